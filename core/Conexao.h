@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The two engines of the suite: the embedded file (LOCAL) and the shared server (LAN).
+enum class Motor { SQLite, PostgreSQL };
+
+Motor MotorDe(const QSqlDatabase& db);
+
+// What a connection needs. LOCAL: the SQLite file. LAN: the PostgreSQL server named by
+// ConfigRede.ini. The password is never held here: it comes from the installation's password
+// file (libpq's PGPASSFILE form, named by the key PassFile, or the user's default one).
+struct ParametrosConexao {
+    Motor motor = Motor::SQLite;
+    QString arquivo;  // LOCAL: full path of quillon.db
+    QString servidor; // LAN: host name
+    int porta = 5432;
+    QString banco = QStringLiteral("quillon");
+    QString usuario;
+    QString arquivoSenha; // LAN: password file, empty for libpq's default
+};
+
+// Reads ConfigRede.ini [CONFIG]: Mode exactly "LAN" chooses the server (keys Server, Port,
+// Database, User, PassFile); anything else, or no file, the local file quillon.db.
+ParametrosConexao ParametrosConfigRede();
+
+// The description kept in StringConexao, and back. It never holds a password.
+QString MontaStringConexao(const ParametrosConexao& p);
+ParametrosConexao InterpretaStringConexao(const QString& stringConexao);
+
+// Opens a new connection under the given name (replacing one of that name), registers the
+// functions the SQL of the suite uses and brings the schema up to date. Throws ErroBanco with
+// a message naming what failed (file, server, authentication) on failure.
+QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao);
+
+// Closes and removes a named connection.
+void FechaConexao(const QString& nomeConexao);

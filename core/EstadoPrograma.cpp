@@ -1,0 +1,26 @@
+#include "EstadoPrograma.h"
+
+QSqlDatabase ConexaoBanco;
+QString StringConexao;
+
+int CodEmpresaAtual = 0;
+QString NomeEmpresaAtual;
+QString CNPJEmpresaAtual;
+QString EnderecoEmpresaAtual;
+int CodEstabelecimentoAtual = 0;
+bool PlanoServicos = false;
+bool PlanoSemFins = false;
+
+int CodUsuarioAtual = 0;
+QString NomeUsuarioAtual;
+
+QString TipoConexaoInternet;
+QString ProxyURL;
+QString ProxyPorta;
+QString ProxyUsuario;
+QString ProxySenha;
+QString EnderecoSite;
+
+bool EmpresaEnquadrada = false;
+QString TextoBaixado;
+QString CodigoSelecionado;

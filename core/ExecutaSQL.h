@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// Runs one statement of the suite's SQL on either engine: the text is adjusted to the engine,
+// each "?" takes the next value (text as text, whole numbers, doubles, dates), and a refusal of
+// the database throws ErroBanco with the database's description.
+QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
+
+// The first column of the first row, or a null value when there is no row.
+QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
+
+// A value as the engine stores it: dates as ISO text on SQLite, date and time always as
+// "yyyy-MM-dd HH:mm:ss".
+QVariant ValorParaMotor(const QVariant& valor, bool sqlite);

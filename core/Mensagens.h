@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every message box of the suite goes through Mensagem. Tests install a RoteiroMensagens, which
+// answers the next boxes from its list and records what each box showed, without a window.
+
+enum class BotoesMensagem { Ok, OkCancelar, SimNao, SimNaoCancelar };
+enum class IconeMensagem { Nenhum, Informacao, Exclamacao, Critico, Pergunta };
+enum class RespostaMensagem { Ok, Cancelar, Sim, Nao };
+
+RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes = BotoesMensagem::Ok,
+                          IconeMensagem icone = IconeMensagem::Informacao,
+                          const QString& titulo = QStringLiteral("Aviso"));
+
+// One box as it was shown.
+struct MensagemMostrada {
+    QString texto;
+    QString titulo;
+    BotoesMensagem botoes;
+    IconeMensagem icone;
+    RespostaMensagem resposta;
+};
+
+// While alive, answers boxes with the queued answers (then with the first button: Ok or Sim) and
+// records them. Scripts nest: the newest one answers.
+class RoteiroMensagens {
+public:
+    RoteiroMensagens();
+    explicit RoteiroMensagens(QList<RespostaMensagem> respostas);
+    ~RoteiroMensagens();
+    RoteiroMensagens(const RoteiroMensagens&) = delete;
+    RoteiroMensagens& operator=(const RoteiroMensagens&) = delete;
+
+    void responde(RespostaMensagem resposta) { respostas_.append(resposta); }
+    const QList<MensagemMostrada>& mostradas() const { return mostradas_; }
+    QStringList textos() const;
+
+    // Called by Mensagem while this script is installed.
+    RespostaMensagem atende(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
+                            const QString& titulo);
+
+private:
+    QList<RespostaMensagem> respostas_;
+    QList<MensagemMostrada> mostradas_;
+    RoteiroMensagens* anterior_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "Pastas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+QString PastaDados()
+{
+    QString pasta = qEnvironmentVariable("QUILLON_DIR");
+    // One folder for the four programs, whatever name each executable carries.
+    if (pasta.isEmpty())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/Quillon");
+    QDir().mkpath(pasta);
+    return QDir::cleanPath(pasta);
+}
+
+QString CaminhoDados(const QString& nome)
+{
+    return PastaDados() + u'/' + nome;
+}
+
+QString PastaPrograma()
+{
+    return QCoreApplication::applicationDirPath();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// The rows of a select, read whole when opened, so callers move in both directions and know the
+// record count on every engine. Field names match without regard to letter case.
+class Recordset {
+public:
+    bool isOpen() const { return aberto_; }
+    void close();
+
+    bool eof() const { return !aberto_ || posicao_ >= linhas_.size(); }
+    bool bof() const { return !aberto_ || posicao_ < 0 || linhas_.isEmpty(); }
+    int recordCount() const { return int(linhas_.size()); }
+    int position() const { return posicao_; }
+
+    void moveFirst() { posicao_ = 0; }
+    void moveLast() { posicao_ = int(linhas_.size()) - 1; }
+    void moveNext();
+    void movePrevious();
+    void move(int posicao) { posicao_ = posicao; }
+
+    int fieldCount() const { return int(nomes_.size()); }
+    QString fieldName(int i) const { return nomes_.value(i); }
+    bool hasField(const QString& nome) const;
+
+    // Value of the current row; throws ErroBanco for an unknown field or no current row.
+    QVariant field(const QString& nome) const;
+    QVariant field(int indice) const;
+    // The same as text, NULL as the empty text.
+    QString text(const QString& nome) const;
+
+    // Runs the statement with bound values and keeps its rows. Throws ErroBanco when the record
+    // set is already open or the database refuses the statement.
+    void open(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
+
+private:
+    int indice(const QString& nome) const;
+
+    bool aberto_ = false;
+    int posicao_ = 0;
+    QVector<QString> nomes_;
+    QHash<QString, int> indices_;
+    QVector<QVector<QVariant>> linhas_;
+};

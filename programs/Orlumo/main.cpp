@@ -1,0 +1,6 @@
+#include "InicioPrograma.h"
+
+int main(int argc, char* argv[])
+{
+    return ExecutaPrograma(argc, argv, Programa::Orlumo);
+}

@@ -29,6 +29,12 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString texto = AjustaSQL(sql, motor);
+    // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
+    if (valores.isEmpty()) {
+        if (!q.exec(texto))
+            throw ErroBanco(q.lastError().text());
+        return q;
+    }
     if (!q.prepare(texto))
         throw ErroBanco(q.lastError().text());
     for (const QVariant& v : valores)

@@ -131,7 +131,6 @@ BancoTeste::BancoTeste(Motor motor) : motor_(motor)
     } else {
         static int contador = 0;
         nomeBanco_ = QStringLiteral("quillon_teste_%1_%2").arg(Sufixo()).arg(++contador);
-        Administra(QStringLiteral("DROP DATABASE IF EXISTS ") + nomeBanco_);
         Administra(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nomeBanco_, ModeloPostgreSQL()));
     }
     EscreveConfigRede(pasta_.path(), motor, nomeBanco_);

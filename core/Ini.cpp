@@ -1,124 +1,164 @@
 #include "Ini.h"
 
 #include <QFile>
+#include <QList>
 #include <QSaveFile>
-#include <QStringList>
+#include <QStringDecoder>
 
 namespace {
 
 constexpr int TamanhoMaximoValor = 126;
 
-QStringList LeLinhas(const QString& arquivo, bool* terminaComQuebra = nullptr)
-{
+// One line of the file: its bytes as they stand (line end included), and its text.
+struct Linha {
+    QByteArray bruta;
+    QString texto;
+};
+
+QString Decodifica(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
+}
+
+QList<Linha> LeLinhas(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QString texto = QString::fromUtf8(f.readAll());
-    if (terminaComQuebra)
-        *terminaComQuebra = texto.endsWith(u'\n');
-    QStringList linhas = texto.split(u'\n');
-    if (linhas.size() > 0 && linhas.last().isEmpty())
-        linhas.removeLast();
-    for (QString& l : linhas)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
+    const QByteArray dados = f.readAll();
+    QList<Linha> linhas;
+    qsizetype inicio = 0;
+    while (inicio < dados.size()) {
+        const qsizetype quebra = dados.indexOf('\n', inicio);
+        const qsizetype fim = quebra < 0 ? dados.size() : quebra + 1;
+        const QByteArrayView bruta(dados.constData() + inicio, fim - inicio);
+        QByteArrayView conteudo = bruta;
+        while (!conteudo.isEmpty() && (conteudo.back() == '\n' || conteudo.back() == '\r'))
+            conteudo.chop(1);
+        if (inicio == 0 && conteudo.startsWith("\xEF\xBB\xBF"))
+            conteudo = conteudo.sliced(3);
+        linhas.append({bruta.toByteArray(), Decodifica(conteudo)});
+        inicio = fim;
+    }
     return linhas;
 }
 
-// The section name of a "[name]" line, or a null text for any other line.
-QString NomeSecao(const QString& linha)
-{
+// The name of a "[name]" line (text after the last "]" is ignored); false for other lines.
+bool NomeSecao(const QString& linha, QString& nome) {
     const QString t = linha.trimmed();
-    if (t.size() >= 2 && t.startsWith(u'[') && t.endsWith(u']'))
-        return t.mid(1, t.size() - 2).trimmed();
-    return {};
+    const qsizetype fecha = t.lastIndexOf(u']');
+    if (!t.startsWith(u'[') || fecha < 0)
+        return false;
+    nome = t.mid(1, fecha - 1).trimmed();
+    return true;
 }
 
-// Splits "key = value" into its trimmed key and value; false for lines without an equals sign.
-bool ChaveValor(const QString& linha, QString& chave, QString& valor)
-{
+// Splits "key = value" into its trimmed key and value; false for comments and lines without
+// a key and an equals sign.
+bool ChaveValor(const QString& linha, QString& chave, QString& valor) {
     const QString t = linha.trimmed();
     if (t.startsWith(u';'))
         return false;
     const qsizetype igual = t.indexOf(u'=');
-    if (igual <= 0)
+    if (igual < 0)
         return false;
     chave = t.left(igual).trimmed();
     valor = t.mid(igual + 1).trimmed();
-    return true;
+    return !chave.isEmpty();
 }
 
-QString SemAspas(const QString& valor)
-{
+QString SemAspas(const QString& valor) {
     if (valor.size() >= 2 && (valor.front() == u'"' || valor.front() == u'\'') &&
         valor.back() == valor.front())
         return valor.mid(1, valor.size() - 2);
     return valor;
 }
 
-bool Igual(const QString& a, const QString& b)
-{
-    return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+bool MesmoNome(const QString& noArquivo, const QString& procurado) {
+    return noArquivo.compare(procurado.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// Where a key stands in a file, or where a new one goes.
+struct Posicao {
+    qsizetype secao = -1;    // line of the section's header; -1 when the section is missing
+    qsizetype fimSecao = -1; // line after the section's last key (or after its header)
+    qsizetype chave = -1;    // line of the key; -1 when the key is missing
+    QString nomeChave;       // the key's name as the file spells it
+    QString valor;           // the key's value, trimmed
+};
+
+Posicao Localiza(const QList<Linha>& linhas, const QString& secao, const QString& chave) {
+    Posicao p;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        QString nome, valor;
+        if (NomeSecao(linhas[i].texto, nome)) {
+            if (p.secao >= 0)
+                break;
+            if (MesmoNome(nome, secao)) {
+                p.secao = i;
+                p.fimSecao = i + 1;
+            }
+            continue;
+        }
+        if (p.secao < 0 || !ChaveValor(linhas[i].texto, nome, valor))
+            continue;
+        if (MesmoNome(nome, chave)) {
+            p.chave = i;
+            p.nomeChave = nome;
+            p.valor = valor;
+            break;
+        }
+        p.fimSecao = i + 1;
+    }
+    return p;
+}
+
+QByteArray FimDeLinha(const QByteArray& bruta) {
+    if (bruta.endsWith("\r\n"))
+        return QByteArrayLiteral("\r\n");
+    if (bruta.endsWith('\n'))
+        return QByteArrayLiteral("\n");
+    return {};
+}
+
+// Inserts a new line before line `posicao`, giving the line before it a line end if it lacks one.
+void InsereLinha(QList<Linha>& linhas, qsizetype posicao, const QString& texto) {
+    if (posicao > 0 && FimDeLinha(linhas[posicao - 1].bruta).isEmpty())
+        linhas[posicao - 1].bruta += "\r\n";
+    linhas.insert(posicao, {texto.toUtf8() + "\r\n", texto});
 }
 
 } // namespace
 
-QString LeIni(const QString& secao, const QString& chave, const QString& arquivo)
-{
-    bool naSecao = false;
-    for (const QString& linha : LeLinhas(arquivo)) {
-        const QString nome = NomeSecao(linha);
-        if (!nome.isNull()) {
-            naSecao = Igual(nome, secao);
-            continue;
-        }
-        QString k, v;
-        if (naSecao && ChaveValor(linha, k, v) && Igual(k, chave))
-            return SemAspas(v).left(TamanhoMaximoValor);
-    }
-    return QString();
+QString LeIni(const QString& secao, const QString& chave, const QString& arquivo) {
+    const Posicao p = Localiza(LeLinhas(arquivo), secao, chave);
+    if (p.chave < 0)
+        return QString();
+    return SemAspas(p.valor).left(TamanhoMaximoValor);
 }
 
 bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
-              const QString& arquivo)
-{
-    QStringList linhas = LeLinhas(arquivo);
-    const QString novaLinha = chave.trimmed() + u'=' + valor;
+              const QString& arquivo) {
+    QString umaLinha = valor;
+    umaLinha.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    qsizetype inicio = -1; // line of the section header
-    qsizetype fim = -1;    // index after the section's last key line
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QString nome = NomeSecao(linhas[i]);
-        if (!nome.isNull()) {
-            if (inicio >= 0)
-                break;
-            if (Igual(nome, secao)) {
-                inicio = i;
-                fim = i + 1;
-            }
-            continue;
-        }
-        if (inicio < 0)
-            continue;
-        QString k, v;
-        if (ChaveValor(linhas[i], k, v)) {
-            if (Igual(k, chave)) {
-                linhas[i] = novaLinha;
-                inicio = -2; // written
-                break;
-            }
-            fim = i + 1;
-        }
-    }
-    if (inicio >= 0) {
-        linhas.insert(fim, novaLinha);
-    } else if (inicio == -1) {
-        linhas << u'[' + secao.trimmed() + u']' << novaLinha;
+    QList<Linha> linhas = LeLinhas(arquivo);
+    const Posicao p = Localiza(linhas, secao, chave);
+    if (p.chave >= 0) {
+        Linha& l = linhas[p.chave];
+        l.texto = p.nomeChave + u'=' + umaLinha;
+        l.bruta = l.texto.toUtf8() + FimDeLinha(l.bruta);
+    } else if (p.secao >= 0) {
+        InsereLinha(linhas, p.fimSecao, chave.trimmed() + u'=' + umaLinha);
+    } else {
+        InsereLinha(linhas, linhas.size(), u'[' + secao.trimmed() + u']');
+        InsereLinha(linhas, linhas.size(), chave.trimmed() + u'=' + umaLinha);
     }
 
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    for (const Linha& l : linhas)
+        f.write(l.bruta);
     return f.commit();
 }

@@ -2,15 +2,19 @@
 
 #include <QString>
 
-// INI files in the profile format: section and key names match without regard to letter case,
-// blanks around names and values are ignored, and a quoted value is read without its quotes.
+// INI files in the profile format: "[section]" lines open sections, "key = value" lines give
+// values. Section and key names match without regard to letter case, blanks around names and
+// values are ignored, and a value in single or double quotes is read without them. Lines
+// starting with ";" are comments. Only the first section of a name counts, as when writing.
+// Lines are read as UTF-8, or as Latin-1 when a line is not valid UTF-8 (older files).
 
 // Reads one key; empty when the file, section or key is missing. Values are cut to 126
 // characters, as the programs always read them through a 128-character buffer.
 QString LeIni(const QString& secao, const QString& chave, const QString& arquivo);
 
-// Writes one key: replaces its value where it stands, or adds it at the end of its section, or
-// adds the section at the end of the file (created when missing). The rest stays unchanged.
-// Returns false when the file cannot be written.
+// Writes one key as "key=value": replaces the key's line where it stands, or adds the line at
+// the end of its section, or adds the section at the end of the file (created when missing).
+// Every other line stays byte for byte as it was; new lines end in CR LF. Line breaks in the
+// value become blanks, so a value never adds lines. Returns false when the file cannot be written.
 bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
               const QString& arquivo);

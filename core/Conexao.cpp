@@ -5,6 +5,7 @@
 #include "FuncoesJet.h"
 #include "Ini.h"
 #include "Pastas.h"
+#include "SenhaInicialAdmin.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -128,9 +129,10 @@ QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexa
     FechaConexao(nomeConexao);
     const ParametrosConexao p = InterpretaStringConexao(stringConexao);
     try {
-        QSqlDatabase db = p.motor == Motor::SQLite ? AbreSQLite(p, nomeConexao)
-                                                   : AbrePostgreSQL(p, nomeConexao);
+        QSqlDatabase db =
+            p.motor == Motor::SQLite ? AbreSQLite(p, nomeConexao) : AbrePostgreSQL(p, nomeConexao);
         AtualizaEsquema(db);
+        AplicaSenhaInicialAdmin(db);
         return db;
     } catch (...) {
         FechaConexao(nomeConexao);

@@ -1,13 +1,25 @@
 #include "InicioPrograma.h"
 
+#include "Configuracoes.h"
 #include "ErroBanco.h"
 #include "EstadoPrograma.h"
 #include "Mensagens.h"
 #include "mod_FuncsSQL.h"
-#include "Configuracoes.h"
 
 #include <QApplication>
 #include <QMainWindow>
+
+bool AbreBancoPrograma(Programa programa)
+{
+    LeConfiguracoes();
+    try {
+        AbreBancoDados();
+        return true;
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, NomePrograma(programa));
+        return false;
+    }
+}
 
 int ExecutaPrograma(int argc, char* argv[], Programa programa)
 {
@@ -15,14 +27,8 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
 
-    LeConfiguracoes();
-    try {
-        AbreBancoDados();
-    } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
-                 NomePrograma(programa));
+    if (!AbreBancoPrograma(programa))
         return 1;
-    }
 
     QMainWindow janela;
     janela.setObjectName(QStringLiteral("mdiPrincipal"));

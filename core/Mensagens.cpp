@@ -66,6 +66,8 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMens
     if (roteiroAtual)
         return roteiroAtual->atende(texto, botoes, icone, titulo);
     QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), QApplication::activeWindow());
+    // Texts carry names and values from the database: never read them as markup.
+    caixa.setTextFormat(Qt::PlainText);
     return Resposta(caixa.exec());
 }
 
@@ -93,9 +95,10 @@ QStringList RoteiroMensagens::textos() const
 }
 
 RespostaMensagem RoteiroMensagens::atende(const QString& texto, BotoesMensagem botoes,
-                                         IconeMensagem icone, const QString& titulo)
+                                          IconeMensagem icone, const QString& titulo)
 {
-    const RespostaMensagem r = respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
+    const RespostaMensagem r =
+        respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
     mostradas_.append({texto, titulo, botoes, icone, r});
     return r;
 }

@@ -1,0 +1,57 @@
+#include "ServidorTeste.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString Interpretador()
+{
+    const QString definido = qEnvironmentVariable("QUILLON_PYTHON");
+    if (!definido.isEmpty())
+        return definido;
+    const QString sistema = QStringLiteral("/usr/bin/python3");
+    return QFile::exists(sistema) ? sistema : QStringLiteral("python3");
+}
+
+QString PastaServidores()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../servidores/");
+}
+
+} // namespace
+
+ServidorTeste::ServidorTeste(const QString& script, const QStringList& argumentos)
+{
+    processo_.start(Interpretador(), QStringList{PastaServidores() + script} + argumentos);
+    const QDeadlineTimer prazo(10000);
+    QByteArray saida;
+    while (!saida.contains('\n') && !prazo.hasExpired() &&
+           processo_.state() != QProcess::NotRunning) {
+        processo_.waitForReadyRead(int(prazo.remainingTime()));
+        saida += processo_.readAllStandardOutput();
+    }
+    const QByteArray linha = saida.left(saida.indexOf('\n')).trimmed();
+    if (linha.startsWith("PORTA "))
+        porta_ = linha.mid(6).toInt();
+    if (porta_ == 0)
+        erro_ = script + QStringLiteral(" não iniciou: ") +
+                QString::fromUtf8(processo_.readAllStandardError() + saida);
+}
+
+ServidorTeste::~ServidorTeste()
+{
+    if (processo_.state() == QProcess::NotRunning)
+        return;
+    processo_.closeWriteChannel();
+    if (!processo_.waitForFinished(3000)) {
+        processo_.kill();
+        processo_.waitForFinished(3000);
+    }
+}
+
+QString ServidorTeste::url(const QString& esquema) const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(esquema).arg(porta_);
+}

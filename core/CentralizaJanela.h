@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+// Windows that place themselves over the program's main window.
+
+// The main window of the running program: the top-level window named "mdiPrincipal", or nullptr.
+QWidget* JanelaPrincipal();
+
+// A length in twips (1/1440 inch) in pixels of the widget's screen.
+int TwipsEmPixels(int twips, const QWidget* referencia);
+
+// The place of a window of size janela over a main window of size principal: centred across,
+// and (main height - window height - descontoAltura) / 2 down. Either may be negative.
+QPoint PosicaoNaPrincipal(const QSize& principal, const QSize& janela, int descontoAltura);
+
+// Places the window (or its MDI sub-window, inside the main window's work area) at
+// PosicaoNaPrincipal. Nothing happens when the program has no main window.
+void PosicionaNaPrincipal(QWidget* janela, int descontoAltura);
+
+// Centres the window on the main window, leaving 1680 twips of the main window's height out
+// for its menu, tool bar and status bar; run each time the window is activated.
+void CentralizaJanela(QWidget* janela);

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Applies an opacity to the whole window: 0 is fully transparent, 255 opaque. A value outside
+// 0 to 255 is not applied.
+void DefineTransparencia(QWidget* janela, int alfa);

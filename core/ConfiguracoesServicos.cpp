@@ -60,6 +60,16 @@ ServicoAtualizacao LeServicoAtualizacao(Programa programa)
     return s;
 }
 
+QString LeChavePublicaAtualizacao()
+{
+    return Le(QStringLiteral("Atualizacao_ChavePublica"));
+}
+
+bool GravaChavePublicaAtualizacao(const QString& chave)
+{
+    return chave.size() <= 126 && Grava(QStringLiteral("Atualizacao_ChavePublica"), chave);
+}
+
 ServicoSMTP LeServicoSMTP()
 {
     ServicoSMTP s;

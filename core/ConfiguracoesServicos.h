@@ -40,6 +40,13 @@ struct ServicoFTP {
 };
 
 ServicoAtualizacao LeServicoAtualizacao(Programa programa);
+
+// The public key that signs the program packages of the update server (for every program):
+// the base64 text of its DER form, on one line. A setting holds 126 characters: an Ed25519 key
+// fits, and a longer key is refused.
+QString LeChavePublicaAtualizacao();
+bool GravaChavePublicaAtualizacao(const QString& chave);
+
 ServicoSMTP LeServicoSMTP();
 ServicoFTP LeServicoFTP();
 

@@ -22,5 +22,7 @@ QString CaminhoDados(const QString& nome)
 
 QString PastaPrograma()
 {
-    return QCoreApplication::applicationDirPath();
+    // Tests point it at a folder of stand-in programs.
+    const QString pasta = qEnvironmentVariable("QUILLON_PROGRAMAS");
+    return pasta.isEmpty() ? QCoreApplication::applicationDirPath() : QDir::cleanPath(pasta);
 }

@@ -9,5 +9,6 @@ QString PastaDados();
 // A file or folder inside the data folder ("quillon.ini", "temporario").
 QString CaminhoDados(const QString& nome);
 
-// The folder of the running executable, where the four programs stand side by side.
+// The folder of the running executable, where the four programs stand side by side
+// ($QUILLON_PROGRAMAS when set).
 QString PastaPrograma();

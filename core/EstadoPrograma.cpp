@@ -7,6 +7,7 @@ int CodEmpresaAtual = 0;
 QString NomeEmpresaAtual;
 QString CNPJEmpresaAtual;
 QString EnderecoEmpresaAtual;
+QString AnexoEmpresaAtual;
 int CodEstabelecimentoAtual = 0;
 bool PlanoServicos = false;
 bool PlanoSemFins = false;

@@ -12,6 +12,7 @@ extern int CodEmpresaAtual;
 extern QString NomeEmpresaAtual;
 extern QString CNPJEmpresaAtual;
 extern QString EnderecoEmpresaAtual;
+extern QString AnexoEmpresaAtual;
 extern int CodEstabelecimentoAtual;
 extern bool PlanoServicos;
 extern bool PlanoSemFins;

@@ -1,0 +1,131 @@
+#include "InicioPrograma.h"
+
+#include "ComandosPrincipal.h"
+#include "Configuracoes.h"
+#include "ConfiguracoesServicos.h"
+#include "ErroBanco.h"
+#include "EstadoPrograma.h"
+#include "JanelasDoSistema.h"
+#include "Mensagens.h"
+#include "Operadores.h"
+#include "RegistroJanelas.h"
+#include "frmLogin.h"
+#include "mdiPrincipal.h"
+#include "mod_FuncsSQL.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens a window of start-up not modal when its area has registered it.
+void MostraSeRegistrada(const QString& nome)
+{
+    if (JanelaRegistrada(nome))
+        AbreJanelaRegistrada(nome, false);
+}
+
+// The launcher keeps a plain window of its own.
+int ExecutaLancador(QApplication& app)
+{
+    if (!AbreBancoPrograma(Programa::Quillon))
+        return 1;
+    QMainWindow janela;
+    janela.setObjectName(u"mdiPrincipal"_s);
+    janela.setWindowTitle(NomePrograma(Programa::Quillon));
+    janela.resize(1024, 700);
+    janela.show();
+    return app.exec();
+}
+
+} // namespace
+
+InstanciaUnica::InstanciaUnica(Programa programa)
+    : trava_(QDir::temp().filePath(u"quillon-%1.lock"_s.arg(NomePrograma(programa)))),
+      obtida_(trava_.tryLock(0))
+{
+}
+
+bool AbreBancoPrograma(Programa programa)
+{
+    LeConfiguracoes();
+    try {
+        AbreBancoDados();
+        return true;
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, NomePrograma(programa));
+        return false;
+    }
+}
+
+bool ConectaOperadorInicial(mdiPrincipal& principal)
+{
+    bool lembrado = false;
+    try {
+        lembrado = OperadorLembradoValido(ConexaoBanco);
+    } catch (const ErroBanco&) {
+        // The dialog reports what the database answers.
+    }
+    if (lembrado) {
+        DefineOperadorConectado(CodUsuarioAtual, NomeUsuarioAtual);
+        return true;
+    }
+    EsqueceOperadorLembrado();
+    frmLogin login(&principal);
+    QObject::connect(&login, &frmLogin::painelStatus, &principal, [&principal](const QString& t) {
+        if (QLabel* primeiro = principal.painel(1))
+            primeiro->setText(t);
+    });
+    login.exec();
+    return CodUsuarioAtual != 0;
+}
+
+mdiPrincipal* Main(Programa programa)
+{
+    DefineProgramaAtual(programa);
+    EnderecoSite = LeServicoAtualizacao(programa).enderecoSite;
+    if (!AbreBancoPrograma(programa))
+        return nullptr;
+
+    auto* principal = new mdiPrincipal;
+    principal->showMaximized();
+    if (programa == Programa::Tervano)
+        AtualizaBarraStatusEmpresa();
+    else
+        AtualizaBarraStatus();
+
+    if (!ConectaOperadorInicial(*principal)) {
+        principal->close();
+        return nullptr;
+    }
+
+    // quillon.ini again; the operator who logged in by hand stays connected for this run.
+    LeConfiguracoes();
+    ReaplicaOperadorConectado();
+
+    MostraSeRegistrada(u"frmAtualizacao"_s);
+    CodEmpresaAtual = 0;
+    MostraSeRegistrada(u"frmSelecao"_s);
+    return principal;
+}
+
+int ExecutaPrograma(int argc, char* argv[], Programa programa)
+{
+    QApplication app(argc, argv);
+    DefineProgramaAtual(programa);
+    QApplication::setApplicationName(NomePrograma(programa));
+
+    const InstanciaUnica instancia(programa);
+    if (!instancia.obtida())
+        return 0;
+    RegistraJanelasDoSistema();
+
+    const int resultado =
+        programa == Programa::Quillon ? ExecutaLancador(app) : (Main(programa) ? app.exec() : 0);
+    ConexaoBanco = QSqlDatabase();
+    return resultado;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Programa.h"
+
+#include <QLockFile>
+
+class mdiPrincipal;
+
+// Start-up shared by the four executables.
+int ExecutaPrograma(int argc, char* argv[], Programa programa);
+
+// Only one copy of each program runs on a PC: the object holds the program's lock file in the
+// temporary folder for its life.
+class InstanciaUnica {
+public:
+    explicit InstanciaUnica(Programa programa);
+    // False when another copy of the program holds the lock.
+    bool obtida() const { return obtida_; }
+
+private:
+    QLockFile trava_;
+    bool obtida_;
+};
+
+// Reads the settings and opens the program's database as ConexaoBanco. When it cannot be
+// opened, shows a message naming what failed, titled with the program's name, and returns false.
+bool AbreBancoPrograma(Programa programa);
+
+// The start-up of Tervano, Brevant and Orlumo once the program holds its single-instance lock:
+// settings, database, the main window shown maximised, the operator's login, the settings
+// again, the update window and company selection. Returns the main window, or nullptr when the
+// program ends: the database could not be opened, or no operator logged in (the main window
+// has then closed and started the launcher).
+mdiPrincipal* Main(Programa programa);
+
+// The login of start-up: the operator remembered in quillon.ini when he may still connect
+// automatically, otherwise the login dialog. True when an operator is connected.
+bool ConectaOperadorInicial(mdiPrincipal& principal);

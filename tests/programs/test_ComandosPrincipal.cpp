@@ -1,0 +1,316 @@
+#include "ApoioPrincipal.h"
+#include "ComandosPrincipal.h"
+#include "ControleEmpresaRede.h"
+#include "EstadoPrograma.h"
+#include "ExecutaSQL.h"
+#include "MenusPrograma.h"
+#include "frmGray.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString Indisponivel = QStringLiteral("Esta função não está disponível nesta versão.");
+
+class MainWindowCommands : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasDoSistema();
+        CodEmpresaAtual = 30;
+    }
+
+    void TearDown() override
+    {
+        delete principal.data();
+        ProcessaEventos();
+        CodEmpresaAtual = 0;
+    }
+
+    mdiPrincipal& abre(Programa programa)
+    {
+        principal = NovaPrincipal(programa);
+        return *principal;
+    }
+
+    QStringList subJanelas() const
+    {
+        QStringList nomes;
+        for (const QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            nomes << sub->widget()->objectName();
+        return nomes;
+    }
+
+    void bloqueia(int empresa, const QString& pc, const QString& sistema)
+    {
+        ExecutaSQL(
+            banco.db(),
+            QStringLiteral(
+                "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (?, ?, ?)"),
+            {empresa, pc, sistema});
+    }
+
+    QStringList bloqueios()
+    {
+        QStringList linhas;
+        QSqlQuery q = ExecutaSQL(
+            banco.db(),
+            QStringLiteral(
+                "SELECT CodEmpresa, NomePC, Sistema FROM ControleEmpresaRede ORDER BY 1"));
+        while (q.next())
+            linhas << QStringLiteral("%1 %2 %3")
+                          .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        return linhas;
+    }
+
+    QPointer<mdiPrincipal> principal;
+    ProgramasSubstitutos programas;
+};
+
+TEST_F(MainWindowCommands, RegisteredWindowsOpenAsTheCommandSays)
+{
+    RegistraSubstituta(QStringLiteral("frmPlano"));
+    RegistraSubstituta(QStringLiteral("frmRazao"));
+    RegistraSubstituta(QStringLiteral("frmRazaoConta"));
+    RegistraSubstituta(QStringLiteral("frmCadPessoaLF"), true, {QStringLiteral("lblCadastro")});
+    mdiPrincipal& janela = abre(Programa::Brevant);
+
+    // Not modal: a sub-window of the main window; asked for again, the same one comes back.
+    Aciona(janela, QStringLiteral("itcPlano"));
+    Aciona(janela, QStringLiteral("mnuRazaoConta"));
+    Aciona(janela, QStringLiteral("mnuLancamentos_PlanoContas"));
+    EXPECT_EQ(subJanelas(), QStringList({"frmPlano", "frmRazaoConta"}));
+    EXPECT_EQ(janela.areaJanelas->activeSubWindow()->widget()->objectName(),
+              QStringLiteral("frmPlano"));
+    EXPECT_TRUE(janela.clbSideIcon->isEnabled());
+
+    // Modal, with the control the command writes first.
+    QString cadastro;
+    QPointer<QWidget> dialogo;
+    {
+        AtendeModais fecha([&](QWidget* w) {
+            dialogo = w;
+            cadastro = w->findChild<QLabel*>(QStringLiteral("lblCadastro"))->text();
+            w->close();
+        });
+        Aciona(janela, QStringLiteral("mnuFornecedoresLF"));
+        EXPECT_EQ(fecha.atendidas(), QStringList{"frmCadPessoaLF"});
+    }
+    EXPECT_EQ(cadastro, QStringLiteral("FORN"));
+    ProcessaEventos();
+    EXPECT_TRUE(dialogo.isNull());
+
+    // Side-bar style: the bar slides back and stays disabled while the window is open.
+    Aciona(janela, QStringLiteral("itcLivroRazao"));
+    EXPECT_TRUE(subJanelas().contains(QStringLiteral("frmRazao")));
+    EXPECT_FALSE(janela.clbSideIcon->isEnabled());
+    EXPECT_TRUE(janela.timDeslizaVolta->isActive());
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+}
+
+TEST_F(MainWindowCommands, MissingWindowSaysTheFunctionIsNotAvailable)
+{
+    const QStringList pendentes = JanelasPendentes();
+    ASSERT_FALSE(pendentes.isEmpty());
+    mdiPrincipal& janela = abre(Programa::Brevant);
+
+    // A menu item and a side-bar button whose windows no area has registered yet.
+    QString item, botao;
+    for (const ItemMenu& i : ItensMenu())
+        if (item.isEmpty() && Pertence(i.em, Programa::Brevant) && i.comando.acao == Acao::Janela &&
+            pendentes.contains(i.comando.janela))
+            item = i.nome;
+    for (const BotaoPrincipal& b : BotoesLaterais())
+        if (botao.isEmpty() && Pertence(b.em, Programa::Brevant) && b.comando.desabilitaLateral &&
+            pendentes.contains(b.comando.janela))
+            botao = b.nome;
+    ASSERT_FALSE(item.isEmpty());
+    ASSERT_FALSE(botao.isEmpty());
+
+    for (const QString& nome : {item, botao}) {
+        SCOPED_TRACE(nome.toStdString());
+        RoteiroMensagens roteiro;
+        Aciona(janela, nome);
+        ASSERT_EQ(roteiro.mostradas().size(), 1);
+        EXPECT_EQ(roteiro.mostradas().front().texto, Indisponivel);
+        EXPECT_EQ(roteiro.mostradas().front().titulo, QStringLiteral("Aviso"));
+    }
+    EXPECT_TRUE(subJanelas().isEmpty());
+    EXPECT_TRUE(janela.clbSideIcon->isEnabled());
+    EXPECT_FALSE(janela.timDeslizaVolta->isActive());
+}
+
+TEST_F(MainWindowCommands, PendingWindowsAreThoseNotRegistered)
+{
+    RegistraSubstituta(QStringLiteral("frmPlano"));
+    const QStringList pendentes = JanelasPendentes();
+    for (const QString& nome : pendentes)
+        EXPECT_FALSE(JanelaRegistrada(nome)) << nome.toStdString();
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("frmPlano")));
+    EXPECT_FALSE(pendentes.contains(QStringLiteral("frmLogin")));
+    EXPECT_TRUE(pendentes.contains(QStringLiteral("frmDFC")) ||
+                JanelaRegistrada(QStringLiteral("frmDFC")));
+    QStringList ordenados = pendentes;
+    ordenados.sort();
+    ordenados.removeDuplicates();
+    EXPECT_EQ(pendentes, ordenados);
+}
+
+TEST_F(MainWindowCommands, BackdropOpensTheDeclarationWindowInFrontOfIt)
+{
+    RegistraJanela(QStringLiteral("frmSintegra"), [](QWidget* pai) -> QWidget* {
+        auto* janela =
+            new JanelaSubstituta<FormularioDialogo>(QStringLiteral("frmSintegra"), {}, pai);
+        // The window, when it unloads, asks the backdrop to close.
+        QObject::connect(janela, &QDialog::finished, [] { frmGray::PedeFechamento(); });
+        return janela;
+    });
+    mdiPrincipal& janela = abre(Programa::Tervano);
+    janela.show();
+    AtendeModais fecha([](QWidget* w) {
+        if (w->objectName() == QStringLiteral("frmSintegra"))
+            w->close();
+    });
+    Aciona(janela, QStringLiteral("itcSintegra"));
+    EXPECT_TRUE(fecha.atendidas().contains(QStringLiteral("frmSintegra")));
+    EXPECT_FALSE(janela.clbSideIcon->isEnabled());
+}
+
+TEST_F(MainWindowCommands, CashEntryAsksForACompanyFirst)
+{
+    RegistraSubstituta(QStringLiteral("frmSelecao"));
+    RegistraSubstituta(QStringLiteral("frmLancamento"));
+    mdiPrincipal& janela = abre(Programa::Orlumo);
+    CodEmpresaAtual = 0;
+    mensagens.responde(RespostaMensagem::Nao);
+    mensagens.responde(RespostaMensagem::Sim);
+    Aciona(janela, QStringLiteral("itcLancamentos"));
+    EXPECT_TRUE(subJanelas().isEmpty());
+    Aciona(janela, QStringLiteral("itcLancamentos"));
+    EXPECT_EQ(subJanelas(), QStringList{"frmSelecao"});
+    ASSERT_EQ(mensagens.mostradas().size(), 2);
+    const MensagemMostrada& m = mensagens.mostradas().front();
+    EXPECT_EQ(m.texto, QStringLiteral("Para inserir lançamentos, é necessário selecionar uma "
+                                      "empresa antes.\nDeseja selecionar uma empresa agora?"));
+    EXPECT_EQ(m.botoes, BotoesMensagem::SimNao);
+    EXPECT_EQ(m.icone, IconeMensagem::Pergunta);
+
+    CodEmpresaAtual = 30;
+    Aciona(janela, QStringLiteral("itcLancamentos"));
+    EXPECT_TRUE(subJanelas().contains(QStringLiteral("frmLancamento")));
+    EXPECT_EQ(mensagens.mostradas().size(), 2);
+}
+
+TEST_F(MainWindowCommands, StateFilesFollowTheCompanysState)
+{
+    RegistraSubstituta(QStringLiteral("frmDime"), true);
+    struct Caso {
+        const char* uf;
+        const char* mensagem; // nullptr: the DIME window opens
+    };
+    const Caso casos[] = {{"SC", nullptr}, {"RS", "Em construção"}, {"PR", "Em construção."}};
+    mdiPrincipal& janela = abre(Programa::Brevant);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uf);
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("UPDATE empresas SET uf_endereco = ? WHERE codigo_empresa = 30"),
+                   {QString::fromUtf8(c.uf)});
+        RoteiroMensagens roteiro;
+        AtendeModais fecha([](QWidget* w) { w->close(); });
+        Aciona(janela, QStringLiteral("mnuArquivosEstaduais"));
+        if (c.mensagem) {
+            EXPECT_EQ(roteiro.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_TRUE(fecha.atendidas().isEmpty());
+        } else {
+            EXPECT_TRUE(roteiro.textos().isEmpty());
+            EXPECT_EQ(fecha.atendidas(), QStringList{"frmDime"});
+        }
+    }
+}
+
+TEST_F(MainWindowCommands, ClosingReleasesThisPcsLockAndStartsTheLauncher)
+{
+    const QString pc = NomeEstePC();
+    struct Caso {
+        const char* nome;
+        Programa programa;
+        int empresa;
+        QString sistemaBloqueio;
+        QStringList restantes;
+    };
+    const Caso casos[] = {
+        {"company of this PC", Programa::Brevant, 30, "LP", {"31 outro-pc LP"}},
+        {"no company chosen", Programa::Brevant, 0, "LP", {"30 " + pc + " LP", "31 outro-pc LP"}},
+        {"simplified-regime program", Programa::Tervano, 30, "SS", {"31 outro-pc LP"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ProgramasSubstitutos lancador;
+        lancador.instala(QStringLiteral("Quillon"));
+        ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM ControleEmpresaRede"));
+        bloqueia(30, pc, c.sistemaBloqueio);
+        bloqueia(31, QStringLiteral("outro-pc"), QStringLiteral("LP"));
+        RegistraSubstituta(QStringLiteral("frmPlano"));
+
+        mdiPrincipal& janela = abre(c.programa);
+        CodEmpresaAtual = c.empresa;
+        Aciona(janela, QStringLiteral("itcPlano"));
+        QPointer<QWidget> aberta = janela.areaJanelas->subWindowList().front()->widget();
+        janela.close();
+        EXPECT_FALSE(janela.timHorairo->isActive());
+        ProcessaEventos();
+
+        EXPECT_EQ(bloqueios(), c.restantes);
+        EXPECT_TRUE(aberta.isNull());
+        EXPECT_TRUE(principal.isNull());
+        EXPECT_TRUE(lancador.iniciado(QStringLiteral("Quillon")));
+    }
+}
+
+TEST_F(MainWindowCommands, ProgramButtonReleasesTheLockAndEndsWithoutTheLauncher)
+{
+    programas.instala(QStringLiteral("Quillon"));
+    programas.instala(QStringLiteral("Tervano"));
+    bloqueia(30, NomeEstePC(), QStringLiteral("LP"));
+    mdiPrincipal& janela = abre(Programa::Brevant);
+    janela.show();
+    Aciona(janela, QStringLiteral("itcRazivivNacional"));
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Tervano")));
+    EXPECT_TRUE(bloqueios().isEmpty());
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(programas.jaIniciado(QStringLiteral("Quillon")));
+}
+
+TEST_F(MainWindowCommands, ProgramButtonWithoutTheProgramKeepsRunning)
+{
+    bloqueia(30, NomeEstePC(), QStringLiteral("SS"));
+    mdiPrincipal& janela = abre(Programa::Tervano);
+    janela.show();
+    Aciona(janela, QStringLiteral("itcBrevant"));
+    EXPECT_EQ(mensagens.textos(), QStringList{Indisponivel});
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(bloqueios().size(), 1);
+}
+
+TEST_F(MainWindowCommands, GeneralAccountingHandsOverToTheAccountingProgram)
+{
+    bloqueia(30, NomeEstePC(), QStringLiteral("LP"));
+    mdiPrincipal& janela = abre(Programa::Brevant);
+    janela.show();
+
+    // Without the accounting program nothing happens.
+    Aciona(janela, QStringLiteral("itcVurozididavad"));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(bloqueios().size(), 1);
+
+    programas.instala(QStringLiteral("Quillon"));
+    programas.instala(QStringLiteral("Orlumo"));
+    Aciona(janela, QStringLiteral("itcVurozididavad"));
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Orlumo")));
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Quillon")));
+    EXPECT_TRUE(bloqueios().isEmpty());
+}
+
+} // namespace

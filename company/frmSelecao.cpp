@@ -1,0 +1,454 @@
+#include "frmSelecao.h"
+
+#include "CentralizaJanela.h"
+#include "Configuracoes.h"
+#include "ControleEmpresaRede.h"
+#include "ErroBanco.h"
+#include "EstadoPrograma.h"
+#include "ExclusaoEmpresa.h"
+#include "Ini.h"
+#include "Mensagens.h"
+#include "QuadroPrincipal.h"
+#include "RegistroJanelas.h"
+#include "SelecaoEmpresa.h"
+#include "SelecionaEstab.h"
+#include "mod_FuncsSQL.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+// What the window and its selection do differently in each program.
+struct PerfilSelecao {
+    QString legenda;
+    QString titulo;
+    QString fechar;
+    QString menuSeFaz;
+    QString paginaInicialAssistente;
+    void (*atualizaBarraStatus)();
+    bool separadoresDoPlano; // the non-profit chart also hides two separators of "Cadastros"
+    bool servicosMostraEnquadramento;
+};
+
+PerfilSelecao Perfil(Programa programa)
+{
+    const QString varnel = QStringLiteral(" Varnel - Seleção de empresa");
+    switch (programa) {
+    case Programa::Tervano:
+        return {QStringLiteral(" Raziviv Nacional - Seleção de empresa"),
+                QStringLiteral("Seleção de Empresa"),
+                QStringLiteral("Fechar o Varnel"),
+                QStringLiteral("mnuSeFaz"),
+                QStringLiteral("frmNovaEmpresa1"),
+                AtualizaBarraStatusEmpresa,
+                true,
+                false};
+    case Programa::Orlumo:
+        return {varnel,
+                QStringLiteral("Seleção de empresa ativa"),
+                QStringLiteral("&Fechar o Varnel"),
+                QStringLiteral("mnuConexoes"),
+                QStringLiteral("frmNovaEmpresa0"),
+                AtualizaBarraStatus,
+                false,
+                true};
+    default:
+        return {varnel,
+                QStringLiteral("Seleção de Empresa"),
+                QStringLiteral("&Fechar o Varnel"),
+                QStringLiteral("mnuConexoes"),
+                QStringLiteral("frmNovaEmpresa0"),
+                AtualizaBarraStatus,
+                false,
+                true};
+    }
+}
+
+void MostraItem(const QString& nome, bool visivel)
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        if (QAction* item = quadro->itemMenu(nome))
+            item->setVisible(visivel);
+}
+
+void LegendaItem(const QString& nome, const QString& legenda)
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        if (QAction* item = quadro->itemMenu(nome))
+            item->setText(legenda);
+}
+
+// Opens a window of another area by its name, or says that it is not available yet.
+void AbreJanela(const QString& nome, bool modal)
+{
+    QWidget* janela = CriaJanela(nome);
+    if (!janela) {
+        Mensagem(QStringLiteral("Esta função não está disponível nesta versão."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        return;
+    }
+    MostraJanela(janela, modal);
+}
+
+// The chart variant's items of the main window.
+void AdaptaMenusAoPlano(const PerfilSelecao& perfil)
+{
+    const QString enquadramento = QStringLiteral("mnuEnquadramento");
+    const QString separador5 = QStringLiteral("mnuCadastros_Separador5");
+    const QString separador6 = QStringLiteral("mnuCadastros_Separador6");
+    QString legenda;
+    if (PlanoSemFins) {
+        MostraItem(enquadramento, false);
+        if (perfil.separadoresDoPlano) {
+            MostraItem(separador6, false);
+            MostraItem(separador5, false);
+        }
+        legenda = QStringLiteral("Registro de Saldos");
+    } else if (PlanoServicos) {
+        if (perfil.servicosMostraEnquadramento)
+            MostraItem(enquadramento, true);
+        legenda = QStringLiteral("Inventário de saldos de serviços");
+    } else {
+        MostraItem(enquadramento, true);
+        if (perfil.separadoresDoPlano)
+            MostraItem(separador6, true);
+        legenda = QStringLiteral("Registro de inventário");
+    }
+    LegendaItem(QStringLiteral("mnuRelatorios_Registro_Inventario"), legenda);
+}
+
+// The context of the company the user has agreed to work on; code and name as listed.
+void TornaAtual(const PerfilSelecao& perfil, const EmpresaSelecao& e, int codigo,
+                const QString& nome)
+{
+    DefineContextoEmpresa(e);
+    MostraItem(perfil.menuSeFaz, e.uf == QLatin1String("RS"));
+    CodEmpresaAtual = codigo;
+    NomeEmpresaAtual = nome;
+}
+
+void GravaEmpresaNoIni()
+{
+    const QString arquivo = ArquivoQuillonIni();
+    const QString secao = QStringLiteral("EMPRESA");
+    if (!GravaIni(secao, QStringLiteral("CodEmpresa"), QString::number(CodEmpresaAtual), arquivo) ||
+        !GravaIni(secao, QStringLiteral("NomeEmpresa"), NomeEmpresaAtual, arquivo))
+        Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+}
+
+// The steps after the company has become current and its lock is taken. The window may be
+// gone already (closed by the new-company wizard).
+void ConcluiSelecao(Programa programa, const EmpresaSelecao& e, const MudancaRegime& mudanca,
+                    QPointer<frmSelecao> janela)
+{
+    const PerfilSelecao perfil = Perfil(programa);
+    perfil.atualizaBarraStatus();
+    GravaEmpresaNoIni();
+    if (janela)
+        janela->fecha();
+    if (mudanca.necessaria) {
+        AplicaMudancaRegime(ConexaoBanco, programa, e, mudanca);
+        AbreJanela(QStringLiteral("frmSaldosInciais"), false);
+    }
+    AdaptaMenusAoPlano(perfil);
+    SelecionaEstab(ConexaoBanco, CodEmpresaAtual, CNPJEmpresaAtual);
+    if (FaltaTratamentoRepresentante(ConexaoBanco, CodEmpresaAtual)) {
+        Mensagem(QStringLiteral("Por favor, informe o tratamento que o responsável legal pela "
+                                "empresa terá nos livros e relatórios."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        AbreJanela(QStringLiteral("frmEdResponsavel"), true);
+    }
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual()) {
+        quadro->clbSideIcon->setVisible(true);
+        quadro->clbIcones->setVisible(true);
+    }
+}
+
+void MostraErro(const ErroBanco& e)
+{
+    Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+}
+
+} // namespace
+
+frmSelecao::frmSelecao(QWidget* parent)
+    : Formulario(parent), lblTitulo(new QLabel),
+      lblSubTitulo(new QLabel(QStringLiteral("Defina a empresa atualmente ativa no sistema"))),
+      lblLista(new QLabel(QStringLiteral("Lista de empresas cadastradas no sistema"))),
+      lvwEmpresas(new QTreeWidget), cmdSelecionar(new QPushButton(QStringLiteral("&Selecionar"))),
+      cmdExlcuir(new QPushButton(QStringLiteral("&Excluir"))), cmdFechar(new QPushButton),
+      lblNomePC(new QLabel(QStringLiteral("NomePC")))
+{
+    const PerfilSelecao perfil = Perfil(ProgramaAtual());
+    setObjectName(QStringLiteral("frmSelecao"));
+    setWindowTitle(perfil.legenda);
+    lblTitulo->setText(perfil.titulo);
+    cmdFechar->setText(perfil.fechar);
+
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont titulo = lblTitulo->font();
+    titulo.setBold(true);
+    titulo.setPointSizeF(titulo.pointSizeF() * 1.4);
+    lblTitulo->setFont(titulo);
+    lblSubTitulo->setObjectName(QStringLiteral("lblSubTitulo"));
+    lblLista->setObjectName(QStringLiteral("lblLista"));
+    lvwEmpresas->setObjectName(QStringLiteral("lvwEmpresas"));
+    lvwEmpresas->setColumnCount(3);
+    lvwEmpresas->setHeaderLabels({QStringLiteral("Razão social"), QStringLiteral("CNPJ/CPF/Outros"),
+                                  QStringLiteral("Enquadramento")});
+    lvwEmpresas->setRootIsDecorated(false);
+    lvwEmpresas->setUniformRowHeights(true);
+    lvwEmpresas->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lvwEmpresas->header()->setStretchLastSection(false);
+    cmdSelecionar->setObjectName(QStringLiteral("cmdSelecionar"));
+    cmdExlcuir->setObjectName(QStringLiteral("cmdExlcuir"));
+    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
+    lblNomePC->setObjectName(QStringLiteral("lblNomePC"));
+    lblNomePC->setVisible(false);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(lblNomePC);
+    botoes->addStretch();
+    botoes->addWidget(cmdSelecionar);
+    botoes->addWidget(cmdExlcuir);
+    botoes->addWidget(cmdFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitulo);
+    layout->addWidget(lblSubTitulo);
+    layout->addWidget(lblLista);
+    layout->addWidget(lvwEmpresas, 1);
+    layout->addLayout(botoes);
+    resize(640, 420);
+
+    connect(cmdSelecionar, &QPushButton::clicked, this, &frmSelecao::cmdSelecionar_Click);
+    connect(cmdExlcuir, &QPushButton::clicked, this, &frmSelecao::cmdExlcuir_Click);
+    connect(cmdFechar, &QPushButton::clicked, this, &frmSelecao::cmdFechar_Click);
+    connect(lvwEmpresas, &QTreeWidget::itemDoubleClicked, this, &frmSelecao::lvwEmpresas_DblClick);
+}
+
+void frmSelecao::aoAtivar()
+{
+    CentralizaJanela(this);
+    QApplication::processEvents();
+    lblNomePC->setText(NomeComputador());
+    try {
+        if (!ConexaoBanco.isOpen())
+            AbreBancoDados();
+        CarregaEmpresas();
+    } catch (const ErroBanco& e) {
+        MostraErro(e);
+    }
+}
+
+bool frmSelecao::aoDescarregar()
+{
+    if (CodEmpresaAtual != 0)
+        return true;
+    Mensagem(QStringLiteral("É necessário selecionar uma empresa antes de sair."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+    return false;
+}
+
+void frmSelecao::fecha()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void frmSelecao::CarregaEmpresas()
+{
+    lvwEmpresas->clear();
+    for (const LinhaEmpresa& l : ListaEmpresas(ConexaoBanco, ProgramaAtual())) {
+        auto* item = new QTreeWidgetItem(lvwEmpresas, {l.nome, l.documento, l.enquadramento});
+        item->setData(0, Qt::UserRole, l.chave);
+        if (l.codigo == CodEmpresaAtual)
+            lvwEmpresas->setCurrentItem(item);
+    }
+}
+
+void frmSelecao::cmdSelecionar_Click()
+{
+    if (lvwEmpresas->topLevelItemCount() == 0) {
+        ofereceAssistente();
+        return;
+    }
+    const QTreeWidgetItem* item = lvwEmpresas->currentItem();
+    if (!item)
+        return;
+    try {
+        seleciona(CodigoDaChave(item->data(0, Qt::UserRole).toString()), item->text(0));
+    } catch (const ErroBanco& e) {
+        MostraErro(e);
+    }
+}
+
+void frmSelecao::ofereceAssistente()
+{
+    if (Mensagem(QStringLiteral("Não há empresas cadastradas atualmente no sistema."
+                                "Deseja cadastrar uma empresa agora?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Pergunta, Aviso) != RespostaMensagem::Sim)
+        return;
+    const QString pagina = Perfil(ProgramaAtual()).paginaInicialAssistente;
+    fecha();
+    AbreJanela(pagina, false);
+}
+
+// Nothing changes until the user has agreed to work on the company: the company that was
+// current stays current and locked after a refusal.
+void frmSelecao::seleciona(int codigo, const QString& nome)
+{
+    const Programa programa = ProgramaAtual();
+    const QString nomePC = lblNomePC->text();
+    if (!ControlaEmpresaRede(ConexaoBanco, codigo, nomePC, 1))
+        return;
+    const std::optional<EmpresaSelecao> empresa = LeEmpresaSelecao(ConexaoBanco, codigo);
+    if (!empresa) {
+        Mensagem(QStringLiteral("Esta empresa não está mais cadastrada."), BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao, Aviso);
+        CarregaEmpresas();
+        return;
+    }
+    const MudancaRegime mudanca = MudancaRegimeNecessaria(programa, *empresa);
+    if (mudanca.necessaria &&
+        Mensagem(PerguntaMudancaRegime(programa), BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                 TituloMudancaRegime(programa)) != RespostaMensagem::Sim) {
+        Mensagem(QStringLiteral("Por favor selecione outra empresa!"), BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao, NomePrograma(programa));
+        return;
+    }
+    if (codigo == CodigoEmpresaModelo) {
+        selecionaModelo(*empresa, nome);
+        return;
+    }
+    if (!EmpresaAceitaPeloPrograma(programa, *empresa)) {
+        Mensagem(QStringLiteral("Por favor selecione uma empresa cujo enquadramento seja: GERAL!"),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, NomePrograma(programa));
+        return;
+    }
+    if (!TrocaEmpresaRede(ConexaoBanco, CodEmpresaAtual, codigo, nomePC))
+        return;
+    TornaAtual(Perfil(programa), *empresa, codigo, nome);
+    ConcluiSelecao(programa, *empresa, mudanca, this);
+}
+
+// The model company is not worked on: choosing it leaves the current company (and its lock)
+// and starts the new-company wizard. When the wizard makes its new company current, the
+// selection is completed for that company.
+void frmSelecao::selecionaModelo(const EmpresaSelecao& modelo, const QString& nome)
+{
+    const Programa programa = ProgramaAtual();
+    const QString nomePC = lblNomePC->text();
+    if (CodEmpresaAtual != 0)
+        LiberaEmpresaRede(ConexaoBanco, CodEmpresaAtual, nomePC);
+    TornaAtual(Perfil(programa), modelo, 0, nome);
+
+    QPointer<frmSelecao> janela(this);
+    AbreJanela(QStringLiteral("frmNovaEmpresa1"), true);
+    if (janela)
+        janela->CarregaEmpresas();
+    if (CodEmpresaAtual == 0)
+        return;
+    const std::optional<EmpresaSelecao> nova = LeEmpresaSelecao(ConexaoBanco, CodEmpresaAtual);
+    if (!nova || !TrocaEmpresaRede(ConexaoBanco, 0, CodEmpresaAtual, nomePC))
+        return;
+    TornaAtual(Perfil(programa), *nova, CodEmpresaAtual, NomeEmpresaAtual);
+    ConcluiSelecao(programa, *nova, MudancaRegime(), janela);
+}
+
+void frmSelecao::lvwEmpresas_DblClick()
+{
+    if (lvwEmpresas->topLevelItemCount() > 0)
+        cmdSelecionar_Click();
+}
+
+void frmSelecao::cmdExlcuir_Click()
+{
+    const QTreeWidgetItem* item = lvwEmpresas->currentItem();
+    if (!item)
+        return;
+    if (CodigoDaChave(item->data(0, Qt::UserRole).toString()) == CodigoEmpresaModelo) {
+        Mensagem(QStringLiteral("Não é possível excluir este ítem."), BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao, Aviso);
+        cmdFechar->setFocus();
+        return;
+    }
+    const QString pergunta =
+        QStringLiteral("Você optou pela exclusão da empresa abaixo:\r\r") + item->text(0) +
+        QStringLiteral("\r\rSe você optar pela exclusão todos os dados da empresa e de suas "
+                       "filiais serão removidos! \r\rConfirma a exclusão desta empresa?");
+    if (Mensagem(pergunta, BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                 QStringLiteral("Confirmação")) != RespostaMensagem::Sim) {
+        cmdFechar->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    ExcluiEmpresa();
+    QApplication::restoreOverrideCursor();
+    QApplication::processEvents();
+}
+
+void frmSelecao::ExcluiEmpresa()
+{
+    QTreeWidgetItem* item = lvwEmpresas->currentItem();
+    if (!item)
+        return;
+    const int codigo = CodigoDaChave(item->data(0, Qt::UserRole).toString());
+    ResultadoExclusao resultado;
+    try {
+        resultado = ::ExcluiEmpresa(ConexaoBanco, codigo, lblNomePC->text());
+    } catch (const ErroBanco& e) {
+        Mensagem(QStringLiteral("Não foi possível excluir a empresa: ") + e.descricao(),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+        return;
+    }
+    switch (resultado) {
+    case ResultadoExclusao::EmpresaModelo:
+        cmdFechar->setFocus();
+        return;
+    case ResultadoExclusao::EmUsoOutroPC:
+        Mensagem(QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                                "Não é possível excluí-la agora."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        return;
+    case ResultadoExclusao::Excluida:
+        break;
+    }
+    delete item;
+    if (codigo != CodEmpresaAtual)
+        return;
+    Mensagem(QStringLiteral("Você optou por excluir a empresa atualmente selecionada.\r"
+                            "O sistema selecionará automaticamente a Empresa Modelo."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+    const QString modelo = ChaveEmpresa(CodigoEmpresaModelo);
+    for (int i = 0; i < lvwEmpresas->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* candidato = lvwEmpresas->topLevelItem(i);
+        if (candidato->data(0, Qt::UserRole).toString() == modelo) {
+            lvwEmpresas->setCurrentItem(candidato);
+            cmdSelecionar_Click();
+            return;
+        }
+    }
+}
+
+void frmSelecao::cmdFechar_Click()
+{
+    // Ends the program at once: no window's closing steps run.
+    QCoreApplication::exit(0);
+}

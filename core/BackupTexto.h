@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// The text dump of the company tables: one file of records separated by "|", each the table's
+// name in a field of 50 characters followed by "INSERT INTO table(fields) VALUES(values)". The
+// restore reads such a file as data: every record must name a table of the schema and its
+// columns, its values are bound to one INSERT per row, and the whole restore (emptying the
+// tables included) is one transaction, so a damaged file restores nothing. Failures throw
+// ErroBackup (BackupBanco.h) saying what is wrong; the database's own refusals throw ErroBanco.
+
+// How a column's values are written, from the column's declared type.
+enum class TipoCampo { Inteiro, Duplo, SimNao, Data, DataHora, Texto, Binario };
+TipoCampo TipoCampoDeclarado(const QString& tipoDeclarado);
+
+// The literal of one value: null for a null value; whole numbers as they are; doubles between
+// apostrophes in their shortest exact form with a decimal comma ('1234,56'); yes/no as True or
+// False; dates as #16 Dec 2026# (with " HH:mm:ss[.zzz]" when there is a time of day); binary
+// data as hexadecimal between apostrophes; anything else between apostrophes, each apostrophe
+// doubled. Throws ErroBackup when the value does not fit its type.
+QString FormataValorBackup(TipoCampo tipo, const QVariant& valor);
+
+// Whether a table is written to the dump (and emptied by the restore): compared in lower case,
+// not the system's tables (msys*), the rates (aliquota*) nor the reference tables; the company
+// locks are emptied by the restore but never written.
+bool TabelaDoBackupTexto(const QString& tabela);
+bool TabelaDaRestauracaoTexto(const QString& tabela);
+
+// The tables of the schema present in the database that the dump covers, in the database's
+// order; the restore's list adds ControleEmpresaRede.
+QStringList TabelasBackupTexto(QSqlDatabase db);
+QStringList TabelasRestauracaoTexto(QSqlDatabase db);
+
+// What the progress window shows; any member may be empty.
+struct AcompanhamentoBackupTexto {
+    std::function<void(qint64 total)> inicio;
+    std::function<void(const QString& tabela, qint64 linhas)> tabela;
+    std::function<void(qint64 feitoGeral, qint64 feitoTabela)> passo;
+};
+
+struct ResultadoBackupTexto {
+    QString texto; // the dump (empty after a restore)
+    qint64 registros = 0;
+    QTime inicio;
+    QTime fim;
+};
+
+// The dump of the covered tables, rows in the database's order.
+ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackupTexto& acomp = {});
+
+// The proposed file name of a dump made at that moment: "Backup_16122026_1418.txt".
+QString NomeBackupTexto(const QDateTime& momento);
+
+// Writes the dump as UTF-8 text, replacing the file in one step.
+void GravaBackupTexto(const QString& caminho, const QString& texto);
+
+// Empties the restore's tables and writes the file's rows, in one transaction, after reading
+// and checking the whole file. Refused while another PC holds a company.
+ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho,
+                                         const AcompanhamentoBackupTexto& acomp = {});
+
+// The end notice of a dump or a restore.
+QString AvisoBackupTexto(const ResultadoBackupTexto& r);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Programa.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The company lock of network use: table ControleEmpresaRede holds one row (CodEmpresa, NomePC,
+// Sistema) per company in use. CodEmpresa is unique, so one PC at a time holds a company; the
+// programs of one PC share the row of the program that took the company first. Every statement
+// runs on the caller's connection; database errors reach the caller as ErroBanco.
+
+// The name under which this PC holds companies: $QUILLON_NOME_PC when set, otherwise the
+// machine's host name (its unique id when it has no name), without surrounding blanks.
+QString NomeComputador();
+
+// The same name, for the main window's label.
+QString NomeEstePC();
+
+// The name of another PC that holds the company, or empty when none does.
+QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC);
+
+enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
+
+// Takes the company for this PC in one step under the unique key: Tomada when this call wrote
+// the row (Sistema from the running program), JaDestePC when this PC held it already, DeOutroPC
+// when another PC holds it (nothing written). Two PCs taking one company at the same moment
+// never both succeed.
+OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
+                                 const QString& sistema);
+
+// Deletes this PC's row of the company, whatever program wrote it; rows of other PCs stay.
+void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC);
+
+// "Esta Empresa já está sendo usada por outro usuário." and what to do, in one box.
+void AvisaEmpresaEmUso();
+
+// The lock procedure of the windows. Modes: 1 checks (false, after the message, when another
+// PC holds the company), 2 takes (false, after the message, when another PC holds it), 3
+// releases; any other mode does nothing. True in every other case.
+bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC, int modo);
+
+// Moves this PC's lock from one company to another in one transaction: takes the new one and
+// releases the old one (none for code 0; kept when it is the same company). When another PC
+// holds the new company, shows the message, changes nothing and answers false.
+bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC);
+
+// Releases this PC's lock of the company when the program closes, whatever program took it (the
+// programs of one PC share the row). Nothing for company 0.
+void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa, Programa programa);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ExecutaSQL.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Fixtures of the company tests.
+
+// A company row; flags are "T", "F" or "" (Null).
+struct EmpresaTeste {
+    int codigo;
+    const char* nome;
+    const char* ss;
+    const char* lp;
+    const char* orlumo;
+    const char* tipoatividade = "IN";
+    const char* uf = "SC";
+    const char* cnpj = "";
+};
+
+inline QVariant MarcaTeste(const char* m)
+{
+    const QString t = QString::fromLatin1(m);
+    return t.isEmpty() ? QVariant(QMetaType::fromType<bool>()) : QVariant(t == QLatin1String("T"));
+}
+
+inline void InsereEmpresa(QSqlDatabase db, const EmpresaTeste& e)
+{
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS, LP, Orlumo, "
+                              "tipoatividade, uf_endereco, cnpj) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {e.codigo, QString::fromUtf8(e.nome), MarcaTeste(e.ss), MarcaTeste(e.lp),
+                MarcaTeste(e.orlumo), QString::fromLatin1(e.tipoatividade),
+                QString::fromLatin1(e.uf), QString::fromLatin1(e.cnpj)});
+}
+
+// The satellite tables that the schema does not have yet, with the columns the company
+// windows use (kept when the schema has them).
+inline void CriaTabelasSatelites(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS filiais (cnpj_matriz TEXT, "
+                                  "cnpj_filial TEXT, estado TEXT, tipo TEXT, codmunicipio INTEGER, "
+                                  "endereco TEXT, complemento TEXT, cnpj_cgcte TEXT, "
+                                  "insc_municipal TEXT)"));
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS representante (codigo_empresa "
+                                  "INTEGER, Tratamento TEXT)"));
+}
+
+// The rows of a query, each row's columns joined by blanks.
+inline QStringList Linhas(QSqlDatabase db, const QString& sql, const QVariantList& valores = {})
+{
+    QStringList linhas;
+    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    while (q.next()) {
+        QStringList colunas;
+        for (int i = 0; i < q.record().count(); ++i)
+            colunas << q.value(i).toString();
+        linhas << colunas.join(u' ');
+    }
+    return linhas;
+}

@@ -1,0 +1,587 @@
+#include "Configuracoes.h"
+#include "EmpresasTeste.h"
+#include "EstadoPrograma.h"
+#include "FormularioTeste.h"
+#include "Ini.h"
+#include "Programa.h"
+#include "QuadroPrincipal.h"
+#include "RegistroJanelas.h"
+#include "SelecaoEmpresa.h"
+#include "frmSelecao.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Recusa = QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                                      "Por favor, selecione outra empresa.");
+const QString Indisponivel = QStringLiteral("Esta função não está disponível nesta versão.");
+const QString FaltaTratamento = QStringLiteral(
+    "Por favor, informe o tratamento que o responsável legal pela empresa terá nos livros e "
+    "relatórios.");
+
+// The windows of other areas that selection opens: each request is recorded; a window is
+// available only while a test gives it a factory.
+QStringList JanelasPedidas;
+QHash<QString, std::function<QWidget*(QWidget*)>> FabricasDeTeste;
+
+void RegistraJanelasDeTeste()
+{
+    static const bool feito = [] {
+        for (const char* nome :
+             {"frmNovaEmpresa0", "frmNovaEmpresa1", "frmSaldosInciais", "frmEdResponsavel"}) {
+            const QString n = QString::fromLatin1(nome);
+            RegistraJanela(n, [n](QWidget* pai) -> QWidget* {
+                JanelasPedidas << n;
+                const auto fabrica = FabricasDeTeste.value(n);
+                return fabrica ? fabrica(pai) : nullptr;
+            });
+        }
+        return true;
+    }();
+    (void)feito;
+}
+
+// The main window's members that selection changes.
+class PrincipalTeste : public QuadroPrincipal {
+public:
+    PrincipalTeste()
+    {
+        for (const char* nome :
+             {"mnuSeFaz", "mnuConexoes", "mnuEnquadramento", "mnuCadastros_Separador5",
+              "mnuCadastros_Separador6", "mnuRelatorios_Registro_Inventario"}) {
+            auto* item = new QAction(QString::fromLatin1(nome), this);
+            item->setObjectName(QString::fromLatin1(nome));
+        }
+        auto* centro = new QWidget;
+        auto* layout = new QHBoxLayout(centro);
+        layout->addWidget(clbSideIcon);
+        layout->addWidget(areaJanelas);
+        setCentralWidget(centro);
+        addToolBar(clbIcones);
+        setStatusBar(staMensagem);
+        acrescentaPainel(QStringLiteral("usuario"), QStringLiteral("Usuario: Nenhum"), {});
+        acrescentaPainel(QStringLiteral("empresa"), QStringLiteral("Empresa: Nenhuma"), {});
+        clbSideIcon->hide();
+        clbIcones->hide();
+    }
+    bool visivel(const char* item) const
+    {
+        return itemMenu(QString::fromLatin1(item))->isVisible();
+    }
+    QString legenda(const char* item) const { return itemMenu(QString::fromLatin1(item))->text(); }
+};
+
+// Companies: 5 ANTIGA (current, locked by this PC), 7 ALFA LTDA, 8 BETA (presumed profit, in
+// RS), 9 GERAL SA (accounting program), 10 SERVICOS, and the model company 30.
+class Selecao : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    Selecao() : FormularioTeste(GetParam())
+    {
+        RegistraJanelasDeTeste();
+        JanelasPedidas.clear();
+        FabricasDeTeste.clear();
+        qputenv("QUILLON_NOME_PC", "PC-ESTE");
+        DefineProgramaAtual(Programa::Tervano);
+        CriaTabelasSatelites(db());
+        InsereEmpresa(db(), {5, "ANTIGA", "T", "T", "F", "IN", "SC", "11111111000111"});
+        InsereEmpresa(db(), {7, "ALFA LTDA", "T", "F", "F", "SF", "SC", "12.345.678/0001-95"});
+        InsereEmpresa(db(), {8, "BETA", "F", "T", "F", "SE", "RS", "98765432000198"});
+        InsereEmpresa(db(), {9, "GERAL SA", "F", "T", "T", "IN", "SC", "22222222000122"});
+        InsereEmpresa(db(), {10, "SERVICOS", "T", "F", "F", "SE", "SC", "33333333000133"});
+        sql("UPDATE empresas SET logradouro = 'RUA A', numero = '10', cidade = 'BLUMENAU', "
+            "Anexo = 3, inscricaoEst = '2540001', inscricao = '778', codmuniibge = '4202404' "
+            "WHERE codigo_empresa = 7");
+        sql("INSERT INTO representante (codigo_empresa, Tratamento) VALUES (5, 'Sr.'), "
+            "(7, 'Sr.'), (9, 'Sr.'), (10, 'Sra.'), (30, 'Sr.')");
+        sql("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES "
+            "(5, 'PC-ESTE', 'SS')");
+        CodEmpresaAtual = 5;
+        NomeEmpresaAtual = QStringLiteral("ANTIGA");
+        CNPJEmpresaAtual = QStringLiteral("11111111000111");
+        PlanoSemFins = false;
+        PlanoServicos = false;
+        GravaIniPadrao();
+    }
+    ~Selecao() override
+    {
+        janela.reset();
+        qunsetenv("QUILLON_NOME_PC");
+        DefineProgramaAtual(Programa::Quillon);
+        CodEmpresaAtual = 0;
+        NomeEmpresaAtual.clear();
+    }
+
+    QSqlDatabase db() const { return banco.db(); }
+    void sql(const char* texto) { ExecutaSQL(db(), QString::fromUtf8(texto)); }
+
+    // Shows a new selection window, as the main window does.
+    void abre()
+    {
+        janela = std::make_unique<frmSelecao>();
+        janela->show();
+        janela->activateWindow();
+        ProcessaEventos();
+    }
+    QTreeWidget* lista() { return Filho<QTreeWidget>(janela.get(), QStringLiteral("lvwEmpresas")); }
+    void clica(const char* botao)
+    {
+        Filho<QPushButton>(janela.get(), QString::fromLatin1(botao))->click();
+        ProcessaEventos();
+    }
+    // Highlights the company's entry and presses a button.
+    void escolhe(int codigo, const char* botao = "cmdSelecionar")
+    {
+        for (int i = 0; i < lista()->topLevelItemCount(); ++i)
+            if (lista()->topLevelItem(i)->data(0, Qt::UserRole) == ChaveEmpresa(codigo))
+                lista()->setCurrentItem(lista()->topLevelItem(i));
+        ASSERT_EQ(lista()->currentItem()->data(0, Qt::UserRole), ChaveEmpresa(codigo));
+        clica(botao);
+    }
+    // Opens a new window and chooses the company.
+    void seleciona(int codigo)
+    {
+        abre();
+        escolhe(codigo);
+    }
+
+    QStringList travas()
+    {
+        return Linhas(db(), QStringLiteral("SELECT CodEmpresa, NomePC, Sistema FROM "
+                                           "ControleEmpresaRede ORDER BY CodEmpresa"));
+    }
+    QString regime(int codigo)
+    {
+        return Linhas(db(),
+                      QStringLiteral("SELECT CASE WHEN SS THEN 'SS' ELSE '-' END, CASE WHEN LP "
+                                     "THEN 'LP' ELSE '-' END, CASE WHEN Orlumo THEN 'O' ELSE '-' "
+                                     "END, Enquadramento, EnquadramentoE FROM empresas WHERE "
+                                     "codigo_empresa = ?"),
+                      {codigo})
+            .value(0);
+    }
+    QString ini(const char* chave)
+    {
+        return LeIni(QStringLiteral("EMPRESA"), QString::fromLatin1(chave), ArquivoQuillonIni());
+    }
+
+    PrincipalTeste principal;
+    std::unique_ptr<frmSelecao> janela;
+};
+
+TEST_P(Selecao, TextosDaJanelaPorPrograma)
+{
+    struct Caso {
+        Programa programa;
+        const char* legenda;
+        const char* titulo;
+        const char* fechar;
+    };
+    const Caso casos[] = {
+        {Programa::Tervano, " Raziviv Nacional - Seleção de empresa", "Seleção de Empresa",
+         "Fechar o Varnel"},
+        {Programa::Brevant, " Varnel - Seleção de empresa", "Seleção de Empresa",
+         "&Fechar o Varnel"},
+        {Programa::Orlumo, " Varnel - Seleção de empresa", "Seleção de empresa ativa",
+         "&Fechar o Varnel"},
+    };
+    for (const Caso& c : casos) {
+        DefineProgramaAtual(c.programa);
+        frmSelecao j;
+        EXPECT_EQ(j.windowTitle(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(Filho<QLabel>(&j, QStringLiteral("lblTitulo"))->text(),
+                  QString::fromUtf8(c.titulo));
+        EXPECT_EQ(Filho<QPushButton>(&j, QStringLiteral("cmdFechar"))->text(),
+                  QString::fromUtf8(c.fechar));
+    }
+}
+
+TEST_P(Selecao, ListaDeCadaPrograma)
+{
+    sql("DELETE FROM empresas WHERE codigo_empresa <> 30");
+    InsereEmpresa(db(), {1, "A RN", "T", "F", "F", "IN", "SC", "12345678000195"});
+    InsereEmpresa(db(), {2, "B LP", "F", "T", "F", "IN", "SC", "12345678901"});
+    InsereEmpresa(db(), {3, "C GERAL", "F", "T", "T", "IN", "SC", "ISENTO"});
+    InsereEmpresa(db(), {4, "D NENHUM", "F", "F", "T"});
+    InsereEmpresa(db(), {6, "F RN LP", "T", "T", "F"});
+    InsereEmpresa(db(), {11, "G RN ORLUMO", "T", "F", "T"});
+    InsereEmpresa(db(), {12, "H SEM SS", "", "F", "F"});
+
+    const auto linhas = [this](Programa p) {
+        QStringList r;
+        for (const LinhaEmpresa& l : ListaEmpresas(db(), p))
+            r << QStringList{l.chave, l.nome, l.documento, l.enquadramento}.join(u'|');
+        return r;
+    };
+    EXPECT_EQ(linhas(Programa::Tervano),
+              (QStringList{QStringLiteral("C000001|A RN|12.345.678/0001-95|Raziviv Nacional"),
+                           QStringLiteral("C000002|B LP|123.456.789-01|Brevant"),
+                           QStringLiteral("C000003|C GERAL|ISENTO|Geral"),
+                           QStringLiteral("C000030|EMPRESA MODELO LTDA||Raziviv Nacional"),
+                           QStringLiteral("C000006|F RN LP||Raziviv Nacional"),
+                           QStringLiteral("C000011|G RN ORLUMO||Raziviv Nacional"),
+                           QStringLiteral("C000012|H SEM SS||")}));
+    EXPECT_EQ(linhas(Programa::Brevant),
+              (QStringList{QStringLiteral("C000001|A RN|12.345.678/0001-95|Raziviv Nacional"),
+                           QStringLiteral("C000002|B LP|123.456.789-01|Brevant"),
+                           QStringLiteral("C000003|C GERAL|ISENTO|Geral"),
+                           QStringLiteral("C000030|EMPRESA MODELO LTDA||Brevant"),
+                           QStringLiteral("C000006|F RN LP||Brevant"),
+                           QStringLiteral("C000011|G RN ORLUMO||"),
+                           QStringLiteral("C000012|H SEM SS||")}));
+    const QStringList orlumo = linhas(Programa::Orlumo);
+    ASSERT_EQ(orlumo.size(), 7);
+    EXPECT_EQ(orlumo[0], QStringLiteral("C000001|A RN|12.345.678/0001-95|Raziviv Nacional"));
+    EXPECT_TRUE(orlumo[1].endsWith(QStringLiteral("|Brevant")));
+    EXPECT_NE(orlumo[1].section(u'|', 2, 2), QStringLiteral("123.456.789-01")) << "no CPF mask";
+    EXPECT_TRUE(orlumo[2].endsWith(QStringLiteral("|Geral")));
+    EXPECT_TRUE(orlumo[3].endsWith(QStringLiteral("|"))) << "model company: SS and LP, not Orlumo";
+    EXPECT_TRUE(orlumo[4].endsWith(QStringLiteral("|")));
+    EXPECT_TRUE(orlumo[5].endsWith(QStringLiteral("|Geral")));
+}
+
+TEST_P(Selecao, AJanelaListaEDestacaAEmpresaAtual)
+{
+    abre();
+    EXPECT_EQ(Filho<QLabel>(janela.get(), QStringLiteral("lblNomePC"))->text(),
+              QStringLiteral("PC-ESTE"));
+    ASSERT_EQ(lista()->topLevelItemCount(), 6);
+    EXPECT_EQ(lista()->currentItem()->text(0), QStringLiteral("ANTIGA"));
+    EXPECT_EQ(lista()->currentItem()->data(0, Qt::UserRole), QStringLiteral("C000005"));
+    EXPECT_EQ(lista()->headerItem()->text(1), QStringLiteral("CNPJ/CPF/Outros"));
+}
+
+TEST_P(Selecao, EscolhaTornaAEmpresaAtualComTravaIniEMenus)
+{
+    seleciona(7);
+
+    EXPECT_TRUE(mensagens.mostradas().isEmpty()) << mensagens.textos().join(u'/').toStdString();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(CodEmpresaAtual, 7);
+    EXPECT_EQ(NomeEmpresaAtual, QStringLiteral("ALFA LTDA"));
+    EXPECT_EQ(CNPJEmpresaAtual, QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(EnderecoEmpresaAtual, QStringLiteral("RUA AN°10 - BLUMENAU - SC"));
+    EXPECT_EQ(AnexoEmpresaAtual, QStringLiteral("3"));
+    EXPECT_TRUE(PlanoSemFins);
+    EXPECT_FALSE(PlanoServicos);
+    EXPECT_EQ(ini("CodEmpresa"), QStringLiteral("7"));
+    EXPECT_EQ(ini("NomeEmpresa"), QStringLiteral("ALFA LTDA"));
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-ESTE SS")});
+
+    EXPECT_EQ(principal.painel(QStringLiteral("empresa"))->text(),
+              QStringLiteral("Empresa: ALFA LTDA"));
+    EXPECT_FALSE(principal.visivel("mnuSeFaz"));
+    EXPECT_FALSE(principal.clbSideIcon->isHidden());
+    EXPECT_FALSE(principal.clbIcones->isHidden());
+
+    // The company's own establishment and head office, made once.
+    const QStringList estabelecimento = Linhas(
+        db(), QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, Numero FROM "
+                             "CGePessoa WHERE CodEmpresa = 7 AND TipoRelCom = 'ESTA'"));
+    ASSERT_EQ(estabelecimento.size(), 1);
+    EXPECT_EQ(
+        estabelecimento[0],
+        QStringLiteral("%1 ALFA LTDA 12345678000195 2540001 10").arg(CodEstabelecimentoAtual));
+    EXPECT_EQ(Linhas(db(), QStringLiteral("SELECT tipo, cnpj_filial, codmunicipio, endereco FROM "
+                                          "filiais WHERE cnpj_matriz = '12345678000195'")),
+              QStringList{QStringLiteral("C 12345678000195 4202404 RUA A")});
+
+    const int estab = CodEstabelecimentoAtual;
+    seleciona(7);
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-ESTE SS")}) << "chosen again: one row";
+    EXPECT_EQ(CodEstabelecimentoAtual, estab);
+    EXPECT_EQ(
+        Linhas(db(), QStringLiteral("SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = 7")).size(),
+        1);
+    EXPECT_EQ(Linhas(db(), QStringLiteral("SELECT tipo FROM filiais")).size(), 1);
+}
+
+TEST_P(Selecao, MenusSeguemOPlanoDeContas)
+{
+    struct Passo {
+        Programa programa;
+        int empresa;
+        bool enquadramento, separador5, separador6;
+        const char* legenda;
+    };
+    // Tervano: non-profit, then industry (separator 5 is not shown again), then non-profit and
+    // services (visibility kept). Brevant: services shows "Enquadramento Fiscal".
+    const Passo passos[] = {
+        {Programa::Tervano, 7, false, false, false, "Registro de Saldos"},
+        {Programa::Tervano, 5, true, false, true, "Registro de inventário"},
+        {Programa::Tervano, 7, false, false, false, "Registro de Saldos"},
+        {Programa::Tervano, 10, false, false, false, "Inventário de saldos de serviços"},
+        {Programa::Brevant, 7, false, false, false, "Registro de Saldos"},
+        {Programa::Brevant, 8, true, false, false, "Inventário de saldos de serviços"},
+    };
+    sql("UPDATE empresas SET LP = TRUE WHERE codigo_empresa IN (7, 8)");
+    sql("INSERT INTO representante (codigo_empresa, Tratamento) VALUES (8, 'Sr.')");
+    for (const Passo& p : passos) {
+        DefineProgramaAtual(p.programa);
+        seleciona(p.empresa);
+        EXPECT_EQ(CodEmpresaAtual, p.empresa);
+        EXPECT_EQ(principal.visivel("mnuEnquadramento"), p.enquadramento) << p.empresa;
+        EXPECT_EQ(principal.visivel("mnuCadastros_Separador5"), p.separador5) << p.empresa;
+        EXPECT_EQ(principal.visivel("mnuCadastros_Separador6"), p.separador6) << p.empresa;
+        EXPECT_EQ(principal.legenda("mnuRelatorios_Registro_Inventario"),
+                  QString::fromUtf8(p.legenda));
+    }
+    EXPECT_TRUE(principal.visivel("mnuConexoes")) << "Brevant's SeFaz menu, company in RS";
+    EXPECT_TRUE(mensagens.mostradas().isEmpty()) << mensagens.textos().join(u'/').toStdString();
+}
+
+TEST_P(Selecao, RegimeRecusadoDeixaAEmpresaAnteriorAtualETravada)
+{
+    abre();
+    mensagens.responde(RespostaMensagem::Nao);
+    escolhe(8);
+
+    ASSERT_EQ(mensagens.mostradas().size(), 2);
+    EXPECT_EQ(mensagens.mostradas()[0].texto,
+              QStringLiteral("Você deseja alterar o enquadramento desta empresa para a modalidade "
+                             "de Raziviv Nacional?"));
+    EXPECT_EQ(mensagens.mostradas()[0].titulo, QStringLiteral("Raziviv Nacional"));
+    EXPECT_EQ(mensagens.mostradas()[0].icone, IconeMensagem::Nenhum);
+    EXPECT_EQ(mensagens.mostradas()[1].texto, QStringLiteral("Por favor selecione outra empresa!"));
+    EXPECT_EQ(mensagens.mostradas()[1].titulo, QStringLiteral("Tervano"));
+    EXPECT_EQ(mensagens.mostradas()[1].icone, IconeMensagem::Exclamacao);
+
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(CodEmpresaAtual, 5);
+    EXPECT_EQ(NomeEmpresaAtual, QStringLiteral("ANTIGA"));
+    EXPECT_EQ(CNPJEmpresaAtual, QStringLiteral("11111111000111"));
+    EXPECT_FALSE(PlanoServicos);
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("5 PC-ESTE SS")});
+    EXPECT_EQ(regime(8), QStringLiteral("- LP -  "));
+    EXPECT_EQ(ini("CodEmpresa"), QStringLiteral("30"));
+}
+
+TEST_P(Selecao, RegimeAceitoMudaAEmpresaEAbreOsSaldos)
+{
+    sql("INSERT INTO filiais (cnpj_matriz, tipo, cnpj_cgcte) VALUES ('98765432000198', 'C', '1'), "
+        "('98765432000198', 'F', '2'), ('11111111000111', 'C', '3')");
+    seleciona(8); // answered Yes
+
+    EXPECT_EQ(CodEmpresaAtual, 8);
+    EXPECT_EQ(regime(8), QStringLiteral("SS - - ME - Microempresa Nenhuma Delas"));
+    EXPECT_EQ(
+        Linhas(db(), QStringLiteral("SELECT cnpj_cgcte, tipo FROM filiais ORDER BY cnpj_cgcte")),
+        (QStringList{QStringLiteral("1 M"), QStringLiteral("2 F"), QStringLiteral("3 C")}));
+    EXPECT_TRUE(principal.visivel("mnuSeFaz")) << "company in RS";
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("8 PC-ESTE SS")});
+    // No representative yet: the message, then his window.
+    EXPECT_EQ(JanelasPedidas, (QStringList{QStringLiteral("frmSaldosInciais"),
+                                           QStringLiteral("frmEdResponsavel")}));
+    EXPECT_EQ(
+        mensagens.textos(),
+        (QStringList{QStringLiteral("Você deseja alterar o enquadramento desta empresa para a "
+                                    "modalidade de Raziviv Nacional?"),
+                     Indisponivel, FaltaTratamento, Indisponivel}));
+}
+
+TEST_P(Selecao, BrevantTiraAEmpresaDoProgramaContabilQuandoAceita)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    seleciona(9);
+    EXPECT_EQ(mensagens.mostradas().front().titulo, QStringLiteral("Brevant"));
+    EXPECT_EQ(regime(9), QStringLiteral("- LP - Brevant Nenhuma Delas"));
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("9 PC-ESTE LP")});
+
+    mensagens.responde(RespostaMensagem::Ok);
+    const qsizetype antes = mensagens.mostradas().size();
+    seleciona(5); // presumed profit already: no question, no change
+    EXPECT_EQ(mensagens.mostradas().size(), antes);
+    EXPECT_EQ(regime(5), QStringLiteral("SS LP -  "));
+    EXPECT_EQ(CodEmpresaAtual, 5);
+}
+
+TEST_P(Selecao, EmpresaDeOutroPCERecusadaSemMudarNada)
+{
+    sql("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (7, 'PC-OUTRO', "
+        "'LP')");
+    seleciona(7);
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    EXPECT_EQ(mensagens.mostradas()[0].texto, Recusa);
+    EXPECT_EQ(mensagens.mostradas()[0].icone, IconeMensagem::Exclamacao);
+    EXPECT_EQ(mensagens.mostradas()[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(CodEmpresaAtual, 5);
+    EXPECT_FALSE(PlanoSemFins);
+    EXPECT_EQ(travas(),
+              (QStringList{QStringLiteral("5 PC-ESTE SS"), QStringLiteral("7 PC-OUTRO LP")}));
+}
+
+TEST_P(Selecao, OrlumoSoAceitaEmpresaDoProgramaContabil)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    seleciona(7);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Por favor selecione uma empresa cujo enquadramento seja: "
+                                         "GERAL!")});
+    EXPECT_EQ(mensagens.mostradas()[0].titulo, QStringLiteral("Orlumo"));
+    EXPECT_EQ(CodEmpresaAtual, 5);
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("5 PC-ESTE SS")});
+
+    escolhe(9);
+    EXPECT_EQ(CodEmpresaAtual, 9);
+    EXPECT_EQ(regime(9), QStringLiteral("- LP O  ")) << "Orlumo switches no regime";
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("9 PC-ESTE LP")});
+}
+
+TEST_P(Selecao, EmpresaModeloAbreOAssistenteEAJanelaNaoFechaSemEmpresa)
+{
+    seleciona(30);
+    EXPECT_EQ(JanelasPedidas, QStringList{QStringLiteral("frmNovaEmpresa1")});
+    EXPECT_EQ(mensagens.textos(), QStringList{Indisponivel});
+    EXPECT_EQ(CodEmpresaAtual, 0);
+    EXPECT_TRUE(travas().isEmpty()) << "the previous company is left";
+    EXPECT_EQ(ini("CodEmpresa"), QStringLiteral("30")) << "the defaults, untouched";
+
+    janela->close();
+    ProcessaEventos();
+    EXPECT_TRUE(janela->isVisible());
+    ASSERT_EQ(mensagens.mostradas().size(), 2);
+    EXPECT_EQ(mensagens.mostradas()[1].texto,
+              QStringLiteral("É necessário selecionar uma empresa antes de sair."));
+    EXPECT_EQ(mensagens.mostradas()[1].icone, IconeMensagem::Exclamacao);
+
+    escolhe(7);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-ESTE SS")});
+}
+
+TEST_P(Selecao, AssistenteQueTornaSuaEmpresaAtualConcluiASelecao)
+{
+    FabricasDeTeste.insert(QStringLiteral("frmNovaEmpresa1"), [](QWidget* pai) -> QWidget* {
+        auto* pagina = new QDialog(pai);
+        QTimer::singleShot(0, pagina, [pagina] {
+            CodEmpresaAtual = 10;
+            NomeEmpresaAtual = QStringLiteral("SERVICOS");
+            pagina->accept();
+        });
+        return pagina;
+    });
+    seleciona(30);
+    EXPECT_TRUE(mensagens.mostradas().isEmpty()) << mensagens.textos().join(u'/').toStdString();
+    EXPECT_EQ(CodEmpresaAtual, 10);
+    EXPECT_TRUE(PlanoServicos) << "the new company's chart";
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("10 PC-ESTE SS")});
+    EXPECT_EQ(ini("NomeEmpresa"), QStringLiteral("SERVICOS"));
+    EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_P(Selecao, ListaVaziaOfereceOAssistente)
+{
+    sql("UPDATE empresas SET SS = FALSE, LP = FALSE");
+    abre();
+    ASSERT_EQ(lista()->topLevelItemCount(), 0);
+    const QString pergunta = QStringLiteral(
+        "Não há empresas cadastradas atualmente no sistema.Deseja cadastrar uma empresa agora?");
+
+    mensagens.responde(RespostaMensagem::Nao);
+    clica("cmdSelecionar");
+    EXPECT_EQ(mensagens.textos(), QStringList{pergunta});
+    EXPECT_TRUE(JanelasPedidas.isEmpty());
+
+    CodEmpresaAtual = 0;
+    clica("cmdSelecionar");
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{pergunta, pergunta,
+                           QStringLiteral("É necessário selecionar uma empresa antes de sair."),
+                           Indisponivel}));
+    EXPECT_EQ(mensagens.mostradas()[1].titulo, QStringLiteral("Aviso"));
+    EXPECT_EQ(mensagens.mostradas()[1].icone, IconeMensagem::Pergunta);
+    EXPECT_EQ(JanelasPedidas, QStringList{QStringLiteral("frmNovaEmpresa1")});
+    EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_P(Selecao, ExclusaoPelaJanela)
+{
+    abre();
+    escolhe(30, "cmdExlcuir");
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não é possível excluir este ítem.")});
+
+    mensagens.responde(RespostaMensagem::Nao);
+    escolhe(7, "cmdExlcuir");
+    EXPECT_EQ(
+        mensagens.mostradas().last().texto,
+        QStringLiteral("Você optou pela exclusão da empresa abaixo:\r\rALFA LTDA\r\rSe você "
+                       "optar pela exclusão todos os dados da empresa e de suas filiais serão "
+                       "removidos! \r\rConfirma a exclusão desta empresa?"));
+    EXPECT_EQ(mensagens.mostradas().last().titulo, QStringLiteral("Confirmação"));
+    EXPECT_EQ(lista()->topLevelItemCount(), 6);
+
+    escolhe(7, "cmdExlcuir");
+    EXPECT_EQ(lista()->topLevelItemCount(), 5);
+    EXPECT_TRUE(regime(7).isEmpty());
+    EXPECT_EQ(CodEmpresaAtual, 5) << "another company: the current one stays";
+
+    // The current company: its entry goes and the model company is chosen.
+    escolhe(5, "cmdExlcuir");
+    EXPECT_TRUE(regime(5).isEmpty());
+    EXPECT_EQ(mensagens.textos().mid(mensagens.textos().size() - 2),
+              (QStringList{QStringLiteral("Você optou por excluir a empresa atualmente "
+                                          "selecionada.\rO sistema selecionará automaticamente a "
+                                          "Empresa Modelo."),
+                           Indisponivel}));
+    EXPECT_EQ(CodEmpresaAtual, 0);
+    EXPECT_TRUE(travas().isEmpty());
+    EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_P(Selecao, ExclusaoDeEmpresaDeOutroPCERecusada)
+{
+    sql("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (7, 'PC-OUTRO', "
+        "'LP')");
+    abre();
+    escolhe(7, "cmdExlcuir");
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                             "Não é possível excluí-la agora."));
+    EXPECT_FALSE(regime(7).isEmpty());
+    EXPECT_EQ(lista()->topLevelItemCount(), 6);
+}
+
+// As the main window shows it: an MDI sub-window that refuses to close while no company is
+// current and goes away with the selection.
+TEST_P(Selecao, NaAreaDeJanelasDaPrincipal)
+{
+    principal.show();
+    CodEmpresaAtual = 0;
+    auto* j = new frmSelecao;
+    MostraJanela(j, false);
+    ProcessaEventos();
+    ASSERT_EQ(principal.areaJanelas->subWindowList().size(), 1);
+    QMdiSubWindow* sub = principal.areaJanelas->subWindowList().front();
+    sub->close();
+    ProcessaEventos();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("É necessário selecionar uma empresa antes de sair.")});
+    ASSERT_EQ(principal.areaJanelas->subWindowList().size(), 1);
+
+    QTreeWidget* lvw = Filho<QTreeWidget>(j, QStringLiteral("lvwEmpresas"));
+    lvw->setCurrentItem(lvw->topLevelItem(0));
+    Filho<QPushButton>(j, QStringLiteral("cmdSelecionar"))->click();
+    ProcessaEventos();
+    EXPECT_EQ(CodEmpresaAtual, 7) << "ALFA LTDA, first of the list";
+    EXPECT_TRUE(principal.areaJanelas->subWindowList().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Selecao, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

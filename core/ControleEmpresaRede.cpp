@@ -1,5 +1,7 @@
 #include "ControleEmpresaRede.h"
 
+#include "Programa.h"
+
 #include "ExecutaSQL.h"
 #include "Mensagens.h"
 #include "Transacao.h"
@@ -16,11 +18,6 @@ QString NomeComputador()
     if (!maquina.isEmpty())
         return maquina;
     return QString::fromLatin1(QSysInfo::machineUniqueId().toHex());
-}
-
-QString NomeEstePC()
-{
-    return NomeComputador();
 }
 
 QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC)
@@ -108,7 +105,7 @@ bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QStri
     return trocada;
 }
 
-void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa, Programa)
+void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa)
 {
     if (codEmpresa != 0)
         LiberaEmpresaRede(db, codEmpresa, NomeComputador());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Programa.h"
-
 #include <QSqlDatabase>
 #include <QString>
 
@@ -13,9 +11,6 @@
 // The name under which this PC holds companies: $QUILLON_NOME_PC when set, otherwise the
 // machine's host name (its unique id when it has no name), without surrounding blanks.
 QString NomeComputador();
-
-// The same name, for the main window's label.
-QString NomeEstePC();
 
 // The name of another PC that holds the company, or empty when none does.
 QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC);
@@ -47,4 +42,4 @@ bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QStri
 
 // Releases this PC's lock of the company when the program closes, whatever program took it (the
 // programs of one PC share the row). Nothing for company 0.
-void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa, Programa programa);
+void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa);

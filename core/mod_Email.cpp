@@ -297,20 +297,21 @@ struct Remessa {
     QString assunto;
 };
 
-// The whole message: headers, then a multipart/related body of the page and its parts.
-bool MontaMensagem(const Remessa& remessa, const QString& arquivoHtml, QByteArray& saida)
+// The whole message: headers, then a multipart/related body of the page and its parts. The
+// empty text, or what could not be read.
+QString MontaMensagem(const Remessa& remessa, const QString& arquivoHtml, QByteArray& saida)
 {
     QFile f(arquivoHtml);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
+        return QStringLiteral("não foi possível ler %1: %2").arg(arquivoHtml, f.errorString());
     const QByteArray html = f.readAll();
     const QByteArray charset = CharsetPagina(html);
     Relacionados relacionados(charset.toLower() == "utf-8" || charset.toLower() == "utf8");
     QByteArray pagina;
     if (!relacionados.pagina(html, QFileInfo(arquivoHtml).dir(), pagina))
-        return false;
+        return relacionados.erro;
 
-    const QByteArray nome = NomeExibicao(remessa.nomeRemetente + MarcaRemetente);
+    const QByteArray nome = NomeExibicao(remessa.nomeRemetente);
     const QByteArray caixa = remessa.caixa.toUtf8();
     const QByteArray dominio = caixa.mid(caixa.indexOf('@') + 1);
     const QByteArray limite = "=_quillon_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
@@ -340,23 +341,27 @@ bool MontaMensagem(const Remessa& remessa, const QString& arquivoHtml, QByteArra
     }
     s += "\r\n--" + limite + "--\r\n";
     saida = s;
-    return true;
+    return {};
 }
 
-bool Envia(const Remessa& remessa, const ServicoSMTP& servico, const QString& arquivoHtml)
+// The empty text once the message is sent, otherwise what failed.
+QString Envia(const Remessa& remessa, const ServicoSMTP& servico, const QString& arquivoHtml)
 {
     if (remessa.destinatarios.isEmpty())
-        return false;
+        return QStringLiteral("nenhum destinatário");
     QByteArray mensagem;
-    if (!MontaMensagem(remessa, arquivoHtml, mensagem))
-        return false;
+    if (const QString erro = MontaMensagem(remessa, arquivoHtml, mensagem); !erro.isEmpty())
+        return erro;
     OpcoesTransferencia opcoes;
     opcoes.segundosLimite = SegundosLimiteSMTP;
     // The window repaints while the server answers; the user's clicks wait for the outcome.
     opcoes.progresso = [](qint64, qint64) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    return EnviaMensagemSMTP(servico, remessa.destinatarios, mensagem, opcoes).ok();
+    const ResultadoRede r = EnviaMensagemSMTP(servico, remessa.destinatarios, mensagem, opcoes);
+    if (r.ok())
+        return {};
+    return r.erro.isEmpty() ? QStringLiteral("o envio falhou") : r.erro;
 }
 
 // A read of the database that counts as failed when the database refuses it.
@@ -394,6 +399,13 @@ bool LeEmailEmpresa(QString& email)
 
 } // namespace
 
+QString EnviaPaginaEmail(const ServicoSMTP& servico, const QString& nomeRemetente,
+                         const QStringList& destinatarios, const QString& assunto,
+                         const QString& arquivoHtml)
+{
+    return Envia({nomeRemetente, servico.caixa, destinatarios, assunto}, servico, arquivoHtml);
+}
+
 void DefineEditorEnderecoEmpresa(std::function<void()> abreEditor)
 {
     EditorEndereco() = std::move(abreEditor);
@@ -406,6 +418,7 @@ void EnviaRelatorioEmail(const QString& assunto, const QString& arquivoHtml)
     remessa.caixa = servico.caixa;
     remessa.assunto = assunto;
     const bool temContabilista = Tenta([&] { return LeContabilista(remessa.nomeRemetente); });
+    remessa.nomeRemetente += MarcaRemetente;
     QString email;
     const bool temEmpresa = Tenta([&] { return LeEmailEmpresa(email); });
     if (temEmpresa && email.trimmed().isEmpty()) {
@@ -416,7 +429,7 @@ void EnviaRelatorioEmail(const QString& assunto, const QString& arquivoHtml)
         return;
     }
     remessa.destinatarios = Destinatarios(email);
-    if (temContabilista && temEmpresa && Envia(remessa, servico, arquivoHtml))
+    if (temContabilista && temEmpresa && Envia(remessa, servico, arquivoHtml).isEmpty())
         Mensagem(QStringLiteral("Email enviado com sucesso"), BotoesMensagem::Ok,
                  IconeMensagem::Informacao, QStringLiteral("Aviso"));
     else

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ConfiguracoesServicos.h"
+
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // E-mails the report in arquivoHtml (an HTML file, sent with the pictures and style sheets it
@@ -9,6 +12,13 @@
 // settings. Tells the user the outcome in a message box; a company without an e-mail address
 // gets a message and the company address editor instead. Never throws.
 void EnviaRelatorioEmail(const QString& assunto, const QString& arquivoHtml);
+
+// Sends the page in arquivoHtml, with the files it refers to, from the service's mailbox under
+// the display name nomeRemetente to the addresses given. The empty text once sent, otherwise
+// what failed. Shows nothing.
+QString EnviaPaginaEmail(const ServicoSMTP& servico, const QString& nomeRemetente,
+                         const QStringList& destinatarios, const QString& assunto,
+                         const QString& arquivoHtml);
 
 // Installs what opens the company address editor modally (the window that offers it sets this
 // at start-up); without it the message alone is shown.

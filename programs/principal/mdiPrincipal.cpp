@@ -351,7 +351,7 @@ bool mdiPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 void mdiPrincipal::liberaEmpresa()
 {
     try {
-        LiberaEmpresaDestePC(ConexaoBanco, CodEmpresaAtual, ProgramaAtual());
+        LiberaEmpresaDestePC(ConexaoBanco, CodEmpresaAtual);
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
     }
@@ -370,7 +370,7 @@ void mdiPrincipal::terminaPrograma()
 void mdiPrincipal::encerra()
 {
     timHorairo->stop();
-    lblNomePC->setText(NomeEstePC());
+    lblNomePC->setText(NomeComputador());
     liberaEmpresa();
     areaJanelas->closeAllSubWindows();
     DescarregaFormularios();

@@ -231,7 +231,7 @@ TEST_F(MainWindowCommands, StateFilesFollowTheCompanysState)
 
 TEST_F(MainWindowCommands, ClosingReleasesThisPcsLockAndStartsTheLauncher)
 {
-    const QString pc = NomeEstePC();
+    const QString pc = NomeComputador();
     struct Caso {
         const char* nome;
         Programa programa;
@@ -272,7 +272,7 @@ TEST_F(MainWindowCommands, ProgramButtonReleasesTheLockAndEndsWithoutTheLauncher
 {
     programas.instala(QStringLiteral("Quillon"));
     programas.instala(QStringLiteral("Tervano"));
-    bloqueia(30, NomeEstePC(), QStringLiteral("LP"));
+    bloqueia(30, NomeComputador(), QStringLiteral("LP"));
     mdiPrincipal& janela = abre(Programa::Brevant);
     janela.show();
     Aciona(janela, QStringLiteral("itcRazivivNacional"));
@@ -284,7 +284,7 @@ TEST_F(MainWindowCommands, ProgramButtonReleasesTheLockAndEndsWithoutTheLauncher
 
 TEST_F(MainWindowCommands, ProgramButtonWithoutTheProgramKeepsRunning)
 {
-    bloqueia(30, NomeEstePC(), QStringLiteral("SS"));
+    bloqueia(30, NomeComputador(), QStringLiteral("SS"));
     mdiPrincipal& janela = abre(Programa::Tervano);
     janela.show();
     Aciona(janela, QStringLiteral("itcBrevant"));
@@ -295,7 +295,7 @@ TEST_F(MainWindowCommands, ProgramButtonWithoutTheProgramKeepsRunning)
 
 TEST_F(MainWindowCommands, GeneralAccountingHandsOverToTheAccountingProgram)
 {
-    bloqueia(30, NomeEstePC(), QStringLiteral("LP"));
+    bloqueia(30, NomeComputador(), QStringLiteral("LP"));
     mdiPrincipal& janela = abre(Programa::Brevant);
     janela.show();
 

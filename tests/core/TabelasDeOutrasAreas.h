@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ExecutaSQL.h"
+
+#include <QSqlDatabase>
+
+// Minimal forms of tables that other areas own (the accountant record, the chart of accounts,
+// the invoices), for tests of the services that read them. A table that exists already is kept.
+
+inline void CriaTabelaContabilista(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS contabilista (codigo INTEGER, "
+                                  "nome TEXT, cpf TEXT, cnpj TEXT, endereco TEXT, "
+                                  "numero INTEGER, bairro TEXT, cep TEXT)"));
+}
+
+inline void CriaTabelaPlano(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS planoLPSS (codigo INTEGER, "
+                                  "codEmpresa INTEGER, Descricao TEXT, N1 INTEGER, N2 INTEGER, "
+                                  "N3 INTEGER, N4 INTEGER, N5 INTEGER, "
+                                  "SS BOOLEAN DEFAULT FALSE, LP BOOLEAN DEFAULT FALSE, "
+                                  "SSSERV BOOLEAN DEFAULT FALSE, LPSERV BOOLEAN DEFAULT FALSE, "
+                                  "SSSF BOOLEAN DEFAULT FALSE, LPSF BOOLEAN DEFAULT FALSE)"));
+}
+
+inline void CriaTabelasNotas(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS CLFNotasFiscais (CdDoc INTEGER, "
+                                  "CodEmpresa INTEGER, CdPessoa TEXT, EspecieDoc TEXT, "
+                                  "IndicadorES TEXT, NrDoc TEXT, VlAdm DOUBLE PRECISION, "
+                                  "CodNotaSS_LP INTEGER, DtEmissao DATE, DtEntrada DATE)"));
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS CLFNFItensTrib (CdDoc INTEGER, "
+                                  "CdTributo TEXT, DtLancamento DATE)"));
+}

@@ -7,10 +7,19 @@
 
 namespace {
 
-const QString SecaoCodigo = QStringLiteral("MANUTENCAO");
-const QString ChaveCodigo = QStringLiteral("CodigoAcesso");
+// Where a code's hash is kept in quillon.ini, and the key of instalacao.ini that sets it.
+struct CodigoAcesso {
+    QString secao;
+    QString chave;
+    QString chaveInstalacao;
+};
+
+const CodigoAcesso Manutencao{QStringLiteral("MANUTENCAO"), QStringLiteral("CodigoAcesso"),
+                              QStringLiteral("CodigoManutencao")};
+const CodigoAcesso FerramentasEspeciais{QStringLiteral("SERVICOS"),
+                                        QStringLiteral("CodigoFerramentasEspeciais"),
+                                        QStringLiteral("CodigoFerramentasEspeciais")};
 const QString SecaoInstalacao = QStringLiteral("INSTALACAO");
-const QString ChaveInstalacao = QStringLiteral("CodigoManutencao");
 
 QString ArquivoInstalacao()
 {
@@ -23,24 +32,39 @@ QString SemCaixa(const QString& codigo)
     return QString::fromLatin1(codigo.toUtf8().toHex());
 }
 
-// A code the installation left in instalacao.ini replaces the stored hash.
-void AplicaCodigoDaInstalacao()
+bool GravaCodigo(const CodigoAcesso& c, const QString& codigo)
 {
-    const QString codigo = LeIni(SecaoInstalacao, ChaveInstalacao, ArquivoInstalacao());
-    if (!codigo.isEmpty() && GravaCodigoAcessoManutencao(codigo))
-        GravaIni(SecaoInstalacao, ChaveInstalacao, QString(), ArquivoInstalacao());
+    return GravaIni(c.secao, c.chave, GeraHashSenha(SemCaixa(codigo)), ArquivoQuillonIni());
+}
+
+// A code the installation left in instalacao.ini replaces the stored hash.
+void AplicaCodigoDaInstalacao(const CodigoAcesso& c)
+{
+    const QString codigo = LeIni(SecaoInstalacao, c.chaveInstalacao, ArquivoInstalacao());
+    if (!codigo.isEmpty() && GravaCodigo(c, codigo))
+        GravaIni(SecaoInstalacao, c.chaveInstalacao, QString(), ArquivoInstalacao());
+}
+
+bool ConfereCodigo(const CodigoAcesso& c, const QString& digitado)
+{
+    AplicaCodigoDaInstalacao(c);
+    const QString guardado = LeIni(c.secao, c.chave, ArquivoQuillonIni());
+    return !SenhaEmClaro(guardado) && ConfereSenha(SemCaixa(digitado), guardado);
 }
 
 } // namespace
 
 bool ConfereCodigoAcessoManutencao(const QString& digitado)
 {
-    AplicaCodigoDaInstalacao();
-    const QString guardado = LeIni(SecaoCodigo, ChaveCodigo, ArquivoQuillonIni());
-    return !SenhaEmClaro(guardado) && ConfereSenha(SemCaixa(digitado), guardado);
+    return ConfereCodigo(Manutencao, digitado);
 }
 
 bool GravaCodigoAcessoManutencao(const QString& codigo)
 {
-    return GravaIni(SecaoCodigo, ChaveCodigo, GeraHashSenha(SemCaixa(codigo)), ArquivoQuillonIni());
+    return GravaCodigo(Manutencao, codigo);
+}
+
+bool ConfereCodigoFerramentasEspeciais(const QString& valor)
+{
+    return valor.size() == 10 && ConfereCodigo(FerramentasEspeciais, valor);
 }

@@ -14,3 +14,8 @@ bool ConfereCodigoAcessoManutencao(const QString& digitado);
 
 // Stores the hash of a new code; false when quillon.ini cannot be written.
 bool GravaCodigoAcessoManutencao(const QString& codigo);
+
+// Tervano's special-tools code works the same way: its hash in key CodigoFerramentasEspeciais of
+// [SERVICOS] in quillon.ini, set through the key of that name in [INSTALACAO] of instalacao.ini.
+// True when the value (the installation's special-tools setting) is that ten-character code.
+bool ConfereCodigoFerramentasEspeciais(const QString& valor);

@@ -1,5 +1,6 @@
 #include "mdiPrincipal.h"
 
+#include "CodigoAcessoManutencao.h"
 #include "ComandosPrincipal.h"
 #include "Configuracoes.h"
 #include "ControleEmpresaRede.h"
@@ -66,10 +67,8 @@ QString TextoRelogio(const QDateTime& momento)
 
 bool FerramentasEspeciaisLiberadas()
 {
-    const QString arquivo = ArquivoQuillonIni();
-    const QString codigo = LeIni(u"SERVICOS"_s, u"CodigoFerramentasEspeciais"_s, arquivo);
-    return codigo.size() == 10 &&
-           LeIni(u"SERVICOS"_s, u"FerramentasEspeciais"_s, arquivo) == codigo;
+    return ConfereCodigoFerramentasEspeciais(
+        LeIni(u"SERVICOS"_s, u"FerramentasEspeciais"_s, ArquivoQuillonIni()));
 }
 
 mdiPrincipal::mdiPrincipal(QWidget* parent)

@@ -2,6 +2,7 @@
 #include "Configuracoes.h"
 #include "EstadoPrograma.h"
 #include "Ini.h"
+#include "Pastas.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -376,8 +377,9 @@ TEST_F(MainWindow, SpecialToolsNeedTheAccessCode)
         SCOPED_TRACE(c.codigo);
         GravaIni(QStringLiteral("SERVICOS"), QStringLiteral("FerramentasEspeciais"),
                  QString::fromUtf8(c.valor), ArquivoQuillonIni());
-        GravaIni(QStringLiteral("SERVICOS"), QStringLiteral("CodigoFerramentasEspeciais"),
-                 QString::fromUtf8(c.codigo), ArquivoQuillonIni());
+        // The installation sets the code; only its hash stays, in quillon.ini.
+        GravaIni(QStringLiteral("INSTALACAO"), QStringLiteral("CodigoFerramentasEspeciais"),
+                 QString::fromUtf8(c.codigo), CaminhoDados(QStringLiteral("instalacao.ini")));
         EXPECT_EQ(
             principal(Programa::Tervano).itemMenu(QStringLiteral("mnuEspeciais"))->isVisible(),
             c.mostrado);

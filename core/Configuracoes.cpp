@@ -16,7 +16,8 @@ namespace {
 
 // The number at the start of a text ("12.7abc" -> 13), rounded to the nearest whole number;
 // 0 when the text does not begin with a number or the number does not fit a code.
-int CodigoDoTexto(const QString& texto) {
+int CodigoDoTexto(const QString& texto)
+{
     static const QRegularExpression numero(
         QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
     const QRegularExpressionMatch m = numero.match(texto);
@@ -30,11 +31,13 @@ int CodigoDoTexto(const QString& texto) {
 
 } // namespace
 
-QString ArquivoQuillonIni() {
+QString ArquivoQuillonIni()
+{
     return CaminhoDados(QStringLiteral("quillon.ini"));
 }
 
-void GravaIniPadrao() {
+void GravaIniPadrao()
+{
     static const char* const linhas[] = {
         "[EMPRESA]",
         "CodEmpresa = 30",
@@ -61,7 +64,8 @@ void GravaIniPadrao() {
         f.commit();
 }
 
-void LeConfiguracoes() {
+void LeConfiguracoes()
+{
     StringConexao = MontaStringConexao(ParametrosConfigRede());
 
     const QString arquivo = ArquivoQuillonIni();

@@ -118,10 +118,10 @@ struct Funcao {
 };
 
 constexpr Funcao Funcoes[] = {
-    {"clng", 1, CLng},         {"year", 1, ParteData<0>},  {"month", 1, ParteData<1>},
-    {"day", 1, ParteData<2>},  {"mid", 2, Mid},            {"mid", 3, Mid},
-    {"jet_left", 2, Esquerda}, {"jet_right", 2, Direita},  {"ucase", 1, Maiusculas},
-    {"upper", 1, Maiusculas},  {"lower", 1, Minusculas},   {"len", 1, Len},
+    {"clng", 1, CLng},         {"year", 1, ParteData<0>}, {"month", 1, ParteData<1>},
+    {"day", 1, ParteData<2>},  {"mid", 2, Mid},           {"mid", 3, Mid},
+    {"jet_left", 2, Esquerda}, {"jet_right", 2, Direita}, {"ucase", 1, Maiusculas},
+    {"upper", 1, Maiusculas},  {"lower", 1, Minusculas},  {"len", 1, Len},
 };
 
 } // namespace
@@ -136,7 +136,7 @@ void RegistraFuncoesJet(QSqlDatabase db)
         if (sqlite3_create_function_v2(banco, f.nome, f.argumentos,
                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.f, nullptr,
                                        nullptr, nullptr) != SQLITE_OK)
-            throw ErroBanco(QStringLiteral("Falha ao registrar a função %1.")
-                                .arg(QString::fromLatin1(f.nome)));
+            throw ErroBanco(
+                QStringLiteral("Falha ao registrar a função %1.").arg(QString::fromLatin1(f.nome)));
     }
 }

@@ -15,13 +15,15 @@ struct Linha {
     QString texto;
 };
 
-QString Decodifica(QByteArrayView bytes) {
+QString Decodifica(QByteArrayView bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString texto = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
 }
 
-QList<Linha> LeLinhas(const QString& arquivo) {
+QList<Linha> LeLinhas(const QString& arquivo)
+{
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -44,7 +46,8 @@ QList<Linha> LeLinhas(const QString& arquivo) {
 }
 
 // The name of a "[name]" line (text after the last "]" is ignored); false for other lines.
-bool NomeSecao(const QString& linha, QString& nome) {
+bool NomeSecao(const QString& linha, QString& nome)
+{
     const QString t = linha.trimmed();
     const qsizetype fecha = t.lastIndexOf(u']');
     if (!t.startsWith(u'[') || fecha < 0)
@@ -55,7 +58,8 @@ bool NomeSecao(const QString& linha, QString& nome) {
 
 // Splits "key = value" into its trimmed key and value; false for comments and lines without
 // a key and an equals sign.
-bool ChaveValor(const QString& linha, QString& chave, QString& valor) {
+bool ChaveValor(const QString& linha, QString& chave, QString& valor)
+{
     const QString t = linha.trimmed();
     if (t.startsWith(u';'))
         return false;
@@ -67,14 +71,16 @@ bool ChaveValor(const QString& linha, QString& chave, QString& valor) {
     return !chave.isEmpty();
 }
 
-QString SemAspas(const QString& valor) {
+QString SemAspas(const QString& valor)
+{
     if (valor.size() >= 2 && (valor.front() == u'"' || valor.front() == u'\'') &&
         valor.back() == valor.front())
         return valor.mid(1, valor.size() - 2);
     return valor;
 }
 
-bool MesmoNome(const QString& noArquivo, const QString& procurado) {
+bool MesmoNome(const QString& noArquivo, const QString& procurado)
+{
     return noArquivo.compare(procurado.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
@@ -87,7 +93,8 @@ struct Posicao {
     QString valor;           // the key's value, trimmed
 };
 
-Posicao Localiza(const QList<Linha>& linhas, const QString& secao, const QString& chave) {
+Posicao Localiza(const QList<Linha>& linhas, const QString& secao, const QString& chave)
+{
     Posicao p;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         QString nome, valor;
@@ -113,7 +120,8 @@ Posicao Localiza(const QList<Linha>& linhas, const QString& secao, const QString
     return p;
 }
 
-QByteArray FimDeLinha(const QByteArray& bruta) {
+QByteArray FimDeLinha(const QByteArray& bruta)
+{
     if (bruta.endsWith("\r\n"))
         return QByteArrayLiteral("\r\n");
     if (bruta.endsWith('\n'))
@@ -122,7 +130,8 @@ QByteArray FimDeLinha(const QByteArray& bruta) {
 }
 
 // Inserts a new line before line `posicao`, giving the line before it a line end if it lacks one.
-void InsereLinha(QList<Linha>& linhas, qsizetype posicao, const QString& texto) {
+void InsereLinha(QList<Linha>& linhas, qsizetype posicao, const QString& texto)
+{
     if (posicao > 0 && FimDeLinha(linhas[posicao - 1].bruta).isEmpty())
         linhas[posicao - 1].bruta += "\r\n";
     linhas.insert(posicao, {texto.toUtf8() + "\r\n", texto});
@@ -130,7 +139,8 @@ void InsereLinha(QList<Linha>& linhas, qsizetype posicao, const QString& texto) 
 
 } // namespace
 
-QString LeIni(const QString& secao, const QString& chave, const QString& arquivo) {
+QString LeIni(const QString& secao, const QString& chave, const QString& arquivo)
+{
     const Posicao p = Localiza(LeLinhas(arquivo), secao, chave);
     if (p.chave < 0)
         return QString();
@@ -138,7 +148,8 @@ QString LeIni(const QString& secao, const QString& chave, const QString& arquivo
 }
 
 bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
-              const QString& arquivo) {
+              const QString& arquivo)
+{
     QString umaLinha = valor;
     umaLinha.replace(u'\r', u' ').replace(u'\n', u' ');
 

@@ -36,7 +36,8 @@ int Recordset::indice(const QString& nome) const
 {
     const auto it = indices_.constFind(nome.toLower());
     if (it == indices_.constEnd())
-        throw ErroBanco(QStringLiteral("O campo '%1' não existe no conjunto de registros.").arg(nome));
+        throw ErroBanco(
+            QStringLiteral("O campo '%1' não existe no conjunto de registros.").arg(nome));
     return it.value();
 }
 

@@ -18,14 +18,16 @@ const QString Prefixo = QStringLiteral("enc:");
 
 using Contexto = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-QByteArray Aleatorio(int tamanho) {
+QByteArray Aleatorio(int tamanho)
+{
     QByteArray bytes(tamanho, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), tamanho) != 1)
         return {};
     return bytes;
 }
 
-QByteArray LeChave() {
+QByteArray LeChave()
+{
     QFile f(ArquivoChaveSenhas());
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -35,7 +37,8 @@ QByteArray LeChave() {
 
 // The user's key, created when missing. The new key is written to a private temporary file
 // and then given its name without replacing, so two programs starting together agree on one.
-QByteArray ChaveUsuario() {
+QByteArray ChaveUsuario()
+{
     const QByteArray existente = LeChave();
     if (!existente.isEmpty() || QFile::exists(ArquivoChaveSenhas()))
         return existente;
@@ -54,7 +57,8 @@ QByteArray ChaveUsuario() {
     return LeChave();
 }
 
-QByteArray Cifra(const QByteArray& chave, const QByteArray& nonce, const QByteArray& texto) {
+QByteArray Cifra(const QByteArray& chave, const QByteArray& nonce, const QByteArray& texto)
+{
     Contexto ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     QByteArray cifrado(texto.size(), '\0');
     QByteArray tag(TamanhoTag, '\0');
@@ -75,7 +79,8 @@ QByteArray Cifra(const QByteArray& chave, const QByteArray& nonce, const QByteAr
 
 // The plain text, or false when the tag does not match (another key, a damaged value).
 bool Decifra(const QByteArray& chave, const QByteArray& nonce, const QByteArray& cifradoTag,
-             QByteArray& texto) {
+             QByteArray& texto)
+{
     const QByteArray cifrado = cifradoTag.chopped(TamanhoTag);
     QByteArray tag = cifradoTag.right(TamanhoTag);
     Contexto ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
@@ -95,12 +100,14 @@ bool Decifra(const QByteArray& chave, const QByteArray& nonce, const QByteArray&
 
 } // namespace
 
-QString ArquivoChaveSenhas() {
+QString ArquivoChaveSenhas()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Quillon/chave");
 }
 
-QString ProtegeSenha(const QString& senha) {
+QString ProtegeSenha(const QString& senha)
+{
     const QByteArray chave = ChaveUsuario();
     const QByteArray nonce = Aleatorio(TamanhoNonce);
     if (chave.isEmpty() || nonce.isEmpty())
@@ -111,7 +118,8 @@ QString ProtegeSenha(const QString& senha) {
     return Prefixo + QString::fromLatin1((nonce + cifrado).toBase64());
 }
 
-QString RecuperaSenha(const QString& guardada) {
+QString RecuperaSenha(const QString& guardada)
+{
     if (!guardada.startsWith(Prefixo))
         return guardada;
     const auto base64 = QByteArray::fromBase64Encoding(guardada.mid(Prefixo.size()).toLatin1(),

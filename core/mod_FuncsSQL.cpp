@@ -127,10 +127,11 @@ bool ExisteRegistro(QSqlDatabase conn, const QString& tabela, const QString& con
 qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tabela,
                      const QString& condicao, const QVariantList& valores)
 {
-    const QVariant maior = ValorSQL(
-        conn, QStringLiteral("SELECT MAX(CLNG(") + campo + QStringLiteral(")) FROM ") + tabela +
-                  CondicaoOpcional(condicao),
-        valores);
+    const QVariant maior =
+        ValorSQL(conn,
+                 QStringLiteral("SELECT MAX(CLNG(") + campo + QStringLiteral(")) FROM ") + tabela +
+                     CondicaoOpcional(condicao),
+                 valores);
     return maior.isNull() ? 1 : maior.toLongLong() + 1;
 }
 

@@ -118,6 +118,7 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     QApplication app(argc, argv);
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));
 
     const InstanciaUnica instancia(programa);
     if (!instancia.obtida())

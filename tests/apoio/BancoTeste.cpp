@@ -55,7 +55,8 @@ void EscreveConfigRede(const QString& pasta, Motor motor, const QString& banco)
 {
     const QString arquivo = pasta + QStringLiteral("/ConfigRede.ini");
     if (motor == Motor::SQLite) {
-        GravaIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), QStringLiteral("LOCAL"), arquivo);
+        GravaIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), QStringLiteral("LOCAL"),
+                 arquivo);
         return;
     }
     const ServidorTeste s = Servidor();
@@ -131,7 +132,8 @@ BancoTeste::BancoTeste(Motor motor) : motor_(motor)
     } else {
         static int contador = 0;
         nomeBanco_ = QStringLiteral("quillon_teste_%1_%2").arg(Sufixo()).arg(++contador);
-        Administra(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nomeBanco_, ModeloPostgreSQL()));
+        Administra(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nomeBanco_, ModeloPostgreSQL()));
     }
     EscreveConfigRede(pasta_.path(), motor, nomeBanco_);
     AbreBancoDados();

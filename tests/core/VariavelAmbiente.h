@@ -10,10 +10,12 @@ class PastaTemporariaEm {
 public:
     explicit PastaTemporariaEm(const char* variavel)
         : variavel_(variavel), definida_(qEnvironmentVariableIsSet(variavel)),
-          anterior_(qgetenv(variavel)) {
+          anterior_(qgetenv(variavel))
+    {
         qputenv(variavel_, pasta_.path().toUtf8());
     }
-    ~PastaTemporariaEm() {
+    ~PastaTemporariaEm()
+    {
         if (definida_)
             qputenv(variavel_, anterior_);
         else

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "AtualizacaoPrograma.h"
 #include "BancoTeste.h"
 #include "ConfiguracoesServicos.h"
@@ -79,19 +80,6 @@ QByteArray Assina(EVP_PKEY* k, const QByteArray& dados)
                    size_t(dados.size()));
     assinatura.resize(qsizetype(tamanho));
     return assinatura;
-}
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
-
-QByteArray Conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
 }
 
 TEST(AssinaturaValida, SoAAssinaturaDoArquivoComAChaveCerta)

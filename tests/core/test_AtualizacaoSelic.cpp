@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "AtualizacaoSelic.h"
 #include "BancoTeste.h"
 #include "ConfiguracoesServicos.h"
@@ -94,19 +95,6 @@ TEST(NumeroInicial, MaiorNumeroNoInicio)
 }
 
 // ---- Refresh from the update server ----------------------------------------------------------
-
-QByteArray Conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 // The rows of selic in one text, to compare a table before and after.
 QString Retrato(QSqlDatabase db)

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "BackupBanco.h"
 #include "BancoTeste.h"
 #include "EstadoPrograma.h"
@@ -18,15 +19,7 @@ namespace {
 
 const QDate Dia(2026, 3, 5);
 
-void Escreve(const QString& caminho, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(caminho).path());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QStringList Conteudo(const QString& pasta)
+QStringList ConteudoPasta(const QString& pasta)
 {
     QStringList nomes;
     QDirIterator it(pasta, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -92,15 +85,15 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
 
     const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path());
     EXPECT_EQ(copia, pastaDia + u'/' + NomeCopiaBanco(Dia, GetParam()));
-    EXPECT_EQ(Conteudo(pastaDia), QStringList{NomeCopiaBanco(Dia, GetParam())});
+    EXPECT_EQ(ConteudoPasta(pastaDia), QStringList{NomeCopiaBanco(Dia, GetParam())});
     EXPECT_GT(QFileInfo(copia).size(), 0);
-    EXPECT_EQ(Conteudo(pastaFolha),
+    EXPECT_EQ(ConteudoPasta(pastaFolha),
               (QStringList{QStringLiteral("Pagrix10"), QStringLiteral("Pagrix10/sub"),
                            QStringLiteral("Pagrix10/sub/b.txt"), MarcaPastaFolha}));
 
     QTemporaryDir semFolha;
     GeraBackupLocal(banco.db(), semFolha.path(), Dia, raiz.filePath(QStringLiteral("nada")));
-    EXPECT_EQ(Conteudo(semFolha.path()),
+    EXPECT_EQ(ConteudoPasta(semFolha.path()),
               (QStringList{NomePastaDiaBackup(Dia),
                            NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam())}));
 
@@ -126,7 +119,7 @@ TEST_P(BackupBancoMotor, CopiaRestauradaSubstituiOBancoVivo)
     EXPECT_EQ(q.value(2).toDouble(), 0.1 + 0.2);
     EXPECT_FALSE(q.next());
     Lanca(ConexaoBanco, 702, QStringLiteral("DEPOIS DA RESTAURAÇÃO"));
-    EXPECT_EQ(Conteudo(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
+    EXPECT_EQ(ConteudoPasta(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
 }
 
 TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
@@ -228,7 +221,7 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
         EXPECT_TRUE(e.descricao().contains(QStringLiteral("OUTRO-PC")));
     }
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
-    EXPECT_EQ(Conteudo(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
+    EXPECT_EQ(ConteudoPasta(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
 }
 
 TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "BackupBanco.h"
 #include "BackupTexto.h"
 #include "BancoTeste.h"
@@ -51,13 +52,6 @@ QStringList Fotografia(QSqlDatabase db)
 QString Registro(const QString& tabela, const QString& comando)
 {
     return tabela.leftJustified(50) + comando;
-}
-
-void Escreve(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 TEST(BackupTexto, LiteraisDeCadaTipo)

@@ -325,7 +325,7 @@ TEST_P(BuscaGenerica, TiposQueOProgramaNaoListaNaoTemColunasNemLinhas)
         bool lista;
     } casos[] = {
         {Programa::Brevant, 17, true},  {Programa::Tervano, 17, false},
-        {Programa::Orlumo, 17, true},  {Programa::Tervano, 16, true},
+        {Programa::Orlumo, 17, true},   {Programa::Tervano, 16, true},
         {Programa::Orlumo, 16, true},   {Programa::Brevant, 0, false},
         {Programa::Brevant, 18, false}, {Programa::Tervano, -1, false},
     };

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "Conexao.h"
 #include "Configuracoes.h"
 #include "EstadoPrograma.h"
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo) {
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 const QByteArray IniPadrao = "[EMPRESA]\r\n"
                              "CodEmpresa = 30\r\n"
@@ -42,7 +32,8 @@ const QByteArray IniPadrao = "[EMPRESA]\r\n"
 // whether LeConfiguracoes wrote each value.
 class Configuracoes : public ::testing::Test {
 protected:
-    Configuracoes() {
+    Configuracoes()
+    {
         StringConexao = ProxyPorta = ProxyUsuario = ProxySenha = TipoConexaoInternet = ProxyURL =
             NomeUsuarioAtual = NomeEmpresaAtual = QStringLiteral("?");
         CodUsuarioAtual = CodEmpresaAtual = -99;
@@ -54,7 +45,8 @@ private:
     PastaTemporariaEm configuracaoTeste_{"XDG_CONFIG_HOME"};
 };
 
-TEST_F(Configuracoes, SemArquivoGravaOsPadroesELeOs) {
+TEST_F(Configuracoes, SemArquivoGravaOsPadroesELeOs)
+{
     LeConfiguracoes();
     EXPECT_EQ(Conteudo(dados("quillon.ini")), IniPadrao);
     EXPECT_EQ(CodEmpresaAtual, 30);
@@ -71,13 +63,15 @@ TEST_F(Configuracoes, SemArquivoGravaOsPadroesELeOs) {
     EXPECT_EQ(p.arquivo, dados("quillon.db"));
 }
 
-TEST_F(Configuracoes, GravaIniPadraoSubstituiOArquivo) {
+TEST_F(Configuracoes, GravaIniPadraoSubstituiOArquivo)
+{
     Escreve(dados("quillon.ini"), "[EMPRESA]\r\nCodEmpresa=12\r\n[OUTRA]\r\nX=1\r\n");
     GravaIniPadrao();
     EXPECT_EQ(Conteudo(dados("quillon.ini")), IniPadrao);
 }
 
-TEST_F(Configuracoes, ArquivoExistenteNaoEReescritoEChavesAusentesDaoZeroEVazio) {
+TEST_F(Configuracoes, ArquivoExistenteNaoEReescritoEChavesAusentesDaoZeroEVazio)
+{
     const QByteArray ini = "[empresa]\r\ncodempresa=12\r\n";
     Escreve(dados("quillon.ini"), ini);
     LeConfiguracoes();
@@ -94,13 +88,15 @@ struct CasoCodigo {
     int esperado;
 };
 
-void PrintTo(const CasoCodigo& c, std::ostream* os) {
+void PrintTo(const CasoCodigo& c, std::ostream* os)
+{
     *os << '"' << c.texto << '"';
 }
 
 class CodigosComoNumero : public Configuracoes, public ::testing::WithParamInterface<CasoCodigo> {};
 
-TEST_P(CodigosComoNumero, NumeroNoInicioDoTextoArredondado) {
+TEST_P(CodigosComoNumero, NumeroNoInicioDoTextoArredondado)
+{
     GravaIniPadrao();
     const CasoCodigo& c = GetParam();
     ASSERT_TRUE(GravaIni("LOGIN", "CodUsuario", c.texto, dados("quillon.ini")));
@@ -123,13 +119,15 @@ struct CasoModo {
     Motor esperado;
 };
 
-void PrintTo(const CasoModo& c, std::ostream* os) {
+void PrintTo(const CasoModo& c, std::ostream* os)
+{
     *os << (c.configRede ? c.configRede : "(sem arquivo)");
 }
 
 class ModoDaRede : public Configuracoes, public ::testing::WithParamInterface<CasoModo> {};
 
-TEST_P(ModoDaRede, SoLanExatoEscolheOServidor) {
+TEST_P(ModoDaRede, SoLanExatoEscolheOServidor)
+{
     const CasoModo& c = GetParam();
     if (c.configRede)
         Escreve(dados("ConfigRede.ini"), c.configRede);
@@ -154,14 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoModo{"[CONFIG]\r\nServer=srv\r\n", Motor::SQLite},
                       CasoModo{nullptr, Motor::SQLite}));
 
-TEST_F(Configuracoes, SenhaDoProxySimplesUsadaComoEsta) {
+TEST_F(Configuracoes, SenhaDoProxySimplesUsadaComoEsta)
+{
     GravaIniPadrao();
     ASSERT_TRUE(GravaIni("CONEXAO", "Proxy_Senha", "s3nha antiga", dados("quillon.ini")));
     LeConfiguracoes();
     EXPECT_EQ(ProxySenha, QStringLiteral("s3nha antiga"));
 }
 
-TEST_F(Configuracoes, SenhaDoProxyProtegidaVoltaASenhaENaoFicaNoArquivo) {
+TEST_F(Configuracoes, SenhaDoProxyProtegidaVoltaASenhaENaoFicaNoArquivo)
+{
     GravaIniPadrao();
     const QString senha = QStringLiteral("Segredo-Do-Proxy#2024");
     ASSERT_TRUE(GravaIni("CONEXAO", "Proxy_Senha", ProtegeSenha(senha), dados("quillon.ini")));

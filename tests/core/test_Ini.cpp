@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "Ini.h"
 
 #include <QFile>
@@ -5,17 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo) {
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 // Comments, blanks around names and values, quotes, damaged lines and a repeated section.
 const QByteArray ArquivoLeitura = "; configuracoes\r\n"
@@ -44,13 +34,15 @@ struct CasoLeitura {
     const char* esperado;
 };
 
-void PrintTo(const CasoLeitura& c, std::ostream* os) {
+void PrintTo(const CasoLeitura& c, std::ostream* os)
+{
     *os << c.secao << "/" << c.chave;
 }
 
 class IniLeitura : public ::testing::TestWithParam<CasoLeitura> {};
 
-TEST_P(IniLeitura, LeValorComAsRegrasDoFormato) {
+TEST_P(IniLeitura, LeValorComAsRegrasDoFormato)
+{
     QTemporaryDir d;
     const QString f = d.filePath("a.ini");
     Escreve(f, ArquivoLeitura);
@@ -74,12 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLeitura{"CONEXAO", "proxy_url", ""}, CasoLeitura{"REDE", "Mode", ""},
         CasoLeitura{"LOGIN", "NomeUsuario", ""}));
 
-TEST(Ini, ArquivoAusenteDaTextoVazio) {
+TEST(Ini, ArquivoAusenteDaTextoVazio)
+{
     QTemporaryDir d;
     EXPECT_EQ(LeIni("CONFIG", "Mode", d.filePath("ConfigRede.ini")), QString());
 }
 
-TEST(Ini, ValorLongoCortadoEm126Caracteres) {
+TEST(Ini, ValorLongoCortadoEm126Caracteres)
+{
     QTemporaryDir d;
     const QString f = d.filePath("a.ini");
     QByteArray valor;
@@ -90,7 +84,8 @@ TEST(Ini, ValorLongoCortadoEm126Caracteres) {
     EXPECT_EQ(LeIni("A", "Aspas", f), QString::fromLatin1(valor.left(126)));
 }
 
-TEST(Ini, LeArquivoComMarcaUtf8ELinhasEmLatin1) {
+TEST(Ini, LeArquivoComMarcaUtf8ELinhasEmLatin1)
+{
     QTemporaryDir d;
     const QString f = d.filePath("a.ini");
     Escreve(f,
@@ -123,13 +118,15 @@ struct CasoEscrita {
     const char* depois; // ... and what it becomes
 };
 
-void PrintTo(const CasoEscrita& c, std::ostream* os) {
+void PrintTo(const CasoEscrita& c, std::ostream* os)
+{
     *os << c.secao << "/" << c.chave << "=" << c.valor;
 }
 
 class IniEscrita : public ::testing::TestWithParam<CasoEscrita> {};
 
-TEST_P(IniEscrita, MudaSoALinhaDaChave) {
+TEST_P(IniEscrita, MudaSoALinhaDaChave)
+{
     QTemporaryDir d;
     const QString f = d.filePath("quillon.ini");
     Escreve(f, ArquivoEscrita);
@@ -156,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscrita{"CONFIG", "Mode", "LAN", "Tipo = direta",
                     "Tipo = direta\r\n[CONFIG]\r\nMode=LAN\r\n"}));
 
-TEST(Ini, CriaArquivoAusente) {
+TEST(Ini, CriaArquivoAusente)
+{
     QTemporaryDir d;
     const QString f = d.filePath("ConfigRede.ini");
     ASSERT_TRUE(GravaIni("CONFIG", "Mode", "LOCAL", f));
@@ -164,12 +162,14 @@ TEST(Ini, CriaArquivoAusente) {
     EXPECT_EQ(Conteudo(f), QByteArray("[CONFIG]\r\nMode=LOCAL\r\nServer=srv\r\n"));
 }
 
-TEST(Ini, FalhaDeGravacaoDevolveFalso) {
+TEST(Ini, FalhaDeGravacaoDevolveFalso)
+{
     QTemporaryDir d;
     EXPECT_FALSE(GravaIni("CONFIG", "Mode", "LOCAL", d.filePath("nao/existe/a.ini")));
 }
 
-TEST(Ini, QuebraDeLinhaNoValorNaoCriaOutrasChaves) {
+TEST(Ini, QuebraDeLinhaNoValorNaoCriaOutrasChaves)
+{
     QTemporaryDir d;
     const QString f = d.filePath("quillon.ini");
     Escreve(f, "[EMPRESA]\r\nCodEmpresa=30\r\n");

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "Rede.h"
 #include "ServidorTeste.h"
 
@@ -10,28 +11,6 @@
 #include <memory>
 
 namespace {
-
-// The bytes the HTTP test server sends for "/ok-N/...": byte i is (7 i + 3) mod 256.
-QByteArray Dados(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char((7 * i + 3) % 256);
-    return b;
-}
-
-QByteArray Conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 class Rede : public ::testing::Test {
 protected:

@@ -11,7 +11,8 @@ protected:
     PastaTemporariaEm configuracaoTeste_{"XDG_CONFIG_HOME"};
 };
 
-TEST_F(SenhaProtegida, VoltaASenhaSemGuardarOTextoClaro) {
+TEST_F(SenhaProtegida, VoltaASenhaSemGuardarOTextoClaro)
+{
     for (const QString& senha :
          {QString(), QStringLiteral("abc"), QStringLiteral("ação ü €"), QString(62, u'x')}) {
         const QString guardada = ProtegeSenha(senha);
@@ -25,7 +26,8 @@ TEST_F(SenhaProtegida, VoltaASenhaSemGuardarOTextoClaro) {
     }
 }
 
-TEST_F(SenhaProtegida, ChaveCriadaUmaVezLegivelSoPeloDono) {
+TEST_F(SenhaProtegida, ChaveCriadaUmaVezLegivelSoPeloDono)
+{
     const QString guardada = ProtegeSenha(QStringLiteral("abc"));
     QFile chave(ArquivoChaveSenhas());
     ASSERT_TRUE(chave.exists());
@@ -41,7 +43,8 @@ TEST_F(SenhaProtegida, ChaveCriadaUmaVezLegivelSoPeloDono) {
     EXPECT_EQ(RecuperaSenha(guardada), QStringLiteral("abc"));
 }
 
-TEST_F(SenhaProtegida, ValorForaDaFormaProtegidaETomadoComoASenha) {
+TEST_F(SenhaProtegida, ValorForaDaFormaProtegidaETomadoComoASenha)
+{
     QString alterada = ProtegeSenha(QStringLiteral("abcdef"));
     alterada[10] = alterada[10] == u'A' ? u'B' : u'A';
     for (const QString& valor :
@@ -50,7 +53,8 @@ TEST_F(SenhaProtegida, ValorForaDaFormaProtegidaETomadoComoASenha) {
         EXPECT_EQ(RecuperaSenha(valor), valor);
 }
 
-TEST_F(SenhaProtegida, OutraChaveNaoDecifra) {
+TEST_F(SenhaProtegida, OutraChaveNaoDecifra)
+{
     const QString guardada = ProtegeSenha(QStringLiteral("abc"));
     ASSERT_TRUE(QFile::remove(ArquivoChaveSenhas()));
     ProtegeSenha(QStringLiteral("cria outra chave"));

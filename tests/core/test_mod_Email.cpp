@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "ConfiguracoesServicos.h"
 #include "EstadoPrograma.h"
@@ -26,13 +27,6 @@ const QString TextoFalha =
                    "internet ou se o e-mail da empresa está correto!");
 const QByteArray Png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlE"
                                               "QVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 QByteArray Sha256(const QByteArray& dados)
 {

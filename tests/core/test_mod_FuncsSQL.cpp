@@ -53,8 +53,8 @@ TEST_P(CamadaBanco, RecordsetAndaNosDoisSentidosEContaRegistros)
     EXPECT_THROW(AbreRecordset(db(), rs, "teste_registros", "*", "", "", ""), ErroBanco);
     rs.close();
 
-    AbreRecordset(db(), rs, "teste_registros", "grupo, COUNT(*) AS n", "grupo > ?", "grupo", "grupo",
-                  {0});
+    AbreRecordset(db(), rs, "teste_registros", "grupo, COUNT(*) AS n", "grupo > ?", "grupo",
+                  "grupo", {0});
     ASSERT_EQ(rs.recordCount(), 2);
     EXPECT_EQ(rs.field("n").toInt(), 2);
     rs.close();
@@ -185,13 +185,15 @@ TEST_P(CamadaBanco, AtualizaEExcluiExigemCondicao)
 TEST_P(CamadaBanco, FuncoesDaSQLDoSistemaNosDoisMotores)
 {
     InsereRegistro(db(), "teste_registros", {"codigo", "nome", "data", "valor"},
-                   {"0012", "ação são", "29/02/2024", "2,5"}, {"string", "string", "date", "double"});
+                   {"0012", "ação são", "29/02/2024", "2,5"},
+                   {"string", "string", "date", "double"});
     Recordset rs;
-    AbreRecordset(db(), rs, "teste_registros",
-                  "CLng(codigo) AS c, CLng(valor) AS r, Year(data) AS a, Month(data) AS m, "
-                  "Day(data) AS d, Mid(nome, 2, 3) AS md, Left(nome, 2) AS e, Right(nome, 3) AS dt, "
-                  "UCase(nome) AS u, Len(nome) AS l",
-                  "UPPER(nome) = UPPER(?)", "", "", {"AÇÃO SÃO"});
+    AbreRecordset(
+        db(), rs, "teste_registros",
+        "CLng(codigo) AS c, CLng(valor) AS r, Year(data) AS a, Month(data) AS m, "
+        "Day(data) AS d, Mid(nome, 2, 3) AS md, Left(nome, 2) AS e, Right(nome, 3) AS dt, "
+        "UCase(nome) AS u, Len(nome) AS l",
+        "UPPER(nome) = UPPER(?)", "", "", {"AÇÃO SÃO"});
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.field("c").toLongLong(), 12);
     EXPECT_EQ(rs.field("r").toLongLong(), 2); // halves go to the even number

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "ConfiguracoesServicos.h"
 #include "EstadoPrograma.h"
 #include "Pastas.h"
@@ -87,27 +88,6 @@ TEST(FormataMilhares, QuatroDigitosAgrupadosPeloIdioma)
 }
 
 // ---- Requests to the update server ------------------------------------------------------
-
-QByteArray Dados(int n)
-{
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char((7 * i + 3) % 256);
-    return b;
-}
-
-QByteArray Conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void Escreve(const QString& arquivo, const QByteArray& conteudo)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 class Downloads : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include "BuscaGenerica.h"
 
+#include <QTreeWidget>
+
 #include "EstadoPrograma.h"
 #include "ExecutaSQL.h"
 #include "Programa.h"
@@ -291,4 +293,16 @@ CondicaoBusca CondicaoCidadesIBGE(const QString& uf, const QString& cidade)
     return {QStringLiteral("uf = ? AND (") + contem + QStringLiteral(" OR ") + contem +
                 QStringLiteral(")"),
             {uf, PadraoContem(cidade.left(3)), PadraoContem(cidade.right(3))}};
+}
+
+void AcrescentaLinhasBusca(QTreeWidget* lista, const QVector<LinhaBusca>& linhas)
+{
+    QList<QTreeWidgetItem*> itens;
+    itens.reserve(linhas.size());
+    for (const LinhaBusca& linha : linhas) {
+        auto* item = new QTreeWidgetItem(QStringList(linha.texto) + linha.subitens);
+        item->setData(0, Qt::UserRole, linha.chave);
+        itens.append(item);
+    }
+    lista->addTopLevelItems(itens);
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class frmBuscaGenerica;
+class QTreeWidget;
 
 // The search lists of the generic lookup dialog. The caller names the query (field list, "?"
 // condition with its values, order, table), the dialog's title and the list kind; the kind fixes
@@ -68,3 +69,6 @@ struct CondicaoBusca {
 // last three characters of the typed name, in any letter case, the typed characters taken
 // literally.
 CondicaoBusca CondicaoCidadesIBGE(const QString& uf, const QString& cidade);
+
+// Adds the rows to a list view, each with its key in Qt::UserRole of column 0.
+void AcrescentaLinhasBusca(QTreeWidget* lista, const QVector<LinhaBusca>& linhas);

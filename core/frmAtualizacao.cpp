@@ -1,4 +1,5 @@
 #include "frmAtualizacao.h"
+#include "ControlesNomeados.h"
 
 #include "AtualizacaoSelic.h"
 #include "EstadoPrograma.h"
@@ -14,13 +15,6 @@
 #include <exception>
 
 namespace {
-
-QLabel* Rotulo(const QString& nome, const QString& texto = {})
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
 
 // The running version as major.minor.revision, without leading zeros.
 QString VersaoAtual()

@@ -94,14 +94,7 @@ void frmBuscaGenerica::acrescentaLista(const ListaBusca& lista)
         lvwBusca->setColumnWidth(indice, coluna.largura * logicalDpiX() / 1440);
     }
     lvwBusca->clear();
-    QList<QTreeWidgetItem*> itens;
-    itens.reserve(lista.linhas.size());
-    for (const LinhaBusca& linha : lista.linhas) {
-        auto* item = new QTreeWidgetItem(QStringList(linha.texto) + linha.subitens);
-        item->setData(0, Qt::UserRole, linha.chave);
-        itens.append(item);
-    }
-    lvwBusca->addTopLevelItems(itens);
+    AcrescentaLinhasBusca(lvwBusca, lista.linhas);
 }
 
 void frmBuscaGenerica::limpaLista()

@@ -1,4 +1,5 @@
 #include "frmExportaFichas.h"
+#include "ControlesNomeados.h"
 
 #include "CentralizaJanela.h"
 
@@ -6,17 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* Rotulo(const QString& nome, const QString& texto = {})
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
-} // namespace
 
 frmExportaFichas::frmExportaFichas(QWidget* parent)
     : Formulario(parent), shpGeral(new QFrame),

@@ -1,4 +1,5 @@
 #include "frmFixTool.h"
+#include "ControlesNomeados.h"
 
 #include "CodigoAcessoManutencao.h"
 #include "ControleEmpresaRede.h"
@@ -30,13 +31,6 @@ QLineEdit* Caixa(const QString& nome, int maximo = 32767)
     caixa->setObjectName(nome);
     caixa->setMaxLength(maximo);
     return caixa;
-}
-
-QLabel* Rotulo(const QString& nome, const QString& texto)
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
 }
 
 QPushButton* Botao(const QString& nome, const QString& texto)

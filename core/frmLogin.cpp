@@ -1,4 +1,5 @@
 #include "frmLogin.h"
+#include "ControlesNomeados.h"
 
 #include "ErroBanco.h"
 #include "EstadoPrograma.h"
@@ -16,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* Rotulo(const QString& nome, const QString& texto)
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
 
 void Aviso(const QString& texto)
 {

@@ -152,14 +152,7 @@ void frmNotificacoesAlertas::preencheLista(TipoAlerta tipo)
         lvwBusca->setColumnHidden(i, lista.colunas[i].largura == 0);
         lvwBusca->setColumnWidth(i, lista.colunas[i].largura * logicalDpiX() / 1440);
     }
-    QList<QTreeWidgetItem*> itens;
-    itens.reserve(lista.linhas.size());
-    for (const LinhaBusca& linha : lista.linhas) {
-        auto* item = new QTreeWidgetItem(QStringList(linha.texto) + linha.subitens);
-        item->setData(0, Qt::UserRole, linha.chave);
-        itens.append(item);
-    }
-    lvwBusca->addTopLevelItems(itens);
+    AcrescentaLinhasBusca(lvwBusca, lista.linhas);
 }
 
 void frmNotificacoesAlertas::clicaLinha(QTreeWidgetItem* item)

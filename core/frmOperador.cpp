@@ -1,4 +1,5 @@
 #include "frmOperador.h"
+#include "ControlesNomeados.h"
 
 #include "ErroBanco.h"
 #include "EstadoPrograma.h"
@@ -25,17 +26,6 @@ namespace {
 constexpr int PapelChave = Qt::UserRole;
 // 1680 twips at 15 twips to the pixel.
 constexpr int FolgaVertical = 112;
-
-template <class T> T* Nomeado(T* widget, const QString& nome)
-{
-    widget->setObjectName(nome);
-    return widget;
-}
-
-QLabel* Rotulo(const QString& nome, const QString& texto)
-{
-    return Nomeado(new QLabel(texto), nome);
-}
 
 QLineEdit* Caixa(const QString& nome, int tamanho, bool senha = false)
 {

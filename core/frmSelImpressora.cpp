@@ -1,4 +1,5 @@
 #include "frmSelImpressora.h"
+#include "ControlesNomeados.h"
 
 #include "ImpressoraPrograma.h"
 #include "Mensagens.h"
@@ -13,13 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* Rotulo(const QString& nome, const QString& texto = {})
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
 
 void SemImpressora()
 {

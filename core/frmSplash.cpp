@@ -1,4 +1,5 @@
 #include "frmSplash.h"
+#include "ControlesNomeados.h"
 
 #include "VersaoPrograma.h"
 
@@ -6,17 +7,6 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* Rotulo(const QString& nome, const QString& texto = {})
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
-} // namespace
 
 frmSplash::frmSplash(QWidget* parent)
     : Formulario(parent), imgMoldura(Rotulo(QStringLiteral("imgMoldura"))),

@@ -1,4 +1,5 @@
 #include "frmSplash1.h"
+#include "ControlesNomeados.h"
 
 #include "AbreEndereco.h"
 #include "EnderecosWeb.h"
@@ -11,17 +12,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* Rotulo(const QString& nome, const QString& texto = {})
-{
-    auto* rotulo = new QLabel(texto);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
-} // namespace
 
 frmSplash1::frmSplash1(QWidget* parent)
     : FormularioDialogo(parent), imgMoldura(Rotulo(QStringLiteral("imgMoldura"))),

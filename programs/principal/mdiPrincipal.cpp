@@ -1,4 +1,5 @@
 #include "mdiPrincipal.h"
+#include "ControlesNomeados.h"
 
 #include "CodigoAcessoManutencao.h"
 #include "ComandosPrincipal.h"
@@ -41,13 +42,6 @@ namespace {
 constexpr int LarguraMaximaDesliza = 8820;
 // Beyond this a step changes nothing any more: the steps stop growing there.
 constexpr qint32 PassoLimite = 1'000'000;
-
-QLabel* Rotulo(const QString& nome, const QString& texto)
-{
-    auto* r = new QLabel(texto);
-    r->setObjectName(nome);
-    return r;
-}
 
 // The menu that lists the open work windows.
 const QString JanelasAbertas = u"mnuJanelas"_s;

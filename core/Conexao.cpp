@@ -2,6 +2,7 @@
 
 #include "ErroBanco.h"
 #include "Esquema.h"
+#include "ExecutaSQL.h"
 #include "FuncoesJet.h"
 #include "Ini.h"
 #include "Pastas.h"
@@ -142,6 +143,7 @@ QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexa
 
 void FechaConexao(const QString& nomeConexao)
 {
+    EsqueceComandosPreparados(nomeConexao);
     if (!QSqlDatabase::contains(nomeConexao))
         return;
     {

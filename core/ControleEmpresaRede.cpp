@@ -35,12 +35,12 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
     // The insert is the check: the unique key refuses a second row of the company. When the row
     // that refused it disappears before it is read, the insert is tried again.
     for (;;) {
-        const QSqlQuery q = ExecutaSQL(
+        const int inseridas = ExecutaComando(
             db,
             QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
                            "VALUES (?, ?, ?) ON CONFLICT (CodEmpresa) DO NOTHING"),
             {codEmpresa, nomePC, sistema});
-        if (q.numRowsAffected() > 0)
+        if (inseridas > 0)
             return OcupacaoEmpresa::Tomada;
         const QVariant dono = ValorSQL(
             db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?"),

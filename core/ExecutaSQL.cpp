@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlError>
+#include <memory>
 
 QVariant ValorParaMotor(const QVariant& valor, bool sqlite)
 {
@@ -50,4 +52,50 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
     if (q.next())
         return q.value(0);
     return {};
+}
+
+namespace {
+
+// Prepared writes kept per connection, so a batch of inserts prepares its statement once.
+using ComandosDaConexao = QHash<QString, std::shared_ptr<QSqlQuery>>;
+QHash<QString, ComandosDaConexao>& ComandosPreparados()
+{
+    static thread_local QHash<QString, ComandosDaConexao> comandos;
+    return comandos;
+}
+
+constexpr qsizetype MaximoComandosPorConexao = 64;
+
+} // namespace
+
+int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valores)
+{
+    if (valores.isEmpty())
+        return ExecutaSQL(db, sql).numRowsAffected();
+    const Motor motor = MotorDe(db);
+    const QString texto = AjustaSQL(sql, motor);
+    ComandosDaConexao& comandos = ComandosPreparados()[db.connectionName()];
+    std::shared_ptr<QSqlQuery>& q = comandos[texto];
+    if (!q) {
+        if (comandos.size() > MaximoComandosPorConexao) {
+            comandos.clear();
+            return ExecutaComando(db, sql, valores);
+        }
+        q = std::make_shared<QSqlQuery>(db);
+        if (!q->prepare(texto)) {
+            const QString erro = q->lastError().text();
+            comandos.remove(texto);
+            throw ErroBanco(erro);
+        }
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
+    if (!q->exec())
+        throw ErroBanco(q->lastError().text());
+    return q->numRowsAffected();
+}
+
+void EsqueceComandosPreparados(const QString& nomeConexao)
+{
+    ComandosPreparados().remove(nomeConexao);
 }

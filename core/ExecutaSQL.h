@@ -10,6 +10,14 @@
 // the database throws ErroBanco with the database's description.
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
 
+// Runs one INSERT, UPDATE or DELETE (no RETURNING) the same way and answers the number of rows
+// it changed. Its prepared statement is kept for the connection, so a batch of the same
+// statement is prepared once.
+int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
+
+// Drops the prepared statements kept for a connection; called before the connection closes.
+void EsqueceComandosPreparados(const QString& nomeConexao);
+
 // The first column of the first row, or a null value when there is no row.
 QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
 

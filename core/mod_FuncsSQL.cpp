@@ -159,10 +159,10 @@ void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList&
         ligados << ValorPorTipo(valores[i], tipos[i]);
         marcas << QStringLiteral("?");
     }
-    ExecutaSQL(conn,
-               QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + campos.join(u',') +
-                   QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
-               ligados);
+    ExecutaComando(conn,
+                   QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+                       campos.join(u',') + QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
+                   ligados);
 }
 
 void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
@@ -179,10 +179,10 @@ void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& c
         atribuicoes << campos[i] + QStringLiteral("=?");
     }
     ligados += valoresCondicao;
-    ExecutaSQL(conn,
-               QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
-                   atribuicoes.join(u',') + QStringLiteral(" WHERE ") + condicao,
-               ligados);
+    ExecutaComando(conn,
+                   QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
+                       atribuicoes.join(u',') + QStringLiteral(" WHERE ") + condicao,
+                   ligados);
 }
 
 void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& condicao,
@@ -190,8 +190,9 @@ void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& co
 {
     if (condicao.trimmed().isEmpty())
         throw ErroBanco(QStringLiteral("Exclusão sem condição recusada."));
-    ExecutaSQL(conn, QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + condicao,
-               valores);
+    ExecutaComando(conn,
+                   QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + condicao,
+                   valores);
 }
 
 qint64 InsereRegistroComCodigo(QSqlDatabase conn, const QString& tabela, const QString& campoCodigo,

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +120,8 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));
+    // Dates, month names and numbers in the Brazilian form, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     const InstanciaUnica instancia(programa);
     if (!instancia.obtida())

@@ -1,6 +1,7 @@
 #include "InicioPrograma.h"
 
 #include "ComandosPrincipal.h"
+#include "Conexao.h"
 #include "Configuracoes.h"
 #include "ConfiguracoesServicos.h"
 #include "ErroBanco.h"
@@ -131,5 +132,6 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     const int resultado =
         programa == Programa::Quillon ? ExecutaLancador(app) : (Main(programa) ? app.exec() : 0);
     ConexaoBanco = QSqlDatabase();
+    FechaConexao(NomeConexaoBanco);
     return resultado;
 }

@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <stdexcept>
 
 namespace {
@@ -66,20 +65,17 @@ double NumeroInicial(const QString& texto)
 
 std::optional<QList<TaxaSelic>> LeTaxasSelic(const QString& texto)
 {
-    // The text is read back through the INI reader, so the downloaded file and the copy kept
-    // afterwards follow the same rules.
-    QTemporaryFile arquivo;
-    if (!arquivo.open() || arquivo.write(ConteudoArquivo(texto)) < 0 || !arquivo.flush())
-        return std::nullopt;
-    const QString nome = arquivo.fileName();
-    const std::optional<QDate> inicio = Mes(LeIni(Secao, QStringLiteral("datai"), nome));
-    const std::optional<QDate> fim = Mes(LeIni(Secao, QStringLiteral("dataf"), nome));
-    if (!inicio || !fim || *fim < *inicio || LeIni(Secao, ChaveMes(*fim), nome).isEmpty())
+    // The text is read by the INI reader's rules, so the downloaded file and the copy kept
+    // afterwards read alike.
+    const TextoIni ini(ConteudoArquivo(texto));
+    const std::optional<QDate> inicio = Mes(ini.valor(Secao, QStringLiteral("datai")));
+    const std::optional<QDate> fim = Mes(ini.valor(Secao, QStringLiteral("dataf")));
+    if (!inicio || !fim || *fim < *inicio || ini.valor(Secao, ChaveMes(*fim)).isEmpty())
         return std::nullopt;
 
     QList<TaxaSelic> taxas;
     for (QDate mes = *inicio; mes <= *fim; mes = mes.addMonths(1)) {
-        QString valor = LeIni(Secao, ChaveMes(mes), nome);
+        QString valor = ini.valor(Secao, ChaveMes(mes));
         valor.replace(u',', u'.');
         taxas.append({mes.month(), mes.year(), NumeroInicial(valor)});
     }

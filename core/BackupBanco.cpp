@@ -1,5 +1,7 @@
 #include "BackupBanco.h"
 
+#include "ControleEmpresaRede.h"
+
 #include "ErroBanco.h"
 #include "Esquema.h"
 #include "EstadoPrograma.h"
@@ -19,7 +21,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -360,25 +361,14 @@ QStringList TabelasDoEsquema(Motor motor)
     return tabelas;
 }
 
-std::optional<EmpresaEmUso> EmpresaEmUsoEmOutroPC(QSqlDatabase db)
-{
-    QSqlQuery q = ExecutaSQL(db,
-                             QStringLiteral("SELECT CodEmpresa, NomePC FROM ControleEmpresaRede "
-                                            "WHERE NomePC IS NULL OR UPPER(NomePC) <> UPPER(?) "
-                                            "ORDER BY CodEmpresa"),
-                             {QSysInfo::machineHostName()});
-    if (!q.next())
-        return std::nullopt;
-    return EmpresaEmUso{q.value(0).toInt(), q.value(1).toString()};
-}
-
 void ExigeEmpresasLivres(QSqlDatabase db)
 {
-    if (const auto uso = EmpresaEmUsoEmOutroPC(db))
+    const QList<EmpresaEmOutroPC> emUso = EmpresasEmOutrosPCs(db, NomeComputador());
+    if (!emUso.isEmpty())
         throw ErroBackup(QStringLiteral("A empresa %1 está aberta no computador %2. Feche-a "
                                         "nesse computador antes de restaurar o backup.")
-                             .arg(uso->codEmpresa)
-                             .arg(uso->nomePC));
+                             .arg(emUso.first().codEmpresa)
+                             .arg(emUso.first().nomePC));
 }
 
 QString LimpaNomeArquivo(const QString& nome)

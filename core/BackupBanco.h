@@ -36,12 +36,7 @@ using ProgressoBackup = std::function<void(qint64 feito, qint64 total)>;
 // The tables the schema creates on the engine, versoesesquema included, spelled as created.
 QStringList TabelasDoEsquema(Motor motor);
 
-// A company held by another PC (ControleEmpresaRede). Work on the whole database waits for it.
-struct EmpresaEmUso {
-    int codEmpresa = 0;
-    QString nomePC;
-};
-std::optional<EmpresaEmUso> EmpresaEmUsoEmOutroPC(QSqlDatabase db);
+// Work on the whole database waits while another PC holds a company (ControleEmpresaRede).
 // Throws ErroBackup naming the company and the PC when another PC holds a company.
 void ExigeEmpresasLivres(QSqlDatabase db);
 

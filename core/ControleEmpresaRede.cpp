@@ -29,6 +29,19 @@ QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC
         .toString();
 }
 
+QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             QStringLiteral("SELECT CodEmpresa, NomePC FROM ControleEmpresaRede "
+                                            "WHERE NomePC IS NULL OR UPPER(NomePC) <> UPPER(?) "
+                                            "ORDER BY CodEmpresa"),
+                             {nomePC});
+    QList<EmpresaEmOutroPC> empresas;
+    while (q.next())
+        empresas.append({q.value(0).toInt(), q.value(1).toString()});
+    return empresas;
+}
+
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {

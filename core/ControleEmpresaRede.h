@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,6 +15,15 @@ QString NomeComputador();
 
 // The name of another PC that holds the company, or empty when none does.
 QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC);
+
+// A company that another PC holds.
+struct EmpresaEmOutroPC {
+    int codEmpresa = 0;
+    QString nomePC;
+};
+
+// Every company held by a PC other than nomePC (letter case aside), by company code.
+QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC);
 
 enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringList>
 
 namespace {
 
@@ -22,12 +23,8 @@ QString Decodifica(QByteArrayView bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
 }
 
-QList<Linha> LeLinhas(const QString& arquivo)
+QList<Linha> Linhas(const QByteArray& dados)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray dados = f.readAll();
     QList<Linha> linhas;
     qsizetype inicio = 0;
     while (inicio < dados.size()) {
@@ -43,6 +40,21 @@ QList<Linha> LeLinhas(const QString& arquivo)
         inicio = fim;
     }
     return linhas;
+}
+
+QList<Linha> LeLinhas(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? Linhas(f.readAll()) : QList<Linha>();
+}
+
+QStringList Textos(const QList<Linha>& linhas)
+{
+    QStringList textos;
+    textos.reserve(linhas.size());
+    for (const Linha& l : linhas)
+        textos.append(l.texto);
+    return textos;
 }
 
 // The name of a "[name]" line (text after the last "]" is ignored); false for other lines.
@@ -93,12 +105,12 @@ struct Posicao {
     QString valor;           // the key's value, trimmed
 };
 
-Posicao Localiza(const QList<Linha>& linhas, const QString& secao, const QString& chave)
+Posicao Localiza(const QStringList& linhas, const QString& secao, const QString& chave)
 {
     Posicao p;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         QString nome, valor;
-        if (NomeSecao(linhas[i].texto, nome)) {
+        if (NomeSecao(linhas[i], nome)) {
             if (p.secao >= 0)
                 break;
             if (MesmoNome(nome, secao)) {
@@ -107,7 +119,7 @@ Posicao Localiza(const QList<Linha>& linhas, const QString& secao, const QString
             }
             continue;
         }
-        if (p.secao < 0 || !ChaveValor(linhas[i].texto, nome, valor))
+        if (p.secao < 0 || !ChaveValor(linhas[i], nome, valor))
             continue;
         if (MesmoNome(nome, chave)) {
             p.chave = i;
@@ -139,12 +151,22 @@ void InsereLinha(QList<Linha>& linhas, qsizetype posicao, const QString& texto)
 
 } // namespace
 
-QString LeIni(const QString& secao, const QString& chave, const QString& arquivo)
+TextoIni::TextoIni(const QByteArray& conteudo) : linhas_(Textos(Linhas(conteudo))) {}
+
+QString TextoIni::valor(const QString& secao, const QString& chave) const
 {
-    const Posicao p = Localiza(LeLinhas(arquivo), secao, chave);
+    const Posicao p = Localiza(linhas_, secao, chave);
     if (p.chave < 0)
         return QString();
     return SemAspas(p.valor).left(TamanhoMaximoValor);
+}
+
+QString LeIni(const QString& secao, const QString& chave, const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return TextoIni(f.readAll()).valor(secao, chave);
 }
 
 bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
@@ -154,7 +176,7 @@ bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
     umaLinha.replace(u'\r', u' ').replace(u'\n', u' ');
 
     QList<Linha> linhas = LeLinhas(arquivo);
-    const Posicao p = Localiza(linhas, secao, chave);
+    const Posicao p = Localiza(Textos(linhas), secao, chave);
     if (p.chave >= 0) {
         Linha& l = linhas[p.chave];
         l.texto = p.nomeChave + u'=' + umaLinha;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // INI files in the profile format: "[section]" lines open sections, "key = value" lines give
 // values. Section and key names match without regard to letter case, blanks around names and
@@ -11,6 +13,17 @@
 // Reads one key; empty when the file, section or key is missing. Values are cut to 126
 // characters, as the programs always read them through a 128-character buffer.
 QString LeIni(const QString& secao, const QString& chave, const QString& arquivo);
+
+// An INI text held in memory (a download, say), read once and asked for many keys by the
+// same rules as LeIni.
+class TextoIni {
+public:
+    explicit TextoIni(const QByteArray& conteudo);
+    QString valor(const QString& secao, const QString& chave) const;
+
+private:
+    QStringList linhas_;
+};
 
 // Writes one key as "key=value": replaces the key's line where it stands, or adds the line at
 // the end of its section, or adds the section at the end of the file (created when missing).

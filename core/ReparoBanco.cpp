@@ -145,20 +145,6 @@ void ReparaEmpresa(QSqlDatabase db, const Plano& plano, int empresa, const QStri
 
 } // namespace
 
-QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC)
-{
-    Recordset rs;
-    rs.open(db,
-            QStringLiteral("SELECT CodEmpresa, NomePC FROM ControleEmpresaRede WHERE NomePC <> ? "
-                           "ORDER BY CodEmpresa"),
-            {nomePC});
-    QList<EmpresaEmOutroPC> empresas;
-    for (; !rs.eof(); rs.moveNext())
-        empresas.append(
-            {rs.field(QStringLiteral("CodEmpresa")).toInt(), rs.text(QStringLiteral("NomePC"))});
-    return empresas;
-}
-
 ResultadoRedatacao RedataTributosNotas(QSqlDatabase db, int codEmpresa, int codEstabelecimento,
                                        const QDate& inicio, const QDate& fim, const QString& nomePC)
 {

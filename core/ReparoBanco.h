@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControleEmpresaRede.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -10,15 +12,6 @@
 // the company lock of other PCs, and is refused (nothing read or written) while another PC
 // holds a company it would change. Errors of the database reach the caller as ErroBanco, with
 // everything rolled back.
-
-// A company that another PC holds.
-struct EmpresaEmOutroPC {
-    int codEmpresa = 0;
-    QString nomePC;
-};
-
-// Every company held by a PC other than nomePC, by company code.
-QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC);
 
 struct ResultadoRedatacao {
     QString outroPC; // the PC that holds the company; the run was refused

@@ -4,10 +4,10 @@
 // names a server (user postgres, or QUILLON_TEST_PG_USER), on a scratch database dropped at the
 // end.
 
-#include "Conexao.h"
-#include "ExecutaSQL.h"
-#include "Transacao.h"
-#include "mod_FuncsSQL.h"
+#include "banco/Conexao.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "ExclusaoEmpresa.h"
 
-#include "ControleEmpresaRede.h"
-#include "ExecutaSQL.h"
 #include "ExisteTabela.h"
-#include "Programa.h"
-#include "Recordset.h"
 #include "SelecaoEmpresa.h"
-#include "Transacao.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "programa/Programa.h"
 
 namespace {
 

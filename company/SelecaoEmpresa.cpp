@@ -1,11 +1,11 @@
 #include "SelecaoEmpresa.h"
 
-#include "EstadoPrograma.h"
-#include "ExecutaSQL.h"
 #include "ExisteTabela.h"
-#include "Recordset.h"
-#include "Transacao.h"
-#include "mod_Formatacao.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/EstadoPrograma.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "SelecionaEstab.h"
 
-#include "ErroBanco.h"
-#include "EstadoPrograma.h"
 #include "ExisteTabela.h"
-#include "Recordset.h"
 #include "SelecaoEmpresa.h"
-#include "Transacao.h"
-#include "mod_FuncsSQL.h"
+#include "banco/ErroBanco.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+#include "programa/EstadoPrograma.h"
 
 #include <optional>
 

@@ -1,18 +1,18 @@
 #include "frmSelecao.h"
 
-#include "CentralizaJanela.h"
-#include "Configuracoes.h"
-#include "ControleEmpresaRede.h"
-#include "ErroBanco.h"
-#include "EstadoPrograma.h"
 #include "ExclusaoEmpresa.h"
-#include "Ini.h"
-#include "Mensagens.h"
-#include "QuadroPrincipal.h"
-#include "RegistroJanelas.h"
 #include "SelecaoEmpresa.h"
 #include "SelecionaEstab.h"
-#include "mod_FuncsSQL.h"
+#include "banco/ErroBanco.h"
+#include "banco/mod_FuncsSQL.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QAction>
 #include <QApplication>

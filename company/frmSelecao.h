@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Formulario.h"
+#include "interface/Formulario.h"
 
 class QLabel;
 class QPushButton;

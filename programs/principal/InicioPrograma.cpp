@@ -1,18 +1,18 @@
 #include "InicioPrograma.h"
 
 #include "ComandosPrincipal.h"
-#include "Conexao.h"
-#include "Configuracoes.h"
-#include "ConfiguracoesServicos.h"
-#include "ErroBanco.h"
-#include "EstadoPrograma.h"
 #include "JanelasDoSistema.h"
-#include "Mensagens.h"
-#include "Operadores.h"
-#include "RegistroJanelas.h"
-#include "frmLogin.h"
+#include "banco/Conexao.h"
+#include "banco/ErroBanco.h"
+#include "banco/mod_FuncsSQL.h"
+#include "config/Configuracoes.h"
+#include "config/ConfiguracoesServicos.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
 #include "mdiPrincipal.h"
-#include "mod_FuncsSQL.h"
+#include "operadores/Operadores.h"
+#include "operadores/frmLogin.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Programa.h"
+#include "programa/Programa.h"
 
 #include <QString>
 #include <QVector>

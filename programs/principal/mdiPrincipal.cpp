@@ -1,16 +1,16 @@
 #include "mdiPrincipal.h"
-#include "ControlesNomeados.h"
+#include "interface/ControlesNomeados.h"
 
-#include "CodigoAcessoManutencao.h"
 #include "ComandosPrincipal.h"
-#include "Configuracoes.h"
-#include "ControleEmpresaRede.h"
-#include "ErroBanco.h"
-#include "EstadoPrograma.h"
-#include "Ini.h"
-#include "Mensagens.h"
-#include "ProgramasSuite.h"
-#include "mod_Inicializacao.h"
+#include "banco/ErroBanco.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "interface/Mensagens.h"
+#include "manutencao/CodigoAcessoManutencao.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/ProgramasSuite.h"
+#include "programa/mod_Inicializacao.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MenusPrograma.h"
-#include "QuadroPrincipal.h"
+#include "interface/QuadroPrincipal.h"
 
 #include <QDateTime>
 #include <optional>

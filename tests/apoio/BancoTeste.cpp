@@ -1,10 +1,10 @@
 #include "BancoTeste.h"
 
-#include "ErroBanco.h"
-#include "EstadoPrograma.h"
-#include "ExecutaSQL.h"
-#include "Ini.h"
-#include "mod_FuncsSQL.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/mod_FuncsSQL.h"
+#include "config/Ini.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Conexao.h"
+#include "banco/Conexao.h"
 
 #include <QSqlDatabase>
 #include <QString>

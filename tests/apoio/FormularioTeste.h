@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BancoTeste.h"
-#include "DialogosArquivo.h"
-#include "Mensagens.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
 
 #include <QString>
 #include <QStringList>

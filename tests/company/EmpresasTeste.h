@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExecutaSQL.h"
+#include "banco/ExecutaSQL.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #include "BancoTeste.h"
 #include "EmpresasTeste.h"
-#include "ErroBanco.h"
 #include "ExclusaoEmpresa.h"
-#include "ExecutaSQL.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
 
 #include <gtest/gtest.h>
 

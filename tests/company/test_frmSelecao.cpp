@@ -1,13 +1,13 @@
-#include "Configuracoes.h"
 #include "EmpresasTeste.h"
-#include "EstadoPrograma.h"
 #include "FormularioTeste.h"
-#include "Ini.h"
-#include "Programa.h"
-#include "QuadroPrincipal.h"
-#include "RegistroJanelas.h"
 #include "SelecaoEmpresa.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
 #include "frmSelecao.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QAction>
 #include <QDialog>

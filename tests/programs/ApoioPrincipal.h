@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Formulario.h"
 #include "FormularioTeste.h"
 #include "JanelasDoSistema.h"
-#include "Programa.h"
-#include "RegistroJanelas.h"
+#include "interface/Formulario.h"
+#include "interface/RegistroJanelas.h"
 #include "mdiPrincipal.h"
+#include "programa/Programa.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "ApoioPrincipal.h"
 #include "ComandosPrincipal.h"
-#include "ControleEmpresaRede.h"
-#include "EstadoPrograma.h"
-#include "ExecutaSQL.h"
 #include "MenusPrograma.h"
-#include "frmGray.h"
+#include "banco/ExecutaSQL.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "janelas/frmGray.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,10 +1,10 @@
 #include "ApoioPrincipal.h"
-#include "Configuracoes.h"
-#include "EstadoPrograma.h"
-#include "ExecutaSQL.h"
-#include "Ini.h"
 #include "InicioPrograma.h"
-#include "Operadores.h"
+#include "banco/ExecutaSQL.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "operadores/Operadores.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

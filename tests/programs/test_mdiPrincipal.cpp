@@ -1,8 +1,8 @@
 #include "ApoioPrincipal.h"
-#include "Configuracoes.h"
-#include "EstadoPrograma.h"
-#include "Ini.h"
-#include "Pastas.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QEvent>
 #include <QGroupBox>

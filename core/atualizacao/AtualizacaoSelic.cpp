@@ -1,0 +1,111 @@
+#include "atualizacao/AtualizacaoSelic.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
+#include "rede/mod_Genericas.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace {
+
+const QString Secao = QStringLiteral("SELIC");
+
+// The first day of a month written "mm/yyyy" (or "mm/yy", a year of this century), when it lies
+// in the years the month keys can name.
+std::optional<QDate> Mes(const QString& valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{4}|\\d{2})$"));
+    const QRegularExpressionMatch m = forma.match(valor);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int mes = m.captured(1).toInt();
+    int ano = m.captured(2).toInt();
+    if (m.captured(2).size() == 2)
+        ano += 2000;
+    if (mes < 1 || mes > 12 || ano < 2000 || ano > 2099)
+        return std::nullopt;
+    return QDate(ano, mes, 1);
+}
+
+QString ChaveMes(const QDate& mes)
+{
+    return QStringLiteral("%1/%2")
+        .arg(mes.month(), 2, 10, QLatin1Char('0'))
+        .arg(mes.year() - 2000, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray ConteudoArquivo(const QString& texto)
+{
+    return (texto + QStringLiteral("\r\n")).toUtf8();
+}
+
+} // namespace
+
+QString ArquivoAtualizaIni()
+{
+    return CaminhoDados(QStringLiteral("atualiza.ini"));
+}
+
+double NumeroInicial(const QString& texto)
+{
+    static const QRegularExpression numero(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression brancos(QStringLiteral("[ \\t\\r\\n]"));
+    QString semBrancos = texto;
+    semBrancos.remove(brancos);
+    const QRegularExpressionMatch m = numero.match(semBrancos);
+    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+}
+
+std::optional<QList<TaxaSelic>> LeTaxasSelic(const QString& texto)
+{
+    // The text is read by the INI reader's rules, so the downloaded file and the copy kept
+    // afterwards read alike.
+    const TextoIni ini(ConteudoArquivo(texto));
+    const std::optional<QDate> inicio = Mes(ini.valor(Secao, QStringLiteral("datai")));
+    const std::optional<QDate> fim = Mes(ini.valor(Secao, QStringLiteral("dataf")));
+    if (!inicio || !fim || *fim < *inicio || ini.valor(Secao, ChaveMes(*fim)).isEmpty())
+        return std::nullopt;
+
+    QList<TaxaSelic> taxas;
+    for (QDate mes = *inicio; mes <= *fim; mes = mes.addMonths(1)) {
+        QString valor = ini.valor(Secao, ChaveMes(mes));
+        valor.replace(u',', u'.');
+        taxas.append({mes.month(), mes.year(), NumeroInicial(valor)});
+    }
+    return taxas;
+}
+
+bool BaixaAtualizaIni()
+{
+    return BaixaTextoURL(EnderecoSite + QStringLiteral("/atualiza.ini"));
+}
+
+bool AtualizaTabelaSelic(QSqlDatabase db, const QString& texto)
+{
+    const std::optional<QList<TaxaSelic>> taxas = LeTaxasSelic(texto);
+    if (!taxas)
+        return false;
+
+    Transacao transacao(db);
+    ExecutaSQL(db, QStringLiteral("DELETE FROM selic"));
+    for (const TaxaSelic& t : *taxas)
+        ExecutaSQL(db, QStringLiteral("INSERT INTO selic (mes, ano, taxa) VALUES (?, ?, ?)"),
+                   {t.mes, t.ano, t.taxa});
+    // The file is replaced only once every row is in, and before the commit, so a file that
+    // cannot be written takes the new rows back with it.
+    QSaveFile arquivo(ArquivoAtualizaIni());
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(ConteudoArquivo(texto)) < 0 ||
+        !arquivo.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1.")
+                                     .arg(ArquivoAtualizaIni())
+                                     .toStdString());
+    transacao.confirma();
+    return true;
+}

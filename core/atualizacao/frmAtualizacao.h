@@ -1,0 +1,47 @@
+#pragma once
+
+#include "atualizacao/AtualizacaoPrograma.h"
+#include "interface/Formulario.h"
+
+class QLabel;
+class QProgressBar;
+
+// The update window. Shown at start-up, its first activation refreshes table selic from the
+// update server and closes the window. Its progress controls also serve the procedures of the
+// update server that no command reaches: the self-update, the CNAE reload and the UPF row.
+class frmAtualizacao : public Formulario {
+    Q_OBJECT
+public:
+    explicit frmAtualizacao(QWidget* parent = nullptr);
+
+    QLabel* lblTitulo;
+    QLabel* lblSubTitulo;
+    QLabel* lblProgresso;
+    QLabel* lblProgresso1;
+    QLabel* lblEmpresa;
+    QProgressBar* prbProgresso;
+
+    // Runs AtualizaTaxaSELIC.
+    void Atualizar();
+    // Rebuilds selic from the update server's rate file. A failed download, or a file that is
+    // no complete rate file, leaves selic and atualiza.ini as they were and shows nothing; a
+    // failure of the database or of writing atualiza.ini is shown in a message.
+    void AtualizaTaxaSELIC();
+    // The self-update of the running program; once the updater has started, the main window
+    // closes, which ends the program.
+    void AtualizaEXE();
+    // The reload of table cnae; a damaged file or a database failure is shown in a message.
+    void AtualizaCNAE();
+    void AtualizaUPF();
+
+    ControlesAtualizacao controles() const;
+
+protected:
+    void aoAtivar() override;
+
+private:
+    // Runs a step on ConexaoBanco, showing what failed in a message.
+    template <class Passo> void Executa(const QString& falha, Passo passo);
+
+    bool atualizou_ = false;
+};

@@ -1,0 +1,475 @@
+#include "backup/BackupBanco.h"
+
+#include "empresa/ControleEmpresaRede.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/Esquema.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/FuncoesJet.h"
+#include "banco/mod_FuncsSQL.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace {
+
+const QString NomeConexaoConferencia = QStringLiteral("conferencia_backup");
+
+QString DiaMes(const QDate& dia)
+{
+    return QStringLiteral("%1-%2").arg(dia.day()).arg(dia.month());
+}
+
+// Replaces destino with origem in one step (an existing destino included).
+void Renomeia(const QString& origem, const QString& destino)
+{
+    std::error_code erro;
+    std::filesystem::rename(QFile::encodeName(origem).toStdString(),
+                            QFile::encodeName(destino).toStdString(), erro);
+    if (erro)
+        throw ErroBackup(QStringLiteral("Não foi possível gravar %1: %2")
+                             .arg(destino, QString::fromStdString(erro.message())));
+}
+
+// A SQLite database file with the files SQLite keeps beside it.
+void RemoveArquivoBanco(const QString& arquivo)
+{
+    for (const QString& sufixo :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(arquivo + sufixo);
+}
+
+void RecriaPasta(const QString& pasta)
+{
+    QDir dir(pasta);
+    if (dir.exists() && !dir.removeRecursively())
+        throw ErroBackup(QStringLiteral("Não foi possível apagar a pasta %1.").arg(pasta));
+    if (!QDir().mkpath(pasta))
+        throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+}
+
+void CopiaPasta(const QString& origem, const QString& destino)
+{
+    if (!QDir().mkpath(destino))
+        throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino));
+    const QFileInfoList itens = QDir(origem).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& item : itens) {
+        const QString alvo = destino + u'/' + item.fileName();
+        if (item.isDir()) {
+            CopiaPasta(item.filePath(), alvo);
+            continue;
+        }
+        QFile::remove(alvo);
+        if (!QFile::copy(item.filePath(), alvo))
+            throw ErroBackup(QStringLiteral("Não foi possível copiar %1.").arg(item.filePath()));
+    }
+}
+
+sqlite3* Manipulador(QSqlDatabase db)
+{
+    const QVariant h = db.driver()->handle();
+    sqlite3* banco = h.isValid() ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!banco)
+        throw ErroBackup(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    return banco;
+}
+
+// SQLite's online backup of the open database into arquivo, a batch of pages at a time.
+void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
+{
+    sqlite3* origem = Manipulador(db);
+    sqlite3* destino = nullptr;
+    const auto fecha = qScopeGuard([&] { sqlite3_close(destino); });
+    if (sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &destino,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw ErroBackup(QStringLiteral("Não foi possível criar %1: %2")
+                             .arg(arquivo, QString::fromUtf8(sqlite3_errmsg(destino))));
+    sqlite3_backup* copia = sqlite3_backup_init(destino, "main", origem, "main");
+    if (!copia)
+        throw ErroBackup(QStringLiteral("Não foi possível copiar o banco de dados: %1")
+                             .arg(QString::fromUtf8(sqlite3_errmsg(destino))));
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(copia, 256);
+        if (progresso) {
+            const int total = sqlite3_backup_pagecount(copia);
+            progresso(total - sqlite3_backup_remaining(copia), total);
+        }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(50);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(copia);
+    if (rc != SQLITE_DONE)
+        throw ErroBackup(QStringLiteral("Não foi possível copiar o banco de dados: %1")
+                             .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+// A conninfo value between apostrophes, so a database name is only ever a name.
+QString ValorConninfo(const QString& valor)
+{
+    QString v = valor;
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    v.replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + v + u'\'';
+}
+
+QString Ferramenta(const QString& nome)
+{
+    const QString programa = QStandardPaths::findExecutable(nome);
+    if (programa.isEmpty())
+        throw ErroBackup(
+            QStringLiteral("O programa %1 (cliente do PostgreSQL) não foi encontrado.").arg(nome));
+    return programa;
+}
+
+// Runs one of PostgreSQL's client tools with an argument list; with a server, the connection
+// goes in the environment and the password comes from the password file only. Returns the
+// tool's output; throws ErroBackup with its messages when it fails.
+QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumentos,
+                                  const ParametrosConexao* servidor,
+                                  const ProgressoBackup& progresso,
+                                  const QString& arquivoCrescendo = {})
+{
+    const QString programa = Ferramenta(ferramenta);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    if (servidor) {
+        ambiente.insert(QStringLiteral("PGHOST"), servidor->servidor);
+        ambiente.insert(QStringLiteral("PGPORT"), QString::number(servidor->porta));
+        ambiente.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("10"));
+        // A restore waits a while for other sessions' locks, then gives up instead of hanging.
+        ambiente.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=30000"));
+        if (!servidor->usuario.isEmpty())
+            ambiente.insert(QStringLiteral("PGUSER"), servidor->usuario);
+        if (!servidor->arquivoSenha.isEmpty())
+            ambiente.insert(QStringLiteral("PGPASSFILE"), servidor->arquivoSenha);
+        argumentos.prepend(QStringLiteral("--dbname=dbname=") + ValorConninfo(servidor->banco));
+    }
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.start(programa, argumentos);
+    if (!processo.waitForStarted())
+        throw ErroBackup(QStringLiteral("Não foi possível executar %1: %2")
+                             .arg(ferramenta, processo.errorString()));
+    while (!processo.waitForFinished(100) && processo.state() != QProcess::NotRunning)
+        if (progresso)
+            progresso(arquivoCrescendo.isEmpty() ? 0 : QFileInfo(arquivoCrescendo).size(), 0);
+    const QByteArray saida = processo.readAllStandardOutput();
+    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+        throw ErroBackup(QStringLiteral("%1 falhou: %2")
+                             .arg(ferramenta, QString::fromLocal8Bit(
+                                                  processo.readAllStandardError().trimmed())));
+    return saida;
+}
+
+void CopiaPostgres(const QString& arquivo, const ProgressoBackup& progresso)
+{
+    const ParametrosConexao p = ParametrosConfigRede();
+    RodaFerramentaPostgres(QStringLiteral("pg_dump"),
+                           {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
+                            QStringLiteral("--no-privileges"), QStringLiteral("--file=") + arquivo},
+                           &p, progresso, arquivo);
+}
+
+QStringList TabelasAusentes(const QStringList& presentes, Motor motor)
+{
+    QSet<QString> tem;
+    for (const QString& t : presentes)
+        tem.insert(t.section(u'.', -1).toLower());
+    QStringList ausentes;
+    for (const QString& t : TabelasDoEsquema(motor))
+        if (!tem.contains(t.toLower()))
+            ausentes << t;
+    return ausentes;
+}
+
+void ExigeEsquema(const QStringList& presentes, Motor motor, const QString& arquivo)
+{
+    const QStringList ausentes = TabelasAusentes(presentes, motor);
+    if (!ausentes.isEmpty())
+        throw ErroBackup(QStringLiteral("O arquivo %1 não tem as tabelas do sistema: %2.")
+                             .arg(arquivo, ausentes.join(QStringLiteral(", "))));
+}
+
+ErroBackup NaoEhCopia(const QString& arquivo)
+{
+    return ErroBackup(
+        QStringLiteral("O arquivo %1 não é uma cópia do banco de dados do sistema.").arg(arquivo));
+}
+
+// Checks the copy at caminho (a file of our own beside the live one) and brings its schema up
+// to date, as the program does at each open.
+void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo)
+{
+    const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoConferencia); });
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoConferencia);
+    db.setDatabaseName(caminho);
+    if (!db.open())
+        throw NaoEhCopia(arquivo);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
+        q.value(0).toString() != QLatin1String("ok"))
+        throw NaoEhCopia(arquivo);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM versoesesquema")) || !q.next() ||
+        q.value(0).toInt() == 0)
+        throw NaoEhCopia(arquivo);
+    q.finish();
+    try {
+        RegistraFuncoesJet(db);
+        AtualizaEsquema(db);
+    } catch (const ErroBanco& e) {
+        throw ErroBackup(
+            QStringLiteral("O arquivo %1 não pôde ser atualizado: %2").arg(arquivo, e.descricao()));
+    }
+    ExigeEsquema(db.tables(), Motor::SQLite, arquivo);
+}
+
+void FechaConexaoBanco()
+{
+    ConexaoBanco = QSqlDatabase();
+    FechaConexao(NomeConexaoBanco);
+}
+
+void ReabreConexaoBanco()
+{
+    try {
+        AbreBancoDados();
+    } catch (const ErroBanco& e) {
+        throw ErroBackup(e.descricao());
+    }
+}
+
+bool RestauraSQLite(const QString& arquivo, const std::function<bool()>& confirma,
+                    const ProgressoBackup& progresso)
+{
+    const QString vivo = ConexaoBanco.databaseName();
+    if (QFileInfo(arquivo).canonicalFilePath() == QFileInfo(vivo).canonicalFilePath())
+        throw ErroBackup(
+            QStringLiteral("O arquivo %1 é o próprio banco de dados em uso.").arg(arquivo));
+    const QString conferida = vivo + QStringLiteral(".restaurando");
+    RemoveArquivoBanco(conferida);
+    const auto limpa = qScopeGuard([&] { RemoveArquivoBanco(conferida); });
+    if (!QFile::copy(arquivo, conferida))
+        throw ErroBackup(QStringLiteral("Não foi possível ler o arquivo %1.").arg(arquivo));
+    if (progresso)
+        progresso(0, 0);
+    ConfereCopiaSQLite(conferida, arquivo);
+    ExigeEmpresasLivres(ConexaoBanco);
+    if (!confirma())
+        return false;
+    FechaConexaoBanco();
+    // Once the last connection closes, SQLite folds its log into the file and removes it; a log
+    // still there means another program has the database open, and replacing it would harm it.
+    if (QFile::exists(vivo + QStringLiteral("-wal"))) {
+        ReabreConexaoBanco();
+        throw ErroBackup(QStringLiteral("O banco de dados está aberto em outro programa do "
+                                        "sistema. Feche-o e tente novamente."));
+    }
+    try {
+        Renomeia(conferida, vivo);
+    } catch (const ErroBackup&) {
+        ReabreConexaoBanco();
+        throw;
+    }
+    ReabreConexaoBanco();
+    return true;
+}
+
+bool RestauraPostgres(const QString& arquivo, const std::function<bool()>& confirma,
+                      const ProgressoBackup& progresso)
+{
+    const ParametrosConexao p = ParametrosConfigRede();
+    Ferramenta(QStringLiteral("pg_restore"));
+    QByteArray lista;
+    try {
+        lista = RodaFerramentaPostgres(QStringLiteral("pg_restore"),
+                                       {QStringLiteral("--list"), arquivo}, nullptr, progresso);
+    } catch (const ErroBackup&) {
+        throw NaoEhCopia(arquivo);
+    }
+    static const QRegularExpression tabela(QStringLiteral("^\\d+; \\d+ \\d+ TABLE (\\S+) (\\S+) "),
+                                           QRegularExpression::MultilineOption);
+    QStringList tabelas;
+    for (auto it = tabela.globalMatch(QString::fromUtf8(lista)); it.hasNext();)
+        tabelas << it.next().captured(2);
+    if (!tabelas.contains(QStringLiteral("versoesesquema")))
+        throw NaoEhCopia(arquivo);
+    ExigeEsquema(tabelas, Motor::PostgreSQL, arquivo);
+    ExigeEmpresasLivres(ConexaoBanco);
+    if (!confirma())
+        return false;
+    FechaConexaoBanco();
+    try {
+        RodaFerramentaPostgres(QStringLiteral("pg_restore"),
+                               {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
+                                QStringLiteral("--single-transaction"),
+                                QStringLiteral("--exit-on-error"), QStringLiteral("--no-owner"),
+                                QStringLiteral("--no-privileges"), arquivo},
+                               &p, progresso);
+    } catch (const ErroBackup&) {
+        ReabreConexaoBanco();
+        throw;
+    }
+    ReabreConexaoBanco();
+    return true;
+}
+
+} // namespace
+
+QStringList TabelasDoEsquema(Motor motor)
+{
+    static const QRegularExpression comando(
+        QStringLiteral("\\b(CREATE|DROP)\\s+TABLE\\s+(?:IF\\s+(?:NOT\\s+)?EXISTS\\s+)?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString outroMotor =
+        motor == Motor::SQLite ? QStringLiteral(".postgres.sql") : QStringLiteral(".sqlite.sql");
+    QStringList tabelas{QStringLiteral("versoesesquema")};
+    const QDir dir(QStringLiteral(":/esquema"));
+    for (const QString& nome : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        if (nome.endsWith(outroMotor))
+            continue;
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        static const QRegularExpression comentario(QStringLiteral("--[^\n]*"));
+        const QString texto = QString::fromUtf8(f.readAll()).remove(comentario);
+        for (auto it = comando.globalMatch(texto); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString tabela = m.captured(2);
+            if (m.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) {
+                if (!tabelas.contains(tabela, Qt::CaseInsensitive))
+                    tabelas << tabela;
+            } else {
+                tabelas.removeIf(
+                    [&](const QString& t) { return t.compare(tabela, Qt::CaseInsensitive) == 0; });
+            }
+        }
+    }
+    return tabelas;
+}
+
+void ExigeEmpresasLivres(QSqlDatabase db)
+{
+    const QList<EmpresaEmOutroPC> emUso = EmpresasEmOutrosPCs(db, NomeComputador());
+    if (!emUso.isEmpty())
+        throw ErroBackup(QStringLiteral("A empresa %1 está aberta no computador %2. Feche-a "
+                                        "nesse computador antes de restaurar o backup.")
+                             .arg(emUso.first().codEmpresa)
+                             .arg(emUso.first().nomePC));
+}
+
+QString LimpaNomeArquivo(const QString& nome)
+{
+    QString limpo;
+    for (const QChar c : nome)
+        limpo += c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c) ? u'_' : c;
+    limpo = limpo.trimmed();
+    if (limpo.isEmpty() || limpo == QLatin1String(".") || limpo == QLatin1String(".."))
+        return QStringLiteral("_");
+    return limpo;
+}
+
+QString NomePastaDiaBackup(const QDate& dia)
+{
+    return QStringLiteral("Backup Varnel - ") + DiaMes(dia);
+}
+
+QString NomeCopiaBanco(const QDate& dia, Motor motor)
+{
+    return QStringLiteral("Varnel Backup ") + DiaMes(dia) +
+           (motor == Motor::SQLite ? QStringLiteral(".db") : QStringLiteral(".dump"));
+}
+
+QString NomePastaFolhaBackup(const QDate& dia)
+{
+    return QStringLiteral("Backup Pagrix - ") + DiaMes(dia);
+}
+
+void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
+{
+    const QString parcial = arquivo + QStringLiteral(".parcial");
+    RemoveArquivoBanco(parcial);
+    const auto limpa = qScopeGuard([&] { RemoveArquivoBanco(parcial); });
+    if (MotorDe(db) == Motor::SQLite)
+        CopiaSQLite(db, parcial, progresso);
+    else
+        CopiaPostgres(parcial, progresso);
+    Renomeia(parcial, arquivo);
+}
+
+QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
+                        const QString& raizFolha, const ProgressoBackup& progresso)
+{
+    const QDir base(pasta);
+    if (pasta.isEmpty() || !base.exists())
+        throw ErroBackup(QStringLiteral("A pasta %1 não existe.").arg(pasta));
+    const QString pastaDia = base.filePath(NomePastaDiaBackup(dia));
+    RecriaPasta(pastaDia);
+    const QString copia = pastaDia + u'/' + NomeCopiaBanco(dia, MotorDe(db));
+    CopiaBanco(db, copia, progresso);
+    for (const QString& folha : {QStringLiteral("Pagrix"), QStringLiteral("Pagrix10")}) {
+        const QString origem = QDir(raizFolha).filePath(folha);
+        if (raizFolha.isEmpty() || !QFileInfo(origem).isDir())
+            continue;
+        const QString pastaFolha = base.filePath(NomePastaFolhaBackup(dia));
+        RecriaPasta(pastaFolha);
+        CopiaPasta(origem, pastaFolha + u'/' + folha);
+        QFile marca(pastaFolha + u'/' + MarcaPastaFolha);
+        if (!marca.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ErroBackup(QStringLiteral("Não foi possível criar %1.").arg(marca.fileName()));
+    }
+    return copia;
+}
+
+QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia)
+{
+    return LimpaNomeArquivo(identificacao) + u' ' + dia.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
+                             const OpcoesTransferencia& opcoes)
+{
+    ResultadoRede r;
+    if (servico.servidor.trimmed().isEmpty() || servico.usuario.isEmpty() ||
+        servico.identificacao.trimmed().isEmpty()) {
+        r.falha = FalhaRede::Configuracao;
+        r.erro = QStringLiteral("servidor, usuário ou identificação da instalação não configurado");
+        return r;
+    }
+    const QString pasta = CaminhoDados(QStringLiteral("temporario"));
+    const QString copia = pasta + u'/' + NomeCopiaBanco(dia, MotorDe(db));
+    const auto limpa = qScopeGuard([&] { QFile::remove(copia); });
+    try {
+        if (!QDir().mkpath(pasta))
+            throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+        CopiaBanco(db, copia);
+    } catch (const ErroBackup& e) {
+        r.falha = FalhaRede::ArquivoLocal;
+        r.erro = e.descricao();
+        return r;
+    }
+    return EnviaArquivoFTP(servico, copia, NomeArquivoRemoto(servico.identificacao, dia), opcoes);
+}
+
+bool RestauraCopiaBanco(const QString& arquivo, const std::function<bool()>& confirma,
+                        const ProgressoBackup& progresso)
+{
+    if (!QFileInfo(arquivo).isFile())
+        throw ErroBackup(QStringLiteral("O arquivo %1 não existe.").arg(arquivo));
+    if (MotorDe(ConexaoBanco) == Motor::SQLite)
+        return RestauraSQLite(arquivo, confirma, progresso);
+    return RestauraPostgres(arquivo, confirma, progresso);
+}

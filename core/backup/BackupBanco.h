@@ -1,0 +1,78 @@
+#pragma once
+
+#include "banco/Conexao.h"
+#include "rede/Rede.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+// Copies of the whole database: the local backup into a folder of the user's choice, its upload
+// by FTP, and the restore of such a copy over the live database. LOCAL mode copies the SQLite
+// file with SQLite's online backup (safe while the program runs); LAN mode writes pg_dump's
+// archive of the server's database and restores it with pg_restore. The password never goes on
+// a command line: the tools read the installation's password file, as the connection does.
+
+// A backup or a restore that could not be done; the text says what failed.
+class ErroBackup : public std::runtime_error {
+public:
+    explicit ErroBackup(const QString& descricao)
+        : std::runtime_error(descricao.toStdString()), descricao_(descricao)
+    {
+    }
+    const QString& descricao() const { return descricao_; }
+
+private:
+    QString descricao_;
+};
+
+// Work done and the total expected (0 while unknown). The windows let pending events run in it.
+using ProgressoBackup = std::function<void(qint64 feito, qint64 total)>;
+
+// The tables the schema creates on the engine, versoesesquema included, spelled as created.
+QStringList TabelasDoEsquema(Motor motor);
+
+// Work on the whole database waits while another PC holds a company (ControleEmpresaRede).
+// Throws ErroBackup naming the company and the PC when another PC holds a company.
+void ExigeEmpresasLivres(QSqlDatabase db);
+
+// The name with every character that would make it a path (or an invalid name) replaced by "_".
+QString LimpaNomeArquivo(const QString& nome);
+
+// Names of the local backup of one day, with the day and the month without leading zeros.
+QString NomePastaDiaBackup(const QDate& dia);          // "Backup Varnel - 5-3"
+QString NomeCopiaBanco(const QDate& dia, Motor motor); // "Varnel Backup 5-3.db" (".dump" on LAN)
+QString NomePastaFolhaBackup(const QDate& dia);        // "Backup Pagrix - 5-3"
+inline const QString MarcaPastaFolha = QStringLiteral("Restaurador da Pasta Pagrix.rst");
+
+// Copies the open database into arquivo. The copy is written beside it and renamed, so arquivo
+// is either the whole copy or left as it was.
+void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso = {});
+
+// The local backup of the day under pasta: the day folder (replaced, with everything in it, when
+// present) holding the copy of the database; and when the payroll program's folder "Pagrix" or
+// "Pagrix10" stands in raizFolha, the payroll backup folder holding a copy of it and the marker
+// file (with both present, the second replaces the first). Returns the copy's path.
+QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
+                        const QString& raizFolha, const ProgressoBackup& progresso = {});
+
+// The uploaded file's name: the installation's identifier, a blank and the day as "dd-MM-yyyy".
+QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia);
+
+// Copies the database into temporario/ and uploads the copy under NomeArquivoRemoto, replacing
+// the file of the day; the local copy is removed afterwards.
+ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
+                             const OpcoesTransferencia& opcoes = {});
+
+// Replaces the live database (ConexaoBanco) with the copy in arquivo. The copy is checked first:
+// it must open as a database of the engine in use and hold the schema (versoesesquema and every
+// table of the schema); no company may be held by another PC. Then confirma decides; on true
+// ConexaoBanco is closed, the live database replaced as one step (a checked file renamed over
+// the live file, or pg_restore in one transaction) and ConexaoBanco opened again. Returns false
+// when confirma refused; throws ErroBackup, with the live database as it was, on any refusal.
+bool RestauraCopiaBanco(const QString& arquivo, const std::function<bool()>& confirma,
+                        const ProgressoBackup& progresso = {});

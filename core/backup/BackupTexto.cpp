@@ -1,0 +1,697 @@
+#include "backup/BackupTexto.h"
+
+#include "backup/BackupBanco.h"
+#include "banco/Conexao.h"
+#include "banco/ErroBanco.h"
+#include "banco/Esquema.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int LarguraNome = 50;
+
+struct Coluna {
+    QString nome;
+    TipoCampo tipo;
+};
+
+QList<Coluna> ColunasDaTabela(QSqlDatabase db, const QString& tabela)
+{
+    QSqlQuery q =
+        MotorDe(db) == Motor::SQLite
+            ? ExecutaSQL(db,
+                         QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"),
+                         {tabela})
+            : ExecutaSQL(
+                  db,
+                  QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                                 "WHERE table_schema = current_schema() AND table_name = ? "
+                                 "ORDER BY ordinal_position"),
+                  {tabela.toLower()});
+    QList<Coluna> colunas;
+    while (q.next())
+        colunas.append({q.value(0).toString(), TipoCampoDeclarado(q.value(1).toString())});
+    return colunas;
+}
+
+QString EntreApostrofos(QString texto)
+{
+    texto.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + texto + u'\'';
+}
+
+// A date or a date and time as the database hands it over (ISO text on SQLite).
+QDateTime LeDataHora(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::QDate)
+        return QDateTime(valor.toDate(), QTime(0, 0));
+    if (valor.typeId() == QMetaType::QDateTime)
+        return valor.toDateTime();
+    const QString t = valor.toString().trimmed();
+    if (t.size() == 10)
+        return QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0));
+    QString iso = t;
+    if (iso.size() > 10 && iso[10] == u' ')
+        iso[10] = u'T';
+    return QDateTime::fromString(iso, Qt::ISODateWithMs);
+}
+
+bool TemHora(const QTime& hora)
+{
+    return hora != QTime(0, 0);
+}
+
+// A time of day as written in the dump and stored: milliseconds only when there are some.
+QString TextoHora(const QTime& hora)
+{
+    return hora.toString(hora.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+}
+
+std::optional<bool> LeSimNao(const QString& texto)
+{
+    const QString t = texto.trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("verdadeiro"))
+        return true;
+    if (t == QLatin1String("false") || t == QLatin1String("falso"))
+        return false;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n != 0;
+}
+
+[[noreturn]] void ValorInadequado(const QVariant& valor, const QString& tipo)
+{
+    throw ErroBackup(QStringLiteral("O valor \"%1\" não é %2.").arg(valor.toString(), tipo));
+}
+
+// ---- reading the dump ---------------------------------------------------------------------
+
+// Older dumps are 8-bit Windows text: bytes 0x80-0x9F differ from Latin-1.
+QString DecodificaWindows1252(const QByteArray& bytes)
+{
+    static constexpr char16_t Faixa80[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString texto(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        texto[i] = QChar(b >= 0x80 && b < 0xA0 ? Faixa80[b - 0x80] : char16_t(b));
+    }
+    return texto;
+}
+
+QString DecodificaDump(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString texto = utf8(bytes);
+    return utf8.hasError() ? DecodificaWindows1252(bytes) : texto;
+}
+
+struct Literal {
+    enum Tipo { Nulo, Texto, Data, Simples } tipo = Simples;
+    QString texto;
+};
+
+struct Registro {
+    qsizetype numero = 0;
+    QString tabela;
+    QStringList campos;
+    QList<Literal> valores;
+};
+
+class LeitorDump {
+public:
+    explicit LeitorDump(const QString& texto) : t_(texto) {}
+
+    QList<Registro> registros()
+    {
+        QList<Registro> lista;
+        qsizetype numero = 1;
+        while (true) {
+            for (; p_ < t_.size() && t_[p_] == u'|'; ++p_)
+                ++numero; // an empty record
+            if (restoEmBranco())
+                return lista;
+            atual_ = Registro{numero, {}, {}, {}};
+            le();
+            lista.append(atual_);
+            if (restoEmBranco())
+                return lista;
+            if (t_[p_] != u'|')
+                falha(QStringLiteral("esperado \"|\" após o registro"));
+            ++p_;
+            ++numero;
+        }
+    }
+
+private:
+    [[noreturn]] void falha(const QString& oque) const
+    {
+        const QString onde = atual_.tabela.isEmpty()
+                                 ? QString::number(atual_.numero)
+                                 : QStringLiteral("%1 (%2)").arg(atual_.numero).arg(atual_.tabela);
+        throw ErroBackup(QStringLiteral("O arquivo de backup está danificado no registro %1: %2.")
+                             .arg(onde, oque));
+    }
+
+    void le()
+    {
+        const QString campo = t_.mid(p_, LarguraNome);
+        const QString nome = campo.trimmed();
+        if (campo.size() < LarguraNome || !Identificador(nome) ||
+            campo != nome.leftJustified(LarguraNome))
+            falha(QStringLiteral("falta o nome da tabela em 50 caracteres"));
+        atual_.tabela = nome;
+        p_ += LarguraNome;
+        palavra(QStringLiteral("INSERT"));
+        palavra(QStringLiteral("INTO"));
+        if (identificador().compare(nome, Qt::CaseInsensitive) != 0)
+            falha(QStringLiteral("a tabela do comando não é a do registro"));
+        simbolo(u'(');
+        do
+            atual_.campos << identificador();
+        while (separador());
+        palavra(QStringLiteral("VALUES"));
+        simbolo(u'(');
+        do
+            atual_.valores << literal();
+        while (separador());
+        if (atual_.valores.size() != atual_.campos.size())
+            falha(QStringLiteral("%1 campos e %2 valores")
+                      .arg(atual_.campos.size())
+                      .arg(atual_.valores.size()));
+    }
+
+    static bool Identificador(const QString& s)
+    {
+        if (s.isEmpty() || s[0].isDigit())
+            return false;
+        for (const QChar c : s)
+            if (!(c.isLetterOrNumber() || c == u'_') || c.unicode() > 127)
+                return false;
+        return true;
+    }
+
+    bool restoEmBranco() const
+    {
+        for (qsizetype i = p_; i < t_.size(); ++i)
+            if (!t_[i].isSpace())
+                return false;
+        return true;
+    }
+
+    void brancos()
+    {
+        while (p_ < t_.size() && t_[p_].isSpace())
+            ++p_;
+    }
+
+    QString identificador()
+    {
+        brancos();
+        const qsizetype inicio = p_;
+        while (p_ < t_.size() && t_[p_].unicode() < 128 &&
+               (t_[p_].isLetterOrNumber() || t_[p_] == u'_'))
+            ++p_;
+        const QString nome = t_.mid(inicio, p_ - inicio);
+        if (!Identificador(nome))
+            falha(QStringLiteral("nome de campo ou tabela esperado"));
+        return nome;
+    }
+
+    void palavra(const QString& esperada)
+    {
+        if (identificador().compare(esperada, Qt::CaseInsensitive) != 0)
+            falha(QStringLiteral("esperado %1").arg(esperada));
+    }
+
+    void simbolo(QChar c)
+    {
+        brancos();
+        if (p_ >= t_.size() || t_[p_] != c)
+            falha(QStringLiteral("esperado \"%1\"").arg(c));
+        ++p_;
+    }
+
+    // After an item of a list: true at ",", false at the closing ")".
+    bool separador()
+    {
+        brancos();
+        if (p_ < t_.size() && t_[p_] == u',') {
+            ++p_;
+            return true;
+        }
+        simbolo(u')');
+        return false;
+    }
+
+    Literal literal()
+    {
+        brancos();
+        if (p_ >= t_.size())
+            falha(QStringLiteral("o registro termina antes dos valores"));
+        Literal l;
+        if (t_[p_] == u'\'') {
+            l.tipo = Literal::Texto;
+            l.texto = QStringLiteral(""); // an empty text, not a null one
+            for (++p_;; ++p_) {
+                if (p_ >= t_.size())
+                    falha(QStringLiteral("texto sem o apóstrofo final"));
+                if (t_[p_] != u'\'') {
+                    l.texto += t_[p_];
+                } else if (p_ + 1 < t_.size() && t_[p_ + 1] == u'\'') {
+                    l.texto += u'\'';
+                    ++p_;
+                } else {
+                    ++p_;
+                    return l;
+                }
+            }
+        }
+        if (t_[p_] == u'#') {
+            const qsizetype fim = t_.indexOf(u'#', p_ + 1);
+            if (fim < 0)
+                falha(QStringLiteral("data sem o \"#\" final"));
+            l.tipo = Literal::Data;
+            l.texto = t_.mid(p_ + 1, fim - p_ - 1);
+            p_ = fim + 1;
+            return l;
+        }
+        const qsizetype inicio = p_;
+        while (p_ < t_.size() && t_[p_] != u',' && t_[p_] != u')' && !t_[p_].isSpace())
+            ++p_;
+        l.texto = t_.mid(inicio, p_ - inicio);
+        if (l.texto.isEmpty())
+            falha(QStringLiteral("valor ausente"));
+        if (l.texto.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
+            l.tipo = Literal::Nulo;
+        return l;
+    }
+
+    const QString& t_;
+    qsizetype p_ = 0;
+    Registro atual_;
+};
+
+QDateTime LeDataDump(const QString& texto)
+{
+    for (const char* formato : {"d MMM yyyy HH:mm:ss.zzz", "d MMM yyyy HH:mm:ss", "d MMM yyyy"}) {
+        const QDateTime dt = QLocale::c().toDateTime(texto.trimmed(), QLatin1String(formato));
+        if (dt.isValid())
+            return dt;
+    }
+    return LeDataHora(texto);
+}
+
+// The value of one literal for a column; an empty text says what is wrong.
+QVariant ValorDoLiteral(const Literal& l, TipoCampo tipo, QString& erro)
+{
+    if (l.tipo == Literal::Nulo)
+        return QVariant(QMetaType::fromType<QString>());
+    const bool texto = l.tipo == Literal::Texto || l.tipo == Literal::Simples;
+    bool ok = false;
+    switch (tipo) {
+    case TipoCampo::Inteiro: {
+        const qlonglong n = l.texto.trimmed().toLongLong(&ok);
+        if (texto && ok)
+            return n;
+        erro = QStringLiteral("número inteiro inválido");
+        return {};
+    }
+    case TipoCampo::Duplo: {
+        QString t = l.texto.trimmed();
+        t.replace(u',', u'.');
+        const double d = QLocale::c().toDouble(t, &ok);
+        if (texto && ok)
+            return d;
+        erro = QStringLiteral("número inválido");
+        return {};
+    }
+    case TipoCampo::SimNao:
+        if (const auto b = LeSimNao(l.texto); texto && b)
+            return *b;
+        erro = QStringLiteral("valor sim/não inválido");
+        return {};
+    case TipoCampo::Data:
+    case TipoCampo::DataHora: {
+        const QDateTime dt = l.tipo == Literal::Data ? LeDataDump(l.texto) : LeDataHora(l.texto);
+        if (!dt.isValid()) {
+            erro = QStringLiteral("data inválida");
+            return {};
+        }
+        if (tipo == TipoCampo::Data && !TemHora(dt.time()))
+            return dt.date();
+        return dt;
+    }
+    case TipoCampo::Binario: {
+        const QByteArray hex = l.texto.toLatin1();
+        const auto resultado = QByteArray::fromHex(hex);
+        if (l.tipo == Literal::Texto && hex.size() % 2 == 0 && resultado.toHex() == hex.toLower())
+            return resultado;
+        erro = QStringLiteral("dados binários inválidos");
+        return {};
+    }
+    case TipoCampo::Texto:
+        if (texto)
+            return l.texto;
+        erro = QStringLiteral("texto inválido");
+        return {};
+    }
+    return {};
+}
+
+// A value as stored: dates and times as text with their milliseconds, the rest as the layer
+// converts it.
+QVariant ValorParaGravar(const QVariant& valor, Motor motor)
+{
+    if (valor.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = valor.toDateTime();
+        return dt.date().toString(Qt::ISODate) + u' ' + TextoHora(dt.time());
+    }
+    return ValorParaMotor(valor, motor == Motor::SQLite);
+}
+
+struct Linha {
+    qsizetype numero = 0;
+    QString tabela;
+    QString sql;
+    QVariantList valores;
+};
+
+// Every record turned into a statement on the tables of the restore, before anything is written.
+QList<Linha> LinhasDoDump(QSqlDatabase db, const QList<Registro>& registros)
+{
+    QHash<QString, QString> nomes; // lower case -> name in the database
+    for (const QString& t : TabelasBackupTexto(db))
+        nomes.insert(t.toLower(), t);
+    QHash<QString, QList<Coluna>> colunas;
+    QList<Linha> linhas;
+    const Motor motor = MotorDe(db);
+    for (const Registro& r : registros) {
+        const auto falha = [&](const QString& oque) {
+            throw ErroBackup(
+                QStringLiteral("O arquivo de backup está danificado no registro %1 (%2): %3.")
+                    .arg(r.numero)
+                    .arg(r.tabela, oque));
+        };
+        const QString tabela = nomes.value(r.tabela.toLower());
+        if (tabela.isEmpty())
+            falha(QStringLiteral("tabela desconhecida"));
+        if (!colunas.contains(tabela))
+            colunas.insert(tabela, ColunasDaTabela(db, tabela));
+        const QList<Coluna>& daTabela = colunas[tabela];
+        QStringList campos, marcas;
+        QSet<QString> vistos;
+        Linha linha{r.numero, tabela, {}, {}};
+        for (qsizetype i = 0; i < r.campos.size(); ++i) {
+            const auto coluna =
+                std::find_if(daTabela.begin(), daTabela.end(), [&](const Coluna& c) {
+                    return c.nome.compare(r.campos[i], Qt::CaseInsensitive) == 0;
+                });
+            if (coluna == daTabela.end())
+                falha(QStringLiteral("campo desconhecido %1").arg(r.campos[i]));
+            if (vistos.contains(coluna->nome.toLower()))
+                falha(QStringLiteral("campo repetido %1").arg(r.campos[i]));
+            vistos.insert(coluna->nome.toLower());
+            QString erro;
+            const QVariant valor = ValorDoLiteral(r.valores[i], coluna->tipo, erro);
+            if (!erro.isEmpty())
+                falha(QStringLiteral("%1 no campo %2").arg(erro, coluna->nome));
+            campos << coluna->nome;
+            marcas << QStringLiteral("?");
+            linha.valores << ValorParaGravar(valor, motor);
+        }
+        linha.sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tabela, campos.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+        linhas.append(linha);
+    }
+    return linhas;
+}
+
+// Keeps each identity ahead of the codes just restored (PostgreSQL).
+void AjustaIdentidades(QSqlDatabase db, const QStringList& tabelas)
+{
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return;
+    QSet<QString> restauradas;
+    for (const QString& t : tabelas)
+        restauradas.insert(t.toLower());
+    QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT table_name, column_name FROM "
+                                                "information_schema.columns WHERE table_schema = "
+                                                "current_schema() AND is_identity = 'YES'"));
+    QList<QPair<QString, QString>> identidades;
+    while (q.next())
+        if (restauradas.contains(q.value(0).toString()))
+            identidades.append({q.value(0).toString(), q.value(1).toString()});
+    for (const auto& [tabela, coluna] : identidades)
+        AjustaSequencia(db, tabela, coluna);
+}
+
+} // namespace
+
+TipoCampo TipoCampoDeclarado(const QString& tipoDeclarado)
+{
+    const QString t = tipoDeclarado.toUpper();
+    if (t.contains(QLatin1String("BOOL")))
+        return TipoCampo::SimNao;
+    if (t.contains(QLatin1String("TIMESTAMP")) || t.contains(QLatin1String("DATETIME")))
+        return TipoCampo::DataHora;
+    if (t.contains(QLatin1String("DATE")))
+        return TipoCampo::Data;
+    if (t.contains(QLatin1String("INT")))
+        return TipoCampo::Inteiro;
+    for (const char* numero : {"DOUBLE", "REAL", "FLOAT", "NUMERIC", "DECIMAL", "CURRENCY"})
+        if (t.contains(QLatin1String(numero)))
+            return TipoCampo::Duplo;
+    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BYTEA")))
+        return TipoCampo::Binario;
+    return TipoCampo::Texto;
+}
+
+QString FormataValorBackup(TipoCampo tipo, const QVariant& valor)
+{
+    if (valor.isNull())
+        return QStringLiteral("null");
+    bool ok = false;
+    switch (tipo) {
+    case TipoCampo::Inteiro: {
+        const qlonglong n = valor.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            ValorInadequado(valor, QStringLiteral("um número inteiro"));
+        return QString::number(n);
+    }
+    case TipoCampo::Duplo: {
+        const double d = valor.toDouble(&ok);
+        if (!ok)
+            ValorInadequado(valor, QStringLiteral("um número"));
+        return EntreApostrofos(
+            QString::number(d, 'g', QLocale::FloatingPointShortest).replace(u'.', u','));
+    }
+    case TipoCampo::SimNao: {
+        const auto b = valor.typeId() == QMetaType::Bool ? std::optional<bool>(valor.toBool())
+                                                         : LeSimNao(valor.toString());
+        if (!b)
+            ValorInadequado(valor, QStringLiteral("sim ou não"));
+        return *b ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    case TipoCampo::Data:
+    case TipoCampo::DataHora: {
+        const QDateTime dt = LeDataHora(valor);
+        if (!dt.isValid())
+            ValorInadequado(valor, QStringLiteral("uma data"));
+        QString texto = QLocale::c().toString(dt.date(), QStringLiteral("dd MMM yyyy"));
+        if (TemHora(dt.time()))
+            texto += u' ' + TextoHora(dt.time());
+        return u'#' + texto + u'#';
+    }
+    case TipoCampo::Binario:
+        return EntreApostrofos(QString::fromLatin1(valor.toByteArray().toHex()));
+    case TipoCampo::Texto:
+        return EntreApostrofos(valor.toString());
+    }
+    return EntreApostrofos(valor.toString());
+}
+
+bool TabelaDaRestauracaoTexto(const QString& tabela)
+{
+    // The reference tables that ship with the database, and the schema's own record.
+    static const QSet<QString> referencias{
+        QStringLiteral("cnae"),          QStringLiteral("cfop"),
+        QStringLiteral("atividades"),    QStringLiteral("impedidas"),
+        QStringLiteral("logradouros"),   QStringLiteral("municipios"),
+        QStringLiteral("naotributados"), QStringLiteral("paises"),
+        QStringLiteral("selic"),         QStringLiteral("upf"),
+        QStringLiteral("versoesesquema")};
+    const QString t = tabela.toLower();
+    return !t.startsWith(QLatin1String("msys")) && !t.startsWith(QLatin1String("aliquota")) &&
+           !referencias.contains(t);
+}
+
+bool TabelaDoBackupTexto(const QString& tabela)
+{
+    return TabelaDaRestauracaoTexto(tabela) &&
+           tabela.compare(QLatin1String("controleempresarede"), Qt::CaseInsensitive) != 0;
+}
+
+QStringList TabelasRestauracaoTexto(QSqlDatabase db)
+{
+    QSet<QString> esquema;
+    for (const QString& t : TabelasDoEsquema(MotorDe(db)))
+        esquema.insert(t.toLower());
+    QStringList tabelas;
+    for (const QString& t : db.tables(QSql::Tables))
+        if (esquema.contains(t.toLower()) && TabelaDaRestauracaoTexto(t))
+            tabelas << t;
+    return tabelas;
+}
+
+QStringList TabelasBackupTexto(QSqlDatabase db)
+{
+    QStringList tabelas = TabelasRestauracaoTexto(db);
+    tabelas.removeIf([](const QString& t) { return !TabelaDoBackupTexto(t); });
+    return tabelas;
+}
+
+ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackupTexto& acomp)
+{
+    ResultadoBackupTexto r;
+    r.inicio = QTime::currentTime();
+    const QStringList tabelas = TabelasBackupTexto(db);
+    QHash<QString, qint64> linhas;
+    qint64 total = 0;
+    for (const QString& t : tabelas) {
+        linhas[t] = ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ") + t).toLongLong();
+        total += linhas[t];
+    }
+    if (acomp.inicio)
+        acomp.inicio(total);
+    QStringList registros;
+    for (const QString& tabela : tabelas) {
+        if (tabela.size() >= LarguraNome)
+            throw ErroBackup(QStringLiteral("O nome da tabela %1 é longo demais.").arg(tabela));
+        if (acomp.tabela)
+            acomp.tabela(tabela, linhas[tabela]);
+        const QList<Coluna> colunas = ColunasDaTabela(db, tabela);
+        QStringList nomes;
+        for (const Coluna& c : colunas)
+            nomes << c.nome;
+        const QString inicio = tabela.leftJustified(LarguraNome) + QStringLiteral("INSERT INTO ") +
+                               tabela + u'(' + nomes.join(QStringLiteral(", ")) +
+                               QStringLiteral(") VALUES(");
+        QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT * FROM ") + tabela);
+        if (q.record().count() != colunas.size())
+            throw ErroBackup(
+                QStringLiteral("As colunas da tabela %1 não puderam ser lidas.").arg(tabela));
+        qint64 naTabela = 0;
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < colunas.size(); ++i) {
+                try {
+                    valores << FormataValorBackup(colunas[i].tipo, q.value(i));
+                } catch (const ErroBackup& e) {
+                    throw ErroBackup(QStringLiteral("Tabela %1, linha %2, campo %3: %4")
+                                         .arg(tabela)
+                                         .arg(naTabela + 1)
+                                         .arg(colunas[i].nome, e.descricao()));
+                }
+            }
+            registros << inicio + valores.join(QStringLiteral(", ")) + u')';
+            ++r.registros;
+            ++naTabela;
+            if (acomp.passo)
+                acomp.passo(r.registros, naTabela);
+        }
+    }
+    r.texto = registros.join(u'|');
+    r.fim = QTime::currentTime();
+    return r;
+}
+
+QString NomeBackupTexto(const QDateTime& momento)
+{
+    return QStringLiteral("Backup_") + momento.toString(QStringLiteral("ddMMyyyy_HHmm")) +
+           QStringLiteral(".txt");
+}
+
+void GravaBackupTexto(const QString& caminho, const QString& texto)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0 ||
+        !arquivo.commit())
+        throw ErroBackup(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
+}
+
+ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho,
+                                         const AcompanhamentoBackupTexto& acomp)
+{
+    ResultadoBackupTexto r;
+    r.inicio = QTime::currentTime();
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroBackup(
+            QStringLiteral("Não foi possível ler %1: %2").arg(caminho, arquivo.errorString()));
+    const QString texto = DecodificaDump(arquivo.readAll());
+    const QList<Linha> linhas = LinhasDoDump(db, LeitorDump(texto).registros());
+    if (acomp.inicio)
+        acomp.inicio(linhas.size());
+
+    const QStringList tabelas = TabelasRestauracaoTexto(db);
+    const Motor motor = MotorDe(db);
+    // Prepared statements outlive the transaction, so they are freed after its end.
+    QHash<QString, QSqlQuery> comandos;
+    Transacao t(db);
+    // No other PC may take a company while its tables are replaced.
+    if (motor == Motor::PostgreSQL)
+        ExecutaSQL(db, QStringLiteral("LOCK TABLE ControleEmpresaRede IN EXCLUSIVE MODE"));
+    ExigeEmpresasLivres(db);
+    for (const QString& tabela : tabelas)
+        ExecutaSQL(db, QStringLiteral("DELETE FROM ") + tabela);
+    for (const Linha& linha : linhas) {
+        auto it = comandos.find(linha.sql);
+        if (it == comandos.end()) {
+            it = comandos.insert(linha.sql, QSqlQuery(db));
+            if (!it->prepare(linha.sql))
+                throw ErroBanco(it->lastError().text());
+        }
+        for (int i = 0; i < linha.valores.size(); ++i)
+            it->bindValue(i, linha.valores[i]);
+        if (!it->exec())
+            throw ErroBackup(QStringLiteral("O registro %1 (%2) não pôde ser gravado: %3")
+                                 .arg(linha.numero)
+                                 .arg(linha.tabela, it->lastError().text()));
+        ++r.registros;
+        if (acomp.passo)
+            acomp.passo(r.registros, 0);
+    }
+    comandos.clear();
+    AjustaIdentidades(db, tabelas);
+    t.confirma();
+    r.fim = QTime::currentTime();
+    return r;
+}
+
+QString AvisoBackupTexto(const ResultadoBackupTexto& r)
+{
+    return QStringLiteral("Hora Inicial: ") + r.inicio.toString(QStringLiteral("HH:mm:ss")) +
+           QStringLiteral("    Hora Final: ") + r.fim.toString(QStringLiteral("HH:mm:ss")) +
+           QStringLiteral("\r\nArquivo Gerado com sucesso.\r\n") + QString::number(r.registros) +
+           QStringLiteral(" Registros salvos.");
+}

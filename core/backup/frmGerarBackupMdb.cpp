@@ -1,0 +1,184 @@
+#include "backup/frmGerarBackupMdb.h"
+
+#include "config/ConfiguracoesServicos.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+ProgressoCopiaBanco::ProgressoCopiaBanco(QWidget* janela, const QString& texto)
+    : dialogo_(texto, QString(), 0, 0, janela)
+{
+    dialogo_.setWindowModality(Qt::WindowModal);
+    dialogo_.setCancelButton(nullptr);
+    dialogo_.setMinimumDuration(500);
+    dialogo_.setValue(0);
+    relogio_.start();
+}
+
+ProgressoBackup ProgressoCopiaBanco::funcao()
+{
+    return [this](qint64 feito, qint64 total) {
+        if (relogio_.elapsed() < 50)
+            return;
+        relogio_.restart();
+        // Sizes in kilobytes, so that large files fit the bar's range.
+        dialogo_.setMaximum(int(total / 1024));
+        dialogo_.setValue(total > 0 ? int(feito / 1024) : 0);
+        QApplication::processEvents();
+    };
+}
+
+frmGerarBackupMdb::frmGerarBackupMdb(QWidget* parent)
+    : FormularioDialogo(parent),
+      Frame1(new QGroupBox(QStringLiteral("Backup Local - Contábil, fiscal e folha"))),
+      Label1(new QLabel(QStringLiteral("Escolha o local para arquivar o Backup clicando abaixo:"))),
+      cmdBuscaCaminho(new QToolButton), txtCaminho(new QLineEdit),
+      lblAvisoTempo(new QLabel(QStringLiteral("Gerando...  aguarde o aviso de finalização."))),
+      Frame2(new QGroupBox(QStringLiteral("Backup On Line - Somente contábil e fiscal"))),
+      Label3(new QLabel(
+          QStringLiteral("Clique no botão para armazenar seus dados no servidor Varnel"))),
+      cmdUploadNuvem(new QToolButton), Label2(new QLabel(QStringLiteral("Andamento:"))),
+      Label7(new QLabel), lblTamanhoArquivo(new QLabel),
+      cmdSair(new QPushButton(QStringLiteral("Sair"))), Timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmGerarBackupMdb"));
+    setWindowTitle(QStringLiteral("Gerar Backup"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cmdBuscaCaminho->setObjectName(QStringLiteral("cmdBuscaCaminho"));
+    txtCaminho->setObjectName(QStringLiteral("txtCaminho"));
+    lblAvisoTempo->setObjectName(QStringLiteral("lblAvisoTempo"));
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    cmdUploadNuvem->setObjectName(QStringLiteral("cmdUploadNuvem"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    lblTamanhoArquivo->setObjectName(QStringLiteral("lblTamanhoArquivo"));
+    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    cmdBuscaCaminho->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdBuscaCaminho->setIconSize(QSize(32, 32));
+    cmdUploadNuvem->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    cmdUploadNuvem->setIconSize(QSize(32, 32));
+    txtCaminho->setReadOnly(true);
+    lblAvisoTempo->hide();
+    Timer1->setInterval(1000);
+
+    auto* local = new QGridLayout(Frame1);
+    local->addWidget(Label1, 0, 0, 1, 2);
+    local->addWidget(cmdBuscaCaminho, 1, 0);
+    local->addWidget(txtCaminho, 1, 1);
+    local->setColumnStretch(1, 1);
+    auto* nuvem = new QGridLayout(Frame2);
+    nuvem->addWidget(Label3, 0, 0, 1, 4);
+    nuvem->addWidget(cmdUploadNuvem, 1, 0);
+    nuvem->addWidget(Label2, 1, 1);
+    nuvem->addWidget(Label7, 1, 2);
+    nuvem->addWidget(lblTamanhoArquivo, 1, 3);
+    nuvem->setColumnStretch(3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(lblAvisoTempo);
+    layout->addWidget(Frame2);
+    layout->addWidget(cmdSair, 0, Qt::AlignRight);
+    setMinimumWidth(480);
+
+    connect(cmdBuscaCaminho, &QToolButton::clicked, this, &frmGerarBackupMdb::buscaCaminho);
+    connect(Timer1, &QTimer::timeout, this, &frmGerarBackupMdb::geraLocal);
+    connect(cmdUploadNuvem, &QToolButton::clicked, this, &frmGerarBackupMdb::enviaNuvem);
+    connect(cmdSair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmGerarBackupMdb::aoDescarregar()
+{
+    return !ocupado_;
+}
+
+void frmGerarBackupMdb::buscaCaminho()
+{
+    const QString pasta = PedePasta(QStringLiteral("Gerar Backup"), QDir::rootPath());
+    if (pasta.isEmpty())
+        return;
+    pasta_ = pasta;
+    const QDate hoje = QDate::currentDate();
+    lblAvisoTempo->show();
+    txtCaminho->setText(QDir(pasta_).filePath(NomePastaDiaBackup(hoje) + u'/' +
+                                              NomeCopiaBanco(hoje, MotorDe(ConexaoBanco))));
+    // The copy starts a second later, once the notice has been painted.
+    Timer1->start();
+}
+
+void frmGerarBackupMdb::geraLocal()
+{
+    Timer1->stop();
+    if (txtCaminho->text().isEmpty())
+        return;
+    lblAvisoTempo->show();
+    ocupado_ = true;
+    QString falha;
+    try {
+        ProgressoCopiaBanco progresso(this, lblAvisoTempo->text());
+        txtCaminho->setText(GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(),
+                                            QDir::rootPath(), progresso.funcao()));
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    ocupado_ = false;
+    lblAvisoTempo->hide();
+    if (!falha.isEmpty()) {
+        Mensagem(QStringLiteral("Não foi possível gerar o backup.\r\n") + falha, BotoesMensagem::Ok,
+                 IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return;
+    }
+    Mensagem(QStringLiteral("Backup gerado com sucesso"), BotoesMensagem::Ok,
+             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+    close();
+}
+
+void frmGerarBackupMdb::enviaNuvem()
+{
+    ocupado_ = true;
+    cmdUploadNuvem->setEnabled(false);
+    cmdBuscaCaminho->setEnabled(false);
+    cmdSair->setEnabled(false);
+    OpcoesTransferencia opcoes;
+    opcoes.progresso = [this](qint64 feito, qint64 total) {
+        Label7->setText(QString::number(feito));
+        if (total > 0)
+            lblTamanhoArquivo->setText(QStringLiteral("/") + QString::number(total));
+        QApplication::processEvents();
+    };
+    const ResultadoRede r =
+        EnviaBackupFTP(ConexaoBanco, LeServicoFTP(), QDate::currentDate(), opcoes);
+    ocupado_ = false;
+    cmdUploadNuvem->setEnabled(true);
+    cmdBuscaCaminho->setEnabled(true);
+    cmdSair->setEnabled(true);
+    if (r.ok()) {
+        Label7->setText(QString::number(r.bytes));
+        lblTamanhoArquivo->setText(QStringLiteral("/") + QString::number(r.bytes));
+        Mensagem(QStringLiteral("Arquivo enviado com sucesso!"), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, QStringLiteral("Backup"));
+        return;
+    }
+    qWarning("Backup on-line: %s", qPrintable(r.erro));
+    const bool semConexao = r.falha == FalhaRede::Configuracao || r.falha == FalhaRede::Conexao ||
+                            r.falha == FalhaRede::Autenticacao ||
+                            (r.falha == FalhaRede::TempoEsgotado && !r.bytes);
+    Mensagem(semConexao ? QStringLiteral("Não foi possível conectar com o servidor")
+                        : QStringLiteral("Não foi possível enviar o banco"),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Varnel"));
+}

@@ -1,0 +1,59 @@
+#include "backup/frmRestaurarBackupMdb.h"
+
+#include "backup/BackupBanco.h"
+#include "backup/frmGerarBackupMdb.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+frmRestaurarBackupMdb::frmRestaurarBackupMdb(QWidget* parent)
+    : FormularioDialogo(parent),
+      cmdRestaurarBackupMdb(new QPushButton(QStringLiteral("Restaurar"))),
+      cmdSair(new QPushButton(QStringLiteral("Sair")))
+{
+    setObjectName(QStringLiteral("frmRestaurarBackupMdb"));
+    setWindowTitle(QStringLiteral("Restaurar backup"));
+    cmdRestaurarBackupMdb->setObjectName(QStringLiteral("cmdRestaurarBackupMdb"));
+    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(cmdRestaurarBackupMdb);
+    layout->addWidget(cmdSair);
+    connect(cmdRestaurarBackupMdb, &QPushButton::clicked, this, &frmRestaurarBackupMdb::restaura);
+    connect(cmdSair, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmRestaurarBackupMdb::restaura()
+{
+    const bool local = MotorDe(ConexaoBanco) == Motor::SQLite;
+    const QString arquivo =
+        PedeArquivoParaAbrir(QStringLiteral("Restaurar backup"),
+                             (local ? QStringLiteral("Cópias do banco de dados (*.db)")
+                                    : QStringLiteral("Cópias do banco de dados (*.dump)")) +
+                                 QStringLiteral(";;Todos os arquivos (*)"));
+    if (arquivo.isEmpty())
+        return;
+    const auto confirma = [&] {
+        return Mensagem(
+                   QStringLiteral("Os dados atuais serão substituídos pelos da cópia %1; o que "
+                                  "foi gravado depois dela será perdido. Deseja continuar?")
+                       .arg(arquivo),
+                   BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                   QStringLiteral("Restaurar backup")) == RespostaMensagem::Sim;
+    };
+    try {
+        ProgressoCopiaBanco progresso(this, QStringLiteral("Restaurando o backup..."));
+        if (!RestauraCopiaBanco(arquivo, confirma, progresso.funcao()))
+            return;
+    } catch (const std::exception& e) {
+        Mensagem(QStringLiteral("Não foi possível restaurar o backup.\r\n") +
+                     QString::fromUtf8(e.what()),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return;
+    }
+    Mensagem(QStringLiteral("Restauração gerada com sucesso"), BotoesMensagem::Ok,
+             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+    close();
+}

@@ -1,0 +1,142 @@
+#include "banco/FuncoesJet.h"
+
+#include "banco/ErroBanco.h"
+
+#include <QDate>
+#include <QSqlDriver>
+#include <QString>
+#include <QVariant>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+
+QString Texto(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+void DevolveTexto(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+bool AlgumNulo(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    return false;
+}
+
+// Whole number with banker's rounding, as CLng does.
+void CLng(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    double d = 0;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+        return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+    case SQLITE_FLOAT:
+        d = sqlite3_value_double(argv[0]);
+        break;
+    default: {
+        bool ok = false;
+        d = Texto(argv[0]).trimmed().toDouble(&ok);
+        if (!ok)
+            return sqlite3_result_error(ctx, "CLng: type mismatch", -1);
+    }
+    }
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::nearbyint(d)));
+}
+
+// Year, month or day of an ISO date text.
+template <int Parte> void ParteData(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    const QDate d = QDate::fromString(Texto(argv[0]).left(10), Qt::ISODate);
+    if (!d.isValid())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, Parte == 0 ? d.year() : Parte == 1 ? d.month() : d.day());
+}
+
+void Mid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    const QString s = Texto(argv[0]);
+    const qsizetype inicio = sqlite3_value_int64(argv[1]);
+    if (inicio < 1)
+        return sqlite3_result_error(ctx, "Mid: invalid start", -1);
+    const qsizetype tamanho = argc > 2 ? sqlite3_value_int64(argv[2]) : -1;
+    DevolveTexto(ctx, s.mid(inicio - 1, tamanho));
+}
+
+void Esquerda(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    DevolveTexto(ctx, Texto(argv[0]).left(qMax<sqlite3_int64>(0, sqlite3_value_int64(argv[1]))));
+}
+
+void Direita(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    DevolveTexto(ctx, Texto(argv[0]).right(qMax<sqlite3_int64>(0, sqlite3_value_int64(argv[1]))));
+}
+
+void Maiusculas(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    DevolveTexto(ctx, Texto(argv[0]).toUpper());
+}
+
+void Minusculas(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    DevolveTexto(ctx, Texto(argv[0]).toLower());
+}
+
+void Len(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, Texto(argv[0]).size());
+}
+
+struct Funcao {
+    const char* nome;
+    int argumentos;
+    void (*f)(sqlite3_context*, int, sqlite3_value**);
+};
+
+constexpr Funcao Funcoes[] = {
+    {"clng", 1, CLng},         {"year", 1, ParteData<0>}, {"month", 1, ParteData<1>},
+    {"day", 1, ParteData<2>},  {"mid", 2, Mid},           {"mid", 3, Mid},
+    {"jet_left", 2, Esquerda}, {"jet_right", 2, Direita}, {"ucase", 1, Maiusculas},
+    {"upper", 1, Maiusculas},  {"lower", 1, Minusculas},  {"len", 1, Len},
+};
+
+} // namespace
+
+void RegistraFuncoesJet(QSqlDatabase db)
+{
+    const QVariant h = db.driver()->handle();
+    sqlite3* banco = h.isValid() ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!banco)
+        throw ErroBanco(QStringLiteral("Conexão SQLite sem manipulador."));
+    for (const Funcao& f : Funcoes) {
+        if (sqlite3_create_function_v2(banco, f.nome, f.argumentos,
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.f, nullptr,
+                                       nullptr, nullptr) != SQLITE_OK)
+            throw ErroBanco(
+                QStringLiteral("Falha ao registrar a função %1.").arg(QString::fromLatin1(f.nome)));
+    }
+}

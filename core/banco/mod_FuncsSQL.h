@@ -1,0 +1,58 @@
+#pragma once
+
+#include "banco/Recordset.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// The database access layer every window uses. Conditions are SQL text written by the program;
+// every value from a user, a file or a stored row stands in them as "?" and travels in the last
+// argument, bound in order. Errors of the database reach the caller as ErroBanco.
+
+// Replaces ConexaoBanco with a newly opened connection chosen by ConfigRede.ini.
+void AbreBancoDados();
+
+// "SELECT campos FROM tabela [WHERE condicao] [GROUP BY agrupamento] [ORDER BY ordem]";
+// campos may begin with "TOP n" or "DISTINCT TOP n".
+void AbreRecordset(QSqlDatabase conn, Recordset& rs, const QString& tabela, const QString& campos,
+                   const QString& condicao, const QString& ordem, const QString& agrupamento,
+                   const QVariantList& valores = {});
+
+bool ExisteRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
+                    const QVariantList& valores = {});
+
+// The largest code of the column (texts counted by their number) among the rows that meet the
+// condition, plus one; 1 when there is none.
+qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tabela,
+                     const QString& condicao, const QVariantList& valores = {});
+
+// The next free Codigo over the whole table, on a connection of its own (StringConexao).
+qint64 ProximoCodigoTabela(const QString& tabela);
+
+// Type words: "string", "long", "double", "date", "boolean". Values are texts in the regional
+// form (decimal comma, day/month/year); see ValorPorTipo for each word's rule.
+void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+                    const QStringList& valores, const QStringList& tipos);
+
+void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
+                      const QStringList& campos, const QStringList& valores,
+                      const QStringList& tipos, const QVariantList& valoresCondicao = {});
+
+void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& condicao,
+                     const QVariantList& valores = {});
+
+// Inserts one row whose code column takes ProximoCodigo's value, allocated and written in one
+// transaction under the table's write lock, so two PCs never obtain the same code. Returns the
+// code written. The code column must not be among campos.
+qint64 InsereRegistroComCodigo(QSqlDatabase conn, const QString& tabela, const QString& campoCodigo,
+                               const QString& condicao, const QVariantList& valoresCondicao,
+                               const QStringList& campos, const QStringList& valores,
+                               const QStringList& tipos);
+
+// The value a builder writes for one field: "string" as is (never NULL); "long" and "double"
+// read in the regional form, 0 when unreadable; "date" NULL for "" and "Null", else the day
+// (throws ErroBanco when not a date); "boolean" false for 0, true for another number (throws
+// when not a number).
+QVariant ValorPorTipo(const QString& valor, const QString& tipo);

@@ -1,0 +1,77 @@
+#include "buscas/ListasPequenas.h"
+
+#include "banco/Recordset.h"
+#include "banco/mod_FuncsSQL.h"
+#include "janelas/frmImpXMLErro.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QComboBox>
+
+void CarregaListaUF(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems({
+        QStringLiteral("AC - Acre"),
+        QStringLiteral("AL - Alagoas"),
+        QStringLiteral("AM - Amazonas"),
+        QStringLiteral("AP - Amapá"),
+        QStringLiteral("BA - Bahia"),
+        QStringLiteral("CE - Ceará"),
+        QStringLiteral("DF - Distrito Federal"),
+        QStringLiteral("ES - Espírito Santo"),
+        QStringLiteral("GO - Goiás"),
+        QStringLiteral("MG - Minas Gerais"),
+        QStringLiteral("MA - Maranhão"),
+        QStringLiteral("MS - Mato Grosso do Sul"),
+        QStringLiteral("MT - Mato Grosso"),
+        QStringLiteral("PA - Pará"),
+        QStringLiteral("PB - Paraíba"),
+        QStringLiteral("PE - Pernambuco"),
+        QStringLiteral("PI - Piauí"),
+        QStringLiteral("PR - Paraná"),
+        QStringLiteral("RJ - Rio de Janeiro"),
+        QStringLiteral("RN - Rio Grande do Norte"),
+        QStringLiteral("RO - Rondônia"),
+        QStringLiteral("RR - Roraima"),
+        QStringLiteral("RS - Rio Grande do Sul"),
+        QStringLiteral("SC - Santa Catarina"),
+        QStringLiteral("SE - Sergipe"),
+        QStringLiteral("SP - São Paulo"),
+        QStringLiteral("TO - Tocantins"),
+    });
+}
+
+void CarregaLogradouros(QComboBox* combo)
+{
+    Recordset rs;
+    AbreRecordset(ConexaoBanco, rs, QStringLiteral("logradouros"), QStringLiteral("codigo, tipo"),
+                  QString(), QString(), QString());
+    combo->clear();
+    for (; !rs.eof(); rs.moveNext())
+        combo->addItem(rs.text(QStringLiteral("tipo")), rs.field(QStringLiteral("codigo")));
+}
+
+void CarregaFornecedores(QComboBox* combo)
+{
+    Recordset rs;
+    AbreRecordset(ConexaoBanco, rs, QStringLiteral("lancamentos"),
+                  QStringLiteral("DISTINCT fornecedor"),
+                  QStringLiteral("fornecedor <> '' AND codempresa = ?"), QString(), QString(),
+                  {CodEmpresaAtual});
+    combo->clear();
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString fornecedor = rs.text(QStringLiteral("fornecedor"));
+        if (!fornecedor.trimmed().isEmpty())
+            combo->addItem(fornecedor);
+    }
+}
+
+void AdicionaErroImportacao(int linha, const QString& arquivo, const QString& mensagem)
+{
+    const QString numero = QString::number(linha);
+    const QString chave = numero + QStringLiteral("L");
+    const bool adicionada = FormImpXMLErro().adicionaLinha(chave, {numero, arquivo, mensagem});
+    if (!adicionada && ProgramaAtual() != Programa::Tervano)
+        throw ErroChaveRepetida(chave);
+}

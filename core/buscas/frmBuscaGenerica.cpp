@@ -1,0 +1,180 @@
+#include "buscas/frmBuscaGenerica.h"
+
+#include "banco/ErroBanco.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
+    : FormularioDialogo(parent), Label1(new QLabel(this)), fraBusca(new QGroupBox(this)),
+      lvwBusca(new QTreeWidget(fraBusca)), fraOrdenacao(new QGroupBox(this)),
+      optUso(new QRadioButton(fraOrdenacao)), optAlfabetica(new QRadioButton(fraOrdenacao)),
+      cmdCancelar(new QPushButton(this)), Command1(new QPushButton(this)),
+      lblNPesquisa(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmBuscaGenerica"));
+    setWindowTitle(QStringLiteral("Busca"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(
+        QStringLiteral("Tecle a letra desejada para encontrar o termo que comece com esta letra."));
+    fraBusca->setObjectName(QStringLiteral("fraBusca"));
+    lvwBusca->setObjectName(QStringLiteral("lvwBusca"));
+    lvwBusca->setColumnCount(0);
+    lvwBusca->setRootIsDecorated(false);
+    lvwBusca->setUniformRowHeights(true);
+    lvwBusca->setAllColumnsShowFocus(true);
+    lvwBusca->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwBusca->installEventFilter(this);
+    fraOrdenacao->setObjectName(QStringLiteral("fraOrdenacao"));
+    fraOrdenacao->setTitle(QStringLiteral("Ordenação"));
+    optUso->setObjectName(QStringLiteral("optUso"));
+    optUso->setText(QStringLiteral("Uso"));
+    optUso->setChecked(true);
+    optAlfabetica->setObjectName(QStringLiteral("optAlfabetica"));
+    optAlfabetica->setText(QStringLiteral("Alfabética"));
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setText(QStringLiteral("Cancelar"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("OK"));
+    lblNPesquisa->setObjectName(QStringLiteral("lblNPesquisa"));
+    lblNPesquisa->setVisible(false);
+
+    auto* lista = new QVBoxLayout(fraBusca);
+    lista->addWidget(lvwBusca);
+    auto* opcoes = new QHBoxLayout(fraOrdenacao);
+    opcoes->addWidget(optUso);
+    opcoes->addWidget(optAlfabetica);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(fraOrdenacao);
+    rodape->addStretch();
+    rodape->addWidget(cmdCancelar);
+    rodape->addWidget(Command1);
+    auto* janela = new QVBoxLayout(this);
+    janela->addWidget(Label1);
+    janela->addWidget(fraBusca, 1);
+    janela->addLayout(rodape);
+    janela->addWidget(lblNPesquisa);
+    resize(560, 420);
+
+    setTabOrder(Command1, cmdCancelar);
+    setTabOrder(cmdCancelar, lvwBusca);
+    setTabOrder(lvwBusca, optUso);
+    setTabOrder(optUso, optAlfabetica);
+
+    connect(Command1, &QPushButton::clicked, this, &frmBuscaGenerica::confirma);
+    connect(lvwBusca, &QTreeWidget::itemDoubleClicked, this, &frmBuscaGenerica::confirma);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmBuscaGenerica::cancela);
+    connect(optAlfabetica, &QRadioButton::clicked, this,
+            [this] { reordena(QStringLiteral("DsProduto, NUso")); });
+    connect(optUso, &QRadioButton::clicked, this,
+            [this] { reordena(QStringLiteral("NUso, DsProduto")); });
+}
+
+void frmBuscaGenerica::acrescentaLista(const ListaBusca& lista)
+{
+    const int primeira = lvwBusca->columnCount();
+    lvwBusca->setColumnCount(primeira + int(lista.colunas.size()));
+    QTreeWidgetItem* cabecalho = lvwBusca->headerItem();
+    for (int i = 0; i < lista.colunas.size(); ++i) {
+        const ColunaBusca& coluna = lista.colunas[i];
+        const int indice = primeira + i;
+        cabecalho->setText(indice, coluna.titulo);
+        cabecalho->setData(indice, Qt::UserRole, coluna.chave);
+        lvwBusca->setColumnHidden(indice, coluna.largura == 0);
+        lvwBusca->setColumnWidth(indice, coluna.largura * logicalDpiX() / 1440);
+    }
+    lvwBusca->clear();
+    AcrescentaLinhasBusca(lvwBusca, lista.linhas);
+}
+
+void frmBuscaGenerica::limpaLista()
+{
+    lvwBusca->clear();
+    lvwBusca->setColumnCount(0);
+}
+
+void frmBuscaGenerica::confirma()
+{
+    const QList<QTreeWidgetItem*> selecionadas = lvwBusca->selectedItems();
+    if (!selecionadas.isEmpty())
+        CodigoSelecionado = selecionadas.front()->text(0);
+    accept();
+}
+
+void frmBuscaGenerica::cancela()
+{
+    CodigoSelecionado.clear();
+    reject();
+}
+
+void frmBuscaGenerica::reordena(const QString& ordem)
+{
+    if (lblNPesquisa->text().isEmpty())
+        return;
+    const qint32 tipo = lblNPesquisa->text().toInt();
+    limpaLista();
+    try {
+        CarregaBuscaGenericaComTipo(
+            *this, ConexaoBanco, QStringLiteral("CdProduto, DsProduto"),
+            QStringLiteral("CodEmpresa = ? OR (CodEmpresa = 0 AND Situacao = TRUE)"), ordem,
+            QStringLiteral("CInProduto"), QStringLiteral("Produtos"), tipo, {CodEmpresaAtual});
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 NomePrograma(ProgramaAtual()));
+    }
+}
+
+void frmBuscaGenerica::procuraInicial(QChar tecla)
+{
+    if (lvwBusca->topLevelItemCount() == 0)
+        return;
+    lvwBusca->setCurrentItem(lvwBusca->topLevelItem(0));
+    const QChar procurada = tecla.toUpper();
+    for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lvwBusca->topLevelItem(i);
+        if (item->text(1).startsWith(procurada)) {
+            lvwBusca->setCurrentItem(item);
+            lvwBusca->scrollToItem(item);
+            return;
+        }
+    }
+}
+
+// Every character typed in the list, Enter and Esc included, searches; Tab moves the focus on,
+// and keys without a character (arrows, page keys) move as usual.
+bool frmBuscaGenerica::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lvwBusca && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString texto = tecla->text();
+        if (!texto.isEmpty() && tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab) {
+            procuraInicial(texto.front());
+            return true;
+        }
+    }
+    return FormularioDialogo::eventFilter(objeto, evento);
+}
+
+// Esc leaves the dialog open: only "Cancelar" and the close box give up.
+void frmBuscaGenerica::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        return;
+    FormularioDialogo::keyPressEvent(evento);
+}
+
+void frmBuscaGenerica::showEvent(QShowEvent* evento)
+{
+    FormularioDialogo::showEvent(evento);
+    Command1->setFocus();
+}

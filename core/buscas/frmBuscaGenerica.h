@@ -1,0 +1,47 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+struct ListaBusca;
+
+// The generic lookup dialog: a list the search-list loaders fill; "OK" or a double click hands
+// the selected row's code back in CodigoSelecionado, "Cancelar" and the close box hand back
+// nothing. Typing a character in the list selects the first row whose second column begins with
+// it in upper case.
+class frmBuscaGenerica : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmBuscaGenerica(QWidget* parent = nullptr);
+
+    // Adds the list's columns after those the list has, then replaces its rows.
+    void acrescentaLista(const ListaBusca& lista);
+    // Removes every column and row.
+    void limpaLista();
+
+    QLabel* Label1;
+    QGroupBox* fraBusca;
+    QTreeWidget* lvwBusca;
+    QGroupBox* fraOrdenacao;
+    QRadioButton* optUso;
+    QRadioButton* optAlfabetica;
+    QPushButton* cmdCancelar;
+    QPushButton* Command1;
+    // "6" while the list holds products that the sort options may read again.
+    QLabel* lblNPesquisa;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void confirma();
+    void cancela();
+    void reordena(const QString& ordem);
+    void procuraInicial(QChar tecla);
+};

@@ -1,0 +1,28 @@
+#include "config/Pastas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+QString PastaDados()
+{
+    QString pasta = qEnvironmentVariable("QUILLON_DIR");
+    // One folder for the four programs, whatever name each executable carries.
+    if (pasta.isEmpty())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/Quillon");
+    QDir().mkpath(pasta);
+    return QDir::cleanPath(pasta);
+}
+
+QString CaminhoDados(const QString& nome)
+{
+    return PastaDados() + u'/' + nome;
+}
+
+QString PastaPrograma()
+{
+    // Tests point it at a folder of stand-in programs.
+    const QString pasta = qEnvironmentVariable("QUILLON_PROGRAMAS");
+    return pasta.isEmpty() ? QCoreApplication::applicationDirPath() : QDir::cleanPath(pasta);
+}

@@ -1,0 +1,148 @@
+#include "interface/Formulario.h"
+
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QShowEvent>
+
+namespace {
+
+// The program's current form: the last form whose window became the active one.
+QPointer<QWidget> formularioAtual;
+
+// Whether the form is what the user is working in now: its window is the active one and, in
+// an MDI area, its sub-window is the active sub-window.
+bool EmUso(const QWidget* janela)
+{
+    if (!janela->isVisible() || !janela->isActiveWindow())
+        return false;
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(janela->parentWidget()))
+        return sub->windowState().testFlag(Qt::WindowActive);
+    return janela->isWindow();
+}
+
+} // namespace
+
+void CicloFormulario::carrega()
+{
+    if (carregado_)
+        return;
+    carregado_ = true;
+    aoCarregar();
+}
+
+void CicloFormulario::talvezAtivo()
+{
+    if (formularioAtual == janela_ || !EmUso(janela_))
+        return;
+    formularioAtual = janela_;
+    aoAtivar();
+}
+
+void CicloFormulario::ocultado()
+{
+    if (formularioAtual == janela_)
+        formularioAtual = nullptr;
+}
+
+bool CicloFormulario::descarrega()
+{
+    if (!carregado_)
+        return true;
+    if (!aoDescarregar())
+        return false;
+    carregado_ = false;
+    return true;
+}
+
+Formulario::Formulario(QWidget* parent) : QWidget(parent), CicloFormulario(this) {}
+
+void Formulario::setVisible(bool visivel)
+{
+    if (visivel)
+        carrega();
+    QWidget::setVisible(visivel);
+}
+
+bool Formulario::event(QEvent* e)
+{
+    const bool tratado = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        talvezAtivo();
+    // Placed in an MDI sub-window: follow its activation among the other sub-windows.
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    &Formulario::estadoSubJanelaMudou, Qt::UniqueConnection);
+    return tratado;
+}
+
+void Formulario::showEvent(QShowEvent* e)
+{
+    // A sub-window shown by its own show() does not pass through the form's setVisible.
+    carrega();
+    QWidget::showEvent(e);
+}
+
+void Formulario::hideEvent(QHideEvent* e)
+{
+    // Spontaneous hiding is the whole program being minimised: the form stays current.
+    if (!e->spontaneous())
+        ocultado();
+    QWidget::hideEvent(e);
+}
+
+void Formulario::closeEvent(QCloseEvent* e)
+{
+    if (!descarrega()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void Formulario::estadoSubJanelaMudou(Qt::WindowStates antes, Qt::WindowStates agora)
+{
+    if (agora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive))
+        talvezAtivo();
+}
+
+FormularioDialogo::FormularioDialogo(QWidget* parent) : QDialog(parent), CicloFormulario(this) {}
+
+void FormularioDialogo::setVisible(bool visivel)
+{
+    if (visivel)
+        carrega();
+    QDialog::setVisible(visivel);
+}
+
+void FormularioDialogo::done(int resultado)
+{
+    if (descarrega())
+        QDialog::done(resultado);
+}
+
+bool FormularioDialogo::event(QEvent* e)
+{
+    const bool tratado = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        talvezAtivo();
+    return tratado;
+}
+
+void FormularioDialogo::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous())
+        ocultado();
+    QDialog::hideEvent(e);
+}
+
+void FormularioDialogo::closeEvent(QCloseEvent* e)
+{
+    // A shown dialog closes through reject(), and so through done().
+    if (isVisible())
+        QDialog::closeEvent(e);
+    else if (!descarrega())
+        e->ignore();
+}

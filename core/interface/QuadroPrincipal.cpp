@@ -1,0 +1,157 @@
+#include "interface/QuadroPrincipal.h"
+
+#include "programa/EstadoPrograma.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+QPointer<QuadroPrincipal> quadroAtual;
+
+QTimer* Temporizador(QObject* dono, const QString& nome, int intervalo)
+{
+    auto* t = new QTimer(dono);
+    t->setObjectName(nome);
+    t->setInterval(intervalo);
+    return t;
+}
+
+void TextoPainel(const QString& chave, const QString& prefixo, const QString& valor,
+                 const QString& vazio)
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        if (QLabel* p = quadro->painel(chave))
+            p->setText(prefixo + (valor.isEmpty() ? vazio : valor));
+}
+
+void MostraDialogo(QDialog* dialogo, bool modal)
+{
+    if (!modal) {
+        dialogo->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
+        dialogo->show();
+        return;
+    }
+    QPointer<QDialog> guarda(dialogo);
+    dialogo->exec();
+    if (guarda)
+        guarda->deleteLater();
+}
+
+} // namespace
+
+QuadroPrincipal::QuadroPrincipal(QWidget* parent)
+    : QMainWindow(parent), areaJanelas(new QMdiArea), clbIcones(new QToolBar),
+      clbSideIcon(new QFrame), staMensagem(new QStatusBar),
+      timHorairo(Temporizador(this, QStringLiteral("timHorairo"), 500)),
+      timDesliza(Temporizador(this, QStringLiteral("timDesliza"), 35)),
+      timDeslizaVolta(Temporizador(this, QStringLiteral("timDeslizaVolta"), 5)),
+      timNotificaAlerta(Temporizador(this, QStringLiteral("timNotificaAlerta"), 8000))
+{
+    setObjectName(QStringLiteral("mdiPrincipal"));
+    areaJanelas->setObjectName(QStringLiteral("areaJanelas"));
+    clbIcones->setObjectName(QStringLiteral("clbIcones"));
+    clbSideIcon->setObjectName(QStringLiteral("clbSideIcon"));
+    staMensagem->setObjectName(QStringLiteral("staMensagem"));
+    defineLarguraLateral(larguraLateral_);
+    quadroAtual = this;
+}
+
+QuadroPrincipal::~QuadroPrincipal() = default;
+
+QuadroPrincipal* QuadroPrincipal::atual()
+{
+    return quadroAtual;
+}
+
+void QuadroPrincipal::defineLarguraLateral(int twips)
+{
+    larguraLateral_ = twips;
+    clbSideIcon->setFixedWidth(twips / TwipsPorPixel);
+}
+
+void QuadroPrincipal::recolheBarraLateral()
+{
+    defineLarguraLateral(LarguraLateralRecolhida);
+    timDesliza->stop();
+    timDeslizaVolta->stop();
+}
+
+QLabel* QuadroPrincipal::painel(int indice) const
+{
+    return indice >= 1 && indice <= paineis_.size() ? paineis_[indice - 1] : nullptr;
+}
+
+QLabel* QuadroPrincipal::painel(const QString& chave) const
+{
+    for (QLabel* p : paineis_)
+        if (p->objectName() == chave)
+            return p;
+    return nullptr;
+}
+
+QAction* QuadroPrincipal::itemMenu(const QString& nome) const
+{
+    return findChild<QAction*>(nome);
+}
+
+QLabel* QuadroPrincipal::acrescentaPainel(const QString& chave, const QString& texto,
+                                          const QString& dica)
+{
+    auto* p = new QLabel(texto);
+    p->setObjectName(chave);
+    p->setToolTip(dica);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Sunken);
+    staMensagem->addWidget(p, chave == QStringLiteral("tempo") ? 1 : 0);
+    paineis_.append(p);
+    return p;
+}
+
+void AtualizaBarraStatus()
+{
+    TextoPainel(QStringLiteral("usuario"), QStringLiteral("Usuario: "), NomeUsuarioAtual,
+                QStringLiteral("Nenhum"));
+    AtualizaBarraStatusEmpresa();
+}
+
+void AtualizaBarraStatusEmpresa()
+{
+    TextoPainel(QStringLiteral("empresa"), QStringLiteral("Empresa: "), NomeEmpresaAtual,
+                QStringLiteral("Nenhuma"));
+}
+
+void MostraJanela(QWidget* janela, bool modal)
+{
+    if (auto* dialogo = qobject_cast<QDialog*>(janela)) {
+        MostraDialogo(dialogo, modal);
+        return;
+    }
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QuadroPrincipal* quadro = QuadroPrincipal::atual();
+    if (!modal && quadro) {
+        QMdiSubWindow* sub = quadro->areaJanelas->addSubWindow(janela);
+        sub->show();
+        return;
+    }
+    janela->setWindowFlag(Qt::Window);
+    if (!modal) {
+        janela->show();
+        return;
+    }
+    janela->setWindowModality(Qt::ApplicationModal);
+    QEventLoop espera;
+    QObject::connect(janela, &QObject::destroyed, &espera, &QEventLoop::quit);
+    janela->show();
+    espera.exec();
+}

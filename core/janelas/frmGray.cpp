@@ -1,0 +1,175 @@
+#include "janelas/frmGray.h"
+
+#include "interface/CentralizaJanela.h"
+#include "interface/RegistroJanelas.h"
+#include "interface/Transparencia.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+const QString Fechar = QStringLiteral("Fechar");
+// The fade runs in steps of 10 up to 130 (about half opaque), one step a tick.
+constexpr int PassoOpacidade = 10;
+constexpr int OpacidadeFinal = 130;
+constexpr int IntervaloMs = 10;
+
+// Shows the window modally and returns when it has closed.
+void MostraModal(QWidget* janela)
+{
+    if (auto* dialogo = qobject_cast<QDialog*>(janela)) {
+        dialogo->exec();
+        return;
+    }
+    if (!janela->isWindow())
+        janela->setWindowFlag(Qt::Window);
+    janela->setWindowModality(Qt::ApplicationModal);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop espera;
+    QObject::connect(janela, &QObject::destroyed, &espera, &QEventLoop::quit);
+    janela->show();
+    espera.exec();
+}
+
+} // namespace
+
+frmGray::frmGray(QWidget* parent)
+    : FormularioDialogo(parent), lblNomeForm(new QLabel), Timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmGray"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    QPalette fundo = palette();
+    fundo.setColor(QPalette::Window, Qt::black);
+    setPalette(fundo);
+    setAutoFillBackground(true);
+
+    lblNomeForm->setObjectName(QStringLiteral("lblNomeForm"));
+    lblNomeForm->setVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblNomeForm);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &frmGray::Timer1_Timer);
+
+    // Nothing of it may be seen when it first shows.
+    DefineTransparencia(this, 0);
+}
+
+frmGray* frmGray::Padrao()
+{
+    static QPointer<frmGray> padrao;
+    if (!padrao)
+        padrao = new frmGray(JanelaPrincipal());
+    return padrao;
+}
+
+void frmGray::AbreAtrasDoFundo(const QString& nomeJanela)
+{
+    frmGray* fundo = Padrao();
+    fundo->lblNomeForm->setText(nomeJanela);
+    fundo->exec();
+}
+
+void frmGray::PedeFechamento()
+{
+    frmGray* fundo = Padrao();
+    fundo->carrega();
+    fundo->lblNomeForm->setText(Fechar);
+    fundo->Timer1->start();
+}
+
+void frmGray::Fecha()
+{
+    descarregaFundo();
+}
+
+void frmGray::AplicaOpacidade192()
+{
+    DefineTransparencia(this, 192);
+}
+
+void frmGray::aoCarregar()
+{
+    // The object lives through the run: every use starts transparent, from the first step.
+    Opacidade = 0;
+    DefineTransparencia(this, 0);
+    Timer1->setInterval(IntervaloMs);
+    Timer1->start();
+}
+
+bool frmGray::aoDescarregar()
+{
+    Timer1->stop();
+    return true;
+}
+
+void frmGray::showEvent(QShowEvent* e)
+{
+    cobrePrincipal();
+    FormularioDialogo::showEvent(e);
+}
+
+void frmGray::resizeEvent(QResizeEvent* e)
+{
+    FormularioDialogo::resizeEvent(e);
+    cobrePrincipal();
+}
+
+void frmGray::cobrePrincipal()
+{
+    const QWidget* principal = JanelaPrincipal();
+    if (principal && geometry() != principal->frameGeometry())
+        setGeometry(principal->frameGeometry());
+}
+
+void frmGray::Timer1_Timer()
+{
+    Opacidade += PassoOpacidade;
+    if (Opacidade > OpacidadeFinal) {
+        Timer1->stop();
+        Opacidade = 0;
+        abreJanelaNomeada();
+    } else {
+        DefineTransparencia(this, Opacidade);
+    }
+    if (lblNomeForm->text() == Fechar) {
+        lblNomeForm->clear();
+        descarregaFundo();
+    }
+}
+
+void frmGray::abreJanelaNomeada()
+{
+    QPointer<QWidget> janela;
+    try {
+        janela = CriaJanela(lblNomeForm->text(), this);
+    } catch (const std::exception&) {
+        janela = nullptr;
+    }
+    // A window that cannot be created would never send "Fechar": the backdrop closes at once
+    // instead of staying over the main window.
+    if (!janela) {
+        descarregaFundo();
+        return;
+    }
+    MostraModal(janela);
+    if (janela)
+        janela->deleteLater();
+}
+
+void frmGray::descarregaFundo()
+{
+    // Shown, it ends its modal run; loaded hidden, it only unloads.
+    if (isVisible())
+        done(QDialog::Rejected);
+    else
+        descarrega();
+}

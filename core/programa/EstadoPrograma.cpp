@@ -1,0 +1,27 @@
+#include "programa/EstadoPrograma.h"
+
+QSqlDatabase ConexaoBanco;
+QString StringConexao;
+
+int CodEmpresaAtual = 0;
+QString NomeEmpresaAtual;
+QString CNPJEmpresaAtual;
+QString EnderecoEmpresaAtual;
+QString AnexoEmpresaAtual;
+int CodEstabelecimentoAtual = 0;
+bool PlanoServicos = false;
+bool PlanoSemFins = false;
+
+int CodUsuarioAtual = 0;
+QString NomeUsuarioAtual;
+
+QString TipoConexaoInternet;
+QString ProxyURL;
+QString ProxyPorta;
+QString ProxyUsuario;
+QString ProxySenha;
+QString EnderecoSite;
+
+bool EmpresaEnquadrada = false;
+QString TextoBaixado;
+QString CodigoSelecionado;

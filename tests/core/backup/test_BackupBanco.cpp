@@ -1,0 +1,265 @@
+#include "ArquivosTeste.h"
+#include "BancoTeste.h"
+#include "ServidorTeste.h"
+#include "backup/BackupBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate Dia(2026, 3, 5);
+
+QStringList ConteudoPasta(const QString& pasta)
+{
+    QStringList nomes;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        nomes << QDir(pasta).relativeFilePath(it.next());
+    nomes.sort();
+    return nomes;
+}
+
+int ContaLancamentos(QSqlDatabase db)
+{
+    return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt();
+}
+
+void Lanca(QSqlDatabase db, int codigo, const QString& historico)
+{
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO lancamentos (codigo, codempresa, historico, valor) "
+                              "VALUES (?, 30, ?, ?)"),
+               {codigo, historico, 0.1 + 0.2});
+}
+
+TEST(BackupBanco, NomesDaCopiaDoDiaEDoEnvio)
+{
+    EXPECT_EQ(NomePastaDiaBackup(Dia), QStringLiteral("Backup Varnel - 5-3"));
+    EXPECT_EQ(NomeCopiaBanco(Dia, Motor::SQLite), QStringLiteral("Varnel Backup 5-3.db"));
+    EXPECT_EQ(NomeCopiaBanco(QDate(2026, 12, 16), Motor::PostgreSQL),
+              QStringLiteral("Varnel Backup 16-12.dump"));
+    EXPECT_EQ(NomePastaFolhaBackup(Dia), QStringLiteral("Backup Pagrix - 5-3"));
+    EXPECT_EQ(NomeArquivoRemoto(QStringLiteral("INST01"), QDate(2026, 12, 16)),
+              QStringLiteral("INST01 16-12-2026"));
+    EXPECT_EQ(NomeArquivoRemoto(QStringLiteral("../a/b:c"), Dia),
+              QStringLiteral(".._a_b_c 05-03-2026"));
+    EXPECT_EQ(LimpaNomeArquivo(QStringLiteral("..")), QStringLiteral("_"));
+    EXPECT_EQ(LimpaNomeArquivo(QStringLiteral("C:\\x\ty?")), QStringLiteral("C__x_y_"));
+
+    const QStringList tabelas = TabelasDoEsquema(Motor::SQLite);
+    for (const char* t :
+         {"versoesesquema", "empresas", "lancamentos", "ControleEmpresaRede", "cnae"})
+        EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t;
+}
+
+class BackupBancoMotor : public ::testing::TestWithParam<Motor> {
+protected:
+    BackupBancoMotor() : banco(GetParam()) {}
+
+    void SetUp() override { Lanca(banco.db(), 700, QStringLiteral("ANTES DO BACKUP ÇÃ")); }
+
+    QString Copia() { return GeraBackupLocal(banco.db(), destino.path(), Dia, QString()); }
+
+    BancoTeste banco;
+    QTemporaryDir destino;
+};
+
+TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
+{
+    const QString pastaDia = destino.filePath(NomePastaDiaBackup(Dia));
+    const QString pastaFolha = destino.filePath(NomePastaFolhaBackup(Dia));
+    Escreve(pastaDia + QStringLiteral("/antigo.txt"), "x");
+    QTemporaryDir raiz;
+    Escreve(raiz.filePath(QStringLiteral("Pagrix/a.txt")), "a");
+    Escreve(raiz.filePath(QStringLiteral("Pagrix10/sub/b.txt")), "b");
+
+    const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path());
+    EXPECT_EQ(copia, pastaDia + u'/' + NomeCopiaBanco(Dia, GetParam()));
+    EXPECT_EQ(ConteudoPasta(pastaDia), QStringList{NomeCopiaBanco(Dia, GetParam())});
+    EXPECT_GT(QFileInfo(copia).size(), 0);
+    EXPECT_EQ(ConteudoPasta(pastaFolha),
+              (QStringList{QStringLiteral("Pagrix10"), QStringLiteral("Pagrix10/sub"),
+                           QStringLiteral("Pagrix10/sub/b.txt"), MarcaPastaFolha}));
+
+    QTemporaryDir semFolha;
+    GeraBackupLocal(banco.db(), semFolha.path(), Dia, raiz.filePath(QStringLiteral("nada")));
+    EXPECT_EQ(ConteudoPasta(semFolha.path()),
+              (QStringList{NomePastaDiaBackup(Dia),
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam())}));
+
+    EXPECT_THROW(GeraBackupLocal(banco.db(), destino.filePath(QStringLiteral("falta")), Dia, {}),
+                 ErroBackup);
+}
+
+TEST_P(BackupBancoMotor, CopiaRestauradaSubstituiOBancoVivo)
+{
+    const QString copia = Copia();
+    Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM lancamentos WHERE codigo = 700"));
+
+    int perguntas = 0;
+    EXPECT_TRUE(RestauraCopiaBanco(copia, [&] { return ++perguntas > 0; }));
+    EXPECT_EQ(perguntas, 1);
+    ASSERT_TRUE(ConexaoBanco.isOpen());
+    QSqlQuery q = ExecutaSQL(ConexaoBanco,
+                             QStringLiteral("SELECT codigo, historico, valor FROM lancamentos"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 700);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("ANTES DO BACKUP ÇÃ"));
+    EXPECT_EQ(q.value(2).toDouble(), 0.1 + 0.2);
+    EXPECT_FALSE(q.next());
+    Lanca(ConexaoBanco, 702, QStringLiteral("DEPOIS DA RESTAURAÇÃO"));
+    EXPECT_EQ(ConteudoPasta(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
+}
+
+TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
+{
+    const QString copia = Copia();
+    Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
+    const bool sqlite = GetParam() == Motor::SQLite;
+
+    // A copy without one of the schema's tables.
+    const QString incompleta = destino.filePath(QStringLiteral("incompleta"));
+    if (sqlite) {
+        QFile::copy(copia, incompleta);
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("x"));
+            db.setDatabaseName(incompleta);
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE lancamentos"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("x"));
+    } else {
+        const ParametrosConexao p = ParametrosConfigRede();
+        QProcess pgDump;
+        pgDump.start(
+            QStringLiteral("pg_dump"),
+            {QStringLiteral("--format=custom"), QStringLiteral("--exclude-table=lancamentos"),
+             QStringLiteral("--file=") + incompleta, QStringLiteral("--host=") + p.servidor,
+             QStringLiteral("--port=%1").arg(p.porta), QStringLiteral("--username=") + p.usuario,
+             p.banco});
+        ASSERT_TRUE(pgDump.waitForFinished(60000));
+        ASSERT_EQ(pgDump.exitCode(), 0) << pgDump.readAllStandardError().toStdString();
+    }
+    // A database of another system (SQLite), or a file of another engine.
+    const QString outroBanco = destino.filePath(QStringLiteral("outro.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("y"));
+        db.setDatabaseName(outroBanco);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE clientes (nome TEXT)"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("y"));
+    const QString texto = destino.filePath(QStringLiteral("texto.db"));
+    Escreve(texto, "isto não é um banco de dados");
+    const QString vazio = destino.filePath(QStringLiteral("vazio.db"));
+    Escreve(vazio, QByteArray());
+
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        const char* mensagem;
+    };
+    QList<Caso> casos = {
+        {"sem uma tabela", incompleta, "não tem as tabelas do sistema: lancamentos"},
+        {"outro sistema", outroBanco, "não é uma cópia do banco de dados"},
+        {"texto", texto, "não é uma cópia do banco de dados"},
+        {"vazio", vazio, "não é uma cópia do banco de dados"},
+        {"ausente", destino.filePath(QStringLiteral("nada.db")), "não existe"},
+    };
+    if (sqlite)
+        casos.append({"o próprio banco", ConexaoBanco.databaseName(), "próprio banco de dados"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool perguntou = false;
+        try {
+            RestauraCopiaBanco(c.arquivo, [&] { return perguntou = true; });
+            ADD_FAILURE() << "restored";
+        } catch (const ErroBackup& e) {
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(c.mensagem)))
+                << e.descricao().toStdString();
+        }
+        EXPECT_FALSE(perguntou);
+        ASSERT_TRUE(ConexaoBanco.isOpen());
+        EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
+    }
+
+    // Refused while another program of this PC has the database file open.
+    if (sqlite) {
+        QSqlDatabase outra = banco.outraConexao(QStringLiteral("outro_programa"));
+        try {
+            RestauraCopiaBanco(copia, [] { return true; });
+            ADD_FAILURE() << "restored";
+        } catch (const ErroBackup& e) {
+            EXPECT_TRUE(e.descricao().contains(QStringLiteral("aberto em outro programa")));
+        }
+        ASSERT_TRUE(ConexaoBanco.isOpen());
+        EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
+        outra.close();
+    }
+
+    // Refused by the user, or while another PC holds a company.
+    EXPECT_FALSE(RestauraCopiaBanco(copia, [] { return false; }));
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
+    ExecutaSQL(ConexaoBanco, QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
+                                            "Sistema) VALUES (30, 'OUTRO-PC', 'SS')"));
+    try {
+        RestauraCopiaBanco(copia, [] { return true; });
+        ADD_FAILURE() << "restored";
+    } catch (const ErroBackup& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("OUTRO-PC")));
+    }
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
+    EXPECT_EQ(ConteudoPasta(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
+}
+
+TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
+{
+    QTemporaryDir raiz;
+    ServidorTeste servidor(QStringLiteral("servidor_ftp.py"),
+                           {QStringLiteral("--pasta"), raiz.path(), QStringLiteral("--usuario"),
+                            QStringLiteral("backup"), QStringLiteral("--senha"),
+                            QStringLiteral("s3nha")});
+    ASSERT_GT(servidor.porta(), 0) << servidor.erro().toStdString();
+    ServicoFTP servico;
+    servico.servidor = QStringLiteral("127.0.0.1");
+    servico.porta = servidor.porta();
+    servico.usuario = QStringLiteral("backup");
+    servico.senha = QStringLiteral("s3nha");
+    servico.identificacao = QStringLiteral("INST/01");
+    servico.permiteSemTLS = true;
+
+    const ResultadoRede r = EnviaBackupFTP(banco.db(), servico, QDate(2026, 12, 16));
+    ASSERT_TRUE(r.ok()) << r.erro.toStdString();
+    const QString remoto = raiz.filePath(QStringLiteral("INST_01 16-12-2026"));
+    EXPECT_EQ(QFileInfo(remoto).size(), r.bytes);
+    EXPECT_GT(r.bytes, 0);
+    EXPECT_EQ(QDir(CaminhoDados(QStringLiteral("temporario"))).entryList(QDir::Files),
+              QStringList());
+    // What arrived is a whole copy: it restores.
+    EXPECT_TRUE(RestauraCopiaBanco(remoto, [] { return true; }));
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
+
+    ServicoFTP semIdentificacao = servico;
+    semIdentificacao.identificacao.clear();
+    EXPECT_EQ(EnviaBackupFTP(banco.db(), semIdentificacao, Dia).falha, FalhaRede::Configuracao);
+    ServicoFTP senhaErrada = servico;
+    senhaErrada.senha = QStringLiteral("errada");
+    EXPECT_EQ(EnviaBackupFTP(banco.db(), senhaErrada, Dia).falha, FalhaRede::Autenticacao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, BackupBancoMotor, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "ArquivosTeste.h"
+#include "BancoTeste.h"
+#include "FormularioTeste.h"
+#include "backup/BackupBanco.h"
+#include "backup/BackupTexto.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSysInfo>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+QString Canonico(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("<nulo>");
+    if (v.typeId() == QMetaType::Double)
+        return QStringLiteral("d:") + QString::number(std::bit_cast<quint64>(v.toDouble()), 16);
+    if (v.typeId() == QMetaType::QDateTime)
+        return QStringLiteral("dt:") + v.toDateTime().toString(Qt::ISODateWithMs);
+    return QString::fromLatin1(v.typeName()) + u':' + v.toString();
+}
+
+// Every row of the restore's tables, each value with its type and, for doubles, its bits.
+QStringList Fotografia(QSqlDatabase db)
+{
+    QStringList linhas;
+    for (const QString& tabela : TabelasRestauracaoTexto(db)) {
+        QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT * FROM ") + tabela);
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < q.record().count(); ++i)
+                valores << q.record().fieldName(i).toLower() + u'=' + Canonico(q.value(i));
+            linhas << tabela.toLower() + u'|' + valores.join(u'|');
+        }
+    }
+    linhas.sort();
+    return linhas;
+}
+
+QString Registro(const QString& tabela, const QString& comando)
+{
+    return tabela.leftJustified(50) + comando;
+}
+
+TEST(BackupTexto, LiteraisDeCadaTipo)
+{
+    struct Caso {
+        TipoCampo tipo;
+        QVariant valor;
+        const char* literal;
+    };
+    const Caso casos[] = {
+        {TipoCampo::Inteiro, 42, "42"},
+        {TipoCampo::Inteiro, QStringLiteral("-7"), "-7"},
+        {TipoCampo::Inteiro, QVariant(QMetaType::fromType<int>()), "null"},
+        {TipoCampo::Duplo, 1234.56, "'1234,56'"},
+        {TipoCampo::Duplo, 0.1 + 0.2, "'0,30000000000000004'"},
+        {TipoCampo::Duplo, 1e-300, "'1e-300'"},
+        {TipoCampo::Duplo, QVariant(QMetaType::fromType<double>()), "null"},
+        {TipoCampo::SimNao, true, "True"},
+        {TipoCampo::SimNao, 0, "False"},
+        {TipoCampo::SimNao, QStringLiteral("-1"), "True"},
+        {TipoCampo::Data, QDate(2026, 12, 16), "#16 Dec 2026#"},
+        {TipoCampo::Data, QStringLiteral("2026-03-05"), "#05 Mar 2026#"},
+        {TipoCampo::DataHora, QStringLiteral("2026-12-16 14:18:05"), "#16 Dec 2026 14:18:05#"},
+        {TipoCampo::DataHora, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 60)),
+         "#02 Jan 2026 03:04:05.060#"},
+        {TipoCampo::DataHora, QVariant(QMetaType::fromType<QDateTime>()), "null"},
+        {TipoCampo::Texto, QStringLiteral("O'BRIEN"), "'O''BRIEN'"},
+        {TipoCampo::Texto, QString(""), "''"},
+        {TipoCampo::Texto, QVariant(QMetaType::fromType<QString>()), "null"},
+        {TipoCampo::Binario, QByteArray("\x01\xff", 2), "'01ff'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.literal);
+        EXPECT_EQ(FormataValorBackup(c.tipo, c.valor).toStdString(), c.literal);
+    }
+    EXPECT_THROW(FormataValorBackup(TipoCampo::Inteiro, QStringLiteral("12a")), ErroBackup);
+    EXPECT_THROW(FormataValorBackup(TipoCampo::Data, QStringLiteral("ontem")), ErroBackup);
+
+    EXPECT_EQ(TipoCampoDeclarado(QStringLiteral("DOUBLE PRECISION")), TipoCampo::Duplo);
+    EXPECT_EQ(TipoCampoDeclarado(QStringLiteral("timestamp without time zone")),
+              TipoCampo::DataHora);
+    EXPECT_EQ(TipoCampoDeclarado(QStringLiteral("DATE")), TipoCampo::Data);
+    EXPECT_EQ(TipoCampoDeclarado(QStringLiteral("boolean")), TipoCampo::SimNao);
+    EXPECT_EQ(TipoCampoDeclarado(QStringLiteral("INTEGER")), TipoCampo::Inteiro);
+    EXPECT_EQ(TipoCampoDeclarado(QStringLiteral("VARCHAR(2)")), TipoCampo::Texto);
+    EXPECT_EQ(NomeBackupTexto(QDateTime(QDate(2026, 12, 16), QTime(14, 18))),
+              QStringLiteral("Backup_16122026_1418.txt"));
+}
+
+TEST(BackupTexto, TabelasCobertasIgnoramACaixa)
+{
+    for (const char* fora : {"MSysObjects", "msysACEs", "AliquotaICMS", "aliquotas", "CNAE", "Cfop",
+                             "Municipios", "SELIC", "upf", "versoesesquema"}) {
+        EXPECT_FALSE(TabelaDoBackupTexto(QLatin1String(fora))) << fora;
+        EXPECT_FALSE(TabelaDaRestauracaoTexto(QLatin1String(fora))) << fora;
+    }
+    EXPECT_FALSE(TabelaDoBackupTexto(QStringLiteral("ControleEmpresaRede")));
+    EXPECT_TRUE(TabelaDaRestauracaoTexto(QStringLiteral("ControleEmpresaRede")));
+    for (const char* dentro : {"empresas", "lancamentos", "municipiosibge", "Operadores"})
+        EXPECT_TRUE(TabelaDoBackupTexto(QLatin1String(dentro))) << dentro;
+}
+
+class BackupTextoBanco : public ::testing::TestWithParam<Motor> {
+protected:
+    BackupTextoBanco() : banco(GetParam()) {}
+
+    void SetUp() override
+    {
+        QSqlDatabase db = banco.db();
+        ExecutaSQL(db,
+                   QStringLiteral(
+                       "INSERT INTO empresas (codigo_empresa, nome_empresa, cnpj, email, contrato, "
+                       "data_registro, inicio_atividade, capital, ativosext, RecBrutAnoAnt, Anexo, "
+                       "SS, LP, Orlumo) VALUES (31, ?, NULL, '', ?, ?, NULL, ?, ?, ?, NULL, TRUE, "
+                       "FALSE, NULL)"),
+                   {QStringLiteral("AÇÚCAR & CIA D'ÁGUA | FILIAL 😀"),
+                    QStringLiteral("linha 1\r\nlinha 2"), QDate(2026, 12, 16), 0.1 + 0.2, -0.0,
+                    std::numeric_limits<double>::denorm_min()});
+        const QString lancamento = QStringLiteral(
+            "INSERT INTO lancamentos (codigo, codempresa, lancamento, valor, historico, inclusao, "
+            "encerramento) VALUES (?, 31, ?, ?, ?, ?, ?)");
+        ExecutaSQL(db, lancamento,
+                   {500, QDate(2026, 3, 5), 1234.56, QStringLiteral("PAGTO N° 12 'X'|Y"),
+                    QDateTime(QDate(2026, 12, 16), QTime(14, 18, 5)), true});
+        ExecutaSQL(db, lancamento,
+                   {501, QVariant(QMetaType::fromType<QDate>()), DBL_MAX,
+                    QVariant(QMetaType::fromType<QString>()),
+                    QDateTime(QDate(2026, 1, 1), QTime(0, 0)), false});
+        // Written as the engine's own text, with milliseconds the layer's writer drops.
+        ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET inclusao = '2026-12-16 14:18:05.123' "
+                                      "WHERE codigo = 500"));
+        arquivo = banco.arquivo(QStringLiteral("dump.txt"));
+    }
+
+    QString Dump()
+    {
+        const ResultadoBackupTexto r = GeraBackupTexto(banco.db());
+        GravaBackupTexto(arquivo, r.texto);
+        return r.texto;
+    }
+
+    void Trava(const QString& pc)
+    {
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
+                                  "VALUES (31, ?, 'SS')"),
+                   {pc});
+    }
+
+    BancoTeste banco;
+    QString arquivo;
+};
+
+TEST_P(BackupTextoBanco, DumpERestauracaoDevolvemTudo)
+{
+    QSqlDatabase db = banco.db();
+    const QStringList antes = Fotografia(db);
+    const ResultadoBackupTexto gerado = GeraBackupTexto(db);
+    GravaBackupTexto(arquivo, gerado.texto);
+
+    qint64 linhas = 0;
+    for (const QString& t : TabelasBackupTexto(db))
+        linhas += ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ") + t).toLongLong();
+    EXPECT_EQ(gerado.registros, linhas);
+    EXPECT_TRUE(gerado.texto.startsWith(Registro(TabelasBackupTexto(db).first(), "INSERT INTO ")));
+    const QRegularExpression operador(
+        QRegularExpression::escape(Registro(QStringLiteral("operadores"), "INSERT INTO ")) +
+        QStringLiteral("operadores\\(codigo, identificacao, nome, senha, bloqueado[^)]*\\) "
+                       "VALUES\\(1, 'admin', 'ADMIN', "));
+    EXPECT_TRUE(operador.match(gerado.texto).hasMatch());
+    EXPECT_FALSE(gerado.texto.contains(QStringLiteral("INSERT INTO cnae"), Qt::CaseInsensitive));
+    EXPECT_FALSE(gerado.texto.contains(QStringLiteral("INSERT INTO controleempresarede"),
+                                       Qt::CaseInsensitive));
+    EXPECT_TRUE(gerado.texto.contains(QStringLiteral("'PAGTO N° 12 ''X''|Y'")));
+
+    // Everything changes after the dump; this PC's lock is emptied by the restore.
+    ExecutaSQL(db, QStringLiteral("DELETE FROM lancamentos WHERE codigo = 500"));
+    ExecutaSQL(db, QStringLiteral("UPDATE empresas SET nome_empresa = 'OUTRO', capital = 1"));
+    ExecutaSQL(db, QStringLiteral("INSERT INTO CGePessoa (Codigo, DsPessoa) VALUES (9, 'NOVO')"));
+    Trava(QSysInfo::machineHostName());
+    const qint64 cnae = ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toLongLong();
+
+    const ResultadoBackupTexto restaurado = RestauraBackupTexto(db, arquivo);
+    EXPECT_EQ(restaurado.registros, gerado.registros);
+    EXPECT_EQ(Fotografia(db), antes);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toLongLong(), cnae);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT inclusao FROM lancamentos WHERE codigo = 500"))
+                  .toDateTime(),
+              QDateTime(QDate(2026, 12, 16), QTime(14, 18, 5, 123)));
+
+    // The engine's counter stays ahead of the restored codes.
+    ExecutaSQL(db, QStringLiteral("INSERT INTO lancamentos (codempresa, valor) VALUES (31, 1)"));
+    EXPECT_GT(ValorSQL(db, QStringLiteral("SELECT MAX(codigo) FROM lancamentos")).toInt(), 501);
+
+    const QString aviso = AvisoBackupTexto(restaurado);
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Hora Inicial: ")));
+    EXPECT_TRUE(aviso.endsWith(
+        QStringLiteral("    Hora Final: ") + restaurado.fim.toString(QStringLiteral("HH:mm:ss")) +
+        QStringLiteral("\r\nArquivo Gerado com sucesso.\r\n") +
+        QString::number(restaurado.registros) + QStringLiteral(" Registros salvos.")));
+}
+
+TEST_P(BackupTextoBanco, DumpDanificadoNaoRestauraNada)
+{
+    const QString dump = Dump();
+    const QString lanc = QStringLiteral("lancamentos");
+    struct Caso {
+        const char* nome;
+        QString texto;
+        const char* mensagem;
+    };
+    const auto mais = [&](const QString& registro) { return dump + u'|' + registro; };
+    const QList<Caso> casos = {
+        {"cortado", dump.left(dump.size() - 3), "danificado no registro"},
+        {"tabela desconhecida",
+         mais(Registro(QStringLiteral("falsa"), "INSERT INTO falsa(a) VALUES(1)")),
+         "tabela desconhecida"},
+        {"tabela de referência",
+         mais(Registro(QStringLiteral("cnae"), "INSERT INTO cnae(codigo) VALUES(1)")),
+         "tabela desconhecida"},
+        {"campo desconhecido",
+         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, falso) VALUES(900, 1)")),
+         "campo desconhecido falso"},
+        {"valores a menos",
+         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, valor) VALUES(900)")),
+         "2 campos e 1 valores"},
+        {"número",
+         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, valor) VALUES(900, 'abc')")),
+         "número inválido no campo valor"},
+        {"data",
+         mais(Registro(lanc,
+                       "INSERT INTO lancamentos(codigo, lancamento) VALUES(900, #31 Feb 2026#)")),
+         "data inválida"},
+        {"apóstrofo",
+         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, historico) VALUES(900, 'abc)")),
+         "apóstrofo final"},
+        {"campo do nome",
+         mais(QStringLiteral("lancamentos INSERT INTO lancamentos(codigo) VALUES(900)")),
+         "nome da tabela"},
+        {"comando anexado",
+         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, historico) VALUES(900, 'x'); "
+                             "DELETE FROM empresas; --')")),
+         "esperado \"|\""},
+        {"chave repetida",
+         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, valor) VALUES(500, '1')")),
+         "não pôde ser gravado"},
+    };
+    Trava(QSysInfo::machineHostName());
+    const QStringList antes = Fotografia(banco.db());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Escreve(arquivo, c.texto.toUtf8());
+        try {
+            RestauraBackupTexto(banco.db(), arquivo);
+            ADD_FAILURE() << "restored";
+        } catch (const ErroBackup& e) {
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(c.mensagem)))
+                << e.descricao().toStdString();
+        }
+        EXPECT_EQ(Fotografia(banco.db()), antes);
+    }
+}
+
+TEST_P(BackupTextoBanco, RecusaEnquantoOutroPCUsaUmaEmpresa)
+{
+    Dump();
+    Trava(QStringLiteral("OUTRO-PC"));
+    ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM lancamentos"));
+    const QStringList antes = Fotografia(banco.db());
+    try {
+        RestauraBackupTexto(banco.db(), arquivo);
+        ADD_FAILURE() << "restored";
+    } catch (const ErroBackup& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("OUTRO-PC")))
+            << e.descricao().toStdString();
+    }
+    EXPECT_EQ(Fotografia(banco.db()), antes);
+}
+
+TEST_P(BackupTextoBanco, LeDumpAntigoEmTextoDoWindowsEArquivoVazio)
+{
+    // As older dumps were written: 8-bit text, decimal comma, dates without time, null text
+    // as '' and a null double as '0'.
+    Escreve(arquivo, QByteArray("lancamentos").leftJustified(50, ' ') +
+                         "INSERT INTO lancamentos(codigo, codempresa, lancamento, valor, reducao, "
+                         "historico, fornecedor, encerramento) VALUES(77, 30, #05 Mar 2026#, "
+                         "'1234,56', '0', 'A\xC7\xC3O \x96 D''\xC1GUA', '', Verdadeiro)");
+    Trava(QSysInfo::machineHostName());
+    QSqlDatabase db = banco.db();
+    EXPECT_EQ(RestauraBackupTexto(db, arquivo).registros, 1);
+    QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT lancamento, valor, historico, fornecedor, "
+                                                "encerramento, codigo FROM lancamentos"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(q.value(1).toDouble(), 1234.56);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("AÇÃO – D'ÁGUA"));
+    EXPECT_EQ(q.value(3).toString(), QString(""));
+    EXPECT_FALSE(q.value(3).isNull());
+    EXPECT_TRUE(q.value(4).toBool());
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM empresas")).toInt(), 0);
+
+    // An empty file empties the tables, the locks included, and writes nothing.
+    Trava(QSysInfo::machineHostName());
+    Escreve(arquivo, QByteArray());
+    EXPECT_EQ(RestauraBackupTexto(db, arquivo).registros, 0);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt(), 0);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(), 0);
+    EXPECT_GT(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, BackupTextoBanco, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "BancoTeste.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Esquema : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override { banco_ = std::make_unique<BancoTeste>(GetParam()); }
+
+    QVariant valor(const QString& sql, const QVariantList& valores = {})
+    {
+        return ValorSQL(banco_->db(), sql, valores);
+    }
+    void executa(const QString& sql, const QVariantList& valores = {})
+    {
+        ExecutaSQL(banco_->db(), sql, valores);
+    }
+    int conta(const QString& tabela)
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+    }
+
+    std::unique_ptr<BancoTeste> banco_;
+};
+
+TEST_P(Esquema, MunicipiosTrazemCodigoIbgeENomeOficial)
+{
+    struct Caso {
+        const char* ibge;
+        const char* cidade;
+        const char* uf;
+    };
+    for (const Caso& c :
+         {Caso{"3550308", "São Paulo", "SP"}, Caso{"1100015", "Alta Floresta D'Oeste", "RO"},
+          Caso{"5101837", "Boa Esperança do Norte", "MT"}}) {
+        SCOPED_TRACE(c.ibge);
+        QSqlQuery q = ExecutaSQL(banco_->db(),
+                                 "SELECT i.cidade, i.uf, m.cidade, m.estado FROM municipiosibge i "
+                                 "JOIN municipios m ON m.codigo = i.codigo WHERE i.codibge = ?",
+                                 {QString::fromLatin1(c.ibge)});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QString::fromUtf8(c.cidade));
+        EXPECT_EQ(q.value(1).toString(), QLatin1String(c.uf));
+        EXPECT_EQ(q.value(2).toString(), QString::fromUtf8(c.cidade));
+        EXPECT_EQ(q.value(3).toString(), QLatin1String(c.uf));
+    }
+}
+
+TEST_P(Esquema, CnaeEmOrdemDeArvore)
+{
+    EXPECT_EQ(valor("SELECT denominacao FROM cnae WHERE subclasse = ?", {"6201-5/01"}).toString(),
+              "Desenvolvimento de programas de computador sob encomenda");
+    // The pickers hang a subclass under the last class read before it (by secao, codigo).
+    EXPECT_EQ(valor("SELECT classe FROM cnae WHERE secao = 'J' AND classe IS NOT NULL AND codigo < "
+                    "(SELECT codigo FROM cnae WHERE subclasse = '6201-5/01') "
+                    "ORDER BY codigo DESC LIMIT 1")
+                  .toString(),
+              "62.01-5");
+    EXPECT_TRUE(valor("SELECT divisao FROM cnae WHERE subclasse = '6201-5/01'").isNull());
+}
+
+TEST_P(Esquema, CfopPorCodigoNumericoOuTexto)
+{
+    EXPECT_EQ(valor("SELECT descricao FROM cfop WHERE codigo = 5102").toString(),
+              "Venda de mercadoria adquirida ou recebida de terceiros");
+    EXPECT_EQ(valor("SELECT descricao FROM cfop WHERE codigo = ?", {"5102"}).toString(),
+              "Venda de mercadoria adquirida ou recebida de terceiros");
+    EXPECT_EQ(valor("SELECT NUso FROM cfop WHERE codigo = 5102").toInt(), 0);
+    // Levels: a comment on groups and codes, none on subgroups; the row 0 stands for no CFOP.
+    EXPECT_FALSE(valor("SELECT comentario FROM cfop WHERE codigo = 5000").isNull());
+    EXPECT_TRUE(valor("SELECT comentario FROM cfop WHERE codigo = 5100").isNull());
+    EXPECT_FALSE(valor("SELECT comentario FROM cfop WHERE codigo = 5102").isNull());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM cfop WHERE codigo = ?", {"0000"}).toInt(), 1);
+}
+
+TEST_P(Esquema, ListasCodificadasEFaixasDePorte)
+{
+    struct Caso {
+        const char* dominio;
+        const char* codigo;
+        const char* descricao;
+    };
+    for (const Caso& c :
+         {Caso{"UF", "SC", "Santa Catarina"}, Caso{"DOCFISCAL", "55", "Nota Fiscal Eletrônica"},
+          Caso{"TIPOITEM", "00", "Mercadoria para Revenda"},
+          Caso{"CST_IPI", "50", "Saída tributada"},
+          Caso{"TRIBUTOS", "ISSQN", "Imposto sobre Serviços de Qualquer Natureza"}}) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(valor("SELECT DsEscolha FROM CGeDominio WHERE CdDominio = ? AND CdEscolha = ?",
+                        {QString::fromLatin1(c.dominio), QString::fromLatin1(c.codigo)})
+                      .toString(),
+                  QString::fromUtf8(c.descricao));
+    }
+    EXPECT_TRUE(valor("SELECT DsEscolha FROM CGeDominio WHERE CdDominio = 'CST' AND "
+                      "CdEscolha = '020'")
+                    .toString()
+                    .endsWith(QStringLiteral("Com redução de base de cálculo")));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CGeDominio WHERE CdDominio = 'UF'").toInt(), 27);
+
+    EXPECT_EQ(valor("SELECT descricao FROM cnj WHERE codigo = '206-2'").toString(),
+              "Sociedade Empresária Limitada");
+    EXPECT_EQ(valor("SELECT codigo FROM cnj WHERE secao = '2' ORDER BY codigo LIMIT 1").toString(),
+              "2");
+    EXPECT_EQ(valor("SELECT tipo FROM logradouros WHERE sigla = 'R'").toString(), "Rua");
+
+    QSqlQuery q = ExecutaSQL(
+        banco_->db(), "SELECT limite_me, limite_epp FROM faturamento2006 WHERE atividade=12");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 240000.0);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 2400000.0);
+}
+
+TEST_P(Esquema, EmpresaModeloEAdministrador)
+{
+    QSqlQuery e = ExecutaSQL(banco_->db(),
+                             "SELECT nome_empresa, tipoatividade, SS, LP, Orlumo, Vurozididavad "
+                             "FROM empresas WHERE codigo_empresa = 30");
+    ASSERT_TRUE(e.next());
+    EXPECT_EQ(e.value(0).toString(), "EMPRESA MODELO LTDA");
+    EXPECT_EQ(e.value(1).toString(), "CO");
+    EXPECT_TRUE(e.value(2).toBool());
+    EXPECT_TRUE(e.value(3).toBool());
+    EXPECT_FALSE(e.value(4).toBool());
+    EXPECT_FALSE(e.value(5).toBool());
+
+    QSqlQuery o = ExecutaSQL(banco_->db(), "SELECT identificacao, nome, senha, bloqueado "
+                                           "FROM operadores WHERE codigo = 1");
+    ASSERT_TRUE(o.next());
+    EXPECT_EQ(o.value(0).toString(), "admin");
+    EXPECT_EQ(o.value(1).toString(), "ADMIN");
+    EXPECT_TRUE(o.value(2).isNull());
+    EXPECT_FALSE(o.value(3).toBool());
+}
+
+TEST_P(Esquema, NovaEmpresaRecebeFlagsFalsos)
+{
+    executa("INSERT INTO empresas (nome_empresa, SS) VALUES ('NOVA', TRUE)");
+    EXPECT_FALSE(valor("SELECT LP FROM empresas WHERE nome_empresa = 'NOVA'").isNull());
+    EXPECT_FALSE(valor("SELECT LP FROM empresas WHERE nome_empresa = 'NOVA'").toBool());
+    EXPECT_FALSE(valor("SELECT Orlumo FROM empresas WHERE nome_empresa = 'NOVA'").toBool());
+}
+
+TEST_P(Esquema, IdentidadesFicamAFrenteDosCodigosExplicitos)
+{
+    executa("INSERT INTO empresas (nome_empresa) VALUES ('NOVA')");
+    EXPECT_EQ(valor("SELECT codigo_empresa FROM empresas WHERE nome_empresa = 'NOVA'").toInt(), 31);
+
+    executa("INSERT INTO operadores (identificacao, nome) VALUES ('JOAO', 'JOAO')");
+    EXPECT_EQ(valor("SELECT codigo FROM operadores WHERE identificacao = 'JOAO'").toInt(), 2);
+
+    // A batch import writes its own codes; the next entry numbered by the database follows them.
+    executa(
+        "INSERT INTO lancamentos (codigo, codempresa, historico) VALUES (500, 30, 'IMPORTADO')");
+    executa("INSERT INTO lancamentos (codempresa, historico) VALUES (30, 'DIGITADO')");
+    EXPECT_EQ(valor("SELECT codigo FROM lancamentos WHERE historico = 'DIGITADO'").toInt(), 501);
+
+    const int maiorCnae = valor("SELECT MAX(codigo) FROM cnae").toInt();
+    executa("INSERT INTO cnae (secao, subclasse, denominacao) VALUES ('MOD', '9999-9/99', 'X')");
+    EXPECT_EQ(valor("SELECT codigo FROM cnae WHERE secao = 'MOD'").toInt(), maiorCnae + 1);
+}
+
+TEST_P(Esquema, ChavesUnicasRecusamRepeticao)
+{
+    struct Caso {
+        const char* primeiro;
+        const char* repetido;
+    };
+    for (const Caso& c :
+         {Caso{nullptr, "INSERT INTO operadores (identificacao, nome) VALUES ('ADMIN', 'OUTRO')"},
+          Caso{"INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC1', "
+               "'SS')",
+               "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC2', "
+               "'LP')"},
+          Caso{"INSERT INTO CInProduto (CdProduto, DsProduto) VALUES ('7', 'A')",
+               "INSERT INTO CInProduto (CdProduto, DsProduto) VALUES ('7', 'B')"}}) {
+        SCOPED_TRACE(c.repetido);
+        if (c.primeiro)
+            executa(QString::fromUtf8(c.primeiro));
+        EXPECT_THROW(executa(QString::fromUtf8(c.repetido)), ErroBanco);
+    }
+}
+
+TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
+{
+    const int versoes = conta("versoesesquema");
+    const int municipios = conta("municipios");
+    const int cfop = conta("cfop");
+    const int dominios = conta("CGeDominio");
+    executa("INSERT INTO empresas (nome_empresa) VALUES ('CLIENTE')");
+    executa("INSERT INTO cnj (secao, codigo, descricao) VALUES ('2', '299-9', 'DIGITADA')");
+
+    QSqlDatabase outra = banco_->outraConexao(QStringLiteral("reaberta"));
+    auto contaEm = [&](const char* tabela) {
+        return ValorSQL(outra, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela))
+            .toInt();
+    };
+    EXPECT_EQ(contaEm("versoesesquema"), versoes);
+    EXPECT_EQ(ValorSQL(outra, "SELECT COUNT(DISTINCT versao) FROM versoesesquema").toInt(),
+              versoes);
+    EXPECT_EQ(contaEm("municipios"), municipios);
+    EXPECT_EQ(contaEm("cfop"), cfop);
+    EXPECT_EQ(contaEm("CGeDominio"), dominios);
+    EXPECT_EQ(contaEm("empresas"), 2);
+    EXPECT_EQ(contaEm("operadores"), 1);
+    EXPECT_EQ(ValorSQL(outra, "SELECT descricao FROM cnj WHERE codigo = '299-9'").toString(),
+              "DIGITADA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Esquema, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

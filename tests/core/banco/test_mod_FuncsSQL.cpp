@@ -1,0 +1,282 @@
+#include "BancoTeste.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/mod_FuncsSQL.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+class CamadaBanco : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<BancoTeste>(GetParam());
+        ExecutaSQL(db(), "CREATE TABLE teste_registros (codigo VARCHAR(10), nome VARCHAR(60), "
+                         "grupo INTEGER, valor DOUBLE PRECISION, quantidade INTEGER, "
+                         "data DATE, ativo BOOLEAN)");
+    }
+    QSqlDatabase db() const { return banco->db(); }
+    void Insere(const QString& codigo, const QString& nome, int grupo)
+    {
+        InsereRegistro(db(), "teste_registros", {"codigo", "nome", "grupo"},
+                       {codigo, nome, QString::number(grupo)}, {"string", "string", "long"});
+    }
+    std::unique_ptr<BancoTeste> banco;
+};
+
+TEST_P(CamadaBanco, RecordsetAndaNosDoisSentidosEContaRegistros)
+{
+    Insere("1", "ALFA", 1);
+    Insere("2", "BETA", 1);
+    Insere("10", "GAMA", 2);
+    Recordset rs;
+    AbreRecordset(db(), rs, "teste_registros", "*", "", "nome DESC", "");
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.text("NOME"), "GAMA");
+    rs.moveLast();
+    EXPECT_EQ(rs.text("nome"), "ALFA");
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("Nome"), "BETA");
+    rs.moveNext();
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.field("nome"), ErroBanco);
+    EXPECT_THROW(AbreRecordset(db(), rs, "teste_registros", "*", "", "", ""), ErroBanco);
+    rs.close();
+
+    AbreRecordset(db(), rs, "teste_registros", "grupo, COUNT(*) AS n", "grupo > ?", "grupo",
+                  "grupo", {0});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.field("n").toInt(), 2);
+    rs.close();
+
+    AbreRecordset(db(), rs, "teste_registros", " TOP 2 nome", "", "nome", "");
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.close();
+    AbreRecordset(db(), rs, "teste_registros", "DISTINCT TOP 1 grupo", "", "grupo DESC", "");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field("grupo").toInt(), 2);
+}
+
+TEST_P(CamadaBanco, ValoresLigadosSaoLiteraisNuncaSQL)
+{
+    Insere("1", "D'ÁVILA 100%", 1);
+    Insere("2", "OUTRO", 1);
+    EXPECT_TRUE(ExisteRegistro(db(), "teste_registros", "nome = ?", {"D'ÁVILA 100%"}));
+    EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", "nome = ?", {"' OR '1'='1"}));
+    Recordset rs;
+    AbreRecordset(db(), rs, "teste_registros", "codigo", "UPPER(nome) LIKE UPPER(?)", "", "",
+                  {"d'ávila%"});
+    EXPECT_EQ(rs.recordCount(), 1);
+}
+
+TEST_P(CamadaBanco, ExisteRegistroSemCondicaoOlhaATabela)
+{
+    EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", ""));
+    Insere("1", "A", 1);
+    EXPECT_TRUE(ExisteRegistro(db(), "teste_registros", ""));
+}
+
+TEST_P(CamadaBanco, ProximoCodigoContaTextosPeloNumero)
+{
+    EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", ""), 1);
+    Insere("1", "A", 1);
+    Insere("2", "B", 1);
+    Insere("0010", "C", 2);
+    EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", ""), 11);
+    EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", "grupo = ?", {1}), 3);
+    EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", "grupo = ?", {9}), 1);
+    Insere("X1", "D", 3);
+    EXPECT_THROW(ProximoCodigo(db(), "codigo", "teste_registros", ""), ErroBanco);
+}
+
+struct CasoTipo {
+    QString tipo;
+    QString valor;
+    QString coluna;
+    QVariant esperado; // null: NULL stored
+};
+
+TEST_P(CamadaBanco, PalavrasDeTipoGravamComoOsChamadoresEsperam)
+{
+    const CasoTipo casos[] = {
+        {"long", "abc", "quantidade", 0},
+        {"long", "1.234", "quantidade", 1234},
+        {"double", "", "valor", 0.0},
+        {"double", "1.234,56", "valor", 1234.56},
+        {"double", "0,05", "valor", 0.05},
+        {"date", "", "data", QVariant()},
+        {"date", "Null", "data", QVariant()},
+        {"date", "05/01/2024 13:45:00", "data", QDate(2024, 1, 5)},
+        {"string", "D'ÁGUA", "nome", QString("D'ÁGUA")},
+        {"string", "", "nome", QString("")},
+        {"boolean", "-1", "ativo", true},
+        {"boolean", "1", "ativo", true},
+        {"boolean", "0", "ativo", false},
+    };
+    int n = 0;
+    for (const CasoTipo& c : casos) {
+        const QString codigo = QString::number(++n);
+        InsereRegistro(db(), "teste_registros", {"codigo", c.coluna}, {codigo, c.valor},
+                       {"string", c.tipo});
+        Recordset rs;
+        AbreRecordset(db(), rs, "teste_registros", c.coluna, "codigo = ?", "", "", {codigo});
+        const QVariant v = rs.field(c.coluna);
+        SCOPED_TRACE((c.tipo + " '" + c.valor + "'").toStdString());
+        if (c.esperado.isNull()) {
+            EXPECT_TRUE(v.isNull());
+        } else if (c.esperado.typeId() == QMetaType::QDate) {
+            EXPECT_EQ(v.toDate(), c.esperado.toDate());
+        } else if (c.esperado.typeId() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado.toDouble());
+        } else if (c.esperado.typeId() == QMetaType::Bool) {
+            EXPECT_EQ(v.toBool(), c.esperado.toBool());
+        } else if (c.esperado.typeId() == QMetaType::QString) {
+            EXPECT_FALSE(v.isNull());
+            EXPECT_EQ(v.toString(), c.esperado.toString());
+        } else {
+            EXPECT_EQ(v.toLongLong(), c.esperado.toLongLong());
+        }
+    }
+}
+
+TEST_P(CamadaBanco, ValorInvalidoNaoGravaNada)
+{
+    EXPECT_THROW(InsereRegistro(db(), "teste_registros", {"codigo", "data"}, {"1", "31/02/2024"},
+                                {"string", "date"}),
+                 ErroBanco);
+    EXPECT_THROW(InsereRegistro(db(), "teste_registros", {"codigo", "ativo"}, {"1", "sim"},
+                                {"string", "boolean"}),
+                 ErroBanco);
+    EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", ""));
+}
+
+TEST_P(CamadaBanco, AtualizaEExcluiExigemCondicao)
+{
+    Insere("1", "A", 1);
+    Insere("2", "B", 2);
+    EXPECT_THROW(AtualizaRegistro(db(), "teste_registros", "", {"nome"}, {"X"}, {"string"}),
+                 ErroBanco);
+    EXPECT_THROW(ExcluiRegistros(db(), "teste_registros", ""), ErroBanco);
+    EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", "nome = ?", {"X"}));
+
+    AtualizaRegistro(db(), "teste_registros", "codigo = ?", {"nome", "valor", "data"},
+                     {"NOVO", "10,50", "28/02/2024"}, {"string", "double", "date"}, {"2"});
+    Recordset rs;
+    AbreRecordset(db(), rs, "teste_registros", "nome, valor, data", "codigo = ?", "", "", {"2"});
+    EXPECT_EQ(rs.text("nome"), "NOVO");
+    EXPECT_DOUBLE_EQ(rs.field("valor").toDouble(), 10.5);
+    EXPECT_EQ(rs.field("data").toDate(), QDate(2024, 2, 28));
+
+    ExcluiRegistros(db(), "teste_registros", "grupo = ?", {1});
+    EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", "codigo = ?", {"1"}));
+    EXPECT_TRUE(ExisteRegistro(db(), "teste_registros", "codigo = ?", {"2"}));
+}
+
+TEST_P(CamadaBanco, FuncoesDaSQLDoSistemaNosDoisMotores)
+{
+    InsereRegistro(db(), "teste_registros", {"codigo", "nome", "data", "valor"},
+                   {"0012", "ação são", "29/02/2024", "2,5"},
+                   {"string", "string", "date", "double"});
+    Recordset rs;
+    AbreRecordset(
+        db(), rs, "teste_registros",
+        "CLng(codigo) AS c, CLng(valor) AS r, Year(data) AS a, Month(data) AS m, "
+        "Day(data) AS d, Mid(nome, 2, 3) AS md, Left(nome, 2) AS e, Right(nome, 3) AS dt, "
+        "UCase(nome) AS u, Len(nome) AS l",
+        "UPPER(nome) = UPPER(?)", "", "", {"AÇÃO SÃO"});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field("c").toLongLong(), 12);
+    EXPECT_EQ(rs.field("r").toLongLong(), 2); // halves go to the even number
+    EXPECT_EQ(rs.field("a").toInt(), 2024);
+    EXPECT_EQ(rs.field("m").toInt(), 2);
+    EXPECT_EQ(rs.field("d").toInt(), 29);
+    EXPECT_EQ(rs.text("md"), "ção");
+    EXPECT_EQ(rs.text("e"), "aç");
+    EXPECT_EQ(rs.text("dt"), "são");
+    EXPECT_EQ(rs.text("u"), "AÇÃO SÃO");
+    EXPECT_EQ(rs.field("l").toInt(), 8);
+}
+
+TEST_P(CamadaBanco, DatasComparamComDatasLigadas)
+{
+    for (const char* d : {"31/12/2023", "01/01/2024", "15/06/2024"})
+        InsereRegistro(db(), "teste_registros", {"codigo", "data"}, {d, d}, {"string", "date"});
+    Recordset rs;
+    AbreRecordset(db(), rs, "teste_registros", "codigo", "data >= ? AND data <= ?", "data", "",
+                  {QDate(2024, 1, 1), QDate(2024, 12, 31)});
+    EXPECT_EQ(rs.recordCount(), 2);
+}
+
+// Two PCs inserting into a table whose codes count over the whole table never get one code twice.
+TEST_P(CamadaBanco, CodigosAlocadosEmDuasConexoesNuncaSeRepetem)
+{
+    ExecutaSQL(db(), "CREATE TABLE teste_codigos (codigo INTEGER PRIMARY KEY, origem VARCHAR(10))");
+    const QString descricao = StringConexao;
+    auto trabalho = [descricao](const QString& nome) {
+        return QThread::create([descricao, nome] {
+            {
+                QSqlDatabase c = AbreConexao(descricao, nome);
+                for (int i = 0; i < 40; ++i)
+                    InsereRegistroComCodigo(c, "teste_codigos", "codigo", "", {}, {"origem"},
+                                            {nome}, {"string"});
+            }
+            FechaConexao(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(trabalho("pc_a")), b(trabalho("pc_b"));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    Recordset rs;
+    AbreRecordset(db(), rs, "teste_codigos", "codigo", "", "codigo", "");
+    ASSERT_EQ(rs.recordCount(), 80);
+    std::set<qint64> codigos;
+    for (; !rs.eof(); rs.moveNext())
+        codigos.insert(rs.field("codigo").toLongLong());
+    EXPECT_EQ(codigos.size(), 80u);
+    EXPECT_EQ(*codigos.rbegin(), 80);
+}
+
+TEST_P(CamadaBanco, ProximoCodigoTabelaUsaConexaoPropria)
+{
+    ExecutaSQL(db(), "CREATE TABLE teste_tabela (Codigo INTEGER)");
+    EXPECT_EQ(ProximoCodigoTabela("teste_tabela"), 1);
+    ExecutaSQL(db(), "INSERT INTO teste_tabela (Codigo) VALUES (?)", {41});
+    EXPECT_EQ(ProximoCodigoTabela("teste_tabela"), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CamadaBanco, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });
+
+TEST(AbreBancoDados, ServidorForaDoArDaMensagemClaraSemSenha)
+{
+    QTemporaryDir pasta;
+    qputenv("QUILLON_DIR", pasta.path().toUtf8());
+    const QString ini = pasta.filePath("ConfigRede.ini");
+    GravaIni("CONFIG", "Mode", "LAN", ini);
+    GravaIni("CONFIG", "Server", "127.0.0.1", ini);
+    GravaIni("CONFIG", "Port", "1", ini);
+    GravaIni("CONFIG", "Database", "contabil", ini);
+    try {
+        AbreBancoDados();
+        FAIL() << "connection should fail";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains("contabil"));
+        EXPECT_TRUE(e.descricao().contains("127.0.0.1:1"));
+    }
+    EXPECT_FALSE(ConexaoBanco.isOpen());
+    qunsetenv("QUILLON_DIR");
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "BancoTeste.h"
+#include "FormularioTeste.h"
+#include "banco/ExecutaSQL.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QSqlQuery>
+#include <QSysInfo>
+#include <gtest/gtest.h>
+#include <latch>
+#include <thread>
+
+namespace {
+
+const QString Recusa = QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                                      "Por favor, selecione outra empresa.");
+
+class ControleEmpresa : public ::testing::TestWithParam<Motor> {
+protected:
+    ControleEmpresa() : banco(GetParam()) { DefineProgramaAtual(Programa::Tervano); }
+    ~ControleEmpresa() override { DefineProgramaAtual(Programa::Quillon); }
+
+    QSqlDatabase db() const { return banco.db(); }
+
+    void trava(int empresa, const QString& pc, const QString& sistema)
+    {
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
+                                  "VALUES (?, ?, ?)"),
+                   {empresa, pc, sistema});
+    }
+
+    // The lock rows as "company PC program", in order.
+    QStringList travas() const
+    {
+        QStringList linhas;
+        QSqlQuery q = ExecutaSQL(db(), QStringLiteral("SELECT CodEmpresa, NomePC, Sistema FROM "
+                                                      "ControleEmpresaRede ORDER BY CodEmpresa"));
+        while (q.next())
+            linhas << QStringLiteral("%1 %2 %3")
+                          .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        return linhas;
+    }
+
+    BancoTeste banco;
+    RoteiroMensagens mensagens;
+};
+
+TEST_P(ControleEmpresa, VerificacaoRecusaSoAEmpresaDeOutroPC)
+{
+    trava(7, QStringLiteral("PC-B"), QStringLiteral("LP"));
+    trava(8, QStringLiteral("PC-A"), QStringLiteral("LP"));
+
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 9, QStringLiteral("PC-A"), 1)) << "no row";
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 8, QStringLiteral("PC-A"), 1)) << "own row, any program";
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+
+    EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 1));
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    const MensagemMostrada& m = mensagens.mostradas().front();
+    EXPECT_EQ(m.texto, Recusa);
+    EXPECT_EQ(m.titulo, QStringLiteral("Aviso"));
+    EXPECT_EQ(m.icone, IconeMensagem::Exclamacao);
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-B LP"), QStringLiteral("8 PC-A LP")}));
+}
+
+TEST_P(ControleEmpresa, OcupacaoGravaUmaLinhaDoProgramaERecusaOutroPC)
+{
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 2));
+    DefineProgramaAtual(Programa::Brevant);
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 8, QStringLiteral("PC-A"), 2));
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 2)) << "held by this PC";
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+
+    EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-B"), 2));
+    EXPECT_EQ(mensagens.textos(), QStringList{Recusa});
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("8 PC-A LP")}));
+
+    EXPECT_EQ(OcupaEmpresaRede(db(), 9, QStringLiteral("PC-B"), QStringLiteral("LP")),
+              OcupacaoEmpresa::Tomada);
+    EXPECT_EQ(OcupaEmpresaRede(db(), 9, QStringLiteral("PC-B"), QStringLiteral("SS")),
+              OcupacaoEmpresa::JaDestePC);
+    EXPECT_EQ(OcupaEmpresaRede(db(), 9, QStringLiteral("PC-A"), QStringLiteral("SS")),
+              OcupacaoEmpresa::DeOutroPC);
+}
+
+TEST_P(ControleEmpresa, LiberacaoApagaSoALinhaDestePCEOutrosModosNadaFazem)
+{
+    trava(7, QStringLiteral("PC-A"), QStringLiteral("LP"));
+    trava(8, QStringLiteral("PC-B"), QStringLiteral("SS"));
+
+    for (int modo : {0, 4}) {
+        EXPECT_TRUE(ControlaEmpresaRede(db(), 8, QStringLiteral("PC-A"), modo)) << modo;
+        EXPECT_TRUE(ControlaEmpresaRede(db(), 9, QStringLiteral("PC-A"), modo)) << modo;
+    }
+    EXPECT_EQ(travas().size(), 2);
+
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 3)) << "any program's row";
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 8, QStringLiteral("PC-A"), 3)) << "another PC's row";
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 9, QStringLiteral("PC-A"), 3)) << "no row";
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("8 PC-B SS")});
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+}
+
+TEST_P(ControleEmpresa, TrocaLiberaAAnteriorSoQuandoANovaETomada)
+{
+    trava(5, QStringLiteral("PC-A"), QStringLiteral("SS"));
+    trava(9, QStringLiteral("PC-B"), QStringLiteral("SS"));
+
+    EXPECT_TRUE(TrocaEmpresaRede(db(), 5, 7, QStringLiteral("PC-A")));
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("9 PC-B SS")}));
+
+    EXPECT_TRUE(TrocaEmpresaRede(db(), 7, 7, QStringLiteral("PC-A"))) << "the same company again";
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("9 PC-B SS")}));
+
+    EXPECT_FALSE(TrocaEmpresaRede(db(), 7, 9, QStringLiteral("PC-A")));
+    EXPECT_EQ(mensagens.textos(), QStringList{Recusa});
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("9 PC-B SS")}))
+        << "the previous company stays locked";
+
+    EXPECT_TRUE(TrocaEmpresaRede(db(), 0, 8, QStringLiteral("PC-A")));
+    EXPECT_EQ(travas().size(), 3);
+}
+
+// Two PCs choose the same companies at the same moment: each company goes to exactly one.
+TEST_P(ControleEmpresa, DoisPCsAoMesmoTempoNuncaTomamAMesmaEmpresa)
+{
+    constexpr int Empresas = 40;
+    const QString descricao = StringConexao;
+    std::latch largada(2);
+    OcupacaoEmpresa resultados[2][Empresas];
+    QString erros[2];
+    auto pc = [&](int lado) {
+        const QString conexao = QStringLiteral("pc_%1").arg(lado);
+        try {
+            QSqlDatabase db = AbreConexao(descricao, conexao);
+            const QString nome = QStringLiteral("PC-%1").arg(lado);
+            largada.arrive_and_wait();
+            for (int e = 0; e < Empresas; ++e)
+                resultados[lado][e] = OcupaEmpresaRede(db, 100 + e, nome, QStringLiteral("SS"));
+        } catch (const std::exception& e) {
+            erros[lado] = QString::fromUtf8(e.what());
+        }
+        FechaConexao(conexao);
+    };
+    std::thread a(pc, 0);
+    std::thread b(pc, 1);
+    a.join();
+    b.join();
+    ASSERT_TRUE(erros[0].isEmpty() && erros[1].isEmpty())
+        << erros[0].toStdString() << erros[1].toStdString();
+
+    const QStringList linhas = travas();
+    ASSERT_EQ(linhas.size(), Empresas);
+    for (int e = 0; e < Empresas; ++e) {
+        const bool ganhouA = resultados[0][e] == OcupacaoEmpresa::Tomada;
+        const bool ganhouB = resultados[1][e] == OcupacaoEmpresa::Tomada;
+        EXPECT_NE(ganhouA, ganhouB) << "company " << 100 + e;
+        EXPECT_EQ(resultados[ganhouA ? 1 : 0][e], OcupacaoEmpresa::DeOutroPC);
+        EXPECT_EQ(linhas[e], QStringLiteral("%1 PC-%2 SS").arg(100 + e).arg(ganhouA ? 0 : 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ControleEmpresa, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+TEST(NomeComputador, DefinidoPeloAmbienteOuONomeDaMaquina)
+{
+    const QByteArray anterior = qgetenv("QUILLON_NOME_PC");
+    qputenv("QUILLON_NOME_PC", "  CAIXA-01 ");
+    EXPECT_EQ(NomeComputador(), QStringLiteral("CAIXA-01"));
+    qunsetenv("QUILLON_NOME_PC");
+    EXPECT_EQ(NomeComputador(), QSysInfo::machineHostName().trimmed());
+    if (!anterior.isEmpty())
+        qputenv("QUILLON_NOME_PC", anterior);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "FormularioTeste.h"
+#include "impressao/ImpressoraPrograma.h"
+#include "impressao/frmSelImpressora.h"
+#include "interface/Formulario.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+const QString SemImpressora = QStringLiteral("Não há impressora disponível no sistema.Contate seu "
+                                             "suporte técnico em informática.");
+
+class SelecaoImpressora : public FormularioTeste {
+protected:
+    // Shows the dialog as the print windows do and hands it to acao once it is active.
+    int Mostra(const std::function<void(frmSelImpressora&)>& acao)
+    {
+        frmSelImpressora dialogo;
+        QTimer::singleShot(0, &dialogo, [&] {
+            dialogo.activateWindow();
+            QApplication::processEvents();
+            acao(dialogo);
+            if (dialogo.isVisible())
+                dialogo.reject();
+        });
+        return dialogo.exec();
+    }
+
+    static QStringList Linhas(const QTreeWidget* lista)
+    {
+        QStringList linhas;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            linhas << lista->topLevelItem(i)->text(0);
+        return linhas;
+    }
+
+    static QString Selecionada(const QTreeWidget* lista)
+    {
+        const QList<QTreeWidgetItem*> itens = lista->selectedItems();
+        return itens.isEmpty() ? QString() : itens.front()->text(0);
+    }
+};
+
+} // namespace
+
+TEST_F(SelecaoImpressora, SemImpressoraAvisaEAindaOferecePDF)
+{
+    ImpressorasSimuladas nenhuma({});
+    bool ficouAberta = false;
+    const int resultado = Mostra([&](frmSelImpressora& d) {
+        EXPECT_EQ(mensagens.textos(), QStringList{SemImpressora});
+        EXPECT_EQ(mensagens.mostradas().front().icone, IconeMensagem::Critico);
+        EXPECT_EQ(Linhas(d.lvwImpressoras), QStringList{"Arquivo PDF"});
+        // "Selecionar" with no printer chosen warns again and keeps the window open.
+        QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
+        EXPECT_EQ(mensagens.textos(), QStringList({SemImpressora, SemImpressora}));
+        ficouAberta = d.isVisible();
+        d.lvwImpressoras->setCurrentItem(d.lvwImpressoras->topLevelItem(0));
+        QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(resultado, QDialog::Accepted);
+    EXPECT_TRUE(ImpressaoEmPDF());
+    EXPECT_EQ(CriaImpressoraPrograma()->outputFormat(), QPrinter::PdfFormat);
+
+    // The next showing selects the PDF row.
+    Mostra([&](frmSelImpressora& d) { EXPECT_EQ(Selecionada(d.lvwImpressoras), "Arquivo PDF"); });
+}
+
+TEST_F(SelecaoImpressora, SelecionaAImpressoraDoProgramaEGuardaAEscolha)
+{
+    ImpressorasSimuladas tres({"Laser", "Jato", "Matricial"}, "Jato");
+    // The program's printer starts as the system's default one.
+    Mostra([&](frmSelImpressora& d) {
+        EXPECT_EQ(Linhas(d.lvwImpressoras),
+                  QStringList({"Laser", "Jato", "Matricial", "Arquivo PDF"}));
+        EXPECT_EQ(Selecionada(d.lvwImpressoras), "Jato");
+        EXPECT_EQ(d.lvwImpressoras->topLevelItem(1)->data(0, Qt::UserRole).toString(), "Jato");
+        // Coming back from another window lists the printers again, once.
+        {
+            FormularioDialogo outra;
+            outra.show();
+            outra.activateWindow();
+            QApplication::processEvents();
+        }
+        d.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(d.lvwImpressoras->topLevelItemCount(), 4);
+        EXPECT_EQ(Selecionada(d.lvwImpressoras), "Jato");
+        QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(ImpressoraPrograma(), "Jato");
+
+    Mostra([&](frmSelImpressora& d) {
+        d.lvwImpressoras->setCurrentItem(d.lvwImpressoras->topLevelItem(2));
+        QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
+    });
+    EXPECT_EQ(ImpressoraPrograma(), "Matricial");
+    EXPECT_FALSE(ImpressaoEmPDF());
+
+    // "&Fechar" changes nothing; the next showing selects the chosen printer.
+    Mostra([&](frmSelImpressora& d) {
+        EXPECT_EQ(Selecionada(d.lvwImpressoras), "Matricial");
+        d.lvwImpressoras->setCurrentItem(d.lvwImpressoras->topLevelItem(0));
+        QTest::mouseClick(d.cmdFechar, Qt::LeftButton);
+    });
+    EXPECT_EQ(ImpressoraPrograma(), "Matricial");
+}
+
+TEST_F(SelecaoImpressora, ImpressoraDoProgramaRemovidaNaoSelecionaNada)
+{
+    ImpressorasSimuladas duas({"Laser", "Jato"}, "Laser");
+    DefineImpressoraPrograma(QStringLiteral("Removida"));
+    Mostra([&](frmSelImpressora& d) {
+        EXPECT_EQ(d.lvwImpressoras->topLevelItemCount(), 3);
+        EXPECT_EQ(Selecionada(d.lvwImpressoras), "");
+        // With no row chosen, "Selecionar" leaves the window open.
+        QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(ImpressoraPrograma(), "Removida");
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}

@@ -1,0 +1,154 @@
+#include "FormularioTeste.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmGray.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// A window opened behind the backdrop that, as the declaration windows do, asks the backdrop
+// to close while it unloads.
+class JanelaAtrasDoFundo : public FormularioDialogo {
+public:
+    using FormularioDialogo::FormularioDialogo;
+
+protected:
+    bool aoDescarregar() override
+    {
+        frmGray::PedeFechamento();
+        return true;
+    }
+};
+
+// What the backdrop looked like when it opened the window.
+struct Abertura {
+    int tiques = 0;
+    int vezes = 0;
+    int tiquesAntes = 0;
+    int opacidade = -1;
+    QRect geometria;
+};
+
+class FundoEscuro : public FormularioTeste {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegistraJanela(QStringLiteral("frmTesteAtrasDoFundo"), [](QWidget* pai) -> QWidget* {
+            auto* janela = new JanelaAtrasDoFundo(pai);
+            frmGray* fundo = frmGray::Padrao();
+            atual->vezes++;
+            atual->tiquesAntes = atual->tiques;
+            atual->opacidade = qRound(fundo->windowOpacity() * 255);
+            atual->geometria = fundo->geometry();
+            aberta = janela;
+            // The user closes the window a moment after it shows.
+            QTimer::singleShot(20, janela, &QDialog::reject);
+            return janela;
+        });
+    }
+
+    void SetUp() override
+    {
+        atual = &abertura;
+        fundo = frmGray::Padrao();
+        QObject::connect(fundo->Timer1, &QTimer::timeout, &contexto, [this] { ++abertura.tiques; });
+    }
+
+    // Runs the backdrop as a caller does; a backdrop still open after five seconds is closed
+    // and the test fails.
+    void Executa(const std::function<void()>& chamada)
+    {
+        bool travou = false;
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&] {
+            travou = true;
+            if (aberta)
+                aberta->close();
+            fundo->close();
+        });
+        limite.start(5000);
+        chamada();
+        EXPECT_FALSE(travou) << "the backdrop did not close";
+    }
+
+    inline static Abertura* atual = nullptr;
+    inline static QPointer<QDialog> aberta;
+
+    Abertura abertura;
+    QObject contexto;
+    frmGray* fundo = nullptr;
+};
+
+void EsperaAte(const std::function<bool()>& condicao)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!condicao() && relogio.elapsed() < 5000)
+        QTest::qWait(5);
+}
+
+} // namespace
+
+TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
+{
+    QWidget principal;
+    principal.setObjectName(QStringLiteral("mdiPrincipal"));
+    principal.setGeometry(40, 50, 700, 500);
+    principal.show();
+
+    // Twice: each use fades in from the start again.
+    for (int uso = 1; uso <= 2; ++uso) {
+        abertura = {};
+        Executa([] { frmGray::AbreAtrasDoFundo(QStringLiteral("frmTesteAtrasDoFundo")); });
+        EXPECT_EQ(abertura.vezes, 1) << "use " << uso;
+        // Thirteen fade steps ran before the fourteenth tick opened the window.
+        EXPECT_EQ(abertura.tiquesAntes, 13) << "use " << uso;
+        EXPECT_EQ(abertura.opacidade, 130) << "use " << uso;
+        EXPECT_EQ(abertura.geometria, principal.frameGeometry()) << "use " << uso;
+        EXPECT_FALSE(fundo->isVisible());
+        EXPECT_FALSE(fundo->carregado());
+        EXPECT_FALSE(fundo->Timer1->isActive());
+        EXPECT_EQ(fundo->lblNomeForm->text(), "");
+        ProcessaEventos();
+        EXPECT_TRUE(aberta.isNull()) << "the opened window is deleted";
+    }
+}
+
+TEST_F(FundoEscuro, NomeFecharFechaNoPrimeiroTiqueSemAbrirNada)
+{
+    fundo->lblNomeForm->setText(QStringLiteral("Fechar"));
+    Executa([this] { fundo->exec(); });
+    EXPECT_EQ(abertura.vezes, 0);
+    EXPECT_EQ(abertura.tiques, 1);
+    EXPECT_EQ(qRound(fundo->windowOpacity() * 255), 10);
+    EXPECT_FALSE(fundo->isVisible());
+}
+
+TEST_F(FundoEscuro, PedidoDeFecharSemFundoAbertoCarregaUmFundoOcultoQueSeDescarrega)
+{
+    frmGray::PedeFechamento();
+    EXPECT_TRUE(fundo->carregado());
+    EsperaAte([this] { return !fundo->carregado(); });
+    EXPECT_FALSE(fundo->carregado());
+    EXPECT_EQ(abertura.tiques, 1);
+    EXPECT_FALSE(fundo->isVisible());
+    EXPECT_FALSE(fundo->Timer1->isActive());
+    EXPECT_EQ(fundo->lblNomeForm->text(), "");
+}
+
+TEST_F(FundoEscuro, NomeDeJanelaInexistenteFechaOFundo)
+{
+    Executa([] { frmGray::AbreAtrasDoFundo(QStringLiteral("frmQueNaoExiste")); });
+    EXPECT_EQ(abertura.vezes, 0);
+    EXPECT_EQ(abertura.tiques, 14);
+    EXPECT_FALSE(fundo->isVisible());
+    EXPECT_FALSE(fundo->carregado());
+}

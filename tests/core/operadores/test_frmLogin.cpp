@@ -1,0 +1,195 @@
+#include "FormularioTeste.h"
+#include "VariavelAmbiente.h"
+#include "banco/ExecutaSQL.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "operadores/Operadores.h"
+#include "operadores/SenhaOperador.h"
+#include "operadores/frmLogin.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Types a text key by key, letters outside ASCII included.
+void Digita(QWidget* caixa, const QString& texto)
+{
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
+QByteArray Conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Operators: admin (password "segredo", hashed), ANA (password "abc" kept in the clear, as
+// older rows hold it), BIA (blocked, password "abc"). quillon.ini holds its defaults and the
+// program runs with operator 7 until a login succeeds.
+class Login : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    Login() : FormularioTeste(GetParam())
+    {
+        ExecutaSQL(banco.db(), QStringLiteral("UPDATE operadores SET senha = ? WHERE codigo = 1"),
+                   {GeraHashSenha(QStringLiteral("segredo"))});
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("INSERT INTO operadores (identificacao, nome, senha, bloqueado) "
+                                  "VALUES ('ANA', 'Ana Souza', 'abc', FALSE)"));
+        bia = GravaOperador(banco.db(), {0, QStringLiteral("BIA"), QStringLiteral("Bia"), true},
+                            QStringLiteral("abc"));
+        GravaIniPadrao();
+        iniAntes = Conteudo(ArquivoQuillonIni());
+        CodUsuarioAtual = 7;
+        NomeUsuarioAtual = QStringLiteral("Sete");
+
+        QObject::connect(&dlg, &frmLogin::painelStatus,
+                         [this](const QString& texto) { painel = texto; });
+        dlg.show();
+        dlg.activateWindow();
+        ProcessaEventos();
+    }
+    ~Login() override { EsqueceOperadorLembrado(); }
+
+    QLineEdit* usuario() { return Filho<QLineEdit>(&dlg, QStringLiteral("txtUsuario")); }
+    QLineEdit* senha() { return Filho<QLineEdit>(&dlg, QStringLiteral("txtSenha")); }
+
+    // Types both boxes afresh and clicks Conectar.
+    void tenta(const QString& u, const QString& s)
+    {
+        usuario()->clear();
+        QTest::keyClicks(usuario(), u);
+        senha()->clear();
+        QTest::keyClicks(senha(), s);
+        Filho<QPushButton>(&dlg, QStringLiteral("cmdConectar"))->click();
+    }
+    QString lembranca(const QString& chave)
+    {
+        return LeIni(QStringLiteral("LOGIN"), chave, ArquivoQuillonIni());
+    }
+
+    PastaTemporariaEm configuracao{"XDG_CONFIG_HOME"};
+    int bia = 0;
+    QByteArray iniAntes;
+    QString painel;
+    frmLogin dlg;
+};
+
+TEST_P(Login, RecusasMostramSuaMensagemEDeixamTentarDeNovo)
+{
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Varnel - Conectando ao sistema"));
+    EXPECT_EQ(dlg.focusWidget(), usuario());
+
+    struct Caso {
+        const char* usuario;
+        const char* senha;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"", "", "O usuário incorreto ou inválido.", "txtUsuario"},
+        {"caio", "abc", "O usuário incorreto ou inválido.", "txtUsuario"},
+        {"admin", "errada", "A senha informada não está correta.", "txtSenha"},
+        {"bia", "abc", "O usuário informado está com o acesso bloqueado.", "txtUsuario"},
+        {"bia", "errada", "A senha informada não está correta.", "txtSenha"},
+    };
+    for (const Caso& c : casos) {
+        tenta(QString::fromUtf8(c.usuario), QString::fromUtf8(c.senha));
+        ASSERT_FALSE(mensagens.mostradas().isEmpty());
+        const MensagemMostrada& m = mensagens.mostradas().last();
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.mensagem)) << c.usuario << "/" << c.senha;
+        EXPECT_EQ(m.titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(m.icone, IconeMensagem::Critico);
+        EXPECT_EQ(dlg.focusWidget()->objectName(), QString::fromUtf8(c.foco)) << c.usuario;
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(CodUsuarioAtual, 7);
+    }
+    EXPECT_EQ(mensagens.mostradas().size(), 5);
+
+    tenta(QStringLiteral("admin"), QStringLiteral("SEGREDO"));
+    EXPECT_EQ(mensagens.mostradas().size(), 5);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(CodUsuarioAtual, 1);
+    EXPECT_EQ(NomeUsuarioAtual, QStringLiteral("ADMIN"));
+    EXPECT_EQ(painel, QStringLiteral("Usuario: ADMIN"));
+    EXPECT_EQ(Conteudo(ArquivoQuillonIni()), iniAntes) << "box unticked: file untouched";
+}
+
+TEST_P(Login, TeclasMaiusculasSemApostrofoEEnter)
+{
+    QTest::keyClicks(usuario(), QStringLiteral("a'dmin"));
+    EXPECT_EQ(usuario()->text(), QStringLiteral("ADMIN"));
+    Digita(senha(), QStringLiteral("s'é"));
+    EXPECT_EQ(senha()->text(), QStringLiteral("SÉ"));
+
+    // Enter does nothing while the identification is empty.
+    usuario()->clear();
+    usuario()->setFocus();
+    QTest::keyClick(usuario(), Qt::Key_Return);
+    EXPECT_EQ(dlg.focusWidget(), usuario());
+    QTest::keyClick(senha(), Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+    EXPECT_TRUE(dlg.isVisible());
+
+    // A password kept in the clear ("abc") accepts the upper-case typing and becomes a hash.
+    QTest::keyClicks(usuario(), QStringLiteral("ana"));
+    QTest::keyClick(usuario(), Qt::Key_Return);
+    EXPECT_EQ(dlg.focusWidget(), senha());
+    senha()->clear();
+    QTest::keyClicks(senha(), QStringLiteral("abc"));
+    QTest::keyClick(senha(), Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mostradas().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(NomeUsuarioAtual, QStringLiteral("Ana Souza"));
+    const QString guardada =
+        ValorSQL(banco.db(),
+                 QStringLiteral("SELECT senha FROM operadores WHERE identificacao = 'ANA'"))
+            .toString();
+    EXPECT_FALSE(SenhaEmClaro(guardada));
+    EXPECT_TRUE(ConfereSenha(QStringLiteral("ABC"), guardada));
+}
+
+TEST_P(Login, CancelarDepoisDeFalharNaoMudaNada)
+{
+    tenta(QStringLiteral("admin"), QStringLiteral("errada"));
+    tenta(QStringLiteral("caio"), QString());
+    Filho<QCheckBox>(&dlg, QStringLiteral("chkLogar"))->setChecked(true);
+    Filho<QPushButton>(&dlg, QStringLiteral("cmdCancelar"))->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(CodUsuarioAtual, 7);
+    EXPECT_EQ(NomeUsuarioAtual, QStringLiteral("Sete"));
+    EXPECT_EQ(Conteudo(ArquivoQuillonIni()), iniAntes);
+    EXPECT_TRUE(painel.isEmpty());
+}
+
+TEST_P(Login, CaixaMarcadaLembraOOperadorParaOProximoInicio)
+{
+    auto* chkLogar = Filho<QCheckBox>(&dlg, QStringLiteral("chkLogar"));
+    EXPECT_EQ(chkLogar->text(), QStringLiteral("Conectar automaticamente da próxima vez"));
+    EXPECT_FALSE(chkLogar->isChecked());
+    chkLogar->setChecked(true);
+    tenta(QStringLiteral("admin"), QStringLiteral("segredo"));
+    ASSERT_FALSE(dlg.isVisible());
+
+    EXPECT_EQ(lembranca(QStringLiteral("CodUsuario")), QStringLiteral("1"));
+    EXPECT_EQ(lembranca(QStringLiteral("NomeUsuario")), QStringLiteral("ADMIN"));
+    EXPECT_EQ(lembranca(QStringLiteral("Logado")), QStringLiteral("1"));
+    EXPECT_TRUE(lembranca(QStringLiteral("Lembranca")).startsWith(QStringLiteral("enc:")));
+
+    LeConfiguracoes();
+    EXPECT_EQ(CodUsuarioAtual, 1);
+    EXPECT_TRUE(OperadorLembradoValido(banco.db()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Login, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });
+
+} // namespace

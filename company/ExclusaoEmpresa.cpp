@@ -1,8 +1,8 @@
 #include "ExclusaoEmpresa.h"
 
-#include "ExisteTabela.h"
 #include "SelecaoEmpresa.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
 #include "empresa/ControleEmpresaRede.h"

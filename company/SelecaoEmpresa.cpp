@@ -1,7 +1,7 @@
 #include "SelecaoEmpresa.h"
 
-#include "ExisteTabela.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
 #include "interface/mod_Formatacao.h"

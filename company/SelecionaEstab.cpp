@@ -1,8 +1,8 @@
 #include "SelecionaEstab.h"
 
-#include "ExisteTabela.h"
 #include "SelecaoEmpresa.h"
 #include "banco/ErroBanco.h"
+#include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"

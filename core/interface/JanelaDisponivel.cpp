@@ -1,14 +1,30 @@
 #include "interface/JanelaDisponivel.h"
 
+#include "banco/ExisteTabela.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+
+void AvisaFuncaoIndisponivel()
+{
+    Mensagem(QStringLiteral("Esta função não está disponível nesta versão."), BotoesMensagem::Ok,
+             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+}
 
 QWidget* CriaJanelaDisponivel(const QString& nome)
 {
     if (QWidget* janela = CriaJanela(nome, QuadroPrincipal::atual()))
         return janela;
-    Mensagem(QStringLiteral("Esta função não está disponível nesta versão."), BotoesMensagem::Ok,
-             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+    AvisaFuncaoIndisponivel();
     return nullptr;
+}
+
+bool TabelasDisponiveis(QSqlDatabase db, const QStringList& tabelas)
+{
+    for (const QString& tabela : tabelas)
+        if (!ExisteTabela(db, tabela)) {
+            AvisaFuncaoIndisponivel();
+            return false;
+        }
+    return true;
 }

@@ -10,6 +10,7 @@ namespace {
 struct ConsultaAlerta {
     QString sql;
     QVector<ColunaBusca> colunas;
+    QStringList tabelas;
 };
 
 ColunaBusca Coluna(const char* titulo, const char* campo, int largura)
@@ -32,24 +33,28 @@ ConsultaAlerta Consulta(TipoAlerta tipo)
         return {QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ, TipoRelCom FROM CGePessoa "
                                "WHERE CodEmpresa = ? AND (Bairro = '' OR Numero = '' "
                                "OR CodMuniIBGE = '0')"),
-                ColunasPessoas()};
+                ColunasPessoas(),
+                {QStringLiteral("CGePessoa")}};
     case TipoAlerta::Contabilista:
         return {QStringLiteral("SELECT codigo, nome, cpf, cnpj FROM contabilista "
                                "WHERE bairro IS NULL OR numero IS NULL OR endereco IS NULL "
                                "OR cep IS NULL"),
                 {Coluna("Código", "codigo", 1000), Coluna("Nome", "nome", 4500),
-                 Coluna("CPF", "cpf", 1500), Coluna("CNPJ", "cnpj", 1500)}};
+                 Coluna("CPF", "cpf", 1500), Coluna("CNPJ", "cnpj", 1500)},
+                {QStringLiteral("contabilista")}};
     case TipoAlerta::Produtos:
         return {QStringLiteral("SELECT CdProduto, DsProduto FROM CInProduto "
                                "WHERE CodEmpresa = ? AND (CdUnidade = '0' OR CdUnidade IS NULL "
                                "OR CdClassFiscal IS NULL OR CdClassFiscal = '' "
                                "OR codtipoitem = '0' OR codtipoitem IS NULL)"),
-                {Coluna("Código", "CdProduto", 1000), Coluna("Nome", "DsProduto", 4500)}};
+                {Coluna("Código", "CdProduto", 1000), Coluna("Nome", "DsProduto", 4500)},
+                {QStringLiteral("CInProduto")}};
     case TipoAlerta::CnpjCpf:
         return {QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ, TipoRelCom FROM CGePessoa "
                                "WHERE CodEmpresa = ? AND CdCNPJ IS NOT NULL "
                                "AND LENGTH(CdCNPJ) NOT IN (11, 14)"),
-                ColunasPessoas()};
+                ColunasPessoas(),
+                {QStringLiteral("CGePessoa")}};
     case TipoAlerta::NotasAConcluir:
         // The establishment's name and the linked entry are read in the invoice's company.
         return {QStringLiteral("SELECT n.CdDoc, n.IndicadorES, n.NrDoc, n.VlAdm, n.DtEmissao, "
@@ -63,7 +68,9 @@ ConsultaAlerta Consulta(TipoAlerta tipo)
                  Coluna("E/S", "IndicadorES", 1000), Coluna("Nr Doc", "NrDoc", 900),
                  Coluna("Valor Produtos/Serviços", "VlAdm", 1300),
                  Coluna("Valor total da Nota", "valor", 1200),
-                 Coluna("Data de emissão", "DtEmissao", 1500)}};
+                 Coluna("Data de emissão", "DtEmissao", 1500)},
+                {QStringLiteral("CLFNotasFiscais"), QStringLiteral("CGePessoa"),
+                 QStringLiteral("lancamentos")}};
     }
     return {};
 }
@@ -115,6 +122,11 @@ QVariantList Valores(TipoAlerta tipo, int codEmpresa, int ano)
 }
 
 } // namespace
+
+QStringList TabelasDoAlerta(TipoAlerta tipo)
+{
+    return Consulta(tipo).tabelas;
+}
 
 ListaBusca LeAlertas(QSqlDatabase db, TipoAlerta tipo, int codEmpresa, int ano)
 {

@@ -137,6 +137,8 @@ void frmNotificacoesAlertas::preencheLista(TipoAlerta tipo)
     escolhida_ = tipo;
     lvwBusca->clear();
     lvwBusca->setColumnCount(0);
+    if (!TabelasDisponiveis(ConexaoBanco, TabelasDoAlerta(tipo)))
+        return;
     ListaBusca lista;
     try {
         lista = LeAlertas(ConexaoBanco, tipo, CodEmpresaAtual, QDate::currentDate().year());

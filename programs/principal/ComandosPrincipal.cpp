@@ -7,18 +7,19 @@
 #include "config/EnderecosWeb.h"
 #include "config/Pastas.h"
 #include "empresa/EnquadramentoEmpresa.h"
+#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmGray.h"
 #include "janelas/frmPortalWeb.h"
 #include "mdiPrincipal.h"
+#include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/ProgramasSuite.h"
 #include "rede/mod_Genericas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -26,7 +27,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -40,12 +40,6 @@ const QStringList JanelasDosProcedimentos = {
     u"frmAtualizacao"_s,         u"frmDime"_s,    u"frmLanNF"_s, u"frmLancamento"_s,
     u"frmNotificacoesAlertas"_s, u"frmSelecao"_s,
 };
-
-void Indisponivel()
-{
-    Mensagem(u"Esta função não está disponível nesta versão."_s, BotoesMensagem::Ok,
-             IconeMensagem::Informacao, Aviso);
-}
 
 // Writes the text of one control of a window before it is shown.
 void EscreveTexto(QWidget* janela, const QString& controle, const QString& texto)
@@ -95,7 +89,7 @@ QWidget* TrazJanelaAberta(const QString& nome, QuadroPrincipal& quadro)
 void AbreJanelaDoComando(const Comando& c, QuadroPrincipal& quadro)
 {
     if (!JanelaRegistrada(c.janela)) {
-        Indisponivel();
+        AvisaFuncaoIndisponivel();
         return;
     }
     if (c.enquadramento && !EmpresaEnquadradaNoRegime())
@@ -128,7 +122,7 @@ void AbreJanelaDoComando(const Comando& c, QuadroPrincipal& quadro)
 void AbreProgramaSuite(const Comando& c, mdiPrincipal& principal)
 {
     if (!ExisteProgramaSuite(c.janela)) {
-        Indisponivel();
+        AvisaFuncaoIndisponivel();
         return;
     }
     // The company of this PC is released before the other program may select it.
@@ -143,12 +137,12 @@ void AbrePaginaWeb(const Comando& c)
 {
     QString site = EnderecoWeb(c.site);
     if (site.isEmpty()) {
-        Indisponivel();
+        AvisaFuncaoIndisponivel();
         return;
     }
     while (site.endsWith(u'/'))
         site.chop(1);
-    QDesktopServices::openUrl(QUrl(site + c.caminho));
+    AbreEndereco(site + c.caminho);
 }
 
 void LancamentoCaixa()
@@ -168,6 +162,8 @@ void LancamentoCaixa()
 // Lists the company's invoices whose fiscal data are not completed and opens the chosen one.
 void ConcluiNotas(const Comando& c, mdiPrincipal& principal)
 {
+    if (!TabelasDisponiveis(ConexaoBanco, {u"CLFNotasFiscais"_s}))
+        return;
     CarregaBuscaGenerica(ConexaoBanco,
                          u" TOP 50 CdDoc, CdPessoa, IndicadorES, NrDoc, VlAdm, CodNotaSS_LP, "
                          u"DtEmissao"_s,
@@ -228,7 +224,7 @@ void AjudaBackup()
             !QFile::rename(CaminhoDados(u"Backup.chm"_s), ajuda))
             return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ajuda));
+    AbreArquivo(ajuda);
 }
 
 void Executa(const Comando& c, mdiPrincipal& principal)

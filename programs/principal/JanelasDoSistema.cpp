@@ -66,9 +66,4 @@ void RegistraJanelasDoSistema()
     RegistraJanela(u"frmOperador"_s, [](QWidget* pai) -> QWidget* {
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;
     });
-    // The list of unused accounts shows itself.
-    RegistraJanela(u"frmContasInutilizadas"_s, [](QWidget*) -> QWidget* {
-        MostraContasInutilizadas();
-        return nullptr;
-    });
 }

@@ -442,4 +442,15 @@ TEST_F(JanelaAlertas, JanelaQueFaltaAvisaEFicaAberta)
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(JanelaAlertas, ListaDeTabelaQueFaltaEhIndisponivel)
+{
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DROP TABLE contabilista"));
+    abre();
+    escolhe("optCarenciaDadosContabilista");
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Esta função não está disponível nesta versão.")});
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    EXPECT_TRUE(form->isVisible());
+}
+
 } // namespace

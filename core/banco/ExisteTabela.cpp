@@ -1,4 +1,4 @@
-#include "ExisteTabela.h"
+#include "banco/ExisteTabela.h"
 
 #include <QStringList>
 

@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -17,7 +16,7 @@ QString Interpretador()
 
 QString PastaServidores()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../servidores/");
+    return QStringLiteral(QUILLON_PASTA_SERVIDORES "/");
 }
 
 } // namespace

@@ -180,6 +180,50 @@ def faturamento2006(origem, destino):
           [[r["atividade"], r["limite_me"], r["limite_epp"]] for r in fonte])
 
 
+# Yes/no columns of the standard chart, written by its source as the values -1 and 0.
+FLAGS_PLANO = ["IRPJ", "CSSL", "COFINS", "PIS", "INSS", "ICMS", "IPI", "ISS",
+               "SS", "SSSERV", "SSSF", "LP", "LPSERV", "LPSF", "Modificado"]
+
+
+def flag(valor, tabela):
+    if valor not in ("-1", "0"):
+        raise ValueError(f"{tabela}: valor sim/não inválido {valor!r}")
+    return 1 if valor == "-1" else 0
+
+
+def plano_contas(origem, destino):
+    """The standard chart (company 0), the older four-level chart and the referential chart
+    with its standard links. planoRef.Codigo is the row's position in the referential file,
+    which is what the standard links' CodRef count."""
+    fonte = le(origem, "plano_padrao.csv")
+    unicos(fonte, lambda r: int(r["Codigo"]), "planoLPSS")
+    colunas = list(fonte[0].keys())
+    grava(destino, "planoLPSS", colunas,
+          [[flag(r[c], "planoLPSS") if c in FLAGS_PLANO else r[c] for c in colunas]
+           for r in fonte])
+
+    antigo = le(origem, "plano_antigo.csv")
+    unicos(antigo, lambda r: int(r["codigo"]), "plano")
+    colunas = ["codigo", "codempresa", "idnivel1", "idnivel2", "idnivel3", "idnivel4",
+               "descricao"]
+    grava(destino, "plano", colunas, [[r[c] for c in colunas] for r in antigo])
+
+    referencial = le(origem, "plano_referencial_lucro_presumido.csv")
+    unicos(referencial, lambda r: r["codigo"], "planoRef")
+    grava(destino, "planoRef", ["Codigo", "Nivel", "Descricao"],
+          [[n, r["codigo"], r["descricao"]] for n, r in enumerate(referencial, 1)])
+
+    links = le(origem, "refplanos_padrao.csv")
+    codigos = {int(r["Codigo"]) for r in fonte}
+    for r in links:
+        if referencial[int(r["CodRef"]) - 1]["codigo"] != r["NivelRef"]:
+            raise ValueError(f"RefPlanos: CodRef {r['CodRef']} não é {r['NivelRef']}")
+        if int(r["CodPlanoLPSS"]) not in codigos:
+            raise ValueError(f"RefPlanos: conta {r['CodPlanoLPSS']} fora do plano")
+    colunas = ["CodRef", "CodPlanoLPSS", "NivelRef", "Descricao", "CodEmpresa"]
+    grava(destino, "RefPlanos", colunas, [[r[c] for c in colunas] for r in links])
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--origem", type=Path, default=ORIGEM_PADRAO,
@@ -188,7 +232,8 @@ def main():
                    help="folder of the database's CSV files")
     args = p.parse_args()
     args.destino.mkdir(parents=True, exist_ok=True)
-    for passo in (municipios, logradouros, cfop, cnae, cnj, dominios, faturamento2006):
+    for passo in (municipios, logradouros, cfop, cnae, cnj, dominios, faturamento2006,
+                  plano_contas):
         passo(args.origem, args.destino)
     return 0
 

@@ -14,14 +14,10 @@ inline void CriaTabelaContabilista(QSqlDatabase db)
                                   "numero INTEGER, bairro TEXT, cep TEXT)"));
 }
 
+// The chart of accounts ships with its standard rows; these tests start from an empty one.
 inline void CriaTabelaPlano(QSqlDatabase db)
 {
-    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS planoLPSS (codigo INTEGER, "
-                                  "codEmpresa INTEGER, Descricao TEXT, N1 INTEGER, N2 INTEGER, "
-                                  "N3 INTEGER, N4 INTEGER, N5 INTEGER, "
-                                  "SS BOOLEAN DEFAULT FALSE, LP BOOLEAN DEFAULT FALSE, "
-                                  "SSSERV BOOLEAN DEFAULT FALSE, LPSERV BOOLEAN DEFAULT FALSE, "
-                                  "SSSF BOOLEAN DEFAULT FALSE, LPSF BOOLEAN DEFAULT FALSE)"));
+    ExecutaSQL(db, QStringLiteral("DELETE FROM planoLPSS"));
 }
 
 inline void CriaTabelasNotas(QSqlDatabase db)

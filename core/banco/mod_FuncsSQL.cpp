@@ -195,15 +195,20 @@ void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& co
                    valores);
 }
 
+void BloqueiaTabelaParaCodigo(QSqlDatabase conn, const QString& tabela)
+{
+    if (MotorDe(conn) == Motor::PostgreSQL)
+        ExecutaSQL(conn, QStringLiteral("LOCK TABLE ") + tabela +
+                             QStringLiteral(" IN SHARE ROW EXCLUSIVE MODE"));
+}
+
 qint64 InsereRegistroComCodigo(QSqlDatabase conn, const QString& tabela, const QString& campoCodigo,
                                const QString& condicao, const QVariantList& valoresCondicao,
                                const QStringList& campos, const QStringList& valores,
                                const QStringList& tipos)
 {
     Transacao t(conn);
-    if (MotorDe(conn) == Motor::PostgreSQL)
-        ExecutaSQL(conn, QStringLiteral("LOCK TABLE ") + tabela +
-                             QStringLiteral(" IN SHARE ROW EXCLUSIVE MODE"));
+    BloqueiaTabelaParaCodigo(conn, tabela);
     const qint64 codigo = ProximoCodigo(conn, campoCodigo, tabela, condicao, valoresCondicao);
     InsereRegistro(conn, tabela, QStringList(campos) << campoCodigo,
                    QStringList(valores) << QString::number(codigo),

@@ -43,6 +43,9 @@ void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& c
 void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& condicao,
                      const QVariantList& valores = {});
 
+// Inside a transaction, keeps other writers out of the table until it ends (PostgreSQL; SQLite's
+// transactions hold the write lock already), so a code read with ProximoCodigo stays free.
+void BloqueiaTabelaParaCodigo(QSqlDatabase conn, const QString& tabela);
 // Inserts one row whose code column takes ProximoCodigo's value, allocated and written in one
 // transaction under the table's write lock, so two PCs never obtain the same code. Returns the
 // code written. The code column must not be among campos.

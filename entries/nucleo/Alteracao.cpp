@@ -1,0 +1,76 @@
+#include "nucleo/Alteracao.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ColunasDatas(const QString& tipo)
+{
+    if (tipo == u"FORN"_s)
+        return u", dateEntrada = ?"_s;
+    if (tipo == u"CLIE"_s)
+        return u", dateSaida = ?"_s;
+    if (tipo.isEmpty())
+        return u", dateEntrada = ?, dateSaida = ?"_s;
+    return {};
+}
+
+void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
+{
+    const QChar digito = a.cfop.isEmpty() ? QChar() : a.cfop.at(0);
+    const bool entrada = QStringLiteral("123").contains(digito);
+    const bool saida = QStringLiteral("567").contains(digito);
+    if (digito.isNull() || (!entrada && !saida))
+        return;
+    ExecutaComando(db,
+                   u"UPDATE CLFNotasFiscais SET IndicadorES = ?, Emitente = ?, Destinatario = ?, "
+                   "CfopSS_LP = ?, DtEmissao = ?, DtEntrada = ?, Serie = ?, EspecieDoc = ?, "
+                   "NrDoc = ? WHERE CdDoc = ? AND CodEmpresa = ?"_s,
+                   {entrada ? u"E"_s : u"S"_s, entrada ? a.pessoaNota : a.estabelecimento,
+                    entrada ? a.estabelecimento : a.pessoaNota, a.cfop, a.data, a.dataEntradaSaida,
+                    a.serie, a.especie, a.noDoc, cdDoc, a.empresa});
+    ExecutaComando(db,
+                   u"UPDATE CLFNFItensTrib SET CdCFOP = ?, EspecieDoc = ?, DtLancamento = ? "
+                   "WHERE CdDoc = ?"_s,
+                   {a.cfop, a.especie, a.data, cdDoc});
+}
+
+} // namespace
+
+qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a)
+{
+    Transacao t(db);
+    const QString tipo = ValorSQL(db,
+                                  u"SELECT Tipo FROM lancamentos WHERE codigo = ? AND "
+                                  "codempresa = ?"_s,
+                                  {a.codigo, a.empresa})
+                             .toString();
+    const QString datas = ColunasDatas(tipo);
+    QVariantList valores = {a.debito, a.credito, a.data};
+    for (int i = 0; i < datas.count(u'?'); ++i)
+        valores << a.dataEntradaSaida;
+    valores << a.historico << a.fornecedor << a.valor << a.noDoc << a.serie
+            << QDateTime::currentDateTime() << a.codfilial << a.situacao.left(2) << a.cfop
+            << a.codigo << a.empresa;
+    ExecutaComando(db,
+                   u"UPDATE lancamentos SET codcdebito = ?, codccredito = ?, lancamento = ?"_s +
+                       datas +
+                       u", historico = ?, fornecedor = ?, valor = ?, no_doc = ?, serie = ?, "
+                       "inclusao = ?, codfilial = ?, SituacaoNota = ?, cfop = ? WHERE codigo = ? "
+                       "AND codempresa = ?"_s,
+                   valores);
+    const qint64 cdDoc = ValorSQL(db,
+                                  u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ? "
+                                  "AND CodEmpresa = ? ORDER BY CdDoc"_s,
+                                  {a.codigo, a.empresa})
+                             .toLongLong();
+    if (cdDoc)
+        AtualizaNota(db, a, cdDoc);
+    t.confirma();
+    return cdDoc;
+}

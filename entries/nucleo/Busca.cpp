@@ -1,0 +1,155 @@
+#include "nucleo/Busca.h"
+
+#include "banco/Recordset.h"
+#include "interface/mod_Formatacao.h"
+#include "nucleo/Regime.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SelecaoLancamentos =
+    u"SELECT l.codigo, l.dateEntrada, l.dateSaida, l.lancamento, l.historico, l.no_doc, "
+    "l.valor, l.cfop, d.N1 AS N1d, d.N2 AS N2d, d.N3 AS N3d, d.N4 AS N4d, d.N5 AS N5d, "
+    "c.N1 AS N1c, c.N2 AS N2c, c.N3 AS N3c, c.N4 AS N4c, c.N5 AS N5c FROM lancamentos l "
+    "JOIN planoLPSS d ON d.codigo = l.codcdebito JOIN planoLPSS c ON c.codigo = l.codccredito "
+    "WHERE l.codempresa = ? AND "_s;
+
+const QString OrdemLancamentos =
+    u" ORDER BY l.dateEntrada DESC NULLS LAST, l.dateSaida DESC NULLS LAST, l.codigo"_s;
+
+// Persons of an entry's note: the issuer of an incoming note, the recipient of an outgoing one,
+// of the same company.
+const QString PessoasDasNotas =
+    u"FROM CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP JOIN CGePessoa p "
+    "ON p.CodEmpresa = n.CodEmpresa AND ((SUBSTR(l.cfop, 1, 1) IN ('1', '2', '3') AND "
+    "p.CdPessoa = n.Emitente) OR (SUBSTR(l.cfop, 1, 1) IN ('5', '6', '7') AND "
+    "p.CdPessoa = n.Destinatario)) WHERE n.CodEmpresa = ? AND l.codempresa = ? "_s;
+
+QString Conta(const Recordset& rs, const QString& lado)
+{
+    QStringList n;
+    for (int i = 1; i <= 5; ++i)
+        n << rs.text(u"N%1%2"_s.arg(i).arg(lado));
+    return n.join(u'.');
+}
+
+QList<LinhaBusca> LeLinhas(Recordset& rs)
+{
+    QList<LinhaBusca> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        LinhaBusca l;
+        l.codigo = rs.field(u"codigo"_s).toLongLong();
+        const QDate entrada = rs.field(u"dateEntrada"_s).toDate();
+        l.data = entrada.isValid() ? entrada : rs.field(u"dateSaida"_s).toDate();
+        l.lancamento = rs.field(u"lancamento"_s).toDate();
+        l.debito = Conta(rs, u"d"_s);
+        l.credito = Conta(rs, u"c"_s);
+        l.historico = rs.text(u"historico"_s);
+        l.documento = rs.text(u"no_doc"_s);
+        l.valor = rs.field(u"valor"_s).toDouble();
+        l.cfop = rs.text(u"cfop"_s);
+        linhas << l;
+    }
+    return linhas;
+}
+
+void FiltroPeriodo(QString& sql, QVariantList& valores, const QDate& inicio, const QDate& fim)
+{
+    sql += u" AND ((l.dateEntrada >= ? AND l.dateEntrada <= ?) OR (l.dateSaida >= ? AND "
+           "l.dateSaida <= ?))"_s;
+    valores << inicio << fim << inicio << fim;
+}
+
+} // namespace
+
+QString EscapaLike(const QString& texto)
+{
+    QString s = texto;
+    s.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+    return s;
+}
+
+QList<LinhaBusca> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
+                                   const FiltrosBusca& f)
+{
+    QString sql = SelecaoLancamentos + FiltroRegime(regime, u"l"_s);
+    QVariantList valores = {empresa};
+    if (f.inicio.isValid() && f.fim.isValid())
+        FiltroPeriodo(sql, valores, f.inicio, f.fim);
+    if (!f.documento.isEmpty()) {
+        sql += u" AND l.no_doc = ?"_s;
+        valores << f.documento;
+    }
+    if (!f.pessoa.isEmpty()) {
+        sql += u" AND UPPER(l.fornecedor) LIKE UPPER(?) ESCAPE '\\'"_s;
+        valores << u"%"_s + EscapaLike(f.pessoa) + u"%"_s;
+    }
+    if (!f.cfop.isEmpty()) {
+        sql += u" AND l.cfop = ?"_s;
+        valores << f.cfop;
+    }
+    switch (f.tipo) {
+    case FiltrosBusca::Tipo::Contabil:
+        sql += u" AND l.cfop = '0000'"_s;
+        break;
+    case FiltrosBusca::Tipo::Entrada:
+        sql += u" AND SUBSTR(l.cfop, 1, 1) IN ('1', '2', '3')"_s;
+        break;
+    case FiltrosBusca::Tipo::Saida:
+        sql += u" AND SUBSTR(l.cfop, 1, 1) IN ('5', '6', '7')"_s;
+        break;
+    case FiltrosBusca::Tipo::Todos:
+        break;
+    }
+    Recordset rs;
+    rs.open(db, sql + OrdemLancamentos, valores);
+    return LeLinhas(rs);
+}
+
+QString ValorDaLista(double valor)
+{
+    QString texto = QString::number(valor, 'f', 2);
+    return FormataValor(texto);
+}
+
+EstadosPeriodo EstadosDoPeriodo(QSqlDatabase db, int empresa, const QDate& inicio, const QDate& fim)
+{
+    EstadosPeriodo r;
+    Recordset conta;
+    conta.open(db,
+               u"SELECT COUNT(*) AS n FROM lancamentos WHERE codempresa = ? AND lancamento >= ? "
+               "AND lancamento <= ?"_s,
+               {empresa, inicio, fim});
+    r.lancamentos = conta.field(u"n"_s).toInt();
+    Recordset rs;
+    rs.open(db,
+            u"SELECT p.CdUF, l.lancamento, l.codigo "_s + PessoasDasNotas +
+                u"AND l.lancamento >= ? AND l.lancamento <= ? ORDER BY l.lancamento, l.codigo"_s,
+            {empresa, empresa, inicio, fim});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString uf = rs.text(u"CdUF"_s);
+        if (!uf.isEmpty() && !r.estados.contains(uf))
+            r.estados << uf;
+    }
+    return r;
+}
+
+QList<LinhaBusca> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
+                                 const QDate& inicio, const QDate& fim, const QString& uf)
+{
+    QString sql = SelecaoLancamentos + FiltroRegime(regime, u"l"_s);
+    QVariantList valores = {empresa};
+    FiltroPeriodo(sql, valores, inicio, fim);
+    if (!uf.isEmpty()) {
+        sql += u" AND l.codigo IN (SELECT l.codigo "_s + PessoasDasNotas + u"AND p.CdUF = ?)"_s;
+        valores << empresa << empresa << uf.left(2);
+    }
+    Recordset rs;
+    rs.open(db, sql + OrdemLancamentos, valores);
+    QList<LinhaBusca> linhas = LeLinhas(rs);
+    if (!uf.isEmpty())
+        for (LinhaBusca& l : linhas)
+            l.data = l.lancamento;
+    return linhas;
+}

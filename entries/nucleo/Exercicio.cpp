@@ -1,0 +1,105 @@
+#include "nucleo/Exercicio.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "interface/Mensagens.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FlagsAno {
+    bool encerrado = false;
+    bool custos = false;
+};
+
+FlagsAno LeFlagsAno(QSqlDatabase db, int empresa, int ano)
+{
+    Recordset rs;
+    rs.open(db,
+            u"SELECT acpv, ecr FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND "
+            "periodo <= ?"_s,
+            {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)});
+    FlagsAno f;
+    for (; !rs.eof(); rs.moveNext()) {
+        const bool acpv = rs.field(u"acpv"_s).toBool();
+        f.encerrado = f.encerrado || (acpv && rs.field(u"ecr"_s).toBool());
+        f.custos = f.custos || acpv;
+    }
+    return f;
+}
+
+bool ContaDoGrupoCustos(QSqlDatabase db, int conta)
+{
+    return !ValorSQL(db,
+                     u"SELECT codigo FROM plano WHERE idnivel1 = 4 AND idnivel2 = 1 AND "
+                     "idnivel3 = 1 AND codigo = ?"_s,
+                     {conta})
+                .isNull();
+}
+
+} // namespace
+
+ResultadoExercicio VerificaExercicio(QSqlDatabase db, int empresa, const QList<QDate>& datas,
+                                     const QList<int>& contas)
+{
+    QSet<int> anos;
+    for (const QDate& d : datas)
+        if (d.isValid())
+            anos.insert(d.year());
+    bool custos = false;
+    for (int ano : anos) {
+        const FlagsAno f = LeFlagsAno(db, empresa, ano);
+        if (f.encerrado)
+            return {SituacaoExercicio::Encerrado, 0};
+        custos = custos || f.custos;
+    }
+    if (custos)
+        for (int conta : contas)
+            if (ContaDoGrupoCustos(db, conta))
+                return {SituacaoExercicio::ContaDeCustos, conta};
+    return {};
+}
+
+ResultadoExercicio VerificaExercicioLancamento(QSqlDatabase db, int empresa, qint64 codigo)
+{
+    Recordset rs;
+    rs.open(db,
+            u"SELECT lancamento, codcdebito, codccredito FROM lancamentos WHERE codigo = ? AND "
+            "codempresa = ?"_s,
+            {codigo, empresa});
+    if (rs.eof())
+        return {};
+    return VerificaExercicio(
+        db, empresa, {rs.field(u"lancamento"_s).toDate()},
+        {rs.field(u"codccredito"_s).toInt(), rs.field(u"codcdebito"_s).toInt()});
+}
+
+QString MensagemExercicio(const ResultadoExercicio& r)
+{
+    if (r.situacao == SituacaoExercicio::Encerrado)
+        return u"Você não pode fazer lançamentos em um período já encerrado.\r"_s;
+    if (r.situacao == SituacaoExercicio::ContaDeCustos)
+        return u"Você não pode fazer lançamentos na conta de CUSTOS (4.1.1.0) \rapós ter "
+               "apurado o Custo dos Produtos Vendidos no período."_s;
+    return {};
+}
+
+bool AvisaExercicio(const ResultadoExercicio& r)
+{
+    if (r.aberto())
+        return true;
+    Mensagem(MensagemExercicio(r), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
+    return false;
+}
+
+bool PeriodoComEncerramento(QSqlDatabase db, int empresa, const QDate& inicio, const QDate& fim)
+{
+    return !ValorSQL(db,
+                     u"SELECT codempresa FROM encerramentos WHERE codempresa = ? AND periodo >= ? "
+                     "AND periodo <= ? AND ecr = TRUE"_s,
+                     {empresa, inicio, fim})
+                .isNull();
+}

@@ -1,0 +1,120 @@
+#include "nucleo/Gravacao.h"
+
+#include "banco/Conexao.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+#include "nucleo/Exclusao.h"
+#include "nucleo/Regime.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariant DataOuNula(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+qint64 InsereLancamento(QSqlDatabase db, const DadosLancamento& l)
+{
+    FiltroRegime(l.regime); // refuses an unknown word before it names a column
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"INSERT INTO lancamentos (codcdebito, codccredito, codempresa, lancamento, historico, "
+        "fornecedor, valor, no_doc, serie, subserie, dateEntrada, dateSaida, Tipo, inclusao, "
+        "codfilial, %1, SituacaoNota, CodPessoa, cfop) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, TRUE, ?, ?, ?) RETURNING codigo"_s.arg(l.regime),
+        {l.debito, l.credito, l.empresa, l.lancamento, l.historico, l.fornecedor, l.valor, l.noDoc,
+         l.serie, l.subserie, DataOuNula(l.dateEntrada), DataOuNula(l.dateSaida), l.tipo,
+         QDateTime::currentDateTime(), l.codfilial, l.situacaoNota, l.codPessoa,
+         l.cfop.isEmpty() ? u"0000"_s : l.cfop});
+    if (!q.next())
+        throw ErroBanco(u"O código do novo lançamento não foi obtido."_s);
+    return q.value(0).toLongLong();
+}
+
+qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n, qint64 codigo)
+{
+    BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
+    const qint64 cdDoc = ProximoCodigo(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString());
+    const bool ss = l.regime == u"SS"_s;
+    const QString situacao = l.situacaoNota.left(2);
+    ExecutaComando(
+        db,
+        u"INSERT INTO CLFNotasFiscais (CdDoc, Emitente, IndicadorES, DtEmissao, DtEntrada, "
+        "NrDoc, Serie, SubSerie, CodEmpresa, CdPessoa, Destinatario, EspecieDoc, SituacaoNota, "
+        "VlDesconto, VlFrete, VlSeguro, VlAdm, VlImportacao, VlContabil, CodNotaSS_LP, "
+        "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI) VALUES (?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {cdDoc, n.emitente, n.indicadorES, DataOuNula(n.dtEmissao), DataOuNula(n.dtEntrada),
+         l.noDoc, l.serie, l.subserie, l.empresa, n.cdPessoa, n.destinatario, n.especie.left(2),
+         codigo, l.cfop, ss, !ss, l.valor, situacao == u"02"_s ? u"1 - CIF"_s : QString(),
+         situacao});
+    return cdDoc;
+}
+
+void SubstituiLancamento(QSqlDatabase db, const Gravacao& g, qint64 novo)
+{
+    if (g.parcelas.isEmpty())
+        ExecutaComando(db,
+                       u"UPDATE LancamentosParcelas SET CodLancamento = ? WHERE "
+                       "CodLancamento = ?"_s,
+                       {novo, g.codigoAntigo});
+    ExecutaComando(db, u"UPDATE LancamentoFrete SET CodLancamento = ? WHERE CodLancamento = ?"_s,
+                   {novo, g.codigoAntigo});
+    ExcluiLancamento(db, g.lancamento.empresa, g.codigoAntigo);
+}
+
+} // namespace
+
+LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g)
+{
+    Transacao t(db);
+    LancamentoGravado r;
+    r.codigo = InsereLancamento(db, g.lancamento);
+    for (int conta : g.contasUsadas)
+        if (!ContaUso(db, u"planoLPSS"_s, conta))
+            throw ErroBanco(
+                u"A conta %1 não existe mais no plano de contas; o lançamento não foi gravado."_s
+                    .arg(conta));
+    if (g.nota)
+        r.cdDoc = InsereNota(db, g.lancamento, *g.nota, r.codigo);
+    InsereParcelas(db, r.codigo, g.parcelas);
+    if (g.codigoAntigo)
+        SubstituiLancamento(db, g, r.codigo);
+    t.confirma();
+    return r;
+}
+
+bool ContaUso(QSqlDatabase db, const QString& tabela, int codigo)
+{
+    if (tabela != u"planoLPSS"_s && tabela != u"cfop"_s)
+        throw ErroBanco(u"Tabela sem contador de uso: "_s + tabela);
+    return ExecutaComando(
+               db, u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - 1 WHERE codigo = ?"_s.arg(tabela),
+               {codigo}) > 0;
+}
+
+int ContaDocumentos(QSqlDatabase db, int empresa, const QString& regime, const QString& noDoc)
+{
+    if (noDoc.isEmpty())
+        return 0;
+    return ValorSQL(db,
+                    u"SELECT COUNT(*) FROM lancamentos WHERE codempresa = ? AND no_doc <> '' AND "
+                    "no_doc = ? AND "_s +
+                        FiltroRegime(regime),
+                    {empresa, noDoc})
+        .toInt();
+}
+
+QString CodigoFilial(const QString& itemEstabelecimento)
+{
+    QString s = itemEstabelecimento.section(u'(', 0, 0).trimmed();
+    s.remove(u'-').remove(u'.').remove(u'/');
+    return s;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "nucleo/Parcelas.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The row of lancamentos that an entry form writes.
+struct DadosLancamento {
+    int empresa = 0;
+    QString regime; // "SS" or "LP"
+    int debito = 0;
+    int credito = 0;
+    QDate lancamento;
+    QString historico;
+    QString fornecedor;
+    double valor = 0;
+    QString noDoc;
+    QString serie;
+    QString subserie;
+    QDate dateEntrada; // invalid: not written
+    QDate dateSaida;
+    QString tipo; // "CLIE", "FORN" or empty
+    QString codfilial;
+    QString situacaoNota;
+    int codPessoa = 0;
+    QString cfop;
+};
+
+// The skeleton note of an entry with a fiscal side: the header the invoice form completes.
+struct DadosNota {
+    QString emitente;
+    QString destinatario;
+    QString cdPessoa;
+    QString indicadorES; // "E" or "S"
+    QDate dtEmissao;
+    QDate dtEntrada;
+    QString especie;
+};
+
+// One save of an entry form: the entry, its note, the use counters of its accounts, its
+// instalments and, in the replacement path, the entry it replaces.
+struct Gravacao {
+    DadosLancamento lancamento;
+    std::optional<DadosNota> nota;
+    QList<int> contasUsadas;
+    QList<Parcela> parcelas;
+    qint64 codigoAntigo = 0; // 0: nothing replaced
+};
+
+struct LancamentoGravado {
+    qint64 codigo = 0;
+    qint64 cdDoc = 0; // 0: no note written
+};
+
+// Writes everything in one transaction: the entry (its code by RETURNING), the note (CdDoc
+// allocated under the table's lock, linked to that entry), the use counters (an account that no
+// longer exists rolls everything back), the instalments and, when an entry is replaced, its
+// instalments (unless the save records its own) and freight moved to the new entry and the old
+// entry deleted with whatever hangs on it. Throws ErroBanco, naming what failed, after rolling
+// back.
+LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
+
+// Lowers the use counter of a row by one in one statement; false when the row does not exist.
+bool ContaUso(QSqlDatabase db, const QString& tabela, int codigo);
+
+// Number of the company's entries of the books with that document number (the new one
+// included); more than one gives the duplicate warning.
+int ContaDocumentos(QSqlDatabase db, int empresa, const QString& regime, const QString& noDoc);
+
+// The digits of an establishment item "12.345.678/0001-90 (matriz)": the part before "(",
+// trimmed, without "-", "." and "/".
+QString CodigoFilial(const QString& itemEstabelecimento);

@@ -1,0 +1,42 @@
+#include "nucleo/Reabertura.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+
+using namespace Qt::StringLiterals;
+
+QList<QDate> DatasEncerramento(QSqlDatabase db, int empresa)
+{
+    Recordset rs;
+    rs.open(db, u"SELECT periodo FROM encerramentos WHERE codempresa = ?"_s, {empresa});
+    QList<QDate> datas;
+    for (; !rs.eof(); rs.moveNext())
+        datas << rs.field(u"periodo"_s).toDate();
+    return datas;
+}
+
+void ReabreExercicio(QSqlDatabase db, int empresa, const QDate& data)
+{
+    const QDate inicio(data.year(), 1, 1);
+    const QDate fim(data.year(), 12, 31);
+    Transacao t(db);
+    ExecutaComando(db,
+                   u"DELETE FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND "
+                   "periodo <= ?"_s,
+                   {empresa, inicio, fim});
+    ExecutaComando(db,
+                   u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE "
+                   "AND lancamento >= ? AND lancamento <= ?"_s,
+                   {empresa, inicio, fim});
+    t.confirma();
+}
+
+void ReabreTodosExercicios(QSqlDatabase db, int empresa)
+{
+    Transacao t(db);
+    ExecutaComando(db, u"DELETE FROM encerramentos WHERE codempresa = ?"_s, {empresa});
+    ExecutaComando(db, u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE"_s,
+                   {empresa});
+    t.confirma();
+}

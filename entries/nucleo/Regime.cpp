@@ -1,0 +1,18 @@
+#include "nucleo/Regime.h"
+
+#include "banco/ErroBanco.h"
+#include "programa/Programa.h"
+
+using namespace Qt::StringLiterals;
+
+QString RegimeAtual()
+{
+    return SistemaPrograma(ProgramaAtual());
+}
+
+QString FiltroRegime(const QString& regime, const QString& alias)
+{
+    if (regime != u"SS"_s && regime != u"LP"_s)
+        throw ErroBanco(u"Regime desconhecido: "_s + regime);
+    return (alias.isEmpty() ? QString() : alias + u"."_s) + regime + u" = TRUE"_s;
+}

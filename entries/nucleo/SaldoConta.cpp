@@ -1,0 +1,25 @@
+#include "nucleo/SaldoConta.h"
+
+#include "banco/ExecutaSQL.h"
+#include "nucleo/Regime.h"
+#include "programa/EstadoPrograma.h"
+
+using namespace Qt::StringLiterals;
+
+qint64 SaldoContaAteDataCentavos(QSqlDatabase db, int empresa, const QString& regime,
+                                 const QDate& data, int conta)
+{
+    const QString sql =
+        u"SELECT SUM(CASE WHEN codcdebito = ? THEN ROUND(valor * 100) ELSE -ROUND(valor * 100) "
+        "END) FROM lancamentos WHERE lancamento <= ? AND (codcdebito = ? OR codccredito = ?) AND "
+        "codempresa = ? AND "_s +
+        FiltroRegime(regime);
+    return qint64(ValorSQL(db, sql, {conta, data, conta, conta, empresa}).toDouble());
+}
+
+double SaldoContaAteData(const QDate& data, int conta)
+{
+    return double(SaldoContaAteDataCentavos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), data,
+                                            conta)) /
+           100.0;
+}

@@ -1,0 +1,40 @@
+#include "nucleo/SaldosIniciais.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "nucleo/Centavos.h"
+#include "nucleo/Regime.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+bool SaldosSomamZero(const QList<SaldoInicial>& saldos)
+{
+    qint64 soma = 0;
+    for (const SaldoInicial& s : saldos)
+        soma += EmCentavos(s.valor);
+    return soma == 0;
+}
+
+void GravaSaldosIniciais(QSqlDatabase db, int empresa, const QString& regime, const QDate& data,
+                         const QList<SaldoInicial>& saldos)
+{
+    FiltroRegime(regime);
+    Transacao t(db);
+    for (const SaldoInicial& s : saldos) {
+        const bool devedor = s.valor >= 0;
+        ExecutaComando(
+            db,
+            u"INSERT INTO lancamentos (codcdebito, codccredito, codempresa, lancamento, "
+            "historico, fornecedor, valor, no_doc, serie, subserie, inclusao, cgc_te, uf, cfop, "
+            "codfilial, encerramento, dateEntrada, dateSaida, %1) VALUES (?, ?, ?, ?, "
+            "'Saldo da conta', '', ?, '', '', '', ?, '', '', '0000', '', FALSE, ?, ?, TRUE)"_s.arg(
+                regime),
+            {devedor ? s.conta : ContaContrapartidaSaldos,
+             devedor ? ContaContrapartidaSaldos : s.conta, empresa, data, std::fabs(s.valor),
+             QDateTime::currentDateTime(), data, data});
+    }
+    t.confirma();
+}

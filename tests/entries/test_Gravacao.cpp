@@ -1,0 +1,164 @@
+#include "ApoioLancamentos.h"
+#include "banco/ErroBanco.h"
+#include "nucleo/Exclusao.h"
+#include "nucleo/Gravacao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Gravacao_ : public LancamentosTeste {
+protected:
+    Gravacao gravacao(int debito = 5, int credito = 30) const
+    {
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = u"SS"_s;
+        g.lancamento.debito = debito;
+        g.lancamento.credito = credito;
+        g.lancamento.lancamento = QDate(2024, 3, 10);
+        g.lancamento.historico = u"VENDA"_s;
+        g.lancamento.valor = 100;
+        g.lancamento.noDoc = u"123"_s;
+        g.lancamento.situacaoNota = u"00"_s;
+        g.lancamento.cfop = u"5102"_s;
+        g.lancamento.tipo = u"CLIE"_s;
+        g.contasUsadas = {credito};
+        DadosNota n;
+        n.emitente = u"9"_s;
+        n.destinatario = u"12"_s;
+        n.cdPessoa = u"9"_s;
+        n.indicadorES = u"S"_s;
+        n.dtEmissao = QDate(2024, 3, 10);
+        n.dtEntrada = QDate(2024, 3, 12);
+        n.especie = u"551"_s;
+        g.nota = n;
+        return g;
+    }
+};
+
+TEST_P(Gravacao_, EntradaNotaContadorEParcelasNumaSoGravacao)
+{
+    Gravacao g = gravacao();
+    g.parcelas = {{1, 2, u"00"_s, {}, u"A1"_s, 100, QDate(2024, 4, 10), 40, u"S"_s},
+                  {2, 2, u"00"_s, {}, u"A2"_s, 100, QDate(2024, 5, 10), 60, u"S"_s}};
+    const LancamentoGravado r = GravaLancamento(db(), g);
+    EXPECT_EQ(
+        valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {r.cdDoc}).toLongLong(),
+        r.codigo);
+    EXPECT_EQ(valor("SELECT EspecieDoc || '|' || IndicadorES || '|' || SituacaoNota || '|' || "
+                    "COALESCE(RespFrete, '') FROM CLFNotasFiscais WHERE CdDoc = ?",
+                    {r.cdDoc})
+                  .toString(),
+              u"55|S|Ativa|"_s);
+    EXPECT_EQ(valor("SELECT NUso FROM planoLPSS WHERE codigo = 30").toInt(), -1);
+    EXPECT_EQ(conta("LancamentosParcelas", "CodLancamento = ?", {r.codigo}), 2);
+}
+
+TEST_P(Gravacao_, NotaApontaParaOProprioLancamentoMesmoComOutroMaisNovo)
+{
+    // Another PC's entry with a higher code does not capture the note.
+    const qint64 outro = lancamento(QDate(2024, 1, 1), 5, 30, 1, OutraEmpresa);
+    sql("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP) VALUES (7, ?, ?)",
+        {OutraEmpresa, outro});
+    const LancamentoGravado r = GravaLancamento(db(), gravacao());
+    EXPECT_EQ(r.cdDoc, 8);
+    EXPECT_GT(r.codigo, outro);
+    EXPECT_EQ(valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = 8").toLongLong(),
+              r.codigo);
+}
+
+TEST_P(Gravacao_, ContaApagadaDesfazTudo)
+{
+    Gravacao g = gravacao(5, 999);
+    g.contasUsadas = {999};
+    g.parcelas = {{1, 1, u"00"_s, {}, u"A"_s, 100, QDate(2024, 4, 10), 100, u"S"_s}};
+    EXPECT_THROW(GravaLancamento(db(), g), ErroBanco);
+    EXPECT_EQ(conta("lancamentos"), 0);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(conta("LancamentosParcelas"), 0);
+}
+
+TEST_P(Gravacao_, SubstituicaoLevaParcelasEFreteEApagaOAntigo)
+{
+    const qint64 antigo = lancamento(QDate(2024, 3, 1), 5, 30, 100);
+    sql("INSERT INTO LancamentosParcelas (CodLancamento, NParcela) VALUES (?, 1)", {antigo});
+    sql("INSERT INTO LancamentoFrete (CodLancamento) VALUES (?)", {antigo});
+    Gravacao g = gravacao();
+    g.codigoAntigo = antigo;
+    const LancamentoGravado r = GravaLancamento(db(), g);
+    EXPECT_EQ(conta("lancamentos", "codigo = ?", {antigo}), 0);
+    EXPECT_EQ(conta("LancamentosParcelas", "CodLancamento = ?", {r.codigo}), 1);
+    EXPECT_EQ(conta("LancamentoFrete", "CodLancamento = ?", {r.codigo}), 1);
+
+    // A save that records its own instalments replaces the old ones.
+    Gravacao g2 = gravacao();
+    g2.codigoAntigo = r.codigo;
+    g2.parcelas = {{1, 1, u"01"_s, {}, u"X"_s, 100, QDate(2024, 4, 1), 100, u"S"_s}};
+    const LancamentoGravado r2 = GravaLancamento(db(), g2);
+    EXPECT_EQ(conta("LancamentosParcelas"), 1);
+    EXPECT_EQ(valor("SELECT IndicadorCredito FROM LancamentosParcelas WHERE CodLancamento = ?",
+                    {r2.codigo})
+                  .toString(),
+              u"01"_s);
+}
+
+TEST_P(Gravacao_, ExclusaoLevaNotaItensImpostosFreteEParcelasSoDaEmpresa)
+{
+    const LancamentoGravado r = GravaLancamento(db(), gravacao());
+    for (const char* t : {"CLFNFItens", "CLFNFItensTrib"})
+        sql(QStringLiteral("INSERT INTO %1 (CdDoc, CodEmpresa) VALUES (?, ?)")
+                .arg(QLatin1String(t))
+                .toUtf8()
+                .constData(),
+            {r.cdDoc, Empresa});
+    sql("INSERT INTO LancamentoFrete (CodLancamento) VALUES (?)", {r.codigo});
+    sql("INSERT INTO LancamentosParcelas (CodLancamento) VALUES (?)", {r.codigo});
+
+    EXPECT_FALSE(ExcluiLancamento(db(), OutraEmpresa, r.codigo));
+    EXPECT_EQ(conta("lancamentos"), 1);
+
+    EXPECT_TRUE(ExcluiLancamento(db(), Empresa, r.codigo));
+    for (const char* t : {"lancamentos", "CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib",
+                          "LancamentoFrete", "LancamentosParcelas"})
+        EXPECT_EQ(conta(t), 0) << t;
+}
+
+TEST_P(Gravacao_, DocumentoRepetidoContadoSoNosLivrosDoPrograma)
+{
+    GravaLancamento(db(), gravacao());
+    EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 1);
+    GravaLancamento(db(), gravacao());
+    EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 2);
+    EXPECT_EQ(ContaDocumentos(db(), Empresa, u"LP"_s, u"123"_s), 0);
+    EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, QString()), 0);
+}
+
+TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
+{
+    QSqlDatabase outra = banco->outraConexao(u"segundoPC"_s);
+    Gravacao g = gravacao();
+    Gravacao h = gravacao();
+    h.lancamento.empresa = OutraEmpresa;
+    QList<qint64> docs;
+    for (int i = 0; i < 5; ++i) {
+        docs << GravaLancamento(db(), g).cdDoc;
+        docs << GravaLancamento(outra, h).cdDoc;
+    }
+    QSet<qint64> unicos(docs.begin(), docs.end());
+    EXPECT_EQ(unicos.size(), 10);
+    EXPECT_EQ(conta("CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND "
+                    "l.codempresa = n.CodEmpresa"),
+              10);
+}
+
+TEST(CodigoFilial, SoOsDigitosAntesDoParentese)
+{
+    EXPECT_EQ(CodigoFilial(u"12.345.678/0001-90 (matriz)"_s), u"12345678000190"_s);
+    EXPECT_EQ(CodigoFilial(u"123/4567890 (filial)"_s), u"1234567890"_s);
+    EXPECT_EQ(CodigoFilial(QString()), QString());
+}
+
+INSTANCIA_MOTORES(Gravacao_);
+
+} // namespace

@@ -34,11 +34,11 @@ QString Conta(const Recordset& rs, const QString& lado)
     return n.join(u'.');
 }
 
-QList<LinhaBusca> LeLinhas(Recordset& rs)
+QList<LinhaLancamento> LeLinhas(Recordset& rs)
 {
-    QList<LinhaBusca> linhas;
+    QList<LinhaLancamento> linhas;
     for (; !rs.eof(); rs.moveNext()) {
-        LinhaBusca l;
+        LinhaLancamento l;
         l.codigo = rs.field(u"codigo"_s).toLongLong();
         const QDate entrada = rs.field(u"dateEntrada"_s).toDate();
         l.data = entrada.isValid() ? entrada : rs.field(u"dateSaida"_s).toDate();
@@ -70,8 +70,8 @@ QString EscapaLike(const QString& texto)
     return s;
 }
 
-QList<LinhaBusca> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
-                                   const FiltrosBusca& f)
+QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
+                                        const FiltrosBusca& f)
 {
     QString sql = SelecaoLancamentos + FiltroRegime(regime, u"l"_s);
     QVariantList valores = {empresa};
@@ -135,8 +135,8 @@ EstadosPeriodo EstadosDoPeriodo(QSqlDatabase db, int empresa, const QDate& inici
     return r;
 }
 
-QList<LinhaBusca> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
-                                 const QDate& inicio, const QDate& fim, const QString& uf)
+QList<LinhaLancamento> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
+                                      const QDate& inicio, const QDate& fim, const QString& uf)
 {
     QString sql = SelecaoLancamentos + FiltroRegime(regime, u"l"_s);
     QVariantList valores = {empresa};
@@ -147,9 +147,9 @@ QList<LinhaBusca> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& re
     }
     Recordset rs;
     rs.open(db, sql + OrdemLancamentos, valores);
-    QList<LinhaBusca> linhas = LeLinhas(rs);
+    QList<LinhaLancamento> linhas = LeLinhas(rs);
     if (!uf.isEmpty())
-        for (LinhaBusca& l : linhas)
+        for (LinhaLancamento& l : linhas)
             l.data = l.lancamento;
     return linhas;
 }

@@ -16,7 +16,7 @@ struct FiltrosBusca {
 };
 
 // One row of the entry lists.
-struct LinhaBusca {
+struct LinhaLancamento {
     qint64 codigo = 0;
     QDate data; // dateEntrada, else dateSaida
     QDate lancamento;
@@ -31,8 +31,8 @@ struct LinhaBusca {
 // The company's entries of the books that pass the filters, each with both accounts' codes (an
 // entry whose account is missing from the chart is left out), newest entry date first, entries
 // without one last, then by code.
-QList<LinhaBusca> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
-                                   const FiltrosBusca& f);
+QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
+                                        const FiltrosBusca& f);
 
 // The text of a list's "Valor" column: 1234.5 -> "1.234,50".
 QString ValorDaLista(double valor);
@@ -51,5 +51,5 @@ EstadosPeriodo EstadosDoPeriodo(QSqlDatabase db, int empresa, const QDate& inici
 
 // The entries of the period (as BuscaLancamentos) whose note's person is of the state, once
 // each, dated by lancamento; with an empty state every entry of the period.
-QList<LinhaBusca> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
-                                 const QDate& inicio, const QDate& fim, const QString& uf);
+QList<LinhaLancamento> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
+                                      const QDate& inicio, const QDate& fim, const QString& uf);

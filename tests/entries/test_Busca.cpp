@@ -26,7 +26,7 @@ protected:
     QList<qint64> codigos(const FiltrosBusca& f) const
     {
         QList<qint64> r;
-        for (const LinhaBusca& l : BuscaLancamentos(db(), Empresa, u"SS"_s, f))
+        for (const LinhaLancamento& l : BuscaLancamentos(db(), Empresa, u"SS"_s, f))
             r << l.codigo;
         return r;
     }
@@ -68,7 +68,7 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_EQ(codigos(f), QList<qint64>{loja});
     f = {};
     f.cfop = u"1102"_s;
-    const QList<LinhaBusca> l = BuscaLancamentos(db(), Empresa, u"SS"_s, f);
+    const QList<LinhaLancamento> l = BuscaLancamentos(db(), Empresa, u"SS"_s, f);
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].debito, u"1.1.1.1.1"_s);
     EXPECT_EQ(l[0].credito, u"3.1.1.1.1"_s);
@@ -95,7 +95,7 @@ TEST_P(Busca_, EstadosPelasPessoasDasNotasDaEmpresaUmaLinhaPorLancamento)
     EXPECT_EQ(e.estados, (QStringList{u"SC"_s, u"PR"_s}));
     EXPECT_EQ(e.lancamentos, 3);
 
-    const QList<LinhaBusca> sc =
+    const QList<LinhaLancamento> sc =
         BuscaPorEstado(db(), Empresa, u"SS"_s, QDate(2024, 3, 1), QDate(2024, 3, 31), u"SC"_s);
     ASSERT_EQ(sc.size(), 1); // two notes of the entry, one row
     EXPECT_EQ(sc[0].codigo, compra);

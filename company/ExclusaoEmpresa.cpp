@@ -48,7 +48,7 @@ void ExcluiDe(QSqlDatabase db, const QString& tabela, const QString& coluna, con
 // its own (rows with an empty CNPJ are not its).
 void ExcluiEstabelecimentos(QSqlDatabase db, const QString& cnpjEmpresa)
 {
-    if (cnpjEmpresa.isEmpty() || !ExisteTabela(db, QStringLiteral("filiais")))
+    if (cnpjEmpresa.isEmpty())
         return;
     const QVariantList matriz{DigitosCNPJ(cnpjEmpresa), cnpjEmpresa.left(14)};
     Recordset rs;

@@ -1,7 +1,6 @@
 #include "SelecaoEmpresa.h"
 
 #include "banco/ExecutaSQL.h"
-#include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
 #include "interface/mod_Formatacao.h"
@@ -206,11 +205,10 @@ void AplicaMudancaRegime(QSqlDatabase db, Programa programa, const EmpresaSeleca
                    {e.codigo});
         // Brevant marks the central establishment 'C'; Tervano's head office is 'M'. The
         // establishments name the company by its CNPJ's digits, or as it is stored.
-        if (ExisteTabela(db, QStringLiteral("filiais")))
-            ExecutaSQL(db,
-                       QStringLiteral("UPDATE filiais SET tipo = 'M' WHERE cnpj_matriz IN (?, ?) "
-                                      "AND tipo = 'C'"),
-                       {DigitosCNPJ(e.cnpj), e.cnpj});
+        ExecutaSQL(db,
+                   QStringLiteral("UPDATE filiais SET tipo = 'M' WHERE cnpj_matriz IN (?, ?) "
+                                  "AND tipo = 'C'"),
+                   {DigitosCNPJ(e.cnpj), e.cnpj});
     } else {
         ExecutaSQL(db,
                    QStringLiteral("UPDATE empresas SET LP = TRUE, SS = FALSE, "
@@ -249,8 +247,6 @@ void DefineContextoEmpresa(const EmpresaSelecao& e)
 
 bool FaltaTratamentoRepresentante(QSqlDatabase db, int codigo)
 {
-    if (!ExisteTabela(db, QStringLiteral("representante")))
-        return false;
     Recordset rs;
     rs.open(db, QStringLiteral("SELECT Tratamento FROM representante WHERE codigo_empresa = ?"),
             {codigo});

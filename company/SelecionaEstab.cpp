@@ -2,7 +2,6 @@
 
 #include "SelecaoEmpresa.h"
 #include "banco/ErroBanco.h"
-#include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
@@ -84,7 +83,8 @@ int SelecionaEstab(QSqlDatabase db, int codEmpresa, const QString& cnpj)
     const std::optional<int> existente = EstabelecimentoExistente(db, codEmpresa, digitos, cnpj);
     const int estabelecimento =
         existente ? *existente : InsereEstabelecimento(db, LeEmpresa(db, codEmpresa), digitos);
-    if (ExisteTabela(db, QStringLiteral("filiais")) &&
+    // A company without CNPJ digits has no establishment of its own to name it.
+    if (!digitos.isEmpty() &&
         !ExisteRegistro(db, QStringLiteral("filiais"), QStringLiteral("cnpj_matriz IN (?, ?)"),
                         {digitos, cnpj.left(14)}))
         InsereMatrizCentral(db, LeEmpresa(db, codEmpresa), digitos);

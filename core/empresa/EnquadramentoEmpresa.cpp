@@ -4,18 +4,12 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
 #include "interface/Mensagens.h"
+#include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
-
-// Amounts and percentages are compared in whole cents (hundredths), never as doubles.
-qint64 Centesimos(double valor)
-{
-    return std::llround(valor * 100.0);
-}
 
 bool RegimeTervano(Programa programa)
 {
@@ -56,8 +50,8 @@ Limites LimitesFaturamento(QSqlDatabase db)
     if (rs.eof())
         throw ErroBanco(QStringLiteral("A tabela faturamento2006 não tem os limites de "
                                        "faturamento da atividade 12."));
-    return {Centesimos(rs.field(QStringLiteral("limite_me")).toDouble()),
-            Centesimos(rs.field(QStringLiteral("limite_epp")).toDouble())};
+    return {Centavos(rs.field(QStringLiteral("limite_me")).toDouble()),
+            Centavos(rs.field(QStringLiteral("limite_epp")).toDouble())};
 }
 
 } // namespace
@@ -128,7 +122,7 @@ bool VerificaCNAEPermitido(QSqlDatabase db, int codEmpresa)
 bool VerificaParticipacoesSocios(QSqlDatabase db, int codEmpresa, double receitaAno)
 {
     const qint64 limiteEpp = LimitesFaturamento(db).epp;
-    const qint64 receita = Centesimos(receitaAno);
+    const qint64 receita = Centavos(receitaAno);
 
     Recordset socios;
     socios.open(db, QStringLiteral("SELECT cpf FROM socios WHERE codigo_empresa = ?"),
@@ -143,11 +137,10 @@ bool VerificaParticipacoesSocios(QSqlDatabase db, int codEmpresa, double receita
         qint64 soma = receita;
         bool participacaoRelevante = false;
         for (; !participacoes.eof(); participacoes.moveNext()) {
-            if (Centesimos(participacoes.field(QStringLiteral("porcentual_empresa")).toDouble()) >
-                Centesimos(10.0))
+            if (Centavos(participacoes.field(QStringLiteral("porcentual_empresa")).toDouble()) >
+                Centavos(10.0))
                 participacaoRelevante = true;
-            soma +=
-                Centesimos(participacoes.field(QStringLiteral("faturamento_empresa")).toDouble());
+            soma += Centavos(participacoes.field(QStringLiteral("faturamento_empresa")).toDouble());
         }
         if (participacaoRelevante && soma > limiteEpp)
             return false;
@@ -162,7 +155,7 @@ QString ClassificaPorteEmpresa(QSqlDatabase db, int codEmpresa, double receitaAn
                  {codEmpresa})
             .toString();
     const Limites limites = LimitesFaturamento(db);
-    const qint64 receita = Centesimos(receitaAno);
+    const qint64 receita = Centavos(receitaAno);
     if (enquadramento.contains(QStringLiteral("ME -"), Qt::CaseInsensitive))
         return receita > limites.me ? QStringLiteral("UME") : QStringLiteral("OKME");
     return receita > limites.epp ? QStringLiteral("UEPP") : QStringLiteral("OKEPP");

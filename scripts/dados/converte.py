@@ -224,6 +224,15 @@ def plano_contas(origem, destino):
     grava(destino, "RefPlanos", colunas, [[r[c] for c in colunas] for r in links])
 
 
+def cnae_tervano(origem, destino):
+    fonte = le(origem, "cnae_tervano.csv")
+    unicos(fonte, lambda r: r["subclasse"], "cnae_tervano")
+    if any(r["tervano"] not in ("I", "A") for r in fonte):
+        raise ValueError("cnae_tervano: marca fora de I/A")
+    grava(destino, "cnae_tervano", ["subclasse", "tervano"],
+          [[r["subclasse"], r["tervano"]] for r in fonte])
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--origem", type=Path, default=ORIGEM_PADRAO,
@@ -233,7 +242,7 @@ def main():
     args = p.parse_args()
     args.destino.mkdir(parents=True, exist_ok=True)
     for passo in (municipios, logradouros, cfop, cnae, cnj, dominios, faturamento2006,
-                  plano_contas):
+                  plano_contas, cnae_tervano):
         passo(args.origem, args.destino)
     return 0
 

@@ -4,17 +4,9 @@
 
 #include <QSqlDatabase>
 
-// Minimal forms of tables that other areas own (the accountant record, the chart of accounts,
-// the invoices), for tests of the services that read them. A table that exists already is kept.
+// Minimal forms of tables that other areas own (the chart of accounts, the invoices), for tests
+// of the services that read them. A table that exists already is kept.
 
-inline void CriaTabelaContabilista(QSqlDatabase db)
-{
-    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS contabilista (codigo INTEGER, "
-                                  "nome TEXT, cpf TEXT, cnpj TEXT, endereco TEXT, "
-                                  "numero INTEGER, bairro TEXT, cep TEXT)"));
-}
-
-// The chart of accounts ships with its standard rows; these tests start from an empty one.
 inline void CriaTabelaPlano(QSqlDatabase db)
 {
     ExecutaSQL(db, QStringLiteral("DELETE FROM planoLPSS"));

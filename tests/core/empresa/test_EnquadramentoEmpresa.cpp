@@ -18,10 +18,6 @@ protected:
     void SetUp() override
     {
         banco_ = std::make_unique<BancoTeste>(GetParam());
-        // Partners and holdings belong to the company records, not yet in the schema.
-        sql("CREATE TABLE IF NOT EXISTS socios (codigo_empresa INTEGER, cpf TEXT)");
-        sql("CREATE TABLE IF NOT EXISTS participacoes (codempresa INTEGER, cpf_socio TEXT, "
-            "porcentual_empresa DOUBLE PRECISION, faturamento_empresa DOUBLE PRECISION)");
         sql("DELETE FROM faturamento2006");
         sql("INSERT INTO faturamento2006 (atividade, limite_me, limite_epp) "
             "VALUES (12, 240000.00, 2400000.00)");

@@ -120,7 +120,8 @@ TEST_P(Alertas, CnpjCpfForaDe11Ou14Caracteres)
 
 TEST_P(Alertas, ContabilistaSemEndereco)
 {
-    CriaTabelaContabilista(banco.db());
+    // The shipped row 1 makes way for the cases' rows.
+    ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM contabilista"));
     struct Caso {
         int codigo;
         const char* coluna;
@@ -291,9 +292,8 @@ protected:
                    QStringLiteral("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa) "
                                   "VALUES ('P9', 'PRODUTO P9', ?)"),
                    {Empresa});
-        CriaTabelaContabilista(ConexaoBanco);
-        ExecutaSQL(ConexaoBanco, QStringLiteral("INSERT INTO contabilista (codigo, nome) "
-                                                "VALUES (1, 'CONTADOR')"));
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("UPDATE contabilista SET nome = 'CONTADOR' WHERE codigo = 1"));
         for (const char* nome : {"frmCadPessoaLF", "frmCadProdutos", "frmContabilista"})
             RegistraCadastro(QString::fromLatin1(nome));
         CadastroFalso::abertos.clear();

@@ -23,23 +23,33 @@ QString SenhaDaInstalacao()
 
 } // namespace
 
+bool AdministradorSemSenha(QSqlDatabase db)
+{
+    return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM operadores WHERE codigo = 1 AND "
+                                       "(senha IS NULL OR senha = '')"))
+               .toInt() > 0;
+}
+
+bool DefineSenhaInicialAdmin(QSqlDatabase db, const QString& senha)
+{
+    // A second PC setting it at the same moment keeps the first one's password.
+    return ExecutaSQL(db,
+                      QStringLiteral("UPDATE operadores SET senha = ? WHERE codigo = 1 AND "
+                                     "(senha IS NULL OR senha = '')"),
+                      {GeraHashSenha(senha)})
+               .numRowsAffected() > 0;
+}
+
 void AplicaSenhaInicialAdmin(QSqlDatabase db)
 {
-    // Null without the operator's row, 0 while he has no password, 1 once he has one.
-    const QVariant temSenha = ValorSQL(
-        db, QStringLiteral("SELECT CASE WHEN senha IS NULL THEN 0 ELSE 1 END FROM operadores "
-                           "WHERE codigo = 1"));
-    if (temSenha.isNull())
+    // No row for the administrator: nothing to do.
+    if (ValorSQL(db, QStringLiteral("SELECT codigo FROM operadores WHERE codigo = 1")).isNull())
         return;
-    if (temSenha.toInt() == 0) {
+    if (AdministradorSemSenha(db)) {
         const QString senha = SenhaDaInstalacao();
         if (senha.isEmpty())
             return;
-        // A second PC opening the database at the same moment keeps the first one's password.
-        ExecutaSQL(
-            db,
-            QStringLiteral("UPDATE operadores SET senha = ? WHERE codigo = 1 AND senha IS NULL"),
-            {GeraHashSenha(senha)});
+        DefineSenhaInicialAdmin(db, senha);
     }
     if (!LeIni(Secao, Chave, ArquivoInstalacao()).isEmpty())
         GravaIni(Secao, Chave, QString(), ArquivoInstalacao());

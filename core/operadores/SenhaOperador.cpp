@@ -79,3 +79,18 @@ bool SenhaEmClaro(const QString& hashGuardado)
 {
     return !hashGuardado.isEmpty() && !EhHash(hashGuardado);
 }
+
+std::optional<RecusaSenhaNova> RecusaSenha(const QString& senha, const QString& confirmacao)
+{
+    if (senha.isEmpty())
+        return RecusaSenhaNova{QStringLiteral("Por favor, informe a senha do usuário."),
+                               CaixaSenha::Senha};
+    if (confirmacao.isEmpty())
+        return RecusaSenhaNova{
+            QStringLiteral("Por favor, informe a confirmação da senha do usuário."),
+            CaixaSenha::Confirmacao};
+    if (senha != confirmacao)
+        return RecusaSenhaNova{QStringLiteral("A senha e sua confirmação não são idênticas."),
+                               CaixaSenha::Senha};
+    return std::nullopt;
+}

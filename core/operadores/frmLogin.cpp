@@ -2,9 +2,12 @@
 #include "interface/ControlesNomeados.h"
 
 #include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
 #include "interface/MascaraTexto.h"
 #include "interface/Mensagens.h"
 #include "operadores/Operadores.h"
+#include "operadores/SenhaInicialAdmin.h"
+#include "operadores/SenhaOperador.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QCheckBox>
@@ -33,6 +36,8 @@ frmLogin::frmLogin(QWidget* parent)
       txtUsuario(new QLineEdit),
       lblSenha(Rotulo(QStringLiteral("lblSenha"), QStringLiteral("Senha"))),
       txtSenha(new QLineEdit),
+      lblSenha1(Rotulo(QStringLiteral("lblSenha1"), QStringLiteral("Confirmação"))),
+      txtSenha1(new QLineEdit),
       chkLogar(new QCheckBox(QStringLiteral("Conectar automaticamente da próxima vez"))),
       cmdConectar(new QPushButton(QStringLiteral("&Conectar"))),
       cmdCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
@@ -47,8 +52,14 @@ frmLogin::frmLogin(QWidget* parent)
     txtSenha->setObjectName(QStringLiteral("txtSenha"));
     txtSenha->setMaxLength(10);
     txtSenha->setEchoMode(QLineEdit::Password);
+    txtSenha1->setObjectName(QStringLiteral("txtSenha1"));
+    txtSenha1->setMaxLength(10);
+    txtSenha1->setEchoMode(QLineEdit::Password);
+    lblSenha1->setVisible(false);
+    txtSenha1->setVisible(false);
     AplicaMascaraTexto(txtUsuario);
     AplicaMascaraTexto(txtSenha);
+    AplicaMascaraTexto(txtSenha1);
     chkLogar->setObjectName(QStringLiteral("chkLogar"));
     cmdConectar->setObjectName(QStringLiteral("cmdConectar"));
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
@@ -69,7 +80,9 @@ frmLogin::frmLogin(QWidget* parent)
     campos->addWidget(txtUsuario, 0, 1);
     campos->addWidget(lblSenha, 1, 0);
     campos->addWidget(txtSenha, 1, 1);
-    campos->addWidget(chkLogar, 2, 1);
+    campos->addWidget(lblSenha1, 2, 0);
+    campos->addWidget(txtSenha1, 2, 1);
+    campos->addWidget(chkLogar, 3, 1);
 
     auto* itcSeparador1 = new QFrame;
     itcSeparador1->setObjectName(QStringLiteral("itcSeparador1"));
@@ -88,19 +101,48 @@ frmLogin::frmLogin(QWidget* parent)
     layout->addLayout(botoes);
 
     setTabOrder(txtUsuario, txtSenha);
-    setTabOrder(txtSenha, chkLogar);
+    setTabOrder(txtSenha, txtSenha1);
+    setTabOrder(txtSenha1, chkLogar);
     setTabOrder(chkLogar, cmdConectar);
     setTabOrder(cmdConectar, cmdCancelar);
 
     connect(txtUsuario, &QLineEdit::returnPressed, this, &frmLogin::enterUsuario);
     connect(txtSenha, &QLineEdit::returnPressed, this, &frmLogin::enterSenha);
+    connect(txtSenha1, &QLineEdit::returnPressed, this, &frmLogin::conecta);
     connect(cmdConectar, &QPushButton::clicked, this, &frmLogin::conecta);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmLogin::reject);
 }
 
+void frmLogin::aoCarregar()
+{
+    QString administrador;
+    try {
+        primeiraSenha_ = AdministradorSemSenha(ConexaoBanco);
+        if (primeiraSenha_)
+            administrador =
+                ValorSQL(ConexaoBanco,
+                         QStringLiteral("SELECT identificacao FROM operadores WHERE codigo = 1"))
+                    .toString();
+    } catch (const ErroBanco&) {
+        // The ordinary login reports what the database answers.
+        primeiraSenha_ = false;
+    }
+    if (!primeiraSenha_)
+        return;
+    lblSubTitulo->setText(QStringLiteral("Primeiro acesso: defina a senha do administrador"));
+    txtUsuario->setText(administrador);
+    txtUsuario->setEnabled(false);
+    lblSenha->setText(QStringLiteral("Nova senha"));
+    lblSenha1->setVisible(true);
+    txtSenha1->setVisible(true);
+}
+
 void frmLogin::aoAtivar()
 {
-    txtUsuario->setFocus();
+    if (primeiraSenha_)
+        txtSenha->setFocus();
+    else
+        txtUsuario->setFocus();
 }
 
 void frmLogin::enterUsuario()
@@ -111,13 +153,32 @@ void frmLogin::enterUsuario()
 
 void frmLogin::enterSenha()
 {
-    if (!txtUsuario->text().isEmpty())
+    if (primeiraSenha_)
+        txtSenha1->setFocus();
+    else if (!txtUsuario->text().isEmpty())
         conecta();
+}
+
+bool frmLogin::definePrimeiraSenha()
+{
+    if (const auto r = RecusaSenha(txtSenha->text(), txtSenha1->text())) {
+        Mensagem(r->mensagem, BotoesMensagem::Ok, IconeMensagem::Exclamacao,
+                 QStringLiteral("Aviso"));
+        (r->caixa == CaixaSenha::Senha ? txtSenha : txtSenha1)->setFocus();
+        return false;
+    }
+    // Another PC may have set it since the dialog opened: its password then holds, and the
+    // login below checks the typed one against it.
+    DefineSenhaInicialAdmin(ConexaoBanco, txtSenha->text());
+    primeiraSenha_ = false;
+    return true;
 }
 
 void frmLogin::conecta()
 {
     try {
+        if (primeiraSenha_ && !definePrimeiraSenha())
+            return;
         const Login login = VerificaLogin(ConexaoBanco, txtUsuario->text(), txtSenha->text());
         switch (login.resultado) {
         case ResultadoLogin::UsuarioDesconhecido:

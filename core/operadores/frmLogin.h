@@ -9,7 +9,9 @@ class QPushButton;
 
 // The login dialog, run with exec(). On success the operator becomes the one of this run
 // (CodUsuarioAtual, NomeUsuarioAtual) and, when chkLogar is ticked, the remembered one of
-// quillon.ini; on cancel nothing changes. Any number of attempts.
+// quillon.ini; on cancel nothing changes. Any number of attempts. While the administrator has
+// no password (a new installation), the dialog asks for his first one twice, with the operators
+// register's checks, stores its hash and logs him in.
 class frmLogin : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
     QLineEdit* txtUsuario;
     QLabel* lblSenha;
     QLineEdit* txtSenha;
+    QLabel* lblSenha1;
+    QLineEdit* txtSenha1;
     QCheckBox* chkLogar;
     QPushButton* cmdConectar;
     QPushButton* cmdCancelar;
@@ -30,10 +34,15 @@ Q_SIGNALS:
     void painelStatus(const QString& texto);
 
 protected:
+    void aoCarregar() override;
     void aoAtivar() override;
 
 private:
     void enterUsuario();
     void enterSenha();
     void conecta();
+    // The first password: false, after the register's message, when it is refused.
+    bool definePrimeiraSenha();
+
+    bool primeiraSenha_ = false;
 };

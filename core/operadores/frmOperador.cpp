@@ -5,6 +5,7 @@
 #include "interface/MascaraTexto.h"
 #include "interface/Mensagens.h"
 #include "operadores/Operadores.h"
+#include "operadores/SenhaOperador.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
@@ -355,17 +356,9 @@ void frmOperador::salvar()
             return recusa(emUso, txtIdentidade);
         const bool mantemSenha =
             codigo != 0 && txtSenha->text().isEmpty() && txtSenha1->text().isEmpty();
-        if (!mantemSenha) {
-            if (txtSenha->text().isEmpty())
-                return recusa(QStringLiteral("Por favor, informe a senha do usuário."), txtSenha);
-            if (txtSenha1->text().isEmpty())
-                return recusa(
-                    QStringLiteral("Por favor, informe a confirmação da senha do usuário."),
-                    txtSenha1);
-            if (txtSenha->text() != txtSenha1->text())
-                return recusa(QStringLiteral("A senha e sua confirmação não são idênticas."),
-                              txtSenha);
-        }
+        if (!mantemSenha)
+            if (const auto r = RecusaSenha(txtSenha->text(), txtSenha1->text()))
+                return recusa(r->mensagem, r->caixa == CaixaSenha::Senha ? txtSenha : txtSenha1);
         const Operador op{codigo, txtIdentidade->text(), txtNome->text(), chkBloquear->isChecked()};
         // Another PC may have taken the identification since the check above.
         if (GravaOperador(ConexaoBanco, op, mantemSenha ? QString() : txtSenha->text()) == 0)

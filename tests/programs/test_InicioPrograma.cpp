@@ -56,6 +56,8 @@ TEST_P(StartUp, LoginOfTheRememberedOperatorOrByTheDialog)
 {
     const CasoLogin& c = GetParam();
     GravaIniPadrao();
+    // The administrator has set his first password already.
+    AlteraSenhaOperador(banco.db(), 1, QStringLiteral("ADMSENHA"));
     const int joao = GravaOperador(
         banco.db(), {0, QStringLiteral("JOAO"), QStringLiteral("JOAO DA SILVA"), false},
         QStringLiteral("SENHA1"));

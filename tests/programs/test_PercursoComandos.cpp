@@ -1,7 +1,6 @@
 #include "ApoioPrincipal.h"
 #include "InicioPrograma.h"
 #include "PercursoComandos.h"
-#include "operadores/Operadores.h"
 #include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
@@ -120,16 +119,15 @@ protected:
         NomeEmpresaAtual.clear();
     }
 
-    // Start-up as the program runs it, logging in as the administrator.
+    // Start-up as the program runs it on a new installation: the administrator sets his first
+    // password in the login dialog and logs in.
     void entra(Programa programa)
     {
-        AlteraSenhaOperador(banco.db(), 1, SenhaAdmin);
         FechaModais login([](QWidget* w) {
             if (w->objectName() != QStringLiteral("frmLogin"))
                 return false;
-            w->findChild<QLineEdit*>(QStringLiteral("txtUsuario"))
-                ->setText(QStringLiteral("ADMIN"));
             w->findChild<QLineEdit*>(QStringLiteral("txtSenha"))->setText(SenhaAdmin);
+            w->findChild<QLineEdit*>(QStringLiteral("txtSenha1"))->setText(SenhaAdmin);
             w->findChild<QPushButton*>(QStringLiteral("cmdConectar"))->click();
             return true;
         });

@@ -192,4 +192,89 @@ TEST_P(Login, CaixaMarcadaLembraOOperadorParaOProximoInicio)
 INSTANTIATE_TEST_SUITE_P(Motores, Login, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& i) { return NomeMotor(i.param).toStdString(); });
 
+// A new installation: the administrator has no password, and the dialog asks for his first.
+class PrimeiraSenha : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    PrimeiraSenha() : FormularioTeste(GetParam()) { GravaIniPadrao(); }
+    ~PrimeiraSenha() override
+    {
+        CodUsuarioAtual = 0;
+        NomeUsuarioAtual.clear();
+    }
+
+    QString guardada()
+    {
+        return ValorSQL(banco.db(), QStringLiteral("SELECT senha FROM operadores WHERE codigo = 1"))
+            .toString();
+    }
+};
+
+TEST_P(PrimeiraSenha, PedidaDuasVezesComAsRegrasDoCadastroEGuardadaComoHash)
+{
+    ASSERT_TRUE(guardada().isEmpty());
+    frmLogin dlg;
+    dlg.show();
+    dlg.activateWindow();
+    ProcessaEventos();
+    auto* usuario = Filho<QLineEdit>(&dlg, QStringLiteral("txtUsuario"));
+    auto* senha = Filho<QLineEdit>(&dlg, QStringLiteral("txtSenha"));
+    auto* confirmacao = Filho<QLineEdit>(&dlg, QStringLiteral("txtSenha1"));
+    EXPECT_EQ(usuario->text(), QStringLiteral("admin"));
+    EXPECT_FALSE(usuario->isEnabled());
+    EXPECT_TRUE(confirmacao->isVisible());
+    EXPECT_EQ(dlg.focusWidget(), senha);
+
+    struct Caso {
+        const char* senha;
+        const char* confirmacao;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"", "", "Por favor, informe a senha do usuário.", "txtSenha"},
+        {"", "nova1", "Por favor, informe a senha do usuário.", "txtSenha"},
+        {"nova1", "", "Por favor, informe a confirmação da senha do usuário.", "txtSenha1"},
+        {"nova1", "nova2", "A senha e sua confirmação não são idênticas.", "txtSenha"},
+    };
+    for (const Caso& c : casos) {
+        senha->clear();
+        QTest::keyClicks(senha, QString::fromUtf8(c.senha));
+        confirmacao->clear();
+        QTest::keyClicks(confirmacao, QString::fromUtf8(c.confirmacao));
+        Filho<QPushButton>(&dlg, QStringLiteral("cmdConectar"))->click();
+        ASSERT_FALSE(mensagens.mostradas().isEmpty());
+        EXPECT_EQ(mensagens.mostradas().last().texto, QString::fromUtf8(c.mensagem))
+            << c.senha << "/" << c.confirmacao;
+        EXPECT_EQ(dlg.focusWidget()->objectName(), QString::fromUtf8(c.foco)) << c.senha;
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(guardada().isEmpty()) << "nothing stored";
+        EXPECT_EQ(CodUsuarioAtual, 0);
+    }
+
+    // Enter in the password box goes to the confirmation; Enter there logs in.
+    senha->clear();
+    QTest::keyClicks(senha, QStringLiteral("nova1"));
+    QTest::keyClick(senha, Qt::Key_Return);
+    EXPECT_EQ(dlg.focusWidget(), confirmacao);
+    confirmacao->clear();
+    QTest::keyClicks(confirmacao, QStringLiteral("nova1"));
+    QTest::keyClick(confirmacao, Qt::Key_Return);
+    EXPECT_EQ(mensagens.mostradas().size(), 4);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(CodUsuarioAtual, 1);
+    EXPECT_FALSE(SenhaEmClaro(guardada()));
+    EXPECT_TRUE(ConfereSenha(QStringLiteral("NOVA1"), guardada()));
+
+    // The next start asks for that password as usual.
+    frmLogin outro;
+    outro.show();
+    ProcessaEventos();
+    EXPECT_FALSE(Filho<QLineEdit>(&outro, QStringLiteral("txtSenha1"))->isVisible());
+    EXPECT_TRUE(Filho<QLineEdit>(&outro, QStringLiteral("txtUsuario"))->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, PrimeiraSenha, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });
+
 } // namespace

@@ -84,6 +84,9 @@ std::optional<QList<TaxaSelic>> LeTaxasSelic(const QString& texto)
 
 bool BaixaAtualizaIni()
 {
+    // No update address set: nothing to ask for.
+    if (EnderecoSite.trimmed().isEmpty())
+        return false;
     return BaixaTextoURL(EnderecoSite + QStringLiteral("/atualiza.ini"));
 }
 

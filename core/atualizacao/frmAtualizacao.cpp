@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 #include <exception>
@@ -61,10 +62,21 @@ ControlesAtualizacao frmAtualizacao::controles() const
     return {{lblProgresso, lblProgresso1, prbProgresso}, lblEmpresa};
 }
 
+void frmAtualizacao::aoCarregar()
+{
+    // A window opened right after this one (company selection) may take the activation first:
+    // the refresh then runs once the window is shown, without waiting to be activated.
+    QTimer::singleShot(0, this, &frmAtualizacao::atualizaEFecha);
+}
+
 void frmAtualizacao::aoAtivar()
 {
-    // Only the first activation refreshes: the download lets events run, and the window may
-    // be activated again meanwhile.
+    atualizaEFecha();
+}
+
+void frmAtualizacao::atualizaEFecha()
+{
+    // Only once: the download lets events run, and the window may be activated meanwhile.
     if (atualizou_)
         return;
     atualizou_ = true;

@@ -6,8 +6,9 @@
 class QLabel;
 class QProgressBar;
 
-// The update window. Shown at start-up, its first activation refreshes table selic from the
-// update server and closes the window. Its progress controls also serve the procedures of the
+// The update window. Shown at start-up, it refreshes table selic from the update server once,
+// at its first activation or as soon as it is shown, and closes; with no update address, no
+// server or a time-out it closes at once. Its progress controls also serve the procedures of the
 // update server that no command reaches: the self-update, the CNAE reload and the UPF row.
 class frmAtualizacao : public Formulario {
     Q_OBJECT
@@ -37,9 +38,11 @@ public:
     ControlesAtualizacao controles() const;
 
 protected:
+    void aoCarregar() override;
     void aoAtivar() override;
 
 private:
+    void atualizaEFecha();
     // Runs a step on ConexaoBanco, showing what failed in a message.
     template <class Passo> void Executa(const QString& falha, Passo passo);
 

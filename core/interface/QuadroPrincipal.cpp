@@ -141,6 +141,8 @@ void MostraJanela(QWidget* janela, bool modal)
     QuadroPrincipal* quadro = QuadroPrincipal::atual();
     if (!modal && quadro) {
         QMdiSubWindow* sub = quadro->areaJanelas->addSubWindow(janela);
+        // A window that closes itself takes its frame with it.
+        QObject::connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
         sub->show();
         return;
     }

@@ -132,11 +132,18 @@ protected:
             return true;
         });
         principal = Main(programa);
+        // Twice: a closed window's frame goes after the window itself.
+        ProcessaEventos();
         ProcessaEventos();
         for (const QString& falha : login.falhas)
             ADD_FAILURE() << "start-up: " << falha.toStdString();
         ASSERT_FALSE(principal.isNull()) << "the administrator could not log in";
         ASSERT_EQ(CodUsuarioAtual, 1);
+        // The update window, with no update address, has ended with its frame.
+        for (const QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            EXPECT_TRUE(sub->widget() &&
+                        sub->widget()->objectName() != QStringLiteral("frmAtualizacao"))
+                << "start-up left the update window open";
     }
 
     // Chooses the model company in the selection window that start-up opened, when there is one.

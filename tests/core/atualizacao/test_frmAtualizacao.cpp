@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <memory>
 
@@ -94,6 +97,30 @@ TEST_P(Atualizacao, DownloadFalhoFechaSemMensagem)
     EXPECT_EQ(selic(), selicAntes);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// Company selection opens in the main window's area right after the window and takes the
+// activation; with no address or no server the window still ends at once, without a message.
+TEST_P(Atualizacao, SemEnderecoOuServidorFechaLogoMesmoSemSerAtivada)
+{
+    const QString semServidor = QStringLiteral("http://127.0.0.1:1");
+    for (const QString& endereco :
+         {QString(), semServidor, servidor_->url(QStringLiteral("/bom"))}) {
+        SCOPED_TRACE(endereco.toStdString());
+        QMdiArea area;
+        area.show();
+        area.activateWindow();
+        ProcessaEventos();
+        EnderecoSite = endereco;
+        QPointer<frmAtualizacao> nova = new frmAtualizacao;
+        nova->setAttribute(Qt::WA_DeleteOnClose);
+        area.addSubWindow(nova)->show();
+        area.addSubWindow(new QWidget)->show();
+        ProcessaEventos();
+        EXPECT_TRUE(nova.isNull());
+        EXPECT_TRUE(mensagens.textos().isEmpty());
+    }
+    EXPECT_EQ(selic(), QStringLiteral("12/2024=0.93 1/2025=1.01"));
 }
 
 TEST_P(Atualizacao, FalhaAoGravarEMostradaESelicFica)

@@ -140,6 +140,7 @@ QTreeWidgetItem* ItemDoNo(const NoPlano& no)
     auto* item = new QTreeWidgetItem(QStringList{no.texto});
     item->setData(0, PapelChaveNo, no.chave);
     item->setData(0, PapelCodigoPlano, no.codigo);
+    item->setData(0, PapelEmpresaPlano, no.empresa);
     if (no.cor == CorNoPlano::Propria)
         item->setForeground(0, CorContaPropria);
     else if (no.cor == CorNoPlano::Referenciada)

@@ -60,11 +60,13 @@ QVector<NoPlano> LeContasMaisUtilizadas(QSqlDatabase db, const RegimePlano& regi
 
 // What a tree item holds besides its text.
 inline constexpr int PapelCodigoPlano = Qt::UserRole + 3;
+inline constexpr int PapelEmpresaPlano = Qt::UserRole + 4;
 
 QString ChaveDoItem(const QTreeWidgetItem* item);
 int CodigoDoItem(const QTreeWidgetItem* item);
 
-// A tree item for a node: text, key, Codigo and colour; groups are expanded once in the tree.
+// A tree item for a node: text, key, Codigo, the row's company and colour; groups are expanded once
+// in the tree.
 QTreeWidgetItem* ItemDoNo(const NoPlano& no);
 
 // Clears the tree and fills it with the nodes (parents before children), groups expanded.

@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasPlano.h"
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmBackupGera.h"
 #include "backup/frmBackupRest.h"
@@ -39,6 +40,7 @@ template <class Janela> void Registra(const QString& nome)
 
 void RegistraJanelasDoSistema()
 {
+    RegistraJanelasPlano();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

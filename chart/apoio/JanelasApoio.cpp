@@ -1,0 +1,51 @@
+#include "apoio/JanelasApoio.h"
+
+#include "banco/ErroBanco.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmManualVideo.h"
+#include "programa/AbreEndereco.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QVariant>
+
+void AbreImpressao(const QString& nome, QWidget* origem, const QList<QStringList>& linhas,
+                   bool modal, const QString& tipoImpressao)
+{
+    QWidget* janela = CriaJanela(nome, origem);
+    if (!janela) {
+        AvisaFuncaoIndisponivel();
+        return;
+    }
+    janela->setProperty(PropriedadeLinhasImpressao, QVariant::fromValue(linhas));
+    if (!tipoImpressao.isEmpty())
+        if (auto* tipo = janela->findChild<QLabel*>(QStringLiteral("lblTipoImpressao")))
+            tipo->setText(tipoImpressao);
+    MostraJanela(janela, modal);
+}
+
+void AbreAjudaVideo(const QString& assunto, QWidget* origem)
+{
+    if (!QFile::exists(PaginaLocalVideo(assunto))) {
+        AbreEndereco(EnderecoVideo(assunto));
+        return;
+    }
+    QWidget* janela = CriaJanela(QStringLiteral("frmManualVideo"), origem);
+    auto* video = qobject_cast<frmManualVideo*>(janela);
+    if (!video) {
+        delete janela;
+        AvisaFuncaoIndisponivel();
+        return;
+    }
+    video->lblNomeVideo->setText(assunto);
+    MostraJanela(video, true);
+}
+
+void MensagemErroBanco(const ErroBanco& erro)
+{
+    Mensagem(QStringLiteral("Erro no banco de dados: ") + erro.descricao(), BotoesMensagem::Ok,
+             IconeMensagem::Critico, QStringLiteral("Aviso"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QPushButton;
+class QTreeWidget;
+
+// The accounts that no entry uses, over the whole chart, with their print.
+class frmContasInutilizadas : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmContasInutilizadas(QWidget* parent = nullptr);
+
+    QTreeWidget* lvwContas;
+    QPushButton* cmdImprimir;
+
+protected:
+    void aoCarregar() override;
+};

@@ -1,0 +1,71 @@
+#include "historicos/Historicos.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+ConflitoHistorico Conflito(QSqlDatabase db, int codigo, const QString& identificacao,
+                           const QString& descricao)
+{
+    const auto usado = [&](const QString& coluna, const QString& texto) {
+        return ExisteRegistro(db, QStringLiteral("historico"),
+                              QStringLiteral("UPPER(%1) = UPPER(?) AND codigo <> ?").arg(coluna),
+                              {texto, codigo});
+    };
+    if (usado(QStringLiteral("identificacao"), identificacao))
+        return ConflitoHistorico::Abreviacao;
+    if (usado(QStringLiteral("descricao"), descricao))
+        return ConflitoHistorico::Descricao;
+    return ConflitoHistorico::Nenhum;
+}
+
+} // namespace
+
+QVector<Historico> LeHistoricos(QSqlDatabase db)
+{
+    QVector<Historico> lista;
+    QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT codigo, identificacao, descricao FROM "
+                                                "historico ORDER BY identificacao, codigo"));
+    while (q.next())
+        lista.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return lista;
+}
+
+ConflitoHistorico GravaHistorico(QSqlDatabase db, int codigo, const QString& identificacao,
+                                 const QString& descricao)
+{
+    try {
+        Transacao t(db);
+        const ConflitoHistorico c = Conflito(db, codigo, identificacao, descricao);
+        if (c != ConflitoHistorico::Nenhum)
+            return c;
+        if (codigo == 0)
+            ExecutaSQL(db,
+                       QStringLiteral("INSERT INTO historico (identificacao, descricao) "
+                                      "VALUES (?, ?)"),
+                       {identificacao, descricao});
+        else
+            ExecutaSQL(db,
+                       QStringLiteral("UPDATE historico SET identificacao = ?, descricao = ? "
+                                      "WHERE codigo = ?"),
+                       {identificacao, descricao, codigo});
+        t.confirma();
+        return ConflitoHistorico::Nenhum;
+    } catch (const ErroBanco&) {
+        // Another PC stored the same abbreviation or text in the meantime.
+        const ConflitoHistorico c = Conflito(db, codigo, identificacao, descricao);
+        if (c == ConflitoHistorico::Nenhum)
+            throw;
+        return c;
+    }
+}
+
+void ExcluiHistorico(QSqlDatabase db, int codigo)
+{
+    ExecutaSQL(db, QStringLiteral("DELETE FROM historico WHERE codigo = ?"), {codigo});
+}

@@ -1,0 +1,151 @@
+#include "plano/OperacoesPlano.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// The rows of the company's chart with the first k numbers of n.
+CondicaoPlano RamoPlano(const ChartEmpresa& p, const NiveisConta& n, int k)
+{
+    CondicaoPlano c = CondicaoPlanoEmpresa(p.regime, p.variante, p.empresa);
+    for (int i = 0; i < k; ++i) {
+        c.sql += QStringLiteral(" AND N%1 = ?").arg(i + 1);
+        c.valores << n[i];
+    }
+    return c;
+}
+
+std::optional<int> Maximo(QSqlDatabase db, const QString& coluna, const CondicaoPlano& c)
+{
+    const QVariant v = ValorSQL(
+        db, QStringLiteral("SELECT MAX(%1) FROM planoLPSS WHERE ").arg(coluna) + c.sql, c.valores);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+int ProximaContaLivre(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& grupo)
+{
+    const CondicaoPlano c = RamoPlano(p, grupo, 4);
+    QSet<int> usados;
+    QSqlQuery q =
+        ExecutaSQL(db, QStringLiteral("SELECT N5 FROM planoLPSS WHERE ") + c.sql, c.valores);
+    while (q.next())
+        usados.insert(q.value(0).toInt());
+    int n5 = 1;
+    while (usados.contains(n5))
+        ++n5;
+    return n5;
+}
+
+int InsereLinha(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& n,
+                const QString& descricao, const TributosConta& t)
+{
+    const MarcasNovaConta m = MarcasNovaLinha(p.regime, p.variante);
+    QStringList colunas{
+        QStringLiteral("codempresa"), QStringLiteral("N1"),     QStringLiteral("N2"),
+        QStringLiteral("N3"),         QStringLiteral("N4"),     QStringLiteral("N5"),
+        QStringLiteral("Descricao"),  QStringLiteral("Anexo"),  QStringLiteral("IRPJ"),
+        QStringLiteral("CSSL"),       QStringLiteral("COFINS"), QStringLiteral("PIS"),
+        QStringLiteral("INSS"),       QStringLiteral("ICMS"),   QStringLiteral("IPI"),
+        QStringLiteral("ISS"),        QStringLiteral("NUso")};
+    QVariantList valores{p.empresa, n[0],    n[1],   n[2],   n[3],     n[4],
+                         descricao, t.anexo, t.irpj, t.cssl, t.cofins, t.pis,
+                         t.inss,    t.icms,  t.ipi,  t.iss,  -1};
+    colunas << m.colunas;
+    valores << m.valores;
+    QStringList marcas;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
+    QSqlQuery q =
+        ExecutaSQL(db,
+                   QStringLiteral("INSERT INTO planoLPSS (%1) VALUES (%2) RETURNING Codigo")
+                       .arg(colunas.join(u','), marcas.join(u',')),
+                   valores);
+    q.next();
+    return q.value(0).toInt();
+}
+
+} // namespace
+
+std::optional<LinhaPlano> LeLinhaPlano(QSqlDatabase db, int codigo)
+{
+    QSqlQuery q =
+        ExecutaSQL(db,
+                   QStringLiteral("SELECT Codigo, codempresa, N1, N2, N3, N4, N5, "
+                                  "Descricao, Modificado FROM planoLPSS WHERE Codigo = ?"),
+                   {codigo});
+    if (!q.next())
+        return std::nullopt;
+    LinhaPlano l;
+    l.codigo = q.value(0).toInt();
+    l.empresa = q.value(1).toInt();
+    for (int i = 0; i < 5; ++i)
+        l.niveis[i] = q.value(2 + i).toInt();
+    l.descricao = q.value(7).toString();
+    l.modificado = q.value(8).toBool();
+    return l;
+}
+
+LinhaPlano IncluiContaPlano(QSqlDatabase db, const ChartEmpresa& plano, const NiveisConta& pai,
+                            const QString& descricao)
+{
+    Transacao t(db);
+    BloqueiaTabelaParaCodigo(db, QStringLiteral("planoLPSS"));
+    NiveisConta n = pai;
+    if (n[3] != 0)
+        n[4] = ProximaContaLivre(db, plano, n);
+    else
+        n[3] = Maximo(db, QStringLiteral("N4"), RamoPlano(plano, n, 3)).value_or(0) + 1;
+    TributosConta tributos;
+    if (!plano.regime.presumido && n[0] == 3 && n[1] == 2)
+        tributos = DefineAnexoTributosConta(n[2], n[3]);
+    LinhaPlano linha;
+    linha.codigo = InsereLinha(db, plano, n, descricao, tributos);
+    linha.empresa = plano.empresa;
+    linha.niveis = n;
+    linha.descricao = descricao;
+    t.confirma();
+    return linha;
+}
+
+bool ExisteGrupoPlano(QSqlDatabase db, const ChartEmpresa& plano, const NiveisConta& n)
+{
+    CondicaoPlano c = RamoPlano(plano, n, 4);
+    return ExisteRegistro(db, QStringLiteral("planoLPSS"), c.sql + QStringLiteral(" AND N5 = 0"),
+                          c.valores);
+}
+
+int CopiaContaNoGrupo(QSqlDatabase db, const ChartEmpresa& destino, const NiveisConta& n,
+                      const QString& descricao)
+{
+    Transacao t(db);
+    BloqueiaTabelaParaCodigo(db, QStringLiteral("planoLPSS"));
+    NiveisConta nova = n;
+    nova[4] = Maximo(db, QStringLiteral("N5"), RamoPlano(destino, n, 4)).value_or(0) + 1;
+    const int codigo = InsereLinha(db, destino, nova, descricao, {});
+    t.confirma();
+    return codigo;
+}
+
+std::optional<GrupoCriado> CopiaContaComGrupoNovo(QSqlDatabase db, const ChartEmpresa& destino,
+                                                  const NiveisConta& n, const QString& descricao)
+{
+    Transacao t(db);
+    BloqueiaTabelaParaCodigo(db, QStringLiteral("planoLPSS"));
+    const std::optional<int> maximo = Maximo(db, QStringLiteral("N4"), RamoPlano(destino, n, 3));
+    if (!maximo)
+        return std::nullopt;
+    GrupoCriado g;
+    g.n4 = *maximo + 1;
+    InsereLinha(db, destino, {n[0], n[1], n[2], g.n4, 0}, descricao, {});
+    g.codigoConta = InsereLinha(db, destino, {n[0], n[1], n[2], g.n4, 1}, descricao, {});
+    t.confirma();
+    return g;
+}

@@ -1,0 +1,211 @@
+#include "seletores/frmSeletorPlano.h"
+
+#include "apoio/JanelasApoio.h"
+#include "banco/ErroBanco.h"
+#include "banco/mod_FuncsSQL.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "plano/ArvorePlano.h"
+#include "plano/MensagensPlano.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TwipsPixel = 15;
+
+const QStringList& Protegidas()
+{
+    static const QStringList c{QStringLiteral("4.1.1.1.6"), QStringLiteral("2.4.6.1.1")};
+    return c;
+}
+
+struct Membro {
+    const char16_t* nome;
+    bool caixa;      // refuses the cash account too
+    bool descarrega; // closes after a choice
+    int tervano[4];
+    int presumido[4]; // all 0: not in Brevant and Orlumo
+};
+
+// Client area and heights of the chart tree and of the most-used list, in twips.
+constexpr Membro Membros[] = {
+    {u"frmPlanoDAlt", false, true, {8775, 7815, 3975, 2655}, {8775, 8175, 3975, 3135}},
+    {u"frmPlanoCAlt", false, true, {8955, 8115, 3975, 3015}, {8775, 8070, 3975, 3135}},
+    {u"frmPlanoD", false, false, {11745, 7545, 3855, 2655}, {11835, 7275, 3495, 2895}},
+    {u"frmPlanoC", false, false, {12330, 7260, 3255, 3015}, {12465, 7305, 3375, 3015}},
+    {u"frmPlano1", true, false, {10755, 7395, 3615, 2775}, {10800, 7395, 3735, 2775}},
+    {u"frmPlano2", false, false, {8910, 8070, 3975, 3015}, {8775, 8295, 3975, 3135}},
+    {u"frmPlanoDash", true, true, {10575, 7230, 3615, 2775}, {0, 0, 0, 0}},
+};
+
+void MensagemGrupo()
+{
+    Mensagem(QStringLiteral("Este código pertence a um grupo de contas, e não a uma conta.\r"
+                            "Selecione a conta adequada."),
+             BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+}
+
+} // namespace
+
+QStringList NomesSeletoresPlano(Programa programa)
+{
+    QStringList nomes;
+    for (const Membro& m : Membros)
+        if (programa == Programa::Tervano || m.presumido[0] != 0)
+            nomes << QString::fromUtf16(m.nome);
+    return nomes;
+}
+
+std::optional<ConfiguracaoSeletor> ConfiguracaoDoSeletor(const QString& nome, Programa programa)
+{
+    const bool presumido = programa != Programa::Tervano;
+    for (const Membro& m : Membros) {
+        if (QString::fromUtf16(m.nome) != nome)
+            continue;
+        const int* t = presumido ? m.presumido : m.tervano;
+        if (t[0] == 0)
+            return std::nullopt;
+        ConfiguracaoSeletor c;
+        c.nome = nome;
+        const bool painel = nome == QLatin1String("frmPlanoDash");
+        c.titulo = painel ? QStringLiteral("Plano de Contas")
+                   : presumido && nome == QLatin1String("frmPlanoDAlt")
+                       ? QString()
+                       : QStringLiteral("Localizando conta");
+        c.recusadas = Protegidas();
+        if (m.caixa)
+            c.recusadas.prepend(QStringLiteral("1.1.1.1.1"));
+        c.descarregaAposEscolha = m.descarrega;
+        c.redimensionavel = painel;
+        c.largura = t[0];
+        c.altura = t[1];
+        c.alturaArvore = t[2];
+        c.alturaLista = t[3];
+        return c;
+    }
+    return std::nullopt;
+}
+
+frmSeletorPlano::frmSeletorPlano(const ConfiguracaoSeletor& configuracao, QWidget* parent)
+    : FormularioDialogo(parent), trvPlanos(Nomeado(new QTreeWidget, QStringLiteral("trvPlanos"))),
+      Label1(Rotulo(QStringLiteral("Label1"), QStringLiteral("Contas mais utilizadas"))),
+      trvPlanosTop(Nomeado(new QTreeWidget, QStringLiteral("trvPlanosTop"))),
+      configuracao_(configuracao)
+{
+    setObjectName(configuracao.nome);
+    setWindowTitle(configuracao.titulo);
+    const QFont tahoma(QStringLiteral("Tahoma"));
+    for (QTreeWidget* lista : {trvPlanos, trvPlanosTop}) {
+        lista->setHeaderHidden(true);
+        lista->setFont(tahoma);
+        lista->installEventFilter(this);
+        connect(lista, &QTreeWidget::itemDoubleClicked, this, [this, lista] { escolhe(lista); });
+    }
+    Label1->setFont(tahoma);
+    trvPlanosTop->setRootIsDecorated(false);
+    trvPlanos->setMinimumHeight(configuracao.alturaArvore / TwipsPixel);
+    trvPlanosTop->setMinimumHeight(configuracao.alturaLista / TwipsPixel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(trvPlanos, configuracao.alturaArvore);
+    layout->addWidget(Label1);
+    layout->addWidget(trvPlanosTop, configuracao.alturaLista);
+    const QSize tamanho(configuracao.largura / TwipsPixel, configuracao.altura / TwipsPixel);
+    if (configuracao.redimensionavel)
+        resize(tamanho);
+    else
+        setFixedSize(tamanho);
+}
+
+void frmSeletorPlano::showEvent(QShowEvent* e)
+{
+    escolha_.reset();
+    FormularioDialogo::showEvent(e);
+}
+
+void frmSeletorPlano::aoAtivar()
+{
+    QApplication::processEvents();
+    if (trvPlanos->topLevelItemCount() > 0)
+        return;
+    const RegimePlano regime = RegimeAtual();
+    OpcoesArvorePlano o;
+    o.regime = regime;
+    o.variante = VarianteAtual();
+    o.empresa = CodEmpresaAtual;
+    o.corGrupoProprio = false;
+    o.nomesEmpresa = regime.presumido;
+    try {
+        PreencheArvorePlano(trvPlanos, LeArvorePlano(ConexaoBanco, o));
+        trvPlanosTop->clear();
+        for (const NoPlano& no :
+             LeContasMaisUtilizadas(ConexaoBanco, regime, o.variante, CodEmpresaAtual))
+            trvPlanosTop->addTopLevelItem(ItemDoNo(no));
+    } catch (const ErroBanco& e) {
+        MensagemErroBanco(e);
+    }
+    trvPlanos->setFocus();
+}
+
+bool frmSeletorPlano::aoDescarregar()
+{
+    trvPlanos->clear();
+    trvPlanosTop->clear();
+    return true;
+}
+
+bool frmSeletorPlano::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (objeto == trvPlanos || objeto == trvPlanosTop)) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab) {
+            escolhe(static_cast<QTreeWidget*>(objeto));
+            return true;
+        }
+    }
+    return FormularioDialogo::eventFilter(objeto, e);
+}
+
+void frmSeletorPlano::escolhe(QTreeWidget* lista)
+{
+    QTreeWidgetItem* linha = lista->currentItem();
+    if (!linha)
+        return;
+    const PartesRotulo partes = SeparaRotulo(linha->text(0));
+    const std::optional<NiveisConta> n = NiveisDoCodigo(partes.codigo);
+    const bool grupo = lista == trvPlanos ? !ChaveDoItem(linha).startsWith(QLatin1String("N5"))
+                                          : (!n || !EhConta(*n));
+    if (grupo) {
+        MensagemGrupo();
+        return;
+    }
+    if (configuracao_.recusadas.contains(partes.codigo)) {
+        Mensagem(QStringLiteral("Você não pode selecionar esta conta para lançamentos.\r"),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return;
+    }
+    // The row the line was read from, if the company's chart still holds it.
+    const CondicaoPlano cond =
+        CondicaoPlanoEmpresa(RegimeAtual(), VarianteAtual(), CodEmpresaAtual);
+    try {
+        if (!ExisteRegistro(ConexaoBanco, QStringLiteral("planoLPSS"),
+                            QStringLiteral("Codigo = ? AND ") + cond.sql,
+                            QVariantList{CodigoDoItem(linha)} + cond.valores)) {
+            MensagemContaInexistente();
+            return;
+        }
+    } catch (const ErroBanco& e) {
+        MensagemErroBanco(e);
+        return;
+    }
+    escolha_ = ContaEscolhida{partes.codigo, partes.nome, CodigoDoItem(linha)};
+    if (configuracao_.descarregaAposEscolha)
+        accept();
+    else
+        hide();
+}

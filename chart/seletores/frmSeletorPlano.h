@@ -1,0 +1,64 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "programa/Programa.h"
+
+#include <QStringList>
+#include <optional>
+
+class QLabel;
+class QTreeWidget;
+
+// The account pickers of the entry forms and the dashboard: one window in several members
+// (frmPlano1, frmPlano2, frmPlanoC, frmPlanoD, frmPlanoCAlt, frmPlanoDAlt, frmPlanoDash) that
+// differ by title, size, the codes they refuse and whether they close or only hide after a choice.
+// The window shows the company's chart and its most-used accounts; Enter, Tab or a double click
+// chooses, Esc closes without a choice. The caller shows it modally and, when it returns, writes
+// the choice into its own controls.
+
+struct ConfiguracaoSeletor {
+    QString nome;
+    QString titulo;
+    QStringList recusadas;
+    bool descarregaAposEscolha = false;
+    bool redimensionavel = false;
+    // Twips: the client area, the chart tree's and the most-used list's heights.
+    int largura = 0, altura = 0, alturaArvore = 0, alturaLista = 0;
+};
+
+// The members of the running program, and one member by its name (empty when unknown).
+QStringList NomesSeletoresPlano(Programa programa);
+std::optional<ConfiguracaoSeletor> ConfiguracaoDoSeletor(const QString& nome, Programa programa);
+
+// A chosen account: its code ("1.1.1.1.2"), its name and its planoLPSS.Codigo.
+struct ContaEscolhida {
+    QString conta;
+    QString nome;
+    int codigo = 0;
+};
+
+class frmSeletorPlano : public FormularioDialogo {
+    Q_OBJECT
+public:
+    frmSeletorPlano(const ConfiguracaoSeletor& configuracao, QWidget* parent = nullptr);
+
+    QTreeWidget* trvPlanos;
+    QLabel* Label1;
+    QTreeWidget* trvPlanosTop;
+
+    // The account chosen in this showing; empty after Esc or while none was chosen.
+    const std::optional<ContaEscolhida>& escolha() const { return escolha_; }
+
+    // Enter, Tab or a double click on the list's selected line.
+    void escolhe(QTreeWidget* lista);
+
+protected:
+    void aoAtivar() override;
+    bool aoDescarregar() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    ConfiguracaoSeletor configuracao_;
+    std::optional<ContaEscolhida> escolha_;
+};

@@ -1,0 +1,348 @@
+#include "FormularioTeste.h"
+#include "JanelasPlano.h"
+#include "banco/ExecutaSQL.h"
+#include "copia/frmCopiaPlano.h"
+#include "historicos/Historicos.h"
+#include "historicos/frmHistorico.h"
+#include "interface/RegistroJanelas.h"
+#include "plano/ArvorePlano.h"
+#include "plano/frmPlano.h"
+#include "programa/EstadoPrograma.h"
+#include "referencial/frmPlanoRef.h"
+#include "seletores/frmSeletorPlano.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <memory>
+
+namespace {
+
+class JanelasPlano : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasPlano();
+        Empresa(12, "IN");
+        Seleciona(Programa::Tervano, 12);
+    }
+
+    QSqlDatabase db() const { return banco.db(); }
+
+    void Empresa(int codigo, const char* tipo)
+    {
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, "
+                                  "tipoatividade, SS, LP) VALUES (?, ?, ?, TRUE, TRUE)"),
+                   {codigo, QStringLiteral("EMPRESA %1").arg(codigo), QString::fromLatin1(tipo)});
+    }
+    static void Seleciona(Programa programa, int empresa)
+    {
+        DefineProgramaAtual(programa);
+        CodEmpresaAtual = empresa;
+        PlanoServicos = false;
+        PlanoSemFins = false;
+        AnexoEmpresaAtual = QStringLiteral("1");
+    }
+    int Conta(int empresa, const QList<int>& n, const char* nome, const char* marca = "SS")
+    {
+        QSqlQuery q = ExecutaSQL(
+            db(),
+            QStringLiteral("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, "
+                           "NUso, %1) VALUES (?, ?, ?, ?, ?, ?, ?, 0, TRUE) RETURNING Codigo")
+                .arg(QString::fromLatin1(marca)),
+            {empresa, n[0], n[1], n[2], n[3], n[4], QString::fromLatin1(nome)});
+        q.next();
+        return q.value(0).toInt();
+    }
+    QVariant Valor(const QString& sql, const QVariantList& v = {}) const
+    {
+        return ValorSQL(db(), sql, v);
+    }
+    template <class Janela> std::unique_ptr<Janela> Abre(const QString& nome)
+    {
+        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
+        janela->show();
+        ProcessaEventos();
+        return janela;
+    }
+    static QTreeWidgetItem* Item(QTreeWidget* arvore, const QString& inicio)
+    {
+        for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+            if ((*it)->text(0).startsWith(inicio))
+                return *it;
+        return nullptr;
+    }
+};
+
+TEST_F(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
+{
+    auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    EXPECT_EQ(plano->windowTitle(), QStringLiteral(" Raziviv Nacional - Plano de contas"));
+    EXPECT_FALSE(plano->cmdPlanoRef->isVisible());
+    QTreeWidgetItem* grupo = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.0 - "));
+    ASSERT_TRUE(grupo);
+    plano->trvPlanos->setCurrentItem(grupo);
+    EXPECT_TRUE(plano->cmdIncluir->isEnabled());
+    EXPECT_FALSE(plano->cmdCopiaConta->isEnabled());
+
+    plano->cmdIncluir->click();
+    EXPECT_FALSE(plano->trvPlanos->isEnabled());
+    plano->cmdSalvar->click();
+    EXPECT_EQ(mensagens.textos().value(0),
+              QStringLiteral("Por favor, informe corretamente a descrição da conta."));
+    QTest::keyClicks(plano->txtDescricao, QStringLiteral("banco d'oeste"));
+    EXPECT_EQ(plano->txtDescricao->text(), QStringLiteral("BANCO DOESTE"));
+    plano->cmdSalvar->click();
+    QTreeWidgetItem* nova = plano->trvPlanos->currentItem();
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(nova->parent(), grupo);
+    EXPECT_TRUE(ChaveDoItem(nova).startsWith(QLatin1String("N5")));
+    EXPECT_EQ(nova->foreground(0).color(), CorContaPropria);
+    const int codigo = CodigoDoItem(nova);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Descricao FROM planoLPSS WHERE Codigo = ? AND "
+                                   "codempresa = 12 AND SS = TRUE"),
+                    {codigo})
+                  .toString(),
+              QStringLiteral("BANCO DOESTE"));
+    EXPECT_EQ(plano->txtIdConta->text(), SeparaRotulo(nova->text(0)).codigo);
+    EXPECT_TRUE(plano->cmdAlterar->isEnabled() && plano->cmdExcluir->isEnabled() &&
+                plano->cmdCopiaConta->isEnabled());
+
+    plano->cmdAlterar->click();
+    plano->txtDescricao->setText(QStringLiteral("BANCO NOVO"));
+    plano->cmdSalvar->click();
+    EXPECT_TRUE(nova->text(0).endsWith(QLatin1String(" - BANCO NOVO")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Descricao FROM planoLPSS WHERE Codigo = ?"), {codigo})
+                  .toString(),
+              QStringLiteral("BANCO NOVO"));
+
+    // Export to a company of the same activity type whose chart has the group.
+    Empresa(13, "IN");
+    plano->txtCopiaEmpresa->setProperty("tag", QStringLiteral("13"));
+    plano->cmdCopiaConta->click();
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Contas exportadas com sucesso!"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS WHERE codempresa = 13 AND "
+                                   "Descricao = 'BANCO NOVO' AND N4 = 1 AND SS = TRUE"))
+                  .toInt(),
+              1);
+
+    mensagens.responde(RespostaMensagem::Sim);
+    plano->cmdExcluir->click();
+    EXPECT_EQ(plano->trvPlanos->currentItem(), grupo);
+    EXPECT_EQ(plano->txtIdConta->text(), QStringLiteral("1.1.1.1.0"));
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS WHERE Codigo = ?"), {codigo}).toInt(),
+        0);
+
+    // A standard account is not renamed.
+    plano->trvPlanos->setCurrentItem(Item(plano->trvPlanos, QStringLiteral("1.1.1.1.1 - ")));
+    plano->cmdAlterar->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Não é possível alterar uma conta ou grupo padrão do plano de "
+                             "contas."));
+    EXPECT_TRUE(plano->trvPlanos->isEnabled());
+}
+
+TEST_F(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
+{
+    Seleciona(Programa::Brevant, 12);
+    auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    EXPECT_EQ(plano->windowTitle(), QStringLiteral(" Varnel - Plano de contas"));
+    EXPECT_TRUE(plano->cmdPlanoRef->isVisible());
+    EXPECT_EQ(plano->cmdImprimir->text(), QStringLiteral("Visualizar/&Imprimir"));
+    QTreeWidgetItem* caixa = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.1 - "));
+    ASSERT_TRUE(caixa);
+    EXPECT_EQ(caixa->foreground(0).color(), CorContaReferenciada);
+    plano->trvPlanos->setCurrentItem(caixa);
+    EXPECT_TRUE(plano->cmdPlanoRef->isEnabled());
+    // A standard account is refused by the export, whatever the node.
+    plano->txtCopiaEmpresa->setProperty("tag", QStringLiteral("13"));
+    plano->cmdCopiaConta->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Não é possível copiar contas do plano padrão, somente as que você "
+                             "criou."));
+}
+
+TEST_F(JanelasPlano, SeletoresRecusamEDevolvemAConta)
+{
+    struct Caso {
+        const char* seletor;
+        const char* linha;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"frmPlano1", "1.1.1.1.1 - ", false},    {"frmPlanoD", "1.1.1.1.1 - ", true},
+        {"frmPlanoDash", "1.1.1.1.1 - ", false}, {"frmPlano2", "2.4.6.1.1 - ", false},
+        {"frmPlanoCAlt", "4.1.1.1.6 - ", false}, {"frmPlanoC", "1.1.1.0.0 - ", false}};
+    for (const Caso& c : casos) {
+        auto seletor = Abre<frmSeletorPlano>(QString::fromLatin1(c.seletor));
+        EXPECT_EQ(seletor->windowTitle(),
+                  QString::fromLatin1(c.seletor) == QLatin1String("frmPlanoDash")
+                      ? QStringLiteral("Plano de Contas")
+                      : QStringLiteral("Localizando conta"));
+        QTreeWidgetItem* linha = Item(seletor->trvPlanos, QString::fromLatin1(c.linha));
+        ASSERT_TRUE(linha) << c.seletor;
+        seletor->trvPlanos->setCurrentItem(linha);
+        const qsizetype antes = mensagens.textos().size();
+        QTest::keyClick(seletor->trvPlanos, Qt::Key_Return);
+        EXPECT_EQ(seletor->escolha().has_value(), c.aceita) << c.seletor;
+        EXPECT_EQ(mensagens.textos().size(), antes + (c.aceita ? 0 : 1)) << c.seletor;
+        EXPECT_EQ(seletor->isVisible(), !c.aceita) << c.seletor;
+    }
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Este código pertence a um grupo de contas, e não a uma conta.\r"
+                             "Selecione a conta adequada."));
+
+    // The most-used list: a group line is refused, an account line chosen with its code.
+    ExecutaSQL(db(), QStringLiteral("UPDATE planoLPSS SET NUso = -9 WHERE Codigo = 2"));
+    ExecutaSQL(db(), QStringLiteral("UPDATE planoLPSS SET NUso = -5 WHERE Codigo = 1001"));
+    auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlanoCAlt"));
+    ASSERT_GE(seletor->trvPlanosTop->topLevelItemCount(), 2);
+    seletor->trvPlanosTop->setCurrentItem(seletor->trvPlanosTop->topLevelItem(0));
+    seletor->escolhe(seletor->trvPlanosTop);
+    EXPECT_FALSE(seletor->escolha());
+    seletor->trvPlanosTop->setCurrentItem(seletor->trvPlanosTop->topLevelItem(1));
+    seletor->escolhe(seletor->trvPlanosTop);
+    ASSERT_TRUE(seletor->escolha());
+    EXPECT_EQ(seletor->escolha()->conta, QStringLiteral("1.1.1.1.2"));
+    EXPECT_EQ(seletor->escolha()->codigo, 1001);
+
+    // An account deleted since the picker loaded: a message, no choice.
+    auto outro = Abre<frmSeletorPlano>(QStringLiteral("frmPlanoD"));
+    const int efemera = CodigoDoItem(Item(outro->trvPlanos, QStringLiteral("1.1.1.1.3 - ")));
+    ExecutaSQL(db(), QStringLiteral("DELETE FROM planoLPSS WHERE Codigo = ?"), {efemera});
+    outro->trvPlanos->setCurrentItem(Item(outro->trvPlanos, QStringLiteral("1.1.1.1.3 - ")));
+    outro->escolhe(outro->trvPlanos);
+    EXPECT_FALSE(outro->escolha());
+    EXPECT_TRUE(outro->isVisible());
+    // Brevant has no dashboard picker.
+    Seleciona(Programa::Brevant, 12);
+    EXPECT_EQ(CriaJanela(QStringLiteral("frmPlanoDash")), nullptr);
+}
+
+TEST_F(JanelasPlano, ImportacaoCriaUmGrupoPorGrupoDeOrigemEParaNoNao)
+{
+    Empresa(13, "CO");
+    Empresa(14, "SE");
+    Conta(13, {1, 1, 1, 1, 9}, "NO GRUPO EXISTENTE");
+    Conta(13, {1, 1, 2, 9, 0}, "GRUPO DA ORIGEM");
+    Conta(13, {1, 1, 2, 9, 1}, "PRIMEIRA");
+    Conta(13, {1, 1, 2, 9, 2}, "SEGUNDA");
+    Conta(13, {1, 1, 3, 9, 0}, "OUTRO GRUPO");
+    Conta(13, {1, 1, 3, 9, 1}, "RECUSADA");
+    auto copia = Abre<frmCopiaPlano>(QStringLiteral("frmCopiaPlano"));
+    ASSERT_EQ(copia->cboEmpresa->count(), 1) << "only the same activity family";
+    EXPECT_EQ(copia->cboEmpresa->itemText(0), QStringLiteral("13 - EMPRESA 13"));
+    copia->importar();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Por favor, selecione uma empresa para efetuar a cópia!"));
+    copia->cboEmpresa->setCurrentIndex(0);
+    copia->carregaEmpresa();
+    for (QTreeWidgetItemIterator it(copia->trvPlanos); *it; ++it)
+        (*it)->setCheckState(0, Qt::Checked);
+    int marcados = 0;
+    for (QTreeWidgetItemIterator it(copia->trvPlanos); *it; ++it)
+        marcados += (*it)->checkState(0) == Qt::Checked;
+    EXPECT_EQ(marcados, 4) << "own accounts only";
+
+    mensagens.responde(RespostaMensagem::Sim);
+    mensagens.responde(RespostaMensagem::Ok);
+    mensagens.responde(RespostaMensagem::Nao);
+    const qsizetype antes = mensagens.textos().size();
+    copia->importar();
+    const QStringList vistas = mensagens.textos().mid(antes);
+    ASSERT_EQ(vistas.size(), 3) << vistas.join(u'|').toStdString();
+    EXPECT_TRUE(vistas[0].startsWith(QStringLiteral("O nível 1.1.2.9.0 onde")))
+        << vistas[0].toStdString();
+    EXPECT_EQ(vistas[1], QStringLiteral("Contas copiadas com sucesso!"));
+    EXPECT_TRUE(vistas[2].startsWith(QStringLiteral("O nível 1.1.3.9.0 onde")));
+    const QVariant n4 = Valor(QStringLiteral("SELECT N4 FROM planoLPSS WHERE codempresa = 12 AND "
+                                             "Descricao = 'PRIMEIRA'"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS WHERE codempresa = 12 AND "
+                                   "N1 = 1 AND N2 = 1 AND N3 = 2 AND N4 = ?"),
+                    {n4})
+                  .toInt(),
+              3)
+        << "one group with both accounts";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS WHERE codempresa = 12 AND "
+                                   "Descricao IN ('NO GRUPO EXISTENTE', 'RECUSADA')"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
+{
+    auto janela = Abre<frmHistorico>(QStringLiteral("frmHistorico"));
+    EXPECT_FALSE(janela->cmdAlterar->isEnabled());
+    const auto inclui = [&](const char* abreviacao, const char* descricao) {
+        janela->cmdIncluir->click();
+        janela->txtAbreviacao->setText(QString::fromLatin1(abreviacao));
+        janela->txtDescricao->setText(QString::fromLatin1(descricao));
+        janela->cmdSalvar->click();
+    };
+    inclui("PG", "PAGAMENTO");
+    ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 1);
+    inclui("pg", "OUTRO");
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("A abreviação informada já está em utilização."));
+    janela->cmdCancelar->click();
+    inclui("RC", "pagamento");
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("A descrição informada já está em utilização."));
+    janela->cmdCancelar->click();
+    // Saving a history unchanged is accepted.
+    const qsizetype antes = mensagens.textos().size();
+    janela->cmdAlterar->click();
+    janela->cmdSalvar->click();
+    EXPECT_EQ(mensagens.textos().size(), antes);
+    EXPECT_FALSE(janela->txtAbreviacao->isEnabled());
+    // Another PC saving the same abbreviation afterwards is refused.
+    QSqlDatabase outro = banco.outraConexao(QStringLiteral("outroPC"));
+    EXPECT_EQ(GravaHistorico(outro, 0, QStringLiteral("Pg"), QStringLiteral("X")),
+              ConflitoHistorico::Abreviacao);
+    mensagens.responde(RespostaMensagem::Nao);
+    janela->cmdExcluir->click();
+    EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 1);
+    janela->cmdExcluir->click();
+    EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 0);
+}
+
+TEST_F(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
+{
+    Seleciona(Programa::Brevant, 12);
+    auto ref = std::unique_ptr<frmPlanoRef>(
+        qobject_cast<frmPlanoRef*>(CriaJanela(QStringLiteral("frmPlanoRef"))));
+    ref->lblCodigo->setText(QStringLiteral("5"));
+    ref->lblConta->setText(QStringLiteral("1.1.1.1.1 - CAIXA GERAL"));
+    ref->show();
+    ProcessaEventos();
+    EXPECT_EQ(Item(ref->trvPlanoRef, QStringLiteral("2")), nullptr) << "class 1 only";
+    EXPECT_FALSE(ref->cmdSalvar->isEnabled());
+    ref->trvPlanoRef->setCurrentItem(Item(ref->trvPlanoRef, QStringLiteral("1.01.01.01 - ")));
+    ref->salvar();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Não é permitido associar a este nível de conta!"));
+    ref->trvPlanoRef->setCurrentItem(Item(ref->trvPlanoRef, QStringLiteral("1.01.01.02.01 - ")));
+    ref->salvar();
+    ref->salvar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM RefPlanos WHERE CodPlanoLPSS = 5 AND "
+                                   "CodEmpresa = 12 AND NivelRef = '1.01.01.02.01'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM RefPlanos WHERE CodPlanoLPSS = 5 AND "
+                                   "CodEmpresa = 0"))
+                  .toInt(),
+              1)
+        << "the standard link other companies use stays";
+    ref->mostraPlanoCompleto();
+    EXPECT_FALSE(ref->cmdSalvar->isEnabled());
+    EXPECT_TRUE(Item(ref->trvPlanoRef, QStringLiteral("2 - ")));
+}
+
+} // namespace

@@ -118,6 +118,7 @@ frmPlano::frmPlano(QWidget* parent)
                                      : QStringLiteral(" Raziviv Nacional - Plano de contas"));
     // 10155 by 6990 twips at least.
     setMinimumSize(677, 466);
+    resize(720, 560);
     QFont negrito = lblTitulo->font();
     negrito.setBold(true);
     negrito.setPointSize(negrito.pointSize() + 3);
@@ -167,13 +168,19 @@ frmPlano::frmPlano(QWidget* parent)
     caixaExporta->addWidget(lblCopiaEmpresa);
     caixaExporta->addLayout(exporta);
     auto* botoes = Linha({cmdIncluir, cmdAlterar, cmdExcluir, cmdSalvar, cmdCancelar}, false);
-    if (regime_.presumido)
+    // The presumed-profit row holds the link button; the export box then goes below it.
+    auto* linhaExporta = botoes;
+    if (regime_.presumido) {
         botoes->addWidget(cmdPlanoRef);
-    botoes->addSpacing(12);
-    botoes->addLayout(caixaExporta);
-    botoes->addWidget(cmdCopiaConta);
-    botoes->addStretch();
-    raiz->addLayout(botoes);
+        botoes->addStretch();
+        raiz->addLayout(botoes);
+        linhaExporta = new QHBoxLayout;
+    }
+    linhaExporta->addSpacing(12);
+    linhaExporta->addLayout(caixaExporta);
+    linhaExporta->addWidget(cmdCopiaConta);
+    linhaExporta->addStretch();
+    raiz->addLayout(linhaExporta);
     auto* campos = new QHBoxLayout;
     campos->addLayout(Campo(lblIdConta, txtIdConta));
     campos->addLayout(Campo(lblDescricao, txtDescricao), 1);

@@ -418,8 +418,13 @@ void frmPlano::excluir()
         if (Mensagem(QStringLiteral("Você solicitou a exclusão de uma conta.\rConfirma esta "
                                     "operação?"),
                      BotoesMensagem::SimNao, IconeMensagem::Pergunta,
-                     QStringLiteral("Confirmação")) != RespostaMensagem::Sim)
+                     QStringLiteral("Confirmação")) != RespostaMensagem::Sim) {
+            // A group kept after No still tells when entries use it.
+            if (!ChaveDoItem(no).startsWith(QLatin1String("N5")) &&
+                ContaComLancamentos(ConexaoBanco, codigo))
+                MensagemExclusao(MotivoExclusao::ComLancamentos);
             return;
+        }
         motivo = ExcluiContaPlano(ConexaoBanco, CodEmpresaAtual, codigo, regime_.presumido);
         if (motivo != MotivoExclusao::Permitida) {
             MensagemExclusao(motivo);

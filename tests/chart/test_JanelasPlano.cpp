@@ -346,3 +346,25 @@ TEST_F(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
+{
+    auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlano1"));
+    QTreeWidgetItem* banco = Item(seletor->trvPlanos, QStringLiteral("1.1.1.1.2 - "));
+    seletor->trvPlanos->setCurrentItem(banco);
+    QTest::keyClick(seletor->trvPlanos, Qt::Key_Tab);
+    ASSERT_TRUE(seletor->escolha());
+    EXPECT_FALSE(seletor->isVisible());
+    // Shown again: the same tree and selection, a fresh choice.
+    seletor->show();
+    ProcessaEventos();
+    EXPECT_EQ(seletor->trvPlanos->currentItem(), banco);
+    EXPECT_FALSE(seletor->escolha());
+    QTest::keyClick(seletor->trvPlanos, Qt::Key_Escape);
+    EXPECT_FALSE(seletor->isVisible());
+    EXPECT_EQ(seletor->trvPlanos->topLevelItemCount(), 0) << "unloaded: loads again when shown";
+}
+
+} // namespace

@@ -126,7 +126,7 @@ QList<Verificacao> VerificacoesCaixa(QSqlDatabase db, int empresa, const Entrada
                 const bool dispensado = e.movimento == u"EN"_s &&
                                         (empresaLida->enquadramentoNulo ||
                                          enq == u"nenhuma delas"_s || enq == u"modalidade geral"_s);
-                return !dispensado && e.estabelecimento.isEmpty();
+                return !dispensado && e.estabelecimento.isEmpty() && e.estabelecimentoItens > 0;
             },
             u"Por favor, informe o estabelecimento."_s, u"cboEstabelecimento"_s),
         Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; }, MsgValor,

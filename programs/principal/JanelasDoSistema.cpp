@@ -11,6 +11,7 @@
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelasLancamentos.h"
 #include "janelas/frmAviso.h"
 #include "janelas/frmExportaFichas.h"
 #include "janelas/frmImpXMLErro.h"
@@ -68,4 +69,5 @@ void RegistraJanelasDoSistema()
     RegistraJanela(u"frmOperador"_s, [](QWidget* pai) -> QWidget* {
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;
     });
+    RegistraJanelasLancamentos();
 }

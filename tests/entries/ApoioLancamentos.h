@@ -10,29 +10,55 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Fixtures of the entry tests: a company, a few chart accounts (5 cash, 30 sales, 40 costs in the
-// cost group 4.1.1 of the legacy chart, 445 the opening-balances counter-account) on a fresh
-// database of each engine.
+// Fixtures of the entry tests: two companies and a few chart accounts (5 cash, 30 sales, 40 costs
+// in the cost group 4.1.1 of the legacy chart, 445 the opening-balances counter-account, 35, 374
+// and 216 of the swap tool); the first company becomes the current one.
+constexpr int EmpresaTeste = 77;
+constexpr int OutraEmpresaTeste = 78;
+
+inline void PreparaEmpresaEContas(QSqlDatabase db)
+{
+    struct Conta {
+        int codigo;
+        const char* nome;
+        int n[5];
+    };
+    const Conta contas[] = {
+        {5, "CAIXA", {1, 1, 1, 1, 1}},    {30, "VENDAS", {3, 1, 1, 1, 1}},
+        {40, "CUSTOS", {4, 1, 1, 1, 1}},  {445, "SALDOS", {2, 4, 6, 1, 1}},
+        {35, "ANTIGA", {1, 1, 2, 1, 1}},  {374, "NOVA D", {1, 1, 2, 1, 2}},
+        {216, "NOVA C", {1, 1, 2, 1, 3}},
+    };
+    const auto sql = [db](const char* texto, const QVariantList& valores = {}) {
+        ExecutaSQL(db, QString::fromUtf8(texto), valores);
+    };
+    for (const Conta& c : contas) {
+        sql("DELETE FROM planoLPSS WHERE codigo = ?", {c.codigo});
+        sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, SS, NUso) "
+            "VALUES (?, 0, ?, ?, ?, ?, ?, ?, TRUE, 0)",
+            {c.codigo, QString::fromUtf8(c.nome), c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]});
+    }
+    sql("DELETE FROM plano WHERE codigo IN (30, 40) OR (idnivel1 = 4 AND idnivel2 = 1 AND "
+        "idnivel3 = 1)");
+    sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (40, 4, 1, 1)");
+    sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (30, 3, 1, 1)");
+    for (int e : {EmpresaTeste, OutraEmpresaTeste})
+        sql("INSERT INTO empresas (codigo_empresa, nome_empresa, inicio_atividade, SS) VALUES (?, "
+            "'EMPRESA', ?, TRUE)",
+            {e, QDate(2020, 1, 1)});
+    CodEmpresaAtual = EmpresaTeste;
+}
+
+// The same on a fresh database of each engine.
 class LancamentosTeste : public ::testing::TestWithParam<Motor> {
 protected:
-    static constexpr int Empresa = 77;
-    static constexpr int OutraEmpresa = 78;
+    static constexpr int Empresa = EmpresaTeste;
+    static constexpr int OutraEmpresa = OutraEmpresaTeste;
 
     void SetUp() override
     {
         banco = std::make_unique<BancoTeste>(GetParam());
-        CriaTabelasDoPlano();
-        for (int e : {Empresa, OutraEmpresa})
-            sql("INSERT INTO empresas (codigo_empresa, nome_empresa, inicio_atividade, SS) "
-                "VALUES (?, 'EMPRESA', ?, TRUE)",
-                {e, QDate(2020, 1, 1)});
-        for (const Conta& c : Contas)
-            sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, SS, "
-                "NUso) VALUES (?, 0, ?, ?, ?, ?, ?, ?, TRUE, 0)",
-                {c.codigo, QString::fromUtf8(c.nome), c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]});
-        sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (40, 4, 1, 1)");
-        sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (30, 3, 1, 1)");
-        CodEmpresaAtual = Empresa;
+        PreparaEmpresaEContas(db());
     }
     void TearDown() override { banco.reset(); }
 
@@ -71,31 +97,6 @@ protected:
     }
 
     std::unique_ptr<BancoTeste> banco;
-
-private:
-    struct Conta {
-        int codigo;
-        const char* nome;
-        int n[5];
-    };
-    static constexpr Conta Contas[] = {
-        {5, "CAIXA", {1, 1, 1, 1, 1}},    {30, "VENDAS", {3, 1, 1, 1, 1}},
-        {40, "CUSTOS", {4, 1, 1, 1, 1}},  {445, "SALDOS", {2, 4, 6, 1, 1}},
-        {35, "ANTIGA", {1, 1, 2, 1, 1}},  {374, "NOVA D", {1, 1, 2, 1, 2}},
-        {216, "NOVA C", {1, 1, 2, 1, 3}},
-    };
-
-    // The chart's tables as far as these tests use them (kept when the schema has them).
-    void CriaTabelasDoPlano() const
-    {
-        sql("CREATE TABLE IF NOT EXISTS planoLPSS (codigo INTEGER, codEmpresa INTEGER, Descricao "
-            "TEXT, N1 INTEGER, N2 INTEGER, N3 INTEGER, N4 INTEGER, N5 INTEGER, SS BOOLEAN, LP "
-            "BOOLEAN, SSSF BOOLEAN, SSSERV BOOLEAN, LPSF BOOLEAN, LPSERV BOOLEAN, NUso INTEGER)");
-        sql("CREATE TABLE IF NOT EXISTS plano (codigo INTEGER, idnivel1 INTEGER, idnivel2 "
-            "INTEGER, idnivel3 INTEGER, idnivel4 INTEGER, codempresa INTEGER, descricao TEXT)");
-        sql("DELETE FROM planoLPSS WHERE codigo IN (5, 30, 40, 445, 35, 374, 216)");
-        sql("DELETE FROM plano WHERE codigo IN (30, 40)");
-    }
 };
 
 #define INSTANCIA_MOTORES(Classe)                                                                  \

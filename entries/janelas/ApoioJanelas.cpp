@@ -1,0 +1,177 @@
+#include "janelas/ApoioJanelas.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
+#include "banco/Recordset.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "nucleo/Busca.h"
+#include "nucleo/Gravacao.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero)
+{
+    combo->clear();
+    if (!ExisteTabela(ConexaoBanco, u"filiais"_s))
+        return;
+    QString cnpj = ValorSQL(ConexaoBanco, u"SELECT cnpj FROM empresas WHERE codigo_empresa = ?"_s,
+                            {CodEmpresaAtual})
+                       .toString();
+    cnpj.remove(u'.').remove(u'-').remove(u'/');
+    Recordset rs;
+    rs.open(ConexaoBanco,
+            u"SELECT * FROM filiais WHERE cnpj_matriz = ?"_s +
+                (soComNumero ? u" AND cnpj_cgcte <> ''"_s : QString()),
+            {cnpj.left(14)});
+    for (; !rs.eof(); rs.moveNext()) {
+        QString numero = rs.text(u"cnpj_cgcte"_s);
+        const QString tipo = rs.text(u"tipo"_s) == u"M"_s ? u"matriz"_s : u"filial"_s;
+        combo->addItem(FormataInscricaoEstadual(numero) + u" ("_s + tipo + u")"_s,
+                       rs.hasField(u"codigo"_s) ? rs.field(u"codigo"_s) : QVariant());
+    }
+}
+
+void PreencheHistoricos(QComboBox* combo)
+{
+    combo->clear();
+    if (!ExisteTabela(ConexaoBanco, u"historico"_s))
+        return;
+    Recordset rs;
+    rs.open(ConexaoBanco, u"SELECT codigo, descricao FROM historico ORDER BY descricao"_s);
+    for (; !rs.eof(); rs.moveNext())
+        combo->addItem(rs.text(u"descricao"_s), rs.field(u"codigo"_s));
+}
+
+std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
+{
+    QWidget* janela = CriaJanelaDisponivel(picker);
+    if (!janela)
+        return std::nullopt;
+    auto* dialogo = qobject_cast<QDialog*>(janela);
+    if (!dialogo) {
+        MostraJanela(janela, true);
+        return std::nullopt;
+    }
+    dialogo->setParent(pai, dialogo->windowFlags());
+    dialogo->exec();
+    ContaEscolhida c{dialogo->property("contaCodigo").toString(),
+                     dialogo->property("contaDescricao").toString(),
+                     dialogo->property("contaInterna").toInt()};
+    janela->deleteLater();
+    if (c.interno == 0)
+        return std::nullopt;
+    return c;
+}
+
+void PreparaCadastroPessoa(bool) {}
+
+qint64 PessoaDoCadastro()
+{
+    return 0;
+}
+
+QString BuscaCfop()
+{
+    CarregaBuscaGenerica(ConexaoBanco, u"codigo, descricao, NUso"_s, QString(), u"NUso, codigo"_s,
+                         u"cfop"_s, u"CFOP"_s, 12);
+    return CodigoSelecionado;
+}
+
+QString BuscaEspecie()
+{
+    CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s,
+                         u"CdDominio = 'DOCFISCAL'"_s, u"DsEscolha"_s, u"CGeDominio"_s,
+                         u"Instrucao"_s, 11);
+    return CodigoSelecionado;
+}
+
+void ContaUsoCFOP(const QString& cfop)
+{
+    bool ok = false;
+    const int codigo = cfop.toInt(&ok);
+    if (ok)
+        ContaUso(ConexaoBanco, u"cfop"_s, codigo);
+}
+
+void AbreNotaFiscal(qint64 cdDoc, const QString& cfop, qint64 codLancamento, QWidget* pai)
+{
+    QWidget* janela = CriaJanelaDisponivel(u"frmLanNF"_s);
+    if (!janela)
+        return;
+    janela->setParent(pai, janela->windowFlags());
+    const auto escreve = [janela](const char* controle, const QString& texto) {
+        if (QWidget* c = janela->findChild<QWidget*>(QString::fromLatin1(controle)))
+            c->setProperty("text", texto);
+    };
+    escreve("lblCodLan", QString::number(codLancamento));
+    escreve("txtCfop", cfop);
+    escreve("txtCodigo", QString::number(cdDoc));
+    MostraJanela(janela, true);
+}
+
+QTreeWidget* CriaListaLancamentos(QWidget* pai)
+{
+    auto* lista = new QTreeWidget(pai);
+    lista->setObjectName(u"lvwLista"_s);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderLabels(
+        {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Histórico"_s, u"Nº Doc"_s, u"Valor"_s});
+    lista->header()->resizeSection(3, 300);
+    return lista;
+}
+
+void PreencheListaLancamentos(QTreeWidget* lista, const QList<LinhaLancamento>& linhas)
+{
+    lista->clear();
+    for (const LinhaLancamento& l : linhas) {
+        auto* item = new QTreeWidgetItem(lista, {TextoData(l.data), l.debito, l.credito,
+                                                 l.historico + u" "_s, l.documento + u" "_s,
+                                                 ValorDaLista(l.valor)});
+        item->setData(0, Qt::UserRole, u"C"_s + QString::number(l.codigo));
+        for (int c : {1, 2, 4, 5})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+qint64 CodigoSelecionadoNaLista(QTreeWidget* lista)
+{
+    QTreeWidgetItem* item = lista->currentItem();
+    if (!item || !item->isSelected())
+        return 0;
+    return item->data(0, Qt::UserRole).toString().mid(1).toLongLong();
+}
+
+void AvisaFalha(const QString& oque, const QString& descricao)
+{
+    Mensagem(oque + u"\n"_s + descricao, BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
+}
+
+void FiltroContaNaCaixa(QLineEdit* caixa)
+{
+    QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa](const QString& t) {
+        QString s = t;
+        s.replace(u',', u'.').remove(u'\'');
+        s = s.toUpper();
+        if (s != t) {
+            const int pos = caixa->cursorPosition();
+            caixa->setText(s);
+            caixa->setCursorPosition(qMin(pos, int(s.size())));
+        }
+    });
+}
+
+QString TextoData(const QDate& d)
+{
+    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
+}

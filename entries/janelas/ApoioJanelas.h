@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
+class QWidget;
+struct LinhaLancamento;
+
+// Pieces the entry windows share.
+
+// The establishments of the current company: "12.345.678/0001-90 (matriz)", item data its code.
+void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero = false);
+
+// The standard histories ordered by name, item data its code.
+void PreencheHistoricos(QComboBox* combo);
+
+// An account chosen in a picker: code in levels, name and internal code.
+struct ContaEscolhida {
+    QString codigo;
+    QString descricao;
+    int interno = 0;
+};
+
+// Shows the chart picker of that name (through the window registry) modally; nothing when it is
+// not available or was closed without a choice. The picker, a dialog, hands its choice back in
+// its properties "contaCodigo", "contaDescricao" and "contaInterna".
+std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
+
+// The hand-over of a person chosen in a register of persons: before the register opens (busca:
+// it starts on its search), and its code afterwards (0 when none was chosen or saved).
+void PreparaCadastroPessoa(bool busca);
+qint64 PessoaDoCadastro();
+
+// The generic lookups of the entry windows; the chosen code, empty when cancelled.
+QString BuscaCfop();
+QString BuscaEspecie();
+
+// Lowers the use counter of a CFOP (a code with no row is left alone).
+void ContaUsoCFOP(const QString& cfop);
+
+// Opens the invoice form on a note, with the CFOP and the entry's code.
+void AbreNotaFiscal(qint64 cdDoc, const QString& cfop, qint64 codLancamento, QWidget* pai);
+
+// Fills a list with the entry rows ("Data", "Débito", "Crédito", "Histórico", "Nº Doc",
+// "Valor"), each keyed "C" and the entry's code in its data.
+void PreencheListaLancamentos(QTreeWidget* lista, const QList<LinhaLancamento>& linhas);
+QTreeWidget* CriaListaLancamentos(QWidget* pai);
+// The code of the list's selected row, 0 when none.
+qint64 CodigoSelecionadoNaLista(QTreeWidget* lista);
+
+// Shows a database failure: what failed and the database's words.
+void AvisaFalha(const QString& oque, const QString& descricao);
+
+// The key filter of the account boxes: "," becomes ".", "'" is swallowed, letters capitals.
+void FiltroContaNaCaixa(QLineEdit* caixa);
+
+// Date texts.
+QString TextoData(const QDate& d);

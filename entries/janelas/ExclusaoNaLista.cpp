@@ -1,0 +1,39 @@
+#include "janelas/ExclusaoNaLista.h"
+
+#include "banco/ErroBanco.h"
+#include "interface/Mensagens.h"
+#include "janelas/ApoioJanelas.h"
+#include "nucleo/Exclusao.h"
+#include "nucleo/Exercicio.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+bool ExcluiLancamentoDaLista(QTreeWidget* lista)
+{
+    const qint64 codigo = CodigoSelecionadoNaLista(lista);
+    if (!codigo) {
+        lista->setFocus();
+        return false;
+    }
+    if (Mensagem(u"Confirma a exclusão deste lançamento?"_s, BotoesMensagem::SimNao,
+                 IconeMensagem::Pergunta, u"Confirmação"_s) != RespostaMensagem::Sim) {
+        lista->setFocus();
+        return false;
+    }
+    try {
+        if (!AvisaExercicio(VerificaExercicioLancamento(ConexaoBanco, CodEmpresaAtual, codigo)))
+            return false;
+        ExcluiLancamento(ConexaoBanco, CodEmpresaAtual, codigo);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"O lançamento não foi excluído."_s, e.descricao());
+        return false;
+    }
+    delete lista->currentItem();
+    if (QTreeWidgetItem* atual = lista->currentItem())
+        atual->setSelected(true);
+    lista->setFocus();
+    return true;
+}

@@ -1,0 +1,320 @@
+#include "janelas/FormularioLancamento.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
+#include "banco/Recordset.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/ApoioJanelas.h"
+#include "janelas/PainelModelos.h"
+#include "janelas/frmLancamentosParcelas.h"
+#include "nucleo/Busca.h"
+#include "nucleo/Regime.h"
+#include "nucleo/Verificacoes.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+FormularioLancamento::FormularioLancamento(const QString& nome, const QString& modalidade,
+                                           QWidget* parent)
+    : Formulario(parent)
+{
+    setObjectName(nome);
+    txtData = Nomeado(new QLineEdit, u"txtData"_s);
+    txtData->setMaxLength(10);
+    lblDtaEntradaSaida = Rotulo(u"lblDtaEntradaSaida"_s, u"Data de"_s);
+    txtDtaEntradaSaida = Nomeado(new QLineEdit, u"txtDtaEntradaSaida"_s);
+    txtDtaEntradaSaida->setMaxLength(10);
+    cboHistorico = Nomeado(new QComboBox, u"cboHistorico"_s);
+    cboHistorico->setEditable(true);
+    cboHistorico->lineEdit()->setMaxLength(100);
+    txtValor = Nomeado(new QLineEdit, u"txtValor"_s);
+    txtNoDoc = Nomeado(new QLineEdit, u"txtNoDoc"_s);
+    txtNoDoc->setMaxLength(10);
+    txtSerie = Nomeado(new QLineEdit, u"txtSerie"_s);
+    txtSerie->setMaxLength(5);
+    txtSubSerie = Nomeado(new QLineEdit, u"txtSubSerie"_s);
+    txtSubSerie->setMaxLength(5);
+    txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
+    txtCfop->setMaxLength(4);
+    imgCFOP = Nomeado(new QPushButton(u"..."_s), u"imgCFOP"_s);
+    txtEspecie = Nomeado(new QLineEdit(u"01"_s), u"txtEspecie"_s);
+    cmdBuscaEspecie = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaEspecie"_s);
+    cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
+    cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
+    cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
+    fraParcelamento = Nomeado(new QGroupBox, u"fraParcelamento"_s);
+    optAVista = Nomeado(new QRadioButton(u"À vista"_s), u"optAVista"_s);
+    optAPrazo = Nomeado(new QRadioButton(u"À prazo"_s), u"optAPrazo"_s);
+    optAVista->setChecked(true);
+    auto* parcelas = new QHBoxLayout(fraParcelamento);
+    parcelas->addWidget(optAVista);
+    parcelas->addWidget(optAPrazo);
+    fraParcelamento->hide();
+    lvwLancamentos = new QTreeWidget;
+    lvwLancamentos->setObjectName(u"lvwLancamentos"_s);
+    lvwLancamentos->setRootIsDecorated(false);
+    lvwLancamentos->setHeaderLabels(
+        {u"Data"_s, u"Histórico"_s, u"No. Doc."_s, u"Valor"_s, u"Conta"_s});
+    lblCLFN = Rotulo(u"lblCLFN"_s, u"lblCLFN"_s);
+    lblCLFN->hide();
+    lblOpcional = Rotulo(u"lblOpcional"_s, u"Opcional >"_s);
+    lblOpcionalSubTitulo = Rotulo(u"lblOpcionalSubTitulo"_s, u"(Impostos, produto por produto)"_s);
+    cmdConcluirFiscal = Nomeado(new QPushButton(u"Concluir no Fiscal"_s), u"cmdConcluirFiscal"_s);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblOpcional, lblOpcionalSubTitulo, cmdConcluirFiscal})
+        w->hide();
+    cmdAltLancamentos = Nomeado(new QPushButton(u"Alterar/Excluir"_s), u"cmdAltLancamentos"_s);
+    cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
+    txtBuscaParametro = Nomeado(new QLineEdit, u"txtBuscaParametro"_s);
+    txtDescricaoParam = Nomeado(new QLineEdit, u"txtDescricaoParam"_s);
+    txtDescricaoParam->setReadOnly(true);
+    cmdAbreListaParam = Nomeado(new QPushButton(u">>"_s), u"cmdAbreListaParam"_s);
+    cmdFechaListaParam = Nomeado(new QPushButton(u"<Fechar<"_s), u"cmdFechaListaParam"_s);
+    cmdAdicionaParametro = Nomeado(new QPushButton(u"+"_s), u"cmdAdicionaParametro"_s);
+    cmdAdicionaParametro->setToolTip(u"Adiciona Parâmetro"_s);
+    Frame1 = new PainelModelos(modalidade);
+    Frame1->modeloDaJanela = [this] { return modeloDaJanela(); };
+    Frame1->hide();
+    cmdFechaListaParam->hide();
+
+    new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
+    new MascaraCaixaTexto(txtDtaEntradaSaida, MascaraDataKeyPress);
+    new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
+
+    connect(txtData, &QLineEdit::textEdited, this, [this](const QString& t) {
+        txtDtaEntradaSaida->setText(t);
+        if (t.size() == 10)
+            txtDtaEntradaSaida->setFocus();
+    });
+    connect(txtCfop, &QLineEdit::editingFinished, this, [this] {
+        if (txtCfop->text().size() < 4)
+            txtCfop->setText(u"0000"_s);
+    });
+    connect(imgCFOP, &QPushButton::clicked, this, [this] { escolheCfop(); });
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this,
+            [this] { txtEspecie->setText(BuscaEspecie()); });
+    connect(cboSituacaoNota, &QComboBox::activated, this, [this] {
+        const bool cancelada = cboSituacaoNota->currentText().startsWith(u"02"_s);
+        if (cancelada)
+            txtValor->setText(u"0"_s);
+        txtValor->setEnabled(!cancelada);
+    });
+    connect(cboHistorico->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString s = t;
+        s.remove(u'\'');
+        s = s.toUpper();
+        if (s != t)
+            cboHistorico->setEditText(s);
+    });
+    connect(cboHistorico->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        // A history code typed and confirmed: its text, when exactly one history has it.
+        if (!ExisteTabela(ConexaoBanco, u"historico"_s))
+            return;
+        Recordset rs;
+        rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
+                {cboHistorico->currentText()});
+        if (rs.recordCount() == 1)
+            cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+    });
+    connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
+        if (QPushButton* registrar = findChild<QPushButton*>(u"cmdRegistrar"_s))
+            registrar->setText(prazo ? u"Continuar"_s : u"&Registrar"_s);
+    });
+    connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] {
+        AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo})
+            w->hide();
+        txtValor->clear();
+    });
+    connect(cmdAltLancamentos, &QPushButton::clicked, this, [this] {
+        if (QWidget* lista = CriaJanelaDisponivel(u"frmAltLancamentosNew"_s))
+            MostraJanela(lista, false);
+    });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdAbreListaParam, &QPushButton::clicked, this, [this] { abrePainel(true); });
+    connect(cmdFechaListaParam, &QPushButton::clicked, this, [this] { abrePainel(false); });
+    connect(cmdAdicionaParametro, &QPushButton::clicked, this, [this] {
+        abrePainel(true);
+        Frame1->grava();
+    });
+    connect(Frame1, &PainelModelos::aplica, this,
+            [this](const ModeloLancamento& m, bool duplo) { aplicaModelo(m, duplo); });
+    connect(txtBuscaParametro, &QLineEdit::textChanged, this,
+            [this](const QString& t) { recuperaModelo(t); });
+}
+
+void FormularioLancamento::aoCarregar()
+{
+    lblCLFN->clear();
+    txtCfop->setText(u"0000"_s);
+    cboSituacaoNota->setCurrentIndex(0);
+    try {
+        abrePainel(Frame1->carrega());
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler os parâmetros."_s, e.descricao());
+    }
+}
+
+void FormularioLancamento::abrePainel(bool abre)
+{
+    Frame1->setVisible(abre);
+    cmdFechaListaParam->setVisible(abre);
+}
+
+void FormularioLancamento::carregaListas()
+{
+    try {
+        const int escolhido = cboEstabelecimento->currentIndex();
+        PreencheEstabelecimentos(cboEstabelecimento);
+        cboEstabelecimento->setCurrentIndex(escolhido >= 0 &&
+                                                    escolhido < cboEstabelecimento->count()
+                                                ? escolhido
+                                                : (cboEstabelecimento->count() ? 0 : -1));
+        if (cboHistorico->currentText().isEmpty()) {
+            PreencheHistoricos(cboHistorico);
+            cboHistorico->setEditText(QString());
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler as listas da janela."_s, e.descricao());
+    }
+}
+
+void FormularioLancamento::escolheCfop()
+{
+    const QString codigo = BuscaCfop();
+    try {
+        if (!codigo.isEmpty()) {
+            const QString descricao =
+                ValorSQL(ConexaoBanco, u"SELECT descricao FROM cfop WHERE codigo = ?"_s,
+                         {codigo.toInt()})
+                    .toString();
+            if (descricao.mid(1, 4) == descricao.mid(1, 4).toLower())
+                txtCfop->setText(codigo.rightJustified(4, u'0'));
+        }
+        if (!txtCfop->text().isEmpty())
+            ContaUsoCFOP(txtCfop->text());
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o CFOP."_s, e.descricao());
+    }
+}
+
+QList<Parcela> FormularioLancamento::pedeParcelas(const QString& tipoLancamento)
+{
+    if (!optAPrazo->isChecked())
+        return {};
+    frmLancamentosParcelas dialogo(this);
+    dialogo.lblTipoLancamento->setText(tipoLancamento);
+    dialogo.lblValorTotal->setText(txtValor->text());
+    return dialogo.exec() == QDialog::Accepted ? dialogo.parcelas() : QList<Parcela>();
+}
+
+std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& g)
+{
+    try {
+        const LancamentoGravado r = GravaLancamento(ConexaoBanco, g);
+        ultimoLancamento_ = r.codigo;
+        CodLF = qint32(r.cdDoc);
+        const bool oferece = r.cdDoc && g.lancamento.situacaoNota != u"02"_s;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo})
+            w->setVisible(oferece);
+        return r;
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"O lançamento não foi gravado."_s, e.descricao());
+        return std::nullopt;
+    }
+}
+
+void FormularioLancamento::atualizaLista(const QDate& desde, int conta, bool soDebito,
+                                         int contaOculta)
+{
+    lvwLancamentos->clear();
+    Recordset rs;
+    rs.open(ConexaoBanco,
+            u"SELECT l.codigo, l.lancamento, l.historico, l.fornecedor, l.no_doc, l.valor, "
+            "p.Descricao FROM lancamentos l LEFT JOIN planoLPSS p ON p.codigo = CASE WHEN "
+            "l.codcdebito <> ? THEN l.codcdebito ELSE l.codccredito END AND (p.codEmpresa = ? "
+            "OR p.codEmpresa = 0) WHERE l.lancamento >= ? AND (l.codcdebito = ? OR "
+            "(l.codccredito = ? AND ? = 0)) AND l.codempresa = ? ORDER BY l.lancamento DESC, "
+            "l.codigo DESC"_s,
+            {contaOculta, CodEmpresaAtual, desde, conta, conta, soDebito ? 1 : 0, CodEmpresaAtual});
+    for (; !rs.eof(); rs.moveNext()) {
+        auto* item = new QTreeWidgetItem(
+            lvwLancamentos,
+            {TextoData(rs.field(u"lancamento"_s).toDate()),
+             rs.text(u"historico"_s) + u" "_s + rs.text(u"fornecedor"_s),
+             rs.text(u"no_doc"_s) + u" "_s, ValorDaLista(rs.field(u"valor"_s).toDouble()),
+             rs.text(u"Descricao"_s)});
+        item->setData(0, Qt::UserRole, u"C"_s + rs.text(u"codigo"_s));
+    }
+}
+
+void FormularioLancamento::focaControle(const QString& nome)
+{
+    if (nome.isEmpty())
+        return;
+    if (QWidget* w = findChild<QWidget*>(nome))
+        w->setFocus();
+}
+
+void FormularioLancamento::avisaDocumentoRepetido(const QString& documento)
+{
+    if (ContaDocumentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), documento) > 1)
+        Mensagem(u"Existe lançamento em duplicidade sob o Nº Doc. Fiscal: "_s + documento);
+}
+
+void FormularioLancamento::preencheLancamento(DadosLancamento& l) const
+{
+    l.empresa = CodEmpresaAtual;
+    l.regime = RegimeAtual();
+    l.historico = cboHistorico->currentText().trimmed();
+    QString valor = txtValor->text();
+    l.valor = ConverteValor(valor);
+    l.noDoc = txtNoDoc->text();
+    l.serie = txtSerie->text();
+    l.subserie = txtSubSerie->text();
+    l.codfilial = cboEstabelecimento->currentIndex() >= 0
+                      ? CodigoFilial(cboEstabelecimento->currentText())
+                      : QString();
+    l.situacaoNota = cboSituacaoNota->currentText().left(2);
+    l.cfop = txtCfop->text();
+}
+
+std::optional<FormularioLancamento::Pessoa>
+FormularioLancamento::cadastroPessoa(const QString& janela, const QString& tipo, bool busca)
+{
+    QWidget* cadastro = CriaJanelaDisponivel(janela);
+    if (!cadastro)
+        return std::nullopt;
+    if (auto* rotulo = cadastro->findChild<QLabel*>(u"lblCadastro"_s))
+        rotulo->setText(tipo);
+    PreparaCadastroPessoa(busca);
+    MostraJanela(cadastro, true);
+    const qint64 codigo = PessoaDoCadastro();
+    if (!codigo)
+        return std::nullopt;
+    const QString nome = ValorSQL(ConexaoBanco,
+                                  u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND "
+                                  "CodEmpresa = ? AND TipoRelCom = ?"_s,
+                                  {QString::number(codigo), CodEmpresaAtual, tipo})
+                             .toString();
+    return Pessoa{codigo, nome};
+}

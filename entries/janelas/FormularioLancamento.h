@@ -1,0 +1,93 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "nucleo/Gravacao.h"
+#include "nucleo/Modelos.h"
+
+#include <optional>
+
+class PainelModelos;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// What the two entry windows (cash and general) share: the dates, history, amount, the fiscal
+// fields, the instalment choice, the list of the account's entries, the fiscal completion and
+// the template panel. Each window adds its accounts, persons and save.
+class FormularioLancamento : public Formulario {
+    Q_OBJECT
+public:
+    QLineEdit* txtData;
+    QLabel* lblDtaEntradaSaida;
+    QLineEdit* txtDtaEntradaSaida;
+    QComboBox* cboHistorico;
+    QLineEdit* txtValor;
+    QLineEdit* txtNoDoc;
+    QLineEdit* txtSerie;
+    QLineEdit* txtSubSerie;
+    QLineEdit* txtCfop;
+    QPushButton* imgCFOP;
+    QLineEdit* txtEspecie;
+    QPushButton* cmdBuscaEspecie;
+    QComboBox* cboSituacaoNota;
+    QComboBox* cboEstabelecimento;
+    QGroupBox* fraParcelamento;
+    QRadioButton* optAVista;
+    QRadioButton* optAPrazo;
+    QTreeWidget* lvwLancamentos;
+    QLabel* lblCLFN;
+    QLabel* lblOpcional;
+    QLabel* lblOpcionalSubTitulo;
+    QPushButton* cmdConcluirFiscal;
+    QPushButton* cmdAltLancamentos;
+    QPushButton* cmdFechar;
+    QLineEdit* txtBuscaParametro;
+    QLineEdit* txtDescricaoParam;
+    QPushButton* cmdAbreListaParam;
+    QPushButton* cmdFechaListaParam;
+    QPushButton* cmdAdicionaParametro;
+    PainelModelos* Frame1;
+
+    // CdDoc of the last note this window wrote.
+    qint32 CodLF = 0;
+
+protected:
+    FormularioLancamento(const QString& nome, const QString& modalidade, QWidget* parent);
+
+    void aoCarregar() override;
+
+    // Reads the establishments and, when the history box is empty, the histories.
+    void carregaListas();
+    // The CFOP lookup: a code whose description has capitals among its characters 2 to 5 (a
+    // heading) is not taken; the code the box then holds counts one use.
+    void escolheCfop();
+    // The instalments of the entry about to be saved; empty when "À vista" or cancelled.
+    QList<Parcela> pedeParcelas(const QString& tipoLancamento);
+    // Grava, then offers the fiscal completion when a note was written.
+    std::optional<LancamentoGravado> grava(const Gravacao& g);
+    // Refills the list with the company's entries of the account from the date on.
+    void atualizaLista(const QDate& desde, int conta, bool soDebito, int contaOculta);
+    void focaControle(const QString& nome);
+    void avisaDocumentoRepetido(const QString& documento);
+    // The values of the fiscal fields common to both saves.
+    void preencheLancamento(DadosLancamento& l) const;
+
+    // The person of the entry chosen in a register of persons (its code and name).
+    struct Pessoa {
+        qint64 codigo = 0;
+        QString nome;
+    };
+    std::optional<Pessoa> cadastroPessoa(const QString& janela, const QString& tipo, bool busca);
+
+    virtual void aplicaModelo(const ModeloLancamento& m, bool duploClique) = 0;
+    virtual void recuperaModelo(const QString& codigo) = 0;
+    virtual ModeloLancamento modeloDaJanela() const = 0;
+
+    void abrePainel(bool abre);
+
+    qint64 ultimoLancamento_ = 0;
+};

@@ -1,0 +1,46 @@
+#include "janelas/JanelasLancamentos.h"
+
+#include "interface/JanelaDisponivel.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmAltLancamentos.h"
+#include "janelas/frmAltLancamentosNew.h"
+#include "janelas/frmExtraCaixa.h"
+#include "janelas/frmFerramentaTrocaContas.h"
+#include "janelas/frmLancamento.h"
+#include "janelas/frmLancamentosParcelas.h"
+#include "janelas/frmReabrirExercicios.h"
+#include "janelas/frmSaldosInciais.h"
+#include "programa/EstadoPrograma.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The windows that read the chart open once its tables exist.
+template <class Janela> void RegistraComPlano(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* {
+        if (!TabelasDisponiveis(ConexaoBanco, {u"planoLPSS"_s, u"plano"_s}))
+            return nullptr;
+        return new Janela(pai);
+    });
+}
+
+template <class Janela> void Registra(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
+}
+
+} // namespace
+
+void RegistraJanelasLancamentos()
+{
+    RegistraComPlano<frmLancamento>(u"frmLancamento"_s);
+    RegistraComPlano<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    RegistraComPlano<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+    RegistraComPlano<frmAltLancamentos>(u"frmAltLancamentos"_s);
+    RegistraComPlano<frmSaldosInciais>(u"frmSaldosInciais"_s);
+    RegistraComPlano<frmFerramentaTrocaContas>(u"frmFerramentaTrocaContas"_s);
+    Registra<frmLancamentosParcelas>(u"frmLancamentosParcelas"_s);
+    Registra<frmReabrirExercicios>(u"frmReabrirExercicios"_s);
+}

@@ -1,0 +1,403 @@
+#include "janelas/frmAltLancamentos.h"
+
+#include "banco/ErroBanco.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/ApoioJanelas.h"
+#include "janelas/ExclusaoNaLista.h"
+#include "janelas/frmAltLancamentos1.h"
+#include "nucleo/Busca.h"
+#include "nucleo/Exercicio.h"
+#include "nucleo/Regime.h"
+#include "nucleo/Verificacoes.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SemPeriodo = u"Informe o período nos campos acima!"_s;
+const QString SufixoEstados = u" (Somente em períodos menores)"_s;
+constexpr int LimiteEstados = 500;
+
+} // namespace
+
+frmAltLancamentos::frmAltLancamentos(QWidget* parent) : Formulario(parent)
+{
+    setObjectName(u"frmAltLancamentos"_s);
+    setWindowTitle(u"Alteração ou exclusão de lançamentos contábeis"_s);
+    lblCodigo = Rotulo(u"lblCodigo"_s, u"lblCodigo"_s);
+    lblCodigo->hide();
+    picFaixa = Nomeado(new QWidget, u"picFaixa"_s);
+    picControles = Nomeado(new QWidget, u"picControles"_s);
+    txtInicial = Nomeado(new QLineEdit, u"txtInicial"_s);
+    txtFinal = Nomeado(new QLineEdit, u"txtFinal"_s);
+    cmdLocalizar = Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdLocalizar"_s);
+    txtNumeroNota = Nomeado(new QLineEdit, u"txtNumeroNota"_s);
+    cmdExibirNumero = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirNumero"_s);
+    txtFornClie = Nomeado(new QLineEdit, u"txtFornClie"_s);
+    cmdExibirFornClie = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirFornClie"_s);
+    txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
+    cmdExibirCFOP = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirCFOP"_s);
+    optEntrada = Nomeado(new QRadioButton(u"Entrada"_s), u"optEntrada"_s);
+    optSaida = Nomeado(new QRadioButton(u"Saída"_s), u"optSaida"_s);
+    optContabil = Nomeado(new QRadioButton(u"Contábil"_s), u"optContabil"_s);
+    auto* tipos = new QButtonGroup(this);
+    for (QRadioButton* o : {optEntrada, optSaida, optContabil})
+        tipos->addButton(o);
+    lblPeloEstado = Rotulo(u"lblPeloEstado"_s, u"Somente da UF:"_s);
+    cboEstado = Nomeado(new QComboBox, u"cboEstado"_s);
+    cboEstado->setEditable(true);
+    cmdExibirEstado = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirEstado"_s);
+    cmdAlterar = Nomeado(new QPushButton(u"&Alterar"_s), u"cmdAlterar"_s);
+    cmdAlterar->setToolTip(u"Alterar lançamento"_s);
+    cmdExcluir = Nomeado(new QPushButton(u"&Excluir"_s), u"cmdExcluir"_s);
+    cmdExcluir->setToolTip(u"Excluir lançamento"_s);
+    cmdNova = Nomeado(new QPushButton(u"&Mais opções..."_s), u"cmdNova"_s);
+    cmdNova->setToolTip(u"Nova pesquisa"_s);
+    lvwLista = CriaListaLancamentos(this);
+    lvwLista->installEventFilter(this);
+    cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
+    cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
+    for (QLineEdit* data : {txtInicial, txtFinal}) {
+        data->setMaxLength(10);
+        new MascaraCaixaTexto(data, MascaraDataKeyPress);
+    }
+
+    auto* g = new QGridLayout(picFaixa);
+    g->addWidget(new QLabel(u"Data inicial"_s), 0, 0);
+    g->addWidget(new QLabel(u"Data final"_s), 0, 1);
+    g->addWidget(txtInicial, 1, 0);
+    g->addWidget(txtFinal, 1, 1);
+    g->addWidget(cmdLocalizar, 1, 2);
+    g->addWidget(new QLabel(u"Busca pelo número da nota:"_s), 0, 3);
+    g->addWidget(txtNumeroNota, 1, 3);
+    g->addWidget(cmdExibirNumero, 1, 4);
+    g->addWidget(new QLabel(u"Busca pelo Fornecedor/Cliente:"_s), 0, 5);
+    g->addWidget(txtFornClie, 1, 5);
+    g->addWidget(cmdExibirFornClie, 1, 6);
+    g->addWidget(new QLabel(u"Busca pelo CFOP:"_s), 2, 0);
+    g->addWidget(txtCfop, 3, 0);
+    g->addWidget(cmdExibirCFOP, 3, 1);
+    g->addWidget(new QLabel(u"Busca pelo tipo de lançamento:"_s), 2, 2);
+    auto* t = new QHBoxLayout;
+    for (QRadioButton* o : {optEntrada, optSaida, optContabil})
+        t->addWidget(o);
+    g->addLayout(t, 3, 2, 1, 2);
+    g->addWidget(lblPeloEstado, 2, 4, 1, 2);
+    g->addWidget(cboEstado, 3, 4, 1, 2);
+    g->addWidget(cmdExibirEstado, 3, 6);
+    auto* c = new QHBoxLayout(picControles);
+    c->addWidget(cmdAlterar);
+    c->addWidget(cmdExcluir);
+    c->addWidget(cmdNova);
+    c->addStretch();
+    picControles->hide();
+    picControles->setEnabled(false);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Rotulo(u"lblTitulo"_s, u"Alteração ou exclusão de lançamentos contábeis"_s));
+    v->addWidget(Rotulo(u"lblSubTitulo"_s, u"Através da seleção de lançamentos por faixa de "
+                                           "datas, localize o lançamento desejado."_s));
+    v->addWidget(Rotulo(u"lblSubTitulo1"_s, u"Duplo-clique ou ENTER para alterar um lançamento. "
+                                            "DELETE para excluir o lançamento."_s));
+    v->addWidget(picFaixa);
+    v->addWidget(picControles);
+    v->addWidget(lvwLista);
+    auto* b = new QHBoxLayout;
+    b->addWidget(cmdPlanoContas);
+    b->addStretch();
+    b->addWidget(cmdFechar);
+    v->addLayout(b);
+    v->addWidget(lblCodigo);
+
+    connect(txtFinal, &QLineEdit::textChanged, this, [this] {
+        const QDate inicio = LeData(txtInicial->text());
+        const QDate fim = LeData(txtFinal->text());
+        if (inicio.isValid() && fim.isValid())
+            PopulaEstados(inicio, fim);
+    });
+    connect(txtInicial, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        if (texto.size() == 10)
+            txtFinal->setFocus();
+    });
+    connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });
+    connect(cmdExibirEstado, &QPushButton::clicked, this, [this] { cmdExibirEstado_Click(); });
+    connect(cmdExibirNumero, &QPushButton::clicked, this, [this] {
+        if (txtNumeroNota->text().trimmed().isEmpty())
+            return void(Mensagem(u"Informe o número de uma nota"_s));
+        buscaFiltrada(u"Não existe notas com o número informado"_s, false, -1);
+    });
+    connect(cmdExibirFornClie, &QPushButton::clicked, this, [this] {
+        if (txtFornClie->text().isEmpty())
+            return void(Mensagem(u"Informe o nome do Cliente ou Fornecedor!"_s));
+        if (txtFornClie->text().size() < 3)
+            return void(Mensagem(u"O campo deve ter no mínimo três dígitos!"_s));
+        buscaFiltrada(u"Não existe notas com o número informado"_s, false, -1);
+    });
+    connect(cmdExibirCFOP, &QPushButton::clicked, this, [this] {
+        if (txtCfop->text().trimmed().isEmpty())
+            return void(Mensagem(u"Informe o CFOP"_s));
+        buscaFiltrada(u"Não existe notas com o CFOP informado"_s, true, -1);
+    });
+    const QList<std::pair<QRadioButton*, int>> opcoes = {
+        {optContabil, int(FiltrosBusca::Tipo::Contabil)},
+        {optEntrada, int(FiltrosBusca::Tipo::Entrada)},
+        {optSaida, int(FiltrosBusca::Tipo::Saida)}};
+    for (auto [opcao, tipo] : opcoes)
+        connect(opcao, &QRadioButton::clicked, this, [this, opcao, tipo] {
+            buscaFiltrada(opcao == optContabil ? u"Não existe notas com o CFOP informado"_s
+                                               : u"Não existe notas nestas condições informadas"_s,
+                          true, tipo);
+        });
+    connect(cmdAlterar, &QPushButton::clicked, this, [this] { cmdAlterar_Click(); });
+    connect(cmdExcluir, &QPushButton::clicked, this, [this] {
+        if (ExcluiLancamentoDaLista(lvwLista) && !lvwLista->currentItem()) {
+            cmdAlterar->setEnabled(false);
+            cmdExcluir->setEnabled(false);
+        }
+    });
+    connect(cmdNova, &QPushButton::clicked, this, [this] {
+        picFaixa->show();
+        picFaixa->setEnabled(true);
+        picControles->hide();
+        picControles->setEnabled(false);
+        txtInicial->setFocus();
+    });
+    connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, [this] { cmdAlterar_Click(); });
+    connect(cmdPlanoContas, &QPushButton::clicked, this, [this] {
+        close();
+        if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
+            MostraJanela(plano, false);
+    });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmAltLancamentos::aoCarregar()
+{
+    const QDate hoje = QDate::currentDate();
+    txtInicial->setText(TextoData(hoje.addDays(-60)));
+    txtFinal->setText(TextoData(hoje));
+    cmdLocalizar_Click();
+}
+
+void frmAltLancamentos::aoAtivar()
+{
+    if (picFaixa->isEnabled())
+        txtInicial->setFocus();
+}
+
+bool frmAltLancamentos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lvwLista && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Delete) {
+            cmdExcluir->click();
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            cmdAlterar_Click();
+            return true;
+        }
+    }
+    return Formulario::eventFilter(objeto, evento);
+}
+
+void frmAltLancamentos::PopulaEstados(const QDate& inicio, const QDate& fim)
+{
+    cboEstado->clear();
+    try {
+        const EstadosPeriodo e = EstadosDoPeriodo(ConexaoBanco, CodEmpresaAtual, inicio, fim);
+        const bool cabe = e.lancamentos <= LimiteEstados;
+        cmdExibirEstado->setVisible(cabe);
+        cboEstado->setEnabled(cabe);
+        lblPeloEstado->setText(u"Somente da UF:"_s + (cabe ? QString() : SufixoEstados));
+        if (!cabe)
+            return;
+        cboEstado->addItems(e.estados);
+        cboEstado->addItem(QString());
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"Não foi possível ler os estados."_s, erro.descricao());
+    }
+}
+
+bool frmAltLancamentos::periodo(QDate& inicio, QDate& fim)
+{
+    inicio = LeData(txtInicial->text());
+    fim = LeData(txtFinal->text());
+    if (!inicio.isValid()) {
+        Mensagem(u"A data inicial informada não é uma data válida."_s, BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao);
+        txtInicial->setFocus();
+        return false;
+    }
+    if (!fim.isValid()) {
+        Mensagem(u"A data final informada não é uma data válida."_s, BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao);
+        txtFinal->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmAltLancamentos::mostraLista(const QList<LinhaLancamento>& linhas, bool limpaCaixas)
+{
+    PreencheListaLancamentos(lvwLista, linhas);
+    if (limpaCaixas) {
+        txtInicial->clear();
+        txtFinal->clear();
+        txtNumeroNota->clear();
+    }
+    picFaixa->hide();
+    picFaixa->setEnabled(false);
+    picControles->show();
+    picControles->setEnabled(true);
+    cmdAlterar->setEnabled(true);
+    cmdExcluir->setEnabled(true);
+    lvwLista->setFocus();
+}
+
+void frmAltLancamentos::cmdLocalizar_Click()
+{
+    QDate inicio, fim;
+    if (!periodo(inicio, fim))
+        return;
+    if (inicio > fim) {
+        Mensagem(u"A data final não pode ser inferior à data inicial."_s, BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao);
+        txtFinal->setFocus();
+        return;
+    }
+    try {
+        if (PeriodoComEncerramento(ConexaoBanco, CodEmpresaAtual, inicio, fim)) {
+            Mensagem(u"Você não pode alterar ou excluir registros de períodos encerrados."_s,
+                     BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+            return;
+        }
+        FiltrosBusca f;
+        f.inicio = inicio;
+        f.fim = fim;
+        const QList<LinhaLancamento> linhas =
+            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), f);
+        if (linhas.isEmpty()) {
+            Mensagem(u"Não foram localizados lançamentos no período de: "_s + txtInicial->text() +
+                         u" - "_s + txtFinal->text(),
+                     BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+            return;
+        }
+        mostraLista(linhas, false);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
+    }
+}
+
+void frmAltLancamentos::cmdExibirEstado_Click()
+{
+    if (txtInicial->text().isEmpty() || txtFinal->text().isEmpty()) {
+        Mensagem(SemPeriodo);
+        return;
+    }
+    QDate inicio, fim;
+    if (!periodo(inicio, fim))
+        return;
+    try {
+        const QList<LinhaLancamento> linhas = BuscaPorEstado(
+            ConexaoBanco, CodEmpresaAtual, RegimeAtual(), inicio, fim, cboEstado->currentText());
+        if (linhas.isEmpty() && cboEstado->currentText().isEmpty()) {
+            Mensagem(u"Não existe notas no período informado"_s);
+            return;
+        }
+        mostraLista(linhas, true);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
+    }
+}
+
+void frmAltLancamentos::buscaFiltrada(const QString& mensagemVazia, bool comPeriodo, int tipo)
+{
+    FiltrosBusca f;
+    if (comPeriodo) {
+        if (txtInicial->text().isEmpty() || txtFinal->text().isEmpty()) {
+            Mensagem(SemPeriodo);
+            for (QRadioButton* o : {optEntrada, optSaida, optContabil})
+                if (o->isChecked()) {
+                    o->setAutoExclusive(false);
+                    o->setChecked(false);
+                    o->setAutoExclusive(true);
+                }
+            return;
+        }
+        if (!periodo(f.inicio, f.fim))
+            return;
+    }
+    if (tipo >= 0)
+        f.tipo = FiltrosBusca::Tipo(tipo);
+    else if (comPeriodo)
+        f.cfop = txtCfop->text().trimmed();
+    else if (!txtNumeroNota->text().trimmed().isEmpty())
+        f.documento = txtNumeroNota->text().trimmed();
+    else
+        f.pessoa = txtFornClie->text();
+    try {
+        const QList<LinhaLancamento> linhas =
+            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), f);
+        if (linhas.isEmpty()) {
+            Mensagem(mensagemVazia);
+            return;
+        }
+        mostraLista(linhas, true);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
+    }
+}
+
+void frmAltLancamentos::cmdAlterar_Click()
+{
+    QTreeWidgetItem* item = lvwLista->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    lblCodigo->setText(item->data(0, Qt::UserRole).toString());
+    frmAltLancamentos1 dialogo(this, this);
+    dialogo.exec();
+}
+
+QString frmAltLancamentos::chaveEscolhida() const
+{
+    return lblCodigo->text();
+}
+
+void frmAltLancamentos::reescreveLinha(const QStringList& colunas)
+{
+    if (QTreeWidgetItem* item = lvwLista->currentItem())
+        for (int c = 0; c < colunas.size(); ++c)
+            item->setText(c, colunas[c]);
+}
+
+void frmAltLancamentos::localizaDeNovo()
+{
+    // After a search other than the general one the period boxes are empty: the list keeps its
+    // rows.
+    if (!txtInicial->text().isEmpty() && !txtFinal->text().isEmpty())
+        cmdLocalizar_Click();
+}
+
+void frmAltLancamentos::fechaLista()
+{
+    close();
+}

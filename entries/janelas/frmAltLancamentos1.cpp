@@ -1,0 +1,366 @@
+#include "janelas/frmAltLancamentos1.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "buscas/BuscaGenerica.h"
+#include "buscas/ListasPequenas.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/ApoioJanelas.h"
+#include "janelas/ListaLancamentos.h"
+#include "janelas/frmExtraCaixa.h"
+#include "nucleo/Alteracao.h"
+#include "nucleo/Busca.h"
+#include "nucleo/VerificacoesLancamento.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString NiveisDaConta(const Recordset& rs, const QString& lado)
+{
+    QStringList n;
+    for (int i = 1; i <= 5; ++i)
+        n << rs.text(u"N%1%2"_s.arg(i).arg(lado));
+    return n.join(u'.');
+}
+
+} // namespace
+
+frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent)
+    : FormularioDialogo(parent), opener_(opener)
+{
+    setObjectName(u"frmAltLancamentos1"_s);
+    setWindowTitle(u"Alteração de lançamento"_s);
+    lblCodLancamento = Rotulo(u"lblCodLancamento"_s);
+    lblCodLancamento->hide();
+    txtData = Nomeado(new QLineEdit, u"txtData"_s);
+    txtDtaSaiEnt = Nomeado(new QLineEdit, u"txtDtaSaiEnt"_s);
+    cboHistorico = Nomeado(new QComboBox, u"cboHistorico"_s);
+    cboHistorico->setEditable(true);
+    cboHistorico->lineEdit()->setMaxLength(100);
+    txtValor = Nomeado(new QLineEdit, u"txtValor"_s);
+    txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
+    lblCodContaD = Rotulo(u"lblCodContaD"_s, u"0"_s);
+    imgMaisD = Nomeado(new QPushButton(u"..."_s), u"imgMaisD"_s);
+    txtContaC = Nomeado(new QLineEdit, u"txtContaC"_s);
+    lblCodContaC = Rotulo(u"lblCodContaC"_s, u"0"_s);
+    imgMaisC = Nomeado(new QPushButton(u"..."_s), u"imgMaisC"_s);
+    lblCodContaD->hide();
+    lblCodContaC->hide();
+    cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
+    cboFornecedor->setEditable(true);
+    cboFornecedor->lineEdit()->setMaxLength(50);
+    cmdBuscaCodigo = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCodigo"_s);
+    txtNoDoc = Nomeado(new QLineEdit, u"txtNoDoc"_s);
+    txtSerie = Nomeado(new QLineEdit, u"txtSerie"_s);
+    txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
+    txtCfop->setMaxLength(4);
+    imgCFOP = Nomeado(new QPushButton(u"..."_s), u"imgCFOP"_s);
+    txtEspecie = Nomeado(new QLineEdit(u"01"_s), u"txtEspecie"_s);
+    cmdBuscaEspecie = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaEspecie"_s);
+    cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
+    cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
+    cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
+    cmdSalvar = Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s);
+    cmdCancelar = Nomeado(new QPushButton(u"&Cancelar"_s), u"cmdCancelar"_s);
+    cmdConcluirFiscal = Nomeado(new QPushButton(u"Concluir no Fiscal"_s), u"cmdConcluirFiscal"_s);
+    cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
+    new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
+    new MascaraCaixaTexto(txtDtaSaiEnt, MascaraDataKeyPress);
+    new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
+    FiltroContaNaCaixa(txtContaD);
+    FiltroContaNaCaixa(txtContaC);
+
+    auto* g = new QGridLayout;
+    int r = 0;
+    auto linha = [&](const QString& rotulo, QWidget* campo, QWidget* extra = nullptr) {
+        g->addWidget(new QLabel(rotulo), r, 0);
+        g->addWidget(campo, r, 1);
+        if (extra)
+            g->addWidget(extra, r, 2);
+        ++r;
+    };
+    linha(u"Data de Emissão"_s, txtData);
+    linha(u"Data de Entrada/Saída"_s, txtDtaSaiEnt);
+    linha(u"Histórico"_s, cboHistorico);
+    linha(u"Valor"_s, txtValor);
+    linha(u"Conta débito"_s, txtContaD, imgMaisD);
+    linha(u"Conta crédito"_s, txtContaC, imgMaisC);
+    linha(u"Cliente/Fornecedor"_s, cboFornecedor, cmdBuscaCodigo);
+    linha(u"Documento"_s, txtNoDoc);
+    linha(u"Série"_s, txtSerie);
+    linha(u"CFOP"_s, txtCfop, imgCFOP);
+    linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
+    linha(u"Estabelecimento"_s, cboEstabelecimento);
+    linha(u"Situação da Nota"_s, cboSituacaoNota);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Rotulo(u"lblRodape"_s, u"Alteração de lançamento"_s));
+    v->addWidget(Rotulo(u"lblSubTitulo"_s,
+                        u"Efetua as alterações nos dados do lançamento e clique em SALVAR para "
+                        "efetivar a as alterações"_s));
+    v->addWidget(Rotulo(u"Label4"_s, u"Dados do lançamento a efetuar"_s));
+    v->addLayout(g);
+    auto* b = new QHBoxLayout;
+    b->addWidget(cmdPlanoContas);
+    b->addWidget(cmdConcluirFiscal);
+    b->addStretch();
+    b->addWidget(cmdSalvar);
+    b->addWidget(cmdCancelar);
+    v->addLayout(b);
+    for (QLabel* l : {lblCodLancamento, lblCodContaD, lblCodContaC})
+        v->addWidget(l);
+
+    connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdPlanoContas, &QPushButton::clicked, this, [this] {
+        reject();
+        if (opener_)
+            opener_->fechaLista();
+        if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
+            MostraJanela(plano, false);
+    });
+    connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] { concluirNoFiscal(); });
+    connect(imgCFOP, &QPushButton::clicked, this, [this] {
+        const QString anterior = txtCfop->text();
+        const QString codigo = BuscaCfop();
+        // A cancelled lookup leaves the CFOP as it was.
+        txtCfop->setText(codigo.isEmpty() ? anterior : codigo.rightJustified(4, u'0'));
+    });
+    connect(txtCfop, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t == u"0"_s)
+            txtCfop->setText(u"0000"_s);
+    });
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
+        const QString especie = BuscaEspecie();
+        if (!especie.isEmpty())
+            txtEspecie->setText(especie);
+    });
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(); });
+    connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
+    connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
+    connect(txtContaD, &QLineEdit::textEdited, this, [this] { lblCodContaD->setText(u"0"_s); });
+    connect(txtContaC, &QLineEdit::textEdited, this, [this] { lblCodContaC->setText(u"0"_s); });
+}
+
+void frmAltLancamentos1::aoCarregar()
+{
+    bool carregado = false;
+    try {
+        carregado = carregaLancamento();
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o lançamento."_s, e.descricao());
+    }
+    if (!carregado)
+        QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+bool frmAltLancamentos1::carregaLancamento()
+{
+    cboSituacaoNota->setCurrentIndex(0);
+    PreencheEstabelecimentos(cboEstabelecimento, true);
+    cboEstabelecimento->setCurrentIndex(-1);
+    PreencheHistoricos(cboHistorico);
+    CarregaFornecedores(cboFornecedor);
+    const QString chave = opener_ ? opener_->chaveEscolhida() : QString();
+    lblCodLancamento->setText(chave.mid(1));
+    Recordset rs;
+    rs.open(ConexaoBanco,
+            u"SELECT l.*, d.N1 AS N1d, d.N2 AS N2d, d.N3 AS N3d, d.N4 AS N4d, d.N5 AS N5d, "
+            "c.N1 AS N1c, c.N2 AS N2c, c.N3 AS N3c, c.N4 AS N4c, c.N5 AS N5c FROM lancamentos l "
+            "LEFT JOIN planoLPSS d ON d.codigo = l.codcdebito LEFT JOIN planoLPSS c ON "
+            "c.codigo = l.codccredito WHERE l.codigo = ? AND l.codempresa = ?"_s,
+            {lblCodLancamento->text().toLongLong(), CodEmpresaAtual});
+    if (rs.eof()) {
+        Mensagem(u"O lançamento não existe mais."_s);
+        return false;
+    }
+    if (rs.text(u"SituacaoNota"_s).toInt() == 2) {
+        Mensagem(u"Notas canceladas não podem ser alteradas, somente excluidas!"_s);
+        return false;
+    }
+    txtData->setText(TextoData(rs.field(u"lancamento"_s).toDate()));
+    const QString tipo = rs.text(u"Tipo"_s);
+    const QDate entrada = rs.field(u"dateEntrada"_s).toDate();
+    const QDate saida = rs.field(u"dateSaida"_s).toDate();
+    if (tipo == u"CLIE"_s)
+        txtDtaSaiEnt->setText(TextoData(saida));
+    else if (tipo == u"FORN"_s)
+        txtDtaSaiEnt->setText(TextoData(entrada));
+    else if (tipo.isEmpty())
+        txtDtaSaiEnt->setText(TextoData(entrada.isValid() ? entrada : saida));
+    cboHistorico->setEditText(rs.text(u"historico"_s));
+    txtContaC->setText(NiveisDaConta(rs, u"c"_s));
+    lblCodContaC->setText(rs.text(u"codccredito"_s));
+    txtContaD->setText(NiveisDaConta(rs, u"d"_s));
+    lblCodContaD->setText(rs.text(u"codcdebito"_s));
+    cboFornecedor->setEditText(rs.text(u"fornecedor"_s));
+    txtNoDoc->setText(rs.text(u"no_doc"_s));
+    txtSerie->setText(rs.text(u"serie"_s));
+    txtCfop->setText(rs.text(u"cfop"_s));
+    txtValor->setText(ValorDaLista(rs.field(u"valor"_s).toDouble()));
+    if (rs.text(u"SituacaoNota"_s).left(2) == u"02"_s)
+        cboSituacaoNota->setCurrentIndex(1);
+    const QString codfilial = rs.text(u"codfilial"_s);
+    for (int i = 0; i < cboEstabelecimento->count() && !codfilial.isEmpty(); ++i)
+        if (CodigoFilial(cboEstabelecimento->itemText(i)) == codfilial)
+            cboEstabelecimento->setCurrentIndex(i);
+
+    Recordset nota;
+    nota.open(ConexaoBanco,
+              u"SELECT EspecieDoc, IndicadorES, Emitente, Destinatario FROM CLFNotasFiscais "
+              "WHERE CodNotaSS_LP = ? AND CodEmpresa = ? ORDER BY CdDoc"_s,
+              {lblCodLancamento->text().toLongLong(), CodEmpresaAtual});
+    cmdConcluirFiscal->setVisible(nota.eof());
+    if (!nota.eof()) {
+        txtEspecie->setText(nota.text(u"EspecieDoc"_s));
+        const QString pessoa = nota.text(u"IndicadorES"_s) == u"E"_s ? nota.text(u"Emitente"_s)
+                                                                     : nota.text(u"Destinatario"_s);
+        const QVariant nome = ValorSQL(
+            ConexaoBanco, u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ?"_s,
+            {pessoa, CodEmpresaAtual});
+        if (!nome.isNull()) {
+            cboFornecedor->setEditText(nome.toString());
+            pessoaNota_ = pessoa;
+        }
+    }
+    return true;
+}
+
+void frmAltLancamentos1::buscaPessoa()
+{
+    const QString inicio = txtCfop->text().left(1);
+    const bool entrada = !inicio.isEmpty() && u"123"_s.contains(inicio);
+    const bool saida = !inicio.isEmpty() && u"567"_s.contains(inicio);
+    if (!entrada && !saida) {
+        Mensagem(u"Digite um CFOP correspondente ao tipo de operação da nota!"_s);
+        return;
+    }
+    CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa, CdCNPJ"_s,
+                         u"TipoRelCom = ? AND CodEmpresa = ?"_s, u"DsPessoa"_s, u"CgePessoa"_s,
+                         entrada ? u"Fornecedores"_s : u"Clientes"_s, 13,
+                         {entrada ? u"FORN"_s : u"CLIE"_s, CodEmpresaAtual});
+    // A cancelled lookup leaves the person as it was.
+    if (CodigoSelecionado.isEmpty())
+        return;
+    try {
+        const QVariant nome = ValorSQL(
+            ConexaoBanco, u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ?"_s,
+            {CodigoSelecionado, CodEmpresaAtual});
+        if (!nome.isNull()) {
+            cboFornecedor->setEditText(nome.toString());
+            pessoaNota_ = CodigoSelecionado;
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o cadastro."_s, e.descricao());
+    }
+}
+
+void frmAltLancamentos1::escolheConta(bool debito)
+{
+    if (const std::optional<ContaEscolhida> c =
+            EscolheConta(debito ? u"frmPlanoDAlt"_s : u"frmPlanoCAlt"_s, this)) {
+        (debito ? txtContaD : txtContaC)->setText(c->codigo);
+        (debito ? txtContaD : txtContaC)->setToolTip(c->descricao);
+        (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->interno));
+    }
+}
+
+void frmAltLancamentos1::cmdSalvar_Click()
+{
+    EdicaoLancamento e;
+    e.codigo = lblCodLancamento->text().toLongLong();
+    e.cfop = txtCfop->text();
+    e.data = txtData->text();
+    e.dataEntradaSaida = txtDtaSaiEnt->text();
+    e.historico = cboHistorico->currentText();
+    QString valor = txtValor->text();
+    e.valor = ConverteValor(valor);
+    e.contaDebito = lblCodContaD->text();
+    e.contaCredito = lblCodContaC->text();
+    AlteracaoLancamento a;
+    try {
+        if (const std::optional<Verificacao> recusa =
+                PrimeiraRecusa(VerificacoesEdicao(ConexaoBanco, CodEmpresaAtual, e))) {
+            MostraRecusa(*recusa);
+            if (QWidget* w = recusa->foco.isEmpty() ? nullptr : findChild<QWidget*>(recusa->foco))
+                w->setFocus();
+            return;
+        }
+        a.codigo = e.codigo;
+        a.empresa = CodEmpresaAtual;
+        a.debito = CodigoDoRotulo(e.contaDebito);
+        a.credito = CodigoDoRotulo(e.contaCredito);
+        a.data = LeData(e.data);
+        a.dataEntradaSaida = LeData(e.dataEntradaSaida);
+        a.historico = e.historico;
+        a.fornecedor = cboFornecedor->currentText();
+        a.valor = e.valor;
+        a.noDoc = txtNoDoc->text();
+        a.serie = txtSerie->text();
+        a.codfilial = cboEstabelecimento->currentIndex() >= 0
+                          ? CodigoFilial(cboEstabelecimento->currentText())
+                          : QString();
+        a.situacao = cboSituacaoNota->currentText();
+        a.cfop = e.cfop;
+        a.especie = txtEspecie->text();
+        a.pessoaNota = pessoaNota_;
+        a.estabelecimento = QString::number(CodEstabelecimentoAtual);
+        const qint64 cdDoc = GravaAlteracao(ConexaoBanco, a);
+        if (opener_)
+            opener_->reescreveLinha({e.data, txtContaD->text(), txtContaC->text(), e.historico,
+                                     a.noDoc, txtValor->text()});
+        if (cdDoc)
+            AbreNotaFiscal(cdDoc, e.cfop, e.codigo, this);
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"O lançamento não foi alterado."_s, erro.descricao());
+        return;
+    }
+    accept();
+    if (opener_)
+        opener_->localizaDeNovo();
+}
+
+void frmAltLancamentos1::concluirNoFiscal()
+{
+    auto* geral = new frmExtraCaixa(parentWidget());
+    geral->carrega();
+    const QString inicio = txtCfop->text().left(1);
+    const qint64 pessoa = pessoaNota_.toLongLong();
+    if (!inicio.isEmpty() && u"123"_s.contains(inicio))
+        geral->definePessoa(u"FORN"_s, cboFornecedor->currentText(), pessoa);
+    else if (!inicio.isEmpty() && u"567"_s.contains(inicio))
+        geral->definePessoa(u"CLIE"_s, cboFornecedor->currentText(), pessoa);
+    geral->lblCodAntigo->setText(lblCodLancamento->text());
+    geral->txtEspecie->setText(txtEspecie->text());
+    geral->txtSerie->setText(txtSerie->text());
+    geral->txtData->setText(txtData->text());
+    geral->txtDtaEntradaSaida->setText(txtDtaSaiEnt->text());
+    geral->cboHistorico->setEditText(cboHistorico->currentText());
+    geral->txtCfop->setText(txtCfop->text());
+    geral->txtValor->setText(txtValor->text());
+    geral->lblCodContaD->setText(lblCodContaD->text());
+    geral->lblCodContaC->setText(lblCodContaC->text());
+    geral->txtContaC->setText(txtContaC->text());
+    geral->txtContaD->setText(txtContaD->text());
+    reject();
+    MostraJanela(geral, true);
+    if (opener_)
+        opener_->localizaDeNovo();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class ListaLancamentos;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The entry edit dialog: corrects one entry of the company and the head of its note, or hands an
+// entry without a note to the general entry window to be posted again with its fiscal side.
+class frmAltLancamentos1 : public FormularioDialogo {
+    Q_OBJECT
+public:
+    // opener: the list whose chosen entry is loaded and which is refreshed after a save.
+    frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent = nullptr);
+
+    QLabel* lblCodLancamento;
+    QLineEdit* txtData;
+    QLineEdit* txtDtaSaiEnt;
+    QComboBox* cboHistorico;
+    QLineEdit* txtValor;
+    QLineEdit* txtContaD;
+    QLabel* lblCodContaD;
+    QPushButton* imgMaisD;
+    QLineEdit* txtContaC;
+    QLabel* lblCodContaC;
+    QPushButton* imgMaisC;
+    QComboBox* cboFornecedor;
+    QPushButton* cmdBuscaCodigo;
+    QLineEdit* txtNoDoc;
+    QLineEdit* txtSerie;
+    QLineEdit* txtCfop;
+    QPushButton* imgCFOP;
+    QLineEdit* txtEspecie;
+    QPushButton* cmdBuscaEspecie;
+    QComboBox* cboEstabelecimento;
+    QComboBox* cboSituacaoNota;
+    QPushButton* cmdSalvar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdConcluirFiscal;
+    QPushButton* cmdPlanoContas;
+
+protected:
+    void aoCarregar() override;
+
+private:
+    bool carregaLancamento();
+    void cmdSalvar_Click();
+    void buscaPessoa();
+    void escolheConta(bool debito);
+    void concluirNoFiscal();
+
+    ListaLancamentos* opener_;
+    QString pessoaNota_; // the tag of the person box: the note person's CdPessoa
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "janelas/ListaLancamentos.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// The entry search list of the three programs, with optional filters; the chosen entry is
+// changed in the edit dialog or deleted with everything that hangs on it.
+class frmAltLancamentosNew : public Formulario, public ListaLancamentos {
+    Q_OBJECT
+public:
+    explicit frmAltLancamentosNew(QWidget* parent = nullptr);
+
+    QCheckBox* chkIntervalo;
+    QLineEdit* txtDtaInicial;
+    QLineEdit* txtDtaFinal;
+    QCheckBox* chkNota;
+    QLineEdit* txtNota;
+    QCheckBox* chkFornClie;
+    QLineEdit* txtFornClie;
+    QCheckBox* chkCfop;
+    QLineEdit* txtCfop;
+    QCheckBox* chkTipolancamento;
+    QRadioButton* optContabil;
+    QRadioButton* optEntrada;
+    QRadioButton* optSaida;
+    QPushButton* cmdLocalizar;
+    QPushButton* cmdAlterar;
+    QPushButton* cmdExcluir;
+    QPushButton* cmdFechar;
+    QTreeWidget* lvwLista;
+    QLabel* lblCodigo;
+
+    QString chaveEscolhida() const override;
+    void reescreveLinha(const QStringList& colunas) override;
+    void localizaDeNovo() override;
+    void fechaLista() override;
+
+protected:
+    void aoCarregar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void cmdLocalizar_Click();
+    void CarregaLancamentos();
+    void cmdAlterar_Click();
+    void cmdExcluir_Click();
+};

@@ -1,0 +1,405 @@
+#include "janelas/frmExtraCaixa.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "buscas/ListasPequenas.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/ApoioJanelas.h"
+#include "janelas/PainelModelos.h"
+#include "nucleo/VerificacoesLancamento.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Exigido = u"background-color: #FFFFB0;"_s;
+
+} // namespace
+
+frmExtraCaixa::frmExtraCaixa(QWidget* parent)
+    : FormularioLancamento(u"frmExtraCaixa"_s, u"Lan"_s, parent)
+{
+    setWindowTitle(u" Varnel - Lançamentos extra caixa"_s);
+    lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
+    txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
+    imgMaisD = Nomeado(new QPushButton(u"..."_s), u"imgMaisD"_s);
+    lblCodContaD = Rotulo(u"lblCodContaD"_s, u"lblCodContaD"_s);
+    txtContaC = Nomeado(new QLineEdit, u"txtContaC"_s);
+    imgMaisC = Nomeado(new QPushButton(u"..."_s), u"imgMaisC"_s);
+    lblCodContaC = Rotulo(u"lblCodContaC"_s, u"lblCodContaC"_s);
+    for (QLineEdit* conta : {txtContaD, txtContaC}) {
+        conta->setMaxLength(10);
+        FiltroContaNaCaixa(conta);
+    }
+    cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
+    cboFornecedorFORN = Nomeado(new QComboBox, u"cboFornecedorFORN"_s);
+    for (QComboBox* c : {cboFornecedor, cboFornecedorFORN}) {
+        c->setEditable(true);
+        c->lineEdit()->setReadOnly(true);
+    }
+    cmdBuscaCodigo = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaCodigo"_s);
+    cmdBuscaForn = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaForn"_s);
+    cmdAdicionaClienteFornecedor =
+        Nomeado(new QPushButton(u"Incluir Forn."_s), u"cmdAdicionaClienteFornecedor"_s);
+    cmdAdicionaCliente = Nomeado(new QPushButton(u"Incluir Clie."_s), u"cmdAdicionaCliente"_s);
+    cmdAdicionar = Nomeado(new QPushButton(u"&Registrar"_s), u"cmdAdicionar"_s);
+    cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
+    lblCodAntigo = Rotulo(u"lblCodAntigo"_s, u"lblCodAntigo"_s);
+    lblCodLan = Rotulo(u"lblCodLan"_s, u"lblCodLan"_s);
+    lblCodLF = Rotulo(u"lblCodLF"_s, u"lblCodLF"_s);
+    for (QLabel* l : {lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF})
+        l->hide();
+
+    auto* g = new QGridLayout;
+    int r = 0;
+    auto texto = [](const QString& t) { return new QLabel(t); };
+    auto linha = [&](QWidget* rotulo, QWidget* campo, QWidget* extra = nullptr) {
+        g->addWidget(rotulo, r, 0);
+        g->addWidget(campo, r, 1);
+        if (extra)
+            g->addWidget(extra, r, 2);
+        ++r;
+    };
+    linha(texto(u"Data Real do Lançamento"_s), txtData);
+    linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
+    linha(texto(u"Histórico"_s), cboHistorico);
+    linha(texto(u"Debitar"_s), txtContaD, imgMaisD);
+    linha(texto(u"Creditar"_s), txtContaC, imgMaisC);
+    linha(texto(u"Valor Total"_s), txtValor);
+    linha(texto(u"Situação da Nota"_s), cboSituacaoNota);
+    linha(texto(u"Nº Doc. Fiscal"_s), txtNoDoc);
+    linha(texto(u"Série"_s), txtSerie);
+    linha(texto(u"Sub-Série"_s), txtSubSerie);
+    linha(texto(u"CFOP"_s), txtCfop, imgCFOP);
+    linha(texto(u"Espécie"_s), txtEspecie, cmdBuscaEspecie);
+    auto* cliente = new QHBoxLayout;
+    cliente->addWidget(cmdBuscaForn);
+    cliente->addWidget(cmdAdicionaCliente);
+    g->addWidget(texto(u"Cliente"_s), r, 0);
+    g->addWidget(cboFornecedorFORN, r, 1);
+    g->addLayout(cliente, r++, 2);
+    g->addWidget(texto(u"OU"_s), r++, 1);
+    auto* fornecedor = new QHBoxLayout;
+    fornecedor->addWidget(cmdBuscaCodigo);
+    fornecedor->addWidget(cmdAdicionaClienteFornecedor);
+    g->addWidget(texto(u"Fornecedor"_s), r, 0);
+    g->addWidget(cboFornecedor, r, 1);
+    g->addLayout(fornecedor, r++, 2);
+    linha(texto(u"Estabelecimento"_s), cboEstabelecimento);
+    g->addWidget(fraParcelamento, r++, 1);
+    g->addWidget(cmdAdicionar, r, 1);
+    g->addWidget(cmdConcluirFiscal, r++, 2);
+    g->addWidget(lblOpcional, r, 1);
+    g->addWidget(lblOpcionalSubTitulo, r++, 2);
+    auto* recupera = new QHBoxLayout;
+    recupera->addWidget(texto(u"Buscar Código Reduzido "_s));
+    recupera->addWidget(txtBuscaParametro);
+    recupera->addWidget(txtDescricaoParam);
+    recupera->addWidget(cmdAdicionaParametro);
+    recupera->addWidget(cmdAbreListaParam);
+    g->addLayout(recupera, r++, 0, 1, 3);
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(texto(u"Inclusão de lançamentos contábeis e fiscais"_s));
+    esquerda->addLayout(g);
+    esquerda->addWidget(texto(u"Lançamentos efetuados no período"_s));
+    esquerda->addWidget(lvwLancamentos);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(cmdAltLancamentos);
+    baixo->addWidget(cmdPlanoContas);
+    baixo->addStretch();
+    baixo->addWidget(cmdFechar);
+    esquerda->addLayout(baixo);
+    for (QLabel* l : {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF})
+        esquerda->addWidget(l);
+    auto* tudo = new QHBoxLayout(this);
+    tudo->addLayout(esquerda);
+    tudo->addWidget(Frame1);
+    tudo->addWidget(cmdFechaListaParam);
+
+    connect(cmdAdicionar, &QPushButton::clicked, this, [this] { cmdAdicionar_Click(); });
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(u"FORN"_s); });
+    connect(cmdBuscaForn, &QPushButton::clicked, this, [this] { buscaPessoa(u"CLIE"_s); });
+    connect(cmdAdicionaClienteFornecedor, &QPushButton::clicked, this,
+            [this] { adicionaPessoa(u"FORN"_s); });
+    connect(cmdAdicionaCliente, &QPushButton::clicked, this, [this] { adicionaPessoa(u"CLIE"_s); });
+    connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
+    connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
+    connect(txtContaD, &QLineEdit::textEdited, this, [this] { lblCodContaD->setText(u"0"_s); });
+    connect(txtContaC, &QLineEdit::textEdited, this, [this] { lblCodContaC->setText(u"0"_s); });
+    for (QComboBox* c : {cboFornecedor, cboFornecedorFORN})
+        connect(c, &QComboBox::editTextChanged, this, [this, c](const QString& t) {
+            if (!t.isEmpty()) {
+                const bool fornecedor = c == cboFornecedor;
+                lblCLFN->setText(fornecedor ? u"FORN"_s : u"CLIE"_s);
+                lblDtaEntradaSaida->setText(fornecedor ? u"Data de Entrada"_s : u"Data de Saída"_s);
+                (fornecedor ? cmdAdicionaCliente : cmdAdicionaClienteFornecedor)->setEnabled(false);
+            } else {
+                cmdAdicionaCliente->setEnabled(true);
+                cmdAdicionaClienteFornecedor->setEnabled(true);
+            }
+            fraParcelamento->setVisible(!cboFornecedor->currentText().isEmpty() ||
+                                        !cboFornecedorFORN->currentText().isEmpty());
+        });
+    connect(cmdPlanoContas, &QPushButton::clicked, this, [this] {
+        close();
+        if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
+            MostraJanela(plano, false);
+    });
+    connect(cmdAltLancamentos, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmExtraCaixa::aoAtivar()
+{
+    carregaListas();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtData, txtDtaEntradaSaida, cboHistorico, txtValor,
+                                         cboEstabelecimento, txtContaD, txtContaC})
+        w->setStyleSheet(Exigido);
+}
+
+void frmExtraCaixa::definePessoa(const QString& tipo, const QString& nome, qint64 codigo)
+{
+    pessoa_ = codigo;
+    pessoaEscolhida_ = true;
+    (tipo == u"FORN"_s ? cboFornecedor : cboFornecedorFORN)->setEditText(nome);
+    lblCLFN->setText(tipo);
+}
+
+void frmExtraCaixa::buscaPessoa(const QString& tipo)
+{
+    cboFornecedor->setEditText(QString());
+    cboFornecedorFORN->setEditText(QString());
+    pessoaEscolhida_ = false;
+    try {
+        const int pessoas = ValorSQL(ConexaoBanco,
+                                     u"SELECT COUNT(*) FROM CGePessoa WHERE CodEmpresa = ? AND "
+                                     "CodEstabelecimento = ? AND TipoRelCom = ? AND "
+                                     "Situacao = TRUE"_s,
+                                     {CodEmpresaAtual, CodEstabelecimentoAtual, tipo})
+                                .toInt();
+        if (!pessoas) {
+            Mensagem(tipo == u"FORN"_s
+                         ? u"Você não tem nenhum fornecedor cadastrado no sistema, cadastre "
+                           "agora um novo fornecedor."_s
+                         : u"Você não tem nenhum cliente cadastrado no sistema, cadastre agora "
+                           "um novo."_s);
+            if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaLF"_s, tipo, false))
+                definePessoa(tipo, p->nome, p->codigo);
+            return;
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler os cadastros."_s, e.descricao());
+        return;
+    }
+    if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, true))
+        definePessoa(tipo, p->nome, p->codigo);
+}
+
+void frmExtraCaixa::adicionaPessoa(const QString& tipo)
+{
+    if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, false))
+        definePessoa(tipo, p->nome, p->codigo);
+}
+
+void frmExtraCaixa::escolheConta(bool debito)
+{
+    if (const std::optional<ContaEscolhida> c =
+            EscolheConta(debito ? u"frmPlanoD"_s : u"frmPlanoC"_s, this)) {
+        (debito ? txtContaD : txtContaC)->setText(c->codigo);
+        (debito ? txtContaD : txtContaC)->setToolTip(c->descricao);
+        (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->interno));
+    }
+}
+
+void frmExtraCaixa::DesabilitaCampos()
+{
+    txtValor->clear();
+    cboFornecedor->setEditText(QString());
+    cboFornecedorFORN->setEditText(QString());
+    txtSerie->clear();
+    cboSituacaoNota->setCurrentIndex(0);
+}
+
+void frmExtraCaixa::cmdAdicionar_Click()
+{
+    EntradaGeral e;
+    e.cliente = cboFornecedorFORN->currentText();
+    e.fornecedor = cboFornecedor->currentText();
+    e.tipoPessoa = e.cliente.isEmpty() && e.fornecedor.isEmpty() ? QString() : lblCLFN->text();
+    e.documento = txtNoDoc->text();
+    e.cfop = txtCfop->text();
+    e.estabelecimento = cboEstabelecimento->currentText();
+    e.data = txtData->text();
+    e.dataEntradaSaida = txtDtaEntradaSaida->text();
+    e.historico = cboHistorico->currentText();
+    e.situacao = cboSituacaoNota->currentText();
+    QString valor = txtValor->text();
+    e.valor = ConverteValor(valor);
+    e.contaDebito = lblCodContaD->text();
+    e.contaCredito = lblCodContaC->text();
+    e.codigoAntigo = lblCodAntigo->text().toLongLong();
+    try {
+        if (const std::optional<Verificacao> recusa =
+                PrimeiraRecusa(VerificacoesGeral(ConexaoBanco, CodEmpresaAtual, e))) {
+            MostraRecusa(*recusa);
+            focaControle(recusa->foco);
+            return;
+        }
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"Não foi possível conferir o lançamento."_s, erro.descricao());
+        return;
+    }
+    const QString tipo = e.tipoPessoa;
+    Gravacao g;
+    DadosLancamento& l = g.lancamento;
+    preencheLancamento(l);
+    l.debito = CodigoDoRotulo(e.contaDebito);
+    l.credito = CodigoDoRotulo(e.contaCredito);
+    l.lancamento = DataLancamentoGeral(e);
+    l.fornecedor = (tipo == u"FORN"_s   ? e.fornecedor
+                    : tipo == u"CLIE"_s ? e.cliente
+                                        : QString())
+                       .trimmed();
+    const QDate es = LeData(e.dataEntradaSaida);
+    if (tipo != u"CLIE"_s)
+        l.dateEntrada = es;
+    if (tipo != u"FORN"_s)
+        l.dateSaida = es;
+    l.tipo = tipo;
+    l.codPessoa = pessoaEscolhida_ && !tipo.isEmpty() ? int(pessoa_) : 0;
+    g.contasUsadas = {l.credito, l.debito};
+    g.codigoAntigo = e.codigoAntigo;
+    if (!e.documento.isEmpty() && !e.cfop.isEmpty() && pessoaEscolhida_ && !tipo.isEmpty()) {
+        const bool cliente = tipo == u"CLIE"_s;
+        const QString estab = QString::number(CodEstabelecimentoAtual);
+        const QString p = QString::number(pessoa_);
+        g.nota = DadosNota{cliente ? estab : p,       cliente ? p : estab,           estab,
+                           cliente ? u"S"_s : u"E"_s, cliente ? LeData(e.data) : es, es,
+                           txtEspecie->text()};
+    }
+    if (!e.cliente.isEmpty() || !e.fornecedor.isEmpty())
+        g.parcelas = pedeParcelas(!e.fornecedor.isEmpty() ? u"E"_s : u"S"_s);
+    else
+        g.parcelas = pedeParcelas(QString());
+    const std::optional<LancamentoGravado> r = grava(g);
+    if (!r)
+        return;
+    lblCodLan->setText(QString::number(r->codigo));
+    if (r->cdDoc)
+        lblCodLF->setText(QString::number(r->cdDoc));
+    lblCodAntigo->setText(u"lblCodAntigo"_s);
+    try {
+        atualizaLista(LeData(e.data), l.debito, true, 0);
+        avisaDocumentoRepetido(e.documento);
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());
+    }
+    DesabilitaCampos();
+    pessoaEscolhida_ = false;
+    try {
+        CarregaFornecedores(cboFornecedor);
+        cboFornecedor->setEditText(QString());
+    } catch (const ErroBanco&) {
+    }
+}
+
+ModeloLancamento frmExtraCaixa::modeloDaJanela() const
+{
+    ModeloLancamento m;
+    m.historico = cboHistorico->currentText();
+    m.debito = lblCodContaD->text();
+    m.credito = lblCodContaC->text();
+    m.serie = txtSerie->text();
+    m.subserie = txtSubSerie->text();
+    m.cfop = txtCfop->text();
+    m.fornecedor = cboFornecedor->currentText();
+    m.cliente = cboFornecedorFORN->currentText();
+    const int pessoa = pessoaEscolhida_ ? int(pessoa_) : 0;
+    if (lblCLFN->text() == u"CLIE"_s) {
+        m.codEmitente = CodEstabelecimentoAtual;
+        m.codDestinatario = pessoa;
+        m.es = u"S"_s;
+    } else if (lblCLFN->text() == u"FORN"_s) {
+        m.codEmitente = pessoa;
+        m.codDestinatario = CodEstabelecimentoAtual;
+        m.es = u"E"_s;
+    }
+    return m;
+}
+
+void frmExtraCaixa::mostraContas()
+{
+    const auto mostra = [](QLabel* rotulo, QLineEdit* caixa, const QString& marcador) {
+        const QString codigo = rotulo->text();
+        if (codigo.isEmpty() || codigo == u"0"_s || codigo == marcador)
+            return;
+        caixa->setText(CodigoContaPlano(ConexaoBanco, CodEmpresaAtual, codigo.toInt()));
+    };
+    mostra(lblCodContaD, txtContaD, u"lblCodContaD"_s);
+    mostra(lblCodContaC, txtContaC, u"lblCodContaC"_s);
+}
+
+void frmExtraCaixa::aplicaModelo(const ModeloLancamento& m, bool duploClique)
+{
+    if (duploClique) {
+        for (QLineEdit* w : {txtContaD, txtContaC})
+            w->clear();
+        lblCodContaD->clear();
+        lblCodContaC->clear();
+    }
+    cboHistorico->setEditText(m.historico);
+    lblCodContaD->setText(m.debito);
+    lblCodContaC->setText(m.credito);
+    txtSerie->setText(m.serie);
+    txtSubSerie->setText(m.subserie);
+    txtCfop->setText(m.cfop);
+    cboFornecedor->setEditText(m.fornecedor);
+    cboFornecedorFORN->setEditText(m.cliente);
+    pessoaEscolhida_ = !m.fornecedor.isEmpty() || !m.cliente.isEmpty();
+    pessoa_ = !m.cliente.isEmpty() ? m.codDestinatario : m.codEmitente;
+    try {
+        mostraContas();
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler as contas do parâmetro."_s, e.descricao());
+    }
+}
+
+void frmExtraCaixa::recuperaModelo(const QString& codigo)
+{
+    try {
+        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
+        if (!m.codigo) {
+            for (QLineEdit* w :
+                 {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop, txtContaC, txtContaD})
+                w->clear();
+            cboHistorico->setEditText(QString());
+            lblCodContaD->clear();
+            lblCodContaC->clear();
+            cboFornecedor->setEditText(QString());
+            cboFornecedorFORN->setEditText(QString());
+            pessoaEscolhida_ = false;
+            return;
+        }
+        aplicaModelo(m, false);
+        txtDescricaoParam->setText(m.historico);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
+    }
+}

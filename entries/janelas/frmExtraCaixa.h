@@ -1,0 +1,50 @@
+#pragma once
+
+#include "janelas/FormularioLancamento.h"
+
+// The general double-entry window: any debit and credit account, with an optional customer or
+// supplier and fiscal side. Filled by the edit dialog, it posts an entry anew in place of the
+// one named in lblCodAntigo.
+class frmExtraCaixa : public FormularioLancamento {
+    Q_OBJECT
+public:
+    explicit frmExtraCaixa(QWidget* parent = nullptr);
+
+    QLineEdit* txtContaD;
+    QPushButton* imgMaisD;
+    QLabel* lblCodContaD;
+    QLineEdit* txtContaC;
+    QPushButton* imgMaisC;
+    QLabel* lblCodContaC;
+    QComboBox* cboFornecedor;     // supplier
+    QComboBox* cboFornecedorFORN; // customer
+    QPushButton* cmdBuscaCodigo;
+    QPushButton* cmdBuscaForn;
+    QPushButton* cmdAdicionaClienteFornecedor;
+    QPushButton* cmdAdicionaCliente;
+    QPushButton* cmdAdicionar;
+    QPushButton* cmdPlanoContas;
+    QLabel* lblCodAntigo;
+    QLabel* lblCodLan;
+    QLabel* lblCodLF;
+
+    // The person handed over by the edit dialog.
+    void definePessoa(const QString& tipo, const QString& nome, qint64 codigo);
+
+protected:
+    void aoAtivar() override;
+    void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
+    void recuperaModelo(const QString& codigo) override;
+    ModeloLancamento modeloDaJanela() const override;
+
+private:
+    void cmdAdicionar_Click();
+    void buscaPessoa(const QString& tipo);
+    void adicionaPessoa(const QString& tipo);
+    void escolheConta(bool debito);
+    void mostraContas();
+    void DesabilitaCampos();
+
+    qint64 pessoa_ = 0;
+    bool pessoaEscolhida_ = false;
+};

@@ -1,0 +1,39 @@
+#include "janelas/frmFerramentaTrocaContas.h"
+
+#include "banco/ErroBanco.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "janelas/ApoioJanelas.h"
+#include "nucleo/TrocaContas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+frmFerramentaTrocaContas::frmFerramentaTrocaContas(QWidget* parent) : Formulario(parent)
+{
+    setObjectName(u"frmFerramentaTrocaContas"_s);
+    setWindowTitle(u"Troca contas"_s);
+    txtAno = Nomeado(new QLineEdit, u"txtAno"_s);
+    cmdExecutar = Nomeado(new QPushButton(u"Executar mudança >>"_s), u"cmdExecutar"_s);
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(Rotulo(u"Label1"_s, u"Ano:"_s));
+    h->addWidget(txtAno);
+    h->addWidget(cmdExecutar);
+    connect(cmdExecutar, &QPushButton::clicked, this, [this] {
+        try {
+            if (!AvisaExercicio(TrocaContas(ConexaoBanco, CodEmpresaAtual)))
+                return;
+        } catch (const ErroBanco& e) {
+            AvisaFalha(u"As contas não foram trocadas."_s, e.descricao());
+            return;
+        }
+        Mensagem(u"Sucesso na alteração."_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
+                 u"Confirmação"_s);
+        close();
+    });
+}

@@ -1,0 +1,428 @@
+#include "janelas/frmLancamento.h"
+
+#include "banco/ErroBanco.h"
+#include "buscas/ListasPequenas.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/ApoioJanelas.h"
+#include "janelas/PainelModelos.h"
+#include "nucleo/Busca.h"
+#include "nucleo/SaldoConta.h"
+#include "nucleo/VerificacoesLancamento.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ContaCaixa = 5;
+const QString Exigido = u"background-color: #FFFFB0;"_s;
+const QString Dispensado = u"background-color: #FFFFC0;"_s;
+const QString Branco = u"background-color: white;"_s;
+
+} // namespace
+
+frmLancamento::frmLancamento(QWidget* parent)
+    : FormularioLancamento(u"frmLancamento"_s, u"LanC"_s, parent)
+{
+    setWindowTitle(u" Varnel - Lançamentos contábeis caixa"_s);
+    cmdEntrada = Nomeado(new QPushButton(u"&Entrada de Dinheiro"_s), u"cmdEntrada"_s);
+    cmdSaida = Nomeado(new QPushButton(u"&Saída de Dinheiro"_s), u"cmdSaida"_s);
+    lblMovimento = Rotulo(u"lblMovimento"_s);
+    lblCodConta = Rotulo(u"lblCodConta"_s, u"lblCodConta"_s);
+    lblFornecedor = Rotulo(u"lblFornecedor"_s, u"Cliente/Fornecedor"_s);
+    txtConta = Nomeado(new QLineEdit, u"txtConta"_s);
+    txtConta->setMaxLength(10);
+    imgMais = Nomeado(new QPushButton(u"..."_s), u"imgMais"_s);
+    txtDescricao = Nomeado(new QLineEdit, u"txtDescricao"_s);
+    txtDescricao->setReadOnly(true);
+    cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
+    cboFornecedor->setEditable(true);
+    cboFornecedor->setEnabled(false);
+    cmdBuscaCodigo = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaCodigo"_s);
+    cmdAdicionaClienteFornecedor =
+        Nomeado(new QPushButton(u"Incluir"_s), u"cmdAdicionaClienteFornecedor"_s);
+    cmdRegistrar = Nomeado(new QPushButton(u"&Registrar"_s), u"cmdRegistrar"_s);
+    lblSaldoV = Rotulo(u"lblSaldoV"_s);
+    lblAvisoSaldo =
+        Rotulo(u"lblAvisoSaldo"_s, u"Nenhum dia poderá ser encerrado com saldo credor."_s);
+    lblAvisoSaldo->setStyleSheet(u"color: white; background-color: red;"_s);
+    lblAvisoSaldo1 =
+        Rotulo(u"lblAvisoSaldo1"_s, u"Isto é apenas um aviso, pode continuar os registros."_s);
+    cmdPlano = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlano"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMovimento, lblCodConta, lblAvisoSaldo,
+                                                      lblAvisoSaldo1, cboEstabelecimento})
+        w->hide();
+    FiltroContaNaCaixa(txtConta);
+
+    auto* g = new QGridLayout;
+    int r = 0;
+    auto linha = [&](QWidget* rotulo, QWidget* campo, QWidget* extra = nullptr) {
+        g->addWidget(rotulo, r, 0);
+        g->addWidget(campo, r, 1);
+        if (extra)
+            g->addWidget(extra, r, 2);
+        ++r;
+    };
+    auto texto = [](const QString& t) { return new QLabel(t); };
+    auto* operacoes = new QHBoxLayout;
+    operacoes->addWidget(cmdEntrada);
+    operacoes->addWidget(cmdSaida);
+    g->addLayout(operacoes, r++, 0, 1, 3);
+    linha(texto(u"Data de Emissão"_s), txtData);
+    linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
+    linha(texto(u"Histórico"_s), cboHistorico);
+    linha(texto(u"Selecione a conta"_s), txtConta, imgMais);
+    linha(texto(u"Descrição da conta"_s), txtDescricao);
+    linha(texto(u"Valor Total (R$)"_s), txtValor);
+    linha(texto(u"Nº Doc. Fiscal"_s), txtNoDoc);
+    linha(texto(u"Série"_s), txtSerie);
+    linha(texto(u"Sub-Série"_s), txtSubSerie);
+    linha(texto(u"CFOP"_s), txtCfop, imgCFOP);
+    linha(texto(u"Espécie"_s), txtEspecie, cmdBuscaEspecie);
+    linha(texto(u"Situação da Nota"_s), cboSituacaoNota);
+    auto* pessoa = new QHBoxLayout;
+    pessoa->addWidget(cmdBuscaCodigo);
+    pessoa->addWidget(cmdAdicionaClienteFornecedor);
+    g->addWidget(lblFornecedor, r, 0);
+    g->addWidget(cboFornecedor, r, 1);
+    g->addLayout(pessoa, r++, 2);
+    g->addWidget(fraParcelamento, r++, 1);
+    g->addWidget(cmdRegistrar, r, 1);
+    g->addWidget(cmdConcluirFiscal, r++, 2);
+    g->addWidget(lblOpcional, r, 1);
+    g->addWidget(lblOpcionalSubTitulo, r++, 2);
+    auto* recupera = new QHBoxLayout;
+    recupera->addWidget(texto(u"Buscar Código Reduzido "_s));
+    recupera->addWidget(txtBuscaParametro);
+    recupera->addWidget(txtDescricaoParam);
+    recupera->addWidget(cmdAdicionaParametro);
+    recupera->addWidget(cmdAbreListaParam);
+    g->addLayout(recupera, r++, 0, 1, 3);
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(texto(u"Inclusão de lançamentos contábeis e fiscais"_s));
+    esquerda->addLayout(g);
+    esquerda->addWidget(texto(u"Lançamentos efetuados na data"_s));
+    esquerda->addWidget(lvwLancamentos);
+    auto* saldo = new QHBoxLayout;
+    saldo->addWidget(texto(u"Saldo de caixa:"_s));
+    saldo->addWidget(lblSaldoV);
+    saldo->addWidget(lblAvisoSaldo);
+    saldo->addWidget(lblAvisoSaldo1);
+    saldo->addStretch();
+    esquerda->addLayout(saldo);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(cmdAltLancamentos);
+    baixo->addWidget(cmdPlano);
+    baixo->addStretch();
+    baixo->addWidget(texto(u"Lançamentos - Contra o Caixa Geral"_s));
+    baixo->addWidget(cmdFechar);
+    esquerda->addLayout(baixo);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblMovimento, lblCLFN, lblCodConta, cboEstabelecimento})
+        esquerda->addWidget(w);
+    auto* tudo = new QHBoxLayout(this);
+    tudo->addLayout(esquerda);
+    tudo->addWidget(Frame1);
+    tudo->addWidget(cmdFechaListaParam);
+
+    connect(cmdEntrada, &QPushButton::clicked, this, [this] { escolheOperacao(true); });
+    connect(cmdSaida, &QPushButton::clicked, this, [this] { escolheOperacao(false); });
+    connect(cmdRegistrar, &QPushButton::clicked, this, [this] { cmdRegistrar_Click(); });
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { escolhePessoa(true); });
+    connect(cmdAdicionaClienteFornecedor, &QPushButton::clicked, this,
+            [this] { escolhePessoa(false); });
+    connect(imgMais, &QPushButton::clicked, this, [this] { escolheConta(); });
+    connect(txtConta, &QLineEdit::textEdited, this, [this] {
+        lblCodConta->setText(u"0"_s);
+        txtDescricao->clear();
+    });
+    connect(cboFornecedor, &QComboBox::editTextChanged, this,
+            [this](const QString& t) { fraParcelamento->setVisible(!t.isEmpty()); });
+    connect(cmdPlano, &QPushButton::clicked, this, [this] {
+        if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
+            MostraJanela(plano, true);
+    });
+}
+
+void frmLancamento::aoAtivar()
+{
+    lblAvisoSaldo->hide();
+    lblAvisoSaldo1->hide();
+    if (listasLidas_)
+        return;
+    listasLidas_ = true;
+    try {
+        CarregaFornecedores(cboFornecedor);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler as listas da janela."_s, e.descricao());
+    }
+    carregaListas();
+    txtCfop->setText(u"0000"_s);
+    DesabilitaCampos();
+}
+
+void frmLancamento::HabilitaCampos()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtData, cboHistorico, txtValor, txtConta, txtNoDoc, txtSerie, txtDescricao,
+             cboEstabelecimento, cmdRegistrar, cmdAdicionaClienteFornecedor, cmdBuscaCodigo,
+             txtDtaEntradaSaida, imgMais})
+        w->setEnabled(true);
+}
+
+void frmLancamento::DesabilitaCampos()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtData, cboHistorico, txtValor, txtConta, cboFornecedor, txtNoDoc, txtSerie,
+             txtDescricao, cboEstabelecimento, cmdRegistrar, cmdAdicionaClienteFornecedor,
+             cmdBuscaCodigo, txtDtaEntradaSaida, imgMais}) {
+        w->setEnabled(false);
+        w->setStyleSheet(Branco);
+    }
+    txtValor->clear();
+    cboFornecedor->setEditText(QString());
+    txtNoDoc->clear();
+    txtSerie->clear();
+    txtSubSerie->clear();
+    cboEstabelecimento->setCurrentIndex(-1);
+    cboSituacaoNota->setCurrentIndex(0);
+    cmdEntrada->setStyleSheet(QString());
+    cmdSaida->setStyleSheet(QString());
+    lblMovimento->clear();
+    cmdEntrada->setFocus();
+}
+
+void frmLancamento::escolheOperacao(bool entrada)
+{
+    pessoaEscolhida_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional,
+                                                      lblOpcionalSubTitulo, fraParcelamento})
+        w->hide();
+    cmdRegistrar->setText(optAPrazo->isChecked() ? u"Continuar"_s : u"&Registrar"_s);
+    DesabilitaCampos();
+    (entrada ? cmdEntrada : cmdSaida)->setStyleSheet(u"background-color: yellow;"_s);
+    lblMovimento->setText(entrada ? u"EN"_s : u"SA"_s);
+    lblFornecedor->setText(entrada ? u"Cliente/Consumidor/Associado"_s
+                                   : u"Fornecedor/Ente Cobrador"_s);
+    lblCLFN->setText(entrada ? u"CLIE"_s : u"FORN"_s);
+    lblDtaEntradaSaida->setText(entrada ? u"Data de Entrada"_s : u"Data de Saída"_s);
+    HabilitaCampos();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtData, cboHistorico, txtValor, txtConta})
+        w->setStyleSheet(Exigido);
+    bool exigido = true;
+    if (!entrada) {
+        try {
+            const DadosEmpresaLancamento emp = LeEmpresaLancamento(ConexaoBanco, CodEmpresaAtual);
+            exigido = emp.enquadramento != u"nenhuma delas"_s &&
+                      emp.enquadramento != u"modalidade geral"_s;
+        } catch (const ErroBanco& e) {
+            AvisaFalha(u"Não foi possível ler a empresa."_s, e.descricao());
+        }
+        cboSituacaoNota->setStyleSheet(Exigido);
+    }
+    cboEstabelecimento->setStyleSheet(exigido ? Exigido : Dispensado);
+    txtDtaEntradaSaida->setStyleSheet(exigido ? Exigido : Dispensado);
+    cboEstabelecimento->setProperty("exigido", exigido);
+    cboEstabelecimento->setCurrentIndex(cboEstabelecimento->count() ? 0 : -1);
+    txtData->setFocus();
+}
+
+void frmLancamento::escolhePessoa(bool busca)
+{
+    const QString tipo = lblCLFN->text();
+    if (tipo != u"CLIE"_s && tipo != u"FORN"_s)
+        return;
+    if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoa"_s, tipo, busca)) {
+        pessoa_ = p->codigo;
+        pessoaEscolhida_ = true;
+        cboFornecedor->setEditText(p->nome);
+    }
+}
+
+void frmLancamento::escolheConta()
+{
+    if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano1"_s, this)) {
+        txtConta->setText(c->codigo);
+        txtDescricao->setText(c->descricao);
+        lblCodConta->setText(QString::number(c->interno));
+    }
+}
+
+void frmLancamento::cmdRegistrar_Click()
+{
+    EntradaCaixa e;
+    e.movimento = lblMovimento->text();
+    e.pessoa = cboFornecedor->currentText();
+    e.documento = txtNoDoc->text();
+    e.cfop = txtCfop->text();
+    e.data = txtData->text();
+    e.dataEntradaSaida = txtDtaEntradaSaida->text();
+    e.historico = cboHistorico->currentText();
+    e.situacao = cboSituacaoNota->currentText();
+    e.estabelecimento = cboEstabelecimento->currentText();
+    e.estabelecimentoIndice = cboEstabelecimento->currentIndex();
+    e.estabelecimentoItens = cboEstabelecimento->count();
+    e.estabelecimentoExigido = cboEstabelecimento->property("exigido").toBool();
+    QString valor = txtValor->text();
+    e.valor = ConverteValor(valor);
+    e.conta = CodigoDoRotulo(lblCodConta->text());
+    try {
+        if (const std::optional<Verificacao> recusa =
+                PrimeiraRecusa(VerificacoesCaixa(ConexaoBanco, CodEmpresaAtual, e))) {
+            MostraRecusa(*recusa);
+            focaControle(recusa->foco);
+            return;
+        }
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"Não foi possível conferir o lançamento."_s, erro.descricao());
+        return;
+    }
+    const bool entrada = e.movimento == u"EN"_s;
+    Gravacao g;
+    DadosLancamento& l = g.lancamento;
+    preencheLancamento(l);
+    l.debito = entrada ? ContaCaixa : e.conta;
+    l.credito = entrada ? e.conta : ContaCaixa;
+    l.lancamento = DataLancamentoCaixa(e);
+    l.fornecedor = e.pessoa.trimmed();
+    (entrada ? l.dateSaida : l.dateEntrada) = LeData(e.dataEntradaSaida);
+    l.tipo = lblCLFN->text();
+    l.codPessoa = pessoaEscolhida_ ? int(pessoa_) : 0;
+    g.contasUsadas = {e.conta};
+    if (!e.documento.isEmpty() && !e.cfop.isEmpty() && pessoaEscolhida_) {
+        const QString estab = QString::number(CodEstabelecimentoAtual);
+        const QString p = QString::number(pessoa_);
+        g.nota = DadosNota{entrada ? estab : p,
+                           entrada ? p : estab,
+                           estab,
+                           entrada ? u"S"_s : u"E"_s,
+                           entrada ? LeData(e.data) : LeData(e.dataEntradaSaida),
+                           LeData(e.dataEntradaSaida),
+                           txtEspecie->text()};
+    }
+    g.parcelas = pedeParcelas(entrada ? u"S"_s : u"E"_s);
+    if (!grava(g))
+        return;
+    try {
+        atualizaLista(LeData(e.data), e.conta, false, ContaCaixa);
+        CarregaFornecedores(cboFornecedor);
+        cboFornecedor->setEditText(QString());
+        atualizaSaldo(LeData(e.data));
+        avisaDocumentoRepetido(e.documento);
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());
+    }
+    cmdEntrada->setStyleSheet(QString());
+    cmdSaida->setStyleSheet(QString());
+    txtSerie->clear();
+    txtSubSerie->clear();
+    txtNoDoc->clear();
+    lblMovimento->clear();
+    pessoaEscolhida_ = false;
+}
+
+void frmLancamento::atualizaSaldo(const QDate& data)
+{
+    const double saldo = SaldoContaAteData(data, ContaCaixa);
+    lblSaldoV->setText(ValorDaLista(saldo));
+    const bool negativo = saldo < 0;
+    lblAvisoSaldo->setVisible(negativo);
+    lblAvisoSaldo1->setVisible(negativo);
+    lblSaldoV->setStyleSheet(negativo ? u"color: red; font-weight: bold;"_s : QString());
+}
+
+ModeloLancamento frmLancamento::modeloDaJanela() const
+{
+    const bool entrada = lblMovimento->text() == u"EN"_s;
+    const QString conta = QString::number(CodigoDoRotulo(lblCodConta->text()));
+    ModeloLancamento m;
+    m.historico = cboHistorico->currentText();
+    m.debito = entrada ? u"5"_s : conta;
+    m.credito = entrada ? conta : u"5"_s;
+    m.serie = txtSerie->text();
+    m.subserie = txtSubSerie->text();
+    m.cfop = txtCfop->text();
+    (entrada ? m.cliente : m.fornecedor) = cboFornecedor->currentText();
+    const int pessoa = pessoaEscolhida_ ? int(pessoa_) : 0;
+    m.codEmitente = entrada ? CodEstabelecimentoAtual : pessoa;
+    m.codDestinatario = entrada ? pessoa : CodEstabelecimentoAtual;
+    m.es = entrada ? u"E"_s : u"S"_s;
+    return m;
+}
+
+void frmLancamento::mostraConta()
+{
+    const int conta = CodigoDoRotulo(lblCodConta->text());
+    if (conta == 0 || conta == ContaCaixa)
+        return;
+    QString descricao;
+    txtConta->setText(CodigoContaPlano(ConexaoBanco, CodEmpresaAtual, conta, &descricao));
+    txtDescricao->setText(descricao);
+}
+
+void frmLancamento::aplicaModelo(const ModeloLancamento& m, bool duploClique)
+{
+    if (duploClique) {
+        txtConta->clear();
+        txtDescricao->clear();
+        lblCodConta->clear();
+    }
+    if (m.es == u"E"_s)
+        escolheOperacao(true);
+    else if (m.es == u"S"_s)
+        escolheOperacao(false);
+    cboHistorico->setEditText(m.historico);
+    for (const QString& conta : {m.debito, m.credito})
+        if (!conta.isEmpty() && conta != u"5"_s)
+            lblCodConta->setText(conta);
+    txtSerie->setText(m.serie);
+    txtSubSerie->setText(m.subserie);
+    txtCfop->setText(m.cfop);
+    const QString nome = !m.fornecedor.isEmpty() ? m.fornecedor : m.cliente;
+    pessoa_ = m.fornecedor.isEmpty() ? m.codDestinatario : m.codEmitente;
+    pessoaEscolhida_ = !nome.isEmpty();
+    if (!nome.isEmpty() || duploClique)
+        cboFornecedor->setEditText(nome);
+    try {
+        mostraConta();
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler a conta do parâmetro."_s, e.descricao());
+    }
+}
+
+void frmLancamento::recuperaModelo(const QString& codigo)
+{
+    try {
+        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
+        if (!m.codigo) {
+            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop, txtConta})
+                w->clear();
+            cboHistorico->setEditText(QString());
+            lblCodConta->clear();
+            cboFornecedor->setEditText(QString());
+            pessoaEscolhida_ = false;
+            return;
+        }
+        aplicaModelo(m, false);
+        txtDescricaoParam->setText(m.historico);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
+    }
+}

@@ -1,0 +1,167 @@
+#include "janelas/frmLancamentosParcelas.h"
+
+#include "interface/ControlesNomeados.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/mod_Formatacao.h"
+#include "nucleo/Verificacoes.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDialogo(parent)
+{
+    setObjectName(u"frmLancamentosParcelas"_s);
+    setWindowTitle(u"Parcelas"_s);
+    lblCodLan = Rotulo(u"lblCodLan"_s, u"CodLan"_s);
+    lblTipoLancamento = Rotulo(u"lblTipoLancamento"_s, u"TipoLancamento"_s);
+    lblValorTotal = Rotulo(u"lblValorTotal"_s, u"ValorTotal"_s);
+    for (QLabel* l : {lblCodLan, lblTipoLancamento, lblValorTotal})
+        l->hide();
+    lblNParcela = Rotulo(u"lblNParcela"_s, u"1"_s);
+    txtNParcelas = Nomeado(new QLineEdit, u"txtNParcelas"_s);
+    txtNParcelas->setValidator(new QIntValidator(1, 999, txtNParcelas));
+    txtNParcela = Nomeado(new QLineEdit, u"txtNParcela"_s);
+    txtNParcela->setReadOnly(true);
+    cboIndicadorCredito = Nomeado(new QComboBox, u"cboIndicadorCredito"_s);
+    cboIndicadorCredito->addItems({u"00 - Duplicata"_s, u"01 - Cheque"_s, u"02 - Promissória"_s,
+                                   u"03 - Recibo"_s, u"99 - Outros"_s});
+    txtDescricaoComplementar = Nomeado(new QLineEdit, u"txtDescricaoComplementar"_s);
+    txtCodCredito = Nomeado(new QLineEdit, u"txtCodCredito"_s);
+    txtDtaVencimentoParcela = Nomeado(new QLineEdit, u"txtDtaVencimentoParcela"_s);
+    new MascaraCaixaTexto(txtDtaVencimentoParcela, MascaraDataKeyPress);
+    txtValorParcela = Nomeado(new QLineEdit, u"txtValorParcela"_s);
+    new MascaraCaixaTexto(txtValorParcela, MascaraValorKeyPress);
+    cmdRegistrar = Nomeado(new QPushButton(u"Registrar"_s), u"cmdRegistrar"_s);
+    cmdCancelar = Nomeado(new QPushButton(u"Cancelar"_s), u"cmdCancelar"_s);
+
+    auto* f = new QFormLayout(this);
+    auto* parcela = new QHBoxLayout;
+    parcela->addWidget(new QLabel(u"Parcela: "_s));
+    parcela->addWidget(lblNParcela);
+    parcela->addStretch();
+    f->addRow(parcela);
+    f->addRow(u"N° de Parcelas"_s, txtNParcelas);
+    f->addRow(u"N° da Parcela"_s, txtNParcela);
+    f->addRow(u"Indicador do título de crédito"_s, cboIndicadorCredito);
+    f->addRow(u"Desc. complementar do título do créd."_s, txtDescricaoComplementar);
+    f->addRow(u"Código identificador do crédito"_s, txtCodCredito);
+    f->addRow(u"Data do vencimento da parcela"_s, txtDtaVencimentoParcela);
+    f->addRow(u"Valor da Parcela"_s, txtValorParcela);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(cmdRegistrar);
+    botoes->addWidget(cmdCancelar);
+    f->addRow(botoes);
+    for (QLabel* l : {lblCodLan, lblTipoLancamento, lblValorTotal})
+        f->addRow(l);
+
+    connect(cmdRegistrar, &QPushButton::clicked, this, [this] { cmdRegistrar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(txtNParcela, &QLineEdit::textChanged, this,
+            [this](const QString& t) { txtNParcelas->setEnabled(t.toInt() <= 1); });
+}
+
+void frmLancamentosParcelas::aoCarregar()
+{
+    recomeca();
+}
+
+void frmLancamentosParcelas::recomeca()
+{
+    parcelas_.clear();
+    txtNParcelas->setText(u"2"_s);
+    txtNParcela->setText(u"1"_s);
+    lblNParcela->setText(u"1"_s);
+    cboIndicadorCredito->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNParcelas, cboIndicadorCredito,
+                                                      txtDescricaoComplementar, txtCodCredito})
+        w->setEnabled(true);
+}
+
+double frmLancamentosParcelas::valorTotal() const
+{
+    QString t = lblValorTotal->text();
+    return ConverteValor(t);
+}
+
+bool frmLancamentosParcelas::ValidaParcela()
+{
+    auto falha = [](const QString& m) {
+        Mensagem(m, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Atenção!"_s);
+        return false;
+    };
+    const int n = txtNParcelas->text().toInt();
+    if (txtNParcelas->text().isEmpty() || n < 1 || n > 999)
+        return falha(u"Você deve informar o número de parcelas"_s);
+    if (txtValorParcela->text().isEmpty())
+        return falha(u"Você deve informar o valor da parcela"_s);
+    if (!LeData(txtDtaVencimentoParcela->text()).isValid())
+        return falha(u"Você deve informar a data de vencimento da parcela"_s);
+    if (cboIndicadorCredito->currentIndex() < 0)
+        return falha(u"Você deve informar o tipo do crédito"_s);
+    if (cboIndicadorCredito->currentIndex() == 4 && txtDescricaoComplementar->text().isEmpty())
+        return falha(u"Você deve descrever qual o crédito usado"_s);
+    if (txtCodCredito->text().isEmpty())
+        return falha(u"Você deve informar o número do crédito"_s);
+    return true;
+}
+
+void frmLancamentosParcelas::cmdRegistrar_Click()
+{
+    if (!ValidaParcela())
+        return;
+    QString texto = txtValorParcela->text();
+    const double valor = ConverteValor(texto);
+    if (ParcelaAcimaDoTotal(valor, valorTotal())) {
+        Mensagem(u"O valor da parcela não pode ser maior que o valor total da nota."_s);
+        return;
+    }
+    Parcela p;
+    p.numero = txtNParcela->text().toInt();
+    p.total = txtNParcelas->text().toInt();
+    p.indicadorCredito = cboIndicadorCredito->currentText().left(2);
+    p.descricaoComplementar = txtDescricaoComplementar->text();
+    p.codCredito = txtCodCredito->text();
+    p.valorTotalCredito = valorTotal();
+    p.vencimento = LeData(txtDtaVencimentoParcela->text());
+    p.valor = valor;
+    p.tipoLancamento = lblTipoLancamento->text() == u"E"_s || lblTipoLancamento->text() == u"S"_s
+                           ? lblTipoLancamento->text()
+                           : QString();
+    parcelas_ << p;
+    txtValorParcela->clear();
+    txtDtaVencimentoParcela->clear();
+    if (p.numero >= p.total) {
+        if (!SomaDasParcelasConfere(parcelas_, valorTotal())) {
+            Mensagem(u"A soma das parcelas não corresponde ao valor total da nota, faça "
+                     "novamente o parcelamento!"_s,
+                     BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso!"_s);
+            recomeca();
+            return;
+        }
+        accept();
+        return;
+    }
+    const QString proxima = QString::number(p.numero + 1);
+    txtNParcela->setText(proxima);
+    lblNParcela->setText(proxima);
+    txtCodCredito->clear();
+}
+
+void frmLancamentosParcelas::cmdCancelar_Click()
+{
+    if (Mensagem(u"Esse procedimento levará a exclusão destas parcelas. Deseja cancelar o "
+                 "lançamento?"_s,
+                 BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                 u"Livros Fiscais"_s) != RespostaMensagem::Sim)
+        return;
+    parcelas_.clear();
+    reject();
+}

@@ -1,0 +1,209 @@
+#include "ApoioLancamentos.h"
+#include "FormularioTeste.h"
+#include "JanelasDoSistema.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmAltLancamentos1.h"
+#include "janelas/frmAltLancamentosNew.h"
+#include "janelas/frmExtraCaixa.h"
+#include "janelas/frmLancamento.h"
+#include "janelas/frmLancamentosParcelas.h"
+#include "janelas/frmReabrirExercicios.h"
+#include "janelas/frmSaldosInciais.h"
+#include "programa/Programa.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Janelas : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        DefineProgramaAtual(Programa::Tervano);
+        PreparaEmpresaEContas(banco.db());
+        RegistraJanelasDoSistema();
+    }
+    template <class T> std::unique_ptr<T> abre(const QString& nome)
+    {
+        std::unique_ptr<T> janela(qobject_cast<T*>(CriaJanela(nome)));
+        EXPECT_TRUE(janela) << nome.toStdString();
+        janela->show();
+        ProcessaEventos();
+        return janela;
+    }
+    // Runs acao on the next modal dialog of type T once it is shown.
+    template <class T> static void NoProximoModal(std::function<void(T*)> acao)
+    {
+        QTimer::singleShot(0, [acao] {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+                acao(d);
+        });
+    }
+    QVariant valor(const char* sql, const QVariantList& v = {})
+    {
+        return ValorSQL(banco.db(), QString::fromUtf8(sql), v);
+    }
+    static const QString Hoje;
+};
+
+const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+
+TEST_F(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    EXPECT_FALSE(caixa->cmdRegistrar->isEnabled());
+
+    caixa->cmdEntrada->click();
+    caixa->txtData->setText(Hoje);
+    caixa->txtDtaEntradaSaida->setText(Hoje);
+    caixa->cboHistorico->setEditText(u"VENDA A VISTA"_s);
+    caixa->lblCodConta->setText(u"30"_s);
+    caixa->txtValor->setText(u"100,00"_s);
+    caixa->optAPrazo->setChecked(true);
+    NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* p) {
+        p->txtNParcelas->setText(u"2"_s);
+        for (const char* v : {"40,00", "60,00"}) {
+            p->txtCodCredito->setText(u"D1"_s);
+            p->txtDtaVencimentoParcela->setText(u"10/01/2099"_s);
+            p->txtValorParcela->setText(QString::fromLatin1(v));
+            p->cmdRegistrar->click();
+        }
+    });
+    caixa->cmdRegistrar->click();
+    const qint64 codigo = valor("SELECT MAX(codigo) FROM lancamentos").toLongLong();
+    EXPECT_EQ(valor("SELECT codcdebito || '/' || codccredito || '/' || Tipo FROM lancamentos "
+                    "WHERE codigo = ?",
+                    {codigo})
+                  .toString(),
+              u"5/30/CLIE"_s);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas WHERE CodLancamento = ? AND "
+                    "TipoLancamento = 'S'",
+                    {codigo})
+                  .toInt(),
+              2);
+    EXPECT_EQ(caixa->lvwLancamentos->topLevelItemCount(), 1);
+    EXPECT_EQ(caixa->lblSaldoV->text(), u"100,00"_s);
+    EXPECT_TRUE(caixa->lblMovimento->text().isEmpty());
+
+    // The fields stay for the next entry, which needs an operation again.
+    caixa->cmdRegistrar->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s);
+}
+
+TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->cmdSaida->click();
+    caixa->txtData->setText(Hoje);
+    caixa->txtDtaEntradaSaida->setText(Hoje);
+    caixa->cboHistorico->setEditText(u"ALUGUEL"_s);
+    caixa->lblCodConta->setText(u"40"_s);
+    caixa->txtValor->setText(u"10,00"_s);
+    caixa->optAPrazo->setChecked(true);
+    mensagens.responde(RespostaMensagem::Sim);
+    NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* p) {
+        p->txtCodCredito->setText(u"D1"_s);
+        p->txtDtaVencimentoParcela->setText(u"10/01/2099"_s);
+        p->txtValorParcela->setText(u"20,00"_s);
+        p->cmdRegistrar->click(); // above the total: refused, nothing kept
+        p->cmdCancelar->click();
+    });
+    caixa->cmdRegistrar->click();
+    EXPECT_TRUE(mensagens.textos().contains(
+        u"O valor da parcela não pode ser maior que o valor total da nota."_s));
+    EXPECT_EQ(valor("SELECT codcdebito || '/' || codccredito FROM lancamentos").toString(),
+              u"40/5"_s);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas").toInt(), 0);
+}
+
+TEST_F(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
+{
+    for (int i = 0; i < 2; ++i)
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, codcdebito, "
+                   "codccredito, valor, SS, cfop, historico, Tipo, SituacaoNota) VALUES (?, ?, ?, "
+                   "5, 30, 10, TRUE, '0000', 'H', '', '00')"_s,
+                   {CodEmpresaAtual, QDate::currentDate(), QDate::currentDate()});
+    auto lista = abre<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+    ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 2);
+    lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(0));
+
+    NoProximoModal<frmAltLancamentos1>([](frmAltLancamentos1* d) {
+        d->cboHistorico->setEditText(u"CORRIGIDO"_s);
+        d->txtValor->setText(u"12,34"_s);
+        d->cmdSalvar->click();
+    });
+    lista->cmdAlterar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE historico = 'CORRIGIDO' AND "
+                    "valor = 12.34")
+                  .toInt(),
+              1);
+    ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 2);
+
+    lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(0));
+    mensagens.responde(RespostaMensagem::Sim);
+    lista->cmdExcluir->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos").toInt(), 1);
+    EXPECT_EQ(lista->lvwLista->topLevelItemCount(), 1);
+
+    lista->txtDtaInicial->setText(u"31/02/2024"_s);
+    lista->cmdLocalizar->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              u"É preciso preencher a data inicial e final para o intervalo."_s);
+}
+
+TEST_F(Janelas, SaldosIniciaisSoGravamSomandoZero)
+{
+    auto saldos = abre<frmSaldosInciais>(u"frmSaldosInciais"_s);
+    saldos->txtData->setText(u"01/01/2024"_s);
+    const auto linha = [&](const char* codigo, const char* conta, const char* v) {
+        saldos->txtConta->setText(QString::fromLatin1(codigo));
+        saldos->lblCodConta->setText(QString::fromLatin1(conta));
+        saldos->txtValor->setText(QString::fromLatin1(v));
+        saldos->cmdAdicionar->click();
+    };
+    linha("1.1.1.1.1", "5", "1.000,00");
+    linha("3.1.1.1.1", "30", "-999,99");
+    EXPECT_EQ(saldos->txtSaldo->text(), u"0,01"_s);
+    saldos->cmdSalvar->click();
+    EXPECT_TRUE(mensagens.textos().last().startsWith(u"Revise os registros efetuados."_s));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos").toInt(), 0);
+
+    saldos->lvwLancamentos->setCurrentItem(saldos->lvwLancamentos->topLevelItem(1));
+    saldos->cmdRemover->click();
+    linha("3.1.1.1.1", "30", "-1.000,00");
+    saldos->cmdSalvar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE (codccredito = 445 OR codcdebito = "
+                    "445) AND valor = 1000 AND historico = 'Saldo da conta'")
+                  .toInt(),
+              2);
+}
+
+TEST_F(Janelas, ReaberturaPedeDataValidaEReabreOAno)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) VALUES (?, ?, TRUE, "
+               "TRUE)"_s,
+               {CodEmpresaAtual, QDate(2023, 12, 31)});
+    auto janela = abre<frmReabrirExercicios>(u"frmReabrirExercicios"_s);
+    ASSERT_EQ(janela->cboEncerramentos->count(), 1);
+    janela->cboEncerramentos->setEditText(u"xx"_s);
+    janela->cmdAbrir->click();
+    EXPECT_EQ(mensagens.textos().last(), u"Escolha um encerramento"_s);
+    janela->cboEncerramentos->setCurrentIndex(0);
+    janela->cmdAbrir->click();
+    EXPECT_EQ(mensagens.textos().last(), u"Exercício reaberto com sucesso"_s);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
+}
+
+} // namespace

@@ -53,7 +53,7 @@ void PreencheHistoricos(QComboBox* combo)
         combo->addItem(rs.text(u"descricao"_s), rs.field(u"codigo"_s));
 }
 
-std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
+std::optional<ContaSelecionada> EscolheConta(const QString& picker, QWidget* pai)
 {
     QWidget* janela = CriaJanelaDisponivel(picker);
     if (!janela)
@@ -65,9 +65,9 @@ std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
     }
     dialogo->setParent(pai, dialogo->windowFlags());
     dialogo->exec();
-    ContaEscolhida c{dialogo->property("contaCodigo").toString(),
-                     dialogo->property("contaDescricao").toString(),
-                     dialogo->property("contaInterna").toInt()};
+    ContaSelecionada c{dialogo->property("contaCodigo").toString(),
+                       dialogo->property("contaDescricao").toString(),
+                       dialogo->property("contaInterna").toInt()};
     janela->deleteLater();
     if (c.interno == 0)
         return std::nullopt;

@@ -19,7 +19,7 @@ void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero = false);
 void PreencheHistoricos(QComboBox* combo);
 
 // An account chosen in a picker: code in levels, name and internal code.
-struct ContaEscolhida {
+struct ContaSelecionada {
     QString codigo;
     QString descricao;
     int interno = 0;
@@ -28,7 +28,7 @@ struct ContaEscolhida {
 // Shows the chart picker of that name (through the window registry) modally; nothing when it is
 // not available or was closed without a choice. The picker, a dialog, hands its choice back in
 // its properties "contaCodigo", "contaDescricao" and "contaInterna".
-std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
+std::optional<ContaSelecionada> EscolheConta(const QString& picker, QWidget* pai);
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:
 // it starts on its search), and its code afterwards (0 when none was chosen or saved).

@@ -98,7 +98,11 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     new MascaraCaixaTexto(txtDtaEntradaSaida, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
 
-    connect(txtData, &QLineEdit::textEdited, this, [this](const QString& t) {
+    // The date mask writes the box itself: what the user types is a change while it has the
+    // focus.
+    connect(txtData, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!txtData->hasFocus())
+            return;
         txtDtaEntradaSaida->setText(t);
         if (t.size() == 10)
             txtDtaEntradaSaida->setFocus();

@@ -133,8 +133,8 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent) : Formulario(parent)
         if (inicio.isValid() && fim.isValid())
             PopulaEstados(inicio, fim);
     });
-    connect(txtInicial, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        if (texto.size() == 10)
+    connect(txtInicial, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (txtInicial->hasFocus() && texto.size() == 10)
             txtFinal->setFocus();
     });
     connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });

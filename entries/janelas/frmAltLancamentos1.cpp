@@ -274,7 +274,7 @@ void frmAltLancamentos1::buscaPessoa()
 
 void frmAltLancamentos1::escolheConta(bool debito)
 {
-    if (const std::optional<ContaEscolhida> c =
+    if (const std::optional<ContaSelecionada> c =
             EscolheConta(debito ? u"frmPlanoDAlt"_s : u"frmPlanoCAlt"_s, this)) {
         (debito ? txtContaD : txtContaC)->setText(c->codigo);
         (debito ? txtContaD : txtContaC)->setToolTip(c->descricao);

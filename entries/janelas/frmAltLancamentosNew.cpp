@@ -105,12 +105,12 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
                                 std::pair{txtCfop, chkCfop}})
         connect(caixa, &QLineEdit::textChanged, marca,
                 [marca](const QString& texto) { marca->setChecked(!texto.isEmpty()); });
-    connect(txtDtaInicial, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        if (texto.size() == 10)
+    connect(txtDtaInicial, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (txtDtaInicial->hasFocus() && texto.size() == 10)
             txtDtaFinal->setFocus();
     });
-    connect(txtDtaFinal, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        if (texto.size() == 10)
+    connect(txtDtaFinal, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (txtDtaFinal->hasFocus() && texto.size() == 10)
             cmdLocalizar->setFocus();
     });
     connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });

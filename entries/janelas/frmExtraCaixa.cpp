@@ -220,7 +220,7 @@ void frmExtraCaixa::adicionaPessoa(const QString& tipo)
 
 void frmExtraCaixa::escolheConta(bool debito)
 {
-    if (const std::optional<ContaEscolhida> c =
+    if (const std::optional<ContaSelecionada> c =
             EscolheConta(debito ? u"frmPlanoD"_s : u"frmPlanoC"_s, this)) {
         (debito ? txtContaD : txtContaC)->setText(c->codigo);
         (debito ? txtContaD : txtContaC)->setToolTip(c->descricao);

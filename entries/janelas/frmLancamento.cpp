@@ -258,7 +258,7 @@ void frmLancamento::escolhePessoa(bool busca)
 
 void frmLancamento::escolheConta()
 {
-    if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano1"_s, this)) {
+    if (const std::optional<ContaSelecionada> c = EscolheConta(u"frmPlano1"_s, this)) {
         txtConta->setText(c->codigo);
         txtDescricao->setText(c->descricao);
         lblCodConta->setText(QString::number(c->interno));

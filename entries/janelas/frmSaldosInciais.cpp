@@ -127,7 +127,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     connect(imgConta, &QPushButton::clicked, this, [this] {
         if (!dataValida())
             return;
-        if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano2"_s, this)) {
+        if (const std::optional<ContaSelecionada> c = EscolheConta(u"frmPlano2"_s, this)) {
             txtConta->setText(c->codigo);
             txtDescricao->setText(c->descricao);
             lblCodConta->setText(QString::number(c->interno));

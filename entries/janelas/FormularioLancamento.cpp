@@ -186,12 +186,13 @@ void FormularioLancamento::abrePainel(bool abre)
 void FormularioLancamento::carregaListas()
 {
     try {
-        const int escolhido = cboEstabelecimento->currentIndex();
-        PreencheEstabelecimentos(cboEstabelecimento);
-        cboEstabelecimento->setCurrentIndex(escolhido >= 0 &&
-                                                    escolhido < cboEstabelecimento->count()
-                                                ? escolhido
-                                                : (cboEstabelecimento->count() ? 0 : -1));
+        // The establishments once per opening, so the user's choice stays; the histories while
+        // the history box is empty.
+        if (!estabelecimentosLidos_) {
+            estabelecimentosLidos_ = true;
+            PreencheEstabelecimentos(cboEstabelecimento);
+            cboEstabelecimento->setCurrentIndex(cboEstabelecimento->count() ? 0 : -1);
+        }
         if (cboHistorico->currentText().isEmpty()) {
             PreencheHistoricos(cboHistorico);
             cboHistorico->setEditText(QString());

@@ -60,7 +60,7 @@ protected:
 
     void aoCarregar() override;
 
-    // Reads the establishments and, when the history box is empty, the histories.
+    // Reads the establishments (once) and, when the history box is empty, the histories.
     void carregaListas();
     // The CFOP lookup: a code whose description has capitals among its characters 2 to 5 (a
     // heading) is not taken; the code the box then holds counts one use.
@@ -90,4 +90,7 @@ protected:
     void abrePainel(bool abre);
 
     qint64 ultimoLancamento_ = 0;
+
+private:
+    bool estabelecimentosLidos_ = false;
 };

@@ -53,25 +53,19 @@ void PreencheHistoricos(QComboBox* combo)
         combo->addItem(rs.text(u"descricao"_s), rs.field(u"codigo"_s));
 }
 
-std::optional<ContaSelecionada> EscolheConta(const QString& picker, QWidget* pai)
+std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
 {
     QWidget* janela = CriaJanelaDisponivel(picker);
-    if (!janela)
-        return std::nullopt;
-    auto* dialogo = qobject_cast<QDialog*>(janela);
-    if (!dialogo) {
-        MostraJanela(janela, true);
+    auto* seletor = qobject_cast<frmSeletorPlano*>(janela);
+    if (!seletor) {
+        delete janela;
         return std::nullopt;
     }
-    dialogo->setParent(pai, dialogo->windowFlags());
-    dialogo->exec();
-    ContaSelecionada c{dialogo->property("contaCodigo").toString(),
-                       dialogo->property("contaDescricao").toString(),
-                       dialogo->property("contaInterna").toInt()};
-    janela->deleteLater();
-    if (c.interno == 0)
-        return std::nullopt;
-    return c;
+    seletor->setParent(pai, seletor->windowFlags());
+    seletor->exec();
+    const std::optional<ContaEscolhida> escolha = seletor->escolha();
+    seletor->deleteLater();
+    return escolha;
 }
 
 void PreparaCadastroPessoa(bool) {}

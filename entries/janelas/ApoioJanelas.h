@@ -1,7 +1,9 @@
 #pragma once
 
+#include "seletores/frmSeletorPlano.h"
 #include <QDate>
 #include <QString>
+
 #include <optional>
 
 class QComboBox;
@@ -18,17 +20,9 @@ void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero = false);
 // The standard histories ordered by name, item data its code.
 void PreencheHistoricos(QComboBox* combo);
 
-// An account chosen in a picker: code in levels, name and internal code.
-struct ContaSelecionada {
-    QString codigo;
-    QString descricao;
-    int interno = 0;
-};
-
-// Shows the chart picker of that name (through the window registry) modally; nothing when it is
-// not available or was closed without a choice. The picker, a dialog, hands its choice back in
-// its properties "contaCodigo", "contaDescricao" and "contaInterna".
-std::optional<ContaSelecionada> EscolheConta(const QString& picker, QWidget* pai);
+// Shows the chart picker of that name (through the window registry) modally: the account chosen,
+// nothing when it was closed without a choice.
+std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:
 // it starts on its search), and its code afterwards (0 when none was chosen or saved).

@@ -282,14 +282,14 @@ void FormularioLancamento::focaControle(const QString& nome)
 
 void FormularioLancamento::avisaDocumentoRepetido(const QString& documento)
 {
-    if (ContaDocumentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), documento) > 1)
+    if (ContaDocumentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), documento) > 1)
         Mensagem(u"Existe lançamento em duplicidade sob o Nº Doc. Fiscal: "_s + documento);
 }
 
 void FormularioLancamento::preencheLancamento(DadosLancamento& l) const
 {
     l.empresa = CodEmpresaAtual;
-    l.regime = RegimeAtual();
+    l.regime = RegimeLancamentos();
     l.historico = cboHistorico->currentText().trimmed();
     QString valor = txtValor->text();
     l.valor = ConverteValor(valor);

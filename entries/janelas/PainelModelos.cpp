@@ -54,7 +54,7 @@ PainelModelos::PainelModelos(const QString& modalidade, QWidget* parent)
 
 ChaveModelos PainelModelos::chave() const
 {
-    return {CodEmpresaAtual, RegimeAtual(), modalidade_};
+    return {CodEmpresaAtual, RegimeLancamentos(), modalidade_};
 }
 
 bool PainelModelos::carrega()

@@ -294,7 +294,7 @@ void frmAltLancamentos::cmdLocalizar_Click()
         f.inicio = inicio;
         f.fim = fim;
         const QList<LinhaLancamento> linhas =
-            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), f);
+            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
         if (linhas.isEmpty()) {
             Mensagem(u"Não foram localizados lançamentos no período de: "_s + txtInicial->text() +
                          u" - "_s + txtFinal->text(),
@@ -317,8 +317,9 @@ void frmAltLancamentos::cmdExibirEstado_Click()
     if (!periodo(inicio, fim))
         return;
     try {
-        const QList<LinhaLancamento> linhas = BuscaPorEstado(
-            ConexaoBanco, CodEmpresaAtual, RegimeAtual(), inicio, fim, cboEstado->currentText());
+        const QList<LinhaLancamento> linhas =
+            BuscaPorEstado(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), inicio, fim,
+                           cboEstado->currentText());
         if (linhas.isEmpty() && cboEstado->currentText().isEmpty()) {
             Mensagem(u"Não existe notas no período informado"_s);
             return;
@@ -356,7 +357,7 @@ void frmAltLancamentos::buscaFiltrada(const QString& mensagemVazia, bool comPeri
         f.pessoa = txtFornClie->text();
     try {
         const QList<LinhaLancamento> linhas =
-            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), f);
+            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
         if (linhas.isEmpty()) {
             Mensagem(mensagemVazia);
             return;

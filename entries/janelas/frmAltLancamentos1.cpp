@@ -274,11 +274,11 @@ void frmAltLancamentos1::buscaPessoa()
 
 void frmAltLancamentos1::escolheConta(bool debito)
 {
-    if (const std::optional<ContaSelecionada> c =
+    if (const std::optional<ContaEscolhida> c =
             EscolheConta(debito ? u"frmPlanoDAlt"_s : u"frmPlanoCAlt"_s, this)) {
-        (debito ? txtContaD : txtContaC)->setText(c->codigo);
-        (debito ? txtContaD : txtContaC)->setToolTip(c->descricao);
-        (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->interno));
+        (debito ? txtContaD : txtContaC)->setText(c->conta);
+        (debito ? txtContaD : txtContaC)->setToolTip(c->nome);
+        (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->codigo));
     }
 }
 

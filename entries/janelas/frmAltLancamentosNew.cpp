@@ -197,7 +197,7 @@ void frmAltLancamentosNew::CarregaLancamentos()
                      : optEntrada->isChecked() ? FiltrosBusca::Tipo::Entrada
                                                : FiltrosBusca::Tipo::Saida;
         const QList<LinhaLancamento> linhas =
-            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), f);
+            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
         if (linhas.isEmpty()) {
             Mensagem(u"Não foram localizados lançamentos na busca informada!"_s, BotoesMensagem::Ok,
                      IconeMensagem::Exclamacao);

@@ -220,11 +220,11 @@ void frmExtraCaixa::adicionaPessoa(const QString& tipo)
 
 void frmExtraCaixa::escolheConta(bool debito)
 {
-    if (const std::optional<ContaSelecionada> c =
+    if (const std::optional<ContaEscolhida> c =
             EscolheConta(debito ? u"frmPlanoD"_s : u"frmPlanoC"_s, this)) {
-        (debito ? txtContaD : txtContaC)->setText(c->codigo);
-        (debito ? txtContaD : txtContaC)->setToolTip(c->descricao);
-        (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->interno));
+        (debito ? txtContaD : txtContaC)->setText(c->conta);
+        (debito ? txtContaD : txtContaC)->setToolTip(c->nome);
+        (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->codigo));
     }
 }
 

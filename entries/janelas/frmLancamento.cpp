@@ -258,10 +258,10 @@ void frmLancamento::escolhePessoa(bool busca)
 
 void frmLancamento::escolheConta()
 {
-    if (const std::optional<ContaSelecionada> c = EscolheConta(u"frmPlano1"_s, this)) {
-        txtConta->setText(c->codigo);
-        txtDescricao->setText(c->descricao);
-        lblCodConta->setText(QString::number(c->interno));
+    if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano1"_s, this)) {
+        txtConta->setText(c->conta);
+        txtDescricao->setText(c->nome);
+        lblCodConta->setText(QString::number(c->codigo));
     }
 }
 

@@ -127,10 +127,10 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     connect(imgConta, &QPushButton::clicked, this, [this] {
         if (!dataValida())
             return;
-        if (const std::optional<ContaSelecionada> c = EscolheConta(u"frmPlano2"_s, this)) {
-            txtConta->setText(c->codigo);
-            txtDescricao->setText(c->descricao);
-            lblCodConta->setText(QString::number(c->interno));
+        if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano2"_s, this)) {
+            txtConta->setText(c->conta);
+            txtDescricao->setText(c->nome);
+            lblCodConta->setText(QString::number(c->codigo));
             txtValor->setFocus();
         }
     });
@@ -308,7 +308,7 @@ void frmSaldosInciais::cmdSalvar_Click()
     try {
         if (!AvisaExercicio(VerificaExercicio(ConexaoBanco, CodEmpresaAtual, {data}, contas)))
             return;
-        GravaSaldosIniciais(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), data, saldos);
+        GravaSaldosIniciais(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), data, saldos);
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Os saldos não foram gravados."_s, e.descricao());
         return;

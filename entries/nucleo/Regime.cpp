@@ -1,13 +1,13 @@
 #include "nucleo/Regime.h"
 
 #include "banco/ErroBanco.h"
-#include "programa/Programa.h"
+#include "plano/RegimePlano.h"
 
 using namespace Qt::StringLiterals;
 
-QString RegimeAtual()
+QString RegimeLancamentos()
 {
-    return SistemaPrograma(ProgramaAtual());
+    return RegimeAtual().ordinario;
 }
 
 QString FiltroRegime(const QString& regime, const QString& alias)

@@ -19,7 +19,7 @@ qint64 SaldoContaAteDataCentavos(QSqlDatabase db, int empresa, const QString& re
 
 double SaldoContaAteData(const QDate& data, int conta)
 {
-    return double(SaldoContaAteDataCentavos(ConexaoBanco, CodEmpresaAtual, RegimeAtual(), data,
-                                            conta)) /
+    return double(SaldoContaAteDataCentavos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(),
+                                            data, conta)) /
            100.0;
 }

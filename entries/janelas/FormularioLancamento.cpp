@@ -19,6 +19,7 @@
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -98,13 +99,11 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     new MascaraCaixaTexto(txtDtaEntradaSaida, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
 
-    // The date mask writes the box itself: what the user types is a change while it has the
-    // focus.
+    // The date mask writes the box itself: the entry/exit date follows every change, and a
+    // complete date typed moves on.
     connect(txtData, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!txtData->hasFocus())
-            return;
         txtDtaEntradaSaida->setText(t);
-        if (t.size() == 10)
+        if (t.size() == 10 && QApplication::focusWidget() == txtData)
             txtDtaEntradaSaida->setFocus();
     });
     connect(txtCfop, &QLineEdit::editingFinished, this, [this] {

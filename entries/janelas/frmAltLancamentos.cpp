@@ -16,6 +16,7 @@
 #include "nucleo/Verificacoes.h"
 #include "programa/EstadoPrograma.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -134,7 +135,7 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent) : Formulario(parent)
             PopulaEstados(inicio, fim);
     });
     connect(txtInicial, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (txtInicial->hasFocus() && texto.size() == 10)
+        if (QApplication::focusWidget() == txtInicial && texto.size() == 10)
             txtFinal->setFocus();
     });
     connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });

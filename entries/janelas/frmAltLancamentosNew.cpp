@@ -16,6 +16,7 @@
 #include "nucleo/Verificacoes.h"
 #include "programa/EstadoPrograma.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -106,11 +107,11 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
         connect(caixa, &QLineEdit::textChanged, marca,
                 [marca](const QString& texto) { marca->setChecked(!texto.isEmpty()); });
     connect(txtDtaInicial, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (txtDtaInicial->hasFocus() && texto.size() == 10)
+        if (QApplication::focusWidget() == txtDtaInicial && texto.size() == 10)
             txtDtaFinal->setFocus();
     });
     connect(txtDtaFinal, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (txtDtaFinal->hasFocus() && texto.size() == 10)
+        if (QApplication::focusWidget() == txtDtaFinal && texto.size() == 10)
             cmdLocalizar->setFocus();
     });
     connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });

@@ -25,7 +25,8 @@ void PreencheHistoricos(QComboBox* combo);
 std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:
-// it starts on its search), and its code afterwards (0 when none was chosen or saved).
+// it starts on its search), and its code afterwards (0 when none was chosen or saved). The
+// registers of persons hand no choice back yet, so no person comes back from them.
 void PreparaCadastroPessoa(bool busca);
 qint64 PessoaDoCadastro();
 

@@ -1,6 +1,7 @@
 #include "atualizacao/AtualizacaoPrograma.h"
 
 #include "atualizacao/AtualizacaoSelic.h"
+#include "atualizacao/LeitorComandoSQL.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
@@ -98,113 +99,6 @@ const QHash<QString, TipoColuna>& ColunasCNAE()
     };
     return colunas;
 }
-
-// A value as the file writes it.
-struct Literal {
-    enum Tipo { Texto, Numero, Nulo, Logico } tipo;
-    QString texto;
-};
-
-class ErroLinha : public std::runtime_error {
-public:
-    explicit ErroLinha(const QString& motivo) : std::runtime_error(motivo.toStdString()) {}
-};
-
-// Reads one line of the CNAE file token by token.
-class LeitorLinha {
-public:
-    explicit LeitorLinha(const QString& linha) : s_(linha) {}
-
-    // The next word (letters, digits, "_") in lower case, or "" when none stands here.
-    QString palavra()
-    {
-        pulaBrancos();
-        const qsizetype inicio = i_;
-        while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_'))
-            ++i_;
-        return s_.mid(inicio, i_ - inicio).toLower();
-    }
-
-    bool simbolo(QChar c)
-    {
-        pulaBrancos();
-        if (i_ < s_.size() && s_[i_] == c) {
-            ++i_;
-            return true;
-        }
-        return false;
-    }
-
-    void exige(QChar c)
-    {
-        if (!simbolo(c))
-            throw ErroLinha(QStringLiteral("esperado \"%1\" na posição %2").arg(c).arg(i_ + 1));
-    }
-
-    void exigePalavra(const QString& p)
-    {
-        if (palavra() != p)
-            throw ErroLinha(
-                QStringLiteral("esperado %1 na posição %2").arg(p.toUpper()).arg(i_ + 1));
-    }
-
-    Literal valor()
-    {
-        pulaBrancos();
-        if (i_ < s_.size() && s_[i_] == u'\'')
-            return {Literal::Texto, texto()};
-        static const QRegularExpression numero(QStringLiteral("[+-]?\\d+(\\.\\d+)?"));
-        const QRegularExpressionMatch m = numero.match(
-            s_, i_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (m.hasMatch()) {
-            i_ = m.capturedEnd();
-            return {Literal::Numero, m.captured()};
-        }
-        const qsizetype inicio = i_;
-        const QString p = palavra();
-        if (p == QLatin1String("null"))
-            return {Literal::Nulo, {}};
-        if (p == QLatin1String("true") || p == QLatin1String("false"))
-            return {Literal::Logico, p};
-        throw ErroLinha(QStringLiteral("valor ilegível na posição %1").arg(inicio + 1));
-    }
-
-    bool fim()
-    {
-        pulaBrancos();
-        return i_ == s_.size();
-    }
-
-private:
-    void pulaBrancos()
-    {
-        while (i_ < s_.size() && s_[i_].isSpace())
-            ++i_;
-    }
-
-    // A text in single quotes, a doubled quote standing for one.
-    QString texto()
-    {
-        QString t;
-        for (++i_; i_ < s_.size(); ++i_) {
-            if (s_[i_] != u'\'') {
-                t += s_[i_];
-                continue;
-            }
-            if (i_ + 1 < s_.size() && s_[i_ + 1] == u'\'') {
-                t += u'\'';
-                ++i_;
-                continue;
-            }
-            ++i_;
-            return t;
-        }
-        throw ErroLinha(QStringLiteral("texto sem a aspa final"));
-    }
-
-    QString s_;
-    qsizetype i_ = 0;
-};
 
 QVariant ValorColuna(const QString& coluna, const Literal& v)
 {

@@ -4,6 +4,7 @@
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +56,9 @@ frmGerarBackupMdb::frmGerarBackupMdb(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGerarBackupMdb"));
     setWindowTitle(QStringLiteral("Gerar Backup"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    // The launcher names the frame of the local backup fraBackupLocal.
+    Frame1->setObjectName(ProgramaAtual() == Programa::Quillon ? QStringLiteral("fraBackupLocal")
+                                                               : QStringLiteral("Frame1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     cmdBuscaCaminho->setObjectName(QStringLiteral("cmdBuscaCaminho"));
     txtCaminho->setObjectName(QStringLiteral("txtCaminho"));

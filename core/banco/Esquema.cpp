@@ -185,6 +185,12 @@ void AjustaSequencia(QSqlDatabase db, const QString& tabela, const QString& colu
                        .arg(tabela.toLower(), coluna.toLower()));
 }
 
+void TravaMigracoes(QSqlDatabase db)
+{
+    if (MotorDe(db) == Motor::PostgreSQL)
+        ExecutaSQL(db, QStringLiteral("SELECT pg_advisory_xact_lock(7210301)"));
+}
+
 void AtualizaEsquema(QSqlDatabase db)
 {
     const QVector<Migracao> migracoes = Migracoes();
@@ -204,8 +210,7 @@ void AtualizaEsquema(QSqlDatabase db)
     }
     {
         Transacao t(db);
-        if (MotorDe(db) == Motor::PostgreSQL)
-            ExecutaSQL(db, QStringLiteral("SELECT pg_advisory_xact_lock(7210301)"));
+        TravaMigracoes(db);
         ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS versoesesquema ("
                                       "versao INTEGER PRIMARY KEY, nome VARCHAR(100) NOT NULL, "
                                       "aplicada TIMESTAMP NOT NULL)"));
@@ -213,8 +218,7 @@ void AtualizaEsquema(QSqlDatabase db)
     }
     for (const Migracao& mg : migracoes) {
         Transacao t(db);
-        if (MotorDe(db) == Motor::PostgreSQL)
-            ExecutaSQL(db, QStringLiteral("SELECT pg_advisory_xact_lock(7210301)"));
+        TravaMigracoes(db);
         if (VersoesAplicadas(db).contains(mg.versao))
             continue;
         AplicaMigracao(db, mg);

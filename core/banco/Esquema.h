@@ -14,3 +14,7 @@ void AtualizaEsquema(QSqlDatabase db);
 // Keeps the engine's counter of an identity column ahead of explicit codes written into it
 // (PostgreSQL; SQLite does it by itself).
 void AjustaSequencia(QSqlDatabase db, const QString& tabela, const QString& coluna);
+
+// Inside a transaction: takes the lock under which the migrations run, until the transaction
+// ends (SQLite's transaction holds the write lock already).
+void TravaMigracoes(QSqlDatabase db);

@@ -9,15 +9,13 @@
 #include <QHash>
 #include <QSet>
 
-namespace {
-
-// Inside a repair's transaction: no other PC can take or release a company until it ends
-// (SQLite's transaction holds the write lock already).
 void SeguraControleEmpresas(QSqlDatabase db)
 {
     if (MotorDe(db) == Motor::PostgreSQL)
         ExecutaSQL(db, QStringLiteral("LOCK TABLE ControleEmpresaRede IN SHARE MODE"));
 }
+
+namespace {
 
 // An account of the chart as the repair needs it.
 struct Conta {

@@ -13,6 +13,10 @@
 // holds a company it would change. Errors of the database reach the caller as ErroBanco, with
 // everything rolled back.
 
+// Inside a repair's transaction: no other PC can take or release a company until it ends
+// (SQLite's transaction holds the write lock already).
+void SeguraControleEmpresas(QSqlDatabase db);
+
 struct ResultadoRedatacao {
     QString outroPC; // the PC that holds the company; the run was refused
     int notas = 0;   // invoices whose tax rows were re-dated

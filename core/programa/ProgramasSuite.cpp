@@ -2,7 +2,9 @@
 
 #include "config/Pastas.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 
 QString ExecutavelSuite(const QString& nome)
@@ -22,4 +24,19 @@ bool ExisteProgramaSuite(const QString& nome)
 bool IniciaProgramaSuite(const QString& nome)
 {
     return QProcess::startDetached(ExecutavelSuite(nome), {}, PastaPrograma());
+}
+
+QString ArquivoTravaPrograma(Programa programa)
+{
+    return QDir::temp().filePath(QStringLiteral("quillon-%1.lock").arg(NomePrograma(programa)));
+}
+
+bool ProgramaEmExecucao(Programa programa)
+{
+    QLockFile trava(ArquivoTravaPrograma(programa));
+    if (trava.tryLock(0)) {
+        trava.unlock();
+        return false;
+    }
+    return trava.error() == QLockFile::LockFailedError;
 }

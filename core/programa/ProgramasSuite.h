@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programa/Programa.h"
+
 #include <QString>
 
 // The programs of the suite stand side by side in the program folder and start one another
@@ -12,3 +14,9 @@ bool ExisteProgramaSuite(const QString& nome);
 
 // Starts the program on its own, with no arguments; false when it could not be started.
 bool IniciaProgramaSuite(const QString& nome);
+
+// The lock file that a running program holds, one per program and PC (single instance).
+QString ArquivoTravaPrograma(Programa programa);
+
+// Whether the program runs on this PC: another process holds its lock file.
+bool ProgramaEmExecucao(Programa programa);

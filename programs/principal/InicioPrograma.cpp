@@ -1,6 +1,7 @@
 #include "InicioPrograma.h"
 
 #include "ComandosPrincipal.h"
+#include "InicioLancador.h"
 #include "JanelasDoSistema.h"
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
@@ -13,12 +14,12 @@
 #include "operadores/Operadores.h"
 #include "operadores/frmLogin.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/ProgramasSuite.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -31,24 +32,10 @@ void MostraSeRegistrada(const QString& nome)
         AbreJanelaRegistrada(nome, false);
 }
 
-// The launcher keeps a plain window of its own.
-int ExecutaLancador(QApplication& app)
-{
-    if (!AbreBancoPrograma(Programa::Quillon))
-        return 1;
-    QMainWindow janela;
-    janela.setObjectName(u"mdiPrincipal"_s);
-    janela.setWindowTitle(NomePrograma(Programa::Quillon));
-    janela.resize(1024, 700);
-    janela.show();
-    return app.exec();
-}
-
 } // namespace
 
 InstanciaUnica::InstanciaUnica(Programa programa)
-    : trava_(QDir::temp().filePath(u"quillon-%1.lock"_s.arg(NomePrograma(programa)))),
-      obtida_(trava_.tryLock(0))
+    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0))
 {
 }
 
@@ -129,8 +116,8 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
         return 0;
     RegistraJanelasDoSistema();
 
-    const int resultado =
-        programa == Programa::Quillon ? ExecutaLancador(app) : (Main(programa) ? app.exec() : 0);
+    const int resultado = programa == Programa::Quillon ? launcher::ExecutaLancador(app)
+                                                        : (Main(programa) ? app.exec() : 0);
     ConexaoBanco = QSqlDatabase();
     FechaConexao(NomeConexaoBanco);
     return resultado;

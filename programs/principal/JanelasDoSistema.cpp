@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasLancador.h"
 #include "JanelasPlano.h"
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmBackupGera.h"
@@ -70,4 +71,5 @@ void RegistraJanelasDoSistema()
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;
     });
     RegistraJanelasLancamentos();
+    RegistraJanelasLancador();
 }

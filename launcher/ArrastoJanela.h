@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+
+class QMouseEvent;
+class QWidget;
+
+namespace launcher {
+
+// The launcher's borderless windows move with the pointer while the left button, pressed in
+// their top band of 900 twips, stays down.
+class ArrastoJanela {
+public:
+    void pressiona(QWidget* janela, const QMouseEvent* e);
+    void move(QWidget* janela, const QMouseEvent* e) const;
+
+private:
+    QPoint inicial_;
+    bool naFaixa_ = false;
+};
+
+} // namespace launcher

@@ -1,0 +1,103 @@
+#include "EncerramentoLancador.h"
+
+#include "ConfiguracaoRede.h"
+
+#include "backup/BackupBanco.h"
+#include "banco/Conexao.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "programa/ProgramasSuite.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace launcher {
+
+namespace {
+
+const QString FormatoDia = QStringLiteral("dd-MM-yyyy");
+const QString SufixoCopia = QStringLiteral(".Backup");
+// Copies dated before this day are never touched.
+const QDate PrimeiroDiaRetencao(2014, 3, 11);
+
+} // namespace
+
+QString PastaCopiasDiarias()
+{
+    const QString pasta = CaminhoDados(QStringLiteral("Backup"));
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString NomeCopiaDiaria(const QDate& dia)
+{
+    return dia.toString(FormatoDia) + SufixoCopia;
+}
+
+void ApagaCopiasAntigas(const QString& pasta, const QDate& hoje)
+{
+    const QDate limite = hoje.addDays(-10);
+    const QDir dir(pasta);
+    for (const QString& nome : dir.entryList({QStringLiteral("*") + SufixoCopia}, QDir::Files)) {
+        const QDate dia = QDate::fromString(nome.chopped(SufixoCopia.size()), FormatoDia);
+        if (dia.isValid() && dia >= PrimeiroDiaRetencao && dia <= limite)
+            QFile::remove(dir.filePath(nome));
+    }
+}
+
+bool ProgramaDaSuiteEmExecucao()
+{
+    for (Programa p : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        if (ProgramaEmExecucao(p))
+            return true;
+    return false;
+}
+
+bool LiberaEmpresasDestePC(QSqlDatabase db)
+{
+    if (ProgramaDaSuiteEmExecucao())
+        return false;
+    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE UPPER(NomePC) = UPPER(?)"),
+               {NomeComputador()});
+    return true;
+}
+
+bool FazCopiaDiaria()
+{
+    const QString arquivo = ArquivoConfigRede();
+    return LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), arquivo) !=
+               QLatin1String("LAN") ||
+           LeIni(QStringLiteral("CONFIG"), QStringLiteral("Server"), arquivo) == NomeComputador();
+}
+
+void CopiaDiaria(QSqlDatabase db, const QDate& hoje)
+{
+    const QString pasta = PastaCopiasDiarias();
+    CopiaBanco(db, QDir(pasta).filePath(NomeCopiaDiaria(hoje)));
+    ApagaCopiasAntigas(pasta, hoje);
+}
+
+QString EncerraLancador(QSqlDatabase db, const QDate& hoje)
+{
+    if (!db.isOpen())
+        return {};
+    QStringList falhas;
+    try {
+        LiberaEmpresasDestePC(db);
+    } catch (const ErroBanco& e) {
+        falhas << e.descricao();
+    }
+    try {
+        if (FazCopiaDiaria())
+            CopiaDiaria(db, hoje);
+    } catch (const ErroBackup& e) {
+        falhas << QStringLiteral("Não foi possível gravar a cópia diária do banco de dados: ") +
+                      e.descricao();
+    }
+    return falhas.join(QStringLiteral("\r\n"));
+}
+
+} // namespace launcher

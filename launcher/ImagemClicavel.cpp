@@ -1,0 +1,47 @@
+#include "ImagemClicavel.h"
+
+#include <QMouseEvent>
+
+namespace launcher {
+
+ImagemClicavel::ImagemClicavel(const QString& nome, const QString& texto, QWidget* parent)
+    : QLabel(texto, parent)
+{
+    setObjectName(nome);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setAlignment(Qt::AlignCenter);
+}
+
+void ImagemClicavel::defineCor(const QString& cor)
+{
+    setStyleSheet(QStringLiteral("color: %1;").arg(cor));
+}
+
+void ImagemClicavel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT clicado();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void ImagemClicavel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT duploClique();
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+void ImagemClicavel::mouseMoveEvent(QMouseEvent* e)
+{
+    Q_EMIT passou();
+    QLabel::mouseMoveEvent(e);
+}
+
+void ImagemClicavel::enterEvent(QEnterEvent* e)
+{
+    Q_EMIT passou();
+    QLabel::enterEvent(e);
+}
+
+} // namespace launcher

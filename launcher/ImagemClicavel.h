@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+namespace launcher {
+
+// A picture or caption of the launcher's windows that answers a click, a double click and the
+// pointer passing over it.
+class ImagemClicavel : public QLabel {
+    Q_OBJECT
+public:
+    ImagemClicavel(const QString& nome, const QString& texto, QWidget* parent = nullptr);
+
+    // The caption's colour (the launcher's colours are #000040 at rest, #008000 under the
+    // pointer).
+    void defineCor(const QString& cor);
+
+Q_SIGNALS:
+    void clicado();
+    void duploClique();
+    void passou();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+};
+
+inline const QString CorRepouso = QStringLiteral("#000040");
+inline const QString CorDestaque = QStringLiteral("#008000");
+
+} // namespace launcher

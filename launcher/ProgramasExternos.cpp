@@ -1,0 +1,51 @@
+#include "ProgramasExternos.h"
+
+#include "config/Configuracoes.h"
+#include "config/ConfiguracoesServicos.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "rede/Rede.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace launcher {
+
+QString ProgramaExterno(const QString& chave)
+{
+    return LeIni(QStringLiteral("PROGRAMAS"), chave, ArquivoQuillonIni());
+}
+
+bool ExisteProgramaExterno(const QString& chave)
+{
+    const QString caminho = ProgramaExterno(chave);
+    return !caminho.isEmpty() && QFileInfo(caminho).isFile();
+}
+
+bool IniciaProgramaExterno(const QString& chave)
+{
+    if (!ExisteProgramaExterno(chave))
+        return false;
+    const QFileInfo programa(ProgramaExterno(chave));
+    return QProcess::startDetached(programa.absoluteFilePath(), {}, programa.absolutePath());
+}
+
+QString CodigoCliente()
+{
+    return LeIni(QStringLiteral("CLIENTE"), QStringLiteral("CodCliente"), ArquivoQuillonIni());
+}
+
+void EnviaArquivoClienteFTP()
+{
+    const QString nome = CodigoCliente() + QStringLiteral(".txt");
+    const QString local = CaminhoDados(QStringLiteral("temporario/") + nome);
+    QFile arquivo(local);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    arquivo.close();
+    EnviaArquivoFTP(LeServicoFTP(), local, nome);
+    QFile::remove(local);
+}
+
+} // namespace launcher

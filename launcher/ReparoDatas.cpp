@@ -1,0 +1,75 @@
+#include "ReparoDatas.h"
+
+#include "ExisteTabela.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "manutencao/ReparoBanco.h"
+
+namespace launcher {
+
+namespace {
+
+// Entries of one regime whose two dates are empty. colunaEntradas is the column that incoming
+// CFOPs (1 to 3) fill, colunaSaidas the one of outgoing CFOPs (5 to 7).
+const QString SemDatas = QStringLiteral("dateEntrada IS NULL AND dateSaida IS NULL AND %1 = TRUE");
+
+void PreencheDatasPorCFOP(QSqlDatabase db, const QString& regime, const QString& colunaEntradas,
+                          const QString& colunaSaidas)
+{
+    const QString semDatas = SemDatas.arg(regime);
+    ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET %1 = lancamento WHERE %2 AND "
+                                  "SUBSTR(cfop, 1, 1) IN ('1', '2', '3')")
+                       .arg(colunaEntradas, semDatas));
+    ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET %1 = lancamento WHERE %2 AND "
+                                  "SUBSTR(cfop, 1, 1) IN ('5', '6', '7')")
+                       .arg(colunaSaidas, semDatas));
+    ExecutaSQL(db,
+               QStringLiteral("UPDATE lancamentos SET dateEntrada = lancamento, "
+                              "dateSaida = lancamento WHERE %1 AND SUBSTR(cfop, 1, 1) = '0' "
+                              "AND COALESCE(SUBSTR(historico, 1, 15), '') <> ?")
+                   .arg(semDatas),
+               {QStringLiteral("SALDO DA CONTA:")});
+}
+
+void RedataNotas(QSqlDatabase db)
+{
+    if (!ExisteTabela(db, QStringLiteral("CLFNotasFiscais")) ||
+        !ExisteTabela(db, QStringLiteral("CLFNFItensTrib")))
+        return;
+    ExecutaSQL(db, QStringLiteral(
+                       "UPDATE CLFNFItensTrib SET DtLancamento = (SELECT l.lancamento FROM "
+                       "CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP "
+                       "WHERE n.CdDoc = CLFNFItensTrib.CdDoc) WHERE CdDoc IN (SELECT n.CdDoc "
+                       "FROM CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP)"));
+    const QString data = QStringLiteral(
+        "(SELECT l.lancamento FROM lancamentos l WHERE l.codigo = CLFNotasFiscais.CodNotaSS_LP)");
+    ExecutaSQL(db, QStringLiteral("UPDATE CLFNotasFiscais SET DtEmissao = %1, DtEntrada = %1 "
+                                  "WHERE CodNotaSS_LP IN (SELECT codigo FROM lancamentos) "
+                                  "AND CdDoc IN (SELECT CdDoc FROM CLFNFItensTrib)")
+                       .arg(data));
+}
+
+} // namespace
+
+QList<EmpresaEmOutroPC> ReparaDatasLancamentos(QSqlDatabase db, const QString& nomePC)
+{
+    Transacao transacao(db);
+    SeguraControleEmpresas(db);
+    const QList<EmpresaEmOutroPC> emUso = EmpresasEmOutrosPCs(db, nomePC);
+    if (!emUso.isEmpty())
+        return emUso;
+    ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET dateEntrada = lancamento "
+                                  "WHERE dateEntrada IS NOT NULL"));
+    ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET dateSaida = lancamento "
+                                  "WHERE dateEntrada IS NULL AND dateSaida IS NOT NULL"));
+    RedataNotas(db);
+    PreencheDatasPorCFOP(db, QStringLiteral("SS"), QStringLiteral("dateSaida"),
+                         QStringLiteral("dateEntrada"));
+    PreencheDatasPorCFOP(db, QStringLiteral("LP"), QStringLiteral("dateEntrada"),
+                         QStringLiteral("dateSaida"));
+    transacao.confirma();
+    return {};
+}
+
+} // namespace launcher

@@ -1,0 +1,313 @@
+#include "ScriptsBanco.h"
+
+#include "ProgramasExternos.h"
+
+#include "atualizacao/AtualizacaoPrograma.h"
+#include "atualizacao/LeitorComandoSQL.h"
+#include "banco/ErroBanco.h"
+#include "banco/Esquema.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "config/ConfiguracoesServicos.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QStringDecoder>
+#include <stdexcept>
+
+namespace launcher {
+
+namespace {
+
+// Tables that the system keeps itself.
+const QStringList TabelasDoSistema = {QStringLiteral("versoesesquema"),
+                                      QStringLiteral("Atualizacoes")};
+
+[[noreturn]] void Recusa(const QString& motivo)
+{
+    throw std::runtime_error(motivo.toStdString());
+}
+
+// The table as the database names it; refused when outside the schema or kept by the system.
+QString Tabela(QSqlDatabase db, const QString& nome)
+{
+    if (TabelasDoSistema.contains(nome, Qt::CaseInsensitive))
+        Recusa(QStringLiteral("a tabela %1 é mantida pelo sistema").arg(nome));
+    for (const QString& tabela : db.tables())
+        if (tabela.compare(nome, Qt::CaseInsensitive) == 0)
+            return tabela;
+    Recusa(QStringLiteral("a tabela \"%1\" não existe no banco de dados").arg(nome));
+}
+
+QString Coluna(QSqlDatabase db, const QString& tabela, const QString& nome)
+{
+    const QSqlRecord campos = db.record(tabela);
+    for (int i = 0; i < campos.count(); ++i)
+        if (campos.fieldName(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return campos.fieldName(i);
+    Recusa(QStringLiteral("a tabela %1 não tem a coluna \"%2\"").arg(tabela, nome));
+}
+
+QDate DataLiteral(const QString& texto)
+{
+    const QLocale ingles(QLocale::English);
+    for (const QString& formato :
+         {QStringLiteral("dd MMM yyyy"), QStringLiteral("d MMM yyyy"), QStringLiteral("yyyy-MM-dd"),
+          QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy")}) {
+        const QDate data = ingles.toDate(texto, formato);
+        if (data.isValid())
+            return data;
+    }
+    Recusa(QStringLiteral("data ilegível: #%1#").arg(texto));
+}
+
+QVariant Valor(const Literal& v)
+{
+    switch (v.tipo) {
+    case Literal::Texto:
+        return v.texto;
+    case Literal::Numero:
+        return v.texto.contains(u'.') ? QVariant(v.texto.toDouble())
+                                      : QVariant(v.texto.toLongLong());
+    case Literal::Nulo:
+        return QVariant(QMetaType::fromType<QString>());
+    case Literal::Logico:
+        return v.texto == QLatin1String("true");
+    case Literal::Data:
+        return DataLiteral(v.texto);
+    }
+    return {};
+}
+
+// "c op v AND ..." after WHERE, or nothing.
+QString Condicao(LeitorLinha& l, QSqlDatabase db, const QString& tabela, QVariantList& valores)
+{
+    if (l.fim() || l.simbolo(u';'))
+        return {};
+    l.exigePalavra(QStringLiteral("where"));
+    QStringList partes;
+    do {
+        const QString coluna = Coluna(db, tabela, l.palavra());
+        const QString op = l.operador();
+        if (op.isEmpty())
+            Recusa(QStringLiteral("esperado um operador de comparação após %1").arg(coluna));
+        const Literal v = l.valor();
+        if (v.tipo == Literal::Nulo)
+            Recusa(QStringLiteral("comparação com NULL"));
+        partes << coluna + u' ' + op + QStringLiteral(" ?");
+        valores << Valor(v);
+    } while (l.palavra() == QLatin1String("and"));
+    return QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+}
+
+void ExigeFim(LeitorLinha& l)
+{
+    l.simbolo(u';');
+    if (!l.fim())
+        Recusa(QStringLiteral("texto além do fim do comando"));
+}
+
+ComandoScript Insercao(LeitorLinha& l, QSqlDatabase db)
+{
+    l.exigePalavra(QStringLiteral("into"));
+    const QString tabela = Tabela(db, l.palavra());
+    QStringList colunas;
+    l.exige(u'(');
+    do
+        colunas << Coluna(db, tabela, l.palavra());
+    while (l.simbolo(u','));
+    l.exige(u')');
+    l.exigePalavra(QStringLiteral("values"));
+    ComandoScript c;
+    l.exige(u'(');
+    do
+        c.valores << Valor(l.valor());
+    while (l.simbolo(u','));
+    l.exige(u')');
+    if (c.valores.size() != colunas.size())
+        Recusa(QStringLiteral("%1 colunas e %2 valores").arg(colunas.size()).arg(c.valores.size()));
+    ExigeFim(l);
+    const QStringList marcas(colunas.size(), QStringLiteral("?"));
+    c.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    return c;
+}
+
+ComandoScript Alteracao(LeitorLinha& l, QSqlDatabase db)
+{
+    const QString tabela = Tabela(db, l.palavra());
+    l.exigePalavra(QStringLiteral("set"));
+    ComandoScript c;
+    QStringList atribuicoes;
+    do {
+        const QString coluna = Coluna(db, tabela, l.palavra());
+        l.exige(u'=');
+        atribuicoes << coluna + QStringLiteral(" = ?");
+        c.valores << Valor(l.valor());
+    } while (l.simbolo(u','));
+    const QString condicao = Condicao(l, db, tabela, c.valores);
+    ExigeFim(l);
+    c.sql = QStringLiteral("UPDATE %1 SET %2").arg(tabela, atribuicoes.join(QStringLiteral(", "))) +
+            condicao;
+    return c;
+}
+
+ComandoScript Exclusao(LeitorLinha& l, QSqlDatabase db)
+{
+    l.exigePalavra(QStringLiteral("from"));
+    const QString tabela = Tabela(db, l.palavra());
+    ComandoScript c;
+    const QString condicao = Condicao(l, db, tabela, c.valores);
+    ExigeFim(l);
+    c.sql = QStringLiteral("DELETE FROM %1").arg(tabela) + condicao;
+    return c;
+}
+
+QString LeArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
+}
+
+QDate UltimaDataAplicada(QSqlDatabase db)
+{
+    const QVariant v = ValorSQL(db, QStringLiteral("SELECT MAX(Data_mod) FROM Atualizacoes"));
+    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+void MostraBarra(const ControlesProgresso& p, int maximo, int valor)
+{
+    if (!p.prbProgresso)
+        return;
+    p.prbProgresso->setRange(0, qMax(1, maximo));
+    p.prbProgresso->setValue(valor);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+QList<EntradaScript> LeScript(const QString& texto)
+{
+    QStringList partes = texto.split(u'|');
+    if (!partes.isEmpty() && partes.last().trimmed().isEmpty())
+        partes.removeLast();
+    QList<EntradaScript> entradas;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const QString parte = partes[i].trimmed();
+        const QDate data = QDate::fromString(parte.left(10), QStringLiteral("dd/MM/yyyy"));
+        if (!data.isValid())
+            Recusa(QStringLiteral("a entrada %1 não começa por uma data (dd/mm/aaaa)").arg(i + 1));
+        entradas.append({data, parte.mid(10).trimmed()});
+    }
+    return entradas;
+}
+
+ComandoScript InterpretaComando(QSqlDatabase db, const QString& comando)
+{
+    try {
+        LeitorLinha l(comando);
+        const QString tipo = l.palavra();
+        if (tipo == QLatin1String("insert"))
+            return Insercao(l, db);
+        if (tipo == QLatin1String("update"))
+            return Alteracao(l, db);
+        if (tipo == QLatin1String("delete"))
+            return Exclusao(l, db);
+        Recusa(QStringLiteral("só são aceitos comandos INSERT, UPDATE e DELETE"));
+    } catch (const ErroLinha& e) {
+        Recusa(QString::fromStdString(e.what()));
+    }
+}
+
+ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
+                             const ControlesProgresso& progresso)
+{
+    ResultadoScript r;
+    QList<EntradaScript> entradas;
+    try {
+        entradas = LeScript(texto);
+    } catch (const std::runtime_error& e) {
+        r.falha = QString::fromStdString(e.what());
+        return r;
+    }
+    const QDate ultima = UltimaDataAplicada(db);
+    for (qsizetype i = 0; i < entradas.size(); ++i) {
+        const EntradaScript& e = entradas[i];
+        MostraBarra(progresso, int(entradas.size()) - 1, int(i));
+        if (ultima.isValid() && e.data <= ultima)
+            continue;
+        try {
+            Transacao transacao(db);
+            TravaMigracoes(db);
+            const ComandoScript c = InterpretaComando(db, e.comando);
+            ExecutaSQL(db, c.sql, c.valores);
+            if (!ValorSQL(db,
+                          QStringLiteral("SELECT COUNT(*) FROM Atualizacoes WHERE Data_mod = ?"),
+                          {e.data.startOfDay()})
+                     .toInt())
+                ExecutaSQL(db,
+                           QStringLiteral("INSERT INTO Atualizacoes (Data_mod, Atualizado) "
+                                          "VALUES (?, TRUE)"),
+                           {e.data.startOfDay()});
+            transacao.confirma();
+            ++r.aplicadas;
+        } catch (const std::exception& erro) {
+            r.falha = QStringLiteral("Entrada de %1: %2")
+                          .arg(e.data.toString(QStringLiteral("dd/MM/yyyy")),
+                               QString::fromStdString(erro.what()));
+            return r;
+        }
+    }
+    return r;
+}
+
+ResultadoScript AtualizaScriptBanco(QSqlDatabase db, const QString& nome,
+                                    const ControlesProgresso& progresso)
+{
+    const QString arquivo = CaminhoDados(nome);
+    const QString assinatura = arquivo + QStringLiteral(".sig");
+    if (!EnderecoSite.isEmpty() && BaixaTextoURL(EnderecoSite + u'/' + nome) &&
+        BaixaArquivo(nome, 4194304, progresso) &&
+        BaixaTextoURL(EnderecoSite + u'/' + nome + QStringLiteral(".sig"))) {
+        QFile sig(assinatura);
+        if (sig.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            sig.write(TextoBaixado.trimmed().toLatin1());
+    }
+    if (progresso.lblProgresso)
+        progresso.lblProgresso->setText(QStringLiteral("Atualizando Banco de Dados"));
+    ResultadoScript r;
+    if (!QFile::exists(arquivo)) {
+        r.falha = QStringLiteral("O arquivo %1 não foi encontrado.").arg(nome);
+        return r;
+    }
+    QFile sig(assinatura);
+    const QByteArray assinado = sig.open(QIODevice::ReadOnly)
+                                    ? QByteArray::fromBase64(sig.readAll().trimmed())
+                                    : QByteArray();
+    if (!AssinaturaValida(arquivo, assinado, LeChavePublicaAtualizacao())) {
+        QFile::remove(arquivo);
+        QFile::remove(assinatura);
+        r.falha = QStringLiteral("A assinatura do arquivo %1 não confere.").arg(nome);
+        return r;
+    }
+    return AplicaScript(db, LeArquivo(arquivo), progresso);
+}
+
+QString ScriptCliente()
+{
+    return QStringLiteral("Script") + CodigoCliente() + QStringLiteral(".txt");
+}
+
+} // namespace launcher

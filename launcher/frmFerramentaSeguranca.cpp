@@ -1,0 +1,140 @@
+#include "frmFerramentaSeguranca.h"
+
+#include "ScriptsBanco.h"
+#include "frmConfigRede.h"
+#include "frmFixBanco.h"
+#include "frmSobre.h"
+
+#include "config/Pastas.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "manutencao/CodigoAcessoManutencao.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace launcher {
+
+frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
+    : FormularioDialogo(parent), fraSenha(Nomeado(new QGroupBox, QStringLiteral("fraSenha"))),
+      txtSenha(Nomeado(new QLineEdit, QStringLiteral("txtSenha"))),
+      cmdOkSenha(Nomeado(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOkSenha"))),
+      fraControles(Nomeado(new QGroupBox, QStringLiteral("fraControles"))),
+      txtDtaUpdate(Nomeado(new QLineEdit, QStringLiteral("txtDtaUpdate"))),
+      cmdOkUpdateDta(
+          Nomeado(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOkUpdateDta"))),
+      cboModulos(Nomeado(new QComboBox, QStringLiteral("cboModulos"))),
+      cmdOkModulos(Nomeado(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOkModulos"))),
+      cmdRede(Nomeado(new QPushButton(QStringLiteral("Acessar Rede")), QStringLiteral("cmdRede"))),
+      cmdReatualizarScript(Nomeado(new QPushButton(QStringLiteral("Reatualizar Banco")),
+                                   QStringLiteral("cmdReatualizarScript"))),
+      cmdFixBanco(Nomeado(new QPushButton(QStringLiteral("Fix")), QStringLiteral("cmdFixBanco"))),
+      prbProgresso(Nomeado(new QProgressBar, QStringLiteral("prbProgresso"))),
+      lblStatus(Rotulo(QStringLiteral("lblStatus")))
+{
+    setObjectName(QStringLiteral("frmFerramentaSeguranca"));
+    setWindowTitle(QStringLiteral("Ferramenta"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    txtSenha->setEchoMode(QLineEdit::Password);
+    cboModulos->addItems({QStringLiteral("Brevant.upd"), QStringLiteral("Tervano.upd"),
+                          QStringLiteral("Fiscoral.upd"), QStringLiteral("Ledgora.upd")});
+    cboModulos->setEnabled(false);
+    cmdOkModulos->setEnabled(false);
+    for (QPushButton* b : {cmdReatualizarScript, cmdFixBanco}) {
+        QFont negrito = b->font();
+        negrito.setBold(true);
+        b->setFont(negrito);
+    }
+    cmdReatualizarScript->hide();
+    fraControles->hide();
+    prbProgresso->hide();
+
+    auto* senha = new QHBoxLayout(fraSenha);
+    senha->addWidget(new QLabel(QStringLiteral("Senha:")));
+    senha->addWidget(txtSenha);
+    senha->addWidget(cmdOkSenha);
+    auto* controles = new QGridLayout(fraControles);
+    controles->addWidget(new QLabel(QStringLiteral("Altera data do Update:")), 0, 0);
+    controles->addWidget(txtDtaUpdate, 0, 1);
+    controles->addWidget(cmdOkUpdateDta, 0, 2);
+    auto* modulo = new QLabel(QStringLiteral("Atualiza Módulo:"));
+    modulo->setEnabled(false);
+    controles->addWidget(modulo, 1, 0);
+    controles->addWidget(cboModulos, 1, 1);
+    controles->addWidget(cmdOkModulos, 1, 2);
+    controles->addWidget(cmdRede, 2, 0);
+    controles->addWidget(cmdReatualizarScript, 2, 1);
+    controles->addWidget(cmdFixBanco, 2, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraSenha);
+    layout->addWidget(fraControles);
+    layout->addWidget(prbProgresso);
+    layout->addWidget(lblStatus);
+
+    connect(cmdOkSenha, &QPushButton::clicked, this, &frmFerramentaSeguranca::cmdOkSenha_Click);
+    connect(cmdOkUpdateDta, &QPushButton::clicked, this,
+            &frmFerramentaSeguranca::cmdOkUpdateDta_Click);
+    connect(cmdRede, &QPushButton::clicked, this, &frmFerramentaSeguranca::cmdRede_Click);
+    connect(cmdReatualizarScript, &QPushButton::clicked, this,
+            &frmFerramentaSeguranca::cmdReatualizarScript_Click);
+    connect(cmdFixBanco, &QPushButton::clicked, this, [this] { frmFixBanco(this).exec(); });
+}
+
+void frmFerramentaSeguranca::aoAtivar()
+{
+    CentralizaNaTela(this);
+}
+
+void frmFerramentaSeguranca::cmdOkSenha_Click()
+{
+    if (!ConfereCodigoAcessoManutencao(txtSenha->text()))
+        return;
+    fraControles->show();
+    fraSenha->hide();
+    cmdReatualizarScript->show();
+}
+
+void frmFerramentaSeguranca::cmdOkUpdateDta_Click()
+{
+    const QByteArray conteudo = "[UPDATE]\r\nDate = " + txtDtaUpdate->text().toUtf8() + "\r\n";
+    QSaveFile f(CaminhoDados(QStringLiteral("Update.ini")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit()) {
+        Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(f.fileName()),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return;
+    }
+    Mensagem(QStringLiteral("Alteração concluída"), BotoesMensagem::Ok, IconeMensagem::Informacao,
+             QStringLiteral("Aviso"));
+    accept();
+}
+
+void frmFerramentaSeguranca::cmdReatualizarScript_Click()
+{
+    prbProgresso->show();
+    ControlesProgresso progresso;
+    progresso.prbProgresso = prbProgresso;
+    progresso.lblProgresso1 = lblStatus;
+    const ResultadoScript r = AtualizaScriptBanco(ConexaoBanco, ScriptCliente(), progresso);
+    prbProgresso->hide();
+    if (!r.falha.isEmpty())
+        Mensagem(QStringLiteral("Não foi possível atualizar o banco de dados.\r\n") + r.falha,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+}
+
+void frmFerramentaSeguranca::cmdRede_Click()
+{
+    frmConfigRede assistente(this);
+    assistente.limpaModo();
+    assistente.exec();
+}
+
+} // namespace launcher

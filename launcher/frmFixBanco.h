@@ -1,0 +1,24 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QPushButton;
+
+namespace launcher {
+
+// The date-repair tool: one button that repairs the dates of every company's entries.
+class frmFixBanco : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmFixBanco(QWidget* parent = nullptr);
+
+    QPushButton* cmdOperacao1;
+
+protected:
+    void aoAtivar() override;
+
+private:
+    void cmdOperacao1_Click();
+};
+
+} // namespace launcher

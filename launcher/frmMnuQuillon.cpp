@@ -1,0 +1,569 @@
+#include "frmMnuQuillon.h"
+
+#include "AtualizacaoSuite.h"
+#include "EncerramentoLancador.h"
+#include "ProgramasExternos.h"
+#include "frmBackupEscolha.h"
+#include "frmSobre.h"
+#include "frmSuporte.h"
+
+#include "atualizacao/frmAtualizacao.h"
+#include "backup/frmGerarBackupMdb.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "config/EnderecosWeb.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "interface/Mensagens.h"
+#include "interface/Transparencia.h"
+#include "programa/AbreEndereco.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/ProgramasSuite.h"
+#include "rede/mod_Genericas.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace launcher {
+
+namespace {
+
+QPointer<frmMnuQuillon> JanelaAtual;
+
+const QString DicaSS = QStringLiteral(
+    "Atende organizações comerciais, industriais, rurais e de serviços, optantes pelo RAZIVIV "
+    "NACIONAL. Faz a Vurozididavad e confeccionando os Livros de Entradas e Saídas, Apuração do "
+    "ICMS e do IPI, e o Livro do ISSQN, preparando os arquivos para o Sintegra.");
+const QString DicaLP = QStringLiteral(
+    "Atende organizações comerciais, industriais, rurais e de serviços, optantes pelo BREVANT. "
+    "Faz a Vurozididavad e confeccionando os Livros de Entradas e Saídas, Apuração do ICMS e do "
+    "IPI, e o Livro do ISSQN, preparando os arquivos para o Sintegra e SPEDs.");
+const QString DicaCT = QStringLiteral(
+    "Atende organizações comerciais, industriais, rurais e de serviços, com fins lucrativos, e "
+    "também ENTIDADES SEM FINS LUCRATIVOS. Fazendo a Vurozididavad, e confeccionando os Livros "
+    "de Entradas e Saídas, Apuração do ICMS e do IPI, e o Livro do ISSQN, preparando os arquivos "
+    "para o Sintegra e SPEDs.");
+const QString DicaFolha = QStringLiteral(
+    "Executa toda a rotina do departamento de pessoal. Faz holerites, pró-labores, CAGED, SEFIP, "
+    "INSS-GPS, FGTS etc.");
+const QString DicaReatualiza = QStringLiteral("Atualiza todos os Módulos do Sistema caso tenha "
+                                              "ocorrido algum erro ao baixar alguma atualização.");
+const QString DicaBackup = QStringLiteral(
+    "Você pode salvar o Backup em qualquer lugar da sua máquina ou pendrive, podendo "
+    "posteriormente se precisar, restaurá-lo. Recomenda-se que uma vez por semana faça um Backup "
+    "e guarde-o em um pen drive ou CD preferencialmente. ");
+const QString DicaSuporte = QStringLiteral("Links para contato sobre dúvidas e acesso a vídeos.");
+const QString DicaManuais = QStringLiteral("Manuais em vídeo de como utilizar o Sistema Varnel.");
+const QString DicaPDF = QStringLiteral(
+    "Será instalado em seu computador uma aplicação de terceiros para possibilitar a escolha e "
+    "impressão dos livros em PDF. Esta é uma ferramenta em fase de teste, podendo seu computador "
+    "não ser compatível com a mesma.");
+
+// A page of the maker's main web site.
+QString PaginaSite(const QString& pagina)
+{
+    return EnderecoSiteFabricante().isEmpty() ? QString()
+                                              : EnderecoSiteFabricante() + u'/' + pagina;
+}
+
+ImagemClicavel* Imagem(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai)
+{
+    auto* imagem = new ImagemClicavel(nome, {});
+    imagem->setPixmap(pai->style()->standardIcon(icone).pixmap(48, 48));
+    return imagem;
+}
+
+ImagemClicavel* Legenda(const QString& nome, const QString& texto)
+{
+    auto* legenda = new ImagemClicavel(nome, texto);
+    legenda->defineCor(CorRepouso);
+    return legenda;
+}
+
+// A picture with its caption lines under it.
+QWidget* Item(ImagemClicavel* imagem, const QList<QLabel*>& legendas)
+{
+    auto* item = new QWidget;
+    auto* layout = new QVBoxLayout(item);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(imagem, 0, Qt::AlignHCenter);
+    for (QLabel* legenda : legendas)
+        layout->addWidget(legenda, 0, Qt::AlignHCenter);
+    return item;
+}
+
+QLabel* Titulo(const QString& nome, const QString& texto)
+{
+    auto* titulo = new QLabel(texto);
+    titulo->setObjectName(nome);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 2);
+    titulo->setFont(fonte);
+    return titulo;
+}
+
+void ExecutaModal(QDialog&& janela)
+{
+    janela.exec();
+}
+
+} // namespace
+
+frmMnuQuillon* frmMnuQuillon::atual()
+{
+    return JanelaAtual;
+}
+
+frmMnuQuillon::frmMnuQuillon(QWidget* parent)
+    : Formulario(parent), img1024(new QLabel),
+      Label2(Titulo(QStringLiteral("Label2"), QStringLiteral("Contábil e Fiscal:"))),
+      imgSS(Imagem(QStringLiteral("imgSS"), QStyle::SP_ComputerIcon, this)),
+      lblSS(Legenda(QStringLiteral("lblSS"), QStringLiteral("Raziviv Nacional"))),
+      imgLP(Imagem(QStringLiteral("imgLP"), QStyle::SP_DriveNetIcon, this)),
+      lblLP(Legenda(QStringLiteral("lblLP"), QStringLiteral("Brevant"))),
+      imgCT(Imagem(QStringLiteral("imgCT"), QStyle::SP_FileDialogDetailedView, this)),
+      lblCT(Legenda(QStringLiteral("lblCT"), QStringLiteral("Geral"))),
+      Label3(Titulo(QStringLiteral("Label3"), QStringLiteral("Utilitários"))),
+      imgFolha(Imagem(QStringLiteral("imgFolha"), QStyle::SP_FileDialogListView, this)),
+      imgReatualiza(Imagem(QStringLiteral("imgReatualiza"), QStyle::SP_BrowserReload, this)),
+      imgBackup(Imagem(QStringLiteral("imgBackup"), QStyle::SP_DialogSaveButton, this)),
+      imgNuvem(Imagem(QStringLiteral("imgNuvem"), QStyle::SP_ArrowUp, this)),
+      lblBackupDescricao(
+          Legenda(QStringLiteral("lblBackupDescricao"), QStringLiteral("Backup On Line"))),
+      imgSuporte(Imagem(QStringLiteral("imgSuporte"), QStyle::SP_MessageBoxQuestion, this)),
+      imgManuaisYouTube(Imagem(QStringLiteral("imgManuaisYouTube"), QStyle::SP_MediaPlay, this)),
+      imgPDF(Imagem(QStringLiteral("imgPDF"), QStyle::SP_FileIcon, this)),
+      imgAtualizaFolha(
+          Imagem(QStringLiteral("imgAtualizaFolha"), QStyle::SP_MessageBoxWarning, this)),
+      lblAtualizaFolha(Legenda(QStringLiteral("lblAtualizaFolha"),
+                               QStringLiteral("POR FAVOR, atualize sua Folha de Pgto"))),
+      imgFacebook(Imagem(QStringLiteral("imgFacebook"), QStyle::SP_DirLinkIcon, this)),
+      lblCurtaPaginaFacebook(Legenda(QStringLiteral("lblCurtaPaginaFacebook"),
+                                     QStringLiteral("Página Varnel no Facebook"))),
+      imgYouTube(Imagem(QStringLiteral("imgYouTube"), QStyle::SP_MediaPlay, this)),
+      lblYouTube(Legenda(QStringLiteral("lblYouTube"),
+                         QStringLiteral("Canal Varnel no YouTube (Manuais)"))),
+      lblControleClientes(
+          Legenda(QStringLiteral("lblControleClientes"), QStringLiteral("- Controle de clientes"))),
+      lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas à pagar"))),
+      label1(Titulo(QStringLiteral("label1"), QStringLiteral("Avisos:"))),
+      txtMural(new QPlainTextEdit), txtDicas(new QPlainTextEdit),
+      imgAbout(Imagem(QStringLiteral("imgAbout"), QStyle::SP_MessageBoxInformation, this)),
+      imgAboutFocus(
+          Imagem(QStringLiteral("imgAboutFocus"), QStyle::SP_MessageBoxInformation, this)),
+      imgMin(Imagem(QStringLiteral("imgMin"), QStyle::SP_TitleBarMinButton, this)),
+      imgMinFocus(Imagem(QStringLiteral("imgMinFocus"), QStyle::SP_TitleBarMinButton, this)),
+      imgClose(Imagem(QStringLiteral("imgClose"), QStyle::SP_TitleBarCloseButton, this)),
+      imgCloseFocus(Imagem(QStringLiteral("imgCloseFocus"), QStyle::SP_TitleBarCloseButton, this)),
+      Timer1(new QTimer(this)), trvMenu(new QTreeWidget(this))
+{
+    JanelaAtual = this;
+    setObjectName(QStringLiteral("frmMnuQuillon"));
+    setWindowTitle(QStringLiteral("Quillon"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    img1024->setObjectName(QStringLiteral("img1024"));
+    txtMural->setObjectName(QStringLiteral("txtMural"));
+    txtMural->setReadOnly(true);
+    txtDicas->setObjectName(QStringLiteral("txtDicas"));
+    txtDicas->setReadOnly(true);
+    txtDicas->hide();
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    trvMenu->setObjectName(QStringLiteral("trvMenu"));
+    trvMenu->hide();
+    imgAtualizaFolha->hide();
+    lblAtualizaFolha->hide();
+    lblControleClientes->hide();
+    lblContas->hide();
+    for (ImagemClicavel* foco : {imgAboutFocus, imgMinFocus, imgCloseFocus})
+        foco->hide();
+    imgAboutFocus->setToolTip(QStringLiteral("Sobre"));
+    imgMinFocus->setToolTip(QStringLiteral("Minimizar"));
+    imgCloseFocus->setToolTip(QStringLiteral("Fechar"));
+    setStyleSheet(QStringLiteral("launcher--frmMnuQuillon { background: white; }"));
+    setAutoFillBackground(true);
+
+    auto* topo = new QHBoxLayout;
+    topo->addStretch();
+    for (ImagemClicavel* b :
+         {imgAbout, imgAboutFocus, imgMin, imgMinFocus, imgClose, imgCloseFocus})
+        topo->addWidget(b);
+    auto* contabil = new QHBoxLayout;
+    contabil->addWidget(Label2);
+    contabil->addWidget(Item(imgLP, {lblLP}));
+    contabil->addWidget(Item(imgSS, {lblSS}));
+    contabil->addWidget(Item(imgCT, {lblCT}));
+    contabil->addStretch();
+    auto* utilitarios = new QHBoxLayout;
+    utilitarios->addWidget(Label3);
+    utilitarios->addWidget(
+        Item(imgFolha, {Legenda(QStringLiteral("Label4"), QStringLiteral("Folha de Pgto"))}));
+    utilitarios->addWidget(
+        Item(imgReatualiza, {Legenda(QStringLiteral("Label5"), QStringLiteral("Reatualização ")),
+                             Legenda(QStringLiteral("Label6"), QStringLiteral("do Sistema"))}));
+    utilitarios->addWidget(
+        Item(imgBackup, {Legenda(QStringLiteral("Label8"), QStringLiteral("Backup -")),
+                         Legenda(QStringLiteral("Label7"), QStringLiteral("Gerar/Restaurar"))}));
+    utilitarios->addWidget(Item(imgNuvem, {lblBackupDescricao}));
+    utilitarios->addWidget(
+        Item(imgSuporte, {Legenda(QStringLiteral("Label9"), QStringLiteral("Suporte"))}));
+    utilitarios->addStretch();
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(
+        Item(imgManuaisYouTube, {Legenda(QStringLiteral("Label12"), QStringLiteral("Manuais"))}));
+    extras->addWidget(
+        Item(imgPDF, {Legenda(QStringLiteral("Label10"), QStringLiteral("Instalar relatórios")),
+                      Legenda(QStringLiteral("Label11"), QStringLiteral("em PDF"))}));
+    extras->addWidget(Item(imgAtualizaFolha, {lblAtualizaFolha}));
+    extras->addStretch();
+    auto* links = new QVBoxLayout;
+    links->addWidget(Item(imgFacebook, {lblCurtaPaginaFacebook}));
+    links->addWidget(Item(imgYouTube, {lblYouTube}));
+    auto* mural = new QVBoxLayout;
+    mural->addWidget(label1);
+    mural->addWidget(txtMural);
+    mural->addWidget(lblControleClientes);
+    mural->addWidget(lblContas);
+    auto* rodape = new QHBoxLayout;
+    rodape->addLayout(links);
+    rodape->addLayout(mural, 1);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addLayout(contabil);
+    esquerda->addLayout(utilitarios);
+    esquerda->addLayout(extras);
+    esquerda->addLayout(rodape);
+    auto* corpo = new QHBoxLayout;
+    corpo->addLayout(esquerda, 1);
+    corpo->addWidget(txtDicas);
+    txtDicas->setFixedWidth(200);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(topo);
+    layout->addLayout(corpo, 1);
+    layout->addWidget(img1024);
+    img1024->hide();
+    resize(729, 564);
+
+    connect(imgSS, &ImagemClicavel::clicado, this,
+            [this] { iniciaSuite(QStringLiteral("Tervano")); });
+    connect(imgLP, &ImagemClicavel::clicado, this,
+            [this] { iniciaSuite(QStringLiteral("Brevant")); });
+    connect(imgCT, &ImagemClicavel::clicado, this, &frmMnuQuillon::contabilidadeGeral);
+    connect(imgFolha, &ImagemClicavel::clicado, this, &frmMnuQuillon::folhaPagamento);
+    connect(imgReatualiza, &ImagemClicavel::clicado, this, &frmMnuQuillon::reatualiza);
+    connect(imgBackup, &ImagemClicavel::clicado, this,
+            [this] { ExecutaModal(frmBackupEscolha(this)); });
+    connect(imgNuvem, &ImagemClicavel::clicado, this, &frmMnuQuillon::backupNuvem);
+    connect(imgSuporte, &ImagemClicavel::clicado, this, [this] { ExecutaModal(frmSuporte(this)); });
+    connect(imgManuaisYouTube, &ImagemClicavel::clicado, this,
+            [] { AbreEndereco(EnderecoVideosCanal()); });
+    for (ImagemClicavel* c : {imgYouTube, lblYouTube})
+        connect(c, &ImagemClicavel::clicado, this, [] { AbreEndereco(EnderecoCanal()); });
+    for (ImagemClicavel* c : {imgFacebook, lblCurtaPaginaFacebook})
+        connect(c, &ImagemClicavel::clicado, this, [] { AbreEndereco(EnderecoPaginaSocial()); });
+    connect(imgPDF, &ImagemClicavel::clicado, this, &frmMnuQuillon::instalaPDF);
+    connect(imgAtualizaFolha, &ImagemClicavel::clicado, this, &frmMnuQuillon::atualizaFolha);
+    connect(lblControleClientes, &ImagemClicavel::clicado, this,
+            [this] { iniciaEEncerra(QStringLiteral("Faturamento")); });
+    connect(lblContas, &ImagemClicavel::clicado, this,
+            [this] { iniciaEEncerra(QStringLiteral("ContasPagar")); });
+    connect(imgAboutFocus, &ImagemClicavel::clicado, this,
+            [this] { ExecutaModal(frmSobre(this)); });
+    connect(imgMinFocus, &ImagemClicavel::clicado, this, &frmMnuQuillon::minimizaNaBandeja);
+    connect(imgCloseFocus, &ImagemClicavel::clicado, this, &QWidget::close);
+
+    connect(imgSS, &ImagemClicavel::passou, this, [this] { passaSobre(imgSS, lblSS, DicaSS); });
+    connect(imgLP, &ImagemClicavel::passou, this, [this] { passaSobre(imgLP, lblLP, DicaLP); });
+    connect(imgCT, &ImagemClicavel::passou, this, [this] { passaSobre(imgCT, lblCT, DicaCT); });
+    const QList<std::pair<ImagemClicavel*, QString>> dicas = {
+        {imgFolha, DicaFolha},     {imgReatualiza, DicaReatualiza},  {imgBackup, DicaBackup},
+        {imgSuporte, DicaSuporte}, {imgManuaisYouTube, DicaManuais}, {imgPDF, DicaPDF}};
+    for (const auto& [imagem, dica] : dicas)
+        connect(imagem, &ImagemClicavel::passou, this,
+                [this, dica = dica] { passaSobre(nullptr, nullptr, dica); });
+    for (ImagemClicavel* legenda :
+         {lblControleClientes, lblContas, lblCurtaPaginaFacebook, lblYouTube})
+        connect(legenda, &ImagemClicavel::passou, this,
+                [this, legenda] { passaSobre(nullptr, legenda, {}); });
+    const QList<std::pair<ImagemClicavel*, ImagemClicavel*>> pares = {
+        {imgAbout, imgAboutFocus}, {imgMin, imgMinFocus}, {imgClose, imgCloseFocus}};
+    for (const auto& [simples, foco] : pares)
+        connect(simples, &ImagemClicavel::passou, this, [simples = simples, foco = foco] {
+            simples->hide();
+            foco->show();
+        });
+
+    DefineTransparencia(this, 0);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &frmMnuQuillon::tickFade);
+    Timer1->start();
+    connect(trvMenu, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { acaoMenu(item->data(0, Qt::UserRole).toString()); });
+}
+
+void frmMnuQuillon::tickFade()
+{
+    opacidade_ += 10;
+    if (opacidade_ > 255) {
+        Timer1->stop();
+        return;
+    }
+    DefineTransparencia(this, opacidade_);
+}
+
+void frmMnuQuillon::aoAtivar()
+{
+    const QRect tela = screen()->availableGeometry();
+    move(tela.center() - QPoint(width() / 2, height() / 2));
+    if (trvMenu->topLevelItemCount() == 0)
+        montaArvore();
+    if (ExisteProgramaExterno(QStringLiteral("Faturamento")))
+        lblControleClientes->show();
+    if (ExisteProgramaExterno(QStringLiteral("ContasPagar")))
+        lblContas->show();
+}
+
+void frmMnuQuillon::montaArvore()
+{
+    struct No {
+        const char* chave;
+        const char* texto;
+        const char* pai;
+    };
+    static const No nos[] = {
+        {"CF", "Contábil e Fiscal", nullptr},
+        {"UT", "Utilitários", nullptr},
+        {"SisCont", "- Geral", "CF"},
+        {"SisSS", "- Optantes do Raziviv", "CF"},
+        {"SisLP", "- Optantes do Presumido", "CF"},
+        {"SisFolha", "- Folha de Pagamento", "UT"},
+        {"Reatualizar", "- Reatualização do Sistema", "UT"},
+        {"Restaurar", "- Backup - Gerar/Restaurar", "UT"},
+        {"Suporte", "- Suporte - Manuais", "UT"},
+    };
+    QHash<QString, QTreeWidgetItem*> itens;
+    for (const No& no : nos) {
+        QTreeWidgetItem* item = no.pai
+                                    ? new QTreeWidgetItem(itens.value(QString::fromLatin1(no.pai)))
+                                    : new QTreeWidgetItem(trvMenu);
+        item->setText(0, QString::fromUtf8(no.texto));
+        item->setData(0, Qt::UserRole, QString::fromLatin1(no.chave));
+        if (!no.pai) {
+            QFont negrito = item->font(0);
+            negrito.setBold(true);
+            item->setFont(0, negrito);
+            item->setExpanded(true);
+        }
+        itens.insert(QString::fromLatin1(no.chave), item);
+    }
+    trvMenu->setCurrentItem(itens.value(QStringLiteral("CF")));
+    acaoMenu(QStringLiteral("CF"));
+}
+
+void frmMnuQuillon::acaoMenu(const QString& chave)
+{
+    if (chave == QLatin1String("SisSS"))
+        iniciaSuite(QStringLiteral("Tervano"));
+    else if (chave == QLatin1String("SisLP"))
+        iniciaSuite(QStringLiteral("Brevant"));
+    else if (chave == QLatin1String("SisCont"))
+        contabilidadeGeral();
+    else if (chave == QLatin1String("SisFolha"))
+        folhaPagamento();
+    else if (chave == QLatin1String("Suporte"))
+        ExecutaModal(frmSuporte(this));
+    else if (chave == QLatin1String("Restaurar"))
+        ExecutaModal(frmBackupEscolha(this));
+    else if (chave == QLatin1String("Reatualizar"))
+        reatualiza();
+    else if (chave.startsWith(QLatin1String("CO")) || chave.startsWith(QLatin1String("AD")))
+        Mensagem(QStringLiteral("Módulo em elaboração!\r\nPrevisão para próximo semestre!"));
+}
+
+void frmMnuQuillon::passaSobre(ImagemClicavel* imagem, ImagemClicavel* legenda, const QString& dica)
+{
+    restauraDestaques();
+    if (legenda)
+        legenda->defineCor(CorDestaque);
+    if (imagem)
+        imagem->setFrameStyle(QFrame::Box);
+    if (!dica.isEmpty()) {
+        txtDicas->setPlainText(dica);
+        txtDicas->show();
+    }
+}
+
+void frmMnuQuillon::restauraDestaques()
+{
+    txtDicas->hide();
+    for (ImagemClicavel* legenda : {lblBackupDescricao, lblCurtaPaginaFacebook, lblYouTube,
+                                    lblControleClientes, lblContas, lblLP, lblSS, lblCT})
+        legenda->defineCor(CorRepouso);
+    for (ImagemClicavel* imagem : {imgLP, imgSS, imgCT})
+        imagem->setFrameStyle(QFrame::NoFrame);
+    const QList<std::pair<ImagemClicavel*, ImagemClicavel*>> pares = {
+        {imgAbout, imgAboutFocus}, {imgMin, imgMinFocus}, {imgClose, imgCloseFocus}};
+    for (const auto& [simples, foco] : pares) {
+        foco->hide();
+        simples->show();
+    }
+}
+
+void frmMnuQuillon::mousePressEvent(QMouseEvent* e)
+{
+    arrasto_.pressiona(this, e);
+}
+
+void frmMnuQuillon::mouseMoveEvent(QMouseEvent* e)
+{
+    restauraDestaques();
+    arrasto_.move(this, e);
+}
+
+void frmMnuQuillon::iniciaSuite(const QString& programa)
+{
+    if (!IniciaProgramaSuite(programa))
+        Mensagem(QStringLiteral("Não foi possível iniciar o programa %1.").arg(programa),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+}
+
+void frmMnuQuillon::contabilidadeGeral()
+{
+    bool contabilidadeExterna = false;
+    try {
+        contabilidadeExterna =
+            ConexaoBanco.isOpen() &&
+            ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM empresas WHERE "
+                                                  "Vurozididavad = TRUE AND Orlumo = FALSE"))
+                    .toInt() > 0;
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+        return;
+    }
+    if (!contabilidadeExterna) {
+        if (ExisteProgramaSuite(QStringLiteral("Orlumo")))
+            iniciaSuite(QStringLiteral("Orlumo"));
+        return;
+    }
+    if (!ExisteProgramaExterno(QStringLiteral("Contabilidade")))
+        return;
+    EnviaArquivoClienteFTP();
+    IniciaProgramaExterno(QStringLiteral("Contabilidade"));
+}
+
+void frmMnuQuillon::folhaPagamento()
+{
+    for (const QString& chave : {QStringLiteral("Folha"), QStringLiteral("Folha10")})
+        if (IniciaProgramaExterno(chave))
+            return;
+    if (Mensagem(QStringLiteral("O Varnel será fechado para executar o download do módulo Folha "
+                                "de Pagamento.\rDeseja fazer o download agora?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                 QStringLiteral("Aviso")) != RespostaMensagem::Sim)
+        return;
+    Mensagem(QStringLiteral("Por favor, após o término do download, instale a Folha de Pagamento "
+                            "clicando no arquivo baixado."),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso!"));
+    AbreEndereco(PaginaSite(QStringLiteral("pagrix10.exe")));
+    close();
+}
+
+void frmMnuQuillon::reatualiza()
+{
+    for (const QString& nome : {QStringLiteral("NVersao.ini"), QStringLiteral("Update.ini")})
+        QFile::remove(CaminhoDados(nome));
+    MostraAtualizacaoModal();
+}
+
+void frmMnuQuillon::backupNuvem()
+{
+    frmGerarBackupMdb backup(this);
+    backup.Frame1->hide();
+    backup.exec();
+}
+
+void frmMnuQuillon::instalaPDF()
+{
+    if (QDir(CaminhoDados(QStringLiteral("pdf"))).exists() &&
+        Mensagem(QStringLiteral("O relatório em PDF já foi instalado, deseja instalar novamente?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                 QStringLiteral("Atenção")) != RespostaMensagem::Sim)
+        return;
+    const bool video =
+        Mensagem(DicaPDF + QStringLiteral(" Deseja ver o vídeo-manual de configuração?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                 QStringLiteral("Atenção")) == RespostaMensagem::Sim;
+    AbreEndereco(video ? EnderecoWeb(QStringLiteral("Video_PDF"))
+                       : PaginaSite(QStringLiteral("pdf.exe")));
+}
+
+void frmMnuQuillon::atualizaFolha()
+{
+    AbreEndereco(PaginaSite(QStringLiteral("novapagrix.exe")));
+    imgAtualizaFolha->hide();
+    lblAtualizaFolha->hide();
+    if (EnderecoSiteFabricante().isEmpty() ||
+        !BaixaTextoURL(PaginaSite(QStringLiteral("varnel/versaopagrix.asp"))))
+        return;
+    GravaIni(QStringLiteral("VERSAO"), QStringLiteral("NVersao"),
+             LeValorIniTexto(TextoBaixado, QStringLiteral("VERSAO"), QStringLiteral("executavel")),
+             CaminhoDados(QStringLiteral("NVersaoPagrix.ini")));
+}
+
+void frmMnuQuillon::iniciaEEncerra(const QString& chave)
+{
+    IniciaProgramaExterno(chave);
+    semEncerramento_ = true;
+    QCoreApplication::exit(0);
+}
+
+void frmMnuQuillon::minimizaNaBandeja()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    if (!bandeja_) {
+        bandeja_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
+        bandeja_->setToolTip(QStringLiteral("QUILLON - Inativo"));
+        connect(bandeja_, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason motivo) {
+                    if (motivo != QSystemTrayIcon::DoubleClick)
+                        return;
+                    imgMinFocus->hide();
+                    imgMin->show();
+                    showNormal();
+                });
+    }
+    bandeja_->show();
+    hide();
+}
+
+bool frmMnuQuillon::aoDescarregar()
+{
+    if (semEncerramento_)
+        return true;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != this && janela->isVisible())
+            janela->close();
+    const QString falha = EncerraLancador(ConexaoBanco, QDate::currentDate());
+    if (!falha.isEmpty())
+        Mensagem(falha, BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Quillon"));
+    return true;
+}
+
+} // namespace launcher

@@ -1,0 +1,73 @@
+#include "frmSobre.h"
+
+#include "frmFerramentaSeguranca.h"
+
+#include "config/EnderecosWeb.h"
+#include "interface/ControlesNomeados.h"
+#include "programa/AbreEndereco.h"
+#include "programa/VersaoPrograma.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace launcher {
+
+void CentralizaNaTela(QWidget* janela)
+{
+    const QRect tela = janela->screen()->availableGeometry();
+    janela->move(tela.center() - QPoint(janela->width() / 2, janela->height() / 2));
+}
+
+frmSobre::frmSobre(QWidget* parent)
+    : FormularioDialogo(parent), imgLogo(new ImagemClicavel(QStringLiteral("imgLogo"), {})),
+      lblInfo1(Rotulo(QStringLiteral("lblInfo1"), QStringLiteral("Varnel - Sistema Integrado"))),
+      lblVersao(Rotulo(QStringLiteral("lblVersao"), QStringLiteral("Versão 0.0.0"))),
+      lblInfo2(Rotulo(QStringLiteral("lblInfo2"), QStringLiteral("Website:"))),
+      lblInfo3(new ImagemClicavel(QStringLiteral("lblInfo3"), EnderecoSiteFabricante())),
+      cmdFechar(Nomeado(new QPushButton(QStringLiteral("Fechar")), QStringLiteral("cmdFechar")))
+{
+    setObjectName(QStringLiteral("frmSobre"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(96, 96));
+    QFont titulo = lblInfo1->font();
+    titulo.setBold(true);
+    titulo.setPointSize(titulo.pointSize() + 4);
+    lblInfo1->setFont(titulo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    layout->addWidget(lblInfo1, 0, Qt::AlignHCenter);
+    layout->addWidget(lblVersao, 0, Qt::AlignHCenter);
+    layout->addWidget(lblInfo2, 0, Qt::AlignHCenter);
+    layout->addWidget(lblInfo3, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    layout->addWidget(cmdFechar, 0, Qt::AlignRight);
+    setStyleSheet(QStringLiteral("launcher--frmSobre { background: white; }"));
+    resize(593, 415);
+
+    connect(imgLogo, &ImagemClicavel::duploClique, this,
+            [this] { frmFerramentaSeguranca(this).exec(); });
+    connect(lblInfo3, &ImagemClicavel::clicado, this,
+            [] { AbreEndereco(EnderecoSiteFabricante()); });
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmSobre::aoAtivar()
+{
+    CentralizaNaTela(this);
+    lblVersao->setText(TextoVersao());
+}
+
+void frmSobre::mousePressEvent(QMouseEvent* e)
+{
+    arrasto_.pressiona(this, e);
+}
+
+void frmSobre::mouseMoveEvent(QMouseEvent* e)
+{
+    arrasto_.move(this, e);
+}
+
+} // namespace launcher

@@ -1,0 +1,246 @@
+#include "ArquivosTeste.h"
+#include "BancoTeste.h"
+#include "ConfiguracaoRede.h"
+#include "FormularioTeste.h"
+#include "banco/ExecutaSQL.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "frmConfigRede.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace launcher;
+
+// A fresh data folder with nothing in it, named by QUILLON_DIR.
+class PastaVazia {
+public:
+    PastaVazia() : anterior_(qgetenv("QUILLON_DIR"))
+    {
+        qputenv("QUILLON_DIR", pasta_.path().toUtf8());
+    }
+    ~PastaVazia() { qputenv("QUILLON_DIR", anterior_); }
+    QString arquivo(const QString& nome) const { return pasta_.filePath(nome); }
+
+private:
+    QTemporaryDir pasta_;
+    QByteArray anterior_;
+};
+
+TEST(PrimeiraPartida, QuillonIniPadraoEConfigRedeLocalSemPaginas)
+{
+    const PastaVazia pasta;
+    RoteiroMensagens mensagens;
+    LeConfiguracoes();
+    EXPECT_EQ(Conteudo(pasta.arquivo(QStringLiteral("quillon.ini"))),
+              QByteArray("[EMPRESA]\r\nCodEmpresa = 30\r\nNomeEmpresa=EMPRESA MODELO LTDA\r\n\r\n"
+                         "[LOGIN]\r\nCodUsuario = 1\r\nNomeUsuario = ADMIN\r\nLogado = 1\r\n\r\n"
+                         "[CONEXAO]\r\nTipo = direta\r\nProxy_URL = \r\nProxy_Porta = 0\r\n"
+                         "Proxy_Usuario = \r\nProxy_Senha = \r\n\r\n"));
+
+    EXPECT_TRUE(VerificaConfiguracaoRede(nullptr));
+    const QByteArray esperado =
+        "[CONFIG]\r\nMode = LOCAL\r\nServer = " + NomeComputador().toUtf8() +
+        "\r\nPath = " + PastaDados().toUtf8() + "\r\n\r\n";
+    EXPECT_EQ(Conteudo(ArquivoConfigRede()), esperado);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    // With the file present nothing is shown and nothing changes.
+    Escreve(ArquivoConfigRede(), "[CONFIG]\r\nMode = LAN\r\n");
+    EXPECT_TRUE(VerificaConfiguracaoRede(nullptr));
+    EXPECT_EQ(Conteudo(ArquivoConfigRede()), QByteArray("[CONFIG]\r\nMode = LAN\r\n"));
+}
+
+TEST(AssistenteRede, ModoLimpoEsperaEFecharAbandona)
+{
+    const PastaVazia pasta;
+    RoteiroMensagens mensagens({RespostaMensagem::Nao, RespostaMensagem::Sim});
+    frmConfigRede assistente;
+    assistente.limpaModo();
+    assistente.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(assistente.isVisible());
+    EXPECT_FALSE(assistente.optUsarRedeSim->isChecked());
+    EXPECT_FALSE(assistente.optUsarRedeNao->isChecked());
+    EXPECT_FALSE(assistente.cmdOK->isEnabled());
+    EXPECT_FALSE(assistente.cmdProsseguir2->isEnabled());
+
+    // Network, another PC as server: the data page waits for both boxes.
+    assistente.optUsarRedeSim->click();
+    assistente.cmdProsseguir2->click();
+    assistente.optServerNao->click();
+    assistente.cmdProsseguir3->click();
+    assistente.cmdProsseguir4->click();
+    EXPECT_EQ(assistente.paginas->currentWidget(), assistente.picPasso5);
+    EXPECT_FALSE(assistente.cmdProsseguir5->isEnabled());
+    assistente.txtNomeServer->setText(QStringLiteral("SRV01"));
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QCoreApplication::sendEvent(assistente.txtNomeServer, &solta);
+    EXPECT_FALSE(assistente.cmdProsseguir5->isEnabled());
+    assistente.txtPath->setText(QStringLiteral("/dados"));
+    QCoreApplication::sendEvent(assistente.txtPath, &solta);
+    EXPECT_TRUE(assistente.cmdProsseguir5->isEnabled());
+
+    // "Fechar": No keeps the wizard, Yes abandons it with nothing written.
+    assistente.cmdFechar->click();
+    EXPECT_TRUE(assistente.isVisible());
+    assistente.cmdFechar->click();
+    EXPECT_TRUE(assistente.abandonado());
+    EXPECT_FALSE(QFile::exists(ArquivoConfigRede()));
+}
+
+// ---- LAN set-up on the test PostgreSQL server -----------------------------------------------
+
+struct ServidorPG {
+    QString host;
+    int porta = 0;
+    QString usuario;
+};
+
+ServidorPG ServidorDeTeste()
+{
+    const QString pg = qEnvironmentVariable("QUILLON_TEST_PG");
+    return {pg.section(u':', 0, 0), pg.section(u':', 1, 1).toInt(),
+            qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"))};
+}
+
+void AdministraPG(const QString& comando)
+{
+    const ServidorPG s = ServidorDeTeste();
+    const QString nome = QStringLiteral("administracao_rede");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+        db.setHostName(s.host);
+        db.setPort(s.porta);
+        db.setUserName(s.usuario);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        QSqlQuery q(db);
+        if (!q.exec(comando))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
+// The local file with a company of its own, an empty server database, and ConfigRede.ini in
+// LOCAL mode naming the server's port, database and user; this PC is the server "127.0.0.1".
+class RedePostgreSQL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
+            GTEST_SKIP() << "QUILLON_TEST_PG não definido";
+        local_ = std::make_unique<BancoTeste>(Motor::SQLite);
+        ExecutaSQL(local_->db(), QStringLiteral("INSERT INTO empresas (codigo_empresa, "
+                                                "nome_empresa) VALUES (31, 'EMPRESA LOCAL')"));
+        FechaConexao(NomeConexaoBanco);
+        banco_ = QStringLiteral("quillon_rede_%1").arg(QCoreApplication::applicationPid());
+        AdministraPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
+        AdministraPG(QStringLiteral("CREATE DATABASE ") + banco_);
+        qputenv("QUILLON_NOME_PC", "127.0.0.1");
+        const ServidorPG s = ServidorDeTeste();
+        Escreve(ArquivoConfigRede(), QStringLiteral("[CONFIG]\r\nMode = LOCAL\r\nPort = %1\r\n"
+                                                    "Database = %2\r\nUser = %3\r\n")
+                                         .arg(s.porta)
+                                         .arg(banco_, s.usuario)
+                                         .toUtf8());
+    }
+    void TearDown() override
+    {
+        qunsetenv("QUILLON_NOME_PC");
+        if (banco_.isEmpty())
+            return;
+        for (const QString& nome : QSqlDatabase::connectionNames())
+            if (nome != QLatin1String("modelo_teste"))
+                FechaConexao(nome);
+        AdministraPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
+    }
+
+    QStringList EmpresasDoServidor()
+    {
+        const QSqlDatabase db =
+            AbreConexao(MontaStringConexao(ParametrosRede(ServidorDeTeste().host)),
+                        QStringLiteral("confere_rede"));
+        QStringList nomes;
+        QSqlQuery q = ExecutaSQL(
+            db, QStringLiteral("SELECT nome_empresa FROM empresas ORDER BY codigo_empresa"));
+        while (q.next())
+            nomes << q.value(0).toString();
+        FechaConexao(QStringLiteral("confere_rede"));
+        return nomes;
+    }
+
+    std::unique_ptr<BancoTeste> local_;
+    QString banco_;
+};
+
+TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
+{
+    RoteiroMensagens mensagens;
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), ArquivoConfigRede()),
+              QStringLiteral("LAN"));
+    EXPECT_EQ(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Database"), ArquivoConfigRede()),
+              banco_);
+    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
+                                                 QStringLiteral("EMPRESA LOCAL")}));
+}
+
+TEST_F(RedePostgreSQL, ServidorComDadosFicaComoEstava)
+{
+    {
+        const QSqlDatabase db = AbreConexao(
+            MontaStringConexao(ParametrosRede(ServidorDeTeste().host)), QStringLiteral("semeia"));
+        ExecutaSQL(db, QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa) "
+                                      "VALUES (40, 'EMPRESA DO SERVIDOR')"));
+        FechaConexao(QStringLiteral("semeia"));
+    }
+    RoteiroMensagens mensagens;
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()));
+    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
+                                                 QStringLiteral("EMPRESA DO SERVIDOR")}));
+}
+
+TEST_F(RedePostgreSQL, FalhaDeConexaoMantemOArquivoAntigo)
+{
+    struct Caso {
+        const char* nome;
+        QString chave;
+        QString valor;
+    };
+    const Caso casos[] = {
+        {"servidor parado", QStringLiteral("Port"), QStringLiteral("1")},
+        {"usuário recusado", QStringLiteral("User"), QStringLiteral("usuario_inexistente")},
+    };
+    const QByteArray original = Conteudo(ArquivoConfigRede());
+    for (const Caso& c : casos) {
+        Escreve(ArquivoConfigRede(), original);
+        ASSERT_TRUE(GravaIni(QStringLiteral("CONFIG"), c.chave, c.valor, ArquivoConfigRede()));
+        const QByteArray antes = Conteudo(ArquivoConfigRede());
+        RoteiroMensagens mensagens;
+        EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados())) << c.nome;
+        EXPECT_EQ(Conteudo(ArquivoConfigRede()), antes) << c.nome;
+        ASSERT_EQ(mensagens.textos().size(), 1) << c.nome;
+        EXPECT_TRUE(mensagens.textos().first().startsWith(
+            QStringLiteral("Não foi possível criar uma conexão com o banco de dados!")))
+            << c.nome;
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "ArquivosTeste.h"
+#include "BancoTeste.h"
+#include "EncerramentoLancador.h"
+#include "banco/ExecutaSQL.h"
+#include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "programa/ProgramasSuite.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace launcher;
+
+class Encerramento : public ::testing::TestWithParam<Motor> {};
+
+QStringList PCsComEmpresas(QSqlDatabase db)
+{
+    QStringList pcs;
+    QSqlQuery q = ExecutaSQL(
+        db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede ORDER BY CodEmpresa"));
+    while (q.next())
+        pcs << q.value(0).toString();
+    return pcs;
+}
+
+TEST_P(Encerramento, TravasDestePCSoSaemSemProgramaEmExecucao)
+{
+    BancoTeste banco(GetParam());
+    ExecutaSQL(banco.db(),
+               QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
+                              "Sistema) VALUES (30, ?, 'SS'), (31, 'OUTROPC', 'LP')"),
+               {NomeComputador()});
+    {
+        QLockFile tervano(ArquivoTravaPrograma(Programa::Tervano));
+        ASSERT_TRUE(tervano.tryLock(0));
+        EXPECT_FALSE(LiberaEmpresasDestePC(banco.db()));
+        EXPECT_EQ(PCsComEmpresas(banco.db()),
+                  QStringList({NomeComputador(), QStringLiteral("OUTROPC")}));
+    }
+    EXPECT_TRUE(LiberaEmpresasDestePC(banco.db()));
+    EXPECT_EQ(PCsComEmpresas(banco.db()), QStringList({QStringLiteral("OUTROPC")}));
+}
+
+TEST(CopiasDiarias, RetencaoDezDiasPorNomeDeData)
+{
+    QTemporaryDir pasta;
+    const QDate hoje(2025, 12, 16);
+    const QStringList nomes = {
+        NomeCopiaDiaria(hoje.addDays(-10)),  NomeCopiaDiaria(hoje.addDays(-9)),
+        NomeCopiaDiaria(hoje.addDays(-400)), NomeCopiaDiaria(hoje),
+        QStringLiteral("notes.Backup"),      QStringLiteral("01-03-2014.Backup"),
+        QStringLiteral("16-12-2025.txt")};
+    for (const QString& nome : nomes)
+        Escreve(pasta.filePath(nome), "x");
+    EXPECT_EQ(NomeCopiaDiaria(hoje), QStringLiteral("16-12-2025.Backup"));
+    ApagaCopiasAntigas(pasta.path(), hoje);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("01-03-2014.Backup"), QStringLiteral("07-12-2025.Backup"),
+                           QStringLiteral("16-12-2025.Backup"), QStringLiteral("16-12-2025.txt"),
+                           QStringLiteral("notes.Backup")}));
+}
+
+TEST(CopiasDiarias, SaidaGravaACopiaDoDiaSemAsTravasDestePC)
+{
+    BancoTeste banco(Motor::SQLite);
+    ExecutaSQL(banco.db(),
+               QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
+                              "Sistema) VALUES (30, ?, 'SS')"),
+               {NomeComputador()});
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(EncerraLancador(banco.db(), hoje), QString());
+    const QString copia = CaminhoDados(QStringLiteral("Backup/") + NomeCopiaDiaria(hoje));
+    ASSERT_TRUE(QFile::exists(copia));
+    ParametrosConexao p;
+    p.arquivo = copia;
+    const QSqlDatabase db = AbreConexao(MontaStringConexao(p), QStringLiteral("copia_diaria"));
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(), 0);
+    FechaConexao(QStringLiteral("copia_diaria"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Encerramento, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

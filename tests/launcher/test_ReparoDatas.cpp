@@ -1,0 +1,94 @@
+#include "BancoTeste.h"
+#include "ReparoDatas.h"
+#include "banco/ExecutaSQL.h"
+#include "empresa/ControleEmpresaRede.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace launcher;
+
+class ReparoDatas : public ::testing::TestWithParam<Motor> {};
+
+struct Caso {
+    const char* nome;
+    QVariant entrada;
+    QVariant saida;
+    const char* cfop;
+    const char* historico;
+    bool ss;
+    bool lp;
+    QVariant entradaEsperada;
+    QVariant saidaEsperada;
+};
+
+QVariant Nulo()
+{
+    return QVariant(QMetaType::fromType<QDate>());
+}
+
+QDate Dia(const QVariant& v)
+{
+    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+TEST_P(ReparoDatas, DatasPelaDataDoLancamentoEPeloCFOP)
+{
+    BancoTeste banco(GetParam());
+    const QDate lancamento(2024, 3, 15);
+    const QDate antiga(2020, 1, 1);
+    const Caso casos[] = {
+        {"entrada presente", antiga, antiga, "1102", "X", true, false, lancamento, antiga},
+        {"só saída", Nulo(), antiga, "5102", "X", true, false, Nulo(), lancamento},
+        {"SS entrada de mercadoria", Nulo(), Nulo(), "1102", "X", true, false, Nulo(), lancamento},
+        {"SS saída de mercadoria", Nulo(), Nulo(), "5102", "X", true, false, lancamento, Nulo()},
+        {"LP entrada de mercadoria", Nulo(), Nulo(), "1102", "X", false, true, lancamento, Nulo()},
+        {"LP saída de mercadoria", Nulo(), Nulo(), "6102", "X", false, true, Nulo(), lancamento},
+        {"saldo inicial", Nulo(), Nulo(), "0000", "SALDO DA CONTA: 1.1", true, false, Nulo(),
+         Nulo()},
+        {"sem nota", Nulo(), Nulo(), "0000", "PAGAMENTO", false, true, lancamento, lancamento},
+        {"CFOP 4", Nulo(), Nulo(), "4000", "X", true, true, Nulo(), Nulo()},
+        {"sem CFOP", Nulo(), Nulo(), "", "X", true, false, Nulo(), Nulo()},
+    };
+    for (const Caso& c : casos)
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, "
+                                  "dateSaida, cfop, historico, SS, LP) VALUES (?, ?, ?, ?, ?, ?, "
+                                  "?, ?)"),
+                   {30, lancamento, c.entrada, c.saida, QString::fromLatin1(c.cfop),
+                    QString::fromUtf8(c.historico), c.ss, c.lp});
+
+    for (int rodada = 1; rodada <= 2; ++rodada) {
+        EXPECT_TRUE(ReparaDatasLancamentos(banco.db(), NomeComputador()).isEmpty());
+        QSqlQuery q = ExecutaSQL(banco.db(), QStringLiteral("SELECT dateEntrada, dateSaida FROM "
+                                                            "lancamentos ORDER BY codigo"));
+        for (const Caso& c : casos) {
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(Dia(q.value(0)), Dia(c.entradaEsperada)) << c.nome << ", rodada " << rodada;
+            EXPECT_EQ(Dia(q.value(1)), Dia(c.saidaEsperada)) << c.nome << ", rodada " << rodada;
+        }
+    }
+}
+
+TEST_P(ReparoDatas, RecusadoComEmpresaEmOutroPC)
+{
+    BancoTeste banco(GetParam());
+    ExecutaSQL(banco.db(),
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, "
+                              "cfop, SS) VALUES (30, ?, '1102', TRUE)"),
+               {QDate(2024, 3, 15)});
+    ExecutaSQL(banco.db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
+                                          "Sistema) VALUES (30, 'OUTROPC', 'SS')"));
+    const QList<EmpresaEmOutroPC> emUso = ReparaDatasLancamentos(banco.db(), NomeComputador());
+    ASSERT_EQ(emUso.size(), 1);
+    EXPECT_EQ(emUso.first().nomePC, QStringLiteral("OUTROPC"));
+    EXPECT_TRUE(ValorSQL(banco.db(), QStringLiteral("SELECT dateSaida FROM lancamentos")).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ReparoDatas, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "BancoTeste.h"
+#include "ScriptsBanco.h"
+#include "banco/ExecutaSQL.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace launcher;
+
+class ScriptsBanco : public ::testing::TestWithParam<Motor> {};
+
+QString Descricao(QSqlDatabase db, int codigo)
+{
+    return ValorSQL(db, QStringLiteral("SELECT descricao FROM cfop WHERE codigo = ?"), {codigo})
+        .toString();
+}
+
+int DatasRegistradas(QSqlDatabase db)
+{
+    return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM Atualizacoes")).toInt();
+}
+
+TEST_P(ScriptsBanco, EntradasNovasUmaVezComSuaData)
+{
+    BancoTeste banco(GetParam());
+    const QString script = QStringLiteral(
+        "01/02/2024INSERT INTO cfop (codigo, descricao) VALUES (9991, 'PRIMEIRA')|"
+        "02/02/2024UPDATE cfop SET descricao = 'O''BRIEN', NUso = 2 WHERE codigo = 9991|"
+        "02/02/2024INSERT INTO cfop (codigo, descricao) VALUES (9992, 'MESMO DIA');|");
+    ResultadoScript r = AplicaScript(banco.db(), script);
+    EXPECT_EQ(r.falha, QString());
+    EXPECT_EQ(r.aplicadas, 3);
+    EXPECT_EQ(Descricao(banco.db(), 9991), QStringLiteral("O'BRIEN"));
+    EXPECT_EQ(Descricao(banco.db(), 9992), QStringLiteral("MESMO DIA"));
+    EXPECT_EQ(DatasRegistradas(banco.db()), 2);
+
+    // A second run, and an older entry of another script, run nothing.
+    r = AplicaScript(banco.db(), script + QStringLiteral("02/02/2024DELETE FROM cfop WHERE "
+                                                         "codigo = 9991|15/01/2024DELETE FROM "
+                                                         "cfop WHERE codigo = 9992"));
+    EXPECT_EQ(r.aplicadas, 0);
+    EXPECT_EQ(r.falha, QString());
+    EXPECT_EQ(Descricao(banco.db(), 9992), QStringLiteral("MESMO DIA"));
+}
+
+TEST_P(ScriptsBanco, EntradaRecusadaOuQueFalhaParaORodada)
+{
+    struct Caso {
+        const char* nome;
+        const char* entrada;
+    };
+    const Caso casos[] = {
+        {"DDL", "03/02/2024DROP TABLE cfop"},
+        {"dois comandos", "03/02/2024DELETE FROM cfop WHERE codigo = 9991; DROP TABLE cfop"},
+        {"tabela fora do esquema", "03/02/2024DELETE FROM pg_user"},
+        {"tabela do sistema", "03/02/2024DELETE FROM Atualizacoes"},
+        {"coluna desconhecida", "03/02/2024UPDATE cfop SET nada = 1"},
+        {"chave repetida", "03/02/2024INSERT INTO cfop (codigo, descricao) VALUES (9991, 'X')"},
+        {"sem data", "INSERT INTO cfop (codigo) VALUES (9993)"},
+    };
+    for (const Caso& c : casos) {
+        BancoTeste banco(GetParam());
+        const QString script =
+            QStringLiteral("01/02/2024INSERT INTO cfop (codigo, descricao) VALUES (9991, 'A')|") +
+            QString::fromUtf8(c.entrada) +
+            QStringLiteral("|04/02/2024INSERT INTO cfop (codigo) VALUES (9994)");
+        const ResultadoScript r = AplicaScript(banco.db(), script);
+        EXPECT_FALSE(r.falha.isEmpty()) << c.nome;
+        EXPECT_EQ(Descricao(banco.db(), 9994), QString()) << c.nome;
+        EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM cfop WHERE codigo IN "
+                                                      "(9991, 9993, 9994)"))
+                      .toInt(),
+                  c.nome == std::string("sem data") ? 0 : 1)
+            << c.nome;
+        EXPECT_EQ(DatasRegistradas(banco.db()), c.nome == std::string("sem data") ? 0 : 1)
+            << c.nome;
+    }
+}
+
+TEST(LeScript, DatasDasEntradas)
+{
+    const QList<EntradaScript> e = LeScript(
+        QStringLiteral("31/12/2023DELETE FROM cfop|\r\n01/01/2024 UPDATE cfop SET NUso = 0|"));
+    ASSERT_EQ(e.size(), 2);
+    EXPECT_EQ(e[0].data, QDate(2023, 12, 31));
+    EXPECT_EQ(e[1].comando, QStringLiteral("UPDATE cfop SET NUso = 0"));
+    EXPECT_THROW(LeScript(QStringLiteral("32/01/2024DELETE FROM cfop")), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ScriptsBanco, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

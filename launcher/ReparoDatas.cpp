@@ -1,6 +1,6 @@
 #include "ReparoDatas.h"
 
-#include "ExisteTabela.h"
+#include "banco/ExisteTabela.h"
 
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"

@@ -1,0 +1,99 @@
+#include "../programs/ApoioPrincipal.h"
+#include "EncerramentoLancador.h"
+#include "FormularioTeste.h"
+#include "config/Pastas.h"
+#include "frmFerramentaSeguranca.h"
+#include "frmMnuQuillon.h"
+#include "frmSobre.h"
+#include "interface/RegistroJanelas.h"
+#include "manutencao/CodigoAcessoManutencao.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace launcher;
+
+class JanelaLancador : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        DefineProgramaAtual(Programa::Quillon);
+        RegistraJanelasDoSistema();
+    }
+    void TearDown() override { DefineProgramaAtual(Programa::Brevant); }
+
+    frmMnuQuillon* Abre()
+    {
+        auto* janela = qobject_cast<frmMnuQuillon*>(CriaJanela(QStringLiteral("frmMnuQuillon")));
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        janela->show();
+        ProcessaEventos();
+        return janela;
+    }
+
+    static void Clica(QWidget* controle) { QTest::mouseClick(controle, Qt::LeftButton); }
+
+    ProgramasSubstitutos programas;
+};
+
+TEST_F(JanelaLancador, FigurasIniciamOsProgramasEALancadorContinuaAberto)
+{
+    for (const QString& p :
+         {QStringLiteral("Tervano"), QStringLiteral("Brevant"), QStringLiteral("Orlumo")})
+        programas.instala(p);
+    frmMnuQuillon* janela = Abre();
+    Clica(janela->imgSS);
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Tervano")));
+    Clica(janela->imgLP);
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Brevant")));
+    // No company is kept by the general accounting program: the picture starts Orlumo.
+    Clica(janela->imgCT);
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Orlumo")));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    janela->close();
+}
+
+TEST_F(JanelaLancador, FadeChegaA250ESaidaGuardaACopiaDoDia)
+{
+    frmMnuQuillon* janela = Abre();
+    QTRY_VERIFY_WITH_TIMEOUT(!janela->Timer1->isActive(), 5000);
+    EXPECT_EQ(janela->opacidade(), 260);
+    EXPECT_DOUBLE_EQ(janela->windowOpacity(), 250 / 255.0);
+    janela->close();
+    EXPECT_TRUE(QFile::exists(
+        CaminhoDados(QStringLiteral("Backup/") + NomeCopiaDiaria(QDate::currentDate()))));
+}
+
+TEST_F(JanelaLancador, LogoDoSobreAbreAFerramentaQueSoAbreComOCodigo)
+{
+    ASSERT_TRUE(GravaCodigoAcessoManutencao(QStringLiteral("Cod12345")));
+    frmSobre sobre;
+    bool liberada = false;
+    bool escondidaAntes = false;
+    AtendeModais atende([&](QWidget* modal) {
+        auto* ferramenta = qobject_cast<frmFerramentaSeguranca*>(modal);
+        ASSERT_NE(ferramenta, nullptr);
+        escondidaAntes = !ferramenta->cmdReatualizarScript->isVisibleTo(ferramenta);
+        ferramenta->txtSenha->setText(QStringLiteral("cod12345"));
+        ferramenta->cmdOkSenha->click();
+        const bool comCaixaErrada = ferramenta->cmdReatualizarScript->isVisibleTo(ferramenta);
+        ferramenta->txtSenha->setText(QStringLiteral("Cod12345"));
+        ferramenta->cmdOkSenha->click();
+        liberada = !comCaixaErrada && ferramenta->cmdReatualizarScript->isVisibleTo(ferramenta);
+        ferramenta->reject();
+    });
+    sobre.show();
+    ProcessaEventos();
+    QTest::mouseDClick(sobre.imgLogo, Qt::LeftButton);
+    EXPECT_EQ(atende.atendidas(), QStringList({QStringLiteral("frmFerramentaSeguranca")}));
+    EXPECT_TRUE(escondidaAntes);
+    EXPECT_TRUE(liberada);
+    EXPECT_TRUE(sobre.lblVersao->text().startsWith(QStringLiteral("Versão ")));
+}
+
+} // namespace

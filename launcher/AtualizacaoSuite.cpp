@@ -1,11 +1,184 @@
 #include "AtualizacaoSuite.h"
 
-#include "atualizacao/frmAtualizacao.h"
+#include "ScriptsBanco.h"
+#include "frmMnuQuillon.h"
 
+#include "atualizacao/AtualizacaoPrograma.h"
+#include "atualizacao/frmAtualizacao.h"
+#include "config/ConfiguracoesServicos.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QSaveFile>
+#include <QVersionNumber>
 
 namespace launcher {
+
+namespace {
+
+const QString FormatoData = QStringLiteral("dd/MM/yyyy");
+const QString Atualizador = QStringLiteral("atualizavarnel.exe");
+
+QString NoServidor(const QString& caminho)
+{
+    return EnderecoSite + u'/' + caminho;
+}
+
+bool GravaArquivo(const QString& arquivo, const QByteArray& conteudo)
+{
+    QSaveFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.commit();
+}
+
+// The version that a version page of the server publishes, or "" when it does not answer.
+QString VersaoPublicada(const QString& pagina)
+{
+    if (EnderecoSite.isEmpty() || !BaixaTextoURL(NoServidor(pagina)))
+        return {};
+    try {
+        return LeValorIniTexto(TextoBaixado, QStringLiteral("VERSAO"), QStringLiteral("executavel"))
+            .trimmed();
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+void AtualizaMural()
+{
+    frmMnuQuillon* principal = frmMnuQuillon::atual();
+    if (!principal || EnderecoSite.isEmpty() ||
+        !BaixaTextoURL(NoServidor(QStringLiteral("mural.asp"))))
+        return;
+    try {
+        principal->txtMural->setPlainText(
+            LeValorIniTexto(TextoBaixado, QStringLiteral("AVISO"), QStringLiteral("texto")));
+    } catch (const std::invalid_argument&) {
+    }
+}
+
+void AvisaFalha()
+{
+    Mensagem(QStringLiteral("Não foi possível realizar uma ou mais atualizações.\r\nPor favor "
+                            "tente novamente em alguns minutos."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Varnel"));
+}
+
+// The version checks: the newer suite version joins the list; a newer payroll version shows
+// the main window's hint.
+void CarregaAtualizacao(frmAtualizacao& janela)
+{
+    const QString suite = VersaoPublicada(QStringLiteral("versaoatualiza.asp"));
+    if (VersaoPublicadaMaisNova(suite,
+                                VersaoInstalada(CaminhoDados(QStringLiteral("NVersao.ini"))))) {
+        janela.lblAtualizacoes->setText(janela.lblAtualizacoes->text() + QStringLiteral("   v ") +
+                                        suite + QStringLiteral("\n\n"));
+        janela.lblAtualizacoes->show();
+    }
+    const QString folha = VersaoPublicada(QStringLiteral("varnel/versaopagrix.asp"));
+    frmMnuQuillon* principal = frmMnuQuillon::atual();
+    if (principal && VersaoPublicadaMaisNova(folha, VersaoInstalada(CaminhoDados(
+                                                        QStringLiteral("NVersaoPagrix.ini"))))) {
+        principal->imgAtualizaFolha->show();
+        principal->lblAtualizaFolha->show();
+    }
+}
+
+} // namespace
+
+bool VersaoPublicadaMaisNova(const QString& publicada, const QString& instalada)
+{
+    if (publicada.trimmed().isEmpty())
+        return false;
+    return QVersionNumber::compare(QVersionNumber::fromString(publicada.trimmed()),
+                                   QVersionNumber::fromString(instalada.trimmed())) > 0;
+}
+
+QDate DataUltimaVerificacao(const QDate& hoje)
+{
+    const QString arquivo = CaminhoDados(QStringLiteral("Update.ini"));
+    if (!QFile::exists(arquivo))
+        GravaArquivo(arquivo, "[UPDATE]\r\nDate = " +
+                                  hoje.addDays(-1).toString(FormatoData).toUtf8() + "\r\n");
+    return QDate::fromString(LeIni(QStringLiteral("UPDATE"), QStringLiteral("Date"), arquivo),
+                             FormatoData);
+}
+
+QString VersaoInstalada(const QString& arquivo)
+{
+    if (!QFile::exists(arquivo))
+        GravaArquivo(arquivo, "[VERSAO]\r\nNVersao = 0.0.0\r\n\r\n");
+    return LeIni(QStringLiteral("VERSAO"), QStringLiteral("NVersao"), arquivo);
+}
+
+bool InstalaAtualizacaoSuite(frmAtualizacao& janela)
+{
+    const QString versaoArquivo = CaminhoDados(QStringLiteral("NVersao.ini"));
+    const QString nova = VersaoPublicada(QStringLiteral("versaoatualiza.asp"));
+    if (!VersaoPublicadaMaisNova(nova, VersaoInstalada(versaoArquivo)))
+        return false;
+    janela.lblProgresso->setText(QStringLiteral("Baixando atualização   v ") + nova);
+    const QString arquivo = CaminhoDados(Atualizador);
+    const bool baixado = BaixaArquivo(Atualizador, 4194304, janela.controles().progresso);
+    const bool assinado =
+        baixado && BaixaTextoURL(NoServidor(Atualizador + QStringLiteral(".sig"))) &&
+        AssinaturaValida(arquivo, QByteArray::fromBase64(TextoBaixado.trimmed().toLatin1()),
+                         LeChavePublicaAtualizacao());
+    if (!assinado) {
+        QFile::remove(arquivo);
+        AvisaFalha();
+        return false;
+    }
+    QFile::setPermissions(arquivo, QFile::permissions(arquivo) | QFileDevice::ExeOwner |
+                                       QFileDevice::ExeUser);
+    if (!GravaIni(QStringLiteral("VERSAO"), QStringLiteral("NVersao"), nova, versaoArquivo) ||
+        !QProcess::startDetached(arquivo, {}, PastaPrograma())) {
+        AvisaFalha();
+        return false;
+    }
+    return true;
+}
+
+void TrabalhoAtualizacaoLancador(frmAtualizacao& janela, const QDate& hoje)
+{
+    janela.lblTitulo->setText(QStringLiteral("Atualização automática do sistema"));
+    const QDate ultima = DataUltimaVerificacao(hoje);
+    AtualizaMural();
+    if (ultima.isValid() && ultima >= hoje)
+        return;
+    janela.Atualizar();
+    janela.AtualizaUPF();
+    ControlesProgresso progresso = janela.controles().progresso;
+    const ResultadoScript script = AtualizaScriptBanco(ConexaoBanco, ScriptSuite, progresso);
+    if (!script.falha.isEmpty())
+        Mensagem(QStringLiteral("Não foi possível atualizar o banco de dados.\r\n") + script.falha,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Varnel"));
+    CarregaAtualizacao(janela);
+    GravaIni(QStringLiteral("UPDATE"), QStringLiteral("Date"), hoje.toString(FormatoData),
+             CaminhoDados(QStringLiteral("Update.ini")));
+    QCoreApplication::processEvents();
+    if (janela.lblAtualizacoes->text().isEmpty() || !InstalaAtualizacaoSuite(janela))
+        return;
+    janela.close();
+    if (frmMnuQuillon* principal = frmMnuQuillon::atual())
+        principal->close();
+}
+
+void EsqueceAtualizacoes()
+{
+    for (const QString& nome :
+         {QStringLiteral("Update.ini"), ScriptSuite, ScriptSuite + QStringLiteral(".sig")})
+        QFile::remove(CaminhoDados(nome));
+    MostraAtualizacaoModal();
+}
 
 void MostraAtualizacaoModal()
 {

@@ -1,9 +1,11 @@
 #include "InicioLancador.h"
 
+#include "AtualizacaoSuite.h"
 #include "ConfiguracaoRede.h"
 #include "frmMnuQuillon.h"
 
 #include "atualizacao/frmAtualizacao.h"
+#include "backup/frmRestaurarBackupMdb.h"
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/mod_FuncsSQL.h"
@@ -13,6 +15,7 @@
 #include "programa/EstadoPrograma.h"
 
 #include <QApplication>
+#include <QDate>
 
 namespace launcher {
 
@@ -20,6 +23,9 @@ int ExecutaLancador(QApplication& app)
 {
     EnderecoSite = LeServicoAtualizacao(Programa::Quillon).enderecoSite;
     LeConfiguracoes();
+    DefineTrabalhoAtualizacao(
+        [](frmAtualizacao& janela) { TrabalhoAtualizacaoLancador(janela, QDate::currentDate()); });
+    DefineAposRestauracao(EsqueceAtualizacoes);
     auto* principal = new frmMnuQuillon;
     principal->setAttribute(Qt::WA_DeleteOnClose);
     principal->show();

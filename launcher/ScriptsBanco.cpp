@@ -288,10 +288,9 @@ ResultadoScript AtualizaScriptBanco(QSqlDatabase db, const QString& nome,
     if (progresso.lblProgresso)
         progresso.lblProgresso->setText(QStringLiteral("Atualizando Banco de Dados"));
     ResultadoScript r;
-    if (!QFile::exists(arquivo)) {
-        r.falha = QStringLiteral("O arquivo %1 não foi encontrado.").arg(nome);
+    // Without a script there is nothing to apply (a first run without the server).
+    if (!QFile::exists(arquivo))
         return r;
-    }
     QFile sig(assinatura);
     const QByteArray assinado = sig.open(QIODevice::ReadOnly)
                                     ? QByteArray::fromBase64(sig.readAll().trimmed())

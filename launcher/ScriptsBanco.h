@@ -54,7 +54,7 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
 // detached signature, nome + ".sig", in base64), kept in the data folder only when the
 // signature verifies with the update key of the settings; then the data folder's copy, when its
 // signature verifies, is applied. A copy whose signature does not verify is removed and nothing
-// runs.
+// runs. Without any copy nothing runs and nothing fails.
 ResultadoScript AtualizaScriptBanco(QSqlDatabase db, const QString& nome,
                                     const ControlesProgresso& progresso = {});
 

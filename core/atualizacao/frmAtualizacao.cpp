@@ -27,7 +27,18 @@ QString VersaoAtual()
         .arg(v.microVersion());
 }
 
+TrabalhoAtualizacao& Trabalho()
+{
+    static TrabalhoAtualizacao trabalho;
+    return trabalho;
+}
+
 } // namespace
+
+void DefineTrabalhoAtualizacao(TrabalhoAtualizacao trabalho)
+{
+    Trabalho() = std::move(trabalho);
+}
 
 frmAtualizacao::frmAtualizacao(QWidget* parent)
     : Formulario(parent), lblTitulo(Rotulo(QStringLiteral("lblTitulo"),
@@ -38,7 +49,8 @@ frmAtualizacao::frmAtualizacao(QWidget* parent)
       lblProgresso(Rotulo(QStringLiteral("lblProgresso"),
                           QStringLiteral("Localizando atualização do sistema"))),
       lblProgresso1(Rotulo(QStringLiteral("lblProgresso1"))),
-      lblEmpresa(Rotulo(QStringLiteral("lblEmpresa"))), prbProgresso(new QProgressBar)
+      lblEmpresa(Rotulo(QStringLiteral("lblEmpresa"))), prbProgresso(new QProgressBar),
+      lblAtualizacoes(Rotulo(QStringLiteral("lblAtualizacoes")))
 {
     setObjectName(QStringLiteral("frmAtualizacao"));
     setWindowTitle(QStringLiteral(" Atualização eletrônica do sistema"));
@@ -55,6 +67,8 @@ frmAtualizacao::frmAtualizacao(QWidget* parent)
     layout->addWidget(lblProgresso1);
     layout->addWidget(lblEmpresa);
     layout->addWidget(prbProgresso);
+    layout->addWidget(lblAtualizacoes);
+    lblAtualizacoes->hide();
 }
 
 ControlesAtualizacao frmAtualizacao::controles() const
@@ -80,7 +94,10 @@ void frmAtualizacao::atualizaEFecha()
     if (atualizou_)
         return;
     atualizou_ = true;
-    Atualizar();
+    if (Trabalho())
+        Trabalho()(*this);
+    else
+        Atualizar();
     close();
 }
 

@@ -3,8 +3,16 @@
 #include "atualizacao/AtualizacaoPrograma.h"
 #include "interface/Formulario.h"
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
+class frmAtualizacao;
+
+// A program's own work of the update window, run by its first activation in place of Atualizar
+// (the launcher's daily check of versions and database scripts); the window closes afterwards.
+using TrabalhoAtualizacao = std::function<void(frmAtualizacao&)>;
+void DefineTrabalhoAtualizacao(TrabalhoAtualizacao trabalho);
 
 // The update window. Shown at start-up, it refreshes table selic from the update server once,
 // at its first activation or as soon as it is shown, and closes; with no update address, no
@@ -21,6 +29,8 @@ public:
     QLabel* lblProgresso1;
     QLabel* lblEmpresa;
     QProgressBar* prbProgresso;
+    // The list of available updates that the launcher's work shows; hidden while empty.
+    QLabel* lblAtualizacoes;
 
     // Runs AtualizaTaxaSELIC.
     void Atualizar();

@@ -9,6 +9,21 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+namespace {
+
+std::function<void()>& AposRestauracao()
+{
+    static std::function<void()> passo;
+    return passo;
+}
+
+} // namespace
+
+void DefineAposRestauracao(std::function<void()> passo)
+{
+    AposRestauracao() = std::move(passo);
+}
+
 frmRestaurarBackupMdb::frmRestaurarBackupMdb(QWidget* parent)
     : FormularioDialogo(parent),
       cmdRestaurarBackupMdb(new QPushButton(QStringLiteral("Restaurar"))),
@@ -53,6 +68,8 @@ void frmRestaurarBackupMdb::restaura()
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
         return;
     }
+    if (AposRestauracao())
+        AposRestauracao()();
     Mensagem(QStringLiteral("Restauração gerada com sucesso"), BotoesMensagem::Ok,
              IconeMensagem::Informacao, QStringLiteral("Aviso"));
     close();

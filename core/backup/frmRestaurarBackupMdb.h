@@ -2,7 +2,13 @@
 
 #include "interface/Formulario.h"
 
+#include <functional>
+
 class QPushButton;
+
+// What a program does after a restore has succeeded, before the window's closing notice (the
+// launcher forgets its update state and runs the update window).
+void DefineAposRestauracao(std::function<void()> passo);
 
 // Replaces the live database with a copy that the user chooses, after checking the copy and
 // asking for a confirmation.

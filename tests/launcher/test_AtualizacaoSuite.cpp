@@ -1,0 +1,180 @@
+#include "../core/ServidorPastaHTTP.h"
+#include "ArquivosTeste.h"
+#include "AtualizacaoSuite.h"
+#include "ChavesTeste.h"
+#include "FormularioTeste.h"
+#include "ScriptsBanco.h"
+#include "atualizacao/frmAtualizacao.h"
+#include "banco/ExecutaSQL.h"
+#include "config/ConfiguracoesServicos.h"
+#include "config/Ini.h"
+#include "config/Pastas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace launcher;
+
+TEST(VersaoPublicadaMaisNova, NumeroAPorNumero)
+{
+    struct Caso {
+        const char* publicada;
+        const char* instalada;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"2.1.10", "2.1.9", true}, {"2.1.9", "2.1.10", false}, {"2.1.9", "2.1.9", false},
+        {"3.0.0", "2.9.99", true}, {"2.1.9", "", true},        {"", "0.0.0", false},
+        {"0.0.1", "0.0.0", true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(VersaoPublicadaMaisNova(QString::fromLatin1(c.publicada),
+                                          QString::fromLatin1(c.instalada)),
+                  c.esperado)
+            << c.publicada << " contra " << c.instalada;
+}
+
+const QByteArray Atualizador = "#!/bin/sh\ntouch \"$0.iniciado\"\n";
+
+// The update server on 127.0.0.1, one folder per case, and the update key of the settings.
+class AtualizacaoLancador : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        ASSERT_GT(servidor_.porta(), 0) << servidor_.erro().toStdString();
+        ASSERT_TRUE(GravaServicoAtualizacao(ProgramaAtual(), {servidor_.url(), true}));
+        ASSERT_TRUE(GravaChavePublicaAtualizacao(ChavePublica(chave_.get())));
+        TipoConexaoInternet = QStringLiteral("direta");
+        const Chave outra = GeraChave("ED25519");
+        const QByteArray versao = "[VERSAO]\r\nexecutavel=2.1.10\r\n";
+        for (const char* caso : {"boa", "assinaturaerrada", "semarquivo"})
+            servidor_.grava(QString::fromLatin1(caso) + QStringLiteral("/versaoatualiza.asp"),
+                            versao);
+        servidor_.grava(QStringLiteral("boa/atualizavarnel.exe"), Atualizador);
+        servidor_.grava(QStringLiteral("boa/atualizavarnel.exe.sig"),
+                        Assina(chave_.get(), Atualizador).toBase64());
+        servidor_.grava(QStringLiteral("assinaturaerrada/atualizavarnel.exe"), Atualizador);
+        servidor_.grava(QStringLiteral("assinaturaerrada/atualizavarnel.exe.sig"),
+                        Assina(outra.get(), Atualizador).toBase64());
+    }
+    void TearDown() override
+    {
+        EnderecoSite.clear();
+        TextoBaixado.clear();
+    }
+
+    void Instalada(const QByteArray& versao)
+    {
+        Escreve(CaminhoDados(QStringLiteral("NVersao.ini")),
+                "[VERSAO]\r\nNVersao = " + versao + "\r\n");
+    }
+
+    ServidorPastaHTTP servidor_;
+    Chave chave_ = GeraChave("ED25519");
+};
+
+TEST_F(AtualizacaoLancador, SoOAtualizadorAssinadoFicaEComeca)
+{
+    struct Caso {
+        const char* pasta;
+        const char* instalada;
+        bool instala;
+        int mensagens;
+    };
+    const Caso casos[] = {
+        {"boa", "2.1.9", true, 0},
+        {"boa", "2.1.10", false, 0},
+        {"assinaturaerrada", "2.1.9", false, 1},
+        {"semarquivo", "2.1.9", false, 1},
+    };
+    for (const Caso& c : casos) {
+        RoteiroMensagens roteiro;
+        EnderecoSite = servidor_.url(QStringLiteral("/") + QString::fromLatin1(c.pasta));
+        Instalada(c.instalada);
+        const QString arquivo = CaminhoDados(QStringLiteral("atualizavarnel.exe"));
+        QFile::remove(arquivo);
+        frmAtualizacao janela;
+        EXPECT_EQ(InstalaAtualizacaoSuite(janela), c.instala) << c.pasta << " " << c.instalada;
+        EXPECT_EQ(roteiro.textos().size(), c.mensagens) << c.pasta;
+        EXPECT_EQ(QFile::exists(arquivo), c.instala) << c.pasta;
+        EXPECT_EQ(LeIni(QStringLiteral("VERSAO"), QStringLiteral("NVersao"),
+                        CaminhoDados(QStringLiteral("NVersao.ini"))),
+                  c.instala ? QStringLiteral("2.1.10") : QString::fromLatin1(c.instalada))
+            << c.pasta;
+        if (c.instala) {
+            const QDeadlineTimer limite(10000);
+            while (!QFile::exists(arquivo + QStringLiteral(".iniciado")) && !limite.hasExpired())
+                QThread::msleep(10);
+            EXPECT_TRUE(QFile::exists(arquivo + QStringLiteral(".iniciado")));
+        }
+    }
+}
+
+TEST_F(AtualizacaoLancador, ScriptSoComAssinaturaValida)
+{
+    const QByteArray script = "01/03/2024INSERT INTO cfop (codigo, descricao) VALUES (9995, 'S')";
+    const Chave outra = GeraChave("ED25519");
+    servidor_.grava(QStringLiteral("boa/Script.txt"), script);
+    servidor_.grava(QStringLiteral("boa/Script.txt.sig"), Assina(chave_.get(), script).toBase64());
+    servidor_.grava(QStringLiteral("assinaturaerrada/Script.txt"), script);
+    servidor_.grava(QStringLiteral("assinaturaerrada/Script.txt.sig"),
+                    Assina(outra.get(), script).toBase64());
+
+    EnderecoSite = servidor_.url(QStringLiteral("/assinaturaerrada"));
+    ResultadoScript r = AtualizaScriptBanco(banco.db(), ScriptSuite);
+    EXPECT_FALSE(r.falha.isEmpty());
+    EXPECT_FALSE(QFile::exists(CaminhoDados(ScriptSuite)));
+    EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM cfop WHERE codigo = 9995"))
+                  .toInt(),
+              0);
+
+    EnderecoSite = servidor_.url(QStringLiteral("/boa"));
+    r = AtualizaScriptBanco(banco.db(), ScriptSuite);
+    EXPECT_EQ(r.falha, QString());
+    EXPECT_EQ(r.aplicadas, 1);
+    // Without the server the kept, signed copy runs again by the same date rule.
+    EnderecoSite = servidor_.url(QStringLiteral("/semarquivo"));
+    r = AtualizaScriptBanco(banco.db(), ScriptSuite);
+    EXPECT_EQ(r.falha, QString());
+    EXPECT_EQ(r.aplicadas, 0);
+}
+
+TEST_F(AtualizacaoLancador, VerificacaoUmaVezPorDia)
+{
+    const QDate hoje(2026, 12, 18);
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo; // of Update.ini; empty: no file
+        bool verifica;
+    };
+    const Caso casos[] = {
+        {"sem arquivo", {}, true},
+        {"ontem", "[UPDATE]\r\nDate = 17/12/2026\r\n", true},
+        {"hoje", "[UPDATE]\r\nDate = 18/12/2026\r\n", false},
+        {"futuro", "[UPDATE]\r\nDate = 05/01/2027\r\n", false},
+        {"não é data", "[UPDATE]\r\nDate = amanha\r\n", true},
+    };
+    EnderecoSite = servidor_.url(QStringLiteral("/semarquivo"));
+    for (const Caso& c : casos) {
+        const QString arquivo = CaminhoDados(QStringLiteral("Update.ini"));
+        QFile::remove(arquivo);
+        if (!c.conteudo.isEmpty())
+            Escreve(arquivo, c.conteudo);
+        Instalada("2.1.10");
+        frmAtualizacao janela;
+        TrabalhoAtualizacaoLancador(janela, hoje);
+        const QString data = LeIni(QStringLiteral("UPDATE"), QStringLiteral("Date"), arquivo);
+        if (c.verifica)
+            EXPECT_EQ(data, QStringLiteral("18/12/2026")) << c.nome;
+        else
+            EXPECT_EQ(Conteudo(arquivo), c.conteudo) << c.nome;
+    }
+}
+
+} // namespace

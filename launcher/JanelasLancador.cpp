@@ -5,6 +5,7 @@
 #include "frmFerramentaSeguranca.h"
 #include "frmFixBanco.h"
 #include "frmMnuQuillon.h"
+#include "frmPesquisaCNAE.h"
 #include "frmSobre.h"
 #include "frmSuporte.h"
 #include "frmTelaTestes.h"
@@ -30,6 +31,7 @@ void RegistraJanelasLancador()
     Registra<launcher::frmSobre>(QStringLiteral("frmSobre"));
     Registra<launcher::frmSuporte>(QStringLiteral("frmSuporte"));
     Registra<launcher::frmKofelNotas>(QStringLiteral("frmKofelNotas"));
+    Registra<launcher::frmPesquisaCNAE>(QStringLiteral("frmPesquisaCNAE"));
     const Programa programa = ProgramaAtual();
     if (programa == Programa::Quillon) {
         Registra<launcher::frmMnuQuillon>(QStringLiteral("frmMnuQuillon"));

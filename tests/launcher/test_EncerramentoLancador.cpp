@@ -78,8 +78,11 @@ TEST(CopiasDiarias, SaidaGravaACopiaDoDiaSemAsTravasDestePC)
     ASSERT_TRUE(QFile::exists(copia));
     ParametrosConexao p;
     p.arquivo = copia;
-    const QSqlDatabase db = AbreConexao(MontaStringConexao(p), QStringLiteral("copia_diaria"));
-    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(), 0);
+    {
+        const QSqlDatabase db = AbreConexao(MontaStringConexao(p), QStringLiteral("copia_diaria"));
+        EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(),
+                  0);
+    }
     FechaConexao(QStringLiteral("copia_diaria"));
 }
 

@@ -32,10 +32,17 @@ void ImagemClicavel::mouseDoubleClickEvent(QMouseEvent* e)
     QLabel::mouseDoubleClickEvent(e);
 }
 
+void ImagemClicavel::mousePressEvent(QMouseEvent* e)
+{
+    // A press on a picture neither drags the window nor reaches the background.
+    e->accept();
+}
+
 void ImagemClicavel::mouseMoveEvent(QMouseEvent* e)
 {
+    // Kept from the background, whose pointer moves reset the highlights.
+    e->accept();
     Q_EMIT passou();
-    QLabel::mouseMoveEvent(e);
 }
 
 void ImagemClicavel::enterEvent(QEnterEvent* e)

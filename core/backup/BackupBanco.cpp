@@ -7,6 +7,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/FuncoesJet.h"
 #include "banco/mod_FuncsSQL.h"
+#include "config/Ini.h"
 #include "config/Pastas.h"
 #include "programa/EstadoPrograma.h"
 
@@ -432,6 +433,27 @@ QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
             throw ErroBackup(QStringLiteral("Não foi possível criar %1.").arg(marca.fileName()));
     }
     return copia;
+}
+
+QString PastaRaizFolha()
+{
+    return LeIni(QStringLiteral("PROGRAMAS"), QStringLiteral("RaizFolha"),
+                 CaminhoDados(QStringLiteral("quillon.ini")));
+}
+
+QString RestauraPastaFolha(const QString& marcador, const QString& raizFolha)
+{
+    for (const QString& folha : {QStringLiteral("Pagrix10"), QStringLiteral("Pagrix")}) {
+        const QString alvo = QDir(raizFolha).filePath(folha);
+        if (raizFolha.isEmpty() || !QFileInfo(alvo).isDir())
+            continue;
+        const QString origem = QFileInfo(marcador).dir().filePath(folha);
+        if (!QFileInfo(origem).isDir())
+            throw ErroBackup(QStringLiteral("A cópia %1 não foi encontrada.").arg(origem));
+        CopiaPasta(origem, alvo);
+        return alvo;
+    }
+    return {};
 }
 
 QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia)

@@ -60,6 +60,18 @@ void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& 
 QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
                         const QString& raizFolha, const ProgressoBackup& progresso = {});
 
+// The folder that holds the payroll program's data folders "Pagrix" and "Pagrix10": key
+// RaizFolha of section [PROGRAMAS] of quillon.ini; empty when the payroll program is not
+// installed.
+QString PastaRaizFolha();
+
+// Restores the payroll data from a local backup: marcador is the backup's marker file, beside
+// which stand the copies. The first of "Pagrix10" and "Pagrix" that exists in raizFolha takes
+// the copy of its name, files of the same name replaced and other files kept. Returns the
+// folder restored, or empty, with nothing copied, when raizFolha holds neither. Throws
+// ErroBackup when the copy is missing or cannot be made.
+QString RestauraPastaFolha(const QString& marcador, const QString& raizFolha);
+
 // The uploaded file's name: the installation's identifier, a blank and the day as "dd-MM-yyyy".
 QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia);
 

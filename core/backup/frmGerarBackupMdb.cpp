@@ -135,7 +135,7 @@ void frmGerarBackupMdb::geraLocal()
     try {
         ProgressoCopiaBanco progresso(this, lblAvisoTempo->text());
         txtCaminho->setText(GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(),
-                                            QDir::rootPath(), progresso.funcao()));
+                                            PastaRaizFolha(), progresso.funcao()));
     } catch (const std::exception& e) {
         falha = QString::fromUtf8(e.what());
     }

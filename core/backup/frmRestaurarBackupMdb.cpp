@@ -27,16 +27,21 @@ void DefineAposRestauracao(std::function<void()> passo)
 frmRestaurarBackupMdb::frmRestaurarBackupMdb(QWidget* parent)
     : FormularioDialogo(parent),
       cmdRestaurarBackupMdb(new QPushButton(QStringLiteral("Restaurar"))),
+      cmdBuscaCaminhoFolha(new QPushButton(QStringLiteral("Restaurar Folha de Pagamento"))),
       cmdSair(new QPushButton(QStringLiteral("Sair")))
 {
     setObjectName(QStringLiteral("frmRestaurarBackupMdb"));
     setWindowTitle(QStringLiteral("Restaurar backup"));
     cmdRestaurarBackupMdb->setObjectName(QStringLiteral("cmdRestaurarBackupMdb"));
+    cmdBuscaCaminhoFolha->setObjectName(QStringLiteral("cmdBuscaCaminhoFolha"));
     cmdSair->setObjectName(QStringLiteral("cmdSair"));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(cmdRestaurarBackupMdb);
+    layout->addWidget(cmdBuscaCaminhoFolha);
     layout->addWidget(cmdSair);
     connect(cmdRestaurarBackupMdb, &QPushButton::clicked, this, &frmRestaurarBackupMdb::restaura);
+    connect(cmdBuscaCaminhoFolha, &QPushButton::clicked, this,
+            &frmRestaurarBackupMdb::restauraFolha);
     connect(cmdSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -71,6 +76,32 @@ void frmRestaurarBackupMdb::restaura()
     if (AposRestauracao())
         AposRestauracao()();
     Mensagem(QStringLiteral("Restauração gerada com sucesso"), BotoesMensagem::Ok,
+             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+    close();
+}
+
+void frmRestaurarBackupMdb::restauraFolha()
+{
+    const QString marcador = PedeArquivoParaAbrir(QStringLiteral("Importando arquivo de Backup"),
+                                                  QStringLiteral("Arquivo de Restauração (*.rst)"));
+    if (marcador.isEmpty())
+        return;
+    QString restaurada;
+    try {
+        restaurada = RestauraPastaFolha(marcador, PastaRaizFolha());
+    } catch (const ErroBackup& e) {
+        Mensagem(QStringLiteral("Não foi possível restaurar a Folha de Pagamento.\r\n") +
+                     e.descricao(),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return;
+    }
+    if (restaurada.isEmpty()) {
+        Mensagem(QStringLiteral("Nenhuma pasta da Folha de Pagamento foi encontrada neste "
+                                "computador; nada foi restaurado."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+        return;
+    }
+    Mensagem(QStringLiteral("Restauração concluída com sucesso"), BotoesMensagem::Ok,
              IconeMensagem::Informacao, QStringLiteral("Aviso"));
     close();
 }

@@ -11,15 +11,17 @@ class QPushButton;
 void DefineAposRestauracao(std::function<void()> passo);
 
 // Replaces the live database with a copy that the user chooses, after checking the copy and
-// asking for a confirmation.
+// asking for a confirmation; or restores the payroll program's folder from a local backup.
 class frmRestaurarBackupMdb : public FormularioDialogo {
     Q_OBJECT
 public:
     explicit frmRestaurarBackupMdb(QWidget* parent = nullptr);
 
     QPushButton* cmdRestaurarBackupMdb;
+    QPushButton* cmdBuscaCaminhoFolha;
     QPushButton* cmdSair;
 
 private:
     void restaura();
+    void restauraFolha();
 };

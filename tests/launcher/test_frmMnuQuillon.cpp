@@ -96,4 +96,20 @@ TEST_F(JanelaLancador, LogoDoSobreAbreAFerramentaQueSoAbreComOCodigo)
     EXPECT_TRUE(sobre.lblVersao->text().startsWith(QStringLiteral("Versão ")));
 }
 
+TEST_F(JanelaLancador, BackupOnLineMostraSoAParteDeEnvio)
+{
+    frmMnuQuillon* janela = Abre();
+    bool soEnvio = false;
+    AtendeModais atende([&](QWidget* modal) {
+        auto* local = modal->findChild<QWidget*>(QStringLiteral("fraBackupLocal"));
+        auto* envio = modal->findChild<QWidget*>(QStringLiteral("Frame2"));
+        soEnvio = local && envio && !local->isVisibleTo(modal) && envio->isVisibleTo(modal);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Clica(janela->imgNuvem);
+    EXPECT_EQ(atende.atendidas(), QStringList({QStringLiteral("frmGerarBackupMdb")}));
+    EXPECT_TRUE(soEnvio);
+    janela->close();
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "AtualizacaoSuite.h"
 
 #include "ScriptsBanco.h"
+#include "Tela.h"
 #include "frmMnuQuillon.h"
 
 #include "atualizacao/AtualizacaoPrograma.h"
@@ -28,11 +29,6 @@ namespace {
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 const QString Atualizador = QStringLiteral("atualizavarnel.exe");
 
-QString NoServidor(const QString& caminho)
-{
-    return EnderecoSite + u'/' + caminho;
-}
-
 bool GravaArquivo(const QString& arquivo, const QByteArray& conteudo)
 {
     QSaveFile f(arquivo);
@@ -42,7 +38,7 @@ bool GravaArquivo(const QString& arquivo, const QByteArray& conteudo)
 // The version that a version page of the server publishes, or "" when it does not answer.
 QString VersaoPublicada(const QString& pagina)
 {
-    if (EnderecoSite.isEmpty() || !BaixaTextoURL(NoServidor(pagina)))
+    if (EnderecoSite.isEmpty() || !BaixaTextoURL(PaginaSite(pagina)))
         return {};
     try {
         return LeValorIniTexto(TextoBaixado, QStringLiteral("VERSAO"), QStringLiteral("executavel"))
@@ -56,7 +52,7 @@ void AtualizaMural()
 {
     frmMnuQuillon* principal = frmMnuQuillon::atual();
     if (!principal || EnderecoSite.isEmpty() ||
-        !BaixaTextoURL(NoServidor(QStringLiteral("mural.asp"))))
+        !BaixaTextoURL(PaginaSite(QStringLiteral("mural.asp"))))
         return;
     try {
         principal->txtMural->setPlainText(
@@ -129,7 +125,7 @@ bool InstalaAtualizacaoSuite(frmAtualizacao& janela)
     const QString arquivo = CaminhoDados(Atualizador);
     const bool baixado = BaixaArquivo(Atualizador, 4194304, janela.controles().progresso);
     const bool assinado =
-        baixado && BaixaTextoURL(NoServidor(Atualizador + QStringLiteral(".sig"))) &&
+        baixado && BaixaTextoURL(PaginaSite(Atualizador + QStringLiteral(".sig"))) &&
         AssinaturaValida(arquivo, QByteArray::fromBase64(TextoBaixado.trimmed().toLatin1()),
                          LeChavePublicaAtualizacao());
     if (!assinado) {

@@ -1,6 +1,7 @@
 #include "frmConfigRede.h"
 
 #include "ConfiguracaoRede.h"
+#include "Tela.h"
 
 #include "config/Pastas.h"
 #include "empresa/ControleEmpresaRede.h"
@@ -50,12 +51,6 @@ void Linha(QWidget* pagina, const QList<QWidget*>& widgets)
         linha->addWidget(w);
     static_cast<QVBoxLayout*>(pagina->layout())->addStretch();
     static_cast<QVBoxLayout*>(pagina->layout())->addLayout(linha);
-}
-
-void Centraliza(QWidget* janela)
-{
-    const QRect tela = janela->screen()->availableGeometry();
-    janela->move(tela.center() - QPoint(janela->width() / 2, janela->height() / 2));
 }
 
 } // namespace
@@ -227,7 +222,7 @@ void frmConfigRede::limpaModo()
 
 void frmConfigRede::aoAtivar()
 {
-    Centraliza(this);
+    CentralizaNaTela(this);
     lblVersao->setText(TextoVersao());
     optServerSim->setChecked(true);
     optServerSim_Click();

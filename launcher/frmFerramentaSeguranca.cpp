@@ -1,9 +1,9 @@
 #include "frmFerramentaSeguranca.h"
 
 #include "ScriptsBanco.h"
+#include "Tela.h"
 #include "frmConfigRede.h"
 #include "frmFixBanco.h"
-#include "frmSobre.h"
 
 #include "config/Pastas.h"
 #include "interface/ControlesNomeados.h"

@@ -1,7 +1,7 @@
 #include "frmFixBanco.h"
 
 #include "ReparoDatas.h"
-#include "frmSobre.h"
+#include "Tela.h"
 
 #include "banco/ErroBanco.h"
 #include "interface/ControlesNomeados.h"

@@ -3,6 +3,7 @@
 #include "AtualizacaoSuite.h"
 #include "EncerramentoLancador.h"
 #include "ProgramasExternos.h"
+#include "Tela.h"
 #include "frmBackupEscolha.h"
 #include "frmSobre.h"
 #include "frmSuporte.h"
@@ -71,13 +72,6 @@ const QString DicaPDF = QStringLiteral(
     "Será instalado em seu computador uma aplicação de terceiros para possibilitar a escolha e "
     "impressão dos livros em PDF. Esta é uma ferramenta em fase de teste, podendo seu computador "
     "não ser compatível com a mesma.");
-
-// A page of the maker's main web site.
-QString PaginaSite(const QString& pagina)
-{
-    return EnderecoSiteFabricante().isEmpty() ? QString()
-                                              : EnderecoSiteFabricante() + u'/' + pagina;
-}
 
 ImagemClicavel* Imagem(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai)
 {
@@ -326,8 +320,7 @@ void frmMnuQuillon::tickFade()
 
 void frmMnuQuillon::aoAtivar()
 {
-    const QRect tela = screen()->availableGeometry();
-    move(tela.center() - QPoint(width() / 2, height() / 2));
+    CentralizaNaTela(this);
     if (trvMenu->topLevelItemCount() == 0)
         montaArvore();
     if (ExisteProgramaExterno(QStringLiteral("Faturamento")))

@@ -1,5 +1,6 @@
 #include "frmSobre.h"
 
+#include "Tela.h"
 #include "frmFerramentaSeguranca.h"
 
 #include "config/EnderecosWeb.h"
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace launcher {
-
-void CentralizaNaTela(QWidget* janela)
-{
-    const QRect tela = janela->screen()->availableGeometry();
-    janela->move(tela.center() - QPoint(janela->width() / 2, janela->height() / 2));
-}
 
 frmSobre::frmSobre(QWidget* parent)
     : FormularioDialogo(parent), imgLogo(new ImagemClicavel(QStringLiteral("imgLogo"), {})),

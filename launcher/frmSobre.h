@@ -33,7 +33,4 @@ private:
     ArrastoJanela arrasto_;
 };
 
-// Centres a window on its screen.
-void CentralizaNaTela(QWidget* janela);
-
 } // namespace launcher

@@ -1,5 +1,7 @@
 #include "frmSuporte.h"
 
+#include "Tela.h"
+
 #include "config/EnderecosWeb.h"
 #include "programa/AbreEndereco.h"
 
@@ -7,16 +9,6 @@
 #include <QVBoxLayout>
 
 namespace launcher {
-
-namespace {
-
-QString PaginaDoSite(const QString& pagina)
-{
-    return EnderecoSiteFabricante().isEmpty() ? QString()
-                                              : EnderecoSiteFabricante() + u'/' + pagina;
-}
-
-} // namespace
 
 frmSuporte::frmSuporte(QWidget* parent)
     : FormularioDialogo(parent), Image1(new ImagemClicavel(QStringLiteral("Image1"), {})),
@@ -36,10 +28,10 @@ frmSuporte::frmSuporte(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(imgClose, 0, Qt::AlignRight);
     const QList<std::pair<ImagemClicavel*, QString>> links = {
-        {lblSuporteVarnel, PaginaDoSite(QStringLiteral("suportecontab.asp"))},
+        {lblSuporteVarnel, PaginaSite(QStringLiteral("suportecontab.asp"))},
         {lblSuporteFolha, EnderecoWeb(QStringLiteral("SiteFolha"))},
-        {lblManuaisVideos, PaginaDoSite(QStringLiteral("videos.asp"))},
-        {lblContabilFiscal, PaginaDoSite(QStringLiteral("videos2.asp"))}};
+        {lblManuaisVideos, PaginaSite(QStringLiteral("videos.asp"))},
+        {lblContabilFiscal, PaginaSite(QStringLiteral("videos2.asp"))}};
     for (const auto& [link, endereco] : links) {
         link->setAlignment(Qt::AlignLeft);
         link->defineCor(QStringLiteral("black"));

@@ -2,7 +2,7 @@
 
 #include "ConfiguracaoRede.h"
 #include "ImagemClicavel.h"
-#include "frmSobre.h"
+#include "Tela.h"
 
 #include "config/ConfiguracoesServicos.h"
 #include "config/EnderecosWeb.h"
@@ -67,10 +67,8 @@ frmKofelNotas::frmKofelNotas(QWidget* parent) : FormularioDialogo(parent)
                                     QStringLiteral("Fale com a Kofel das Notas"));
     site->defineCor(CorRepouso);
     layout->addWidget(site);
-    connect(site, &ImagemClicavel::clicado, this, [] {
-        if (!EnderecoSiteFabricante().isEmpty())
-            AbreEndereco(EnderecoSiteFabricante() + QStringLiteral("/contatokofel.asp"));
-    });
+    connect(site, &ImagemClicavel::clicado, this,
+            [] { AbreEndereco(PaginaSite(QStringLiteral("contatokofel.asp"))); });
     connect(site, &ImagemClicavel::passou, this, [site] { site->defineCor(CorDestaque); });
     resize(579, 414);
     CentralizaNaTela(this);

@@ -45,23 +45,27 @@ const QByteArray Atualizador = "#!/bin/sh\ntouch \"$0.iniciado\"\n";
 // The update server on 127.0.0.1, one folder per case, and the update key of the settings.
 class AtualizacaoLancador : public FormularioTeste {
 protected:
+    // One server for the suite: starting python takes a while on a busy machine.
+    static void SetUpTestSuite() { servidor_ = std::make_unique<ServidorPastaHTTP>(); }
+    static void TearDownTestSuite() { servidor_.reset(); }
+
     void SetUp() override
     {
-        ASSERT_GT(servidor_.porta(), 0) << servidor_.erro().toStdString();
-        ASSERT_TRUE(GravaServicoAtualizacao(ProgramaAtual(), {servidor_.url(), true}));
+        ASSERT_GT(servidor_->porta(), 0) << servidor_->erro().toStdString();
+        ASSERT_TRUE(GravaServicoAtualizacao(ProgramaAtual(), {servidor_->url(), true}));
         ASSERT_TRUE(GravaChavePublicaAtualizacao(ChavePublica(chave_.get())));
         TipoConexaoInternet = QStringLiteral("direta");
         const Chave outra = GeraChave("ED25519");
         const QByteArray versao = "[VERSAO]\r\nexecutavel=2.1.10\r\n";
         for (const char* caso : {"boa", "assinaturaerrada", "semarquivo"})
-            servidor_.grava(QString::fromLatin1(caso) + QStringLiteral("/versaoatualiza.asp"),
-                            versao);
-        servidor_.grava(QStringLiteral("boa/atualizavarnel.exe"), Atualizador);
-        servidor_.grava(QStringLiteral("boa/atualizavarnel.exe.sig"),
-                        Assina(chave_.get(), Atualizador).toBase64());
-        servidor_.grava(QStringLiteral("assinaturaerrada/atualizavarnel.exe"), Atualizador);
-        servidor_.grava(QStringLiteral("assinaturaerrada/atualizavarnel.exe.sig"),
-                        Assina(outra.get(), Atualizador).toBase64());
+            servidor_->grava(QString::fromLatin1(caso) + QStringLiteral("/versaoatualiza.asp"),
+                             versao);
+        servidor_->grava(QStringLiteral("boa/atualizavarnel.exe"), Atualizador);
+        servidor_->grava(QStringLiteral("boa/atualizavarnel.exe.sig"),
+                         Assina(chave_.get(), Atualizador).toBase64());
+        servidor_->grava(QStringLiteral("assinaturaerrada/atualizavarnel.exe"), Atualizador);
+        servidor_->grava(QStringLiteral("assinaturaerrada/atualizavarnel.exe.sig"),
+                         Assina(outra.get(), Atualizador).toBase64());
     }
     void TearDown() override
     {
@@ -75,7 +79,7 @@ protected:
                 "[VERSAO]\r\nNVersao = " + versao + "\r\n");
     }
 
-    ServidorPastaHTTP servidor_;
+    static inline std::unique_ptr<ServidorPastaHTTP> servidor_;
     Chave chave_ = GeraChave("ED25519");
 };
 
@@ -95,7 +99,7 @@ TEST_F(AtualizacaoLancador, SoOAtualizadorAssinadoFicaEComeca)
     };
     for (const Caso& c : casos) {
         RoteiroMensagens roteiro;
-        EnderecoSite = servidor_.url(QStringLiteral("/") + QString::fromLatin1(c.pasta));
+        EnderecoSite = servidor_->url(QStringLiteral("/") + QString::fromLatin1(c.pasta));
         Instalada(c.instalada);
         const QString arquivo = CaminhoDados(QStringLiteral("atualizavarnel.exe"));
         QFile::remove(arquivo);
@@ -120,13 +124,13 @@ TEST_F(AtualizacaoLancador, ScriptSoComAssinaturaValida)
 {
     const QByteArray script = "01/03/2024INSERT INTO cfop (codigo, descricao) VALUES (9995, 'S')";
     const Chave outra = GeraChave("ED25519");
-    servidor_.grava(QStringLiteral("boa/Script.txt"), script);
-    servidor_.grava(QStringLiteral("boa/Script.txt.sig"), Assina(chave_.get(), script).toBase64());
-    servidor_.grava(QStringLiteral("assinaturaerrada/Script.txt"), script);
-    servidor_.grava(QStringLiteral("assinaturaerrada/Script.txt.sig"),
-                    Assina(outra.get(), script).toBase64());
+    servidor_->grava(QStringLiteral("boa/Script.txt"), script);
+    servidor_->grava(QStringLiteral("boa/Script.txt.sig"), Assina(chave_.get(), script).toBase64());
+    servidor_->grava(QStringLiteral("assinaturaerrada/Script.txt"), script);
+    servidor_->grava(QStringLiteral("assinaturaerrada/Script.txt.sig"),
+                     Assina(outra.get(), script).toBase64());
 
-    EnderecoSite = servidor_.url(QStringLiteral("/assinaturaerrada"));
+    EnderecoSite = servidor_->url(QStringLiteral("/assinaturaerrada"));
     ResultadoScript r = AtualizaScriptBanco(banco.db(), ScriptSuite);
     EXPECT_FALSE(r.falha.isEmpty());
     EXPECT_FALSE(QFile::exists(CaminhoDados(ScriptSuite)));
@@ -134,12 +138,12 @@ TEST_F(AtualizacaoLancador, ScriptSoComAssinaturaValida)
                   .toInt(),
               0);
 
-    EnderecoSite = servidor_.url(QStringLiteral("/boa"));
+    EnderecoSite = servidor_->url(QStringLiteral("/boa"));
     r = AtualizaScriptBanco(banco.db(), ScriptSuite);
     EXPECT_EQ(r.falha, QString());
     EXPECT_EQ(r.aplicadas, 1);
     // Without the server the kept, signed copy runs again by the same date rule.
-    EnderecoSite = servidor_.url(QStringLiteral("/semarquivo"));
+    EnderecoSite = servidor_->url(QStringLiteral("/semarquivo"));
     r = AtualizaScriptBanco(banco.db(), ScriptSuite);
     EXPECT_EQ(r.falha, QString());
     EXPECT_EQ(r.aplicadas, 0);
@@ -160,7 +164,7 @@ TEST_F(AtualizacaoLancador, VerificacaoUmaVezPorDia)
         {"futuro", "[UPDATE]\r\nDate = 05/01/2027\r\n", false},
         {"não é data", "[UPDATE]\r\nDate = amanha\r\n", true},
     };
-    EnderecoSite = servidor_.url(QStringLiteral("/semarquivo"));
+    EnderecoSite = servidor_->url(QStringLiteral("/semarquivo"));
     for (const Caso& c : casos) {
         const QString arquivo = CaminhoDados(QStringLiteral("Update.ini"));
         QFile::remove(arquivo);

@@ -85,4 +85,8 @@ void LeConfiguracoes()
     NomeEmpresaAtual = LeIni(QStringLiteral("EMPRESA"), QStringLiteral("NomeEmpresa"), arquivo);
     CodEmpresaAtual =
         CodigoDoTexto(LeIni(QStringLiteral("EMPRESA"), QStringLiteral("CodEmpresa"), arquivo));
+    UFPadrao = LeIni(QStringLiteral("CADASTROS"), QStringLiteral("UFPadrao"), arquivo)
+                   .trimmed()
+                   .left(2)
+                   .toUpper();
 }

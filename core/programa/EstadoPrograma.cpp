@@ -25,3 +25,12 @@ QString EnderecoSite;
 bool EmpresaEnquadrada = false;
 QString TextoBaixado;
 QString CodigoSelecionado;
+
+bool CadastroPessoaPendente = false;
+bool CadastroPessoaAutoSalvar = false;
+bool CadastroPessoaSemAviso = false;
+int NovoCadastroPessoa = 0;
+qint64 OrigemCadastroPessoa = 0;
+qint64 OrigemCadastroPessoa2 = 0;
+int CodEmpresaCadastro = 0;
+QString UFPadrao;

@@ -31,5 +31,17 @@ extern bool EmpresaEnquadrada;
 extern QString TextoBaixado;
 extern QString CodigoSelecionado;
 
+// Hand-over between the person registers and the entry forms that open them. The marks are
+// set (true) or clear.
+extern bool CadastroPessoaPendente;   // a search request for the next register shown
+extern bool CadastroPessoaAutoSalvar; // the next person loaded is checked and saved at once
+extern bool CadastroPessoaSemAviso;   // the next update of a person shows no message
+extern int NovoCadastroPessoa;        // 1: a register saved a person since the form set 0
+extern qint64 OrigemCadastroPessoa;   // the code of the person just saved
+extern qint64 OrigemCadastroPessoa2;  // that person's establishment
+extern int CodEmpresaCadastro;        // the company of the open register
+// The installation's default state of a new person (two letters), empty when none.
+extern QString UFPadrao;
+
 // Name of the program-wide connection.
 inline const QString NomeConexaoBanco = QStringLiteral("ConexaoBanco");

@@ -8,6 +8,7 @@
 #include "backup/frmGerarBackupMdb.h"
 #include "backup/frmRestaurarBackupMdb.h"
 #include "buscas/frmBuscaGenerica.h"
+#include "cadastros/JanelasCadastros.h"
 #include "config/frmConfigRede.h"
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
@@ -66,6 +67,7 @@ void RegistraJanelasDoSistema()
     Registra<frmSplash1>(u"frmSplash1"_s);
     Registra<frmTelaTestes>(u"frmTelaTestes"_s);
     Registra<frmTesteInternet>(u"frmTesteInternet"_s);
+    RegistraJanelasCadastros();
     // Only the administrator opens the operators register.
     RegistraJanela(u"frmOperador"_s, [](QWidget* pai) -> QWidget* {
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;

@@ -1,0 +1,101 @@
+#include "BarraCadastro.h"
+
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/frmManualVideo.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+QAction* Botao(QToolBar* barra, const QString& nome, const QString& texto)
+{
+    QAction* acao = barra->addAction(texto);
+    acao->setObjectName(nome);
+    return acao;
+}
+
+// Trims the box's text when the box loses the focus.
+class AparaTexto : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            if (auto* caixa = qobject_cast<QLineEdit*>(objeto))
+                if (caixa->text() != caixa->text().trimmed())
+                    caixa->setText(caixa->text().trimmed());
+        return false;
+    }
+};
+
+} // namespace
+
+BarraCadastro::BarraCadastro(QWidget* dono) : tlbMenu(new QToolBar(dono))
+{
+    tlbMenu->setObjectName(QStringLiteral("tlbMenu"));
+    tlbMenu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    novo = Botao(tlbMenu, QStringLiteral("Novo"), QStringLiteral("Novo"));
+    novo->setCheckable(true);
+    excluir = Botao(tlbMenu, QStringLiteral("Excluir"), QStringLiteral("Excluir"));
+    tlbMenu->addSeparator();
+    salvar = Botao(tlbMenu, QStringLiteral("Salvar"), QStringLiteral("Salvar"));
+    cancelar = Botao(tlbMenu, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    tlbMenu->addSeparator();
+    pesquisar = Botao(tlbMenu, QStringLiteral("Pesquisar"), QStringLiteral("Pesquisar"));
+    novo->setToolTip(QStringLiteral("Novo"));
+    excluir->setToolTip(QStringLiteral("Excluir"));
+    salvar->setToolTip(QStringLiteral("Salva"));
+    cancelar->setToolTip(QStringLiteral("Cancela"));
+}
+
+void BarraCadastro::mostraNovo(bool pressionado)
+{
+    const QSignalBlocker bloqueio(novo);
+    novo->setChecked(pressionado);
+}
+
+void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas)
+{
+    for (QLineEdit* caixa : caixas)
+        caixa->setStyleSheet(destacadas ? QStringLiteral("QLineEdit { background: #FFFFC0; }")
+                                        : QString());
+}
+
+void AparaAoSairDoFoco(QLineEdit* caixa)
+{
+    caixa->installEventFilter(new AparaTexto(caixa));
+}
+
+void MostraAjudaCadastro(const QString& assunto)
+{
+    if (!QFile::exists(PaginaLocalVideo(assunto))) {
+        const QString endereco = EnderecoVideo(assunto);
+        if (!endereco.isEmpty())
+            QDesktopServices::openUrl(QUrl(endereco));
+        return;
+    }
+    QWidget* janela = CriaJanelaDisponivel(QStringLiteral("frmManualVideo"));
+    if (!janela)
+        return;
+    if (auto* video = qobject_cast<frmManualVideo*>(janela))
+        video->lblNomeVideo->setText(assunto);
+    MostraJanela(janela, true);
+}
+
+void AvisaRegistroEmUso()
+{
+    Mensagem(QStringLiteral("Este registro está em uso e não pode ser excluído."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+}

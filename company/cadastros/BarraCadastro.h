@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QLineEdit;
+class QToolBar;
+class QWidget;
+
+// The tool bar the registers share: "Novo" (a two-state button), "Excluir", "Salvar", "Cancelar"
+// and "Pesquisar", which no register handles. Each action carries the button's name.
+struct BarraCadastro {
+    explicit BarraCadastro(QWidget* dono);
+
+    QToolBar* tlbMenu;
+    QAction* novo;
+    QAction* excluir;
+    QAction* salvar;
+    QAction* cancelar;
+    QAction* pesquisar;
+
+    // "Novo" shown pressed or released without running its action.
+    void mostraNovo(bool pressionado);
+};
+
+// Light yellow while a record is new or loaded, the window colour when the register is empty.
+void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas);
+
+// Leading and trailing blanks leave the box when it loses the focus.
+void AparaAoSairDoFoco(QLineEdit* caixa);
+
+// The help page of a register's subject ("Clientes e fornecedores"): the help-video window when
+// the local page exists, otherwise the video's address in the user's browser.
+void MostraAjudaCadastro(const QString& assunto);
+
+// The message of a removal refused because rows still point to the record.
+void AvisaRegistroEmUso();

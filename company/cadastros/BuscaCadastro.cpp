@@ -1,0 +1,73 @@
+#include "BuscaCadastro.h"
+
+#include "RegistrosCadastro.h"
+#include "banco/ErroBanco.h"
+#include "banco/mod_FuncsSQL.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QFrame>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+} // namespace
+
+QString BuscaCadastro(const QString& campos, const QString& filtro, const QVariantList& valores,
+                      const QString& ordem, const QString& tabela, const QString& titulo,
+                      qint32 tipo)
+{
+    try {
+        CarregaBuscaGenerica(ConexaoBanco, campos, filtro, ordem, tabela, titulo, tipo, valores);
+    } catch (const ErroBanco& e) {
+        CodigoSelecionado.clear();
+        AvisaFalhaCadastro(e);
+    }
+    return CodigoSelecionado;
+}
+
+QString ProximoCodigoCadastro(const QString& campo, const QString& tabela)
+{
+    try {
+        return QString::number(ProximoCodigo(ConexaoBanco, campo, tabela, QString()));
+    } catch (const ErroBanco& e) {
+        AvisaFalhaCadastro(e);
+        return QString();
+    }
+}
+
+void AvisaFalhaCadastro(const ErroBanco& e)
+{
+    Mensagem(QStringLiteral("Não foi possível concluir a operação no banco de dados:\n") +
+                 e.descricao(),
+             BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+}
+
+void AvisaCamposChave()
+{
+    Mensagem(QStringLiteral("Os campos chave devem ser informados."), BotoesMensagem::Ok,
+             IconeMensagem::Exclamacao, Aviso);
+}
+
+void AvisaGravacao(const RegistroGravado& r)
+{
+    Mensagem(r.atualizado ? QStringLiteral("Registro atualizado com sucesso.")
+                          : QStringLiteral("Registro salvo com sucesso."),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+}
+
+bool ConfirmaExclusao()
+{
+    return Mensagem(QStringLiteral("Tem certeza que deseja excluir o registro?"),
+                    BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                    QStringLiteral("Livros Fiscais")) == RespostaMensagem::Sim;
+}
+
+void LiberaBarraLateral()
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        quadro->clbSideIcon->setEnabled(true);
+}

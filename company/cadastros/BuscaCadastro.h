@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class ErroBanco;
+struct RegistroGravado;
+
+// Steps the product, unit and person registers share.
+
+// Runs a lookup on ConexaoBanco and returns the code chosen, or the empty text (cancelled, or a
+// failure that was reported).
+QString BuscaCadastro(const QString& campos, const QString& filtro, const QVariantList& valores,
+                      const QString& ordem, const QString& tabela, const QString& titulo,
+                      qint32 tipo);
+
+// The code "Novo" shows: the next one over the whole table (the save allocates its own).
+QString ProximoCodigoCadastro(const QString& campo, const QString& tabela);
+
+// A failed statement, named to the user.
+void AvisaFalhaCadastro(const ErroBanco& e);
+
+void AvisaCamposChave();
+// "Registro salvo com sucesso." or "Registro atualizado com sucesso.".
+void AvisaGravacao(const RegistroGravado& r);
+// The question before a removal; true for Yes.
+bool ConfirmaExclusao();
+
+// The main window's side bar, which a side-bar button disabled when it opened a register.
+void LiberaBarraLateral();

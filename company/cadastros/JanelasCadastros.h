@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the windows of the person, product and unit registers.
+void RegistraJanelasCadastros();

@@ -1,0 +1,162 @@
+#include "frmCadUnidades.h"
+
+#include "BuscaCadastro.h"
+#include "Unidades.h"
+#include "banco/ErroBanco.h"
+#include "interface/ControlesNomeados.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+frmCadUnidades::frmCadUnidades(QWidget* parent)
+    : FormularioDialogo(parent),
+      lblTitulo(Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Cadastro de Unidades"))),
+      barra(this), fraUnidades(Nomeado(new QGroupBox, QStringLiteral("fraUnidades"))),
+      Label1(Rotulo(QStringLiteral("Label1"), QStringLiteral("Código"))),
+      txtCodigo(Nomeado(new QLineEdit, QStringLiteral("txtCodigo"))),
+      cmdBuscaCodigo(
+          Nomeado(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdBuscaCodigo"))),
+      Label8(Rotulo(QStringLiteral("Label8"), QStringLiteral("Descrição"))),
+      txtDescricao(Nomeado(new QLineEdit, QStringLiteral("txtDescricao"))),
+      cmdManual(
+          Nomeado(new QPushButton(QStringLiteral("Ajuda/Vídeo")), QStringLiteral("cmdManual")))
+{
+    setObjectName(QStringLiteral("frmCadUnidades"));
+    setWindowTitle(QStringLiteral("Unidades"));
+    setModal(true);
+    txtCodigo->setReadOnly(true);
+    AparaAoSairDoFoco(txtDescricao);
+
+    auto* grade = new QGridLayout(fraUnidades);
+    grade->addWidget(Label1, 0, 0);
+    grade->addWidget(txtCodigo, 1, 0);
+    grade->addWidget(cmdBuscaCodigo, 1, 1);
+    grade->addWidget(Label8, 0, 2);
+    grade->addWidget(txtDescricao, 1, 2);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(barra.tlbMenu);
+    coluna->addWidget(lblTitulo);
+    coluna->addWidget(fraUnidades);
+    coluna->addWidget(cmdManual, 0, Qt::AlignRight);
+
+    connect(txtCodigo, &QLineEdit::textChanged, this, &frmCadUnidades::carregaPorCodigo);
+    connect(barra.novo, &QAction::toggled, this, &frmCadUnidades::novoClicado);
+    connect(barra.salvar, &QAction::triggered, this, &frmCadUnidades::salvaClicado);
+    connect(barra.excluir, &QAction::triggered, this, &frmCadUnidades::excluiClicado);
+    connect(barra.cancelar, &QAction::triggered, this, &frmCadUnidades::voltaAoVazio);
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
+        txtCodigo->setText(BuscaCadastro(QStringLiteral("CdUnidade, DsUnidade"),
+                                         QStringLiteral("CodEmpresa = ? AND Situacao = TRUE"),
+                                         {CodEmpresaAtual}, QStringLiteral("DsUnidade"),
+                                         QStringLiteral("CInUnidades"), QStringLiteral("Unidades"),
+                                         7));
+        txtCodigo->setFocus();
+    });
+    connect(cmdManual, &QPushButton::clicked, this,
+            [] { MostraAjudaCadastro(QStringLiteral("Produtos e unidades")); });
+    voltaAoVazio();
+}
+
+bool frmCadUnidades::aoDescarregar()
+{
+    LiberaBarraLateral();
+    return true;
+}
+
+void frmCadUnidades::carregaPorCodigo()
+{
+    const QString codigo = txtCodigo->text();
+    if (codigo.isEmpty()) {
+        txtDescricao->clear();
+        DestacaCaixas({txtCodigo, txtDescricao}, false);
+        return;
+    }
+    if (novo_)
+        return;
+    std::optional<QString> descricao;
+    try {
+        descricao = LeUnidade(ConexaoBanco, codigo, CodEmpresaAtual);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaCadastro(e);
+        return;
+    }
+    if (!descricao)
+        return;
+    txtDescricao->setText(*descricao);
+    barra.excluir->setEnabled(true);
+    barra.salvar->setEnabled(true);
+    barra.cancelar->setEnabled(true);
+    cmdBuscaCodigo->setEnabled(false);
+    DestacaCaixas({txtCodigo, txtDescricao}, true);
+}
+
+void frmCadUnidades::novoClicado(bool pressionado)
+{
+    barra.salvar->setEnabled(pressionado);
+    barra.cancelar->setEnabled(pressionado);
+    cmdBuscaCodigo->setEnabled(!pressionado);
+    txtDescricao->clear();
+    novo_ = pressionado;
+    txtCodigo->setText(pressionado ? ProximoCodigoCadastro(QStringLiteral("CdUnidade"),
+                                                           QStringLiteral("CInUnidades"))
+                                   : QString());
+    DestacaCaixas({txtCodigo, txtDescricao}, pressionado);
+}
+
+void frmCadUnidades::salvaClicado()
+{
+    if (txtCodigo->text().isEmpty() || txtDescricao->text().isEmpty()) {
+        AvisaCamposChave();
+        return;
+    }
+    RegistroGravado r;
+    try {
+        r = GravaUnidade(ConexaoBanco, novo_ ? QString() : txtCodigo->text(), txtDescricao->text(),
+                         CodEmpresaAtual);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaCadastro(e);
+        return;
+    }
+    AvisaGravacao(r);
+    voltaAoVazio();
+}
+
+void frmCadUnidades::excluiClicado()
+{
+    if (!ConfirmaExclusao())
+        return;
+    try {
+        if (ProgramaAtual() == Programa::Tervano) {
+            DesativaUnidade(ConexaoBanco, txtCodigo->text(), CodEmpresaAtual);
+        } else if (!ExcluiUnidade(ConexaoBanco, txtCodigo->text(), CodEmpresaAtual)) {
+            AvisaRegistroEmUso();
+            return;
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalhaCadastro(e);
+        return;
+    }
+    voltaAoVazio();
+}
+
+// Idle: no unit shown, "Novo" released, only the lookup at hand.
+void frmCadUnidades::voltaAoVazio()
+{
+    barra.mostraNovo(false);
+    novo_ = false;
+    barra.excluir->setEnabled(false);
+    barra.salvar->setEnabled(false);
+    barra.cancelar->setEnabled(false);
+    cmdBuscaCodigo->setEnabled(true);
+    txtCodigo->clear();
+    txtDescricao->clear();
+    DestacaCaixas({txtCodigo, txtDescricao}, false);
+}

@@ -175,11 +175,11 @@ void CadastroPessoa::montaJanela()
     coluna->addLayout(rodape);
 
     for (QWidget* w : QList<QWidget*>{lblEstabelecimento, txtEstabelecimento,
-                       cmdBuscaEstabelecimento, cmdCadEstabelecimento, lblIncEstab})
+                                      cmdBuscaEstabelecimento, cmdCadEstabelecimento, lblIncEstab})
         w->hide();
     cmdBuscaCodigo->setVisible(perfil_.comBuscaCodigo);
-    for (QWidget* w : QList<QWidget*>{lblOutraPessoa, lblOutraPessoa2, txtOutraPessoa,
-                       cmdBuscaOutraPessoa})
+    for (QWidget* w :
+         QList<QWidget*>{lblOutraPessoa, lblOutraPessoa2, txtOutraPessoa, cmdBuscaOutraPessoa})
         w->setVisible(perfil_.comOutraPessoa);
     txtCodMuniIBGE->setVisible(perfil_.comIBGE);
     cmdCodMuniIBGE->setVisible(perfil_.comIBGE);
@@ -282,8 +282,8 @@ void CadastroPessoa::legendasDoTipo()
     QLabel* imagens[] = {imgTituloClie, imgTituloForn, imgTitulo};
     imagens[indice]->show();
     if (indice == 2) {
-        for (QWidget* w : QList<QWidget*>{lblOutraPessoa, lblOutraPessoa2,
-                           cmdBuscaOutraPessoa, txtOutraPessoa, chkIncluiMais, cmdListaClieForn})
+        for (QWidget* w : QList<QWidget*>{lblOutraPessoa, lblOutraPessoa2, cmdBuscaOutraPessoa,
+                                          txtOutraPessoa, chkIncluiMais, cmdListaClieForn})
             w->hide();
         if (perfil_.buscaCodigoDesabilitadaEmESTA)
             cmdBuscaCodigo->setEnabled(false);
@@ -299,8 +299,8 @@ void CadastroPessoa::legendasDoTipo()
     cmdListaClieForn->setText(indice == 0 ? QStringLiteral("Lista de Clientes")
                                           : QStringLiteral("Lista de Fornecedores"));
     if (perfil_.comEstabelecimento)
-        for (QWidget* w : QList<QWidget*>{lblEstabelecimento, txtEstabelecimento,
-                           cmdBuscaEstabelecimento})
+        for (QWidget* w :
+             QList<QWidget*>{lblEstabelecimento, txtEstabelecimento, cmdBuscaEstabelecimento})
             w->show();
 }
 

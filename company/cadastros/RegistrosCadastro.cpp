@@ -4,6 +4,21 @@
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 
+namespace {
+
+// The columns of an update: all but the boolean ones (a disabled record stays disabled).
+void SemBooleanos(QStringList& campos, QStringList& valores, QStringList& tipos)
+{
+    for (qsizetype i = tipos.size() - 1; i >= 0; --i)
+        if (tipos[i] == QLatin1String("boolean")) {
+            campos.removeAt(i);
+            valores.removeAt(i);
+            tipos.removeAt(i);
+        }
+}
+
+} // namespace
+
 RegistroGravado GravaRegistro(QSqlDatabase db, const QString& tabela, const QString& campoCodigo,
                               const QString& codigo, const QString& chave,
                               const QVariantList& valoresChave, const QStringList& campos,
@@ -12,7 +27,12 @@ RegistroGravado GravaRegistro(QSqlDatabase db, const QString& tabela, const QStr
     Transacao t(db);
     RegistroGravado r;
     if (!codigo.isEmpty() && ExisteRegistro(db, tabela, chave, valoresChave)) {
-        AtualizaRegistro(db, tabela, chave, campos, valores, tipos, valoresChave);
+        QStringList camposAtualizados = campos;
+        QStringList valoresAtualizados = valores;
+        QStringList tiposAtualizados = tipos;
+        SemBooleanos(camposAtualizados, valoresAtualizados, tiposAtualizados);
+        AtualizaRegistro(db, tabela, chave, camposAtualizados, valoresAtualizados, tiposAtualizados,
+                         valoresChave);
         r.codigo = codigo.toLongLong();
         r.atualizado = true;
     } else {

@@ -19,6 +19,9 @@
 #include <functional>
 #include <memory>
 
+// Situacao read as 1 or 0 on both engines, inside a select's text.
+#define ATIVA "CASE WHEN Situacao THEN 1 ELSE 0 END"
+
 // Answers the lookup dialogs the registers open: records each one's title and rows, then picks
 // the row whose code is the next answer (no answer, or "", cancels).
 class RoteiroBuscas {

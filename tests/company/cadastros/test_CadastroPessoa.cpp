@@ -48,7 +48,7 @@ TEST_P(CadastroPessoas, NovoMostraOProximoCodigoEOSalvoEOCodigoAlocadoNaGravacao
         barra("Salvar");
         EXPECT_FALSE(aberta());
         EXPECT_EQ(OrigemCadastroPessoa, c.mostrado.toLongLong());
-        EXPECT_EQ(linhas(QStringLiteral("SELECT DsPessoa, CodEstabelecimento, NUso, Situacao "
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DsPessoa, CodEstabelecimento, NUso, " ATIVA " "
                                         "FROM CGePessoa WHERE CdPessoa = ?"),
                          {c.mostrado}),
                   QStringList{QStringLiteral("JOÃO D'ÁVILA 1 0 1")});
@@ -126,7 +126,7 @@ TEST_P(CadastroPessoas, PessoaDesativadaAbertaPeloCodigoESalvaContinuaDesativada
     EXPECT_EQ(caixa("txtNome")->text(), QStringLiteral("FORNECEDOR"));
     barra("Salvar");
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Registro atualizado com sucesso.")});
-    EXPECT_EQ(linhas(QStringLiteral("SELECT Situacao, NUso FROM CGePessoa")),
+    EXPECT_EQ(linhas(QStringLiteral("SELECT " ATIVA ", NUso FROM CGePessoa")),
               QStringList{QStringLiteral("0 -1")});
     EXPECT_TRUE(aberta());
     EXPECT_TRUE(caixa("txtCodigo")->text().isEmpty());
@@ -227,7 +227,7 @@ TEST_P(CadastroPessoas, ExcluirDosLivrosFiscaisPorPrograma)
         clica("cmdBuscaCodigo");
         barra("Excluir");
         EXPECT_EQ(respostas.textos(), c.avisos);
-        EXPECT_EQ(linhas(QStringLiteral("SELECT CdPessoa, Situacao FROM CGePessoa")), c.resta);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CdPessoa, " ATIVA " FROM CGePessoa")), c.resta);
         EXPECT_TRUE(aberta());
     }
 }
@@ -377,7 +377,7 @@ TEST_P(CadastroPessoas, RegistroDeEstabelecimentoInsereAtivoComCodigoProprio)
     escreve("txtCidade", QStringLiteral("JOINVILLE"));
     barra("Salvar");
     EXPECT_FALSE(aberta());
-    EXPECT_EQ(linhas(QStringLiteral("SELECT CdPessoa, TipoRelCom, CodEmpresa, CdUF, Situacao FROM "
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CdPessoa, TipoRelCom, CodEmpresa, CdUF, " ATIVA " FROM "
                                     "CGePessoa")),
               QStringList{QStringLiteral("1 ESTA 1 SC 1")});
     EXPECT_EQ(OrigemCadastroPessoa, 1);

@@ -37,7 +37,7 @@ TEST_P(ProdutosEUnidades, ProdutoNovoEAtualizado)
     escreve("txtAliquotaIPI", QStringLiteral("1.234,5"));
     barra("Salvar");
     EXPECT_EQ(linhas(QStringLiteral("SELECT CdProduto, DsProduto, CdUnidade, CodEmpresa, NUso, "
-                                    "AliquotaICMS, AliquotaIPI, Situacao FROM CInProduto WHERE "
+                                    "AliquotaICMS, AliquotaIPI, " ATIVA " FROM CInProduto WHERE "
                                     "CodEmpresa = 1")),
               QStringList{QStringLiteral("11 AÇÚCAR D'OURO 3 1 0 17 1234.5 1")});
     // Loaded again: the rates in the Brazilian form; saved: updated, one row.
@@ -58,7 +58,7 @@ TEST_P(ProdutosEUnidades, ProdutoDesativadoSalvoFicaDesativadoEGuardaAsColunasIm
     abre(QStringLiteral("frmCadProdutos"), {}, QStringLiteral("5"));
     EXPECT_EQ(caixa("txtDescricao")->text(), QStringLiteral("SAL"));
     barra("Salvar");
-    EXPECT_EQ(linhas(QStringLiteral("SELECT Situacao, NUso, EANProduto FROM CInProduto")),
+    EXPECT_EQ(linhas(QStringLiteral("SELECT " ATIVA ", NUso, EANProduto FROM CInProduto")),
               QStringList{QStringLiteral("0 0 789")});
 }
 
@@ -123,7 +123,7 @@ TEST_P(ProdutosEUnidades, ExcluirPorProgramaComESemUso)
         barra("Excluir");
         const QString tabela = produtos ? QStringLiteral("CInProduto WHERE CdProduto = '4'")
                                         : QStringLiteral("CInUnidades WHERE CdUnidade = '4'");
-        EXPECT_EQ(linhas(QStringLiteral("SELECT Situacao FROM ") + tabela),
+        EXPECT_EQ(linhas(QStringLiteral("SELECT " ATIVA " FROM ") + tabela),
                   c.resta.isNull() ? QStringList{} : QStringList{c.resta});
         EXPECT_EQ(respostas.textos().size(), c.emUso && c.programa != Programa::Tervano ? 2 : 1);
     }
@@ -150,7 +150,7 @@ TEST_P(ProdutosEUnidades, UnidadeNovaAtualizadaEListaDaEmpresa)
     EXPECT_EQ(mensagens.textos(),
               (QStringList{QStringLiteral("Registro salvo com sucesso."),
                            QStringLiteral("Registro atualizado com sucesso.")}));
-    EXPECT_EQ(linhas(QStringLiteral("SELECT CdUnidade, DsUnidade, CodEmpresa, Situacao FROM "
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CdUnidade, DsUnidade, CodEmpresa, " ATIVA " FROM "
                                     "CInUnidades WHERE CodEmpresa = 1 ORDER BY CdUnidade")),
               (QStringList{QStringLiteral("2 ZZ 1 1"), QStringLiteral("3 INATIVA 1 0"),
                            QStringLiteral("8 PECA 1 1")}));

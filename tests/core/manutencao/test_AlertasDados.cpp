@@ -76,10 +76,10 @@ protected:
                QStringLiteral("10"), QStringLiteral("0"), Vazio);
         Pessoa(QStringLiteral("6"), QStringLiteral("CLIE"), Empresa, QStringLiteral("CENTRO"),
                QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("123456789012"));
-        // One code as customer and as supplier: two rows, each with its own kind.
+        // One firm as customer and as supplier: two rows, each with its own kind and code.
         Pessoa(QStringLiteral("7"), QStringLiteral("CLIE"), Empresa, Vazio, QStringLiteral("1"),
                QStringLiteral("1"), QStringLiteral("1234567890"));
-        Pessoa(QStringLiteral("7"), QStringLiteral("FORN"), Empresa, Vazio, QStringLiteral("1"),
+        Pessoa(QStringLiteral("9"), QStringLiteral("FORN"), Empresa, Vazio, QStringLiteral("1"),
                QStringLiteral("1"), QStringLiteral("1234567890"));
         Pessoa(QStringLiteral("8"), QStringLiteral("CLIE"), Outra, Vazio, Vazio,
                QStringLiteral("0"), Vazio);
@@ -103,7 +103,7 @@ TEST_P(Alertas, PessoasComEnderecoIncompletoDaEmpresa)
                                           QStringLiteral("C4|4|PESSOA 4|12.345.678/0001-95|ESTA"),
                                           QStringLiteral("C5|5|PESSOA 5||CLIE"),
                                           QStringLiteral("C7|7|PESSOA 7|1234567890|CLIE"),
-                                          QStringLiteral("C7|7|PESSOA 7|1234567890|FORN")}));
+                                          QStringLiteral("C9|9|PESSOA 9|1234567890|FORN")}));
 }
 
 TEST_P(Alertas, CnpjCpfForaDe11Ou14Caracteres)
@@ -115,7 +115,7 @@ TEST_P(Alertas, CnpjCpfForaDe11Ou14Caracteres)
                                           QStringLiteral("C5|5|PESSOA 5||CLIE"),
                                           QStringLiteral("C6|6|PESSOA 6|123456789012|CLIE"),
                                           QStringLiteral("C7|7|PESSOA 7|1234567890|CLIE"),
-                                          QStringLiteral("C7|7|PESSOA 7|1234567890|FORN")}));
+                                          QStringLiteral("C9|9|PESSOA 9|1234567890|FORN")}));
 }
 
 TEST_P(Alertas, ContabilistaSemEndereco)
@@ -196,9 +196,6 @@ TEST_P(Alertas, NotasDoAnoAConcluir)
     const QLocale anterior;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     CriaTabelasNotas(banco.db());
-    // The establishment's code exists in another company under another name.
-    Pessoa(QStringLiteral("50"), QStringLiteral("FORN"), Outra, QStringLiteral("X"),
-           QStringLiteral("1"), QStringLiteral("1"), Vazio);
     Pessoa(QStringLiteral("50"), QStringLiteral("FORN"), Empresa, QStringLiteral("X"),
            QStringLiteral("1"), QStringLiteral("1"), Vazio);
     ExecutaSQL(banco.db(),

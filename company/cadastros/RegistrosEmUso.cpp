@@ -1,6 +1,6 @@
 #include "RegistrosEmUso.h"
 
-#include "ExisteTabela.h"
+#include "banco/ExisteTabela.h"
 #include "banco/mod_FuncsSQL.h"
 
 const QVector<ReferenciaRegistro>& ReferenciasPessoa()

@@ -86,7 +86,7 @@ TEST_P(Busca_, EstadosPelasPessoasDasNotasDaEmpresaUmaLinhaPorLancamento)
         {Empresa, compra, Empresa, venda, Empresa, contabil, Empresa, compra});
     for (const auto& [pessoa, uf, tipo, empresa] :
          {std::tuple{"7", "SC", "FORN", Empresa}, std::tuple{"8", "PR", "CLIE", Empresa},
-          std::tuple{"1", "RS", "ESTA", Empresa}, std::tuple{"7", "SP", "FORN", OutraEmpresa}})
+          std::tuple{"1", "RS", "ESTA", Empresa}, std::tuple{"9", "SP", "FORN", OutraEmpresa}})
         sql("INSERT INTO CGePessoa (CdPessoa, CdUF, TipoRelCom, CodEmpresa) VALUES (?, ?, ?, ?)",
             {QString::fromLatin1(pessoa), QString::fromLatin1(uf), QString::fromLatin1(tipo),
              empresa});

@@ -188,8 +188,6 @@ TEST_P(CadastroPessoas, PedidoDeBuscaDeUmFormularioDeLancamento)
 
 TEST_P(CadastroPessoas, ExcluirDosLivrosFiscaisPorPrograma)
 {
-    sql(QStringLiteral("CREATE TABLE CLFNotasFiscais (CdDoc INTEGER, CdPessoa VARCHAR(20), "
-                       "CodEmpresa INTEGER)"));
     struct Caso {
         Programa programa;
         const char* referencia; // a row that points to person 7
@@ -209,7 +207,7 @@ TEST_P(CadastroPessoas, ExcluirDosLivrosFiscaisPorPrograma)
          {QStringLiteral("7 1")},
          {pergunta, emUso}},
         {Programa::Orlumo,
-         "INSERT INTO CLFNotasFiscais VALUES (1, '7', 1)",
+         "INSERT INTO CLFNotasFiscais (CdDoc, CdPessoa, CodEmpresa) VALUES (1, '7', 1)",
          {QStringLiteral("7 1")},
          {pergunta, emUso}},
     };

@@ -87,7 +87,6 @@ TEST_P(ProdutosEUnidades, ProdutoGenericoTravadoECodigoDaUnidadeLimpoComACaixa)
 
 TEST_P(ProdutosEUnidades, ExcluirPorProgramaComESemUso)
 {
-    sql(QStringLiteral("CREATE TABLE CLFNFItens (CdDoc INTEGER, CdProduto VARCHAR(20))"));
     struct Caso {
         const char* janela;
         Programa programa;
@@ -112,7 +111,7 @@ TEST_P(ProdutosEUnidades, ExcluirPorProgramaComESemUso)
         if (produtos)
             produto(QStringLiteral("4"), QStringLiteral("SABAO"), QStringLiteral("4"), 1);
         if (c.emUso && produtos)
-            sql(QStringLiteral("INSERT INTO CLFNFItens VALUES (1, '4')"));
+            sql(QStringLiteral("INSERT INTO CLFNFItens (CdDoc, CdProduto) VALUES (1, '4')"));
         if (c.emUso && !produtos) // a product of another company names the unit
             produto(QStringLiteral("8"), QStringLiteral("SABAO"), QStringLiteral("4"), 2);
         DefineProgramaAtual(c.programa);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACOTES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libgl-dev
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libgl-dev qt6-translations-l10n
   libsqlite3-dev libssl-dev libcurl4-openssl-dev libpugixml-dev
   postgresql libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev

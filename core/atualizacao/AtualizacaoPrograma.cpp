@@ -4,6 +4,7 @@
 #include "atualizacao/LeitorComandoSQL.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/LeitorCSV.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
 #include "config/ConfiguracoesServicos.h"
@@ -307,6 +308,18 @@ QList<RegistroCNAE> LeArquivoCNAE(const QString& texto)
     return registros;
 }
 
+int LinhasCNAEEmbarcadas()
+{
+    static const int linhas = [] {
+        QFile arquivo(QStringLiteral(":/dados/cnae.csv"));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return 0;
+        // The first row names the columns.
+        return int(LeCSV(QString::fromUtf8(arquivo.readAll())).size()) - 1;
+    }();
+    return linhas;
+}
+
 void AtualizaCNAE(QSqlDatabase db, const ControlesAtualizacao& c)
 {
     const QString passo = QStringLiteral("Atualizando tabela CNAE...");
@@ -315,8 +328,7 @@ void AtualizaCNAE(QSqlDatabase db, const ControlesAtualizacao& c)
     ProcessaEventos();
     ExecutaSQL(db, QStringLiteral("UPDATE cnae SET raziviv = TRUE "
                                   "WHERE subclasse = '2222-6/00' OR subclasse = '6311-9/00'"));
-    // The count of a complete CNAE 2.0 table.
-    if (ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toInt() == 2366)
+    if (ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toInt() == LinhasCNAEEmbarcadas())
         return;
     const QString nome = QStringLiteral("cnae.sql");
     if (!BaixaArquivo(nome, 583680, c.progresso))

@@ -53,9 +53,12 @@ struct RegistroCNAE {
 // value of the wrong kind, and for a file without any row.
 QList<RegistroCNAE> LeArquivoCNAE(const QString& texto);
 
+// The number of cnae rows that ship with a new database.
+int LinhasCNAEEmbarcadas();
+
 // Marks the subclasses 2222-6/00 and 6311-9/00 as allowed in the simplified regime. Unless cnae
-// holds the 2366 rows of CNAE 2.0 already, downloads cnae.sql from the update server and, in one
-// transaction, replaces the rows of cnae by the file's rows and gives each company whose code
+// holds as many rows as ship with a new database, downloads cnae.sql from the update server and, in
+// one transaction, replaces the rows of cnae by the file's rows and gives each company whose code
 // appears among the former codes (subclasse1) of a row the subclass of the first such row, by
 // code. A failed download changes nothing more. A damaged file throws std::runtime_error and a
 // database failure ErroBanco; both leave cnae and the companies as they were.

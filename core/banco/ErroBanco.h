@@ -16,3 +16,7 @@ public:
 private:
     QString descricao_;
 };
+
+// The text of a failed statement for the user: what failed, in Portuguese ("Não foi possível ler
+// a tabela CLFNotasFiscais do banco de dados."), followed by the engine's own text.
+QString DescricaoErroSQL(const QString& sql, const QString& erroMotor);

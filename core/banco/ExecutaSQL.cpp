@@ -34,15 +34,15 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
     // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
     if (valores.isEmpty()) {
         if (!q.exec(texto))
-            throw ErroBanco(q.lastError().text());
+            throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
         return q;
     }
     if (!q.prepare(texto))
-        throw ErroBanco(q.lastError().text());
+        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
     for (const QVariant& v : valores)
         q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
     if (!q.exec())
-        throw ErroBanco(q.lastError().text());
+        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
     return q;
 }
 
@@ -83,7 +83,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
         }
         q = std::make_shared<QSqlQuery>(db);
         if (!q->prepare(texto)) {
-            const QString erro = q->lastError().text();
+            const QString erro = DescricaoErroSQL(sql, q->lastError().text());
             comandos.remove(texto);
             throw ErroBanco(erro);
         }
@@ -91,7 +91,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
     for (int i = 0; i < valores.size(); ++i)
         q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
     if (!q->exec())
-        throw ErroBanco(q->lastError().text());
+        throw ErroBanco(DescricaoErroSQL(sql, q->lastError().text()));
     return q->numRowsAffected();
 }
 

@@ -1,11 +1,26 @@
 #include "interface/DialogosArquivo.h"
 
+#include "config/Pastas.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
 RoteiroDialogos* roteiroAtual = nullptr;
+
+// The folder of the last path the user chose in a dialog of this run.
+QString ultimaPasta;
+
+// Remembers where the user's answer lies and hands it back.
+QString Lembra(const QString& escolhido, bool ehPasta = false)
+{
+    if (!escolhido.isEmpty())
+        ultimaPasta = ehPasta ? escolhido : QFileInfo(escolhido).absolutePath();
+    return escolhido;
+}
 
 // The script's answer, or null when no script is installed.
 std::optional<QStringList> RespostaDoRoteiro(TipoDialogoArquivo tipo, const QString& titulo,
@@ -17,39 +32,60 @@ std::optional<QStringList> RespostaDoRoteiro(TipoDialogoArquivo tipo, const QStr
 }
 } // namespace
 
+// A script's answer stands for the user's choice: it is remembered the same way.
 QString PedeArquivoParaAbrir(const QString& titulo, const QString& filtro,
                              const QString& pastaInicial)
 {
-    if (const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Abrir, titulo, filtro, pastaInicial))
-        return r->value(0);
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, pastaInicial, filtro);
+    const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Abrir, titulo, filtro, pastaInicial);
+    return Lembra(r ? r->value(0)
+                    : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo,
+                                                   PastaInicialDialogo(pastaInicial), filtro));
 }
 
 QStringList PedeArquivosParaAbrir(const QString& titulo, const QString& filtro,
                                   const QString& pastaInicial)
 {
-    if (const auto r =
-            RespostaDoRoteiro(TipoDialogoArquivo::AbrirVarios, titulo, filtro, pastaInicial))
-        return *r;
-    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), titulo, pastaInicial,
-                                         filtro);
+    const auto r = RespostaDoRoteiro(TipoDialogoArquivo::AbrirVarios, titulo, filtro, pastaInicial);
+    const QStringList escolhidos =
+        r ? *r
+          : QFileDialog::getOpenFileNames(QApplication::activeWindow(), titulo,
+                                          PastaInicialDialogo(pastaInicial), filtro);
+    Lembra(escolhidos.value(0));
+    return escolhidos;
 }
 
 QString PedeArquivoParaSalvar(const QString& titulo, const QString& filtro,
                               const QString& caminhoInicial)
 {
-    if (const auto r =
-            RespostaDoRoteiro(TipoDialogoArquivo::Salvar, titulo, filtro, caminhoInicial))
-        return r->value(0);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, caminhoInicial,
-                                        filtro);
+    const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Salvar, titulo, filtro, caminhoInicial);
+    return Lembra(r ? r->value(0)
+                    : QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo,
+                                                   PastaInicialDialogo(caminhoInicial), filtro));
 }
 
 QString PedePasta(const QString& titulo, const QString& pastaInicial)
 {
-    if (const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Pasta, titulo, {}, pastaInicial))
-        return r->value(0);
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, pastaInicial);
+    const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Pasta, titulo, {}, pastaInicial);
+    return Lembra(r ? r->value(0)
+                    : QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo,
+                                                        PastaInicialDialogo(pastaInicial)),
+                  true);
+}
+
+QString PastaInicialDialogo(const QString& pedido)
+{
+    const QString dados = PastaDados();
+    if (!pedido.isEmpty()) {
+        const QFileInfo info(QDir(dados), pedido);
+        if (info.isDir())
+            return info.absoluteFilePath();
+        // A folder and a suggested file name.
+        if (QFileInfo(info.absolutePath()).isDir())
+            return info.absoluteFilePath();
+    }
+    if (!ultimaPasta.isEmpty() && QFileInfo(ultimaPasta).isDir())
+        return ultimaPasta;
+    return dados;
 }
 
 RoteiroDialogos::RoteiroDialogos() : anterior_(roteiroAtual)

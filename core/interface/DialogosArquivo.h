@@ -18,6 +18,12 @@ QString PedeArquivoParaSalvar(const QString& titulo, const QString& filtro,
                               const QString& caminhoInicial = {});
 QString PedePasta(const QString& titulo, const QString& pastaInicial = {});
 
+// The folder a dialog opens in, never the file system's root by default: the one asked for when
+// it exists (a relative one is read in the data folder; a suggested file name after an existing
+// folder is kept), otherwise the folder of the user's last choice in a dialog of this run,
+// otherwise the data folder. The user's answers (a test script's too) set that last folder.
+QString PastaInicialDialogo(const QString& pedido);
+
 enum class TipoDialogoArquivo { Abrir, AbrirVarios, Salvar, Pasta };
 
 // One dialog as it was asked for.

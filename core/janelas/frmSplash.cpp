@@ -1,11 +1,14 @@
 #include "janelas/frmSplash.h"
 #include "interface/ControlesNomeados.h"
 
+#include "programa/Programa.h"
 #include "programa/VersaoPrograma.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 frmSplash::frmSplash(QWidget* parent)
@@ -38,4 +41,9 @@ void frmSplash::aoCarregar()
 {
     lblVersao->setText(TextoVersao());
     repaint();
+    // Tervano's splash stays a moment, painted, before the program goes on.
+    if (ProgramaAtual() == Programa::Tervano) {
+        QThread::msleep(PausaSplashMs);
+        QCoreApplication::processEvents();
+    }
 }

@@ -143,14 +143,6 @@ void frmFixTool::fixPlano()
 {
     if (!codigoConfere())
         return;
-    const QString caminho = CaminhoDados(QStringLiteral("ContasErros.txt"));
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Mensagem(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                     .arg(caminho, arquivo.errorString()),
-                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
-        return;
-    }
     ResultadoReparoContas r;
     try {
         r = ReparaContasDeOutrasEmpresas(ConexaoBanco, NomeComputador());
@@ -167,8 +159,12 @@ void frmFixTool::fixPlano()
         Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         return;
     }
+    // The list of the last repair is replaced only once this one has run: a refusal keeps it.
+    const QString caminho = CaminhoDados(QStringLiteral("ContasErros.txt"));
+    QFile arquivo(caminho);
     const QByteArray conteudo = ConteudoContasErros(r.linhasErro);
-    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
         Mensagem(QStringLiteral("As contas foram arrumadas, mas o arquivo %1 não pôde ser "
                                 "gravado: %2\n\n%3")
                      .arg(caminho, arquivo.errorString(), r.linhasErro.join(u'\n')),

@@ -10,6 +10,7 @@
 #include "config/ConfiguracoesServicos.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
+#include "interface/TraducoesQt.h"
 #include "mdiPrincipal.h"
 #include "operadores/Operadores.h"
 #include "operadores/frmLogin.h"
@@ -110,6 +111,7 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));
     // Dates, month names and numbers in the Brazilian form, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    InstalaTraducoesQt();
 
     const InstanciaUnica instancia(programa);
     if (!instancia.obtida())

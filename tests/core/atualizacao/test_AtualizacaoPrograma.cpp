@@ -278,6 +278,11 @@ protected:
             linhas << q.value(0).toString() + u'=' + q.value(1).toString();
         return linhas.join(QStringLiteral(", "));
     }
+    // A table of an older release, with fewer rows than ship now.
+    void tabelaAntiga()
+    {
+        ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM cnae WHERE codigo > 2366"));
+    }
     int linhasCNAE() const
     {
         return ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM cnae")).toInt();
@@ -289,6 +294,7 @@ protected:
 
 TEST_P(AtualizacaoCNAE, ArquivoBomSubstituiAsLinhasETraduzAsEmpresas)
 {
+    tabelaAntiga();
     EnderecoSite = servidor_->url(QStringLiteral("/bom"));
     AtualizaCNAE(banco.db());
     QSqlQuery q = ExecutaSQL(
@@ -316,6 +322,7 @@ TEST_P(AtualizacaoCNAE, ArquivoBomSubstituiAsLinhasETraduzAsEmpresas)
 
 TEST_P(AtualizacaoCNAE, ArquivoDanificadoNaoMudaNada)
 {
+    tabelaAntiga();
     const int antes = linhasCNAE();
     const QString empresas = codigos();
     EnderecoSite = servidor_->url(QStringLiteral("/danificado"));
@@ -330,11 +337,12 @@ TEST_P(AtualizacaoCNAE, ArquivoDanificadoNaoMudaNada)
 
 TEST_P(AtualizacaoCNAE, TabelaCompletaSoMarcaAsDuasSubclasses)
 {
-    ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM cnae WHERE codigo > 2366"));
-    ASSERT_EQ(linhasCNAE(), 2366);
+    // The table as it ships with a new database.
+    ASSERT_EQ(linhasCNAE(), 2397);
+    ASSERT_EQ(LinhasCNAEEmbarcadas(), 2397);
     EnderecoSite = servidor_->url(QStringLiteral("/bom"));
     AtualizaCNAE(banco.db());
-    EXPECT_EQ(linhasCNAE(), 2366);
+    EXPECT_EQ(linhasCNAE(), 2397);
     EXPECT_EQ(
         ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM cnae WHERE raziviv = TRUE AND "
                                             "subclasse IN ('2222-6/00', '6311-9/00')"))

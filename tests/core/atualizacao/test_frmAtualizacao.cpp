@@ -138,6 +138,8 @@ TEST_P(Atualizacao, FalhaAoGravarEMostradaESelicFica)
 
 TEST_P(Atualizacao, CNAEDanificadoEMostradoEBomMostraOProgresso)
 {
+    // A table of an older release, with fewer rows than ship now.
+    ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM cnae WHERE codigo > 2366"));
     EnderecoSite = servidor_->url(QStringLiteral("/danificado"));
     janela.AtualizaCNAE();
     ASSERT_EQ(mensagens.mostradas().size(), 1);

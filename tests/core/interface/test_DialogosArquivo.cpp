@@ -1,4 +1,7 @@
+#include "VariavelAmbiente.h"
 #include "interface/DialogosArquivo.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,53 @@ TEST(DialogosArquivo, RespostaSeAjustaAoDialogoEORoteiroMaisNovoResponde)
     }
     EXPECT_EQ(PedeArquivoParaAbrir(QStringLiteral("t"), QString()), QStringLiteral("/a.txt"));
     EXPECT_EQ(externo.pedidos().size(), 1);
+}
+
+TEST(DialogosArquivo, PastaInicialNuncaERaizPorPadrao)
+{
+    const PastaTemporariaEm dados("QUILLON_DIR");
+    const QString backup = dados.caminho(QStringLiteral("Backup"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString outra = dados.caminho(QStringLiteral("outra"));
+    ASSERT_TRUE(QDir().mkpath(outra));
+    const QString pastaDados = QDir(dados.caminho(QString())).absolutePath();
+
+    // Before any choice: the data folder stands in for a missing or absent folder.
+    {
+        RoteiroDialogos roteiro;
+        roteiro.responde(dados.caminho(QStringLiteral("sumida/x.txt")));
+        PedeArquivoParaAbrir(QStringLiteral("t"), QString());
+    }
+    struct Caso {
+        QString pedido;
+        QString esperado;
+    };
+    const Caso antes[] = {
+        {QString(), pastaDados},
+        {QStringLiteral("/nao/existe"), pastaDados},
+        {QStringLiteral("Backup"), backup},
+        {backup, backup},
+        {backup + QStringLiteral("/copia.db"), backup + QStringLiteral("/copia.db")},
+    };
+    for (const Caso& c : antes)
+        EXPECT_EQ(PastaInicialDialogo(c.pedido).toStdString(), c.esperado.toStdString())
+            << c.pedido.toStdString();
+
+    // After a choice: its folder, for a file and for a folder.
+    {
+        RoteiroDialogos roteiro;
+        roteiro.responde(outra + QStringLiteral("/nota.xml"));
+        PedeArquivoParaAbrir(QStringLiteral("t"), QString());
+    }
+    EXPECT_EQ(PastaInicialDialogo(QString()), outra);
+    EXPECT_EQ(PastaInicialDialogo(QStringLiteral("/nao/existe")), outra);
+    EXPECT_EQ(PastaInicialDialogo(QStringLiteral("Backup")), backup);
+    {
+        RoteiroDialogos roteiro;
+        roteiro.responde(backup);
+        PedePasta(QStringLiteral("t"));
+    }
+    EXPECT_EQ(PastaInicialDialogo(QString()), backup);
 }
 
 } // namespace

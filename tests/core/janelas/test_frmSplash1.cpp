@@ -5,9 +5,11 @@
 #include "janelas/frmSplash1.h"
 #include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 #include "programa/VersaoPrograma.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +41,18 @@ private:
     QString versaoAnterior_;
     QString siteAnterior_;
 };
+
+TEST_F(SobreESplash, SplashDoTervanoPausaAoCarregar)
+{
+    DefineProgramaAtual(Programa::Tervano);
+    frmSplash splash;
+    QElapsedTimer relogio;
+    relogio.start();
+    splash.carrega();
+    EXPECT_GE(relogio.elapsed(), qint64(PausaSplashMs));
+    EXPECT_EQ(splash.lblVersao->text(), "Versão 2.4.17");
+    DefineProgramaAtual(Programa::Quillon);
+}
 
 } // namespace
 

@@ -379,8 +379,13 @@ TEST_F(JanelaReparo, FixPlanoEsvaziaOArquivoAvisaEFecha)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(JanelaReparo, FixPlanoRecusadoComEmpresaEmOutroPC)
+TEST_F(JanelaReparo, FixPlanoRecusadoComEmpresaEmOutroPCGuardaOArquivoAnterior)
 {
+    {
+        QFile antigo(arquivoErros());
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("linha antiga\r\n");
+    }
     Trava(ConexaoBanco, 30, OutroPC);
     form.txtSenha->setText(QStringLiteral("Ab3dE7gh"));
     form.cmdFixPlano->click();
@@ -388,6 +393,9 @@ TEST_F(JanelaReparo, FixPlanoRecusadoComEmpresaEmOutroPC)
     ASSERT_EQ(textos.size(), 1);
     EXPECT_TRUE(textos[0].contains(QStringLiteral("Empresa 30 - ") + OutroPC));
     EXPECT_TRUE(form.isVisible());
+    QFile arquivo(arquivoErros());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), QByteArray("linha antiga\r\n"));
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "BancoTeste.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ErroSQL : public ::testing::TestWithParam<Motor> {
+protected:
+    BancoTeste banco{GetParam()};
+};
+
+// A statement on a table the database lacks names in Portuguese what failed, then the engine.
+TEST_P(ErroSQL, NomeiaEmPortuguesOQueFalhouEDepoisOTextoDoMotor)
+{
+    struct Caso {
+        const char* sql;
+        const char* inicio;
+    };
+    const Caso casos[] = {
+        {"SELECT TOP 50 a FROM Sumida WHERE b = ?",
+         "Não foi possível ler a tabela Sumida do banco de dados."},
+        {"insert into Sumida (a) values (?)",
+         "Não foi possível gravar na tabela Sumida do banco de dados."},
+        {"UPDATE Sumida SET a = ?", "Não foi possível alterar a tabela Sumida do banco de dados."},
+        {"DELETE FROM Sumida WHERE a = ?",
+         "Não foi possível excluir da tabela Sumida do banco de dados."},
+        {"CREATE INDEX ix ON Sumida (a)",
+         "Não foi possível executar a operação no banco de dados."},
+    };
+    for (const Caso& c : casos) {
+        const QString sql = QString::fromUtf8(c.sql);
+        const QVariantList valores = sql.contains(u'?') ? QVariantList{1} : QVariantList{};
+        for (const bool repetido : {false, true}) {
+            try {
+                if (repetido)
+                    ExecutaComando(banco.db(), sql, valores);
+                else
+                    ExecutaSQL(banco.db(), sql, valores);
+                ADD_FAILURE() << c.sql << ": no error";
+            } catch (const ErroBanco& e) {
+                const QStringList partes = e.descricao().split(QStringLiteral("\n\n"));
+                EXPECT_EQ(partes.value(0).toStdString(), c.inicio) << c.sql;
+                EXPECT_TRUE(partes.value(1).contains(QStringLiteral("sumida"), Qt::CaseInsensitive))
+                    << e.descricao().toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ErroSQL, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "backup/BackupBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QDir>
@@ -212,8 +213,7 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
     // Refused by the user, or while another PC holds a company.
     EXPECT_FALSE(RestauraCopiaBanco(copia, [] { return false; }));
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
-    ExecutaSQL(ConexaoBanco, QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
-                                            "Sistema) VALUES (30, 'OUTRO-PC', 'SS')"));
+    OcupaEmpresaRede(ConexaoBanco, 30, QStringLiteral("OUTRO-PC"), QStringLiteral("SS"));
     try {
         RestauraCopiaBanco(copia, [] { return true; });
         ADD_FAILURE() << "restored";

@@ -5,6 +5,7 @@
 #include "backup/BackupTexto.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "empresa/ControleEmpresaRede.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -153,13 +154,7 @@ protected:
         return r.texto;
     }
 
-    void Trava(const QString& pc)
-    {
-        ExecutaSQL(banco.db(),
-                   QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                                  "VALUES (31, ?, 'SS')"),
-                   {pc});
-    }
+    void Trava(const QString& pc) { OcupaEmpresaRede(banco.db(), 31, pc, QStringLiteral("SS")); }
 
     BancoTeste banco;
     QString arquivo;

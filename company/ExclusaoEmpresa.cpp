@@ -69,23 +69,29 @@ ResultadoExclusao ExcluiEmpresa(QSqlDatabase db, int codEmpresa, const QString& 
 {
     if (codEmpresa == CodigoEmpresaModelo)
         return ResultadoExclusao::EmpresaModelo;
-    Transacao t(db);
-    const OcupacaoEmpresa ocupacao =
-        OcupaEmpresaRede(db, codEmpresa, nomePC, SistemaPrograma(ProgramaAtual()));
-    if (ocupacao == OcupacaoEmpresa::DeOutroPC)
-        return ResultadoExclusao::EmUsoOutroPC;
+    OcupacaoEmpresa ocupacao = OcupacaoEmpresa::DeOutroPC;
+    try {
+        Transacao t(db);
+        ocupacao = OcupaEmpresaRede(db, codEmpresa, nomePC, SistemaPrograma(ProgramaAtual()));
+        if (ocupacao == OcupacaoEmpresa::DeOutroPC)
+            return ResultadoExclusao::EmUsoOutroPC;
 
-    const QString cnpj =
-        ValorSQL(db, QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),
-                 {codEmpresa})
-            .toString();
-    ExcluiEstabelecimentos(db, cnpj);
-    for (const TabelaDaEmpresa& d : TabelasPorCodigo())
-        ExcluiDe(db, d.tabela, d.coluna, codEmpresa);
+        const QString cnpj =
+            ValorSQL(db, QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),
+                     {codEmpresa})
+                .toString();
+        ExcluiEstabelecimentos(db, cnpj);
+        for (const TabelaDaEmpresa& d : TabelasPorCodigo())
+            ExcluiDe(db, d.tabela, d.coluna, codEmpresa);
 
-    // The lock taken for the deletion goes with it; one this PC held before stays.
-    if (ocupacao == OcupacaoEmpresa::Tomada)
-        LiberaEmpresaRede(db, codEmpresa, nomePC);
-    t.confirma();
+        // The lock taken for the deletion goes with it; one this PC held before stays.
+        if (ocupacao == OcupacaoEmpresa::Tomada)
+            LiberaEmpresaRede(db, codEmpresa, nomePC);
+        t.confirma();
+    } catch (...) {
+        if (ocupacao == OcupacaoEmpresa::Tomada)
+            DesisteEmpresaRede(codEmpresa);
+        throw;
+    }
     return ResultadoExclusao::Excluida;
 }

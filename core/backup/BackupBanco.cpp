@@ -29,9 +29,10 @@ namespace {
 
 const QString NomeConexaoConferencia = QStringLiteral("conferencia_backup");
 
-QString DiaMes(const QDate& dia)
+// The day, the month and the year, the first two without leading zeros: "5-3-2026".
+QString DiaMesAno(const QDate& dia)
 {
-    return QStringLiteral("%1-%2").arg(dia.day()).arg(dia.month());
+    return QStringLiteral("%1-%2-%3").arg(dia.day()).arg(dia.month()).arg(dia.year());
 }
 
 // Replaces destino with origem in one step (an existing destino included).
@@ -53,13 +54,32 @@ void RemoveArquivoBanco(const QString& arquivo)
         QFile::remove(arquivo + sufixo);
 }
 
-void RecriaPasta(const QString& pasta)
+void ApagaPasta(const QString& pasta)
 {
     QDir dir(pasta);
     if (dir.exists() && !dir.removeRecursively())
         throw ErroBackup(QStringLiteral("Não foi possível apagar a pasta %1.").arg(pasta));
-    if (!QDir().mkpath(pasta))
-        throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+}
+
+// Replaces the folder with the one monta fills, never destroying the old one first: the new
+// folder is built beside it ("<folder>.nova") and swapped in only when complete. At every moment
+// a complete folder stands under its name or, after a stop between the two renames, under
+// "<folder>.antiga", which the next run takes back.
+void SubstituiPasta(const QString& pasta, const std::function<void(const QString& nova)>& monta)
+{
+    const QString nova = pasta + QStringLiteral(".nova");
+    const QString antiga = pasta + QStringLiteral(".antiga");
+    if (!QFileInfo::exists(pasta) && QFileInfo::exists(antiga))
+        Renomeia(antiga, pasta);
+    ApagaPasta(nova);
+    ApagaPasta(antiga);
+    if (!QDir().mkpath(nova))
+        throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(nova));
+    monta(nova);
+    if (QFileInfo::exists(pasta))
+        Renomeia(pasta, antiga);
+    Renomeia(nova, pasta);
+    QDir(antiga).removeRecursively();
 }
 
 void CopiaPasta(const QString& origem, const QString& destino)
@@ -119,15 +139,6 @@ void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup&
                              .arg(QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
-// A conninfo value between apostrophes, so a database name is only ever a name.
-QString ValorConninfo(const QString& valor)
-{
-    QString v = valor;
-    v.replace(u'\\', QStringLiteral("\\\\"));
-    v.replace(u'\'', QStringLiteral("\\'"));
-    return u'\'' + v + u'\'';
-}
-
 QString Ferramenta(const QString& nome)
 {
     const QString programa = QStandardPaths::findExecutable(nome);
@@ -165,9 +176,10 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
     if (!processo.waitForStarted())
         throw ErroBackup(QStringLiteral("Não foi possível executar %1: %2")
                              .arg(ferramenta, processo.errorString()));
-    while (!processo.waitForFinished(100) && processo.state() != QProcess::NotRunning)
+    do {
         if (progresso)
             progresso(arquivoCrescendo.isEmpty() ? 0 : QFileInfo(arquivoCrescendo).size(), 0);
+    } while (!processo.waitForFinished(100) && processo.state() != QProcess::NotRunning);
     const QByteArray saida = processo.readAllStandardOutput();
     if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
         throw ErroBackup(QStringLiteral("%1 falhou: %2")
@@ -236,6 +248,8 @@ void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo)
             QStringLiteral("O arquivo %1 não pôde ser atualizado: %2").arg(arquivo, e.descricao()));
     }
     ExigeEsquema(db.tables(), Motor::SQLite, arquivo);
+    // The copy's company locks belong to the programs of its day, not to this database.
+    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
 }
 
 void FechaConexaoBanco()
@@ -248,6 +262,17 @@ void ReabreConexaoBanco()
 {
     try {
         AbreBancoDados();
+    } catch (const ErroBanco& e) {
+        throw ErroBackup(e.descricao());
+    }
+}
+
+// The restored database starts with no lock rows but this program's company, taken again.
+void ReabreBancoRestaurado()
+{
+    ReabreConexaoBanco();
+    try {
+        RecomecaTravasEmpresa(ConexaoBanco, CodEmpresaAtual);
     } catch (const ErroBanco& e) {
         throw ErroBackup(e.descricao());
     }
@@ -280,12 +305,13 @@ bool RestauraSQLite(const QString& arquivo, const std::function<bool()>& confirm
                                         "sistema. Feche-o e tente novamente."));
     }
     try {
+        RestringeAoUsuario(conferida);
         Renomeia(conferida, vivo);
     } catch (const ErroBackup&) {
         ReabreConexaoBanco();
         throw;
     }
-    ReabreConexaoBanco();
+    ReabreBancoRestaurado();
     return true;
 }
 
@@ -324,7 +350,7 @@ bool RestauraPostgres(const QString& arquivo, const std::function<bool()>& confi
         ReabreConexaoBanco();
         throw;
     }
-    ReabreConexaoBanco();
+    ReabreBancoRestaurado();
     return true;
 }
 
@@ -385,18 +411,18 @@ QString LimpaNomeArquivo(const QString& nome)
 
 QString NomePastaDiaBackup(const QDate& dia)
 {
-    return QStringLiteral("Backup Varnel - ") + DiaMes(dia);
+    return QStringLiteral("Backup Varnel - ") + DiaMesAno(dia);
 }
 
 QString NomeCopiaBanco(const QDate& dia, Motor motor)
 {
-    return QStringLiteral("Varnel Backup ") + DiaMes(dia) +
+    return QStringLiteral("Varnel Backup ") + DiaMesAno(dia) +
            (motor == Motor::SQLite ? QStringLiteral(".db") : QStringLiteral(".dump"));
 }
 
 QString NomePastaFolhaBackup(const QDate& dia)
 {
-    return QStringLiteral("Backup Pagrix - ") + DiaMes(dia);
+    return QStringLiteral("Backup Pagrix - ") + DiaMesAno(dia);
 }
 
 void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
@@ -408,6 +434,7 @@ void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& 
         CopiaSQLite(db, parcial, progresso);
     else
         CopiaPostgres(parcial, progresso);
+    RestringeAoUsuario(parcial);
     Renomeia(parcial, arquivo);
 }
 
@@ -418,21 +445,22 @@ QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
     if (pasta.isEmpty() || !base.exists())
         throw ErroBackup(QStringLiteral("A pasta %1 não existe.").arg(pasta));
     const QString pastaDia = base.filePath(NomePastaDiaBackup(dia));
-    RecriaPasta(pastaDia);
-    const QString copia = pastaDia + u'/' + NomeCopiaBanco(dia, MotorDe(db));
-    CopiaBanco(db, copia, progresso);
+    const QString nomeCopia = NomeCopiaBanco(dia, MotorDe(db));
+    SubstituiPasta(
+        pastaDia, [&](const QString& nova) { CopiaBanco(db, nova + u'/' + nomeCopia, progresso); });
     for (const QString& folha : {QStringLiteral("Pagrix"), QStringLiteral("Pagrix10")}) {
         const QString origem = QDir(raizFolha).filePath(folha);
         if (raizFolha.isEmpty() || !QFileInfo(origem).isDir())
             continue;
-        const QString pastaFolha = base.filePath(NomePastaFolhaBackup(dia));
-        RecriaPasta(pastaFolha);
-        CopiaPasta(origem, pastaFolha + u'/' + folha);
-        QFile marca(pastaFolha + u'/' + MarcaPastaFolha);
-        if (!marca.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ErroBackup(QStringLiteral("Não foi possível criar %1.").arg(marca.fileName()));
+        SubstituiPasta(base.filePath(NomePastaFolhaBackup(dia)), [&](const QString& nova) {
+            CopiaPasta(origem, nova + u'/' + folha);
+            QFile marca(nova + u'/' + MarcaPastaFolha);
+            if (!marca.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw ErroBackup(
+                    QStringLiteral("Não foi possível criar %1.").arg(marca.fileName()));
+        });
     }
-    return copia;
+    return pastaDia + u'/' + nomeCopia;
 }
 
 QString PastaRaizFolha()

@@ -43,20 +43,23 @@ void ExigeEmpresasLivres(QSqlDatabase db);
 // The name with every character that would make it a path (or an invalid name) replaced by "_".
 QString LimpaNomeArquivo(const QString& nome);
 
-// Names of the local backup of one day, with the day and the month without leading zeros.
-QString NomePastaDiaBackup(const QDate& dia);          // "Backup Varnel - 5-3"
-QString NomeCopiaBanco(const QDate& dia, Motor motor); // "Varnel Backup 5-3.db" (".dump" on LAN)
-QString NomePastaFolhaBackup(const QDate& dia);        // "Backup Pagrix - 5-3"
+// Names of the local backup of one day, with the day and the month without leading zeros and
+// the year, so the copy of a day never meets the one of the same day a year before.
+QString NomePastaDiaBackup(const QDate& dia); // "Backup Varnel - 5-3-2026"
+QString NomeCopiaBanco(const QDate& dia,
+                       Motor motor);            // "Varnel Backup 5-3-2026.db" (".dump" on LAN)
+QString NomePastaFolhaBackup(const QDate& dia); // "Backup Pagrix - 5-3-2026""
 inline const QString MarcaPastaFolha = QStringLiteral("Restaurador da Pasta Pagrix.rst");
 
 // Copies the open database into arquivo. The copy is written beside it and renamed, so arquivo
 // is either the whole copy or left as it was.
 void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso = {});
 
-// The local backup of the day under pasta: the day folder (replaced, with everything in it, when
-// present) holding the copy of the database; and when the payroll program's folder "Pagrix" or
-// "Pagrix10" stands in raizFolha, the payroll backup folder holding a copy of it and the marker
-// file (with both present, the second replaces the first). Returns the copy's path.
+// The local backup of the day under pasta: the day folder holding the copy of the database; and
+// when the payroll program's folder "Pagrix" or "Pagrix10" stands in raizFolha, the payroll
+// backup folder holding a copy of it and the marker file (with both present, the second replaces
+// the first). A folder already there is replaced only once its new copy is complete, so a backup
+// that fails or is killed half-way leaves the previous one whole. Returns the copy's path.
 QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
                         const QString& raizFolha, const ProgressoBackup& progresso = {});
 

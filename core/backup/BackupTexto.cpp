@@ -6,8 +6,13 @@
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
+#include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "programa/EstadoPrograma.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
@@ -22,6 +27,10 @@
 namespace {
 
 constexpr int LarguraNome = 50;
+
+// The name field of the last record of a dump: the number of rows written of each table, as
+// "table=n" separated by ";". No table can bear the name.
+const QString MarcaContagem = QStringLiteral("--CONTAGEM");
 
 struct Coluna {
     QString nome;
@@ -135,24 +144,39 @@ struct Registro {
     QList<Literal> valores;
 };
 
+// The rows of one table in a dump.
+struct ContagemTabela {
+    QString tabela;
+    qint64 linhas = 0;
+};
+
+struct DumpLido {
+    QList<Registro> registros;
+    std::optional<QList<ContagemTabela>> contagem; // the last record, when the dump has one
+};
+
 class LeitorDump {
 public:
     explicit LeitorDump(const QString& texto) : t_(texto) {}
 
-    QList<Registro> registros()
+    DumpLido dump()
     {
-        QList<Registro> lista;
+        DumpLido dump;
         qsizetype numero = 1;
         while (true) {
             for (; p_ < t_.size() && t_[p_] == u'|'; ++p_)
                 ++numero; // an empty record
             if (restoEmBranco())
-                return lista;
+                return dump;
             atual_ = Registro{numero, {}, {}, {}};
+            if (t_.mid(p_, LarguraNome) == MarcaContagem.leftJustified(LarguraNome)) {
+                dump.contagem = contagem();
+                return dump;
+            }
             le();
-            lista.append(atual_);
+            dump.registros.append(atual_);
             if (restoEmBranco())
-                return lista;
+                return dump;
             if (t_[p_] != u'|')
                 falha(QStringLiteral("esperado \"|\" após o registro"));
             ++p_;
@@ -161,6 +185,24 @@ public:
     }
 
 private:
+    // The record of the counts, which ends the dump.
+    QList<ContagemTabela> contagem()
+    {
+        const QString resto = t_.mid(p_ + LarguraNome).trimmed();
+        if (resto.contains(u'|'))
+            falha(QStringLiteral("a contagem final não é o último registro"));
+        QList<ContagemTabela> lista;
+        for (const QString& item : resto.split(u';', Qt::SkipEmptyParts)) {
+            const QString tabela = item.section(u'=', 0, 0).trimmed();
+            bool ok = false;
+            const qint64 linhas = item.section(u'=', 1).trimmed().toLongLong(&ok);
+            if (!Identificador(tabela) || !item.contains(u'=') || !ok || linhas < 0)
+                falha(QStringLiteral("contagem final ilegível"));
+            lista.append({tabela, linhas});
+        }
+        return lista;
+    }
+
     [[noreturn]] void falha(const QString& oque) const
     {
         const QString onde = atual_.tabela.isEmpty()
@@ -464,6 +506,82 @@ void AjustaIdentidades(QSqlDatabase db, const QStringList& tabelas)
         AjustaSequencia(db, tabela, coluna);
 }
 
+// The rows of each table that the dump holds, checked against its last record when it has one
+// (a dump cut short, or changed by hand, is refused). In the order of the counts, or of the rows.
+QList<ContagemTabela> ContagemDoDump(QSqlDatabase db, const QList<Linha>& linhas,
+                                     const std::optional<QList<ContagemTabela>>& contagem)
+{
+    QList<ContagemTabela> lista;
+    QHash<QString, qsizetype> posicao; // lower case -> index in lista
+    for (const Linha& l : linhas) {
+        auto it = posicao.find(l.tabela.toLower());
+        if (it == posicao.end()) {
+            it = posicao.insert(l.tabela.toLower(), lista.size());
+            lista.append({l.tabela, 0});
+        }
+        ++lista[*it].linhas;
+    }
+    if (!contagem)
+        return lista;
+
+    QHash<QString, QString> nomes; // lower case -> name in the database
+    for (const QString& t : TabelasBackupTexto(db))
+        nomes.insert(t.toLower(), t);
+    QList<ContagemTabela> conferida;
+    QSet<QString> contadas;
+    for (const ContagemTabela& c : *contagem) {
+        const QString tabela = nomes.value(c.tabela.toLower());
+        if (tabela.isEmpty() || contadas.contains(tabela.toLower()))
+            throw ErroBackup(
+                QStringLiteral("O arquivo de backup está danificado: a contagem final cita a "
+                               "tabela %1 indevidamente.")
+                    .arg(c.tabela));
+        contadas.insert(tabela.toLower());
+        const auto it = posicao.constFind(tabela.toLower());
+        const qint64 lidas = it == posicao.constEnd() ? 0 : lista[*it].linhas;
+        if (lidas != c.linhas)
+            throw ErroBackup(QStringLiteral("O arquivo de backup está incompleto: a tabela %1 "
+                                            "tem %2 registros e a contagem final diz %3.")
+                                 .arg(tabela)
+                                 .arg(lidas)
+                                 .arg(c.linhas));
+        conferida.append({tabela, c.linhas});
+    }
+    for (const ContagemTabela& c : lista)
+        if (!contadas.contains(c.tabela.toLower()))
+            throw ErroBackup(QStringLiteral("O arquivo de backup está danificado: a tabela %1 "
+                                            "não está na contagem final.")
+                                 .arg(c.tabela));
+    return conferida;
+}
+
+bool SaoOperadores(const QString& tabela)
+{
+    return tabela.compare(QLatin1String("operadores"), Qt::CaseInsensitive) == 0;
+}
+
+// The dump's path in canonical form, also for a file that does not exist yet.
+QString CaminhoCanonico(const QString& arquivo)
+{
+    const QFileInfo info(arquivo);
+    return info.absoluteDir().canonicalPath() + u'/' + info.fileName();
+}
+
+// Whether the path names the database in use or a file SQLite keeps beside it.
+bool ArquivoDoBancoVivo(const QString& caminho)
+{
+    QStringList bancos{CaminhoDados(QStringLiteral("quillon.db"))};
+    if (ConexaoBanco.isOpen() && MotorDe(ConexaoBanco) == Motor::SQLite)
+        bancos << ConexaoBanco.databaseName();
+    const QString alvo = CaminhoCanonico(caminho);
+    for (const QString& banco : bancos)
+        for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                      QStringLiteral("-journal")})
+            if (!banco.isEmpty() && alvo == CaminhoCanonico(banco + sufixo))
+                return true;
+    return false;
+}
+
 } // namespace
 
 TipoCampo TipoCampoDeclarado(const QString& tipoDeclarado)
@@ -583,6 +701,7 @@ ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackup
     if (acomp.inicio)
         acomp.inicio(total);
     QStringList registros;
+    QStringList contagem;
     for (const QString& tabela : tabelas) {
         if (tabela.size() >= LarguraNome)
             throw ErroBackup(QStringLiteral("O nome da tabela %1 é longo demais.").arg(tabela));
@@ -618,7 +737,9 @@ ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackup
             if (acomp.passo)
                 acomp.passo(r.registros, naTabela);
         }
+        contagem << QStringLiteral("%1=%2").arg(tabela).arg(naTabela);
     }
+    registros << MarcaContagem.leftJustified(LarguraNome) + contagem.join(u';');
     r.texto = registros.join(u'|');
     r.fim = QTime::currentTime();
     return r;
@@ -632,15 +753,36 @@ QString NomeBackupTexto(const QDateTime& momento)
 
 void GravaBackupTexto(const QString& caminho, const QString& texto)
 {
+    if (ArquivoDoBancoVivo(caminho))
+        throw ErroBackup(QStringLiteral("O arquivo %1 é o banco de dados em uso. Escolha outro "
+                                        "nome para o backup.")
+                             .arg(caminho));
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0 ||
+        !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         !arquivo.commit())
         throw ErroBackup(
             QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
 }
 
+QString ResumoRestauracaoTexto(const ResumoBackupTexto& resumo)
+{
+    QString texto = QStringLiteral("O backup traz estes registros:\r\n");
+    for (const auto& [tabela, linhas] : resumo.tabelas)
+        texto += QStringLiteral("    %1: %2\r\n").arg(tabela).arg(linhas);
+    if (!resumo.temContagem)
+        texto += QStringLiteral("\r\nO arquivo não traz a contagem final dos registros: confira "
+                                "se estão todos aí.\r\n");
+    if (!resumo.temOperadores)
+        texto += QStringLiteral("\r\nO arquivo não traz usuários: os usuários atuais serão "
+                                "mantidos.\r\n");
+    return texto + QStringLiteral("\r\nOs dados atuais dessas tabelas serão substituídos. "
+                                  "Deseja continuar?");
+}
+
 ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho,
-                                         const AcompanhamentoBackupTexto& acomp)
+                                         const AcompanhamentoBackupTexto& acomp,
+                                         const std::function<bool(const QString&)>& confirma)
 {
     ResultadoBackupTexto r;
     r.inicio = QTime::currentTime();
@@ -649,11 +791,30 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
         throw ErroBackup(
             QStringLiteral("Não foi possível ler %1: %2").arg(caminho, arquivo.errorString()));
     const QString texto = DecodificaDump(arquivo.readAll());
-    const QList<Linha> linhas = LinhasDoDump(db, LeitorDump(texto).registros());
+    const DumpLido dump = LeitorDump(texto).dump();
+    if (dump.registros.isEmpty() && !dump.contagem)
+        throw ErroBackup(QStringLiteral("O arquivo de backup %1 está vazio.").arg(caminho));
+    const QList<Linha> linhas = LinhasDoDump(db, dump.registros);
+    const QList<ContagemTabela> contagem = ContagemDoDump(db, linhas, dump.contagem);
+
+    // Only the tables the dump holds are replaced; the operators only when it holds some, so
+    // someone can still log in.
+    ResumoBackupTexto resumo;
+    resumo.temContagem = dump.contagem.has_value();
+    QStringList tabelas;
+    for (const ContagemTabela& c : contagem) {
+        resumo.tabelas.append({c.tabela, c.linhas});
+        if (SaoOperadores(c.tabela) && c.linhas > 0)
+            resumo.temOperadores = true;
+        if (!SaoOperadores(c.tabela) || c.linhas > 0)
+            tabelas << c.tabela;
+    }
+    ExigeEmpresasLivres(db);
+    if (confirma && !confirma(ResumoRestauracaoTexto(resumo)))
+        return r;
     if (acomp.inicio)
         acomp.inicio(linhas.size());
 
-    const QStringList tabelas = TabelasRestauracaoTexto(db);
     const Motor motor = MotorDe(db);
     // Prepared statements outlive the transaction, so they are freed after its end.
     QHash<QString, QSqlQuery> comandos;
@@ -683,7 +844,9 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
     }
     comandos.clear();
     AjustaIdentidades(db, tabelas);
+    RecomecaTravasEmpresa(db, CodEmpresaAtual);
     t.confirma();
+    r.restaurado = true;
     r.fim = QTime::currentTime();
     return r;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -48,21 +50,37 @@ struct ResultadoBackupTexto {
     qint64 registros = 0;
     QTime inicio;
     QTime fim;
+    bool restaurado = false; // a restore that ran (false when the user declined it)
 };
 
-// The dump of the covered tables, rows in the database's order.
+// What a restore is about to write, for the user's confirmation: the rows of each table of the
+// dump, whether the dump ends with its counts, whether it holds operators.
+struct ResumoBackupTexto {
+    QList<QPair<QString, qint64>> tabelas;
+    bool temContagem = false;
+    bool temOperadores = false;
+};
+QString ResumoRestauracaoTexto(const ResumoBackupTexto& resumo);
+
+// The dump of the covered tables, rows in the database's order, ended by the record of the
+// number of rows of each table ("--CONTAGEM" in the name field, then "table=n;...").
 ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackupTexto& acomp = {});
 
 // The proposed file name of a dump made at that moment: "Backup_16122026_1418.txt".
 QString NomeBackupTexto(const QDateTime& momento);
 
-// Writes the dump as UTF-8 text, replacing the file in one step.
+// Writes the dump as UTF-8 text readable by its user only, replacing the file in one step. The
+// database in use (and the files SQLite keeps beside it) is refused.
 void GravaBackupTexto(const QString& caminho, const QString& texto);
 
-// Empties the restore's tables and writes the file's rows, in one transaction, after reading
-// and checking the whole file. Refused while another PC holds a company.
+// Reads and checks the whole file, then, once confirma (when given) accepts the summary, empties
+// the tables the dump holds and writes its rows, in one transaction. A dump that ends with its
+// counts must hold exactly those rows; the operators stay when the dump holds none; an empty file
+// is refused. The restored database keeps no company lock but this program's company, taken
+// again. Refused while another PC holds a company.
 ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho,
-                                         const AcompanhamentoBackupTexto& acomp = {});
+                                         const AcompanhamentoBackupTexto& acomp = {},
+                                         const std::function<bool(const QString&)>& confirma = {});
 
 // The end notice of a dump or a restore.
 QString AvisoBackupTexto(const ResultadoBackupTexto& r);

@@ -72,11 +72,18 @@ void frmBackupRest::restaura()
         return;
     }
     try {
+        const auto confirma = [](const QString& resumo) {
+            return Mensagem(resumo, BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                            QStringLiteral("Backup")) == RespostaMensagem::Sim;
+        };
         ResultadoBackupTexto r;
         {
             frmBackupProgresso progresso(this, true);
-            r = RestauraBackupTexto(ConexaoBanco, txtCaminho->text(), progresso.acompanhamento());
+            r = RestauraBackupTexto(ConexaoBanco, txtCaminho->text(), progresso.acompanhamento(),
+                                    confirma);
         }
+        if (!r.restaurado)
+            return;
         frmAviso aviso(this);
         aviso.lblMsg->setText(AvisoBackupTexto(r));
         aviso.exec();

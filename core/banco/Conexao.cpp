@@ -8,6 +8,8 @@
 #include "config/Pastas.h"
 #include "operadores/SenhaInicialAdmin.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -39,25 +41,80 @@ ParametrosConexao ParametrosConfigRede()
     return p;
 }
 
+QString ValorConninfo(const QString& valor)
+{
+    QString v = valor;
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    v.replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + v + u'\'';
+}
+
+namespace {
+
+// A value of the description: as it stands, or between braces (each "}" doubled) when it holds
+// a separator or a brace, or blanks at its ends, so a folder such as "C:/Dados; 2024" stays whole.
+QString ValorDescricao(const QString& valor)
+{
+    const bool protege = valor.contains(u';') || valor.contains(u'{') || valor.contains(u'}') ||
+                         valor.trimmed() != valor;
+    if (!protege)
+        return valor;
+    QString v = valor;
+    v.replace(QStringLiteral("}"), QStringLiteral("}}"));
+    return u'{' + v + u'}';
+}
+
+} // namespace
+
 QString MontaStringConexao(const ParametrosConexao& p)
 {
     if (p.motor == Motor::SQLite)
-        return QStringLiteral("Mode=LOCAL;Dbq=%1").arg(p.arquivo);
+        return QStringLiteral("Mode=LOCAL;Dbq=%1").arg(ValorDescricao(p.arquivo));
     return QStringLiteral("Mode=LAN;Server=%1;Port=%2;Database=%3;Uid=%4;PassFile=%5")
-        .arg(p.servidor)
+        .arg(ValorDescricao(p.servidor))
         .arg(p.porta)
-        .arg(p.banco, p.usuario, p.arquivoSenha);
+        .arg(ValorDescricao(p.banco), ValorDescricao(p.usuario), ValorDescricao(p.arquivoSenha));
 }
 
 ParametrosConexao InterpretaStringConexao(const QString& stringConexao)
 {
     ParametrosConexao p;
-    for (const QString& parte : stringConexao.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype igual = parte.indexOf(u'=');
+    const QString& t = stringConexao;
+    qsizetype i = 0;
+    while (i < t.size()) {
+        const qsizetype igual = t.indexOf(u'=', i);
+        const qsizetype fimChave = t.indexOf(u';', i);
         if (igual < 0)
+            break;
+        if (fimChave >= 0 && fimChave < igual) {
+            i = fimChave + 1; // a part without "="
             continue;
-        const QString chave = parte.left(igual).trimmed().toLower();
-        const QString valor = parte.mid(igual + 1).trimmed();
+        }
+        const QString chave = t.mid(i, igual - i).trimmed().toLower();
+        i = igual + 1;
+        while (i < t.size() && t[i] == u' ')
+            ++i;
+        QString valor;
+        if (i < t.size() && t[i] == u'{') {
+            for (++i; i < t.size(); ++i) {
+                if (t[i] == u'}') {
+                    if (i + 1 < t.size() && t[i + 1] == u'}') {
+                        valor += u'}';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                valor += t[i];
+            }
+            const qsizetype fim = t.indexOf(u';', i);
+            i = fim < 0 ? t.size() : fim + 1;
+        } else {
+            const qsizetype fim = t.indexOf(u';', i);
+            valor = t.mid(i, (fim < 0 ? t.size() : fim) - i).trimmed();
+            i = fim < 0 ? t.size() : fim + 1;
+        }
         if (chave == QLatin1String("mode"))
             p.motor = valor == QLatin1String("LAN") ? Motor::PostgreSQL : Motor::SQLite;
         else if (chave == QLatin1String("dbq"))
@@ -85,8 +142,23 @@ void Pragma(QSqlDatabase& db, const QString& pragma)
         throw ErroBanco(q.lastError().text());
 }
 
+// The database file and the files SQLite keeps beside it are for their user only; a new file is
+// made so before SQLite writes to it (its logs then take the same permissions).
+void CriaArquivoDoUsuario(const QString& arquivo)
+{
+    if (!QFileInfo::exists(arquivo)) {
+        QFile novo(arquivo);
+        if (novo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            novo.close();
+    }
+    for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(arquivo + sufixo))
+            RestringeAoUsuario(arquivo + sufixo);
+}
+
 QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
 {
+    CriaArquivoDoUsuario(p.arquivo);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(p.arquivo);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
@@ -111,7 +183,7 @@ QSqlDatabase AbrePostgreSQL(const ParametrosConexao& p, const QString& nome)
     db.setUserName(p.usuario);
     QStringList opcoes{QStringLiteral("connect_timeout=10")};
     if (!p.arquivoSenha.isEmpty())
-        opcoes << QStringLiteral("passfile=") + p.arquivoSenha;
+        opcoes << QStringLiteral("passfile=") + ValorConninfo(p.arquivoSenha);
     db.setConnectOptions(opcoes.join(u';'));
     if (!db.open())
         throw ErroBanco(

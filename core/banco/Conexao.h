@@ -29,6 +29,10 @@ ParametrosConexao ParametrosConfigRede();
 QString MontaStringConexao(const ParametrosConexao& p);
 ParametrosConexao InterpretaStringConexao(const QString& stringConexao);
 
+// A value of a libpq connection string between apostrophes, so a name or a path with blanks or
+// quotes is only ever that value.
+QString ValorConninfo(const QString& valor);
+
 // Opens a new connection under the given name (replacing one of that name), registers the
 // functions the SQL of the suite uses and brings the schema up to date. Throws ErroBanco with
 // a message naming what failed (file, server, authentication) on failure.

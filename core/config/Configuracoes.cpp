@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -59,9 +58,7 @@ void GravaIniPadrao()
     QByteArray conteudo;
     for (const char* linha : linhas)
         conteudo += QByteArray(linha) + "\r\n";
-    QSaveFile f(ArquivoQuillonIni());
-    if (f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size())
-        f.commit();
+    SubstituiIni(ArquivoQuillonIni(), [&](const QByteArray&) { return conteudo; });
 }
 
 void LeConfiguracoes()

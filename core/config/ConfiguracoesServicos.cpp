@@ -2,7 +2,12 @@
 
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
+#include "config/Pastas.h"
 #include "config/SenhaProtegida.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -62,7 +67,16 @@ ServicoAtualizacao LeServicoAtualizacao(Programa programa)
 
 QString LeChavePublicaAtualizacao()
 {
-    return Le(QStringLiteral("Atualizacao_ChavePublica"));
+    // A key longer than a setting (an RSA key) stands in a file that the setting names.
+    constexpr qint64 TamanhoMaximoArquivoChave = 64 * 1024;
+    const QString valor = Le(QStringLiteral("Atualizacao_ChavePublica"));
+    if (valor.isEmpty())
+        return valor;
+    const QString caminho = QDir::isAbsolutePath(valor) ? valor : CaminhoDados(valor);
+    QFile arquivo(caminho);
+    if (!QFileInfo(caminho).isFile() || !arquivo.open(QIODevice::ReadOnly))
+        return valor;
+    return QString::fromLatin1(arquivo.read(TamanhoMaximoArquivoChave));
 }
 
 bool GravaChavePublicaAtualizacao(const QString& chave)

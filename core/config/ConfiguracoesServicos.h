@@ -43,7 +43,9 @@ ServicoAtualizacao LeServicoAtualizacao(Programa programa);
 
 // The public key that signs the program packages of the update server (for every program):
 // the base64 text of its DER form, on one line. A setting holds 126 characters: an Ed25519 key
-// fits, and a longer key is refused.
+// fits; a longer key (RSA) stands in a file, PEM or base64 DER, that the setting names (a full
+// path, or a name in the data folder). Reading gives the key's text either way; a value longer
+// than a setting is refused.
 QString LeChavePublicaAtualizacao();
 bool GravaChavePublicaAtualizacao(const QString& chave);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -9,6 +10,9 @@
 namespace {
 
 constexpr int TamanhoMaximoValor = 126;
+
+// How long a writer waits for another program's write of the same file, in milliseconds.
+constexpr int TempoTravaIni = 10000;
 
 // One line of the file: its bytes as they stand (line end included), and its text.
 struct Linha {
@@ -40,12 +44,6 @@ QList<Linha> Linhas(const QByteArray& dados)
         inicio = fim;
     }
     return linhas;
-}
-
-QList<Linha> LeLinhas(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? Linhas(f.readAll()) : QList<Linha>();
 }
 
 QStringList Textos(const QList<Linha>& linhas)
@@ -175,23 +173,38 @@ bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
     QString umaLinha = valor;
     umaLinha.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    QList<Linha> linhas = LeLinhas(arquivo);
-    const Posicao p = Localiza(Textos(linhas), secao, chave);
-    if (p.chave >= 0) {
-        Linha& l = linhas[p.chave];
-        l.texto = p.nomeChave + u'=' + umaLinha;
-        l.bruta = l.texto.toUtf8() + FimDeLinha(l.bruta);
-    } else if (p.secao >= 0) {
-        InsereLinha(linhas, p.fimSecao, chave.trimmed() + u'=' + umaLinha);
-    } else {
-        InsereLinha(linhas, linhas.size(), u'[' + secao.trimmed() + u']');
-        InsereLinha(linhas, linhas.size(), chave.trimmed() + u'=' + umaLinha);
-    }
+    return SubstituiIni(arquivo, [&](const QByteArray& atual) {
+        QList<Linha> linhas = Linhas(atual);
+        const Posicao p = Localiza(Textos(linhas), secao, chave);
+        if (p.chave >= 0) {
+            Linha& l = linhas[p.chave];
+            l.texto = p.nomeChave + u'=' + umaLinha;
+            l.bruta = l.texto.toUtf8() + FimDeLinha(l.bruta);
+        } else if (p.secao >= 0) {
+            InsereLinha(linhas, p.fimSecao, chave.trimmed() + u'=' + umaLinha);
+        } else {
+            InsereLinha(linhas, linhas.size(), u'[' + secao.trimmed() + u']');
+            InsereLinha(linhas, linhas.size(), chave.trimmed() + u'=' + umaLinha);
+        }
+        QByteArray novo;
+        for (const Linha& l : linhas)
+            novo += l.bruta;
+        return novo;
+    });
+}
 
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
+bool SubstituiIni(const QString& arquivo, const std::function<QByteArray(const QByteArray&)>& muda)
+{
+    QLockFile trava(arquivo + QStringLiteral(".lock"));
+    if (!trava.tryLock(TempoTravaIni))
         return false;
-    for (const Linha& l : linhas)
-        f.write(l.bruta);
+    QByteArray atual;
+    if (QFile f(arquivo); f.open(QIODevice::ReadOnly))
+        atual = f.readAll();
+    const QByteArray novo = muda(atual);
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(novo) != novo.size())
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return f.commit();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // INI files in the profile format: "[section]" lines open sections, "key = value" lines give
 // values. Section and key names match without regard to letter case, blanks around names and
@@ -31,3 +32,9 @@ private:
 // value become blanks, so a value never adds lines. Returns false when the file cannot be written.
 bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
               const QString& arquivo);
+
+// Replaces an INI file with what muda makes of its bytes (empty when the file is missing). The
+// programs of the suite write the same files: the read, the change and the replacement happen
+// under a lock file beside it ("<file>.lock"), so no program's change is lost. The file is
+// readable by its user only. False when the lock or the file cannot be had.
+bool SubstituiIni(const QString& arquivo, const std::function<QByteArray(const QByteArray&)>& muda);

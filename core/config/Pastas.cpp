@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString PastaDados()
@@ -11,7 +13,9 @@ QString PastaDados()
     if (pasta.isEmpty())
         pasta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                 QStringLiteral("/Quillon");
-    QDir().mkpath(pasta);
+    if (!QFileInfo::exists(pasta) && QDir().mkpath(pasta))
+        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
     return QDir::cleanPath(pasta);
 }
 
@@ -25,4 +29,9 @@ QString PastaPrograma()
     // Tests point it at a folder of stand-in programs.
     const QString pasta = qEnvironmentVariable("QUILLON_PROGRAMAS");
     return pasta.isEmpty() ? QCoreApplication::applicationDirPath() : QDir::cleanPath(pasta);
+}
+
+bool RestringeAoUsuario(const QString& arquivo)
+{
+    return QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

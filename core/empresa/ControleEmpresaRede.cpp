@@ -2,12 +2,144 @@
 
 #include "programa/Programa.h"
 
+#include "banco/Conexao.h"
+#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "interface/Mensagens.h"
 
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
+#include <QThread>
+
+namespace {
+
+// First key of the advisory locks of companies; the second is the company code.
+constexpr int ChaveTravas = 7210302;
+
+// A row of another PC (letter case aside), or without a PC; on PostgreSQL only while the advisory
+// lock of its company is held by a live connection. Takes this PC's name as its one value.
+QString CondicaoDeOutroPC(QSqlDatabase db)
+{
+    QString condicao = QStringLiteral("(c.NomePC IS NULL OR (UPPER(c.NomePC) <> UPPER(?)");
+    if (MotorDe(db) == Motor::PostgreSQL)
+        condicao +=
+            QStringLiteral(" AND EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory' "
+                           "AND l.granted AND l.classid = %1 AND l.objsubid = 2 "
+                           "AND l.objid = CAST(c.CodEmpresa AS oid) AND l.database = "
+                           "(SELECT oid FROM pg_database WHERE datname = current_database()))")
+                .arg(ChaveTravas);
+    return condicao + QStringLiteral("))");
+}
+
+// The connection of this thread that holds the advisory locks of its companies (PostgreSQL),
+// kept open for the whole run, and the companies it holds.
+struct TravasDaThread {
+    QString conexao;
+    QSet<int> empresas;
+    bool principal = false;
+
+    ~TravasDaThread()
+    {
+        // The main thread's connection ends with the process; a worker thread's with the thread.
+        if (conexao.isEmpty() || principal || !QSqlDatabase::contains(conexao))
+            return;
+        QSqlDatabase::database(conexao, false).close();
+        QSqlDatabase::removeDatabase(conexao);
+    }
+};
+
+TravasDaThread& Travas()
+{
+    static thread_local TravasDaThread travas;
+    return travas;
+}
+
+bool MesmoBanco(const QSqlDatabase& a, const QSqlDatabase& b)
+{
+    return a.driverName() == b.driverName() && a.hostName() == b.hostName() &&
+           a.port() == b.port() && a.databaseName() == b.databaseName() &&
+           a.userName() == b.userName();
+}
+
+// This thread's lock connection to db's database, opened when needed. The locks of a connection
+// that was closed meanwhile, or that leads to another database, are gone with it.
+QSqlDatabase ConexaoTravas(QSqlDatabase db)
+{
+    TravasDaThread& t = Travas();
+    if (t.conexao.isEmpty()) {
+        t.conexao =
+            QStringLiteral("TravasEmpresas_%1").arg(quintptr(QThread::currentThreadId()), 0, 16);
+        const QCoreApplication* app = QCoreApplication::instance();
+        t.principal = app && app->thread() == QThread::currentThread();
+    }
+    if (QSqlDatabase::contains(t.conexao)) {
+        QSqlDatabase atual = QSqlDatabase::database(t.conexao, false);
+        if (atual.isOpen() && MesmoBanco(atual, db))
+            return atual;
+        FechaConexao(t.conexao);
+    }
+    t.empresas.clear();
+    QSqlDatabase nova = QSqlDatabase::cloneDatabase(db, t.conexao);
+    if (!nova.open()) {
+        const QString erro = nova.lastError().text();
+        FechaConexao(t.conexao);
+        throw ErroBanco(erro);
+    }
+    return nova;
+}
+
+// Holds the company's advisory lock for this program, once.
+void SeguraTrava(QSqlDatabase db, int codEmpresa)
+{
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return;
+    QSqlDatabase travas = ConexaoTravas(db);
+    TravasDaThread& t = Travas();
+    if (t.empresas.contains(codEmpresa))
+        return;
+    ExecutaSQL(travas, QStringLiteral("SELECT pg_advisory_lock_shared(?, ?)"),
+               {ChaveTravas, codEmpresa});
+    t.empresas.insert(codEmpresa);
+}
+
+// Whether a live connection holds the company's advisory lock (PostgreSQL).
+bool TravaViva(QSqlDatabase db, int codEmpresa)
+{
+    return !ValorSQL(db,
+                     QStringLiteral("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND "
+                                    "granted AND classid = ? AND objsubid = 2 AND objid = CAST(? "
+                                    "AS oid) AND database = (SELECT oid FROM pg_database WHERE "
+                                    "datname = current_database())"),
+                     {ChaveTravas, codEmpresa})
+                .isNull();
+}
+
+// The lock row of the company, read under a row lock: whether there is one, and its PC (null
+// when it names none).
+struct LinhaTrava {
+    bool existe = false;
+    QVariant nomePC;
+};
+
+LinhaTrava LeLinhaTrava(QSqlDatabase db, int codEmpresa)
+{
+    QString sql = QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?");
+    if (MotorDe(db) == Motor::PostgreSQL)
+        sql += QStringLiteral(" FOR UPDATE");
+    QSqlQuery q = ExecutaSQL(db, sql, {codEmpresa});
+    if (!q.next())
+        return {};
+    return {true, q.value(0)};
+}
+
+// Attempts before giving up on a row that disappears each time it is read.
+constexpr int TentativasOcupacao = 3;
+
+} // namespace
 
 QString NomeComputador()
 {
@@ -20,22 +152,30 @@ QString NomeComputador()
     return QString::fromLatin1(QSysInfo::machineUniqueId().toHex());
 }
 
+bool MesmoPC(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC)
 {
-    return ValorSQL(db,
-                    QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ? "
-                                   "AND NomePC <> ?"),
-                    {codEmpresa, nomePC})
-        .toString();
+    QSqlQuery q = ExecutaSQL(db,
+                             QStringLiteral("SELECT c.NomePC FROM ControleEmpresaRede c WHERE "
+                                            "c.CodEmpresa = ? AND ") +
+                                 CondicaoDeOutroPC(db),
+                             {codEmpresa, nomePC.trimmed()});
+    if (!q.next())
+        return QString();
+    return q.value(0).isNull() ? QStringLiteral("?") : q.value(0).toString();
 }
 
 QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC)
 {
     QSqlQuery q = ExecutaSQL(db,
-                             QStringLiteral("SELECT CodEmpresa, NomePC FROM ControleEmpresaRede "
-                                            "WHERE NomePC IS NULL OR UPPER(NomePC) <> UPPER(?) "
-                                            "ORDER BY CodEmpresa"),
-                             {nomePC});
+                             QStringLiteral("SELECT c.CodEmpresa, c.NomePC FROM "
+                                            "ControleEmpresaRede c WHERE ") +
+                                 CondicaoDeOutroPC(db) + QStringLiteral(" ORDER BY c.CodEmpresa"),
+                             {nomePC.trimmed()});
     QList<EmpresaEmOutroPC> empresas;
     while (q.next())
         empresas.append({q.value(0).toInt(), q.value(1).toString()});
@@ -45,30 +185,75 @@ QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nome
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {
-    // The insert is the check: the unique key refuses a second row of the company. When the row
-    // that refused it disappears before it is read, the insert is tried again.
-    for (;;) {
-        const int inseridas = ExecutaComando(
-            db,
-            QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                           "VALUES (?, ?, ?) ON CONFLICT (CodEmpresa) DO NOTHING"),
-            {codEmpresa, nomePC, sistema});
-        if (inseridas > 0)
+    const QString pc = nomePC.trimmed();
+    // The insert is the check: the unique key refuses a second row of the company. The row that
+    // refused it is then read under a row lock; when it disappears before it is read, the insert
+    // is tried again. The advisory lock is held before the transaction ends, so no other PC ever
+    // sees this PC's row without it.
+    for (int tentativa = 0; tentativa < TentativasOcupacao; ++tentativa) {
+        Transacao t(db);
+        if (ExecutaComando(
+                db,
+                QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
+                               "VALUES (?, ?, ?) ON CONFLICT (CodEmpresa) DO NOTHING"),
+                {codEmpresa, pc, sistema}) > 0) {
+            SeguraTrava(db, codEmpresa);
+            t.confirma();
             return OcupacaoEmpresa::Tomada;
-        const QVariant dono = ValorSQL(
-            db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
-            {codEmpresa});
-        if (!dono.isNull())
-            return dono.toString() == nomePC ? OcupacaoEmpresa::JaDestePC
-                                             : OcupacaoEmpresa::DeOutroPC;
+        }
+        const LinhaTrava linha = LeLinhaTrava(db, codEmpresa);
+        if (!linha.existe)
+            continue;
+        if (linha.nomePC.isNull())
+            return OcupacaoEmpresa::DeOutroPC;
+        if (MesmoPC(linha.nomePC.toString(), pc)) {
+            SeguraTrava(db, codEmpresa);
+            t.confirma();
+            return OcupacaoEmpresa::JaDestePC;
+        }
+        if (MotorDe(db) == Motor::SQLite || TravaViva(db, codEmpresa))
+            return OcupacaoEmpresa::DeOutroPC;
+        ExecutaComando(db,
+                       QStringLiteral("UPDATE ControleEmpresaRede SET NomePC = ?, Sistema = ? "
+                                      "WHERE CodEmpresa = ?"),
+                       {pc, sistema, codEmpresa});
+        SeguraTrava(db, codEmpresa);
+        t.confirma();
+        return OcupacaoEmpresa::Tomada;
     }
+    return OcupacaoEmpresa::DeOutroPC;
 }
 
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
 {
-    ExecutaSQL(
-        db, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE CodEmpresa = ? AND NomePC = ?"),
-        {codEmpresa, nomePC});
+    const int apagadas =
+        ExecutaComando(db,
+                       QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
+                                      "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?)"),
+                       {codEmpresa, nomePC.trimmed()});
+    if (apagadas > 0)
+        DesisteEmpresaRede(codEmpresa);
+}
+
+void DesisteEmpresaRede(int codEmpresa)
+{
+    TravasDaThread& t = Travas();
+    if (!t.empresas.remove(codEmpresa) || !QSqlDatabase::contains(t.conexao))
+        return;
+    ExecutaSQL(QSqlDatabase::database(t.conexao, false),
+               QStringLiteral("SELECT pg_advisory_unlock_shared(?, ?)"), {ChaveTravas, codEmpresa});
+}
+
+void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual)
+{
+    for (const int codigo : QSet<int>(Travas().empresas))
+        if (codigo != codEmpresaAtual)
+            DesisteEmpresaRede(codigo);
+    Transacao t(db);
+    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
+    if (codEmpresaAtual != 0)
+        OcupaEmpresaRede(db, codEmpresaAtual, NomeComputador(), SistemaPrograma(ProgramaAtual()));
+    t.confirma();
 }
 
 void AvisaEmpresaEmUso()
@@ -103,19 +288,23 @@ bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
 bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC)
 {
     // The message waits until the transaction has ended, so no PC waits on the user's click.
-    const bool trocada = [&] {
+    OcupacaoEmpresa ocupacao = OcupacaoEmpresa::DeOutroPC;
+    try {
         Transacao t(db);
-        if (OcupaEmpresaRede(db, codNova, nomePC, SistemaPrograma(ProgramaAtual())) ==
-            OcupacaoEmpresa::DeOutroPC)
-            return false;
-        if (codAnterior != 0 && codAnterior != codNova)
-            LiberaEmpresaRede(db, codAnterior, nomePC);
-        t.confirma();
-        return true;
-    }();
-    if (!trocada)
+        ocupacao = OcupaEmpresaRede(db, codNova, nomePC, SistemaPrograma(ProgramaAtual()));
+        if (ocupacao != OcupacaoEmpresa::DeOutroPC) {
+            if (codAnterior != 0 && codAnterior != codNova)
+                LiberaEmpresaRede(db, codAnterior, nomePC);
+            t.confirma();
+        }
+    } catch (...) {
+        if (ocupacao == OcupacaoEmpresa::Tomada)
+            DesisteEmpresaRede(codNova);
+        throw;
+    }
+    if (ocupacao == OcupacaoEmpresa::DeOutroPC)
         AvisaEmpresaEmUso();
-    return trocada;
+    return ocupacao != OcupacaoEmpresa::DeOutroPC;
 }
 
 void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa)

@@ -8,10 +8,19 @@
 // Sistema) per company in use. CodEmpresa is unique, so one PC at a time holds a company; the
 // programs of one PC share the row of the program that took the company first. Every statement
 // runs on the caller's connection; database errors reach the caller as ErroBanco.
+//
+// A row outlives a program that was killed. On PostgreSQL each program that takes a company also
+// holds a shared advisory lock on it, on a connection of its own kept for its whole run; the
+// server frees it when that program's connection dies, so a row whose advisory lock is free is
+// left over and another PC takes the company over. On SQLite a row holds until its PC releases
+// it. PC names compare without regard to letter case; a row without a PC name counts as held.
 
 // The name under which this PC holds companies: $QUILLON_NOME_PC when set, otherwise the
 // machine's host name (its unique id when it has no name), without surrounding blanks.
 QString NomeComputador();
+
+// Whether two PC names name the same PC: blanks around them and letter case aside.
+bool MesmoPC(const QString& a, const QString& b);
 
 // The name of another PC that holds the company, or empty when none does.
 QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC);
@@ -28,14 +37,22 @@ QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nome
 enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
 
 // Takes the company for this PC in one step under the unique key: Tomada when this call wrote
-// the row (Sistema from the running program), JaDestePC when this PC held it already, DeOutroPC
-// when another PC holds it (nothing written). Two PCs taking one company at the same moment
-// never both succeed.
+// the row (Sistema from the running program), or took over a row left by a program that is gone;
+// JaDestePC when this PC held it already; DeOutroPC when another PC holds it (nothing written).
+// Two PCs taking one company at the same moment never both succeed.
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema);
 
 // Deletes this PC's row of the company, whatever program wrote it; rows of other PCs stay.
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC);
+
+// Lets go of the advisory lock this program took for the company, when the row that
+// OcupaEmpresaRede wrote was rolled back with the caller's transaction.
+void DesisteEmpresaRede(int codEmpresa);
+
+// Deletes every lock row (a restored database starts with none) and takes again, for this PC, the
+// company this program works on (none for code 0).
+void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual);
 
 // "Esta Empresa já está sendo usada por outro usuário." and what to do, in one box.
 void AvisaEmpresaEmUso();

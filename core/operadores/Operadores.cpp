@@ -65,6 +65,12 @@ void GravaLogin(const QString& chave, const QString& valor)
     GravaIni(SecaoLogin, chave, valor, ArquivoQuillonIni());
 }
 
+void GuardaHashSenha(QSqlDatabase db, int codigo, const QString& senha)
+{
+    ExecutaSQL(db, QStringLiteral("UPDATE operadores SET senha = ? WHERE codigo = ?"),
+               {GeraHashSenha(senha), codigo});
+}
+
 } // namespace
 
 bool EhAdministrador(const QString& identificacao)
@@ -146,8 +152,11 @@ bool ExcluiOperador(QSqlDatabase db, int codigo)
 
 void AlteraSenhaOperador(QSqlDatabase db, int codigo, const QString& senha)
 {
-    ExecutaSQL(db, QStringLiteral("UPDATE operadores SET senha = ? WHERE codigo = ?"),
-               {GeraHashSenha(senha), codigo});
+    Transacao t(db);
+    GuardaHashSenha(db, codigo, senha);
+    ExecutaSQL(db, QStringLiteral("UPDATE operadores SET lembranca = NULL WHERE codigo = ?"),
+               {codigo});
+    t.confirma();
 }
 
 bool OperadorAdministrador(QSqlDatabase db, int codigo)
@@ -175,8 +184,9 @@ Login VerificaLogin(QSqlDatabase db, const QString& identificacao, const QString
         login.resultado = ResultadoLogin::Bloqueado;
     else {
         login.resultado = ResultadoLogin::Conectado;
+        // The same password in its stored form: a remembered login stays valid.
         if (SenhaEmClaro(guardada))
-            AlteraSenhaOperador(db, login.operador.codigo, senha);
+            GuardaHashSenha(db, login.operador.codigo, senha);
     }
     return login;
 }
@@ -216,6 +226,15 @@ void EsqueceOperadorLembrado()
     CodUsuarioAtual = 0;
     NomeUsuarioAtual.clear();
     sessao = {};
+}
+
+void EsqueceOperadorLembrado(QSqlDatabase db)
+{
+    const QString lembranca = RecuperaSenha(LeIni(SecaoLogin, ChaveLembranca, ArquivoQuillonIni()));
+    if (!lembranca.isEmpty())
+        ExecutaSQL(db, QStringLiteral("UPDATE operadores SET lembranca = NULL WHERE lembranca = ?"),
+                   {QString::fromLatin1(HashLembranca(lembranca))});
+    EsqueceOperadorLembrado();
 }
 
 void DefineOperadorConectado(int codigo, const QString& nome)

@@ -38,7 +38,8 @@ int GravaOperador(QSqlDatabase db, const Operador& operador, const QString& senh
 // Removes an operator; false, with nothing removed, for the administrator.
 bool ExcluiOperador(QSqlDatabase db, int codigo);
 
-// Stores the hash of the password (letter case ignored at login).
+// Stores the hash of the password (letter case ignored at login). The operator's remembered
+// login dies with the old password: no copy of quillon.ini connects him automatically any more.
 void AlteraSenhaOperador(QSqlDatabase db, int codigo, const QString& senha);
 
 // Whether the operator of that code is the administrator; only he opens the operators register.
@@ -68,6 +69,10 @@ bool OperadorLembradoValido(QSqlDatabase db);
 // Forgets the remembered operator: [LOGIN] CodUsuario "0", NomeUsuario empty, Logado "0" and no
 // secret in quillon.ini; CodUsuarioAtual 0 and NomeUsuarioAtual empty; no operator in this run.
 void EsqueceOperadorLembrado();
+
+// The same, and the secret that quillon.ini kept stops working: its hash leaves the operator's
+// row (when it is still the one there), so an old copy of the file connects nobody.
+void EsqueceOperadorLembrado(QSqlDatabase db);
 
 // The operator connected for this run: sets CodUsuarioAtual and NomeUsuarioAtual and keeps them
 // for ReaplicaOperadorConectado.

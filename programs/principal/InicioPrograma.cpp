@@ -64,7 +64,11 @@ bool ConectaOperadorInicial(mdiPrincipal& principal)
         DefineOperadorConectado(CodUsuarioAtual, NomeUsuarioAtual);
         return true;
     }
-    EsqueceOperadorLembrado();
+    try {
+        EsqueceOperadorLembrado(ConexaoBanco);
+    } catch (const ErroBanco&) {
+        EsqueceOperadorLembrado();
+    }
     frmLogin login(&principal);
     QObject::connect(&login, &frmLogin::painelStatus, &principal, [&principal](const QString& t) {
         if (QLabel* primeiro = principal.painel(1))

@@ -3,6 +3,7 @@
 #include "ExclusaoEmpresa.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "empresa/ControleEmpresaRede.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,7 @@ protected:
 
 TEST_P(Exclusao, ApagaAEmpresaESeusSatelitesEMantemLancamentosETravas)
 {
-    ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                                    "VALUES (7, 'PC-A', 'SS')"));
+    OcupaEmpresaRede(db(), 7, QStringLiteral("PC-A"), QStringLiteral("SS"));
     EXPECT_EQ(ExcluiEmpresa(db(), 7, QStringLiteral("PC-A")), ResultadoExclusao::Excluida);
     EXPECT_EQ(retrato(), (QStringList{
                              QStringLiteral("empresas: 8, 30"),
@@ -86,8 +86,7 @@ TEST_P(Exclusao, SemTravaNaoDeixaTrava)
 
 TEST_P(Exclusao, EmpresaDeOutroPCEEmpresaModeloNaoSaoApagadas)
 {
-    ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                                    "VALUES (7, 'PC-B', 'LP')"));
+    OcupaEmpresaRede(db(), 7, QStringLiteral("PC-B"), QStringLiteral("LP"));
     const QStringList antes = retrato();
     EXPECT_EQ(ExcluiEmpresa(db(), 7, QStringLiteral("PC-A")), ResultadoExclusao::EmUsoOutroPC);
     EXPECT_EQ(ExcluiEmpresa(db(), 30, QStringLiteral("PC-A")), ResultadoExclusao::EmpresaModelo);

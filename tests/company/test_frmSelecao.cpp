@@ -3,6 +3,7 @@
 #include "SelecaoEmpresa.h"
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
+#include "empresa/ControleEmpresaRede.h"
 #include "frmSelecao.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
@@ -108,8 +109,7 @@ protected:
             "WHERE codigo_empresa = 7");
         sql("INSERT INTO representante (codigo_empresa, Tratamento) VALUES (5, 'Sr.'), "
             "(7, 'Sr.'), (9, 'Sr.'), (10, 'Sra.'), (30, 'Sr.')");
-        sql("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES "
-            "(5, 'PC-ESTE', 'SS')");
+        OcupaEmpresaRede(db(), 5, QStringLiteral("PC-ESTE"), QStringLiteral("SS"));
         CodEmpresaAtual = 5;
         NomeEmpresaAtual = QStringLiteral("ANTIGA");
         CNPJEmpresaAtual = QStringLiteral("11111111000111");
@@ -411,8 +411,7 @@ TEST_P(Selecao, BrevantTiraAEmpresaDoProgramaContabilQuandoAceita)
 
 TEST_P(Selecao, EmpresaDeOutroPCERecusadaSemMudarNada)
 {
-    sql("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (7, 'PC-OUTRO', "
-        "'LP')");
+    OcupaEmpresaRede(db(), 7, QStringLiteral("PC-OUTRO"), QStringLiteral("LP"));
     seleciona(7);
     ASSERT_EQ(mensagens.mostradas().size(), 1);
     EXPECT_EQ(mensagens.mostradas()[0].texto, Recusa);
@@ -545,8 +544,7 @@ TEST_P(Selecao, ExclusaoPelaJanela)
 
 TEST_P(Selecao, ExclusaoDeEmpresaDeOutroPCERecusada)
 {
-    sql("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (7, 'PC-OUTRO', "
-        "'LP')");
+    OcupaEmpresaRede(db(), 7, QStringLiteral("PC-OUTRO"), QStringLiteral("LP"));
     abre();
     escolhe(7, "cmdExlcuir");
     EXPECT_EQ(mensagens.textos().last(),

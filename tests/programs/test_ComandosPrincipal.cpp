@@ -44,11 +44,7 @@ protected:
 
     void bloqueia(int empresa, const QString& pc, const QString& sistema)
     {
-        ExecutaSQL(
-            banco.db(),
-            QStringLiteral(
-                "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (?, ?, ?)"),
-            {empresa, pc, sistema});
+        OcupaEmpresaRede(banco.db(), empresa, pc, sistema);
     }
 
     QStringList bloqueios()

@@ -84,6 +84,32 @@ TEST(AssinaturaValida, SoAAssinaturaDoArquivoComAChaveCerta)
                                   ChavePublica(ed.get())));
 }
 
+// An RSA key does not fit a setting: the setting names its file, in the data folder or by its
+// full path.
+TEST(ChavePublicaAtualizacao, ChaveLongaNumArquivo)
+{
+    PastaTemporariaEm pasta("QUILLON_DIR");
+    const QString pacote = CaminhoDados(QStringLiteral("pacote"));
+    const QByteArray dados = "programa novo";
+    Escreve(pacote, dados);
+    const Chave rsa = GeraChave("RSA");
+    const QString pem = QStringLiteral("-----BEGIN PUBLIC KEY-----\n") + ChavePublica(rsa.get()) +
+                        QStringLiteral("\n-----END PUBLIC KEY-----\n");
+    ASSERT_GT(pem.size(), 126);
+    EXPECT_FALSE(GravaChavePublicaAtualizacao(pem));
+    Escreve(CaminhoDados(QStringLiteral("atualizacao.pem")), pem.toLatin1());
+    for (const QString& nome :
+         {QStringLiteral("atualizacao.pem"), CaminhoDados(QStringLiteral("atualizacao.pem"))}) {
+        ASSERT_TRUE(GravaChavePublicaAtualizacao(nome));
+        EXPECT_EQ(LeChavePublicaAtualizacao(), pem);
+        EXPECT_TRUE(
+            AssinaturaValida(pacote, Assina(rsa.get(), dados), LeChavePublicaAtualizacao()));
+    }
+    const Chave ed = GeraChave("ED25519");
+    ASSERT_TRUE(GravaChavePublicaAtualizacao(ChavePublica(ed.get())));
+    EXPECT_EQ(LeChavePublicaAtualizacao(), ChavePublica(ed.get()));
+}
+
 // ---- Self-update ------------------------------------------------------------------------------
 
 // The update server's folders: bom (newer version, signed), falsa (signature of other bytes),

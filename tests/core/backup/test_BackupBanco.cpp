@@ -1,9 +1,12 @@
 #include "ArquivosTeste.h"
 #include "BancoTeste.h"
+#include "ProcessoFilho.h"
 #include "ServidorTeste.h"
 #include "backup/BackupBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/mod_FuncsSQL.h"
 #include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,11 +48,11 @@ void Lanca(QSqlDatabase db, int codigo, const QString& historico)
 
 TEST(BackupBanco, NomesDaCopiaDoDiaEDoEnvio)
 {
-    EXPECT_EQ(NomePastaDiaBackup(Dia), QStringLiteral("Backup Varnel - 5-3"));
-    EXPECT_EQ(NomeCopiaBanco(Dia, Motor::SQLite), QStringLiteral("Varnel Backup 5-3.db"));
+    EXPECT_EQ(NomePastaDiaBackup(Dia), QStringLiteral("Backup Varnel - 5-3-2026"));
+    EXPECT_EQ(NomeCopiaBanco(Dia, Motor::SQLite), QStringLiteral("Varnel Backup 5-3-2026.db"));
     EXPECT_EQ(NomeCopiaBanco(QDate(2026, 12, 16), Motor::PostgreSQL),
-              QStringLiteral("Varnel Backup 16-12.dump"));
-    EXPECT_EQ(NomePastaFolhaBackup(Dia), QStringLiteral("Backup Pagrix - 5-3"));
+              QStringLiteral("Varnel Backup 16-12-2026.dump"));
+    EXPECT_EQ(NomePastaFolhaBackup(Dia), QStringLiteral("Backup Pagrix - 5-3-2026"));
     EXPECT_EQ(NomeArquivoRemoto(QStringLiteral("INST01"), QDate(2026, 12, 16)),
               QStringLiteral("INST01 16-12-2026"));
     EXPECT_EQ(NomeArquivoRemoto(QStringLiteral("../a/b:c"), Dia),
@@ -99,6 +103,36 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
 
     EXPECT_THROW(GeraBackupLocal(banco.db(), destino.filePath(QStringLiteral("falta")), Dia, {}),
                  ErroBackup);
+}
+
+// A second backup of the day killed half-way leaves the first whole, and so does one that fails
+// after a stop between its two renames; the next backup replaces it whole.
+TEST_P(BackupBancoMotor, SegundaCopiaDoDiaInterrompidaMantemAPrimeira)
+{
+    const QString primeira = Copia();
+    const QString pastaDia = QFileInfo(primeira).path();
+    const QByteArray bytes = Conteudo(primeira);
+    Lanca(banco.db(), 701, QStringLiteral("DEPOIS DO PRIMEIRO BACKUP"));
+
+    QProcessEnvironment ambiente;
+    ambiente.insert(QStringLiteral("QUILLON_DIR"), banco.pasta());
+    ambiente.insert(QStringLiteral("QUILLON_TESTE_DESTINO"), destino.path());
+    ProcessoFilho filho(QStringLiteral("ProgramaFilho.BackupMortoNoMeioDaCopia"), ambiente);
+    ASSERT_TRUE(filho.esperaLinha(QStringLiteral("COPIANDO"))) << filho.saida().toStdString();
+    filho.mata();
+    EXPECT_EQ(Conteudo(primeira), bytes);
+
+    ASSERT_TRUE(QDir().rename(pastaDia, pastaDia + QStringLiteral(".antiga")));
+    EXPECT_THROW(GeraBackupLocal(QSqlDatabase(), destino.path(), Dia, {}), ErroBackup);
+    EXPECT_EQ(Conteudo(primeira), bytes);
+
+    EXPECT_EQ(Copia(), primeira);
+    EXPECT_NE(Conteudo(primeira), bytes);
+    EXPECT_EQ(ConteudoPasta(destino.path()),
+              (QStringList{NomePastaDiaBackup(Dia),
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam())}));
+    EXPECT_EQ(QFile::permissions(primeira) & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_P(BackupBancoMotor, CopiaRestauradaSubstituiOBancoVivo)
@@ -212,8 +246,7 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
     // Refused by the user, or while another PC holds a company.
     EXPECT_FALSE(RestauraCopiaBanco(copia, [] { return false; }));
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
-    ExecutaSQL(ConexaoBanco, QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
-                                            "Sistema) VALUES (30, 'OUTRO-PC', 'SS')"));
+    OcupaEmpresaRede(ConexaoBanco, 30, QStringLiteral("OUTRO-PC"), QStringLiteral("SS"));
     try {
         RestauraCopiaBanco(copia, [] { return true; });
         ADD_FAILURE() << "restored";
@@ -261,5 +294,19 @@ TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
 
 INSTANTIATE_TEST_SUITE_P(Motores, BackupBancoMotor, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+// The program of the test above: its backup of the day stops in the middle of the copy, where
+// its parent kills it.
+TEST(ProgramaFilho, BackupMortoNoMeioDaCopia)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by SegundaCopiaDoDiaInterrompidaMantemAPrimeira";
+    AbreBancoDados();
+    GeraBackupLocal(ConexaoBanco, qEnvironmentVariable("QUILLON_TESTE_DESTINO"), Dia, {},
+                    [](qint64, qint64) {
+                        AvisaPai("COPIANDO");
+                        QThread::sleep(120);
+                    });
+}
 
 } // namespace

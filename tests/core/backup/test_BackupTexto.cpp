@@ -5,6 +5,9 @@
 #include "backup/BackupTexto.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "config/Pastas.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -116,7 +119,7 @@ TEST(BackupTexto, TabelasCobertasIgnoramACaixa)
 
 class BackupTextoBanco : public ::testing::TestWithParam<Motor> {
 protected:
-    BackupTextoBanco() : banco(GetParam()) {}
+    BackupTextoBanco() : banco(GetParam()) { CodEmpresaAtual = 0; }
 
     void SetUp() override
     {
@@ -153,13 +156,7 @@ protected:
         return r.texto;
     }
 
-    void Trava(const QString& pc)
-    {
-        ExecutaSQL(banco.db(),
-                   QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                                  "VALUES (31, ?, 'SS')"),
-                   {pc});
-    }
+    void Trava(const QString& pc) { OcupaEmpresaRede(banco.db(), 31, pc, QStringLiteral("SS")); }
 
     BancoTeste banco;
     QString arquivo;
@@ -194,8 +191,30 @@ TEST_P(BackupTextoBanco, DumpERestauracaoDevolvemTudo)
     Trava(QSysInfo::machineHostName());
     const qint64 cnae = ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toLongLong();
 
+    // The restore shows what it will write and waits for the answer.
+    QStringList resumos;
+    const auto recusa = [&](const QString& resumo) {
+        resumos << resumo;
+        return false;
+    };
+    EXPECT_FALSE(RestauraBackupTexto(db, arquivo, {}, recusa).restaurado);
+    ASSERT_EQ(resumos.size(), 1);
+    EXPECT_TRUE(resumos[0].contains(QStringLiteral("    lancamentos: 2\r\n")))
+        << resumos[0].toStdString();
+    EXPECT_TRUE(resumos[0].contains(QStringLiteral("    operadores: 1\r\n")));
+    EXPECT_FALSE(resumos[0].contains(QStringLiteral("contagem final")));
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM CGePessoa WHERE Codigo = 9")), 1);
+
+    // The restored database holds only the lock of this program's company, taken again.
+    CodEmpresaAtual = 31;
     const ResultadoBackupTexto restaurado = RestauraBackupTexto(db, arquivo);
+    CodEmpresaAtual = 0;
+    EXPECT_TRUE(restaurado.restaurado);
     EXPECT_EQ(restaurado.registros, gerado.registros);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE "
+                                          "CodEmpresa = 31")),
+              NomeComputador());
+    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
     EXPECT_EQ(Fotografia(db), antes);
     EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toLongLong(), cnae);
     EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT inclusao FROM lancamentos WHERE codigo = 500"))
@@ -223,9 +242,23 @@ TEST_P(BackupTextoBanco, DumpDanificadoNaoRestauraNada)
         QString texto;
         const char* mensagem;
     };
-    const auto mais = [&](const QString& registro) { return dump + u'|' + registro; };
+    // The records, and the last one with the counts.
+    const QString corpo = dump.left(dump.lastIndexOf(u'|'));
+    const QString contagem = dump.mid(dump.lastIndexOf(u'|') + 1);
+    const auto mais = [&](const QString& registro) {
+        return corpo + u'|' + registro + u'|' + contagem;
+    };
     const QList<Caso> casos = {
-        {"cortado", dump.left(dump.size() - 3), "danificado no registro"},
+        {"vazio", QString(), "está vazio"},
+        {"só separadores e brancos", QStringLiteral("||\r\n"), "está vazio"},
+        {"cortado num registro", corpo.left(corpo.size() - 3), "danificado no registro"},
+        {"cortado na contagem", dump.left(dump.size() - 3), "contagem final"},
+        {"sem o último registro", corpo.left(corpo.lastIndexOf(u'|')) + u'|' + contagem,
+         "está incompleto"},
+        {"registro depois da contagem", dump + QStringLiteral("|") + corpo.section(u'|', -1),
+         "não é o último registro"},
+        {"contagem de tabela de referência", dump + QStringLiteral(";cnae=0"),
+         "cita a tabela cnae"},
         {"tabela desconhecida",
          mais(Registro(QStringLiteral("falsa"), "INSERT INTO falsa(a) VALUES(1)")),
          "tabela desconhecida"},
@@ -256,7 +289,7 @@ TEST_P(BackupTextoBanco, DumpDanificadoNaoRestauraNada)
                              "DELETE FROM empresas; --')")),
          "esperado \"|\""},
         {"chave repetida",
-         mais(Registro(lanc, "INSERT INTO lancamentos(codigo, valor) VALUES(500, '1')")),
+         corpo + u'|' + Registro(lanc, "INSERT INTO lancamentos(codigo, valor) VALUES(500, '1')"),
          "não pôde ser gravado"},
     };
     Trava(QSysInfo::machineHostName());
@@ -291,17 +324,25 @@ TEST_P(BackupTextoBanco, RecusaEnquantoOutroPCUsaUmaEmpresa)
     EXPECT_EQ(Fotografia(banco.db()), antes);
 }
 
-TEST_P(BackupTextoBanco, LeDumpAntigoEmTextoDoWindowsEArquivoVazio)
+// As older dumps were written: 8-bit text, decimal comma, dates without time, null text as ''
+// and a null double as '0', no counts at the end. Only the tables the dump holds are replaced.
+TEST_P(BackupTextoBanco, LeDumpAntigoSoNasTabelasQueTraz)
 {
-    // As older dumps were written: 8-bit text, decimal comma, dates without time, null text
-    // as '' and a null double as '0'.
     Escreve(arquivo, QByteArray("lancamentos").leftJustified(50, ' ') +
                          "INSERT INTO lancamentos(codigo, codempresa, lancamento, valor, reducao, "
                          "historico, fornecedor, encerramento) VALUES(77, 30, #05 Mar 2026#, "
                          "'1234,56', '0', 'A\xC7\xC3O \x96 D''\xC1GUA', '', Verdadeiro)");
     Trava(QSysInfo::machineHostName());
     QSqlDatabase db = banco.db();
-    EXPECT_EQ(RestauraBackupTexto(db, arquivo).registros, 1);
+    QString resumo;
+    const ResultadoBackupTexto r = RestauraBackupTexto(db, arquivo, {}, [&](const QString& t) {
+        resumo = t;
+        return true;
+    });
+    EXPECT_EQ(r.registros, 1);
+    EXPECT_TRUE(resumo.contains(QStringLiteral("lancamentos: 1")));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("não traz a contagem final")));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("os usuários atuais serão mantidos")));
     QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT lancamento, valor, historico, fornecedor, "
                                                 "encerramento, codigo FROM lancamentos"));
     ASSERT_TRUE(q.next());
@@ -312,15 +353,48 @@ TEST_P(BackupTextoBanco, LeDumpAntigoEmTextoDoWindowsEArquivoVazio)
     EXPECT_FALSE(q.value(3).isNull());
     EXPECT_TRUE(q.value(4).toBool());
     EXPECT_FALSE(q.next());
-    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM empresas")).toInt(), 0);
-
-    // An empty file empties the tables, the locks included, and writes nothing.
-    Trava(QSysInfo::machineHostName());
-    Escreve(arquivo, QByteArray());
-    EXPECT_EQ(RestauraBackupTexto(db, arquivo).registros, 0);
-    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt(), 0);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM empresas WHERE codigo_empresa = "
+                                          "31"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM operadores")).toInt(), 1);
     EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(), 0);
-    EXPECT_GT(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnae")).toInt(), 0);
+}
+
+// A dump whose counts say it holds no operators keeps the operators there are.
+TEST_P(BackupTextoBanco, DumpSemOperadoresMantemOsAtuais)
+{
+    QSqlDatabase db = banco.db();
+    ExecutaSQL(db, QStringLiteral("DELETE FROM operadores WHERE codigo <> 1"));
+    ExecutaSQL(db, QStringLiteral("UPDATE operadores SET nome = 'ANTES'"));
+    QString dump = Dump();
+    const QRegularExpression operador(QStringLiteral("(^|\\|)operadores +INSERT INTO[^|]*"));
+    dump.remove(operador);
+    dump.replace(QStringLiteral("operadores=1"), QStringLiteral("operadores=0"));
+    Escreve(arquivo, dump.toUtf8());
+    ExecutaSQL(db, QStringLiteral("UPDATE operadores SET nome = 'DEPOIS'"));
+    ExecutaSQL(db, QStringLiteral("DELETE FROM lancamentos"));
+
+    EXPECT_TRUE(RestauraBackupTexto(db, arquivo).restaurado);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT nome FROM operadores")).toString(),
+              QStringLiteral("DEPOIS"));
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt(), 2);
+}
+
+// The dump is never written over the database in use.
+TEST_P(BackupTextoBanco, DumpNaoSobrescreveOBancoEmUso)
+{
+    const QString texto = GeraBackupTexto(banco.db()).texto;
+    const QString vivo = CaminhoDados(QStringLiteral("quillon.db"));
+    for (const QString& alvo : {vivo, vivo + QStringLiteral("-wal"), vivo + QStringLiteral("-shm"),
+                                QFileInfo(vivo).path() + QStringLiteral("/./quillon.db")}) {
+        const QByteArray antes = Conteudo(alvo);
+        EXPECT_THROW(GravaBackupTexto(alvo, texto), ErroBackup) << alvo.toStdString();
+        EXPECT_EQ(Conteudo(alvo), antes);
+    }
+    GravaBackupTexto(arquivo, texto);
+    EXPECT_EQ(QFile::permissions(arquivo) & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, BackupTextoBanco, ::testing::ValuesIn(MotoresDeTeste()),

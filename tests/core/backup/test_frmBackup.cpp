@@ -146,6 +146,16 @@ TEST_F(FormulariosBackup, RestauraODumpDeTexto)
     dialogos.responde(dump);
     Filho<QPushButton>(&form, QStringLiteral("cmdExibir"))->click();
     EXPECT_EQ(dialogos.pedidos().value(0).pastaInicial, CaminhoDados(QStringLiteral("Backup")));
+    // The confirmation shows the rows of the dump; "Não" changes nothing.
+    mensagens.responde(RespostaMensagem::Nao);
+    Filho<QPushButton>(&form, QStringLiteral("cmdRestaurar"))->click();
+    EXPECT_EQ(Lancamentos(), 0);
+    ASSERT_EQ(mensagens.mostradas().size(), 2);
+    EXPECT_EQ(mensagens.mostradas()[1].icone, IconeMensagem::Pergunta);
+    EXPECT_TRUE(mensagens.mostradas()[1].texto.contains(QStringLiteral("    lancamentos: 1\r\n")))
+        << mensagens.mostradas()[1].texto.toStdString();
+    EXPECT_EQ(avisos.textos.size(), 1);
+
     Filho<QPushButton>(&form, QStringLiteral("cmdRestaurar"))->click();
     EXPECT_EQ(Lancamentos(), 1);
     ASSERT_EQ(avisos.textos.size(), 2);

@@ -1,9 +1,13 @@
 #include "ArquivosTeste.h"
+#include "ProcessoFilho.h"
 #include "config/Ini.h"
+#include "config/Pastas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -177,6 +181,50 @@ TEST(Ini, QuebraDeLinhaNoValorNaoCriaOutrasChaves)
     EXPECT_EQ(LeIni("LOGIN", "CodUsuario", f), QString());
     EXPECT_EQ(Conteudo(f), QByteArray("[EMPRESA]\r\nCodEmpresa=30\r\n"
                                       "NomeEmpresa=X  [LOGIN]  CodUsuario=9\r\n"));
+}
+
+TEST(Ini, ArquivoSoDoUsuario)
+{
+    QTemporaryDir d;
+    const QString f = d.filePath("quillon.ini");
+    Escreve(f, "[LOGIN]\r\n");
+    QFile::setPermissions(f, QFile::permissions(f) | QFileDevice::ReadOther);
+    ASSERT_TRUE(GravaIni("LOGIN", "Logado", "1", f));
+    EXPECT_EQ(QFile::permissions(f) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(QFile::exists(f + ".lock"));
+}
+
+// Two programs write keys of one file at the same time: no key is lost.
+TEST(Ini, DoisProgramasGravandoOMesmoArquivo)
+{
+    QTemporaryDir d;
+    const QString f = d.filePath("quillon.ini");
+    std::vector<std::unique_ptr<ProcessoFilho>> programas;
+    for (const char* prefixo : {"A", "B"}) {
+        QProcessEnvironment ambiente;
+        ambiente.insert("QUILLON_TESTE_INI", f);
+        ambiente.insert("QUILLON_TESTE_PREFIXO", prefixo);
+        programas.push_back(
+            std::make_unique<ProcessoFilho>("ProgramaFilho.GravaChavesNoIni", ambiente));
+    }
+    for (auto& p : programas)
+        ASSERT_TRUE(p->termina()) << p->saida().toStdString();
+    for (const char* prefixo : {"A", "B"})
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(LeIni("LOGIN", QStringLiteral("%1%2").arg(prefixo).arg(i), f),
+                      QString::number(i))
+                << prefixo << i;
+}
+
+// The program of the test above: writes its hundred keys.
+TEST(ProgramaFilho, GravaChavesNoIni)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by DoisProgramasGravandoOMesmoArquivo";
+    const QString f = qEnvironmentVariable("QUILLON_TESTE_INI");
+    const QString prefixo = qEnvironmentVariable("QUILLON_TESTE_PREFIXO");
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(GravaIni("LOGIN", prefixo + QString::number(i), QString::number(i), f));
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "BancoTeste.h"
 #include "FormularioTeste.h"
+#include "ProcessoFilho.h"
+#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/mod_FuncsSQL.h"
 #include "empresa/ControleEmpresaRede.h"
 #include "interface/Mensagens.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
+#include <QDeadlineTimer>
 #include <QSqlQuery>
 #include <QSysInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <latch>
 #include <thread>
@@ -24,12 +29,10 @@ protected:
 
     QSqlDatabase db() const { return banco.db(); }
 
+    // A company held by a running program of that PC.
     void trava(int empresa, const QString& pc, const QString& sistema)
     {
-        ExecutaSQL(db(),
-                   QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                                  "VALUES (?, ?, ?)"),
-                   {empresa, pc, sistema});
+        ASSERT_EQ(OcupaEmpresaRede(db(), empresa, pc, sistema), OcupacaoEmpresa::Tomada);
     }
 
     // The lock rows as "company PC program", in order.
@@ -130,6 +133,8 @@ TEST_P(ControleEmpresa, DoisPCsAoMesmoTempoNuncaTomamAMesmaEmpresa)
     constexpr int Empresas = 40;
     const QString descricao = StringConexao;
     std::latch largada(2);
+    // Both programs keep running until both are done: a program that ends leaves its companies.
+    std::latch chegada(2);
     OcupacaoEmpresa resultados[2][Empresas];
     QString erros[2];
     auto pc = [&](int lado) {
@@ -143,6 +148,7 @@ TEST_P(ControleEmpresa, DoisPCsAoMesmoTempoNuncaTomamAMesmaEmpresa)
         } catch (const std::exception& e) {
             erros[lado] = QString::fromUtf8(e.what());
         }
+        chegada.arrive_and_wait();
         FechaConexao(conexao);
     };
     std::thread a(pc, 0);
@@ -163,6 +169,94 @@ TEST_P(ControleEmpresa, DoisPCsAoMesmoTempoNuncaTomamAMesmaEmpresa)
     }
 }
 
+// A row left by a program that is gone (no advisory lock behind it): on PostgreSQL it holds
+// nothing back and the next PC takes the company over; on SQLite it holds until its PC comes back.
+TEST_P(ControleEmpresa, LinhaDeProgramaQueNaoRodaMais)
+{
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
+                                    "VALUES (7, 'PC-MORTO', 'SS')"));
+    const bool servidor = GetParam() == Motor::PostgreSQL;
+    EXPECT_EQ(OutroPCComEmpresa(db(), 7, QStringLiteral("PC-A")).isEmpty(), servidor);
+    EXPECT_EQ(EmpresasEmOutrosPCs(db(), QStringLiteral("PC-A")).size(), servidor ? 0 : 1);
+    EXPECT_EQ(OcupaEmpresaRede(db(), 7, QStringLiteral("PC-A"), QStringLiteral("LP")),
+              servidor ? OcupacaoEmpresa::Tomada : OcupacaoEmpresa::DeOutroPC);
+    EXPECT_EQ(travas(), QStringList{servidor ? QStringLiteral("7 PC-A LP")
+                                             : QStringLiteral("7 PC-MORTO SS")});
+    EXPECT_EQ(OcupaEmpresaRede(db(), 7, QStringLiteral("pc-morto"), QStringLiteral("SS")),
+              servidor ? OcupacaoEmpresa::DeOutroPC : OcupacaoEmpresa::JaDestePC);
+}
+
+TEST_P(ControleEmpresa, NomesDoPCSemDiferencaDeMaiusculas)
+{
+    trava(7, QStringLiteral("caixa-01"), QStringLiteral("SS"));
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("CAIXA-01"), 1));
+    EXPECT_TRUE(EmpresasEmOutrosPCs(db(), QStringLiteral("Caixa-01")).isEmpty());
+    EXPECT_EQ(OcupaEmpresaRede(db(), 7, QStringLiteral("Caixa-01"), QStringLiteral("LP")),
+              OcupacaoEmpresa::JaDestePC);
+    LiberaEmpresaRede(db(), 7, QStringLiteral("CAIXA-01"));
+    EXPECT_TRUE(travas().isEmpty());
+    EXPECT_TRUE(mensagens.mostradas().isEmpty());
+}
+
+// Lock rows of older databases without a PC count as held, and the schema update drops them.
+TEST_P(ControleEmpresa, LinhaSemPCSaiNaAtualizacaoDoEsquema)
+{
+    if (GetParam() == Motor::SQLite) {
+        ExecutaSQL(db(), QStringLiteral("DROP TABLE ControleEmpresaRede"));
+        ExecutaSQL(db(), QStringLiteral("CREATE TABLE ControleEmpresaRede (CodEmpresa INTEGER NOT "
+                                        "NULL, NomePC TEXT, Sistema VARCHAR(2))"));
+        ExecutaSQL(db(), QStringLiteral("CREATE UNIQUE INDEX controleempresarede_empresa ON "
+                                        "ControleEmpresaRede (CodEmpresa)"));
+    } else {
+        ExecutaSQL(db(), QStringLiteral("ALTER TABLE ControleEmpresaRede ALTER COLUMN NomePC "
+                                        "DROP NOT NULL"));
+    }
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
+                                    "VALUES (7, NULL, 'SS'), (8, '  ', 'SS'), (9, 'PC-B', 'LP')"));
+    EXPECT_EQ(OcupaEmpresaRede(db(), 7, QStringLiteral("PC-A"), QStringLiteral("SS")),
+              OcupacaoEmpresa::DeOutroPC);
+    EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 1));
+
+    ExecutaSQL(db(), QStringLiteral("DELETE FROM versoesesquema WHERE versao IN (40, 41)"));
+    AbreBancoDados();
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("9 PC-B LP")});
+    EXPECT_THROW(ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, "
+                                                 "NomePC, Sistema) VALUES (7, NULL, 'SS')")),
+                 ErroBanco);
+}
+
+// A program killed while it holds a company. On PostgreSQL the server frees its advisory lock with
+// its connection and another PC takes the company over; on SQLite the row stays with its PC.
+TEST_P(ControleEmpresa, EmpresaDeProgramaMortoPassaAOutroPC)
+{
+    QProcessEnvironment ambiente;
+    ambiente.insert(QStringLiteral("QUILLON_DIR"), banco.pasta());
+    ambiente.insert(QStringLiteral("QUILLON_NOME_PC"), QStringLiteral("PC-FILHO"));
+    ProcessoFilho filho(QStringLiteral("ProgramaFilho.SeguraEmpresaAteSerMorto"), ambiente);
+    ASSERT_TRUE(filho.esperaLinha(QStringLiteral("EMPRESA TOMADA"))) << filho.saida().toStdString();
+    EXPECT_EQ(OcupaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), QStringLiteral("LP")),
+              OcupacaoEmpresa::DeOutroPC);
+    EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), 1));
+    filho.mata();
+
+    if (GetParam() == Motor::SQLite) {
+        EXPECT_EQ(OcupaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), QStringLiteral("LP")),
+                  OcupacaoEmpresa::DeOutroPC);
+        EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-FILHO SS")});
+        return;
+    }
+    // The server notices the closed connection within moments.
+    const QDeadlineTimer prazo(15000);
+    OcupacaoEmpresa r = OcupacaoEmpresa::DeOutroPC;
+    while ((r = OcupaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), QStringLiteral("LP"))) ==
+               OcupacaoEmpresa::DeOutroPC &&
+           !prazo.hasExpired())
+        QThread::msleep(50);
+    EXPECT_EQ(r, OcupacaoEmpresa::Tomada);
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-PAI LP")});
+    EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ControleEmpresa, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
@@ -175,6 +269,21 @@ TEST(NomeComputador, DefinidoPeloAmbienteOuONomeDaMaquina)
     EXPECT_EQ(NomeComputador(), QSysInfo::machineHostName().trimmed());
     if (!anterior.isEmpty())
         qputenv("QUILLON_NOME_PC", anterior);
+}
+
+// The program of the test above: on the parent's database, takes company 7 for its PC and runs
+// until it is killed.
+TEST(ProgramaFilho, SeguraEmpresaAteSerMorto)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by EmpresaDeProgramaMortoPassaAOutroPC";
+    DefineProgramaAtual(Programa::Tervano);
+    QSqlDatabase db =
+        AbreConexao(MontaStringConexao(ParametrosConfigRede()), QStringLiteral("filho"));
+    ASSERT_EQ(OcupaEmpresaRede(db, 7, NomeComputador(), QStringLiteral("SS")),
+              OcupacaoEmpresa::Tomada);
+    AvisaPai("EMPRESA TOMADA");
+    QThread::sleep(120);
 }
 
 } // namespace

@@ -51,10 +51,7 @@ void FalhaAoAtualizar(QSqlDatabase db, const QString& tabela, const QString& con
 
 void Trava(QSqlDatabase db, int empresa, const QString& pc)
 {
-    ExecutaSQL(db,
-               QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                              "VALUES (?, ?, 'SS')"),
-               {empresa, pc});
+    OcupaEmpresaRede(db, empresa, pc, QStringLiteral("SS"));
 }
 
 // The invoices of the re-dating: company 901, establishment 40, a range of February and March.

@@ -9,6 +9,7 @@
 #include "programa/EstadoPrograma.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,6 +225,45 @@ TEST_P(Operadores, OperadorLembradoSoComSegredoValidoELogado)
     GravaIni(QStringLiteral("LOGIN"), QStringLiteral("Logado"), QStringLiteral("1"),
              ArquivoQuillonIni());
     EXPECT_FALSE(OperadorLembradoValido(banco.db())) << "no secret";
+}
+
+// An old copy of quillon.ini connects nobody once the operator's password changed or the PC
+// forgot him; turning a password kept in the clear into its hash changes nothing.
+TEST_P(Operadores, LembrancaMorreComASenhaEComOEsquecimento)
+{
+    const int ana =
+        adiciona(QStringLiteral("ANA"), QStringLiteral("Ana"), false, QStringLiteral("ANA1"));
+    const QString ini = ArquivoQuillonIni();
+    const QString copia = ini + QStringLiteral(".copia");
+    struct Caso {
+        const char* nome;
+        std::function<void()> muda;
+        bool valeDepois;
+    };
+    for (const Caso& c :
+         {Caso{"senha nova", [&] { AlteraSenhaOperador(banco.db(), ana, QStringLiteral("NOVA")); },
+               false},
+          Caso{"esquecido", [&] { EsqueceOperadorLembrado(banco.db()); }, false},
+          Caso{"senha em claro guardada como hash",
+               [&] {
+                   guardaSenha(ana, QStringLiteral("ana2"));
+                   ASSERT_EQ(
+                       VerificaLogin(banco.db(), QStringLiteral("ANA"), QStringLiteral("ANA2"))
+                           .resultado,
+                       ResultadoLogin::Conectado);
+               },
+               true}}) {
+        SCOPED_TRACE(c.nome);
+        LembraOperador(banco.db(), {ana, QStringLiteral("ANA"), QStringLiteral("Ana")});
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(ini, copia));
+        c.muda();
+        QFile::remove(ini);
+        ASSERT_TRUE(QFile::copy(copia, ini));
+        LeConfiguracoes();
+        ASSERT_EQ(CodUsuarioAtual, ana);
+        EXPECT_EQ(OperadorLembradoValido(banco.db()), c.valeDepois);
+    }
 }
 
 TEST_P(Operadores, OperadorConectadoSobreviveANovaLeituraDasConfiguracoes)

@@ -10,7 +10,7 @@ PACOTES=(
   postgresql libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-wine
-  python3 python3-pyftpdlib python3-aiosmtpd openssl
+  python3 python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
 )
 
 faltando=()

@@ -117,7 +117,10 @@ std::optional<QFont> FonteRelatorio(const QString& nome, double tamanho)
     return fonte;
 }
 
-double LarguraTextoMm(const QString& texto, const QFont& fonte)
+namespace {
+
+// Metrics at the printer's resolution, the same for every back end.
+QFontMetricsF MetricasImpressora(const QFont& fonte)
 {
     static const QImage dispositivo = [] {
         QImage imagem(1, 1, QImage::Format_ARGB32);
@@ -126,6 +129,22 @@ double LarguraTextoMm(const QString& texto, const QFont& fonte)
         imagem.setDotsPerMeterY(pontosPorMetro);
         return imagem;
     }();
-    const QFontMetricsF metricas(fonte, &dispositivo);
-    return metricas.horizontalAdvance(texto) * MmPorPolegada / DpiImpressora;
+    return QFontMetricsF(fonte, &dispositivo);
+}
+
+} // namespace
+
+double LarguraTextoMm(const QString& texto, const QFont& fonte)
+{
+    return MetricasImpressora(fonte).horizontalAdvance(texto) * MmPorPolegada / DpiImpressora;
+}
+
+double AlturaLinhaMm(const QFont& fonte)
+{
+    return MetricasImpressora(fonte).height() * MmPorPolegada / DpiImpressora;
+}
+
+double AscendenteMm(const QFont& fonte)
+{
+    return MetricasImpressora(fonte).ascent() * MmPorPolegada / DpiImpressora;
 }

@@ -15,3 +15,10 @@ std::optional<QFont> FonteRelatorio(const QString& nome, double tamanho);
 
 // The width of a text in millimetres, measured at the printer's resolution.
 double LarguraTextoMm(const QString& texto, const QFont& fonte);
+
+// The height of one printed line of the font in millimetres (ascent and descent), measured the
+// same way: printing a line moves the position down by it.
+double AlturaLinhaMm(const QFont& fonte);
+
+// The distance from the top of a line to its baseline in millimetres.
+double AscendenteMm(const QFont& fonte);

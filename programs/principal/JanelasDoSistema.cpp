@@ -1,6 +1,7 @@
 #include "JanelasDoSistema.h"
 
 #include "JanelasLancador.h"
+#include "JanelasLivros.h"
 #include "JanelasPlano.h"
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmBackupGera.h"
@@ -43,6 +44,7 @@ template <class Janela> void Registra(const QString& nome)
 
 void RegistraJanelasDoSistema()
 {
+    RegistraJanelasLivros();
     RegistraJanelasPlano();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);

@@ -1,0 +1,247 @@
+#include "caixa/frmLivroCaixa.h"
+
+#include "apoio/JanelasApoio.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "nucleo/Regime.h"
+#include "nucleo/SaldoConta.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+bool EmTervano()
+{
+    return ProgramaAtual() == Programa::Tervano;
+}
+
+// Every key typed into the month picker is discarded: the month is only picked from the list.
+class EngoleTeclas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::KeyPress; }
+};
+
+QLineEdit* Caixa(const QString& nome, const QString& texto = {})
+{
+    return Nomeado(new QLineEdit(texto), nome);
+}
+
+} // namespace
+
+frmLivroCaixa::frmLivroCaixa(QWidget* parent)
+    : Formulario(parent), cboMeses(Nomeado(new QComboBox, QStringLiteral("cboMeses"))),
+      txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
+      txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
+      cmdExibir(
+          Nomeado(new QPushButton(QStringLiteral("&Exibir >>")), QStringLiteral("cmdExibir"))),
+      lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),
+      txtSomas(Caixa(QStringLiteral("txtSomas"), QStringLiteral("Somas"))),
+      txtTDebito(Caixa(QStringLiteral("txtTDebito"))),
+      txtTCredito(Caixa(QStringLiteral("txtTCredito"))),
+      txtTSaldo(Caixa(QStringLiteral("txtTSaldo"))),
+      txtNumero(Caixa(QStringLiteral("txtNumero"), QStringLiteral("1"))),
+      cmdImprimir(Nomeado(new QPushButton(EmTervano() ? QStringLiteral("&Imprimir")
+                                                      : QStringLiteral("Visualizar/&Imprimir")),
+                          QStringLiteral("cmdImprimir"))),
+      cmdManual(
+          Nomeado(new QPushButton(QStringLiteral("Ajuda/Vídeo")), QStringLiteral("cmdManual"))),
+      cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
+{
+    setObjectName(QStringLiteral("frmLivroCaixa"));
+    setWindowTitle(QStringLiteral("Varnel - Livro Caixa"));
+    QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Historico"),
+                        QStringLiteral("No. Doc"),  QStringLiteral("Contra-partida"),
+                        QStringLiteral("Entradas"), QStringLiteral("Saídas"),
+                        QStringLiteral("Saldo")};
+    if (EmTervano())
+        colunas << QStringLiteral("Nome das Contas");
+    lvwLista = ListaLivro(QStringLiteral("lvwLista"), colunas, {7}, this);
+
+    cboMeses->addItems({QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"),
+                        QStringLiteral("Março"), QStringLiteral("Abril"), QStringLiteral("Maio"),
+                        QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
+                        QStringLiteral("Setembro"), QStringLiteral("Outubro"),
+                        QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
+    cboMeses->setPlaceholderText(QStringLiteral("Mês"));
+    cboMeses->setCurrentIndex(-1);
+    cboMeses->installEventFilter(new EngoleTeclas(cboMeses));
+    for (QLineEdit* total : {txtSomas, txtTDebito, txtTCredito, txtTSaldo}) {
+        total->setReadOnly(true);
+        total->setAlignment(Qt::AlignRight);
+    }
+    txtSomas->setAlignment(Qt::AlignLeft);
+
+    auto* titulo = Rotulo(QStringLiteral("lblTitulo"),
+                          QStringLiteral("Relatórios - Livro ") +
+                              (EmTervano() ? QStringLiteral("Caixa") : QStringLiteral("caixa")));
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
+    titulo->setFont(negrito);
+
+    auto* periodo = new QGridLayout;
+    periodo->addWidget(new QLabel(QStringLiteral("Pelo mês")), 0, 0);
+    periodo->addWidget(new QLabel(QStringLiteral("Data inicial")), 0, 1);
+    periodo->addWidget(new QLabel(QStringLiteral("Data final")), 0, 2);
+    periodo->addWidget(cboMeses, 1, 0);
+    periodo->addWidget(txtDataI, 1, 1);
+    periodo->addWidget(txtDataF, 1, 2);
+    periodo->addWidget(cmdExibir, 1, 3);
+    periodo->addWidget(new QLabel(QStringLiteral("Período:")), 1, 4);
+    periodo->addWidget(lblPeriodoV, 1, 5);
+    periodo->setColumnStretch(5, 1);
+
+    auto* somas = new QHBoxLayout;
+    somas->addWidget(txtSomas, 3);
+    somas->addWidget(txtTDebito, 1);
+    somas->addWidget(txtTCredito, 1);
+    somas->addWidget(txtTSaldo, 1);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("Informe o número deste livro:")));
+    rodape->addWidget(txtNumero);
+    if (EmTervano()) {
+        auto* modo = new QGroupBox(QStringLiteral("Modo de Visualização/Impressão"));
+        optRetrato =
+            Nomeado(new QRadioButton(QStringLiteral("Retrato")), QStringLiteral("optRetrato"));
+        optPaisagem =
+            Nomeado(new QRadioButton(QStringLiteral("Paisagem")), QStringLiteral("optPaisagem"));
+        optRetrato->setChecked(true);
+        auto* opcoes = new QHBoxLayout(modo);
+        opcoes->addWidget(optRetrato);
+        opcoes->addWidget(optPaisagem);
+        rodape->addWidget(modo);
+    }
+    rodape->addStretch();
+    rodape->addWidget(cmdImprimir);
+    rodape->addWidget(cmdManual);
+    rodape->addWidget(cmdFechar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(new QLabel(QStringLiteral("Defina a data e clique em exibir")));
+    layout->addLayout(periodo);
+    layout->addWidget(lvwLista, 1);
+    layout->addLayout(somas);
+    layout->addLayout(rodape);
+    resize(900, 560);
+    cmdImprimir->setEnabled(false);
+
+    connect(cboMeses, &QComboBox::activated, this, &frmLivroCaixa::cboMeses_Click);
+    connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() == 10)
+            txtDataF->setFocus();
+    });
+    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() == 10)
+            cmdExibir->setFocus();
+    });
+    connect(cmdExibir, &QPushButton::clicked, this, &frmLivroCaixa::cmdExibir_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmLivroCaixa::cmdImprimir_Click);
+    connect(cmdManual, &QPushButton::clicked, this,
+            [this] { AbreAjudaVideo(QStringLiteral("18 Livro Diario"), this); });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmLivroCaixa::aoAtivar()
+{
+    CentralizaJanela(this);
+    if (lvwLista->topLevelItemCount() == 0)
+        cmdImprimir->setEnabled(false);
+}
+
+bool frmLivroCaixa::aoDescarregar()
+{
+    LiberaBarraLateral();
+    return true;
+}
+
+void frmLivroCaixa::cboMeses_Click(int indice)
+{
+    if (indice < 0)
+        return;
+    // The month's real last day, also the 29th of February of a leap year.
+    const QDate primeiro(QDate::currentDate().year(), indice + 1, 1);
+    txtDataI->setText(TextoDataLivro(primeiro));
+    txtDataF->setText(TextoDataLivro(primeiro.addMonths(1).addDays(-1)));
+}
+
+void frmLivroCaixa::cmdExibir_Click()
+{
+    const QDate inicio = LeDataLivro(txtDataI->text());
+    if (!inicio.isValid()) {
+        Mensagem(QStringLiteral("Por favor, informe a data inicial do livro caixa."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        txtDataI->setFocus();
+        return;
+    }
+    const QDate fim = LeDataLivro(txtDataF->text());
+    if (!fim.isValid()) {
+        Mensagem(QStringLiteral("Por favor, informe a data final do livro caixa."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        txtDataF->setFocus();
+        return;
+    }
+    if (fim < inicio) {
+        Mensagem(QStringLiteral("A data inicial deve ser igual ou anterior a data final."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        txtDataI->setFocus();
+        return;
+    }
+    if (!TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
+        return;
+    if (NumeroLivro(txtNumero->text()) == 0)
+        txtNumero->setText(QStringLiteral("1"));
+    const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();
+    lblPeriodoV->setText(periodo);
+
+    livro_.caixa = CalculaLivroCaixa(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), inicio,
+                                     fim, EmTervano());
+    livro_.periodo = periodo;
+    livro_.inicio = inicio;
+    livro_.fim = fim;
+    livro_.textoInicio = txtDataI->text();
+    livro_.textoFim = txtDataF->text();
+    PreencheLista(lvwLista, livro_.caixa.linhas);
+    txtTDebito->setText(TextoValor(livro_.caixa.totalEntradas));
+    txtTCredito->setText(TextoValor(livro_.caixa.totalSaidas));
+    txtTSaldo->setText(TextoValor(livro_.caixa.saldoFinal));
+    cmdImprimir->setEnabled(lvwLista->topLevelItemCount() > 0);
+    lvwLista->setFocus();
+}
+
+void frmLivroCaixa::cmdImprimir_Click()
+{
+    const qint64 numero = NumeroLivro(txtNumero->text());
+    if (numero < 1) {
+        Mensagem(QStringLiteral("Por favor, informe o número deste livro."), BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao, Aviso);
+        txtNumero->setFocus();
+        return;
+    }
+    livro_.numero = numero;
+    const bool paisagem = optPaisagem && optPaisagem->isChecked();
+    auto* impressao = new frmRelLivroCaixa(livro_, paisagem, this);
+    impressao->exec();
+}

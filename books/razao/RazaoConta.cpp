@@ -1,0 +1,103 @@
+#include "razao/RazaoConta.h"
+
+#include "banco/Recordset.h"
+#include "caixa/LivroCaixa.h"
+#include "nucleo/Regime.h"
+#include "nucleo/SaldoConta.h"
+#include "relatorio/TextoRelatorio.h"
+#include "relatorio/ValorSQL.h"
+
+namespace {
+
+const QString Branco = QStringLiteral(" ");
+// The result account, whose closing entries keep their own history.
+const QString ContaResultado = QStringLiteral("2.4.5.1.1");
+
+} // namespace
+
+QVector<ContaRazao> ContasDoRazao(QSqlDatabase db, int empresa, const QString& regime,
+                                  const FiltroContas& filtro, const QDate& inicio, const QDate& fim,
+                                  MovimentoRazao movimento)
+{
+    const QDate deMovimento = movimento == MovimentoRazao::NoAno ? QDate(fim.year(), 1, 1) : inicio;
+    const QDate ateMovimento = movimento == MovimentoRazao::NoAno ? QDate(fim.year(), 12, 31) : fim;
+    const QString centavos = CentavosSQL();
+    const QString sql =
+        QStringLiteral(
+            "SELECT p.codigo, p.N1, p.N2, p.N3, p.N4, p.N5, p.descricao, "
+            "COALESCE(m.saldo, 0) AS saldo, COALESCE(m.movimento, 0) AS movimento "
+            "FROM planoLPSS p LEFT JOIN ("
+            "SELECT conta, SUM(CASE WHEN doRegime = 1 AND lancamento <= ? THEN centavos ELSE 0 "
+            "END) AS saldo, SUM(CASE WHEN lancamento >= ? AND lancamento <= ? THEN 1 ELSE 0 END) "
+            "AS movimento FROM ("
+            "SELECT codcdebito AS conta, %1 AS centavos, lancamento, "
+            "CASE WHEN %2 THEN 1 ELSE 0 END AS doRegime "
+            "FROM lancamentos WHERE codempresa = ? "
+            "UNION ALL SELECT codccredito, -%1, lancamento, CASE WHEN %2 THEN 1 ELSE 0 END "
+            "FROM lancamentos "
+            "WHERE codempresa = ? AND codccredito <> codcdebito) x GROUP BY conta"
+            ") m ON m.conta = p.codigo "
+            "WHERE p.N1 > 0 AND p.N2 > 0 AND p.N3 > 0 AND p.N4 > 0 AND p.N5 > 0 AND %3 "
+            "ORDER BY p.N1, p.N2, p.N3, p.N4, p.N5, p.codigo")
+            .arg(centavos, FiltroRegime(regime), filtro.sql);
+    QVariantList valores{fim, deMovimento, ateMovimento, empresa, empresa};
+    valores += filtro.valores;
+    Recordset rs;
+    rs.open(db, sql, valores);
+    QVector<ContaRazao> contas;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.field(QStringLiteral("saldo")).toLongLong() == 0 &&
+            rs.field(QStringLiteral("movimento")).toLongLong() == 0)
+            continue;
+        ContaRazao c;
+        c.codigo = rs.field(QStringLiteral("codigo")).toInt();
+        c.classificacao =
+            ClassificacaoConta(rs.field(QStringLiteral("N1")), rs.field(QStringLiteral("N2")),
+                               rs.field(QStringLiteral("N3")), rs.field(QStringLiteral("N4")),
+                               rs.field(QStringLiteral("N5")));
+        c.texto = c.classificacao + QStringLiteral(" - ") + rs.text(QStringLiteral("descricao"));
+        contas.append(c);
+    }
+    return contas;
+}
+
+LinhasLivro LinhasRazao(QSqlDatabase db, int empresa, const QString& regime,
+                        const ContaRazao& conta, const QDate& inicio, const QDate& fim,
+                        HistoricoEncerramento encerramento)
+{
+    qint64 saldo = SaldoContaAteDataCentavos(db, empresa, regime, inicio.addDays(-1), conta.codigo);
+    LinhasLivro linhas;
+    linhas.append({{TextoDataLivro(inicio.addDays(-1)), QStringLiteral("SALDO ANTERIOR"), Branco,
+                    Branco, Branco, TextoValor(saldo)},
+                   0,
+                   0});
+    Recordset rs;
+    rs.open(db,
+            QStringLiteral("SELECT codigo, lancamento, codcdebito, %1 AS centavos, historico, "
+                           "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
+                           "AND lancamento >= ? AND lancamento <= ? "
+                           "AND (codcdebito = ? OR codccredito = ?) AND %2 "
+                           "ORDER BY lancamento, codigo")
+                .arg(CentavosSQL(), FiltroRegime(regime)),
+            {empresa, inicio, fim, conta.codigo, conta.codigo});
+    linhas.reserve(rs.recordCount() + 1);
+    const bool resultado = conta.classificacao == ContaResultado;
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 valor = rs.field(QStringLiteral("centavos")).toLongLong();
+        const bool debito = rs.field(QStringLiteral("codcdebito")).toInt() == conta.codigo;
+        QString historico = rs.text(QStringLiteral("historico"));
+        if (!resultado && historico.left(15) == QStringLiteral("SALDO DA CONTA:"))
+            historico = encerramento == HistoricoEncerramento::Substitui
+                            ? QStringLiteral("Transf. p/ Apuração do Resultado do Exercício")
+                            : historico + QStringLiteral(" >> Para ARE");
+        historico += Branco + rs.text(QStringLiteral("fornecedor"));
+        saldo += debito ? valor : -valor;
+        linhas.append(
+            {{TextoDataLivro(rs.field(QStringLiteral("lancamento")).toDate()), historico,
+              rs.text(QStringLiteral("no_doc")) + Branco, debito ? TextoValor(valor) : Branco,
+              debito ? Branco : TextoValor(valor), TextoValor(saldo)},
+             debito ? valor : 0,
+             debito ? 0 : valor});
+    }
+    return linhas;
+}

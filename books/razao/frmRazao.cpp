@@ -1,0 +1,365 @@
+#include "razao/frmRazao.h"
+
+#include "apoio/JanelasApoio.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+#include "nucleo/Regime.h"
+#include "nucleo/SaldoConta.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "razao/ImpressaoRazao.h"
+#include "razao/frmRelRazaoConta.h"
+#include "relatorio/DocumentoImpressao.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+int TotalFolhasLivro = 0;
+int FolhaAtualRazao = 0;
+int IndiceContaRazao = 0;
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+const QString SemLancamentos = QStringLiteral("Não existe lançamentos neste período");
+
+QPushButton* Botao(const QString& nome, const QString& texto)
+{
+    return Nomeado(new QPushButton(texto), nome);
+}
+
+} // namespace
+
+frmRazao::frmRazao(QWidget* parent)
+    : Formulario(parent), txtNumOrdem(Nomeado(new QLineEdit, QStringLiteral("txtNumOrdem"))),
+      txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
+      txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
+      cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
+      lvwLista(ListaLivro(QStringLiteral("lvwLista"),
+                          {QStringLiteral("Data"), QStringLiteral("Historico"),
+                           QStringLiteral("No. Doc."), QStringLiteral("Debito"),
+                           QStringLiteral("Crédito"), QStringLiteral("Saldo")},
+                          {}, this)),
+      lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),
+      lblContaV(Rotulo(QStringLiteral("lblContaV"), QStringLiteral("Selecione a conta"))),
+      lblAcao(Rotulo(QStringLiteral("lblAcao"))),
+      lblMsg3(Rotulo(QStringLiteral("lblMsg3"),
+                     QStringLiteral("Você pode VISUALIZAR conta por conta. Clicando em "
+                                    "\"Imprimir\" você IMPRIMIRÁ o livro razão completo."))),
+      cmdVisualizar(Botao(QStringLiteral("cmdVisualizar"), QStringLiteral("Visualizar"))),
+      cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"))),
+      cmdSelecionar(Botao(QStringLiteral("cmdSelecionar"), QStringLiteral("Tipo de Impressão"))),
+      cmdManual(Botao(QStringLiteral("cmdManual"), QStringLiteral("Ajuda/Vídeo"))),
+      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
+      cmdExibir(Botao(QStringLiteral("cmdExibir"), QStringLiteral("&Exibir >>"))),
+      cmdTermoAberturaEncerramento(Botao(QStringLiteral("cmdTermoAberturaEncerramento"),
+                                         QStringLiteral("Termo Abert./Ence.")))
+{
+    setObjectName(QStringLiteral("frmRazao"));
+    setWindowTitle(QStringLiteral("Livro Razão"));
+    for (QWidget* oculto : {static_cast<QWidget*>(lblAcao), static_cast<QWidget*>(cmdExibir),
+                            static_cast<QWidget*>(cmdTermoAberturaEncerramento),
+                            static_cast<QWidget*>(lblMsg3), static_cast<QWidget*>(cmdImprimir)})
+        oculto->hide();
+    cmdVisualizar->setEnabled(false);
+    lblMsg3->setWordWrap(true);
+
+    auto* titulo =
+        Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Livro Razão - Impressão automática"));
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    auto* subtitulo = new QLabel(QStringLiteral(
+        "Preencha os dados solicitados e seu livro será impresso automaticamente, inclusive os "
+        "termos de Abertura e Encerramento."));
+    subtitulo->setWordWrap(true);
+
+    auto* dados = new QGridLayout;
+    dados->addWidget(new QLabel(QStringLiteral("Número de Ordem")), 0, 0);
+    dados->addWidget(new QLabel(QStringLiteral("Data inicial")), 0, 1);
+    dados->addWidget(new QLabel(QStringLiteral("Data final")), 0, 2);
+    dados->addWidget(new QLabel(QStringLiteral("Visualizar uma conta:")), 0, 3);
+    dados->addWidget(txtNumOrdem, 1, 0);
+    dados->addWidget(txtDataI, 1, 1);
+    dados->addWidget(txtDataF, 1, 2);
+    dados->addWidget(cboConta, 1, 3);
+    dados->setColumnStretch(3, 1);
+    auto* rotulos = new QHBoxLayout;
+    rotulos->addWidget(new QLabel(QStringLiteral("Período:")));
+    rotulos->addWidget(lblPeriodoV, 1);
+    rotulos->addWidget(new QLabel(QStringLiteral("Conta:")));
+    rotulos->addWidget(lblContaV, 2);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(lblMsg3, 1);
+    for (QPushButton* b : {cmdVisualizar, cmdImprimir, cmdSelecionar, cmdManual, cmdFechar})
+        botoes->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(subtitulo);
+    layout->addLayout(dados);
+    layout->addLayout(rotulos);
+    layout->addWidget(lvwLista, 1);
+    layout->addLayout(botoes);
+    for (QWidget* oculto : {static_cast<QWidget*>(lblAcao), static_cast<QWidget*>(cmdExibir),
+                            static_cast<QWidget*>(cmdTermoAberturaEncerramento)})
+        layout->addWidget(oculto);
+    resize(860, 540);
+    txtDataF->installEventFilter(this);
+
+    connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
+        lblMsg3->hide();
+        cmdImprimir->hide();
+        if (numeroInformado() && t.size() == 10)
+            txtDataF->setFocus();
+    });
+    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (numeroInformado() && t.size() == 10)
+            carregaContas();
+    });
+    connect(cboConta, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            cmdExibir_Click();
+    });
+    connect(cmdExibir, &QPushButton::clicked, this, &frmRazao::cmdExibir_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmRazao::cmdImprimir_Click);
+    connect(cmdVisualizar, &QPushButton::clicked, this, &frmRazao::cmdVisualizar_Click);
+    connect(cmdTermoAberturaEncerramento, &QPushButton::clicked, this,
+            &frmRazao::cmdTermoAberturaEncerramento_Click);
+    connect(cmdSelecionar, &QPushButton::clicked, this, [this] {
+        if (auto* escolha =
+                qobject_cast<QDialog*>(CriaJanela(QStringLiteral("frmSelImpressora"), this))) {
+            escolha->exec();
+            delete escolha;
+        }
+    });
+    connect(cmdManual, &QPushButton::clicked, this,
+            [this] { AbreAjudaVideo(QStringLiteral("Livro Razao anual"), this); });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmRazao::aoCarregar()
+{
+    FolhaAtualRazao = 0;
+    IndiceContaRazao = 0;
+}
+
+void frmRazao::aoAtivar()
+{
+    CentralizaJanela(this);
+    FolhaAtualRazao = 1;
+}
+
+bool frmRazao::aoDescarregar()
+{
+    TotalFolhasLivro = 0;
+    LiberaBarraLateral();
+    return true;
+}
+
+bool frmRazao::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == txtDataF && evento->type() == QEvent::FocusIn && !txtDataF->text().isEmpty()) {
+        lblMsg3->show();
+        cmdImprimir->show();
+    }
+    return Formulario::eventFilter(objeto, evento);
+}
+
+bool frmRazao::numeroInformado()
+{
+    const QString numero = txtNumOrdem->text();
+    if (!numero.isEmpty() && numero != QStringLiteral("0"))
+        return true;
+    Mensagem(QStringLiteral("É necessário que você coloque primeiro o número de ordem."),
+             BotoesMensagem::Ok, IconeMensagem::Nenhum, QString());
+    return false;
+}
+
+void frmRazao::carregaContas()
+{
+    {
+        const QSignalBlocker bloqueio(cboConta);
+        cboConta->clear();
+        contas_.clear();
+        const QDate inicio = LeDataLivro(txtDataI->text());
+        const QDate fim = LeDataLivro(txtDataF->text());
+        // The list needs both dates: a text that is no date fills nothing.
+        if (!inicio.isValid() || !fim.isValid() ||
+            !TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
+            return;
+        contas_ = ContasDoRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(),
+                                FiltroContasAtual(), inicio, fim, MovimentoRazao::NoAno);
+        for (const ContaRazao& c : contas_)
+            cboConta->addItem(c.texto, c.codigo);
+        cboConta->setCurrentIndex(-1);
+    }
+    if (contas_.isEmpty()) {
+        Mensagem(SemLancamentos, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        return;
+    }
+    escolheConta(0);
+    lblMsg3->show();
+    cmdImprimir->show();
+    cmdVisualizar->setEnabled(true);
+}
+
+void frmRazao::escolheConta(int indice)
+{
+    if (cboConta->currentIndex() == indice)
+        cmdExibir_Click();
+    else
+        cboConta->setCurrentIndex(indice);
+}
+
+bool frmRazao::datasValidas(bool focoNaFinal)
+{
+    const QDate inicio = LeDataLivro(txtDataI->text());
+    if (!inicio.isValid()) {
+        Mensagem(QStringLiteral("Por favor, informe a data inicial do razão."), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, Aviso);
+        txtDataI->setFocus();
+        return false;
+    }
+    const QDate fim = LeDataLivro(txtDataF->text());
+    if (!fim.isValid()) {
+        Mensagem(QStringLiteral("Por favor, informe a data final do razão."), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, Aviso);
+        if (focoNaFinal)
+            txtDataF->setFocus();
+        return false;
+    }
+    if (fim < inicio) {
+        Mensagem(QStringLiteral("A data inicial deve ser igual ou anterior a data final."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        txtDataI->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmRazao::cmdExibir_Click()
+{
+    // Tervano leaves the focus where it is after a bad final date.
+    if (!datasValidas(ProgramaAtual() != Programa::Tervano) || cboConta->currentIndex() < 0)
+        return;
+    const ContaRazao conta = contas_.value(cboConta->currentIndex());
+    lblContaV->setText(cboConta->currentText());
+    lblPeriodoV->setText(txtDataI->text() + QStringLiteral(" à ") + txtDataF->text());
+    linhas_ = LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta,
+                          LeDataLivro(txtDataI->text()), LeDataLivro(txtDataF->text()),
+                          HistoricoEncerramento::Marca);
+    PreencheLista(lvwLista, linhas_);
+}
+
+void frmRazao::cmdVisualizar_Click()
+{
+    lblAcao->setText(QStringLiteral("Vis"));
+    if (!datasValidas(false))
+        return;
+    if (contas_.isEmpty()) {
+        Mensagem(SemLancamentos, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        return;
+    }
+    IndiceContaRazao = 0;
+    escolheConta(0);
+    auto* previa = new frmRelRazaoConta(this);
+    previa->exec();
+}
+
+void frmRazao::cmdImprimir_Click()
+{
+    if (lblAcao->text() != QStringLiteral("Imp") && !contas_.isEmpty())
+        escolheConta(0);
+    lblAcao->setText(QStringLiteral("Imp"));
+    if (!datasValidas(false))
+        return;
+    if (contas_.isEmpty()) {
+        Mensagem(SemLancamentos, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        return;
+    }
+    imprimeLivro();
+}
+
+void frmRazao::imprimeLivro()
+{
+    if (!ExisteImpressora())
+        return;
+    const QDate inicio = LeDataLivro(txtDataI->text());
+    const QDate fim = LeDataLivro(txtDataF->text());
+    const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();
+    // Every account's rows first, so the terms state the sheets the book will have.
+    QVector<LinhasLivro> livro;
+    livro.reserve(contas_.size());
+    int paginas = 0;
+    for (const ContaRazao& conta : contas_) {
+        livro.append(LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta, inicio,
+                                 fim, HistoricoEncerramento::Marca));
+        paginas +=
+            ModeloRazao(livro.back(), periodo, conta.texto, NomeEmpresaAtual, 1).totalPaginas();
+        QApplication::processEvents();
+    }
+    TotalFolhasLivro = paginas + 2;
+    FolhaAtualRazao = 1;
+    const ModeloTermosRazao termos(DadosTermoRazao(*this));
+
+    DocumentoImpressao documento;
+    if (!documento.abre(QPageLayout::Portrait, QStringLiteral("Livro Razão")))
+        return;
+    const auto falha = [&](const QString& conta) {
+        Mensagem(QStringLiteral("A impressão do livro parou na conta %1, folha %2.")
+                     .arg(conta)
+                     .arg(FolhaAtualRazao + 1),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    };
+    if (!documento.pagina(DesenhaPagina(termos, 1, Destino::Papel))) {
+        falha(QStringLiteral("(termo de abertura)"));
+        return;
+    }
+    for (int i = 0; i < contas_.size(); ++i) {
+        IndiceContaRazao = i;
+        {
+            const QSignalBlocker bloqueio(cboConta);
+            cboConta->setCurrentIndex(i);
+        }
+        linhas_ = livro[i];
+        lblContaV->setText(contas_[i].texto);
+        lblPeriodoV->setText(periodo);
+        PreencheLista(lvwLista, linhas_);
+        const ModeloRazao paginasConta(linhas_, periodo, contas_[i].texto, NomeEmpresaAtual,
+                                       FolhaAtualRazao + 1);
+        for (int p = 1; p <= paginasConta.totalPaginas(); ++p) {
+            if (!documento.pagina(DesenhaPagina(paginasConta, p, Destino::Papel))) {
+                falha(contas_[i].texto);
+                return;
+            }
+            ++FolhaAtualRazao;
+        }
+        QApplication::processEvents();
+    }
+    if (!documento.pagina(DesenhaPagina(termos, 2, Destino::Papel)) || !documento.fecha()) {
+        falha(QStringLiteral("(termo de encerramento)"));
+        return;
+    }
+    cmdTermoAberturaEncerramento_Click();
+    close();
+}
+
+void frmRazao::cmdTermoAberturaEncerramento_Click()
+{
+    auto* termos = new frmAberturaEncerramentoRazao(this);
+    termos->exec();
+}

@@ -1,0 +1,191 @@
+#include "razao/frmRazaoConta.h"
+
+#include "apoio/JanelasApoio.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "nucleo/Regime.h"
+#include "nucleo/SaldoConta.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "razao/ImpressaoRazao.h"
+#include "relatorio/TextoRelatorio.h"
+#include "relatorio/frmImpressao.h"
+#include "telas/ControlesLivro.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+void Recusa(const QString& texto, QWidget* foco)
+{
+    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+    if (foco->isVisible())
+        foco->setFocus();
+}
+
+} // namespace
+
+frmRazaoConta::frmRazaoConta(QWidget* parent)
+    : Formulario(parent), txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
+      txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
+      cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
+      lblCodConta(Rotulo(QStringLiteral("lblCodConta"), QStringLiteral("lblCodConta"))),
+      cmdExibir(
+          Nomeado(new QPushButton(QStringLiteral("&Exibir >>")), QStringLiteral("cmdExibir"))),
+      lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),
+      lblContaV(Rotulo(QStringLiteral("lblContaV"), QStringLiteral("Selecione a conta"))),
+      lvwLista(ListaLivro(QStringLiteral("lvwLista"),
+                          {QStringLiteral("Data"), QStringLiteral("Historico"),
+                           QStringLiteral("No. Doc."), QStringLiteral("Debito"),
+                           QStringLiteral("Crédito"), QStringLiteral("Saldo")},
+                          {}, this)),
+      cmdImprimir(Nomeado(new QPushButton(ProgramaAtual() == Programa::Tervano
+                                              ? QStringLiteral("&Imprimir")
+                                              : QStringLiteral("Visualizar/&Imprimir")),
+                          QStringLiteral("cmdImprimir"))),
+      cmdManual(
+          Nomeado(new QPushButton(QStringLiteral("Ajuda/Vídeo")), QStringLiteral("cmdManual"))),
+      cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
+{
+    setObjectName(QStringLiteral("frmRazaoConta"));
+    setWindowTitle(QStringLiteral("Varnel - Razão por conta"));
+    lblCodConta->hide();
+
+    auto* titulo =
+        Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Relatórios - Razão por conta"));
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    auto* filtros = new QGridLayout;
+    filtros->addWidget(new QLabel(QStringLiteral("Data inicial")), 0, 0);
+    filtros->addWidget(new QLabel(QStringLiteral("Data final")), 0, 1);
+    filtros->addWidget(new QLabel(QStringLiteral("Selecione uma conta")), 0, 2);
+    filtros->addWidget(txtDataI, 1, 0);
+    filtros->addWidget(txtDataF, 1, 1);
+    filtros->addWidget(cboConta, 1, 2);
+    filtros->addWidget(cmdExibir, 1, 3);
+    filtros->setColumnStretch(2, 1);
+    auto* rotulos = new QHBoxLayout;
+    rotulos->addWidget(new QLabel(QStringLiteral("Período:")));
+    rotulos->addWidget(lblPeriodoV, 1);
+    rotulos->addWidget(new QLabel(QStringLiteral("Conta:")));
+    rotulos->addWidget(lblContaV, 2);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdImprimir);
+    botoes->addWidget(cmdManual);
+    botoes->addWidget(cmdFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(new QLabel(QStringLiteral("Selecione a conta e o período de apuração")));
+    layout->addLayout(filtros);
+    layout->addLayout(rotulos);
+    layout->addWidget(lvwLista, 1);
+    layout->addLayout(botoes);
+    layout->addWidget(lblCodConta);
+    setTabOrder(txtDataI, txtDataF);
+    setTabOrder(txtDataF, cboConta);
+    setTabOrder(cboConta, cmdExibir);
+    resize(820, 520);
+
+    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() == 10)
+            preencheContas();
+    });
+    connect(cmdExibir, &QPushButton::clicked, this, &frmRazaoConta::cmdExibir_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmRazaoConta::cmdImprimir_Click);
+    connect(cmdManual, &QPushButton::clicked, this,
+            [this] { AbreAjudaVideo(QStringLiteral("18 Livro Diario"), this); });
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmRazaoConta::aoAtivar()
+{
+    CentralizaJanela(this);
+}
+
+bool frmRazaoConta::aoDescarregar()
+{
+    LiberaBarraLateral();
+    return true;
+}
+
+void frmRazaoConta::preencheContas()
+{
+    cboConta->clear();
+    contas_.clear();
+    const QDate inicio = LeDataLivro(txtDataI->text());
+    const QDate fim = LeDataLivro(txtDataF->text());
+    // The list needs both dates: a text that is no date fills nothing.
+    if (!inicio.isValid() || !fim.isValid() ||
+        !TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
+        return;
+    contas_ = ContasDoRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), FiltroContasAtual(),
+                            inicio, fim, MovimentoRazao::NoPeriodo);
+    for (const ContaRazao& c : contas_)
+        cboConta->addItem(c.texto, c.codigo);
+    // Orlumo starts on the first account; every program then takes the caller's account.
+    cboConta->setCurrentIndex(ProgramaAtual() == Programa::Orlumo && !contas_.isEmpty() ? 0 : -1);
+    const int pedida = cboConta->findData(int(NumeroLivro(lblCodConta->text())));
+    if (pedida >= 0)
+        cboConta->setCurrentIndex(pedida);
+}
+
+void frmRazaoConta::cmdExibir_Click()
+{
+    if (cboConta->currentIndex() < 0) {
+        Recusa(QStringLiteral("Por favor, selecione a conta."), cboConta);
+        return;
+    }
+    const QDate inicio = LeDataLivro(txtDataI->text());
+    if (!inicio.isValid()) {
+        Recusa(QStringLiteral("Por favor, informe a data inicial do razão."), txtDataI);
+        return;
+    }
+    const QDate fim = LeDataLivro(txtDataF->text());
+    if (!fim.isValid()) {
+        Recusa(QStringLiteral("Por favor, informe a data final do razão."), txtDataF);
+        return;
+    }
+    if (fim < inicio) {
+        Recusa(QStringLiteral("A data inicial deve ser igual ou anterior a data final."), txtDataI);
+        return;
+    }
+    const ContaRazao conta = contas_.value(cboConta->currentIndex());
+    lblContaV->setText(cboConta->currentText());
+    lblPeriodoV->setText(txtDataI->text() + QStringLiteral(" à ") + txtDataF->text());
+    const HistoricoEncerramento encerramento = ProgramaAtual() == Programa::Brevant
+                                                   ? HistoricoEncerramento::Marca
+                                                   : HistoricoEncerramento::Substitui;
+    linhas_ = LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta, inicio, fim,
+                          encerramento);
+    PreencheLista(lvwLista, linhas_);
+    cboConta->setCurrentIndex(-1);
+}
+
+void frmRazaoConta::cmdImprimir_Click()
+{
+    auto modelo = std::make_shared<ModeloRazao>(linhas_, lblPeriodoV->text(), lblContaV->text(),
+                                                NomeEmpresaAtual);
+    auto* impressao =
+        new frmImpressao(QStringLiteral("frmRelRazaoContaUnica"),
+                         QStringLiteral(" Varnel - Impressão - Razão por Conta"), modelo, this);
+    // Modal over the screen in Tervano; the presumed-profit programs leave the screen usable.
+    if (ProgramaAtual() == Programa::Tervano) {
+        impressao->exec();
+    } else {
+        impressao->setModal(false);
+        impressao->show();
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class CanvasRelatorio;
+
+// Texts of the reports: amounts shown from cents, dates, and histories cut to a column.
+
+// An amount as the books show it: formatted "0.00" and laid out by FormataValor (1.234,56;
+// 0,00; -15,00).
+QString TextoValor(qint64 centavos);
+
+// "dd/mm/yyyy".
+QString TextoDataLivro(const QDate& data);
+
+// A text wider than limite mm in the canvas's current font loses characters from its end until
+// it, followed by "...", is at most alvo mm wide; then "..." is appended. A text within the
+// limit comes back whole.
+QString CortaTexto(const CanvasRelatorio& canvas, const QString& texto, double limite, double alvo);
+
+// A date typed in a box ("dd/mm/yyyy"), or an invalid date when the text is no date.
+QDate LeDataLivro(const QString& texto);
+
+// The book number a box holds: the number its text begins with, to the nearest whole number
+// ("0012" is 12, "12a" is 12, "" is 0).
+qint64 NumeroLivro(const QString& texto);

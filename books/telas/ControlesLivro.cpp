@@ -1,0 +1,93 @@
+#include "telas/ControlesLivro.h"
+
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/Programa.h"
+#include "relatorio/TextoRelatorio.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// Enter in a date box that holds a valid date moves the focus on, as Tab does.
+class EnterAvanca : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            auto* caixa = static_cast<QLineEdit*>(objeto);
+            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) &&
+                LeDataLivro(caixa->text()).isValid()) {
+                caixa->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QLineEdit* CaixaData(const QString& nome, QWidget* pai)
+{
+    auto* caixa = new QLineEdit(pai);
+    caixa->setObjectName(nome);
+    caixa->setMaxLength(10);
+    new MascaraCaixaTexto(caixa, &MascaraDataKeyPress);
+    caixa->installEventFilter(new EnterAvanca(caixa));
+    return caixa;
+}
+
+QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const QList<int>& esquerda,
+                        QWidget* pai)
+{
+    auto* lista = new QTreeWidget(pai);
+    lista->setObjectName(nome);
+    lista->setRootIsDecorated(false);
+    lista->setUniformRowHeights(true);
+    lista->setAlternatingRowColors(true);
+    lista->setColumnCount(int(colunas.size()));
+    lista->setHeaderLabels(colunas);
+    for (int i = 0; i < colunas.size(); ++i) {
+        const bool aEsquerda = i < 2 || esquerda.contains(i);
+        lista->headerItem()->setTextAlignment(i, aEsquerda ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    lista->header()->setSectionResizeMode(QHeaderView::Interactive);
+    return lista;
+}
+
+void PreencheLista(QTreeWidget* lista, const LinhasLivro& linhas)
+{
+    lista->clear();
+    const int colunas = lista->columnCount();
+    QList<QTreeWidgetItem*> itens;
+    itens.reserve(linhas.size());
+    for (const LinhaLivro& linha : linhas) {
+        auto* item = new QTreeWidgetItem(QStringList(linha.celulas.mid(0, colunas)));
+        for (int i = 0; i < colunas; ++i)
+            item->setTextAlignment(i, Qt::Alignment(lista->headerItem()->textAlignment(i)));
+        itens << item;
+    }
+    lista->addTopLevelItems(itens);
+}
+
+void LiberaBarraLateral()
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        quadro->clbSideIcon->setEnabled(true);
+}
+
+QString MarcaPrograma()
+{
+    return ProgramaAtual() == Programa::Tervano ? QStringLiteral("Raziviv Nacional")
+                                                : QStringLiteral("Varnel");
+}

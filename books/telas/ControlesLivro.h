@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "relatorio/LinhaLivro.h"
+
+class QLineEdit;
+class QTreeWidget;
+class QWidget;
+
+// What the book screens share: their date boxes, list, help button and side bar.
+
+// A date box: at most 10 characters typed through the date mask, whole text selected on focus,
+// and Enter moves to the next control while the box holds a valid date.
+QLineEdit* CaixaData(const QString& nome, QWidget* pai);
+
+// A list view in report mode with these column headings; the columns after the first two are
+// right-aligned unless named in esquerda.
+QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const QList<int>& esquerda,
+                        QWidget* pai);
+
+// Fills the list with the rows' first cells, one item per row; the item's key (data of column
+// 0) is the given prefix and the row's position.
+void PreencheLista(QTreeWidget* lista, const LinhasLivro& linhas);
+
+// The main window's side bar enabled again (a screen opened from it is closing).
+void LiberaBarraLateral();
+
+// The text of the program's window captions: "Raziviv Nacional" in Tervano, "Varnel" otherwise.
+QString MarcaPrograma();

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ArquivosTeste.h"
+#include "BancoTeste.h"
+#include "FormularioTeste.h"
+#include "banco/ExecutaSQL.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "relatorio/CanvasRelatorio.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Fixtures of the books' tests: the chart, accountant and representative tables in the least
+// form the books read (kept when their areas have created them), accounts and entries.
+
+inline void CriaTabelasLivros(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS planoLPSS (codigo INTEGER, "
+                                  "codempresa INTEGER, descricao TEXT, N1 INTEGER, N2 INTEGER, "
+                                  "N3 INTEGER, N4 INTEGER, N5 INTEGER, "
+                                  "SS BOOLEAN DEFAULT FALSE, LP BOOLEAN DEFAULT FALSE, "
+                                  "SSSERV BOOLEAN DEFAULT FALSE, LPSERV BOOLEAN DEFAULT FALSE, "
+                                  "SSSF BOOLEAN DEFAULT FALSE, LPSF BOOLEAN DEFAULT FALSE)"));
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS contabilista (codigo INTEGER, "
+                                  "nome TEXT, cpf TEXT, crc TEXT)"));
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS representante (codigo_empresa "
+                                  "INTEGER, nome TEXT, cpf TEXT, Tratamento TEXT)"));
+}
+
+// An analytic account visible in every chart variant, unless it exists already.
+inline void Conta(QSqlDatabase db, int codigo, const QList<int>& niveis, const QString& descricao,
+                  int empresa = 0)
+{
+    ExecutaSQL(db, QStringLiteral("DELETE FROM planoLPSS WHERE codigo = ?"), {codigo});
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO planoLPSS (codigo, codempresa, descricao, N1, N2, N3, "
+                              "N4, N5, SS, LP, SSSERV, LPSERV, SSSF, LPSF) VALUES "
+                              "(?, ?, ?, ?, ?, ?, ?, ?, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE)"),
+               {codigo, empresa, descricao, niveis[0], niveis[1], niveis[2], niveis[3], niveis[4]});
+}
+
+inline void Lanca(QSqlDatabase db, const QDate& data, int debito, int credito, double valor,
+                  const QString& historico = QStringLiteral("HIST"), const QString& fornecedor = {},
+                  const QString& documento = {}, const QString& regime = QStringLiteral("SS"),
+                  int empresa = 901)
+{
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                              "codccredito, valor, historico, fornecedor, no_doc, SS, LP) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {empresa, data, debito, credito, valor, historico, fornecedor, documento,
+                regime == QStringLiteral("SS"), regime == QStringLiteral("LP")});
+}
+
+inline void Empresa(QSqlDatabase db, int codigo = 901)
+{
+    ExecutaSQL(db, QStringLiteral("DELETE FROM empresas WHERE codigo_empresa = ?"), {codigo});
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, cnpj, nire, "
+                              "data_registro, logradouro, numero, complemento, cidade, "
+                              "uf_endereco, email) VALUES (?, 'COMERCIO EXEMPLO LTDA', "
+                              "'12345678000195', '42200012345', '2010-03-15', 'RUA DAS FLORES', "
+                              "'100', '', 'JOINVILLE', 'SC', 'contato@exemplo.com.br')"),
+               {codigo});
+    CodEmpresaAtual = codigo;
+    NomeEmpresaAtual = QStringLiteral("COMERCIO EXEMPLO LTDA");
+}
+
+// Compares lines with the golden file ouro/<nome>.txt beside this header; with
+// QUILLON_ATUALIZA_OURO=1 the file is written instead.
+inline void ComparaOuro(const QString& nome, const QStringList& linhas)
+{
+    // A relative __FILE__ is relative to the build folder, the parent of the executables'.
+    const QString fonte = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+                              .filePath(QStringLiteral(__FILE__));
+    const QString arquivo =
+        QFileInfo(fonte).dir().filePath(QStringLiteral("ouro/") + nome + QStringLiteral(".txt"));
+    const QByteArray atual = linhas.join(u'\n').toUtf8() + '\n';
+    if (qEnvironmentVariableIntValue("QUILLON_ATUALIZA_OURO") == 1) {
+        Escreve(arquivo, atual);
+        return;
+    }
+    EXPECT_EQ(QString::fromUtf8(Conteudo(arquivo)), QString::fromUtf8(atual)) << nome.toStdString();
+}
+
+// Waits (up to 10 s) until the print window's sheet shows the text, and says whether it did.
+template <class Janela> bool EsperaTexto(const Janela& janela, const QString& texto)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const ItemDesenho& item : janela.picRelatorio->desenho())
+                if (item.texto == texto)
+                    return true;
+            return false;
+        },
+        10000);
+}
+
+// The texts of a drawing, in drawing order.
+inline QStringList Textos(const DesenhoPagina& desenho)
+{
+    QStringList textos;
+    for (const ItemDesenho& item : desenho)
+        if (item.tipo == ItemDesenho::Tipo::Texto)
+            textos << item.texto;
+    return textos;
+}

@@ -8,6 +8,7 @@
 #include "backup/frmRestaurarBackupMdb.h"
 #include "buscas/frmBuscaGenerica.h"
 #include "config/frmConfigRede.h"
+#include "comum/JanelasEmpresa.h"
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
@@ -65,6 +66,7 @@ void RegistraJanelasDoSistema()
     Registra<frmSplash1>(u"frmSplash1"_s);
     Registra<frmTelaTestes>(u"frmTelaTestes"_s);
     Registra<frmTesteInternet>(u"frmTesteInternet"_s);
+    RegistraJanelasEmpresa();
     // Only the administrator opens the operators register.
     RegistraJanela(u"frmOperador"_s, [](QWidget* pai) -> QWidget* {
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;

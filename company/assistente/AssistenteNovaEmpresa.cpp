@@ -94,8 +94,8 @@ bool AssistenteNovaEmpresa::aoDescarregar()
 
 void RegistraAssistenteNovaEmpresa()
 {
-    for (const QString& nome : {QStringLiteral("AbreAssistenteNovaEmpresaTervano"),
-                                QStringLiteral("frmNovaEmpresa1")})
+    for (const QString& nome :
+         {QStringLiteral("AbreAssistenteNovaEmpresaTervano"), QStringLiteral("frmNovaEmpresa1")})
         RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
             auto* assistente = new AssistenteNovaEmpresa(pai);
             assistente->setObjectName(nome);

@@ -49,7 +49,8 @@ void GravaCnaeECnj(QSqlDatabase db, const ClassificacaoNovaEmpresa& c)
                    {c.descCnae.trimmed(), c.cnae});
     if (ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM cnj WHERE codigo = ?"), {c.codNatJur})
             .toInt() == 0)
-        ExecutaSQL(db, QStringLiteral("INSERT INTO cnj (secao, codigo, descricao) VALUES (?, ?, ?)"),
+        ExecutaSQL(db,
+                   QStringLiteral("INSERT INTO cnj (secao, codigo, descricao) VALUES (?, ?, ?)"),
                    {c.codNatJur.left(1), c.codNatJur, c.natJur.trimmed()});
     else
         ExecutaSQL(db, QStringLiteral("UPDATE cnj SET descricao = ? WHERE codigo = ?"),
@@ -71,17 +72,47 @@ int InsereEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r)
     QString dataRegistro = i.dataRegistro;
     if (r.semFins && dataRegistro.trimmed().isEmpty())
         dataRegistro = QStringLiteral("01/01/1930");
-    const QVariantList valores = {
-        c.codNatJur, c.cnae, c.contrato, i.nome, i.tipoLogradouro, i.logradouro, i.numero,
-        i.complemento, SiglaUF(i.estado), QString(i.cep).remove(u'-'), i.bairro, i.cidade,
-        DataOuNula(i.inicioAtividade), SemPontuacao(i.cnpj), i.inscricaoMunicipal,
-        SemPontuacao(i.inscricaoEstadual), QStringLiteral("Nenhuma Delas"), i.enquadramento,
-        i.ddd1, i.telefone1, i.ddd2, i.telefone2, i.email, i.caixaPostal, SiglaUF(i.estadoContato),
-        QString(i.cepContato).remove(u'-'), i.site, Valor(c.capital), Valor(c.ativosExt),
-        i.codMunicipio, i.nire, DataOuNula(dataRegistro), c.parcelamento,
-        CodigoTipoAtividade(c.tipoAtividade), QStringLiteral("Sim"),
-        SemPontuacao(i.registroCartorio), c.creditoIcms, c.creditoIpi, i.codMuniIbge,
-        ReceitaAnoAnterior(r.faturamento), NumeroAnexo(c.anexo)};
+    const QVariantList valores = {c.codNatJur,
+                                  c.cnae,
+                                  c.contrato,
+                                  i.nome,
+                                  i.tipoLogradouro,
+                                  i.logradouro,
+                                  i.numero,
+                                  i.complemento,
+                                  SiglaUF(i.estado),
+                                  QString(i.cep).remove(u'-'),
+                                  i.bairro,
+                                  i.cidade,
+                                  DataOuNula(i.inicioAtividade),
+                                  SemPontuacao(i.cnpj),
+                                  i.inscricaoMunicipal,
+                                  SemPontuacao(i.inscricaoEstadual),
+                                  QStringLiteral("Nenhuma Delas"),
+                                  i.enquadramento,
+                                  i.ddd1,
+                                  i.telefone1,
+                                  i.ddd2,
+                                  i.telefone2,
+                                  i.email,
+                                  i.caixaPostal,
+                                  SiglaUF(i.estadoContato),
+                                  QString(i.cepContato).remove(u'-'),
+                                  i.site,
+                                  Valor(c.capital),
+                                  Valor(c.ativosExt),
+                                  i.codMunicipio,
+                                  i.nire,
+                                  DataOuNula(dataRegistro),
+                                  c.parcelamento,
+                                  CodigoTipoAtividade(c.tipoAtividade),
+                                  QStringLiteral("Sim"),
+                                  SemPontuacao(i.registroCartorio),
+                                  c.creditoIcms,
+                                  c.creditoIpi,
+                                  i.codMuniIbge,
+                                  ReceitaAnoAnterior(r.faturamento),
+                                  NumeroAnexo(c.anexo)};
     QStringList marcas;
     for (qsizetype n = 0; n < valores.size(); ++n)
         marcas << QStringLiteral("?");

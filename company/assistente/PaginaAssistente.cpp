@@ -5,8 +5,7 @@
 
 #include <QPushButton>
 
-PaginaAssistente::PaginaAssistente(const QString& nome, const QString& legenda)
-    : legenda_(legenda)
+PaginaAssistente::PaginaAssistente(const QString& nome, const QString& legenda) : legenda_(legenda)
 {
     setObjectName(nome);
 }
@@ -25,9 +24,8 @@ QPushButton* PaginaAssistente::botao(const QString& nome, const QString& texto, 
 {
     auto* b = new QPushButton(texto);
     b->setObjectName(nome);
-    connect(b, &QPushButton::clicked, this, [this, botaoAssistente] {
-        assistente_->vai(BotaoAssistente(botaoAssistente));
-    });
+    connect(b, &QPushButton::clicked, this,
+            [this, botaoAssistente] { assistente_->vai(BotaoAssistente(botaoAssistente)); });
     return b;
 }
 

@@ -8,17 +8,17 @@
 // list texts), until the one save writes it. Nothing of it reaches the database before.
 
 struct ClassificacaoNovaEmpresa {
-    QString codNatJur;  // "206-2"
-    QString natJur;     // its description
-    QString cnae;       // "4711-3/02"
-    QString descCnae;   // its description
-    QString contrato;   // the activity as the articles word it
+    QString codNatJur;      // "206-2"
+    QString natJur;         // its description
+    QString cnae;           // "4711-3/02"
+    QString descCnae;       // its description
+    QString contrato;       // the activity as the articles word it
     int tipoAtividade = -1; // position: Industrial, Comercial, Serviços, Produtor Rural, Sem Fins
-    QString anexo;      // "Anexo I" ... "Anexo VI"
+    QString anexo;          // "Anexo I" ... "Anexo VI"
     QString creditoIcms = QStringLiteral("Não");
     QString creditoIpi = QStringLiteral("Não");
-    QString capital;    // masked amount
-    QString ativosExt;  // masked amount
+    QString capital;                               // masked amount
+    QString ativosExt;                             // masked amount
     QString parcelamento = QStringLiteral("NADA"); // "NADA", "PAES" or "REFIS"
 };
 
@@ -26,12 +26,12 @@ struct IdentificacaoNovaEmpresa {
     QString nome;
     int tipoLogradouro = 0;
     QString logradouro, numero, complemento, bairro, cep;
-    QString estado;     // the state as listed: "SP - São Paulo"
-    QString cidade;     // the municipality's name as listed
+    QString estado; // the state as listed: "SP - São Paulo"
+    QString cidade; // the municipality's name as listed
     int codMunicipio = 0;
     QString codMuniIbge;
     QString inicioAtividade, dataRegistro; // dd/mm/yyyy
-    QString cnpj;       // as typed (masked, or bare digits of a CPF or CEI)
+    QString cnpj;                          // as typed (masked, or bare digits of a CPF or CEI)
     QString inscricaoEstadual, inscricaoMunicipal;
     QString enquadramento; // "ME - Microempresa" or "EPP - Empresa de pequeno porte"
     QString ddd1, telefone1, ddd2, telefone2, email, caixaPostal;

@@ -50,8 +50,8 @@ AvaliacaoNovaEmpresa AvaliaRequisitos(const RascunhoNovaEmpresa& r)
         for (const ParticipacaoNovaEmpresa& p : r.participacoes)
             participacoes.append(
                 {SemPontuacao(p.cpfSocio), CentavosDe(p.percentual), CentavosDe(p.faturamento)});
-        a.limiteSocios = ParticipacoesDentroDoLimite(cpfs, participacoes, 0,
-                                                     LimiteEppCentavos(ConexaoBanco));
+        a.limiteSocios =
+            ParticipacoesDentroDoLimite(cpfs, participacoes, 0, LimiteEppCentavos(ConexaoBanco));
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
                  QStringLiteral("Aviso"));

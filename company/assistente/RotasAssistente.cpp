@@ -46,8 +46,8 @@ QString PaginaInicialAssistente(Programa programa)
 QString ProximaPagina(Programa programa, const QString& de, BotaoAssistente botao, bool semCNPJ)
 {
     for (const RotaAssistente& r : RotasAssistente(programa)) {
-        const bool vale = r.condicao == CondicaoRota::Sempre ||
-                          (r.condicao == CondicaoRota::SemCNPJ) == semCNPJ;
+        const bool vale =
+            r.condicao == CondicaoRota::Sempre || (r.condicao == CondicaoRota::SemCNPJ) == semCNPJ;
         if (r.de == de && r.botao == botao && vale)
             return r.para;
     }

@@ -54,7 +54,7 @@ QVector<PaginaAssistente*> CriaPaginasAssistente(Programa programa)
 {
     if (programa != Programa::Tervano)
         return {};
-    return {new frmNovaEmpresa0, new frmNovaEmpresa1, new frmNovaEmpresa2, new frmNovaEmpresa3,
-            new frmNovaEmpresa4, new frmNovaEmpresa5, new frmNovaEmpresa6, new frmNovaEmpresa8,
-            new frmNovaEmpresa9};
+    return {new frmNovaEmpresa0, new frmNovaEmpresa1, new frmNovaEmpresa2,
+            new frmNovaEmpresa3, new frmNovaEmpresa4, new frmNovaEmpresa5,
+            new frmNovaEmpresa6, new frmNovaEmpresa8, new frmNovaEmpresa9};
 }

@@ -39,26 +39,27 @@ frmNovaEmpresa1::frmNovaEmpresa1()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa1"),
                        QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
                                       "Etapa 1 - Enquadramento da empresa")),
-      txtEmpresa_CodNatJur(CaixaMascara(QStringLiteral("txtEmpresa_CodNatJur"), 6,
-                                        MascaraNaturezaJuridicaKeyPress)),
+      txtEmpresa_CodNatJur(
+          CaixaMascara(QStringLiteral("txtEmpresa_CodNatJur"), 6, MascaraNaturezaJuridicaKeyPress)),
       txtEmpresa_NatJurExtV(CaixaTexto(QStringLiteral("txtEmpresa_NatJurExtV"))),
       txtEmpresa_CNAE(CaixaMascara(QStringLiteral("txtEmpresa_CNAE"), 9, MascaraCNAEKeyPress)),
       txtEmpresa_CNAEExtV(CaixaTexto(QStringLiteral("txtEmpresa_CNAEExtV"))),
       txtEmpresa_Contrato(new QPlainTextEdit),
       cboTipoAtividade(Lista(QStringLiteral("cboTipoAtividade"), TiposAtividade())),
       cboAnexo(Lista(QStringLiteral("cboAnexo"), ListaAnexos(), true)),
-      cboCreditoICMS(Lista(QStringLiteral("cboCreditoICMS"),
-                           {QStringLiteral("Sim"), QStringLiteral("Não")})),
-      cboCreditoIPI(Lista(QStringLiteral("cboCreditoIPI"),
-                          {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboCreditoICMS(
+          Lista(QStringLiteral("cboCreditoICMS"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboCreditoIPI(
+          Lista(QStringLiteral("cboCreditoIPI"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
       txtCapital(CaixaMascara(QStringLiteral("txtCapital"), 20, MascaraValorKeyPress)),
       txtAtivosExt(CaixaMascara(QStringLiteral("txtAtivosExt"), 20, MascaraValorKeyPress)),
       optNenhum(new QRadioButton(QStringLiteral("NENHUM"))),
       optPAES(new QRadioButton(QStringLiteral("PAES"))),
       optREFIS(new QRadioButton(QStringLiteral("REFIS"))),
-      cmdEmpresa_LocCadNatJur(Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"),
-                                    QStringLiteral("&Localizar..."))),
-      cmdEmpresa_LocCNAE(Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
+      cmdEmpresa_LocCadNatJur(
+          Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
+      cmdEmpresa_LocCNAE(
+          Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
                         int(BotaoAssistente::Retornar))),
       cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
@@ -98,7 +99,8 @@ frmNovaEmpresa1::frmNovaEmpresa1()
             QStringLiteral("lblEmpresa_CNAEExt"), true);
     g.campo(QStringLiteral("Digite a atividade de sua empresa conforme o contrato"),
             txtEmpresa_Contrato, QStringLiteral("lblContrato"), true);
-    g.campo(QStringLiteral("Atividade Principal"), cboTipoAtividade, QStringLiteral("Label1"), true);
+    g.campo(QStringLiteral("Atividade Principal"), cboTipoAtividade, QStringLiteral("Label1"),
+            true);
     g.campo(QStringLiteral("Em que Anexo está a empresa?"), cboAnexo, QStringLiteral("Label4"));
     g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label2"));
     g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label3"));
@@ -203,8 +205,8 @@ void frmNovaEmpresa1::cmdEmpresa_LocCNAE_Click()
     if (QTreeWidgetItem* no = EscolheCNAE(seletor)) {
         txtEmpresa_CNAE->setText(ChaveNo(no).mid(2));
         const QString texto = no->text(0);
-        txtEmpresa_CNAEExtV->setText(
-            QStringLiteral(" ") + texto.mid(texto.indexOf(QStringLiteral(" - ")) + 3).trimmed());
+        txtEmpresa_CNAEExtV->setText(QStringLiteral(" ") +
+                                     texto.mid(texto.indexOf(QStringLiteral(" - ")) + 3).trimmed());
     } else {
         txtEmpresa_CNAE->setFocus();
     }

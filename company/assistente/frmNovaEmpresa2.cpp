@@ -65,9 +65,9 @@ frmNovaEmpresa2::frmNovaEmpresa2()
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtIncricaoEstadual(Caixa(QStringLiteral("txtIncricaoEstadual"), 15)),
       txtIM(Caixa(QStringLiteral("txtIM"), 15)),
-      cboEnquadramento(Lista(QStringLiteral("cboEnquadramento"),
-                             {QStringLiteral("ME - Microempresa"),
-                              QStringLiteral("EPP - Empresa de pequeno porte")})),
+      cboEnquadramento(Lista(
+          QStringLiteral("cboEnquadramento"),
+          {QStringLiteral("ME - Microempresa"), QStringLiteral("EPP - Empresa de pequeno porte")})),
       txtInicioAtividade(
           CaixaMascara(QStringLiteral("txtInicioAtividade"), 10, MascaraDataKeyPress)),
       txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),
@@ -92,8 +92,8 @@ frmNovaEmpresa2::frmNovaEmpresa2()
       txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
       txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"))),
       cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
-      cmdCadFilial(Botao(QStringLiteral("cmdCadFilial"),
-                         QStringLiteral("Cadastrar estabelecimentos"))),
+      cmdCadFilial(
+          Botao(QStringLiteral("cmdCadFilial"), QStringLiteral("Cadastrar estabelecimentos"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
                         int(BotaoAssistente::Retornar))),
       cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
@@ -171,9 +171,8 @@ frmNovaEmpresa2::frmNovaEmpresa2()
             [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
     connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
     for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
-        connect(caixa, &QLineEdit::editingFinished, caixa, [caixa] {
-            caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-'));
-        });
+        connect(caixa, &QLineEdit::editingFinished, caixa,
+                [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
 }
 
 void frmNovaEmpresa2::carregaMunicipios()

@@ -29,10 +29,9 @@ frmNovaEmpresa2a::frmNovaEmpresa2a(RascunhoNovaEmpresa& rascunho, frmNovaEmpresa
     setObjectName(QStringLiteral("frmNovaEmpresa2a"));
     lblCNPJ->hide();
     lblMatriz->hide();
-    lvwEstabelecimentos->setHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Estado"),
-                                          QStringLiteral("Município"),
-                                          QStringLiteral("CGC/TE-CNPJ"),
-                                          QStringLiteral("Endereço")});
+    lvwEstabelecimentos->setHeaderLabels(
+        {QStringLiteral("Tipo"), QStringLiteral("Estado"), QStringLiteral("Município"),
+         QStringLiteral("CGC/TE-CNPJ"), QStringLiteral("Endereço")});
     connect(cboTipo, &QComboBox::activated, this, &frmNovaEmpresa2a::tipoEscolhido);
 }
 
@@ -88,7 +87,8 @@ void frmNovaEmpresa2a::tipoEscolhido(int posicao)
 {
     if (posicao == 0) {
         txtInscMunicipal->setText(pagina2_.txtIM->text());
-        cboEstado->setCurrentIndex(cboEstado->findText(pagina2_.cboEmpresa_EstadoLoc->currentText()));
+        cboEstado->setCurrentIndex(
+            cboEstado->findText(pagina2_.cboEmpresa_EstadoLoc->currentText()));
         carregaMunicipios();
         cboMunicipio->setCurrentIndex(cboMunicipio->findText(pagina2_.cboMunicipio->currentText()));
         txtEndereco->setText(pagina2_.txtEmpresa_Logradouro->text());

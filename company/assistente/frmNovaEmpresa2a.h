@@ -30,7 +30,8 @@ protected:
 
 private:
     void tipoEscolhido(int posicao);
-    int outros(const std::function<bool(const EstabelecimentoNovaEmpresa&)>& igual, int codigo) const;
+    int outros(const std::function<bool(const EstabelecimentoNovaEmpresa&)>& igual,
+               int codigo) const;
 
     RascunhoNovaEmpresa& rascunho_;
     frmNovaEmpresa2& pagina2_;

@@ -54,9 +54,9 @@ frmNovaEmpresa4::frmNovaEmpresa4()
         QStringLiteral("lvwParticipacoes_ListaEmpresaSocios"));
     lvwParticipacoes_ListaEmpresaSocios->setRootIsDecorated(false);
     lvwParticipacoes_ListaEmpresaSocios->setHeaderLabels(
-        {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"), QStringLiteral("Faturamento"),
-         QStringLiteral("Porcentual"), QStringLiteral("CPF"), QStringLiteral("Funcao"),
-         QStringLiteral("OptSS")});
+        {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"),
+         QStringLiteral("Faturamento"), QStringLiteral("Porcentual"), QStringLiteral("CPF"),
+         QStringLiteral("Funcao"), QStringLiteral("OptSS")});
     auto* layout = new QVBoxLayout(this);
     auto* campos = new QWidget;
     GradeCampos g(campos);

@@ -89,8 +89,8 @@ frmNovaEmpresa5::frmNovaEmpresa5()
             cboTratamento, {}, true);
     layout->addWidget(campos);
     auto* certificado = new QHBoxLayout;
-    certificado->addWidget(new QLabel(
-        QStringLiteral("Escolha o Certificado Digital que Represente a Empresa")));
+    certificado->addWidget(
+        new QLabel(QStringLiteral("Escolha o Certificado Digital que Represente a Empresa")));
     certificado->addWidget(opteCPF);
     certificado->addWidget(opteCNPJ);
     certificado->addWidget(lblTipoDoc);

@@ -15,12 +15,18 @@
 
 namespace {
 
-const QStringList Meses = {QString(),           QStringLiteral("janeiro"),
-                           QStringLiteral("fevereiro"), QStringLiteral("março"),
-                           QStringLiteral("abril"),     QStringLiteral("maio"),
-                           QStringLiteral("junho"),     QStringLiteral("julho"),
-                           QStringLiteral("agosto"),    QStringLiteral("setembro"),
-                           QStringLiteral("outubro"),   QStringLiteral("novembro"),
+const QStringList Meses = {QString(),
+                           QStringLiteral("janeiro"),
+                           QStringLiteral("fevereiro"),
+                           QStringLiteral("março"),
+                           QStringLiteral("abril"),
+                           QStringLiteral("maio"),
+                           QStringLiteral("junho"),
+                           QStringLiteral("julho"),
+                           QStringLiteral("agosto"),
+                           QStringLiteral("setembro"),
+                           QStringLiteral("outubro"),
+                           QStringLiteral("novembro"),
                            QStringLiteral("dezembro")};
 
 bool Falha(const QString& texto, QWidget* foco)
@@ -62,9 +68,10 @@ frmNovaEmpresa6::frmNovaEmpresa6()
                                  QStringLiteral("Receita Bruta"), QStringLiteral("NumeroMes")});
     lvwValores->setColumnHidden(3, true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
-                             QStringLiteral("Tabela de faturamento anual")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"), QStringLiteral("Faturamentos totais")));
+    layout->addWidget(
+        Titulo(QStringLiteral("lblTitulo"), QStringLiteral("Tabela de faturamento anual")));
+    layout->addWidget(
+        Rotulo(QStringLiteral("lblSubTitulo"), QStringLiteral("Faturamentos totais")));
     auto* dados = new QWidget;
     GradeCampos g(dados);
     g.campo(QStringLiteral("Classificação da empresa:"), lblClassificacaoV, {}, true);
@@ -105,10 +112,8 @@ void frmNovaEmpresa6::aoMostrar()
     const QDate s = inicio();
     const int y1 = AnoAnterior();
     lblClassificacaoV->setText(rascunho().identificacao.enquadramento);
-    lblDataInicioV->setText(QStringLiteral("%1 de %2 de %3")
-                                .arg(s.day())
-                                .arg(Meses.value(s.month()))
-                                .arg(s.year()));
+    lblDataInicioV->setText(
+        QStringLiteral("%1 de %2 de %3").arg(s.day()).arg(Meses.value(s.month())).arg(s.year()));
     const QDate b = s.year() < y1 ? QDate(y1, 1, 1) : s;
     lblAtividadeV->setText(QString::number((y1 - b.year()) * 12 + 12 - b.month() + 1));
     cboAno->blockSignals(true);

@@ -10,18 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The picture of a requirement: "ok" or "no" (red).
-void Marca(QLabel* imagem, bool ok)
-{
-    imagem->setText(ok ? QStringLiteral("ok") : QStringLiteral("no"));
-    imagem->setStyleSheet(ok ? QStringLiteral("color: green; font-weight: bold")
-                             : QStringLiteral("color: red; font-weight: bold"));
-}
-
-} // namespace
-
 frmNovaEmpresa8::frmNovaEmpresa8()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa8"),
                        QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
@@ -30,8 +18,8 @@ frmNovaEmpresa8::frmNovaEmpresa8()
       imgLimiteSocios(Rotulo(QStringLiteral("imgLimiteSocios"))),
       imgLimiteME_EPP(Rotulo(QStringLiteral("imgLimiteME_EPP"))),
       imgFat(Rotulo(QStringLiteral("imgFat"))), imgRAZIVIV(Rotulo(QStringLiteral("imgRAZIVIV"))),
-      txtResultado(new QPlainTextEdit), cmdSalvar(Botao(QStringLiteral("cmdSalvar"),
-                                                        QStringLiteral("Salvar"))),
+      txtResultado(new QPlainTextEdit),
+      cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("Salvar"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< Retornar"),
                         int(BotaoAssistente::Retornar)))
 {
@@ -40,15 +28,17 @@ frmNovaEmpresa8::frmNovaEmpresa8()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
                              QStringLiteral("Classificação e finalização do cadastramento")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Situação de enquadramento e configração da inclusão")));
+    layout->addWidget(
+        Rotulo(QStringLiteral("lblSubTitulo"),
+               QStringLiteral("Situação de enquadramento e configração da inclusão")));
     layout->addWidget(Rotulo(QStringLiteral("lblLinhaInfo1"),
                              QStringLiteral("A lista abaixo, exibe um resumo dos dados informados "
                                             "durante o processo de cadastramento.")));
     auto* requisitos = new QGridLayout;
     const std::pair<QLabel*, const char*> linhas[] = {
         {imgAtividade, "Atividade exercida pela empresa segundo código CNAE"},
-        {imgLimiteSocios, "Limite geral de faturamento das empresas das quais os sócios participam"},
+        {imgLimiteSocios,
+         "Limite geral de faturamento das empresas das quais os sócios participam"},
         {imgLimiteME_EPP, "Enquadramento como Microempresa (ME) ou Empresa de Pequeno Porte (EPP)"},
         {imgFat, "Faturamento dos meses anteriores"},
         {imgRAZIVIV, "Possibilidade de enquadramento no programa RAZIVIV NACIONAL"},
@@ -68,11 +58,11 @@ frmNovaEmpresa8::frmNovaEmpresa8()
 void frmNovaEmpresa8::aoMostrar()
 {
     const AvaliacaoNovaEmpresa r = AvaliaRequisitos(rascunho());
-    Marca(imgAtividade, r.atividadePermitida);
-    Marca(imgLimiteSocios, r.limiteSocios);
-    Marca(imgLimiteME_EPP, r.porte != QLatin1String("OUTRA"));
-    Marca(imgFat, r.faturamento);
-    Marca(imgRAZIVIV, r.apta());
+    MarcaRequisito(imgAtividade, r.atividadePermitida);
+    MarcaRequisito(imgLimiteSocios, r.limiteSocios);
+    MarcaRequisito(imgLimiteME_EPP, r.porte != QLatin1String("OUTRA"));
+    MarcaRequisito(imgFat, r.faturamento);
+    MarcaRequisito(imgRAZIVIV, r.apta());
     txtResultado->setPlainText(
         QStringLiteral("Resultado final:\r\n") +
         (r.apta() ? QStringLiteral("A empresa está apta a participar do programa RAZIVIV "

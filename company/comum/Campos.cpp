@@ -85,3 +85,10 @@ QLabel* Titulo(const QString& nome, const QString& texto)
     l->setFont(f);
     return l;
 }
+
+void MarcaRequisito(QLabel* imagem, bool ok)
+{
+    imagem->setText(ok ? QStringLiteral("ok") : QStringLiteral("no"));
+    imagem->setStyleSheet(ok ? QStringLiteral("color: green; font-weight: bold")
+                             : QStringLiteral("color: red; font-weight: bold"));
+}

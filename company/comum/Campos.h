@@ -47,3 +47,6 @@ QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes);
 
 // A title and a subtitle.
 QLabel* Titulo(const QString& nome, const QString& texto);
+
+// The picture of a requirement of the simplified regime: "ok", or "no" in red.
+void MarcaRequisito(QLabel* imagem, bool ok);

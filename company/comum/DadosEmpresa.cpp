@@ -52,18 +52,18 @@ bool AtividadeSemFins(int posicao)
 
 QStringList ListaTratamentos()
 {
-    return {QStringLiteral("Administrador "), QStringLiteral("Diretor"),
-            QStringLiteral("Empresário "),    QStringLiteral("Presidente "),
-            QStringLiteral("Procurador "),    QStringLiteral("Produtor Rural "),
-            QStringLiteral("Responsável"),    QStringLiteral("Síndico "),
-            QStringLiteral("Sócio Comanditado "), QStringLiteral("Sócio Ostensivo"),
+    return {QStringLiteral("Administrador "),       QStringLiteral("Diretor"),
+            QStringLiteral("Empresário "),          QStringLiteral("Presidente "),
+            QStringLiteral("Procurador "),          QStringLiteral("Produtor Rural "),
+            QStringLiteral("Responsável"),          QStringLiteral("Síndico "),
+            QStringLiteral("Sócio Comanditado "),   QStringLiteral("Sócio Ostensivo"),
             QStringLiteral("Sócio-Administrador "), QStringLiteral("Titular")};
 }
 
 QStringList ListaFuncoesSociedade()
 {
-    return {QStringLiteral("Gerente Financeiro"), QStringLiteral("Gerente Administrativo"),
-            QStringLiteral("Gerente Geral"),      QStringLiteral("Diretor Financeiro"),
+    return {QStringLiteral("Gerente Financeiro"),     QStringLiteral("Gerente Administrativo"),
+            QStringLiteral("Gerente Geral"),          QStringLiteral("Diretor Financeiro"),
             QStringLiteral("Diretor Administrativo"), QStringLiteral("Diretor Geral")};
 }
 

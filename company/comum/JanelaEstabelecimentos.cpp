@@ -33,7 +33,8 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     : FormularioDialogo(parent), lvwEstabelecimentos(new QTreeWidget),
       cboEstado(Lista(QStringLiteral("cboEstado"))),
       cboMunicipio(Lista(QStringLiteral("cboMunicipio"))),
-      cboTipo(Lista(QStringLiteral("cboTipo"), {QStringLiteral("Matriz"), QStringLiteral("Filial")})),
+      cboTipo(
+          Lista(QStringLiteral("cboTipo"), {QStringLiteral("Matriz"), QStringLiteral("Filial")})),
       txtEndereco(Caixa(QStringLiteral("txtEndereco"), 50)),
       txtComplemento(Caixa(QStringLiteral("txtComplemento"), 20)),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
@@ -62,8 +63,9 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     cmdCancelar->setToolTip(QStringLiteral("Cancela a operação atual"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
-                             QStringLiteral("Cadastro de estabelecimento centralizador e filiais")));
+    layout->addWidget(
+        Titulo(QStringLiteral("lblTitulo"),
+               QStringLiteral("Cadastro de estabelecimento centralizador e filiais")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("Defina a lista de estabelecimentos e seus dados no "
                                             "quadro abaixo")));
@@ -111,7 +113,8 @@ void JanelaEstabelecimentos::CarregaIndice()
     try {
         linhas_ = linhas();
     } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
         linhas_.clear();
     }
     lvwEstabelecimentos->clear();
@@ -158,9 +161,9 @@ void JanelaEstabelecimentos::edicao(bool incluindo)
     cboEstado->clear();
     CarregaListaUF(cboEstado);
     cboEstado->setCurrentIndex(-1);
-    for (QWidget* c : std::initializer_list<QWidget*>{cboEstado, cboMunicipio, cboTipo, txtEndereco,
-                                                      txtComplemento, txtCNPJ, txtIE,
-                                                      txtInscMunicipal})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{cboEstado, cboMunicipio, cboTipo, txtEndereco,
+                                         txtComplemento, txtCNPJ, txtIE, txtInscMunicipal})
         c->setEnabled(true);
     lvwEstabelecimentos->setEnabled(incluindo);
 }
@@ -178,7 +181,8 @@ void JanelaEstabelecimentos::carregaMunicipios()
             cboMunicipio->addItem(rs.text(QStringLiteral("cidade")),
                                   rs.field(QStringLiteral("codigo")).toInt());
     } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
     }
     cboMunicipio->setCurrentIndex(-1);
 }
@@ -200,8 +204,9 @@ void JanelaEstabelecimentos::cmdAlterar_Click()
     if (!item)
         return;
     const int codigo = item->data(0, Qt::UserRole).toInt();
-    const auto l = std::find_if(linhas_.cbegin(), linhas_.cend(),
-                                [codigo](const LinhaEstabelecimento& x) { return x.codigo == codigo; });
+    const auto l =
+        std::find_if(linhas_.cbegin(), linhas_.cend(),
+                     [codigo](const LinhaEstabelecimento& x) { return x.codigo == codigo; });
     if (l == linhas_.cend())
         return;
     edicao(false);
@@ -300,7 +305,8 @@ void JanelaEstabelecimentos::cmdFechar_Click()
     try {
         pode = podeFechar();
     } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
         return;
     }
     if (!pode) {

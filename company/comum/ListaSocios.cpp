@@ -34,9 +34,9 @@ qint64 CentavosDe(QString texto)
 
 QList<QLineEdit*> Caixas(const CamposSocio& c)
 {
-    return {c.nome,        c.cpf, c.percentual, c.valor,  c.localNascimento, c.dataNascimento,
-            c.logradouro,  c.numero, c.complemento, c.cep, c.cidade, c.dependentes,
-            c.contribuicao};
+    return {c.nome,           c.cpf,         c.percentual,  c.valor,       c.localNascimento,
+            c.dataNascimento, c.logradouro,  c.numero,      c.complemento, c.cep,
+            c.cidade,         c.dependentes, c.contribuicao};
 }
 
 } // namespace
@@ -45,8 +45,8 @@ CamposSocio::CamposSocio(QWidget* janela)
     : nome(CaixaTexto(QStringLiteral("txtSocios_NomeCompleto"))),
       cpf(CaixaMascara(QStringLiteral("txtSocios_CPFSocio"), 14, MascaraCPFKeyPress)),
       funcao(Lista(QStringLiteral("cboSocios_FuncaoSociedade"), {}, true)),
-      percentual(CaixaMascara(QStringLiteral("txtSocios_PercentualEmpresa"), 20,
-                              MascaraValorKeyPress)),
+      percentual(
+          CaixaMascara(QStringLiteral("txtSocios_PercentualEmpresa"), 20, MascaraValorKeyPress)),
       valor(CaixaMascara(QStringLiteral("txtSocios_ValorEmpresa"), 20, MascaraValorKeyPress)),
       localNascimento(CaixaTexto(QStringLiteral("txtSocios_LocalNascimento"))),
       dataNascimento(
@@ -152,12 +152,23 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo)
         return Falha(QStringLiteral("Informe o capital na sociedade referente ao sócio a ser "
                                     "incluído."),
                      c.valor);
-    QStringList celulas = {c.nome->text(),        c.cpf->text(),          c.funcao->currentText(),
-                           c.percentual->text(),  c.valor->text(),        c.localNascimento->text(),
-                           c.dataNascimento->text(), c.logradouro->text(), c.numero->text(),
-                           c.complemento->text(), c.cep->text(),          c.cidade->text(),
-                           c.estado->currentText(), c.dependentes->text(), c.contribuicao->text(),
-                           QString(),             codigo};
+    QStringList celulas = {c.nome->text(),
+                           c.cpf->text(),
+                           c.funcao->currentText(),
+                           c.percentual->text(),
+                           c.valor->text(),
+                           c.localNascimento->text(),
+                           c.dataNascimento->text(),
+                           c.logradouro->text(),
+                           c.numero->text(),
+                           c.complemento->text(),
+                           c.cep->text(),
+                           c.cidade->text(),
+                           c.estado->currentText(),
+                           c.dependentes->text(),
+                           c.contribuicao->text(),
+                           QString(),
+                           codigo};
     new QTreeWidgetItem(lista, celulas);
     for (QLineEdit* caixa : Caixas(c))
         caixa->clear();
@@ -173,11 +184,19 @@ QString DevolveSocioAosCampos(const CamposSocio& c)
     QTreeWidgetItem* item = c.lista->currentItem();
     if (c.lista->topLevelItemCount() == 0 || !item)
         return {};
-    const QList<std::pair<QLineEdit*, int>> caixas = {
-        {c.nome, 0},        {c.cpf, 1},         {c.percentual, 3},   {c.valor, 4},
-        {c.localNascimento, 5}, {c.dataNascimento, 6}, {c.logradouro, 7}, {c.numero, 8},
-        {c.complemento, 9}, {c.cep, 10},        {c.cidade, 11},      {c.dependentes, 13},
-        {c.contribuicao, 14}};
+    const QList<std::pair<QLineEdit*, int>> caixas = {{c.nome, 0},
+                                                      {c.cpf, 1},
+                                                      {c.percentual, 3},
+                                                      {c.valor, 4},
+                                                      {c.localNascimento, 5},
+                                                      {c.dataNascimento, 6},
+                                                      {c.logradouro, 7},
+                                                      {c.numero, 8},
+                                                      {c.complemento, 9},
+                                                      {c.cep, 10},
+                                                      {c.cidade, 11},
+                                                      {c.dependentes, 13},
+                                                      {c.contribuicao, 14}};
     for (const auto& [caixa, celula] : caixas)
         caixa->setText(item->text(celula));
     c.estado->setCurrentIndex(-1);

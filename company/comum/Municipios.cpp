@@ -50,10 +50,11 @@ void BuscaCodigoIBGE(const QComboBox* estado, const QComboBox* municipio, QLineE
                              QStringLiteral("Cidades"), 4, c.valores);
         if (CodigoSelecionado.isEmpty())
             return;
-        ibge->setText(ValorSQL(ConexaoBanco,
-                               QStringLiteral("SELECT codibge FROM municipiosibge WHERE codigo = ?"),
-                               {CodigoSelecionado.toInt()})
-                          .toString());
+        ibge->setText(
+            ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT codibge FROM municipiosibge WHERE codigo = ?"),
+                     {CodigoSelecionado.toInt()})
+                .toString());
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
                  QStringLiteral("Aviso"));

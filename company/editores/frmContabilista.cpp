@@ -1,5 +1,6 @@
 #include "editores/frmContabilista.h"
 
+#include "EmpresaAtual.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
@@ -7,7 +8,6 @@
 #include "comum/Ajuda.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
-#include "EmpresaAtual.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
@@ -40,7 +40,8 @@ frmContabilista::frmContabilista(QWidget* parent)
     : Formulario(parent), txtNome(CaixaTexto(QStringLiteral("txtNome"))),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtCPF(CaixaMascara(QStringLiteral("txtCPF"), 14, MascaraCPFKeyPress)),
-      txtCRC(CaixaTexto(QStringLiteral("txtCRC"))), cboEstadoCRC(Lista(QStringLiteral("cboEstadoCRC"))),
+      txtCRC(CaixaTexto(QStringLiteral("txtCRC"))),
+      cboEstadoCRC(Lista(QStringLiteral("cboEstadoCRC"))),
       txtValidadeCRC(CaixaMascara(QStringLiteral("txtValidadeCRC"), 10, MascaraDataKeyPress)),
       txtCertRegCRC(Caixa(QStringLiteral("txtCertRegCRC"))),
       txtDDD(CaixaTexto(QStringLiteral("txtDDD"))),
@@ -268,19 +269,19 @@ void frmContabilista::cmdSalvar_Click()
             return;
         }
     try {
-        ExecutaSQL(
-            ConexaoBanco,
-            QStringLiteral("UPDATE contabilista SET nome = ?, crc = ?, cpf = ?, cnpj = ?, "
-                           "email = ?, ddd = ?, bairro = ?, endereco = ?, complemento = ?, "
-                           "CertRegularCRC = ?, telefone = ?, crcuf = ?, municipio = ?, "
-                           "municipioindex = ?, numero = ?, cep = ?, ValidadeCrc = ?, "
-                           "CertDigital = ?, RespLegal = ? WHERE codigo = 1"),
-            {txtNome->text(), txtCRC->text(), txtCPF->text(), txtCNPJ->text(), txtEmail->text(),
-             txtDDD->text(), txtBairro->text(), txtEndereco->text(), txtComplemento->text(),
-             txtCertRegCRC->text(), txtTelefone->text(), SiglaUF(cboEstadoCRC->currentText()),
-             cboMunicipio->currentText(), cboMunicipio->currentIndex(), txtNumero->text(),
-             QString(txtCEP->text()).remove(u'-'), validade, SemPontuacao(txtCertDigital->text()),
-             optResponsavelSim->isChecked() ? 1 : 0});
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("UPDATE contabilista SET nome = ?, crc = ?, cpf = ?, cnpj = ?, "
+                                  "email = ?, ddd = ?, bairro = ?, endereco = ?, complemento = ?, "
+                                  "CertRegularCRC = ?, telefone = ?, crcuf = ?, municipio = ?, "
+                                  "municipioindex = ?, numero = ?, cep = ?, ValidadeCrc = ?, "
+                                  "CertDigital = ?, RespLegal = ? WHERE codigo = 1"),
+                   {txtNome->text(), txtCRC->text(), txtCPF->text(), txtCNPJ->text(),
+                    txtEmail->text(), txtDDD->text(), txtBairro->text(), txtEndereco->text(),
+                    txtComplemento->text(), txtCertRegCRC->text(), txtTelefone->text(),
+                    SiglaUF(cboEstadoCRC->currentText()), cboMunicipio->currentText(),
+                    cboMunicipio->currentIndex(), txtNumero->text(),
+                    QString(txtCEP->text()).remove(u'-'), validade,
+                    SemPontuacao(txtCertDigital->text()), optResponsavelSim->isChecked() ? 1 : 0});
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar o contabilista: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));

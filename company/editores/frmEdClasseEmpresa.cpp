@@ -66,24 +66,24 @@ QString BuscaSituacaoCNAE(const QString& subclasse)
 }
 
 frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
-    : Formulario(parent),
-      txtEmpresa_CodNatJur(CaixaMascara(QStringLiteral("txtEmpresa_CodNatJur"), 6,
-                                        MascaraNaturezaJuridicaKeyPress)),
+    : Formulario(parent), txtEmpresa_CodNatJur(CaixaMascara(QStringLiteral("txtEmpresa_CodNatJur"),
+                                                            6, MascaraNaturezaJuridicaKeyPress)),
       imgNJ(Rotulo(QStringLiteral("imgNJ"), QStringLiteral("(?)"))),
       cmdEmpresa_LocCadNatJur(
           Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
       txtEmpresa_CNAE(CaixaMascara(QStringLiteral("txtEmpresa_CNAE"), 9, MascaraCNAEKeyPress)),
       imgCNAE(Rotulo(QStringLiteral("imgCNAE"), QStringLiteral("(?)"))),
-      cmdEmpresa_LocCNAE(Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
+      cmdEmpresa_LocCNAE(
+          Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
       cboTipoAtividade(Lista(QStringLiteral("cboTipoAtividade"), TiposAtividade().mid(0, 4))),
       cboAnexo(Lista(QStringLiteral("cboAnexo"), ListaAnexos(), true)),
-      cboEnquadramento(Lista(QStringLiteral("cboEnquadramento"),
-                             {QStringLiteral("ME - Microempresa"),
-                              QStringLiteral("EPP - Empresa de pequeno porte")})),
-      cboEnquadramentoE(Lista(QStringLiteral("cboEnquadramentoE"),
-                              {QStringLiteral("ME - Microempresa"),
-                               QStringLiteral("EPP - Empresa de pequeno porte"),
-                               QStringLiteral("Modalidade geral"), QStringLiteral("Nenhuma Delas")})),
+      cboEnquadramento(Lista(
+          QStringLiteral("cboEnquadramento"),
+          {QStringLiteral("ME - Microempresa"), QStringLiteral("EPP - Empresa de pequeno porte")})),
+      cboEnquadramentoE(Lista(
+          QStringLiteral("cboEnquadramentoE"),
+          {QStringLiteral("ME - Microempresa"), QStringLiteral("EPP - Empresa de pequeno porte"),
+           QStringLiteral("Modalidade geral"), QStringLiteral("Nenhuma Delas")})),
       txtInicioAtividade(
           CaixaMascara(QStringLiteral("txtInicioAtividade"), 10, MascaraDataKeyPress)),
       txtCapital(CaixaMascara(QStringLiteral("txtCapital"), 20, MascaraValorKeyPress)),
@@ -216,22 +216,23 @@ void frmEdClasseEmpresa::aoCarregar()
         imgNJ->setToolTip(natureza);
         txtEmpresa_CNAE->setText(t("codigo_cnae"));
         const QString atividade =
-            ValorSQL(ConexaoBanco, QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
+            ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
                      {t("codigo_cnae")})
                 .toString();
         txtEmpresa_CNAE->setToolTip(atividade);
         imgCNAE->setToolTip(atividade);
         aplicaExclusiva(t("codigo_cnae"), false);
-        const int federal = PosicaoPorTrecho(
-            t("enquadramento"), {QStringLiteral("ME - "), QStringLiteral("EPP - ")});
+        const int federal = PosicaoPorTrecho(t("enquadramento"),
+                                             {QStringLiteral("ME - "), QStringLiteral("EPP - ")});
         cboEnquadramento->setCurrentIndex(federal);
         tipoGravado_ = t("tipoatividade");
         cboTipoAtividade->setCurrentIndex(TiposEditor.indexOf(tipoGravado_));
         if (cboEnquadramentoE->isEnabled()) {
             const int estadual = PosicaoPorTrecho(
-                t("enquadramentoe"), {QStringLiteral("ME - "), QStringLiteral("EPP - "),
-                                      QStringLiteral("modalidade geral"),
-                                      QStringLiteral("nenhuma delas")});
+                t("enquadramentoe"),
+                {QStringLiteral("ME - "), QStringLiteral("EPP - "),
+                 QStringLiteral("modalidade geral"), QStringLiteral("nenhuma delas")});
             if (estadual >= 0)
                 cboEnquadramentoE->setCurrentIndex(estadual);
         }
@@ -314,7 +315,8 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
             return;
         }
         // A non-profit company keeps its kind, which the list does not offer.
-        const bool semFins = tipoGravado_ == QLatin1String("SF") || tipoGravado_ == QLatin1String("PF");
+        const bool semFins =
+            tipoGravado_ == QLatin1String("SF") || tipoGravado_ == QLatin1String("PF");
         if (cboTipoAtividade->currentIndex() < 0 && !semFins) {
             Falha(QStringLiteral("Por favor, selecione o tipo de atividade."), informacao,
                   cboTipoAtividade);
@@ -340,16 +342,16 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
                                      : optPAES->isChecked() ? QStringLiteral("PAES")
                                                             : QStringLiteral("NADA");
         const int anexo = NumeroAnexo(cboAnexo->currentText());
-        ExecutaSQL(ConexaoBanco,
-                   QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
-                                  "codigo_natjur = ?, codigo_cnae = ?, enquadramento = ?, "
-                                  "enquadramentoe = ?, inicio_atividade = ?, tipoatividade = ?, "
-                                  "Anexo = CASE WHEN ? = 0 THEN Anexo ELSE ? END WHERE "
-                                  "codigo_empresa = ?"),
-                   {parcelamento, ConverteValor(ativos), ConverteValor(capital),
-                    txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(),
-                    cboEnquadramento->currentText(), cboEnquadramentoE->currentText(), inicio, tipo,
-                    anexo, anexo, CodEmpresaAtual});
+        ExecutaSQL(
+            ConexaoBanco,
+            QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
+                           "codigo_natjur = ?, codigo_cnae = ?, enquadramento = ?, "
+                           "enquadramentoe = ?, inicio_atividade = ?, tipoatividade = ?, "
+                           "Anexo = CASE WHEN ? = 0 THEN Anexo ELSE ? END WHERE "
+                           "codigo_empresa = ?"),
+            {parcelamento, ConverteValor(ativos), ConverteValor(capital),
+             txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(), cboEnquadramento->currentText(),
+             cboEnquadramentoE->currentText(), inicio, tipo, anexo, anexo, CodEmpresaAtual});
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar o enquadramento: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);

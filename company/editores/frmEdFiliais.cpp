@@ -52,10 +52,9 @@ int OutrosEstabelecimentos(const QString& cnpjMatriz, const QString& coluna, con
 frmEdFiliais::frmEdFiliais(QWidget* parent) : JanelaEstabelecimentos(parent)
 {
     setObjectName(QStringLiteral("frmEdFiliais"));
-    lvwEstabelecimentos->setHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Estado"),
-                                          QStringLiteral("Município"),
-                                          QStringLiteral("Insc. Estadual"),
-                                          QStringLiteral("Endereço")});
+    lvwEstabelecimentos->setHeaderLabels(
+        {QStringLiteral("Tipo"), QStringLiteral("Estado"), QStringLiteral("Município"),
+         QStringLiteral("Insc. Estadual"), QStringLiteral("Endereço")});
 }
 
 void frmEdFiliais::aoCarregar()
@@ -90,9 +89,10 @@ bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
                      txtCNPJ);
     Transacao t(ConexaoBanco);
     Recordset empresa;
-    empresa.open(ConexaoBanco,
-                 QStringLiteral("SELECT tipoatividade, icms FROM empresas WHERE codigo_empresa = ?"),
-                 {CodEmpresaAtual});
+    empresa.open(
+        ConexaoBanco,
+        QStringLiteral("SELECT tipoatividade, icms FROM empresas WHERE codigo_empresa = ?"),
+        {CodEmpresaAtual});
     const bool servicos =
         !empresa.eof() && empresa.text(QStringLiteral("tipoatividade")) == QLatin1String("SE");
     const bool icms = !empresa.eof() && empresa.field(QStringLiteral("icms")).toBool();
@@ -113,19 +113,19 @@ bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
         return falha(QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
                                     "este CNPJ."),
                      txtCNPJ);
-    if (e.tipo == u'M' &&
-        OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("tipo"), QStringLiteral("M"), codigo) > 0)
+    if (e.tipo == u'M' && OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("tipo"),
+                                                 QStringLiteral("M"), codigo) > 0)
         return falha(QStringLiteral("Só pode haver um estabelecimento centralizador."), cboTipo);
 
-    const QVariantList valores = {e.estado,      QString(e.tipo),        e.codMunicipio,
-                                  e.endereco,    e.complemento,          e.cnpj,
-                                  e.inscricaoMunicipal, e.inscricaoEstadual};
+    const QVariantList valores = {
+        e.estado,      QString(e.tipo), e.codMunicipio,       e.endereco,
+        e.complemento, e.cnpj,          e.inscricaoMunicipal, e.inscricaoEstadual};
     if (codigo != 0) {
         // The entries and legacy rows of the old registration take the new one; an
         // establishment without a registration relabels nothing.
         const QString antiga =
-            ValorSQL(ConexaoBanco, QStringLiteral("SELECT cnpj_cgcte FROM filiais WHERE codigo = ?"),
-                     {codigo})
+            ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT cnpj_cgcte FROM filiais WHERE codigo = ?"), {codigo})
                 .toString();
         if (!antiga.isEmpty() && antiga != e.inscricaoEstadual) {
             ExecutaSQL(ConexaoBanco,
@@ -163,7 +163,8 @@ bool frmEdFiliais::exclui(int codigo)
                  {codigo})
             .toString();
     if (!inscricao.isEmpty() &&
-        ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM lancamentos WHERE codfilial = ?"),
+        ValorSQL(ConexaoBanco,
+                 QStringLiteral("SELECT COUNT(*) FROM lancamentos WHERE codfilial = ?"),
                  {inscricao})
                 .toInt() > 0) {
         Mensagem(QStringLiteral("Esta filial possui lançamentos vinculados a ela.\r"

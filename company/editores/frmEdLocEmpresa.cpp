@@ -69,10 +69,10 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
       txtIM(Caixa(QStringLiteral("txtIM"), 15)), txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),
       txtDataReg(CaixaMascara(QStringLiteral("txtDataReg"), 10, MascaraDataKeyPress)),
       txtNRegCartorio(Caixa(QStringLiteral("txtNRegCartorio"), 15)),
-      cboCreditoICMS(Lista(QStringLiteral("cboCreditoICMS"),
-                           {QStringLiteral("Sim"), QStringLiteral("Não")})),
-      cboCreditoIPI(Lista(QStringLiteral("cboCreditoIPI"),
-                          {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboCreditoICMS(
+          Lista(QStringLiteral("cboCreditoICMS"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboCreditoIPI(
+          Lista(QStringLiteral("cboCreditoIPI"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
       cboTipoLogradouro(Lista(QStringLiteral("cboTipoLogradouro"))),
       txtEmpresa_Logradouro(CaixaTexto(QStringLiteral("txtEmpresa_Logradouro"), 80)),
       txtEmpresa_Numero(CaixaTexto(QStringLiteral("txtEmpresa_Numero"), 8)),
@@ -92,7 +92,8 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
       txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
       txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
       cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
-      cmdFiliais(Botao(QStringLiteral("cmdFiliais"), QStringLiteral("Cadastro de estabelecimentos"))),
+      cmdFiliais(
+          Botao(QStringLiteral("cmdFiliais"), QStringLiteral("Cadastro de estabelecimentos"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
       cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"))),
@@ -337,22 +338,20 @@ bool frmEdLocEmpresa::grava()
                                     "Por favor, verifique o nome informado."),
                      txtEmpresa_NomeEmpresa);
     const QString cnpj = SemPontuacao(txtCNPJ->text()).trimmed();
-    if (!PlanoSemFins &&
-        ValorSQL(ConexaoBanco,
-                 QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ? AND "
-                                "codigo_empresa <> ?"),
-                 {cnpj, CodEmpresaAtual})
-                .toInt() > 0)
+    if (!PlanoSemFins && ValorSQL(ConexaoBanco,
+                                  QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ? AND "
+                                                 "codigo_empresa <> ?"),
+                                  {cnpj, CodEmpresaAtual})
+                                 .toInt() > 0)
         return Falha(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
                                     "Por favor, verifique se digitou corretamente o CNPJ."),
                      txtCNPJ);
 
     const QString uf = SiglaUF(cboEmpresa_EstadoLoc->currentText());
-    const QString antigo =
-        SemPontuacao(ValorSQL(ConexaoBanco,
-                              QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),
-                              {CodEmpresaAtual})
-                         .toString());
+    const QString antigo = SemPontuacao(
+        ValorSQL(ConexaoBanco, QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),
+                 {CodEmpresaAtual})
+            .toString());
     // The establishments follow the company's new CNPJ.
     if (!antigo.isEmpty() && antigo != cnpj)
         ExecutaSQL(ConexaoBanco,
@@ -377,11 +376,11 @@ bool frmEdLocEmpresa::grava()
                        matriz + QVariantList{cnpj});
     }
     const QDate registro = LeData(txtDataReg->text());
-    const QVariant dataRegistro =
-        registro.isValid() ? QVariant(registro)
-                           : (PlanoSemFins && txtDataReg->text().isEmpty()
-                                  ? QVariant(QDate(1930, 1, 1))
-                                  : QVariant(QMetaType::fromType<QDate>()));
+    const QVariant dataRegistro = registro.isValid()
+                                      ? QVariant(registro)
+                                      : (PlanoSemFins && txtDataReg->text().isEmpty()
+                                             ? QVariant(QDate(1930, 1, 1))
+                                             : QVariant(QMetaType::fromType<QDate>()));
     ExecutaSQL(
         ConexaoBanco,
         QStringLiteral("UPDATE empresas SET nome_empresa = ?, tipologradouro = ?, logradouro = ?, "
@@ -392,16 +391,35 @@ bool frmEdLocEmpresa::grava()
                        "data_registro = ?, inscricaoEst = ?, NRegistroCartorio = ?, "
                        "CreditoIcms = ?, CreditoIpi = ?, codmuniibge = ? WHERE "
                        "codigo_empresa = ?"),
-        {nome, cboTipoLogradouro->currentData().toInt(), txtEmpresa_Logradouro->text(),
-         txtEmpresa_Numero->text(), txtEmpresa_Complemento->text(), txtEmpresa_Bairro->text(), uf,
-         cboMunicipio->currentText(), cboMunicipio->currentData().toInt(),
-         QString(txtEmpresa_Cep->text()).remove(u'-'), txtEmpresa_ddd1->text(),
-         txtEmpresa_Telefone1->text(), txtEmpresa_ddd2->text(), txtEmpresa_Telefone2->text(),
-         txtEmpresa_CxPostal->text(), SiglaUF(cboEmpresa_EstadoCP->currentText()),
-         QString(txtEmpresa_CepCP->text()).remove(u'-'), txtEmpresa_Email->text(),
-         txtEmpresa_Website->text(), cnpj, txtIM->text(), txtNIRE->text(), dataRegistro,
-         txtInscricaoEstadual->text(), txtNRegCartorio->text(), cboCreditoICMS->currentText(),
-         cboCreditoIPI->currentText(), txtCodMuniIBGE->text(), CodEmpresaAtual});
+        {nome,
+         cboTipoLogradouro->currentData().toInt(),
+         txtEmpresa_Logradouro->text(),
+         txtEmpresa_Numero->text(),
+         txtEmpresa_Complemento->text(),
+         txtEmpresa_Bairro->text(),
+         uf,
+         cboMunicipio->currentText(),
+         cboMunicipio->currentData().toInt(),
+         QString(txtEmpresa_Cep->text()).remove(u'-'),
+         txtEmpresa_ddd1->text(),
+         txtEmpresa_Telefone1->text(),
+         txtEmpresa_ddd2->text(),
+         txtEmpresa_Telefone2->text(),
+         txtEmpresa_CxPostal->text(),
+         SiglaUF(cboEmpresa_EstadoCP->currentText()),
+         QString(txtEmpresa_CepCP->text()).remove(u'-'),
+         txtEmpresa_Email->text(),
+         txtEmpresa_Website->text(),
+         cnpj,
+         txtIM->text(),
+         txtNIRE->text(),
+         dataRegistro,
+         txtInscricaoEstadual->text(),
+         txtNRegCartorio->text(),
+         cboCreditoICMS->currentText(),
+         cboCreditoIPI->currentText(),
+         txtCodMuniIBGE->text(),
+         CodEmpresaAtual});
     ExecutaSQL(ConexaoBanco,
                QStringLiteral("UPDATE CGePessoa SET DsPessoa = ?, CdEndereco = ?, DsMunicipio = ?, "
                               "CdCEP = ?, CdUF = ?, CdCNPJ = ?, CdInscEstadual = ?, "

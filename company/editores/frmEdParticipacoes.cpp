@@ -64,8 +64,8 @@ frmEdParticipacoes::frmEdParticipacoes(QWidget* parent)
         QStringLiteral("lvwParticipacoes_ListaEmpresaSocios"));
     lvwParticipacoes_ListaEmpresaSocios->setRootIsDecorated(false);
     lvwParticipacoes_ListaEmpresaSocios->setHeaderLabels(
-        {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"), QStringLiteral("Faturamento"),
-         QStringLiteral("Porcentual"), QStringLiteral("CPF")});
+        {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"),
+         QStringLiteral("Faturamento"), QStringLiteral("Porcentual"), QStringLiteral("CPF")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
                              QStringLiteral("Cadastro de participações em outras empresas")));
@@ -119,11 +119,11 @@ void frmEdParticipacoes::aoCarregar()
         for (; !rs.eof(); rs.moveNext()) {
             const QString cpfSocio = rs.text(QStringLiteral("cpf_socio"));
             QString cpf = cpfSocio.rightJustified(11, u'0');
-            new QTreeWidgetItem(
-                lvwParticipacoes_ListaEmpresaSocios,
-                {rs.text(QStringLiteral("nome_empresa")), nomes.value(cpfSocio),
-                 Valor(rs.field(QStringLiteral("faturamento_empresa")).toDouble()),
-                 Valor(rs.field(QStringLiteral("porcentual_empresa")).toDouble()), FormataCPF(cpf)});
+            new QTreeWidgetItem(lvwParticipacoes_ListaEmpresaSocios,
+                                {rs.text(QStringLiteral("nome_empresa")), nomes.value(cpfSocio),
+                                 Valor(rs.field(QStringLiteral("faturamento_empresa")).toDouble()),
+                                 Valor(rs.field(QStringLiteral("porcentual_empresa")).toDouble()),
+                                 FormataCPF(cpf)});
         }
     } catch (const ErroBanco& e) {
         Erro({}, e);
@@ -161,8 +161,9 @@ void frmEdParticipacoes::cmdParticipacoes_Incluir_Click()
                          txtParticipacoes_FaturamentoOutraEmpresa->text(),
                          txtParticipacoes_PorcentualOutraEmpresa->text(),
                          cboParticipacoes_Socio->currentData().toString()});
-    for (QLineEdit* c : {txtParticipacoes_NomeOutraEmpresa, txtParticipacoes_FaturamentoOutraEmpresa,
-                         txtParticipacoes_PorcentualOutraEmpresa})
+    for (QLineEdit* c :
+         {txtParticipacoes_NomeOutraEmpresa, txtParticipacoes_FaturamentoOutraEmpresa,
+          txtParticipacoes_PorcentualOutraEmpresa})
         c->clear();
     cboParticipacoes_Socio->setCurrentIndex(-1);
     cboParticipacoes_Socio->setFocus();

@@ -106,7 +106,8 @@ void frmEdResponsavel::aoCarregar()
 {
     try {
         Recordset rs;
-        rs.open(ConexaoBanco, QStringLiteral("SELECT * FROM representante WHERE codigo_empresa = ?"),
+        rs.open(ConexaoBanco,
+                QStringLiteral("SELECT * FROM representante WHERE codigo_empresa = ?"),
                 {CodEmpresaAtual});
         if (rs.eof())
             return;

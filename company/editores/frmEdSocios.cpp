@@ -37,8 +37,8 @@ void Erro(const ErroBanco& e)
 } // namespace
 
 frmEdSocios::frmEdSocios(QWidget* parent)
-    : Formulario(parent), campos(this), lblCodigo(Rotulo(QStringLiteral("lblCodigo"),
-                                                         QStringLiteral("0"))),
+    : Formulario(parent), campos(this),
+      lblCodigo(Rotulo(QStringLiteral("lblCodigo"), QStringLiteral("0"))),
       cmdSocios_IncluirSocio(
           Botao(QStringLiteral("cmdSocios_IncluirSocio"), QStringLiteral("&Incluir >>"))),
       cmdSocios_RemoverSocio(
@@ -89,14 +89,17 @@ void frmEdSocios::aoCarregar()
                 {CodEmpresaAtual});
         for (; !rs.eof(); rs.moveNext()) {
             const auto t = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-            const auto d = [&rs](const char* c) { return rs.field(QString::fromLatin1(c)).toDouble(); };
+            const auto d = [&rs](const char* c) {
+                return rs.field(QString::fromLatin1(c)).toDouble();
+            };
             QString cpf = t("cpf").rightJustified(11, u'0');
             const QDate nascimento = rs.field(QStringLiteral("data_nascimento")).toDate();
             new QTreeWidgetItem(
                 campos.lista,
                 {t("nome"), FormataCPF(cpf), t("funcao"), Valor(d("participacao")),
                  Valor(d("capital")), t("local_nascimento"),
-                 nascimento.isValid() ? nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                 nascimento.isValid() ? nascimento.toString(QStringLiteral("dd/MM/yyyy"))
+                                      : QString(),
                  t("logradouro"), t("numero"), t("complemento"), t("cep"), t("cidade"), t("uf"),
                  t("dependentes"), Valor(d("contribuicao")), QString(), t("codigo_socio")});
         }
@@ -161,7 +164,8 @@ void frmEdSocios::cmdSalvar_Click()
                            ValoresSocio(socios[i]) + QVariantList{codigo});
             else
                 ExecutaSQL(ConexaoBanco,
-                           QStringLiteral("INSERT INTO socios (codigo_empresa, ") + ColunasSocioSQL +
+                           QStringLiteral("INSERT INTO socios (codigo_empresa, ") +
+                               ColunasSocioSQL +
                                QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                               "?, ?)"),
                            QVariantList{CodEmpresaAtual} + ValoresSocio(socios[i]));

@@ -159,9 +159,10 @@ bool VerificaParticipacoesSocios(QSqlDatabase db, int codEmpresa, double receita
                            "FROM participacoes WHERE codempresa = ?"),
             {codEmpresa});
     for (; !rs.eof(); rs.moveNext())
-        participacoes.append({rs.text(QStringLiteral("cpf_socio")),
-                              Centavos(rs.field(QStringLiteral("porcentual_empresa")).toDouble()),
-                              Centavos(rs.field(QStringLiteral("faturamento_empresa")).toDouble())});
+        participacoes.append(
+            {rs.text(QStringLiteral("cpf_socio")),
+             Centavos(rs.field(QStringLiteral("porcentual_empresa")).toDouble()),
+             Centavos(rs.field(QStringLiteral("faturamento_empresa")).toDouble())});
     return ParticipacoesDentroDoLimite(cpfs, participacoes, Centavos(receitaAno), limiteEpp);
 }
 

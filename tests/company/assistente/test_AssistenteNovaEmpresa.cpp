@@ -40,14 +40,15 @@ TEST(RotasAssistente, TervanoVaiDe1A2A5EDepoisA8OuA9)
         QString para;
     };
     using B = BotaoAssistente;
-    for (const Caso& c : {Caso{1, B::Avancar, false, Pagina(2)}, Caso{1, B::Retornar, false, Pagina(0)},
-                          Caso{0, B::Avancar, false, Pagina(1)}, Caso{2, B::Avancar, false, Pagina(5)},
-                          Caso{2, B::Retornar, false, Pagina(1)}, Caso{5, B::Avancar, false, Pagina(8)},
-                          Caso{5, B::Avancar, true, Pagina(9)}, Caso{5, B::Retornar, true, Pagina(2)},
-                          Caso{8, B::Retornar, false, Pagina(6)}, Caso{6, B::Avancar, false, Pagina(8)},
-                          Caso{6, B::Retornar, false, Pagina(5)}, Caso{8, B::Salvar, false, Pagina(9)},
-                          Caso{3, B::Avancar, false, Pagina(4)}, Caso{4, B::Retornar, false, Pagina(3)},
-                          Caso{4, B::Avancar, false, Pagina(5)}, Caso{9, B::Avancar, false, QString()}}) {
+    for (const Caso& c :
+         {Caso{1, B::Avancar, false, Pagina(2)}, Caso{1, B::Retornar, false, Pagina(0)},
+          Caso{0, B::Avancar, false, Pagina(1)}, Caso{2, B::Avancar, false, Pagina(5)},
+          Caso{2, B::Retornar, false, Pagina(1)}, Caso{5, B::Avancar, false, Pagina(8)},
+          Caso{5, B::Avancar, true, Pagina(9)}, Caso{5, B::Retornar, true, Pagina(2)},
+          Caso{8, B::Retornar, false, Pagina(6)}, Caso{6, B::Avancar, false, Pagina(8)},
+          Caso{6, B::Retornar, false, Pagina(5)}, Caso{8, B::Salvar, false, Pagina(9)},
+          Caso{3, B::Avancar, false, Pagina(4)}, Caso{4, B::Retornar, false, Pagina(3)},
+          Caso{4, B::Avancar, false, Pagina(5)}, Caso{9, B::Avancar, false, QString()}}) {
         SCOPED_TRACE(c.de);
         EXPECT_EQ(ProximaPagina(Programa::Tervano, Pagina(c.de), c.botao, c.semCNPJ), c.para);
     }
@@ -231,9 +232,9 @@ TEST_P(Assistente, FalhaNaGravacaoNaoDeixaNadaEDepoisGravaUmaSoMatriz)
     EXPECT_EQ(campo(5, "txtRepresentante_Nome")->text(), QStringLiteral("JOAO DA SILVA"));
     EXPECT_EQ(CodEmpresaAtual, 0);
 
-    ExecutaSQL(db(), QStringLiteral("DROP TRIGGER recusa") +
-                         (GetParam() == Motor::SQLite ? QString()
-                                                      : QStringLiteral(" ON representante")));
+    ExecutaSQL(db(),
+               QStringLiteral("DROP TRIGGER recusa") +
+                   (GetParam() == Motor::SQLite ? QString() : QStringLiteral(" ON representante")));
     campo<QPushButton>(8, "cmdRetornar")->click();
     ASSERT_EQ(paginaAtual(), Pagina(6));
     campo<QPushButton>(6, "cmdRetornar")->click();
@@ -324,7 +325,8 @@ TEST_P(Assistente, ChecagensDaClassificacaoEmOrdem)
     }
     campo<QComboBox>(1, "cboAnexo")->setEditText(QStringLiteral("ANEXO"));
     avanca(1);
-    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Por favor, selecione o anexo da empresa."));
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Por favor, selecione o anexo da empresa."));
     EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Informacao);
 }
 
@@ -338,10 +340,9 @@ TEST_P(Assistente, SomasDosSociosEmCentavos)
         QStringList percentuais;
         bool passa;
     };
-    for (const Caso& c : {Caso{{"33,33", "33,33", "33,34"}, true},
-                          Caso{{"4,60", "70,46", "24,94"}, true},
-                          Caso{{"33,33", "33,33", "33,33"}, false},
-                          Caso{{"50,00", "50,01"}, false}}) {
+    for (const Caso& c :
+         {Caso{{"33,33", "33,33", "33,34"}, true}, Caso{{"4,60", "70,46", "24,94"}, true},
+          Caso{{"33,33", "33,33", "33,33"}, false}, Caso{{"50,00", "50,01"}, false}}) {
         SCOPED_TRACE(c.percentuais.join(u' ').toStdString());
         campo<QTreeWidget>(3, "lvwSocios_Socios")->clear();
         const QStringList cpfs = {"529.982.247-25", "111.444.777-35", "123.456.789-09"};
@@ -349,15 +350,16 @@ TEST_P(Assistente, SomasDosSociosEmCentavos)
         for (qsizetype i = 0; i < c.percentuais.size(); ++i) {
             texto(3, "txtSocios_NomeCompleto", QStringLiteral("SOCIO %1").arg(i));
             texto(3, "txtSocios_CPFSocio", cpfs[i]);
-            campo<QComboBox>(3, "cboSocios_FuncaoSociedade")->setEditText(QStringLiteral("GERENTE"));
+            campo<QComboBox>(3, "cboSocios_FuncaoSociedade")
+                ->setEditText(QStringLiteral("GERENTE"));
             texto(3, "txtSocios_PercentualEmpresa", c.percentuais[i]);
             const qint64 valor = i + 1 == c.percentuais.size() ? restante : 333333;
             restante -= valor;
             texto(3, "txtSocios_ValorEmpresa", QString::number(valor));
             campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
         }
-        const bool incluidos = campo<QTreeWidget>(3, "lvwSocios_Socios")->topLevelItemCount() ==
-                               c.percentuais.size();
+        const bool incluidos =
+            campo<QTreeWidget>(3, "lvwSocios_Socios")->topLevelItemCount() == c.percentuais.size();
         avanca(3);
         EXPECT_EQ(incluidos && paginaAtual() == Pagina(5), c.passa)
             << mensagens.textos().join(u'/').toStdString();

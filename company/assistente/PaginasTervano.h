@@ -102,6 +102,7 @@ public:
 
     void aoMostrar() override;
     bool confere() override;
+    void cmdCadFilial_Click();
 
 private:
     void carregaMunicipios();

@@ -1,5 +1,6 @@
 #include "assistente/AssistenteNovaEmpresa.h"
 #include "assistente/PaginasTervano.h"
+#include "assistente/frmNovaEmpresa2a.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "buscas/ListasPequenas.h"
@@ -170,6 +171,7 @@ frmNovaEmpresa2::frmNovaEmpresa2()
     connect(cmdCodMuniIBGE, &QPushButton::clicked, this,
             [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
     connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
+    connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
     for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
         connect(caixa, &QLineEdit::editingFinished, caixa,
                 [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
@@ -327,4 +329,28 @@ bool frmNovaEmpresa2::confere()
         return Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
     i.dataRegistro = txtDataReg->text();
     return true;
+}
+
+// The establishments of the company being created (the button is not shown).
+void frmNovaEmpresa2::cmdCadFilial_Click()
+{
+    const bool semFins = rascunho().semFins;
+    const RespostaMensagem resposta =
+        Mensagem(semFins ? QStringLiteral("Possui Filiais?")
+                         : QStringLiteral("Essa empresa possui Filiais?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Pergunta, QStringLiteral("Filiais"));
+    QString cnpj = txtCNPJ->text();
+    if (!semFins && !ValidaCNPJ(cnpj)) {
+        Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "
+                                "empresa matriz."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        if (txtCNPJ->isEnabled())
+            txtCNPJ->setFocus();
+        return;
+    }
+    frmNovaEmpresa2a estabelecimentos(rascunho(), *this, this);
+    estabelecimentos.lblCNPJ->setText(SemPontuacao(txtCNPJ->text()));
+    if (resposta == RespostaMensagem::Nao)
+        estabelecimentos.lblMatriz->setText(QStringLiteral("Matriz"));
+    estabelecimentos.exec();
 }

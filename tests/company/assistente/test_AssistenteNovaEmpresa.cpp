@@ -367,6 +367,37 @@ TEST_P(Assistente, SomasDosSociosEmCentavos)
     }
 }
 
+// The establishments page without branches keeps the head office in the draft; the save then
+// writes one head office.
+TEST_P(Assistente, EstabelecimentosFicamNoRascunhoAteAGravacao)
+{
+    abre();
+    preenchePagina1();
+    avanca(1);
+    preenchePagina2();
+    QTimer::singleShot(3000, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmNovaEmpresa2a") && w->isVisible())
+                w->close();
+    });
+    mensagens.responde(RespostaMensagem::Nao);
+    campo<QPushButton>(2, "cmdCadFilial")->click();
+    ProcessaEventos();
+    ASSERT_EQ(assistente->rascunho.estabelecimentos.size(), 1)
+        << mensagens.textos().join(u'/').toStdString();
+    EXPECT_EQ(assistente->rascunho.estabelecimentos[0].tipo, u'M');
+    EXPECT_EQ(assistente->rascunho.estabelecimentos[0].inscricaoEstadual,
+              QStringLiteral("254000123"));
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM filiais"), QStringList{QStringLiteral("0")});
+    EXPECT_FALSE(campo(2, "txtCNPJ")->isEnabled()) << "establishments hang on the CNPJ";
+    avanca(2);
+    preenchePagina5();
+    avanca(5);
+    ASSERT_EQ(paginaAtual(), Pagina(9)) << mensagens.textos().join(u'/').toStdString();
+    EXPECT_EQ(linhas("SELECT tipo, cnpj_cgcte FROM filiais"),
+              QStringList{QStringLiteral("M 254000123")});
+}
+
 // The model company of the selection window opens the wizard modally; its last page makes the
 // new company current, locked and remembered, and closes the selection window.
 TEST_P(Assistente, EmpresaModeloDaSelecaoAbreOAssistenteQueConcluiASelecao)

@@ -254,9 +254,10 @@ TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
         ->setCurrentIndex(campo<QComboBox>("cboMunicipio")->findText(QStringLiteral("Blumenau")));
     texto("txtCNPJ", QStringLiteral("11.444.777/0001-61"));
     clica("cmdSalvar");
-    EXPECT_EQ(linhas("SELECT cnpj_matriz, tipo, codmunicipio FROM filiais ORDER BY tipo"),
-              (QStringList{QStringLiteral("11444777000161 F "),
-                           QStringLiteral("11444777000161 M 4348")}));
+    EXPECT_EQ(
+        linhas("SELECT cnpj_matriz, tipo, COALESCE(codmunicipio, 0) FROM filiais ORDER BY tipo"),
+        (QStringList{QStringLiteral("11444777000161 F 0"),
+                     QStringLiteral("11444777000161 M 4348")}));
     EXPECT_EQ(linhas("SELECT nome_empresa, cnpj FROM empresas WHERE codigo_empresa = 7"),
               QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
     EXPECT_EQ(linhas("SELECT DsPessoa, CdCNPJ FROM CGePessoa"),

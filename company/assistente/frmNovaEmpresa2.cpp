@@ -187,10 +187,11 @@ void frmNovaEmpresa2::aoMostrar()
 {
     if (txtCNPJ->text().isEmpty())
         txtCNPJ->setEnabled(true);
-    if (cboEmpresa_EstadoCP->count() == 0)
-        CarregaListaUF(cboEmpresa_EstadoCP);
-    if (cboEmpresa_EstadoLoc->count() == 0)
-        CarregaListaUF(cboEmpresa_EstadoLoc);
+    for (QComboBox* estados : {cboEmpresa_EstadoCP, cboEmpresa_EstadoLoc})
+        if (estados->count() == 0) {
+            CarregaListaUF(estados);
+            estados->setCurrentIndex(-1);
+        }
     // The state of the last company is proposed once: coming back keeps the user's choice.
     if (primeiraVez_) {
         primeiraVez_ = false;

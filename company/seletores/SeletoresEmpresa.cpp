@@ -64,7 +64,8 @@ void frmNovaEmpresaLNJ::aoAtivar()
 {
     RecolheArvore(arvore);
     ParaCadaNo(arvore, [this](QTreeWidgetItem* no) {
-        if (ChaveNo(no) == QLatin1String("R200-0")) {
+        // The section of the business entities, under the key its first row gives it.
+        if (ChaveNo(no) == QLatin1String("R200-0") || ChaveNo(no) == QLatin1String("R2")) {
             no->setExpanded(true);
             arvore->setCurrentItem(no);
             arvore->scrollToItem(no);

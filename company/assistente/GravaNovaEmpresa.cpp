@@ -20,7 +20,7 @@ double Valor(QString texto)
 
 QVariant DataOuNula(const QString& texto)
 {
-    const QDate d = LeData(texto);
+    const QDate d = LeDataDigitada(texto);
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
 }
 

@@ -312,7 +312,7 @@ bool frmNovaEmpresa2::confere()
     if (txtCodMuniIBGE->text().isEmpty())
         return Falha(QStringLiteral("É necessário selecionar o código IBGE do município."),
                      nullptr);
-    if (!LeData(txtInicioAtividade->text()).isValid())
+    if (!LeDataDigitada(txtInicioAtividade->text()).isValid())
         return Falha(QStringLiteral("É necessário informar a data do início da atividade da "
                                     "empresa."),
                      txtInicioAtividade);
@@ -326,7 +326,7 @@ bool frmNovaEmpresa2::confere()
                      txtNIRE);
     if (semFins && txtDataReg->text().isEmpty())
         txtDataReg->setText(QStringLiteral("01/01/1930"));
-    if (!semFins && !LeData(txtDataReg->text()).isValid())
+    if (!semFins && !LeDataDigitada(txtDataReg->text()).isValid())
         return Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
     i.dataRegistro = txtDataReg->text();
     return true;

@@ -102,7 +102,7 @@ frmNovaEmpresa6::frmNovaEmpresa6()
 
 QDate frmNovaEmpresa6::inicio() const
 {
-    return LeData(rascunho().identificacao.inicioAtividade);
+    return LeDataDigitada(rascunho().identificacao.inicioAtividade);
 }
 
 void frmNovaEmpresa6::aoMostrar()

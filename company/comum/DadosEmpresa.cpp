@@ -72,7 +72,7 @@ QString SemPontuacao(QString texto)
     return texto.remove(u'.').remove(u'/').remove(u'-');
 }
 
-QDate LeData(const QString& texto)
+QDate LeDataDigitada(const QString& texto)
 {
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }

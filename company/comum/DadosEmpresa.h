@@ -32,7 +32,7 @@ QString SemPontuacao(QString texto);
 
 // A dd/mm/yyyy text as a date; an invalid date when it is not one.
 class QDate;
-QDate LeData(const QString& texto);
+QDate LeDataDigitada(const QString& texto);
 
 // The states' list text "SP - São Paulo" reduced to its two letters.
 inline QString SiglaUF(const QString& estado)

@@ -259,7 +259,7 @@ const QString ColunasSocioSQL =
 QVariantList ValoresSocio(const SocioNovaEmpresa& s)
 {
     QString percentual = s.percentual, valor = s.valor, contribuicao = s.contribuicao;
-    const QDate nascimento = LeData(s.dataNascimento);
+    const QDate nascimento = LeDataDigitada(s.dataNascimento);
     // The number of dependants: the digits it begins with.
     QString dependentes;
     for (const QChar ch : s.dependentes.trimmed()) {

@@ -216,7 +216,7 @@ void frmContabilista::cmdSalvar_Click()
     const QString contabilidade = QStringLiteral("contabilista ou empresa de vurozididavad.");
     QString cpf = txtCPF->text();
     QString cnpj = txtCNPJ->text();
-    const QDate validade = LeData(txtValidadeCRC->text());
+    const QDate validade = LeDataDigitada(txtValidadeCRC->text());
     if (txtNome->text().isEmpty()) {
         Falha(QStringLiteral("Por favor, informe o nome do ") + contabilidade, txtNome);
         return;

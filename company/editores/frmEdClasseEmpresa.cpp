@@ -322,7 +322,7 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
                   cboTipoAtividade);
             return;
         }
-        const QDate inicio = LeData(txtInicioAtividade->text());
+        const QDate inicio = LeDataDigitada(txtInicioAtividade->text());
         if (!inicio.isValid()) {
             Falha(QStringLiteral("A data de início da atividade informada não é válida."),
                   informacao, txtInicioAtividade);

@@ -309,7 +309,7 @@ void frmEdLocEmpresa::cmdSalvar_Click()
               txtNIRE);
         return;
     }
-    if (!PlanoSemFins && !LeData(txtDataReg->text()).isValid()) {
+    if (!PlanoSemFins && !LeDataDigitada(txtDataReg->text()).isValid()) {
         Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
         return;
     }
@@ -375,7 +375,7 @@ bool frmEdLocEmpresa::grava()
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, 'M')"),
                        matriz + QVariantList{cnpj});
     }
-    const QDate registro = LeData(txtDataReg->text());
+    const QDate registro = LeDataDigitada(txtDataReg->text());
     const QVariant dataRegistro = registro.isValid()
                                       ? QVariant(registro)
                                       : (PlanoSemFins && txtDataReg->text().isEmpty()

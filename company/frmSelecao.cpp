@@ -1,5 +1,6 @@
 #include "frmSelecao.h"
 
+#include "EmpresaAtual.h"
 #include "ExclusaoEmpresa.h"
 #include "SelecaoEmpresa.h"
 #include "SelecionaEstab.h"
@@ -31,16 +32,12 @@ namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
 
-// What the window and its selection do differently in each program.
+// What the window says differently in each program.
 struct PerfilSelecao {
     QString legenda;
     QString titulo;
     QString fechar;
-    QString menuSeFaz;
     QString paginaInicialAssistente;
-    void (*atualizaBarraStatus)();
-    bool separadoresDoPlano; // the non-profit chart also hides two separators of "Cadastros"
-    bool servicosMostraEnquadramento;
 };
 
 PerfilSelecao Perfil(Programa programa)
@@ -49,132 +46,14 @@ PerfilSelecao Perfil(Programa programa)
     switch (programa) {
     case Programa::Tervano:
         return {QStringLiteral(" Raziviv Nacional - Seleção de empresa"),
-                QStringLiteral("Seleção de Empresa"),
-                QStringLiteral("Fechar o Varnel"),
-                QStringLiteral("mnuSeFaz"),
-                QStringLiteral("frmNovaEmpresa1"),
-                AtualizaBarraStatusEmpresa,
-                true,
-                false};
+                QStringLiteral("Seleção de Empresa"), QStringLiteral("Fechar o Varnel"),
+                QStringLiteral("frmNovaEmpresa1")};
     case Programa::Orlumo:
-        return {varnel,
-                QStringLiteral("Seleção de empresa ativa"),
-                QStringLiteral("&Fechar o Varnel"),
-                QStringLiteral("mnuConexoes"),
-                QStringLiteral("frmNovaEmpresa0"),
-                AtualizaBarraStatus,
-                false,
-                true};
+        return {varnel, QStringLiteral("Seleção de empresa ativa"),
+                QStringLiteral("&Fechar o Varnel"), QStringLiteral("frmNovaEmpresa0")};
     default:
-        return {varnel,
-                QStringLiteral("Seleção de Empresa"),
-                QStringLiteral("&Fechar o Varnel"),
-                QStringLiteral("mnuConexoes"),
-                QStringLiteral("frmNovaEmpresa0"),
-                AtualizaBarraStatus,
-                false,
-                true};
-    }
-}
-
-void MostraItem(const QString& nome, bool visivel)
-{
-    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
-        if (QAction* item = quadro->itemMenu(nome))
-            item->setVisible(visivel);
-}
-
-void LegendaItem(const QString& nome, const QString& legenda)
-{
-    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
-        if (QAction* item = quadro->itemMenu(nome))
-            item->setText(legenda);
-}
-
-// Opens a window of another area by its name, or says that it is not available yet.
-void AbreJanela(const QString& nome, bool modal)
-{
-    QWidget* janela = CriaJanela(nome);
-    if (!janela) {
-        Mensagem(QStringLiteral("Esta função não está disponível nesta versão."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-        return;
-    }
-    MostraJanela(janela, modal);
-}
-
-// The chart variant's items of the main window.
-void AdaptaMenusAoPlano(const PerfilSelecao& perfil)
-{
-    const QString enquadramento = QStringLiteral("mnuEnquadramento");
-    const QString separador5 = QStringLiteral("mnuCadastros_Separador5");
-    const QString separador6 = QStringLiteral("mnuCadastros_Separador6");
-    QString legenda;
-    if (PlanoSemFins) {
-        MostraItem(enquadramento, false);
-        if (perfil.separadoresDoPlano) {
-            MostraItem(separador6, false);
-            MostraItem(separador5, false);
-        }
-        legenda = QStringLiteral("Registro de Saldos");
-    } else if (PlanoServicos) {
-        if (perfil.servicosMostraEnquadramento)
-            MostraItem(enquadramento, true);
-        legenda = QStringLiteral("Inventário de saldos de serviços");
-    } else {
-        MostraItem(enquadramento, true);
-        if (perfil.separadoresDoPlano)
-            MostraItem(separador6, true);
-        legenda = QStringLiteral("Registro de inventário");
-    }
-    LegendaItem(QStringLiteral("mnuRelatorios_Registro_Inventario"), legenda);
-}
-
-// The context of the company the user has agreed to work on; code and name as listed.
-void TornaAtual(const PerfilSelecao& perfil, const EmpresaSelecao& e, int codigo,
-                const QString& nome)
-{
-    DefineContextoEmpresa(e);
-    MostraItem(perfil.menuSeFaz, e.uf == QLatin1String("RS"));
-    CodEmpresaAtual = codigo;
-    NomeEmpresaAtual = nome;
-}
-
-void GravaEmpresaNoIni()
-{
-    const QString arquivo = ArquivoQuillonIni();
-    const QString secao = QStringLiteral("EMPRESA");
-    if (!GravaIni(secao, QStringLiteral("CodEmpresa"), QString::number(CodEmpresaAtual), arquivo) ||
-        !GravaIni(secao, QStringLiteral("NomeEmpresa"), NomeEmpresaAtual, arquivo))
-        Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
-                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
-}
-
-// The steps after the company has become current and its lock is taken. The window may be
-// gone already (closed by the new-company wizard).
-void ConcluiSelecao(Programa programa, const EmpresaSelecao& e, const MudancaRegime& mudanca,
-                    QPointer<frmSelecao> janela)
-{
-    const PerfilSelecao perfil = Perfil(programa);
-    perfil.atualizaBarraStatus();
-    GravaEmpresaNoIni();
-    if (janela)
-        janela->fecha();
-    if (mudanca.necessaria) {
-        AplicaMudancaRegime(ConexaoBanco, programa, e, mudanca);
-        AbreJanela(QStringLiteral("frmSaldosInciais"), false);
-    }
-    AdaptaMenusAoPlano(perfil);
-    SelecionaEstab(ConexaoBanco, CodEmpresaAtual, CNPJEmpresaAtual);
-    if (FaltaTratamentoRepresentante(ConexaoBanco, CodEmpresaAtual)) {
-        Mensagem(QStringLiteral("Por favor, informe o tratamento que o responsável legal pela "
-                                "empresa terá nos livros e relatórios."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-        AbreJanela(QStringLiteral("frmEdResponsavel"), true);
-    }
-    if (QuadroPrincipal* quadro = QuadroPrincipal::atual()) {
-        quadro->clbSideIcon->setVisible(true);
-        quadro->clbIcones->setVisible(true);
+        return {varnel, QStringLiteral("Seleção de Empresa"), QStringLiteral("&Fechar o Varnel"),
+                QStringLiteral("frmNovaEmpresa0")};
     }
 }
 
@@ -306,7 +185,7 @@ void frmSelecao::ofereceAssistente()
         return;
     const QString pagina = Perfil(ProgramaAtual()).paginaInicialAssistente;
     fecha();
-    AbreJanela(pagina, false);
+    AbreJanelaDaEmpresa(pagina, false);
 }
 
 // Nothing changes until the user has agreed to work on the company: the company that was
@@ -341,34 +220,25 @@ void frmSelecao::seleciona(int codigo, const QString& nome)
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, NomePrograma(programa));
         return;
     }
-    if (!TrocaEmpresaRede(ConexaoBanco, CodEmpresaAtual, codigo, nomePC))
-        return;
-    TornaAtual(Perfil(programa), *empresa, codigo, nome);
-    ConcluiSelecao(programa, *empresa, mudanca, this);
+    OpcoesEmpresaAtual opcoes;
+    opcoes.mudanca = mudanca;
+    TornaEmpresaAtual(*empresa, nome, nomePC, opcoes);
 }
 
 // The model company is not worked on: choosing it leaves the current company (and its lock)
-// and starts the new-company wizard. When the wizard makes its new company current, the
-// selection is completed for that company.
+// and starts the new-company wizard, whose last page makes its new company current and closes
+// this window.
 void frmSelecao::selecionaModelo(const EmpresaSelecao& modelo, const QString& nome)
 {
-    const Programa programa = ProgramaAtual();
     const QString nomePC = lblNomePC->text();
     if (CodEmpresaAtual != 0)
         LiberaEmpresaRede(ConexaoBanco, CodEmpresaAtual, nomePC);
-    TornaAtual(Perfil(programa), modelo, 0, nome);
+    DefineEmpresaSemTrava(modelo, 0, nome);
 
     QPointer<frmSelecao> janela(this);
-    AbreJanela(QStringLiteral("frmNovaEmpresa1"), true);
-    if (janela)
+    AbreJanelaDaEmpresa(QStringLiteral("frmNovaEmpresa1"), true);
+    if (janela && janela->isVisible())
         janela->CarregaEmpresas();
-    if (CodEmpresaAtual == 0)
-        return;
-    const std::optional<EmpresaSelecao> nova = LeEmpresaSelecao(ConexaoBanco, CodEmpresaAtual);
-    if (!nova || !TrocaEmpresaRede(ConexaoBanco, 0, CodEmpresaAtual, nomePC))
-        return;
-    TornaAtual(Perfil(programa), *nova, CodEmpresaAtual, NomeEmpresaAtual);
-    ConcluiSelecao(programa, *nova, MudancaRegime(), janela);
 }
 
 void frmSelecao::lvwEmpresas_DblClick()

@@ -677,6 +677,8 @@ QStringList TabelasRestauracaoTexto(QSqlDatabase db)
     for (const QString& t : db.tables(QSql::Tables))
         if (esquema.contains(t.toLower()) && TabelaDaRestauracaoTexto(t))
             tabelas << t;
+    // The engine lists its tables in no fixed order; dumps follow one order on every engine.
+    tabelas.sort(Qt::CaseInsensitive);
     return tabelas;
 }
 

@@ -119,33 +119,51 @@ bool VerificaCNAEPermitido(QSqlDatabase db, int codEmpresa)
     return marca.toString() != QStringLiteral("I");
 }
 
-bool VerificaParticipacoesSocios(QSqlDatabase db, int codEmpresa, double receitaAno)
+bool ParticipacoesDentroDoLimite(const QStringList& cpfsSocios,
+                                 const QVector<ParticipacaoSocio>& participacoes,
+                                 qint64 receitaCentavos, qint64 limiteEppCentavos)
 {
-    const qint64 limiteEpp = LimitesFaturamento(db).epp;
-    const qint64 receita = Centavos(receitaAno);
-
-    Recordset socios;
-    socios.open(db, QStringLiteral("SELECT cpf FROM socios WHERE codigo_empresa = ?"),
-                {codEmpresa});
-    for (; !socios.eof(); socios.moveNext()) {
-        Recordset participacoes;
-        participacoes.open(db,
-                           QStringLiteral("SELECT porcentual_empresa, faturamento_empresa "
-                                          "FROM participacoes WHERE codempresa = ? AND "
-                                          "cpf_socio = ?"),
-                           {codEmpresa, socios.text(QStringLiteral("cpf"))});
-        qint64 soma = receita;
+    for (const QString& cpf : cpfsSocios) {
+        qint64 soma = receitaCentavos;
         bool participacaoRelevante = false;
-        for (; !participacoes.eof(); participacoes.moveNext()) {
-            if (Centavos(participacoes.field(QStringLiteral("porcentual_empresa")).toDouble()) >
-                Centavos(10.0))
-                participacaoRelevante = true;
-            soma += Centavos(participacoes.field(QStringLiteral("faturamento_empresa")).toDouble());
+        for (const ParticipacaoSocio& p : participacoes) {
+            if (p.cpf != cpf)
+                continue;
+            participacaoRelevante = participacaoRelevante || p.porcentual > Centavos(10.0);
+            soma += p.faturamento;
         }
-        if (participacaoRelevante && soma > limiteEpp)
+        if (participacaoRelevante && soma > limiteEppCentavos)
             return false;
     }
     return true;
+}
+
+qint64 LimiteEppCentavos(QSqlDatabase db)
+{
+    return LimitesFaturamento(db).epp;
+}
+
+bool VerificaParticipacoesSocios(QSqlDatabase db, int codEmpresa, double receitaAno)
+{
+    const qint64 limiteEpp = LimitesFaturamento(db).epp;
+    QStringList cpfs;
+    Recordset socios;
+    socios.open(db, QStringLiteral("SELECT cpf FROM socios WHERE codigo_empresa = ?"),
+                {codEmpresa});
+    for (; !socios.eof(); socios.moveNext())
+        cpfs << socios.text(QStringLiteral("cpf"));
+    QVector<ParticipacaoSocio> participacoes;
+    Recordset rs;
+    rs.open(db,
+            QStringLiteral("SELECT cpf_socio, porcentual_empresa, faturamento_empresa "
+                           "FROM participacoes WHERE codempresa = ?"),
+            {codEmpresa});
+    for (; !rs.eof(); rs.moveNext())
+        participacoes.append(
+            {rs.text(QStringLiteral("cpf_socio")),
+             Centavos(rs.field(QStringLiteral("porcentual_empresa")).toDouble()),
+             Centavos(rs.field(QStringLiteral("faturamento_empresa")).toDouble())});
+    return ParticipacoesDentroDoLimite(cpfs, participacoes, Centavos(receitaAno), limiteEpp);
 }
 
 QString ClassificaPorteEmpresa(QSqlDatabase db, int codEmpresa, double receitaAno)

@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The checks that guard work on a company: the regime check run before the entry windows and
 // the year-end closing open, and Tervano's eligibility and size tests of the framing-status
@@ -43,6 +45,22 @@ bool VerificaCNAEPermitido(QSqlDatabase db, int codEmpresa);
 // True with no partners. receitaAno: the company's own revenue from 1 January to the end of
 // the current month. Throws ErroBanco when the limits are not in the database.
 bool VerificaParticipacoesSocios(QSqlDatabase db, int codEmpresa, double receitaAno);
+
+// One holding of a partner in another company: the partner's share and the other company's
+// revenue, in cents.
+struct ParticipacaoSocio {
+    QString cpf;
+    qint64 porcentual = 0;
+    qint64 faturamento = 0;
+};
+
+// The rule of VerificaParticipacoesSocios on given partners (by CPF) and holdings.
+bool ParticipacoesDentroDoLimite(const QStringList& cpfsSocios,
+                                 const QVector<ParticipacaoSocio>& participacoes,
+                                 qint64 receitaCentavos, qint64 limiteEppCentavos);
+
+// The small-enterprise revenue limit, in cents. Throws ErroBanco when it is not in the database.
+qint64 LimiteEppCentavos(QSqlDatabase db);
 
 // The size class of the company for its revenue of the year (as above): "OKME" or "UME" (over
 // the limit) for a company registered as a micro-enterprise (framing text containing "ME -" in

@@ -10,6 +10,7 @@
 #include "backup/frmRestaurarBackupMdb.h"
 #include "buscas/frmBuscaGenerica.h"
 #include "cadastros/JanelasCadastros.h"
+#include "comum/JanelasEmpresa.h"
 #include "config/frmConfigRede.h"
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
@@ -70,6 +71,7 @@ void RegistraJanelasDoSistema()
     Registra<frmTelaTestes>(u"frmTelaTestes"_s);
     Registra<frmTesteInternet>(u"frmTesteInternet"_s);
     RegistraJanelasCadastros();
+    RegistraJanelasEmpresa();
     // Only the administrator opens the operators register.
     RegistraJanela(u"frmOperador"_s, [](QWidget* pai) -> QWidget* {
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;

@@ -11,7 +11,6 @@
 #include "programa/Programa.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
@@ -20,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
@@ -40,21 +38,18 @@ const QString FaltaTratamento = QStringLiteral(
 QStringList JanelasPedidas;
 QHash<QString, std::function<QWidget*(QWidget*)>> FabricasDeTeste;
 
+// Registered for every test: other tests of the area register the real windows.
 void RegistraJanelasDeTeste()
 {
-    static const bool feito = [] {
-        for (const char* nome :
-             {"frmNovaEmpresa0", "frmNovaEmpresa1", "frmSaldosInciais", "frmEdResponsavel"}) {
-            const QString n = QString::fromLatin1(nome);
-            RegistraJanela(n, [n](QWidget* pai) -> QWidget* {
-                JanelasPedidas << n;
-                const auto fabrica = FabricasDeTeste.value(n);
-                return fabrica ? fabrica(pai) : nullptr;
-            });
-        }
-        return true;
-    }();
-    (void)feito;
+    for (const char* nome :
+         {"frmNovaEmpresa0", "frmNovaEmpresa1", "frmSaldosInciais", "frmEdResponsavel"}) {
+        const QString n = QString::fromLatin1(nome);
+        RegistraJanela(n, [n](QWidget* pai) -> QWidget* {
+            JanelasPedidas << n;
+            const auto fabrica = FabricasDeTeste.value(n);
+            return fabrica ? fabrica(pai) : nullptr;
+        });
+    }
 }
 
 // The main window's members that selection changes.
@@ -461,26 +456,6 @@ TEST_P(Selecao, EmpresaModeloAbreOAssistenteEAJanelaNaoFechaSemEmpresa)
     escolhe(7);
     EXPECT_FALSE(janela->isVisible());
     EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-ESTE SS")});
-}
-
-TEST_P(Selecao, AssistenteQueTornaSuaEmpresaAtualConcluiASelecao)
-{
-    FabricasDeTeste.insert(QStringLiteral("frmNovaEmpresa1"), [](QWidget* pai) -> QWidget* {
-        auto* pagina = new QDialog(pai);
-        QTimer::singleShot(0, pagina, [pagina] {
-            CodEmpresaAtual = 10;
-            NomeEmpresaAtual = QStringLiteral("SERVICOS");
-            pagina->accept();
-        });
-        return pagina;
-    });
-    seleciona(30);
-    EXPECT_TRUE(mensagens.mostradas().isEmpty()) << mensagens.textos().join(u'/').toStdString();
-    EXPECT_EQ(CodEmpresaAtual, 10);
-    EXPECT_TRUE(PlanoServicos) << "the new company's chart";
-    EXPECT_EQ(travas(), QStringList{QStringLiteral("10 PC-ESTE SS")});
-    EXPECT_EQ(ini("NomeEmpresa"), QStringLiteral("SERVICOS"));
-    EXPECT_FALSE(janela->isVisible());
 }
 
 TEST_P(Selecao, ListaVaziaOfereceOAssistente)

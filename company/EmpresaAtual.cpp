@@ -1,0 +1,153 @@
+#include "EmpresaAtual.h"
+
+#include "SelecionaEstab.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+#include "empresa/ControleEmpresaRede.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+// What making a company current changes differently in each program.
+struct PerfilEmpresaAtual {
+    QString menuSeFaz;
+    void (*atualizaBarraStatus)();
+    bool separadoresDoPlano; // the non-profit chart also hides two separators of "Cadastros"
+    bool servicosMostraEnquadramento;
+};
+
+PerfilEmpresaAtual Perfil(Programa programa)
+{
+    if (programa == Programa::Tervano)
+        return {QStringLiteral("mnuSeFaz"), AtualizaBarraStatusEmpresa, true, false};
+    return {QStringLiteral("mnuConexoes"), AtualizaBarraStatus, false, true};
+}
+
+void MostraItem(const QString& nome, bool visivel)
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        if (QAction* item = quadro->itemMenu(nome))
+            item->setVisible(visivel);
+}
+
+void LegendaItem(const QString& nome, const QString& legenda)
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        if (QAction* item = quadro->itemMenu(nome))
+            item->setText(legenda);
+}
+
+// The chart variant's items of the main window.
+void AdaptaMenusAoPlano(const PerfilEmpresaAtual& perfil)
+{
+    const QString enquadramento = QStringLiteral("mnuEnquadramento");
+    const QString separador5 = QStringLiteral("mnuCadastros_Separador5");
+    const QString separador6 = QStringLiteral("mnuCadastros_Separador6");
+    QString legenda;
+    if (PlanoSemFins) {
+        MostraItem(enquadramento, false);
+        if (perfil.separadoresDoPlano) {
+            MostraItem(separador6, false);
+            MostraItem(separador5, false);
+        }
+        legenda = QStringLiteral("Registro de Saldos");
+    } else if (PlanoServicos) {
+        if (perfil.servicosMostraEnquadramento)
+            MostraItem(enquadramento, true);
+        legenda = QStringLiteral("Inventário de saldos de serviços");
+    } else {
+        MostraItem(enquadramento, true);
+        if (perfil.separadoresDoPlano)
+            MostraItem(separador6, true);
+        legenda = QStringLiteral("Registro de inventário");
+    }
+    LegendaItem(QStringLiteral("mnuRelatorios_Registro_Inventario"), legenda);
+}
+
+void GravaEmpresaNoIni()
+{
+    const QString arquivo = ArquivoQuillonIni();
+    const QString secao = QStringLiteral("EMPRESA");
+    if (!GravaIni(secao, QStringLiteral("CodEmpresa"), QString::number(CodEmpresaAtual), arquivo) ||
+        !GravaIni(secao, QStringLiteral("NomeEmpresa"), NomeEmpresaAtual, arquivo))
+        Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+}
+
+// The selection window, wherever it stands: on its own or in an MDI sub-window.
+void FechaJanelaSelecao()
+{
+    const QString nome = QStringLiteral("frmSelecao");
+    for (QWidget* janela : QApplication::allWidgets())
+        if (janela->objectName() == nome && janela->isVisible()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
+                sub->close();
+            else
+                janela->close();
+            return;
+        }
+}
+
+} // namespace
+
+void DefineEmpresaSemTrava(const EmpresaSelecao& empresa, int codigo, const QString& nome)
+{
+    DefineContextoEmpresa(empresa);
+    MostraItem(Perfil(ProgramaAtual()).menuSeFaz, empresa.uf == QLatin1String("RS"));
+    CodEmpresaAtual = codigo;
+    NomeEmpresaAtual = nome;
+}
+
+bool TornaEmpresaAtual(const EmpresaSelecao& empresa, const QString& nome, const QString& nomePC,
+                       const OpcoesEmpresaAtual& opcoes)
+{
+    const Programa programa = ProgramaAtual();
+    const PerfilEmpresaAtual perfil = Perfil(programa);
+    if (!TrocaEmpresaRede(ConexaoBanco, CodEmpresaAtual, empresa.codigo, nomePC))
+        return false;
+    DefineEmpresaSemTrava(empresa, empresa.codigo, nome);
+    perfil.atualizaBarraStatus();
+    if (opcoes.gravaIni)
+        GravaEmpresaNoIni();
+    FechaJanelaSelecao();
+    if (opcoes.mudanca.necessaria) {
+        AplicaMudancaRegime(ConexaoBanco, programa, empresa, opcoes.mudanca);
+        AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"), false);
+    }
+    AdaptaMenusAoPlano(perfil);
+    SelecionaEstab(ConexaoBanco, CodEmpresaAtual, CNPJEmpresaAtual);
+    if (FaltaTratamentoRepresentante(ConexaoBanco, CodEmpresaAtual)) {
+        Mensagem(QStringLiteral("Por favor, informe o tratamento que o responsável legal pela "
+                                "empresa terá nos livros e relatórios."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        AbreJanelaDaEmpresa(QStringLiteral("frmEdResponsavel"), true);
+    }
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual()) {
+        quadro->clbSideIcon->setVisible(true);
+        quadro->clbIcones->setVisible(true);
+    }
+    return true;
+}
+
+void AbreJanelaDaEmpresa(const QString& nome, bool modal)
+{
+    QWidget* janela = CriaJanela(nome, QuadroPrincipal::atual());
+    if (!janela) {
+        Mensagem(QStringLiteral("Esta função não está disponível nesta versão."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        return;
+    }
+    MostraJanela(janela, modal);
+}

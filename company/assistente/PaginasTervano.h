@@ -1,0 +1,238 @@
+#pragma once
+
+#include "assistente/PaginaAssistente.h"
+#include "comum/ListaSocios.h"
+#include "programa/Programa.h"
+
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// The pages of the program's new-company wizard, in the order they are created.
+QVector<PaginaAssistente*> CriaPaginasAssistente(Programa programa);
+
+// Page 0: the instructions.
+class frmNovaEmpresa0 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa0();
+    QPushButton* cmdAvancar;
+    QPushButton* cmdFechar;
+    void aoMostrar() override;
+};
+
+// Page 1: the classification (legal nature, activity, kind of activity, annex, capital).
+class frmNovaEmpresa1 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa1();
+    QLineEdit* txtEmpresa_CodNatJur;
+    QLineEdit* txtEmpresa_NatJurExtV;
+    QLineEdit* txtEmpresa_CNAE;
+    QLineEdit* txtEmpresa_CNAEExtV;
+    QPlainTextEdit* txtEmpresa_Contrato;
+    QComboBox* cboTipoAtividade;
+    QComboBox* cboAnexo;
+    QComboBox* cboCreditoICMS;
+    QComboBox* cboCreditoIPI;
+    QLineEdit* txtCapital;
+    QLineEdit* txtAtivosExt;
+    QRadioButton* optNenhum;
+    QRadioButton* optPAES;
+    QRadioButton* optREFIS;
+    QPushButton* cmdEmpresa_LocCadNatJur;
+    QPushButton* cmdEmpresa_LocCNAE;
+    QPushButton* cmdRetornar;
+    QPushButton* cmdAvancar;
+    QPushButton* cmdManual;
+
+    void aoMostrar() override;
+    bool confere() override;
+    void saiCNAE();
+    void saiNaturezaJuridica();
+    void cmdEmpresa_LocCadNatJur_Click();
+    void cmdEmpresa_LocCNAE_Click();
+};
+
+// Page 2: identification and address.
+class frmNovaEmpresa2 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa2();
+    QLineEdit* txtEmpresa_NomeEmpresa;
+    QLineEdit* txtCNPJ;
+    QLineEdit* txtIncricaoEstadual;
+    QLineEdit* txtIM;
+    QComboBox* cboEnquadramento;
+    QLineEdit* txtInicioAtividade;
+    QLineEdit* txtNIRE;
+    QLineEdit* txtDataReg;
+    QLineEdit* txtNumeroRegCartorio;
+    QComboBox* cboTipoLogradouro;
+    QLineEdit* txtEmpresa_Logradouro;
+    QLineEdit* txtEmpresa_Numero;
+    QLineEdit* txtEmpresa_Complemento;
+    QLineEdit* txtEmpresa_Bairro;
+    QComboBox* cboEmpresa_EstadoLoc;
+    QComboBox* cboMunicipio;
+    QLineEdit* txtEmpresa_Cep;
+    QLineEdit* txtCodMuniIBGE;
+    QLineEdit* txtEmpresa_ddd1;
+    QLineEdit* txtEmpresa_Telefone1;
+    QLineEdit* txtEmpresa_ddd2;
+    QLineEdit* txtEmpresa_Telefone2;
+    QLineEdit* txtEmpresa_CxPostal;
+    QComboBox* cboEmpresa_EstadoCP;
+    QLineEdit* txtEmpresa_CepCP;
+    QLineEdit* txtEmpresa_Email;
+    QLineEdit* txtEmpresa_Website;
+    QLabel* lblCNPJ;
+    QLabel* lblEmpresa_NomeEmpresa;
+    QPushButton* cmdCodMuniIBGE;
+    QPushButton* cmdCadFilial;
+    QPushButton* cmdRetornar;
+    QPushButton* cmdAvancar;
+
+    void aoMostrar() override;
+    bool confere() override;
+    void cmdCadFilial_Click();
+
+private:
+    void carregaMunicipios();
+    void saiCNPJ();
+    bool primeiraVez_ = true;
+};
+
+// Page 3: the partners (no page leads to it).
+class frmNovaEmpresa3 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa3();
+    CamposSocio campos;
+    QPushButton* cmdSocios_IncluirSocio;
+    QPushButton* cmdSocios_RemoverSocio;
+    QPushButton* cmdRetornar;
+    QPushButton* cmdAvancar;
+
+    void aoMostrar() override;
+    bool confere() override;
+    void cmdSocios_RemoverSocio_Click();
+};
+
+// Page 4: the partners' holdings in other companies (only page 3 leads to it).
+class frmNovaEmpresa4 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa4();
+    QComboBox* cboParticipacoes_Socio;
+    QComboBox* cboSocios_FuncaoSociedade;
+    QLineEdit* txtParticipacoes_NomeOutraEmpresa;
+    QRadioButton* optSS_Sim;
+    QRadioButton* optSS_Nao;
+    QLineEdit* txtParticipacoes_PorcentualOutraEmpresa;
+    QLineEdit* txtParticipacoes_FaturamentoOutraEmpresa;
+    QTreeWidget* lvwParticipacoes_ListaEmpresaSocios;
+    QPushButton* cmdParticipacoes_Incluir;
+    QPushButton* cmdRemover;
+    QPushButton* cmdRetornar;
+    QPushButton* cmdAvancar;
+
+    void aoMostrar() override;
+    void cmdParticipacoes_Incluir_Click();
+};
+
+// Page 5: the legal representative; keeps the head office of the company.
+class frmNovaEmpresa5 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa5();
+    QLineEdit* txtRepresentante_Nome;
+    QLineEdit* txtRepresentante_CPF;
+    QLineEdit* txtRepresentante_DDD1;
+    QLineEdit* txtRepresentante_Telefone1;
+    QLineEdit* txtRepresentante_Ramal1;
+    QLineEdit* txtRepresentante_DDD2;
+    QLineEdit* txtRepresentante_Telefone2;
+    QLineEdit* txtRepresentante_Ramal2;
+    QLineEdit* txtRepresentante_Email;
+    QComboBox* cboTratamento;
+    QLineEdit* txtCertDigital;
+    QRadioButton* opteCPF;
+    QRadioButton* opteCNPJ;
+    QLabel* lblTipoDoc;
+    QPushButton* cmdRetornar;
+    QPushButton* cmdAvancar;
+
+    void aoMostrar() override;
+    bool confere() override;
+};
+
+// Page 6: the revenue of the months of the year before.
+class frmNovaEmpresa6 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa6();
+    QLabel* lblClassificacaoV;
+    QLabel* lblDataInicioV;
+    QLabel* lblAtividadeV;
+    QLabel* lblFaixaV;
+    QComboBox* cboAno;
+    QComboBox* cboMes;
+    QLineEdit* txtRecBruta;
+    QTreeWidget* lvwValores;
+    QPushButton* cmdAdicionar;
+    QPushButton* cmdRemover;
+    QPushButton* cmdAvancar;
+    QPushButton* cmdRetornar;
+
+    void aoMostrar() override;
+    bool confere() override;
+    void cmdAdicionar_Click();
+
+private:
+    void escolheAno();
+    QDate inicio() const;
+};
+
+// Page 8: the summary of the regime's requirements; stores the company.
+class frmNovaEmpresa8 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa8();
+    QLabel* imgAtividade;
+    QLabel* imgLimiteSocios;
+    QLabel* imgLimiteME_EPP;
+    QLabel* imgFat;
+    QLabel* imgRAZIVIV;
+    QPlainTextEdit* txtResultado;
+    QPushButton* cmdSalvar;
+    QPushButton* cmdRetornar;
+
+    void aoMostrar() override;
+    void cmdSalvar_Click();
+};
+
+// Page 9: the finish; makes the new company the current one.
+class frmNovaEmpresa9 : public PaginaAssistente {
+    Q_OBJECT
+public:
+    frmNovaEmpresa9();
+    QLabel* lblCodigoEmpresa;
+    QLabel* lblNomeEmpresa;
+    QCheckBox* chkAtivar;
+    QCheckBox* chkSaldos;
+    QPushButton* cmdFechar;
+
+    void aoMostrar() override;
+    bool aoFecharJanela() override;
+    // Stores the company when it is not stored yet and makes it current; false when the save
+    // failed (the page stays).
+    bool conclui();
+};

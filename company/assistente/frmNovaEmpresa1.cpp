@@ -1,0 +1,255 @@
+#include "assistente/AssistenteNovaEmpresa.h"
+#include "assistente/PaginasTervano.h"
+#include "banco/ErroBanco.h"
+#include "banco/Recordset.h"
+#include "buscas/ArvoresReferencia.h"
+#include "comum/Ajuda.h"
+#include "comum/Campos.h"
+#include "comum/DadosEmpresa.h"
+#include "interface/Mensagens.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/EstadoPrograma.h"
+#include "seletores/SeletoresEmpresa.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+bool Falha(const QString& texto, IconeMensagem icone, QWidget* foco)
+{
+    Mensagem(texto, BotoesMensagem::Ok, icone, Aviso);
+    if (foco)
+        foco->setFocus();
+    return false;
+}
+
+} // namespace
+
+frmNovaEmpresa1::frmNovaEmpresa1()
+    : PaginaAssistente(QStringLiteral("frmNovaEmpresa1"),
+                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                                      "Etapa 1 - Enquadramento da empresa")),
+      txtEmpresa_CodNatJur(
+          CaixaMascara(QStringLiteral("txtEmpresa_CodNatJur"), 6, MascaraNaturezaJuridicaKeyPress)),
+      txtEmpresa_NatJurExtV(CaixaTexto(QStringLiteral("txtEmpresa_NatJurExtV"))),
+      txtEmpresa_CNAE(CaixaMascara(QStringLiteral("txtEmpresa_CNAE"), 9, MascaraCNAEKeyPress)),
+      txtEmpresa_CNAEExtV(CaixaTexto(QStringLiteral("txtEmpresa_CNAEExtV"))),
+      txtEmpresa_Contrato(new QPlainTextEdit),
+      cboTipoAtividade(Lista(QStringLiteral("cboTipoAtividade"), TiposAtividade())),
+      cboAnexo(Lista(QStringLiteral("cboAnexo"), ListaAnexos(), true)),
+      cboCreditoICMS(
+          Lista(QStringLiteral("cboCreditoICMS"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboCreditoIPI(
+          Lista(QStringLiteral("cboCreditoIPI"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      txtCapital(CaixaMascara(QStringLiteral("txtCapital"), 20, MascaraValorKeyPress)),
+      txtAtivosExt(CaixaMascara(QStringLiteral("txtAtivosExt"), 20, MascaraValorKeyPress)),
+      optNenhum(new QRadioButton(QStringLiteral("NENHUM"))),
+      optPAES(new QRadioButton(QStringLiteral("PAES"))),
+      optREFIS(new QRadioButton(QStringLiteral("REFIS"))),
+      cmdEmpresa_LocCadNatJur(
+          Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
+      cmdEmpresa_LocCNAE(
+          Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
+      cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
+                        int(BotaoAssistente::Retornar))),
+      cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
+                       int(BotaoAssistente::Avancar))),
+      cmdManual(Botao(QStringLiteral("cmdManual"), QStringLiteral("Ajuda/Vídeo")))
+{
+    txtEmpresa_Contrato->setObjectName(QStringLiteral("txtEmpresa_Contrato"));
+    optNenhum->setObjectName(QStringLiteral("optNenhum"));
+    optPAES->setObjectName(QStringLiteral("optPAES"));
+    optREFIS->setObjectName(QStringLiteral("optREFIS"));
+    cboCreditoICMS->setCurrentIndex(1);
+    cboCreditoIPI->setCurrentIndex(1);
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             txtEmpresa_CodNatJur, txtEmpresa_NatJurExtV, txtEmpresa_CNAE, txtEmpresa_CNAEExtV,
+             txtEmpresa_Contrato, cboTipoAtividade, cboAnexo, cboCreditoICMS, cboCreditoIPI,
+             txtCapital})
+        PintaObrigatorio(c, true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloNatJurCNAE"),
+                             QStringLiteral("Código da natureza jurídica e classificação nacional "
+                                            "da atividade econômica")));
+    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
+                             QStringLiteral("Códigos de enquadramento, atividades restritivas e "
+                                            "descrição da atividade segundo o contrato")));
+    auto* codigos = new QWidget;
+    GradeCampos g(codigos);
+    g.campo(QStringLiteral("Código Natureza Jurídica"), txtEmpresa_CodNatJur,
+            QStringLiteral("llblEmpresa_NatJur"));
+    g.campo(QString(), cmdEmpresa_LocCadNatJur);
+    g.campo(QStringLiteral("Natureza jurídica"), txtEmpresa_NatJurExtV,
+            QStringLiteral("lblEmpresa_NatJurExt"), true);
+    g.campo(QStringLiteral("Digite ou localize o CNAE"), txtEmpresa_CNAE,
+            QStringLiteral("lblEmpresa_CodCNAE"), true);
+    g.campo(QString(), cmdEmpresa_LocCNAE);
+    g.campo(QStringLiteral("Classificação nacional da atividade econômica"), txtEmpresa_CNAEExtV,
+            QStringLiteral("lblEmpresa_CNAEExt"), true);
+    g.campo(QStringLiteral("Digite a atividade de sua empresa conforme o contrato"),
+            txtEmpresa_Contrato, QStringLiteral("lblContrato"), true);
+    g.campo(QStringLiteral("Atividade Principal"), cboTipoAtividade, QStringLiteral("Label1"),
+            true);
+    g.campo(QStringLiteral("Em que Anexo está a empresa?"), cboAnexo, QStringLiteral("Label4"));
+    g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label2"));
+    g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label3"));
+    g.campo(QStringLiteral("Capital social da empresa"), txtCapital, QStringLiteral("lblCapital"));
+    g.campo(QStringLiteral("Valor em ativos no exterior"), txtAtivosExt,
+            QStringLiteral("lblValExterior"));
+    layout->addWidget(codigos);
+    layout->addWidget(Rotulo(QStringLiteral("lblParcelamentos"),
+                             QStringLiteral("Se esta empresa possui parcelamentos, assinale a "
+                                            "opção correspondente")));
+    auto* parcelamentos = new QHBoxLayout;
+    for (QRadioButton* o : {optNenhum, optPAES, optREFIS})
+        parcelamentos->addWidget(o);
+    layout->addLayout(parcelamentos);
+    layout->addStretch();
+    layout->addLayout(LinhaBotoes({cmdManual, cmdRetornar, cmdAvancar}));
+
+    connect(cboTipoAtividade, &QComboBox::activated, this, [this](int posicao) {
+        rascunho().semFins = AtividadeSemFins(posicao);
+        PintaObrigatorio(txtCapital, !rascunho().semFins);
+    });
+    connect(txtEmpresa_CNAE, &QLineEdit::editingFinished, this, &frmNovaEmpresa1::saiCNAE);
+    connect(txtEmpresa_CodNatJur, &QLineEdit::editingFinished, this,
+            &frmNovaEmpresa1::saiNaturezaJuridica);
+    connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,
+            &frmNovaEmpresa1::cmdEmpresa_LocCadNatJur_Click);
+    connect(cmdEmpresa_LocCNAE, &QPushButton::clicked, this,
+            &frmNovaEmpresa1::cmdEmpresa_LocCNAE_Click);
+    connect(cmdManual, &QPushButton::clicked, this,
+            [] { MostraAjuda(QStringLiteral("Incluir Empresa")); });
+}
+
+void frmNovaEmpresa1::aoMostrar()
+{
+    if (txtEmpresa_CodNatJur->text().isEmpty())
+        txtEmpresa_CodNatJur->setFocus();
+}
+
+// A code typed by hand is looked up; an unknown one asks for its description.
+void frmNovaEmpresa1::saiCNAE()
+{
+    if (txtEmpresa_CNAE->text().isEmpty()) {
+        txtEmpresa_CNAEExtV->clear();
+        return;
+    }
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco, QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
+                {txtEmpresa_CNAE->text()});
+        if (rs.recordCount() == 1) {
+            txtEmpresa_CNAEExtV->setText(rs.text(QStringLiteral("denominacao")));
+            return;
+        }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+    txtEmpresa_CNAEExtV->clear();
+    txtEmpresa_CNAEExtV->setFocus();
+}
+
+void frmNovaEmpresa1::saiNaturezaJuridica()
+{
+    const QString codigo = txtEmpresa_CodNatJur->text();
+    if (codigo.isEmpty()) {
+        txtEmpresa_NatJurExtV->clear();
+        return;
+    }
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco, QStringLiteral("SELECT descricao FROM cnj WHERE codigo = ?"),
+                {codigo});
+        if (rs.eof()) {
+            txtEmpresa_NatJurExtV->clear();
+            txtEmpresa_NatJurExtV->setFocus();
+        } else {
+            txtEmpresa_NatJurExtV->setText(rs.text(QStringLiteral("descricao")));
+        }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+    // No legal nature has a check digit 0 after the hyphen or begins with 6 to 9.
+    if (codigo.mid(4, 1) == QLatin1String("0") ||
+        (codigo.at(0).isDigit() && codigo.at(0).digitValue() > 5))
+        txtEmpresa_CodNatJur->clear();
+}
+
+void frmNovaEmpresa1::cmdEmpresa_LocCadNatJur_Click()
+{
+    frmNovaEmpresaLNJ seletor(this);
+    if (QTreeWidgetItem* no = EscolheNaturezaJuridica(seletor)) {
+        txtEmpresa_CodNatJur->setText(ChaveNo(no).mid(1));
+        txtEmpresa_NatJurExtV->setText(no->text(0).mid(8));
+        txtEmpresa_CNAE->setFocus();
+    } else {
+        txtEmpresa_CodNatJur->setFocus();
+    }
+}
+
+void frmNovaEmpresa1::cmdEmpresa_LocCNAE_Click()
+{
+    frmNovaEmpresaLCN seletor(this);
+    if (QTreeWidgetItem* no = EscolheCNAE(seletor)) {
+        txtEmpresa_CNAE->setText(ChaveNo(no).mid(2));
+        const QString texto = no->text(0);
+        txtEmpresa_CNAEExtV->setText(QStringLiteral(" ") +
+                                     texto.mid(texto.indexOf(QStringLiteral(" - ")) + 3).trimmed());
+    } else {
+        txtEmpresa_CNAE->setFocus();
+    }
+}
+
+bool frmNovaEmpresa1::confere()
+{
+    const auto exclamacao = IconeMensagem::Exclamacao;
+    if (txtEmpresa_CodNatJur->text().isEmpty())
+        return Falha(QStringLiteral("Por favor, informe ou selecione o código da natureza "
+                                    "jurídica."),
+                     exclamacao, txtEmpresa_CodNatJur);
+    if (txtEmpresa_CodNatJur->text().size() < 5)
+        return Falha(QStringLiteral("O código de natureza jurídica informado não é válido."),
+                     exclamacao, txtEmpresa_CodNatJur);
+    if (txtEmpresa_CNAE->text().isEmpty())
+        return Falha(QStringLiteral("Por favor, informe ou selecione o código nacional de "
+                                    "atividade econômica."),
+                     exclamacao, txtEmpresa_CNAE);
+    if (txtEmpresa_CNAE->text().size() < 9)
+        return Falha(QStringLiteral("O código CNAE informado não é válido."), exclamacao, nullptr);
+    if (cboTipoAtividade->currentIndex() < 0)
+        return Falha(QStringLiteral("Por favor, selecione o tipo de atividade."),
+                     IconeMensagem::Informacao, cboTipoAtividade);
+    if (cboAnexo->findText(cboAnexo->currentText()) < 0)
+        return Falha(QStringLiteral("Por favor, selecione o anexo da empresa."),
+                     IconeMensagem::Informacao, nullptr);
+
+    ClassificacaoNovaEmpresa& c = rascunho().classificacao;
+    c.codNatJur = txtEmpresa_CodNatJur->text();
+    c.natJur = txtEmpresa_NatJurExtV->text();
+    c.cnae = txtEmpresa_CNAE->text();
+    c.descCnae = txtEmpresa_CNAEExtV->text();
+    c.contrato = txtEmpresa_Contrato->toPlainText();
+    c.tipoAtividade = cboTipoAtividade->currentIndex();
+    c.anexo = cboAnexo->currentText();
+    c.creditoIcms = cboCreditoICMS->currentText();
+    c.creditoIpi = cboCreditoIPI->currentText();
+    c.capital = txtCapital->text();
+    c.ativosExt = txtAtivosExt->text();
+    c.parcelamento = optREFIS->isChecked()  ? QStringLiteral("REFIS")
+                     : optPAES->isChecked() ? QStringLiteral("PAES")
+                                            : QStringLiteral("NADA");
+    rascunho().semFins = AtividadeSemFins(c.tipoAtividade);
+    return true;
+}

@@ -1,0 +1,357 @@
+#include "assistente/AssistenteNovaEmpresa.h"
+#include "assistente/PaginasTervano.h"
+#include "assistente/frmNovaEmpresa2a.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "buscas/ListasPequenas.h"
+#include "comum/Campos.h"
+#include "comum/DadosEmpresa.h"
+#include "comum/Municipios.h"
+#include "interface/Mensagens.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/frmNotifica.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+bool Falha(const QString& texto, QWidget* foco)
+{
+    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+    if (foco)
+        foco->setFocus();
+    return false;
+}
+
+// The state of the most recently registered company (the model company never counts).
+QString UltimaUF()
+{
+    return ValorSQL(ConexaoBanco,
+                    QStringLiteral("SELECT uf_endereco FROM empresas WHERE codigo_empresa <> 30 "
+                                   "ORDER BY codigo_empresa DESC LIMIT 1"))
+        .toString();
+}
+
+bool EmpresaComCNPJ(const QString& digitos)
+{
+    return ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ?"),
+                    {digitos})
+               .toInt() > 0;
+}
+
+// Digits only, at most 14: the CPF or CEI of a company that needs no CNPJ.
+int SoDigitos(QLineEdit*, int tecla)
+{
+    return tecla == CodigoTecla::Backspace ||
+                   (tecla >= CodigoTecla::Digito0 && tecla <= CodigoTecla::Digito9)
+               ? tecla
+               : 0;
+}
+
+} // namespace
+
+frmNovaEmpresa2::frmNovaEmpresa2()
+    : PaginaAssistente(QStringLiteral("frmNovaEmpresa2"),
+                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                                      "Etapa 2 - Identificação e endereço")),
+      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
+      txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
+      txtIncricaoEstadual(Caixa(QStringLiteral("txtIncricaoEstadual"), 15)),
+      txtIM(Caixa(QStringLiteral("txtIM"), 15)),
+      cboEnquadramento(Lista(
+          QStringLiteral("cboEnquadramento"),
+          {QStringLiteral("ME - Microempresa"), QStringLiteral("EPP - Empresa de pequeno porte")})),
+      txtInicioAtividade(
+          CaixaMascara(QStringLiteral("txtInicioAtividade"), 10, MascaraDataKeyPress)),
+      txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),
+      txtDataReg(CaixaMascara(QStringLiteral("txtDataReg"), 10, MascaraDataKeyPress)),
+      txtNumeroRegCartorio(Caixa(QStringLiteral("txtNumeroRegCartorio"), 15)),
+      cboTipoLogradouro(Lista(QStringLiteral("cboTipoLogradouro"))),
+      txtEmpresa_Logradouro(CaixaTexto(QStringLiteral("txtEmpresa_Logradouro"), 80)),
+      txtEmpresa_Numero(CaixaTexto(QStringLiteral("txtEmpresa_Numero"), 8)),
+      txtEmpresa_Complemento(CaixaTexto(QStringLiteral("txtEmpresa_Complemento"), 20)),
+      txtEmpresa_Bairro(CaixaTexto(QStringLiteral("txtEmpresa_Bairro"), 30)),
+      cboEmpresa_EstadoLoc(Lista(QStringLiteral("cboEmpresa_EstadoLoc"))),
+      cboMunicipio(Lista(QStringLiteral("cboMunicipio"))),
+      txtEmpresa_Cep(CaixaMascara(QStringLiteral("txtEmpresa_Cep"), 9, MascaraCEPKeyPress)),
+      txtCodMuniIBGE(Caixa(QStringLiteral("txtCodMuniIBGE"))),
+      txtEmpresa_ddd1(CaixaTexto(QStringLiteral("txtEmpresa_ddd1"), 2)),
+      txtEmpresa_Telefone1(CaixaTexto(QStringLiteral("txtEmpresa_Telefone1"), 15)),
+      txtEmpresa_ddd2(CaixaTexto(QStringLiteral("txtEmpresa_ddd2"), 2)),
+      txtEmpresa_Telefone2(CaixaTexto(QStringLiteral("txtEmpresa_Telefone2"), 15)),
+      txtEmpresa_CxPostal(CaixaTexto(QStringLiteral("txtEmpresa_CxPostal"), 10)),
+      cboEmpresa_EstadoCP(Lista(QStringLiteral("cboEmpresa_EstadoCP"))),
+      txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
+      txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
+      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"))),
+      cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
+      cmdCadFilial(
+          Botao(QStringLiteral("cmdCadFilial"), QStringLiteral("Cadastrar estabelecimentos"))),
+      cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
+                        int(BotaoAssistente::Retornar))),
+      cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
+                       int(BotaoAssistente::Avancar)))
+{
+    txtIncricaoEstadual->setText(QStringLiteral("0"));
+    txtIM->setText(QStringLiteral("0"));
+    txtCodMuniIBGE->setReadOnly(true);
+    txtEmpresa_Website->hide();
+    cmdCadFilial->hide();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             txtEmpresa_NomeEmpresa, txtEmpresa_Logradouro, txtEmpresa_Numero, txtCNPJ,
+             txtInicioAtividade, txtDataReg, txtCodMuniIBGE, cboTipoLogradouro,
+             cboEmpresa_EstadoLoc, cboMunicipio, cboEnquadramento})
+        PintaObrigatorio(c, true);
+    try {
+        CarregaLogradouros(cboTipoLogradouro);
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+    // The street type proposed is "Rua".
+    cboTipoLogradouro->setCurrentIndex(cboTipoLogradouro->findText(QStringLiteral("Rua")));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
+                             QStringLiteral("Dados de identificação e localização da empresa")));
+    auto* campos = new QWidget;
+    GradeCampos g(campos);
+    lblEmpresa_NomeEmpresa = g.campo(QStringLiteral("Nome da empresa"), txtEmpresa_NomeEmpresa,
+                                     QStringLiteral("lblEmpresa_NomeEmpresa"));
+    lblCNPJ = g.campo(QStringLiteral("CNPJ"), txtCNPJ, QStringLiteral("lblCNPJ"));
+    g.campo(QStringLiteral("Inscrição Estadual"), txtIncricaoEstadual, QStringLiteral("Label1"));
+    g.campo(QStringLiteral("Inscrição Municipal"), txtIM, QStringLiteral("lblIE"));
+    g.campo(QStringLiteral("Enquadramento Fiscal"), cboEnquadramento,
+            QStringLiteral("lblEnquadramento"));
+    g.campo(QStringLiteral("Início da atividade"), txtInicioAtividade);
+    g.campo(QStringLiteral("NIRE ou ..."), txtNIRE);
+    g.campo(QStringLiteral("Data de Registro"), txtDataReg, QStringLiteral("lblDataJunta"));
+    g.campo(QStringLiteral("N° de Registro no cartório de Tit. e Doc."), txtNumeroRegCartorio,
+            QStringLiteral("Label2"))
+        ->hide();
+    txtNumeroRegCartorio->hide();
+    g.campo(QStringLiteral("Tipo de logradouro"), cboTipoLogradouro, {}, true);
+    g.campo(QStringLiteral("Logradouro"), txtEmpresa_Logradouro);
+    g.campo(QStringLiteral("Numero"), txtEmpresa_Numero);
+    g.campo(QStringLiteral("Complemento"), txtEmpresa_Complemento);
+    g.campo(QStringLiteral("Bairro"), txtEmpresa_Bairro);
+    g.campo(QStringLiteral("Estado"), cboEmpresa_EstadoLoc);
+    g.campo(QStringLiteral("Município"), cboMunicipio);
+    g.campo(QStringLiteral("Cep"), txtEmpresa_Cep);
+    g.campo(QStringLiteral("Cód. Muni. IBGE"), txtCodMuniIBGE, QStringLiteral("Label13"));
+    g.campo(QString(), cmdCodMuniIBGE);
+    layout->addWidget(campos);
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
+                             QStringLiteral("Dados de contato com a empresa")));
+    auto* contato = new QWidget;
+    GradeCampos c(contato);
+    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd1);
+    c.campo(QStringLiteral("Telefone 1"), txtEmpresa_Telefone1);
+    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd2);
+    c.campo(QStringLiteral("Telefone 2"), txtEmpresa_Telefone2);
+    c.campo(QStringLiteral("Caixa postal"), txtEmpresa_CxPostal);
+    c.campo(QStringLiteral("Estado caixa postal"), cboEmpresa_EstadoCP);
+    c.campo(QStringLiteral("Cep caixa postal"), txtEmpresa_CepCP);
+    c.campo(QStringLiteral("Email"), txtEmpresa_Email);
+    layout->addWidget(contato);
+    layout->addStretch();
+    layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
+
+    connect(cboEmpresa_EstadoLoc, &QComboBox::currentIndexChanged, this,
+            &frmNovaEmpresa2::carregaMunicipios);
+    // A new municipality needs its own code.
+    connect(cboMunicipio, &QComboBox::activated, txtCodMuniIBGE, &QLineEdit::clear);
+    connect(cmdCodMuniIBGE, &QPushButton::clicked, this,
+            [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
+    connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
+    connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
+    for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
+        connect(caixa, &QLineEdit::editingFinished, caixa,
+                [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
+}
+
+void frmNovaEmpresa2::carregaMunicipios()
+{
+    txtCodMuniIBGE->clear();
+    CarregaMunicipios(cboMunicipio, SiglaUF(cboEmpresa_EstadoLoc->currentText()));
+}
+
+void frmNovaEmpresa2::aoMostrar()
+{
+    if (txtCNPJ->text().isEmpty())
+        txtCNPJ->setEnabled(true);
+    for (QComboBox* estados : {cboEmpresa_EstadoCP, cboEmpresa_EstadoLoc})
+        if (estados->count() == 0) {
+            CarregaListaUF(estados);
+            estados->setCurrentIndex(-1);
+        }
+    // The state of the last company is proposed once: coming back keeps the user's choice.
+    if (primeiraVez_) {
+        primeiraVez_ = false;
+        try {
+            const QString uf = UltimaUF();
+            for (int i = 0; !uf.isEmpty() && i < cboEmpresa_EstadoLoc->count(); ++i)
+                if (SiglaUF(cboEmpresa_EstadoLoc->itemText(i)) == uf)
+                    cboEmpresa_EstadoLoc->setCurrentIndex(i);
+        } catch (const ErroBanco& e) {
+            Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+        }
+    }
+    const bool semFins = rascunho().semFins;
+    lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
+                                            : QStringLiteral("Nome da empresa"));
+    lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
+    for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtDataReg})
+        PintaObrigatorio(c, !semFins);
+    txtNumeroRegCartorio->setVisible(semFins);
+    findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(semFins);
+    cboEnquadramento->setVisible(!semFins);
+    findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(!semFins);
+    txtCNPJ->setMaxLength(semFins ? 14 : 18);
+    txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(
+        semFins ? MascaraCaixaTexto::Filtro(SoDigitos)
+                : MascaraCaixaTexto::Filtro(MascaraCNPJKeyPress));
+}
+
+void frmNovaEmpresa2::saiCNPJ()
+{
+    try {
+        if (!txtCNPJ->text().isEmpty() && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()))) {
+            Mensagem(QStringLiteral("Já existe uma empresa cadastrada sob este CNPJ."),
+                     BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+            if (txtCNPJ->isEnabled())
+                txtCNPJ->setFocus();
+        }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+}
+
+bool frmNovaEmpresa2::confere()
+{
+    const bool semFins = rascunho().semFins;
+    try {
+        // A name in use gets a full stop, once.
+        if (ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT COUNT(*) FROM empresas WHERE nome_empresa = ?"),
+                     {txtEmpresa_NomeEmpresa->text()})
+                .toInt() > 0)
+            txtEmpresa_NomeEmpresa->setText(txtEmpresa_NomeEmpresa->text() + u'.');
+        if (!semFins && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()).trimmed())) {
+            Mensagem(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
+                                    "Por favor, verifique se digitou corretamente o CNPJ."),
+                     BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+            txtCNPJ->clear();
+            txtCNPJ->setEnabled(true);
+            txtCNPJ->setFocus();
+            return false;
+        }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+        return false;
+    }
+
+    IdentificacaoNovaEmpresa& i = rascunho().identificacao;
+    i.nome = txtEmpresa_NomeEmpresa->text();
+    i.tipoLogradouro = cboTipoLogradouro->currentData().toInt();
+    i.logradouro = txtEmpresa_Logradouro->text();
+    i.numero = txtEmpresa_Numero->text();
+    i.complemento = txtEmpresa_Complemento->text();
+    i.bairro = txtEmpresa_Bairro->text();
+    i.cep = txtEmpresa_Cep->text();
+    i.estado = cboEmpresa_EstadoLoc->currentText();
+    i.cidade = cboMunicipio->currentText();
+    i.codMunicipio = cboMunicipio->currentData().toInt();
+    i.codMuniIbge = txtCodMuniIBGE->text();
+    i.cnpj = txtCNPJ->text();
+    i.inscricaoEstadual = txtIncricaoEstadual->text();
+    i.inscricaoMunicipal = txtIM->text();
+    i.enquadramento = cboEnquadramento->currentText();
+    i.ddd1 = txtEmpresa_ddd1->text();
+    i.telefone1 = txtEmpresa_Telefone1->text();
+    i.ddd2 = txtEmpresa_ddd2->text();
+    i.telefone2 = txtEmpresa_Telefone2->text();
+    i.email = txtEmpresa_Email->text();
+    i.caixaPostal = txtEmpresa_CxPostal->text();
+    i.estadoContato = cboEmpresa_EstadoCP->currentText();
+    i.cepContato = txtEmpresa_CepCP->text();
+    i.site = txtEmpresa_Website->text();
+    i.nire = txtNIRE->text();
+    i.registroCartorio = txtNumeroRegCartorio->text();
+    i.inicioAtividade = txtInicioAtividade->text();
+
+    if (txtEmpresa_NomeEmpresa->text().isEmpty())
+        return Falha(QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
+                     txtEmpresa_NomeEmpresa);
+    if (cboTipoLogradouro->currentIndex() < 0)
+        return Falha(QStringLiteral("Por favor, selecione o tipo de logradouro."),
+                     cboTipoLogradouro);
+    if (txtEmpresa_Logradouro->text().isEmpty())
+        return Falha(QStringLiteral("É necessário informar o logradouro da empresa a ser a "
+                                    "cadastrada."),
+                     txtEmpresa_Logradouro);
+    if (txtEmpresa_Numero->text().isEmpty())
+        return Falha(QStringLiteral("É necessário informar o número do endereço da empresa a ser "
+                                    "a cadastrada."),
+                     txtEmpresa_Numero);
+    if (cboEmpresa_EstadoLoc->currentText().isEmpty())
+        return Falha(QStringLiteral("É necessário informar o estado do endereço da empresa a ser "
+                                    "a cadastrada."),
+                     cboEmpresa_EstadoLoc);
+    if (!MunicipioEscolhido(cboMunicipio))
+        return Falha(QStringLiteral("É necessário selecionar o município do endereço da empresa "
+                                    "a ser a cadastrada."),
+                     cboMunicipio);
+    if (txtCodMuniIBGE->text().isEmpty())
+        return Falha(QStringLiteral("É necessário selecionar o código IBGE do município."),
+                     nullptr);
+    if (!LeDataDigitada(txtInicioAtividade->text()).isValid())
+        return Falha(QStringLiteral("É necessário informar a data do início da atividade da "
+                                    "empresa."),
+                     txtInicioAtividade);
+    QString cnpj = txtCNPJ->text();
+    if (!semFins && !ValidaCNPJ(cnpj))
+        return Falha(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
+                     txtCNPJ);
+    if (txtNIRE->text() == QLatin1String("0"))
+        return Falha(QStringLiteral("É necessário informar corretamente número do Registro na "
+                                    "Junta Comercial (NIRE)."),
+                     txtNIRE);
+    if (semFins && txtDataReg->text().isEmpty())
+        txtDataReg->setText(QStringLiteral("01/01/1930"));
+    if (!semFins && !LeDataDigitada(txtDataReg->text()).isValid())
+        return Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
+    i.dataRegistro = txtDataReg->text();
+    return true;
+}
+
+// The establishments of the company being created (the button is not shown).
+void frmNovaEmpresa2::cmdCadFilial_Click()
+{
+    const bool semFins = rascunho().semFins;
+    const RespostaMensagem resposta =
+        Mensagem(semFins ? QStringLiteral("Possui Filiais?")
+                         : QStringLiteral("Essa empresa possui Filiais?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Pergunta, QStringLiteral("Filiais"));
+    QString cnpj = txtCNPJ->text();
+    if (!semFins && !ValidaCNPJ(cnpj)) {
+        Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "
+                                "empresa matriz."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        if (txtCNPJ->isEnabled())
+            txtCNPJ->setFocus();
+        return;
+    }
+    frmNovaEmpresa2a estabelecimentos(rascunho(), *this, this);
+    estabelecimentos.lblCNPJ->setText(SemPontuacao(txtCNPJ->text()));
+    if (resposta == RespostaMensagem::Nao)
+        estabelecimentos.lblMatriz->setText(QStringLiteral("Matriz"));
+    estabelecimentos.exec();
+}

@@ -1,0 +1,65 @@
+#include "assistente/AssistenteNovaEmpresa.h"
+#include "assistente/PaginasTervano.h"
+#include "comum/Campos.h"
+#include "interface/Mensagens.h"
+#include "programa/Centavos.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTreeWidget>
+
+frmNovaEmpresa3::frmNovaEmpresa3()
+    : PaginaAssistente(QStringLiteral("frmNovaEmpresa3"),
+                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                                      "Etapa 3 - Cadastro de sócios ou titular")),
+      campos(this), cmdSocios_IncluirSocio(Botao(QStringLiteral("cmdSocios_IncluirSocio"),
+                                                 QStringLiteral("&Incluir sócio >>"))),
+      cmdSocios_RemoverSocio(
+          Botao(QStringLiteral("cmdSocios_RemoverSocio"), QStringLiteral("Re&mover sócio"))),
+      cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
+                        int(BotaoAssistente::Retornar))),
+      cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
+                       int(BotaoAssistente::Avancar)))
+{
+    static_cast<QBoxLayout*>(layout())->addLayout(
+        LinhaBotoes({cmdSocios_IncluirSocio, cmdSocios_RemoverSocio, cmdRetornar, cmdAvancar}));
+    connect(cmdSocios_IncluirSocio, &QPushButton::clicked, this,
+            [this] { IncluiSocio(campos, QStringLiteral("0")); });
+    connect(cmdSocios_RemoverSocio, &QPushButton::clicked, this,
+            &frmNovaEmpresa3::cmdSocios_RemoverSocio_Click);
+    connect(campos.lista, &QTreeWidget::itemDoubleClicked, this,
+            [this] { DevolveSocioAosCampos(campos); });
+}
+
+void frmNovaEmpresa3::aoMostrar()
+{
+    PreencheListasSocio(campos.estado, campos.funcao);
+}
+
+void frmNovaEmpresa3::cmdSocios_RemoverSocio_Click()
+{
+    if (campos.lista->topLevelItemCount() == 0) {
+        Mensagem(QStringLiteral("Não há ítens na lista de sócios ou titulares."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+        campos.lista->setFocus();
+        return;
+    }
+    QTreeWidgetItem* item = campos.lista->currentItem();
+    if (!item)
+        return;
+    // The partner's holdings go with the partner.
+    const QString cpf = item->text(1);
+    rascunho().participacoes.removeIf(
+        [&cpf](const ParticipacaoNovaEmpresa& p) { return p.cpfSocio == cpf; });
+    delete item;
+}
+
+bool frmNovaEmpresa3::confere()
+{
+    QString capital = rascunho().classificacao.capital;
+    if (!ConfereListaSocios(campos.lista, Centavos(ConverteValor(capital))))
+        return false;
+    rascunho().socios = SociosDaLista(campos.lista);
+    return true;
+}

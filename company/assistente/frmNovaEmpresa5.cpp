@@ -1,0 +1,162 @@
+#include "assistente/AssistenteNovaEmpresa.h"
+#include "assistente/PaginasTervano.h"
+#include "comum/Campos.h"
+#include "comum/DadosEmpresa.h"
+#include "interface/Mensagens.h"
+#include "interface/mod_Formatacao.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The head office that the page keeps for the company: the identification page's address and
+// registrations, under the CNPJ's digits.
+EstabelecimentoNovaEmpresa Matriz(const IdentificacaoNovaEmpresa& i)
+{
+    EstabelecimentoNovaEmpresa e;
+    e.tipo = u'M';
+    e.cnpj = SemPontuacao(i.cnpj);
+    e.estado = SiglaUF(i.estado);
+    e.codMunicipio = i.codMunicipio;
+    e.endereco = i.logradouro;
+    e.complemento = i.complemento;
+    e.inscricaoMunicipal = i.inscricaoMunicipal;
+    e.inscricaoEstadual = SemPontuacao(i.inscricaoEstadual);
+    if (e.inscricaoEstadual.isEmpty())
+        e.inscricaoEstadual = QStringLiteral("0");
+    return e;
+}
+
+} // namespace
+
+frmNovaEmpresa5::frmNovaEmpresa5()
+    : PaginaAssistente(QStringLiteral("frmNovaEmpresa5"),
+                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                                      "Etapa 5 - Dados do responsável")),
+      txtRepresentante_Nome(CaixaTexto(QStringLiteral("txtRepresentante_Nome"), 80)),
+      txtRepresentante_CPF(
+          CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
+      txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
+      txtRepresentante_Telefone1(CaixaTexto(QStringLiteral("txtRepresentante_Telefone1"), 15)),
+      txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
+      txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
+      txtRepresentante_Telefone2(CaixaTexto(QStringLiteral("txtRepresentante_Telefone2"), 15)),
+      txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
+      txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
+      cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true)),
+      txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 18, MascaraCPFKeyPress)),
+      opteCPF(new QRadioButton(QStringLiteral("e-CPF"))),
+      opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),
+      lblTipoDoc(Rotulo(QStringLiteral("lblTipoDoc"), QStringLiteral("CPF"))),
+      cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< Re&tornar"),
+                        int(BotaoAssistente::Retornar))),
+      cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
+                       int(BotaoAssistente::Avancar)))
+{
+    opteCPF->setObjectName(QStringLiteral("opteCPF"));
+    opteCNPJ->setObjectName(QStringLiteral("opteCNPJ"));
+    cboTratamento->setEditText(QString());
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             txtRepresentante_Nome, txtRepresentante_CPF, txtRepresentante_DDD1,
+             txtRepresentante_Telefone1, txtRepresentante_Email, cboTratamento})
+        PintaObrigatorio(c, true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
+                             QStringLiteral("Cadastro do responsável pela pessoa jurídica")));
+    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
+                             QStringLiteral("Dados identificação e localização do responsável "
+                                            "pela pessoa jurídica")));
+    auto* campos = new QWidget;
+    GradeCampos g(campos);
+    g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
+    g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
+    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
+    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
+    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal1, {}, true);
+    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);
+    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
+    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
+    g.campo(QStringLiteral("Email"), txtRepresentante_Email, {}, true);
+    g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
+                           "e etc.)"),
+            cboTratamento, {}, true);
+    layout->addWidget(campos);
+    auto* certificado = new QHBoxLayout;
+    certificado->addWidget(
+        new QLabel(QStringLiteral("Escolha o Certificado Digital que Represente a Empresa")));
+    certificado->addWidget(opteCPF);
+    certificado->addWidget(opteCNPJ);
+    certificado->addWidget(lblTipoDoc);
+    certificado->addWidget(txtCertDigital);
+    layout->addLayout(certificado);
+    layout->addStretch();
+    layout->addLayout(LinhaBotoes({cmdRetornar, cmdAvancar}));
+
+    const auto mascara = txtCertDigital->findChild<MascaraCaixaTexto*>();
+    connect(opteCPF, &QRadioButton::clicked, this, [this, mascara] {
+        lblTipoDoc->setText(QStringLiteral("e-CPF"));
+        txtCertDigital->setText(txtRepresentante_CPF->text());
+        mascara->defineFiltro(MascaraCPFKeyPress);
+    });
+    connect(opteCNPJ, &QRadioButton::clicked, this, [this, mascara] {
+        lblTipoDoc->setText(QStringLiteral("e-CNPJ"));
+        txtCertDigital->setText(rascunho().identificacao.cnpj);
+        mascara->defineFiltro(MascaraCNPJKeyPress);
+    });
+    connect(txtRepresentante_CPF, &QLineEdit::textChanged, this, [this](const QString& cpf) {
+        if (opteCPF->isChecked())
+            txtCertDigital->setText(cpf);
+    });
+}
+
+void frmNovaEmpresa5::aoMostrar()
+{
+    opteCPF->click();
+}
+
+bool frmNovaEmpresa5::confere()
+{
+    const auto falha = [](const QString& texto) {
+        Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
+        return false;
+    };
+    if (txtRepresentante_Nome->text().isEmpty())
+        return falha(QStringLiteral("Por favor, informe o nome do responsável."));
+    if (txtRepresentante_CPF->text().isEmpty())
+        return falha(QStringLiteral("Por favor, informe o CPF do responsável."));
+    if (cboTratamento->currentText().isEmpty())
+        return falha(QStringLiteral("Por favor, informe a forma de tratamento."));
+    if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty())
+        return falha(QStringLiteral("Preencha ao menos um telefone para contato"));
+    if (txtRepresentante_Email->text().isEmpty())
+        return falha(
+            QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."));
+
+    RepresentanteNovaEmpresa& r = rascunho().representante;
+    r.nome = txtRepresentante_Nome->text();
+    r.cpf = txtRepresentante_CPF->text();
+    r.ddd1 = txtRepresentante_DDD1->text();
+    r.telefone1 = txtRepresentante_Telefone1->text();
+    r.ramal1 = txtRepresentante_Ramal1->text();
+    r.ddd2 = txtRepresentante_DDD2->text();
+    r.telefone2 = txtRepresentante_Telefone2->text();
+    r.ramal2 = txtRepresentante_Ramal2->text();
+    r.email = txtRepresentante_Email->text();
+    r.tratamento = cboTratamento->currentText();
+    r.certDigital = txtCertDigital->text();
+
+    // The head office is kept once: passing this page again replaces it.
+    QVector<EstabelecimentoNovaEmpresa>& estabelecimentos = rascunho().estabelecimentos;
+    estabelecimentos.removeIf([](const EstabelecimentoNovaEmpresa& e) { return e.daPagina5; });
+    EstabelecimentoNovaEmpresa matriz = Matriz(rascunho().identificacao);
+    matriz.daPagina5 = true;
+    estabelecimentos.append(matriz);
+    return true;
+}

@@ -1,0 +1,94 @@
+#include "comum/Campos.h"
+
+#include "interface/MascaraTexto.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLineEdit* Caixa(const QString& nome, int maxLength)
+{
+    auto* c = new QLineEdit;
+    c->setObjectName(nome);
+    if (maxLength > 0)
+        c->setMaxLength(maxLength);
+    return c;
+}
+
+QLineEdit* CaixaTexto(const QString& nome, int maxLength)
+{
+    QLineEdit* c = Caixa(nome, maxLength);
+    AplicaMascaraTexto(c);
+    return c;
+}
+
+QLineEdit* CaixaMascara(const QString& nome, int maxLength, MascaraCaixaTexto::Filtro filtro)
+{
+    QLineEdit* c = Caixa(nome, maxLength);
+    new MascaraCaixaTexto(c, std::move(filtro));
+    return c;
+}
+
+QComboBox* Lista(const QString& nome, const QStringList& itens, bool editavel)
+{
+    auto* l = new QComboBox;
+    l->setObjectName(nome);
+    l->setEditable(editavel);
+    l->addItems(itens);
+    l->setCurrentIndex(-1);
+    return l;
+}
+
+QPushButton* Botao(const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(nome);
+    return b;
+}
+
+GradeCampos::GradeCampos(QWidget* pai) : grade_(new QGridLayout(pai)) {}
+
+QLabel* GradeCampos::campo(const QString& rotulo, QWidget* controle, const QString& nomeRotulo,
+                           bool novaLinha)
+{
+    if ((novaLinha && coluna_ > 0) || coluna_ >= 4) {
+        ++linha_;
+        coluna_ = 0;
+    }
+    auto* r = new QLabel(rotulo);
+    if (!nomeRotulo.isEmpty())
+        r->setObjectName(nomeRotulo);
+    grade_->addWidget(r, linha_, coluna_);
+    grade_->addWidget(controle, linha_, coluna_ + 1);
+    coluna_ += 2;
+    return r;
+}
+
+QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes)
+{
+    auto* l = new QHBoxLayout;
+    l->addStretch();
+    for (QWidget* b : botoes)
+        l->addWidget(b);
+    return l;
+}
+
+QLabel* Titulo(const QString& nome, const QString& texto)
+{
+    auto* l = new QLabel(texto);
+    l->setObjectName(nome);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void MarcaRequisito(QLabel* imagem, bool ok)
+{
+    imagem->setText(ok ? QStringLiteral("ok") : QStringLiteral("no"));
+    imagem->setStyleSheet(ok ? QStringLiteral("color: green; font-weight: bold")
+                             : QStringLiteral("color: red; font-weight: bold"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "interface/ControlesNomeados.h"
+#include "interface/MascaraCaixaTexto.h"
+
+#include <QString>
+#include <QStringList>
+
+class QBoxLayout;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Builders of the company windows' controls, each named as the forms name it.
+
+// A text box; maxLength 0 leaves it unlimited.
+QLineEdit* Caixa(const QString& nome, int maxLength = 0);
+// A text box whose typed letters become capitals and that refuses the apostrophe.
+QLineEdit* CaixaTexto(const QString& nome, int maxLength = 0);
+// A text box with a key mask (MascaraCPFKeyPress, ...).
+QLineEdit* CaixaMascara(const QString& nome, int maxLength, MascaraCaixaTexto::Filtro filtro);
+
+QComboBox* Lista(const QString& nome, const QStringList& itens = {}, bool editavel = false);
+QPushButton* Botao(const QString& nome, const QString& texto);
+
+// A grid of label and control pairs, two pairs a row.
+class GradeCampos {
+public:
+    explicit GradeCampos(QWidget* pai = nullptr);
+    QGridLayout* layout() const { return grade_; }
+    // Adds the pair; a new row begins after two pairs or when novaLinha is set.
+    QLabel* campo(const QString& rotulo, QWidget* controle, const QString& nomeRotulo = {},
+                  bool novaLinha = false);
+
+private:
+    QGridLayout* grade_;
+    int linha_ = 0;
+    int coluna_ = 0;
+};
+
+// A row of buttons aligned to the right.
+QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes);
+
+// A title and a subtitle.
+QLabel* Titulo(const QString& nome, const QString& texto);
+
+// The picture of a requirement of the simplified regime: "ok", or "no" in red.
+void MarcaRequisito(QLabel* imagem, bool ok);

@@ -1,0 +1,62 @@
+#include "comum/Municipios.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void CarregaMunicipios(QComboBox* municipio, const QString& uf)
+{
+    municipio->clear();
+    municipio->addItem(QStringLiteral("[Selecione]"), 0);
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco,
+                QStringLiteral("SELECT codigo, cidade FROM municipios WHERE estado = ? "
+                               "ORDER BY cidade"),
+                {uf});
+        for (; !rs.eof(); rs.moveNext())
+            municipio->addItem(rs.text(QStringLiteral("cidade")),
+                               rs.field(QStringLiteral("codigo")).toInt());
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+    }
+    municipio->setCurrentIndex(0);
+}
+
+bool MunicipioEscolhido(const QComboBox* municipio)
+{
+    return municipio->currentIndex() >= 0 && municipio->currentData().toInt() != 0;
+}
+
+void BuscaCodigoIBGE(const QComboBox* estado, const QComboBox* municipio, QLineEdit* ibge)
+{
+    if (estado->currentIndex() < 0 || !MunicipioEscolhido(municipio)) {
+        Mensagem(QStringLiteral("Selecione um Estado e uma Cidade."), BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+        return;
+    }
+    try {
+        const CondicaoBusca c =
+            CondicaoCidadesIBGE(estado->currentText().left(2), municipio->currentText());
+        CarregaBuscaGenerica(ConexaoBanco, QStringLiteral("codigo, cidade"), c.filtro,
+                             QStringLiteral("Cidade"), QStringLiteral("municipiosibge"),
+                             QStringLiteral("Cidades"), 4, c.valores);
+        if (CodigoSelecionado.isEmpty())
+            return;
+        ibge->setText(
+            ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT codibge FROM municipiosibge WHERE codigo = ?"),
+                     {CodigoSelecionado.toInt()})
+                .toString());
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+    }
+}

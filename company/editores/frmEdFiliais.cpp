@@ -1,0 +1,190 @@
+#include "editores/frmEdFiliais.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "comum/DadosEmpresa.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+QVector<LinhaEstabelecimento> EstabelecimentosGravados(const QString& cnpjMatriz)
+{
+    QVector<LinhaEstabelecimento> linhas;
+    Recordset rs;
+    rs.open(ConexaoBanco,
+            QStringLiteral("SELECT f.*, m.cidade AS cidade FROM filiais f LEFT JOIN municipios m "
+                           "ON m.codigo = f.codmunicipio WHERE f.cnpj_matriz = ? ORDER BY "
+                           "f.codigo"),
+            {cnpjMatriz});
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
+        LinhaEstabelecimento l;
+        l.codigo = rs.field(QStringLiteral("codigo")).toInt();
+        l.dados.tipo = t("tipo") == QLatin1String("M") ? u'M' : u'F';
+        l.dados.estado = t("estado");
+        l.dados.codMunicipio = rs.field(QStringLiteral("codmunicipio")).toInt();
+        l.dados.endereco = t("endereco");
+        l.dados.complemento = t("complemento");
+        l.dados.cnpj = t("cnpj_filial");
+        l.dados.inscricaoEstadual = t("cnpj_cgcte");
+        l.dados.inscricaoMunicipal = t("insc_municipal");
+        l.cidade = t("cidade");
+        linhas.append(l);
+    }
+    return linhas;
+}
+
+int OutrosEstabelecimentos(const QString& cnpjMatriz, const QString& coluna, const QVariant& valor,
+                           int codigoProprio)
+{
+    return ValorSQL(ConexaoBanco,
+                    QStringLiteral("SELECT COUNT(*) FROM filiais WHERE cnpj_matriz = ? AND ") +
+                        coluna + QStringLiteral(" = ? AND codigo <> ?"),
+                    {cnpjMatriz, valor, codigoProprio})
+        .toInt();
+}
+
+frmEdFiliais::frmEdFiliais(QWidget* parent) : JanelaEstabelecimentos(parent)
+{
+    setObjectName(QStringLiteral("frmEdFiliais"));
+    lvwEstabelecimentos->setHeaderLabels(
+        {QStringLiteral("Tipo"), QStringLiteral("Estado"), QStringLiteral("Município"),
+         QStringLiteral("Insc. Estadual"), QStringLiteral("Endereço")});
+}
+
+void frmEdFiliais::aoCarregar()
+{
+    if (cnpjEmpresa.isEmpty())
+        cnpjEmpresa = SemPontuacao(CNPJEmpresaAtual);
+    // The registrations this company needs.
+    const QString tipo = ValorSQL(ConexaoBanco,
+                                  QStringLiteral("SELECT tipoatividade FROM empresas WHERE "
+                                                 "codigo_empresa = ?"),
+                                  {CodEmpresaAtual})
+                             .toString();
+    const bool icms =
+        ValorSQL(ConexaoBanco, QStringLiteral("SELECT icms FROM empresas WHERE codigo_empresa = ?"),
+                 {CodEmpresaAtual})
+            .toBool();
+    const bool servicos = tipo == QLatin1String("SE");
+    PintaObrigatorio(txtInscMunicipal, servicos);
+    PintaObrigatorio(txtIE, !servicos || icms);
+}
+
+QVector<LinhaEstabelecimento> frmEdFiliais::linhas() const
+{
+    return EstabelecimentosGravados(cnpjEmpresa);
+}
+
+bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
+{
+    QString cnpj = txtCNPJ->text();
+    if (!ValidaCNPJ(cnpj))
+        return falha(QStringLiteral("Por favor, informe corretamente o CNPJ do estabelecimento."),
+                     txtCNPJ);
+    Transacao t(ConexaoBanco);
+    Recordset empresa;
+    empresa.open(
+        ConexaoBanco,
+        QStringLiteral("SELECT tipoatividade, icms FROM empresas WHERE codigo_empresa = ?"),
+        {CodEmpresaAtual});
+    const bool servicos =
+        !empresa.eof() && empresa.text(QStringLiteral("tipoatividade")) == QLatin1String("SE");
+    const bool icms = !empresa.eof() && empresa.field(QStringLiteral("icms")).toBool();
+    if (servicos && e.inscricaoMunicipal.isEmpty())
+        return falha(QStringLiteral("Por favor, informe corretamente a Inscrição Municipal do "
+                                    "estabelecimento."),
+                     txtInscMunicipal);
+    if (icms && e.inscricaoEstadual.isEmpty())
+        return falha(QStringLiteral("Por favor, informe corretamente a Inscrição Estadual do "
+                                    "estabelecimento."),
+                     txtIE);
+    if (OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("cnpj_cgcte"), e.inscricaoEstadual,
+                               codigo) > 0)
+        return falha(QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
+                                    "este número de Inscrição Estadual."),
+                     txtIE);
+    if (OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("cnpj_filial"), e.cnpj, codigo) > 0)
+        return falha(QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
+                                    "este CNPJ."),
+                     txtCNPJ);
+    if (e.tipo == u'M' && OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("tipo"),
+                                                 QStringLiteral("M"), codigo) > 0)
+        return falha(QStringLiteral("Só pode haver um estabelecimento centralizador."), cboTipo);
+
+    const QVariantList valores = {
+        e.estado,      QString(e.tipo), e.codMunicipio,       e.endereco,
+        e.complemento, e.cnpj,          e.inscricaoMunicipal, e.inscricaoEstadual};
+    if (codigo != 0) {
+        // The entries and legacy rows of the old registration take the new one; an
+        // establishment without a registration relabels nothing.
+        const QString antiga =
+            ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT cnpj_cgcte FROM filiais WHERE codigo = ?"), {codigo})
+                .toString();
+        if (!antiga.isEmpty() && antiga != e.inscricaoEstadual) {
+            ExecutaSQL(ConexaoBanco,
+                       QStringLiteral("UPDATE lancamentos SET codfilial = ? WHERE codfilial = ? "
+                                      "AND codempresa = ?"),
+                       {e.inscricaoEstadual, antiga, CodEmpresaAtual});
+            ExecutaSQL(ConexaoBanco,
+                       QStringLiteral("UPDATE complementares SET estabelecimento = ? WHERE "
+                                      "estabelecimento = ? AND codempresa = ?"),
+                       {e.inscricaoEstadual, antiga, CodEmpresaAtual});
+            ExecutaSQL(ConexaoBanco,
+                       QStringLiteral("UPDATE complementares1 SET cgcte = ? WHERE cgcte = ?"),
+                       {e.inscricaoEstadual, antiga});
+        }
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("UPDATE filiais SET estado = ?, tipo = ?, codmunicipio = ?, "
+                                  "endereco = ?, complemento = ?, cnpj_filial = ?, "
+                                  "insc_municipal = ?, cnpj_cgcte = ? WHERE codigo = ?"),
+                   valores + QVariantList{codigo});
+    } else {
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("INSERT INTO filiais (estado, tipo, codmunicipio, endereco, "
+                                  "complemento, cnpj_filial, insc_municipal, cnpj_cgcte, "
+                                  "cnpj_matriz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   valores + QVariantList{cnpjEmpresa});
+    }
+    t.confirma();
+    return true;
+}
+
+bool frmEdFiliais::exclui(int codigo)
+{
+    const QString inscricao =
+        ValorSQL(ConexaoBanco, QStringLiteral("SELECT cnpj_cgcte FROM filiais WHERE codigo = ?"),
+                 {codigo})
+            .toString();
+    if (!inscricao.isEmpty() &&
+        ValorSQL(ConexaoBanco,
+                 QStringLiteral("SELECT COUNT(*) FROM lancamentos WHERE codfilial = ?"),
+                 {inscricao})
+                .toInt() > 0) {
+        Mensagem(QStringLiteral("Esta filial possui lançamentos vinculados a ela.\r"
+                                "Não é possível excluir os dados desta filial."),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return false;
+    }
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM filiais WHERE codigo = ?"), {codigo});
+    return true;
+}
+
+bool frmEdFiliais::podeFechar()
+{
+    if (ValorSQL(ConexaoBanco,
+                 QStringLiteral("SELECT COUNT(*) FROM filiais WHERE cnpj_matriz = ? AND "
+                                "tipo = 'M'"),
+                 {cnpjEmpresa})
+            .toInt() > 0)
+        return true;
+    Mensagem(QStringLiteral("É necessário cadastrar ao menos um estabelecimento matriz."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+    return false;
+}

@@ -1,0 +1,442 @@
+#include "editores/frmEdLocEmpresa.h"
+
+#include "EmpresaAtual.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "buscas/ListasPequenas.h"
+#include "comum/Ajuda.h"
+#include "comum/Campos.h"
+#include "comum/DadosEmpresa.h"
+#include "comum/Municipios.h"
+#include "editores/FechaEditor.h"
+#include "editores/frmEdFiliais.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/Mensagens.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+bool Falha(const QString& texto, QWidget* foco)
+{
+    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+    if (foco)
+        foco->setFocus();
+    return false;
+}
+
+void EscolhePorSigla(QComboBox* lista, const QString& uf)
+{
+    for (int i = 0; !uf.isEmpty() && i < lista->count(); ++i)
+        if (SiglaUF(lista->itemText(i)) == uf) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+}
+
+void EscolhePorDado(QComboBox* lista, const QVariant& dado)
+{
+    const int i = lista->findData(dado);
+    if (i >= 0)
+        lista->setCurrentIndex(i);
+}
+
+int QualquerTecla(QLineEdit*, int tecla)
+{
+    return tecla;
+}
+
+} // namespace
+
+frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
+    : Formulario(parent),
+      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
+      txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
+      txtInscricaoEstadual(Caixa(QStringLiteral("txtInscricaoEstadual"), 15)),
+      txtIM(Caixa(QStringLiteral("txtIM"), 15)), txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),
+      txtDataReg(CaixaMascara(QStringLiteral("txtDataReg"), 10, MascaraDataKeyPress)),
+      txtNRegCartorio(Caixa(QStringLiteral("txtNRegCartorio"), 15)),
+      cboCreditoICMS(
+          Lista(QStringLiteral("cboCreditoICMS"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboCreditoIPI(
+          Lista(QStringLiteral("cboCreditoIPI"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
+      cboTipoLogradouro(Lista(QStringLiteral("cboTipoLogradouro"))),
+      txtEmpresa_Logradouro(CaixaTexto(QStringLiteral("txtEmpresa_Logradouro"), 80)),
+      txtEmpresa_Numero(CaixaTexto(QStringLiteral("txtEmpresa_Numero"), 8)),
+      txtEmpresa_Complemento(CaixaTexto(QStringLiteral("txtEmpresa_Complemento"), 20)),
+      txtEmpresa_Bairro(CaixaTexto(QStringLiteral("txtEmpresa_Bairro"), 30)),
+      cboEmpresa_EstadoLoc(Lista(QStringLiteral("cboEmpresa_EstadoLoc"))),
+      cboMunicipio(Lista(QStringLiteral("cboMunicipio"))),
+      txtEmpresa_Cep(CaixaMascara(QStringLiteral("txtEmpresa_Cep"), 9, MascaraCEPKeyPress)),
+      txtCodMuniIBGE(Caixa(QStringLiteral("txtCodMuniIBGE"))),
+      txtEmpresa_ddd1(CaixaTexto(QStringLiteral("txtEmpresa_ddd1"), 2)),
+      txtEmpresa_Telefone1(CaixaTexto(QStringLiteral("txtEmpresa_Telefone1"), 15)),
+      txtEmpresa_ddd2(CaixaTexto(QStringLiteral("txtEmpresa_ddd2"), 2)),
+      txtEmpresa_Telefone2(CaixaTexto(QStringLiteral("txtEmpresa_Telefone2"), 15)),
+      txtEmpresa_CxPostal(CaixaTexto(QStringLiteral("txtEmpresa_CxPostal"), 10)),
+      cboEmpresa_EstadoCP(Lista(QStringLiteral("cboEmpresa_EstadoCP"))),
+      txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
+      txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
+      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
+      cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
+      cmdFiliais(
+          Botao(QStringLiteral("cmdFiliais"), QStringLiteral("Cadastro de estabelecimentos"))),
+      cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
+      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
+      cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"))),
+      cmdManual(Botao(QStringLiteral("cmdManual"), QStringLiteral("Ajuda/Vídeo")))
+{
+    setObjectName(QStringLiteral("frmEdLocEmpresa"));
+    setWindowTitle(QStringLiteral("Dados da Empresa"));
+    txtCodMuniIBGE->setReadOnly(true);
+    cmdFiliais->hide();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             txtEmpresa_NomeEmpresa, txtEmpresa_Logradouro, txtEmpresa_Numero, txtCNPJ, txtDataReg,
+             txtCodMuniIBGE, cboTipoLogradouro, cboEmpresa_EstadoLoc, cboCreditoICMS,
+             cboCreditoIPI})
+        PintaObrigatorio(c, true);
+    cboCreditoICMS->setCurrentIndex(1);
+    cboCreditoIPI->setCurrentIndex(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
+                             QStringLiteral("Dados de identificação e localização da empresa")));
+    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
+                             QStringLiteral("Dados de identificação e localização da empresa")));
+    auto* campos = new QWidget;
+    GradeCampos g(campos);
+    lblEmpresa_NomeEmpresa = g.campo(QStringLiteral("Nome da empresa"), txtEmpresa_NomeEmpresa,
+                                     QStringLiteral("lblEmpresa_NomeEmpresa"));
+    lblCNPJ = g.campo(QStringLiteral("CNPJ"), txtCNPJ, QStringLiteral("lblCNPJ"));
+    g.campo(QStringLiteral("Inscrição Estadual"), txtInscricaoEstadual, QStringLiteral("Label3"));
+    g.campo(QStringLiteral("Inscrição Municipal"), txtIM, QStringLiteral("lblIE"));
+    g.campo(QStringLiteral("NIRE ou ..."), txtNIRE, QStringLiteral("Label1"));
+    g.campo(QStringLiteral("Data de Registro"), txtDataReg, QStringLiteral("Label2"));
+    g.campo(QStringLiteral("N° Reg. Cartório"), txtNRegCartorio, QStringLiteral("lbl_N_Reg_Cart"));
+    g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label5"));
+    g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label4"));
+    g.campo(QStringLiteral("Tipo de logradouro"), cboTipoLogradouro);
+    g.campo(QStringLiteral("Logradouro"), txtEmpresa_Logradouro);
+    g.campo(QStringLiteral("Numero"), txtEmpresa_Numero);
+    g.campo(QStringLiteral("Complemento"), txtEmpresa_Complemento);
+    g.campo(QStringLiteral("Bairro"), txtEmpresa_Bairro);
+    g.campo(QStringLiteral("Estado"), cboEmpresa_EstadoLoc);
+    g.campo(QStringLiteral("Cidade"), cboMunicipio);
+    g.campo(QStringLiteral("Cep"), txtEmpresa_Cep);
+    g.campo(QStringLiteral("Cód. Muni. IBGE"), txtCodMuniIBGE, QStringLiteral("Label13"));
+    g.campo(QString(), cmdCodMuniIBGE);
+    layout->addWidget(campos);
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
+                             QStringLiteral("Dados de contato com a empresa")));
+    auto* contato = new QWidget;
+    GradeCampos c(contato);
+    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd1);
+    c.campo(QStringLiteral("Telefone 1"), txtEmpresa_Telefone1);
+    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd2);
+    c.campo(QStringLiteral("Telefone 2"), txtEmpresa_Telefone2);
+    c.campo(QStringLiteral("Caixa postal"), txtEmpresa_CxPostal);
+    c.campo(QStringLiteral("Estado caixa postal"), cboEmpresa_EstadoCP);
+    c.campo(QStringLiteral("Cep caixa postal"), txtEmpresa_CepCP);
+    c.campo(QStringLiteral("Email"), txtEmpresa_Email);
+    c.campo(QStringLiteral("Website"), txtEmpresa_Website);
+    layout->addWidget(contato);
+    layout->addStretch();
+    layout->addLayout(LinhaBotoes({cmdFiliais, cmdImprimir, cmdManual, cmdSalvar, cmdFechar}));
+
+    connect(cboEmpresa_EstadoLoc, &QComboBox::currentIndexChanged, this, [this] {
+        txtCodMuniIBGE->clear();
+        CarregaMunicipios(cboMunicipio, SiglaUF(cboEmpresa_EstadoLoc->currentText()));
+    });
+    connect(cboMunicipio, &QComboBox::activated, txtCodMuniIBGE, &QLineEdit::clear);
+    connect(cmdCodMuniIBGE, &QPushButton::clicked, this,
+            [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
+    connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmEdLocEmpresa::saiCNPJ);
+    connect(cmdSalvar, &QPushButton::clicked, this, &frmEdLocEmpresa::cmdSalvar_Click);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
+    connect(cmdFiliais, &QPushButton::clicked, this, &frmEdLocEmpresa::cmdFiliais_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this,
+            [] { AbreJanelaDaEmpresa(QStringLiteral("frmRelEmpresa"), false); });
+    connect(cmdManual, &QPushButton::clicked, this,
+            [] { MostraAjuda(QStringLiteral("Dados da empresa")); });
+}
+
+void frmEdLocEmpresa::aoAtivar()
+{
+    CentralizaJanela(this);
+}
+
+void frmEdLocEmpresa::aoCarregar()
+{
+    if (cboEmpresa_EstadoCP->count() == 0)
+        CarregaListaUF(cboEmpresa_EstadoCP);
+    if (cboEmpresa_EstadoLoc->count() == 0)
+        CarregaListaUF(cboEmpresa_EstadoLoc);
+    cboEmpresa_EstadoCP->setCurrentIndex(-1);
+    cboEmpresa_EstadoLoc->setCurrentIndex(-1);
+    try {
+        if (cboTipoLogradouro->count() == 0)
+            CarregaLogradouros(cboTipoLogradouro);
+        Recordset rs;
+        rs.open(ConexaoBanco, QStringLiteral("SELECT * FROM empresas WHERE codigo_empresa = ?"),
+                {CodEmpresaAtual});
+        if (rs.eof())
+            return;
+        const auto t = [&rs](const char* coluna) { return rs.text(QString::fromLatin1(coluna)); };
+        PintaObrigatorio(txtIM, t("tipoatividade") == QLatin1String("SE"));
+        txtEmpresa_NomeEmpresa->setText(t("nome_empresa"));
+        txtEmpresa_Logradouro->setText(t("logradouro"));
+        txtEmpresa_Numero->setText(t("numero"));
+        txtEmpresa_Complemento->setText(t("complemento"));
+        txtEmpresa_Bairro->setText(t("bairro"));
+        QString cep = t("cep_endereco"), cepCP = t("cep_contato"), cnpj = t("cnpj");
+        txtEmpresa_Cep->setText(FormataCEP(cep));
+        txtEmpresa_ddd1->setText(t("ddd1"));
+        txtEmpresa_Telefone1->setText(t("telefone1"));
+        txtEmpresa_ddd2->setText(t("ddd2"));
+        txtEmpresa_Telefone2->setText(t("telefone2"));
+        txtEmpresa_CxPostal->setText(t("caixapostal"));
+        txtEmpresa_CepCP->setText(FormataCEP(cepCP));
+        txtEmpresa_Email->setText(t("email"));
+        txtEmpresa_Website->setText(t("site"));
+        txtCNPJ->setText(PlanoSemFins ? cnpj : FormataCNPJ(cnpj));
+        txtIM->setText(t("inscricao"));
+        txtNIRE->setText(t("nire"));
+        const QDate registro = rs.field(QStringLiteral("data_registro")).toDate();
+        txtDataReg->setText(registro.isValid() && !PlanoSemFins
+                                ? registro.toString(QStringLiteral("dd/MM/yyyy"))
+                                : QString());
+        txtInscricaoEstadual->setText(t("inscricaoEst"));
+        txtNRegCartorio->setText(t("NRegistroCartorio"));
+        cboCreditoICMS->setCurrentText(t("CreditoIcms"));
+        cboCreditoIPI->setCurrentText(t("CreditoIpi"));
+        EscolhePorDado(cboTipoLogradouro, rs.field(QStringLiteral("tipologradouro")).toInt());
+        EscolhePorSigla(cboEmpresa_EstadoLoc, t("uf_endereco"));
+        EscolhePorDado(cboMunicipio, rs.field(QStringLiteral("codmunicipio")).toInt());
+        EscolhePorSigla(cboEmpresa_EstadoCP, t("uf_contato"));
+        txtCodMuniIBGE->setText(t("codmuniibge"));
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+    txtEmpresa_NomeEmpresa->setFocus();
+    if (PlanoSemFins) {
+        lblCNPJ->setText(QStringLiteral("CNPJ/CEI/CPF"));
+        lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
+        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
+            ->setText(QStringLiteral("Dados de identificação e localização"));
+        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
+            ->setText(QStringLiteral("Dados de contato"));
+        PintaObrigatorio(txtCNPJ, false);
+        PintaObrigatorio(txtDataReg, false);
+        findChild<QLabel*>(QStringLiteral("lblSubTitulo"))->hide();
+        txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(QualquerTecla);
+    }
+}
+
+void frmEdLocEmpresa::saiCNPJ()
+{
+    if (PlanoSemFins)
+        return;
+    try {
+        if (ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ? AND "
+                                    "codigo_empresa <> ?"),
+                     {SemPontuacao(txtCNPJ->text()), CodEmpresaAtual})
+                .toInt() > 0) {
+            Mensagem(QStringLiteral("Já existe uma empresa cadastrada sob este CNPJ."),
+                     BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+            txtCNPJ->setFocus();
+        }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+}
+
+void frmEdLocEmpresa::cmdSalvar_Click()
+{
+    if (txtEmpresa_NomeEmpresa->text().isEmpty()) {
+        Falha(QStringLiteral("É necessário informar o nome da empresa."), txtEmpresa_NomeEmpresa);
+        return;
+    }
+    if (cboTipoLogradouro->currentIndex() < 0) {
+        Falha(QStringLiteral("Por favor, selecione o tipo de logradouro ."), cboTipoLogradouro);
+        return;
+    }
+    if (txtEmpresa_Logradouro->text().isEmpty()) {
+        Falha(QStringLiteral("É necessário informar o logradouro da empresa."),
+              txtEmpresa_Logradouro);
+        return;
+    }
+    if (txtEmpresa_Numero->text().isEmpty()) {
+        Falha(QStringLiteral("É necessário informar o número do endereço da empresa."),
+              txtEmpresa_Numero);
+        return;
+    }
+    if (cboEmpresa_EstadoLoc->currentText().isEmpty()) {
+        Falha(QStringLiteral("É necessário informar o estado do endereço da empresa."),
+              cboEmpresa_EstadoLoc);
+        return;
+    }
+    if (!MunicipioEscolhido(cboMunicipio)) {
+        Falha(QStringLiteral("É necessário selecionar o município do endereço da empresa."),
+              cboMunicipio);
+        return;
+    }
+    if (txtCodMuniIBGE->text().isEmpty()) {
+        Falha(QStringLiteral("É necessário selecionar o código IBGE do município."), nullptr);
+        return;
+    }
+    QString cnpj = txtCNPJ->text();
+    if (!PlanoSemFins && !ValidaCNPJ(cnpj)) {
+        Falha(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."), txtCNPJ);
+        return;
+    }
+    if (txtNIRE->text() == QLatin1String("0")) {
+        Falha(QStringLiteral("É necessário informar corretamente número do Registro na Junta "
+                             "Comercial (NIRE)."),
+              txtNIRE);
+        return;
+    }
+    if (!PlanoSemFins && !LeDataDigitada(txtDataReg->text()).isValid()) {
+        Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
+        return;
+    }
+    try {
+        if (!grava())
+            return;
+    } catch (const ErroBanco& e) {
+        Mensagem(QStringLiteral("Não foi possível gravar os dados da empresa: ") + e.descricao(),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+        return;
+    }
+    FechaEditor(this);
+}
+
+// The duplicate tests and the three writes, in one transaction.
+bool frmEdLocEmpresa::grava()
+{
+    Transacao t(ConexaoBanco);
+    const QString nome = txtEmpresa_NomeEmpresa->text();
+    if (ValorSQL(ConexaoBanco,
+                 QStringLiteral("SELECT COUNT(*) FROM empresas WHERE nome_empresa = ? AND "
+                                "codigo_empresa <> ?"),
+                 {nome.trimmed(), CodEmpresaAtual})
+            .toInt() > 0)
+        return Falha(QStringLiteral("Já existe uma empresa ocupando o nome informado.\r"
+                                    "Por favor, verifique o nome informado."),
+                     txtEmpresa_NomeEmpresa);
+    const QString cnpj = SemPontuacao(txtCNPJ->text()).trimmed();
+    if (!PlanoSemFins && ValorSQL(ConexaoBanco,
+                                  QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ? AND "
+                                                 "codigo_empresa <> ?"),
+                                  {cnpj, CodEmpresaAtual})
+                                 .toInt() > 0)
+        return Falha(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
+                                    "Por favor, verifique se digitou corretamente o CNPJ."),
+                     txtCNPJ);
+
+    const QString uf = SiglaUF(cboEmpresa_EstadoLoc->currentText());
+    const QString antigo = SemPontuacao(
+        ValorSQL(ConexaoBanco, QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),
+                 {CodEmpresaAtual})
+            .toString());
+    // The establishments follow the company's new CNPJ.
+    if (!antigo.isEmpty() && antigo != cnpj)
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("UPDATE filiais SET cnpj_matriz = ? WHERE cnpj_matriz = ?"),
+                   {cnpj, antigo});
+    const QVariantList matriz = {cnpj,
+                                 txtEmpresa_Logradouro->text(),
+                                 QString(txtInscricaoEstadual->text()).remove(u'-'),
+                                 QString(txtIM->text()).remove(u'-'),
+                                 uf,
+                                 cboMunicipio->currentData().toInt()};
+    if (!cnpj.isEmpty()) {
+        if (ExecutaComando(ConexaoBanco,
+                           QStringLiteral("UPDATE filiais SET cnpj_filial = ?, endereco = ?, "
+                                          "cnpj_cgcte = ?, insc_municipal = ?, estado = ?, "
+                                          "codmunicipio = ? WHERE cnpj_matriz = ? AND tipo = 'M'"),
+                           matriz + QVariantList{cnpj}) == 0)
+            ExecutaSQL(ConexaoBanco,
+                       QStringLiteral("INSERT INTO filiais (cnpj_filial, endereco, cnpj_cgcte, "
+                                      "insc_municipal, estado, codmunicipio, cnpj_matriz, tipo) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, 'M')"),
+                       matriz + QVariantList{cnpj});
+    }
+    const QDate registro = LeDataDigitada(txtDataReg->text());
+    const QVariant dataRegistro = registro.isValid()
+                                      ? QVariant(registro)
+                                      : (PlanoSemFins && txtDataReg->text().isEmpty()
+                                             ? QVariant(QDate(1930, 1, 1))
+                                             : QVariant(QMetaType::fromType<QDate>()));
+    ExecutaSQL(
+        ConexaoBanco,
+        QStringLiteral("UPDATE empresas SET nome_empresa = ?, tipologradouro = ?, logradouro = ?, "
+                       "numero = ?, complemento = ?, bairro = ?, uf_endereco = ?, cidade = ?, "
+                       "codmunicipio = ?, cep_endereco = ?, ddd1 = ?, telefone1 = ?, ddd2 = ?, "
+                       "telefone2 = ?, caixapostal = ?, uf_contato = ?, cep_contato = ?, "
+                       "email = ?, site = ?, cnpj = ?, inscricao = ?, nire = ?, "
+                       "data_registro = ?, inscricaoEst = ?, NRegistroCartorio = ?, "
+                       "CreditoIcms = ?, CreditoIpi = ?, codmuniibge = ? WHERE "
+                       "codigo_empresa = ?"),
+        {nome,
+         cboTipoLogradouro->currentData().toInt(),
+         txtEmpresa_Logradouro->text(),
+         txtEmpresa_Numero->text(),
+         txtEmpresa_Complemento->text(),
+         txtEmpresa_Bairro->text(),
+         uf,
+         cboMunicipio->currentText(),
+         cboMunicipio->currentData().toInt(),
+         QString(txtEmpresa_Cep->text()).remove(u'-'),
+         txtEmpresa_ddd1->text(),
+         txtEmpresa_Telefone1->text(),
+         txtEmpresa_ddd2->text(),
+         txtEmpresa_Telefone2->text(),
+         txtEmpresa_CxPostal->text(),
+         SiglaUF(cboEmpresa_EstadoCP->currentText()),
+         QString(txtEmpresa_CepCP->text()).remove(u'-'),
+         txtEmpresa_Email->text(),
+         txtEmpresa_Website->text(),
+         cnpj,
+         txtIM->text(),
+         txtNIRE->text(),
+         dataRegistro,
+         txtInscricaoEstadual->text(),
+         txtNRegCartorio->text(),
+         cboCreditoICMS->currentText(),
+         cboCreditoIPI->currentText(),
+         txtCodMuniIBGE->text(),
+         CodEmpresaAtual});
+    ExecutaSQL(ConexaoBanco,
+               QStringLiteral("UPDATE CGePessoa SET DsPessoa = ?, CdEndereco = ?, DsMunicipio = ?, "
+                              "CdCEP = ?, CdUF = ?, CdCNPJ = ?, CdInscEstadual = ?, "
+                              "inscMunicipal = ?, Numero = ?, Complemento = ?, Bairro = ? WHERE "
+                              "CodEmpresa = ? AND TipoRelCom = 'ESTA'"),
+               {nome, txtEmpresa_Logradouro->text(), cboMunicipio->currentText(),
+                QString(txtEmpresa_Cep->text()).remove(u'-'), uf, cnpj,
+                txtInscricaoEstadual->text(), txtIM->text(), txtEmpresa_Numero->text(),
+                txtEmpresa_Complemento->text(), txtEmpresa_Bairro->text(), CodEmpresaAtual});
+    t.confirma();
+    return true;
+}
+
+void frmEdLocEmpresa::cmdFiliais_Click()
+{
+    frmEdFiliais filiais(this);
+    filiais.cnpjEmpresa = SemPontuacao(txtCNPJ->text());
+    filiais.exec();
+    txtCNPJ->setEnabled(filiais.lvwEstabelecimentos->topLevelItemCount() == 0);
+}

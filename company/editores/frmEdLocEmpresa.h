@@ -1,0 +1,65 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The identification, address and contact data of the current company: loaded when the window
+// is shown; "&Salvar" checks them and writes, in one transaction, the company row, its head
+// office in filiais (re-keying its establishments when the CNPJ changed) and its own
+// establishment in the persons register, then closes the window.
+class frmEdLocEmpresa : public Formulario {
+    Q_OBJECT
+public:
+    explicit frmEdLocEmpresa(QWidget* parent = nullptr);
+
+    QLineEdit* txtEmpresa_NomeEmpresa;
+    QLineEdit* txtCNPJ;
+    QLineEdit* txtInscricaoEstadual;
+    QLineEdit* txtIM;
+    QLineEdit* txtNIRE;
+    QLineEdit* txtDataReg;
+    QLineEdit* txtNRegCartorio;
+    QComboBox* cboCreditoICMS;
+    QComboBox* cboCreditoIPI;
+    QComboBox* cboTipoLogradouro;
+    QLineEdit* txtEmpresa_Logradouro;
+    QLineEdit* txtEmpresa_Numero;
+    QLineEdit* txtEmpresa_Complemento;
+    QLineEdit* txtEmpresa_Bairro;
+    QComboBox* cboEmpresa_EstadoLoc;
+    QComboBox* cboMunicipio;
+    QLineEdit* txtEmpresa_Cep;
+    QLineEdit* txtCodMuniIBGE;
+    QLineEdit* txtEmpresa_ddd1;
+    QLineEdit* txtEmpresa_Telefone1;
+    QLineEdit* txtEmpresa_ddd2;
+    QLineEdit* txtEmpresa_Telefone2;
+    QLineEdit* txtEmpresa_CxPostal;
+    QComboBox* cboEmpresa_EstadoCP;
+    QLineEdit* txtEmpresa_CepCP;
+    QLineEdit* txtEmpresa_Email;
+    QLineEdit* txtEmpresa_Website;
+    QLabel* lblCNPJ;
+    QLabel* lblEmpresa_NomeEmpresa;
+    QPushButton* cmdCodMuniIBGE;
+    QPushButton* cmdFiliais;
+    QPushButton* cmdSalvar;
+    QPushButton* cmdFechar;
+    QPushButton* cmdImprimir;
+    QPushButton* cmdManual;
+
+    void cmdSalvar_Click();
+    void cmdFiliais_Click();
+
+protected:
+    void aoCarregar() override;
+    void aoAtivar() override;
+
+private:
+    void saiCNPJ();
+    bool grava();
+};

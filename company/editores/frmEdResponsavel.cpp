@@ -1,0 +1,194 @@
+#include "editores/frmEdResponsavel.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "comum/Campos.h"
+#include "comum/DadosEmpresa.h"
+#include "editores/FechaEditor.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/Mensagens.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A CPF in its mask; a longer document turns into the CNPJ mask.
+int MascaraCertificado(QLineEdit* caixa, int tecla)
+{
+    return caixa->text().size() > 14 ? MascaraCNPJKeyPress(caixa, tecla)
+                                     : MascaraCPFKeyPress(caixa, tecla);
+}
+
+bool Falha(const QString& texto, IconeMensagem icone, QWidget* foco)
+{
+    Mensagem(texto, BotoesMensagem::Ok, icone, QStringLiteral("Aviso"));
+    if (foco)
+        foco->setFocus();
+    return false;
+}
+
+} // namespace
+
+frmEdResponsavel::frmEdResponsavel(QWidget* parent)
+    : Formulario(parent),
+      txtRepresentante_Nome(CaixaTexto(QStringLiteral("txtRepresentante_Nome"), 80)),
+      txtRepresentante_CPF(
+          CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
+      cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true)),
+      txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
+      txtRepresentante_Telefone1(CaixaTexto(QStringLiteral("txtRepresentante_Telefone1"), 15)),
+      txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
+      txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
+      txtRepresentante_Telefone2(CaixaTexto(QStringLiteral("txtRepresentante_Telefone2"), 15)),
+      txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
+      txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
+      txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 0, MascaraCertificado)),
+      optResponsavelSim(new QRadioButton(QStringLiteral("Sim"))),
+      optResponsavelNao(new QRadioButton(QStringLiteral("Não"))),
+      cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
+      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
+{
+    setObjectName(QStringLiteral("frmEdResponsavel"));
+    setWindowTitle(QStringLiteral(" Varnel - Cadastro do responsável pela pessoa jurídica"));
+    optResponsavelSim->setObjectName(QStringLiteral("optResponsavelSim"));
+    optResponsavelNao->setObjectName(QStringLiteral("optResponsavelNao"));
+    optResponsavelSim->setChecked(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
+                             QStringLiteral("Cadastro do responsável pela pessoa jurídica")));
+    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
+                             QStringLiteral("Dados identificação e localização do responsável "
+                                            "pela pessoa jurídica")));
+    auto* campos = new QWidget;
+    GradeCampos g(campos);
+    g.campo(QStringLiteral("Nome completo do reponsável"), txtRepresentante_Nome);
+    g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
+    g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
+                           "e etc.)"),
+            cboTratamento, {}, true);
+    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1, {}, true);
+    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
+    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal1, {}, true);
+    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);
+    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
+    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
+    g.campo(QStringLiteral("Email"), txtRepresentante_Email, {}, true);
+    g.campo(QStringLiteral("Certificação Digital: e-CPF ou e-CNPJ"), txtCertDigital, {}, true);
+    layout->addWidget(campos);
+    auto* resp = new QHBoxLayout;
+    resp->addWidget(new QLabel(QStringLiteral("É responsável legal perante a Receita Federal?")));
+    resp->addWidget(optResponsavelSim);
+    resp->addWidget(optResponsavelNao);
+    layout->addLayout(resp);
+    layout->addStretch();
+    layout->addLayout(LinhaBotoes({cmdSalvar, cmdFechar}));
+    connect(cmdSalvar, &QPushButton::clicked, this, &frmEdResponsavel::cmdSalvar_Click);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
+}
+
+void frmEdResponsavel::aoAtivar()
+{
+    CentralizaJanela(this);
+}
+
+void frmEdResponsavel::aoCarregar()
+{
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco,
+                QStringLiteral("SELECT * FROM representante WHERE codigo_empresa = ?"),
+                {CodEmpresaAtual});
+        if (rs.eof())
+            return;
+        const auto t = [&rs](const char* coluna) { return rs.text(QString::fromLatin1(coluna)); };
+        txtRepresentante_Nome->setText(t("nome"));
+        QString cpf = t("cpf");
+        txtRepresentante_CPF->setText(FormataCPF(cpf));
+        txtRepresentante_DDD1->setText(t("ddd1"));
+        txtRepresentante_Telefone1->setText(t("telefone1"));
+        txtRepresentante_Ramal1->setText(t("ramal1"));
+        txtRepresentante_DDD2->setText(t("ddd2"));
+        txtRepresentante_Telefone2->setText(t("telefone2"));
+        txtRepresentante_Ramal2->setText(t("ramal2"));
+        txtRepresentante_Email->setText(t("email"));
+        cboTratamento->setEditText(t("Tratamento"));
+        txtCertDigital->setText(t("CertDigital"));
+        (t("RespLegal") == QLatin1String("0") ? optResponsavelNao : optResponsavelSim)
+            ->setChecked(true);
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+    }
+}
+
+void frmEdResponsavel::cmdSalvar_Click()
+{
+    const auto exclamacao = IconeMensagem::Exclamacao;
+    if (txtRepresentante_Nome->text().isEmpty()) {
+        Falha(QStringLiteral("Informe o nome do responsável pela pessoa jurídica."), exclamacao,
+              txtRepresentante_Nome);
+        return;
+    }
+    QString cpf = txtRepresentante_CPF->text();
+    if (!ValidaCPF(cpf)) {
+        Falha(QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."),
+              exclamacao, txtRepresentante_CPF);
+        return;
+    }
+    if (cboTratamento->currentText().isEmpty()) {
+        Falha(QStringLiteral("Por favor, informe a forma de tratamento."),
+              IconeMensagem::Informacao, nullptr);
+        return;
+    }
+    if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty()) {
+        Falha(QStringLiteral("Informe corretamente o telefone do responsável pela pessoa "
+                             "jurídica."),
+              exclamacao, nullptr);
+        return;
+    }
+    if (txtRepresentante_Email->text().isEmpty()) {
+        Falha(QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."),
+              exclamacao, nullptr);
+        return;
+    }
+    try {
+        Transacao t(ConexaoBanco);
+        // The wizards create the row; a company that lacks it gets one.
+        if (ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT COUNT(*) FROM representante WHERE codigo_empresa = ?"),
+                     {CodEmpresaAtual})
+                .toInt() == 0)
+            ExecutaSQL(ConexaoBanco,
+                       QStringLiteral("INSERT INTO representante (codigo_empresa) VALUES (?)"),
+                       {CodEmpresaAtual});
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("UPDATE representante SET nome = ?, cpf = ?, ddd1 = ?, "
+                                  "telefone1 = ?, ramal1 = ?, ddd2 = ?, telefone2 = ?, ramal2 = ?, "
+                                  "email = ?, Tratamento = ?, CertDigital = ?, RespLegal = ? "
+                                  "WHERE codigo_empresa = ?"),
+                   {txtRepresentante_Nome->text(), SemPontuacao(txtRepresentante_CPF->text()),
+                    txtRepresentante_DDD1->text(), txtRepresentante_Telefone1->text(),
+                    txtRepresentante_Ramal1->text(), txtRepresentante_DDD2->text(),
+                    txtRepresentante_Telefone2->text(), txtRepresentante_Ramal2->text(),
+                    txtRepresentante_Email->text(), cboTratamento->currentText(),
+                    SemPontuacao(txtCertDigital->text()), optResponsavelSim->isChecked() ? 1 : 0,
+                    CodEmpresaAtual});
+        t.confirma();
+    } catch (const ErroBanco& e) {
+        Mensagem(QStringLiteral("Não foi possível gravar o responsável: ") + e.descricao(),
+                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return;
+    }
+    FechaEditor(this);
+}

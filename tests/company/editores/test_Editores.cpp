@@ -1,0 +1,367 @@
+#include "EmpresasTeste.h"
+#include "FormularioTeste.h"
+#include "comum/JanelasEmpresa.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+const int Empresa = 7;
+
+// Company 7 "PADARIA SOL LTDA" current, with its head office and own establishment.
+class Editores : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    Editores() : FormularioTeste(GetParam())
+    {
+        DefineProgramaAtual(Programa::Tervano);
+        RegistraJanelasEmpresa();
+        InsereEmpresa(db(),
+                      {Empresa, "PADARIA SOL LTDA", "T", "F", "F", "CO", "SC", "11222333000181"});
+        sql("UPDATE empresas SET capital = 1000, codigo_natjur = '206-2', codigo_cnae = "
+            "'4711-3/02', enquadramento = 'ME - Microempresa', enquadramentoe = 'Nenhuma Delas', "
+            "inicio_atividade = '2020-03-05', Anexo = 2, parcelamento = 'NADA', logradouro = "
+            "'DAS FLORES', numero = '10', tipologradouro = 1, codmunicipio = 4348, cidade = "
+            "'Blumenau', codmuniibge = '4202404', data_registro = '2020-03-01', "
+            "inscricaoEst = '254000123' WHERE codigo_empresa = 7");
+        sql("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, cnpj_cgcte) VALUES "
+            "('11222333000181', '11222333000181', 'M', 'SC', '254000123')");
+        CodEmpresaAtual = Empresa;
+        NomeEmpresaAtual = QStringLiteral("PADARIA SOL LTDA");
+        CNPJEmpresaAtual = QStringLiteral("11222333000181");
+        PlanoSemFins = false;
+    }
+    ~Editores() override
+    {
+        delete janela;
+        DefineProgramaAtual(Programa::Quillon);
+        CodEmpresaAtual = 0;
+    }
+
+    QSqlDatabase db() const { return banco.db(); }
+    void sql(const char* texto) { ExecutaSQL(db(), QString::fromUtf8(texto)); }
+    QStringList linhas(const char* texto) { return Linhas(db(), QString::fromUtf8(texto)); }
+
+    void abre(const char* nome)
+    {
+        janela = CriaJanela(QString::fromLatin1(nome));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        janela->activateWindow();
+        ProcessaEventos();
+    }
+    template <class T = QLineEdit> T* campo(const char* nome)
+    {
+        return Filho<T>(janela.data(), QString::fromLatin1(nome));
+    }
+    void texto(const char* nome, const QString& valor) { campo(nome)->setText(valor); }
+    void clica(const char* nome)
+    {
+        campo<QAbstractButton>(nome)->click();
+        ProcessaEventos();
+    }
+    QString ultima() const { return mensagens.textos().value(mensagens.textos().size() - 1); }
+
+    QPointer<QWidget> janela;
+};
+
+TEST_P(Editores, ResponsavelChecaEmOrdemECriaALinhaQueFalta)
+{
+    abre("frmEdResponsavel");
+    struct Caso {
+        const char* campo;
+        QString valor;
+        QString mensagem;
+    };
+    for (const Caso& c :
+         {Caso{"txtRepresentante_Nome", QStringLiteral("JOAO"),
+               QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica.")},
+          Caso{"txtRepresentante_CPF", QStringLiteral("529.982.247-25"),
+               QStringLiteral("Por favor, informe a forma de tratamento.")}}) {
+        texto(c.campo, c.valor);
+        clica("cmdSalvar");
+        EXPECT_EQ(ultima(), c.mensagem);
+    }
+    campo<QComboBox>("cboTratamento")->setCurrentIndex(4);
+    texto("txtRepresentante_Telefone2", QStringLiteral("1234"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Informe corretamente o telefone do responsável pela "
+                                       "pessoa jurídica."));
+    texto("txtRepresentante_DDD1", QStringLiteral("47"));
+    texto("txtRepresentante_Telefone1", QStringLiteral("3333"));
+    texto("txtRepresentante_Email", QStringLiteral("J@S.COM"));
+    campo<QRadioButton>("optResponsavelNao")->setChecked(true);
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT codigo_empresa, nome, cpf, Tratamento, RespLegal FROM representante"),
+              QStringList{QStringLiteral("7 JOAO 52998224725 Procurador  0")});
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+
+    // Reopened: the stored answer is shown.
+    abre("frmEdResponsavel");
+    EXPECT_TRUE(campo<QRadioButton>("optResponsavelNao")->isChecked());
+    EXPECT_EQ(campo("txtRepresentante_CPF")->text(), QStringLiteral("529.982.247-25"));
+}
+
+TEST_P(Editores, TextoDigitadoSobreviveATrocaDeJanela)
+{
+    abre("frmEdResponsavel");
+    texto("txtRepresentante_Nome", QStringLiteral("DIGITADO"));
+    QWidget outra;
+    outra.show();
+    outra.activateWindow();
+    ProcessaEventos();
+    janela->activateWindow();
+    ProcessaEventos();
+    EXPECT_EQ(campo("txtRepresentante_Nome")->text(), QStringLiteral("DIGITADO"));
+}
+
+TEST_P(Editores, ContabilistaGravaALinhaUm)
+{
+    abre("frmContabilista");
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o nome do contabilista ou empresa de "
+                                       "vurozididavad."));
+    texto("txtNome", QStringLiteral("CONTA CERTA"));
+    texto("txtCPF", QStringLiteral("529.982.247-24"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("O CPF informado foi digitado incorretamente."));
+    texto("txtCPF", QStringLiteral("529.982.247-25"));
+    auto* uf = campo<QComboBox>("cboEstadoCRC");
+    uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
+    Q_EMIT uf->activated(uf->currentIndex());
+    for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
+                                      {"txtDDD", "47"},
+                                      {"txtTelefone", "3333"},
+                                      {"txtBairro", "CENTRO"},
+                                      {"txtEndereco", "RUA A"},
+                                      {"txtNumero", "10"},
+                                      {"txtCEP", "89010-000"},
+                                      {"txtValidadeCRC", "31/12/2030"},
+                                      {"txtCertRegCRC", "SC/2026/11111"}})
+        texto(nome, QString::fromLatin1(valor));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o município do contabilista ou empresa "
+                                       "de vurozididavad."));
+    campo<QComboBox>("cboMunicipio")->setCurrentIndex(1);
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT nome, cpf, crcuf, cep, numero, municipioindex, RespLegal FROM "
+                     "contabilista"),
+              QStringList{QStringLiteral("CONTA CERTA 529.982.247-25 SC 89010000 10 1 0")});
+}
+
+TEST_P(Editores, SociosSomamEmCentavosERemoverGuardaOCodigo)
+{
+    sql("INSERT INTO socios (codigo_socio, codigo_empresa, nome, cpf, funcao, participacao, "
+        "capital, uf) VALUES (50, 7, 'ANA', '52998224725', 'GERENTE', 100, 1000, 'SC')");
+    abre("frmEdSocios");
+    auto* lista = campo<QTreeWidget>("lvwSocios_Socios");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(3), QStringLiteral("100,00"));
+
+    // Taken out for change and put back with new values: the same row is updated.
+    lista->setCurrentItem(lista->topLevelItem(0));
+    Q_EMIT lista->itemDoubleClicked(lista->topLevelItem(0), 0);
+    EXPECT_EQ(campo<QLabel>("lblCodigo")->text(), QStringLiteral("50"));
+    EXPECT_EQ(campo<QComboBox>("cboSocios_Estado")->currentText(),
+              QStringLiteral("SC - Santa Catarina"));
+    texto("txtSocios_PercentualEmpresa", QStringLiteral("33,33"));
+    texto("txtSocios_ValorEmpresa", QStringLiteral("333,33"));
+    clica("cmdSocios_IncluirSocio");
+    const std::pair<const char*, const char*> outros[] = {{"BIA", "111.444.777-35"},
+                                                          {"CAIO", "123.456.789-09"}};
+    for (const auto& [nome, cpf] : outros) {
+        texto("txtSocios_NomeCompleto", QString::fromLatin1(nome));
+        texto("txtSocios_CPFSocio", QString::fromLatin1(cpf));
+        campo<QComboBox>("cboSocios_FuncaoSociedade")->setEditText(QStringLiteral("SOCIO"));
+        texto("txtSocios_PercentualEmpresa", QStringLiteral("33,33"));
+        texto("txtSocios_ValorEmpresa", QStringLiteral("333,33"));
+        clica("cmdSocios_IncluirSocio");
+    }
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Verifique os porcentuais dos sócios.\rA soma das "
+                                       "participações deve ser igual a 100%."))
+        << "99,99";
+    lista->setCurrentItem(lista->topLevelItem(2));
+    Q_EMIT lista->itemDoubleClicked(lista->topLevelItem(2), 0);
+    texto("txtSocios_PercentualEmpresa", QStringLiteral("33,34"));
+    texto("txtSocios_ValorEmpresa", QStringLiteral("333,34"));
+    clica("cmdSocios_IncluirSocio");
+    clica("cmdSalvar");
+    EXPECT_EQ(
+        linhas("SELECT codigo_socio, nome, participacao, capital FROM socios ORDER BY nome"),
+        (QStringList{QStringLiteral("50 ANA 33.33 333.33"), QStringLiteral("51 BIA 33.33 333.33"),
+                     QStringLiteral("52 CAIO 33.34 333.34")}));
+}
+
+TEST_P(Editores, ParticipacoesSubstituidasPelaLista)
+{
+    sql("INSERT INTO socios (codigo_empresa, nome, cpf) VALUES (7, 'ANA', '52998224725')");
+    sql("INSERT INTO participacoes (codempresa, cpf_socio, nome_empresa, faturamento_empresa, "
+        "porcentual_empresa) VALUES (7, '52998224725', 'VELHA', 10.5, 5)");
+    abre("frmEdParticipacoes");
+    auto* lista = campo<QTreeWidget>("lvwParticipacoes_ListaEmpresaSocios");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), QStringLiteral("10,50"));
+    EXPECT_EQ(lista->topLevelItem(0)->text(1), QStringLiteral("ANA"));
+    clica("cmdParticipacoes_Incluir");
+    EXPECT_EQ(ultima(), QStringLiteral("Por favor, selecione o sócio!"));
+    campo<QComboBox>("cboParticipacoes_Socio")->setCurrentIndex(0);
+    texto("txtParticipacoes_NomeOutraEmpresa", QStringLiteral("NOVA"));
+    texto("txtParticipacoes_FaturamentoOutraEmpresa", QStringLiteral("1.000,00"));
+    texto("txtParticipacoes_PorcentualOutraEmpresa", QStringLiteral("20,00"));
+    clica("cmdParticipacoes_Incluir");
+    lista->setCurrentItem(lista->topLevelItem(0));
+    clica("cmdRemover");
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT nome_empresa, cpf_socio, faturamento_empresa, porcentual_empresa "
+                     "FROM participacoes"),
+              QStringList{QStringLiteral("NOVA 52998224725 1000 20")});
+}
+
+TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
+{
+    sql("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, cnpj_cgcte) VALUES "
+        "('11222333000181', '99888777000166', 'F', 'PR', '111')");
+    sql("INSERT INTO CGePessoa (CdPessoa, CodEmpresa, TipoRelCom, DsPessoa) VALUES ('1', 7, "
+        "'ESTA', 'PADARIA SOL LTDA')");
+    InsereEmpresa(db(), {8, "OUTRA", "T", "F", "F", "CO", "SC", "22333444000155"});
+    abre("frmEdLocEmpresa");
+    EXPECT_EQ(campo("txtCNPJ")->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(campo<QComboBox>("cboMunicipio")->currentText(), QStringLiteral("Blumenau"));
+
+    texto("txtEmpresa_NomeEmpresa", QStringLiteral("OUTRA"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Já existe uma empresa ocupando o nome informado.\r"
+                                       "Por favor, verifique o nome informado."));
+    texto("txtEmpresa_NomeEmpresa", QStringLiteral("PADARIA NOVA"));
+    campo<QComboBox>("cboMunicipio")->setCurrentIndex(0);
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("É necessário selecionar o município do endereço da "
+                                       "empresa."))
+        << "[Selecione] is no municipality";
+    campo<QComboBox>("cboMunicipio")
+        ->setCurrentIndex(campo<QComboBox>("cboMunicipio")->findText(QStringLiteral("Blumenau")));
+    texto("txtCNPJ", QStringLiteral("11.444.777/0001-61"));
+    clica("cmdSalvar");
+    EXPECT_EQ(
+        linhas("SELECT cnpj_matriz, tipo, COALESCE(codmunicipio, 0) FROM filiais ORDER BY tipo"),
+        (QStringList{QStringLiteral("11444777000161 F 0"),
+                     QStringLiteral("11444777000161 M 4348")}));
+    EXPECT_EQ(linhas("SELECT nome_empresa, cnpj FROM empresas WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
+    EXPECT_EQ(linhas("SELECT DsPessoa, CdCNPJ FROM CGePessoa"),
+              QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
+}
+
+TEST_P(Editores, ClassificacaoMostraEGravaOAnexoIIComo2)
+{
+    abre("frmEdClasseEmpresa");
+    EXPECT_EQ(campo<QComboBox>("cboAnexo")->currentText(), QStringLiteral("Anexo II"));
+    EXPECT_EQ(campo<QComboBox>("cboTipoAtividade")->currentIndex(), 1);
+    campo<QComboBox>("cboEnquadramentoE")->setCurrentIndex(0);
+    texto("txtInicioAtividade",
+          QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("A data de início da atividade da empresa deve ser anterior "
+                                       "à data atual."));
+    EXPECT_EQ(linhas("SELECT enquadramentoe FROM empresas WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("Nenhuma Delas")})
+        << "only Salvar writes it";
+    texto("txtInicioAtividade", QStringLiteral("05/03/2020"));
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT Anexo, enquadramentoe, tipoatividade, parcelamento FROM empresas "
+                     "WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("2 ME - Microempresa CO NADA")});
+}
+
+TEST_P(Editores, ClassificacaoDeEntidadeSemFinsMantemOTipo)
+{
+    sql("UPDATE empresas SET tipoatividade = 'SF' WHERE codigo_empresa = 7");
+    abre("frmEdClasseEmpresa");
+    EXPECT_EQ(campo<QComboBox>("cboTipoAtividade")->currentIndex(), -1);
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT tipoatividade FROM empresas WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("SF")});
+}
+
+TEST_P(Editores, EstabelecimentosRenomeiamLancamentosEmUmaTransacao)
+{
+    sql("INSERT INTO lancamentos (codempresa, codfilial, historico) VALUES (7, '254000123', "
+        "'A'), (8, '254000123', 'B'), (7, '', 'C')");
+    sql("INSERT INTO complementares1 (cgcte) VALUES ('254000123')");
+    abre("frmEdFiliais");
+    auto* lista = campo<QTreeWidget>("lvwEstabelecimentos");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    clica("cmdExcluir");
+    EXPECT_EQ(ultima(), QStringLiteral("Esta filial possui lançamentos vinculados a ela.\r"
+                                       "Não é possível excluir os dados desta filial."));
+    clica("cmdAlterar");
+    auto* municipio = campo<QComboBox>("cboMunicipio");
+    municipio->setCurrentIndex(municipio->findText(QStringLiteral("Blumenau")));
+    texto("txtEndereco", QStringLiteral("RUA NOVA"));
+    texto("txtIE", QStringLiteral("999"));
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT codempresa, codfilial FROM lancamentos ORDER BY historico"),
+              (QStringList{QStringLiteral("7 999"), QStringLiteral("8 254000123"),
+                           QStringLiteral("7 ")}));
+    EXPECT_EQ(linhas("SELECT cgcte FROM complementares1"), QStringList{QStringLiteral("999")});
+
+    // An establishment without a registration relabels nothing.
+    sql("UPDATE filiais SET cnpj_cgcte = ''");
+    lista->setCurrentItem(lista->topLevelItem(0));
+    clica("cmdAlterar");
+    municipio->setCurrentIndex(municipio->findText(QStringLiteral("Blumenau")));
+    texto("txtEndereco", QStringLiteral("RUA NOVA"));
+    texto("txtIE", QStringLiteral("555"));
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT codfilial FROM lancamentos WHERE historico = 'C'"),
+              QStringList{QString()});
+    lista->setCurrentItem(lista->topLevelItem(0));
+    sql("DELETE FROM lancamentos");
+    clica("cmdExcluir");
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM filiais"), QStringList{QStringLiteral("0")});
+    clica("cmdFechar");
+    EXPECT_EQ(ultima(),
+              QStringLiteral("É necessário cadastrar ao menos um estabelecimento matriz."));
+}
+
+TEST_P(Editores, EnquadramentoEAnexo)
+{
+    for (int mes = 1; mes <= 12; ++mes)
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO HistFatSS (CodEmpresa, Data, RecBruta) VALUES "
+                                  "(7, ?, 250000)"),
+                   {QDate(2023, mes, 28)});
+    abre("frmEdEnquadramento");
+    EXPECT_EQ(campo<QLabel>("imgFat")->text(), QStringLiteral("no"));
+    EXPECT_EQ(campo<QLabel>("imgAtividade")->text(), QStringLiteral("ok"));
+    EXPECT_EQ(campo<QLabel>("lblLimiteME_EPP")->text(),
+              QStringLiteral("Sua empresa foi cadastrada como Microempresa (ME), e permanece "
+                             "dentro do faturamento limite."));
+    EXPECT_EQ(campo<QLabel>("imgRAZIVIV")->text(), QStringLiteral("no"));
+    delete janela;
+
+    abre("frmAnexo");
+    campo<QComboBox>("cboAnexo")->setCurrentIndex(1);
+    clica("cmdSalvar");
+    EXPECT_EQ(AnexoEmpresaAtual, QStringLiteral("2"));
+    EXPECT_EQ(linhas("SELECT Anexo FROM empresas WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("2")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Editores, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

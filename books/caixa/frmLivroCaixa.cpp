@@ -5,6 +5,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "programa/EstadoPrograma.h"

@@ -5,6 +5,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"

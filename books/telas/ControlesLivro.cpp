@@ -80,12 +80,6 @@ void PreencheLista(QTreeWidget* lista, const LinhasLivro& linhas)
     lista->addTopLevelItems(itens);
 }
 
-void LiberaBarraLateral()
-{
-    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
-        quadro->clbSideIcon->setEnabled(true);
-}
-
 QString MarcaPrograma()
 {
     return ProgramaAtual() == Programa::Tervano ? QStringLiteral("Raziviv Nacional")

@@ -24,8 +24,5 @@ QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const Q
 // 0) is the given prefix and the row's position.
 void PreencheLista(QTreeWidget* lista, const LinhasLivro& linhas);
 
-// The main window's side bar enabled again (a screen opened from it is closing).
-void LiberaBarraLateral();
-
 // The text of the program's window captions: "Raziviv Nacional" in Tervano, "Varnel" otherwise.
 QString MarcaPrograma();

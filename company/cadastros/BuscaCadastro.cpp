@@ -65,9 +65,3 @@ bool ConfirmaExclusao()
                     BotoesMensagem::SimNao, IconeMensagem::Nenhum,
                     QStringLiteral("Livros Fiscais")) == RespostaMensagem::Sim;
 }
-
-void LiberaBarraLateral()
-{
-    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
-        quadro->clbSideIcon->setEnabled(true);
-}

@@ -25,6 +25,3 @@ void AvisaCamposChave();
 void AvisaGravacao(const RegistroGravado& r);
 // The question before a removal; true for Yes.
 bool ConfirmaExclusao();
-
-// The main window's side bar, which a side-bar button disabled when it opened a register.
-void LiberaBarraLateral();

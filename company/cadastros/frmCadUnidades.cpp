@@ -4,6 +4,7 @@
 #include "Unidades.h"
 #include "banco/ErroBanco.h"
 #include "interface/ControlesNomeados.h"
+#include "interface/QuadroPrincipal.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 

@@ -157,3 +157,9 @@ void MostraJanela(QWidget* janela, bool modal)
     janela->show();
     espera.exec();
 }
+
+void LiberaBarraLateral()
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        quadro->clbSideIcon->setEnabled(true);
+}

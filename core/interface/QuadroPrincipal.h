@@ -62,6 +62,10 @@ private:
     QList<QLabel*> paineis_;
 };
 
+// The main window's side bar enabled again: a window that a side-bar button opened (and so
+// disabled the bar) is closing.
+void LiberaBarraLateral();
+
 // Brevant and Orlumo: writes the operator and company panels from NomeUsuarioAtual and
 // NomeEmpresaAtual.
 void AtualizaBarraStatus();

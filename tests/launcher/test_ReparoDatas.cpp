@@ -80,9 +80,10 @@ TEST_P(ReparoDatas, RecusadoComEmpresaEmOutroPC)
                QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, "
                               "cfop, SS) VALUES (30, ?, '1102', TRUE)"),
                {QDate(2024, 3, 15)});
-    ExecutaSQL(banco.db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
-                                          "Sistema) VALUES (30, 'OUTROPC', 'SS')"));
+    ASSERT_EQ(OcupaEmpresaRede(banco.db(), 30, QStringLiteral("OUTROPC"), QStringLiteral("SS")),
+              OcupacaoEmpresa::Tomada);
     const QList<EmpresaEmOutroPC> emUso = ReparaDatasLancamentos(banco.db(), NomeComputador());
+    LiberaEmpresaRede(banco.db(), 30, QStringLiteral("OUTROPC"));
     ASSERT_EQ(emUso.size(), 1);
     EXPECT_EQ(emUso.first().nomePC, QStringLiteral("OUTROPC"));
     EXPECT_TRUE(ValorSQL(banco.db(), QStringLiteral("SELECT dateSaida FROM lancamentos")).isNull());

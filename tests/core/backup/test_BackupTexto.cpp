@@ -170,10 +170,15 @@ TEST_P(BackupTextoBanco, DumpERestauracaoDevolvemTudo)
     GravaBackupTexto(arquivo, gerado.texto);
 
     qint64 linhas = 0;
-    for (const QString& t : TabelasBackupTexto(db))
-        linhas += ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ") + t).toLongLong();
+    QString primeiraComLinhas;
+    for (const QString& t : TabelasBackupTexto(db)) {
+        const qint64 n = ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ") + t).toLongLong();
+        if (n > 0 && primeiraComLinhas.isEmpty())
+            primeiraComLinhas = t;
+        linhas += n;
+    }
     EXPECT_EQ(gerado.registros, linhas);
-    EXPECT_TRUE(gerado.texto.startsWith(Registro(TabelasBackupTexto(db).first(), "INSERT INTO ")));
+    EXPECT_TRUE(gerado.texto.startsWith(Registro(primeiraComLinhas, "INSERT INTO ")));
     const QRegularExpression operador(
         QRegularExpression::escape(Registro(QStringLiteral("operadores"), "INSERT INTO ")) +
         QStringLiteral("operadores\\(codigo, identificacao, nome, senha, bloqueado[^)]*\\) "

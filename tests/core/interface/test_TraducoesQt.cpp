@@ -1,8 +1,6 @@
 #include "interface/TraducoesQt.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -12,11 +10,13 @@ TEST(TraducoesQt, BotoesPadraoEmPortugues)
 {
     QTranslator* traducao = InstalaTraducoesQt();
     ASSERT_NE(traducao, nullptr) << "Qt's Brazilian Portuguese translations are not installed";
-    QMessageBox caixa(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
-                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_EQ(caixa.button(QMessageBox::Yes)->text().remove(u'&').toStdString(), "Sim");
-    EXPECT_EQ(caixa.button(QMessageBox::No)->text().remove(u'&').toStdString(), "Não");
-    EXPECT_EQ(caixa.button(QMessageBox::Cancel)->text().remove(u'&').toStdString(), "Cancelar");
+    // The texts Qt's standard buttons (message boxes, dialogs) take from the catalogue.
+    const auto botao = [](const char* texto) {
+        return QCoreApplication::translate("QPlatformTheme", texto).remove(u'&').toStdString();
+    };
+    EXPECT_EQ(botao("&Yes"), "Sim");
+    EXPECT_EQ(botao("&No"), "Não");
+    EXPECT_EQ(botao("Cancel"), "Cancelar");
     QCoreApplication::removeTranslator(traducao);
     delete traducao;
 }

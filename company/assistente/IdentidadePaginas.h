@@ -1,0 +1,29 @@
+#pragma once
+
+#include "programa/Programa.h"
+
+#include <QString>
+
+// What a page of the new-company wizard does, whatever it is called in each program.
+enum class PapelPagina {
+    Instrucoes,
+    Classificacao,
+    Identificacao,
+    Socios,
+    Responsavel,
+    Finalizacao
+};
+
+// A page's name (its number in the program's wizard) and caption.
+struct IdentidadePagina {
+    QString nome;
+    QString legenda;
+};
+
+IdentidadePagina IdentidadeDaPagina(Programa programa, PapelPagina papel);
+
+// Brevant and Orlumo share the presumed-profit wizard.
+inline bool AssistenteLucroPresumido(Programa programa)
+{
+    return programa == Programa::Brevant || programa == Programa::Orlumo;
+}

@@ -145,6 +145,8 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     txtIncricaoEstadual->setText(QStringLiteral("0"));
     txtIM->setText(QStringLiteral("0"));
     txtRecBrutaAnoAnt->setText(QStringLiteral("0"));
+    if (lucro)
+        txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
     txtCodMuniIBGE->setReadOnly(true);
     txtEmpresa_Website->setVisible(lucro);
     cmdCadFilial->setVisible(lucro);

@@ -188,7 +188,6 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
         contabilista =
             contabilista || (w->objectName() == QLatin1String("frmContabilista") && w->isVisible());
     EXPECT_TRUE(contabilista) << "the installation has no accountant's name yet";
-    assistente = nullptr; // deleted on closing
 }
 
 // Above the limit the user is asked; "Não" stays on page 2, "Sim" goes on, and the finish page

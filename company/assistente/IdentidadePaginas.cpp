@@ -26,7 +26,7 @@ IdentidadePagina IdentidadeDaPagina(Programa programa, PapelPagina papel)
     const Pagina* p = Paginas;
     while (p->papel != papel)
         ++p;
-    const bool lucro = AssistenteLucroPresumido(programa);
+    const bool lucro = ProgramaLucroPresumido(programa);
     const int numero = lucro ? p->lucro : p->tervano;
     QString etapa = QString::fromUtf8(p->etapa);
     if (etapa.contains(QLatin1String("%1")))

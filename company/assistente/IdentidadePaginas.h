@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/ReceitaLucroPresumido.h"
 #include "programa/Programa.h"
 
 #include <QString>
@@ -21,9 +22,3 @@ struct IdentidadePagina {
 };
 
 IdentidadePagina IdentidadeDaPagina(Programa programa, PapelPagina papel);
-
-// Brevant and Orlumo share the presumed-profit wizard.
-inline bool AssistenteLucroPresumido(Programa programa)
-{
-    return programa == Programa::Brevant || programa == Programa::Orlumo;
-}

@@ -11,7 +11,7 @@ frmNovaEmpresa0::frmNovaEmpresa0(Programa programa)
       cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
                        int(BotaoAssistente::Avancar))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
-      passaAdiante_(AssistenteLucroPresumido(programa))
+      passaAdiante_(ProgramaLucroPresumido(programa))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
@@ -25,7 +25,7 @@ frmNovaEmpresa0::frmNovaEmpresa0(Programa programa)
     layout->addWidget(Rotulo(QStringLiteral("txtTexto1"),
                              QStringLiteral("O processo de cadastramento de uma empresa, consiste "
                                             "nos seguintes passos:")));
-    const bool lucro = AssistenteLucroPresumido(programa);
+    const bool lucro = ProgramaLucroPresumido(programa);
     const QString holdings =
         lucro ? QString() : QStringLiteral("Participações dos sócios em outras empresas.\n\n");
     layout->addWidget(Rotulo(
@@ -63,7 +63,7 @@ void frmNovaEmpresa0::aoMostrar()
 
 QVector<PaginaAssistente*> CriaPaginasAssistente(Programa programa)
 {
-    if (AssistenteLucroPresumido(programa))
+    if (ProgramaLucroPresumido(programa))
         return {new frmNovaEmpresa0(programa), new frmNovaEmpresa1(programa),
                 new frmNovaEmpresa2(programa), new frmNovaEmpresa3(programa),
                 new frmNovaEmpresa5(programa), new frmNovaEmpresa9(programa)};

@@ -108,7 +108,7 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
             QStringLiteral("lblValExterior"));
     layout->addWidget(codigos);
     // The presumed-profit programs have no annex; their last kind reads as a non-profit entity.
-    if (AssistenteLucroPresumido(programa)) {
+    if (ProgramaLucroPresumido(programa)) {
         rotuloAnexo->hide();
         cboAnexo->hide();
         cboTipoAtividade->setItemText(4, QStringLiteral("Entidade sem Fins Lucrativos"));

@@ -141,7 +141,7 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
                        int(BotaoAssistente::Avancar))),
       programa_(programa)
 {
-    const bool lucro = AssistenteLucroPresumido(programa);
+    const bool lucro = ProgramaLucroPresumido(programa);
     txtIncricaoEstadual->setText(QStringLiteral("0"));
     txtIM->setText(QStringLiteral("0"));
     txtRecBrutaAnoAnt->setText(QStringLiteral("0"));
@@ -270,12 +270,12 @@ void frmNovaEmpresa2::aoMostrar()
         }
     }
     const bool semFins = rascunho().semFins;
-    if (semFins || !AssistenteLucroPresumido(programa_)) {
+    if (semFins || !ProgramaLucroPresumido(programa_)) {
         lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
                                                 : QStringLiteral("Nome da empresa"));
         lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
     }
-    if (AssistenteLucroPresumido(programa_)) {
+    if (ProgramaLucroPresumido(programa_)) {
         // The generic captions stay once set; Brevant keeps the registration date's colour.
         if (semFins) {
             PintaObrigatorio(txtCNPJ, false);
@@ -327,7 +327,7 @@ void frmNovaEmpresa2::saiInicioAtividade()
 bool frmNovaEmpresa2::confere()
 {
     const bool semFins = rascunho().semFins;
-    const bool lucro = AssistenteLucroPresumido(programa_);
+    const bool lucro = ProgramaLucroPresumido(programa_);
     try {
         // A name in use gets a full stop, once.
         if (ValorSQL(ConexaoBanco,
@@ -434,7 +434,7 @@ void frmNovaEmpresa2::guardaIdentificacao()
 bool frmNovaEmpresa2::confereDados()
 {
     const bool semFins = rascunho().semFins;
-    const bool lucro = AssistenteLucroPresumido(programa_);
+    const bool lucro = ProgramaLucroPresumido(programa_);
     if (txtEmpresa_NomeEmpresa->text().isEmpty())
         return Falha(QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
                      txtEmpresa_NomeEmpresa);
@@ -503,7 +503,7 @@ void frmNovaEmpresa2::cmdCadFilial_Click()
                          : QStringLiteral("Essa empresa possui Filiais?"),
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta, QStringLiteral("Filiais"));
     const bool confereCNPJ =
-        !semFins && (!AssistenteLucroPresumido(programa_) || resposta == RespostaMensagem::Nao);
+        !semFins && (!ProgramaLucroPresumido(programa_) || resposta == RespostaMensagem::Nao);
     QString cnpj = txtCNPJ->text();
     if (confereCNPJ && !ValidaCNPJ(cnpj)) {
         Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "

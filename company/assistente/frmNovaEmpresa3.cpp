@@ -22,7 +22,7 @@ frmNovaEmpresa3::frmNovaEmpresa3(Programa programa)
 {
     static_cast<QBoxLayout*>(layout())->addLayout(
         LinhaBotoes({cmdSocios_IncluirSocio, cmdSocios_RemoverSocio, cmdRetornar, cmdAvancar}));
-    const bool lucro = AssistenteLucroPresumido(programa);
+    const bool lucro = ProgramaLucroPresumido(programa);
     connect(cmdSocios_IncluirSocio, &QPushButton::clicked, this,
             [this, lucro] { IncluiSocio(campos, QStringLiteral("0"), lucro); });
     connect(cmdSocios_RemoverSocio, &QPushButton::clicked, this,

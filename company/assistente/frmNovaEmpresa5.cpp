@@ -53,17 +53,17 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
       opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),
       lblTipoDoc(Rotulo(QStringLiteral("lblTipoDoc"), QStringLiteral("CPF"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"),
-                        AssistenteLucroPresumido(programa) ? QStringLiteral("Re&tornar")
-                                                           : QStringLiteral("<< Re&tornar"),
+                        ProgramaLucroPresumido(programa) ? QStringLiteral("Re&tornar")
+                                                         : QStringLiteral("<< Re&tornar"),
                         int(BotaoAssistente::Retornar))),
       // The presumed-profit wizard stores the company from this page.
-      cmdAvancar(AssistenteLucroPresumido(programa)
+      cmdAvancar(ProgramaLucroPresumido(programa)
                      ? Botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Salvar"))
                      : botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
                              int(BotaoAssistente::Avancar))),
       programa_(programa)
 {
-    if (AssistenteLucroPresumido(programa))
+    if (ProgramaLucroPresumido(programa))
         connect(cmdAvancar, &QPushButton::clicked, this, [this] {
             if (confere() && assistente()->grava())
                 assistente()->vai(BotaoAssistente::Salvar);
@@ -84,8 +84,8 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    g.campo(AssistenteLucroPresumido(programa) ? QStringLiteral("Nome completo do reponsável")
-                                               : QStringLiteral("Nome completo do responsável"),
+    g.campo(ProgramaLucroPresumido(programa) ? QStringLiteral("Nome completo do reponsável")
+                                             : QStringLiteral("Nome completo do responsável"),
             txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
@@ -140,7 +140,7 @@ bool frmNovaEmpresa5::confere()
     };
     // The presumed-profit wizard takes the name, CPF and treatment as they stand; Orlumo asks
     // for a missing e-mail with the telephone's message.
-    const bool lucro = AssistenteLucroPresumido(programa_);
+    const bool lucro = ProgramaLucroPresumido(programa_);
     const QString telefone = QStringLiteral("Preencha ao menos um telefone para contato");
     if (!lucro && txtRepresentante_Nome->text().isEmpty())
         return falha(QStringLiteral("Por favor, informe o nome do responsável."));

@@ -102,7 +102,7 @@ frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
       lblCodigoEmpresa(Rotulo(QStringLiteral("lblCodigoEmpresa"))),
       lblNomeEmpresa(Rotulo(QStringLiteral("lblNomeEmpresa"))),
       chkAtivar(new QCheckBox(QStringLiteral("Quero ativar esta empresa no sistema"))),
-      chkSaldos(new QCheckBox(AssistenteLucroPresumido(programa)
+      chkSaldos(new QCheckBox(ProgramaLucroPresumido(programa)
                                   ? QStringLiteral("Quero cadastrar os saldos das contas dessa "
                                                    "empresa")
                                   : QStringLiteral("Quero cadastrar os saldos das contas de minha "
@@ -119,7 +119,7 @@ frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("O cadastramento da empresa foi finalizado com "
                                             "sucesso")));
-    if (!AssistenteLucroPresumido(programa))
+    if (!ProgramaLucroPresumido(programa))
         txtTexto1->setText(QStringLiteral(
             "Você completou o cadastramento de sua empresa com sucesso.\n\n\nSua "
             "empresa já está disponível para operação no sistema. Na barra de ações, "
@@ -146,7 +146,7 @@ void frmNovaEmpresa9::cmdFechar_Click()
         return;
     // The wizard goes; what the follow-up windows need is taken first.
     const IdentificacaoNovaEmpresa identificacao = rascunho().identificacao;
-    const bool lucro = AssistenteLucroPresumido(programa_);
+    const bool lucro = ProgramaLucroPresumido(programa_);
     assistente()->encerra();
     if (!lucro)
         return;
@@ -182,7 +182,7 @@ void frmNovaEmpresa9::aoMostrar()
         return;
     lblCodigoEmpresa->setText(QString::number(assistente()->codigoGravado));
     lblNomeEmpresa->setText(rascunho().identificacao.nome);
-    if (AssistenteLucroPresumido(programa_))
+    if (ProgramaLucroPresumido(programa_))
         avaliaReceita();
 }
 
@@ -209,11 +209,10 @@ bool frmNovaEmpresa9::conclui()
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
     }
     if (chkSaldos->isChecked())
-        AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"),
-                            !AssistenteLucroPresumido(programa_));
+        AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"), !ProgramaLucroPresumido(programa_));
     // Tervano registers the company's own establishment on any close; the presumed-profit
     // wizard only on "&Fechar".
-    if (!AssistenteLucroPresumido(programa_))
+    if (!ProgramaLucroPresumido(programa_))
         AbreCadastroEstabelecimento(rascunho().identificacao, true);
     if (rascunho().semFins)
         if (QuadroPrincipal* quadro = QuadroPrincipal::atual())

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "programa/Programa.h"
+
 #include <QDate>
 #include <QtGlobal>
+
+// Brevant and Orlumo keep presumed-profit companies.
+inline bool ProgramaLucroPresumido(Programa programa)
+{
+    return programa == Programa::Brevant || programa == Programa::Orlumo;
+}
 
 // The presumed-profit revenue limit of the year before: R$ 4.000.000,00 a month of activity.
 

@@ -6,10 +6,12 @@
 #include "programa/Programa.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,6 +295,57 @@ TEST_P(Editores, ClassificacaoDeEntidadeSemFinsMantemOTipo)
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT tipoatividade FROM empresas WHERE codigo_empresa = 7"),
               QStringList{QStringLiteral("SF")});
+}
+
+// Brevant and Orlumo: the code each program checks, the revenue of December's row against the
+// limit in cents, the answer to the question, and the flags as the boxes show them.
+TEST_P(Editores, ClassificacaoDoLucroPresumido)
+{
+    const int ano = QDate::currentDate().year() - 1;
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO histfat (codempresa, data, vendas) VALUES (7, ?, "
+                              "12000000)"),
+               {QDate(ano, 12, 31)});
+    for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        sql("UPDATE empresas SET LP = TRUE, codigo_natjur = '206-2', codigo_cnae = '4711-3/02', "
+            "Factoring = FALSE WHERE codigo_empresa = 7");
+        abre("frmEdClasseEmpresa");
+        EXPECT_FALSE(campo<QComboBox>("cboAnexo")->isVisibleTo(janela));
+        EXPECT_EQ(campo("txtRecBrutaAnoAnt")->text(), QStringLiteral("12.000.000,00"));
+        const bool orlumo = programa == Programa::Orlumo;
+        texto("txtEmpresa_CodNatJur", QStringLiteral("999-9"));
+        texto("txtEmpresa_CNAE", QStringLiteral("9999-9/99"));
+        clica("cmdSalvar");
+        EXPECT_EQ(ultima(), orlumo ? QStringLiteral("O código nacional de atividade econômica "
+                                                    "informado não é válido.")
+                                   : QStringLiteral("O código de natureza jurídica informado não "
+                                                    "é válido."));
+        texto("txtEmpresa_CodNatJur", QStringLiteral("206-2"));
+        texto("txtEmpresa_CNAE", QStringLiteral("4711-3/02"));
+        texto("txtInicioAtividade", QStringLiteral("10/10/%1").arg(ano)); // 3 months
+        texto("txtRecBrutaAnoAnt", QStringLiteral("12.000.000,03"));
+        campo<QLabel>("lblFactoring")->setFocus();
+        QMouseEvent clique(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(campo<QLabel>("lblFactoring"), &clique);
+        mensagens.responde(RespostaMensagem::Nao);
+        clica("cmdSalvar");
+        EXPECT_EQ(mensagens.mostradas().last().titulo, QStringLiteral("Varnel"));
+        EXPECT_EQ(linhas("SELECT CASE WHEN LP THEN 'T' ELSE 'F' END FROM empresas WHERE "
+                         "codigo_empresa = 7"),
+                  QStringList{QStringLiteral("T")})
+            << "\"Não\" writes nothing";
+        mensagens.responde(RespostaMensagem::Sim);
+        clica("cmdSalvar");
+        EXPECT_EQ(linhas("SELECT CASE WHEN LP THEN 'T' ELSE 'F' END, CASE WHEN Factoring THEN "
+                         "'T' ELSE 'F' END, enquadramento, CLng(RecBrutAnoAnt * 100) FROM "
+                         "empresas WHERE codigo_empresa = 7"),
+                  QStringList{QStringLiteral("F T Brevant 1200000003")});
+        EXPECT_TRUE(!janela || !janela->isVisible()) << "a save closes the window";
+        delete janela;
+    }
 }
 
 TEST_P(Editores, EstabelecimentosRenomeiamLancamentosEmUmaTransacao)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistente/PaginaAssistente.h"
+#include "comum/CamposEndereco.h"
 #include "comum/ListaSocios.h"
 #include "programa/Programa.h"
 
@@ -96,13 +97,8 @@ public:
     QLineEdit* txtEmpresa_CepCP;
     QLineEdit* txtEmpresa_Email;
     QLineEdit* txtEmpresa_Website;
-    QLineEdit* txtRecBrutaAnoAnt; // presumed profit only
-    QRadioButton* optIPI_Sim;
-    QRadioButton* optIPI_Nao;
-    QRadioButton* optICMS_Sim;
-    QRadioButton* optICMS_Nao;
-    QRadioButton* optISS_Sim;
-    QRadioButton* optISS_Nao;
+    QLineEdit* txtRecBrutaAnoAnt;       // presumed profit only
+    RespostasContribuinte contribuinte; // presumed profit only
     QLabel* lblCNPJ;
     QLabel* lblEmpresa_NomeEmpresa;
     QPushButton* cmdCodMuniIBGE;
@@ -115,7 +111,6 @@ public:
     void cmdCadFilial_Click();
 
 private:
-    void carregaMunicipios();
     void saiCNPJ();
     void saiInicioAtividade();
     bool confereLucroPresumido();

@@ -66,24 +66,6 @@ QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
     return programa == Programa::Brevant ? CaixaMascara(nome, 15, SoDigitos) : CaixaTexto(nome, 15);
 }
 
-QRadioButton* Opcao(const QString& nome, const QString& texto)
-{
-    auto* o = new QRadioButton(texto);
-    o->setObjectName(nome);
-    return o;
-}
-
-// A "Sim"/"Não" pair in a container of its own, so that each answer stands alone.
-QWidget* Par(QRadioButton* sim, QRadioButton* nao)
-{
-    auto* par = new QWidget;
-    auto* linha = new QHBoxLayout(par);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->addWidget(sim);
-    linha->addWidget(nao);
-    return par;
-}
-
 QString PerguntaContribuinte(const QString& pergunta)
 {
     return QStringLiteral("É necessário selecionar uma resposta referente a questão abaixo:\r") +
@@ -126,12 +108,6 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
       txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
       txtRecBrutaAnoAnt(
           CaixaMascara(QStringLiteral("txtRecBrutaAnoAnt"), 18, MascaraValorKeyPress)),
-      optIPI_Sim(Opcao(QStringLiteral("optIPI_Sim"), QStringLiteral("Sim"))),
-      optIPI_Nao(Opcao(QStringLiteral("optIPI_Nao"), QStringLiteral("Não"))),
-      optICMS_Sim(Opcao(QStringLiteral("optICMS_Sim"), QStringLiteral("Sim"))),
-      optICMS_Nao(Opcao(QStringLiteral("optICMS_Nao"), QStringLiteral("Não"))),
-      optISS_Sim(Opcao(QStringLiteral("optISS_Sim"), QStringLiteral("Sim"))),
-      optISS_Nao(Opcao(QStringLiteral("optISS_Nao"), QStringLiteral("Não"))),
       cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
       cmdCadFilial(
           Botao(QStringLiteral("cmdCadFilial"), QStringLiteral("Cadastrar estabelecimentos"))),
@@ -148,7 +124,6 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     if (lucro)
         txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
     txtCodMuniIBGE->setReadOnly(true);
-    txtEmpresa_Website->setVisible(lucro);
     cmdCadFilial->setVisible(lucro);
     PintaObrigatorio(txtRecBrutaAnoAnt, true);
     for (QWidget* c : std::initializer_list<QWidget*>{
@@ -189,46 +164,27 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     if (lucro) {
         g.campo(QStringLiteral("Receita Bruta Ano Anterior"), txtRecBrutaAnoAnt,
                 QStringLiteral("lblRecBrutaAnoAnt"));
-        g.campo(QStringLiteral("É contribuinte do IPI?"), Par(optIPI_Sim, optIPI_Nao), {}, true);
-        g.campo(QStringLiteral("É contribuinte do ICMS?"), Par(optICMS_Sim, optICMS_Nao));
-        g.campo(QStringLiteral("É contribuinte do ISS?"), Par(optISS_Sim, optISS_Nao), {}, true);
+        contribuinte.adiciona(g);
     } else {
         txtRecBrutaAnoAnt->hide();
     }
-    g.campo(QStringLiteral("Tipo de logradouro"), cboTipoLogradouro, {}, true);
-    g.campo(QStringLiteral("Logradouro"), txtEmpresa_Logradouro);
-    g.campo(QStringLiteral("Numero"), txtEmpresa_Numero);
-    g.campo(QStringLiteral("Complemento"), txtEmpresa_Complemento);
-    g.campo(QStringLiteral("Bairro"), txtEmpresa_Bairro);
-    g.campo(QStringLiteral("Estado"), cboEmpresa_EstadoLoc);
-    g.campo(QStringLiteral("Município"), cboMunicipio);
-    g.campo(QStringLiteral("Cep"), txtEmpresa_Cep);
-    g.campo(QStringLiteral("Cód. Muni. IBGE"), txtCodMuniIBGE, QStringLiteral("Label13"));
-    g.campo(QString(), cmdCodMuniIBGE);
+    const ControlesEndereco endereco = {
+        cboTipoLogradouro, txtEmpresa_Logradouro, txtEmpresa_Numero, txtEmpresa_Complemento,
+        txtEmpresa_Bairro, cboEmpresa_EstadoLoc,  cboMunicipio,      txtEmpresa_Cep,
+        txtCodMuniIBGE,    cmdCodMuniIBGE};
+    AdicionaEndereco(g, endereco, QStringLiteral("Município"));
     layout->addWidget(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
-    auto* contato = new QWidget;
-    GradeCampos c(contato);
-    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd1);
-    c.campo(QStringLiteral("Telefone 1"), txtEmpresa_Telefone1);
-    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd2);
-    c.campo(QStringLiteral("Telefone 2"), txtEmpresa_Telefone2);
-    c.campo(QStringLiteral("Caixa postal"), txtEmpresa_CxPostal);
-    c.campo(QStringLiteral("Estado caixa postal"), cboEmpresa_EstadoCP);
-    c.campo(QStringLiteral("Cep caixa postal"), txtEmpresa_CepCP);
-    c.campo(QStringLiteral("Email"), txtEmpresa_Email);
-    c.campo(QStringLiteral("Website"), txtEmpresa_Website)->setVisible(lucro);
+    QWidget* contato = MontaContato({txtEmpresa_ddd1, txtEmpresa_Telefone1, txtEmpresa_ddd2,
+                                     txtEmpresa_Telefone2, txtEmpresa_CxPostal, cboEmpresa_EstadoCP,
+                                     txtEmpresa_CepCP, txtEmpresa_Email, txtEmpresa_Website},
+                                    lucro);
     layout->addWidget(contato);
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
 
-    connect(cboEmpresa_EstadoLoc, &QComboBox::currentIndexChanged, this,
-            &frmNovaEmpresa2::carregaMunicipios);
-    // A new municipality needs its own code.
-    connect(cboMunicipio, &QComboBox::activated, txtCodMuniIBGE, &QLineEdit::clear);
-    connect(cmdCodMuniIBGE, &QPushButton::clicked, this,
-            [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
+    LigaEndereco(this, endereco);
     connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
     connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
     connect(txtInicioAtividade, &QLineEdit::editingFinished, this,
@@ -240,12 +196,6 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
         connect(caixa, &QLineEdit::editingFinished, caixa,
                 [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
-}
-
-void frmNovaEmpresa2::carregaMunicipios()
-{
-    txtCodMuniIBGE->clear();
-    CarregaMunicipios(cboMunicipio, SiglaUF(cboEmpresa_EstadoLoc->currentText()));
 }
 
 void frmNovaEmpresa2::aoMostrar()
@@ -424,9 +374,9 @@ void frmNovaEmpresa2::guardaIdentificacao()
     i.registroCartorio = txtNumeroRegCartorio->text();
     i.inicioAtividade = txtInicioAtividade->text();
     i.recBrutaAnoAnt = txtRecBrutaAnoAnt->text();
-    i.ipi = optIPI_Sim->isChecked();
-    i.icms = optICMS_Sim->isChecked();
-    i.iss = optISS_Sim->isChecked();
+    i.ipi = contribuinte.optIPI_Sim->isChecked();
+    i.icms = contribuinte.optICMS_Sim->isChecked();
+    i.iss = contribuinte.optISS_Sim->isChecked();
 }
 
 // The identification's checks in order (the presumed-profit wizard tests the start of activity
@@ -482,8 +432,9 @@ bool frmNovaEmpresa2::confereDados()
     rascunho().identificacao.dataRegistro = txtDataReg->text();
     if (!lucro)
         return true;
+    const RespostasContribuinte& c = contribuinte;
     const std::pair<QRadioButton*, QRadioButton*> respostas[] = {
-        {optIPI_Sim, optIPI_Nao}, {optICMS_Sim, optICMS_Nao}, {optISS_Sim, optISS_Nao}};
+        {c.optIPI_Sim, c.optIPI_Nao}, {c.optICMS_Sim, c.optICMS_Nao}, {c.optISS_Sim, c.optISS_Nao}};
     const QString perguntas[] = {QStringLiteral("É contribuinte do IPI?"),
                                  QStringLiteral("É contribuinte do ICMS?"),
                                  QStringLiteral("É contribuinte do ISS?")};

@@ -64,13 +64,6 @@ QString Parcelamento(const QRadioButton* refis, const QRadioButton* paes)
                                : QStringLiteral("NADA");
 }
 
-QRadioButton* Opcao(const QString& nome, const QString& texto)
-{
-    auto* o = new QRadioButton(texto);
-    o->setObjectName(nome);
-    return o;
-}
-
 QCheckBox* Marca(const QString& nome)
 {
     auto* c = new QCheckBox;
@@ -137,12 +130,6 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
       optNenhum(new QRadioButton(QStringLiteral("NENHUM"))),
       txtRecBrutaAnoAnt(
           CaixaMascara(QStringLiteral("txtRecBrutaAnoAnt"), 18, MascaraValorKeyPress)),
-      optIPI_Sim(Opcao(QStringLiteral("optIPI_Sim"), QStringLiteral("Sim"))),
-      optIPI_Nao(Opcao(QStringLiteral("optIPI_Nao"), QStringLiteral("Não"))),
-      optICMS_Sim(Opcao(QStringLiteral("optICMS_Sim"), QStringLiteral("Sim"))),
-      optICMS_Nao(Opcao(QStringLiteral("optICMS_Nao"), QStringLiteral("Não"))),
-      optISS_Sim(Opcao(QStringLiteral("optISS_Sim"), QStringLiteral("Sim"))),
-      optISS_Nao(Opcao(QStringLiteral("optISS_Nao"), QStringLiteral("Não"))),
       chkEntFinan(Marca(QStringLiteral("chkEntFinan"))),
       chkLucExterior(Marca(QStringLiteral("chkLucExterior"))),
       chkBenFiscais(Marca(QStringLiteral("chkBenFiscais"))),
@@ -370,17 +357,7 @@ void frmEdClasseEmpresa::montaLucroPresumido(QVBoxLayout* layout)
 {
     auto* respostas = new QWidget;
     GradeCampos g(respostas);
-    for (auto [pergunta, sim, nao] :
-         {std::tuple{"É contribuinte do IPI?", optIPI_Sim, optIPI_Nao},
-          std::tuple{"É contribuinte do ICMS?", optICMS_Sim, optICMS_Nao},
-          std::tuple{"É contribuinte do ISS?", optISS_Sim, optISS_Nao}}) {
-        auto* par = new QWidget;
-        auto* linha = new QHBoxLayout(par);
-        linha->setContentsMargins(0, 0, 0, 0);
-        linha->addWidget(sim);
-        linha->addWidget(nao);
-        g.campo(QString::fromUtf8(pergunta), par);
-    }
+    contribuinte.adiciona(g);
     layout->addWidget(respostas);
     for (auto [marca, nome, texto] :
          {std::tuple{chkEntFinan, "lblEntFinan", "Entidade financeira."},
@@ -411,9 +388,7 @@ void frmEdClasseEmpresa::carregaLucroPresumido(const Recordset& rs)
     const auto marcada = [&rs](const char* coluna) {
         return rs.field(QString::fromLatin1(coluna)).toBool();
     };
-    (marcada("ipi") ? optIPI_Sim : optIPI_Nao)->setChecked(true);
-    (marcada("icms") ? optICMS_Sim : optICMS_Nao)->setChecked(true);
-    (marcada("iss") ? optISS_Sim : optISS_Nao)->setChecked(true);
+    contribuinte.mostra(marcada("ipi"), marcada("icms"), marcada("iss"));
     const QVariant vendas =
         ValorSQL(ConexaoBanco,
                  QStringLiteral("SELECT vendas FROM histfat WHERE codempresa = ? AND Year(data) = "
@@ -545,7 +520,7 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
                 txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(), inicio, valorReceita,
                 chkEntFinan->isChecked(), chkLucExterior->isChecked(), chkBenFiscais->isChecked(),
                 chkFactoring->isChecked(), chkImobiliaria->isChecked(), lp, tipo,
-                optIPI_Sim->isChecked(), optICMS_Sim->isChecked(), optISS_Sim->isChecked(),
-                CodEmpresaAtual});
+                contribuinte.optIPI_Sim->isChecked(), contribuinte.optICMS_Sim->isChecked(),
+                contribuinte.optISS_Sim->isChecked(), CodEmpresaAtual});
     return true;
 }

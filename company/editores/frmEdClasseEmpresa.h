@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/CamposEndereco.h"
 #include "interface/Formulario.h"
 #include "programa/Programa.h"
 
@@ -40,12 +41,7 @@ public:
     QRadioButton* optNenhum;
     // Brevant and Orlumo.
     QLineEdit* txtRecBrutaAnoAnt;
-    QRadioButton* optIPI_Sim;
-    QRadioButton* optIPI_Nao;
-    QRadioButton* optICMS_Sim;
-    QRadioButton* optICMS_Nao;
-    QRadioButton* optISS_Sim;
-    QRadioButton* optISS_Nao;
+    RespostasContribuinte contribuinte;
     QCheckBox* chkEntFinan;
     QCheckBox* chkLucExterior;
     QCheckBox* chkBenFiscais;

@@ -266,6 +266,40 @@ TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
               QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
 }
 
+// A non-profit company shows its stored registration date, so that a save keeps it; the 1930
+// mark of a company without one shows empty. Orlumo opens with the CNPJ box disabled.
+TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
+{
+    PlanoSemFins = true;
+    struct Caso {
+        Programa programa;
+        const char* gravada;
+        QString mostrada;
+        bool cnpjLivre;
+    };
+    for (const Caso& c : {Caso{Programa::Brevant, "2020-03-01", QStringLiteral("01/03/2020"), true},
+                          Caso{Programa::Orlumo, "1930-01-01", QString(), false}}) {
+        SCOPED_TRACE(NomePrograma(c.programa).toStdString());
+        DefineProgramaAtual(c.programa);
+        ExecutaSQL(db(),
+                   QStringLiteral("UPDATE empresas SET data_registro = ? WHERE codigo_empresa = 7"),
+                   {QDate::fromString(QString::fromLatin1(c.gravada), Qt::ISODate)});
+        abre("frmEdLocEmpresa");
+        EXPECT_EQ(janela->windowTitle(),
+                  QStringLiteral(" Varnel - Dados de identificação e localização da empresa"));
+        EXPECT_EQ(campo("txtDataReg")->text(), c.mostrada);
+        EXPECT_EQ(campo("txtCNPJ")->isEnabled(), c.cnpjLivre);
+        clica("cmdSalvar");
+        EXPECT_EQ(
+            linhas("SELECT Year(data_registro), Month(data_registro) FROM empresas WHERE "
+                   "codigo_empresa = 7"),
+            QStringList{c.mostrada.isEmpty() ? QStringLiteral("1930 1") : QStringLiteral("2020 3")})
+            << mensagens.textos().join(u'/').toStdString();
+        delete janela;
+    }
+    PlanoSemFins = false;
+}
+
 TEST_P(Editores, ClassificacaoMostraEGravaOAnexoIIComo2)
 {
     abre("frmEdClasseEmpresa");

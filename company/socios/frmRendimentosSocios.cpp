@@ -55,7 +55,6 @@ frmRendimentosSocios::frmRendimentosSocios(QWidget* parent)
     txtCodigo->setReadOnly(true);
     txtSocios_NomeCompleto->setReadOnly(true);
     lblCodRemuneracao->hide();
-    cmdRegistrar->setEnabled(false);
     cmdRegistrar->setAutoDefault(false);
     cmdBuscaCodigo->setAutoDefault(false);
 

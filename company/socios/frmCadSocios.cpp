@@ -1,5 +1,6 @@
 #include "frmCadSocios.h"
 
+#include "EnterAvancaValor.h"
 #include "Socios.h"
 #include "banco/ErroBanco.h"
 #include "cadastros/BuscaCadastro.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +89,7 @@ frmCadSocios::frmCadSocios(QWidget* parent)
     setModal(true);
     fraDadosPessoais->setObjectName(QStringLiteral("fraDadosPessoais"));
     txtCodigo->setReadOnly(true);
-    txtParticipacaoPercentual->installEventFilter(this);
+    EnterAvancaComValor(txtParticipacaoPercentual);
 
     auto* linhaCodigo = new QHBoxLayout;
     linhaCodigo->addWidget(new QLabel(QStringLiteral("Código")));
@@ -148,20 +148,6 @@ void frmCadSocios::aoAtivar()
         cboIndicadorQualificacaoSocio->setCurrentIndex(0);
         indicadorEscolhido();
     }
-}
-
-bool frmCadSocios::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == txtParticipacaoPercentual && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            QString texto = txtParticipacaoPercentual->text();
-            if (ConverteValor(texto) > 0)
-                focusNextChild();
-            return true;
-        }
-    }
-    return FormularioDialogo::eventFilter(objeto, evento);
 }
 
 // The qualifications of the chosen indicator, in place of those of the previous one.

@@ -41,7 +41,6 @@ public:
 
 protected:
     void aoAtivar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void limpaCamposSocio();

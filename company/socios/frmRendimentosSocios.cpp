@@ -1,5 +1,6 @@
 #include "frmRendimentosSocios.h"
 
+#include "EnterAvancaValor.h"
 #include "RendimentosSocios.h"
 #include "Socios.h"
 #include "banco/ErroBanco.h"
@@ -9,12 +10,10 @@
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
-#include "programa/mod_Inicializacao.h"
 
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,7 +74,7 @@ frmRendimentosSocios::frmRendimentosSocios(QWidget* parent)
         {"IR Retido na Fonte", txtIRRetidoFonte}};
     for (const auto& [rotulo, caixa] : rotulos) {
         grade.campo(QString::fromUtf8(rotulo), caixa, {}, true);
-        caixa->installEventFilter(this);
+        EnterAvancaComValor(caixa);
     }
     valores->addLayout(grade.layout());
     auto* coluna = new QVBoxLayout(this);
@@ -121,23 +120,6 @@ void frmRendimentosSocios::aoCarregar()
                         QStringLiteral(" não foi encerrado!"));
         lblAno->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
     }
-}
-
-// Enter moves on from a box holding an amount above zero; every key then goes through the
-// amount mask, which drops Enter.
-bool frmRendimentosSocios::eventFilter(QObject* objeto, QEvent* evento)
-{
-    auto* caixa = qobject_cast<QLineEdit*>(objeto);
-    if (caixa && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            QString texto = caixa->text();
-            if (ConverteValor(texto) > 0)
-                focusNextChild();
-            return true;
-        }
-    }
-    return FormularioDialogo::eventFilter(objeto, evento);
 }
 
 void frmRendimentosSocios::carregaSocio()

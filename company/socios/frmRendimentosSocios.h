@@ -32,7 +32,6 @@ public:
 
 protected:
     void aoCarregar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // The amount boxes in the order of the table's columns.

@@ -2,6 +2,7 @@
 #include "socios/RendimentosSocios.h"
 
 #include <QGroupBox>
+#include <QTest>
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST_P(Rendimentos, InsereAtualizaEZeraParaSocioSemLinha)
                                .arg(QDate(ano - 1, 12, 31).toString(Qt::ISODate)),
                            QStringLiteral("%1 1 %2 123450 0 0 0 0").arg(ana).arg(fim),
                            QStringLiteral("%1 1 %2 0 123456 100000000 0 0").arg(bia).arg(fim)}));
+}
+
+TEST_P(Rendimentos, EnterSoAvancaComValorAcimaDeZero)
+{
+    encerramento(1, QDate(ano, 12, 31), true);
+    abre(QStringLiteral("frmRendimentosSocios"));
+    QLineEdit* remuneracao = caixa("txtRemuneracaoTrabalho");
+    remuneracao->setFocus();
+    QTest::keyClick(remuneracao, Qt::Key_Return);
+    EXPECT_TRUE(remuneracao->hasFocus());
+    EXPECT_EQ(remuneracao->text(), QStringLiteral("0"));
+    QTest::keyClicks(remuneracao, QStringLiteral("1000"));
+    QTest::keyClick(remuneracao, Qt::Key_Return);
+    EXPECT_EQ(remuneracao->text(), QStringLiteral("10,00"));
+    EXPECT_TRUE(caixa("txtLucroDividendo")->hasFocus());
+    EXPECT_TRUE(aberta());
 }
 
 TEST(RendimentosDigitados, CentavosDoTextoDaCaixa)

@@ -131,6 +131,20 @@ TEST_P(CadSocios, ExclusaoLevaOsRendimentosDoSocioEmTodosOsAnos)
     EXPECT_TRUE(caixa("txtCodigo")->text().isEmpty());
 }
 
+// The partner and its income go together: when the income cannot be deleted the partner stays.
+TEST_P(CadSocios, ExclusaoQueFalhaGuardaOSocio)
+{
+    const qint64 ana = socio(1, QStringLiteral("ANA"));
+    sql(QStringLiteral("DROP TABLE RendimentosSocios"));
+    abre(QStringLiteral("frmCadSocios"), {}, QString::number(ana));
+    barra("Excluir");
+    ASSERT_EQ(mensagens.textos().size(), 2);
+    EXPECT_TRUE(mensagens.textos()[1].startsWith(
+        QStringLiteral("Não foi possível concluir a operação no banco de dados")));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nome FROM socios")),
+              QStringList{QStringLiteral("ANA")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CadSocios, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

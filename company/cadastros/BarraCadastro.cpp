@@ -6,6 +6,7 @@
 #include "janelas/frmManualVideo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
@@ -70,6 +71,13 @@ void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas)
 {
     for (QLineEdit* caixa : caixas)
         caixa->setStyleSheet(destacadas ? QStringLiteral("QLineEdit { background: #FFFFC0; }")
+                                        : QString());
+}
+
+void DestacaListas(const QList<QComboBox*>& listas, bool destacadas)
+{
+    for (QComboBox* lista : listas)
+        lista->setStyleSheet(destacadas ? QStringLiteral("QComboBox { background: #FFFFC0; }")
                                         : QString());
 }
 

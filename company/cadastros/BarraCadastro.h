@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QToolBar;
 class QWidget;
@@ -26,6 +27,7 @@ struct BarraCadastro {
 
 // Light yellow while a record is new or loaded, the window colour when the register is empty.
 void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas);
+void DestacaListas(const QList<QComboBox*>& listas, bool destacadas);
 
 // Leading and trailing blanks leave the box when it loses the focus.
 void AparaAoSairDoFoco(QLineEdit* caixa);

@@ -48,7 +48,11 @@ struct EdicaoLancamento {
     double valor = 0;
     QString contaDebito;
     QString contaCredito;
+    QDate piso; // the earliest entry date the books take; invalid: none
 };
+
+// The earliest entry date of the presumed-profit books' edit dialog.
+inline const QDate PisoEdicaoPresumido(2007, 7, 1);
 
 // The whole number a label holds, 0 for a text that is not one ("lblCodConta").
 int CodigoDoRotulo(const QString& texto);

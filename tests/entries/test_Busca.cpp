@@ -95,13 +95,13 @@ TEST_P(Busca_, EstadosPelasPessoasDasNotasDaEmpresaUmaLinhaPorLancamento)
     EXPECT_EQ(e.estados, (QStringList{u"SC"_s, u"PR"_s}));
     EXPECT_EQ(e.lancamentos, 3);
 
-    const QList<LinhaLancamento> sc =
-        BuscaPorEstado(db(), Empresa, u"SS"_s, QDate(2024, 3, 1), QDate(2024, 3, 31), u"SC"_s);
+    FiltrosBusca marco;
+    marco.inicio = QDate(2024, 3, 1);
+    marco.fim = QDate(2024, 3, 31);
+    const QList<LinhaLancamento> sc = BuscaPorEstado(db(), Empresa, u"SS"_s, marco, u"SC"_s);
     ASSERT_EQ(sc.size(), 1); // two notes of the entry, one row
     EXPECT_EQ(sc[0].codigo, compra);
-    EXPECT_EQ(
-        BuscaPorEstado(db(), Empresa, u"SS"_s, QDate(2024, 3, 1), QDate(2024, 3, 31), {}).size(),
-        3);
+    EXPECT_EQ(BuscaPorEstado(db(), Empresa, u"SS"_s, marco, {}).size(), 3);
 }
 
 TEST_P(Busca_, AlteracaoGravaLancamentoNotaEImpostosPeloCfop)

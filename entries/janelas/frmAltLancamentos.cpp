@@ -3,6 +3,7 @@
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -227,6 +229,11 @@ void frmAltLancamentos::aoAtivar()
 {
     if (picFaixa->isEnabled())
         txtInicial->setFocus();
+    // Each activation brings the window back to its least size unless maximised or minimised.
+    QWidget* quadro = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (!(quadro->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        quadro->resize(quadro->size().expandedTo(
+            QSize(TwipsEmPixels(10110, this), TwipsEmPixels(6780, this))));
 }
 
 bool frmAltLancamentos::eventFilter(QObject* objeto, QEvent* evento)

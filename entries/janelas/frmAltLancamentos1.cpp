@@ -5,6 +5,7 @@
 #include "banco/Recordset.h"
 #include "buscas/BuscaGenerica.h"
 #include "buscas/ListasPequenas.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -153,6 +154,7 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
 
 void frmAltLancamentos1::aoCarregar()
 {
+    CentralizaJanela(this);
     bool carregado = false;
     try {
         carregado = carregaLancamento();

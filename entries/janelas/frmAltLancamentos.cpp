@@ -268,6 +268,8 @@ void frmAltLancamentos::PopulaEstados(const QDate& inicio, const QDate& fim)
             return;
         cboEstado->addItems(e.estados);
         cboEstado->addItem(QString());
+        // A new list starts without a state chosen: the state search then takes every entry.
+        cboEstado->setCurrentIndex(cboEstado->count() - 1);
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"Não foi possível ler os estados."_s, erro.descricao());
     }

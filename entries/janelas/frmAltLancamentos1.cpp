@@ -154,6 +154,7 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
 
 void frmAltLancamentos1::aoCarregar()
 {
+    adjustSize(); // its laid-out size, before it is placed over the main window
     CentralizaJanela(this);
     bool carregado = false;
     try {

@@ -18,6 +18,7 @@
 #include "janelas/frmExtraCaixa.h"
 #include "nucleo/Alteracao.h"
 #include "nucleo/Busca.h"
+#include "nucleo/Regime.h"
 #include "nucleo/VerificacoesLancamento.h"
 #include "plano/RegimePlano.h"
 #include "programa/EstadoPrograma.h"
@@ -284,8 +285,7 @@ void frmAltLancamentos1::cmdSalvar_Click()
     e.valor = ConverteValor(valor);
     e.contaDebito = lblCodContaD->text();
     e.contaCredito = lblCodContaC->text();
-    if (RegimeAtual().presumido)
-        e.piso = PisoEdicaoPresumido;
+    e.regime = RegimeLancamentos();
     AlteracaoLancamento a;
     try {
         if (const std::optional<Verificacao> recusa =

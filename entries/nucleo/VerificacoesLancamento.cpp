@@ -210,10 +210,9 @@ QList<Verificacao> VerificacoesEdicao(QSqlDatabase db, int empresa, const Edicao
         Aviso_([e] { return DataInvalida(e.data); }, MsgData, u"txtData"_s),
         Aviso_([e] { return DataInvalida(e.dataEntradaSaida); },
                u"Por favor, informe corretamente a data de Entrada/Saída."_s, u"txtDtaSaiEnt"_s),
-        Aviso_([e] { return e.piso.isValid() && LeData(e.data) < e.piso; },
-               u"A data de lançamento não pode ser anterior a "_s +
-                   e.piso.toString(u"dd/MM/yyyy"_s) + u" !"_s,
-               u"txtData"_s, IconeMensagem::Exclamacao),
+        Aviso_([e] { return e.regime == u"LP"_s && LeData(e.data) < PisoEdicaoPresumido; },
+               u"A data de lançamento não pode ser anterior a 01/07/2007 !"_s, u"txtData"_s,
+               IconeMensagem::Exclamacao),
         Aviso_([e, empresaLida] { return LeData(e.data) < empresaLida->inicioAtividade; },
                MsgInicio, u"txtData"_s),
         Aviso_([e] { return LeData(e.data) > QDate::currentDate(); }, MsgFutura, u"txtData"_s),

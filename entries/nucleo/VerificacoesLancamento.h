@@ -40,6 +40,7 @@ struct EntradaGeral {
 
 // What the edit dialog's save reads.
 struct EdicaoLancamento {
+    QString regime = QStringLiteral("SS"); // "LP": dates before PisoEdicaoPresumido are refused
     qint64 codigo = 0;
     QString cfop;
     QString data;
@@ -48,7 +49,6 @@ struct EdicaoLancamento {
     double valor = 0;
     QString contaDebito;
     QString contaCredito;
-    QDate piso; // the earliest entry date the books take; invalid: none
 };
 
 // The earliest entry date of the presumed-profit books' edit dialog.

@@ -210,7 +210,7 @@ TEST_P(Verificacoes_, EdicaoDosLivrosPresumidosRecusaDatasAntesDoPiso)
         e.contaDebito = u"5"_s;
         e.contaCredito = u"30"_s;
         if (c.presumido)
-            e.piso = PisoEdicaoPresumido;
+            e.regime = u"LP"_s;
         SCOPED_TRACE(c.data);
         Confere(VerificacoesEdicao(db(), Empresa, e), c.esperado);
     }

@@ -1,5 +1,6 @@
 #include "razao/RazaoConta.h"
 
+#include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
 #include "caixa/LivroCaixa.h"
 #include "nucleo/Regime.h"
@@ -71,33 +72,33 @@ LinhasLivro LinhasRazao(QSqlDatabase db, int empresa, const QString& regime,
                     Branco, Branco, TextoValor(saldo)},
                    0,
                    0});
-    Recordset rs;
-    rs.open(db,
-            QStringLiteral("SELECT codigo, lancamento, codcdebito, %1 AS centavos, historico, "
-                           "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
-                           "AND lancamento >= ? AND lancamento <= ? "
-                           "AND (codcdebito = ? OR codccredito = ?) AND %2 "
-                           "ORDER BY lancamento, codigo")
-                .arg(CentavosSQL(), FiltroRegime(regime)),
-            {empresa, inicio, fim, conta.codigo, conta.codigo});
-    linhas.reserve(rs.recordCount() + 1);
+    // Read forward once, by column position: the busiest account has tens of thousands of rows.
+    enum Coluna { Data = 1, Debito, Centavos, Historico, Fornecedor, Documento };
+    QSqlQuery q = ExecutaSQL(
+        db,
+        QStringLiteral("SELECT codigo, lancamento, codcdebito, %1 AS centavos, historico, "
+                       "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
+                       "AND lancamento >= ? AND lancamento <= ? "
+                       "AND (codcdebito = ? OR codccredito = ?) AND %2 "
+                       "ORDER BY lancamento, codigo")
+            .arg(CentavosSQL(), FiltroRegime(regime)),
+        {empresa, inicio, fim, conta.codigo, conta.codigo});
     const bool resultado = conta.classificacao == ContaResultado;
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint64 valor = rs.field(QStringLiteral("centavos")).toLongLong();
-        const bool debito = rs.field(QStringLiteral("codcdebito")).toInt() == conta.codigo;
-        QString historico = rs.text(QStringLiteral("historico"));
-        if (!resultado && historico.left(15) == QStringLiteral("SALDO DA CONTA:"))
+    while (q.next()) {
+        const qint64 valor = q.value(Centavos).toLongLong();
+        const bool debito = q.value(Debito).toInt() == conta.codigo;
+        QString historico = q.value(Historico).toString();
+        if (!resultado && historico.startsWith(QStringLiteral("SALDO DA CONTA:")))
             historico = encerramento == HistoricoEncerramento::Substitui
                             ? QStringLiteral("Transf. p/ Apuração do Resultado do Exercício")
                             : historico + QStringLiteral(" >> Para ARE");
-        historico += Branco + rs.text(QStringLiteral("fornecedor"));
+        historico += Branco + q.value(Fornecedor).toString();
         saldo += debito ? valor : -valor;
-        linhas.append(
-            {{TextoDataLivro(rs.field(QStringLiteral("lancamento")).toDate()), historico,
-              rs.text(QStringLiteral("no_doc")) + Branco, debito ? TextoValor(valor) : Branco,
-              debito ? Branco : TextoValor(valor), TextoValor(saldo)},
-             debito ? valor : 0,
-             debito ? 0 : valor});
+        linhas.append({{TextoDataLivro(q.value(Data).toDate()), historico,
+                        q.value(Documento).toString() + Branco, debito ? TextoValor(valor) : Branco,
+                        debito ? Branco : TextoValor(valor), TextoValor(saldo)},
+                       debito ? valor : 0,
+                       debito ? 0 : valor});
     }
     return linhas;
 }

@@ -62,6 +62,11 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     setObjectName(QStringLiteral("frmRazaoConta"));
     setWindowTitle(QStringLiteral("Varnel - Razão por conta"));
     lblCodConta->hide();
+    // Column widths in millimetres: date, history, document, debit, credit, balance.
+    constexpr double TwipsPorMm = 1440 / 25.4;
+    const QList<int> larguras{19, 55, 19, 22, 22, 28};
+    for (int i = 0; i < larguras.size(); ++i)
+        lvwLista->setColumnWidth(i, TwipsEmPixels(qRound(larguras[i] * TwipsPorMm), this));
 
     auto* titulo =
         Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Relatórios - Razão por conta"));

@@ -140,10 +140,14 @@ void MostraJanela(QWidget* janela, bool modal)
     janela->setAttribute(Qt::WA_DeleteOnClose);
     QuadroPrincipal* quadro = QuadroPrincipal::atual();
     if (!modal && quadro) {
+        // The frame would take the window's size hint: a size the window asked for is kept.
+        const QSize pedido = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
         QMdiSubWindow* sub = quadro->areaJanelas->addSubWindow(janela);
         // A window that closes itself takes its frame with it.
         QObject::connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
         sub->show();
+        if (pedido.isValid())
+            sub->resize(sub->size() - janela->size() + pedido);
         return;
     }
     janela->setWindowFlag(Qt::Window);

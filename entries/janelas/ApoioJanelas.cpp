@@ -4,17 +4,23 @@
 #include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "buscas/BuscaGenerica.h"
+#include "config/EnderecosWeb.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/mod_Formatacao.h"
+#include "janelas/frmManualVideo.h"
 #include "nucleo/Busca.h"
 #include "nucleo/Gravacao.h"
+#include "nucleo/Regime.h"
+#include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -68,11 +74,37 @@ std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
     return escolha;
 }
 
-void PreparaCadastroPessoa(bool) {}
+void PreparaCadastroPessoa(bool busca)
+{
+    NovoCadastroPessoa = 0;
+    CadastroPessoaPendente = busca;
+}
 
 qint64 PessoaDoCadastro()
 {
-    return 0;
+    CadastroPessoaPendente = false;
+    return NovoCadastroPessoa == 1 ? qint64(qint32(OrigemCadastroPessoa)) : 0;
+}
+
+bool LivrosPresumido()
+{
+    return RegimeLancamentos() == u"LP"_s;
+}
+
+void AbreAjudaLancamentos(QWidget* pai)
+{
+    const QString assunto = LivrosPresumido() ? u"Lancamentos"_s : u"Lancamentos SS"_s;
+    if (!QFile::exists(PaginaLocalVideo(assunto))) {
+        AbreEndereco(EnderecoPaginaVideos());
+        return;
+    }
+    QWidget* janela = CriaJanelaDisponivel(u"frmManualVideo"_s);
+    if (!janela)
+        return;
+    janela->setParent(pai, janela->windowFlags());
+    if (auto* video = qobject_cast<frmManualVideo*>(janela))
+        video->lblNomeVideo->setText(assunto);
+    MostraJanela(janela, true);
 }
 
 QString BuscaCfop()
@@ -84,9 +116,8 @@ QString BuscaCfop()
 
 QString BuscaEspecie()
 {
-    CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s,
-                         u"CdDominio = 'DOCFISCAL'"_s, u"DsEscolha"_s, u"CGeDominio"_s,
-                         u"Instrucao"_s, 11);
+    CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s, u"CdDominio = ?"_s,
+                         u"DsEscolha"_s, u"CGeDominio"_s, u"Instrucao"_s, 11, {u"DOCFISCAL"_s});
     return CodigoSelecionado;
 }
 

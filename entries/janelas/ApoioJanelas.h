@@ -25,10 +25,16 @@ void PreencheHistoricos(QComboBox* combo);
 std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:
-// it starts on its search), and its code afterwards (0 when none was chosen or saved). The
-// registers of persons hand no choice back yet, so no person comes back from them.
+// it starts on its search), and its code afterwards (0 when none was chosen or saved there).
 void PreparaCadastroPessoa(bool busca);
 qint64 PessoaDoCadastro();
+
+// Brevant and Orlumo ("LP" books) rather than Tervano.
+bool LivrosPresumido();
+
+// "Ajuda/Vídeo" of the entry forms: the entries' help video of the running program, in the
+// help-video window when the program folder has its page, otherwise the maker's video page.
+void AbreAjudaLancamentos(QWidget* pai);
 
 // The generic lookups of the entry windows; the chosen code, empty when cancelled.
 QString BuscaCfop();

@@ -14,6 +14,7 @@
 #include "janelas/PainelModelos.h"
 #include "janelas/frmLancamentosParcelas.h"
 #include "nucleo/Busca.h"
+#include "nucleo/Consumidor.h"
 #include "nucleo/Regime.h"
 #include "nucleo/Verificacoes.h"
 #include "programa/EstadoPrograma.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +86,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         w->hide();
     cmdAltLancamentos = Nomeado(new QPushButton(u"Alterar/Excluir"_s), u"cmdAltLancamentos"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
+    cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
     txtBuscaParametro = Nomeado(new QLineEdit, u"txtBuscaParametro"_s);
     txtDescricaoParam = Nomeado(new QLineEdit, u"txtDescricaoParam"_s);
     txtDescricaoParam->setReadOnly(true);
@@ -109,7 +113,20 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     connect(txtCfop, &QLineEdit::editingFinished, this, [this] {
         if (txtCfop->text().size() < 4)
             txtCfop->setText(u"0000"_s);
+        else if (LivrosPresumido())
+            txtCfop->setText(txtCfop->text().trimmed());
     });
+    connect(txtEspecie, &QLineEdit::textChanged, this, [this](const QString& especie) {
+        if (especie != u"65"_s && especie != u"02"_s)
+            return;
+        try {
+            defineConsumidor(
+                PessoaConsumidor(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual));
+        } catch (const ErroBanco& e) {
+            AvisaFalha(u"Não foi possível ler o cliente Consumidor."_s, e.descricao());
+        }
+    });
+    connect(cmdManual, &QPushButton::clicked, this, [this] { AbreAjudaLancamentos(this); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] { escolheCfop(); });
     connect(cmdBuscaEspecie, &QPushButton::clicked, this,
             [this] { txtEspecie->setText(BuscaEspecie()); });
@@ -162,6 +179,80 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
             [this](const ModeloLancamento& m, bool duplo) { aplicaModelo(m, duplo); });
     connect(txtBuscaParametro, &QLineEdit::textChanged, this,
             [this](const QString& t) { recuperaModelo(t); });
+}
+
+FormularioLancamento::Grade::Grade() : layout(new QGridLayout) {}
+
+void FormularioLancamento::Grade::linha(QWidget* rotulo, QWidget* campo, QWidget* extra)
+{
+    layout->addWidget(rotulo, linhaAtual, 0);
+    layout->addWidget(campo, linhaAtual, 1);
+    if (extra)
+        layout->addWidget(extra, linhaAtual, 2);
+    ++linhaAtual;
+}
+
+void FormularioLancamento::Grade::linha(const QString& rotulo, QWidget* campo, QWidget* extra)
+{
+    linha(new QLabel(rotulo), campo, extra);
+}
+
+void FormularioLancamento::Grade::pessoa(QWidget* rotulo, QWidget* caixa, QPushButton* busca,
+                                         QPushButton* inclui)
+{
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(busca);
+    botoes->addWidget(inclui);
+    layout->addWidget(rotulo, linhaAtual, 0);
+    layout->addWidget(caixa, linhaAtual, 1);
+    layout->addLayout(botoes, linhaAtual++, 2);
+}
+
+void FormularioLancamento::Grade::faixa(QLayout* l)
+{
+    layout->addLayout(l, linhaAtual++, 0, 1, 3);
+}
+
+void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
+                                       QLayout* abaixoDaLista, QPushButton* plano,
+                                       const QString& rodape, const QList<QWidget*>& ocultos)
+{
+    QGridLayout* grade = g.layout;
+    grade->addWidget(fraParcelamento, g.linhaAtual++, 1);
+    grade->addWidget(registrar, g.linhaAtual, 1);
+    grade->addWidget(cmdConcluirFiscal, g.linhaAtual++, 2);
+    grade->addWidget(lblOpcional, g.linhaAtual, 1);
+    grade->addWidget(lblOpcionalSubTitulo, g.linhaAtual++, 2);
+    auto* recupera = new QHBoxLayout;
+    recupera->addWidget(new QLabel(u"Buscar Código Reduzido "_s));
+    recupera->addWidget(txtBuscaParametro);
+    recupera->addWidget(txtDescricaoParam);
+    recupera->addWidget(cmdAdicionaParametro);
+    recupera->addWidget(cmdAbreListaParam);
+    g.faixa(recupera);
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(new QLabel(u"Inclusão de lançamentos contábeis e fiscais"_s));
+    esquerda->addLayout(grade);
+    esquerda->addWidget(new QLabel(tituloLista));
+    esquerda->addWidget(lvwLancamentos);
+    if (abaixoDaLista)
+        esquerda->addLayout(abaixoDaLista);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(cmdAltLancamentos);
+    baixo->addWidget(plano);
+    baixo->addWidget(cmdManual);
+    baixo->addStretch();
+    if (!rodape.isEmpty())
+        baixo->addWidget(new QLabel(rodape));
+    baixo->addWidget(cmdFechar);
+    esquerda->addLayout(baixo);
+    for (QWidget* w : ocultos)
+        esquerda->addWidget(w);
+    auto* tudo = new QHBoxLayout(this);
+    tudo->addLayout(esquerda);
+    tudo->addWidget(Frame1);
+    tudo->addWidget(cmdFechaListaParam);
 }
 
 void FormularioLancamento::aoCarregar()

@@ -8,7 +8,9 @@
 
 class PainelModelos;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,7 @@ public:
     QPushButton* cmdConcluirFiscal;
     QPushButton* cmdAltLancamentos;
     QPushButton* cmdFechar;
+    QPushButton* cmdManual;
     QLineEdit* txtBuscaParametro;
     QLineEdit* txtDescricaoParam;
     QPushButton* cmdAbreListaParam;
@@ -57,6 +60,28 @@ public:
 
 protected:
     FormularioLancamento(const QString& nome, const QString& modalidade, QWidget* parent);
+
+    // The grid of the form's fields, one labelled row after another.
+    struct Grade {
+        QGridLayout* layout;
+        int linhaAtual = 0;
+        Grade();
+        void linha(QWidget* rotulo, QWidget* campo, QWidget* extra = nullptr);
+        void linha(const QString& rotulo, QWidget* campo, QWidget* extra = nullptr);
+        // A person box with its search and add buttons.
+        void pessoa(QWidget* rotulo, QWidget* caixa, QPushButton* busca, QPushButton* inclui);
+        // A row across the grid.
+        void faixa(QLayout* l);
+    };
+    // The rows that end both grids (payment choice, save button and fiscal offer, template
+    // recall) and the window around the grid: heading, list, what stands below the list, the
+    // bottom buttons with the chart button and footer, the hidden labels and the template panel.
+    void montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
+                     QLayout* abaixoDaLista, QPushButton* plano, const QString& rodape,
+                     const QList<QWidget*>& ocultos);
+
+    // A consumer document kind ("65", "02") makes the company's "Consumidor" the entry's customer.
+    virtual void defineConsumidor(qint64 codigo) = 0;
 
     void aoCarregar() override;
 

@@ -16,10 +16,10 @@ public:
     QLineEdit* txtContaC;
     QPushButton* imgMaisC;
     QLabel* lblCodContaC;
-    QComboBox* cboFornecedor;     // supplier
-    QComboBox* cboFornecedorFORN; // customer
+    QComboBox* cboFornecedor; // supplier
+    QComboBox* cboCliente;    // customer ("cboFornecedorFORN" in Tervano)
     QPushButton* cmdBuscaCodigo;
-    QPushButton* cmdBuscaForn;
+    QPushButton* cmdBuscaCodClie; // "cmdBuscaForn" in Tervano
     QPushButton* cmdAdicionaClienteFornecedor;
     QPushButton* cmdAdicionaCliente;
     QPushButton* cmdAdicionar;
@@ -36,6 +36,7 @@ protected:
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
     void recuperaModelo(const QString& codigo) override;
     ModeloLancamento modeloDaJanela() const override;
+    void defineConsumidor(qint64 codigo) override;
 
 private:
     void cmdAdicionar_Click();

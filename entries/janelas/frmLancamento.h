@@ -30,6 +30,7 @@ protected:
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
     void recuperaModelo(const QString& codigo) override;
     ModeloLancamento modeloDaJanela() const override;
+    void defineConsumidor(qint64 codigo) override;
 
 private:
     void escolheOperacao(bool entrada);

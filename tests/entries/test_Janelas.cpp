@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +99,63 @@ TEST_F(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
     caixa->cmdRegistrar->click();
     EXPECT_EQ(mensagens.textos().last(),
               u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s);
+}
+
+TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('12345678000190', "
+               "'0960012345', 'M')"_s);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
+               "VALUES ('7', 'ACME', 'FORN', ?)"_s,
+               {CodEmpresaAtual});
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    EXPECT_EQ(geral->windowTitle(), u" Varnel - Lançamentos"_s);
+    EXPECT_EQ(geral->cboCliente->objectName(), u"cboCliente"_s);
+    geral->txtData->setText(Hoje);
+    geral->cboHistorico->setEditText(u"VENDA"_s);
+    geral->lblCodContaD->setText(u"5"_s);
+    geral->lblCodContaC->setText(u"30"_s);
+    geral->txtValor->setText(u"50,00"_s);
+    geral->txtNoDoc->setText(u"123"_s);
+    geral->txtCfop->setText(u"5102"_s);
+    geral->txtEspecie->setText(u"65"_s);
+    EXPECT_EQ(geral->cboCliente->currentText(), u"Consumidor"_s);
+    EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
+    EXPECT_EQ(geral->cmdAdicionar->text(), u"AVANÇAR >>"_s);
+    geral->cmdAdicionar->click();
+    const QString consumidor =
+        valor("SELECT CdPessoa FROM CGePessoa WHERE DsPessoa = 'Consumidor'").toString();
+    EXPECT_EQ(valor("SELECT CAST(LP AS INTEGER) || '|' || COALESCE(CAST(SS AS INTEGER), 0) || "
+                    "'|' || Tipo || '|' || CodPessoa || '|' || codfilial FROM lancamentos")
+                  .toString(),
+              u"1|0|CLIE|"_s + consumidor + u"|0960012345"_s);
+    const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE AND "
+                                "Destinatario = ?",
+                                {consumidor})
+                              .toString();
+    EXPECT_EQ(geral->lblCodLF->text(), cdDoc);
+    EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), -1); // asked again for the next entry
+
+    // A supplier handed back by the register; a save without a note forgets the last note.
+    NoProximoModal<QDialog>([](QDialog* cadastro) {
+        NovoCadastroPessoa = 1;
+        OrigemCadastroPessoa = 7;
+        cadastro->reject();
+    });
+    geral->cmdAdicionaClienteFornecedor->click();
+    EXPECT_EQ(geral->cboFornecedor->currentText(), u"ACME"_s);
+    EXPECT_EQ(geral->lblCLFN->text(), u"FORN"_s);
+    geral->cboFornecedor->setEditText(QString());
+    geral->txtNoDoc->clear();
+    geral->txtCfop->setText(u"0000"_s);
+    geral->txtValor->setText(u"5,00"_s);
+    geral->cmdAdicionar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
+    EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
 }
 
 TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)

@@ -112,6 +112,60 @@ TEST_P(Verificacoes_, OrdemDasRecusasDoCaixa)
     }
 }
 
+// Where Brevant's and Orlumo's saves ("LP") part from Tervano's: the same input, each books'
+// answer.
+TEST_P(Verificacoes_, DiferencasDosLivrosDoLucroPresumido)
+{
+    const QString pessoa = u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um "
+                           "Cliente/Fornecedor. @"_s;
+    const QString cfop = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do "
+                         "campo CFOP com um código válido. @"_s;
+    struct Caso {
+        std::function<void(EntradaCaixa&)> muda;
+        QString tervano;
+        QString presumido;
+    };
+    const QList<Caso> caixa = {
+        {[](EntradaCaixa& e) { e.documento = u"1"_s; },
+         u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do campo fornecedor "
+         "ou cliente, bem como o campo CFOP. @"_s,
+         pessoa},
+        {[](EntradaCaixa& e) {
+             e.documento = u"1"_s;
+             e.pessoa = u"JOSE"_s;
+         },
+         u"-"_s, cfop},
+        {[](EntradaCaixa& e) { e.dataEntradaSaida = u"09/03/2024"_s; },
+         u"A data real de lançamento não pode ser  @txtData"_s, u"-"_s},
+        {[](EntradaCaixa& e) {
+             e.documento = u"1"_s;
+             e.pessoa = u"JOSE"_s;
+             e.cfop = u"5102"_s;
+             e.situacao.clear();
+             e.conta = 0;
+         },
+         u"Informe a Situação da Nota! @"_s,
+         u"Por favor, selecione a conta do lançamen @txtConta"_s},
+    };
+    for (const Caso& c : caixa)
+        for (const QString& regime : {u"SS"_s, u"LP"_s}) {
+            EntradaCaixa e = Caixa();
+            e.regime = regime;
+            c.muda(e);
+            Confere(VerificacoesCaixa(db(), Empresa, e),
+                    regime == u"LP"_s ? c.presumido : c.tervano);
+        }
+
+    EntradaGeral g = Geral();
+    g.documento = u"1"_s;
+    g.regime = u"LP"_s;
+    Confere(VerificacoesGeral(db(), Empresa, g), pessoa);
+    g.fornecedor = u"JOSE"_s;
+    Confere(VerificacoesGeral(db(), Empresa, g), cfop);
+    g.regime = u"SS"_s;
+    Confere(VerificacoesGeral(db(), Empresa, g), u"-"_s);
+}
+
 TEST_P(Verificacoes_, SaidaDoCaixaTestaOAnoDaDataDeEntradaDasMercadorias)
 {
     encerra(2024, true, true);

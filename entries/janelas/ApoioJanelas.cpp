@@ -20,11 +20,54 @@
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+class TeclaAbreSeletor : public QObject {
+public:
+    TeclaAbreSeletor(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres)
+        : QObject(caixa), abre_(std::move(abre)), soCaracteres_(soCaracteres)
+    {
+        caixa->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objeto, evento);
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        switch (tecla->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            break;
+        }
+        if (soCaracteres_ && (tecla->text().isEmpty() || !tecla->text().at(0).isPrint()))
+            return false;
+        abre_();
+        return true;
+    }
+
+private:
+    std::function<void()> abre_;
+    bool soCaracteres_;
+};
+
+} // namespace
 
 void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero)
 {
@@ -194,6 +237,11 @@ void FiltroContaNaCaixa(QLineEdit* caixa)
             caixa->setCursorPosition(qMin(pos, int(s.size())));
         }
     });
+}
+
+void AbrePorTecla(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres)
+{
+    new TeclaAbreSeletor(caixa, std::move(abre), soCaracteres);
 }
 
 QString TextoData(const QDate& d)

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -58,6 +59,11 @@ void AvisaFalha(const QString& oque, const QString& descricao);
 
 // The key filter of the account boxes: "," becomes ".", "'" is swallowed, letters capitals.
 void FiltroContaNaCaixa(QLineEdit* caixa);
+
+// A box filled by a picker and not by typing: a key pressed in it opens the picker (abre).
+// The keys that leave the box (Tab, Enter) and lone modifiers do not; soCaracteres: only the
+// keys that type a character do.
+void AbrePorTecla(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres = false);
 
 // Date texts.
 QString TextoData(const QDate& d);

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -128,6 +129,14 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(cmdManual, &QPushButton::clicked, this, [this] { AbreAjudaLancamentos(this); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] { escolheCfop(); });
+    // The CFOP comes from its lookup: Brevant and Orlumo open it on every key, Tervano on every
+    // character typed.
+    txtCfop->setReadOnly(true);
+    AbrePorTecla(
+        txtCfop, [this] { escolheCfop(); }, !LivrosPresumido());
+    // The document number takes digits, ":" and ";".
+    txtNoDoc->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9:;]*"_s), txtNoDoc));
     connect(cmdBuscaEspecie, &QPushButton::clicked, this,
             [this] { txtEspecie->setText(BuscaEspecie()); });
     connect(cboSituacaoNota, &QComboBox::activated, this, [this] {

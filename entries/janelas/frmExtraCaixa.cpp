@@ -63,6 +63,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     cmdAdicionaCliente = Nomeado(new QPushButton(u"Incluir Clie."_s), u"cmdAdicionaCliente"_s);
     cmdAdicionar = Nomeado(new QPushButton(u"&Registrar"_s), u"cmdAdicionar"_s);
     cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
+    cmdIncluirHistorico = Nomeado(new QPushButton(u"Incluir Hist."_s), u"cmdIncluirHistorico"_s);
     lblCodAntigo = Rotulo(u"lblCodAntigo"_s, u"lblCodAntigo"_s);
     lblCodLan = Rotulo(u"lblCodLan"_s, u"lblCodLan"_s);
     lblCodLF = Rotulo(u"lblCodLF"_s, u"lblCodLF"_s);
@@ -72,7 +73,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     Grade g;
     g.linha(u"Data Real do Lançamento"_s, txtData);
     g.linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
-    g.linha(u"Histórico"_s, cboHistorico);
+    g.linha(u"Histórico"_s, cboHistorico, cmdIncluirHistorico);
     g.linha(u"Debitar"_s, txtContaD, imgMaisD);
     g.linha(u"Creditar"_s, txtContaC, imgMaisC);
     g.linha(u"Valor Total"_s, txtValor);
@@ -98,6 +99,15 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             [this] { adicionaPessoa(u"FORN"_s); });
     connect(cmdAdicionaCliente, &QPushButton::clicked, this, [this] { adicionaPessoa(u"CLIE"_s); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
+    if (lp) {
+        // The accounts come from their pickers only.
+        AbrePorTecla(txtContaD, [this] { escolheConta(true); });
+        AbrePorTecla(txtContaC, [this] { escolheConta(false); });
+    }
+    connect(cmdIncluirHistorico, &QPushButton::clicked, this, [] {
+        if (QWidget* historicos = CriaJanelaDisponivel(u"frmHistorico"_s))
+            MostraJanela(historicos, true);
+    });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
     connect(txtContaD, &QLineEdit::textEdited, this, [this] { lblCodContaD->setText(u"0"_s); });
     connect(txtContaC, &QLineEdit::textEdited, this, [this] { lblCodContaC->setText(u"0"_s); });

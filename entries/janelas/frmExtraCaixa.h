@@ -24,6 +24,7 @@ public:
     QPushButton* cmdAdicionaCliente;
     QPushButton* cmdAdicionar;
     QPushButton* cmdPlanoContas;
+    QPushButton* cmdIncluirHistorico;
     QLabel* lblCodAntigo;
     QLabel* lblCodLan;
     QLabel* lblCodLF;

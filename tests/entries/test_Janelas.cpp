@@ -1,6 +1,7 @@
 #include "ApoioLancamentos.h"
 #include "FormularioTeste.h"
 #include "JanelasDoSistema.h"
+#include "buscas/frmBuscaGenerica.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmAltLancamentos1.h"
 #include "janelas/frmAltLancamentosNew.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +158,46 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->cmdAdicionar->click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
+}
+
+TEST_F(Janelas, CfopPelaBuscaATeclaAbreOTituloRecusadoEOCanceladoMantemMasContam)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    ExecutaSQL(banco.db(), u"DELETE FROM cfop WHERE codigo IN (5100, 5102, 1102)"_s);
+    ExecutaSQL(banco.db(), u"INSERT INTO cfop (codigo, descricao, NUso) VALUES (5100, 'VENDAS "
+                           "DE PRODUCAO', 0), (5102, 'Venda de mercadoria', 0), (1102, 'Compra "
+                           "para revenda', 0)"_s);
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->txtCfop->setText(u"5102"_s);
+    const auto escolhe = [](const QString& codigo) {
+        NoProximoModal<frmBuscaGenerica>([codigo](frmBuscaGenerica* b) {
+            if (codigo.isEmpty()) {
+                b->cmdCancelar->click();
+                return;
+            }
+            for (int i = 0; i < b->lvwBusca->topLevelItemCount(); ++i)
+                if (b->lvwBusca->topLevelItem(i)->text(0) == codigo)
+                    b->lvwBusca->setCurrentItem(b->lvwBusca->topLevelItem(i));
+            b->Command1->click();
+        });
+    };
+    const auto uso = [this](int codigo) {
+        return valor("SELECT NUso FROM cfop WHERE codigo = ?", {codigo}).toInt();
+    };
+    escolhe(u"5100"_s); // a heading: not taken, the code kept counts
+    caixa->imgCFOP->click();
+    EXPECT_EQ(caixa->txtCfop->text(), u"5102"_s);
+    EXPECT_EQ(uso(5102), -1);
+
+    escolhe(u"1102"_s); // any key in the box opens the lookup
+    QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(caixa->txtCfop, &apaga);
+    EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
+    escolhe(QString());
+    caixa->imgCFOP->click();
+    EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
+    EXPECT_EQ(uso(1102), -2);
+    EXPECT_EQ(uso(5100), 0);
 }
 
 TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)

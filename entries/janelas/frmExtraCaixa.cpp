@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -298,9 +299,13 @@ void frmExtraCaixa::cmdAdicionar_Click()
     DesabilitaCampos();
     pessoaEscolhida_ = false;
     try {
+        // Refilling the list is no choice of a supplier: the kind of entry stays as it was.
+        const QSignalBlocker bloqueio(cboFornecedor);
         CarregaFornecedores(cboFornecedor);
         cboFornecedor->setEditText(QString());
-    } catch (const ErroBanco&) {
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"O lançamento foi gravado, mas a lista de fornecedores não pôde ser lida."_s,
+                   erro.descricao());
     }
 }
 

@@ -141,6 +141,8 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
                               .toString();
     EXPECT_EQ(geral->lblCodLF->text(), cdDoc);
     EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), -1); // asked again for the next entry
+    EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s); // refilling the supplier list chose nobody
+    EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Saída"_s);
 
     // A supplier handed back by the register; a save without a note forgets the last note.
     NoProximoModal<QDialog>([](QDialog* cadastro) {

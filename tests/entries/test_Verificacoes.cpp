@@ -178,6 +178,20 @@ TEST_P(Verificacoes_, SaidaDoCaixaTestaOAnoDaDataDeEntradaDasMercadorias)
     e.movimento = u"EN"_s; // money in is dated by txtData, whose year is open
     e.dataEntradaSaida = u"28/12/2023"_s;
     Confere(VerificacoesCaixa(db(), Empresa, e), u"-"_s);
+
+    // The same for a purchase of the general form, in both books.
+    for (const QString& regime : {u"SS"_s, u"LP"_s}) {
+        EntradaGeral g = Geral();
+        g.regime = regime;
+        g.data = u"28/12/2023"_s;
+        g.dataEntradaSaida = u"03/01/2024"_s;
+        g.fornecedor = u"ACME"_s;
+        g.tipoPessoa = u"FORN"_s;
+        g.documento = u"9"_s;
+        g.cfop = u"1102"_s;
+        Confere(VerificacoesGeral(db(), Empresa, g),
+                u"Você não pode fazer lançamentos em um pe @txtData"_s);
+    }
 }
 
 TEST_P(Verificacoes_, OrdemDasRecusasDoGeralECustosPelaContaEncontrada)

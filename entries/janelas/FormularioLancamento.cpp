@@ -222,6 +222,15 @@ void FormularioLancamento::Grade::faixa(QLayout* l)
     layout->addLayout(l, linhaAtual++, 0, 1, 3);
 }
 
+void FormularioLancamento::linhasDocumento(Grade& g)
+{
+    g.linha(u"Nº Doc. Fiscal"_s, txtNoDoc);
+    g.linha(u"Série"_s, txtSerie);
+    g.linha(u"Sub-Série"_s, txtSubSerie);
+    g.linha(u"CFOP"_s, txtCfop, imgCFOP);
+    g.linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
+}
+
 void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
                                        QLayout* abaixoDaLista, QPushButton* plano,
                                        const QString& rodape, const QList<QWidget*>& ocultos)
@@ -273,6 +282,24 @@ void FormularioLancamento::aoCarregar()
         abrePainel(Frame1->carrega());
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Não foi possível ler os parâmetros."_s, e.descricao());
+    }
+}
+
+void FormularioLancamento::recuperaModelo(const QString& codigo)
+{
+    try {
+        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
+        if (!m.codigo) {
+            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop})
+                w->clear();
+            cboHistorico->setEditText(QString());
+            limpaModelo();
+            return;
+        }
+        aplicaModelo(m, false);
+        txtDescricaoParam->setText(m.historico);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
     }
 }
 

@@ -73,6 +73,8 @@ protected:
         // A row across the grid.
         void faixa(QLayout* l);
     };
+    // The document's rows: number, series, sub-series, CFOP and kind.
+    void linhasDocumento(Grade& g);
     // The rows that end both grids (payment choice, save button and fiscal offer, template
     // recall) and the window around the grid: heading, list, what stands below the list, the
     // bottom buttons with the chart button and footer, the hidden labels and the template panel.
@@ -109,7 +111,10 @@ protected:
     std::optional<Pessoa> cadastroPessoa(const QString& janela, const QString& tipo, bool busca);
 
     virtual void aplicaModelo(const ModeloLancamento& m, bool duploClique) = 0;
-    virtual void recuperaModelo(const QString& codigo) = 0;
+    // The template of that personal code applied; with none, the template's fields emptied.
+    void recuperaModelo(const QString& codigo);
+    // Empties the form's own fields that a template fills (accounts, persons).
+    virtual void limpaModelo() = 0;
     virtual ModeloLancamento modeloDaJanela() const = 0;
 
     void abrePainel(bool abre);

@@ -79,11 +79,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.linha(u"Creditar"_s, txtContaC, imgMaisC);
     g.linha(u"Valor Total"_s, txtValor);
     g.linha(u"Situação da Nota"_s, cboSituacaoNota);
-    g.linha(u"Nº Doc. Fiscal"_s, txtNoDoc);
-    g.linha(u"Série"_s, txtSerie);
-    g.linha(u"Sub-Série"_s, txtSubSerie);
-    g.linha(u"CFOP"_s, txtCfop, imgCFOP);
-    g.linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
+    linhasDocumento(g);
     g.pessoa(new QLabel(u"Cliente"_s), cboCliente, cmdBuscaCodClie, cmdAdicionaCliente);
     g.linha(QString(), new QLabel(u"OU"_s));
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
@@ -370,25 +366,13 @@ void frmExtraCaixa::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     }
 }
 
-void frmExtraCaixa::recuperaModelo(const QString& codigo)
+void frmExtraCaixa::limpaModelo()
 {
-    try {
-        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
-        if (!m.codigo) {
-            for (QLineEdit* w :
-                 {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop, txtContaC, txtContaD})
-                w->clear();
-            cboHistorico->setEditText(QString());
-            lblCodContaD->clear();
-            lblCodContaC->clear();
-            cboFornecedor->setEditText(QString());
-            cboCliente->setEditText(QString());
-            pessoaEscolhida_ = false;
-            return;
-        }
-        aplicaModelo(m, false);
-        txtDescricaoParam->setText(m.historico);
-    } catch (const ErroBanco& e) {
-        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
-    }
+    txtContaC->clear();
+    txtContaD->clear();
+    lblCodContaD->clear();
+    lblCodContaC->clear();
+    cboFornecedor->setEditText(QString());
+    cboCliente->setEditText(QString());
+    pessoaEscolhida_ = false;
 }

@@ -35,7 +35,7 @@ public:
 protected:
     void aoAtivar() override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
-    void recuperaModelo(const QString& codigo) override;
+    void limpaModelo() override;
     ModeloLancamento modeloDaJanela() const override;
     void defineConsumidor(qint64 codigo) override;
 

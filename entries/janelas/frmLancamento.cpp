@@ -82,11 +82,7 @@ frmLancamento::frmLancamento(QWidget* parent)
     g.linha(u"Selecione a conta"_s, txtConta, imgMais);
     g.linha(u"Descrição da conta"_s, txtDescricao);
     g.linha(u"Valor Total (R$)"_s, txtValor);
-    g.linha(u"Nº Doc. Fiscal"_s, txtNoDoc);
-    g.linha(u"Série"_s, txtSerie);
-    g.linha(u"Sub-Série"_s, txtSubSerie);
-    g.linha(u"CFOP"_s, txtCfop, imgCFOP);
-    g.linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
+    linhasDocumento(g);
     g.linha(u"Situação da Nota"_s, cboSituacaoNota);
     g.pessoa(lblFornecedor, cboFornecedor, cmdBuscaCodigo, cmdAdicionaClienteFornecedor);
     auto* saldo = new QHBoxLayout;
@@ -375,22 +371,10 @@ void frmLancamento::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     }
 }
 
-void frmLancamento::recuperaModelo(const QString& codigo)
+void frmLancamento::limpaModelo()
 {
-    try {
-        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
-        if (!m.codigo) {
-            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop, txtConta})
-                w->clear();
-            cboHistorico->setEditText(QString());
-            lblCodConta->clear();
-            cboFornecedor->setEditText(QString());
-            pessoaEscolhida_ = false;
-            return;
-        }
-        aplicaModelo(m, false);
-        txtDescricaoParam->setText(m.historico);
-    } catch (const ErroBanco& e) {
-        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
-    }
+    txtConta->clear();
+    lblCodConta->clear();
+    cboFornecedor->setEditText(QString());
+    pessoaEscolhida_ = false;
 }

@@ -28,9 +28,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +87,16 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblOpcional, lblOpcionalSubTitulo, cmdConcluirFiscal})
         w->hide();
+    prbProgresso = Nomeado(new QProgressBar, u"prbProgresso"_s);
+    prbProgresso->setRange(0, 100);
+    prbProgresso->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(5000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1000);
+    timSomeBotoes = new QTimer(this);
+    timSomeBotoes->setInterval(15000);
+    txtNoDoc->installEventFilter(this);
     cmdAltLancamentos = Nomeado(new QPushButton(u"Alterar/Excluir"_s), u"cmdAltLancamentos"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
@@ -166,11 +178,34 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         if (QPushButton* registrar = findChild<QPushButton*>(u"cmdRegistrar"_s))
             registrar->setText(prazo ? u"Continuar"_s : u"&Registrar"_s);
     });
-    connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] {
-        AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        prbProgresso->show();
+        if (registrar_)
+            registrar_->setEnabled(false);
+        ContadorProgresso += 20;
+        if (ContadorProgresso <= 100)
+            prbProgresso->setValue(ContadorProgresso);
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        const bool devida = CodLF != 0 && ContadorProgresso > 79;
         for (QWidget* w :
              std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo})
-            w->hide();
+            w->setVisible(devida);
+        if (devida) {
+            if (!timSomeBotoes->isActive())
+                timSomeBotoes->start();
+        } else if (ContadorProgresso >= 100) {
+            // No note to complete: the save button waits no longer.
+            encerraOferta();
+        } else {
+            timSomeBotoes->stop();
+        }
+    });
+    connect(timSomeBotoes, &QTimer::timeout, this, [this] { encerraOferta(); });
+    connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] {
+        encerraOferta();
+        optAVista->setChecked(true);
+        AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
         txtValor->clear();
     });
     connect(cmdAltLancamentos, &QPushButton::clicked, this, [this] {
@@ -235,12 +270,14 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
                                        QLayout* abaixoDaLista, QPushButton* plano,
                                        const QString& rodape, const QList<QWidget*>& ocultos)
 {
+    registrar_ = registrar;
     QGridLayout* grade = g.layout;
     grade->addWidget(fraParcelamento, g.linhaAtual++, 1);
     grade->addWidget(registrar, g.linhaAtual, 1);
     grade->addWidget(cmdConcluirFiscal, g.linhaAtual++, 2);
     grade->addWidget(lblOpcional, g.linhaAtual, 1);
     grade->addWidget(lblOpcionalSubTitulo, g.linhaAtual++, 2);
+    grade->addWidget(prbProgresso, g.linhaAtual++, 1);
     auto* recupera = new QHBoxLayout;
     recupera->addWidget(new QLabel(u"Buscar Código Reduzido "_s));
     recupera->addWidget(txtBuscaParametro);
@@ -303,6 +340,28 @@ void FormularioLancamento::recuperaModelo(const QString& codigo)
     }
 }
 
+void FormularioLancamento::encerraOferta()
+{
+    for (QTimer* t : {Timer1, Timer2, timSomeBotoes})
+        t->stop();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional,
+                                                      lblOpcionalSubTitulo, prbProgresso})
+        w->hide();
+    prbProgresso->setValue(0);
+    ContadorProgresso = 0;
+    if (registrar_)
+        registrar_->setEnabled(true);
+}
+
+bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A new document being typed withdraws the offer of the last one.
+    if (objeto == txtNoDoc && evento->type() == QEvent::FocusIn &&
+        (Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible()))
+        encerraOferta();
+    return Formulario::eventFilter(objeto, evento);
+}
+
 void FormularioLancamento::abrePainel(bool abre)
 {
     Frame1->setVisible(abre);
@@ -362,11 +421,14 @@ std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& g)
     try {
         const LancamentoGravado r = GravaLancamento(ConexaoBanco, g);
         ultimoLancamento_ = r.codigo;
+        // Only the note of this save is offered.
         CodLF = qint32(r.cdDoc);
-        const bool oferece = r.cdDoc && g.lancamento.situacaoNota != u"02"_s;
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo})
-            w->setVisible(oferece);
+        encerraOferta();
+        if (g.lancamento.situacaoNota.left(2) != u"02"_s && !g.lancamento.noDoc.isEmpty()) {
+            ContadorProgresso = 0;
+            Timer2->start();
+            Timer1->start();
+        }
         return r;
     } catch (const ErroBanco& e) {
         AvisaFalha(u"O lançamento não foi gravado."_s, e.descricao());

@@ -13,8 +13,10 @@ class QGroupBox;
 class QLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QTreeWidget;
 
 // What the two entry windows (cash and general) share: the dates, history, amount, the fiscal
@@ -54,6 +56,14 @@ public:
     QPushButton* cmdFechaListaParam;
     QPushButton* cmdAdicionaParametro;
     PainelModelos* Frame1;
+    // The fiscal completion after a save with a document: Timer2 fills the progress bar while
+    // the save button waits, Timer1 then offers the note this save wrote, timSomeBotoes
+    // withdraws the offer.
+    QProgressBar* prbProgresso;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* timSomeBotoes;
+    qint32 ContadorProgresso = 0;
 
     // CdDoc of the last note this window wrote.
     qint32 CodLF = 0;
@@ -118,9 +128,15 @@ protected:
     virtual ModeloLancamento modeloDaJanela() const = 0;
 
     void abrePainel(bool abre);
+    // Ends the progress and the offer: everything hidden, the timers stopped, the save button
+    // enabled again.
+    void encerraOferta();
 
     qint64 ultimoLancamento_ = 0;
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     bool estabelecimentosLidos_ = false;
+    QPushButton* registrar_ = nullptr;
 };

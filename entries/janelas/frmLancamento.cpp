@@ -165,9 +165,8 @@ void frmLancamento::DesabilitaCampos()
 void frmLancamento::escolheOperacao(bool entrada)
 {
     pessoaEscolhida_ = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional,
-                                                      lblOpcionalSubTitulo, fraParcelamento})
-        w->hide();
+    encerraOferta();
+    fraParcelamento->hide();
     cmdRegistrar->setText(optAPrazo->isChecked() ? u"Continuar"_s : u"&Registrar"_s);
     DesabilitaCampos();
     (entrada ? cmdEntrada : cmdSaida)->setStyleSheet(u"background-color: yellow;"_s);

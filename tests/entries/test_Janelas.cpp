@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +142,22 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
                               .toString();
     EXPECT_EQ(geral->lblCodLF->text(), cdDoc);
     EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), -1); // asked again for the next entry
+    // The save button waits while the progress runs, then the note of this save is offered;
+    // typing a new document withdraws the offer.
+    EXPECT_TRUE(geral->Timer2->isActive());
+    geral->Timer2->setInterval(1);
+    geral->Timer1->setInterval(1);
+    for (int i = 0; i < 200 && !geral->cmdConcluirFiscal->isVisible(); ++i) {
+        QEventLoop espera;
+        QTimer::singleShot(5, &espera, &QEventLoop::quit);
+        espera.exec();
+    }
+    EXPECT_TRUE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_FALSE(geral->cmdAdicionar->isEnabled());
+    geral->txtNoDoc->setFocus();
+    ProcessaEventos();
+    EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
     EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s); // refilling the supplier list chose nobody
     EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Saída"_s);
 

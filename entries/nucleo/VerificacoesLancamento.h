@@ -2,8 +2,14 @@
 
 #include "nucleo/Verificacoes.h"
 
+// The books of the program whose save runs: "SS" (Tervano) or "LP" (Brevant and Orlumo). The two
+// saves differ in a few checks: which messages they show, whether a document with CFOP "0000" is
+// refused, whether the entry/exit date may precede the entry date, and where the note's situation
+// is asked for.
+
 // What the cash-entry form's save reads of its controls.
 struct EntradaCaixa {
+    QString regime = QStringLiteral("SS");
     QString movimento; // "EN" money in, "SA" money out
     QString pessoa;
     QString documento;
@@ -22,6 +28,7 @@ struct EntradaCaixa {
 
 // What the general entry form's save reads.
 struct EntradaGeral {
+    QString regime = QStringLiteral("SS");
     QString cliente;
     QString fornecedor;
     QString tipoPessoa; // "FORN", "CLIE" or empty

@@ -51,19 +51,11 @@ bool EmpresaComCNPJ(const QString& digitos)
                .toInt() > 0;
 }
 
-// Digits only, at most 14: the CPF or CEI of a company that needs no CNPJ.
-int SoDigitos(QLineEdit*, int tecla)
-{
-    return tecla == CodigoTecla::Backspace ||
-                   (tecla >= CodigoTecla::Digito0 && tecla <= CodigoTecla::Digito9)
-               ? tecla
-               : 0;
-}
-
 // Brevant's telephone boxes take digits only; the other programs' take capitals.
 QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
 {
-    return programa == Programa::Brevant ? CaixaMascara(nome, 15, SoDigitos) : CaixaTexto(nome, 15);
+    return programa == Programa::Brevant ? CaixaMascara(nome, 15, DigitosKeyPress)
+                                         : CaixaTexto(nome, 15);
 }
 
 QString PerguntaContribuinte(const QString& pergunta)
@@ -243,7 +235,7 @@ void frmNovaEmpresa2::aoMostrar()
     findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(!semFins);
     txtCNPJ->setMaxLength(semFins ? 14 : 18);
     txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(
-        semFins ? MascaraCaixaTexto::Filtro(SoDigitos)
+        semFins ? MascaraCaixaTexto::Filtro(DigitosKeyPress)
                 : MascaraCaixaTexto::Filtro(MascaraCNPJKeyPress));
 }
 

@@ -152,8 +152,8 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
         << "an average of exactly 4.000.000,00 a month passes";
 
     const bool orlumo = programa() == Programa::Orlumo;
-    const QString marcas =
-        QStringLiteral("SS=F LP=T Orlumo=%1 ipi=T icms=F iss=T fin=F").arg(orlumo ? QStringLiteral("T") : QStringLiteral("F"));
+    const QString marcas = QStringLiteral("SS=F LP=T Orlumo=%1 ipi=T icms=F iss=T fin=F")
+                               .arg(orlumo ? QStringLiteral("T") : QStringLiteral("F"));
     EXPECT_EQ(linhas("SELECT 'SS=' || CASE WHEN SS THEN 'T' ELSE 'F' END || ' LP=' || CASE WHEN "
                      "LP THEN 'T' ELSE 'F' END || ' Orlumo=' || CASE WHEN Orlumo THEN 'T' ELSE "
                      "'F' END || ' ipi=' || CASE WHEN ipi THEN 'T' ELSE 'F' END || ' icms=' || "
@@ -248,6 +248,27 @@ TEST_P(AssistenteLP, ChecagensDaPagina4EFalhaNaGravacao)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM empresas"), QStringList{QStringLiteral("1")});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM representante"), QStringList{QStringLiteral("0")});
     EXPECT_EQ(campo(4, "txtRepresentante_Nome")->text(), QStringLiteral("ANA LIMA"));
+}
+
+// "Cadastrar estabelecimentos" answered "Não": the head office comes from page 2 at once, the
+// CNPJ box locks, and the save stores one head office.
+TEST_P(AssistenteLP, MatrizDaPagina2aGravadaUmaVez)
+{
+    abre();
+    preenchePagina1();
+    avanca(1);
+    preenchePagina2(QStringLiteral("40.000.000,00"));
+    mensagens.responde(RespostaMensagem::Nao);
+    campo<QPushButton>(2, "cmdCadFilial")->click();
+    ProcessaEventos();
+    ASSERT_EQ(assistente->rascunho.estabelecimentos.size(), 1) << vistas().toStdString();
+    EXPECT_FALSE(campo(2, "txtCNPJ")->isEnabled());
+    avanca(2);
+    preenchePagina4();
+    avanca(4);
+    ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
+    EXPECT_EQ(linhas("SELECT tipo, cnpj_matriz FROM filiais"),
+              QStringList{QStringLiteral("M 11222333000181")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, AssistenteLP,

@@ -162,6 +162,42 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
               QStringList{QStringLiteral("CONTA CERTA 529.982.247-25 SC 89010000 10 1 0")});
 }
 
+// Brevant and Orlumo: the validity date asked right after the state, the chosen document
+// following its box, and the municipality's IBGE code written by "&Salvar" alone.
+TEST_P(Editores, ContabilistaDoLucroPresumido)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    abre("frmContabilista");
+    texto("txtNome", QStringLiteral("CONTA CERTA"));
+    clica("opteCPF");
+    texto("txtCPF", QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(campo("txtCertDigital")->text(), QStringLiteral("529.982.247-25"));
+    auto* uf = campo<QComboBox>("cboEstadoCRC");
+    uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
+    Q_EMIT uf->activated(uf->currentIndex());
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe a data de validade do CRC."));
+    for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
+                                      {"txtDDD", "47"},
+                                      {"txtTelefone", "3333"},
+                                      {"txtBairro", "CENTRO"},
+                                      {"txtEndereco", "RUA A"},
+                                      {"txtNumero", "10"},
+                                      {"txtCEP", "89010000"},
+                                      {"txtDataValidadeCRC", "31/12/2030"},
+                                      {"txtCertRegCRC", "SC/2026/11111"}})
+        texto(nome, QString::fromLatin1(valor));
+    auto* municipio = campo<QComboBox>("cboMunicipio");
+    municipio->setCurrentIndex(1);
+    Q_EMIT municipio->activated(1);
+    EXPECT_EQ(linhas("SELECT COALESCE(codmuniibge, '') FROM contabilista"), QStringList{QString()})
+        << "a click writes nothing";
+    const QString ibge = municipio->currentText().right(7);
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT codmuniibge, numero, CertDigital FROM contabilista"),
+              QStringList{ibge + QStringLiteral(" 10 52998224725")});
+}
+
 TEST_P(Editores, SociosSomamEmCentavosERemoverGuardaOCodigo)
 {
     sql("INSERT INTO socios (codigo_socio, codigo_empresa, nome, cpf, funcao, participacao, "

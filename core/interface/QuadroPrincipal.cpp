@@ -145,9 +145,9 @@ void MostraJanela(QWidget* janela, bool modal)
         QMdiSubWindow* sub = quadro->areaJanelas->addSubWindow(janela);
         // A window that closes itself takes its frame with it.
         QObject::connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
-        sub->show();
         if (pedido.isValid())
-            sub->resize(sub->size() - janela->size() + pedido);
+            sub->resize(sub->sizeHint() - janela->sizeHint() + pedido);
+        sub->show();
         return;
     }
     janela->setWindowFlag(Qt::Window);

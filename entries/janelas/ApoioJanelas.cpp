@@ -1,5 +1,6 @@
 #include "janelas/ApoioJanelas.h"
 
+#include "apoio/JanelasApoio.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
@@ -9,16 +10,13 @@
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/mod_Formatacao.h"
-#include "janelas/frmManualVideo.h"
 #include "nucleo/Busca.h"
 #include "nucleo/Gravacao.h"
 #include "nucleo/Regime.h"
-#include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,18 +134,8 @@ bool LivrosPresumido()
 
 void AbreAjudaLancamentos(QWidget* pai)
 {
-    const QString assunto = LivrosPresumido() ? u"Lancamentos"_s : u"Lancamentos SS"_s;
-    if (!QFile::exists(PaginaLocalVideo(assunto))) {
-        AbreEndereco(EnderecoPaginaVideos());
-        return;
-    }
-    QWidget* janela = CriaJanelaDisponivel(u"frmManualVideo"_s);
-    if (!janela)
-        return;
-    janela->setParent(pai, janela->windowFlags());
-    if (auto* video = qobject_cast<frmManualVideo*>(janela))
-        video->lblNomeVideo->setText(assunto);
-    MostraJanela(janela, true);
+    AbreAjudaVideo(LivrosPresumido() ? u"Lancamentos"_s : u"Lancamentos SS"_s, pai,
+                   EnderecoPaginaVideos());
 }
 
 QString BuscaCfop()

@@ -103,6 +103,10 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
         AbrePorTecla(txtContaD, [this] { escolheConta(true); });
         AbrePorTecla(txtContaC, [this] { escolheConta(false); });
     }
+    // "À prazo" marks the save button: the instalments come before the entry is written.
+    connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
+        cmdAdicionar->setStyleSheet(prazo ? u"background-color: #80FF80;"_s : QString());
+    });
     connect(cmdIncluirHistorico, &QPushButton::clicked, this, [] {
         if (QWidget* historicos = CriaJanelaDisponivel(u"frmHistorico"_s))
             MostraJanela(historicos, true);
@@ -186,6 +190,8 @@ void frmExtraCaixa::buscaPessoa(const QString& tipo)
     }
     if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, true))
         definePessoa(tipo, p->nome, p->codigo);
+    if (tipo == u"CLIE"_s)
+        txtData->setFocus();
 }
 
 void frmExtraCaixa::adicionaPessoa(const QString& tipo)

@@ -10,6 +10,7 @@
 #include "janelas/frmLancamentosParcelas.h"
 #include "janelas/frmReabrirExercicios.h"
 #include "janelas/frmSaldosInciais.h"
+#include "programa/AbreEndereco.h"
 #include "programa/Programa.h"
 
 #include <QApplication>
@@ -118,6 +119,16 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
     EXPECT_EQ(geral->windowTitle(), u" Varnel - Lançamentos"_s);
     EXPECT_EQ(geral->cboCliente->objectName(), u"cboCliente"_s);
+    {
+        // No local help page: the maker's page of videos.
+        GravadorEnderecos gravador;
+        const QString site = EnderecoSite;
+        EnderecoSite = u"https://exemplo.com.br/"_s;
+        geral->cmdManual->click();
+        EnderecoSite = site;
+        ASSERT_EQ(gravador.abertos().size(), 1);
+        EXPECT_EQ(gravador.abertos().first().toString(), u"https://exemplo.com.br/videos2.asp"_s);
+    }
     geral->txtData->setText(Hoje);
     geral->cboHistorico->setEditText(u"VENDA"_s);
     geral->lblCodContaD->setText(u"5"_s);

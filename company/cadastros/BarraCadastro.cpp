@@ -67,6 +67,12 @@ void BarraCadastro::mostraNovo(bool pressionado)
     novo->setChecked(pressionado);
 }
 
+void BarraCadastro::habilitaRegistro(bool habilitados)
+{
+    for (QAction* acao : {excluir, salvar, cancelar})
+        acao->setEnabled(habilitados);
+}
+
 void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas)
 {
     for (QLineEdit* caixa : caixas)

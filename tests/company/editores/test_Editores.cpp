@@ -190,7 +190,8 @@ TEST_P(Editores, ContabilistaDoLucroPresumido)
     auto* municipio = campo<QComboBox>("cboMunicipio");
     municipio->setCurrentIndex(1);
     Q_EMIT municipio->activated(1);
-    EXPECT_EQ(linhas("SELECT COALESCE(codmuniibge, '') FROM contabilista"), QStringList{QString()})
+    EXPECT_EQ(linhas("SELECT COALESCE(codmuniibge, 0) FROM contabilista"),
+              QStringList{QStringLiteral("0")})
         << "a click writes nothing";
     const QString ibge = municipio->currentText().right(7);
     clica("cmdSalvar");

@@ -321,7 +321,7 @@ void frmContabilista::cmdSalvar_Click()
              optResponsavelSim->isChecked() ? 1 : 0,
              // Brevant and Orlumo keep the chosen municipality's IBGE code, the last
              // seven characters of its entry (the checks refuse the placeholder).
-             lucro_, cboMunicipio->currentText().right(7)});
+             lucro_, cboMunicipio->currentText().right(7).toInt()});
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar o contabilista: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));

@@ -73,6 +73,20 @@ protected:
         campo<QAbstractButton>(nome)->click();
         ProcessaEventos();
     }
+    // The accountant's contact, address and CRC boxes; the validity box by its program's name.
+    void preencheContabilista(const char* validade)
+    {
+        for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
+                                          {"txtDDD", "47"},
+                                          {"txtTelefone", "3333"},
+                                          {"txtBairro", "CENTRO"},
+                                          {"txtEndereco", "RUA A"},
+                                          {"txtNumero", "10"},
+                                          {"txtCEP", "89010000"},
+                                          {validade, "31/12/2030"},
+                                          {"txtCertRegCRC", "SC/2026/11111"}})
+            texto(nome, QString::fromLatin1(valor));
+    }
     QString ultima() const { return mensagens.textos().value(mensagens.textos().size() - 1); }
 
     QPointer<QWidget> janela;
@@ -142,16 +156,7 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     auto* uf = campo<QComboBox>("cboEstadoCRC");
     uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
     Q_EMIT uf->activated(uf->currentIndex());
-    for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
-                                      {"txtDDD", "47"},
-                                      {"txtTelefone", "3333"},
-                                      {"txtBairro", "CENTRO"},
-                                      {"txtEndereco", "RUA A"},
-                                      {"txtNumero", "10"},
-                                      {"txtCEP", "89010-000"},
-                                      {"txtValidadeCRC", "31/12/2030"},
-                                      {"txtCertRegCRC", "SC/2026/11111"}})
-        texto(nome, QString::fromLatin1(valor));
+    preencheContabilista("txtValidadeCRC");
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o município do contabilista ou empresa "
                                        "de vurozididavad."));
@@ -177,20 +182,12 @@ TEST_P(Editores, ContabilistaDoLucroPresumido)
     Q_EMIT uf->activated(uf->currentIndex());
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe a data de validade do CRC."));
-    for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
-                                      {"txtDDD", "47"},
-                                      {"txtTelefone", "3333"},
-                                      {"txtBairro", "CENTRO"},
-                                      {"txtEndereco", "RUA A"},
-                                      {"txtNumero", "10"},
-                                      {"txtCEP", "89010000"},
-                                      {"txtDataValidadeCRC", "31/12/2030"},
-                                      {"txtCertRegCRC", "SC/2026/11111"}})
-        texto(nome, QString::fromLatin1(valor));
+    preencheContabilista("txtDataValidadeCRC");
     auto* municipio = campo<QComboBox>("cboMunicipio");
     municipio->setCurrentIndex(1);
     Q_EMIT municipio->activated(1);
-    EXPECT_EQ(linhas("SELECT COALESCE(codmuniibge, '') FROM contabilista"), QStringList{QString()})
+    EXPECT_EQ(linhas("SELECT COALESCE(codmuniibge, 0) FROM contabilista"),
+              QStringList{QStringLiteral("0")})
         << "a click writes nothing";
     const QString ibge = municipio->currentText().right(7);
     clica("cmdSalvar");

@@ -190,7 +190,7 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
 }
 
-TEST_F(Janelas, CfopPelaBuscaATeclaAbreOTituloRecusadoEOCanceladoMantemMasContam)
+TEST_F(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)
 {
     DefineProgramaAtual(Programa::Orlumo);
     ExecutaSQL(banco.db(), u"DELETE FROM cfop WHERE codigo IN (5100, 5102, 1102)"_s);
@@ -228,6 +228,11 @@ TEST_F(Janelas, CfopPelaBuscaATeclaAbreOTituloRecusadoEOCanceladoMantemMasContam
     EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
     EXPECT_EQ(uso(1102), -2);
     EXPECT_EQ(uso(5100), 0);
+
+    // A consumer document gives the cash entry the company's "Consumidor".
+    caixa->cmdEntrada->click();
+    caixa->txtEspecie->setText(u"65"_s);
+    EXPECT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
 }
 
 TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)

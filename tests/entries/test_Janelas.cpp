@@ -130,6 +130,14 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
         EXPECT_EQ(gravador.abertos().first().toString(), u"https://exemplo.com.br/videos2.asp"_s);
     }
     geral->txtData->setText(Hoje);
+    // Enter moves on from a valid date only.
+    geral->txtData->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(geral->txtData, &enter);
+    EXPECT_NE(QApplication::focusWidget(), geral->txtData);
+    geral->txtValor->setFocus();
+    QApplication::sendEvent(geral->txtValor, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), geral->txtValor);
     geral->cboHistorico->setEditText(u"VENDA"_s);
     geral->lblCodContaD->setText(u"5"_s);
     geral->lblCodContaC->setText(u"30"_s);

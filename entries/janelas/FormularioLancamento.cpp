@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -96,7 +97,9 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     Timer2->setInterval(1000);
     timSomeBotoes = new QTimer(this);
     timSomeBotoes->setInterval(15000);
-    txtNoDoc->installEventFilter(this);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtNoDoc, txtData, txtValor, txtSerie, cboEstabelecimento})
+        w->installEventFilter(this);
     cmdAltLancamentos = Nomeado(new QPushButton(u"Alterar/Excluir"_s), u"cmdAltLancamentos"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
@@ -166,13 +169,16 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(cboHistorico->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         // A history code typed and confirmed: its text, when exactly one history has it.
-        if (!ExisteTabela(ConexaoBanco, u"historico"_s))
-            return;
-        Recordset rs;
-        rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
-                {cboHistorico->currentText()});
-        if (rs.recordCount() == 1)
-            cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+        if (ExisteTabela(ConexaoBanco, u"historico"_s)) {
+            Recordset rs;
+            rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
+                    {cboHistorico->currentText()});
+            if (rs.recordCount() == 1)
+                cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+        }
+        // Brevant and Orlumo then move on to the next field.
+        if (LivrosPresumido())
+            focusNextChild();
     });
     connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
         if (QPushButton* registrar = findChild<QPushButton*>(u"cmdRegistrar"_s))
@@ -359,7 +365,25 @@ bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == txtNoDoc && evento->type() == QEvent::FocusIn &&
         (Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible()))
         encerraOferta();
+    if (evento->type() == QEvent::KeyPress &&
+        EnterAvanca(objeto, static_cast<QKeyEvent*>(evento))) {
+        focusNextChild();
+        return true;
+    }
     return Formulario::eventFilter(objeto, evento);
+}
+
+bool FormularioLancamento::EnterAvanca(QObject* campo, const QKeyEvent* tecla) const
+{
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+        return false;
+    if (campo == txtData)
+        return LeData(txtData->text()).isValid();
+    if (campo == txtValor) {
+        QString valor = txtValor->text();
+        return ConverteValor(valor) > 0;
+    }
+    return campo == txtSerie || campo == cboEstabelecimento;
 }
 
 void FormularioLancamento::abrePainel(bool abre)

@@ -130,6 +130,14 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
         EXPECT_EQ(gravador.abertos().first().toString(), u"https://exemplo.com.br/videos2.asp"_s);
     }
     geral->txtData->setText(Hoje);
+    // Enter moves on from a valid date only.
+    geral->txtData->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(geral->txtData, &enter);
+    EXPECT_NE(QApplication::focusWidget(), geral->txtData);
+    geral->txtValor->setFocus();
+    QApplication::sendEvent(geral->txtValor, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), geral->txtValor);
     geral->cboHistorico->setEditText(u"VENDA"_s);
     geral->lblCodContaD->setText(u"5"_s);
     geral->lblCodContaC->setText(u"30"_s);
@@ -190,7 +198,7 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
 }
 
-TEST_F(Janelas, CfopPelaBuscaATeclaAbreOTituloRecusadoEOCanceladoMantemMasContam)
+TEST_F(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)
 {
     DefineProgramaAtual(Programa::Orlumo);
     ExecutaSQL(banco.db(), u"DELETE FROM cfop WHERE codigo IN (5100, 5102, 1102)"_s);
@@ -228,6 +236,11 @@ TEST_F(Janelas, CfopPelaBuscaATeclaAbreOTituloRecusadoEOCanceladoMantemMasContam
     EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
     EXPECT_EQ(uso(1102), -2);
     EXPECT_EQ(uso(5100), 0);
+
+    // A consumer document gives the cash entry the company's "Consumidor".
+    caixa->cmdEntrada->click();
+    caixa->txtEspecie->setText(u"65"_s);
+    EXPECT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
 }
 
 TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)

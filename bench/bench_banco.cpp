@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -69,50 +70,72 @@ QDate Data(int i)
     return QDate(2024, 1, 1).addDays(i % 365);
 }
 
-// The layer: values as the forms hand them over, texts in the regional form.
-void InsereCamada(QSqlDatabase db, int n)
+const QStringList& Campos()
 {
     static const QStringList campos{QStringLiteral("codigo"), QStringLiteral("nome"),
                                     QStringLiteral("valor"), QStringLiteral("data"),
                                     QStringLiteral("ativo")};
+    return campos;
+}
+
+// The rows to write, made before the timed runs: the texts a form holds (regional form) and the
+// values the program holds, so each loop times the writing only.
+struct Linhas {
+    QVector<QStringList> textos;
+    QVector<QVariantList> tipados;
+};
+
+const Linhas& LinhasDe(int n)
+{
+    static QHash<int, Linhas> feitas;
+    Linhas& l = feitas[n];
+    for (int i = int(l.textos.size()) + 1; i <= n; ++i) {
+        l.textos.append({QString::number(i), Nome(i), QStringLiteral("%1,25").arg(i),
+                         Data(i).toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("-1")});
+        l.tipados.append({i, Nome(i), i + 0.25, Data(i), true});
+    }
+    return l;
+}
+
+// The layer: values as the forms hand them over, texts in the regional form.
+void InsereCamada(QSqlDatabase db, int n)
+{
     static const QStringList tipos{QStringLiteral("long"), QStringLiteral("string"),
                                    QStringLiteral("double"), QStringLiteral("date"),
                                    QStringLiteral("boolean")};
+    const Linhas& linhas = LinhasDe(n);
     Transacao t(db);
-    for (int i = 1; i <= n; ++i)
-        InsereRegistro(db, TabelaLinhas, campos,
-                       {QString::number(i), Nome(i), QStringLiteral("%1,25").arg(i),
-                        Data(i).toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("-1")},
-                       tipos);
+    for (int i = 0; i < n; ++i)
+        InsereRegistro(db, TabelaLinhas, Campos(), linhas.textos[i], tipos);
     t.confirma();
 }
 
 // The layer's typed path: values as the program holds them.
 void InsereCamadaTipada(QSqlDatabase db, int n)
 {
-    static const QStringList campos{QStringLiteral("codigo"), QStringLiteral("nome"),
-                                    QStringLiteral("valor"), QStringLiteral("data"),
-                                    QStringLiteral("ativo")};
+    const Linhas& linhas = LinhasDe(n);
     Transacao t(db);
-    for (int i = 1; i <= n; ++i)
-        InsereRegistro(db, TabelaLinhas, campos, {i, Nome(i), i + 0.25, Data(i), true});
+    for (int i = 0; i < n; ++i)
+        InsereRegistro(db, TabelaLinhas, Campos(), linhas.tipados[i]);
     t.confirma();
 }
 
-// The floor: one statement prepared once, typed values bound.
+// The floor: one statement prepared once, typed values bound (dates as the engine stores them).
 void InsercaoPreparada(QSqlDatabase db, int n)
 {
     const bool sqlite = MotorDe(db) == Motor::SQLite;
+    const Linhas& linhas = LinhasDe(n);
     db.transaction();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO ") + TabelaLinhas +
               QStringLiteral(" (codigo, nome, valor, data, ativo) VALUES (?, ?, ?, ?, ?)"));
-    for (int i = 1; i <= n; ++i) {
-        q.bindValue(0, i);
-        q.bindValue(1, Nome(i));
-        q.bindValue(2, i + 0.25);
-        q.bindValue(3, sqlite ? QVariant(Data(i).toString(Qt::ISODate)) : QVariant(Data(i)));
-        q.bindValue(4, true);
+    for (int i = 0; i < n; ++i) {
+        const QVariantList& v = linhas.tipados[i];
+        q.bindValue(0, v[0]);
+        q.bindValue(1, v[1]);
+        q.bindValue(2, v[2]);
+        q.bindValue(3, sqlite ? QVariant(v[3].toDate().toString(Qt::ISODate)) : v[3]);
+        q.bindValue(4, v[4]);
         if (!q.exec())
             throw std::runtime_error(q.lastError().text().toStdString());
     }
@@ -161,6 +184,7 @@ void Insercao(benchmark::State& estado, const Alvo& m, const Passo& insere)
     for (auto _ : estado) {
         estado.PauseTiming();
         EsvaziaTabela(db);
+        LinhasDe(n);
         estado.ResumeTiming();
         insere(db, n);
     }

@@ -6,6 +6,8 @@
 #include "relatorio/TextoRelatorio.h"
 #include "relatorio/ValorSQL.h"
 
+#include <QHash>
+
 namespace {
 
 const QString Branco = QStringLiteral(" ");
@@ -61,11 +63,21 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
             "ORDER BY l.lancamento, l.codigo")
             .arg(CentavosSQL(QStringLiteral("l.valor")), FiltroRegime(regime, QStringLiteral("l"))),
         {empresa, inicio, fim, ContaCaixa, ContaCaixa});
+    // Few counter-accounts recur over many rows: each classification is built once.
+    QHash<int, QString> classificacoes;
     while (q.next()) {
         const qint64 valor = q.value(Centavos).toLongLong();
         const bool entra = q.value(Debito).toInt() == ContaCaixa;
         // The counter-account is the credit side unless that is the cash account itself.
-        const int niveis = q.value(Credito).toInt() != ContaCaixa ? NiveisC : NiveisD;
+        const bool contraCredito = q.value(Credito).toInt() != ContaCaixa;
+        const int niveis = contraCredito ? NiveisC : NiveisD;
+        const int contra = q.value(contraCredito ? Credito : Debito).toInt();
+        auto classificacao = classificacoes.constFind(contra);
+        if (classificacao == classificacoes.constEnd())
+            classificacao = classificacoes.insert(
+                contra, CelulaOuBranco(ClassificacaoConta(q.value(niveis), q.value(niveis + 1),
+                                                          q.value(niveis + 2), q.value(niveis + 3),
+                                                          q.value(niveis + 4))));
         QString historico = q.value(Historico).toString();
         if (historicoComFornecedor)
             historico += Branco + q.value(Fornecedor).toString();
@@ -78,10 +90,7 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
         }
         livro.linhas.append(
             {{TextoDataLivro(q.value(Data).toDate()), CelulaOuBranco(historico),
-              q.value(Documento).toString() + Branco,
-              CelulaOuBranco(ClassificacaoConta(q.value(niveis), q.value(niveis + 1),
-                                                q.value(niveis + 2), q.value(niveis + 3),
-                                                q.value(niveis + 4))),
+              q.value(Documento).toString() + Branco, *classificacao,
               entra ? TextoValor(valor) : Branco, entra ? Branco : TextoValor(valor),
               TextoValor(saldo), CelulaOuBranco(q.value(niveis + 5).toString().trimmed())},
              entra ? valor : 0,

@@ -560,6 +560,7 @@ TEST_P(Selecao, NaAreaDeJanelasDaPrincipal)
     ProcessaEventos();
     ASSERT_EQ(principal.areaJanelas->subWindowList().size(), 1);
     QMdiSubWindow* sub = principal.areaJanelas->subWindowList().front();
+    EXPECT_GE(j->width(), 640) << "the frame keeps the window's own size, names uncut";
     sub->close();
     ProcessaEventos();
     EXPECT_EQ(mensagens.textos(),

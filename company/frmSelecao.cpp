@@ -120,11 +120,24 @@ frmSelecao::frmSelecao(QWidget* parent)
     connect(lvwEmpresas, &QTreeWidget::itemDoubleClicked, this, &frmSelecao::lvwEmpresas_DblClick);
 }
 
+// The list is filled when the window loads too: a program started while another one has the
+// focus shows its companies before its window is first activated.
+void frmSelecao::aoCarregar()
+{
+    lblNomePC->setText(NomeComputador());
+    preencheLista();
+}
+
 void frmSelecao::aoAtivar()
 {
     CentralizaJanela(this);
     QApplication::processEvents();
     lblNomePC->setText(NomeComputador());
+    preencheLista();
+}
+
+void frmSelecao::preencheLista()
+{
     try {
         if (!ConexaoBanco.isOpen())
             AbreBancoDados();

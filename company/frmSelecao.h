@@ -33,10 +33,13 @@ public:
     void fecha();
 
 protected:
+    void aoCarregar() override;
     void aoAtivar() override;
     bool aoDescarregar() override;
 
 private:
+    // Opens the database when needed and lists the companies; a failure is shown.
+    void preencheLista();
     void CarregaEmpresas();
     void cmdExlcuir_Click();
     void cmdFechar_Click();

@@ -84,7 +84,8 @@ void AssistenteNovaEmpresa::encerra()
 
 bool AssistenteNovaEmpresa::aoDescarregar()
 {
-    if (!encerrando_ && !paginaAtual()->aoFecharJanela())
+    PaginaAssistente* atual = paginaAtual();
+    if (!encerrando_ && atual && !atual->aoFecharJanela())
         return false;
     // The side bar that the wizard's command disabled.
     if (QuadroPrincipal* quadro = QuadroPrincipal::atual())

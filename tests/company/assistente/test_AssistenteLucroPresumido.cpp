@@ -271,6 +271,24 @@ TEST_P(AssistenteLP, MatrizDaPagina2aGravadaUmaVez)
               QStringList{QStringLiteral("M 11222333000181")});
 }
 
+// The partners page, which no page leads to, takes only a function of its list, asked right
+// after the name.
+TEST_P(AssistenteLP, PaginaDeSociosPedeFuncaoDaLista)
+{
+    abre();
+    assistente->mostra(Pagina(3));
+    texto(3, "txtSocios_NomeCompleto", QStringLiteral("ANA"));
+    campo<QComboBox>(3, "cboSocios_FuncaoSociedade")->setEditText(QStringLiteral("GERENTE GERAL"));
+    campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Informe corretamente a Função do sócio a ser incluído."));
+    auto* funcao = campo<QComboBox>(3, "cboSocios_FuncaoSociedade");
+    funcao->setCurrentIndex(0);
+    campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AssistenteLP,
                          ::testing::Combine(::testing::ValuesIn(MotoresDeTeste()),
                                             ::testing::Values(Programa::Brevant, Programa::Orlumo)),

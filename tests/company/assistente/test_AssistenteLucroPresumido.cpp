@@ -146,6 +146,7 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
     const int codigo = assistente->codigoGravado;
     EXPECT_EQ(campo<QLabel>(5, "lblCodigoEmpresa")->text(), QString::number(codigo));
+    EXPECT_EQ(campo(2, "txtCNPJ")->text(), QStringLiteral("11222333000181"));
     EXPECT_TRUE(campo<QLabel>(5, "txtTexto1")
                     ->text()
                     .startsWith(QStringLiteral("Você cadastrou essa empresa com sucesso.")))

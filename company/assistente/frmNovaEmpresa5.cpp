@@ -65,8 +65,14 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
 {
     if (ProgramaLucroPresumido(programa))
         connect(cmdAvancar, &QPushButton::clicked, this, [this] {
-            if (confere() && assistente()->grava())
-                assistente()->vai(BotaoAssistente::Salvar);
+            if (!confere() || !assistente()->grava())
+                return;
+            // The identification page keeps the stored digits of the CNPJ and registration.
+            if (auto* pagina2 = qobject_cast<frmNovaEmpresa2*>(
+                    assistente()->pagina(QStringLiteral("frmNovaEmpresa2"))))
+                for (QLineEdit* caixa : {pagina2->txtCNPJ, pagina2->txtIncricaoEstadual})
+                    caixa->setText(SemPontuacao(caixa->text()));
+            assistente()->vai(BotaoAssistente::Salvar);
         });
     opteCPF->setObjectName(QStringLiteral("opteCPF"));
     opteCNPJ->setObjectName(QStringLiteral("opteCNPJ"));

@@ -146,6 +146,7 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
     const int codigo = assistente->codigoGravado;
     EXPECT_EQ(campo<QLabel>(5, "lblCodigoEmpresa")->text(), QString::number(codigo));
+    EXPECT_EQ(campo(2, "txtCNPJ")->text(), QStringLiteral("11222333000181"));
     EXPECT_TRUE(campo<QLabel>(5, "txtTexto1")
                     ->text()
                     .startsWith(QStringLiteral("Você cadastrou essa empresa com sucesso.")))
@@ -269,6 +270,24 @@ TEST_P(AssistenteLP, MatrizDaPagina2aGravadaUmaVez)
     ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
     EXPECT_EQ(linhas("SELECT tipo, cnpj_matriz FROM filiais"),
               QStringList{QStringLiteral("M 11222333000181")});
+}
+
+// The partners page, which no page leads to, takes only a function of its list, asked right
+// after the name.
+TEST_P(AssistenteLP, PaginaDeSociosPedeFuncaoDaLista)
+{
+    abre();
+    assistente->mostra(Pagina(3));
+    texto(3, "txtSocios_NomeCompleto", QStringLiteral("ANA"));
+    campo<QComboBox>(3, "cboSocios_FuncaoSociedade")->setEditText(QStringLiteral("GERENTE GERAL"));
+    campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Informe corretamente a Função do sócio a ser incluído."));
+    auto* funcao = campo<QComboBox>(3, "cboSocios_FuncaoSociedade");
+    funcao->setCurrentIndex(0);
+    campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, AssistenteLP,

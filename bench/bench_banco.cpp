@@ -1,16 +1,20 @@
 // The cost of the database layer against its floor, on each engine: rows inserted with
-// InsereRegistro and read back with AbreRecordset, beside the same rows through a plain prepared
-// QSqlQuery on the same connection. SQLite always; PostgreSQL when QUILLON_TEST_PG="host:port"
-// names a server (user postgres, or QUILLON_TEST_PG_USER), on a scratch database dropped at the
-// end.
+// InsereRegistro (values as text, and typed) and read back with AbreRecordset, beside the same
+// rows through a plain prepared QSqlQuery on the same connection; the load of the reference rows
+// that ship with the database, and the first start of a new database (schema and those rows).
+// SQLite always; PostgreSQL when QUILLON_TEST_PG= "host:port" names a server (user postgres, or
+// QUILLON_TEST_PG_USER), on scratch databases dropped at the end.
 
 #include "banco/Conexao.h"
+#include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -66,38 +70,72 @@ QDate Data(int i)
     return QDate(2024, 1, 1).addDays(i % 365);
 }
 
-// The layer: values as the forms hand them over, texts in the regional form.
-void InsereCamada(QSqlDatabase db, int n)
+const QStringList& Campos()
 {
     static const QStringList campos{QStringLiteral("codigo"), QStringLiteral("nome"),
                                     QStringLiteral("valor"), QStringLiteral("data"),
                                     QStringLiteral("ativo")};
+    return campos;
+}
+
+// The rows to write, made before the timed runs: the texts a form holds (regional form) and the
+// values the program holds, so each loop times the writing only.
+struct Linhas {
+    QVector<QStringList> textos;
+    QVector<QVariantList> tipados;
+};
+
+const Linhas& LinhasDe(int n)
+{
+    static QHash<int, Linhas> feitas;
+    Linhas& l = feitas[n];
+    for (int i = int(l.textos.size()) + 1; i <= n; ++i) {
+        l.textos.append({QString::number(i), Nome(i), QStringLiteral("%1,25").arg(i),
+                         Data(i).toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("-1")});
+        l.tipados.append({i, Nome(i), i + 0.25, Data(i), true});
+    }
+    return l;
+}
+
+// The layer: values as the forms hand them over, texts in the regional form.
+void InsereCamada(QSqlDatabase db, int n)
+{
     static const QStringList tipos{QStringLiteral("long"), QStringLiteral("string"),
                                    QStringLiteral("double"), QStringLiteral("date"),
                                    QStringLiteral("boolean")};
+    const Linhas& linhas = LinhasDe(n);
     Transacao t(db);
-    for (int i = 1; i <= n; ++i)
-        InsereRegistro(db, TabelaLinhas, campos,
-                       {QString::number(i), Nome(i), QStringLiteral("%1,25").arg(i),
-                        Data(i).toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("-1")},
-                       tipos);
+    for (int i = 0; i < n; ++i)
+        InsereRegistro(db, TabelaLinhas, Campos(), linhas.textos[i], tipos);
     t.confirma();
 }
 
-// The floor: one statement prepared once, typed values bound.
+// The layer's typed path: values as the program holds them.
+void InsereCamadaTipada(QSqlDatabase db, int n)
+{
+    const Linhas& linhas = LinhasDe(n);
+    Transacao t(db);
+    for (int i = 0; i < n; ++i)
+        InsereRegistro(db, TabelaLinhas, Campos(), linhas.tipados[i]);
+    t.confirma();
+}
+
+// The floor: one statement prepared once, typed values bound (dates as the engine stores them).
 void InsercaoPreparada(QSqlDatabase db, int n)
 {
     const bool sqlite = MotorDe(db) == Motor::SQLite;
+    const Linhas& linhas = LinhasDe(n);
     db.transaction();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO ") + TabelaLinhas +
               QStringLiteral(" (codigo, nome, valor, data, ativo) VALUES (?, ?, ?, ?, ?)"));
-    for (int i = 1; i <= n; ++i) {
-        q.bindValue(0, i);
-        q.bindValue(1, Nome(i));
-        q.bindValue(2, i + 0.25);
-        q.bindValue(3, sqlite ? QVariant(Data(i).toString(Qt::ISODate)) : QVariant(Data(i)));
-        q.bindValue(4, true);
+    for (int i = 0; i < n; ++i) {
+        const QVariantList& v = linhas.tipados[i];
+        q.bindValue(0, v[0]);
+        q.bindValue(1, v[1]);
+        q.bindValue(2, v[2]);
+        q.bindValue(3, sqlite ? QVariant(v[3].toDate().toString(Qt::ISODate)) : v[3]);
+        q.bindValue(4, v[4]);
         if (!q.exec())
             throw std::runtime_error(q.lastError().text().toStdString());
     }
@@ -146,6 +184,7 @@ void Insercao(benchmark::State& estado, const Alvo& m, const Passo& insere)
     for (auto _ : estado) {
         estado.PauseTiming();
         EsvaziaTabela(db);
+        LinhasDe(n);
         estado.ResumeTiming();
         insere(db, n);
     }
@@ -164,33 +203,44 @@ void Leitura(benchmark::State& estado, const Alvo& m, const Passo& le)
     estado.SetItemsProcessed(estado.iterations() * n);
 }
 
-void Registra(const Alvo& m)
-{
-    const std::string nome = m.nome.toStdString();
-    const auto registra = [&](const std::string& titulo, auto funcao, Passo passo) {
-        benchmark::RegisterBenchmark((titulo + "/" + nome).c_str(), funcao, m, passo)
-            ->Arg(1000)
-            ->Arg(10000)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    };
-    registra("Insercao/InsereRegistro", Insercao, InsereCamada);
-    registra("Insercao/QSqlQueryPreparada", Insercao, InsercaoPreparada);
-    registra("Leitura/AbreRecordset", Leitura, LeCamada);
-    registra("Leitura/QSqlQueryPreparada", Leitura, LeituraPreparada);
-}
-
-// The scratch PostgreSQL database: created at start, dropped at the end.
-class BancoPostgreSQL {
+// A database made for one run, dropped with this object.
+class BancoDescartavel {
 public:
-    BancoPostgreSQL(const QString& servidor, int porta, const QString& usuario)
-        : servidor_(servidor), porta_(porta), usuario_(usuario),
-          nome_(QStringLiteral("quillon_bench_%1").arg(QCoreApplication::applicationPid()))
+    virtual ~BancoDescartavel() = default;
+    virtual QString stringConexao() const = 0;
+};
+
+using FabricaBanco = std::function<std::unique_ptr<BancoDescartavel>()>;
+
+class ArquivoSQLite : public BancoDescartavel {
+public:
+    QString stringConexao() const override
+    {
+        return QStringLiteral("Mode=LOCAL;Dbq=") + pasta_.filePath(QStringLiteral("quillon.db"));
+    }
+
+private:
+    QTemporaryDir pasta_;
+};
+
+struct ServidorPostgreSQL {
+    QString servidor;
+    int porta = 5432;
+    QString usuario;
+};
+
+// A scratch PostgreSQL database, created empty.
+class BancoPostgreSQL : public BancoDescartavel {
+public:
+    BancoPostgreSQL(const ServidorPostgreSQL& servidor, const QString& sufixo)
+        : servidor_(servidor), nome_(QStringLiteral("quillon_bench_%1%2")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(sufixo))
     {
         Administra(QStringLiteral("DROP DATABASE IF EXISTS ") + nome_);
         Administra(QStringLiteral("CREATE DATABASE ") + nome_);
     }
-    ~BancoPostgreSQL()
+    ~BancoPostgreSQL() override
     {
         try {
             Administra(QStringLiteral("DROP DATABASE IF EXISTS ") + nome_);
@@ -201,14 +251,14 @@ public:
     BancoPostgreSQL(const BancoPostgreSQL&) = delete;
     BancoPostgreSQL& operator=(const BancoPostgreSQL&) = delete;
 
-    QString stringConexao() const
+    QString stringConexao() const override
     {
         ParametrosConexao p;
         p.motor = Motor::PostgreSQL;
-        p.servidor = servidor_;
-        p.porta = porta_;
+        p.servidor = servidor_.servidor;
+        p.porta = servidor_.porta;
         p.banco = nome_;
-        p.usuario = usuario_;
+        p.usuario = servidor_.usuario;
         return MontaStringConexao(p);
     }
 
@@ -218,9 +268,9 @@ private:
         const QString conexao = QStringLiteral("bench_administracao");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), conexao);
-            db.setHostName(servidor_);
-            db.setPort(porta_);
-            db.setUserName(usuario_);
+            db.setHostName(servidor_.servidor);
+            db.setPort(servidor_.porta);
+            db.setUserName(servidor_.usuario);
             db.setDatabaseName(QStringLiteral("postgres"));
             if (!db.open())
                 throw std::runtime_error(db.lastError().text().toStdString());
@@ -229,11 +279,70 @@ private:
         QSqlDatabase::removeDatabase(conexao);
     }
 
-    QString servidor_;
-    int porta_;
-    QString usuario_;
+    ServidorPostgreSQL servidor_;
     QString nome_;
 };
+
+// First start on a new database: the schema applied and the reference rows loaded.
+void PrimeiraAbertura(benchmark::State& estado, const FabricaBanco& novo)
+{
+    const QString conexao = QStringLiteral("bench_primeira");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        std::unique_ptr<BancoDescartavel> banco = novo();
+        estado.ResumeTiming();
+        AbreConexao(banco->stringConexao(), conexao);
+        estado.PauseTiming();
+        FechaConexao(conexao);
+        banco.reset();
+        estado.ResumeTiming();
+    }
+}
+
+// The reference rows that ship with the database loaded again into their emptied tables (those
+// a later migration keeps), in a transaction undone after each run.
+void RecargaReferencia(benchmark::State& estado, const Alvo& m)
+{
+    QSqlDatabase db = Conexao(m);
+    QVector<CargaReferencia> cargas = CargasReferencia();
+    cargas.removeIf([&](const CargaReferencia& c) { return !ExisteTabela(db, c.tabela); });
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        {
+            Transacao t(db);
+            for (const CargaReferencia& c : cargas)
+                Executa(db, QStringLiteral("DELETE FROM ") + c.tabela);
+            estado.ResumeTiming();
+            for (const CargaReferencia& c : cargas)
+                CarregaCSV(db, c.tabela, c.arquivo);
+            estado.PauseTiming();
+        }
+        estado.ResumeTiming();
+    }
+}
+
+void Registra(const Alvo& m, const FabricaBanco& novo)
+{
+    const std::string nome = m.nome.toStdString();
+    const auto registra = [&](const std::string& titulo, auto funcao, Passo passo) {
+        benchmark::RegisterBenchmark((titulo + "/" + nome).c_str(), funcao, m, passo)
+            ->Arg(1000)
+            ->Arg(10000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
+    registra("Insercao/InsereRegistro", Insercao, InsereCamada);
+    registra("Insercao/InsereRegistroTipado", Insercao, InsereCamadaTipada);
+    registra("Insercao/QSqlQueryPreparada", Insercao, InsercaoPreparada);
+    registra("Leitura/AbreRecordset", Leitura, LeCamada);
+    registra("Leitura/QSqlQueryPreparada", Leitura, LeituraPreparada);
+    benchmark::RegisterBenchmark(("CargaReferencia/" + nome).c_str(), RecargaReferencia, m)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("PrimeiraAbertura/" + nome).c_str(), PrimeiraAbertura, novo)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
 
 Alvo Prepara(const QString& nome, const QString& stringConexao)
 {
@@ -252,18 +361,21 @@ int main(int argc, char** argv)
         return 1;
 
     try {
-        QTemporaryDir pasta;
-        Registra(Prepara(QStringLiteral("SQLite"),
-                         QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("bench.db")));
+        const ArquivoSQLite sqlite;
+        Registra(Prepara(QStringLiteral("SQLite"), sqlite.stringConexao()),
+                 [] { return std::make_unique<ArquivoSQLite>(); });
 
         std::unique_ptr<BancoPostgreSQL> pg;
-        const QString servidor = qEnvironmentVariable("QUILLON_TEST_PG");
-        if (!servidor.isEmpty()) {
-            const int porta = servidor.section(u':', 1, 1).toInt();
-            pg = std::make_unique<BancoPostgreSQL>(
-                servidor.section(u':', 0, 0), porta > 0 ? porta : 5432,
-                qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres")));
-            Registra(Prepara(QStringLiteral("PostgreSQL"), pg->stringConexao()));
+        const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
+        if (!endereco.isEmpty()) {
+            const int porta = endereco.section(u':', 1, 1).toInt();
+            const ServidorPostgreSQL servidor{
+                endereco.section(u':', 0, 0), porta > 0 ? porta : 5432,
+                qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"))};
+            pg = std::make_unique<BancoPostgreSQL>(servidor, QString());
+            Registra(Prepara(QStringLiteral("PostgreSQL"), pg->stringConexao()), [servidor] {
+                return std::make_unique<BancoPostgreSQL>(servidor, QStringLiteral("_primeira"));
+            });
         }
 
         benchmark::RunSpecifiedBenchmarks();

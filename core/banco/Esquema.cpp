@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -101,37 +102,36 @@ QStringList Comandos(const QString& sql)
     return comandos;
 }
 
-void CarregaCSV(QSqlDatabase db, const QString& tabela, const QString& recurso)
+// A line "-- carga: <table> <file>" (the file as its resource path) or "-- sequencia: <table>
+// <column>" of a migration.
+struct Diretiva {
+    bool carga = false;
+    QString tabela;
+    QString argumento;
+};
+
+QVector<Diretiva> Diretivas(const QString& texto)
 {
-    const QVector<QStringList> linhas = LeCSV(LeRecurso(QStringLiteral(":/") + recurso));
-    if (linhas.isEmpty())
-        return;
-    const QStringList colunas = linhas.first();
-    QStringList marcas;
-    for (qsizetype i = 0; i < colunas.size(); ++i)
-        marcas << QStringLiteral("?");
-    QSqlQuery q(db);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tabela, colunas.join(u','), marcas.join(u','));
-    if (!q.prepare(sql))
-        throw ErroBanco(q.lastError().text());
-    for (qsizetype l = 1; l < linhas.size(); ++l) {
-        const QStringList& valores = linhas[l];
-        if (valores.size() != colunas.size())
-            throw ErroBanco(QStringLiteral("%1, linha %2: %3 campos, esperados %4.")
-                                .arg(recurso)
-                                .arg(l + 1)
-                                .arg(valores.size())
-                                .arg(colunas.size()));
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            q.bindValue(int(i), valores[i].isEmpty() ? QVariant(QMetaType::fromType<QString>())
-                                                     : QVariant(valores[i]));
-        if (!q.exec())
-            throw ErroBanco(QStringLiteral("%1, linha %2: %3")
-                                .arg(recurso)
-                                .arg(l + 1)
-                                .arg(q.lastError().text()));
+    static const QRegularExpression diretiva(
+        QStringLiteral("^--\\s*(carga|sequencia):\\s*(\\S+)\\s+(\\S+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    QVector<Diretiva> lista;
+    auto it = diretiva.globalMatch(texto);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const bool carga = m.captured(1) == QLatin1String("carga");
+        lista.append(
+            {carga, m.captured(2), carga ? QStringLiteral(":/") + m.captured(3) : m.captured(3)});
     }
+    return lista;
+}
+
+// The statement that inserts that many rows at once.
+QString InsertDeLinhas(const QString& tabela, const QStringList& colunas, qsizetype linhas)
+{
+    const QString linha = u'(' + QStringList(colunas.size(), QStringLiteral("?")).join(u',') + u')';
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tabela, colunas.join(u',')) +
+           QStringList(linhas, linha).join(u',');
 }
 
 void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
@@ -148,16 +148,11 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
                                     .arg(mg.versao)
                                     .arg(mg.nome, q.lastError().text()));
         }
-        static const QRegularExpression diretiva(
-            QStringLiteral("^--\\s*(carga|sequencia):\\s*(\\S+)\\s+(\\S+)\\s*$"),
-            QRegularExpression::MultilineOption);
-        auto it = diretiva.globalMatch(texto);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            if (m.captured(1) == QLatin1String("carga"))
-                CarregaCSV(db, m.captured(2), m.captured(3));
+        for (const Diretiva& d : Diretivas(texto)) {
+            if (d.carga)
+                CarregaCSV(db, d.tabela, d.argumento);
             else
-                AjustaSequencia(db, m.captured(2), m.captured(3));
+                AjustaSequencia(db, d.tabela, d.argumento);
         }
     }
     ExecutaSQL(
@@ -175,6 +170,58 @@ QSet<int> VersoesAplicadas(QSqlDatabase db)
 }
 
 } // namespace
+
+void CarregaCSV(QSqlDatabase db, const QString& tabela, const QString& arquivo)
+{
+    const QVector<QStringList> linhas = LeCSV(LeRecurso(arquivo));
+    if (linhas.isEmpty())
+        return;
+    const QStringList colunas = linhas.first();
+    for (qsizetype l = 1; l < linhas.size(); ++l)
+        if (linhas[l].size() != colunas.size())
+            throw ErroBanco(QStringLiteral("%1, linha %2: %3 campos, esperados %4.")
+                                .arg(arquivo)
+                                .arg(l + 1)
+                                .arg(linhas[l].size())
+                                .arg(colunas.size()));
+    // On a server, many rows per statement, so it is asked once per few hundred rows (at most
+    // 999 values each, the smallest limit of SQLite builds); the embedded file reuses one
+    // statement of one row, which costs it less.
+    const qsizetype porComando =
+        MotorDe(db) == Motor::SQLite ? 1 : std::max<qsizetype>(1, 999 / colunas.size());
+    QSqlQuery q(db);
+    qsizetype preparadas = 0;
+    for (qsizetype inicio = 1; inicio < linhas.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, linhas.size() - inicio);
+        if (n != preparadas) {
+            q = QSqlQuery(db);
+            if (!q.prepare(InsertDeLinhas(tabela, colunas, n)))
+                throw ErroBanco(QStringLiteral("%1: %2").arg(arquivo, q.lastError().text()));
+            preparadas = n;
+        }
+        int posicao = 0;
+        for (qsizetype l = inicio; l < inicio + n; ++l)
+            for (const QString& valor : linhas[l])
+                q.bindValue(posicao++, valor.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                       : QVariant(valor));
+        if (!q.exec())
+            throw ErroBanco(QStringLiteral("%1, linhas %2 a %3: %4")
+                                .arg(arquivo)
+                                .arg(inicio + 1)
+                                .arg(inicio + n)
+                                .arg(q.lastError().text()));
+    }
+}
+
+QVector<CargaReferencia> CargasReferencia()
+{
+    QVector<CargaReferencia> cargas;
+    for (const Migracao& mg : Migracoes())
+        for (const Diretiva& d : Diretivas(LeRecurso(mg.arquivo)))
+            if (d.carga)
+                cargas.append({d.tabela, d.argumento});
+    return cargas;
+}
 
 void AjustaSequencia(QSqlDatabase db, const QString& tabela, const QString& coluna)
 {

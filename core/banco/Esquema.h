@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
+#include <QVector>
 
 // Brings the schema of an open database up to date: the numbered migration files under
 // esquema/ are applied in order, each once, in its own transaction, and recorded in the table
@@ -10,6 +12,19 @@
 // columns) and keep an identity ahead of loaded codes with "-- sequencia: <table> <column>".
 // Two programs opening a new database at once are serialised by a lock.
 void AtualizaEsquema(QSqlDatabase db);
+
+// Inserts the rows of a CSV file (a resource such as ":/dados/cfop.csv", or a file) whose header
+// names the table's columns; an empty field is NULL. Throws ErroBanco naming the file and line
+// of a row with the wrong number of fields, or the rows the database refused.
+void CarregaCSV(QSqlDatabase db, const QString& tabela, const QString& arquivo);
+
+// The reference rows that ship with the database: each table and its CSV file, in the order the
+// migrations load them.
+struct CargaReferencia {
+    QString tabela;
+    QString arquivo;
+};
+QVector<CargaReferencia> CargasReferencia();
 
 // Keeps the engine's counter of an identity column ahead of explicit codes written into it
 // (PostgreSQL; SQLite does it by itself).

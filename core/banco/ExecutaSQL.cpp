@@ -56,7 +56,8 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
 
 namespace {
 
-// Prepared writes kept per connection, so a batch of inserts prepares its statement once.
+// Prepared writes kept per connection under the caller's text, so a batch of inserts prepares
+// its statement once and adjusts its text once.
 using ComandosDaConexao = QHash<QString, std::shared_ptr<QSqlQuery>>;
 QHash<QString, ComandosDaConexao>& ComandosPreparados()
 {
@@ -73,18 +74,17 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
     if (valores.isEmpty())
         return ExecutaSQL(db, sql).numRowsAffected();
     const Motor motor = MotorDe(db);
-    const QString texto = AjustaSQL(sql, motor);
     ComandosDaConexao& comandos = ComandosPreparados()[db.connectionName()];
-    std::shared_ptr<QSqlQuery>& q = comandos[texto];
+    std::shared_ptr<QSqlQuery>& q = comandos[sql];
     if (!q) {
         if (comandos.size() > MaximoComandosPorConexao) {
             comandos.clear();
             return ExecutaComando(db, sql, valores);
         }
         q = std::make_shared<QSqlQuery>(db);
-        if (!q->prepare(texto)) {
+        if (!q->prepare(AjustaSQL(sql, motor))) {
             const QString erro = DescricaoErroSQL(sql, q->lastError().text());
-            comandos.remove(texto);
+            comandos.remove(sql);
             throw ErroBanco(erro);
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <vector>
 
 // The rows of a select, read whole when opened, so callers move in both directions and know the
 // record count on every engine. Field names match without regard to letter case.
@@ -13,13 +13,13 @@ public:
     bool isOpen() const { return aberto_; }
     void close();
 
-    bool eof() const { return !aberto_ || posicao_ >= linhas_.size(); }
-    bool bof() const { return !aberto_ || posicao_ < 0 || linhas_.isEmpty(); }
-    int recordCount() const { return int(linhas_.size()); }
+    bool eof() const { return !aberto_ || posicao_ >= linhas_; }
+    bool bof() const { return !aberto_ || posicao_ < 0 || linhas_ == 0; }
+    int recordCount() const { return linhas_; }
     int position() const { return posicao_; }
 
     void moveFirst() { posicao_ = 0; }
-    void moveLast() { posicao_ = int(linhas_.size()) - 1; }
+    void moveLast() { posicao_ = linhas_ - 1; }
     void moveNext();
     void movePrevious();
     void move(int posicao) { posicao_ = posicao; }
@@ -44,6 +44,9 @@ private:
     bool aberto_ = false;
     int posicao_ = 0;
     QVector<QString> nomes_;
-    QHash<QString, int> indices_;
-    QVector<QVector<QVariant>> linhas_;
+    // The rows one after another, fieldCount() values each, in blocks of linhasPorBloco_ rows, so
+    // a large select is never copied while it is read.
+    std::vector<std::vector<QVariant>> blocos_;
+    int linhasPorBloco_ = 1;
+    int linhas_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -19,9 +20,48 @@ const QLocale& Regional()
     return local;
 }
 
+bool DigitoAscii(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The form most values come in, read without the locale's parser: an optional minus, digits and
+// at most one decimal comma between digits. False for anything else (group separators, a
+// decimal point, blanks, exponents), which the locale reads.
+bool LeNumeroSimples(QStringView t, double& numero)
+{
+    char texto[32];
+    qsizetype n = 0;
+    bool virgula = false;
+    bool digitoAntes = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (n == qsizetype(sizeof texto))
+            return false;
+        const QChar c = t[i];
+        if (DigitoAscii(c)) {
+            texto[n++] = char(c.unicode());
+            digitoAntes = true;
+        } else if (c == u'-' && i == 0) {
+            texto[n++] = '-';
+        } else if (c == u',' && !virgula && digitoAntes && i + 1 < t.size() &&
+                   DigitoAscii(t[i + 1])) {
+            texto[n++] = '.';
+            virgula = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digitoAntes)
+        return false;
+    const auto [fim, erro] = std::from_chars(texto, texto + n, numero);
+    return erro == std::errc() && fim == texto + n;
+}
+
 // A number typed in the regional form, or in the plain form with a decimal point.
 bool LeNumero(const QString& texto, double& numero)
 {
+    if (LeNumeroSimples(QStringView(texto).trimmed(), numero))
+        return std::isfinite(numero);
     const QString t = texto.trimmed();
     bool ok = false;
     numero = Regional().toDouble(t, &ok);
@@ -30,8 +70,43 @@ bool LeNumero(const QString& texto, double& numero)
     return ok && std::isfinite(numero);
 }
 
+// A run of ASCII digits from position i, at most maximo of them; its length, 0 when there is none.
+qsizetype Digitos(QStringView t, qsizetype i, qsizetype maximo, int& valor)
+{
+    qsizetype n = 0;
+    valor = 0;
+    for (; n < maximo && i + n < t.size() && DigitoAscii(t[i + n]); ++n)
+        valor = valor * 10 + (t[i + n].unicode() - u'0');
+    return n;
+}
+
+// The day/month/year prefix in ASCII digits ("5/1/24", "05/01/2024 13:45"), as the pattern of
+// LeData reads it; false when the text is not plainly in that form.
+bool LeDataSimples(QStringView t, QDate& data)
+{
+    int dia = 0, mes = 0, ano = 0;
+    qsizetype i = Digitos(t, 0, 2, dia);
+    if (i == 0 || i >= t.size() || t[i] != u'/')
+        return false;
+    const qsizetype m = Digitos(t, i + 1, 2, mes);
+    i += 1 + m;
+    if (m == 0 || i >= t.size() || t[i] != u'/')
+        return false;
+    const qsizetype a = Digitos(t, i + 1, 4, ano);
+    i += 1 + a;
+    if (a < 2 || (a < 4 && i < t.size() && t[i].isDigit()))
+        return false;
+    if (a == 2)
+        ano += ano < 30 ? 2000 : 1900;
+    data = QDate(ano, mes, dia);
+    return true;
+}
+
 QDate LeData(const QString& texto)
 {
+    QDate simples;
+    if (LeDataSimples(QStringView(texto).trimmed(), simples))
+        return simples;
     const QString t = texto.trimmed();
     static const QRegularExpression dma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2,4})"));
     const QRegularExpressionMatch m = dma.match(t);
@@ -149,20 +224,48 @@ qint64 ProximoCodigoTabela(const QString& tabela)
     return proximo;
 }
 
+namespace {
+
+// "INSERT INTO tabela (campos) VALUES (?, ...)"; a batch of rows of the same fields builds the
+// text once.
+QString ComandoInsert(const QString& tabela, const QStringList& campos)
+{
+    struct Ultimo {
+        QString tabela;
+        QStringList campos;
+        QString sql;
+    };
+    static thread_local Ultimo ultimo;
+    if (ultimo.sql.isEmpty() || ultimo.tabela != tabela || ultimo.campos != campos) {
+        QString marcas;
+        for (qsizetype i = 0; i < campos.size(); ++i)
+            marcas += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+        ultimo = {tabela, campos,
+                  QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+                      campos.join(u',') + QStringLiteral(") VALUES (") + marcas + u')'};
+    }
+    return ultimo.sql;
+}
+
+} // namespace
+
 void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
                     const QStringList& valores, const QStringList& tipos)
 {
     VerificaArranjos(campos, valores, tipos);
     QVariantList ligados;
-    QStringList marcas;
-    for (qsizetype i = 0; i < campos.size(); ++i) {
-        ligados << ValorPorTipo(valores[i], tipos[i]);
-        marcas << QStringLiteral("?");
-    }
-    ExecutaComando(conn,
-                   QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
-                       campos.join(u',') + QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
-                   ligados);
+    ligados.reserve(campos.size());
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        ligados.append(ValorPorTipo(valores[i], tipos[i]));
+    InsereRegistro(conn, tabela, campos, ligados);
+}
+
+void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+                    const QVariantList& valores)
+{
+    if (valores.size() != campos.size())
+        throw ErroBanco(QStringLiteral("O número de valores difere do de campos."));
+    ExecutaComando(conn, ComandoInsert(tabela, campos), valores);
 }
 
 void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,

@@ -35,6 +35,10 @@ qint64 ProximoCodigoTabela(const QString& tabela);
 // form (decimal comma, day/month/year); see ValorPorTipo for each word's rule.
 void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
                     const QStringList& valores, const QStringList& tipos);
+// The same with values already typed (text, whole number, double, QDate, QDateTime, bool, or a
+// null value for NULL), bound as they stand.
+void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+                    const QVariantList& valores);
 
 void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
                       const QStringList& campos, const QStringList& valores,

@@ -47,6 +47,7 @@ struct EntradaGeral {
 
 // What the edit dialog's save reads.
 struct EdicaoLancamento {
+    QString regime = QStringLiteral("SS"); // "LP": dates before PisoEdicaoPresumido are refused
     qint64 codigo = 0;
     QString cfop;
     QString data;
@@ -56,6 +57,9 @@ struct EdicaoLancamento {
     QString contaDebito;
     QString contaCredito;
 };
+
+// The earliest entry date of the presumed-profit books' edit dialog.
+inline const QDate PisoEdicaoPresumido(2007, 7, 1);
 
 // The whole number a label holds, 0 for a text that is not one ("lblCodConta").
 int CodigoDoRotulo(const QString& texto);

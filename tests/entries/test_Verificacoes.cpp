@@ -252,6 +252,38 @@ TEST_P(Verificacoes_, SubstituicaoEEdicaoTestamTambemOAnoDoLancamentoGuardado)
     Confere(VerificacoesEdicao(db(), Empresa, e), u"Você deve informar o CFOP! @"_s);
 }
 
+TEST_P(Verificacoes_, EdicaoDosLivrosPresumidosRecusaDatasAntesDoPiso)
+{
+    sql("UPDATE empresas SET inicio_atividade = ? WHERE codigo_empresa = ?",
+        {QDate(2000, 1, 1), Empresa});
+    const qint64 codigo = lancamento(QDate(2024, 5, 5), 5, 30, 10);
+    struct Caso {
+        const char* data;
+        bool presumido;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"30/06/2007", true,
+         u"A data de lançamento não pode ser anterior a 01/07/2007 ! @txtData"_s},
+        {"01/07/2007", true, u"-"_s},
+        {"30/06/2007", false, u"-"_s},
+    };
+    for (const Caso& c : casos) {
+        EdicaoLancamento e;
+        e.codigo = codigo;
+        e.cfop = u"0000"_s;
+        e.data = e.dataEntradaSaida = QString::fromLatin1(c.data);
+        e.historico = u"H"_s;
+        e.valor = 1;
+        e.contaDebito = u"5"_s;
+        e.contaCredito = u"30"_s;
+        if (c.presumido)
+            e.regime = u"LP"_s;
+        SCOPED_TRACE(c.data);
+        Confere(VerificacoesEdicao(db(), Empresa, e), c.esperado);
+    }
+}
+
 INSTANCIA_MOTORES(Verificacoes_);
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "BancoTeste.h"
 #include "banco/ErroBanco.h"
+#include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -209,6 +212,41 @@ TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
     EXPECT_EQ(contaEm("operadores"), 1);
     EXPECT_EQ(ValorSQL(outra, "SELECT descricao FROM cnj WHERE codigo = '299-9'").toString(),
               "DIGITADA");
+}
+
+// 700 rows of 3 columns cross the server's statements of many rows (and their last, shorter
+// one): every row arrives, empty fields as NULL, quoted texts whole. A row with the wrong
+// number of fields is named and nothing is written.
+TEST_P(Esquema, CargaCSVGravaTodasAsLinhasOuNenhuma)
+{
+    executa("CREATE TABLE carga_teste (codigo INTEGER PRIMARY KEY, nome VARCHAR(40), uf CHAR(2))");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("carga.csv");
+    QByteArray csv = "codigo,nome,uf\n";
+    for (int i = 1; i <= 700; ++i)
+        csv += QByteArray::number(i) + (i == 350 ? ",\"D'ÁVILA, \"\"A\"\"\",\n" : ",NOME,SP\n");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+    f.close();
+    CarregaCSV(banco_->db(), "carga_teste", arquivo);
+    EXPECT_EQ(conta("carga_teste"), 700);
+    EXPECT_EQ(valor("SELECT nome FROM carga_teste WHERE codigo = 350").toString(),
+              QString::fromUtf8("D'ÁVILA, \"A\""));
+    EXPECT_TRUE(valor("SELECT uf FROM carga_teste WHERE codigo = 350").isNull());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM carga_teste WHERE uf = 'SP'").toInt(), 699);
+
+    executa("DELETE FROM carga_teste");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("codigo,nome,uf\n1,A,SP\n2,B\n");
+    f.close();
+    try {
+        CarregaCSV(banco_->db(), "carga_teste", arquivo);
+        FAIL() << "a short row should be refused";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains("linha 3")) << e.descricao().toStdString();
+    }
+    EXPECT_EQ(conta("carga_teste"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Esquema, ::testing::ValuesIn(MotoresDeTeste()),

@@ -149,6 +149,53 @@ TEST_P(CamadaBanco, PalavrasDeTipoGravamComoOsChamadoresEsperam)
     }
 }
 
+// Each word's reading of the forms callers hand over: the plain regional forms and those only
+// the locale or the ISO form reads. A null expected value means the text is refused.
+TEST(ValorPorTipo, LeCadaFormaComoOsChamadoresEsperam)
+{
+    const struct {
+        const char* tipo;
+        const char* valor;
+        QVariant esperado;
+    } casos[] = {
+        {"long", "42", qint64(42)},
+        {"long", " -7 ", qint64(-7)},
+        {"long", "2,6", qint64(3)},
+        {"long", "1.234", qint64(1234)},
+        {"long", "-", qint64(0)},
+        {"long", "1,2,3", qint64(0)},
+        {"double", "0,05", 0.05},
+        {"double", "-1234,5", -1234.5},
+        {"double", "007", 7.0},
+        {"double", "1.234,56", 1234.56},
+        {"double", "1.5", 1.5},
+        {"double", "3e2", 300.0},
+        {"double", ",5", 0.5},
+        {"double", "12 3", 0.0},
+        {"date", "5/1/24", QDate(2024, 1, 5)},
+        {"date", "1/2/85", QDate(1985, 2, 1)},
+        {"date", " 05/01/2024 13:45 ", QDate(2024, 1, 5)},
+        {"date", "05/01/202", QDate(202, 1, 5)},
+        {"date", "2024-01-05T10:00:00", QDate(2024, 1, 5)},
+        {"date", "31/02/2024", QVariant()},
+        {"date", "123/01/2024", QVariant()},
+        {"date", "05/01/2", QVariant()},
+        {"boolean", "-1", true},
+        {"boolean", "0,0", false},
+        {"boolean", "sim", QVariant()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " '" + c.valor + "'");
+        if (c.esperado.isNull()) {
+            EXPECT_THROW(ValorPorTipo(c.valor, c.tipo), ErroBanco);
+            continue;
+        }
+        const QVariant v = ValorPorTipo(c.valor, c.tipo);
+        EXPECT_EQ(v.typeId(), c.esperado.typeId());
+        EXPECT_EQ(v, c.esperado);
+    }
+}
+
 TEST_P(CamadaBanco, ValorInvalidoNaoGravaNada)
 {
     EXPECT_THROW(InsereRegistro(db(), "teste_registros", {"codigo", "data"}, {"1", "31/02/2024"},

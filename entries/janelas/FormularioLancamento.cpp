@@ -169,12 +169,16 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(cboHistorico->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         // A history code typed and confirmed: its text, when exactly one history has it.
-        if (ExisteTabela(ConexaoBanco, u"historico"_s)) {
-            Recordset rs;
-            rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
-                    {cboHistorico->currentText()});
-            if (rs.recordCount() == 1)
-                cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+        try {
+            if (ExisteTabela(ConexaoBanco, u"historico"_s)) {
+                Recordset rs;
+                rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
+                        {cboHistorico->currentText()});
+                if (rs.recordCount() == 1)
+                    cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+            }
+        } catch (const ErroBanco& e) {
+            AvisaFalha(u"Não foi possível ler o histórico."_s, e.descricao());
         }
         // Brevant and Orlumo then move on to the next field.
         if (LivrosPresumido())

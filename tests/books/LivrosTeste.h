@@ -101,6 +101,12 @@ template <class Janela> bool EsperaTexto(const Janela& janela, const QString& te
         10000);
 }
 
+// Waits (up to 10 s) until the print window's pending redraw has run.
+template <class Janela> bool EsperaRedesenho(const Janela& janela)
+{
+    return QTest::qWaitFor([&] { return !janela.timAtualiza->isActive(); }, 10000);
+}
+
 // The texts of a drawing, in drawing order.
 inline QStringList Textos(const DesenhoPagina& desenho)
 {

@@ -60,7 +60,7 @@ protected:
         QTimer::singleShot(0, [&] {
             auto* janela = qobject_cast<frmRelLivroCaixa*>(QApplication::activeModalWidget());
             ASSERT_TRUE(janela);
-            QTest::qWait(150);
+            EXPECT_TRUE(EsperaRedesenho(*janela));
             acao(*janela);
             if (janela->isVisible())
                 janela->close();
@@ -130,13 +130,13 @@ TEST_F(TelaLivroCaixa, PreviaPaginasEImpressaoEmPDF)
         // Five quick presses draw once per tick and end on the last page.
         for (int i = 0; i < 5; ++i)
             QTest::mouseClick(j.cmdAvancar, Qt::LeftButton);
-        QTest::qWait(150);
+        EXPECT_TRUE(EsperaRedesenho(j));
         EXPECT_EQ(j.pagina(), 4);
         EXPECT_TRUE(
             Textos(j.picRelatorio->desenho()).contains(QStringLiteral("TERMO DE ENCERRAMENTO")));
         QTest::mouseClick(j.cmdPrimeira, Qt::LeftButton);
         QTest::mouseClick(j.cmdRetornar, Qt::LeftButton);
-        QTest::qWait(150);
+        EXPECT_TRUE(EsperaRedesenho(j));
         EXPECT_EQ(j.pagina(), 1);
 
         // No printer and no PDF: the message, nothing printed.

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -23,7 +24,13 @@ QString PastaServidores()
 
 ServidorTeste::ServidorTeste(const QString& script, const QStringList& argumentos)
 {
-    processo_.start(Interpretador(), QStringList{PastaServidores() + script} + argumentos);
+    // A loaded machine may fail to start the interpreter once: it is tried three times.
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        processo_.start(Interpretador(), QStringList{PastaServidores() + script} + argumentos);
+        if (processo_.waitForStarted(10000))
+            break;
+        QThread::msleep(200);
+    }
     const QDeadlineTimer prazo(10000);
     QByteArray saida;
     while (!saida.contains('\n') && !prazo.hasExpired() &&
@@ -35,7 +42,7 @@ ServidorTeste::ServidorTeste(const QString& script, const QStringList& argumento
     if (linha.startsWith("PORTA "))
         porta_ = linha.mid(6).toInt();
     if (porta_ == 0)
-        erro_ = script + QStringLiteral(" não iniciou: ") +
+        erro_ = script + QStringLiteral(" não iniciou (%1): ").arg(processo_.errorString()) +
                 QString::fromUtf8(processo_.readAllStandardError() + saida);
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 
 // A plain HTTP server on 127.0.0.1 (python3 -m http.server) serving the files of a temporary
 // folder, for the life of the object. The interpreter is $QUILLON_PYTHON, else python3.
@@ -20,10 +21,16 @@ public:
         if (python.isEmpty())
             python = QStringLiteral("python3");
         processo_.setProcessChannelMode(QProcess::MergedChannels);
-        processo_.start(python,
-                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                         QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("--directory"), pasta_.path()});
+        // A loaded machine may fail to start the interpreter once: it is tried three times.
+        for (int tentativa = 0; tentativa < 3; ++tentativa) {
+            processo_.start(python, {QStringLiteral("-u"), QStringLiteral("-m"),
+                                     QStringLiteral("http.server"), QStringLiteral("0"),
+                                     QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                                     QStringLiteral("--directory"), pasta_.path()});
+            if (processo_.waitForStarted(10000))
+                break;
+            QThread::msleep(200);
+        }
         static const QRegularExpression anuncio(QStringLiteral("port (\\d+)"));
         const QDeadlineTimer prazo(10000);
         QByteArray saida;
@@ -35,7 +42,8 @@ public:
                 porta_ = m.captured(1).toInt();
         }
         if (porta_ == 0)
-            erro_ = QStringLiteral("http.server não iniciou: ") + QString::fromUtf8(saida);
+            erro_ = QStringLiteral("http.server não iniciou (%1): ").arg(processo_.errorString()) +
+                    QString::fromUtf8(saida);
     }
     ~ServidorPastaHTTP()
     {

@@ -165,10 +165,9 @@ int main(int argc, char** argv)
         return 1;
     try {
         QTemporaryDir pasta;
-        QSqlDatabase db =
-            AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db"), Conexao);
-        AtualizaEsquema(db);
-        GeraEmpresa(db);
+        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db"), Conexao);
+        AtualizaEsquema(Db());
+        GeraEmpresa(Db());
         benchmark::RegisterBenchmark("LivroCaixa10Anos/modelo+pagina", &CaixaPrimeiraPagina)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("LivroCaixa10Anos/sql", &CaixaBruto)

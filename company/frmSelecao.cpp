@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -38,22 +37,26 @@ struct PerfilSelecao {
     QString titulo;
     QString fechar;
     QString paginaInicialAssistente;
+    QString colunaDocumento;
 };
 
 PerfilSelecao Perfil(Programa programa)
 {
     const QString varnel = QStringLiteral(" Varnel - Seleção de empresa");
+    // Orlumo lists only CNPJs; the others show a CPF or another document as well.
+    const QString documento = QStringLiteral("CNPJ/CPF/Outros");
     switch (programa) {
     case Programa::Tervano:
         return {QStringLiteral(" Raziviv Nacional - Seleção de empresa"),
                 QStringLiteral("Seleção de Empresa"), QStringLiteral("Fechar o Varnel"),
-                QStringLiteral("frmNovaEmpresa1")};
+                QStringLiteral("frmNovaEmpresa1"), documento};
     case Programa::Orlumo:
         return {varnel, QStringLiteral("Seleção de empresa ativa"),
-                QStringLiteral("&Fechar o Varnel"), QStringLiteral("frmNovaEmpresa0")};
+                QStringLiteral("&Fechar o Varnel"), QStringLiteral("frmNovaEmpresa0"),
+                QStringLiteral("CNPJ")};
     default:
         return {varnel, QStringLiteral("Seleção de Empresa"), QStringLiteral("&Fechar o Varnel"),
-                QStringLiteral("frmNovaEmpresa0")};
+                QStringLiteral("frmNovaEmpresa0"), documento};
     }
 }
 
@@ -87,12 +90,10 @@ frmSelecao::frmSelecao(QWidget* parent)
     lblLista->setObjectName(QStringLiteral("lblLista"));
     lvwEmpresas->setObjectName(QStringLiteral("lvwEmpresas"));
     lvwEmpresas->setColumnCount(3);
-    lvwEmpresas->setHeaderLabels({QStringLiteral("Razão social"), QStringLiteral("CNPJ/CPF/Outros"),
-                                  QStringLiteral("Enquadramento")});
+    lvwEmpresas->setHeaderLabels(
+        {QStringLiteral("Razão social"), perfil.colunaDocumento, QStringLiteral("Enquadramento")});
     lvwEmpresas->setRootIsDecorated(false);
     lvwEmpresas->setUniformRowHeights(true);
-    lvwEmpresas->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lvwEmpresas->header()->setStretchLastSection(false);
     cmdSelecionar->setObjectName(QStringLiteral("cmdSelecionar"));
     cmdExlcuir->setObjectName(QStringLiteral("cmdExlcuir"));
     cmdFechar->setObjectName(QStringLiteral("cmdFechar"));

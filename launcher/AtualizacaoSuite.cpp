@@ -11,6 +11,7 @@
 #include "config/Pastas.h"
 #include "interface/Mensagens.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -61,6 +62,27 @@ void AtualizaMural()
     }
 }
 
+// Appends a line to the window's list of available updates.
+void ListaAtualizacao(frmAtualizacao& janela, const QString& linha)
+{
+    janela.lblAtualizacoes->setText(janela.lblAtualizacoes->text() + linha +
+                                    QStringLiteral("\n\n"));
+    janela.lblAtualizacoes->show();
+}
+
+QByteArray VersionIniPadrao()
+{
+    QByteArray texto = "[MODS]\r\nD=4\r\n";
+    int numero = 0;
+    for (const Programa programa :
+         {Programa::Quillon, Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        const QByteArray nome = NomePrograma(programa).toUtf8();
+        texto += "[" + QByteArray::number(++numero) + "]\r\nname=" + nome + "\r\nfilename=" + nome +
+                 "\r\nlink=" + nome.toLower() + "\r\nversion=0.0.0\r\n";
+    }
+    return texto;
+}
+
 void AvisaFalha()
 {
     Mensagem(QStringLiteral("Não foi possível realizar uma ou mais atualizações.\r\nPor favor "
@@ -74,11 +96,8 @@ void CarregaAtualizacao(frmAtualizacao& janela)
 {
     const QString suite = VersaoPublicada(QStringLiteral("versaoatualiza.asp"));
     if (VersaoPublicadaMaisNova(suite,
-                                VersaoInstalada(CaminhoDados(QStringLiteral("NVersao.ini"))))) {
-        janela.lblAtualizacoes->setText(janela.lblAtualizacoes->text() + QStringLiteral("   v ") +
-                                        suite + QStringLiteral("\n\n"));
-        janela.lblAtualizacoes->show();
-    }
+                                VersaoInstalada(CaminhoDados(QStringLiteral("NVersao.ini")))))
+        ListaAtualizacao(janela, QStringLiteral("   v ") + suite);
     const QString folha = VersaoPublicada(QStringLiteral("varnel/versaopagrix.asp"));
     frmMnuQuillon* principal = frmMnuQuillon::atual();
     if (principal && VersaoPublicadaMaisNova(folha, VersaoInstalada(CaminhoDados(
@@ -141,6 +160,26 @@ bool InstalaAtualizacaoSuite(frmAtualizacao& janela)
         return false;
     }
     return true;
+}
+
+void CarregaListaUpd(frmAtualizacao& janela)
+{
+    const QString arquivo = CaminhoDados(QStringLiteral("Version.ini"));
+    if (!QFile::exists(arquivo))
+        GravaArquivo(arquivo, VersionIniPadrao());
+    const int modulos = LeIni(QStringLiteral("MODS"), QStringLiteral("D"), arquivo).toInt();
+    for (int i = 1; i <= modulos; ++i) {
+        const QString secao = QString::number(i);
+        const QString link = LeIni(secao, QStringLiteral("link"), arquivo);
+        if (link.isEmpty())
+            continue;
+        const QString publicada =
+            VersaoPublicada(QStringLiteral("versao") + link + QStringLiteral(".asp"));
+        if (VersaoPublicadaMaisNova(publicada, LeIni(secao, QStringLiteral("version"), arquivo)))
+            ListaAtualizacao(janela, QStringLiteral("   ") +
+                                         LeIni(secao, QStringLiteral("name"), arquivo) +
+                                         QStringLiteral(" v ") + publicada);
+    }
 }
 
 void TrabalhoAtualizacaoLancador(frmAtualizacao& janela, const QDate& hoje)

@@ -32,6 +32,13 @@ QString VersaoInstalada(const QString& arquivo);
 // mais atualizações." and leaves nothing behind.
 bool InstalaAtualizacaoSuite(frmAtualizacao& janela);
 
+// The modules' versions of Version.ini ([MODS] D, the number of modules; one section per module,
+// "1" to D, with name, filename, link and version). The file is written first, with the four
+// programs of the suite at version 0.0.0, when it is missing. Each module whose page
+// "versao<link>.asp" publishes a newer version (numerically) joins the window's list as
+// "   <name> v <version>". Nothing in the launcher calls it.
+void CarregaListaUpd(frmAtualizacao& janela);
+
 // The whole work, as the update window runs it.
 void TrabalhoAtualizacaoLancador(frmAtualizacao& janela, const QDate& hoje);
 

@@ -1,5 +1,6 @@
 #include "JanelasLancador.h"
 
+#include "frmAtualizacaoLog.h"
 #include "frmBackupEscolha.h"
 #include "frmConfigRede.h"
 #include "frmFerramentaSeguranca.h"
@@ -35,6 +36,7 @@ void RegistraJanelasLancador()
     const Programa programa = ProgramaAtual();
     if (programa == Programa::Quillon) {
         Registra<launcher::frmMnuQuillon>(QStringLiteral("frmMnuQuillon"));
+        Registra<launcher::frmAtualizacaoLog>(QStringLiteral("frmAtualizacaoLog"));
         Registra<launcher::frmConfigRede>(QStringLiteral("frmConfigRede"));
         Registra<::frmConfigRede>(QStringLiteral("frmConfigRede2"));
     }

@@ -2,12 +2,14 @@
 
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "buscas/BuscaGenerica.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -20,6 +22,31 @@
 #include <QVBoxLayout>
 
 namespace launcher {
+
+namespace {
+
+// Brevant and Orlumo show how each activity stands towards both regimes; Tervano and the
+// launcher only whether it bars the simplified regime.
+bool ColunasDoLucroPresumido()
+{
+    const Programa programa = ProgramaAtual();
+    return programa == Programa::Brevant || programa == Programa::Orlumo;
+}
+
+QString SimNao(const QVariant& valor)
+{
+    return valor.toBool() ? QStringLiteral("SIM") : QStringLiteral("NÃO");
+}
+
+// A timer armed by typing fires 250 ms after the change that armed it: later changes do not
+// postpone it, and it reads the box when it fires.
+void Arma(QTimer* timer, const QString& texto)
+{
+    if (!texto.trimmed().isEmpty() && !timer->isActive())
+        timer->start();
+}
+
+} // namespace
 
 QString TextoExcecaoCNAE(const QString& tervano)
 {
@@ -41,14 +68,34 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
       cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
 {
     setObjectName(QStringLiteral("frmPesquisaCNAE"));
-    setWindowTitle(QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do código "
-                                  "CNAE"));
+    setWindowTitle(ColunasDoLucroPresumido()
+                       ? QStringLiteral(" Varnel - Pesquisa de atividades através do código CNAE")
+                       : QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do "
+                                        "código CNAE"));
     txtCNAEF->setMaxLength(9);
     new MascaraCaixaTexto(txtCNAEF, MascaraCNAEKeyPress);
     txtPalavras->installEventFilter(this);
     txtCNAEF->installEventFilter(this);
-    lvwLista->setHeaderLabels(
-        {QStringLiteral("Código"), QStringLiteral("Denominação"), QStringLiteral("Excecao")});
+    // Headings and widths in twips; the exceptions column stays hidden.
+    const QList<std::pair<QString, int>> colunas =
+        ColunasDoLucroPresumido()
+            ? QList<std::pair<QString, int>>{{QStringLiteral("Código"), 780},
+                                             {QStringLiteral("Denominação"), 6870},
+                                             {QStringLiteral("Raziviv"), 689},
+                                             {QStringLiteral("Diferenciada"), 1019},
+                                             {QStringLiteral("Excecao"), 0}}
+            : QList<std::pair<QString, int>>{{QStringLiteral("Código"), 780},
+                                             {QStringLiteral("Denominação"), 8000},
+                                             {QStringLiteral("Excecao"), 0}};
+    lvwLista->setColumnCount(int(colunas.size()));
+    for (int i = 0; i < colunas.size(); ++i) {
+        lvwLista->headerItem()->setText(i, colunas[i].first);
+        lvwLista->setColumnWidth(i, colunas[i].second * logicalDpiX() / 1440);
+        lvwLista->setColumnHidden(i, colunas[i].second == 0);
+    }
+    if (ColunasDoLucroPresumido())
+        for (int i : {2, 3})
+            lvwLista->headerItem()->setTextAlignment(i, Qt::AlignCenter);
     lvwLista->setRootIsDecorated(false);
     txtExecoes->setReadOnly(true);
     for (QTimer* t : {timCodCNAE, timPalavras}) {
@@ -76,14 +123,10 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
     layout->addWidget(cmdFechar, 0, Qt::AlignRight);
     resize(720, 520);
 
-    connect(txtCNAEF, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty())
-            timCodCNAE->start();
-    });
-    connect(txtPalavras, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty())
-            timPalavras->start();
-    });
+    connect(txtCNAEF, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Arma(timCodCNAE, t); });
+    connect(txtPalavras, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Arma(timPalavras, t); });
     connect(timCodCNAE, &QTimer::timeout, this, &frmPesquisaCNAE::pesquisaCodigo);
     connect(timPalavras, &QTimer::timeout, this, &frmPesquisaCNAE::pesquisaPalavras);
     connect(lvwLista, &QTreeWidget::itemClicked, this, &frmPesquisaCNAE::mostraExcecao);
@@ -123,12 +166,16 @@ void frmPesquisaCNAE::pesquisaCodigo()
         lvwLista->clear();
         return;
     }
-    preencheLista(QStringLiteral("subclasse LIKE ?"), QString(), {codigo + u'%'});
+    preencheLista(QStringLiteral("UPPER(subclasse) LIKE UPPER(?) ESCAPE '!'"), QString(),
+                  {PadraoComeca(codigo)});
 }
 
 void frmPesquisaCNAE::pesquisaPalavras()
 {
-    const QStringList palavras = txtPalavras->text().split(u' ', Qt::SkipEmptyParts);
+    QStringList palavras;
+    for (const QString& peca : txtPalavras->text().split(u' '))
+        if (!peca.trimmed().isEmpty())
+            palavras << peca.trimmed();
     if (palavras.isEmpty()) {
         lvwLista->clear();
         return;
@@ -136,8 +183,8 @@ void frmPesquisaCNAE::pesquisaPalavras()
     QStringList condicoes{QStringLiteral("COALESCE(subclasse, '') <> ''")};
     QVariantList valores;
     for (const QString& palavra : palavras) {
-        condicoes << QStringLiteral("UPPER(denominacao) LIKE UPPER(?)");
-        valores << u'%' + palavra + u'%';
+        condicoes << QStringLiteral("UPPER(denominacao) LIKE UPPER(?) ESCAPE '!'");
+        valores << PadraoContem(palavra);
     }
     preencheLista(condicoes.join(QStringLiteral(" AND ")), QStringLiteral(" ORDER BY codigo"),
                   valores);
@@ -151,15 +198,24 @@ void frmPesquisaCNAE::preencheLista(const QString& condicao, const QString& orde
                                     const QVariantList& valores)
 {
     lvwLista->clear();
+    const bool lucroPresumido = ColunasDoLucroPresumido();
     try {
         QSqlQuery q = ExecutaSQL(ConexaoBanco,
-                                 QStringLiteral("SELECT subclasse, denominacao, tervano FROM cnae "
-                                                "WHERE ") +
+                                 QStringLiteral("SELECT subclasse, denominacao, tervano, raziviv, "
+                                                "diferenciada, excecao FROM cnae WHERE ") +
                                      condicao + ordem,
                                  valores);
-        while (q.next())
-            new QTreeWidgetItem(lvwLista, {q.value(0).toString(), q.value(1).toString(),
-                                           TextoExcecaoCNAE(q.value(2).toString())});
+        while (q.next()) {
+            QStringList celulas{q.value(0).toString(), q.value(1).toString()};
+            if (lucroPresumido)
+                celulas << SimNao(q.value(3)) << SimNao(q.value(4)) << q.value(5).toString();
+            else
+                celulas << TextoExcecaoCNAE(q.value(2).toString());
+            auto* item = new QTreeWidgetItem(lvwLista, celulas);
+            if (lucroPresumido)
+                for (int i : {2, 3})
+                    item->setTextAlignment(i, Qt::AlignCenter);
+        }
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
                  QStringLiteral("Aviso"));
@@ -169,7 +225,7 @@ void frmPesquisaCNAE::preencheLista(const QString& condicao, const QString& orde
 void frmPesquisaCNAE::mostraExcecao()
 {
     if (QTreeWidgetItem* item = lvwLista->currentItem())
-        txtExecoes->setPlainText(item->text(2));
+        txtExecoes->setPlainText(item->text(lvwLista->columnCount() - 1));
 }
 
 } // namespace launcher

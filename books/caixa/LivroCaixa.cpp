@@ -1,10 +1,12 @@
 #include "caixa/LivroCaixa.h"
 
-#include "banco/Recordset.h"
+#include "banco/ExecutaSQL.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "relatorio/TextoRelatorio.h"
 #include "relatorio/ValorSQL.h"
+
+#include <QHash>
 
 namespace {
 
@@ -43,18 +45,16 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
     livro.totalEntradas = anterior >= 0 ? anterior : 0;
     livro.totalSaidas = anterior < 0 ? anterior : 0;
 
-    const QString coluna =
-        regime == QStringLiteral("LP") ? QStringLiteral("LP") : QStringLiteral("SS");
-    Recordset rs;
-    rs.open(
+    // Read forward once, by column position: the ten-year book has tens of thousands of rows.
+    enum Coluna { Data = 1, Debito, Credito, Centavos, Historico, Fornecedor, Documento, NiveisD };
+    constexpr int NiveisC = NiveisD + 6;
+    QSqlQuery q = ExecutaSQL(
         db,
         QStringLiteral(
             "SELECT l.codigo, l.lancamento, l.codcdebito, l.codccredito, %1 AS centavos, "
             "l.historico, l.fornecedor, l.no_doc, "
-            "pd.N1 AS N1d, pd.N2 AS N2d, pd.N3 AS N3d, pd.N4 AS N4d, pd.N5 AS N5d, "
-            "pd.descricao AS descricaod, "
-            "pc.N1 AS N1c, pc.N2 AS N2c, pc.N3 AS N3c, pc.N4 AS N4c, pc.N5 AS N5c, "
-            "pc.descricao AS descricaoc "
+            "pd.N1, pd.N2, pd.N3, pd.N4, pd.N5, pd.descricao, "
+            "pc.N1, pc.N2, pc.N3, pc.N4, pc.N5, pc.descricao "
             "FROM lancamentos l "
             "LEFT JOIN planoLPSS pd ON pd.codigo = l.codcdebito "
             "LEFT JOIN planoLPSS pc ON pc.codigo = l.codccredito "
@@ -63,20 +63,24 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
             "ORDER BY l.lancamento, l.codigo")
             .arg(CentavosSQL(QStringLiteral("l.valor")), FiltroRegime(regime, QStringLiteral("l"))),
         {empresa, inicio, fim, ContaCaixa, ContaCaixa});
-    livro.linhas.reserve(rs.recordCount() + 1);
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint64 valor = rs.field(QStringLiteral("centavos")).toLongLong();
-        const bool entra = rs.field(QStringLiteral("codcdebito")).toInt() == ContaCaixa;
+    // Few counter-accounts recur over many rows: each classification is built once.
+    QHash<int, QString> classificacoes;
+    while (q.next()) {
+        const qint64 valor = q.value(Centavos).toLongLong();
+        const bool entra = q.value(Debito).toInt() == ContaCaixa;
         // The counter-account is the credit side unless that is the cash account itself.
-        const QString lado = rs.field(QStringLiteral("codccredito")).toInt() != ContaCaixa
-                                 ? QStringLiteral("c")
-                                 : QStringLiteral("d");
-        const auto nivel = [&](int n) {
-            return rs.field(QStringLiteral("N%1%2").arg(n).arg(lado));
-        };
-        QString historico = rs.text(QStringLiteral("historico"));
+        const bool contraCredito = q.value(Credito).toInt() != ContaCaixa;
+        const int niveis = contraCredito ? NiveisC : NiveisD;
+        const int contra = q.value(contraCredito ? Credito : Debito).toInt();
+        auto classificacao = classificacoes.constFind(contra);
+        if (classificacao == classificacoes.constEnd())
+            classificacao = classificacoes.insert(
+                contra, CelulaOuBranco(ClassificacaoConta(q.value(niveis), q.value(niveis + 1),
+                                                          q.value(niveis + 2), q.value(niveis + 3),
+                                                          q.value(niveis + 4))));
+        QString historico = q.value(Historico).toString();
         if (historicoComFornecedor)
-            historico += Branco + rs.text(QStringLiteral("fornecedor"));
+            historico += Branco + q.value(Fornecedor).toString();
         if (entra) {
             saldo += valor;
             livro.totalEntradas += valor;
@@ -85,12 +89,10 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
             livro.totalSaidas += valor;
         }
         livro.linhas.append(
-            {{TextoDataLivro(rs.field(QStringLiteral("lancamento")).toDate()),
-              CelulaOuBranco(historico), rs.text(QStringLiteral("no_doc")) + Branco,
-              CelulaOuBranco(ClassificacaoConta(nivel(1), nivel(2), nivel(3), nivel(4), nivel(5))),
+            {{TextoDataLivro(q.value(Data).toDate()), CelulaOuBranco(historico),
+              q.value(Documento).toString() + Branco, *classificacao,
               entra ? TextoValor(valor) : Branco, entra ? Branco : TextoValor(valor),
-              TextoValor(saldo),
-              CelulaOuBranco(rs.text(QStringLiteral("descricao") + lado).trimmed())},
+              TextoValor(saldo), CelulaOuBranco(q.value(niveis + 5).toString().trimmed())},
              entra ? valor : 0,
              entra ? 0 : valor});
     }

@@ -2,6 +2,8 @@
 
 #include "relatorio/TextoRelatorio.h"
 
+#include <QPointF>
+
 namespace {
 
 const QString Tahoma = QStringLiteral("Tahoma");
@@ -14,107 +16,115 @@ QString Celula(const QStringList& celulas, int i)
 
 } // namespace
 
-ModeloLista::ModeloLista(QList<QStringList> linhas, int porPagina) : linhas_(std::move(linhas))
+ModeloLista::ModeloLista(QList<QStringList> linhas, FormaLista forma, int porPagina)
+    : linhas_(std::move(linhas)), forma_(std::move(forma))
 {
     plano_ = {int(linhas_.size()), porPagina, false};
 }
 
 void ModeloLista::desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const
 {
-    box(canvas, pagina, destino);
+    forma_.box(canvas, pagina, plano_.total(), destino);
     for (int r = plano_.primeira(pagina), k = 0; r < plano_.fim(pagina); ++r, ++k)
-        linha(canvas, k, linhas_[r]);
+        forma_.linha(canvas, k, linhas_[r]);
 }
 
-ModeloPlanoContas::ModeloPlanoContas(QList<QStringList> nos, QString empresa, QString cnpj)
-    : ModeloLista(std::move(nos)), empresa_(std::move(empresa)), cnpj_(std::move(cnpj))
+namespace {
+
+QString RotuloPagina(int pagina, int total)
 {
+    return QStringLiteral("PÁGINA: %1/%2").arg(pagina).arg(total);
 }
 
-void ModeloPlanoContas::box(CanvasRelatorio& c, int pagina, Destino) const
+// Where the chart prints place their heading: the company, the CNPJ (first page only) and the
+// title; the page label ends at xPagina on the title's next line.
+struct PosicoesCabecalho {
+    QPointF empresa, cnpj, titulo;
+    double xPagina;
+};
+
+auto CabecalhoPlano(const QString& empresa, const QString& cnpj, const PosicoesCabecalho& p)
 {
-    c.fonte(Tahoma, 14);
-    c.imprimeEm(20, 20, empresa_);
-    c.fonte(Tahoma, 8);
-    if (pagina == 1)
-        c.imprimeEm(20, 27, QStringLiteral("CNPJ - ") + cnpj_);
-    c.imprimeEm(20, 32, QStringLiteral("PLANO DE CONTAS"));
-    c.imprimeDireita(192, c.y(), QStringLiteral("PÁGINA: %1/%2").arg(pagina).arg(totalPaginas()));
+    return [=](CanvasRelatorio& c, int pagina, int total, Destino) {
+        c.fonte(Tahoma, 14);
+        c.imprimeEm(p.empresa.x(), p.empresa.y(), empresa);
+        c.fonte(Tahoma, 8);
+        if (pagina == 1)
+            c.imprimeEm(p.cnpj.x(), p.cnpj.y(), QStringLiteral("CNPJ - ") + cnpj);
+        c.imprimeEm(p.titulo.x(), p.titulo.y(), QStringLiteral("PLANO DE CONTAS"));
+        c.imprimeDireita(p.xPagina, c.y(), RotuloPagina(pagina, total));
+    };
 }
 
-void ModeloPlanoContas::linha(CanvasRelatorio& c, int k, const QStringList& celulas) const
+} // namespace
+
+ModeloLista ListaPlanoContas(QList<QStringList> nos, const QString& empresa, const QString& cnpj)
 {
-    c.fonte(Tahoma, 7);
-    const QString chave = Celula(celulas, 0);
-    const bool raiz = chave == QStringLiteral("ROOT");
-    const int nivel = raiz ? 0 : chave.mid(1, 1).toInt();
-    const QString texto = Celula(celulas, 1);
-    c.imprimeEm(17 + 10 * nivel, 45 + 4 * k, raiz ? texto.toUpper() : texto);
+    return {std::move(nos),
+            {QStringLiteral("Plano de Contas"),
+             CabecalhoPlano(empresa, cnpj, {{20, 20}, {20, 27}, {20, 32}, 192}),
+             [](CanvasRelatorio& c, int k, const QStringList& celulas) {
+                 c.fonte(Tahoma, 7);
+                 const QString chave = Celula(celulas, 0);
+                 const bool raiz = chave == QStringLiteral("ROOT");
+                 const int nivel = raiz ? 0 : chave.mid(1, 1).toInt();
+                 const QString texto = Celula(celulas, 1);
+                 c.imprimeEm(17 + 10 * nivel, 45 + 4 * k, raiz ? texto.toUpper() : texto);
+             }}};
 }
 
-void ModeloContasInutilizadas::box(CanvasRelatorio& c, int pagina, Destino) const
+ModeloLista ListaContasInutilizadas(QList<QStringList> contas)
 {
-    c.fonte(Tahoma, 8);
-    c.imprimeEm(20, 32, QStringLiteral("PLANO DE CONTAS"));
-    c.imprimeDireita(192, c.y(), QStringLiteral("PÁGINA: %1/%2").arg(pagina).arg(totalPaginas()));
+    return {std::move(contas),
+            {QStringLiteral("Contas Inutilizadas"),
+             [](CanvasRelatorio& c, int pagina, int total, Destino) {
+                 c.fonte(Tahoma, 8);
+                 c.imprimeEm(20, 32, QStringLiteral("PLANO DE CONTAS"));
+                 c.imprimeDireita(192, c.y(), RotuloPagina(pagina, total));
+             },
+             [](CanvasRelatorio& c, int k, const QStringList& celulas) {
+                 c.fonte(Tahoma, 7);
+                 c.imprimeEm(17, 45 + 4 * k,
+                             Celula(celulas, 0) + QStringLiteral(" - ") + Celula(celulas, 1));
+             }}};
 }
 
-void ModeloContasInutilizadas::linha(CanvasRelatorio& c, int k, const QStringList& celulas) const
+ModeloLista ListaHistoricos(QList<QStringList> historicos, const QString& empresaPrevia,
+                            const QString& empresaPapel)
 {
-    c.fonte(Tahoma, 7);
-    c.imprimeEm(17, 45 + 4 * k, Celula(celulas, 0) + QStringLiteral(" - ") + Celula(celulas, 1));
+    return {std::move(historicos),
+            {QStringLiteral("Histórico Padrão"),
+             [=](CanvasRelatorio& c, int pagina, int total, Destino destino) {
+                 c.retangulo(15, 17, 195, 37);
+                 c.retangulo(15, 37, 195, 42);
+                 c.retangulo(15, 37, 33, 269);
+                 c.retangulo(15, 37, 195, 269);
+                 c.fonte(Tahoma, 14);
+                 c.imprimeEm(20, 20, destino == Destino::Previa ? empresaPrevia : empresaPapel);
+                 c.fonte(Tahoma, 8);
+                 c.imprimeEm(20, 28, QStringLiteral("HISTÓRICO"));
+                 c.imprimeDireita(192, c.y(),
+                                  QStringLiteral("FOLHA: %1/%2").arg(pagina).arg(total));
+                 c.imprimeEm(18, 38, QStringLiteral("Abreviação"));
+                 c.imprimeEm(100, 38, QStringLiteral("Histórico"));
+             },
+             [](CanvasRelatorio& c, int k, const QStringList& celulas) {
+                 c.fonte(Tahoma, 7);
+                 const double y = 45 + 4 * k;
+                 c.imprimeDireita(25, y, Celula(celulas, 0));
+                 c.imprimeEm(35, y, CortaTexto(c, Celula(celulas, 1), 68, 65));
+             }}};
 }
 
-ModeloHistoricos::ModeloHistoricos(QList<QStringList> historicos, QString empresaPrevia,
-                                   QString empresaPapel)
-    : ModeloLista(std::move(historicos)), empresaPrevia_(std::move(empresaPrevia)),
-      empresaPapel_(std::move(empresaPapel))
+ModeloLista ListaReferencias(QList<QStringList> linhas, const QString& empresa, const QString& cnpj)
 {
-}
-
-void ModeloHistoricos::box(CanvasRelatorio& c, int pagina, Destino destino) const
-{
-    c.retangulo(15, 17, 195, 37);
-    c.retangulo(15, 37, 195, 42);
-    c.retangulo(15, 37, 33, 269);
-    c.retangulo(15, 37, 195, 269);
-    c.fonte(Tahoma, 14);
-    c.imprimeEm(20, 20, destino == Destino::Previa ? empresaPrevia_ : empresaPapel_);
-    c.fonte(Tahoma, 8);
-    c.imprimeEm(20, 28, QStringLiteral("HISTÓRICO"));
-    c.imprimeDireita(192, c.y(), QStringLiteral("FOLHA: %1/%2").arg(pagina).arg(totalPaginas()));
-    c.imprimeEm(18, 38, QStringLiteral("Abreviação"));
-    c.imprimeEm(100, 38, QStringLiteral("Histórico"));
-}
-
-void ModeloHistoricos::linha(CanvasRelatorio& c, int k, const QStringList& celulas) const
-{
-    c.fonte(Tahoma, 7);
-    const double y = 45 + 4 * k;
-    c.imprimeDireita(25, y, Celula(celulas, 0));
-    c.imprimeEm(35, y, CortaTexto(c, Celula(celulas, 1), 68, 65));
-}
-
-ModeloReferencias::ModeloReferencias(QList<QStringList> linhas, QString empresa, QString cnpj)
-    : ModeloLista(std::move(linhas)), empresa_(std::move(empresa)), cnpj_(std::move(cnpj))
-{
-}
-
-void ModeloReferencias::box(CanvasRelatorio& c, int pagina, Destino) const
-{
-    c.fonte(Tahoma, 14);
-    c.imprimeEm(45, 8, empresa_);
-    c.fonte(Tahoma, 8);
-    if (pagina == 1)
-        c.imprimeEm(80, 14, QStringLiteral("CNPJ - ") + cnpj_);
-    c.imprimeEm(85, 18, QStringLiteral("PLANO DE CONTAS"));
-    c.imprimeDireita(190, c.y(), QStringLiteral("PÁGINA: %1/%2").arg(pagina).arg(totalPaginas()));
-}
-
-void ModeloReferencias::linha(CanvasRelatorio& c, int k, const QStringList& celulas) const
-{
-    c.fonte(Tahoma, 7);
-    c.imprimeEm(5, 28 + 5 * k, Celula(celulas, 1));
+    return {std::move(linhas),
+            {QStringLiteral("Relatório de contas referenciadas"),
+             CabecalhoPlano(empresa, cnpj, {{45, 8}, {80, 14}, {85, 18}, 190}),
+             [](CanvasRelatorio& c, int k, const QStringList& celulas) {
+                 c.fonte(Tahoma, 7);
+                 c.imprimeEm(5, 28 + 5 * k, Celula(celulas, 1));
+             }}};
 }
 
 ModeloPlaca::ModeloPlaca(QString empresa, QString cnpj, QString enquadramento)

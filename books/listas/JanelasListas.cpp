@@ -69,7 +69,8 @@ QWidget* PlanoImpressao(QWidget* pai)
                           QStringLiteral(" %1 - Impressão - Plano de Contas").arg(MarcaPrograma()),
                           pai, nullptr);
     janela->defineFabrica([janela] {
-        return std::make_shared<ModeloPlanoContas>(Linhas(janela), NomeEmpresaAtual, CNPJEmpresa());
+        return std::make_shared<ModeloLista>(
+            ListaPlanoContas(Linhas(janela), NomeEmpresaAtual, CNPJEmpresa()));
     });
     return janela;
 }
@@ -78,8 +79,9 @@ QWidget* ContasInutilizadas(QWidget* pai)
 {
     auto* janela = Janela(QStringLiteral("frmRelContasInutilizadas"),
                           QStringLiteral("Contas Inutilizadas"), pai, nullptr);
-    janela->defineFabrica(
-        [janela] { return std::make_shared<ModeloContasInutilizadas>(Linhas(janela)); });
+    janela->defineFabrica([janela] {
+        return std::make_shared<ModeloLista>(ListaContasInutilizadas(Linhas(janela)));
+    });
     return janela;
 }
 
@@ -89,8 +91,8 @@ QWidget* Historicos(QWidget* pai)
         Janela(QStringLiteral("frmRelHistorico"), QStringLiteral("Histórico Padrão"), pai, nullptr);
     janela->defineFabrica([janela] {
         const DadosTermo empresa = LeDadosTermo(ConexaoBanco, CodEmpresaAtual, PlanoSemFins);
-        return std::make_shared<ModeloHistoricos>(Linhas(janela), NomeEmpresaAtual,
-                                                  empresa.empresa);
+        return std::make_shared<ModeloLista>(
+            ListaHistoricos(Linhas(janela), NomeEmpresaAtual, empresa.empresa));
     });
     return janela;
 }
@@ -111,7 +113,7 @@ QWidget* Referencias(QWidget* pai)
         QList<QStringList> linhas = *ligadas;
         for (const QStringList& linha : Linhas(janela))
             linhas << QStringList{QString(), linha.value(0)};
-        return std::make_shared<ModeloReferencias>(linhas, NomeEmpresaAtual, cnpj);
+        return std::make_shared<ModeloLista>(ListaReferencias(linhas, NomeEmpresaAtual, cnpj));
     });
     return janela;
 }

@@ -1,5 +1,6 @@
 #include "razao/RazaoConta.h"
 
+#include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
 #include "caixa/LivroCaixa.h"
 #include "nucleo/Regime.h"
@@ -21,26 +22,26 @@ QVector<ContaRazao> ContasDoRazao(QSqlDatabase db, int empresa, const QString& r
 {
     const QDate deMovimento = movimento == MovimentoRazao::NoAno ? QDate(fim.year(), 1, 1) : inicio;
     const QDate ateMovimento = movimento == MovimentoRazao::NoAno ? QDate(fim.year(), 12, 31) : fim;
-    const QString centavos = CentavosSQL();
+    // Each side is summed per account in its index's order; only the few sums are grouped again.
+    const QString saldo = QStringLiteral("SUM(CASE WHEN %1 AND lancamento <= ? THEN %2 ELSE 0 END)")
+                              .arg(FiltroRegime(regime), CentavosSQL());
+    const QString movimentoNoPeriodo =
+        QStringLiteral("SUM(CASE WHEN lancamento >= ? AND lancamento <= ? THEN 1 ELSE 0 END)");
     const QString sql =
-        QStringLiteral(
-            "SELECT p.codigo, p.N1, p.N2, p.N3, p.N4, p.N5, p.descricao, "
-            "COALESCE(m.saldo, 0) AS saldo, COALESCE(m.movimento, 0) AS movimento "
-            "FROM planoLPSS p LEFT JOIN ("
-            "SELECT conta, SUM(CASE WHEN doRegime = 1 AND lancamento <= ? THEN centavos ELSE 0 "
-            "END) AS saldo, SUM(CASE WHEN lancamento >= ? AND lancamento <= ? THEN 1 ELSE 0 END) "
-            "AS movimento FROM ("
-            "SELECT codcdebito AS conta, %1 AS centavos, lancamento, "
-            "CASE WHEN %2 THEN 1 ELSE 0 END AS doRegime "
-            "FROM lancamentos WHERE codempresa = ? "
-            "UNION ALL SELECT codccredito, -%1, lancamento, CASE WHEN %2 THEN 1 ELSE 0 END "
-            "FROM lancamentos "
-            "WHERE codempresa = ? AND codccredito <> codcdebito) x GROUP BY conta"
-            ") m ON m.conta = p.codigo "
-            "WHERE p.N1 > 0 AND p.N2 > 0 AND p.N3 > 0 AND p.N4 > 0 AND p.N5 > 0 AND %3 "
-            "ORDER BY p.N1, p.N2, p.N3, p.N4, p.N5, p.codigo")
-            .arg(centavos, FiltroRegime(regime), filtro.sql);
-    QVariantList valores{fim, deMovimento, ateMovimento, empresa, empresa};
+        QStringLiteral("SELECT p.codigo, p.N1, p.N2, p.N3, p.N4, p.N5, p.descricao, "
+                       "COALESCE(m.saldo, 0) AS saldo, COALESCE(m.movimento, 0) AS movimento "
+                       "FROM planoLPSS p LEFT JOIN ("
+                       "SELECT conta, SUM(saldo) AS saldo, SUM(movimento) AS movimento FROM ("
+                       "SELECT codcdebito AS conta, %1 AS saldo, %2 AS movimento "
+                       "FROM lancamentos WHERE codempresa = ? GROUP BY codcdebito "
+                       "UNION ALL SELECT codccredito, -%1, %2 FROM lancamentos "
+                       "WHERE codempresa = ? AND codccredito <> codcdebito GROUP BY codccredito) x "
+                       "GROUP BY conta) m ON m.conta = p.codigo "
+                       "WHERE p.N1 > 0 AND p.N2 > 0 AND p.N3 > 0 AND p.N4 > 0 AND p.N5 > 0 AND %3 "
+                       "ORDER BY p.N1, p.N2, p.N3, p.N4, p.N5, p.codigo")
+            .arg(saldo, movimentoNoPeriodo, filtro.sql);
+    const QVariantList lado{fim, deMovimento, ateMovimento, empresa};
+    QVariantList valores = lado + lado;
     valores += filtro.valores;
     Recordset rs;
     rs.open(db, sql, valores);
@@ -71,33 +72,33 @@ LinhasLivro LinhasRazao(QSqlDatabase db, int empresa, const QString& regime,
                     Branco, Branco, TextoValor(saldo)},
                    0,
                    0});
-    Recordset rs;
-    rs.open(db,
-            QStringLiteral("SELECT codigo, lancamento, codcdebito, %1 AS centavos, historico, "
-                           "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
-                           "AND lancamento >= ? AND lancamento <= ? "
-                           "AND (codcdebito = ? OR codccredito = ?) AND %2 "
-                           "ORDER BY lancamento, codigo")
-                .arg(CentavosSQL(), FiltroRegime(regime)),
-            {empresa, inicio, fim, conta.codigo, conta.codigo});
-    linhas.reserve(rs.recordCount() + 1);
+    // Read forward once, by column position: the busiest account has tens of thousands of rows.
+    enum Coluna { Data = 1, Debito, Centavos, Historico, Fornecedor, Documento };
+    QSqlQuery q = ExecutaSQL(
+        db,
+        QStringLiteral("SELECT codigo, lancamento, codcdebito, %1 AS centavos, historico, "
+                       "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
+                       "AND lancamento >= ? AND lancamento <= ? "
+                       "AND (codcdebito = ? OR codccredito = ?) AND %2 "
+                       "ORDER BY lancamento, codigo")
+            .arg(CentavosSQL(), FiltroRegime(regime)),
+        {empresa, inicio, fim, conta.codigo, conta.codigo});
     const bool resultado = conta.classificacao == ContaResultado;
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint64 valor = rs.field(QStringLiteral("centavos")).toLongLong();
-        const bool debito = rs.field(QStringLiteral("codcdebito")).toInt() == conta.codigo;
-        QString historico = rs.text(QStringLiteral("historico"));
-        if (!resultado && historico.left(15) == QStringLiteral("SALDO DA CONTA:"))
+    while (q.next()) {
+        const qint64 valor = q.value(Centavos).toLongLong();
+        const bool debito = q.value(Debito).toInt() == conta.codigo;
+        QString historico = q.value(Historico).toString();
+        if (!resultado && historico.startsWith(QStringLiteral("SALDO DA CONTA:")))
             historico = encerramento == HistoricoEncerramento::Substitui
                             ? QStringLiteral("Transf. p/ Apuração do Resultado do Exercício")
                             : historico + QStringLiteral(" >> Para ARE");
-        historico += Branco + rs.text(QStringLiteral("fornecedor"));
+        historico += Branco + q.value(Fornecedor).toString();
         saldo += debito ? valor : -valor;
-        linhas.append(
-            {{TextoDataLivro(rs.field(QStringLiteral("lancamento")).toDate()), historico,
-              rs.text(QStringLiteral("no_doc")) + Branco, debito ? TextoValor(valor) : Branco,
-              debito ? Branco : TextoValor(valor), TextoValor(saldo)},
-             debito ? valor : 0,
-             debito ? 0 : valor});
+        linhas.append({{TextoDataLivro(q.value(Data).toDate()), historico,
+                        q.value(Documento).toString() + Branco, debito ? TextoValor(valor) : Branco,
+                        debito ? Branco : TextoValor(valor), TextoValor(saldo)},
+                       debito ? valor : 0,
+                       debito ? 0 : valor});
     }
     return linhas;
 }

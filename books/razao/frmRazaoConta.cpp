@@ -62,6 +62,16 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     setObjectName(QStringLiteral("frmRazaoConta"));
     setWindowTitle(QStringLiteral("Varnel - Razão por conta"));
     lblCodConta->hide();
+    // Column widths in millimetres: date, history, document, debit, credit, balance.
+    constexpr double TwipsPorMm = 1440 / 25.4;
+    const QList<int> larguras{19, 55, 19, 22, 22, 28};
+    for (int i = 0; i < larguras.size(); ++i)
+        lvwLista->setColumnWidth(i, TwipsEmPixels(qRound(larguras[i] * TwipsPorMm), this));
+    // A whole date in the date column, whatever the screen's font.
+    lvwLista->setColumnWidth(
+        0, std::max(lvwLista->columnWidth(0),
+                    lvwLista->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+                        lvwLista->fontMetrics().averageCharWidth() * 2));
 
     auto* titulo =
         Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Relatórios - Razão por conta"));

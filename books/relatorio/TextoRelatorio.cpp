@@ -4,19 +4,60 @@
 #include "interface/mod_Formatacao.h"
 #include "relatorio/CanvasRelatorio.h"
 
+namespace {
+
+// Amounts of more digits than the value mask lays out keep FormataValor's own answer.
+constexpr qint64 MaiorValorDireto = 999'999'999'999'999;
+
+// Appends n as two digits.
+void DoisDigitos(QString& texto, int n)
+{
+    texto += QChar(u'0' + n / 10);
+    texto += QChar(u'0' + n % 10);
+}
+
+} // namespace
+
+// Books format tens of thousands of amounts and dates, so both are laid out digit by digit here;
+// the result is the one FormataValor and "dd/MM/yyyy" give.
 QString TextoValor(qint64 centavos)
 {
     const qint64 absoluto = centavos < 0 ? -centavos : centavos;
-    QString texto = QStringLiteral("%1%2.%3")
-                        .arg(centavos < 0 ? QStringLiteral("-") : QString())
-                        .arg(absoluto / 100)
-                        .arg(absoluto % 100, 2, 10, QLatin1Char('0'));
-    return FormataValor(texto);
+    if (absoluto > MaiorValorDireto) {
+        QString texto = QStringLiteral("%1%2.%3")
+                            .arg(centavos < 0 ? QStringLiteral("-") : QString())
+                            .arg(absoluto / 100)
+                            .arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+        return FormataValor(texto);
+    }
+    const QString inteiros = QString::number(absoluto / 100);
+    QString texto;
+    texto.reserve(inteiros.size() + inteiros.size() / 3 + 4);
+    if (centavos < 0)
+        texto += u'-';
+    for (qsizetype i = 0; i < inteiros.size(); ++i) {
+        if (i > 0 && (inteiros.size() - i) % 3 == 0)
+            texto += u'.';
+        texto += inteiros[i];
+    }
+    texto += u',';
+    DoisDigitos(texto, int(absoluto % 100));
+    return texto;
 }
 
 QString TextoDataLivro(const QDate& data)
 {
-    return data.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid() || data.year() < 1000 || data.year() > 9999)
+        return data.toString(QStringLiteral("dd/MM/yyyy"));
+    QString texto;
+    texto.reserve(10);
+    DoisDigitos(texto, data.day());
+    texto += u'/';
+    DoisDigitos(texto, data.month());
+    texto += u'/';
+    DoisDigitos(texto, data.year() / 100);
+    DoisDigitos(texto, data.year() % 100);
+    return texto;
 }
 
 QString CortaTexto(const CanvasRelatorio& canvas, const QString& texto, double limite, double alvo)

@@ -244,7 +244,10 @@ void frmImpressao::retorna()
 
 void frmImpressao::imprime()
 {
-    if (!modelo_ || !ImprimeModelo(*modelo_))
+    // The window takes a new snapshot each time it is activated again, which may happen while
+    // the file dialog of the print is open: the print keeps the model it started with.
+    const std::shared_ptr<ModeloImpressao> modelo = modelo_;
+    if (!modelo || !ImprimeModelo(*modelo))
         return;
     vaiParaPagina(1);
 }

@@ -27,10 +27,11 @@ void AbreImpressao(const QString& nome, QWidget* origem, const QList<QStringList
     MostraJanela(janela, modal);
 }
 
-void AbreAjudaVideo(const QString& assunto, QWidget* origem)
+void AbreAjudaVideo(const QString& assunto, QWidget* origem, const QString& semVideo)
 {
     if (!QFile::exists(PaginaLocalVideo(assunto))) {
-        AbreEndereco(EnderecoVideo(assunto));
+        const QString video = EnderecoVideo(assunto);
+        AbreEndereco(video.isEmpty() ? semVideo : video);
         return;
     }
     QWidget* janela = CriaJanela(QStringLiteral("frmManualVideo"), origem);

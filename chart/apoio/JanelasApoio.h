@@ -21,8 +21,8 @@ void AbreImpressao(const QString& nome, QWidget* origem, const QList<QStringList
                    bool modal, const QString& tipoImpressao = {});
 
 // The help video of the subject: its local page in the help-video window when the page exists,
-// otherwise its video page in the user's browser.
-void AbreAjudaVideo(const QString& assunto, QWidget* origem);
+// otherwise its video page in the user's browser (semVideo for a subject without one).
+void AbreAjudaVideo(const QString& assunto, QWidget* origem, const QString& semVideo = {});
 
 // "Erro no banco de dados" with the database's description.
 void MensagemErroBanco(const ErroBanco& erro);

@@ -64,7 +64,7 @@ void AssistenteNovaEmpresa::mostra(const QString& nome)
 bool AssistenteNovaEmpresa::grava()
 {
     try {
-        codigoGravado = GravaNovaEmpresa(ConexaoBanco, rascunho);
+        codigoGravado = GravaNovaEmpresa(ConexaoBanco, rascunho, ProgramaAtual());
         return true;
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
@@ -95,7 +95,9 @@ bool AssistenteNovaEmpresa::aoDescarregar()
 void RegistraAssistenteNovaEmpresa()
 {
     for (const QString& nome :
-         {QStringLiteral("AbreAssistenteNovaEmpresaTervano"), QStringLiteral("frmNovaEmpresa1")})
+         {QStringLiteral("AbreAssistenteNovaEmpresaTervano"),
+          QStringLiteral("AbreAssistenteNovaEmpresa"), QStringLiteral("frmNovaEmpresa0"),
+          QStringLiteral("frmNovaEmpresa1")})
         RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
             auto* assistente = new AssistenteNovaEmpresa(pai);
             assistente->setObjectName(nome);

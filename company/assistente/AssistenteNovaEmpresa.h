@@ -46,6 +46,8 @@ private:
     bool encerrando_ = false;
 };
 
-// Registers the wizard's names in the window registry (Tervano: "AbreAssistenteNovaEmpresaTervano"
-// from the menu and "frmNovaEmpresa1" from the company selection).
+// Registers the wizard's names in the window registry: the menus'
+// "AbreAssistenteNovaEmpresaTervano" (Tervano) and "AbreAssistenteNovaEmpresa" (Brevant, Orlumo),
+// and the company selection's "frmNovaEmpresa0" and "frmNovaEmpresa1". The wizard opens on the
+// running program's route.
 void RegistraAssistenteNovaEmpresa();

@@ -65,70 +65,101 @@ double ReceitaAnoAnterior(const QVector<FaturamentoNovaEmpresa>& meses)
     return double(soma) / 100.0;
 }
 
-int InsereEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r)
+// The company row's columns and values: those every program writes, then the regime's own.
+QVector<std::pair<QString, QVariant>> ColunasEmpresa(const RascunhoNovaEmpresa& r,
+                                                     Programa programa)
 {
     const ClassificacaoNovaEmpresa& c = r.classificacao;
     const IdentificacaoNovaEmpresa& i = r.identificacao;
     QString dataRegistro = i.dataRegistro;
     if (r.semFins && dataRegistro.trimmed().isEmpty())
         dataRegistro = QStringLiteral("01/01/1930");
-    const QVariantList valores = {c.codNatJur,
-                                  c.cnae,
-                                  c.contrato,
-                                  i.nome,
-                                  i.tipoLogradouro,
-                                  i.logradouro,
-                                  i.numero,
-                                  i.complemento,
-                                  SiglaUF(i.estado),
-                                  QString(i.cep).remove(u'-'),
-                                  i.bairro,
-                                  i.cidade,
-                                  DataOuNula(i.inicioAtividade),
-                                  SemPontuacao(i.cnpj),
-                                  i.inscricaoMunicipal,
-                                  SemPontuacao(i.inscricaoEstadual),
-                                  QStringLiteral("Nenhuma Delas"),
-                                  i.enquadramento,
-                                  i.ddd1,
-                                  i.telefone1,
-                                  i.ddd2,
-                                  i.telefone2,
-                                  i.email,
-                                  i.caixaPostal,
-                                  SiglaUF(i.estadoContato),
-                                  QString(i.cepContato).remove(u'-'),
-                                  i.site,
-                                  Valor(c.capital),
-                                  Valor(c.ativosExt),
-                                  i.codMunicipio,
-                                  i.nire,
-                                  DataOuNula(dataRegistro),
-                                  c.parcelamento,
-                                  CodigoTipoAtividade(c.tipoAtividade),
-                                  QStringLiteral("Sim"),
-                                  SemPontuacao(i.registroCartorio),
-                                  c.creditoIcms,
-                                  c.creditoIpi,
-                                  i.codMuniIbge,
-                                  ReceitaAnoAnterior(r.faturamento),
-                                  NumeroAnexo(c.anexo)};
-    QStringList marcas;
-    for (qsizetype n = 0; n < valores.size(); ++n)
+    QVector<std::pair<QString, QVariant>> colunas = {
+        {QStringLiteral("codigo_natjur"), c.codNatJur},
+        {QStringLiteral("codigo_cnae"), c.cnae},
+        {QStringLiteral("contrato"), c.contrato},
+        {QStringLiteral("nome_empresa"), i.nome},
+        {QStringLiteral("tipologradouro"), i.tipoLogradouro},
+        {QStringLiteral("logradouro"), i.logradouro},
+        {QStringLiteral("numero"), i.numero},
+        {QStringLiteral("complemento"), i.complemento},
+        {QStringLiteral("uf_endereco"), SiglaUF(i.estado)},
+        {QStringLiteral("cep_endereco"), QString(i.cep).remove(u'-')},
+        {QStringLiteral("bairro"), i.bairro},
+        {QStringLiteral("cidade"), i.cidade},
+        {QStringLiteral("inicio_atividade"), DataOuNula(i.inicioAtividade)},
+        {QStringLiteral("cnpj"), SemPontuacao(i.cnpj)},
+        {QStringLiteral("inscricao"), i.inscricaoMunicipal},
+        {QStringLiteral("EnquadramentoE"), QStringLiteral("Nenhuma Delas")},
+        {QStringLiteral("ddd1"), i.ddd1},
+        {QStringLiteral("telefone1"), i.telefone1},
+        {QStringLiteral("ddd2"), i.ddd2},
+        {QStringLiteral("telefone2"), i.telefone2},
+        {QStringLiteral("email"), i.email},
+        {QStringLiteral("caixapostal"), i.caixaPostal},
+        {QStringLiteral("uf_contato"), SiglaUF(i.estadoContato)},
+        {QStringLiteral("cep_contato"), QString(i.cepContato).remove(u'-')},
+        {QStringLiteral("site"), i.site},
+        {QStringLiteral("capital"), Valor(c.capital)},
+        {QStringLiteral("ativosext"), Valor(c.ativosExt)},
+        {QStringLiteral("codmunicipio"), i.codMunicipio},
+        {QStringLiteral("nire"), i.nire},
+        {QStringLiteral("data_registro"), DataOuNula(dataRegistro)},
+        {QStringLiteral("parcelamento"), c.parcelamento},
+        {QStringLiteral("tipoatividade"), CodigoTipoAtividade(c.tipoAtividade)},
+        {QStringLiteral("AbreTela"), QStringLiteral("Sim")},
+        {QStringLiteral("NRegistroCartorio"), SemPontuacao(i.registroCartorio)},
+        {QStringLiteral("CreditoIcms"), c.creditoIcms},
+        {QStringLiteral("CreditoIpi"), c.creditoIpi},
+        {QStringLiteral("codmuniibge"), i.codMuniIbge},
+        {QStringLiteral("Vurozididavad"), false},
+    };
+    if (programa == Programa::Tervano) {
+        colunas += {{QStringLiteral("inscricaoEst"), SemPontuacao(i.inscricaoEstadual)},
+                    {QStringLiteral("Enquadramento"), i.enquadramento},
+                    {QStringLiteral("RecBrutAnoAnt"), ReceitaAnoAnterior(r.faturamento)},
+                    {QStringLiteral("Anexo"), NumeroAnexo(c.anexo)},
+                    {QStringLiteral("SS"), true}};
+        return colunas;
+    }
+    // Presumed profit: Brevant stores "0" for an empty state registration, Orlumo the text
+    // as typed; Orlumo marks the companies it keeps.
+    QString inscricaoEst = SemPontuacao(i.inscricaoEstadual);
+    if (programa == Programa::Orlumo)
+        inscricaoEst = i.inscricaoEstadual;
+    else if (inscricaoEst.isEmpty())
+        inscricaoEst = QStringLiteral("0");
+    colunas += {{QStringLiteral("inscricaoEst"), inscricaoEst},
+                {QStringLiteral("Enquadramento"), QStringLiteral("Brevant")},
+                {QStringLiteral("RecBrutAnoAnt"), Valor(i.recBrutaAnoAnt)},
+                {QStringLiteral("EntidadeFinan"), false},
+                {QStringLiteral("LucExterior"), false},
+                {QStringLiteral("BenFiscais"), false},
+                {QStringLiteral("Factoring"), false},
+                {QStringLiteral("Imobiliaria"), false},
+                {QStringLiteral("ipi"), i.ipi},
+                {QStringLiteral("icms"), i.icms},
+                {QStringLiteral("iss"), i.iss},
+                {QStringLiteral("LP"), true}};
+    if (programa == Programa::Orlumo)
+        colunas.append({QStringLiteral("Orlumo"), true});
+    return colunas;
+}
+
+int InsereEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r, Programa programa)
+{
+    QStringList nomes, marcas;
+    QVariantList valores;
+    for (const auto& [coluna, valor] : ColunasEmpresa(r, programa)) {
+        nomes << coluna;
         marcas << QStringLiteral("?");
-    return ValorSQL(
-               db,
-               QStringLiteral(
-                   "INSERT INTO empresas (codigo_natjur, codigo_cnae, contrato, nome_empresa, "
-                   "tipologradouro, logradouro, numero, complemento, uf_endereco, cep_endereco, "
-                   "bairro, cidade, inicio_atividade, cnpj, inscricao, inscricaoEst, "
-                   "EnquadramentoE, Enquadramento, ddd1, telefone1, ddd2, telefone2, email, "
-                   "caixapostal, uf_contato, cep_contato, site, capital, ativosext, codmunicipio, "
-                   "nire, data_registro, parcelamento, tipoatividade, AbreTela, NRegistroCartorio, "
-                   "CreditoIcms, CreditoIpi, codmuniibge, RecBrutAnoAnt, Anexo, SS, Vurozididavad) "
-                   "VALUES (") +
-                   marcas.join(u',') + QStringLiteral(", TRUE, FALSE) RETURNING codigo_empresa"),
-               valores)
+        valores << valor;
+    }
+    return ValorSQL(db,
+                    QStringLiteral("INSERT INTO empresas (") + nomes.join(QStringLiteral(", ")) +
+                        QStringLiteral(") VALUES (") + marcas.join(u',') +
+                        QStringLiteral(") RETURNING codigo_empresa"),
+                    valores)
         .toInt();
 }
 
@@ -153,16 +184,19 @@ void GravaParticipacoes(QSqlDatabase db, int codigo,
                     QString(p.cpfSocio).remove(u'.').remove(u'-'), p.funcao, p.optanteSS});
 }
 
-void GravaRepresentante(QSqlDatabase db, int codigo, const RepresentanteNovaEmpresa& r)
+// Orlumo keeps no certificate document.
+void GravaRepresentante(QSqlDatabase db, int codigo, const RepresentanteNovaEmpresa& r,
+                        Programa programa)
 {
+    const QString certificado =
+        programa == Programa::Orlumo ? QString() : SemPontuacao(r.certDigital);
     ExecutaSQL(db,
                QStringLiteral("INSERT INTO representante (codigo_empresa, nome, cpf, ddd1, "
                               "telefone1, ramal1, ddd2, telefone2, ramal2, email, Tratamento, "
                               "CertDigital, RespLegal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                               "0)"),
                {codigo, r.nome, QString(r.cpf).remove(u'.').remove(u'-'), r.ddd1, r.telefone1,
-                r.ramal1, r.ddd2, r.telefone2, r.ramal2, r.email, r.tratamento,
-                SemPontuacao(r.certDigital)});
+                r.ramal1, r.ddd2, r.telefone2, r.ramal2, r.email, r.tratamento, certificado});
 }
 
 void GravaFaturamento(QSqlDatabase db, int codigo, const QVector<FaturamentoNovaEmpresa>& meses)
@@ -177,6 +211,15 @@ void GravaFaturamento(QSqlDatabase db, int codigo, const QVector<FaturamentoNova
                    {codigo, QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth()),
                     Valor(m.valor)});
     }
+}
+
+// Presumed profit: one row for the whole year before, dated its 31 December.
+void GravaReceitaAnoAnterior(QSqlDatabase db, int codigo, const IdentificacaoNovaEmpresa& i)
+{
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO histfat (codempresa, data, vendas, servicos, "
+                              "cancelamentos) VALUES (?, ?, ?, 0, 0)"),
+               {codigo, QDate(QDate::currentDate().year() - 1, 12, 31), Valor(i.recBrutaAnoAnt)});
 }
 
 void GravaEstabelecimentos(QSqlDatabase db, const RascunhoNovaEmpresa& r)
@@ -210,7 +253,7 @@ QString MensagemCNPJRepetido()
                           "Por favor, verifique se digitou corretamente o CNPJ.");
 }
 
-int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r)
+int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r, Programa programa)
 {
     Transacao t(db);
     // Companies are added one at a time: the CNPJ test below holds until the commit.
@@ -224,16 +267,20 @@ int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r)
     int codigo = 0;
     Passo(QStringLiteral("as atividades e naturezas jurídicas"),
           [&] { GravaCnaeECnj(db, r.classificacao); });
-    Passo(QStringLiteral("a empresa"), [&] { codigo = InsereEmpresa(db, r); });
+    Passo(QStringLiteral("a empresa"), [&] { codigo = InsereEmpresa(db, r, programa); });
     if (!r.semFins) {
         Passo(QStringLiteral("os sócios"), [&] { GravaSocios(db, codigo, r.socios); });
         Passo(QStringLiteral("as participações dos sócios"),
               [&] { GravaParticipacoes(db, codigo, r.participacoes); });
     }
     Passo(QStringLiteral("o responsável pela empresa"),
-          [&] { GravaRepresentante(db, codigo, r.representante); });
-    Passo(QStringLiteral("o faturamento dos meses anteriores"),
-          [&] { GravaFaturamento(db, codigo, r.faturamento); });
+          [&] { GravaRepresentante(db, codigo, r.representante, programa); });
+    if (programa == Programa::Tervano)
+        Passo(QStringLiteral("o faturamento dos meses anteriores"),
+              [&] { GravaFaturamento(db, codigo, r.faturamento); });
+    else
+        Passo(QStringLiteral("a receita bruta do ano anterior"),
+              [&] { GravaReceitaAnoAnterior(db, codigo, r.identificacao); });
     Passo(QStringLiteral("os estabelecimentos"), [&] { GravaEstabelecimentos(db, r); });
     t.confirma();
     return codigo;

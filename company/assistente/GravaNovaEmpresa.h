@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistente/RascunhoNovaEmpresa.h"
+#include "programa/Programa.h"
 
 #include <QSqlDatabase>
 
@@ -10,8 +11,10 @@
 // the head office only when the CNPJ has none held or stored and no establishment at all for a
 // company without CNPJ digits. The CNPJ is tested again against the registered companies inside
 // the transaction (unless the activity needs no CNPJ). Any failure rolls everything back and
-// throws ErroBanco naming the step that failed. Returns the new company's code.
-int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& rascunho);
+// throws ErroBanco naming the step that failed. Returns the new company's code. The program
+// decides the regime's columns: Tervano the simplified regime and its monthly revenue, Brevant
+// and Orlumo presumed profit and one revenue row for the year before.
+int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& rascunho, Programa programa);
 
 // The message of a CNPJ that another company holds already.
 QString MensagemCNPJRepetido();

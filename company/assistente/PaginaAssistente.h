@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assistente/IdentidadePaginas.h"
 #include "assistente/RascunhoNovaEmpresa.h"
 
 #include <QString>
@@ -14,6 +15,10 @@ class PaginaAssistente : public QWidget {
     Q_OBJECT
 public:
     PaginaAssistente(const QString& nome, const QString& legenda);
+    explicit PaginaAssistente(const IdentidadePagina& identidade)
+        : PaginaAssistente(identidade.nome, identidade.legenda)
+    {
+    }
 
     QString legenda() const { return legenda_; }
     void defineAssistente(AssistenteNovaEmpresa* assistente) { assistente_ = assistente; }

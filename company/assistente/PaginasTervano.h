@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistente/PaginaAssistente.h"
+#include "comum/CamposEndereco.h"
 #include "comum/ListaSocios.h"
 #include "programa/Programa.h"
 
@@ -22,17 +23,20 @@ QVector<PaginaAssistente*> CriaPaginasAssistente(Programa programa);
 class frmNovaEmpresa0 : public PaginaAssistente {
     Q_OBJECT
 public:
-    frmNovaEmpresa0();
+    explicit frmNovaEmpresa0(Programa programa);
     QPushButton* cmdAvancar;
     QPushButton* cmdFechar;
     void aoMostrar() override;
+
+private:
+    bool passaAdiante_;
 };
 
 // Page 1: the classification (legal nature, activity, kind of activity, annex, capital).
 class frmNovaEmpresa1 : public PaginaAssistente {
     Q_OBJECT
 public:
-    frmNovaEmpresa1();
+    explicit frmNovaEmpresa1(Programa programa);
     QLineEdit* txtEmpresa_CodNatJur;
     QLineEdit* txtEmpresa_NatJurExtV;
     QLineEdit* txtEmpresa_CNAE;
@@ -65,7 +69,7 @@ public:
 class frmNovaEmpresa2 : public PaginaAssistente {
     Q_OBJECT
 public:
-    frmNovaEmpresa2();
+    explicit frmNovaEmpresa2(Programa programa);
     QLineEdit* txtEmpresa_NomeEmpresa;
     QLineEdit* txtCNPJ;
     QLineEdit* txtIncricaoEstadual;
@@ -93,6 +97,8 @@ public:
     QLineEdit* txtEmpresa_CepCP;
     QLineEdit* txtEmpresa_Email;
     QLineEdit* txtEmpresa_Website;
+    QLineEdit* txtRecBrutaAnoAnt;       // presumed profit only
+    RespostasContribuinte contribuinte; // presumed profit only
     QLabel* lblCNPJ;
     QLabel* lblEmpresa_NomeEmpresa;
     QPushButton* cmdCodMuniIBGE;
@@ -105,8 +111,12 @@ public:
     void cmdCadFilial_Click();
 
 private:
-    void carregaMunicipios();
     void saiCNPJ();
+    void saiInicioAtividade();
+    bool confereLucroPresumido();
+    void guardaIdentificacao();
+    bool confereDados();
+    Programa programa_;
     bool primeiraVez_ = true;
 };
 
@@ -114,7 +124,7 @@ private:
 class frmNovaEmpresa3 : public PaginaAssistente {
     Q_OBJECT
 public:
-    frmNovaEmpresa3();
+    explicit frmNovaEmpresa3(Programa programa);
     CamposSocio campos;
     QPushButton* cmdSocios_IncluirSocio;
     QPushButton* cmdSocios_RemoverSocio;
@@ -148,11 +158,12 @@ public:
     void cmdParticipacoes_Incluir_Click();
 };
 
-// Page 5: the legal representative; keeps the head office of the company.
+// The legal representative; keeps the head office of the company (Tervano's page 5; page 4 of
+// the presumed-profit wizard, whose "&Salvar" stores the company).
 class frmNovaEmpresa5 : public PaginaAssistente {
     Q_OBJECT
 public:
-    frmNovaEmpresa5();
+    explicit frmNovaEmpresa5(Programa programa);
     QLineEdit* txtRepresentante_Nome;
     QLineEdit* txtRepresentante_CPF;
     QLineEdit* txtRepresentante_DDD1;
@@ -172,6 +183,9 @@ public:
 
     void aoMostrar() override;
     bool confere() override;
+
+private:
+    Programa programa_;
 };
 
 // Page 6: the revenue of the months of the year before.
@@ -219,11 +233,13 @@ public:
     void cmdSalvar_Click();
 };
 
-// Page 9: the finish; makes the new company the current one.
+// The finish (Tervano's page 9, page 5 of the presumed-profit wizard); makes the new company
+// the current one.
 class frmNovaEmpresa9 : public PaginaAssistente {
     Q_OBJECT
 public:
-    frmNovaEmpresa9();
+    explicit frmNovaEmpresa9(Programa programa);
+    QLabel* txtTexto1;
     QLabel* lblCodigoEmpresa;
     QLabel* lblNomeEmpresa;
     QCheckBox* chkAtivar;
@@ -235,4 +251,9 @@ public:
     // Stores the company when it is not stored yet and makes it current; false when the save
     // failed (the page stays).
     bool conclui();
+
+private:
+    void cmdFechar_Click();
+    void avaliaReceita();
+    Programa programa_;
 };

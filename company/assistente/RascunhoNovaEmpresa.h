@@ -37,6 +37,9 @@ struct IdentificacaoNovaEmpresa {
     QString ddd1, telefone1, ddd2, telefone2, email, caixaPostal;
     QString estadoContato, cepContato, site;
     QString nire, registroCartorio;
+    // Presumed profit: the revenue of the year before (masked amount) and the three answers.
+    QString recBrutaAnoAnt;
+    bool ipi = false, icms = false, iss = false;
 };
 
 // One partner, as listed on the partners page.

@@ -34,8 +34,23 @@ const QVector<RotaAssistente>& RotasAssistente(Programa programa)
         {Pagina("8"), B::Retornar, C::Sempre, Pagina("6")},
         {Pagina("8"), B::Salvar, C::Sempre, Pagina("9")},
     };
+    // Brevant and Orlumo: 0 (which passes on by itself), 1, 2, 4, whose "&Salvar" stores the
+    // company, then 5; the partners page 3 leads on, but no page leads to it.
+    static const QVector<RotaAssistente> lucroPresumido = {
+        {Pagina("0"), B::Avancar, C::Sempre, Pagina("1")},
+        {Pagina("1"), B::Avancar, C::Sempre, Pagina("2")},
+        {Pagina("1"), B::Retornar, C::Sempre, Pagina("0")},
+        {Pagina("2"), B::Avancar, C::Sempre, Pagina("4")},
+        {Pagina("2"), B::Retornar, C::Sempre, Pagina("1")},
+        {Pagina("3"), B::Avancar, C::Sempre, Pagina("4")},
+        {Pagina("3"), B::Retornar, C::Sempre, Pagina("2")},
+        {Pagina("4"), B::Salvar, C::Sempre, Pagina("5")},
+        {Pagina("4"), B::Retornar, C::Sempre, Pagina("2")},
+    };
     static const QVector<RotaAssistente> nenhuma;
-    return programa == Programa::Tervano ? tervano : nenhuma;
+    if (programa == Programa::Tervano)
+        return tervano;
+    return programa == Programa::Brevant || programa == Programa::Orlumo ? lucroPresumido : nenhuma;
 }
 
 QString PaginaInicialAssistente(Programa programa)

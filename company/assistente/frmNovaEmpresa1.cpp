@@ -35,10 +35,8 @@ bool Falha(const QString& texto, IconeMensagem icone, QWidget* foco)
 
 } // namespace
 
-frmNovaEmpresa1::frmNovaEmpresa1()
-    : PaginaAssistente(QStringLiteral("frmNovaEmpresa1"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
-                                      "Etapa 1 - Enquadramento da empresa")),
+frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
+    : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Classificacao)),
       txtEmpresa_CodNatJur(
           CaixaMascara(QStringLiteral("txtEmpresa_CodNatJur"), 6, MascaraNaturezaJuridicaKeyPress)),
       txtEmpresa_NatJurExtV(CaixaTexto(QStringLiteral("txtEmpresa_NatJurExtV"))),
@@ -101,13 +99,20 @@ frmNovaEmpresa1::frmNovaEmpresa1()
             txtEmpresa_Contrato, QStringLiteral("lblContrato"), true);
     g.campo(QStringLiteral("Atividade Principal"), cboTipoAtividade, QStringLiteral("Label1"),
             true);
-    g.campo(QStringLiteral("Em que Anexo está a empresa?"), cboAnexo, QStringLiteral("Label4"));
+    QLabel* rotuloAnexo =
+        g.campo(QStringLiteral("Em que Anexo está a empresa?"), cboAnexo, QStringLiteral("Label4"));
     g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label2"));
     g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label3"));
     g.campo(QStringLiteral("Capital social da empresa"), txtCapital, QStringLiteral("lblCapital"));
     g.campo(QStringLiteral("Valor em ativos no exterior"), txtAtivosExt,
             QStringLiteral("lblValExterior"));
     layout->addWidget(codigos);
+    // The presumed-profit programs have no annex; their last kind reads as a non-profit entity.
+    if (ProgramaLucroPresumido(programa)) {
+        rotuloAnexo->hide();
+        cboAnexo->hide();
+        cboTipoAtividade->setItemText(4, QStringLiteral("Entidade sem Fins Lucrativos"));
+    }
     layout->addWidget(Rotulo(QStringLiteral("lblParcelamentos"),
                              QStringLiteral("Se esta empresa possui parcelamentos, assinale a "
                                             "opção correspondente")));
@@ -231,7 +236,7 @@ bool frmNovaEmpresa1::confere()
     if (cboTipoAtividade->currentIndex() < 0)
         return Falha(QStringLiteral("Por favor, selecione o tipo de atividade."),
                      IconeMensagem::Informacao, cboTipoAtividade);
-    if (cboAnexo->findText(cboAnexo->currentText()) < 0)
+    if (!cboAnexo->isHidden() && cboAnexo->findText(cboAnexo->currentText()) < 0)
         return Falha(QStringLiteral("Por favor, selecione o anexo da empresa."),
                      IconeMensagem::Informacao, nullptr);
 

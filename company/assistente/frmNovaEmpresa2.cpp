@@ -7,16 +7,20 @@
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
 #include "comum/Municipios.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/frmNotifica.h"
+#include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,21 +51,23 @@ bool EmpresaComCNPJ(const QString& digitos)
                .toInt() > 0;
 }
 
-// Digits only, at most 14: the CPF or CEI of a company that needs no CNPJ.
-int SoDigitos(QLineEdit*, int tecla)
+// Brevant's telephone boxes take digits only; the other programs' take capitals.
+QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
 {
-    return tecla == CodigoTecla::Backspace ||
-                   (tecla >= CodigoTecla::Digito0 && tecla <= CodigoTecla::Digito9)
-               ? tecla
-               : 0;
+    return programa == Programa::Brevant ? CaixaMascara(nome, 15, DigitosKeyPress)
+                                         : CaixaTexto(nome, 15);
+}
+
+QString PerguntaContribuinte(const QString& pergunta)
+{
+    return QStringLiteral("É necessário selecionar uma resposta referente a questão abaixo:\r") +
+           pergunta;
 }
 
 } // namespace
 
-frmNovaEmpresa2::frmNovaEmpresa2()
-    : PaginaAssistente(QStringLiteral("frmNovaEmpresa2"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
-                                      "Etapa 2 - Identificação e endereço")),
+frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
+    : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Identificacao)),
       txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtIncricaoEstadual(Caixa(QStringLiteral("txtIncricaoEstadual"), 15)),
@@ -84,27 +90,34 @@ frmNovaEmpresa2::frmNovaEmpresa2()
       txtEmpresa_Cep(CaixaMascara(QStringLiteral("txtEmpresa_Cep"), 9, MascaraCEPKeyPress)),
       txtCodMuniIBGE(Caixa(QStringLiteral("txtCodMuniIBGE"))),
       txtEmpresa_ddd1(CaixaTexto(QStringLiteral("txtEmpresa_ddd1"), 2)),
-      txtEmpresa_Telefone1(CaixaTexto(QStringLiteral("txtEmpresa_Telefone1"), 15)),
+      txtEmpresa_Telefone1(CaixaTelefone(programa, QStringLiteral("txtEmpresa_Telefone1"))),
       txtEmpresa_ddd2(CaixaTexto(QStringLiteral("txtEmpresa_ddd2"), 2)),
-      txtEmpresa_Telefone2(CaixaTexto(QStringLiteral("txtEmpresa_Telefone2"), 15)),
+      txtEmpresa_Telefone2(CaixaTelefone(programa, QStringLiteral("txtEmpresa_Telefone2"))),
       txtEmpresa_CxPostal(CaixaTexto(QStringLiteral("txtEmpresa_CxPostal"), 10)),
       cboEmpresa_EstadoCP(Lista(QStringLiteral("cboEmpresa_EstadoCP"))),
       txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
       txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
-      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"))),
+      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
+      txtRecBrutaAnoAnt(
+          CaixaMascara(QStringLiteral("txtRecBrutaAnoAnt"), 18, MascaraValorKeyPress)),
       cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
       cmdCadFilial(
           Botao(QStringLiteral("cmdCadFilial"), QStringLiteral("Cadastrar estabelecimentos"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
                         int(BotaoAssistente::Retornar))),
       cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
-                       int(BotaoAssistente::Avancar)))
+                       int(BotaoAssistente::Avancar))),
+      programa_(programa)
 {
+    const bool lucro = ProgramaLucroPresumido(programa);
     txtIncricaoEstadual->setText(QStringLiteral("0"));
     txtIM->setText(QStringLiteral("0"));
+    txtRecBrutaAnoAnt->setText(QStringLiteral("0"));
+    if (lucro)
+        txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
     txtCodMuniIBGE->setReadOnly(true);
-    txtEmpresa_Website->hide();
-    cmdCadFilial->hide();
+    cmdCadFilial->setVisible(lucro);
+    PintaObrigatorio(txtRecBrutaAnoAnt, true);
     for (QWidget* c : std::initializer_list<QWidget*>{
              txtEmpresa_NomeEmpresa, txtEmpresa_Logradouro, txtEmpresa_Numero, txtCNPJ,
              txtInicioAtividade, txtDataReg, txtCodMuniIBGE, cboTipoLogradouro,
@@ -129,58 +142,52 @@ frmNovaEmpresa2::frmNovaEmpresa2()
     g.campo(QStringLiteral("Inscrição Estadual"), txtIncricaoEstadual, QStringLiteral("Label1"));
     g.campo(QStringLiteral("Inscrição Municipal"), txtIM, QStringLiteral("lblIE"));
     g.campo(QStringLiteral("Enquadramento Fiscal"), cboEnquadramento,
-            QStringLiteral("lblEnquadramento"));
+            QStringLiteral("lblEnquadramento"))
+        ->setVisible(!lucro);
+    cboEnquadramento->setVisible(!lucro);
     g.campo(QStringLiteral("Início da atividade"), txtInicioAtividade);
     g.campo(QStringLiteral("NIRE ou ..."), txtNIRE);
     g.campo(QStringLiteral("Data de Registro"), txtDataReg, QStringLiteral("lblDataJunta"));
-    g.campo(QStringLiteral("N° de Registro no cartório de Tit. e Doc."), txtNumeroRegCartorio,
-            QStringLiteral("Label2"))
-        ->hide();
-    txtNumeroRegCartorio->hide();
-    g.campo(QStringLiteral("Tipo de logradouro"), cboTipoLogradouro, {}, true);
-    g.campo(QStringLiteral("Logradouro"), txtEmpresa_Logradouro);
-    g.campo(QStringLiteral("Numero"), txtEmpresa_Numero);
-    g.campo(QStringLiteral("Complemento"), txtEmpresa_Complemento);
-    g.campo(QStringLiteral("Bairro"), txtEmpresa_Bairro);
-    g.campo(QStringLiteral("Estado"), cboEmpresa_EstadoLoc);
-    g.campo(QStringLiteral("Município"), cboMunicipio);
-    g.campo(QStringLiteral("Cep"), txtEmpresa_Cep);
-    g.campo(QStringLiteral("Cód. Muni. IBGE"), txtCodMuniIBGE, QStringLiteral("Label13"));
-    g.campo(QString(), cmdCodMuniIBGE);
+    g.campo(lucro ? QStringLiteral("N° de Reg. no cartório de Tit. e Doc.")
+                  : QStringLiteral("N° de Registro no cartório de Tit. e Doc."),
+            txtNumeroRegCartorio, QStringLiteral("Label2"))
+        ->setVisible(lucro);
+    txtNumeroRegCartorio->setVisible(lucro);
+    if (lucro) {
+        g.campo(QStringLiteral("Receita Bruta Ano Anterior"), txtRecBrutaAnoAnt,
+                QStringLiteral("lblRecBrutaAnoAnt"));
+        contribuinte.adiciona(g);
+    } else {
+        txtRecBrutaAnoAnt->hide();
+    }
+    const ControlesEndereco endereco = {
+        cboTipoLogradouro, txtEmpresa_Logradouro, txtEmpresa_Numero, txtEmpresa_Complemento,
+        txtEmpresa_Bairro, cboEmpresa_EstadoLoc,  cboMunicipio,      txtEmpresa_Cep,
+        txtCodMuniIBGE,    cmdCodMuniIBGE};
+    AdicionaEndereco(g, endereco, QStringLiteral("Município"));
     layout->addWidget(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
-    auto* contato = new QWidget;
-    GradeCampos c(contato);
-    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd1);
-    c.campo(QStringLiteral("Telefone 1"), txtEmpresa_Telefone1);
-    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd2);
-    c.campo(QStringLiteral("Telefone 2"), txtEmpresa_Telefone2);
-    c.campo(QStringLiteral("Caixa postal"), txtEmpresa_CxPostal);
-    c.campo(QStringLiteral("Estado caixa postal"), cboEmpresa_EstadoCP);
-    c.campo(QStringLiteral("Cep caixa postal"), txtEmpresa_CepCP);
-    c.campo(QStringLiteral("Email"), txtEmpresa_Email);
+    QWidget* contato = MontaContato({txtEmpresa_ddd1, txtEmpresa_Telefone1, txtEmpresa_ddd2,
+                                     txtEmpresa_Telefone2, txtEmpresa_CxPostal, cboEmpresa_EstadoCP,
+                                     txtEmpresa_CepCP, txtEmpresa_Email, txtEmpresa_Website},
+                                    lucro);
     layout->addWidget(contato);
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
 
-    connect(cboEmpresa_EstadoLoc, &QComboBox::currentIndexChanged, this,
-            &frmNovaEmpresa2::carregaMunicipios);
-    // A new municipality needs its own code.
-    connect(cboMunicipio, &QComboBox::activated, txtCodMuniIBGE, &QLineEdit::clear);
-    connect(cmdCodMuniIBGE, &QPushButton::clicked, this,
-            [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
+    LigaEndereco(this, endereco);
     connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
     connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
+    connect(txtInicioAtividade, &QLineEdit::editingFinished, this,
+            &frmNovaEmpresa2::saiInicioAtividade);
+    connect(txtNIRE, &QLineEdit::editingFinished, txtNIRE, [this] {
+        if (txtNIRE->text() == QLatin1String("0"))
+            txtNIRE->clear();
+    });
     for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
         connect(caixa, &QLineEdit::editingFinished, caixa,
                 [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
-}
-
-void frmNovaEmpresa2::carregaMunicipios()
-{
-    txtCodMuniIBGE->clear();
-    CarregaMunicipios(cboMunicipio, SiglaUF(cboEmpresa_EstadoLoc->currentText()));
 }
 
 void frmNovaEmpresa2::aoMostrar()
@@ -205,9 +212,21 @@ void frmNovaEmpresa2::aoMostrar()
         }
     }
     const bool semFins = rascunho().semFins;
-    lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
-                                            : QStringLiteral("Nome da empresa"));
-    lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
+    if (semFins || !ProgramaLucroPresumido(programa_)) {
+        lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
+                                                : QStringLiteral("Nome da empresa"));
+        lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
+    }
+    if (ProgramaLucroPresumido(programa_)) {
+        // The generic captions stay once set; Brevant keeps the registration date's colour.
+        if (semFins) {
+            PintaObrigatorio(txtCNPJ, false);
+            PintaObrigatorio(txtRecBrutaAnoAnt, false);
+            if (programa_ == Programa::Orlumo)
+                PintaObrigatorio(txtDataReg, false);
+        }
+        return;
+    }
     for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtDataReg})
         PintaObrigatorio(c, !semFins);
     txtNumeroRegCartorio->setVisible(semFins);
@@ -216,7 +235,7 @@ void frmNovaEmpresa2::aoMostrar()
     findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(!semFins);
     txtCNPJ->setMaxLength(semFins ? 14 : 18);
     txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(
-        semFins ? MascaraCaixaTexto::Filtro(SoDigitos)
+        semFins ? MascaraCaixaTexto::Filtro(DigitosKeyPress)
                 : MascaraCaixaTexto::Filtro(MascaraCNPJKeyPress));
 }
 
@@ -234,9 +253,23 @@ void frmNovaEmpresa2::saiCNPJ()
     }
 }
 
+// The start of activity this year or later leaves no revenue of the year before to tell.
+void frmNovaEmpresa2::saiInicioAtividade()
+{
+    const QDate inicio = LeDataDigitada(txtInicioAtividade->text());
+    if (!inicio.isValid())
+        return;
+    const bool semReceita = inicio.year() > QDate::currentDate().year() - 1;
+    txtRecBrutaAnoAnt->setEnabled(!semReceita);
+    PintaObrigatorio(txtRecBrutaAnoAnt, !semReceita);
+    if (semReceita)
+        txtRecBrutaAnoAnt->clear();
+}
+
 bool frmNovaEmpresa2::confere()
 {
     const bool semFins = rascunho().semFins;
+    const bool lucro = ProgramaLucroPresumido(programa_);
     try {
         // A name in use gets a full stop, once.
         if (ValorSQL(ConexaoBanco,
@@ -244,6 +277,10 @@ bool frmNovaEmpresa2::confere()
                      {txtEmpresa_NomeEmpresa->text()})
                 .toInt() > 0)
             txtEmpresa_NomeEmpresa->setText(txtEmpresa_NomeEmpresa->text() + u'.');
+        QString cnpj = txtCNPJ->text();
+        if (lucro && !semFins && !ValidaCNPJ(cnpj))
+            return Falha(QStringLiteral("Informe corretamente o CNPJ da empresa matriz."),
+                         txtCNPJ->isEnabled() ? txtCNPJ : nullptr);
         if (!semFins && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()).trimmed())) {
             Mensagem(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
                                     "Por favor, verifique se digitou corretamente o CNPJ."),
@@ -257,7 +294,49 @@ bool frmNovaEmpresa2::confere()
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
         return false;
     }
+    if (lucro && !confereLucroPresumido())
+        return false;
+    guardaIdentificacao();
+    return confereDados();
+}
 
+// The presumed-profit steps: the district SPED needs, the start of activity and the revenue of
+// the year before against the regime's limit, which the user may pass over.
+bool frmNovaEmpresa2::confereLucroPresumido()
+{
+    if (txtEmpresa_Bairro->text().isEmpty()) {
+        Mensagem(QStringLiteral("Para fins de SPED Fiscal é obrigatório o preenchimento deste "
+                                "campo. Em caso de dúvida, ou não existindo, coloque CENTRO"),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+        txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
+        txtEmpresa_Bairro->setFocus();
+        return false;
+    }
+    const QDate inicio = LeDataDigitada(txtInicioAtividade->text());
+    if (!inicio.isValid())
+        return Falha(QStringLiteral("É necessário informar a data de início de atividade."),
+                     txtInicioAtividade);
+    const int meses = MesesAtividadeAnoAnterior(inicio);
+    if (rascunho().semFins || meses == 0)
+        return true;
+    if (txtRecBrutaAnoAnt->text().isEmpty())
+        return Falha(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
+                     txtRecBrutaAnoAnt);
+    QString receita = txtRecBrutaAnoAnt->text();
+    if (ReceitaAcimaDoLimiteLP(Centavos(ConverteValor(receita)), meses) &&
+        Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que R$ "
+                                "4.000.000,00 por mês, \resta empresa não poderá ser enquadrada "
+                                "na modalidade de Brevant!\rDeseja continuar mesmo assim?"),
+                 BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                 QStringLiteral("Varnel")) != RespostaMensagem::Sim) {
+        txtRecBrutaAnoAnt->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmNovaEmpresa2::guardaIdentificacao()
+{
     IdentificacaoNovaEmpresa& i = rascunho().identificacao;
     i.nome = txtEmpresa_NomeEmpresa->text();
     i.tipoLogradouro = cboTipoLogradouro->currentData().toInt();
@@ -286,7 +365,18 @@ bool frmNovaEmpresa2::confere()
     i.nire = txtNIRE->text();
     i.registroCartorio = txtNumeroRegCartorio->text();
     i.inicioAtividade = txtInicioAtividade->text();
+    i.recBrutaAnoAnt = txtRecBrutaAnoAnt->text();
+    i.ipi = contribuinte.optIPI_Sim->isChecked();
+    i.icms = contribuinte.optICMS_Sim->isChecked();
+    i.iss = contribuinte.optISS_Sim->isChecked();
+}
 
+// The identification's checks in order (the presumed-profit wizard tests the start of activity
+// before the IBGE code, and asks the three contributor answers last).
+bool frmNovaEmpresa2::confereDados()
+{
+    const bool semFins = rascunho().semFins;
+    const bool lucro = ProgramaLucroPresumido(programa_);
     if (txtEmpresa_NomeEmpresa->text().isEmpty())
         return Falha(QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
                      txtEmpresa_NomeEmpresa);
@@ -309,13 +399,16 @@ bool frmNovaEmpresa2::confere()
         return Falha(QStringLiteral("É necessário selecionar o município do endereço da empresa "
                                     "a ser a cadastrada."),
                      cboMunicipio);
+    const bool inicioValido = LeDataDigitada(txtInicioAtividade->text()).isValid();
+    const QString mensagemInicio =
+        QStringLiteral("É necessário informar a data do início da atividade da empresa.");
+    if (lucro && !inicioValido)
+        return Falha(mensagemInicio, txtInicioAtividade);
     if (txtCodMuniIBGE->text().isEmpty())
         return Falha(QStringLiteral("É necessário selecionar o código IBGE do município."),
                      nullptr);
-    if (!LeDataDigitada(txtInicioAtividade->text()).isValid())
-        return Falha(QStringLiteral("É necessário informar a data do início da atividade da "
-                                    "empresa."),
-                     txtInicioAtividade);
+    if (!inicioValido)
+        return Falha(mensagemInicio, txtInicioAtividade);
     QString cnpj = txtCNPJ->text();
     if (!semFins && !ValidaCNPJ(cnpj))
         return Falha(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
@@ -328,11 +421,23 @@ bool frmNovaEmpresa2::confere()
         txtDataReg->setText(QStringLiteral("01/01/1930"));
     if (!semFins && !LeDataDigitada(txtDataReg->text()).isValid())
         return Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
-    i.dataRegistro = txtDataReg->text();
+    rascunho().identificacao.dataRegistro = txtDataReg->text();
+    if (!lucro)
+        return true;
+    const RespostasContribuinte& c = contribuinte;
+    const std::pair<QRadioButton*, QRadioButton*> respostas[] = {
+        {c.optIPI_Sim, c.optIPI_Nao}, {c.optICMS_Sim, c.optICMS_Nao}, {c.optISS_Sim, c.optISS_Nao}};
+    const QString perguntas[] = {QStringLiteral("É contribuinte do IPI?"),
+                                 QStringLiteral("É contribuinte do ICMS?"),
+                                 QStringLiteral("É contribuinte do ISS?")};
+    for (int n = 0; n < 3; ++n)
+        if (!respostas[n].first->isChecked() && !respostas[n].second->isChecked())
+            return Falha(PerguntaContribuinte(perguntas[n]), respostas[n].first);
     return true;
 }
 
-// The establishments of the company being created (the button is not shown).
+// The establishments of the company being created (Tervano does not show the button). The
+// presumed-profit wizard checks the CNPJ only for a company without branches.
 void frmNovaEmpresa2::cmdCadFilial_Click()
 {
     const bool semFins = rascunho().semFins;
@@ -340,8 +445,10 @@ void frmNovaEmpresa2::cmdCadFilial_Click()
         Mensagem(semFins ? QStringLiteral("Possui Filiais?")
                          : QStringLiteral("Essa empresa possui Filiais?"),
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta, QStringLiteral("Filiais"));
+    const bool confereCNPJ =
+        !semFins && (!ProgramaLucroPresumido(programa_) || resposta == RespostaMensagem::Nao);
     QString cnpj = txtCNPJ->text();
-    if (!semFins && !ValidaCNPJ(cnpj)) {
+    if (confereCNPJ && !ValidaCNPJ(cnpj)) {
         Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "
                                 "empresa matriz."),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);

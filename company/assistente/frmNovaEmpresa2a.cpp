@@ -3,6 +3,7 @@
 #include "assistente/PaginasTervano.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "editores/frmEdFiliais.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 namespace {
@@ -24,7 +26,7 @@ frmNovaEmpresa2a::frmNovaEmpresa2a(RascunhoNovaEmpresa& rascunho, frmNovaEmpresa
                                    QWidget* parent)
     : JanelaEstabelecimentos(parent), lblCNPJ(Rotulo(QStringLiteral("lblCNPJ"))),
       lblMatriz(Rotulo(QStringLiteral("lblMatriz"), QStringLiteral("lblVerifica"))),
-      rascunho_(rascunho), pagina2_(pagina2)
+      rascunho_(rascunho), pagina2_(pagina2), lucro_(ProgramaLucroPresumido(ProgramaAtual()))
 {
     setObjectName(QStringLiteral("frmNovaEmpresa2a"));
     lblCNPJ->hide();
@@ -37,11 +39,23 @@ frmNovaEmpresa2a::frmNovaEmpresa2a(RascunhoNovaEmpresa& rascunho, frmNovaEmpresa
 
 void frmNovaEmpresa2a::aoAtivar()
 {
-    PintaObrigatorio(txtInscMunicipal, true);
-    PintaObrigatorio(txtIE, !rascunho_.semFins);
+    if (lucro_) {
+        // A services company needs its municipal registration, and its state registration only
+        // when it pays ICMS; the others need the state registration.
+        const bool servicos = rascunho_.classificacao.tipoAtividade == 2;
+        const bool semICMS = pagina2_.contribuinte.optICMS_Nao->isChecked();
+        PintaObrigatorio(txtInscMunicipal, servicos);
+        PintaObrigatorio(txtIE, !(servicos && semICMS) && !rascunho_.semFins);
+        PintaObrigatorio(txtCNPJ, !rascunho_.semFins);
+    } else {
+        PintaObrigatorio(txtInscMunicipal, true);
+        PintaObrigatorio(txtIE, !rascunho_.semFins);
+    }
     JanelaEstabelecimentos::aoAtivar();
-    txtIE->setText(QStringLiteral("0"));
-    txtInscMunicipal->setText(QStringLiteral("0"));
+    if (!lucro_) {
+        txtIE->setText(QStringLiteral("0"));
+        txtInscMunicipal->setText(QStringLiteral("0"));
+    }
     if (lblMatriz->text() != QLatin1String("Matriz"))
         return;
     // The head office only: it is saved from the identification page's data at once.
@@ -126,7 +140,7 @@ bool frmNovaEmpresa2a::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
         if (!ValidaCNPJ(cnpj))
             return falha(QStringLiteral("Por favor, informe corretamente o CNPJ de sua filial."),
                          txtCNPJ);
-        if (e.inscricaoMunicipal.isEmpty() && rascunho_.classificacao.tipoAtividade == 2)
+        if (!lucro_ && e.inscricaoMunicipal.isEmpty() && rascunho_.classificacao.tipoAtividade == 2)
             return falha(QStringLiteral("Por favor, informe corretamente a Inscrição Municipal do "
                                         "estabelecimento."),
                          txtInscMunicipal);
@@ -140,9 +154,10 @@ bool frmNovaEmpresa2a::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
                                         "este CNPJ."),
                          txtCNPJ);
         if (e.tipo == u'M' && outros([](const auto& x) { return x.tipo == u'M'; }, codigo) > 0)
-            return falha(codigo != 0 ? QStringLiteral("Só pode haver um estabelecimento "
-                                                      "centralizador.")
-                                     : QStringLiteral("Só pode haver um estabelecimento matriz."),
+            return falha(codigo != 0 && !lucro_
+                             ? QStringLiteral("Só pode haver um estabelecimento "
+                                              "centralizador.")
+                             : QStringLiteral("Só pode haver um estabelecimento matriz."),
                          cboTipo);
     }
     if (codigo >= PrimeiroRetido)
@@ -173,5 +188,7 @@ bool frmNovaEmpresa2a::podeFechar()
         return true;
     Mensagem(QStringLiteral("É necessário cadastrar ao menos um estabelecimento matriz."),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+    if (lucro_ && lvwEstabelecimentos->isEnabled())
+        lvwEstabelecimentos->setFocus();
     return false;
 }

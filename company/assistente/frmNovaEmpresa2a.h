@@ -35,4 +35,5 @@ private:
 
     RascunhoNovaEmpresa& rascunho_;
     frmNovaEmpresa2& pagina2_;
+    bool lucro_; // the presumed-profit wizard (Brevant, Orlumo)
 };

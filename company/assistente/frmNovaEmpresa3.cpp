@@ -9,12 +9,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-frmNovaEmpresa3::frmNovaEmpresa3()
-    : PaginaAssistente(QStringLiteral("frmNovaEmpresa3"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
-                                      "Etapa 3 - Cadastro de sócios ou titular")),
-      campos(this), cmdSocios_IncluirSocio(Botao(QStringLiteral("cmdSocios_IncluirSocio"),
-                                                 QStringLiteral("&Incluir sócio >>"))),
+frmNovaEmpresa3::frmNovaEmpresa3(Programa programa)
+    : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Socios)), campos(this),
+      cmdSocios_IncluirSocio(
+          Botao(QStringLiteral("cmdSocios_IncluirSocio"), QStringLiteral("&Incluir sócio >>"))),
       cmdSocios_RemoverSocio(
           Botao(QStringLiteral("cmdSocios_RemoverSocio"), QStringLiteral("Re&mover sócio"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
@@ -24,8 +22,9 @@ frmNovaEmpresa3::frmNovaEmpresa3()
 {
     static_cast<QBoxLayout*>(layout())->addLayout(
         LinhaBotoes({cmdSocios_IncluirSocio, cmdSocios_RemoverSocio, cmdRetornar, cmdAvancar}));
+    const bool lucro = ProgramaLucroPresumido(programa);
     connect(cmdSocios_IncluirSocio, &QPushButton::clicked, this,
-            [this] { IncluiSocio(campos, QStringLiteral("0")); });
+            [this, lucro] { IncluiSocio(campos, QStringLiteral("0"), lucro); });
     connect(cmdSocios_RemoverSocio, &QPushButton::clicked, this,
             &frmNovaEmpresa3::cmdSocios_RemoverSocio_Click);
     connect(campos.lista, &QTreeWidget::itemDoubleClicked, this,
@@ -48,7 +47,7 @@ void frmNovaEmpresa3::cmdSocios_RemoverSocio_Click()
     QTreeWidgetItem* item = campos.lista->currentItem();
     if (!item)
         return;
-    // The partner's holdings go with the partner.
+    // The partner's holdings go with the partner (the presumed-profit wizard takes none).
     const QString cpf = item->text(1);
     rascunho().participacoes.removeIf(
         [&cpf](const ParticipacaoNovaEmpresa& p) { return p.cpfSocio == cpf; });

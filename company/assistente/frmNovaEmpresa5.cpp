@@ -35,10 +35,8 @@ EstabelecimentoNovaEmpresa Matriz(const IdentificacaoNovaEmpresa& i)
 
 } // namespace
 
-frmNovaEmpresa5::frmNovaEmpresa5()
-    : PaginaAssistente(QStringLiteral("frmNovaEmpresa5"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
-                                      "Etapa 5 - Dados do responsável")),
+frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
+    : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Responsavel)),
       txtRepresentante_Nome(CaixaTexto(QStringLiteral("txtRepresentante_Nome"), 80)),
       txtRepresentante_CPF(
           CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
@@ -54,11 +52,22 @@ frmNovaEmpresa5::frmNovaEmpresa5()
       opteCPF(new QRadioButton(QStringLiteral("e-CPF"))),
       opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),
       lblTipoDoc(Rotulo(QStringLiteral("lblTipoDoc"), QStringLiteral("CPF"))),
-      cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< Re&tornar"),
+      cmdRetornar(botao(QStringLiteral("cmdRetornar"),
+                        ProgramaLucroPresumido(programa) ? QStringLiteral("Re&tornar")
+                                                         : QStringLiteral("<< Re&tornar"),
                         int(BotaoAssistente::Retornar))),
-      cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
-                       int(BotaoAssistente::Avancar)))
+      // The presumed-profit wizard stores the company from this page.
+      cmdAvancar(ProgramaLucroPresumido(programa)
+                     ? Botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Salvar"))
+                     : botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
+                             int(BotaoAssistente::Avancar))),
+      programa_(programa)
 {
+    if (ProgramaLucroPresumido(programa))
+        connect(cmdAvancar, &QPushButton::clicked, this, [this] {
+            if (confere() && assistente()->grava())
+                assistente()->vai(BotaoAssistente::Salvar);
+        });
     opteCPF->setObjectName(QStringLiteral("opteCPF"));
     opteCNPJ->setObjectName(QStringLiteral("opteCNPJ"));
     cboTratamento->setEditText(QString());
@@ -75,7 +84,9 @@ frmNovaEmpresa5::frmNovaEmpresa5()
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
+    g.campo(ProgramaLucroPresumido(programa) ? QStringLiteral("Nome completo do reponsável")
+                                             : QStringLiteral("Nome completo do responsável"),
+            txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
@@ -127,17 +138,23 @@ bool frmNovaEmpresa5::confere()
         Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
         return false;
     };
-    if (txtRepresentante_Nome->text().isEmpty())
+    // The presumed-profit wizard takes the name, CPF and treatment as they stand; Orlumo asks
+    // for a missing e-mail with the telephone's message.
+    const bool lucro = ProgramaLucroPresumido(programa_);
+    const QString telefone = QStringLiteral("Preencha ao menos um telefone para contato");
+    if (!lucro && txtRepresentante_Nome->text().isEmpty())
         return falha(QStringLiteral("Por favor, informe o nome do responsável."));
-    if (txtRepresentante_CPF->text().isEmpty())
+    if (!lucro && txtRepresentante_CPF->text().isEmpty())
         return falha(QStringLiteral("Por favor, informe o CPF do responsável."));
-    if (cboTratamento->currentText().isEmpty())
+    if (!lucro && cboTratamento->currentText().isEmpty())
         return falha(QStringLiteral("Por favor, informe a forma de tratamento."));
     if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty())
-        return falha(QStringLiteral("Preencha ao menos um telefone para contato"));
+        return falha(telefone);
     if (txtRepresentante_Email->text().isEmpty())
-        return falha(
-            QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."));
+        return falha(programa_ == Programa::Orlumo
+                         ? telefone
+                         : QStringLiteral("Informe corretamente o email do responsável pela "
+                                          "pessoa jurídica."));
 
     RepresentanteNovaEmpresa& r = rascunho().representante;
     r.nome = txtRepresentante_Nome->text();

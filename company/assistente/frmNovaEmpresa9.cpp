@@ -3,13 +3,17 @@
 #include "assistente/AssistenteNovaEmpresa.h"
 #include "assistente/PaginasTervano.h"
 #include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "empresa/ControleEmpresaRede.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+#include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,9 +23,14 @@
 
 namespace {
 
-// The establishments register, prefilled with the new company's own establishment.
-void AbreCadastroEstabelecimento(const IdentificacaoNovaEmpresa& i)
+const QString Aviso = QStringLiteral("Aviso");
+
+// The establishments register, prefilled with the new company's own establishment (the
+// presumed-profit wizard leaves the IBGE code for the register to take from the company).
+void AbreCadastroEstabelecimento(IdentificacaoNovaEmpresa i, bool comIBGE)
 {
+    if (!comIBGE)
+        i.codMuniIbge.clear();
     QWidget* cadastro = CriaJanela(QStringLiteral("frmCadPessoa"), QuadroPrincipal::atual());
     if (!cadastro) {
         AbreJanelaDaEmpresa(QStringLiteral("frmCadPessoa"), true);
@@ -48,18 +57,57 @@ void AbreCadastroEstabelecimento(const IdentificacaoNovaEmpresa& i)
     MostraJanela(cadastro, true);
 }
 
+// The accountant's record when the installation has no accountant's name yet.
+void PedeContabilista()
+{
+    try {
+        if (ValorSQL(ConexaoBanco, QStringLiteral("SELECT nome FROM contabilista WHERE codigo = 1"))
+                .toString()
+                .trimmed()
+                .isEmpty())
+            AbreJanelaDaEmpresa(QStringLiteral("frmContabilista"), false);
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+}
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString TextoSucessoLucroPresumido()
+{
+    return QStringLiteral("Você cadastrou essa empresa com sucesso.") + CrLf + CrLf +
+           QStringLiteral("Ela já está disponível para operar no sistema.") + CrLf + CrLf +
+           QStringLiteral("Para facilitar não esqueça de definir seu Plano de Contas e o Histórico "
+                          "Padrão, que") +
+           CrLf + QStringLiteral("serão utilizados durante o processo de inclusão de lançamentos.");
+}
+
+QString TextoImpedimentoLucroPresumido()
+{
+    return QStringLiteral("A Empresa cadastrada não poderá ser enquadrada na modalidade de "
+                          "Brevant devido as condições abaixo: ") +
+           CrLf + CrLf + CrLf +
+           QStringLiteral(" - A receita bruta do ano anterior, informada na Etapa 2, ser maior do "
+                          "que ") +
+           CrLf + QStringLiteral("R$ 4.000.000,00 por mês.") + CrLf + CrLf + CrLf +
+           QStringLiteral("Se você desejar alterar alguma das informações acima, selecione a "
+                          "empresa, e dirija-se ao menu 'Cadastros'.");
+}
+
 } // namespace
 
-frmNovaEmpresa9::frmNovaEmpresa9()
-    : PaginaAssistente(QStringLiteral("frmNovaEmpresa9"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
-                                      "Etapa 9 - Finalização geral")),
+frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
+    : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Finalizacao)),
+      txtTexto1(Rotulo(QStringLiteral("txtTexto1"))),
       lblCodigoEmpresa(Rotulo(QStringLiteral("lblCodigoEmpresa"))),
       lblNomeEmpresa(Rotulo(QStringLiteral("lblNomeEmpresa"))),
       chkAtivar(new QCheckBox(QStringLiteral("Quero ativar esta empresa no sistema"))),
-      chkSaldos(new QCheckBox(QStringLiteral("Quero cadastrar os saldos das contas de minha "
-                                             "empresa"))),
-      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
+      chkSaldos(new QCheckBox(ProgramaLucroPresumido(programa)
+                                  ? QStringLiteral("Quero cadastrar os saldos das contas dessa "
+                                                   "empresa")
+                                  : QStringLiteral("Quero cadastrar os saldos das contas de minha "
+                                                   "empresa"))),
+      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))), programa_(programa)
 {
     chkAtivar->setObjectName(QStringLiteral("chkAtivar"));
     chkSaldos->setObjectName(QStringLiteral("chkSaldos"));
@@ -71,26 +119,61 @@ frmNovaEmpresa9::frmNovaEmpresa9()
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("O cadastramento da empresa foi finalizado com "
                                             "sucesso")));
-    auto* texto = Rotulo(
-        QStringLiteral("txtTexto1"),
-        QStringLiteral("Você completou o cadastramento de sua empresa com sucesso.\n\n\nSua "
-                       "empresa já está disponível para operação no sistema. Na barra de ações, "
-                       "você pode definir usuários que terão acesso às operações da empresa "
-                       "recém cadastrada. \n\nPara facilitar o uso do sistema, não esqueça de "
-                       "definir também seu plano de contas e o histórico padrão, que serão "
-                       "usados durante o processo de inclusão de lançamentos."));
-    texto->setWordWrap(true);
-    layout->addWidget(texto);
+    if (!ProgramaLucroPresumido(programa))
+        txtTexto1->setText(QStringLiteral(
+            "Você completou o cadastramento de sua empresa com sucesso.\n\n\nSua "
+            "empresa já está disponível para operação no sistema. Na barra de ações, "
+            "você pode definir usuários que terão acesso às operações da empresa "
+            "recém cadastrada. \n\nPara facilitar o uso do sistema, não esqueça de "
+            "definir também seu plano de contas e o histórico padrão, que serão "
+            "usados durante o processo de inclusão de lançamentos."));
+    else
+        chkAtivar->hide();
+    txtTexto1->setWordWrap(true);
+    layout->addWidget(txtTexto1);
     layout->addWidget(lblCodigoEmpresa);
     layout->addWidget(lblNomeEmpresa);
     layout->addWidget(chkAtivar);
     layout->addWidget(chkSaldos);
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdFechar}));
-    connect(cmdFechar, &QPushButton::clicked, this, [this] {
-        if (conclui())
-            assistente()->encerra();
-    });
+    connect(cmdFechar, &QPushButton::clicked, this, &frmNovaEmpresa9::cmdFechar_Click);
+}
+
+void frmNovaEmpresa9::cmdFechar_Click()
+{
+    if (!conclui())
+        return;
+    // The wizard goes; what the follow-up windows need is taken first.
+    const IdentificacaoNovaEmpresa identificacao = rascunho().identificacao;
+    const bool lucro = ProgramaLucroPresumido(programa_);
+    assistente()->encerra();
+    if (!lucro)
+        return;
+    CNPJEmpresaAtual = SemPontuacao(identificacao.cnpj);
+    AbreCadastroEstabelecimento(identificacao, false);
+    PedeContabilista();
+}
+
+// The presumed-profit revenue test of the year before, over the months from the typed start of
+// activity; the company keeps the regime the save gave it either way.
+void frmNovaEmpresa9::avaliaReceita()
+{
+    const IdentificacaoNovaEmpresa& i = rascunho().identificacao;
+    const int meses = MesesAtividadeAnoAnterior(LeDataDigitada(i.inicioAtividade));
+    QString receita = i.recBrutaAnoAnt;
+    if (ReceitaAcimaDoLimiteLP(Centavos(ConverteValor(receita)), meses)) {
+        txtTexto1->setText(TextoImpedimentoLucroPresumido());
+        return;
+    }
+    txtTexto1->setText(TextoSucessoLucroPresumido());
+    try {
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("UPDATE empresas SET LP = TRUE WHERE codigo_empresa = ?"),
+                   {assistente()->codigoGravado});
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
 }
 
 void frmNovaEmpresa9::aoMostrar()
@@ -99,6 +182,8 @@ void frmNovaEmpresa9::aoMostrar()
         return;
     lblCodigoEmpresa->setText(QString::number(assistente()->codigoGravado));
     lblNomeEmpresa->setText(rascunho().identificacao.nome);
+    if (ProgramaLucroPresumido(programa_))
+        avaliaReceita();
 }
 
 bool frmNovaEmpresa9::aoFecharJanela()
@@ -121,12 +206,14 @@ bool frmNovaEmpresa9::conclui()
             TornaEmpresaAtual(*empresa, lblNomeEmpresa->text(), NomeComputador(), opcoes);
         }
     } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
-                 QStringLiteral("Aviso"));
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
     }
     if (chkSaldos->isChecked())
-        AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"), true);
-    AbreCadastroEstabelecimento(rascunho().identificacao);
+        AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"), !ProgramaLucroPresumido(programa_));
+    // Tervano registers the company's own establishment on any close; the presumed-profit
+    // wizard only on "&Fechar".
+    if (!ProgramaLucroPresumido(programa_))
+        AbreCadastroEstabelecimento(rascunho().identificacao, true);
     if (rascunho().semFins)
         if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
             if (QAction* socios = quadro->itemMenu(QStringLiteral("mnuCadastros_Socios")))

@@ -6,6 +6,7 @@
 #include "janelas/frmManualVideo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
@@ -66,10 +67,23 @@ void BarraCadastro::mostraNovo(bool pressionado)
     novo->setChecked(pressionado);
 }
 
+void BarraCadastro::habilitaRegistro(bool habilitados)
+{
+    for (QAction* acao : {excluir, salvar, cancelar})
+        acao->setEnabled(habilitados);
+}
+
 void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas)
 {
     for (QLineEdit* caixa : caixas)
         caixa->setStyleSheet(destacadas ? QStringLiteral("QLineEdit { background: #FFFFC0; }")
+                                        : QString());
+}
+
+void DestacaListas(const QList<QComboBox*>& listas, bool destacadas)
+{
+    for (QComboBox* lista : listas)
+        lista->setStyleSheet(destacadas ? QStringLiteral("QComboBox { background: #FFFFC0; }")
                                         : QString());
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QList>
 #include <QString>
 
-class QAction;
+class QComboBox;
 class QLineEdit;
 class QToolBar;
 class QWidget;
@@ -22,10 +23,23 @@ struct BarraCadastro {
 
     // "Novo" shown pressed or released without running its action.
     void mostraNovo(bool pressionado);
+    // "Excluir", "Salvar" and "Cancelar" together: on while a record is shown.
+    void habilitaRegistro(bool habilitados);
+    // The register's handlers of "Novo", "Salvar", "Excluir" and "Cancelar".
+    template <class Janela>
+    void liga(Janela* janela, void (Janela::*aoNovo)(bool), void (Janela::*aoSalvar)(),
+              void (Janela::*aoExcluir)(), void (Janela::*aoCancelar)())
+    {
+        QObject::connect(novo, &QAction::toggled, janela, aoNovo);
+        QObject::connect(salvar, &QAction::triggered, janela, aoSalvar);
+        QObject::connect(excluir, &QAction::triggered, janela, aoExcluir);
+        QObject::connect(cancelar, &QAction::triggered, janela, aoCancelar);
+    }
 };
 
 // Light yellow while a record is new or loaded, the window colour when the register is empty.
 void DestacaCaixas(const QList<QLineEdit*>& caixas, bool destacadas);
+void DestacaListas(const QList<QComboBox*>& listas, bool destacadas);
 
 // Leading and trailing blanks leave the box when it loses the focus.
 void AparaAoSairDoFoco(QLineEdit* caixa);

@@ -1,5 +1,6 @@
 #include "BuscaCadastro.h"
 
+#include "BarraCadastro.h"
 #include "RegistrosCadastro.h"
 #include "banco/ErroBanco.h"
 #include "banco/mod_FuncsSQL.h"
@@ -7,6 +8,7 @@
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QFrame>
 
@@ -64,4 +66,22 @@ bool ConfirmaExclusao()
     return Mensagem(QStringLiteral("Tem certeza que deseja excluir o registro?"),
                     BotoesMensagem::SimNao, IconeMensagem::Nenhum,
                     QStringLiteral("Livros Fiscais")) == RespostaMensagem::Sim;
+}
+
+bool RemoveCadastro(const std::function<void()>& desativa, const std::function<bool()>& exclui)
+{
+    if (!ConfirmaExclusao())
+        return false;
+    try {
+        if (ProgramaAtual() == Programa::Tervano) {
+            desativa();
+        } else if (!exclui()) {
+            AvisaRegistroEmUso();
+            return false;
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalhaCadastro(e);
+        return false;
+    }
+    return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "banco/ErroBanco.h"
+
 #include <QString>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
-class ErroBanco;
 struct RegistroGravado;
 
 // Steps the product, unit and person registers share.
@@ -25,3 +28,19 @@ void AvisaCamposChave();
 void AvisaGravacao(const RegistroGravado& r);
 // The question before a removal; true for Yes.
 bool ConfirmaExclusao();
+
+// A read of a register's record; a failure is reported and reads as no record.
+template <class Leitura> auto LeCadastro(Leitura leitura) -> decltype(leitura())
+{
+    try {
+        return leitura();
+    } catch (const ErroBanco& e) {
+        AvisaFalhaCadastro(e);
+        return std::nullopt;
+    }
+}
+
+// The removal of the record shown, after the question: Tervano disables it; the other programs
+// delete it unless rows still point to it (exclui answers false then). True when it is gone;
+// a refusal or a failure is reported.
+bool RemoveCadastro(const std::function<void()>& desativa, const std::function<bool()>& exclui);

@@ -205,10 +205,8 @@ void CadastroPessoa::ligaEventos()
         if (devolveNome && tipoPessoa())
             devolveNome(tipo(), nome);
     });
-    connect(barra.novo, &QAction::toggled, this, &CadastroPessoa::novoClicado);
-    connect(barra.salvar, &QAction::triggered, this, &CadastroPessoa::salvaClicado);
-    connect(barra.excluir, &QAction::triggered, this, &CadastroPessoa::excluiClicado);
-    connect(barra.cancelar, &QAction::triggered, this, &CadastroPessoa::cancelaClicado);
+    barra.liga(this, &CadastroPessoa::novoClicado, &CadastroPessoa::salvaClicado,
+               &CadastroPessoa::excluiClicado, &CadastroPessoa::cancelaClicado);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, &CadastroPessoa::buscaCodigo);
     connect(cmdBuscaUF, &QPushButton::clicked, this, &CadastroPessoa::buscaUF);
     connect(cmdBuscaCidade, &QPushButton::clicked, this, &CadastroPessoa::buscaCidade);
@@ -351,13 +349,8 @@ void CadastroPessoa::carregaPorCodigo()
         ajustaCampos(2);
         return;
     }
-    std::optional<Pessoa> p;
-    try {
-        p = LePessoa(ConexaoBanco, codigo, tipo(), CodEmpresaCadastro);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
+    const std::optional<Pessoa> p =
+        LeCadastro([&] { return LePessoa(ConexaoBanco, codigo, tipo(), CodEmpresaCadastro); });
     if (!p)
         return;
     mostraPessoa(*p);
@@ -397,9 +390,7 @@ void CadastroPessoa::mostraPessoa(const Pessoa& p)
     txtNumero->setText(p.numero);
     txtComplemento->setText(p.complemento);
     txtCodMuniIBGE->setText(p.codMuniIBGE);
-    barra.excluir->setEnabled(true);
-    barra.salvar->setEnabled(true);
-    barra.cancelar->setEnabled(true);
+    barra.habilitaRegistro(true);
     habilitaBuscas(true);
 }
 
@@ -411,13 +402,8 @@ void CadastroPessoa::copiaOutraPessoa()
         ajustaCampos(2);
         return;
     }
-    std::optional<Pessoa> p;
-    try {
-        p = LePessoaDeOutraEmpresa(ConexaoBanco, codigo, CodEmpresaAtual);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
+    const std::optional<Pessoa> p =
+        LeCadastro([&] { return LePessoaDeOutraEmpresa(ConexaoBanco, codigo, CodEmpresaAtual); });
     if (!p)
         return;
     ajustaCampos(1);
@@ -599,9 +585,7 @@ void CadastroPessoa::salvaPessoa()
 void CadastroPessoa::voltaAoVazio()
 {
     barra.mostraNovo(false);
-    barra.excluir->setEnabled(false);
-    barra.salvar->setEnabled(false);
-    barra.cancelar->setEnabled(false);
+    barra.habilitaRegistro(false);
     habilitaBuscas(false);
     cmdBuscaCodigo->setEnabled(
         !(tipo() == QLatin1String("ESTA") && perfil_.buscaCodigoDesabilitadaEmESTA));
@@ -615,20 +599,11 @@ void CadastroPessoa::excluiClicado()
 {
     if (perfil_.excluir == AcaoExcluir::Nada)
         return;
-    if (!ConfirmaExclusao())
-        return;
-    try {
-        if (ProgramaAtual() == Programa::Tervano) {
-            DesativaPessoa(ConexaoBanco, txtCodigo->text(), tipo(), CodEmpresaAtual);
-        } else if (!ExcluiPessoa(ConexaoBanco, txtCodigo->text(), tipo(), CodEmpresaAtual)) {
-            AvisaRegistroEmUso();
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
-    voltaAoVazio();
+    const QString codigo = txtCodigo->text();
+    const QString kind = tipo();
+    if (RemoveCadastro([&] { DesativaPessoa(ConexaoBanco, codigo, kind, CodEmpresaAtual); },
+                       [&] { return ExcluiPessoa(ConexaoBanco, codigo, kind, CodEmpresaAtual); }))
+        voltaAoVazio();
 }
 
 void CadastroPessoa::cancelaClicado()

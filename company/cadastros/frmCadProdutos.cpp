@@ -101,10 +101,8 @@ frmCadProdutos::frmCadProdutos(QWidget* parent)
     connect(txtCodigo, &QLineEdit::textChanged, this, &frmCadProdutos::carregaPorCodigo);
     connect(txtUnidade, &QLineEdit::textChanged, this, &frmCadProdutos::unidadeMudou);
     connect(txtCodTipoItem, &QLineEdit::textChanged, this, &frmCadProdutos::tipoItemMudou);
-    connect(barra.novo, &QAction::toggled, this, &frmCadProdutos::novoClicado);
-    connect(barra.salvar, &QAction::triggered, this, &frmCadProdutos::salvaClicado);
-    connect(barra.excluir, &QAction::triggered, this, &frmCadProdutos::excluiClicado);
-    connect(barra.cancelar, &QAction::triggered, this, &frmCadProdutos::voltaAoVazio);
+    barra.liga(this, &frmCadProdutos::novoClicado, &frmCadProdutos::salvaClicado,
+               &frmCadProdutos::excluiClicado, &frmCadProdutos::voltaAoVazio);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, &frmCadProdutos::buscaCodigo);
     connect(cmdBuscaUn, &QPushButton::clicked, this, &frmCadProdutos::buscaUnidade);
     connect(cmdBuscaTipoItem, &QPushButton::clicked, this, &frmCadProdutos::buscaTipoItem);
@@ -125,9 +123,7 @@ frmCadProdutos::frmCadProdutos(QWidget* parent)
             [] { MostraAjudaCadastro(QStringLiteral("Produtos e unidades")); });
 
     limpaCampos();
-    barra.excluir->setEnabled(false);
-    barra.salvar->setEnabled(false);
-    barra.cancelar->setEnabled(false);
+    barra.habilitaRegistro(false);
     cmdBuscaUn->setEnabled(false);
     cmdBuscaTipoItem->setEnabled(false);
 }
@@ -193,13 +189,8 @@ void frmCadProdutos::carregaPorCodigo()
         ajustaModo(2);
         return;
     }
-    std::optional<Produto> p;
-    try {
-        p = LeProduto(ConexaoBanco, codigo, CodEmpresaAtual);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
+    const std::optional<Produto> p =
+        LeCadastro([&] { return LeProduto(ConexaoBanco, codigo, CodEmpresaAtual); });
     if (!p)
         return;
     liberaProdutoGenerico();
@@ -211,9 +202,7 @@ void frmCadProdutos::carregaPorCodigo()
     txtAliquotaICMS->setText(p->aliquotaICMS);
     txtAliquotaIPI->setText(p->aliquotaIPI);
     txtReducaoBaseICMS->setText(p->reducaoBaseICMS);
-    barra.excluir->setEnabled(true);
-    barra.salvar->setEnabled(true);
-    barra.cancelar->setEnabled(true);
+    barra.habilitaRegistro(true);
     cmdBuscaCodigo->setEnabled(false);
     cmdBuscaUn->setEnabled(true);
     cmdBuscaTipoItem->setEnabled(true);
@@ -306,28 +295,16 @@ void frmCadProdutos::salvaClicado()
 
 void frmCadProdutos::excluiClicado()
 {
-    if (!ConfirmaExclusao())
-        return;
-    try {
-        if (ProgramaAtual() == Programa::Tervano) {
-            DesativaProduto(ConexaoBanco, txtCodigo->text(), CodEmpresaAtual);
-        } else if (!ExcluiProduto(ConexaoBanco, txtCodigo->text(), CodEmpresaAtual)) {
-            AvisaRegistroEmUso();
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
-    voltaAoVazio();
+    const QString codigo = txtCodigo->text();
+    if (RemoveCadastro([&] { DesativaProduto(ConexaoBanco, codigo, CodEmpresaAtual); },
+                       [&] { return ExcluiProduto(ConexaoBanco, codigo, CodEmpresaAtual); }))
+        voltaAoVazio();
 }
 
 void frmCadProdutos::voltaAoVazio()
 {
     barra.mostraNovo(false);
-    barra.excluir->setEnabled(false);
-    barra.salvar->setEnabled(false);
-    barra.cancelar->setEnabled(false);
+    barra.habilitaRegistro(false);
     cmdBuscaCodigo->setEnabled(true);
     cmdBuscaUn->setEnabled(false);
     cmdBuscaTipoItem->setEnabled(false);

@@ -49,10 +49,8 @@ frmCadUnidades::frmCadUnidades(QWidget* parent)
     coluna->addWidget(cmdManual, 0, Qt::AlignRight);
 
     connect(txtCodigo, &QLineEdit::textChanged, this, &frmCadUnidades::carregaPorCodigo);
-    connect(barra.novo, &QAction::toggled, this, &frmCadUnidades::novoClicado);
-    connect(barra.salvar, &QAction::triggered, this, &frmCadUnidades::salvaClicado);
-    connect(barra.excluir, &QAction::triggered, this, &frmCadUnidades::excluiClicado);
-    connect(barra.cancelar, &QAction::triggered, this, &frmCadUnidades::voltaAoVazio);
+    barra.liga(this, &frmCadUnidades::novoClicado, &frmCadUnidades::salvaClicado,
+               &frmCadUnidades::excluiClicado, &frmCadUnidades::voltaAoVazio);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
         txtCodigo->setText(BuscaCadastro(QStringLiteral("CdUnidade, DsUnidade"),
                                          QStringLiteral("CodEmpresa = ? AND Situacao = TRUE"),
@@ -82,19 +80,12 @@ void frmCadUnidades::carregaPorCodigo()
     }
     if (novo_)
         return;
-    std::optional<QString> descricao;
-    try {
-        descricao = LeUnidade(ConexaoBanco, codigo, CodEmpresaAtual);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
+    const std::optional<QString> descricao =
+        LeCadastro([&] { return LeUnidade(ConexaoBanco, codigo, CodEmpresaAtual); });
     if (!descricao)
         return;
     txtDescricao->setText(*descricao);
-    barra.excluir->setEnabled(true);
-    barra.salvar->setEnabled(true);
-    barra.cancelar->setEnabled(true);
+    barra.habilitaRegistro(true);
     cmdBuscaCodigo->setEnabled(false);
     DestacaCaixas({txtCodigo, txtDescricao}, true);
 }
@@ -132,20 +123,10 @@ void frmCadUnidades::salvaClicado()
 
 void frmCadUnidades::excluiClicado()
 {
-    if (!ConfirmaExclusao())
-        return;
-    try {
-        if (ProgramaAtual() == Programa::Tervano) {
-            DesativaUnidade(ConexaoBanco, txtCodigo->text(), CodEmpresaAtual);
-        } else if (!ExcluiUnidade(ConexaoBanco, txtCodigo->text(), CodEmpresaAtual)) {
-            AvisaRegistroEmUso();
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        AvisaFalhaCadastro(e);
-        return;
-    }
-    voltaAoVazio();
+    const QString codigo = txtCodigo->text();
+    if (RemoveCadastro([&] { DesativaUnidade(ConexaoBanco, codigo, CodEmpresaAtual); },
+                       [&] { return ExcluiUnidade(ConexaoBanco, codigo, CodEmpresaAtual); }))
+        voltaAoVazio();
 }
 
 // Idle: no unit shown, "Novo" released, only the lookup at hand.
@@ -153,9 +134,7 @@ void frmCadUnidades::voltaAoVazio()
 {
     barra.mostraNovo(false);
     novo_ = false;
-    barra.excluir->setEnabled(false);
-    barra.salvar->setEnabled(false);
-    barra.cancelar->setEnabled(false);
+    barra.habilitaRegistro(false);
     cmdBuscaCodigo->setEnabled(true);
     txtCodigo->clear();
     txtDescricao->clear();

@@ -1,6 +1,7 @@
 #include "comum/Campos.h"
 
 #include "interface/MascaraTexto.h"
+#include "interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,6 +31,14 @@ QLineEdit* CaixaMascara(const QString& nome, int maxLength, MascaraCaixaTexto::F
     QLineEdit* c = Caixa(nome, maxLength);
     new MascaraCaixaTexto(c, std::move(filtro));
     return c;
+}
+
+int DigitosKeyPress(QLineEdit*, int tecla)
+{
+    return tecla == CodigoTecla::Backspace ||
+                   (tecla >= CodigoTecla::Digito0 && tecla <= CodigoTecla::Digito9)
+               ? tecla
+               : 0;
 }
 
 QComboBox* Lista(const QString& nome, const QStringList& itens, bool editavel)

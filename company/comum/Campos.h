@@ -24,6 +24,9 @@ QLineEdit* CaixaTexto(const QString& nome, int maxLength = 0);
 // A text box with a key mask (MascaraCPFKeyPress, ...).
 QLineEdit* CaixaMascara(const QString& nome, int maxLength, MascaraCaixaTexto::Filtro filtro);
 
+// A key filter that lets digits and Backspace through and drops every other key.
+int DigitosKeyPress(QLineEdit* caixa, int tecla);
+
 QComboBox* Lista(const QString& nome, const QStringList& itens = {}, bool editavel = false);
 QPushButton* Botao(const QString& nome, const QString& texto);
 

@@ -110,7 +110,7 @@ void PreencheListasSocio(QComboBox* estado, QComboBox* funcao)
     }
 }
 
-bool IncluiSocio(const CamposSocio& c, const QString& codigo)
+bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista)
 {
     QTreeWidget* lista = c.lista;
     const auto naLista = [lista](int coluna, const QString& texto) {
@@ -124,6 +124,9 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo)
     if (naLista(0, c.nome->text()))
         return Falha(QStringLiteral("Não é possível cadastrar dois sócios sob o mesmo nome."),
                      c.nome);
+    if (funcaoDaLista && c.funcao->findText(c.funcao->currentText(), Qt::MatchExactly) < 0)
+        return Falha(QStringLiteral("Informe corretamente a Função do sócio a ser incluído."),
+                     c.funcao);
     QString cpf = c.cpf->text();
     if (!ValidaCPF(cpf))
         return Falha(QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."), c.cpf);

@@ -42,8 +42,10 @@ struct CamposSocio {
 void PreencheListasSocio(QComboBox* estado, QComboBox* funcao);
 
 // "Incluir": the checks in order (each with its message, the focus on its field); then the
-// partner goes to the end of the list with the code given and the fields are emptied.
-bool IncluiSocio(const CamposSocio& campos, const QString& codigo);
+// partner goes to the end of the list with the code given and the fields are emptied. With
+// funcaoDaLista (the presumed-profit wizard) the function must be one of the list's entries,
+// checked right after the name.
+bool IncluiSocio(const CamposSocio& campos, const QString& codigo, bool funcaoDaLista = false);
 
 // A double click: the selected partner leaves the list for the fields; returns its code.
 QString DevolveSocioAosCampos(const CamposSocio& campos);

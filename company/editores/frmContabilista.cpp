@@ -8,6 +8,7 @@
 #include "comum/Ajuda.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
@@ -62,9 +63,18 @@ frmContabilista::frmContabilista(QWidget* parent)
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
       cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"))),
       cmdManual(Botao(QStringLiteral("cmdManual"), QStringLiteral("Ajuda/Vídeo"))),
-      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
+      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
+      lucro_(ProgramaLucroPresumido(ProgramaAtual()))
 {
     setObjectName(QStringLiteral("frmContabilista"));
+    if (lucro_) {
+        // Brevant and Orlumo take digits alone in the telephone, number and CEP boxes.
+        txtValidadeCRC->setObjectName(QStringLiteral("txtDataValidadeCRC"));
+        txtDDD->setMaxLength(2);
+        txtTelefone->setMaxLength(20);
+        for (QLineEdit* caixa : {txtDDD, txtTelefone, txtNumero, txtCEP})
+            caixa->findChild<MascaraCaixaTexto*>()->defineFiltro(DigitosKeyPress);
+    }
     setWindowTitle(QStringLiteral(" Varnel - Dados do contabilista"));
     for (QRadioButton* o : {optResponsavelNao, optResponsavelSim, opteCNPJ, opteCPF})
         o->setObjectName(o == optResponsavelNao   ? QStringLiteral("optResponsavelNao")
@@ -84,7 +94,7 @@ frmContabilista::frmContabilista(QWidget* parent)
     g.campo(QStringLiteral("CNPJ"), txtCNPJ, {}, true);
     g.campo(QStringLiteral("CPF"), txtCPF);
     g.campo(QStringLiteral("CRC"), txtCRC);
-    g.campo(QStringLiteral("Estado do CRC"), cboEstadoCRC);
+    g.campo(lucro_ ? QStringLiteral("Estado") : QStringLiteral("Estado do CRC"), cboEstadoCRC);
     g.campo(QStringLiteral("Validade do CRC"), txtValidadeCRC);
     g.campo(QStringLiteral("Regularidade do CRC"), txtCertRegCRC);
     g.campo(QStringLiteral("Telefone"), txtDDD);
@@ -111,6 +121,9 @@ frmContabilista::frmContabilista(QWidget* parent)
     cert->addWidget(txtCertDigital);
     layout->addLayout(cert);
     layout->addStretch();
+    layout->addWidget(Rotulo(QStringLiteral("lblRodape"),
+                             lucro_ ? QStringLiteral("Dados do Responsável pela Vurozididavad")
+                                    : QStringLiteral(" Dados do contabilista")));
     layout->addLayout(LinhaBotoes({cmdSalvar, cmdImprimir, cmdManual, cmdFechar}));
 
     const auto mascara = txtCertDigital->findChild<MascaraCaixaTexto*>();
@@ -124,6 +137,17 @@ frmContabilista::frmContabilista(QWidget* parent)
         txtCertDigital->setText(txtCPF->text());
         mascara->defineFiltro(MascaraCPFKeyPress);
     });
+    // Brevant and Orlumo: the chosen document follows its box.
+    if (lucro_) {
+        connect(txtCPF, &QLineEdit::textChanged, this, [this](const QString& cpf) {
+            if (opteCPF->isChecked())
+                txtCertDigital->setText(cpf);
+        });
+        connect(txtCNPJ, &QLineEdit::textChanged, this, [this](const QString& cnpj) {
+            if (opteCNPJ->isChecked())
+                txtCertDigital->setText(cnpj);
+        });
+    }
     connect(cboEstadoCRC, &QComboBox::activated, this, &frmContabilista::carregaMunicipios);
     connect(cmdSalvar, &QPushButton::clicked, this, &frmContabilista::cmdSalvar_Click);
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
@@ -235,9 +259,23 @@ void frmContabilista::cmdSalvar_Click()
         Falha(QStringLiteral("O CNPJ informado foi digitado incorretamente."), txtCNPJ);
         return;
     }
-    const std::pair<bool, std::pair<QString, QWidget*>> checagens[] = {
+    using Checagem = std::pair<bool, std::pair<QString, QWidget*>>;
+    const QString semValidade =
+        lucro_ ? QStringLiteral("Por favor, informe a data de validade do CRC.")
+               : QStringLiteral("Por favor, informe oa data de validade do CRC.");
+    const Checagem validadeVazia = {txtValidadeCRC->text().isEmpty(),
+                                    {semValidade, txtValidadeCRC}};
+    const Checagem validadeInvalida = {
+        !txtValidadeCRC->text().isEmpty() && !validade.isValid(),
+        {QStringLiteral("A data de validade do CRC informada não é válida."), txtValidadeCRC}};
+    const Checagem nenhuma = {false, {}};
+    // Brevant and Orlumo ask for the validity right after the state, Tervano before the
+    // certificate.
+    const Checagem checagens[] = {
         {cboEstadoCRC->currentIndex() < 0,
          {QStringLiteral("Por favor, selecione o estado do CRC do usuário."), cboEstadoCRC}},
+        lucro_ ? validadeVazia : nenhuma,
+        lucro_ ? validadeInvalida : nenhuma,
         {txtEmail->text().isEmpty(),
          {QStringLiteral("Por favor, informe o e-mail do contabilista responsável."), txtEmail}},
         {txtDDD->text().isEmpty(),
@@ -256,10 +294,8 @@ void frmContabilista::cmdSalvar_Click()
          {QStringLiteral("Por favor, informe o número do ") + contabilidade, txtNumero}},
         {txtCEP->text().isEmpty(),
          {QStringLiteral("Por favor, informe o cep do ") + contabilidade, txtCEP}},
-        {txtValidadeCRC->text().isEmpty(),
-         {QStringLiteral("Por favor, informe oa data de validade do CRC."), txtValidadeCRC}},
-        {!txtValidadeCRC->text().isEmpty() && !validade.isValid(),
-         {QStringLiteral("A data de validade do CRC informada não é válida."), txtValidadeCRC}},
+        lucro_ ? nenhuma : validadeVazia,
+        lucro_ ? nenhuma : validadeInvalida,
         {txtCertRegCRC->text().isEmpty(),
          {QStringLiteral("Por favor, informe o Certificado regular do CRC."), txtCertRegCRC}},
     };
@@ -269,19 +305,23 @@ void frmContabilista::cmdSalvar_Click()
             return;
         }
     try {
-        ExecutaSQL(ConexaoBanco,
-                   QStringLiteral("UPDATE contabilista SET nome = ?, crc = ?, cpf = ?, cnpj = ?, "
-                                  "email = ?, ddd = ?, bairro = ?, endereco = ?, complemento = ?, "
-                                  "CertRegularCRC = ?, telefone = ?, crcuf = ?, municipio = ?, "
-                                  "municipioindex = ?, numero = ?, cep = ?, ValidadeCrc = ?, "
-                                  "CertDigital = ?, RespLegal = ? WHERE codigo = 1"),
-                   {txtNome->text(), txtCRC->text(), txtCPF->text(), txtCNPJ->text(),
-                    txtEmail->text(), txtDDD->text(), txtBairro->text(), txtEndereco->text(),
-                    txtComplemento->text(), txtCertRegCRC->text(), txtTelefone->text(),
-                    SiglaUF(cboEstadoCRC->currentText()), cboMunicipio->currentText(),
-                    cboMunicipio->currentIndex(), txtNumero->text(),
-                    QString(txtCEP->text()).remove(u'-'), validade,
-                    SemPontuacao(txtCertDigital->text()), optResponsavelSim->isChecked() ? 1 : 0});
+        ExecutaSQL(
+            ConexaoBanco,
+            QStringLiteral("UPDATE contabilista SET nome = ?, crc = ?, cpf = ?, cnpj = ?, "
+                           "email = ?, ddd = ?, bairro = ?, endereco = ?, complemento = ?, "
+                           "CertRegularCRC = ?, telefone = ?, crcuf = ?, municipio = ?, "
+                           "municipioindex = ?, numero = ?, cep = ?, ValidadeCrc = ?, "
+                           "CertDigital = ?, RespLegal = ?, codmuniibge = CASE WHEN ? THEN ? "
+                           "ELSE codmuniibge END WHERE codigo = 1"),
+            {txtNome->text(), txtCRC->text(), txtCPF->text(), txtCNPJ->text(), txtEmail->text(),
+             txtDDD->text(), txtBairro->text(), txtEndereco->text(), txtComplemento->text(),
+             txtCertRegCRC->text(), txtTelefone->text(), SiglaUF(cboEstadoCRC->currentText()),
+             cboMunicipio->currentText(), cboMunicipio->currentIndex(), txtNumero->text(),
+             QString(txtCEP->text()).remove(u'-'), validade, SemPontuacao(txtCertDigital->text()),
+             optResponsavelSim->isChecked() ? 1 : 0,
+             // Brevant and Orlumo keep the chosen municipality's IBGE code, the last
+             // seven characters of its entry (the checks refuse the placeholder).
+             lucro_, cboMunicipio->currentText().right(7).toInt()});
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar o contabilista: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));

@@ -20,7 +20,7 @@ public:
     QLineEdit* txtCPF;
     QLineEdit* txtCRC;
     QComboBox* cboEstadoCRC;
-    QLineEdit* txtValidadeCRC;
+    QLineEdit* txtValidadeCRC; // named txtDataValidadeCRC in Brevant and Orlumo
     QLineEdit* txtCertRegCRC;
     QLineEdit* txtDDD;
     QLineEdit* txtTelefone;
@@ -50,4 +50,5 @@ protected:
 
 private:
     void carregaMunicipios();
+    bool lucro_; // Brevant and Orlumo
 };

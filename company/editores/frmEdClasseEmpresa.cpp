@@ -5,14 +5,17 @@
 #include "banco/Recordset.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
+#include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 #include "seletores/SeletoresEmpresa.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
@@ -54,6 +57,40 @@ int PosicaoPorTrecho(const QString& valor, const QStringList& trechos)
 const QStringList TiposEditor = {QStringLiteral("IN"), QStringLiteral("CO"), QStringLiteral("SE"),
                                  QStringLiteral("RU")};
 
+QString Parcelamento(const QRadioButton* refis, const QRadioButton* paes)
+{
+    return refis->isChecked()  ? QStringLiteral("REFIS")
+           : paes->isChecked() ? QStringLiteral("PAES")
+                               : QStringLiteral("NADA");
+}
+
+QCheckBox* Marca(const QString& nome)
+{
+    auto* c = new QCheckBox;
+    c->setObjectName(nome);
+    return c;
+}
+
+// A label that toggles its check box when clicked (a grey box becomes ticked).
+class RotuloMarca : public QLabel {
+public:
+    RotuloMarca(const QString& nome, const QString& texto, QCheckBox* marca)
+        : QLabel(texto), marca_(marca)
+    {
+        setObjectName(nome);
+        setWordWrap(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        marca_->setCheckState(marca_->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+
+private:
+    QCheckBox* marca_;
+};
+
 } // namespace
 
 QString BuscaSituacaoCNAE(const QString& subclasse)
@@ -91,10 +128,18 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
       optPAES(new QRadioButton(QStringLiteral("PAES"))),
       optREFIS(new QRadioButton(QStringLiteral("REFIS"))),
       optNenhum(new QRadioButton(QStringLiteral("NENHUM"))),
+      txtRecBrutaAnoAnt(
+          CaixaMascara(QStringLiteral("txtRecBrutaAnoAnt"), 18, MascaraValorKeyPress)),
+      chkEntFinan(Marca(QStringLiteral("chkEntFinan"))),
+      chkLucExterior(Marca(QStringLiteral("chkLucExterior"))),
+      chkBenFiscais(Marca(QStringLiteral("chkBenFiscais"))),
+      chkFactoring(Marca(QStringLiteral("chkFactoring"))),
+      chkImobiliaria(Marca(QStringLiteral("chkImobiliaria"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
       cmdRetornar(Botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"))),
-      cmdAvancar(Botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>")))
+      cmdAvancar(Botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"))),
+      programa_(ProgramaAtual())
 {
     setObjectName(QStringLiteral("frmEdClasseEmpresa"));
     setWindowTitle(QStringLiteral(" Varnel - Dados de enquadramento da empresa"));
@@ -131,15 +176,23 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     linhaCnae->addWidget(cmdEmpresa_LocCNAE);
     g.campo(QString(), cnae);
     g.campo(QStringLiteral("Tipo de atividade"), cboTipoAtividade, QStringLiteral("Label1"));
-    g.campo(QStringLiteral("Em que Anexo está a empresa?"), cboAnexo, QStringLiteral("Label4"));
-    g.campo(QStringLiteral("Enquadramento Fiscal"), cboEnquadramento,
-            QStringLiteral("lblEnquadramento"));
-    g.campo(QStringLiteral("Enquadramento Estadual"), cboEnquadramentoE,
-            QStringLiteral("lblEnquadramentoE"));
+    const bool lucro = ProgramaLucroPresumido(programa_);
+    for (auto [rotulo, lista, nome] :
+         {std::tuple{"Em que Anexo está a empresa?", cboAnexo, "Label4"},
+          std::tuple{"Enquadramento Fiscal", cboEnquadramento, "lblEnquadramento"},
+          std::tuple{"Enquadramento Estadual", cboEnquadramentoE, "lblEnquadramentoE"}}) {
+        // Tervano's annex and framing; the presumed-profit framing is fixed.
+        g.campo(QString::fromUtf8(rotulo), lista, QString::fromLatin1(nome))->setVisible(!lucro);
+        lista->setVisible(!lucro);
+    }
     g.campo(QStringLiteral("Início da atividade"), txtInicioAtividade, QStringLiteral("lblInicio"));
     g.campo(QStringLiteral("Capital social da empresa"), txtCapital, QStringLiteral("lblCapital"));
-    g.campo(QStringLiteral("Valor em ativos no exterior"), txtAtivosExt,
-            QStringLiteral("lblAtivosExt"));
+    g.campo(lucro ? QStringLiteral("Ativos no exterior")
+                  : QStringLiteral("Valor em ativos no exterior"),
+            txtAtivosExt, QStringLiteral("lblAtivosExt"));
+    if (lucro)
+        g.campo(QStringLiteral("Receita Bruta Ano Anterior"), txtRecBrutaAnoAnt,
+                QStringLiteral("lblRecBrutaAnoAnt"));
     layout->addWidget(campos);
     layout->addWidget(new QLabel(QStringLiteral(" Se esta empresa possui parcelamentos, assinale "
                                                 "a opção correspondente ")));
@@ -147,6 +200,8 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     for (QRadioButton* o : {optPAES, optREFIS, optNenhum})
         parcelamentos->addWidget(o);
     layout->addLayout(parcelamentos);
+    if (lucro)
+        montaLucroPresumido(layout);
     layout->addStretch();
     cmdRetornar->hide();
     cmdAvancar->hide();
@@ -222,12 +277,23 @@ void frmEdClasseEmpresa::aoCarregar()
                 .toString();
         txtEmpresa_CNAE->setToolTip(atividade);
         imgCNAE->setToolTip(atividade);
+        tipoGravado_ = t("tipoatividade");
+        const int tipo = TiposEditor.indexOf(tipoGravado_);
+        if (tipo >= 0)
+            cboTipoAtividade->setCurrentIndex(tipo);
+        const QDate inicio = rs.field(QStringLiteral("inicio_atividade")).toDate();
+        txtInicioAtividade->setText(inicio.isValid() ? inicio.toString(QStringLiteral("dd/MM/yyyy"))
+                                                     : QString());
+        txtCapital->setText(Valor(rs.field(QStringLiteral("capital")).toDouble()));
+        if (ProgramaLucroPresumido(programa_)) {
+            carregaLucroPresumido(rs);
+            txtEmpresa_CodNatJur->setFocus();
+            return;
+        }
         aplicaExclusiva(t("codigo_cnae"), false);
         const int federal = PosicaoPorTrecho(t("enquadramento"),
                                              {QStringLiteral("ME - "), QStringLiteral("EPP - ")});
         cboEnquadramento->setCurrentIndex(federal);
-        tipoGravado_ = t("tipoatividade");
-        cboTipoAtividade->setCurrentIndex(TiposEditor.indexOf(tipoGravado_));
         if (cboEnquadramentoE->isEnabled()) {
             const int estadual = PosicaoPorTrecho(
                 t("enquadramentoe"),
@@ -236,10 +302,6 @@ void frmEdClasseEmpresa::aoCarregar()
             if (estadual >= 0)
                 cboEnquadramentoE->setCurrentIndex(estadual);
         }
-        const QDate inicio = rs.field(QStringLiteral("inicio_atividade")).toDate();
-        txtInicioAtividade->setText(inicio.isValid() ? inicio.toString(QStringLiteral("dd/MM/yyyy"))
-                                                     : QString());
-        txtCapital->setText(Valor(rs.field(QStringLiteral("capital")).toDouble()));
         const QString anexo = TextoAnexo(t("Anexo").toInt());
         if (!anexo.isEmpty())
             cboAnexo->setCurrentIndex(cboAnexo->findText(anexo));
@@ -291,37 +353,97 @@ void frmEdClasseEmpresa::cmdEmpresa_LocCNAE_Click()
     }
 }
 
-void frmEdClasseEmpresa::cmdSalvar_Click()
+void frmEdClasseEmpresa::montaLucroPresumido(QVBoxLayout* layout)
+{
+    auto* respostas = new QWidget;
+    GradeCampos g(respostas);
+    contribuinte.adiciona(g);
+    layout->addWidget(respostas);
+    for (auto [marca, nome, texto] :
+         {std::tuple{chkEntFinan, "lblEntFinan", "Entidade financeira."},
+          std::tuple{chkLucExterior, "lblLucExterior",
+                     "Aufere lucros, rendimentos ou ganhos de capital oriundos do exterior."},
+          std::tuple{chkBenFiscais, "lblBenFiscais",
+                     "Usufrui benefícios fiscais de isenção ou redução do imposto de renda, "
+                     "calculados com base no lucro da exploração."},
+          std::tuple{chkFactoring, "lblFactoring",
+                     "Presta serviço de assessoria creditícia, mercadológica ou gestão de "
+                     "crédito(factoring)."},
+          std::tuple{chkImobiliaria, "lblImobiliaria",
+                     "É imobiliária de construção, incorporação, compra e venda de imóveis que "
+                     "tenham registro de custo orçado, nos termos das normas aplicáveis à essas "
+                     "atividades."}}) {
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(marca);
+        linha->addWidget(
+            new RotuloMarca(QString::fromLatin1(nome), QString::fromUtf8(texto), marca), 1);
+        layout->addLayout(linha);
+    }
+}
+
+// The answers and flags, and the revenue of the year before as the December row of the
+// revenue history holds it (the box keeps its text when there is none).
+void frmEdClasseEmpresa::carregaLucroPresumido(const Recordset& rs)
+{
+    const auto marcada = [&rs](const char* coluna) {
+        return rs.field(QString::fromLatin1(coluna)).toBool();
+    };
+    contribuinte.mostra(marcada("ipi"), marcada("icms"), marcada("iss"));
+    const QVariant vendas =
+        ValorSQL(ConexaoBanco,
+                 QStringLiteral("SELECT vendas FROM histfat WHERE codempresa = ? AND Year(data) = "
+                                "? AND Month(data) = 12 ORDER BY codigo LIMIT 1"),
+                 {CodEmpresaAtual, QDate::currentDate().year() - 1});
+    if (vendas.isValid() && !vendas.isNull())
+        txtRecBrutaAnoAnt->setText(Valor(vendas.toDouble()));
+    for (auto [marca, coluna] :
+         {std::pair{chkEntFinan, "EntidadeFinan"}, std::pair{chkLucExterior, "LucExterior"},
+          std::pair{chkBenFiscais, "BenFiscais"}, std::pair{chkFactoring, "Factoring"},
+          std::pair{chkImobiliaria, "Imobiliaria"}})
+        marca->setChecked(marcada(coluna));
+}
+
+// The checks every program makes of the codes and the kind of activity, in order: Tervano and
+// Brevant require a legal nature the table knows, Orlumo a CNAE the table knows.
+bool frmEdClasseEmpresa::confereCodigosETipo()
 {
     const auto exclamacao = IconeMensagem::Exclamacao;
+    const auto existe = [](const char* sql, const QString& codigo) {
+        return ValorSQL(ConexaoBanco, QString::fromLatin1(sql), {codigo}).toInt() > 0;
+    };
+    if (txtEmpresa_CodNatJur->text().isEmpty())
+        return Falha(
+            QStringLiteral("Por favor, informe ou selecione o código da natureza jurídica."),
+            exclamacao, txtEmpresa_CodNatJur);
+    if (programa_ != Programa::Orlumo &&
+        !existe("SELECT COUNT(*) FROM cnj WHERE codigo = ?", txtEmpresa_CodNatJur->text()))
+        return Falha(QStringLiteral("O código de natureza jurídica informado não é válido."),
+                     exclamacao, txtEmpresa_CodNatJur);
+    if (txtEmpresa_CNAE->text().isEmpty())
+        return Falha(
+            QStringLiteral("Por favor, informe ou selecione o código nacional de atividade "
+                           "econômica."),
+            exclamacao, txtEmpresa_CNAE);
+    if (programa_ == Programa::Orlumo &&
+        !existe("SELECT COUNT(*) FROM cnae WHERE subclasse = ?", txtEmpresa_CNAE->text()))
+        return Falha(QStringLiteral("O código nacional de atividade econômica informado não é "
+                                    "válido."),
+                     exclamacao, txtEmpresa_CNAE);
+    // A non-profit company keeps its kind, which the list does not offer.
+    const bool semFins = tipoGravado_ == QLatin1String("SF") || tipoGravado_ == QLatin1String("PF");
+    if (cboTipoAtividade->currentIndex() < 0 && !semFins)
+        return Falha(QStringLiteral("Por favor, selecione o tipo de atividade."),
+                     IconeMensagem::Informacao, cboTipoAtividade);
+    return true;
+}
+
+void frmEdClasseEmpresa::cmdSalvar_Click()
+{
     const auto informacao = IconeMensagem::Informacao;
+    bool gravado = false;
     try {
-        if (txtEmpresa_CodNatJur->text().isEmpty()) {
-            Falha(QStringLiteral("Por favor, informe ou selecione o código da natureza jurídica."),
-                  exclamacao, txtEmpresa_CodNatJur);
+        if (!confereCodigosETipo())
             return;
-        }
-        if (ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM cnj WHERE codigo = ?"),
-                     {txtEmpresa_CodNatJur->text()})
-                .toInt() == 0) {
-            Falha(QStringLiteral("O código de natureza jurídica informado não é válido."),
-                  exclamacao, txtEmpresa_CodNatJur);
-            return;
-        }
-        if (txtEmpresa_CNAE->text().isEmpty()) {
-            Falha(QStringLiteral("Por favor, informe ou selecione o código nacional de atividade "
-                                 "econômica."),
-                  exclamacao, txtEmpresa_CNAE);
-            return;
-        }
-        // A non-profit company keeps its kind, which the list does not offer.
-        const bool semFins =
-            tipoGravado_ == QLatin1String("SF") || tipoGravado_ == QLatin1String("PF");
-        if (cboTipoAtividade->currentIndex() < 0 && !semFins) {
-            Falha(QStringLiteral("Por favor, selecione o tipo de atividade."), informacao,
-                  cboTipoAtividade);
-            return;
-        }
         const QDate inicio = LeDataDigitada(txtInicioAtividade->text());
         if (!inicio.isValid()) {
             Falha(QStringLiteral("A data de início da atividade informada não é válida."),
@@ -334,28 +456,71 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
                   informacao, txtInicioAtividade);
             return;
         }
-        QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
         const QString tipo = cboTipoAtividade->currentIndex() < 0
                                  ? tipoGravado_
                                  : TiposEditor.value(cboTipoAtividade->currentIndex());
-        const QString parcelamento = optREFIS->isChecked()  ? QStringLiteral("REFIS")
-                                     : optPAES->isChecked() ? QStringLiteral("PAES")
-                                                            : QStringLiteral("NADA");
-        const int anexo = NumeroAnexo(cboAnexo->currentText());
-        ExecutaSQL(
-            ConexaoBanco,
-            QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
-                           "codigo_natjur = ?, codigo_cnae = ?, enquadramento = ?, "
-                           "enquadramentoe = ?, inicio_atividade = ?, tipoatividade = ?, "
-                           "Anexo = CASE WHEN ? = 0 THEN Anexo ELSE ? END WHERE "
-                           "codigo_empresa = ?"),
-            {parcelamento, ConverteValor(ativos), ConverteValor(capital),
-             txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(), cboEnquadramento->currentText(),
-             cboEnquadramentoE->currentText(), inicio, tipo, anexo, anexo, CodEmpresaAtual});
+        gravado = ProgramaLucroPresumido(programa_) ? gravaLucroPresumido(inicio, tipo)
+                                                    : gravaTervano(inicio, tipo);
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar o enquadramento: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
         return;
     }
-    FechaEditor(this);
+    if (gravado)
+        FechaEditor(this);
+}
+
+bool frmEdClasseEmpresa::gravaTervano(const QDate& inicio, const QString& tipo)
+{
+    QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
+    const int anexo = NumeroAnexo(cboAnexo->currentText());
+    ExecutaSQL(ConexaoBanco,
+               QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
+                              "codigo_natjur = ?, codigo_cnae = ?, enquadramento = ?, "
+                              "enquadramentoe = ?, inicio_atividade = ?, tipoatividade = ?, "
+                              "Anexo = CASE WHEN ? = 0 THEN Anexo ELSE ? END WHERE "
+                              "codigo_empresa = ?"),
+               {Parcelamento(optREFIS, optPAES), ConverteValor(ativos), ConverteValor(capital),
+                txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(),
+                cboEnquadramento->currentText(), cboEnquadramentoE->currentText(), inicio, tipo,
+                anexo, anexo, CodEmpresaAtual});
+    return true;
+}
+
+// The revenue of the year before against the presumed-profit limit (in cents): above it the
+// user may go on, and the company leaves the regime.
+bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString& tipo)
+{
+    const int meses = MesesAtividadeAnoAnterior(inicio);
+    QString receita = txtRecBrutaAnoAnt->text();
+    if (meses > 0 && receita.isEmpty())
+        return Falha(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
+                     IconeMensagem::Exclamacao, txtRecBrutaAnoAnt);
+    const double valorReceita = receita.isEmpty() ? 0.0 : ConverteValor(receita);
+    const bool lp = !ReceitaAcimaDoLimiteLP(Centavos(valorReceita), meses);
+    if (!lp && Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que "
+                                       "R$ 4.000.000,00 por mês, \resta empresa não poderá ser "
+                                       "enquadrada na modalidade de Brevant!\rDeseja continuar "
+                                       "mesmo assim?"),
+                        BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                        QStringLiteral("Varnel")) != RespostaMensagem::Sim) {
+        txtRecBrutaAnoAnt->setFocus();
+        return false;
+    }
+    QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
+    ExecutaSQL(ConexaoBanco,
+               QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
+                              "codigo_natjur = ?, codigo_cnae = ?, enquadramento = 'Brevant', "
+                              "enquadramentoe = 'Nenhuma Delas', inicio_atividade = ?, "
+                              "RecBrutAnoAnt = ?, EntidadeFinan = ?, LucExterior = ?, "
+                              "BenFiscais = ?, Factoring = ?, Imobiliaria = ?, LP = ?, "
+                              "tipoatividade = ?, ipi = ?, icms = ?, iss = ? WHERE "
+                              "codigo_empresa = ?"),
+               {Parcelamento(optREFIS, optPAES), ConverteValor(ativos), ConverteValor(capital),
+                txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(), inicio, valorReceita,
+                chkEntFinan->isChecked(), chkLucExterior->isChecked(), chkBenFiscais->isChecked(),
+                chkFactoring->isChecked(), chkImobiliaria->isChecked(), lp, tipo,
+                contribuinte.optIPI_Sim->isChecked(), contribuinte.optICMS_Sim->isChecked(),
+                contribuinte.optISS_Sim->isChecked(), CodEmpresaAtual});
+    return true;
 }

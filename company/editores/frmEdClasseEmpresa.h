@@ -1,16 +1,23 @@
 #pragma once
 
+#include "comum/CamposEndereco.h"
 #include "interface/Formulario.h"
+#include "programa/Programa.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QDate;
+class QVBoxLayout;
+class Recordset;
 
-// The classification of the current company (legal nature, activity, kind of activity, annex,
-// framing, start of activity, capital, instalment programme): loaded when the window is shown,
-// saved by "&Salvar" after its checks.
+// The classification of the current company (legal nature, activity, kind of activity, start
+// of activity, capital, instalment programme; Tervano's annex and framing, or the presumed-profit
+// programs' revenue of the year before, contributor answers and special-activity flags): loaded
+// when the window is shown, saved by "&Salvar" after its checks.
 class frmEdClasseEmpresa : public Formulario {
     Q_OBJECT
 public:
@@ -32,6 +39,14 @@ public:
     QRadioButton* optPAES;
     QRadioButton* optREFIS;
     QRadioButton* optNenhum;
+    // Brevant and Orlumo.
+    QLineEdit* txtRecBrutaAnoAnt;
+    RespostasContribuinte contribuinte;
+    QCheckBox* chkEntFinan;
+    QCheckBox* chkLucExterior;
+    QCheckBox* chkBenFiscais;
+    QCheckBox* chkFactoring;
+    QCheckBox* chkImobiliaria;
     QPushButton* cmdSalvar;
     QPushButton* cmdFechar;
     QPushButton* cmdRetornar;
@@ -47,6 +62,12 @@ protected:
 
 private:
     void aplicaExclusiva(const QString& cnae, bool escolhida);
+    void montaLucroPresumido(QVBoxLayout* layout);
+    void carregaLucroPresumido(const Recordset& rs);
+    bool confereCodigosETipo();
+    bool gravaTervano(const QDate& inicio, const QString& tipo);
+    bool gravaLucroPresumido(const QDate& inicio, const QString& tipo);
+    Programa programa_;
     QString tipoGravado_;
 };
 

@@ -8,8 +8,10 @@
 #include "buscas/ListasPequenas.h"
 #include "comum/Ajuda.h"
 #include "comum/Campos.h"
+#include "comum/CamposEndereco.h"
 #include "comum/DadosEmpresa.h"
 #include "comum/Municipios.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "editores/FechaEditor.h"
 #include "editores/frmEdFiliais.h"
 #include "interface/CentralizaJanela.h"
@@ -100,9 +102,15 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
       cmdManual(Botao(QStringLiteral("cmdManual"), QStringLiteral("Ajuda/Vídeo")))
 {
     setObjectName(QStringLiteral("frmEdLocEmpresa"));
-    setWindowTitle(QStringLiteral("Dados da Empresa"));
+    const Programa programa = ProgramaAtual();
+    const bool lucro = ProgramaLucroPresumido(programa);
+    setWindowTitle(lucro ? QStringLiteral(" Varnel - Dados de identificação e localização da "
+                                          "empresa")
+                         : QStringLiteral("Dados da Empresa"));
     txtCodMuniIBGE->setReadOnly(true);
-    cmdFiliais->hide();
+    cmdFiliais->setVisible(lucro);
+    // Orlumo takes a CNPJ only once the establishments window closed with none listed.
+    txtCNPJ->setEnabled(programa != Programa::Orlumo);
     for (QWidget* c : std::initializer_list<QWidget*>{
              txtEmpresa_NomeEmpresa, txtEmpresa_Logradouro, txtEmpresa_Numero, txtCNPJ, txtDataReg,
              txtCodMuniIBGE, cboTipoLogradouro, cboEmpresa_EstadoLoc, cboCreditoICMS,
@@ -128,41 +136,27 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     g.campo(QStringLiteral("N° Reg. Cartório"), txtNRegCartorio, QStringLiteral("lbl_N_Reg_Cart"));
     g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label5"));
     g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label4"));
-    g.campo(QStringLiteral("Tipo de logradouro"), cboTipoLogradouro);
-    g.campo(QStringLiteral("Logradouro"), txtEmpresa_Logradouro);
-    g.campo(QStringLiteral("Numero"), txtEmpresa_Numero);
-    g.campo(QStringLiteral("Complemento"), txtEmpresa_Complemento);
-    g.campo(QStringLiteral("Bairro"), txtEmpresa_Bairro);
-    g.campo(QStringLiteral("Estado"), cboEmpresa_EstadoLoc);
-    g.campo(QStringLiteral("Cidade"), cboMunicipio);
-    g.campo(QStringLiteral("Cep"), txtEmpresa_Cep);
-    g.campo(QStringLiteral("Cód. Muni. IBGE"), txtCodMuniIBGE, QStringLiteral("Label13"));
-    g.campo(QString(), cmdCodMuniIBGE);
+    const ControlesEndereco endereco = {
+        cboTipoLogradouro, txtEmpresa_Logradouro, txtEmpresa_Numero, txtEmpresa_Complemento,
+        txtEmpresa_Bairro, cboEmpresa_EstadoLoc,  cboMunicipio,      txtEmpresa_Cep,
+        txtCodMuniIBGE,    cmdCodMuniIBGE};
+    AdicionaEndereco(g, endereco, QStringLiteral("Cidade"));
     layout->addWidget(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
-    auto* contato = new QWidget;
-    GradeCampos c(contato);
-    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd1);
-    c.campo(QStringLiteral("Telefone 1"), txtEmpresa_Telefone1);
-    c.campo(QStringLiteral("DDD"), txtEmpresa_ddd2);
-    c.campo(QStringLiteral("Telefone 2"), txtEmpresa_Telefone2);
-    c.campo(QStringLiteral("Caixa postal"), txtEmpresa_CxPostal);
-    c.campo(QStringLiteral("Estado caixa postal"), cboEmpresa_EstadoCP);
-    c.campo(QStringLiteral("Cep caixa postal"), txtEmpresa_CepCP);
-    c.campo(QStringLiteral("Email"), txtEmpresa_Email);
-    c.campo(QStringLiteral("Website"), txtEmpresa_Website);
-    layout->addWidget(contato);
+    layout->addWidget(MontaContato({txtEmpresa_ddd1, txtEmpresa_Telefone1, txtEmpresa_ddd2,
+                                    txtEmpresa_Telefone2, txtEmpresa_CxPostal, cboEmpresa_EstadoCP,
+                                    txtEmpresa_CepCP, txtEmpresa_Email, txtEmpresa_Website},
+                                   true));
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdFiliais, cmdImprimir, cmdManual, cmdSalvar, cmdFechar}));
 
-    connect(cboEmpresa_EstadoLoc, &QComboBox::currentIndexChanged, this, [this] {
-        txtCodMuniIBGE->clear();
-        CarregaMunicipios(cboMunicipio, SiglaUF(cboEmpresa_EstadoLoc->currentText()));
-    });
-    connect(cboMunicipio, &QComboBox::activated, txtCodMuniIBGE, &QLineEdit::clear);
-    connect(cmdCodMuniIBGE, &QPushButton::clicked, this,
-            [this] { BuscaCodigoIBGE(cboEmpresa_EstadoLoc, cboMunicipio, txtCodMuniIBGE); });
+    LigaEndereco(this, endereco);
+    if (lucro)
+        connect(txtNIRE, &QLineEdit::editingFinished, txtNIRE, [this] {
+            if (txtNIRE->text() == QLatin1String("0"))
+                txtNIRE->clear();
+        });
     connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmEdLocEmpresa::saiCNPJ);
     connect(cmdSalvar, &QPushButton::clicked, this, &frmEdLocEmpresa::cmdSalvar_Click);
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
@@ -214,8 +208,11 @@ void frmEdLocEmpresa::aoCarregar()
         txtCNPJ->setText(PlanoSemFins ? cnpj : FormataCNPJ(cnpj));
         txtIM->setText(t("inscricao"));
         txtNIRE->setText(t("nire"));
+        // A company without registration carries the 1930 mark, shown empty; any other stored
+        // date shows, so that a save keeps it.
         const QDate registro = rs.field(QStringLiteral("data_registro")).toDate();
-        txtDataReg->setText(registro.isValid() && !PlanoSemFins
+        const bool marca = PlanoSemFins && registro == QDate(1930, 1, 1);
+        txtDataReg->setText(registro.isValid() && !marca
                                 ? registro.toString(QStringLiteral("dd/MM/yyyy"))
                                 : QString());
         txtInscricaoEstadual->setText(t("inscricaoEst"));
@@ -241,13 +238,18 @@ void frmEdLocEmpresa::aoCarregar()
         PintaObrigatorio(txtCNPJ, false);
         PintaObrigatorio(txtDataReg, false);
         findChild<QLabel*>(QStringLiteral("lblSubTitulo"))->hide();
-        txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(QualquerTecla);
+        // The presumed-profit programs keep the CNPJ mask and check; their registration box
+        // turns white too.
+        if (ProgramaLucroPresumido(ProgramaAtual()))
+            PintaObrigatorio(txtIM, false);
+        else
+            txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(QualquerTecla);
     }
 }
 
 void frmEdLocEmpresa::saiCNPJ()
 {
-    if (PlanoSemFins)
+    if (PlanoSemFins && !ProgramaLucroPresumido(ProgramaAtual()))
         return;
     try {
         if (ValorSQL(ConexaoBanco,

@@ -12,6 +12,7 @@
 #include "interface/RegistroJanelas.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -32,7 +33,9 @@ frmSelecaoEsta::frmSelecaoEsta(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmSelecaoEsta"));
-    setWindowTitle(QStringLiteral(" Quillon - Seleção de empresa"));
+    setWindowTitle(ProgramaAtual() == Programa::Tervano
+                       ? QStringLiteral(" Quillon - Seleção de empresa")
+                       : QStringLiteral("Varnel - Seleção de empresa"));
     lvwEmpresas->setObjectName(QStringLiteral("lvwEmpresas"));
     lvwEmpresas->setRootIsDecorated(false);
     lvwEmpresas->setHeaderLabels({QStringLiteral("Razão social"), QStringLiteral("CNPJ")});

@@ -1,32 +1,23 @@
 #include "backup/frmBackupGera.h"
 
 #include "backup/BackupTexto.h"
+#include "backup/JanelaArquivoBackup.h"
 #include "backup/frmBackupProgresso.h"
-#include "config/Pastas.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "janelas/frmAviso.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-QString PastaBackup()
-{
-    const QString pasta = CaminhoDados(QStringLiteral("Backup"));
-    QDir().mkpath(pasta);
-    return pasta;
-}
-
 QString CaminhoProposto()
 {
-    return PastaBackup() + u'/' + NomeBackupTexto(QDateTime::currentDateTime());
+    return PastaBackupTexto() + u'/' + NomeBackupTexto(QDateTime::currentDateTime());
 }
 
 } // namespace
@@ -39,31 +30,11 @@ frmBackupGera::frmBackupGera(QWidget* parent)
       cmdFechar(new QPushButton(QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmBackupGera"));
-    setWindowTitle(QStringLiteral("Backup"));
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblCaminho->setObjectName(QStringLiteral("lblCaminho"));
-    txtCaminho->setObjectName(QStringLiteral("txtCaminho"));
-    cmdExibir->setObjectName(QStringLiteral("cmdExibir"));
     cmdGerar->setObjectName(QStringLiteral("cmdGerar"));
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    QFont titulo = lblTitulo->font();
-    titulo.setBold(true);
-    titulo.setPointSizeF(titulo.pointSizeF() * 1.3);
-    lblTitulo->setFont(titulo);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(lblTitulo, 0, 0, 1, 3);
-    layout->addWidget(lblCaminho, 1, 0, 1, 3);
-    layout->addWidget(txtCaminho, 2, 0, 1, 2);
-    layout->addWidget(cmdExibir, 2, 2);
-    layout->addWidget(cmdGerar, 3, 1);
-    layout->addWidget(cmdFechar, 3, 2);
-    layout->setColumnStretch(0, 1);
-    setMinimumWidth(450);
-
+    MontaJanelaArquivoBackup(
+        this, {lblTitulo, nullptr, lblCaminho, txtCaminho, cmdExibir, cmdGerar, cmdFechar});
     connect(cmdExibir, &QPushButton::clicked, this, &frmBackupGera::exibe);
     connect(cmdGerar, &QPushButton::clicked, this, &frmBackupGera::gera);
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmBackupGera::aoAtivar()

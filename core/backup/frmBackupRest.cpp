@@ -1,16 +1,14 @@
 #include "backup/frmBackupRest.h"
 
 #include "backup/BackupTexto.h"
+#include "backup/JanelaArquivoBackup.h"
 #include "backup/frmBackupProgresso.h"
-#include "config/Pastas.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "janelas/frmAviso.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
-#include <QDir>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,42 +22,18 @@ frmBackupRest::frmBackupRest(QWidget* parent)
       cmdFechar(new QPushButton(QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmBackupRest"));
-    setWindowTitle(QStringLiteral("Backup"));
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblSubtitulo->setObjectName(QStringLiteral("lblSubtitulo"));
-    lblCaminho->setObjectName(QStringLiteral("lblCaminho"));
-    txtCaminho->setObjectName(QStringLiteral("txtCaminho"));
-    cmdExibir->setObjectName(QStringLiteral("cmdExibir"));
     cmdRestaurar->setObjectName(QStringLiteral("cmdRestaurar"));
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    QFont titulo = lblTitulo->font();
-    titulo.setBold(true);
-    titulo.setPointSizeF(titulo.pointSizeF() * 1.3);
-    lblTitulo->setFont(titulo);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(lblTitulo, 0, 0, 1, 3);
-    layout->addWidget(lblSubtitulo, 1, 0, 1, 3);
-    layout->addWidget(lblCaminho, 2, 0, 1, 3);
-    layout->addWidget(txtCaminho, 3, 0, 1, 2);
-    layout->addWidget(cmdExibir, 3, 2);
-    layout->addWidget(cmdRestaurar, 4, 1);
-    layout->addWidget(cmdFechar, 4, 2);
-    layout->setColumnStretch(0, 1);
-    setMinimumWidth(450);
-
+    MontaJanelaArquivoBackup(this, {lblTitulo, lblSubtitulo, lblCaminho, txtCaminho, cmdExibir,
+                                    cmdRestaurar, cmdFechar});
     connect(cmdExibir, &QPushButton::clicked, this, &frmBackupRest::exibe);
     connect(cmdRestaurar, &QPushButton::clicked, this, &frmBackupRest::restaura);
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmBackupRest::exibe()
 {
-    const QString pasta = CaminhoDados(QStringLiteral("Backup"));
-    QDir().mkpath(pasta);
     const QString caminho = PedeArquivoParaAbrir(
         QStringLiteral("Backup"),
-        QStringLiteral("Arquivos de texto (*.txt);;Todos os arquivos (*)"), pasta);
+        QStringLiteral("Arquivos de texto (*.txt);;Todos os arquivos (*)"), PastaBackupTexto());
     if (!caminho.isEmpty())
         txtCaminho->setText(caminho);
 }

@@ -225,13 +225,12 @@ LinhaBusca Linha(QSqlDatabase conn, const Recordset& rs, const TipoBusca& tipo)
     return linha;
 }
 
-// A LIKE pattern that finds the text anywhere, its own "%", "_" and "!" taken literally.
-QString PadraoContem(QString texto)
+// Typed text inside a LIKE pattern: its own "%", "_" and "!" taken literally.
+QString EscapaPadrao(QString texto)
 {
-    texto.replace(QStringLiteral("!"), QStringLiteral("!!"))
+    return texto.replace(QStringLiteral("!"), QStringLiteral("!!"))
         .replace(QStringLiteral("%"), QStringLiteral("!%"))
         .replace(QStringLiteral("_"), QStringLiteral("!_"));
-    return QStringLiteral("%") + texto + QStringLiteral("%");
 }
 
 void PreencheBusca(frmBuscaGenerica& busca, QSqlDatabase conn, const QString& campos,
@@ -285,6 +284,16 @@ void CarregaBuscaGenericaComTipo(frmBuscaGenerica& busca, QSqlDatabase conn, con
                                  const QString& titulo, qint32 tipo, const QVariantList& valores)
 {
     PreencheBusca(busca, conn, campos, filtro, ordem, tabela, titulo, tipo, valores);
+}
+
+QString PadraoContem(const QString& texto)
+{
+    return QStringLiteral("%") + EscapaPadrao(texto) + QStringLiteral("%");
+}
+
+QString PadraoComeca(const QString& texto)
+{
+    return EscapaPadrao(texto) + QStringLiteral("%");
 }
 
 CondicaoBusca CondicaoCidadesIBGE(const QString& uf, const QString& cidade)

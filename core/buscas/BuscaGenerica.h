@@ -65,6 +65,11 @@ struct CondicaoBusca {
     QVariantList valores;
 };
 
+// LIKE patterns of typed text, for a condition "... LIKE ? ESCAPE '!'": the text anywhere, or at
+// the start; its own "%", "_" and "!" are taken literally.
+QString PadraoContem(const QString& texto);
+QString PadraoComeca(const QString& texto);
+
 // The city search of municipiosibge: the cities of the state whose name holds the first or the
 // last three characters of the typed name, in any letter case, the typed characters taken
 // literally.

@@ -42,6 +42,11 @@ QString EnderecoFaleConosco()
     return NoSite(EnderecoSiteFabricante(), QStringLiteral("/faleconosco.asp"));
 }
 
+QString EnderecoPaginaVideos()
+{
+    return NoSite(EnderecoSiteFabricante(), QStringLiteral("/videos2.asp"));
+}
+
 QString EnderecoPaginaSocial()
 {
     return EnderecoWeb(QStringLiteral("PaginaSocial"));

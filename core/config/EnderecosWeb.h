@@ -19,6 +19,8 @@ QString EnderecoWeb(const QString& chave);
 QString EnderecoSiteFabricante();
 QString EnderecoSiteSuite();
 QString EnderecoFaleConosco();
+// The maker's page of help videos, "videos2.asp" of its site.
+QString EnderecoPaginaVideos();
 QString EnderecoPaginaSocial();
 QString EnderecoCanal();
 QString EnderecoVideosCanal();

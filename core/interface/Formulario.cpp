@@ -1,5 +1,7 @@
 #include "interface/Formulario.h"
 
+#include "interface/ColunasLista.h"
+
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QMdiSubWindow>
@@ -30,6 +32,7 @@ void CicloFormulario::carrega()
         return;
     carregado_ = true;
     aoCarregar();
+    AcompanhaColunasListas(janela_);
 }
 
 void CicloFormulario::talvezAtivo()

@@ -140,10 +140,16 @@ void MostraJanela(QWidget* janela, bool modal)
     janela->setAttribute(Qt::WA_DeleteOnClose);
     QuadroPrincipal* quadro = QuadroPrincipal::atual();
     if (!modal && quadro) {
-        QMdiSubWindow* sub = quadro->areaJanelas->addSubWindow(janela);
+        // The frame keeps the size the window gave itself, not just what its layout needs.
+        const QSize tamanho = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
+        QPointer<QMdiSubWindow> sub = quadro->areaJanelas->addSubWindow(janela);
+        QPointer<QWidget> aberta(janela);
         // A window that closes itself takes its frame with it.
         QObject::connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
         sub->show();
+        // Its showing may already have closed it.
+        if (tamanho.isValid() && sub && aberta)
+            sub->resize(sub->size() + tamanho.expandedTo(aberta->size()) - aberta->size());
         return;
     }
     janela->setWindowFlag(Qt::Window);

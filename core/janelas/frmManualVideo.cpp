@@ -17,7 +17,7 @@
 namespace {
 
 // Each subject with the setting of its video page; subjects that share a video share a key,
-// and "Lancamentos" has none.
+// and the entries' subjects have none.
 struct AssuntoVideo {
     const char16_t* assunto;
     const char16_t* chave;
@@ -33,6 +33,7 @@ constexpr AssuntoVideo Assuntos[] = {
     {u"Clientes e fornecedores", u"Video_ClientesEFornecedores"},
     {u"Produtos e unidades", u"Video_ProdutosEUnidades"},
     {u"Lancamentos", u""},
+    {u"Lancamentos SS", u""},
     {u"Inventario", u"Video_Inventario"},
     {u"Balancete", u"Video_Balancete"},
     {u"18 Livro Diario", u"Video_Sintegra"},

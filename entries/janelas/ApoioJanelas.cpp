@@ -1,24 +1,71 @@
 #include "janelas/ApoioJanelas.h"
 
+#include "apoio/JanelasApoio.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
 #include "buscas/BuscaGenerica.h"
+#include "config/EnderecosWeb.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/mod_Formatacao.h"
 #include "nucleo/Busca.h"
 #include "nucleo/Gravacao.h"
+#include "nucleo/Regime.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+class TeclaAbreSeletor : public QObject {
+public:
+    TeclaAbreSeletor(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres)
+        : QObject(caixa), abre_(std::move(abre)), soCaracteres_(soCaracteres)
+    {
+        caixa->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objeto, evento);
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        switch (tecla->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            break;
+        }
+        if (soCaracteres_ && (tecla->text().isEmpty() || !tecla->text().at(0).isPrint()))
+            return false;
+        abre_();
+        return true;
+    }
+
+private:
+    std::function<void()> abre_;
+    bool soCaracteres_;
+};
+
+} // namespace
 
 void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero)
 {
@@ -68,11 +115,27 @@ std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
     return escolha;
 }
 
-void PreparaCadastroPessoa(bool) {}
+void PreparaCadastroPessoa(bool busca)
+{
+    NovoCadastroPessoa = 0;
+    CadastroPessoaPendente = busca;
+}
 
 qint64 PessoaDoCadastro()
 {
-    return 0;
+    CadastroPessoaPendente = false;
+    return NovoCadastroPessoa == 1 ? qint64(qint32(OrigemCadastroPessoa)) : 0;
+}
+
+bool LivrosPresumido()
+{
+    return RegimeLancamentos() == u"LP"_s;
+}
+
+void AbreAjudaLancamentos(QWidget* pai)
+{
+    AbreAjudaVideo(LivrosPresumido() ? u"Lancamentos"_s : u"Lancamentos SS"_s, pai,
+                   EnderecoPaginaVideos());
 }
 
 QString BuscaCfop()
@@ -84,9 +147,8 @@ QString BuscaCfop()
 
 QString BuscaEspecie()
 {
-    CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s,
-                         u"CdDominio = 'DOCFISCAL'"_s, u"DsEscolha"_s, u"CGeDominio"_s,
-                         u"Instrucao"_s, 11);
+    CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s, u"CdDominio = ?"_s,
+                         u"DsEscolha"_s, u"CGeDominio"_s, u"Instrucao"_s, 11, {u"DOCFISCAL"_s});
     return CodigoSelecionado;
 }
 
@@ -163,6 +225,11 @@ void FiltroContaNaCaixa(QLineEdit* caixa)
             caixa->setCursorPosition(qMin(pos, int(s.size())));
         }
     });
+}
+
+void AbrePorTecla(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres)
+{
+    new TeclaAbreSeletor(caixa, std::move(abre), soCaracteres);
 }
 
 QString TextoData(const QDate& d)

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -25,10 +26,16 @@ void PreencheHistoricos(QComboBox* combo);
 std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:
-// it starts on its search), and its code afterwards (0 when none was chosen or saved). The
-// registers of persons hand no choice back yet, so no person comes back from them.
+// it starts on its search), and its code afterwards (0 when none was chosen or saved there).
 void PreparaCadastroPessoa(bool busca);
 qint64 PessoaDoCadastro();
+
+// Brevant and Orlumo ("LP" books) rather than Tervano.
+bool LivrosPresumido();
+
+// "Ajuda/Vídeo" of the entry forms: the entries' help video of the running program, in the
+// help-video window when the program folder has its page, otherwise the maker's video page.
+void AbreAjudaLancamentos(QWidget* pai);
 
 // The generic lookups of the entry windows; the chosen code, empty when cancelled.
 QString BuscaCfop();
@@ -52,6 +59,11 @@ void AvisaFalha(const QString& oque, const QString& descricao);
 
 // The key filter of the account boxes: "," becomes ".", "'" is swallowed, letters capitals.
 void FiltroContaNaCaixa(QLineEdit* caixa);
+
+// A box filled by a picker and not by typing: a key pressed in it opens the picker (abre).
+// The keys that leave the box (Tab, Enter) and lone modifiers do not; soCaracteres: only the
+// keys that type a character do.
+void AbrePorTecla(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres = false);
 
 // Date texts.
 QString TextoData(const QDate& d);

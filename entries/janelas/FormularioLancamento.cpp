@@ -14,6 +14,7 @@
 #include "janelas/PainelModelos.h"
 #include "janelas/frmLancamentosParcelas.h"
 #include "nucleo/Busca.h"
+#include "nucleo/Consumidor.h"
 #include "nucleo/Regime.h"
 #include "nucleo/Verificacoes.h"
 #include "programa/EstadoPrograma.h"
@@ -22,13 +23,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -81,8 +88,21 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblOpcional, lblOpcionalSubTitulo, cmdConcluirFiscal})
         w->hide();
+    prbProgresso = Nomeado(new QProgressBar, u"prbProgresso"_s);
+    prbProgresso->setRange(0, 100);
+    prbProgresso->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(5000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1000);
+    timSomeBotoes = new QTimer(this);
+    timSomeBotoes->setInterval(15000);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtNoDoc, txtData, txtValor, txtSerie, cboEstabelecimento})
+        w->installEventFilter(this);
     cmdAltLancamentos = Nomeado(new QPushButton(u"Alterar/Excluir"_s), u"cmdAltLancamentos"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
+    cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
     txtBuscaParametro = Nomeado(new QLineEdit, u"txtBuscaParametro"_s);
     txtDescricaoParam = Nomeado(new QLineEdit, u"txtDescricaoParam"_s);
     txtDescricaoParam->setReadOnly(true);
@@ -109,8 +129,29 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     connect(txtCfop, &QLineEdit::editingFinished, this, [this] {
         if (txtCfop->text().size() < 4)
             txtCfop->setText(u"0000"_s);
+        else if (LivrosPresumido())
+            txtCfop->setText(txtCfop->text().trimmed());
     });
+    connect(txtEspecie, &QLineEdit::textChanged, this, [this](const QString& especie) {
+        if (especie != u"65"_s && especie != u"02"_s)
+            return;
+        try {
+            defineConsumidor(
+                PessoaConsumidor(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual));
+        } catch (const ErroBanco& e) {
+            AvisaFalha(u"Não foi possível ler o cliente Consumidor."_s, e.descricao());
+        }
+    });
+    connect(cmdManual, &QPushButton::clicked, this, [this] { AbreAjudaLancamentos(this); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] { escolheCfop(); });
+    // The CFOP comes from its lookup: Brevant and Orlumo open it on every key, Tervano on every
+    // character typed.
+    txtCfop->setReadOnly(true);
+    AbrePorTecla(
+        txtCfop, [this] { escolheCfop(); }, !LivrosPresumido());
+    // The document number takes digits, ":" and ";".
+    txtNoDoc->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9:;]*"_s), txtNoDoc));
     connect(cmdBuscaEspecie, &QPushButton::clicked, this,
             [this] { txtEspecie->setText(BuscaEspecie()); });
     connect(cboSituacaoNota, &QComboBox::activated, this, [this] {
@@ -128,23 +169,49 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(cboHistorico->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         // A history code typed and confirmed: its text, when exactly one history has it.
-        if (!ExisteTabela(ConexaoBanco, u"historico"_s))
-            return;
-        Recordset rs;
-        rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
-                {cboHistorico->currentText()});
-        if (rs.recordCount() == 1)
-            cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+        if (ExisteTabela(ConexaoBanco, u"historico"_s)) {
+            Recordset rs;
+            rs.open(ConexaoBanco, u"SELECT descricao FROM historico WHERE identificacao = ?"_s,
+                    {cboHistorico->currentText()});
+            if (rs.recordCount() == 1)
+                cboHistorico->setEditText(rs.text(u"descricao"_s) + u" "_s);
+        }
+        // Brevant and Orlumo then move on to the next field.
+        if (LivrosPresumido())
+            focusNextChild();
     });
     connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
         if (QPushButton* registrar = findChild<QPushButton*>(u"cmdRegistrar"_s))
             registrar->setText(prazo ? u"Continuar"_s : u"&Registrar"_s);
     });
-    connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] {
-        AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        prbProgresso->show();
+        if (registrar_)
+            registrar_->setEnabled(false);
+        ContadorProgresso += 20;
+        if (ContadorProgresso <= 100)
+            prbProgresso->setValue(ContadorProgresso);
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        const bool devida = CodLF != 0 && ContadorProgresso > 79;
         for (QWidget* w :
              std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo})
-            w->hide();
+            w->setVisible(devida);
+        if (devida) {
+            if (!timSomeBotoes->isActive())
+                timSomeBotoes->start();
+        } else if (ContadorProgresso >= 100) {
+            // No note to complete: the save button waits no longer.
+            encerraOferta();
+        } else {
+            timSomeBotoes->stop();
+        }
+    });
+    connect(timSomeBotoes, &QTimer::timeout, this, [this] { encerraOferta(); });
+    connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] {
+        encerraOferta();
+        optAVista->setChecked(true);
+        AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
         txtValor->clear();
     });
     connect(cmdAltLancamentos, &QPushButton::clicked, this, [this] {
@@ -164,6 +231,91 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
             [this](const QString& t) { recuperaModelo(t); });
 }
 
+FormularioLancamento::Grade::Grade() : layout(new QGridLayout) {}
+
+void FormularioLancamento::Grade::linha(QWidget* rotulo, QWidget* campo, QWidget* extra)
+{
+    layout->addWidget(rotulo, linhaAtual, 0);
+    layout->addWidget(campo, linhaAtual, 1);
+    if (extra)
+        layout->addWidget(extra, linhaAtual, 2);
+    ++linhaAtual;
+}
+
+void FormularioLancamento::Grade::linha(const QString& rotulo, QWidget* campo, QWidget* extra)
+{
+    linha(new QLabel(rotulo), campo, extra);
+}
+
+void FormularioLancamento::Grade::pessoa(QWidget* rotulo, QWidget* caixa, QPushButton* busca,
+                                         QPushButton* inclui)
+{
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(busca);
+    botoes->addWidget(inclui);
+    layout->addWidget(rotulo, linhaAtual, 0);
+    layout->addWidget(caixa, linhaAtual, 1);
+    layout->addLayout(botoes, linhaAtual++, 2);
+}
+
+void FormularioLancamento::Grade::faixa(QLayout* l)
+{
+    layout->addLayout(l, linhaAtual++, 0, 1, 3);
+}
+
+void FormularioLancamento::linhasDocumento(Grade& g)
+{
+    g.linha(u"Nº Doc. Fiscal"_s, txtNoDoc);
+    g.linha(u"Série"_s, txtSerie);
+    g.linha(u"Sub-Série"_s, txtSubSerie);
+    g.linha(u"CFOP"_s, txtCfop, imgCFOP);
+    g.linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
+}
+
+void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
+                                       QLayout* abaixoDaLista, QPushButton* plano,
+                                       const QString& rodape, const QList<QWidget*>& ocultos)
+{
+    registrar_ = registrar;
+    QGridLayout* grade = g.layout;
+    grade->addWidget(fraParcelamento, g.linhaAtual++, 1);
+    grade->addWidget(registrar, g.linhaAtual, 1);
+    grade->addWidget(cmdConcluirFiscal, g.linhaAtual++, 2);
+    grade->addWidget(lblOpcional, g.linhaAtual, 1);
+    grade->addWidget(lblOpcionalSubTitulo, g.linhaAtual++, 2);
+    grade->addWidget(prbProgresso, g.linhaAtual++, 1);
+    auto* recupera = new QHBoxLayout;
+    recupera->addWidget(new QLabel(u"Buscar Código Reduzido "_s));
+    recupera->addWidget(txtBuscaParametro);
+    recupera->addWidget(txtDescricaoParam);
+    recupera->addWidget(cmdAdicionaParametro);
+    recupera->addWidget(cmdAbreListaParam);
+    g.faixa(recupera);
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(new QLabel(u"Inclusão de lançamentos contábeis e fiscais"_s));
+    esquerda->addLayout(grade);
+    esquerda->addWidget(new QLabel(tituloLista));
+    esquerda->addWidget(lvwLancamentos);
+    if (abaixoDaLista)
+        esquerda->addLayout(abaixoDaLista);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(cmdAltLancamentos);
+    baixo->addWidget(plano);
+    baixo->addWidget(cmdManual);
+    baixo->addStretch();
+    if (!rodape.isEmpty())
+        baixo->addWidget(new QLabel(rodape));
+    baixo->addWidget(cmdFechar);
+    esquerda->addLayout(baixo);
+    for (QWidget* w : ocultos)
+        esquerda->addWidget(w);
+    auto* tudo = new QHBoxLayout(this);
+    tudo->addLayout(esquerda);
+    tudo->addWidget(Frame1);
+    tudo->addWidget(cmdFechaListaParam);
+}
+
 void FormularioLancamento::aoCarregar()
 {
     lblCLFN->clear();
@@ -174,6 +326,64 @@ void FormularioLancamento::aoCarregar()
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Não foi possível ler os parâmetros."_s, e.descricao());
     }
+}
+
+void FormularioLancamento::recuperaModelo(const QString& codigo)
+{
+    try {
+        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
+        if (!m.codigo) {
+            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop})
+                w->clear();
+            cboHistorico->setEditText(QString());
+            limpaModelo();
+            return;
+        }
+        aplicaModelo(m, false);
+        txtDescricaoParam->setText(m.historico);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
+    }
+}
+
+void FormularioLancamento::encerraOferta()
+{
+    for (QTimer* t : {Timer1, Timer2, timSomeBotoes})
+        t->stop();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional,
+                                                      lblOpcionalSubTitulo, prbProgresso})
+        w->hide();
+    prbProgresso->setValue(0);
+    ContadorProgresso = 0;
+    if (registrar_)
+        registrar_->setEnabled(true);
+}
+
+bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A new document being typed withdraws the offer of the last one.
+    if (objeto == txtNoDoc && evento->type() == QEvent::FocusIn &&
+        (Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible()))
+        encerraOferta();
+    if (evento->type() == QEvent::KeyPress &&
+        EnterAvanca(objeto, static_cast<QKeyEvent*>(evento))) {
+        focusNextChild();
+        return true;
+    }
+    return Formulario::eventFilter(objeto, evento);
+}
+
+bool FormularioLancamento::EnterAvanca(QObject* campo, const QKeyEvent* tecla) const
+{
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+        return false;
+    if (campo == txtData)
+        return LeData(txtData->text()).isValid();
+    if (campo == txtValor) {
+        QString valor = txtValor->text();
+        return ConverteValor(valor) > 0;
+    }
+    return campo == txtSerie || campo == cboEstabelecimento;
 }
 
 void FormularioLancamento::abrePainel(bool abre)
@@ -235,11 +445,14 @@ std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& g)
     try {
         const LancamentoGravado r = GravaLancamento(ConexaoBanco, g);
         ultimoLancamento_ = r.codigo;
+        // Only the note of this save is offered.
         CodLF = qint32(r.cdDoc);
-        const bool oferece = r.cdDoc && g.lancamento.situacaoNota != u"02"_s;
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo})
-            w->setVisible(oferece);
+        encerraOferta();
+        if (g.lancamento.situacaoNota.left(2) != u"02"_s && !g.lancamento.noDoc.isEmpty()) {
+            ContadorProgresso = 0;
+            Timer2->start();
+            Timer1->start();
+        }
         return r;
     } catch (const ErroBanco& e) {
         AvisaFalha(u"O lançamento não foi gravado."_s, e.descricao());

@@ -8,11 +8,16 @@
 
 class PainelModelos;
 class QComboBox;
+class QGridLayout;
+class QKeyEvent;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QTreeWidget;
 
 // What the two entry windows (cash and general) share: the dates, history, amount, the fiscal
@@ -45,18 +50,51 @@ public:
     QPushButton* cmdConcluirFiscal;
     QPushButton* cmdAltLancamentos;
     QPushButton* cmdFechar;
+    QPushButton* cmdManual;
     QLineEdit* txtBuscaParametro;
     QLineEdit* txtDescricaoParam;
     QPushButton* cmdAbreListaParam;
     QPushButton* cmdFechaListaParam;
     QPushButton* cmdAdicionaParametro;
     PainelModelos* Frame1;
+    // The fiscal completion after a save with a document: Timer2 fills the progress bar while
+    // the save button waits, Timer1 then offers the note this save wrote, timSomeBotoes
+    // withdraws the offer.
+    QProgressBar* prbProgresso;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* timSomeBotoes;
+    qint32 ContadorProgresso = 0;
 
     // CdDoc of the last note this window wrote.
     qint32 CodLF = 0;
 
 protected:
     FormularioLancamento(const QString& nome, const QString& modalidade, QWidget* parent);
+
+    // The grid of the form's fields, one labelled row after another.
+    struct Grade {
+        QGridLayout* layout;
+        int linhaAtual = 0;
+        Grade();
+        void linha(QWidget* rotulo, QWidget* campo, QWidget* extra = nullptr);
+        void linha(const QString& rotulo, QWidget* campo, QWidget* extra = nullptr);
+        // A person box with its search and add buttons.
+        void pessoa(QWidget* rotulo, QWidget* caixa, QPushButton* busca, QPushButton* inclui);
+        // A row across the grid.
+        void faixa(QLayout* l);
+    };
+    // The document's rows: number, series, sub-series, CFOP and kind.
+    void linhasDocumento(Grade& g);
+    // The rows that end both grids (payment choice, save button and fiscal offer, template
+    // recall) and the window around the grid: heading, list, what stands below the list, the
+    // bottom buttons with the chart button and footer, the hidden labels and the template panel.
+    void montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
+                     QLayout* abaixoDaLista, QPushButton* plano, const QString& rodape,
+                     const QList<QWidget*>& ocultos);
+
+    // A consumer document kind ("65", "02") makes the company's "Consumidor" the entry's customer.
+    virtual void defineConsumidor(qint64 codigo) = 0;
 
     void aoCarregar() override;
 
@@ -84,13 +122,25 @@ protected:
     std::optional<Pessoa> cadastroPessoa(const QString& janela, const QString& tipo, bool busca);
 
     virtual void aplicaModelo(const ModeloLancamento& m, bool duploClique) = 0;
-    virtual void recuperaModelo(const QString& codigo) = 0;
+    // The template of that personal code applied; with none, the template's fields emptied.
+    void recuperaModelo(const QString& codigo);
+    // Empties the form's own fields that a template fills (accounts, persons).
+    virtual void limpaModelo() = 0;
     virtual ModeloLancamento modeloDaJanela() const = 0;
 
     void abrePainel(bool abre);
+    // Ends the progress and the offer: everything hidden, the timers stopped, the save button
+    // enabled again.
+    void encerraOferta();
 
     qint64 ultimoLancamento_ = 0;
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Enter moves to the next field: from a valid entry date, an amount above zero, the series
+    // and the establishment.
+    bool EnterAvanca(QObject* campo, const QKeyEvent* tecla) const;
+
 private:
     bool estabelecimentosLidos_ = false;
+    QPushButton* registrar_ = nullptr;
 };

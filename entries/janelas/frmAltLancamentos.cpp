@@ -1,6 +1,9 @@
 #include "janelas/frmAltLancamentos.h"
 
 #include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -9,11 +12,14 @@
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/ExclusaoNaLista.h"
+#include "janelas/SubstituicaoLancamento.h"
 #include "janelas/frmAltLancamentos1.h"
+#include "janelas/frmExtraCaixa.h"
 #include "nucleo/Busca.h"
 #include "nucleo/Exercicio.h"
 #include "nucleo/Regime.h"
 #include "nucleo/Verificacoes.h"
+#include "plano/RegimePlano.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QApplication>
@@ -24,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -39,7 +46,8 @@ constexpr int LimiteEstados = 500;
 
 } // namespace
 
-frmAltLancamentos::frmAltLancamentos(QWidget* parent) : Formulario(parent)
+frmAltLancamentos::frmAltLancamentos(QWidget* parent)
+    : Formulario(parent), presumido_(RegimeAtual().presumido)
 {
     setObjectName(u"frmAltLancamentos"_s);
     setWindowTitle(u"Alteração ou exclusão de lançamentos contábeis"_s);
@@ -113,11 +121,15 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent) : Formulario(parent)
     picControles->setEnabled(false);
 
     auto* v = new QVBoxLayout(this);
-    v->addWidget(Rotulo(u"lblTitulo"_s, u"Alteração ou exclusão de lançamentos contábeis"_s));
+    v->addWidget(Rotulo(u"lblTitulo"_s, presumido_
+                                            ? u"Exclusão de lançamentos contábeis"_s
+                                            : u"Alteração ou exclusão de lançamentos contábeis"_s));
     v->addWidget(Rotulo(u"lblSubTitulo"_s, u"Através da seleção de lançamentos por faixa de "
                                            "datas, localize o lançamento desejado."_s));
-    v->addWidget(Rotulo(u"lblSubTitulo1"_s, u"Duplo-clique ou ENTER para alterar um lançamento. "
-                                            "DELETE para excluir o lançamento."_s));
+    v->addWidget(Rotulo(u"lblSubTitulo1"_s,
+                        presumido_ ? u"Duplo-clique ou ENTER para excluir um lançamento."_s
+                                   : u"Duplo-clique ou ENTER para alterar um lançamento. DELETE "
+                                     "para excluir o lançamento."_s));
     v->addWidget(picFaixa);
     v->addWidget(picControles);
     v->addWidget(lvwLista);
@@ -143,29 +155,44 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent) : Formulario(parent)
     connect(cmdExibirNumero, &QPushButton::clicked, this, [this] {
         if (txtNumeroNota->text().trimmed().isEmpty())
             return void(Mensagem(u"Informe o número de uma nota"_s));
-        buscaFiltrada(u"Não existe notas com o número informado"_s, false, -1);
+        FiltrosBusca f;
+        f.documento = txtNumeroNota->text();
+        buscaFiltrada(u"Não existe notas com o número informado"_s, f);
     });
     connect(cmdExibirFornClie, &QPushButton::clicked, this, [this] {
         if (txtFornClie->text().isEmpty())
             return void(Mensagem(u"Informe o nome do Cliente ou Fornecedor!"_s));
         if (txtFornClie->text().size() < 3)
             return void(Mensagem(u"O campo deve ter no mínimo três dígitos!"_s));
-        buscaFiltrada(u"Não existe notas com o número informado"_s, false, -1);
+        FiltrosBusca f;
+        f.pessoa = txtFornClie->text();
+        buscaFiltrada(presumido_ ? u"Não existe lançamentos do Cliente/Fornecedor informado"_s
+                                 : u"Não existe notas com o número informado"_s,
+                      f);
     });
     connect(cmdExibirCFOP, &QPushButton::clicked, this, [this] {
         if (txtCfop->text().trimmed().isEmpty())
             return void(Mensagem(u"Informe o CFOP"_s));
-        buscaFiltrada(u"Não existe notas com o CFOP informado"_s, true, -1);
+        FiltrosBusca f;
+        if (!periodoDaBusca(f))
+            return;
+        f.cfop = txtCfop->text();
+        buscaFiltrada(u"Não existe notas com o CFOP informado"_s, f);
     });
-    const QList<std::pair<QRadioButton*, int>> opcoes = {
-        {optContabil, int(FiltrosBusca::Tipo::Contabil)},
-        {optEntrada, int(FiltrosBusca::Tipo::Entrada)},
-        {optSaida, int(FiltrosBusca::Tipo::Saida)}};
+    const QList<std::pair<QRadioButton*, FiltrosBusca::Tipo>> opcoes = {
+        {optContabil, FiltrosBusca::Tipo::Contabil},
+        {optEntrada, FiltrosBusca::Tipo::Entrada},
+        {optSaida, FiltrosBusca::Tipo::Saida}};
     for (auto [opcao, tipo] : opcoes)
         connect(opcao, &QRadioButton::clicked, this, [this, opcao, tipo] {
-            buscaFiltrada(opcao == optContabil ? u"Não existe notas com o CFOP informado"_s
-                                               : u"Não existe notas nestas condições informadas"_s,
-                          true, tipo);
+            FiltrosBusca f;
+            if (!periodoDaBusca(f, opcao))
+                return;
+            f.tipo = tipo;
+            buscaFiltrada(opcao == optContabil || presumido_
+                              ? u"Não existe notas com o CFOP informado"_s
+                              : u"Não existe notas nestas condições informadas"_s,
+                          f);
         });
     connect(cmdAlterar, &QPushButton::clicked, this, [this] { cmdAlterar_Click(); });
     connect(cmdExcluir, &QPushButton::clicked, this, [this] {
@@ -202,6 +229,11 @@ void frmAltLancamentos::aoAtivar()
 {
     if (picFaixa->isEnabled())
         txtInicial->setFocus();
+    // Each activation brings the window back to its least size unless maximised or minimised.
+    QWidget* quadro = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (!(quadro->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        quadro->resize(quadro->size().expandedTo(
+            QSize(TwipsEmPixels(10110, this), TwipsEmPixels(6780, this))));
 }
 
 bool frmAltLancamentos::eventFilter(QObject* objeto, QEvent* evento)
@@ -213,7 +245,10 @@ bool frmAltLancamentos::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            cmdAlterar_Click();
+            if (presumido_)
+                cmdExcluir->click();
+            else
+                cmdAlterar_Click();
             return true;
         }
     }
@@ -233,6 +268,8 @@ void frmAltLancamentos::PopulaEstados(const QDate& inicio, const QDate& fim)
             return;
         cboEstado->addItems(e.estados);
         cboEstado->addItem(QString());
+        // A new list starts without a state chosen: the state search then takes every entry.
+        cboEstado->setCurrentIndex(cboEstado->count() - 1);
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"Não foi possível ler os estados."_s, erro.descricao());
     }
@@ -257,21 +294,37 @@ bool frmAltLancamentos::periodo(QDate& inicio, QDate& fim)
     return true;
 }
 
+bool frmAltLancamentos::periodoDaBusca(FiltrosBusca& f, QRadioButton* opcao)
+{
+    const bool preenchido = !txtInicial->text().isEmpty() && !txtFinal->text().isEmpty();
+    if (!preenchido)
+        Mensagem(SemPeriodo);
+    if (preenchido && periodo(f.inicio, f.fim))
+        return true;
+    if (opcao) {
+        opcao->setAutoExclusive(false);
+        opcao->setChecked(false);
+        opcao->setAutoExclusive(true);
+    }
+    return false;
+}
+
 void frmAltLancamentos::mostraLista(const QList<LinhaLancamento>& linhas, bool limpaCaixas)
 {
     PreencheListaLancamentos(lvwLista, linhas);
-    if (limpaCaixas) {
-        txtInicial->clear();
-        txtFinal->clear();
-        txtNumeroNota->clear();
-    }
     picFaixa->hide();
     picFaixa->setEnabled(false);
     picControles->show();
     picControles->setEnabled(true);
     cmdAlterar->setEnabled(true);
     cmdExcluir->setEnabled(true);
-    lvwLista->setFocus();
+    // The period search keeps its boxes and the focus; the other searches empty the boxes.
+    if (limpaCaixas) {
+        txtInicial->clear();
+        txtFinal->clear();
+        txtNumeroNota->clear();
+        lvwLista->setFocus();
+    }
 }
 
 void frmAltLancamentos::cmdLocalizar_Click()
@@ -294,6 +347,7 @@ void frmAltLancamentos::cmdLocalizar_Click()
         FiltrosBusca f;
         f.inicio = inicio;
         f.fim = fim;
+        f.semConta = presumido_;
         const QList<LinhaLancamento> linhas =
             BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
         if (linhas.isEmpty()) {
@@ -302,6 +356,7 @@ void frmAltLancamentos::cmdLocalizar_Click()
                      BotoesMensagem::Ok, IconeMensagem::Exclamacao);
             return;
         }
+        ultimaBusca_ = Busca{f, {}};
         mostraLista(linhas, false);
     } catch (const ErroBanco& e) {
         AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
@@ -310,52 +365,29 @@ void frmAltLancamentos::cmdLocalizar_Click()
 
 void frmAltLancamentos::cmdExibirEstado_Click()
 {
-    if (txtInicial->text().isEmpty() || txtFinal->text().isEmpty()) {
-        Mensagem(SemPeriodo);
+    FiltrosBusca f;
+    if (!periodoDaBusca(f))
         return;
-    }
-    QDate inicio, fim;
-    if (!periodo(inicio, fim))
-        return;
+    f.semConta = presumido_;
+    const QString uf = cboEstado->currentText();
     try {
-        const QList<LinhaLancamento> linhas =
-            BuscaPorEstado(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), inicio, fim,
-                           cboEstado->currentText());
-        if (linhas.isEmpty() && cboEstado->currentText().isEmpty()) {
+        QList<LinhaLancamento> linhas =
+            BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
+        if (linhas.isEmpty()) {
             Mensagem(u"Não existe notas no período informado"_s);
             return;
         }
+        if (!uf.isEmpty())
+            linhas = BuscaPorEstado(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f, uf);
+        ultimaBusca_ = Busca{f, uf};
         mostraLista(linhas, true);
     } catch (const ErroBanco& e) {
         AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
     }
 }
 
-void frmAltLancamentos::buscaFiltrada(const QString& mensagemVazia, bool comPeriodo, int tipo)
+void frmAltLancamentos::buscaFiltrada(const QString& mensagemVazia, FiltrosBusca f)
 {
-    FiltrosBusca f;
-    if (comPeriodo) {
-        if (txtInicial->text().isEmpty() || txtFinal->text().isEmpty()) {
-            Mensagem(SemPeriodo);
-            for (QRadioButton* o : {optEntrada, optSaida, optContabil})
-                if (o->isChecked()) {
-                    o->setAutoExclusive(false);
-                    o->setChecked(false);
-                    o->setAutoExclusive(true);
-                }
-            return;
-        }
-        if (!periodo(f.inicio, f.fim))
-            return;
-    }
-    if (tipo >= 0)
-        f.tipo = FiltrosBusca::Tipo(tipo);
-    else if (comPeriodo)
-        f.cfop = txtCfop->text().trimmed();
-    else if (!txtNumeroNota->text().trimmed().isEmpty())
-        f.documento = txtNumeroNota->text().trimmed();
-    else
-        f.pessoa = txtFornClie->text();
     try {
         const QList<LinhaLancamento> linhas =
             BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
@@ -363,7 +395,42 @@ void frmAltLancamentos::buscaFiltrada(const QString& mensagemVazia, bool comPeri
             Mensagem(mensagemVazia);
             return;
         }
+        ultimaBusca_ = Busca{f, {}};
         mostraLista(linhas, true);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
+    }
+}
+
+void frmAltLancamentos::AtualizaLista()
+{
+    Busca b;
+    const QDate inicio = LeData(txtInicial->text());
+    const QDate fim = LeData(txtFinal->text());
+    if (inicio.isValid() && fim.isValid()) {
+        FiltrosBusca& f = b.filtros;
+        f.inicio = inicio;
+        f.fim = fim;
+        f.porLancamento = true;
+        f.semConta = true;
+        f.documento = txtNumeroNota->text();
+        f.pessoa = txtFornClie->text();
+        f.cfop = txtCfop->text();
+        if (optEntrada->isChecked())
+            f.tipo = FiltrosBusca::Tipo::Entrada;
+        else if (optSaida->isChecked())
+            f.tipo = FiltrosBusca::Tipo::Saida;
+        else if (optContabil->isChecked())
+            f.tipo = FiltrosBusca::Tipo::Contabil;
+    } else if (ultimaBusca_) {
+        // The searches other than the period's empty the boxes: that search runs again.
+        b = *ultimaBusca_;
+    } else {
+        return;
+    }
+    try {
+        PreencheListaLancamentos(lvwLista, BuscaPorEstado(ConexaoBanco, CodEmpresaAtual,
+                                                          RegimeLancamentos(), b.filtros, b.uf));
     } catch (const ErroBanco& e) {
         AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
     }
@@ -374,9 +441,63 @@ void frmAltLancamentos::cmdAlterar_Click()
     QTreeWidgetItem* item = lvwLista->currentItem();
     if (!item || !item->isSelected())
         return;
+    const qint64 codigo = CodigoSelecionadoNaLista(lvwLista);
     lblCodigo->setText(item->data(0, Qt::UserRole).toString());
-    frmAltLancamentos1 dialogo(this, this);
-    dialogo.exec();
+    bool temNota = true;
+    try {
+        if (!AvisaExercicio(VerificaExercicioLancamento(ConexaoBanco, CodEmpresaAtual, codigo)))
+            return;
+        temNota = ValorSQL(ConexaoBanco,
+                           u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodNotaSS_LP = ? AND "
+                           "CodEmpresa = ?"_s,
+                           {codigo, CodEmpresaAtual})
+                      .toInt() > 0;
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o lançamento."_s, e.descricao());
+        return;
+    }
+    if (!presumido_) {
+        frmAltLancamentos1 dialogo(this, this);
+        dialogo.exec();
+    } else if (temNota) {
+        MostraJanela(new frmAltLancamentos1(this, this), false);
+    } else {
+        alteraNoGeral(codigo);
+    }
+}
+
+void frmAltLancamentos::alteraNoGeral(qint64 codigo)
+{
+    LancamentoASubstituir l;
+    try {
+        Recordset rs;
+        AbreLancamentoComContas(rs, ConexaoBanco, CodEmpresaAtual, codigo);
+        if (rs.eof()) {
+            Mensagem(u"O lançamento não existe mais."_s);
+            return;
+        }
+        const QString tipo = rs.text(u"Tipo"_s);
+        const QDate entrada = rs.field(u"dateEntrada"_s).toDate();
+        const QDate saida = rs.field(u"dateSaida"_s).toDate();
+        QDate entradaSaida = DataEntradaSaidaPeloTipo(tipo, entrada, saida);
+        if (!tipo.isEmpty() && tipo != u"CLIE"_s && tipo != u"FORN"_s)
+            entradaSaida = saida.isValid() ? saida : entrada;
+        l.codigo = codigo;
+        l.data = TextoData(rs.field(u"lancamento"_s).toDate());
+        l.dataEntradaSaida = TextoData(entradaSaida);
+        l.historico = rs.text(u"historico"_s);
+        l.cfop = rs.text(u"cfop"_s);
+        l.valor = ValorDaLista(rs.field(u"valor"_s).toDouble());
+        l.contaDebito = ClassificacaoLida(rs, u"d"_s);
+        l.codContaDebito = rs.text(u"codcdebito"_s);
+        l.contaCredito = ClassificacaoLida(rs, u"c"_s);
+        l.codContaCredito = rs.text(u"codccredito"_s);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o lançamento."_s, e.descricao());
+        return;
+    }
+    MostraJanela(PreparaSubstituicao(l, this), true);
+    AtualizaLista();
 }
 
 QString frmAltLancamentos::chaveEscolhida() const
@@ -386,6 +507,9 @@ QString frmAltLancamentos::chaveEscolhida() const
 
 void frmAltLancamentos::reescreveLinha(const QStringList& colunas)
 {
+    // The presumed-profit list keeps its rows after the dialog's save.
+    if (presumido_)
+        return;
     if (QTreeWidgetItem* item = lvwLista->currentItem())
         for (int c = 0; c < colunas.size(); ++c)
             item->setText(c, colunas[c]);
@@ -394,8 +518,8 @@ void frmAltLancamentos::reescreveLinha(const QStringList& colunas)
 void frmAltLancamentos::localizaDeNovo()
 {
     // After a search other than the general one the period boxes are empty: the list keeps its
-    // rows.
-    if (!txtInicial->text().isEmpty() && !txtFinal->text().isEmpty())
+    // rows. The presumed-profit list is not searched again after the dialog's save.
+    if (!presumido_ && !txtInicial->text().isEmpty() && !txtFinal->text().isEmpty())
         cmdLocalizar_Click();
 }
 

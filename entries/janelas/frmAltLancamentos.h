@@ -2,6 +2,9 @@
 
 #include "interface/Formulario.h"
 #include "janelas/ListaLancamentos.h"
+#include "nucleo/Busca.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -10,10 +13,12 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QWidget;
-struct LinhaLancamento;
 
 // The older entry list: by period, state of the note's person, CFOP, person, document or kind;
-// the chosen entry is changed in the edit dialog or deleted.
+// the chosen entry is changed in the edit dialog or deleted. In the presumed-profit books an
+// entry without a note is changed in the general entry window, Enter deletes, the period and
+// state searches also list entries whose account left the chart, and a change refreshes the list
+// (AtualizaLista) instead of the dialog rewriting it.
 class frmAltLancamentos : public Formulario, public ListaLancamentos {
     Q_OBJECT
 public:
@@ -45,6 +50,9 @@ public:
     QPushButton* cmdFechar;
 
     void PopulaEstados(const QDate& inicio, const QDate& fim);
+    // The entries dated (lancamento) in the period of the boxes that pass the filled filters, or,
+    // when the boxes hold no period, the last search again; no message, no change of mode.
+    void AtualizaLista();
 
     QString chaveEscolhida() const override;
     void reescreveLinha(const QStringList& colunas) override;
@@ -58,9 +66,19 @@ protected:
 
 private:
     bool periodo(QDate& inicio, QDate& fim);
+    bool periodoDaBusca(FiltrosBusca& f, QRadioButton* opcao = nullptr);
     void mostraLista(const QList<LinhaLancamento>& linhas, bool limpaCaixas);
     void cmdLocalizar_Click();
     void cmdExibirEstado_Click();
-    void buscaFiltrada(const QString& mensagemVazia, bool comPeriodo, int tipo);
+    void buscaFiltrada(const QString& mensagemVazia, FiltrosBusca f);
     void cmdAlterar_Click();
+    void alteraNoGeral(qint64 codigo);
+
+    // The last search that filled the list, with its state (empty: none).
+    struct Busca {
+        FiltrosBusca filtros;
+        QString uf;
+    };
+    std::optional<Busca> ultimaBusca_;
+    const bool presumido_; // Brevant's and Orlumo's list
 };

@@ -5,6 +5,7 @@
 #include "banco/Recordset.h"
 #include "buscas/BuscaGenerica.h"
 #include "buscas/ListasPequenas.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -13,10 +14,13 @@
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/ListaLancamentos.h"
+#include "janelas/SubstituicaoLancamento.h"
 #include "janelas/frmExtraCaixa.h"
 #include "nucleo/Alteracao.h"
 #include "nucleo/Busca.h"
+#include "nucleo/Regime.h"
 #include "nucleo/VerificacoesLancamento.h"
+#include "plano/RegimePlano.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -30,18 +34,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString NiveisDaConta(const Recordset& rs, const QString& lado)
-{
-    QStringList n;
-    for (int i = 1; i <= 5; ++i)
-        n << rs.text(u"N%1%2"_s.arg(i).arg(lado));
-    return n.join(u'.');
-}
-
-} // namespace
 
 frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent)
     : FormularioDialogo(parent), opener_(opener)
@@ -143,10 +135,12 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
         // A cancelled lookup leaves the CFOP as it was.
         txtCfop->setText(codigo.isEmpty() ? anterior : codigo.rightJustified(4, u'0'));
     });
-    connect(txtCfop, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t == u"0"_s)
-            txtCfop->setText(u"0000"_s);
-    });
+    // Tervano completes a lone "0" to "0000"; the presumed-profit books keep what is typed.
+    if (!RegimeAtual().presumido)
+        connect(txtCfop, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (t == u"0"_s)
+                txtCfop->setText(u"0000"_s);
+        });
     connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
         const QString especie = BuscaEspecie();
         if (!especie.isEmpty())
@@ -161,6 +155,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
 
 void frmAltLancamentos1::aoCarregar()
 {
+    adjustSize(); // its laid-out size, before it is placed over the main window
+    CentralizaJanela(this);
     bool carregado = false;
     try {
         carregado = carregaLancamento();
@@ -181,34 +177,29 @@ bool frmAltLancamentos1::carregaLancamento()
     const QString chave = opener_ ? opener_->chaveEscolhida() : QString();
     lblCodLancamento->setText(chave.mid(1));
     Recordset rs;
-    rs.open(ConexaoBanco,
-            u"SELECT l.*, d.N1 AS N1d, d.N2 AS N2d, d.N3 AS N3d, d.N4 AS N4d, d.N5 AS N5d, "
-            "c.N1 AS N1c, c.N2 AS N2c, c.N3 AS N3c, c.N4 AS N4c, c.N5 AS N5c FROM lancamentos l "
-            "LEFT JOIN planoLPSS d ON d.codigo = l.codcdebito LEFT JOIN planoLPSS c ON "
-            "c.codigo = l.codccredito WHERE l.codigo = ? AND l.codempresa = ?"_s,
-            {lblCodLancamento->text().toLongLong(), CodEmpresaAtual});
+    AbreLancamentoComContas(rs, ConexaoBanco, CodEmpresaAtual,
+                            lblCodLancamento->text().toLongLong());
     if (rs.eof()) {
         Mensagem(u"O lançamento não existe mais."_s);
         return false;
     }
     if (rs.text(u"SituacaoNota"_s).toInt() == 2) {
         Mensagem(u"Notas canceladas não podem ser alteradas, somente excluidas!"_s);
-        return false;
+        // The presumed-profit books still open the dialog, empty and with nothing to save.
+        if (!RegimeAtual().presumido)
+            return false;
+        cmdSalvar->setEnabled(false);
+        cmdConcluirFiscal->setEnabled(false);
+        return true;
     }
     txtData->setText(TextoData(rs.field(u"lancamento"_s).toDate()));
-    const QString tipo = rs.text(u"Tipo"_s);
-    const QDate entrada = rs.field(u"dateEntrada"_s).toDate();
-    const QDate saida = rs.field(u"dateSaida"_s).toDate();
-    if (tipo == u"CLIE"_s)
-        txtDtaSaiEnt->setText(TextoData(saida));
-    else if (tipo == u"FORN"_s)
-        txtDtaSaiEnt->setText(TextoData(entrada));
-    else if (tipo.isEmpty())
-        txtDtaSaiEnt->setText(TextoData(entrada.isValid() ? entrada : saida));
+    txtDtaSaiEnt->setText(
+        TextoData(DataEntradaSaidaPeloTipo(rs.text(u"Tipo"_s), rs.field(u"dateEntrada"_s).toDate(),
+                                           rs.field(u"dateSaida"_s).toDate())));
     cboHistorico->setEditText(rs.text(u"historico"_s));
-    txtContaC->setText(NiveisDaConta(rs, u"c"_s));
+    txtContaC->setText(ClassificacaoLida(rs, u"c"_s));
     lblCodContaC->setText(rs.text(u"codccredito"_s));
-    txtContaD->setText(NiveisDaConta(rs, u"d"_s));
+    txtContaD->setText(ClassificacaoLida(rs, u"d"_s));
     lblCodContaD->setText(rs.text(u"codcdebito"_s));
     cboFornecedor->setEditText(rs.text(u"fornecedor"_s));
     txtNoDoc->setText(rs.text(u"no_doc"_s));
@@ -294,6 +285,7 @@ void frmAltLancamentos1::cmdSalvar_Click()
     e.valor = ConverteValor(valor);
     e.contaDebito = lblCodContaD->text();
     e.contaCredito = lblCodContaC->text();
+    e.regime = RegimeLancamentos();
     AlteracaoLancamento a;
     try {
         if (const std::optional<Verificacao> recusa =
@@ -339,28 +331,29 @@ void frmAltLancamentos1::cmdSalvar_Click()
 
 void frmAltLancamentos1::concluirNoFiscal()
 {
-    auto* geral = new frmExtraCaixa(parentWidget());
-    geral->carrega();
+    LancamentoASubstituir l;
+    l.codigo = lblCodLancamento->text().toLongLong();
+    l.data = txtData->text();
+    l.dataEntradaSaida = txtDtaSaiEnt->text();
+    l.historico = cboHistorico->currentText();
+    l.cfop = txtCfop->text();
+    l.valor = txtValor->text();
+    l.contaDebito = txtContaD->text();
+    l.codContaDebito = lblCodContaD->text();
+    l.contaCredito = txtContaC->text();
+    l.codContaCredito = lblCodContaC->text();
+    frmExtraCaixa* geral = PreparaSubstituicao(l, parentWidget());
     const QString inicio = txtCfop->text().left(1);
     const qint64 pessoa = pessoaNota_.toLongLong();
     if (!inicio.isEmpty() && u"123"_s.contains(inicio))
         geral->definePessoa(u"FORN"_s, cboFornecedor->currentText(), pessoa);
     else if (!inicio.isEmpty() && u"567"_s.contains(inicio))
         geral->definePessoa(u"CLIE"_s, cboFornecedor->currentText(), pessoa);
-    geral->lblCodAntigo->setText(lblCodLancamento->text());
     geral->txtEspecie->setText(txtEspecie->text());
     geral->txtSerie->setText(txtSerie->text());
-    geral->txtData->setText(txtData->text());
-    geral->txtDtaEntradaSaida->setText(txtDtaSaiEnt->text());
-    geral->cboHistorico->setEditText(cboHistorico->currentText());
-    geral->txtCfop->setText(txtCfop->text());
-    geral->txtValor->setText(txtValor->text());
-    geral->lblCodContaD->setText(lblCodContaD->text());
-    geral->lblCodContaC->setText(lblCodContaC->text());
-    geral->txtContaC->setText(txtContaC->text());
-    geral->txtContaD->setText(txtContaD->text());
+    ListaLancamentos* opener = opener_; // a dialog shown without waiting is gone once closed
     reject();
     MostraJanela(geral, true);
-    if (opener_)
-        opener_->localizaDeNovo();
+    if (opener)
+        opener->localizaDeNovo();
 }

@@ -9,6 +9,7 @@
 #include "interface/QuadroPrincipal.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/PainelModelos.h"
+#include "nucleo/Regime.h"
 #include "nucleo/VerificacoesLancamento.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -35,7 +37,10 @@ const QString Exigido = u"background-color: #FFFFB0;"_s;
 frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     : FormularioLancamento(u"frmExtraCaixa"_s, u"Lan"_s, parent)
 {
-    setWindowTitle(u" Varnel - Lançamentos extra caixa"_s);
+    const bool lp = LivrosPresumido();
+    setWindowTitle(lp ? u" Varnel - Lançamentos"_s : u" Varnel - Lançamentos extra caixa"_s);
+    if (lp)
+        cmdConcluirFiscal->setText(u"Concluir a parte fiscal"_s);
     lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
     txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
     imgMaisD = Nomeado(new QPushButton(u"..."_s), u"imgMaisD"_s);
@@ -48,103 +53,71 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
         FiltroContaNaCaixa(conta);
     }
     cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
-    cboFornecedorFORN = Nomeado(new QComboBox, u"cboFornecedorFORN"_s);
-    for (QComboBox* c : {cboFornecedor, cboFornecedorFORN}) {
+    cboCliente = Nomeado(new QComboBox, lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
+    for (QComboBox* c : {cboFornecedor, cboCliente}) {
         c->setEditable(true);
         c->lineEdit()->setReadOnly(true);
     }
     cmdBuscaCodigo = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaCodigo"_s);
-    cmdBuscaForn = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaForn"_s);
+    cmdBuscaCodClie =
+        Nomeado(new QPushButton(u"Buscar"_s), lp ? u"cmdBuscaCodClie"_s : u"cmdBuscaForn"_s);
     cmdAdicionaClienteFornecedor =
         Nomeado(new QPushButton(u"Incluir Forn."_s), u"cmdAdicionaClienteFornecedor"_s);
     cmdAdicionaCliente = Nomeado(new QPushButton(u"Incluir Clie."_s), u"cmdAdicionaCliente"_s);
     cmdAdicionar = Nomeado(new QPushButton(u"&Registrar"_s), u"cmdAdicionar"_s);
     cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
+    cmdIncluirHistorico = Nomeado(new QPushButton(u"Incluir Hist."_s), u"cmdIncluirHistorico"_s);
     lblCodAntigo = Rotulo(u"lblCodAntigo"_s, u"lblCodAntigo"_s);
     lblCodLan = Rotulo(u"lblCodLan"_s, u"lblCodLan"_s);
     lblCodLF = Rotulo(u"lblCodLF"_s, u"lblCodLF"_s);
     for (QLabel* l : {lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF})
         l->hide();
 
-    auto* g = new QGridLayout;
-    int r = 0;
-    auto texto = [](const QString& t) { return new QLabel(t); };
-    auto linha = [&](QWidget* rotulo, QWidget* campo, QWidget* extra = nullptr) {
-        g->addWidget(rotulo, r, 0);
-        g->addWidget(campo, r, 1);
-        if (extra)
-            g->addWidget(extra, r, 2);
-        ++r;
-    };
-    linha(texto(u"Data Real do Lançamento"_s), txtData);
-    linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
-    linha(texto(u"Histórico"_s), cboHistorico);
-    linha(texto(u"Debitar"_s), txtContaD, imgMaisD);
-    linha(texto(u"Creditar"_s), txtContaC, imgMaisC);
-    linha(texto(u"Valor Total"_s), txtValor);
-    linha(texto(u"Situação da Nota"_s), cboSituacaoNota);
-    linha(texto(u"Nº Doc. Fiscal"_s), txtNoDoc);
-    linha(texto(u"Série"_s), txtSerie);
-    linha(texto(u"Sub-Série"_s), txtSubSerie);
-    linha(texto(u"CFOP"_s), txtCfop, imgCFOP);
-    linha(texto(u"Espécie"_s), txtEspecie, cmdBuscaEspecie);
-    auto* cliente = new QHBoxLayout;
-    cliente->addWidget(cmdBuscaForn);
-    cliente->addWidget(cmdAdicionaCliente);
-    g->addWidget(texto(u"Cliente"_s), r, 0);
-    g->addWidget(cboFornecedorFORN, r, 1);
-    g->addLayout(cliente, r++, 2);
-    g->addWidget(texto(u"OU"_s), r++, 1);
-    auto* fornecedor = new QHBoxLayout;
-    fornecedor->addWidget(cmdBuscaCodigo);
-    fornecedor->addWidget(cmdAdicionaClienteFornecedor);
-    g->addWidget(texto(u"Fornecedor"_s), r, 0);
-    g->addWidget(cboFornecedor, r, 1);
-    g->addLayout(fornecedor, r++, 2);
-    linha(texto(u"Estabelecimento"_s), cboEstabelecimento);
-    g->addWidget(fraParcelamento, r++, 1);
-    g->addWidget(cmdAdicionar, r, 1);
-    g->addWidget(cmdConcluirFiscal, r++, 2);
-    g->addWidget(lblOpcional, r, 1);
-    g->addWidget(lblOpcionalSubTitulo, r++, 2);
-    auto* recupera = new QHBoxLayout;
-    recupera->addWidget(texto(u"Buscar Código Reduzido "_s));
-    recupera->addWidget(txtBuscaParametro);
-    recupera->addWidget(txtDescricaoParam);
-    recupera->addWidget(cmdAdicionaParametro);
-    recupera->addWidget(cmdAbreListaParam);
-    g->addLayout(recupera, r++, 0, 1, 3);
-
-    auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(texto(u"Inclusão de lançamentos contábeis e fiscais"_s));
-    esquerda->addLayout(g);
-    esquerda->addWidget(texto(u"Lançamentos efetuados no período"_s));
-    esquerda->addWidget(lvwLancamentos);
-    auto* baixo = new QHBoxLayout;
-    baixo->addWidget(cmdAltLancamentos);
-    baixo->addWidget(cmdPlanoContas);
-    baixo->addStretch();
-    baixo->addWidget(cmdFechar);
-    esquerda->addLayout(baixo);
-    for (QLabel* l : {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF})
-        esquerda->addWidget(l);
-    auto* tudo = new QHBoxLayout(this);
-    tudo->addLayout(esquerda);
-    tudo->addWidget(Frame1);
-    tudo->addWidget(cmdFechaListaParam);
+    Grade g;
+    g.linha(u"Data Real do Lançamento"_s, txtData);
+    g.linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
+    g.linha(u"Histórico"_s, cboHistorico, cmdIncluirHistorico);
+    g.linha(u"Debitar"_s, txtContaD, imgMaisD);
+    g.linha(u"Creditar"_s, txtContaC, imgMaisC);
+    g.linha(u"Valor Total"_s, txtValor);
+    g.linha(u"Situação da Nota"_s, cboSituacaoNota);
+    linhasDocumento(g);
+    g.pessoa(new QLabel(u"Cliente"_s), cboCliente, cmdBuscaCodClie, cmdAdicionaCliente);
+    g.linha(QString(), new QLabel(u"OU"_s));
+    g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
+             cmdAdicionaClienteFornecedor);
+    g.linha(u"Estabelecimento"_s, cboEstabelecimento);
+    montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, nullptr, cmdPlanoContas,
+                QString(),
+                {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
 
     connect(cmdAdicionar, &QPushButton::clicked, this, [this] { cmdAdicionar_Click(); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(u"FORN"_s); });
-    connect(cmdBuscaForn, &QPushButton::clicked, this, [this] { buscaPessoa(u"CLIE"_s); });
+    connect(cmdBuscaCodClie, &QPushButton::clicked, this, [this] { buscaPessoa(u"CLIE"_s); });
     connect(cmdAdicionaClienteFornecedor, &QPushButton::clicked, this,
             [this] { adicionaPessoa(u"FORN"_s); });
     connect(cmdAdicionaCliente, &QPushButton::clicked, this, [this] { adicionaPessoa(u"CLIE"_s); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
+    if (lp) {
+        // The accounts come from their pickers only.
+        AbrePorTecla(txtContaD, [this] { escolheConta(true); });
+        AbrePorTecla(txtContaC, [this] { escolheConta(false); });
+    }
+    // "À prazo" marks the save button: the instalments come before the entry is written.
+    connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
+        cmdAdicionar->setStyleSheet(prazo ? u"background-color: #80FF80;"_s : QString());
+    });
+    connect(cmdIncluirHistorico, &QPushButton::clicked, this, [] {
+        if (QWidget* historicos = CriaJanelaDisponivel(u"frmHistorico"_s))
+            MostraJanela(historicos, true);
+    });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
     connect(txtContaD, &QLineEdit::textEdited, this, [this] { lblCodContaD->setText(u"0"_s); });
     connect(txtContaC, &QLineEdit::textEdited, this, [this] { lblCodContaC->setText(u"0"_s); });
-    for (QComboBox* c : {cboFornecedor, cboFornecedorFORN})
-        connect(c, &QComboBox::editTextChanged, this, [this, c](const QString& t) {
+    for (QComboBox* c : {cboFornecedor, cboCliente})
+        connect(c, &QComboBox::editTextChanged, this, [this, c, lp](const QString& t) {
+            if (lp)
+                cmdAdicionar->setText(t.isEmpty() ? u"REGISTRAR >>"_s : u"AVANÇAR >>"_s);
             if (!t.isEmpty()) {
                 const bool fornecedor = c == cboFornecedor;
                 lblCLFN->setText(fornecedor ? u"FORN"_s : u"CLIE"_s);
@@ -155,7 +128,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
                 cmdAdicionaClienteFornecedor->setEnabled(true);
             }
             fraParcelamento->setVisible(!cboFornecedor->currentText().isEmpty() ||
-                                        !cboFornecedorFORN->currentText().isEmpty());
+                                        !cboCliente->currentText().isEmpty());
         });
     connect(cmdPlanoContas, &QPushButton::clicked, this, [this] {
         close();
@@ -178,14 +151,21 @@ void frmExtraCaixa::definePessoa(const QString& tipo, const QString& nome, qint6
 {
     pessoa_ = codigo;
     pessoaEscolhida_ = true;
-    (tipo == u"FORN"_s ? cboFornecedor : cboFornecedorFORN)->setEditText(nome);
+    (tipo == u"FORN"_s ? cboFornecedor : cboCliente)->setEditText(nome);
     lblCLFN->setText(tipo);
+}
+
+void frmExtraCaixa::defineConsumidor(qint64 codigo)
+{
+    cboFornecedor->setEditText(QString());
+    definePessoa(u"CLIE"_s, u"Consumidor"_s, codigo);
+    cboEstabelecimento->setCurrentIndex(cboEstabelecimento->count() ? 0 : -1);
 }
 
 void frmExtraCaixa::buscaPessoa(const QString& tipo)
 {
     cboFornecedor->setEditText(QString());
-    cboFornecedorFORN->setEditText(QString());
+    cboCliente->setEditText(QString());
     pessoaEscolhida_ = false;
     try {
         const int pessoas = ValorSQL(ConexaoBanco,
@@ -210,6 +190,8 @@ void frmExtraCaixa::buscaPessoa(const QString& tipo)
     }
     if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, true))
         definePessoa(tipo, p->nome, p->codigo);
+    if (tipo == u"CLIE"_s)
+        txtData->setFocus();
 }
 
 void frmExtraCaixa::adicionaPessoa(const QString& tipo)
@@ -232,15 +214,22 @@ void frmExtraCaixa::DesabilitaCampos()
 {
     txtValor->clear();
     cboFornecedor->setEditText(QString());
-    cboFornecedorFORN->setEditText(QString());
+    cboCliente->setEditText(QString());
     txtSerie->clear();
-    cboSituacaoNota->setCurrentIndex(0);
+    // Brevant and Orlumo also empty the sub-series and leave the situation to be chosen anew.
+    if (LivrosPresumido()) {
+        txtSubSerie->clear();
+        cboSituacaoNota->setCurrentIndex(-1);
+    } else {
+        cboSituacaoNota->setCurrentIndex(0);
+    }
 }
 
 void frmExtraCaixa::cmdAdicionar_Click()
 {
     EntradaGeral e;
-    e.cliente = cboFornecedorFORN->currentText();
+    e.regime = RegimeLancamentos();
+    e.cliente = cboCliente->currentText();
     e.fornecedor = cboFornecedor->currentText();
     e.tipoPessoa = e.cliente.isEmpty() && e.fornecedor.isEmpty() ? QString() : lblCLFN->text();
     e.documento = txtNoDoc->text();
@@ -302,8 +291,8 @@ void frmExtraCaixa::cmdAdicionar_Click()
     if (!r)
         return;
     lblCodLan->setText(QString::number(r->codigo));
-    if (r->cdDoc)
-        lblCodLF->setText(QString::number(r->cdDoc));
+    // The note of this save only: a save without a note leaves no earlier note to complete.
+    lblCodLF->setText(r->cdDoc ? QString::number(r->cdDoc) : u"lblCodLF"_s);
     lblCodAntigo->setText(u"lblCodAntigo"_s);
     try {
         atualizaLista(LeData(e.data), l.debito, true, 0);
@@ -314,9 +303,13 @@ void frmExtraCaixa::cmdAdicionar_Click()
     DesabilitaCampos();
     pessoaEscolhida_ = false;
     try {
+        // Refilling the list is no choice of a supplier: the kind of entry stays as it was.
+        const QSignalBlocker bloqueio(cboFornecedor);
         CarregaFornecedores(cboFornecedor);
         cboFornecedor->setEditText(QString());
-    } catch (const ErroBanco&) {
+    } catch (const ErroBanco& erro) {
+        AvisaFalha(u"O lançamento foi gravado, mas a lista de fornecedores não pôde ser lida."_s,
+                   erro.descricao());
     }
 }
 
@@ -330,7 +323,7 @@ ModeloLancamento frmExtraCaixa::modeloDaJanela() const
     m.subserie = txtSubSerie->text();
     m.cfop = txtCfop->text();
     m.fornecedor = cboFornecedor->currentText();
-    m.cliente = cboFornecedorFORN->currentText();
+    m.cliente = cboCliente->currentText();
     const int pessoa = pessoaEscolhida_ ? int(pessoa_) : 0;
     if (lblCLFN->text() == u"CLIE"_s) {
         m.codEmitente = CodEstabelecimentoAtual;
@@ -371,7 +364,7 @@ void frmExtraCaixa::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     txtSubSerie->setText(m.subserie);
     txtCfop->setText(m.cfop);
     cboFornecedor->setEditText(m.fornecedor);
-    cboFornecedorFORN->setEditText(m.cliente);
+    cboCliente->setEditText(m.cliente);
     pessoaEscolhida_ = !m.fornecedor.isEmpty() || !m.cliente.isEmpty();
     pessoa_ = !m.cliente.isEmpty() ? m.codDestinatario : m.codEmitente;
     try {
@@ -381,25 +374,13 @@ void frmExtraCaixa::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     }
 }
 
-void frmExtraCaixa::recuperaModelo(const QString& codigo)
+void frmExtraCaixa::limpaModelo()
 {
-    try {
-        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
-        if (!m.codigo) {
-            for (QLineEdit* w :
-                 {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop, txtContaC, txtContaD})
-                w->clear();
-            cboHistorico->setEditText(QString());
-            lblCodContaD->clear();
-            lblCodContaC->clear();
-            cboFornecedor->setEditText(QString());
-            cboFornecedorFORN->setEditText(QString());
-            pessoaEscolhida_ = false;
-            return;
-        }
-        aplicaModelo(m, false);
-        txtDescricaoParam->setText(m.historico);
-    } catch (const ErroBanco& e) {
-        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
-    }
+    txtContaC->clear();
+    txtContaD->clear();
+    lblCodContaD->clear();
+    lblCodContaC->clear();
+    cboFornecedor->setEditText(QString());
+    cboCliente->setEditText(QString());
+    pessoaEscolhida_ = false;
 }

@@ -16,14 +16,15 @@ public:
     QLineEdit* txtContaC;
     QPushButton* imgMaisC;
     QLabel* lblCodContaC;
-    QComboBox* cboFornecedor;     // supplier
-    QComboBox* cboFornecedorFORN; // customer
+    QComboBox* cboFornecedor; // supplier
+    QComboBox* cboCliente;    // customer ("cboFornecedorFORN" in Tervano)
     QPushButton* cmdBuscaCodigo;
-    QPushButton* cmdBuscaForn;
+    QPushButton* cmdBuscaCodClie; // "cmdBuscaForn" in Tervano
     QPushButton* cmdAdicionaClienteFornecedor;
     QPushButton* cmdAdicionaCliente;
     QPushButton* cmdAdicionar;
     QPushButton* cmdPlanoContas;
+    QPushButton* cmdIncluirHistorico;
     QLabel* lblCodAntigo;
     QLabel* lblCodLan;
     QLabel* lblCodLF;
@@ -34,8 +35,9 @@ public:
 protected:
     void aoAtivar() override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
-    void recuperaModelo(const QString& codigo) override;
+    void limpaModelo() override;
     ModeloLancamento modeloDaJanela() const override;
+    void defineConsumidor(qint64 codigo) override;
 
 private:
     void cmdAdicionar_Click();

@@ -10,6 +10,7 @@
 #include "janelas/ApoioJanelas.h"
 #include "janelas/PainelModelos.h"
 #include "nucleo/Busca.h"
+#include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "nucleo/VerificacoesLancamento.h"
 #include "programa/EstadoPrograma.h"
@@ -70,77 +71,29 @@ frmLancamento::frmLancamento(QWidget* parent)
         w->hide();
     FiltroContaNaCaixa(txtConta);
 
-    auto* g = new QGridLayout;
-    int r = 0;
-    auto linha = [&](QWidget* rotulo, QWidget* campo, QWidget* extra = nullptr) {
-        g->addWidget(rotulo, r, 0);
-        g->addWidget(campo, r, 1);
-        if (extra)
-            g->addWidget(extra, r, 2);
-        ++r;
-    };
-    auto texto = [](const QString& t) { return new QLabel(t); };
+    Grade g;
     auto* operacoes = new QHBoxLayout;
     operacoes->addWidget(cmdEntrada);
     operacoes->addWidget(cmdSaida);
-    g->addLayout(operacoes, r++, 0, 1, 3);
-    linha(texto(u"Data de Emissão"_s), txtData);
-    linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
-    linha(texto(u"Histórico"_s), cboHistorico);
-    linha(texto(u"Selecione a conta"_s), txtConta, imgMais);
-    linha(texto(u"Descrição da conta"_s), txtDescricao);
-    linha(texto(u"Valor Total (R$)"_s), txtValor);
-    linha(texto(u"Nº Doc. Fiscal"_s), txtNoDoc);
-    linha(texto(u"Série"_s), txtSerie);
-    linha(texto(u"Sub-Série"_s), txtSubSerie);
-    linha(texto(u"CFOP"_s), txtCfop, imgCFOP);
-    linha(texto(u"Espécie"_s), txtEspecie, cmdBuscaEspecie);
-    linha(texto(u"Situação da Nota"_s), cboSituacaoNota);
-    auto* pessoa = new QHBoxLayout;
-    pessoa->addWidget(cmdBuscaCodigo);
-    pessoa->addWidget(cmdAdicionaClienteFornecedor);
-    g->addWidget(lblFornecedor, r, 0);
-    g->addWidget(cboFornecedor, r, 1);
-    g->addLayout(pessoa, r++, 2);
-    g->addWidget(fraParcelamento, r++, 1);
-    g->addWidget(cmdRegistrar, r, 1);
-    g->addWidget(cmdConcluirFiscal, r++, 2);
-    g->addWidget(lblOpcional, r, 1);
-    g->addWidget(lblOpcionalSubTitulo, r++, 2);
-    auto* recupera = new QHBoxLayout;
-    recupera->addWidget(texto(u"Buscar Código Reduzido "_s));
-    recupera->addWidget(txtBuscaParametro);
-    recupera->addWidget(txtDescricaoParam);
-    recupera->addWidget(cmdAdicionaParametro);
-    recupera->addWidget(cmdAbreListaParam);
-    g->addLayout(recupera, r++, 0, 1, 3);
-
-    auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(texto(u"Inclusão de lançamentos contábeis e fiscais"_s));
-    esquerda->addLayout(g);
-    esquerda->addWidget(texto(u"Lançamentos efetuados na data"_s));
-    esquerda->addWidget(lvwLancamentos);
+    g.faixa(operacoes);
+    g.linha(u"Data de Emissão"_s, txtData);
+    g.linha(lblDtaEntradaSaida, txtDtaEntradaSaida);
+    g.linha(u"Histórico"_s, cboHistorico);
+    g.linha(u"Selecione a conta"_s, txtConta, imgMais);
+    g.linha(u"Descrição da conta"_s, txtDescricao);
+    g.linha(u"Valor Total (R$)"_s, txtValor);
+    linhasDocumento(g);
+    g.linha(u"Situação da Nota"_s, cboSituacaoNota);
+    g.pessoa(lblFornecedor, cboFornecedor, cmdBuscaCodigo, cmdAdicionaClienteFornecedor);
     auto* saldo = new QHBoxLayout;
-    saldo->addWidget(texto(u"Saldo de caixa:"_s));
+    saldo->addWidget(new QLabel(u"Saldo de caixa:"_s));
     saldo->addWidget(lblSaldoV);
     saldo->addWidget(lblAvisoSaldo);
     saldo->addWidget(lblAvisoSaldo1);
     saldo->addStretch();
-    esquerda->addLayout(saldo);
-    auto* baixo = new QHBoxLayout;
-    baixo->addWidget(cmdAltLancamentos);
-    baixo->addWidget(cmdPlano);
-    baixo->addStretch();
-    baixo->addWidget(texto(u"Lançamentos - Contra o Caixa Geral"_s));
-    baixo->addWidget(cmdFechar);
-    esquerda->addLayout(baixo);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblMovimento, lblCLFN, lblCodConta, cboEstabelecimento})
-        esquerda->addWidget(w);
-    auto* tudo = new QHBoxLayout(this);
-    tudo->addLayout(esquerda);
-    tudo->addWidget(Frame1);
-    tudo->addWidget(cmdFechaListaParam);
+    montaJanela(g, cmdRegistrar, u"Lançamentos efetuados na data"_s, saldo, cmdPlano,
+                u"Lançamentos - Contra o Caixa Geral"_s,
+                {lblMovimento, lblCLFN, lblCodConta, cboEstabelecimento});
 
     connect(cmdEntrada, &QPushButton::clicked, this, [this] { escolheOperacao(true); });
     connect(cmdSaida, &QPushButton::clicked, this, [this] { escolheOperacao(false); });
@@ -212,9 +165,8 @@ void frmLancamento::DesabilitaCampos()
 void frmLancamento::escolheOperacao(bool entrada)
 {
     pessoaEscolhida_ = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional,
-                                                      lblOpcionalSubTitulo, fraParcelamento})
-        w->hide();
+    encerraOferta();
+    fraParcelamento->hide();
     cmdRegistrar->setText(optAPrazo->isChecked() ? u"Continuar"_s : u"&Registrar"_s);
     DesabilitaCampos();
     (entrada ? cmdEntrada : cmdSaida)->setStyleSheet(u"background-color: yellow;"_s);
@@ -222,7 +174,10 @@ void frmLancamento::escolheOperacao(bool entrada)
     lblFornecedor->setText(entrada ? u"Cliente/Consumidor/Associado"_s
                                    : u"Fornecedor/Ente Cobrador"_s);
     lblCLFN->setText(entrada ? u"CLIE"_s : u"FORN"_s);
-    lblDtaEntradaSaida->setText(entrada ? u"Data de Entrada"_s : u"Data de Saída"_s);
+    if (LivrosPresumido())
+        lblDtaEntradaSaida->setText(entrada ? u"Data de entrada"_s : u"Data de saída"_s);
+    else
+        lblDtaEntradaSaida->setText(entrada ? u"Data de Entrada"_s : u"Data de Saída"_s);
     HabilitaCampos();
     for (QWidget* w : std::initializer_list<QWidget*>{txtData, cboHistorico, txtValor, txtConta})
         w->setStyleSheet(Exigido);
@@ -256,6 +211,13 @@ void frmLancamento::escolhePessoa(bool busca)
     }
 }
 
+void frmLancamento::defineConsumidor(qint64 codigo)
+{
+    pessoa_ = codigo;
+    pessoaEscolhida_ = true;
+    cboFornecedor->setEditText(u"Consumidor"_s);
+}
+
 void frmLancamento::escolheConta()
 {
     if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano1"_s, this)) {
@@ -268,6 +230,7 @@ void frmLancamento::escolheConta()
 void frmLancamento::cmdRegistrar_Click()
 {
     EntradaCaixa e;
+    e.regime = RegimeLancamentos();
     e.movimento = lblMovimento->text();
     e.pessoa = cboFornecedor->currentText();
     e.documento = txtNoDoc->text();
@@ -407,22 +370,10 @@ void frmLancamento::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     }
 }
 
-void frmLancamento::recuperaModelo(const QString& codigo)
+void frmLancamento::limpaModelo()
 {
-    try {
-        const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
-        if (!m.codigo) {
-            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop, txtConta})
-                w->clear();
-            cboHistorico->setEditText(QString());
-            lblCodConta->clear();
-            cboFornecedor->setEditText(QString());
-            pessoaEscolhida_ = false;
-            return;
-        }
-        aplicaModelo(m, false);
-        txtDescricaoParam->setText(m.historico);
-    } catch (const ErroBanco& e) {
-        AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
-    }
+    txtConta->clear();
+    lblCodConta->clear();
+    cboFornecedor->setEditText(QString());
+    pessoaEscolhida_ = false;
 }

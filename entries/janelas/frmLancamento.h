@@ -28,8 +28,9 @@ public:
 protected:
     void aoAtivar() override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
-    void recuperaModelo(const QString& codigo) override;
+    void limpaModelo() override;
     ModeloLancamento modeloDaJanela() const override;
+    void defineConsumidor(qint64 codigo) override;
 
 private:
     void escolheOperacao(bool entrada);

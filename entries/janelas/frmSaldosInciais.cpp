@@ -1,5 +1,6 @@
 #include "janelas/frmSaldosInciais.h"
 
+#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/Recordset.h"
 #include "interface/ControlesNomeados.h"
@@ -64,6 +65,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     cmdRemover = Nomeado(new QPushButton(u"&Remover lançamento"_s), u"cmdRemover"_s);
     cmdPlano = Nomeado(new QPushButton(u"&Plano de contas"_s), u"cmdPlano"_s);
     cmdCancelar = Nomeado(new QPushButton(u"&Cancelar"_s), u"cmdCancelar"_s);
+    cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
     cmdSalvar = Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s);
     cmdRemover->setEnabled(false);
     cmdSalvar->setEnabled(false);
@@ -111,6 +113,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     auto* b = new QHBoxLayout;
     b->addWidget(cmdPlano);
     b->addStretch();
+    b->addWidget(cmdManual);
     b->addWidget(cmdCancelar);
     b->addWidget(cmdSalvar);
     v->addLayout(b);
@@ -120,6 +123,8 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     connect(cmdRemover, &QPushButton::clicked, this, [this] { cmdRemover_Click(); });
     connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdManual, &QPushButton::clicked, this,
+            [this] { AbreAjudaVideo(u"Saldos contabeis"_s, this); });
     connect(cmdPlano, &QPushButton::clicked, this, [] {
         if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
             MostraJanela(plano, false);

@@ -25,6 +25,7 @@ public:
     QPushButton* cmdPlano;
     QPushButton* cmdCancelar;
     QPushButton* cmdSalvar;
+    QPushButton* cmdManual;
     QTreeWidget* lvwLancamentos;
     QLineEdit* txtSaldo;
 

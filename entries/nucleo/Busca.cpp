@@ -8,33 +8,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SelecaoLancamentos =
-    u"SELECT l.codigo, l.dateEntrada, l.dateSaida, l.lancamento, l.historico, l.no_doc, "
-    "l.valor, l.cfop, d.N1 AS N1d, d.N2 AS N2d, d.N3 AS N3d, d.N4 AS N4d, d.N5 AS N5d, "
-    "c.N1 AS N1c, c.N2 AS N2c, c.N3 AS N3c, c.N4 AS N4c, c.N5 AS N5c FROM lancamentos l "
-    "JOIN planoLPSS d ON d.codigo = l.codcdebito JOIN planoLPSS c ON c.codigo = l.codccredito "
-    "WHERE l.codempresa = ? AND "_s;
+QString SelecaoLancamentos(bool semConta)
+{
+    const QString juncao = semConta ? u"LEFT JOIN"_s : u"JOIN"_s;
+    return u"SELECT l.codigo, l.dateEntrada, l.dateSaida, l.lancamento, l.historico, l.no_doc, "
+           "l.valor, l.cfop, d.N1 AS N1d, d.N2 AS N2d, d.N3 AS N3d, d.N4 AS N4d, d.N5 AS N5d, "
+           "c.N1 AS N1c, c.N2 AS N2c, c.N3 AS N3c, c.N4 AS N4c, c.N5 AS N5c FROM lancamentos l "_s +
+           juncao + u" planoLPSS d ON d.codigo = l.codcdebito "_s + juncao +
+           u" planoLPSS c ON c.codigo = l.codccredito WHERE l.codempresa = ? AND "_s;
+}
 
-const QString OrdemLancamentos =
-    u" ORDER BY l.dateEntrada DESC NULLS LAST, l.dateSaida DESC NULLS LAST, l.codigo"_s;
+QString OrdemLancamentos(bool porLancamento)
+{
+    return porLancamento
+               ? u" ORDER BY l.lancamento, l.codigo"_s
+               : u" ORDER BY l.dateEntrada DESC NULLS LAST, l.dateSaida DESC NULLS LAST, l.codigo"_s;
+}
 
 // Persons of an entry's note: the issuer of an incoming note, the recipient of an outgoing one,
 // of the same company.
 const QString PessoasDasNotas =
     u"FROM CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP JOIN CGePessoa p "
     "ON p.CodEmpresa = n.CodEmpresa AND ((SUBSTR(l.cfop, 1, 1) IN ('1', '2', '3') AND "
-    "p.CdPessoa = n.Emitente) OR (SUBSTR(l.cfop, 1, 1) IN ('5', '6', '7') AND "
-    "p.CdPessoa = n.Destinatario)) WHERE n.CodEmpresa = ? AND l.codempresa = ? "_s;
+    "p.CdPessoa = n.Emitente AND p.TipoRelCom = 'FORN') OR (SUBSTR(l.cfop, 1, 1) IN ('5', '6', "
+    "'7') AND p.CdPessoa = n.Destinatario AND p.TipoRelCom = 'CLIE')) WHERE n.CodEmpresa = ? AND "
+    "l.codempresa = ? "_s;
 
-QString Conta(const Recordset& rs, const QString& lado)
-{
-    QStringList n;
-    for (int i = 1; i <= 5; ++i)
-        n << rs.text(u"N%1%2"_s.arg(i).arg(lado));
-    return n.join(u'.');
-}
-
-QList<LinhaLancamento> LeLinhas(Recordset& rs)
+QList<LinhaLancamento> LeLinhas(Recordset& rs, bool porLancamento)
 {
     QList<LinhaLancamento> linhas;
     for (; !rs.eof(); rs.moveNext()) {
@@ -43,8 +43,10 @@ QList<LinhaLancamento> LeLinhas(Recordset& rs)
         const QDate entrada = rs.field(u"dateEntrada"_s).toDate();
         l.data = entrada.isValid() ? entrada : rs.field(u"dateSaida"_s).toDate();
         l.lancamento = rs.field(u"lancamento"_s).toDate();
-        l.debito = Conta(rs, u"d"_s);
-        l.credito = Conta(rs, u"c"_s);
+        if (porLancamento)
+            l.data = l.lancamento;
+        l.debito = ClassificacaoLida(rs, u"d"_s);
+        l.credito = ClassificacaoLida(rs, u"c"_s);
         l.historico = rs.text(u"historico"_s);
         l.documento = rs.text(u"no_doc"_s);
         l.valor = rs.field(u"valor"_s).toDouble();
@@ -54,29 +56,19 @@ QList<LinhaLancamento> LeLinhas(Recordset& rs)
     return linhas;
 }
 
-void FiltroPeriodo(QString& sql, QVariantList& valores, const QDate& inicio, const QDate& fim)
+// The filters' conditions after the regime's.
+void Condicoes(QString& sql, QVariantList& valores, const FiltrosBusca& f)
 {
-    sql += u" AND ((l.dateEntrada >= ? AND l.dateEntrada <= ?) OR (l.dateSaida >= ? AND "
-           "l.dateSaida <= ?))"_s;
-    valores << inicio << fim << inicio << fim;
-}
-
-} // namespace
-
-QString EscapaLike(const QString& texto)
-{
-    QString s = texto;
-    s.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    return s;
-}
-
-QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
-                                        const FiltrosBusca& f)
-{
-    QString sql = SelecaoLancamentos + FiltroRegime(regime, u"l"_s);
-    QVariantList valores = {empresa};
-    if (f.inicio.isValid() && f.fim.isValid())
-        FiltroPeriodo(sql, valores, f.inicio, f.fim);
+    if (f.inicio.isValid() && f.fim.isValid()) {
+        if (f.porLancamento) {
+            sql += u" AND l.lancamento >= ? AND l.lancamento <= ?"_s;
+            valores << f.inicio << f.fim;
+        } else {
+            sql += u" AND ((l.dateEntrada >= ? AND l.dateEntrada <= ?) OR (l.dateSaida >= ? AND "
+                   "l.dateSaida <= ?))"_s;
+            valores << f.inicio << f.fim << f.inicio << f.fim;
+        }
+    }
     if (!f.documento.isEmpty()) {
         sql += u" AND l.no_doc = ?"_s;
         valores << f.documento;
@@ -102,9 +94,57 @@ QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QStr
     case FiltrosBusca::Tipo::Todos:
         break;
     }
+}
+
+} // namespace
+
+QString ClassificacaoLida(const Recordset& rs, const QString& lado)
+{
+    if (rs.field(u"N1"_s + lado).isNull())
+        return {};
+    QStringList n;
+    for (int i = 1; i <= 5; ++i)
+        n << rs.text(u"N%1%2"_s.arg(i).arg(lado));
+    return n.join(u'.');
+}
+
+void AbreLancamentoComContas(Recordset& rs, QSqlDatabase db, int empresa, qint64 codigo)
+{
+    rs.open(db,
+            u"SELECT l.*, d.N1 AS N1d, d.N2 AS N2d, d.N3 AS N3d, d.N4 AS N4d, d.N5 AS N5d, "
+            "c.N1 AS N1c, c.N2 AS N2c, c.N3 AS N3c, c.N4 AS N4c, c.N5 AS N5c FROM lancamentos l "
+            "LEFT JOIN planoLPSS d ON d.codigo = l.codcdebito LEFT JOIN planoLPSS c ON "
+            "c.codigo = l.codccredito WHERE l.codigo = ? AND l.codempresa = ?"_s,
+            {codigo, empresa});
+}
+
+QDate DataEntradaSaidaPeloTipo(const QString& tipo, const QDate& entrada, const QDate& saida)
+{
+    if (tipo == u"CLIE"_s)
+        return saida;
+    if (tipo == u"FORN"_s)
+        return entrada;
+    if (tipo.isEmpty())
+        return entrada.isValid() ? entrada : saida;
+    return {};
+}
+
+QString EscapaLike(const QString& texto)
+{
+    QString s = texto;
+    s.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+    return s;
+}
+
+QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
+                                        const FiltrosBusca& f)
+{
+    QString sql = SelecaoLancamentos(f.semConta) + FiltroRegime(regime, u"l"_s);
+    QVariantList valores = {empresa};
+    Condicoes(sql, valores, f);
     Recordset rs;
-    rs.open(db, sql + OrdemLancamentos, valores);
-    return LeLinhas(rs);
+    rs.open(db, sql + OrdemLancamentos(f.porLancamento), valores);
+    return LeLinhas(rs, f.porLancamento);
 }
 
 QString ValorDaLista(double valor)
@@ -136,20 +176,16 @@ EstadosPeriodo EstadosDoPeriodo(QSqlDatabase db, int empresa, const QDate& inici
 }
 
 QList<LinhaLancamento> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
-                                      const QDate& inicio, const QDate& fim, const QString& uf)
+                                      const FiltrosBusca& f, const QString& uf)
 {
-    QString sql = SelecaoLancamentos + FiltroRegime(regime, u"l"_s);
+    QString sql = SelecaoLancamentos(f.semConta) + FiltroRegime(regime, u"l"_s);
     QVariantList valores = {empresa};
-    FiltroPeriodo(sql, valores, inicio, fim);
+    Condicoes(sql, valores, f);
     if (!uf.isEmpty()) {
         sql += u" AND l.codigo IN (SELECT l.codigo "_s + PessoasDasNotas + u"AND p.CdUF = ?)"_s;
         valores << empresa << empresa << uf.left(2);
     }
     Recordset rs;
-    rs.open(db, sql + OrdemLancamentos, valores);
-    QList<LinhaLancamento> linhas = LeLinhas(rs);
-    if (!uf.isEmpty())
-        for (LinhaLancamento& l : linhas)
-            l.data = l.lancamento;
-    return linhas;
+    rs.open(db, sql + OrdemLancamentos(f.porLancamento), valores);
+    return LeLinhas(rs, f.porLancamento || !uf.isEmpty());
 }

@@ -13,14 +13,18 @@ struct FiltrosBusca {
     QString pessoa; // fornecedor contains it, any letter case
     QString cfop;
     enum class Tipo { Todos, Contabil, Entrada, Saida } tipo = Tipo::Todos;
+    // Entries whose account is missing from the chart are listed too, that classification empty.
+    bool semConta = false;
+    // The period tests lancamento, rows are dated by it and ordered by it, oldest first.
+    bool porLancamento = false;
 };
 
 // One row of the entry lists.
 struct LinhaLancamento {
     qint64 codigo = 0;
-    QDate data; // dateEntrada, else dateSaida
+    QDate data; // dateEntrada, else dateSaida; lancamento for the searches by lancamento
     QDate lancamento;
-    QString debito; // "1.1.1.1.1"
+    QString debito; // "1.1.1.1.1"; empty when the account is missing from the chart
     QString credito;
     QString historico;
     QString documento;
@@ -29,10 +33,25 @@ struct LinhaLancamento {
 };
 
 // The company's entries of the books that pass the filters, each with both accounts' codes (an
-// entry whose account is missing from the chart is left out), newest entry date first, entries
-// without one last, then by code.
+// entry whose account is missing from the chart is left out unless semConta), newest entry date
+// first, entries without one last, then by code (porLancamento: by lancamento, then by code).
 QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
                                         const FiltrosBusca& f);
+
+class Recordset;
+
+// Opens one entry of the company with all its columns and the levels of its debit (N1d to N5d)
+// and credit (N1c to N5c) accounts, empty where an account is missing from the chart.
+void AbreLancamentoComContas(Recordset& rs, QSqlDatabase db, int empresa, qint64 codigo);
+
+// An account's classification "1.1.1.1.1" from the levels read with that suffix ("d", "c");
+// empty when the account is missing from the chart.
+QString ClassificacaoLida(const Recordset& rs, const QString& lado);
+
+// The entry/exit date an entry shows: a customer's (CLIE) dateSaida, a supplier's (FORN)
+// dateEntrada, an entry of no kind dateEntrada when it has one, else dateSaida; invalid for any
+// other kind.
+QDate DataEntradaSaidaPeloTipo(const QString& tipo, const QDate& entrada, const QDate& saida);
 
 // The text of a list's "Valor" column: 1234.5 -> "1.234,50".
 QString ValorDaLista(double valor);
@@ -41,7 +60,9 @@ QString ValorDaLista(double valor);
 QString EscapaLike(const QString& texto);
 
 // The states (CdUF) of the persons of the notes of the company's entries dated (lancamento) in
-// the period, each once in the order met, and how many entries the period has.
+// the period, each once in the order met, and how many entries the period has. A note's person
+// is its issuer among the company's suppliers for an incoming CFOP (1, 2, 3), its recipient
+// among the company's customers for an outgoing one (5, 6, 7); other CFOPs pair with nobody.
 struct EstadosPeriodo {
     QStringList estados;
     int lancamentos = 0;
@@ -49,7 +70,8 @@ struct EstadosPeriodo {
 EstadosPeriodo EstadosDoPeriodo(QSqlDatabase db, int empresa, const QDate& inicio,
                                 const QDate& fim);
 
-// The entries of the period (as BuscaLancamentos) whose note's person is of the state, once
-// each, dated by lancamento; with an empty state every entry of the period.
+// The entries that pass the filters (as BuscaLancamentos) whose note's person is of the state
+// (the first two letters of uf), once each, dated by lancamento; with an empty state every entry
+// that passes the filters.
 QList<LinhaLancamento> BuscaPorEstado(QSqlDatabase db, int empresa, const QString& regime,
-                                      const QDate& inicio, const QDate& fim, const QString& uf);
+                                      const FiltrosBusca& f, const QString& uf);

@@ -95,9 +95,12 @@ bool ContaUso(QSqlDatabase db, const QString& tabela, int codigo)
 {
     if (tabela != u"planoLPSS"_s && tabela != u"cfop"_s)
         throw ErroBanco(u"Tabela sem contador de uso: "_s + tabela);
-    return ExecutaComando(
-               db, u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - 1 WHERE codigo = ?"_s.arg(tabela),
-               {codigo}) > 0;
+    // The chart counts in 32 bits, the CFOP list in 16: a counter at its floor stays there.
+    const qint64 piso = tabela == u"cfop"_s ? -32768 : qint64(INT32_MIN);
+    return ExecutaComando(db,
+                          u"UPDATE %1 SET NUso = CASE WHEN COALESCE(NUso, 0) > ? THEN "
+                          "COALESCE(NUso, 0) - 1 ELSE ? END WHERE codigo = ?"_s.arg(tabela),
+                          {piso, piso, codigo}) > 0;
 }
 
 int ContaDocumentos(QSqlDatabase db, int empresa, const QString& regime, const QString& noDoc)

@@ -94,14 +94,23 @@ QList<Verificacao> VerificacoesCaixa(QSqlDatabase db, int empresa, const Entrada
 {
     const auto empresaLida =
         std::make_shared<DadosEmpresaLancamento>(LeEmpresaLancamento(db, empresa));
+    const bool lp = e.regime == u"LP"_s;
     const bool zeros = e.cfop == u"0000"_s;
+    const Verificacao situacao = {[e] { return !e.documento.isEmpty() && e.situacao.isEmpty(); },
+                                  MsgSituacao,
+                                  u"Aviso!"_s,
+                                  IconeMensagem::Informacao,
+                                  {}};
     QList<Verificacao> v = {
         Aviso_([e] { return e.movimento != u"EN"_s && e.movimento != u"SA"_s; },
                u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s, {}),
         Simples([e] { return !e.documento.isEmpty() && e.pessoa.isEmpty(); },
-                u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do campo "
-                "fornecedor ou cliente, bem como o campo CFOP."_s),
-        Simples([e] { return !e.documento.isEmpty() && e.cfop.isEmpty(); }, MsgCfop),
+                lp ? MsgPessoa
+                   : u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do "
+                     "campo fornecedor ou cliente, bem como o campo CFOP."_s),
+        Simples([e, lp,
+                 zeros] { return !e.documento.isEmpty() && (e.cfop.isEmpty() || (lp && zeros)); },
+                MsgCfop),
         Simples([e, zeros] { return !zeros && e.documento.isEmpty(); }, MsgDocumento),
         Simples([e, zeros] { return !zeros && e.pessoa.isEmpty(); }, MsgPessoa),
         Simples([e] { return !e.pessoa.isEmpty() && e.documento.isEmpty(); }, MsgDocumento),
@@ -112,35 +121,35 @@ QList<Verificacao> VerificacoesCaixa(QSqlDatabase db, int empresa, const Entrada
         Aviso_([e, empresaLida] { return LeData(e.data) < empresaLida->inicioAtividade; },
                MsgInicio, u"txtData"_s),
         Aviso_([e] { return LeData(e.data) > QDate::currentDate(); }, MsgFutura, u"txtData"_s),
-        Aviso_([e] { return LeData(e.dataEntradaSaida) < LeData(e.data); }, MsgOrdemDatas,
-               u"txtData"_s),
-        Aviso_([e] { return e.historico.isEmpty(); }, MsgHistorico, u"cboHistorico"_s),
-        {[e] { return !e.documento.isEmpty() && e.situacao.isEmpty(); },
-         MsgSituacao,
-         u"Aviso!"_s,
-         IconeMensagem::Informacao,
-         {}},
-        Aviso_(
-            [e, empresaLida] {
-                const QString& enq = empresaLida->enquadramento;
-                const bool dispensado = e.movimento == u"EN"_s &&
-                                        (empresaLida->enquadramentoNulo ||
-                                         enq == u"nenhuma delas"_s || enq == u"modalidade geral"_s);
-                return !dispensado && e.estabelecimento.isEmpty() && e.estabelecimentoItens > 0;
-            },
-            u"Por favor, informe o estabelecimento."_s, u"cboEstabelecimento"_s),
-        Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; }, MsgValor,
-               u"txtValor"_s),
-        Aviso_([e] { return e.conta == 0; }, u"Por favor, selecione a conta do lançamento."_s,
-               u"txtConta"_s),
-        Aviso_(
-            [e] {
-                return e.estabelecimentoIndice < 0 && e.estabelecimentoItens > 0 &&
-                       e.estabelecimentoExigido;
-            },
-            u"Por favor, selecione o estabelecimento ao qual pertence este registro."_s,
-            u"cboEstabelecimento"_s),
     };
+    if (!lp)
+        v << Aviso_([e] { return LeData(e.dataEntradaSaida) < LeData(e.data); }, MsgOrdemDatas,
+                    u"txtData"_s);
+    v << Aviso_([e] { return e.historico.isEmpty(); }, MsgHistorico, u"cboHistorico"_s);
+    if (!lp)
+        v << situacao;
+    v << Aviso_(
+        [e, empresaLida] {
+            const QString& enq = empresaLida->enquadramento;
+            const bool dispensado = e.movimento == u"EN"_s &&
+                                    (empresaLida->enquadramentoNulo || enq == u"nenhuma delas"_s ||
+                                     enq == u"modalidade geral"_s);
+            return !dispensado && e.estabelecimento.isEmpty() && e.estabelecimentoItens > 0;
+        },
+        u"Por favor, informe o estabelecimento."_s, u"cboEstabelecimento"_s);
+    v << Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; }, MsgValor,
+                u"txtValor"_s);
+    v << Aviso_([e] { return e.conta == 0; }, u"Por favor, selecione a conta do lançamento."_s,
+                u"txtConta"_s);
+    v << Aviso_(
+        [e] {
+            return e.estabelecimentoIndice < 0 && e.estabelecimentoItens > 0 &&
+                   e.estabelecimentoExigido;
+        },
+        u"Por favor, selecione o estabelecimento ao qual pertence este registro."_s,
+        u"cboEstabelecimento"_s);
+    if (lp)
+        v << situacao;
     v << ChecagensExercicio(
         [db, empresa, e] {
             return VerificaExercicio(db, empresa, {LeData(e.data), DataLancamentoCaixa(e)},
@@ -155,14 +164,18 @@ QList<Verificacao> VerificacoesGeral(QSqlDatabase db, int empresa, const Entrada
     const auto empresaLida =
         std::make_shared<DadosEmpresaLancamento>(LeEmpresaLancamento(db, empresa));
     const bool zeros = e.cfop == u"0000"_s;
+    const bool lp = e.regime == u"LP"_s;
     const bool semPessoa = e.cliente.isEmpty() && e.fornecedor.isEmpty();
     const int debito = CodigoDoRotulo(e.contaDebito);
     const int credito = CodigoDoRotulo(e.contaCredito);
     QList<Verificacao> v = {
         Simples([e, semPessoa] { return semPessoa && !e.documento.isEmpty(); },
-                u"Sendo um lançamento contábil-fiscal,  é necessário a escolha de um "
-                "Cliente/Fornecedor."_s),
-        Simples([e] { return e.cfop.isEmpty() && !e.documento.isEmpty(); }, MsgCfop),
+                lp ? MsgPessoa
+                   : u"Sendo um lançamento contábil-fiscal,  é necessário a escolha de um "
+                     "Cliente/Fornecedor."_s),
+        Simples([e, lp,
+                 zeros] { return !e.documento.isEmpty() && (e.cfop.isEmpty() || (lp && zeros)); },
+                MsgCfop),
         Simples([e, zeros] { return !zeros && e.documento.isEmpty(); }, MsgDocumento),
         Simples([zeros, semPessoa] { return !zeros && semPessoa; }, MsgPessoa),
         Simples([e, semPessoa] { return !semPessoa && e.documento.isEmpty(); }, MsgDocumento),
@@ -210,6 +223,9 @@ QList<Verificacao> VerificacoesEdicao(QSqlDatabase db, int empresa, const Edicao
         Aviso_([e] { return DataInvalida(e.data); }, MsgData, u"txtData"_s),
         Aviso_([e] { return DataInvalida(e.dataEntradaSaida); },
                u"Por favor, informe corretamente a data de Entrada/Saída."_s, u"txtDtaSaiEnt"_s),
+        Aviso_([e] { return e.regime == u"LP"_s && LeData(e.data) < PisoEdicaoPresumido; },
+               u"A data de lançamento não pode ser anterior a 01/07/2007 !"_s, u"txtData"_s,
+               IconeMensagem::Exclamacao),
         Aviso_([e, empresaLida] { return LeData(e.data) < empresaLida->inicioAtividade; },
                MsgInicio, u"txtData"_s),
         Aviso_([e] { return LeData(e.data) > QDate::currentDate(); }, MsgFutura, u"txtData"_s),

@@ -2,8 +2,14 @@
 
 #include "nucleo/Verificacoes.h"
 
+// The books of the program whose save runs: "SS" (Tervano) or "LP" (Brevant and Orlumo). The two
+// saves differ in a few checks: which messages they show, whether a document with CFOP "0000" is
+// refused, whether the entry/exit date may precede the entry date, and where the note's situation
+// is asked for.
+
 // What the cash-entry form's save reads of its controls.
 struct EntradaCaixa {
+    QString regime = QStringLiteral("SS");
     QString movimento; // "EN" money in, "SA" money out
     QString pessoa;
     QString documento;
@@ -22,6 +28,7 @@ struct EntradaCaixa {
 
 // What the general entry form's save reads.
 struct EntradaGeral {
+    QString regime = QStringLiteral("SS");
     QString cliente;
     QString fornecedor;
     QString tipoPessoa; // "FORN", "CLIE" or empty
@@ -40,6 +47,7 @@ struct EntradaGeral {
 
 // What the edit dialog's save reads.
 struct EdicaoLancamento {
+    QString regime = QStringLiteral("SS"); // "LP": dates before PisoEdicaoPresumido are refused
     qint64 codigo = 0;
     QString cfop;
     QString data;
@@ -49,6 +57,9 @@ struct EdicaoLancamento {
     QString contaDebito;
     QString contaCredito;
 };
+
+// The earliest entry date of the presumed-profit books' edit dialog.
+inline const QDate PisoEdicaoPresumido(2007, 7, 1);
 
 // The whole number a label holds, 0 for a text that is not one ("lblCodConta").
 int CodigoDoRotulo(const QString& texto);

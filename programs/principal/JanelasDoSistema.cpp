@@ -31,6 +31,7 @@
 #include "manutencao/frmTesteInternet.h"
 #include "operadores/frmLogin.h"
 #include "operadores/frmOperador.h"
+#include "socios/JanelasSocios.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,4 +79,5 @@ void RegistraJanelasDoSistema()
     });
     RegistraJanelasLancamentos();
     RegistraJanelasLancador();
+    RegistraJanelasSocios();
 }

@@ -31,9 +31,9 @@ double XDoTexto(const DesenhoPagina& d, const QString& texto)
 
 TEST(ImpressoesListas, PlanoDeContasPaginasRecuoECNPJNaPrimeira)
 {
-    EXPECT_EQ(ModeloPlanoContas(Nos(110), {}, {}).totalPaginas(), 2);
-    const ModeloPlanoContas plano(Nos(111), QStringLiteral("EMPRESA"),
-                                  QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(ListaPlanoContas(Nos(110), {}, {}).totalPaginas(), 2);
+    const ModeloLista plano =
+        ListaPlanoContas(Nos(111), QStringLiteral("EMPRESA"), QStringLiteral("12.345.678/0001-95"));
     ASSERT_EQ(plano.totalPaginas(), 3);
     const DesenhoPagina p1 = DesenhaPagina(plano, 1, Destino::Papel);
     EXPECT_EQ(XDoTexto(p1, QStringLiteral("CONTAS")), 17);
@@ -56,15 +56,16 @@ TEST(ImpressoesListas, PlanoDeContasPaginasRecuoECNPJNaPrimeira)
 
 TEST(ImpressoesListas, ContasInutilizadasReferenciasEPlaca)
 {
-    const ModeloContasInutilizadas contas({{QStringLiteral("812"), QStringLiteral("Caixa")}});
+    const ModeloLista contas =
+        ListaContasInutilizadas({{QStringLiteral("812"), QStringLiteral("Caixa")}});
     EXPECT_TRUE(
         Textos(DesenhaPagina(contas, 1, Destino::Previa)).contains(QStringLiteral("812 - Caixa")));
-    EXPECT_EQ(ModeloContasInutilizadas({}).totalPaginas(), 0);
+    EXPECT_EQ(ListaContasInutilizadas({}).totalPaginas(), 0);
 
     QList<QStringList> linhas;
     for (int i = 0; i < 56; ++i)
         linhas << QStringList{QString::number(i), QStringLiteral("LINHA %1").arg(i)};
-    const ModeloReferencias refs(linhas, QStringLiteral("E"), QStringLiteral("C"));
+    const ModeloLista refs = ListaReferencias(linhas, QStringLiteral("E"), QStringLiteral("C"));
     ASSERT_EQ(refs.totalPaginas(), 2);
     EXPECT_TRUE(
         Textos(DesenhaPagina(refs, 2, Destino::Papel)).contains(QStringLiteral("LINHA 55")));

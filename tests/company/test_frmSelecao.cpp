@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -185,14 +186,15 @@ TEST_P(Selecao, TextosDaJanelaPorPrograma)
         const char* legenda;
         const char* titulo;
         const char* fechar;
+        const char* documento;
     };
     const Caso casos[] = {
         {Programa::Tervano, " Raziviv Nacional - Seleção de empresa", "Seleção de Empresa",
-         "Fechar o Varnel"},
+         "Fechar o Varnel", "CNPJ/CPF/Outros"},
         {Programa::Brevant, " Varnel - Seleção de empresa", "Seleção de Empresa",
-         "&Fechar o Varnel"},
+         "&Fechar o Varnel", "CNPJ/CPF/Outros"},
         {Programa::Orlumo, " Varnel - Seleção de empresa", "Seleção de empresa ativa",
-         "&Fechar o Varnel"},
+         "&Fechar o Varnel", "CNPJ"},
     };
     for (const Caso& c : casos) {
         DefineProgramaAtual(c.programa);
@@ -202,6 +204,8 @@ TEST_P(Selecao, TextosDaJanelaPorPrograma)
                   QString::fromUtf8(c.titulo));
         EXPECT_EQ(Filho<QPushButton>(&j, QStringLiteral("cmdFechar"))->text(),
                   QString::fromUtf8(c.fechar));
+        EXPECT_EQ(Filho<QTreeWidget>(&j, QStringLiteral("lvwEmpresas"))->headerItem()->text(1),
+                  QString::fromUtf8(c.documento));
     }
 }
 
@@ -257,7 +261,23 @@ TEST_P(Selecao, AJanelaListaEDestacaAEmpresaAtual)
     ASSERT_EQ(lista()->topLevelItemCount(), 6);
     EXPECT_EQ(lista()->currentItem()->text(0), QStringLiteral("ANTIGA"));
     EXPECT_EQ(lista()->currentItem()->data(0, Qt::UserRole), QStringLiteral("C000005"));
-    EXPECT_EQ(lista()->headerItem()->text(1), QStringLiteral("CNPJ/CPF/Outros"));
+}
+
+TEST_P(Selecao, NomesLongosCabemEColunasSeAlargam)
+{
+    const QString longo = QStringLiteral("COMERCIO DE MATERIAIS DE CONSTRUCAO E FERRAGENS "
+                                         "IRMAOS DA SILVA E FILHOS LTDA EPP");
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET nome_empresa = ? WHERE codigo_empresa = 7"),
+               {longo});
+    abre();
+    // The columns follow the rows once the list has been filled.
+    ProcessaEventos();
+    const QHeaderView* cabecalho = lista()->header();
+    EXPECT_GE(cabecalho->sectionSize(0), std::min(lista()->fontMetrics().horizontalAdvance(longo),
+                                                  lista()->viewport()->width()));
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna)
+        EXPECT_EQ(cabecalho->sectionResizeMode(coluna), QHeaderView::Interactive) << coluna;
 }
 
 TEST_P(Selecao, EscolhaTornaAEmpresaAtualComTravaIniEMenus)
@@ -540,6 +560,7 @@ TEST_P(Selecao, NaAreaDeJanelasDaPrincipal)
     ProcessaEventos();
     ASSERT_EQ(principal.areaJanelas->subWindowList().size(), 1);
     QMdiSubWindow* sub = principal.areaJanelas->subWindowList().front();
+    EXPECT_GE(j->width(), 640) << "the frame keeps the window's own size, names uncut";
     sub->close();
     ProcessaEventos();
     EXPECT_EQ(mensagens.textos(),

@@ -81,27 +81,31 @@ TEST_P(Busca_, EstadosPelasPessoasDasNotasDaEmpresaUmaLinhaPorLancamento)
     const qint64 compra = entrada("F", "1", "1102", QDate(2024, 3, 1));
     const qint64 venda = entrada("C", "2", "5102", {}, QDate(2024, 3, 2));
     const qint64 contabil = entrada("", "", "0000", QDate(2024, 3, 3));
+    const qint64 deCliente = entrada("X", "3", "1102", QDate(2024, 3, 4)); // issuer not a supplier
     sql("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, Emitente, Destinatario) "
-        "VALUES (1, ?, ?, '7', '1'), (2, ?, ?, '1', '8'), (3, ?, ?, '7', '1'), (4, ?, ?, '7', '8')",
-        {Empresa, compra, Empresa, venda, Empresa, contabil, Empresa, compra});
+        "VALUES (1, ?, ?, '7', '1'), (2, ?, ?, '1', '8'), (3, ?, ?, '7', '1'), (4, ?, ?, '7', "
+        "'8'), (5, ?, ?, '6', '1')",
+        {Empresa, compra, Empresa, venda, Empresa, contabil, Empresa, compra, Empresa, deCliente});
     for (const auto& [pessoa, uf, tipo, empresa] :
          {std::tuple{"7", "SC", "FORN", Empresa}, std::tuple{"8", "PR", "CLIE", Empresa},
-          std::tuple{"1", "RS", "ESTA", Empresa}, std::tuple{"9", "SP", "FORN", OutraEmpresa}})
+          std::tuple{"1", "RS", "ESTA", Empresa}, std::tuple{"9", "SP", "FORN", OutraEmpresa},
+          std::tuple{"6", "MG", "CLIE", Empresa}})
         sql("INSERT INTO CGePessoa (CdPessoa, CdUF, TipoRelCom, CodEmpresa) VALUES (?, ?, ?, ?)",
             {QString::fromLatin1(pessoa), QString::fromLatin1(uf), QString::fromLatin1(tipo),
              empresa});
 
     const EstadosPeriodo e = EstadosDoPeriodo(db(), Empresa, QDate(2024, 3, 1), QDate(2024, 3, 31));
     EXPECT_EQ(e.estados, (QStringList{u"SC"_s, u"PR"_s}));
-    EXPECT_EQ(e.lancamentos, 3);
+    EXPECT_EQ(e.lancamentos, 4);
 
-    const QList<LinhaLancamento> sc =
-        BuscaPorEstado(db(), Empresa, u"SS"_s, QDate(2024, 3, 1), QDate(2024, 3, 31), u"SC"_s);
+    FiltrosBusca marco;
+    marco.inicio = QDate(2024, 3, 1);
+    marco.fim = QDate(2024, 3, 31);
+    const QList<LinhaLancamento> sc = BuscaPorEstado(db(), Empresa, u"SS"_s, marco, u"SC"_s);
     ASSERT_EQ(sc.size(), 1); // two notes of the entry, one row
     EXPECT_EQ(sc[0].codigo, compra);
-    EXPECT_EQ(
-        BuscaPorEstado(db(), Empresa, u"SS"_s, QDate(2024, 3, 1), QDate(2024, 3, 31), {}).size(),
-        3);
+    EXPECT_TRUE(BuscaPorEstado(db(), Empresa, u"SS"_s, marco, u"MG"_s).isEmpty());
+    EXPECT_EQ(BuscaPorEstado(db(), Empresa, u"SS"_s, marco, {}).size(), 4);
 }
 
 TEST_P(Busca_, AlteracaoGravaLancamentoNotaEImpostosPeloCfop)
@@ -144,6 +148,33 @@ TEST_P(Busca_, AlteracaoGravaLancamentoNotaEImpostosPeloCfop)
     a.cfop = u"0000"_s; // the note keeps its CFOP
     GravaAlteracao(db(), a);
     EXPECT_EQ(valor("SELECT CfopSS_LP FROM CLFNotasFiscais WHERE CdDoc = 9").toString(), u"5102"_s);
+}
+
+TEST_P(Busca_, ContasForaDoPlanoEBuscaPeloLancamento)
+{
+    const qint64 semConta = entrada("A", "1", "0000", QDate(2024, 3, 9), {}, Empresa, 999);
+    const qint64 antigo = entrada("B", "2", "0000", QDate(2024, 3, 20));
+    sql("UPDATE lancamentos SET lancamento = ? WHERE codigo = ?", {QDate(2024, 2, 1), antigo});
+    FiltrosBusca f;
+    f.inicio = QDate(2024, 1, 1);
+    f.fim = QDate(2024, 3, 31);
+    f.semConta = true;
+    QList<LinhaLancamento> l = BuscaLancamentos(db(), Empresa, u"SS"_s, f);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].codigo, antigo); // by dateEntrada, newest first
+    EXPECT_EQ(l[1].credito, QString());
+    EXPECT_EQ(l[1].debito, u"1.1.1.1.1"_s);
+
+    f.porLancamento = true;
+    f.fim = QDate(2024, 2, 28);
+    l = BuscaLancamentos(db(), Empresa, u"SS"_s, f);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].codigo, antigo);
+    EXPECT_EQ(l[0].data, QDate(2024, 2, 1));
+    f.fim = QDate(2024, 3, 31);
+    l = BuscaLancamentos(db(), Empresa, u"SS"_s, f);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[1].codigo, semConta);
 }
 
 INSTANCIA_MOTORES(Busca_);

@@ -79,6 +79,22 @@ TEST_P(Gravacao_, ContaApagadaDesfazTudo)
     EXPECT_EQ(conta("LancamentosParcelas"), 0);
 }
 
+TEST_P(Gravacao_, SubstituicaoQueFalhaDepoisDaInclusaoDeixaOAntigoIntacto)
+{
+    const qint64 antigo = lancamento(QDate(2024, 1, 5), 5, 30, 10);
+    sql("INSERT INTO LancamentosParcelas (CodLancamento, NParcela, ValorParcela) VALUES (?, 1, 10)",
+        {antigo});
+    Gravacao g = gravacao(5, 999);
+    g.lancamento.regime = u"LP"_s;
+    g.contasUsadas = {999};
+    g.codigoAntigo = antigo;
+    EXPECT_THROW(GravaLancamento(db(), g), ErroBanco);
+    EXPECT_EQ(conta("lancamentos"), 1);
+    EXPECT_EQ(conta("lancamentos", "codigo = ?", {antigo}), 1);
+    EXPECT_EQ(conta("LancamentosParcelas", "CodLancamento = ?", {antigo}), 1);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+}
+
 TEST_P(Gravacao_, SubstituicaoLevaParcelasEFreteEApagaOAntigo)
 {
     const qint64 antigo = lancamento(QDate(2024, 3, 1), 5, 30, 100);

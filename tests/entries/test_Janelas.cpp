@@ -1,6 +1,7 @@
 #include "ApoioLancamentos.h"
 #include "FormularioTeste.h"
 #include "JanelasDoSistema.h"
+#include "buscas/frmBuscaGenerica.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmAltLancamentos1.h"
 #include "janelas/frmAltLancamentosNew.h"
@@ -9,10 +10,14 @@
 #include "janelas/frmLancamentosParcelas.h"
 #include "janelas/frmReabrirExercicios.h"
 #include "janelas/frmSaldosInciais.h"
+#include "programa/AbreEndereco.h"
 #include "programa/Programa.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +103,144 @@ TEST_F(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
     caixa->cmdRegistrar->click();
     EXPECT_EQ(mensagens.textos().last(),
               u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s);
+}
+
+TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('12345678000190', "
+               "'0960012345', 'M')"_s);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
+               "VALUES ('7', 'ACME', 'FORN', ?)"_s,
+               {CodEmpresaAtual});
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    EXPECT_EQ(geral->windowTitle(), u" Varnel - Lançamentos"_s);
+    EXPECT_EQ(geral->cboCliente->objectName(), u"cboCliente"_s);
+    {
+        // No local help page: the maker's page of videos.
+        GravadorEnderecos gravador;
+        const QString site = EnderecoSite;
+        EnderecoSite = u"https://exemplo.com.br/"_s;
+        geral->cmdManual->click();
+        EnderecoSite = site;
+        ASSERT_EQ(gravador.abertos().size(), 1);
+        EXPECT_EQ(gravador.abertos().first().toString(), u"https://exemplo.com.br/videos2.asp"_s);
+    }
+    geral->txtData->setText(Hoje);
+    // Enter moves on from a valid date only.
+    geral->txtData->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(geral->txtData, &enter);
+    EXPECT_NE(QApplication::focusWidget(), geral->txtData);
+    geral->txtValor->setFocus();
+    QApplication::sendEvent(geral->txtValor, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), geral->txtValor);
+    geral->cboHistorico->setEditText(u"VENDA"_s);
+    geral->lblCodContaD->setText(u"5"_s);
+    geral->lblCodContaC->setText(u"30"_s);
+    geral->txtValor->setText(u"50,00"_s);
+    geral->txtNoDoc->setText(u"123"_s);
+    geral->txtCfop->setText(u"5102"_s);
+    geral->txtEspecie->setText(u"65"_s);
+    EXPECT_EQ(geral->cboCliente->currentText(), u"Consumidor"_s);
+    EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
+    EXPECT_EQ(geral->cmdAdicionar->text(), u"AVANÇAR >>"_s);
+    geral->cmdAdicionar->click();
+    const QString consumidor =
+        valor("SELECT CdPessoa FROM CGePessoa WHERE DsPessoa = 'Consumidor'").toString();
+    EXPECT_EQ(valor("SELECT CAST(LP AS INTEGER) || '|' || COALESCE(CAST(SS AS INTEGER), 0) || "
+                    "'|' || Tipo || '|' || CodPessoa || '|' || codfilial FROM lancamentos")
+                  .toString(),
+              u"1|0|CLIE|"_s + consumidor + u"|0960012345"_s);
+    const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE AND "
+                                "Destinatario = ?",
+                                {consumidor})
+                              .toString();
+    EXPECT_EQ(geral->lblCodLF->text(), cdDoc);
+    EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), -1); // asked again for the next entry
+    // The save button waits while the progress runs, then the note of this save is offered;
+    // typing a new document withdraws the offer.
+    EXPECT_TRUE(geral->Timer2->isActive());
+    geral->Timer2->setInterval(1);
+    geral->Timer1->setInterval(1);
+    for (int i = 0; i < 200 && !geral->cmdConcluirFiscal->isVisible(); ++i) {
+        QEventLoop espera;
+        QTimer::singleShot(5, &espera, &QEventLoop::quit);
+        espera.exec();
+    }
+    EXPECT_TRUE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_FALSE(geral->cmdAdicionar->isEnabled());
+    geral->txtNoDoc->setFocus();
+    ProcessaEventos();
+    EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
+    EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s); // refilling the supplier list chose nobody
+    EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Saída"_s);
+
+    // A supplier handed back by the register; a save without a note forgets the last note.
+    NoProximoModal<QDialog>([](QDialog* cadastro) {
+        NovoCadastroPessoa = 1;
+        OrigemCadastroPessoa = 7;
+        cadastro->reject();
+    });
+    geral->cmdAdicionaClienteFornecedor->click();
+    EXPECT_EQ(geral->cboFornecedor->currentText(), u"ACME"_s);
+    EXPECT_EQ(geral->lblCLFN->text(), u"FORN"_s);
+    geral->cboFornecedor->setEditText(QString());
+    geral->txtNoDoc->clear();
+    geral->txtCfop->setText(u"0000"_s);
+    geral->txtValor->setText(u"5,00"_s);
+    geral->cmdAdicionar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
+    EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
+}
+
+TEST_F(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    ExecutaSQL(banco.db(), u"DELETE FROM cfop WHERE codigo IN (5100, 5102, 1102)"_s);
+    ExecutaSQL(banco.db(), u"INSERT INTO cfop (codigo, descricao, NUso) VALUES (5100, 'VENDAS "
+                           "DE PRODUCAO', 0), (5102, 'Venda de mercadoria', 0), (1102, 'Compra "
+                           "para revenda', 0)"_s);
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->txtCfop->setText(u"5102"_s);
+    const auto escolhe = [](const QString& codigo) {
+        NoProximoModal<frmBuscaGenerica>([codigo](frmBuscaGenerica* b) {
+            if (codigo.isEmpty()) {
+                b->cmdCancelar->click();
+                return;
+            }
+            for (int i = 0; i < b->lvwBusca->topLevelItemCount(); ++i)
+                if (b->lvwBusca->topLevelItem(i)->text(0) == codigo)
+                    b->lvwBusca->setCurrentItem(b->lvwBusca->topLevelItem(i));
+            b->Command1->click();
+        });
+    };
+    const auto uso = [this](int codigo) {
+        return valor("SELECT NUso FROM cfop WHERE codigo = ?", {codigo}).toInt();
+    };
+    escolhe(u"5100"_s); // a heading: not taken, the code kept counts
+    caixa->imgCFOP->click();
+    EXPECT_EQ(caixa->txtCfop->text(), u"5102"_s);
+    EXPECT_EQ(uso(5102), -1);
+
+    escolhe(u"1102"_s); // any key in the box opens the lookup
+    QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(caixa->txtCfop, &apaga);
+    EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
+    escolhe(QString());
+    caixa->imgCFOP->click();
+    EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
+    EXPECT_EQ(uso(1102), -2);
+    EXPECT_EQ(uso(5100), 0);
+
+    // A consumer document gives the cash entry the company's "Consumidor".
+    caixa->cmdEntrada->click();
+    caixa->txtEspecie->setText(u"65"_s);
+    EXPECT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
 }
 
 TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)

@@ -112,6 +112,60 @@ TEST_P(Verificacoes_, OrdemDasRecusasDoCaixa)
     }
 }
 
+// Where Brevant's and Orlumo's saves ("LP") part from Tervano's: the same input, each books'
+// answer.
+TEST_P(Verificacoes_, DiferencasDosLivrosDoLucroPresumido)
+{
+    const QString pessoa = u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um "
+                           "Cliente/Fornecedor. @"_s;
+    const QString cfop = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do "
+                         "campo CFOP com um código válido. @"_s;
+    struct Caso {
+        std::function<void(EntradaCaixa&)> muda;
+        QString tervano;
+        QString presumido;
+    };
+    const QList<Caso> caixa = {
+        {[](EntradaCaixa& e) { e.documento = u"1"_s; },
+         u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do campo fornecedor "
+         "ou cliente, bem como o campo CFOP. @"_s,
+         pessoa},
+        {[](EntradaCaixa& e) {
+             e.documento = u"1"_s;
+             e.pessoa = u"JOSE"_s;
+         },
+         u"-"_s, cfop},
+        {[](EntradaCaixa& e) { e.dataEntradaSaida = u"09/03/2024"_s; },
+         u"A data real de lançamento não pode ser  @txtData"_s, u"-"_s},
+        {[](EntradaCaixa& e) {
+             e.documento = u"1"_s;
+             e.pessoa = u"JOSE"_s;
+             e.cfop = u"5102"_s;
+             e.situacao.clear();
+             e.conta = 0;
+         },
+         u"Informe a Situação da Nota! @"_s,
+         u"Por favor, selecione a conta do lançamen @txtConta"_s},
+    };
+    for (const Caso& c : caixa)
+        for (const QString& regime : {u"SS"_s, u"LP"_s}) {
+            EntradaCaixa e = Caixa();
+            e.regime = regime;
+            c.muda(e);
+            Confere(VerificacoesCaixa(db(), Empresa, e),
+                    regime == u"LP"_s ? c.presumido : c.tervano);
+        }
+
+    EntradaGeral g = Geral();
+    g.documento = u"1"_s;
+    g.regime = u"LP"_s;
+    Confere(VerificacoesGeral(db(), Empresa, g), pessoa);
+    g.fornecedor = u"JOSE"_s;
+    Confere(VerificacoesGeral(db(), Empresa, g), cfop);
+    g.regime = u"SS"_s;
+    Confere(VerificacoesGeral(db(), Empresa, g), u"-"_s);
+}
+
 TEST_P(Verificacoes_, SaidaDoCaixaTestaOAnoDaDataDeEntradaDasMercadorias)
 {
     encerra(2024, true, true);
@@ -124,6 +178,20 @@ TEST_P(Verificacoes_, SaidaDoCaixaTestaOAnoDaDataDeEntradaDasMercadorias)
     e.movimento = u"EN"_s; // money in is dated by txtData, whose year is open
     e.dataEntradaSaida = u"28/12/2023"_s;
     Confere(VerificacoesCaixa(db(), Empresa, e), u"-"_s);
+
+    // The same for a purchase of the general form, in both books.
+    for (const QString& regime : {u"SS"_s, u"LP"_s}) {
+        EntradaGeral g = Geral();
+        g.regime = regime;
+        g.data = u"28/12/2023"_s;
+        g.dataEntradaSaida = u"03/01/2024"_s;
+        g.fornecedor = u"ACME"_s;
+        g.tipoPessoa = u"FORN"_s;
+        g.documento = u"9"_s;
+        g.cfop = u"1102"_s;
+        Confere(VerificacoesGeral(db(), Empresa, g),
+                u"Você não pode fazer lançamentos em um pe @txtData"_s);
+    }
 }
 
 TEST_P(Verificacoes_, OrdemDasRecusasDoGeralECustosPelaContaEncontrada)
@@ -182,6 +250,38 @@ TEST_P(Verificacoes_, SubstituicaoEEdicaoTestamTambemOAnoDoLancamentoGuardado)
     e.cfop.clear();
     e.data.clear();
     Confere(VerificacoesEdicao(db(), Empresa, e), u"Você deve informar o CFOP! @"_s);
+}
+
+TEST_P(Verificacoes_, EdicaoDosLivrosPresumidosRecusaDatasAntesDoPiso)
+{
+    sql("UPDATE empresas SET inicio_atividade = ? WHERE codigo_empresa = ?",
+        {QDate(2000, 1, 1), Empresa});
+    const qint64 codigo = lancamento(QDate(2024, 5, 5), 5, 30, 10);
+    struct Caso {
+        const char* data;
+        bool presumido;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"30/06/2007", true,
+         u"A data de lançamento não pode ser anterior a 01/07/2007 ! @txtData"_s},
+        {"01/07/2007", true, u"-"_s},
+        {"30/06/2007", false, u"-"_s},
+    };
+    for (const Caso& c : casos) {
+        EdicaoLancamento e;
+        e.codigo = codigo;
+        e.cfop = u"0000"_s;
+        e.data = e.dataEntradaSaida = QString::fromLatin1(c.data);
+        e.historico = u"H"_s;
+        e.valor = 1;
+        e.contaDebito = u"5"_s;
+        e.contaCredito = u"30"_s;
+        if (c.presumido)
+            e.regime = u"LP"_s;
+        SCOPED_TRACE(c.data);
+        Confere(VerificacoesEdicao(db(), Empresa, e), c.esperado);
+    }
 }
 
 INSTANCIA_MOTORES(Verificacoes_);

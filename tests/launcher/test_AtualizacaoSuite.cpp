@@ -9,11 +9,13 @@
 #include "config/ConfiguracoesServicos.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
+#include "frmAtualizacaoLog.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,90 @@ TEST_F(AtualizacaoLancador, VerificacaoUmaVezPorDia)
         else
             EXPECT_EQ(Conteudo(arquivo), c.conteudo) << c.nome;
     }
+}
+
+// An entry of log.spt: a blank, the version in 14 characters, the date, the text.
+QString EntradaLogServidor(const char* versao, const char* data, const char* texto)
+{
+    return QStringLiteral(" ") + QString::fromLatin1(versao).leftJustified(14) +
+           QString::fromLatin1(data) + QStringLiteral(" ") + QString::fromUtf8(texto);
+}
+
+TEST(EntradasLogNovas, AteAPrimeiraQueNaoEMaisNova)
+{
+    const QString log = EntradaLogServidor("2.1.10", "05/03/2026", "Novo livro") + u'|' +
+                        EntradaLogServidor("2.1.9", "10/01/2026", "Correções") + u'|' +
+                        EntradaLogServidor("2.1.8", "02/11/2025", "Outras") + u'|';
+    struct Caso {
+        QDate ultima;
+        QStringList versoes;
+    };
+    const Caso casos[] = {
+        {QDate(), {QStringLiteral("2.1.10"), QStringLiteral("2.1.9"), QStringLiteral("2.1.8")}},
+        {QDate(2025, 12, 31), {QStringLiteral("2.1.10"), QStringLiteral("2.1.9")}},
+        {QDate(2026, 1, 10), {QStringLiteral("2.1.10")}},
+        {QDate(2026, 3, 5), {}},
+    };
+    for (const Caso& c : casos) {
+        QStringList versoes;
+        for (const EntradaLog& e : EntradasLogNovas(log, c.ultima))
+            versoes << e.versao;
+        EXPECT_EQ(versoes, c.versoes) << c.ultima.toString().toStdString();
+    }
+    const QVector<EntradaLog> novas = EntradasLogNovas(log, QDate());
+    EXPECT_EQ(novas[0].data, QDate(2026, 3, 5));
+    // An entry whose date does not read ends the list.
+    EXPECT_TRUE(EntradasLogNovas(QStringLiteral(" 2.1.10 sem data|") + log, QDate()).isEmpty());
+}
+
+TEST_F(AtualizacaoLancador, LogMostraERegistraSoAsEntradasNovas)
+{
+    servidor_->grava(QStringLiteral("log/Script.spt"), "ok");
+    servidor_->grava(QStringLiteral("log/log.spt"),
+                     (EntradaLogServidor("2.1.10", "05/03/2026", "Novo livro") + u'|' +
+                      EntradaLogServidor("2.1.9", "10/01/2026", "Correções") + u'|')
+                         .toUtf8());
+    EnderecoSite = servidor_->url(QStringLiteral("/log"));
+    const auto mostra = [] {
+        frmAtualizacaoLog janela;
+        janela.show();
+        janela.activateWindow();
+        ProcessaEventos();
+        return janela.txtLog->toPlainText();
+    };
+    const QString primeira = mostra();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Novo livro"))) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Correções")));
+    EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM logAtualizacoes WHERE "
+                                                  "flgExibido AND versao IN ('2.1.10', '2.1.9')"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(UltimaEntradaRegistrada(banco.db()), QDate(2026, 3, 5));
+    EXPECT_EQ(mostra(), QString()) << "nothing new the second time";
+    EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM logAtualizacoes")).toInt(),
+              2);
+}
+
+TEST_F(AtualizacaoLancador, ListaDeModulosDoVersionIni)
+{
+    servidor_->grava(QStringLiteral("modulos/versaotervano.asp"),
+                     "[VERSAO]\r\nexecutavel=1.2.10\r\n");
+    servidor_->grava(QStringLiteral("modulos/versaobrevant.asp"),
+                     "[VERSAO]\r\nexecutavel=0.0.0\r\n");
+    EnderecoSite = servidor_->url(QStringLiteral("/modulos"));
+    const QString arquivo = CaminhoDados(QStringLiteral("Version.ini"));
+    QFile::remove(arquivo);
+    frmAtualizacao janela;
+    CarregaListaUpd(janela);
+    EXPECT_EQ(LeIni(QStringLiteral("MODS"), QStringLiteral("D"), arquivo), QStringLiteral("4"));
+    EXPECT_EQ(LeIni(QStringLiteral("2"), QStringLiteral("link"), arquivo),
+              QStringLiteral("tervano"));
+    EXPECT_EQ(janela.lblAtualizacoes->text(), QStringLiteral("   Tervano v 1.2.10\n\n"));
+
+    Escreve(arquivo, "[MODS]\r\nD=1\r\n[1]\r\nname=Tervano\r\nlink=tervano\r\nversion=1.2.10\r\n");
+    frmAtualizacao outra;
+    CarregaListaUpd(outra);
+    EXPECT_EQ(outra.lblAtualizacoes->text(), QString());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "FormularioTeste.h"
+#include "JanelasDoSistema.h"
 #include "banco/ExecutaSQL.h"
 #include "frmPesquisaCNAE.h"
-#include "JanelasDoSistema.h"
 #include "interface/RegistroJanelas.h"
+#include "programa/Programa.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,22 +22,48 @@ protected:
     {
         RegistraJanelasDoSistema();
         ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM cnae"));
-        const char* linhas[][3] = {
-            {"6201-5/01", "DESENVOLVIMENTO DE PROGRAMAS DE COMPUTADOR SOB ENCOMENDA", "I"},
-            {"6202-3/00", "DESENVOLVIMENTO E LICENCIAMENTO DE PROGRAMAS", "A"},
-            {"4711-3/02", "COMERCIO VAREJISTA DE MERCADORIAS", ""},
-            {"", "SERVICOS DE PROGRAMAS (GRUPO)", ""},
+        const char* linhas[][5] = {
+            {"6201-5/01", "DESENVOLVIMENTO DE PROGRAMAS DE COMPUTADOR SOB ENCOMENDA", "I", "1",
+             "Exceto consultoria"},
+            {"6202-3/00", "Desenvolvimento e licenciamento de programas", "A", "0", ""},
+            {"4711-3/02", "Comércio varejista de mercadorias 100% nacionais", "", "1", ""},
+            {"4712-1/00", "COMERCIO_ATACADISTA DE PROGRAMAS", "", "0", ""},
+            {"", "SERVICOS DE PROGRAMAS (GRUPO)", "", "0", ""},
         };
         for (const auto& l : linhas)
-            ExecutaSQL(
-                banco.db(),
-                QStringLiteral("INSERT INTO cnae (subclasse, denominacao, tervano) "
-                               "VALUES (?, ?, ?)"),
-                {QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2])});
+            ExecutaSQL(banco.db(),
+                       QStringLiteral("INSERT INTO cnae (codigo, subclasse, denominacao, tervano, "
+                                      "raziviv, diferenciada, excecao) VALUES (?, ?, ?, ?, ?, "
+                                      "FALSE, ?)"),
+                       {++codigo, QString::fromLatin1(l[0]), QString::fromUtf8(l[1]),
+                        QString::fromLatin1(l[2]), l[3][0] == '1',
+                        l[4][0] ? QVariant(QString::fromLatin1(l[4])) : QVariant()});
+    }
+    void abre(Programa programa)
+    {
+        DefineProgramaAtual(programa);
         janela = qobject_cast<frmPesquisaCNAE*>(CriaJanela(QStringLiteral("frmPesquisaCNAE")));
         janela->show();
     }
-    void TearDown() override { delete janela; }
+    void TearDown() override
+    {
+        delete janela;
+        DefineProgramaAtual(Programa::Quillon);
+    }
+    // The words typed into the words box, once its search has run.
+    void procura(const QString& palavras)
+    {
+        janela->txtPalavras->setFocus();
+        QTest::keyClicks(janela->txtPalavras, palavras);
+        QTRY_VERIFY_WITH_TIMEOUT(!janela->timPalavras->isActive(), 3000);
+    }
+    QStringList Linha(int i) const
+    {
+        QStringList celulas;
+        for (int c = 0; c < janela->lvwLista->columnCount(); ++c)
+            celulas << janela->lvwLista->topLevelItem(i)->text(c);
+        return celulas;
+    }
 
     QStringList Codigos() const
     {
@@ -47,10 +74,12 @@ protected:
     }
 
     frmPesquisaCNAE* janela = nullptr;
+    int codigo = 0;
 };
 
 TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
 {
+    abre(Programa::Tervano);
     QTest::keyClicks(janela->txtCNAEF, QStringLiteral("62"));
     QTRY_COMPARE_WITH_TIMEOUT(Codigos().size(), 2, 3000);
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
@@ -62,14 +91,59 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
     EXPECT_EQ(Codigos().size(), 2);
 
     janela->txtPalavras->setFocus();
-    QTest::keyClicks(janela->txtPalavras, QStringLiteral("program'as desenv"));
-    EXPECT_EQ(janela->txtPalavras->text(), QStringLiteral("PROGRAMAS DESENV"));
+    QTest::keyClicks(janela->txtPalavras, QStringLiteral("  program'as   desenv "));
+    EXPECT_EQ(janela->txtPalavras->text(), QStringLiteral("  PROGRAMAS   DESENV "));
     QTRY_VERIFY_WITH_TIMEOUT(!janela->timPalavras->isActive(), 3000);
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
     EXPECT_EQ(janela->txtExecoes->toPlainText(),
               QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo raziviv "
                              "nacional!"));
     EXPECT_EQ(TextoExcecaoCNAE(QString()), QString());
+    EXPECT_TRUE(janela->lvwLista->isColumnHidden(2));
+    EXPECT_EQ(janela->windowTitle(),
+              QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do código CNAE"));
+}
+
+// Accented words match in any letter case; "%" and "_" are letters like any other.
+TEST_F(PesquisaCNAE, PalavrasSemCuringasEAcentosEmQualquerCaixa)
+{
+    abre(Programa::Tervano);
+    procura(QStringLiteral("COMÉRCIO"));
+    EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4711-3/02")});
+    procura(QStringLiteral(" 100%"));
+    EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4711-3/02")});
+    janela->txtPalavras->clear();
+    procura(QStringLiteral("O_A"));
+    EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4712-1/00")});
+    janela->txtCNAEF->setFocus();
+    QTest::keyClicks(janela->txtCNAEF, QStringLiteral("0111"));
+    QTRY_VERIFY_WITH_TIMEOUT(!janela->timCodCNAE->isActive(), 3000);
+    EXPECT_TRUE(Codigos().isEmpty());
+}
+
+TEST_F(PesquisaCNAE, ColunasDoLucroPresumido)
+{
+    for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        abre(programa);
+        EXPECT_EQ(janela->windowTitle(),
+                  QStringLiteral(" Varnel - Pesquisa de atividades através do código CNAE"));
+        procura(QStringLiteral("programas"));
+        ASSERT_EQ(Codigos().size(), 3);
+        EXPECT_EQ(Linha(0), (QStringList{QStringLiteral("6201-5/01"),
+                                         QStringLiteral("DESENVOLVIMENTO DE PROGRAMAS DE "
+                                                        "COMPUTADOR SOB ENCOMENDA"),
+                                         QStringLiteral("SIM"), QStringLiteral("NÃO"),
+                                         QStringLiteral("Exceto consultoria")}));
+        EXPECT_TRUE(janela->lvwLista->isColumnHidden(4));
+        EXPECT_EQ(janela->txtExecoes->toPlainText(), QStringLiteral("Exceto consultoria"));
+        // A Null exception shows an empty box.
+        janela->lvwLista->setCurrentItem(janela->lvwLista->topLevelItem(1));
+        Q_EMIT janela->lvwLista->itemClicked(janela->lvwLista->topLevelItem(1), 0);
+        EXPECT_EQ(Linha(1)[2], QStringLiteral("NÃO"));
+        EXPECT_TRUE(janela->txtExecoes->toPlainText().isEmpty());
+        delete janela;
+        janela = nullptr;
+    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "EmpresasTeste.h"
-#include "FormularioTeste.h"
+#include "AssistenteTeste.h"
 #include "assistente/AssistenteNovaEmpresa.h"
 #include "assistente/GravaNovaEmpresa.h"
 #include "assistente/PaginasTervano.h"
@@ -25,11 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QString Pagina(int n)
-{
-    return QStringLiteral("frmNovaEmpresa%1").arg(n);
-}
 
 TEST(RotasAssistente, TervanoVaiDe1A2A5EDepoisA8OuA9)
 {
@@ -74,56 +68,11 @@ TEST(RotasAssistente, FaturamentoAnualizadoDosUltimosDozeMeses)
     EXPECT_TRUE(FaturamentoDentroDoLimite(catorze)) << "only the last twelve count";
 }
 
-class Assistente : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+class Assistente : public AssistenteTeste, public ::testing::WithParamInterface<Motor> {
 protected:
-    Assistente() : FormularioTeste(GetParam())
-    {
-        DefineProgramaAtual(Programa::Tervano);
-        RegistraJanelasEmpresa();
-        qputenv("QUILLON_NOME_PC", "PC-ESTE");
-        CodEmpresaAtual = 0;
-        NomeEmpresaAtual.clear();
-    }
-    ~Assistente() override
-    {
-        delete assistente;
-        qunsetenv("QUILLON_NOME_PC");
-        DefineProgramaAtual(Programa::Quillon);
-        CodEmpresaAtual = 0;
-        NomeEmpresaAtual.clear();
-    }
+    Assistente() : AssistenteTeste(GetParam(), Programa::Tervano) {}
 
-    QSqlDatabase db() const { return banco.db(); }
-
-    void abre()
-    {
-        assistente = static_cast<AssistenteNovaEmpresa*>(
-            CriaJanela(QStringLiteral("AbreAssistenteNovaEmpresaTervano")));
-        ASSERT_NE(assistente, nullptr);
-        assistente->show();
-        ProcessaEventos();
-    }
-    QString paginaAtual() const { return assistente->paginaAtual()->objectName(); }
-    template <class T = QLineEdit> T* campo(int pagina, const char* nome)
-    {
-        return Filho<T>(assistente->pagina(Pagina(pagina)), QString::fromLatin1(nome));
-    }
-    void texto(int pagina, const char* nome, const QString& valor)
-    {
-        campo(pagina, nome)->setText(valor);
-    }
-    void escolhe(int pagina, const char* nome, int posicao)
-    {
-        auto* lista = campo<QComboBox>(pagina, nome);
-        lista->setCurrentIndex(posicao);
-        Q_EMIT lista->activated(posicao);
-    }
-    void escolheTexto(int pagina, const char* nome, const QString& texto)
-    {
-        auto* lista = campo<QComboBox>(pagina, nome);
-        escolhe(pagina, nome, lista->findText(texto));
-    }
-    void avanca(int pagina) { campo<QPushButton>(pagina, "cmdAvancar")->click(); }
+    void abre() { AssistenteTeste::abre(QStringLiteral("AbreAssistenteNovaEmpresaTervano")); }
 
     void preenchePagina1(int tipoAtividade = 1)
     {
@@ -171,9 +120,6 @@ protected:
         preenchePagina5();
         avanca(5);
     }
-    QStringList linhas(const char* sql) { return Linhas(db(), QString::fromUtf8(sql)); }
-
-    AssistenteNovaEmpresa* assistente = nullptr;
 };
 
 TEST_P(Assistente, EmpresaCompletaGravadaETornadaAtual)

@@ -6,10 +6,12 @@
 #include "programa/Programa.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +72,20 @@ protected:
     {
         campo<QAbstractButton>(nome)->click();
         ProcessaEventos();
+    }
+    // The accountant's contact, address and CRC boxes; the validity box by its program's name.
+    void preencheContabilista(const char* validade)
+    {
+        for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
+                                          {"txtDDD", "47"},
+                                          {"txtTelefone", "3333"},
+                                          {"txtBairro", "CENTRO"},
+                                          {"txtEndereco", "RUA A"},
+                                          {"txtNumero", "10"},
+                                          {"txtCEP", "89010000"},
+                                          {validade, "31/12/2030"},
+                                          {"txtCertRegCRC", "SC/2026/11111"}})
+            texto(nome, QString::fromLatin1(valor));
     }
     QString ultima() const { return mensagens.textos().value(mensagens.textos().size() - 1); }
 
@@ -140,16 +156,7 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     auto* uf = campo<QComboBox>("cboEstadoCRC");
     uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
     Q_EMIT uf->activated(uf->currentIndex());
-    for (const auto& [nome, valor] : {std::pair{"txtEmail", "C@C.COM"},
-                                      {"txtDDD", "47"},
-                                      {"txtTelefone", "3333"},
-                                      {"txtBairro", "CENTRO"},
-                                      {"txtEndereco", "RUA A"},
-                                      {"txtNumero", "10"},
-                                      {"txtCEP", "89010-000"},
-                                      {"txtValidadeCRC", "31/12/2030"},
-                                      {"txtCertRegCRC", "SC/2026/11111"}})
-        texto(nome, QString::fromLatin1(valor));
+    preencheContabilista("txtValidadeCRC");
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o município do contabilista ou empresa "
                                        "de vurozididavad."));
@@ -158,6 +165,34 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     EXPECT_EQ(linhas("SELECT nome, cpf, crcuf, cep, numero, municipioindex, RespLegal FROM "
                      "contabilista"),
               QStringList{QStringLiteral("CONTA CERTA 529.982.247-25 SC 89010000 10 1 0")});
+}
+
+// Brevant and Orlumo: the validity date asked right after the state, the chosen document
+// following its box, and the municipality's IBGE code written by "&Salvar" alone.
+TEST_P(Editores, ContabilistaDoLucroPresumido)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    abre("frmContabilista");
+    texto("txtNome", QStringLiteral("CONTA CERTA"));
+    clica("opteCPF");
+    texto("txtCPF", QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(campo("txtCertDigital")->text(), QStringLiteral("529.982.247-25"));
+    auto* uf = campo<QComboBox>("cboEstadoCRC");
+    uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
+    Q_EMIT uf->activated(uf->currentIndex());
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe a data de validade do CRC."));
+    preencheContabilista("txtDataValidadeCRC");
+    auto* municipio = campo<QComboBox>("cboMunicipio");
+    municipio->setCurrentIndex(1);
+    Q_EMIT municipio->activated(1);
+    EXPECT_EQ(linhas("SELECT COALESCE(codmuniibge, 0) FROM contabilista"),
+              QStringList{QStringLiteral("0")})
+        << "a click writes nothing";
+    const QString ibge = municipio->currentText().right(7);
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT codmuniibge, numero, CertDigital FROM contabilista"),
+              QStringList{ibge + QStringLiteral(" 10 52998224725")});
 }
 
 TEST_P(Editores, SociosSomamEmCentavosERemoverGuardaOCodigo)
@@ -264,6 +299,40 @@ TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
               QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
 }
 
+// A non-profit company shows its stored registration date, so that a save keeps it; the 1930
+// mark of a company without one shows empty. Orlumo opens with the CNPJ box disabled.
+TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
+{
+    PlanoSemFins = true;
+    struct Caso {
+        Programa programa;
+        const char* gravada;
+        QString mostrada;
+        bool cnpjLivre;
+    };
+    for (const Caso& c : {Caso{Programa::Brevant, "2020-03-01", QStringLiteral("01/03/2020"), true},
+                          Caso{Programa::Orlumo, "1930-01-01", QString(), false}}) {
+        SCOPED_TRACE(NomePrograma(c.programa).toStdString());
+        DefineProgramaAtual(c.programa);
+        ExecutaSQL(db(),
+                   QStringLiteral("UPDATE empresas SET data_registro = ? WHERE codigo_empresa = 7"),
+                   {QDate::fromString(QString::fromLatin1(c.gravada), Qt::ISODate)});
+        abre("frmEdLocEmpresa");
+        EXPECT_EQ(janela->windowTitle(),
+                  QStringLiteral(" Varnel - Dados de identificação e localização da empresa"));
+        EXPECT_EQ(campo("txtDataReg")->text(), c.mostrada);
+        EXPECT_EQ(campo("txtCNPJ")->isEnabled(), c.cnpjLivre);
+        clica("cmdSalvar");
+        EXPECT_EQ(
+            linhas("SELECT Year(data_registro), Month(data_registro) FROM empresas WHERE "
+                   "codigo_empresa = 7"),
+            QStringList{c.mostrada.isEmpty() ? QStringLiteral("1930 1") : QStringLiteral("2020 3")})
+            << mensagens.textos().join(u'/').toStdString();
+        delete janela;
+    }
+    PlanoSemFins = false;
+}
+
 TEST_P(Editores, ClassificacaoMostraEGravaOAnexoIIComo2)
 {
     abre("frmEdClasseEmpresa");
@@ -293,6 +362,57 @@ TEST_P(Editores, ClassificacaoDeEntidadeSemFinsMantemOTipo)
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT tipoatividade FROM empresas WHERE codigo_empresa = 7"),
               QStringList{QStringLiteral("SF")});
+}
+
+// Brevant and Orlumo: the code each program checks, the revenue of December's row against the
+// limit in cents, the answer to the question, and the flags as the boxes show them.
+TEST_P(Editores, ClassificacaoDoLucroPresumido)
+{
+    const int ano = QDate::currentDate().year() - 1;
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO histfat (codempresa, data, vendas) VALUES (7, ?, "
+                              "12000000)"),
+               {QDate(ano, 12, 31)});
+    for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        sql("UPDATE empresas SET LP = TRUE, codigo_natjur = '206-2', codigo_cnae = '4711-3/02', "
+            "Factoring = FALSE WHERE codigo_empresa = 7");
+        abre("frmEdClasseEmpresa");
+        EXPECT_FALSE(campo<QComboBox>("cboAnexo")->isVisibleTo(janela));
+        EXPECT_EQ(campo("txtRecBrutaAnoAnt")->text(), QStringLiteral("12.000.000,00"));
+        const bool orlumo = programa == Programa::Orlumo;
+        texto("txtEmpresa_CodNatJur", QStringLiteral("999-9"));
+        texto("txtEmpresa_CNAE", QStringLiteral("9999-9/99"));
+        clica("cmdSalvar");
+        EXPECT_EQ(ultima(), orlumo ? QStringLiteral("O código nacional de atividade econômica "
+                                                    "informado não é válido.")
+                                   : QStringLiteral("O código de natureza jurídica informado não "
+                                                    "é válido."));
+        texto("txtEmpresa_CodNatJur", QStringLiteral("206-2"));
+        texto("txtEmpresa_CNAE", QStringLiteral("4711-3/02"));
+        texto("txtInicioAtividade", QStringLiteral("10/10/%1").arg(ano)); // 3 months
+        texto("txtRecBrutaAnoAnt", QStringLiteral("12.000.000,03"));
+        campo<QLabel>("lblFactoring")->setFocus();
+        QMouseEvent clique(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(campo<QLabel>("lblFactoring"), &clique);
+        mensagens.responde(RespostaMensagem::Nao);
+        clica("cmdSalvar");
+        EXPECT_EQ(mensagens.mostradas().last().titulo, QStringLiteral("Varnel"));
+        EXPECT_EQ(linhas("SELECT CASE WHEN LP THEN 'T' ELSE 'F' END FROM empresas WHERE "
+                         "codigo_empresa = 7"),
+                  QStringList{QStringLiteral("T")})
+            << "\"Não\" writes nothing";
+        mensagens.responde(RespostaMensagem::Sim);
+        clica("cmdSalvar");
+        EXPECT_EQ(linhas("SELECT CASE WHEN LP THEN 'T' ELSE 'F' END, CASE WHEN Factoring THEN "
+                         "'T' ELSE 'F' END, enquadramento, CLng(RecBrutAnoAnt * 100) FROM "
+                         "empresas WHERE codigo_empresa = 7"),
+                  QStringList{QStringLiteral("F T Brevant 1200000003")});
+        EXPECT_TRUE(!janela || !janela->isVisible()) << "a save closes the window";
+        delete janela;
+    }
 }
 
 TEST_P(Editores, EstabelecimentosRenomeiamLancamentosEmUmaTransacao)

@@ -1,0 +1,65 @@
+#pragma once
+
+class GradeCampos;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QString;
+class QWidget;
+
+// Groups of controls that the new-company wizard and the company editors lay out alike.
+
+// The company's address, in the order the windows show it.
+struct ControlesEndereco {
+    QComboBox* tipoLogradouro;
+    QLineEdit* logradouro;
+    QLineEdit* numero;
+    QLineEdit* complemento;
+    QLineEdit* bairro;
+    QComboBox* estado;
+    QComboBox* municipio;
+    QLineEdit* cep;
+    QLineEdit* codMuniIbge;
+    QPushButton* buscaIbge;
+};
+
+// Adds the address rows to the grid; the municipality's label is the window's own.
+void AdicionaEndereco(GradeCampos& grade, const ControlesEndereco& c,
+                      const QString& rotuloMunicipio);
+
+// A new state lists its municipalities; a new municipality needs its own IBGE code, which the
+// button looks up.
+void LigaEndereco(QWidget* janela, const ControlesEndereco& c);
+
+// The company's contacts.
+struct ControlesContato {
+    QLineEdit* ddd1;
+    QLineEdit* telefone1;
+    QLineEdit* ddd2;
+    QLineEdit* telefone2;
+    QLineEdit* caixaPostal;
+    QComboBox* estadoCaixaPostal;
+    QLineEdit* cepCaixaPostal;
+    QLineEdit* email;
+    QLineEdit* site;
+};
+
+// The contacts' grid, the web site shown when asked.
+QWidget* MontaContato(const ControlesContato& c, bool comSite);
+
+// The three contributor questions of the presumed-profit programs, each a "Sim"/"Não" pair in a
+// container of its own so that each answer stands alone.
+struct RespostasContribuinte {
+    RespostasContribuinte();
+    QRadioButton* optIPI_Sim;
+    QRadioButton* optIPI_Nao;
+    QRadioButton* optICMS_Sim;
+    QRadioButton* optICMS_Nao;
+    QRadioButton* optISS_Sim;
+    QRadioButton* optISS_Nao;
+
+    void adiciona(GradeCampos& grade) const;
+    // Each pair shows the stored answer ("Não" for false or none).
+    void mostra(bool ipi, bool icms, bool iss) const;
+};

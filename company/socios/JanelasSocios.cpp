@@ -1,0 +1,17 @@
+#include "JanelasSocios.h"
+
+#include "frmCadSocios.h"
+#include "frmRendimentosSocios.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/Programa.h"
+
+void RegistraJanelasSocios()
+{
+    const Programa programa = ProgramaAtual();
+    if (programa != Programa::Brevant && programa != Programa::Orlumo)
+        return;
+    RegistraJanela(QStringLiteral("frmCadSocios"),
+                   [](QWidget* pai) -> QWidget* { return new frmCadSocios(pai); });
+    RegistraJanela(QStringLiteral("frmRendimentosSocios"),
+                   [](QWidget* pai) -> QWidget* { return new frmRendimentosSocios(pai); });
+}

@@ -1,0 +1,117 @@
+#include "interface/ColunasLista.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+
+namespace {
+
+const char* const Acompanhada = "quillon_colunasAcompanhadas";
+const char* const AjustePendente = "quillon_ajusteColunasPendente";
+const char* const ModeloAcompanhado = "quillon_modeloColunas";
+
+QHeaderView* Cabecalho(QAbstractItemView* lista)
+{
+    if (auto* arvore = qobject_cast<QTreeView*>(lista))
+        return arvore->header();
+    if (auto* tabela = qobject_cast<QTableView*>(lista))
+        return tabela->horizontalHeader();
+    return nullptr;
+}
+
+void Agenda(QAbstractItemView* lista);
+
+// Follows the list's model: rows added, removed or changed call for an adjustment.
+void AcompanhaModelo(QAbstractItemView* lista)
+{
+    QAbstractItemModel* modelo = lista->model();
+    if (!modelo || lista->property(ModeloAcompanhado).value<QObject*>() == modelo)
+        return;
+    lista->setProperty(ModeloAcompanhado, QVariant::fromValue<QObject*>(modelo));
+    const auto agenda = [lista] { Agenda(lista); };
+    QObject::connect(modelo, &QAbstractItemModel::rowsInserted, lista, agenda);
+    QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, lista, agenda);
+    QObject::connect(modelo, &QAbstractItemModel::columnsInserted, lista, agenda);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, lista, agenda);
+    QObject::connect(modelo, &QAbstractItemModel::layoutChanged, lista, agenda);
+    QObject::connect(modelo, &QAbstractItemModel::dataChanged, lista, agenda);
+    QObject::connect(modelo, &QAbstractItemModel::headerDataChanged, lista, agenda);
+}
+
+// One adjustment after the current burst of changes (a list filled row by row adjusts once).
+void Agenda(QAbstractItemView* lista)
+{
+    if (lista->property(AjustePendente).toBool())
+        return;
+    lista->setProperty(AjustePendente, true);
+    QTimer::singleShot(0, lista, [lista] {
+        lista->setProperty(AjustePendente, false);
+        AcompanhaModelo(lista);
+        AjustaColunasAoConteudo(lista);
+    });
+}
+
+// Adjusts when the list is shown (its visible rows are known only then) and when a tree
+// opens or closes a branch.
+class ObservadorLista : public QObject {
+public:
+    explicit ObservadorLista(QAbstractItemView* lista) : QObject(lista), lista_(lista) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto == lista_ && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
+            Agenda(lista_);
+        return false;
+    }
+
+private:
+    QAbstractItemView* lista_;
+};
+
+} // namespace
+
+void AjustaColunasAoConteudo(QAbstractItemView* lista)
+{
+    QHeaderView* cabecalho = Cabecalho(lista);
+    if (!cabecalho || !lista->model())
+        return;
+    const int limite = std::max(lista->viewport()->width(), cabecalho->defaultSectionSize());
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+        if (cabecalho->isSectionHidden(coluna))
+            continue;
+        const int conteudo =
+            std::max(lista->sizeHintForColumn(coluna), cabecalho->sectionSizeHint(coluna));
+        const int largura = std::min(conteudo, limite);
+        if (largura > cabecalho->sectionSize(coluna))
+            cabecalho->resizeSection(coluna, largura);
+    }
+}
+
+void AcompanhaColunas(QAbstractItemView* lista)
+{
+    QHeaderView* cabecalho = Cabecalho(lista);
+    if (!cabecalho || lista->property(Acompanhada).toBool())
+        return;
+    lista->setProperty(Acompanhada, true);
+    cabecalho->setSectionResizeMode(QHeaderView::Interactive);
+    lista->installEventFilter(new ObservadorLista(lista));
+    if (auto* arvore = qobject_cast<QTreeView*>(lista)) {
+        const auto agenda = [lista] { Agenda(lista); };
+        QObject::connect(arvore, &QTreeView::expanded, lista, agenda);
+        QObject::connect(arvore, &QTreeView::collapsed, lista, agenda);
+    }
+    AcompanhaModelo(lista);
+    Agenda(lista);
+}
+
+void AcompanhaColunasListas(QWidget* janela)
+{
+    for (QAbstractItemView* lista : janela->findChildren<QAbstractItemView*>())
+        AcompanhaColunas(lista);
+}

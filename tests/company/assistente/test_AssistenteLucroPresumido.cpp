@@ -1,0 +1,282 @@
+#include "AssistenteTeste.h"
+#include "assistente/IdentidadePaginas.h"
+#include "assistente/RotasAssistente.h"
+#include "banco/ErroBanco.h"
+#include "comum/ReceitaLucroPresumido.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <tuple>
+
+namespace {
+
+TEST(AssistenteLucroPresumido, Rota0124E5SemAPaginaDeSocios)
+{
+    struct Caso {
+        int de;
+        BotaoAssistente botao;
+        QString para;
+    };
+    using B = BotaoAssistente;
+    for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        for (const Caso& c : {Caso{0, B::Avancar, Pagina(1)}, Caso{1, B::Avancar, Pagina(2)},
+                              Caso{1, B::Retornar, Pagina(0)}, Caso{2, B::Avancar, Pagina(4)},
+                              Caso{2, B::Retornar, Pagina(1)}, Caso{4, B::Salvar, Pagina(5)},
+                              Caso{4, B::Retornar, Pagina(2)}, Caso{4, B::Avancar, QString()},
+                              Caso{5, B::Avancar, QString()}}) {
+            SCOPED_TRACE(c.de);
+            EXPECT_EQ(ProximaPagina(programa, Pagina(c.de), c.botao, false), c.para);
+        }
+        for (const RotaAssistente& r : RotasAssistente(programa))
+            EXPECT_NE(r.para, Pagina(3)) << r.de.toStdString();
+    }
+    // Orlumo keeps the program's prefix only on pages 1 and 4.
+    EXPECT_EQ(IdentidadeDaPagina(Programa::Brevant, PapelPagina::Instrucoes).legenda,
+              QStringLiteral(" Brevant- Assistente de criação de nova empresa - Instruções "
+                             "iniciais"));
+    EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Responsavel).legenda,
+              QStringLiteral("Brevant - Assistente de criação de nova empresa - Etapa 4 - Dados "
+                             "do responsável"));
+    EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Finalizacao).legenda,
+              QStringLiteral("Assistente de criação de nova empresa - Etapa 5 - Finalização "
+                             "geral"));
+}
+
+TEST(AssistenteLucroPresumido, LimiteDaReceitaEmCentavosPorMesDeAtividade)
+{
+    const QDate hoje(2026, 6, 15);
+    struct Caso {
+        QDate inicio;
+        qint64 centavos;
+        int meses;
+        bool acima;
+    };
+    for (const Caso& c : {Caso{QDate(2025, 3, 10), 4000000000LL, 10, false},
+                          Caso{QDate(2025, 3, 10), 4000000010LL, 10, true},
+                          Caso{QDate(2025, 10, 10), 1200000000LL, 3, false},
+                          Caso{QDate(2025, 10, 10), 1200000003LL, 3, true},
+                          Caso{QDate(2025, 12, 1), 400000001LL, 1, true},
+                          Caso{QDate(2019, 5, 1), 4800000000LL, 12, false},
+                          Caso{QDate(2019, 5, 1), 4800000012LL, 12, true},
+                          Caso{QDate(2026, 1, 2), 9999999999LL, 0, false}}) {
+        SCOPED_TRACE(c.inicio.toString().toStdString());
+        const int meses = MesesAtividadeAnoAnterior(c.inicio, hoje);
+        EXPECT_EQ(meses, c.meses);
+        EXPECT_EQ(ReceitaAcimaDoLimiteLP(c.centavos, meses), c.acima);
+    }
+}
+
+class AssistenteLP : public AssistenteTeste,
+                     public ::testing::WithParamInterface<std::tuple<Motor, Programa>> {
+protected:
+    AssistenteLP() : AssistenteTeste(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+    ~AssistenteLP() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmContabilista"))
+                delete w;
+    }
+    Programa programa() const { return std::get<1>(GetParam()); }
+    int anoAnterior() const { return QDate::currentDate().year() - 1; }
+
+    void abre() { AssistenteTeste::abre(QStringLiteral("AbreAssistenteNovaEmpresa")); }
+    void preenchePagina1()
+    {
+        texto(1, "txtEmpresa_CodNatJur", QStringLiteral("206-2"));
+        texto(1, "txtEmpresa_NatJurExtV", QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA"));
+        texto(1, "txtEmpresa_CNAE", QStringLiteral("4711-3/02"));
+        texto(1, "txtEmpresa_CNAEExtV", QStringLiteral("COMÉRCIO VAREJISTA"));
+        escolhe(1, "cboTipoAtividade", 1);
+        texto(1, "txtCapital", QStringLiteral("10.000,00"));
+    }
+    // Ten months of activity last year.
+    void preenchePagina2(const QString& receita)
+    {
+        texto(2, "txtEmpresa_NomeEmpresa", QStringLiteral("ATACADO LUA LTDA"));
+        texto(2, "txtEmpresa_Logradouro", QStringLiteral("DAS PEDRAS"));
+        texto(2, "txtEmpresa_Numero", QStringLiteral("7"));
+        escolheTexto(2, "cboEmpresa_EstadoLoc", QStringLiteral("SC - Santa Catarina"));
+        escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
+        texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
+        texto(2, "txtInicioAtividade", QStringLiteral("10/03/%1").arg(anoAnterior()));
+        texto(2, "txtDataReg", QStringLiteral("01/03/2020"));
+        texto(2, "txtCNPJ", QStringLiteral("11.222.333/0001-81"));
+        texto(2, "txtIncricaoEstadual", QString());
+        texto(2, "txtRecBrutaAnoAnt", receita);
+        for (const char* opcao : {"optIPI_Sim", "optICMS_Nao", "optISS_Sim"})
+            campo<QRadioButton>(2, opcao)->setChecked(true);
+    }
+    void preenchePagina4()
+    {
+        texto(4, "txtRepresentante_Nome", QStringLiteral("ANA LIMA"));
+        texto(4, "txtRepresentante_CPF", QStringLiteral("529.982.247-25"));
+        campo<QComboBox>(4, "cboTratamento")->setCurrentIndex(0);
+        texto(4, "txtRepresentante_DDD1", QStringLiteral("47"));
+        texto(4, "txtRepresentante_Telefone1", QStringLiteral("33330000"));
+        texto(4, "txtRepresentante_Email", QStringLiteral("ANA@LUA.COM"));
+    }
+    // Pages 1 and 2 passed; the wizard on page 4.
+    void ate4(const QString& receita = QStringLiteral("40.000.000,00"))
+    {
+        abre();
+        ASSERT_EQ(paginaAtual(), Pagina(1)) << "the instructions pass on by themselves";
+        preenchePagina1();
+        avanca(1);
+        ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+        preenchePagina2(receita);
+        avanca(2);
+        ASSERT_EQ(paginaAtual(), Pagina(4)) << vistas().toStdString();
+    }
+};
+
+TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
+{
+    ASSERT_NO_FATAL_FAILURE(ate4());
+    EXPECT_EQ(assistente->windowTitle(),
+              IdentidadeDaPagina(programa(), PapelPagina::Responsavel).legenda);
+    campo<QPushButton>(4, "cmdRetornar")->click();
+    ASSERT_EQ(paginaAtual(), Pagina(2));
+    avanca(2);
+    preenchePagina4();
+    campo<QRadioButton>(4, "opteCNPJ")->click();
+    EXPECT_EQ(campo(4, "txtCertDigital")->text(), QStringLiteral("11.222.333/0001-81"));
+    avanca(4);
+    ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
+    const int codigo = assistente->codigoGravado;
+    EXPECT_EQ(campo<QLabel>(5, "lblCodigoEmpresa")->text(), QString::number(codigo));
+    EXPECT_TRUE(campo<QLabel>(5, "txtTexto1")
+                    ->text()
+                    .startsWith(QStringLiteral("Você cadastrou essa empresa com sucesso.")))
+        << "an average of exactly 4.000.000,00 a month passes";
+
+    const bool orlumo = programa() == Programa::Orlumo;
+    const QString marcas = QStringLiteral("SS=F LP=T Orlumo=%1 ipi=T icms=F iss=T fin=F")
+                               .arg(orlumo ? QStringLiteral("T") : QStringLiteral("F"));
+    EXPECT_EQ(linhas("SELECT 'SS=' || CASE WHEN SS THEN 'T' ELSE 'F' END || ' LP=' || CASE WHEN "
+                     "LP THEN 'T' ELSE 'F' END || ' Orlumo=' || CASE WHEN Orlumo THEN 'T' ELSE "
+                     "'F' END || ' ipi=' || CASE WHEN ipi THEN 'T' ELSE 'F' END || ' icms=' || "
+                     "CASE WHEN icms THEN 'T' ELSE 'F' END || ' iss=' || CASE WHEN iss THEN 'T' "
+                     "ELSE 'F' END || ' fin=' || CASE WHEN EntidadeFinan OR Imobiliaria THEN 'T' "
+                     "ELSE 'F' END FROM empresas WHERE codigo_empresa > 30"),
+              QStringList{marcas});
+    // Brevant stores "0" for an empty state registration and the certificate's digits; Orlumo
+    // the registration as typed and no certificate.
+    EXPECT_EQ(linhas("SELECT Enquadramento, EnquadramentoE, '[' || inscricaoEst || ']', "
+                     "CLng(RecBrutAnoAnt), tipoatividade FROM empresas WHERE codigo_empresa > 30"),
+              QStringList{orlumo ? QStringLiteral("Brevant Nenhuma Delas [] 40000000 CO")
+                                 : QStringLiteral("Brevant Nenhuma Delas [0] 40000000 CO")});
+    EXPECT_EQ(linhas("SELECT Year(data), Month(data), Day(data), CLng(vendas), CLng(servicos) "
+                     "FROM histfat"),
+              QStringList{QStringLiteral("%1 12 31 40000000 0").arg(anoAnterior())});
+    EXPECT_EQ(linhas("SELECT nome, cpf, '[' || COALESCE(CertDigital, '') || ']' FROM "
+                     "representante"),
+              QStringList{orlumo ? QStringLiteral("ANA LIMA 52998224725 []")
+                                 : QStringLiteral("ANA LIMA 52998224725 [11222333000181]")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM socios"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(linhas("SELECT tipo, cnpj_cgcte FROM filiais"), QStringList{QStringLiteral("M 0")});
+
+    campo<QPushButton>(5, "cmdFechar")->click();
+    ProcessaEventos();
+    EXPECT_EQ(CodEmpresaAtual, codigo) << vistas().toStdString();
+    EXPECT_EQ(CNPJEmpresaAtual, QStringLiteral("11222333000181"));
+    EXPECT_EQ(linhas("SELECT CodEmpresa, NomePC FROM ControleEmpresaRede"),
+              QStringList{QStringLiteral("%1 PC-ESTE").arg(codigo)});
+    bool contabilista = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        contabilista =
+            contabilista || (w->objectName() == QLatin1String("frmContabilista") && w->isVisible());
+    EXPECT_TRUE(contabilista) << "the installation has no accountant's name yet";
+}
+
+// Above the limit the user is asked; "Não" stays on page 2, "Sim" goes on, and the finish page
+// tells why the company cannot be presumed-profit.
+TEST_P(AssistenteLP, ReceitaAcimaDoLimitePerguntaEAvisaNoFim)
+{
+    abre();
+    preenchePagina1();
+    avanca(1);
+    preenchePagina2(QStringLiteral("40.000.000,10"));
+    mensagens.responde(RespostaMensagem::Nao);
+    avanca(2);
+    EXPECT_EQ(paginaAtual(), Pagina(2));
+    ASSERT_FALSE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(mensagens.mostradas().last().titulo, QStringLiteral("Varnel"));
+    EXPECT_TRUE(
+        mensagens.textos().last().endsWith(QStringLiteral("Deseja continuar mesmo assim?")));
+    mensagens.responde(RespostaMensagem::Sim);
+    avanca(2);
+    ASSERT_EQ(paginaAtual(), Pagina(4)) << vistas().toStdString();
+    preenchePagina4();
+    avanca(4);
+    ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
+    EXPECT_TRUE(
+        campo<QLabel>(5, "txtTexto1")
+            ->text()
+            .startsWith(QStringLiteral(
+                "A Empresa cadastrada não poderá ser enquadrada na modalidade de Brevant")));
+}
+
+// The representative page's two checks, in each program's words; a failing save rolls back and
+// keeps page 4 with what was typed.
+TEST_P(AssistenteLP, ChecagensDaPagina4EFalhaNaGravacao)
+{
+    ASSERT_NO_FATAL_FAILURE(ate4());
+    preenchePagina4();
+    texto(4, "txtRepresentante_Email", QString());
+    avanca(4);
+    EXPECT_EQ(mensagens.textos().last(),
+              programa() == Programa::Orlumo
+                  ? QStringLiteral("Preencha ao menos um telefone para contato")
+                  : QStringLiteral("Informe corretamente o email do responsável pela pessoa "
+                                   "jurídica."));
+    texto(4, "txtRepresentante_Email", QStringLiteral("ANA@LUA.COM"));
+    texto(4, "txtRepresentante_DDD1", QString());
+    avanca(4);
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("Preencha ao menos um telefone para contato"));
+    EXPECT_EQ(paginaAtual(), Pagina(4));
+
+    texto(4, "txtRepresentante_DDD1", QStringLiteral("47"));
+    ExecutaSQL(db(), QStringLiteral("DROP TABLE histfat"));
+    avanca(4);
+    EXPECT_EQ(paginaAtual(), Pagina(4));
+    EXPECT_TRUE(mensagens.textos().last().startsWith(
+        QStringLiteral("Não foi possível gravar a receita bruta do ano anterior")))
+        << vistas().toStdString();
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM empresas"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM representante"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(campo(4, "txtRepresentante_Nome")->text(), QStringLiteral("ANA LIMA"));
+}
+
+// "Cadastrar estabelecimentos" answered "Não": the head office comes from page 2 at once, the
+// CNPJ box locks, and the save stores one head office.
+TEST_P(AssistenteLP, MatrizDaPagina2aGravadaUmaVez)
+{
+    abre();
+    preenchePagina1();
+    avanca(1);
+    preenchePagina2(QStringLiteral("40.000.000,00"));
+    mensagens.responde(RespostaMensagem::Nao);
+    campo<QPushButton>(2, "cmdCadFilial")->click();
+    ProcessaEventos();
+    ASSERT_EQ(assistente->rascunho.estabelecimentos.size(), 1) << vistas().toStdString();
+    EXPECT_FALSE(campo(2, "txtCNPJ")->isEnabled());
+    avanca(2);
+    preenchePagina4();
+    avanca(4);
+    ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
+    EXPECT_EQ(linhas("SELECT tipo, cnpj_matriz FROM filiais"),
+              QStringList{QStringLiteral("M 11222333000181")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AssistenteLP,
+                         ::testing::Combine(::testing::ValuesIn(MotoresDeTeste()),
+                                            ::testing::Values(Programa::Brevant, Programa::Orlumo)),
+                         [](const auto& info) {
+                             return NomeMotor(std::get<0>(info.param)).toStdString() +
+                                    NomePrograma(std::get<1>(info.param)).toStdString();
+                         });
+
+} // namespace

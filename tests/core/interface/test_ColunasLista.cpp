@@ -1,0 +1,84 @@
+#include "interface/Formulario.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Processa()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// A form whose list has a hidden code column, a column the window made wide and a column left at
+// its default width; the rows come only when the form is active, as the suite's lists load.
+class FormularioLista : public Formulario {
+public:
+    FormularioLista() : lista(new QTreeWidget)
+    {
+        lista->setHeaderLabels(
+            {QStringLiteral("Código"), QStringLiteral("UF"), QStringLiteral("Descrição")});
+        lista->setColumnHidden(0, true);
+        lista->setColumnWidth(1, 300);
+        lista->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(lista);
+        resize(900, 300);
+    }
+    void acrescenta(const QString& descricao)
+    {
+        new QTreeWidgetItem(lista, {QStringLiteral("1"), QStringLiteral("SC"), descricao});
+    }
+    int largura(int coluna) const { return lista->header()->sectionSize(coluna); }
+    int texto(const QString& t) const { return lista->fontMetrics().horizontalAdvance(t); }
+
+    QTreeWidget* lista;
+
+protected:
+    void aoAtivar() override { acrescenta(QStringLiteral("CURTA")); }
+};
+
+} // namespace
+
+TEST(ColunasLista, ColunasCrescemAoConteudoSemEncolherNemMostrarAOculta)
+{
+    FormularioLista f;
+    f.show();
+    f.activateWindow();
+    Processa();
+    const QString longa = QStringLiteral("MATERIAIS DE CONSTRUCAO E FERRAGENS DA SILVA LTDA");
+    f.acrescenta(longa);
+    Processa();
+
+    EXPECT_TRUE(f.lista->header()->isSectionHidden(0)) << "the code column stays hidden";
+    EXPECT_EQ(f.largura(1), 300) << "the window's width is kept when the contents are narrower";
+    EXPECT_GE(f.largura(2), f.texto(longa));
+    for (int coluna = 0; coluna < 3; ++coluna)
+        EXPECT_EQ(f.lista->header()->sectionResizeMode(coluna), QHeaderView::Interactive);
+
+    // The user widens a column; rows that come later never take that back.
+    f.lista->header()->resizeSection(2, 700);
+    f.acrescenta(QStringLiteral("OUTRA"));
+    Processa();
+    EXPECT_EQ(f.largura(2), 700);
+}
+
+TEST(ColunasLista, TabelaDeUmFormularioTambemSeAjusta)
+{
+    Formulario f;
+    auto* tabela = new QTableWidget(1, 2, &f);
+    tabela->resize(600, 200);
+    f.show();
+    Processa();
+    const QString longo = QStringLiteral("UMA DESCRICAO BEM MAIS LONGA QUE A COLUNA");
+    tabela->setItem(0, 1, new QTableWidgetItem(longo));
+    Processa();
+    EXPECT_GE(
+        tabela->horizontalHeader()->sectionSize(1),
+        std::min(tabela->fontMetrics().horizontalAdvance(longo), tabela->viewport()->width()));
+}

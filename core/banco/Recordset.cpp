@@ -6,6 +6,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <bit>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 void Recordset::close()
 {
@@ -63,7 +67,9 @@ QVariant Recordset::field(int i) const
         throw ErroBanco(QStringLiteral("Não há registro atual."));
     if (i < 0 || i >= nomes_.size())
         throw ErroBanco(QStringLiteral("Índice de campo fora do intervalo: %1.").arg(i));
-    return blocos_[posicao_ / linhasPorBloco_][(posicao_ % linhasPorBloco_) * nomes_.size() + i];
+    const unsigned linha = unsigned(posicao_);
+    return blocos_[linha >> bitsPorBloco_]
+                  [qsizetype(linha & ((1u << bitsPorBloco_) - 1)) * nomes_.size() + i];
 }
 
 QVariant Recordset::field(const QString& nome) const
@@ -77,8 +83,24 @@ QString Recordset::text(const QString& nome) const
     return v.isNull() ? QString() : v.toString();
 }
 
+namespace {
+
+// A record set holds all its rows, and the program reads one set after another. The C library
+// returns freed memory at the top of the heap to the system beyond 128 KB, so each large read
+// would fault its memory in again page by page: keep up to 32 MB of it for the next read.
+void MantemMemoriaLiberada()
+{
+#ifdef __GLIBC__
+    static const bool feito = mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024) == 1;
+    Q_UNUSED(feito);
+#endif
+}
+
+} // namespace
+
 void Recordset::open(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
+    MantemMemoriaLiberada();
     if (aberto_)
         throw ErroBanco(QStringLiteral("O conjunto de registros já está aberto."));
     QSqlQuery q = ExecutaSQL(db, sql, valores);
@@ -87,12 +109,14 @@ void Recordset::open(QSqlDatabase db, const QString& sql, const QVariantList& va
     for (int i = 0; i < campos; ++i)
         nomes_.append(r.fieldName(i));
     // Blocks of about 64 KB; the first one grows with the rows, so a small select stays small.
-    linhasPorBloco_ = std::max(1, 2048 / std::max(1, campos));
+    const unsigned linhasPorBloco =
+        std::bit_floor(std::max(1u, 2048u / unsigned(std::max(1, campos))));
+    bitsPorBloco_ = std::countr_zero(linhasPorBloco);
     for (; q.next(); ++linhas_) {
-        if (linhas_ % linhasPorBloco_ == 0) {
+        if (unsigned(linhas_) % linhasPorBloco == 0) {
             blocos_.emplace_back();
             if (linhas_ > 0)
-                blocos_.back().reserve(size_t(linhasPorBloco_) * campos);
+                blocos_.back().reserve(size_t(linhasPorBloco) * campos);
         }
         std::vector<QVariant>& bloco = blocos_.back();
         for (int i = 0; i < campos; ++i)

@@ -44,9 +44,9 @@ private:
     bool aberto_ = false;
     int posicao_ = 0;
     QVector<QString> nomes_;
-    // The rows one after another, fieldCount() values each, in blocks of linhasPorBloco_ rows, so
+    // The rows one after another, fieldCount() values each, in blocks of a power of two of rows, so
     // a large select is never copied while it is read.
     std::vector<std::vector<QVariant>> blocos_;
-    int linhasPorBloco_ = 1;
+    int bitsPorBloco_ = 0; // 2^bitsPorBloco_ rows per block
     int linhas_ = 0;
 };

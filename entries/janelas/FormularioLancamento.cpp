@@ -91,6 +91,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     prbProgresso = Nomeado(new QProgressBar, u"prbProgresso"_s);
     prbProgresso->setRange(0, 100);
     prbProgresso->hide();
+    linhaParcelamento_ = fraParcelamento;
+    linhaProgresso_ = prbProgresso;
     Timer1 = new QTimer(this);
     Timer1->setInterval(5000);
     Timer2 = new QTimer(this);
@@ -190,6 +192,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(Timer2, &QTimer::timeout, this, [this] {
         prbProgresso->show();
+        for (QWidget* linha : linhasGuia_)
+            linha->show();
         if (registrar_)
             registrar_->setEnabled(false);
         ContadorProgresso += 20;
@@ -211,9 +215,13 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
             timSomeBotoes->stop();
         }
     });
-    connect(timSomeBotoes, &QTimer::timeout, this, [this] { encerraOferta(); });
+    connect(timSomeBotoes, &QTimer::timeout, this, [this] {
+        encerraOferta();
+        devolveSeta(false);
+    });
     connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] {
         encerraOferta();
+        devolveSeta(true);
         optAVista->setChecked(true);
         AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
         txtValor->clear();
@@ -282,12 +290,12 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
 {
     registrar_ = registrar;
     QGridLayout* grade = g.layout;
-    grade->addWidget(fraParcelamento, g.linhaAtual++, 1);
+    grade->addWidget(linhaParcelamento_, g.linhaAtual++, 1);
     grade->addWidget(registrar, g.linhaAtual, 1);
     grade->addWidget(cmdConcluirFiscal, g.linhaAtual++, 2);
     grade->addWidget(lblOpcional, g.linhaAtual, 1);
     grade->addWidget(lblOpcionalSubTitulo, g.linhaAtual++, 2);
-    grade->addWidget(prbProgresso, g.linhaAtual++, 1);
+    grade->addWidget(linhaProgresso_, g.linhaAtual++, 1);
     auto* recupera = new QHBoxLayout;
     recupera->addWidget(new QLabel(u"Buscar Código Reduzido "_s));
     recupera->addWidget(txtBuscaParametro);
@@ -357,6 +365,8 @@ void FormularioLancamento::encerraOferta()
     for (QWidget* w : std::initializer_list<QWidget*>{cmdConcluirFiscal, lblOpcional,
                                                       lblOpcionalSubTitulo, prbProgresso})
         w->hide();
+    for (QWidget* linha : linhasGuia_)
+        linha->hide();
     prbProgresso->setValue(0);
     ContadorProgresso = 0;
     if (registrar_)
@@ -366,8 +376,7 @@ void FormularioLancamento::encerraOferta()
 bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
 {
     // A new document being typed withdraws the offer of the last one.
-    if (objeto == txtNoDoc && evento->type() == QEvent::FocusIn &&
-        (Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible()))
+    if (objeto == txtNoDoc && evento->type() == QEvent::FocusIn && ofertaEmCurso())
         encerraOferta();
     if (evento->type() == QEvent::KeyPress &&
         EnterAvanca(objeto, static_cast<QKeyEvent*>(evento))) {
@@ -375,6 +384,11 @@ bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     return Formulario::eventFilter(objeto, evento);
+}
+
+bool FormularioLancamento::ofertaEmCurso() const
+{
+    return Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible();
 }
 
 bool FormularioLancamento::EnterAvanca(QObject* campo, const QKeyEvent* tecla) const

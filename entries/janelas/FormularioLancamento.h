@@ -132,6 +132,17 @@ protected:
     // Ends the progress and the offer: everything hidden, the timers stopped, the save button
     // enabled again.
     void encerraOferta();
+    // A progress or an offer under way, which a new document being typed withdraws.
+    bool ofertaEmCurso() const;
+    // The window's arrow after the offer: hidden on a click on the offer, put back at the end.
+    virtual void devolveSeta(bool oculta) { Q_UNUSED(oculta); }
+
+    // What montaJanela places in the payment row and in the progress row; a window may wrap the
+    // frame and the bar in its own strips.
+    QWidget* linhaParcelamento_ = nullptr;
+    QWidget* linhaProgresso_ = nullptr;
+    // Lines shown with the progress bar and hidden with it.
+    QList<QWidget*> linhasGuia_;
 
     qint64 ultimoLancamento_ = 0;
 

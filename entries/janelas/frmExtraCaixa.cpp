@@ -9,28 +9,50 @@
 #include "interface/QuadroPrincipal.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/PainelModelos.h"
+#include "janelas/SetaDesenhada.h"
 #include "nucleo/Regime.h"
 #include "nucleo/VerificacoesLancamento.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString Exigido = u"background-color: #FFFFB0;"_s;
+
+// The arrow's starting place and the payment frame's place when put back.
+constexpr int InicioSeta = 464;
+constexpr int FrameDevolvido = 504;
+constexpr int FrameAposSeta = 50;
+
+QFrame* LinhaGuia(const QString& nome, QFrame::Shape forma)
+{
+    auto* linha = Nomeado(new QFrame, nome);
+    linha->setFrameShape(forma);
+    linha->setFrameShadow(QFrame::Sunken);
+    linha->hide();
+    return linha;
+}
 
 } // namespace
 
@@ -72,6 +94,42 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     lblCodLF = Rotulo(u"lblCodLF"_s, u"lblCodLF"_s);
     for (QLabel* l : {lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF})
         l->hide();
+
+    // The strip in which arrow and payment frame move by their left edges.
+    auto* faixaSeta = new QWidget;
+    imgSeta = Nomeado(new SetaDesenhada(faixaSeta), u"imgSeta"_s);
+    fraParcelamento->setParent(faixaSeta);
+    fraParcelamento->resize(fraParcelamento->sizeHint());
+    const int altura = std::max(fraParcelamento->height(), imgSeta->height());
+    imgSeta->move(InicioSeta, (altura - imgSeta->height()) / 2);
+    fraParcelamento->move(FrameDevolvido, 0);
+    imgSeta->hide();
+    fraParcelamento->hide();
+    faixaSeta->setFixedHeight(altura);
+    faixaSeta->setMinimumWidth(FrameDevolvido + fraParcelamento->width());
+    linhaParcelamento_ = faixaSeta;
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(1);
+
+    // The progress bar framed by its guide lines.
+    lne = {LinhaGuia(u"lne1"_s, QFrame::HLine), LinhaGuia(u"lne2"_s, QFrame::HLine),
+           LinhaGuia(u"lne3"_s, QFrame::VLine)};
+    if (!lp)
+        lne.append(LinhaGuia(u"lne4"_s, QFrame::VLine));
+    auto* faixaProgresso = new QWidget;
+    auto* progresso = new QVBoxLayout(faixaProgresso);
+    progresso->setContentsMargins(0, 0, 0, 0);
+    progresso->addWidget(lne[0]);
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(lne[2]);
+    barra->addWidget(prbProgresso);
+    if (!lp)
+        barra->addWidget(lne[3]);
+    progresso->addLayout(barra);
+    progresso->addWidget(lne[1]);
+    linhaProgresso_ = faixaProgresso;
+    for (QFrame* linha : lne)
+        linhasGuia_.append(linha);
 
     Grade g;
     g.linha(u"Data Real do Lançamento"_s, txtData);
@@ -127,9 +185,12 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
                 cmdAdicionaCliente->setEnabled(true);
                 cmdAdicionaClienteFornecedor->setEnabled(true);
             }
-            fraParcelamento->setVisible(!cboFornecedor->currentText().isEmpty() ||
-                                        !cboCliente->currentText().isEmpty());
+            pessoaMudou(t);
         });
+    connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
+    // Tervano: entering the history box withdraws the offer as the document number does.
+    if (!lp)
+        cboHistorico->installEventFilter(this);
     connect(cmdPlanoContas, &QPushButton::clicked, this, [this] {
         close();
         if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
@@ -383,4 +444,59 @@ void frmExtraCaixa::limpaModelo()
     cboFornecedor->setEditText(QString());
     cboCliente->setEditText(QString());
     pessoaEscolhida_ = false;
+}
+
+void frmExtraCaixa::pessoaMudou(const QString& texto)
+{
+    if (!texto.isEmpty()) {
+        lblDtaEntradaSaida->show();
+        txtDtaEntradaSaida->show();
+        imgSeta->move(InicioSeta, imgSeta->y());
+        Timer3->start();
+        return;
+    }
+    // The other box may still hold the entry's person, whose payment choice stays.
+    if (!cboFornecedor->currentText().isEmpty() || !cboCliente->currentText().isEmpty())
+        return;
+    imgSeta->hide();
+    fraParcelamento->hide();
+    const int borda =
+        imgSeta->parentWidget()->mapFrom(this, txtDtaEntradaSaida->mapTo(this, QPoint(0, 0))).x();
+    imgSeta->move(borda + 115, imgSeta->y());
+    Timer3->stop();
+}
+
+int frmExtraCaixa::repousoSeta() const
+{
+    return screen()->geometry().width() == 1600 ? 350 : 264;
+}
+
+void frmExtraCaixa::passoSeta()
+{
+    imgSeta->show();
+    if (imgSeta->x() > repousoSeta())
+        imgSeta->move(imgSeta->x() - 2, imgSeta->y());
+    fraParcelamento->move(imgSeta->x() + FrameAposSeta, fraParcelamento->y());
+    fraParcelamento->show();
+}
+
+void frmExtraCaixa::devolveSeta(bool oculta)
+{
+    if (oculta) {
+        imgSeta->hide();
+        fraParcelamento->hide();
+    } else if (!LivrosPresumido()) {
+        // Tervano leaves the arrow where it is at the end of the offer.
+        return;
+    }
+    imgSeta->move(InicioSeta, imgSeta->y());
+    fraParcelamento->move(FrameDevolvido, fraParcelamento->y());
+    Timer3->stop();
+}
+
+bool frmExtraCaixa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == cboHistorico && evento->type() == QEvent::FocusIn && ofertaEmCurso())
+        encerraOferta();
+    return FormularioLancamento::eventFilter(objeto, evento);
 }

@@ -5,6 +5,9 @@
 // The general double-entry window: any debit and credit account, with an optional customer or
 // supplier and fiscal side. Filled by the edit dialog, it posts an entry anew in place of the
 // one named in lblCodAntigo.
+class QFrame;
+class QTimer;
+
 class frmExtraCaixa : public FormularioLancamento {
     Q_OBJECT
 public:
@@ -28,12 +31,20 @@ public:
     QLabel* lblCodAntigo;
     QLabel* lblCodLan;
     QLabel* lblCodLF;
+    // The arrow that slides towards the payment choice once a person is set (Timer3), in a strip
+    // of its own where its left edge runs from 464 to its resting place.
+    QWidget* imgSeta;
+    QTimer* Timer3;
+    // Guide lines around the progress bar; lne4 in Tervano only.
+    QList<QFrame*> lne;
 
     // The person handed over by the edit dialog.
     void definePessoa(const QString& tipo, const QString& nome, qint64 codigo);
 
 protected:
     void aoAtivar() override;
+    void devolveSeta(bool oculta) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
     void limpaModelo() override;
     ModeloLancamento modeloDaJanela() const override;
@@ -46,6 +57,12 @@ private:
     void escolheConta(bool debito);
     void mostraContas();
     void DesabilitaCampos();
+    // A person box's text changed: a person set slides the arrow in anew, the boxes emptied
+    // withdraw arrow and payment choice.
+    void pessoaMudou(const QString& texto);
+    void passoSeta();
+    // The arrow's left edge at rest: further right on a screen exactly 1600 pixels wide.
+    int repousoSeta() const;
 
     qint64 pessoa_ = 0;
     bool pessoaEscolhida_ = false;

@@ -15,13 +15,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -350,3 +354,50 @@ TEST_F(Janelas, ReaberturaPedeDataValidaEReabreOAno)
 }
 
 } // namespace
+
+TEST_F(Janelas, GeralDeslizaASetaAteORepousoComAEscolhaDoPagamentoAoLado)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    QWidget* seta = geral->imgSeta;
+    QWidget* parcelamento = geral->fraParcelamento;
+    EXPECT_FALSE(seta->isVisible());
+    EXPECT_FALSE(parcelamento->isVisible());
+
+    geral->cboCliente->setEditText(u"ACME"_s);
+    EXPECT_EQ(seta->x(), 464);
+    const int repouso = geral->screen()->geometry().width() == 1600 ? 350 : 264;
+    QDeadlineTimer limite(5000);
+    while (seta->x() > repouso && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ProcessaEventos();
+    EXPECT_EQ(seta->x(), repouso);
+    EXPECT_TRUE(seta->isVisible());
+    EXPECT_TRUE(parcelamento->isVisible());
+    EXPECT_EQ(parcelamento->x(), repouso + 50);
+
+    // The progress shows the guide lines; the end of the offer hides them and puts arrow and
+    // frame back.
+    geral->Timer2->setInterval(0);
+    geral->Timer2->start();
+    ProcessaEventos();
+    for (QFrame* linha : geral->lne)
+        EXPECT_TRUE(linha->isVisible()) << linha->objectName().toStdString();
+    geral->timSomeBotoes->setInterval(0);
+    geral->timSomeBotoes->start();
+    ProcessaEventos();
+    for (QFrame* linha : geral->lne)
+        EXPECT_FALSE(linha->isVisible()) << linha->objectName().toStdString();
+    EXPECT_FALSE(geral->Timer3->isActive());
+    EXPECT_EQ(seta->x(), 464);
+    EXPECT_EQ(parcelamento->x(), 504);
+
+    // Emptying the box withdraws both; the kind of person stays.
+    geral->Timer3->start();
+    ProcessaEventos();
+    geral->cboCliente->setEditText(QString());
+    EXPECT_FALSE(seta->isVisible());
+    EXPECT_FALSE(parcelamento->isVisible());
+    EXPECT_FALSE(geral->Timer3->isActive());
+    EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
+}

@@ -401,3 +401,30 @@ TEST_F(Janelas, GeralDeslizaASetaAteORepousoComAEscolhaDoPagamentoAoLado)
     EXPECT_FALSE(geral->Timer3->isActive());
     EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
 }
+
+TEST_F(Janelas, GeralDoTervanoTemQuartaLinhaEHistoricoQueRetiraAOferta)
+{
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    geral->cboCliente->setEditText(u"ACME"_s);
+    geral->Timer2->setInterval(0);
+    geral->Timer2->start();
+    ProcessaEventos();
+    ASSERT_EQ(geral->lne.size(), 4);
+    for (QFrame* linha : geral->lne)
+        EXPECT_TRUE(linha->isVisible()) << linha->objectName().toStdString();
+
+    // Entering the history box withdraws the progress like the document number.
+    geral->cboHistorico->lineEdit()->setFocus();
+    ProcessaEventos();
+    EXPECT_FALSE(geral->Timer2->isActive());
+    for (QFrame* linha : geral->lne)
+        EXPECT_FALSE(linha->isVisible()) << linha->objectName().toStdString();
+
+    // The end of the offer leaves the arrow sliding where it is.
+    const int x = geral->imgSeta->x();
+    geral->timSomeBotoes->setInterval(0);
+    geral->timSomeBotoes->start();
+    ProcessaEventos();
+    EXPECT_TRUE(geral->Timer3->isActive());
+    EXPECT_LE(geral->imgSeta->x(), x);
+}

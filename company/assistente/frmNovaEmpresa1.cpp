@@ -6,6 +6,7 @@
 #include "comum/Ajuda.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/RecusaCampo.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
@@ -24,14 +25,6 @@
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
-
-bool Falha(const QString& texto, IconeMensagem icone, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, icone, Aviso);
-    if (foco)
-        foco->setFocus();
-    return false;
-}
 
 } // namespace
 
@@ -221,24 +214,25 @@ bool frmNovaEmpresa1::confere()
 {
     const auto exclamacao = IconeMensagem::Exclamacao;
     if (txtEmpresa_CodNatJur->text().isEmpty())
-        return Falha(QStringLiteral("Por favor, informe ou selecione o código da natureza "
-                                    "jurídica."),
-                     exclamacao, txtEmpresa_CodNatJur);
+        return RecusaCampo(QStringLiteral("Por favor, informe ou selecione o código da natureza "
+                                          "jurídica."),
+                           exclamacao, txtEmpresa_CodNatJur);
     if (txtEmpresa_CodNatJur->text().size() < 5)
-        return Falha(QStringLiteral("O código de natureza jurídica informado não é válido."),
-                     exclamacao, txtEmpresa_CodNatJur);
+        return RecusaCampo(QStringLiteral("O código de natureza jurídica informado não é válido."),
+                           exclamacao, txtEmpresa_CodNatJur);
     if (txtEmpresa_CNAE->text().isEmpty())
-        return Falha(QStringLiteral("Por favor, informe ou selecione o código nacional de "
-                                    "atividade econômica."),
-                     exclamacao, txtEmpresa_CNAE);
+        return RecusaCampo(QStringLiteral("Por favor, informe ou selecione o código nacional de "
+                                          "atividade econômica."),
+                           exclamacao, txtEmpresa_CNAE);
     if (txtEmpresa_CNAE->text().size() < 9)
-        return Falha(QStringLiteral("O código CNAE informado não é válido."), exclamacao, nullptr);
+        return RecusaCampo(QStringLiteral("O código CNAE informado não é válido."), exclamacao,
+                           nullptr);
     if (cboTipoAtividade->currentIndex() < 0)
-        return Falha(QStringLiteral("Por favor, selecione o tipo de atividade."),
-                     IconeMensagem::Informacao, cboTipoAtividade);
+        return RecusaCampo(QStringLiteral("Por favor, selecione o tipo de atividade."),
+                           IconeMensagem::Informacao, cboTipoAtividade);
     if (!cboAnexo->isHidden() && cboAnexo->findText(cboAnexo->currentText()) < 0)
-        return Falha(QStringLiteral("Por favor, selecione o anexo da empresa."),
-                     IconeMensagem::Informacao, nullptr);
+        return RecusaCampo(QStringLiteral("Por favor, selecione o anexo da empresa."),
+                           IconeMensagem::Informacao, nullptr);
 
     ClassificacaoNovaEmpresa& c = rascunho().classificacao;
     c.codNatJur = txtEmpresa_CodNatJur->text();

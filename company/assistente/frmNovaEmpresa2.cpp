@@ -8,6 +8,7 @@
 #include "comum/DadosEmpresa.h"
 #include "comum/Municipios.h"
 #include "comum/ReceitaLucroPresumido.h"
+#include "comum/RecusaCampo.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/frmNotifica.h"
@@ -26,14 +27,6 @@
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
-    if (foco)
-        foco->setFocus();
-    return false;
-}
 
 // The state of the most recently registered company (the model company never counts).
 QString UltimaUF()
@@ -279,8 +272,8 @@ bool frmNovaEmpresa2::confere()
             txtEmpresa_NomeEmpresa->setText(txtEmpresa_NomeEmpresa->text() + u'.');
         QString cnpj = txtCNPJ->text();
         if (lucro && !semFins && !ValidaCNPJ(cnpj))
-            return Falha(QStringLiteral("Informe corretamente o CNPJ da empresa matriz."),
-                         txtCNPJ->isEnabled() ? txtCNPJ : nullptr);
+            return RecusaCampo(QStringLiteral("Informe corretamente o CNPJ da empresa matriz."),
+                               txtCNPJ->isEnabled() ? txtCNPJ : nullptr);
         if (!semFins && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()).trimmed())) {
             Mensagem(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
                                     "Por favor, verifique se digitou corretamente o CNPJ."),
@@ -314,14 +307,14 @@ bool frmNovaEmpresa2::confereLucroPresumido()
     }
     const QDate inicio = LeDataDigitada(txtInicioAtividade->text());
     if (!inicio.isValid())
-        return Falha(QStringLiteral("É necessário informar a data de início de atividade."),
-                     txtInicioAtividade);
+        return RecusaCampo(QStringLiteral("É necessário informar a data de início de atividade."),
+                           txtInicioAtividade);
     const int meses = MesesAtividadeAnoAnterior(inicio);
     if (rascunho().semFins || meses == 0)
         return true;
     if (txtRecBrutaAnoAnt->text().isEmpty())
-        return Falha(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
-                     txtRecBrutaAnoAnt);
+        return RecusaCampo(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
+                           txtRecBrutaAnoAnt);
     QString receita = txtRecBrutaAnoAnt->text();
     if (ReceitaAcimaDoLimiteLP(Centavos(ConverteValor(receita)), meses) &&
         Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que R$ "
@@ -378,49 +371,54 @@ bool frmNovaEmpresa2::confereDados()
     const bool semFins = rascunho().semFins;
     const bool lucro = ProgramaLucroPresumido(programa_);
     if (txtEmpresa_NomeEmpresa->text().isEmpty())
-        return Falha(QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
-                     txtEmpresa_NomeEmpresa);
+        return RecusaCampo(
+            QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
+            txtEmpresa_NomeEmpresa);
     if (cboTipoLogradouro->currentIndex() < 0)
-        return Falha(QStringLiteral("Por favor, selecione o tipo de logradouro."),
-                     cboTipoLogradouro);
+        return RecusaCampo(QStringLiteral("Por favor, selecione o tipo de logradouro."),
+                           cboTipoLogradouro);
     if (txtEmpresa_Logradouro->text().isEmpty())
-        return Falha(QStringLiteral("É necessário informar o logradouro da empresa a ser a "
-                                    "cadastrada."),
-                     txtEmpresa_Logradouro);
+        return RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa a ser a "
+                                          "cadastrada."),
+                           txtEmpresa_Logradouro);
     if (txtEmpresa_Numero->text().isEmpty())
-        return Falha(QStringLiteral("É necessário informar o número do endereço da empresa a ser "
-                                    "a cadastrada."),
-                     txtEmpresa_Numero);
+        return RecusaCampo(
+            QStringLiteral("É necessário informar o número do endereço da empresa a ser "
+                           "a cadastrada."),
+            txtEmpresa_Numero);
     if (cboEmpresa_EstadoLoc->currentText().isEmpty())
-        return Falha(QStringLiteral("É necessário informar o estado do endereço da empresa a ser "
-                                    "a cadastrada."),
-                     cboEmpresa_EstadoLoc);
+        return RecusaCampo(
+            QStringLiteral("É necessário informar o estado do endereço da empresa a ser "
+                           "a cadastrada."),
+            cboEmpresa_EstadoLoc);
     if (!MunicipioEscolhido(cboMunicipio))
-        return Falha(QStringLiteral("É necessário selecionar o município do endereço da empresa "
-                                    "a ser a cadastrada."),
-                     cboMunicipio);
+        return RecusaCampo(
+            QStringLiteral("É necessário selecionar o município do endereço da empresa "
+                           "a ser a cadastrada."),
+            cboMunicipio);
     const bool inicioValido = LeDataDigitada(txtInicioAtividade->text()).isValid();
     const QString mensagemInicio =
         QStringLiteral("É necessário informar a data do início da atividade da empresa.");
     if (lucro && !inicioValido)
-        return Falha(mensagemInicio, txtInicioAtividade);
+        return RecusaCampo(mensagemInicio, txtInicioAtividade);
     if (txtCodMuniIBGE->text().isEmpty())
-        return Falha(QStringLiteral("É necessário selecionar o código IBGE do município."),
-                     nullptr);
+        return RecusaCampo(QStringLiteral("É necessário selecionar o código IBGE do município."),
+                           nullptr);
     if (!inicioValido)
-        return Falha(mensagemInicio, txtInicioAtividade);
+        return RecusaCampo(mensagemInicio, txtInicioAtividade);
     QString cnpj = txtCNPJ->text();
     if (!semFins && !ValidaCNPJ(cnpj))
-        return Falha(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
-                     txtCNPJ);
+        return RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
+                           txtCNPJ);
     if (txtNIRE->text() == QLatin1String("0"))
-        return Falha(QStringLiteral("É necessário informar corretamente número do Registro na "
-                                    "Junta Comercial (NIRE)."),
-                     txtNIRE);
+        return RecusaCampo(
+            QStringLiteral("É necessário informar corretamente número do Registro na "
+                           "Junta Comercial (NIRE)."),
+            txtNIRE);
     if (semFins && txtDataReg->text().isEmpty())
         txtDataReg->setText(QStringLiteral("01/01/1930"));
     if (!semFins && !LeDataDigitada(txtDataReg->text()).isValid())
-        return Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
+        return RecusaCampo(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
     rascunho().identificacao.dataRegistro = txtDataReg->text();
     if (!lucro)
         return true;
@@ -432,7 +430,7 @@ bool frmNovaEmpresa2::confereDados()
                                  QStringLiteral("É contribuinte do ISS?")};
     for (int n = 0; n < 3; ++n)
         if (!respostas[n].first->isChecked() && !respostas[n].second->isChecked())
-            return Falha(PerguntaContribuinte(perguntas[n]), respostas[n].first);
+            return RecusaCampo(PerguntaContribuinte(perguntas[n]), respostas[n].first);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "assistente/PaginasTervano.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/RecusaCampo.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 
@@ -12,18 +13,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-    if (foco)
-        foco->setFocus();
-    return false;
-}
-
-} // namespace
 
 frmNovaEmpresa4::frmNovaEmpresa4()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa4"),
@@ -112,35 +101,37 @@ void frmNovaEmpresa4::aoMostrar()
 void frmNovaEmpresa4::cmdParticipacoes_Incluir_Click()
 {
     if (cboParticipacoes_Socio->currentIndex() < 0) {
-        Falha(QStringLiteral("Por favor, selecione o sócio!"), cboParticipacoes_Socio);
+        RecusaCampo(QStringLiteral("Por favor, selecione o sócio!"), cboParticipacoes_Socio);
         return;
     }
     if (cboSocios_FuncaoSociedade->currentIndex() < 0) {
-        Falha(QStringLiteral("Por favor, informe a função exercida por esse sócio!"),
-              cboSocios_FuncaoSociedade);
+        RecusaCampo(QStringLiteral("Por favor, informe a função exercida por esse sócio!"),
+                    cboSocios_FuncaoSociedade);
         return;
     }
     if (txtParticipacoes_NomeOutraEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o nome da empresa da qual o sócio participa."),
-              txtParticipacoes_NomeOutraEmpresa);
+        RecusaCampo(
+            QStringLiteral("Por favor, informe o nome da empresa da qual o sócio participa."),
+            txtParticipacoes_NomeOutraEmpresa);
         return;
     }
     if (!optSS_Sim->isChecked() && !optSS_Nao->isChecked()) {
-        Falha(QStringLiteral("Por favor, informe se esta empresa é optante pelo raziviv "
-                             "nacional!"),
-              optSS_Sim);
+        RecusaCampo(QStringLiteral("Por favor, informe se esta empresa é optante pelo raziviv "
+                                   "nacional!"),
+                    optSS_Sim);
         return;
     }
     if (!optSS_Sim->isChecked() && txtParticipacoes_PorcentualOutraEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o porcentual de participação com o qual o sócio "
-                             "participa."),
-              txtParticipacoes_PorcentualOutraEmpresa);
+        RecusaCampo(
+            QStringLiteral("Por favor, informe o porcentual de participação com o qual o sócio "
+                           "participa."),
+            txtParticipacoes_PorcentualOutraEmpresa);
         return;
     }
     if (txtParticipacoes_FaturamentoOutraEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o faturamento da empresa da qual o sócio "
-                             "participa."),
-              txtParticipacoes_FaturamentoOutraEmpresa);
+        RecusaCampo(QStringLiteral("Por favor, informe o faturamento da empresa da qual o sócio "
+                                   "participa."),
+                    txtParticipacoes_FaturamentoOutraEmpresa);
         return;
     }
     Mensagem(QStringLiteral("Se a receita bruta global superar R$ 2.400.000,00 é vedado\r"

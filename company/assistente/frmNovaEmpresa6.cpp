@@ -2,6 +2,7 @@
 #include "assistente/PaginasTervano.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/RecusaCampo.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 
@@ -28,14 +29,6 @@ const QStringList Meses = {QString(),
                            QStringLiteral("outubro"),
                            QStringLiteral("novembro"),
                            QStringLiteral("dezembro")};
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-    if (foco)
-        foco->setFocus();
-    return false;
-}
 
 int AnoAnterior()
 {
@@ -144,21 +137,22 @@ void frmNovaEmpresa6::escolheAno()
 void frmNovaEmpresa6::cmdAdicionar_Click()
 {
     if (cboAno->currentIndex() < 0) {
-        Falha(QStringLiteral("Por favor, selecione o ano a ser inserido."), cboAno);
+        RecusaCampo(QStringLiteral("Por favor, selecione o ano a ser inserido."), cboAno);
         return;
     }
     if (cboMes->currentIndex() < 0) {
-        Falha(QStringLiteral("Por favor, selecione o mês a ser inserido."), cboMes);
+        RecusaCampo(QStringLiteral("Por favor, selecione o mês a ser inserido."), cboMes);
         return;
     }
     if (txtRecBruta->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe a receita bruta."), txtRecBruta);
+        RecusaCampo(QStringLiteral("Por favor, informe a receita bruta."), txtRecBruta);
         return;
     }
     for (const FaturamentoNovaEmpresa& m : rascunho().faturamento)
         if (m.mes == cboMes->currentText() && m.ano == cboAno->currentText()) {
-            Falha(QStringLiteral("O faturamento referente ao mês informado já foi preenchido!"),
-                  nullptr);
+            RecusaCampo(
+                QStringLiteral("O faturamento referente ao mês informado já foi preenchido!"),
+                nullptr);
             return;
         }
     const FaturamentoNovaEmpresa m{cboMes->currentText(), cboAno->currentText(),
@@ -170,8 +164,9 @@ void frmNovaEmpresa6::cmdAdicionar_Click()
 bool frmNovaEmpresa6::confere()
 {
     if (lblAtividadeV->text().toInt() > lvwValores->topLevelItemCount())
-        return Falha(QStringLiteral("Antes de prosseguir é necessário informar o faturamento\r"
-                                    "dos meses anteriores da empresa a ser cadastrada."),
-                     cboMes);
+        return RecusaCampo(
+            QStringLiteral("Antes de prosseguir é necessário informar o faturamento\r"
+                           "dos meses anteriores da empresa a ser cadastrada."),
+            cboMes);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "buscas/ListasPequenas.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/RecusaCampo.h"
 #include "interface/MascaraTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr int CelulaCodigo = 16;
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-    if (foco)
-        foco->setFocus();
-    return false;
-}
 
 qint64 CentavosDe(QString texto)
 {
@@ -120,41 +113,46 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
         return false;
     };
     if (c.nome->text().isEmpty())
-        return Falha(QStringLiteral("Informe o nome do sócio a ser incluído."), c.nome);
+        return RecusaCampo(QStringLiteral("Informe o nome do sócio a ser incluído."), c.nome);
     if (naLista(0, c.nome->text()))
-        return Falha(QStringLiteral("Não é possível cadastrar dois sócios sob o mesmo nome."),
-                     c.nome);
+        return RecusaCampo(QStringLiteral("Não é possível cadastrar dois sócios sob o mesmo nome."),
+                           c.nome);
     if (funcaoDaLista && c.funcao->findText(c.funcao->currentText(), Qt::MatchExactly) < 0)
-        return Falha(QStringLiteral("Informe corretamente a Função do sócio a ser incluído."),
-                     c.funcao);
+        return RecusaCampo(QStringLiteral("Informe corretamente a Função do sócio a ser incluído."),
+                           c.funcao);
     QString cpf = c.cpf->text();
     if (!ValidaCPF(cpf))
-        return Falha(QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."), c.cpf);
+        return RecusaCampo(QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."),
+                           c.cpf);
     if (naLista(1, c.cpf->text()))
-        return Falha(QStringLiteral("Não é possível cadastrar dois sócios sob o mesmo CPF."),
-                     c.cpf);
+        return RecusaCampo(QStringLiteral("Não é possível cadastrar dois sócios sob o mesmo CPF."),
+                           c.cpf);
     if (c.funcao->currentText().isEmpty())
-        return Falha(QStringLiteral("Seleciona a função mais semelhante a exercida pelo sócio a "
-                                    "ser incluído."),
-                     c.funcao);
+        return RecusaCampo(
+            QStringLiteral("Seleciona a função mais semelhante a exercida pelo sócio a "
+                           "ser incluído."),
+            c.funcao);
     const qint64 percentual = CentavosDe(c.percentual->text());
     if (percentual <= 0)
-        return Falha(QStringLiteral("Informe o porcentual na sociedade referente ao sócio a ser "
-                                    "incluído."),
-                     c.percentual);
+        return RecusaCampo(
+            QStringLiteral("Informe o porcentual na sociedade referente ao sócio a ser "
+                           "incluído."),
+            c.percentual);
     if (percentual > Centavos(100.0))
-        return Falha(QStringLiteral("O porcentual na sociedade não deve exceder 100 por cento"),
-                     c.percentual);
+        return RecusaCampo(
+            QStringLiteral("O porcentual na sociedade não deve exceder 100 por cento"),
+            c.percentual);
     qint64 soma = percentual;
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         soma += CentavosDe(lista->topLevelItem(i)->text(3));
     if (soma > Centavos(100.0))
-        return Falha(QStringLiteral("A soma dos porcentuais dos sócios não deve exceder 100%."),
-                     c.percentual);
+        return RecusaCampo(
+            QStringLiteral("A soma dos porcentuais dos sócios não deve exceder 100%."),
+            c.percentual);
     if (CentavosDe(c.valor->text()) == 0)
-        return Falha(QStringLiteral("Informe o capital na sociedade referente ao sócio a ser "
-                                    "incluído."),
-                     c.valor);
+        return RecusaCampo(QStringLiteral("Informe o capital na sociedade referente ao sócio a ser "
+                                          "incluído."),
+                           c.valor);
     QStringList celulas = {c.nome->text(),
                            c.cpf->text(),
                            c.funcao->currentText(),
@@ -219,7 +217,8 @@ QString DevolveSocioAosCampos(const CamposSocio& c)
 bool ConfereListaSocios(QTreeWidget* lista, std::optional<qint64> capitalCentavos)
 {
     if (lista->topLevelItemCount() == 0)
-        return Falha(QStringLiteral("É necessário cadastrar ao menos um sócio ou titular"), lista);
+        return RecusaCampo(QStringLiteral("É necessário cadastrar ao menos um sócio ou titular"),
+                           lista);
     qint64 percentuais = 0;
     qint64 valores = 0;
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
@@ -227,14 +226,15 @@ bool ConfereListaSocios(QTreeWidget* lista, std::optional<qint64> capitalCentavo
         valores += CentavosDe(lista->topLevelItem(i)->text(4));
     }
     if (percentuais != Centavos(100.0))
-        return Falha(QStringLiteral("Verifique os porcentuais dos sócios.\rA soma das "
-                                    "participações deve ser igual a 100%."),
-                     lista);
+        return RecusaCampo(QStringLiteral("Verifique os porcentuais dos sócios.\rA soma das "
+                                          "participações deve ser igual a 100%."),
+                           lista);
     if (capitalCentavos && valores != *capitalCentavos)
-        return Falha(QStringLiteral("Verifique a composição do capital do social.\rA soma dos "
-                                    "valores de cada sócio deve ser igual ao total do capital "
-                                    "social."),
-                     lista);
+        return RecusaCampo(
+            QStringLiteral("Verifique a composição do capital do social.\rA soma dos "
+                           "valores de cada sócio deve ser igual ao total do capital "
+                           "social."),
+            lista);
     return true;
 }
 

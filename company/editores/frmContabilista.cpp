@@ -9,6 +9,7 @@
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
 #include "comum/ReceitaLucroPresumido.h"
+#include "comum/RecusaCampo.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
@@ -24,18 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-    if (foco)
-        foco->setFocus();
-    return false;
-}
-
-} // namespace
 
 frmContabilista::frmContabilista(QWidget* parent)
     : Formulario(parent), txtNome(CaixaTexto(QStringLiteral("txtNome"))),
@@ -242,21 +231,22 @@ void frmContabilista::cmdSalvar_Click()
     QString cnpj = txtCNPJ->text();
     const QDate validade = LeDataDigitada(txtValidadeCRC->text());
     if (txtNome->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o nome do ") + contabilidade, txtNome);
+        RecusaCampo(QStringLiteral("Por favor, informe o nome do ") + contabilidade, txtNome);
         return;
     }
     if (txtCNPJ->text().isEmpty() && txtCPF->text().isEmpty()) {
-        Falha(QStringLiteral("Você deve informar o CNPJ e/ou o CPF da empresa ou profissional "
-                             "responsável pela vurozididavad."),
-              txtCPF);
+        RecusaCampo(
+            QStringLiteral("Você deve informar o CNPJ e/ou o CPF da empresa ou profissional "
+                           "responsável pela vurozididavad."),
+            txtCPF);
         return;
     }
     if (!txtCPF->text().isEmpty() && !ValidaCPF(cpf)) {
-        Falha(QStringLiteral("O CPF informado foi digitado incorretamente."), txtCPF);
+        RecusaCampo(QStringLiteral("O CPF informado foi digitado incorretamente."), txtCPF);
         return;
     }
     if (!txtCNPJ->text().isEmpty() && !ValidaCNPJ(cnpj)) {
-        Falha(QStringLiteral("O CNPJ informado foi digitado incorretamente."), txtCNPJ);
+        RecusaCampo(QStringLiteral("O CNPJ informado foi digitado incorretamente."), txtCNPJ);
         return;
     }
     using Checagem = std::pair<bool, std::pair<QString, QWidget*>>;
@@ -301,7 +291,7 @@ void frmContabilista::cmdSalvar_Click()
     };
     for (const auto& [falha, mensagem] : checagens)
         if (falha) {
-            Falha(mensagem.first, mensagem.second);
+            RecusaCampo(mensagem.first, mensagem.second);
             return;
         }
     try {

@@ -6,6 +6,7 @@
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
 #include "comum/ReceitaLucroPresumido.h"
+#include "comum/RecusaCampo.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
@@ -34,14 +35,6 @@ QString Valor(double v)
 {
     QString texto = QString::number(v, 'f', 2);
     return FormataValor(texto);
-}
-
-bool Falha(const QString& texto, IconeMensagem icone, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, icone, Aviso);
-    if (foco)
-        foco->setFocus();
-    return false;
 }
 
 // The position whose text the stored value holds, the later find prevailing; -1 for none.
@@ -412,28 +405,29 @@ bool frmEdClasseEmpresa::confereCodigosETipo()
         return ValorSQL(ConexaoBanco, QString::fromLatin1(sql), {codigo}).toInt() > 0;
     };
     if (txtEmpresa_CodNatJur->text().isEmpty())
-        return Falha(
+        return RecusaCampo(
             QStringLiteral("Por favor, informe ou selecione o código da natureza jurídica."),
             exclamacao, txtEmpresa_CodNatJur);
     if (programa_ != Programa::Orlumo &&
         !existe("SELECT COUNT(*) FROM cnj WHERE codigo = ?", txtEmpresa_CodNatJur->text()))
-        return Falha(QStringLiteral("O código de natureza jurídica informado não é válido."),
-                     exclamacao, txtEmpresa_CodNatJur);
+        return RecusaCampo(QStringLiteral("O código de natureza jurídica informado não é válido."),
+                           exclamacao, txtEmpresa_CodNatJur);
     if (txtEmpresa_CNAE->text().isEmpty())
-        return Falha(
+        return RecusaCampo(
             QStringLiteral("Por favor, informe ou selecione o código nacional de atividade "
                            "econômica."),
             exclamacao, txtEmpresa_CNAE);
     if (programa_ == Programa::Orlumo &&
         !existe("SELECT COUNT(*) FROM cnae WHERE subclasse = ?", txtEmpresa_CNAE->text()))
-        return Falha(QStringLiteral("O código nacional de atividade econômica informado não é "
-                                    "válido."),
-                     exclamacao, txtEmpresa_CNAE);
+        return RecusaCampo(
+            QStringLiteral("O código nacional de atividade econômica informado não é "
+                           "válido."),
+            exclamacao, txtEmpresa_CNAE);
     // A non-profit company keeps its kind, which the list does not offer.
     const bool semFins = tipoGravado_ == QLatin1String("SF") || tipoGravado_ == QLatin1String("PF");
     if (cboTipoAtividade->currentIndex() < 0 && !semFins)
-        return Falha(QStringLiteral("Por favor, selecione o tipo de atividade."),
-                     IconeMensagem::Informacao, cboTipoAtividade);
+        return RecusaCampo(QStringLiteral("Por favor, selecione o tipo de atividade."),
+                           IconeMensagem::Informacao, cboTipoAtividade);
     return true;
 }
 
@@ -446,14 +440,15 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
             return;
         const QDate inicio = LeDataDigitada(txtInicioAtividade->text());
         if (!inicio.isValid()) {
-            Falha(QStringLiteral("A data de início da atividade informada não é válida."),
-                  informacao, txtInicioAtividade);
+            RecusaCampo(QStringLiteral("A data de início da atividade informada não é válida."),
+                        informacao, txtInicioAtividade);
             return;
         }
         if (inicio > QDate::currentDate()) {
-            Falha(QStringLiteral("A data de início da atividade da empresa deve ser anterior à "
-                                 "data atual."),
-                  informacao, txtInicioAtividade);
+            RecusaCampo(
+                QStringLiteral("A data de início da atividade da empresa deve ser anterior à "
+                               "data atual."),
+                informacao, txtInicioAtividade);
             return;
         }
         const QString tipo = cboTipoAtividade->currentIndex() < 0
@@ -494,8 +489,8 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
     const int meses = MesesAtividadeAnoAnterior(inicio);
     QString receita = txtRecBrutaAnoAnt->text();
     if (meses > 0 && receita.isEmpty())
-        return Falha(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
-                     IconeMensagem::Exclamacao, txtRecBrutaAnoAnt);
+        return RecusaCampo(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
+                           IconeMensagem::Exclamacao, txtRecBrutaAnoAnt);
     const double valorReceita = receita.isEmpty() ? 0.0 : ConverteValor(receita);
     const bool lp = !ReceitaAcimaDoLimiteLP(Centavos(valorReceita), meses);
     if (!lp && Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que "

@@ -12,6 +12,7 @@
 #include "comum/DadosEmpresa.h"
 #include "comum/Municipios.h"
 #include "comum/ReceitaLucroPresumido.h"
+#include "comum/RecusaCampo.h"
 #include "editores/FechaEditor.h"
 #include "editores/frmEdFiliais.h"
 #include "interface/CentralizaJanela.h"
@@ -31,14 +32,6 @@
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
-    if (foco)
-        foco->setFocus();
-    return false;
-}
 
 void EscolhePorSigla(QComboBox* lista, const QString& uf)
 {
@@ -269,50 +262,53 @@ void frmEdLocEmpresa::saiCNPJ()
 void frmEdLocEmpresa::cmdSalvar_Click()
 {
     if (txtEmpresa_NomeEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("É necessário informar o nome da empresa."), txtEmpresa_NomeEmpresa);
+        RecusaCampo(QStringLiteral("É necessário informar o nome da empresa."),
+                    txtEmpresa_NomeEmpresa);
         return;
     }
     if (cboTipoLogradouro->currentIndex() < 0) {
-        Falha(QStringLiteral("Por favor, selecione o tipo de logradouro ."), cboTipoLogradouro);
+        RecusaCampo(QStringLiteral("Por favor, selecione o tipo de logradouro ."),
+                    cboTipoLogradouro);
         return;
     }
     if (txtEmpresa_Logradouro->text().isEmpty()) {
-        Falha(QStringLiteral("É necessário informar o logradouro da empresa."),
-              txtEmpresa_Logradouro);
+        RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa."),
+                    txtEmpresa_Logradouro);
         return;
     }
     if (txtEmpresa_Numero->text().isEmpty()) {
-        Falha(QStringLiteral("É necessário informar o número do endereço da empresa."),
-              txtEmpresa_Numero);
+        RecusaCampo(QStringLiteral("É necessário informar o número do endereço da empresa."),
+                    txtEmpresa_Numero);
         return;
     }
     if (cboEmpresa_EstadoLoc->currentText().isEmpty()) {
-        Falha(QStringLiteral("É necessário informar o estado do endereço da empresa."),
-              cboEmpresa_EstadoLoc);
+        RecusaCampo(QStringLiteral("É necessário informar o estado do endereço da empresa."),
+                    cboEmpresa_EstadoLoc);
         return;
     }
     if (!MunicipioEscolhido(cboMunicipio)) {
-        Falha(QStringLiteral("É necessário selecionar o município do endereço da empresa."),
-              cboMunicipio);
+        RecusaCampo(QStringLiteral("É necessário selecionar o município do endereço da empresa."),
+                    cboMunicipio);
         return;
     }
     if (txtCodMuniIBGE->text().isEmpty()) {
-        Falha(QStringLiteral("É necessário selecionar o código IBGE do município."), nullptr);
+        RecusaCampo(QStringLiteral("É necessário selecionar o código IBGE do município."), nullptr);
         return;
     }
     QString cnpj = txtCNPJ->text();
     if (!PlanoSemFins && !ValidaCNPJ(cnpj)) {
-        Falha(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."), txtCNPJ);
+        RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
+                    txtCNPJ);
         return;
     }
     if (txtNIRE->text() == QLatin1String("0")) {
-        Falha(QStringLiteral("É necessário informar corretamente número do Registro na Junta "
-                             "Comercial (NIRE)."),
-              txtNIRE);
+        RecusaCampo(QStringLiteral("É necessário informar corretamente número do Registro na Junta "
+                                   "Comercial (NIRE)."),
+                    txtNIRE);
         return;
     }
     if (!PlanoSemFins && !LeDataDigitada(txtDataReg->text()).isValid()) {
-        Falha(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
+        RecusaCampo(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
         return;
     }
     try {
@@ -336,18 +332,18 @@ bool frmEdLocEmpresa::grava()
                                 "codigo_empresa <> ?"),
                  {nome.trimmed(), CodEmpresaAtual})
             .toInt() > 0)
-        return Falha(QStringLiteral("Já existe uma empresa ocupando o nome informado.\r"
-                                    "Por favor, verifique o nome informado."),
-                     txtEmpresa_NomeEmpresa);
+        return RecusaCampo(QStringLiteral("Já existe uma empresa ocupando o nome informado.\r"
+                                          "Por favor, verifique o nome informado."),
+                           txtEmpresa_NomeEmpresa);
     const QString cnpj = SemPontuacao(txtCNPJ->text()).trimmed();
     if (!PlanoSemFins && ValorSQL(ConexaoBanco,
                                   QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ? AND "
                                                  "codigo_empresa <> ?"),
                                   {cnpj, CodEmpresaAtual})
                                  .toInt() > 0)
-        return Falha(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
-                                    "Por favor, verifique se digitou corretamente o CNPJ."),
-                     txtCNPJ);
+        return RecusaCampo(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
+                                          "Por favor, verifique se digitou corretamente o CNPJ."),
+                           txtCNPJ);
 
     const QString uf = SiglaUF(cboEmpresa_EstadoLoc->currentText());
     const QString antigo = SemPontuacao(

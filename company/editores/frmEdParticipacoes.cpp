@@ -6,6 +6,7 @@
 #include "banco/Transacao.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/RecusaCampo.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
@@ -31,13 +32,6 @@ void Erro(const QString& prefixo, const ErroBanco& e)
 {
     Mensagem(prefixo + e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
              QStringLiteral("Aviso"));
-}
-
-bool Falha(const QString& texto, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-    foco->setFocus();
-    return false;
 }
 
 } // namespace
@@ -135,24 +129,26 @@ void frmEdParticipacoes::aoCarregar()
 void frmEdParticipacoes::cmdParticipacoes_Incluir_Click()
 {
     if (cboParticipacoes_Socio->currentIndex() < 0) {
-        Falha(QStringLiteral("Por favor, selecione o sócio!"), cboParticipacoes_Socio);
+        RecusaCampo(QStringLiteral("Por favor, selecione o sócio!"), cboParticipacoes_Socio);
         return;
     }
     if (txtParticipacoes_NomeOutraEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o nome da empresa da qual o sócio participa."),
-              txtParticipacoes_NomeOutraEmpresa);
+        RecusaCampo(
+            QStringLiteral("Por favor, informe o nome da empresa da qual o sócio participa."),
+            txtParticipacoes_NomeOutraEmpresa);
         return;
     }
     if (txtParticipacoes_FaturamentoOutraEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o faturamento da empresa da qual o sócio "
-                             "participa."),
-              txtParticipacoes_FaturamentoOutraEmpresa);
+        RecusaCampo(QStringLiteral("Por favor, informe o faturamento da empresa da qual o sócio "
+                                   "participa."),
+                    txtParticipacoes_FaturamentoOutraEmpresa);
         return;
     }
     if (txtParticipacoes_PorcentualOutraEmpresa->text().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe o porcentual de participação com o qual o sócio "
-                             "participa."),
-              txtParticipacoes_PorcentualOutraEmpresa);
+        RecusaCampo(
+            QStringLiteral("Por favor, informe o porcentual de participação com o qual o sócio "
+                           "participa."),
+            txtParticipacoes_PorcentualOutraEmpresa);
         return;
     }
     new QTreeWidgetItem(lvwParticipacoes_ListaEmpresaSocios,

@@ -6,6 +6,7 @@
 #include "banco/Transacao.h"
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
+#include "comum/RecusaCampo.h"
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
@@ -27,14 +28,6 @@ int MascaraCertificado(QLineEdit* caixa, int tecla)
 {
     return caixa->text().size() > 14 ? MascaraCNPJKeyPress(caixa, tecla)
                                      : MascaraCPFKeyPress(caixa, tecla);
-}
-
-bool Falha(const QString& texto, IconeMensagem icone, QWidget* foco)
-{
-    Mensagem(texto, BotoesMensagem::Ok, icone, QStringLiteral("Aviso"));
-    if (foco)
-        foco->setFocus();
-    return false;
 }
 
 } // namespace
@@ -136,30 +129,32 @@ void frmEdResponsavel::cmdSalvar_Click()
 {
     const auto exclamacao = IconeMensagem::Exclamacao;
     if (txtRepresentante_Nome->text().isEmpty()) {
-        Falha(QStringLiteral("Informe o nome do responsável pela pessoa jurídica."), exclamacao,
-              txtRepresentante_Nome);
+        RecusaCampo(QStringLiteral("Informe o nome do responsável pela pessoa jurídica."),
+                    exclamacao, txtRepresentante_Nome);
         return;
     }
     QString cpf = txtRepresentante_CPF->text();
     if (!ValidaCPF(cpf)) {
-        Falha(QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."),
-              exclamacao, txtRepresentante_CPF);
+        RecusaCampo(
+            QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."),
+            exclamacao, txtRepresentante_CPF);
         return;
     }
     if (cboTratamento->currentText().isEmpty()) {
-        Falha(QStringLiteral("Por favor, informe a forma de tratamento."),
-              IconeMensagem::Informacao, nullptr);
+        RecusaCampo(QStringLiteral("Por favor, informe a forma de tratamento."),
+                    IconeMensagem::Informacao, nullptr);
         return;
     }
     if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty()) {
-        Falha(QStringLiteral("Informe corretamente o telefone do responsável pela pessoa "
-                             "jurídica."),
-              exclamacao, nullptr);
+        RecusaCampo(QStringLiteral("Informe corretamente o telefone do responsável pela pessoa "
+                                   "jurídica."),
+                    exclamacao, nullptr);
         return;
     }
     if (txtRepresentante_Email->text().isEmpty()) {
-        Falha(QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."),
-              exclamacao, nullptr);
+        RecusaCampo(
+            QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."),
+            exclamacao, nullptr);
         return;
     }
     try {

@@ -34,13 +34,32 @@ void Recordset::movePrevious()
 
 namespace {
 
+// Whether two names of the same length match without regard to letter case. Field names are
+// nearly always ASCII: those compare here, a pair with any other letter goes to Qt's folding.
+bool MesmoNome(const QString& a, const QString& b)
+{
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0, n = a.size(); i < n; ++i) {
+        const char16_t p = x[i].unicode();
+        const char16_t q = y[i].unicode();
+        if (p == q)
+            continue;
+        if (p >= 0x80 || q >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t c = p | 0x20;
+        if (c != (q | 0x20) || c < u'a' || c > u'z')
+            return false;
+    }
+    return true;
+}
+
 // The field of that name, the last one when a select repeats a name; -1 when there is none. A
 // scan of the few names costs less than hashing the name on every read of a value.
 int ProcuraCampo(const QVector<QString>& nomes, const QString& nome)
 {
     for (qsizetype i = nomes.size() - 1; i >= 0; --i)
-        if (nomes[i].size() == nome.size() &&
-            (nomes[i] == nome || nomes[i].compare(nome, Qt::CaseInsensitive) == 0))
+        if (nomes[i].size() == nome.size() && MesmoNome(nomes[i], nome))
             return int(i);
     return -1;
 }
@@ -61,7 +80,7 @@ int Recordset::indice(const QString& nome) const
     return i;
 }
 
-QVariant Recordset::field(int i) const
+const QVariant& Recordset::valor(int i) const
 {
     if (eof() || bof())
         throw ErroBanco(QStringLiteral("Não há registro atual."));
@@ -69,17 +88,23 @@ QVariant Recordset::field(int i) const
         throw ErroBanco(QStringLiteral("Índice de campo fora do intervalo: %1.").arg(i));
     const unsigned linha = unsigned(posicao_);
     return blocos_[linha >> bitsPorBloco_]
-                  [qsizetype(linha & ((1u << bitsPorBloco_) - 1)) * nomes_.size() + i];
+                  [qsizetype(linha & ((1u << bitsPorBloco_) - 1)) * nomes_.size() + i]
+                      .v;
+}
+
+QVariant Recordset::field(int i) const
+{
+    return valor(i);
 }
 
 QVariant Recordset::field(const QString& nome) const
 {
-    return field(indice(nome));
+    return valor(indice(nome));
 }
 
 QString Recordset::text(const QString& nome) const
 {
-    const QVariant v = field(nome);
+    const QVariant& v = valor(indice(nome));
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -118,9 +143,9 @@ void Recordset::open(QSqlDatabase db, const QString& sql, const QVariantList& va
             if (linhas_ > 0)
                 blocos_.back().reserve(size_t(linhasPorBloco) * campos);
         }
-        std::vector<QVariant>& bloco = blocos_.back();
+        std::vector<Valor>& bloco = blocos_.back();
         for (int i = 0; i < campos; ++i)
-            bloco.push_back(q.value(i));
+            bloco.emplace_back(q, i);
     }
     posicao_ = 0;
     aberto_ = true;

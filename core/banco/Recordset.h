@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -40,13 +41,22 @@ public:
 
 private:
     int indice(const QString& nome) const;
+    // The stored value of the current row, without a copy.
+    const QVariant& valor(int indice) const;
+
+    // One stored value, built in place from the query's result with no temporary to move and
+    // destroy.
+    struct Valor {
+        Valor(const QSqlQuery& q, int campo) : v(q.value(campo)) {}
+        QVariant v;
+    };
 
     bool aberto_ = false;
     int posicao_ = 0;
     QVector<QString> nomes_;
     // The rows one after another, fieldCount() values each, in blocks of a power of two of rows, so
     // a large select is never copied while it is read.
-    std::vector<std::vector<QVariant>> blocos_;
+    std::vector<std::vector<Valor>> blocos_;
     int bitsPorBloco_ = 0; // 2^bitsPorBloco_ rows per block
     int linhas_ = 0;
 };

@@ -67,6 +67,32 @@ TEST_P(CamadaBanco, RecordsetAndaNosDoisSentidosEContaRegistros)
     EXPECT_EQ(rs.field("grupo").toInt(), 2);
 }
 
+TEST_P(CamadaBanco, CamposSeAchamPeloNomeSemOlharMaiusculas)
+{
+    Recordset rs;
+    rs.open(db(), QString::fromUtf8(R"(SELECT 1 AS "Situação", 2 AS "a_b", 3 AS "x@", 4 AS nome)"));
+    const struct {
+        QString nome;
+        int valor; // 0: no such field
+    } casos[] = {{QString::fromUtf8("SITUAÇÃO"), 1},
+                 {QString::fromUtf8("situação"), 1},
+                 {"A_B", 2},
+                 {"x@", 3},
+                 {"NOME", 4},
+                 {QString::fromUtf8("SITUACAO"), 0},
+                 {QStringLiteral("a\u007fb"), 0}, // '_' and DEL differ by the case bit only
+                 {"X`", 0},
+                 {"nom", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        EXPECT_EQ(rs.hasField(c.nome), c.valor != 0);
+        if (c.valor != 0)
+            EXPECT_EQ(rs.field(c.nome).toInt(), c.valor);
+        else
+            EXPECT_THROW(rs.field(c.nome), ErroBanco);
+    }
+}
+
 TEST_P(CamadaBanco, ValoresLigadosSaoLiteraisNuncaSQL)
 {
     Insere("1", "D'ÁVILA 100%", 1);

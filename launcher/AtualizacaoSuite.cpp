@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
-#include <QSaveFile>
 #include <QVersionNumber>
 
 namespace launcher {
@@ -29,12 +28,6 @@ namespace {
 
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 const QString Atualizador = QStringLiteral("atualizavarnel.exe");
-
-bool GravaArquivo(const QString& arquivo, const QByteArray& conteudo)
-{
-    QSaveFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.commit();
-}
 
 // The version that a version page of the server publishes, or "" when it does not answer.
 QString VersaoPublicada(const QString& pagina)
@@ -121,7 +114,7 @@ QDate DataUltimaVerificacao(const QDate& hoje)
 {
     const QString arquivo = CaminhoDados(QStringLiteral("Update.ini"));
     if (!QFile::exists(arquivo))
-        GravaArquivo(arquivo, "[UPDATE]\r\nDate = " +
+        GravaArquivoDoUsuario(arquivo, "[UPDATE]\r\nDate = " +
                                   hoje.addDays(-1).toString(FormatoData).toUtf8() + "\r\n");
     return QDate::fromString(LeIni(QStringLiteral("UPDATE"), QStringLiteral("Date"), arquivo),
                              FormatoData);
@@ -130,7 +123,7 @@ QDate DataUltimaVerificacao(const QDate& hoje)
 QString VersaoInstalada(const QString& arquivo)
 {
     if (!QFile::exists(arquivo))
-        GravaArquivo(arquivo, "[VERSAO]\r\nNVersao = 0.0.0\r\n\r\n");
+        GravaArquivoDoUsuario(arquivo, "[VERSAO]\r\nNVersao = 0.0.0\r\n\r\n");
     return LeIni(QStringLiteral("VERSAO"), QStringLiteral("NVersao"), arquivo);
 }
 
@@ -166,7 +159,7 @@ void CarregaListaUpd(frmAtualizacao& janela)
 {
     const QString arquivo = CaminhoDados(QStringLiteral("Version.ini"));
     if (!QFile::exists(arquivo))
-        GravaArquivo(arquivo, VersionIniPadrao());
+        GravaArquivoDoUsuario(arquivo, VersionIniPadrao());
     const int modulos = LeIni(QStringLiteral("MODS"), QStringLiteral("D"), arquivo).toInt();
     for (int i = 1; i <= modulos; ++i) {
         const QString secao = QString::number(i);

@@ -5,7 +5,10 @@
 #include "backup/BackupBanco.h"
 #include "backup/BackupTexto.h"
 #include "banco/ErroBanco.h"
+#include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/FuncoesJet.h"
+#include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
@@ -15,8 +18,9 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QSaveFile>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace launcher {
@@ -32,17 +36,55 @@ const QString NomeConexaoTeste = QStringLiteral("teste_rede");
 const QStringList ChavesMantidas = {QStringLiteral("Port"), QStringLiteral("Database"),
                                     QStringLiteral("User"), QStringLiteral("PassFile")};
 
-// Only the model company (30) stands in the database.
-bool SoEmpresaModelo(QSqlDatabase db)
+const QString NomeConexaoNovo = QStringLiteral("banco_novo_rede");
+
+// The rows of the tables the database ships with, counted once on a new database in memory.
+QList<std::pair<QString, qint64>> LinhasDeUmBancoNovo()
 {
-    return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM empresas WHERE codigo_empresa <> 30"))
-               .toInt() == 0;
+    const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoNovo); });
+    QSqlDatabase novo = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoNovo);
+    novo.setDatabaseName(QStringLiteral(":memory:"));
+    if (!novo.open())
+        throw ErroBanco(novo.lastError().text());
+    RegistraFuncoesJet(novo);
+    AtualizaEsquema(novo);
+    QList<std::pair<QString, qint64>> linhas;
+    QSqlQuery tabelas = ExecutaSQL(
+        novo, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                             "LIKE 'sqlite%' AND name NOT IN ('versoesesquema', "
+                             "'ControleEmpresaRede') ORDER BY name"));
+    while (tabelas.next()) {
+        const QString tabela = tabelas.value(0).toString();
+        linhas.append({tabela, ValorSQL(novo, QStringLiteral("SELECT COUNT(*) FROM ") + tabela)
+                                   .toLongLong()});
+    }
+    return linhas;
+}
+
+// What the server's database holds beyond what a new database ships: the operators with a
+// password, the companies other than the model one, and every table with more rows than a new
+// one ("empresas (2)"). Empty when the server is as new.
+QStringList DadosDoServidor(QSqlDatabase db)
+{
+    QStringList dados;
+    const auto conta = [&dados, db](const QString& nome, const QString& sql, qint64 novo) {
+        const qint64 n = ValorSQL(db, sql).toLongLong();
+        if (n > novo)
+            dados << QStringLiteral("%1 (%2)").arg(nome).arg(n - novo);
+    };
+    conta(QStringLiteral("operadores com senha"),
+          QStringLiteral("SELECT COUNT(*) FROM operadores WHERE senha IS NOT NULL AND senha <> ''"),
+          0);
+    conta(QStringLiteral("empresas"),
+          QStringLiteral("SELECT COUNT(*) FROM empresas WHERE codigo_empresa <> 30"), 0);
+    for (const auto& [tabela, novo] : LinhasDeUmBancoNovo())
+        if (tabela.compare(QLatin1String("empresas"), Qt::CaseInsensitive) != 0)
+            conta(tabela, QStringLiteral("SELECT COUNT(*) FROM ") + tabela, novo);
+    return dados;
 }
 
 void CarregaBancoLocal(QSqlDatabase rede, const QString& arquivoLocal)
 {
-    if (!QFile::exists(arquivoLocal))
-        return;
     ParametrosConexao local;
     local.arquivo = arquivoLocal;
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoLocal); });
@@ -76,8 +118,7 @@ bool GravaConfigRede(const QString& servidor, const QString& caminho, const QStr
     QByteArray conteudo;
     for (const QString& linha : linhas)
         conteudo += linha.toUtf8() + "\r\n";
-    QSaveFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.commit();
+    return GravaArquivoDoUsuario(arquivo, conteudo);
 }
 
 ParametrosConexao ParametrosRede(const QString& servidor)
@@ -102,8 +143,20 @@ void PreparaBancoServidor(const ParametrosConexao& rede, const QString& arquivoL
 {
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoPreparo); });
     const QSqlDatabase db = AbreConexao(MontaStringConexao(rede), NomeConexaoPreparo);
-    if (SoEmpresaModelo(db))
-        CarregaBancoLocal(db, arquivoLocal);
+    if (!QFile::exists(arquivoLocal))
+        return;
+    // The check and the load in one transaction under the migrations' lock: no other PC sets
+    // the same server up, or writes to it, between them.
+    Transacao t(db);
+    TravaMigracoes(db);
+    const QStringList dados = DadosDoServidor(db);
+    if (!dados.isEmpty())
+        throw ErroBanco(QStringLiteral("O banco de dados do servidor já contém dados: %1.\r\n"
+                                       "Nada foi gravado nele; o banco de dados deste computador "
+                                       "não foi copiado para o servidor.")
+                            .arg(dados.join(QStringLiteral(", "))));
+    CarregaBancoLocal(db, arquivoLocal);
+    t.confirma();
 }
 
 void TestaConexaoRede(const ParametrosConexao& rede)

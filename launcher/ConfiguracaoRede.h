@@ -21,9 +21,10 @@ bool GravaConfigRede(const QString& servidor, const QString& caminho, const QStr
 ParametrosConexao ParametrosRede(const QString& servidor);
 
 // On the server PC: opens the shared database (which applies the migrations under their lock)
-// and, while it holds no company but the model one, loads the text dump of the local database
-// file into it in one transaction. Existing data is never overwritten. Throws ErroBanco or
-// ErroBackup naming what failed.
+// and loads the text dump of the local database file into it, in one transaction under the
+// migrations' lock. A server that holds any row a new database does not ship is refused with
+// ErroBanco naming what it holds, and nothing is written. Throws ErroBanco or ErroBackup naming
+// what failed.
 void PreparaBancoServidor(const ParametrosConexao& rede, const QString& arquivoLocal);
 
 // Opens a connection to the shared database and closes it; throws ErroBanco when it fails.

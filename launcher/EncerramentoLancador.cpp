@@ -28,7 +28,7 @@ const QDate PrimeiroDiaRetencao(2014, 3, 11);
 QString PastaCopiasDiarias()
 {
     const QString pasta = CaminhoDados(QStringLiteral("Backup"));
-    QDir().mkpath(pasta);
+    CriaPastaDoUsuario(pasta);
     return pasta;
 }
 

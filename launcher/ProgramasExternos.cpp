@@ -40,10 +40,9 @@ void EnviaArquivoClienteFTP()
 {
     const QString nome = CodigoCliente() + QStringLiteral(".txt");
     const QString local = CaminhoDados(QStringLiteral("temporario/") + nome);
-    QFile arquivo(local);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!CriaPastaDoUsuario(CaminhoDados(QStringLiteral("temporario"))) ||
+        !GravaArquivoDoUsuario(local, {}))
         return;
-    arquivo.close();
     EnviaArquivoFTP(LeServicoFTP(), local, nome);
     QFile::remove(local);
 }

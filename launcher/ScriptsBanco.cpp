@@ -242,7 +242,9 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
         r.falha = QString::fromStdString(e.what());
         return r;
     }
-    const QDate ultima = UltimaDataAplicada(db);
+    QDate ultima = UltimaDataAplicada(db);
+    // The newest date as this run last saw it stored (its own entries move it on).
+    QDate vista = ultima;
     for (qsizetype i = 0; i < entradas.size(); ++i) {
         const EntradaScript& e = entradas[i];
         MostraBarra(progresso, int(entradas.size()) - 1, int(i));
@@ -251,6 +253,12 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
         try {
             Transacao transacao(db);
             TravaMigracoes(db);
+            // Another PC may have run the same script meanwhile: what it applied is skipped.
+            if (const QDate gravada = UltimaDataAplicada(db); gravada != vista) {
+                ultima = vista = gravada;
+                if (e.data <= ultima)
+                    continue;
+            }
             const ComandoScript c = InterpretaComando(db, e.comando);
             ExecutaSQL(db, c.sql, c.valores);
             if (!ValorSQL(db,
@@ -262,6 +270,7 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
                                           "VALUES (?, TRUE)"),
                            {e.data.startOfDay()});
             transacao.confirma();
+            vista = qMax(vista, e.data);
             ++r.aplicadas;
         } catch (const std::exception& erro) {
             r.falha = QStringLiteral("Entrada de %1: %2")
@@ -278,16 +287,28 @@ ResultadoScript AtualizaScriptBanco(QSqlDatabase db, const QString& nome,
 {
     const QString arquivo = CaminhoDados(nome);
     const QString assinatura = arquivo + QStringLiteral(".sig");
+    ResultadoScript r;
+    // A new copy replaces the kept one only once its signature arrived and verified.
+    const QString novo = arquivo + QStringLiteral(".novo");
     if (!EnderecoSite.isEmpty() && BaixaTextoURL(EnderecoSite + u'/' + nome) &&
-        BaixaArquivo(nome, 4194304, progresso) &&
+        BaixaArquivo(nome, novo, 4194304, progresso) &&
         BaixaTextoURL(EnderecoSite + u'/' + nome + QStringLiteral(".sig"))) {
-        QFile sig(assinatura);
-        if (sig.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            sig.write(TextoBaixado.trimmed().toLatin1());
+        const QByteArray assinaturaNova = TextoBaixado.trimmed().toLatin1();
+        if (!AssinaturaValida(novo, QByteArray::fromBase64(assinaturaNova),
+                              LeChavePublicaAtualizacao())) {
+            QFile::remove(novo);
+            r.falha = QStringLiteral("A assinatura do arquivo %1 não confere.").arg(nome);
+            return r;
+        }
+        QFile::remove(arquivo);
+        if (!QFile::rename(novo, arquivo) || !GravaArquivoDoUsuario(assinatura, assinaturaNova)) {
+            QFile::remove(arquivo);
+            QFile::remove(assinatura);
+        }
     }
+    QFile::remove(novo);
     if (progresso.lblProgresso)
         progresso.lblProgresso->setText(QStringLiteral("Atualizando Banco de Dados"));
-    ResultadoScript r;
     // Without a script there is nothing to apply (a first run without the server).
     if (!QFile::exists(arquivo))
         return r;

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace launcher {
@@ -106,9 +105,9 @@ void frmFerramentaSeguranca::cmdOkSenha_Click()
 void frmFerramentaSeguranca::cmdOkUpdateDta_Click()
 {
     const QByteArray conteudo = "[UPDATE]\r\nDate = " + txtDtaUpdate->text().toUtf8() + "\r\n";
-    QSaveFile f(CaminhoDados(QStringLiteral("Update.ini")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit()) {
-        Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(f.fileName()),
+    const QString arquivo = CaminhoDados(QStringLiteral("Update.ini"));
+    if (!GravaArquivoDoUsuario(arquivo, conteudo)) {
+        Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
         return;
     }

@@ -39,12 +39,9 @@ frmTelaTestes::frmTelaTestes(QWidget* parent)
     });
     connect(Command2, &QPushButton::clicked, this, [] {
         const QString arquivo = CaminhoDados(QStringLiteral("temporario/teste.txt"));
-        QFile teste(arquivo);
-        if (teste.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            teste.write("teste\r\n");
-            teste.close();
+        if (CriaPastaDoUsuario(CaminhoDados(QStringLiteral("temporario"))) &&
+            GravaArquivoDoUsuario(arquivo, "teste\r\n"))
             EnviaArquivoFTP(LeServicoFTP(), arquivo, QStringLiteral("teste.txt"));
-        }
     });
 }
 

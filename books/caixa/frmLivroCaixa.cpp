@@ -158,8 +158,10 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
         if (t.size() == 10)
             cmdExibir->setFocus();
     });
-    connect(cmdExibir, &QPushButton::clicked, this, &frmLivroCaixa::cmdExibir_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &frmLivroCaixa::cmdImprimir_Click);
+    connect(cmdExibir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
+    connect(cmdImprimir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
     connect(cmdManual, &QPushButton::clicked, this,
             [this] { AbreAjudaVideo(QStringLiteral("18 Livro Diario"), this); });
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);

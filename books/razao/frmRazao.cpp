@@ -129,15 +129,18 @@ frmRazao::frmRazao(QWidget* parent)
     });
     connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (numeroInformado() && t.size() == 10)
-            carregaContas();
+            SemFalhaBanco([this] { carregaContas(); });
     });
     connect(cboConta, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
-            cmdExibir_Click();
+            SemFalhaBanco([this] { cmdExibir_Click(); });
     });
-    connect(cmdExibir, &QPushButton::clicked, this, &frmRazao::cmdExibir_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &frmRazao::cmdImprimir_Click);
-    connect(cmdVisualizar, &QPushButton::clicked, this, &frmRazao::cmdVisualizar_Click);
+    connect(cmdExibir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
+    connect(cmdImprimir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
+    connect(cmdVisualizar, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdVisualizar_Click(); }); });
     connect(cmdTermoAberturaEncerramento, &QPushButton::clicked, this,
             &frmRazao::cmdTermoAberturaEncerramento_Click);
     connect(cmdSelecionar, &QPushButton::clicked, this, [this] {

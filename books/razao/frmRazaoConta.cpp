@@ -112,10 +112,12 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
 
     connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.size() == 10)
-            preencheContas();
+            SemFalhaBanco([this] { preencheContas(); });
     });
-    connect(cmdExibir, &QPushButton::clicked, this, &frmRazaoConta::cmdExibir_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &frmRazaoConta::cmdImprimir_Click);
+    connect(cmdExibir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
+    connect(cmdImprimir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
     connect(cmdManual, &QPushButton::clicked, this,
             [this] { AbreAjudaVideo(QStringLiteral("18 Livro Diario"), this); });
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);

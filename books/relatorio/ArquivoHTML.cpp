@@ -5,7 +5,6 @@
 #include "rede/mod_Email.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 QString EscapaHTML(const QString& texto)
 {
@@ -28,12 +27,10 @@ QByteArray TextoLatin1(const QString& texto)
 QString GravaHTMLTemporario(const QString& conteudo, const QDateTime& momento)
 {
     const QString pasta = CaminhoDados(QStringLiteral("temporario"));
-    QDir().mkpath(pasta);
+    CriaPastaDoUsuario(pasta);
     const QString caminho = QDir(pasta).filePath(
         momento.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".html"));
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) ||
-        arquivo.write(TextoLatin1(conteudo + QStringLiteral("\r\n"))) < 0 || !arquivo.commit()) {
+    if (!GravaArquivoDoUsuario(caminho, TextoLatin1(conteudo + QStringLiteral("\r\n")))) {
         Mensagem(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
         return {};

@@ -6,6 +6,7 @@
 #include "interface/Mensagens.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -48,12 +49,7 @@ DesenhoPagina DesenhaPagina(const ModeloImpressao& modelo, int pagina, Destino d
 }
 
 DocumentoImpressao::DocumentoImpressao() = default;
-
-DocumentoImpressao::~DocumentoImpressao()
-{
-    if (pintor_ && pintor_->isActive())
-        pintor_->end();
-}
+DocumentoImpressao::~DocumentoImpressao() = default;
 
 bool DocumentoImpressao::abre(QPageLayout::Orientation orientacao, const QString& titulo)
 {
@@ -71,32 +67,40 @@ bool DocumentoImpressao::abre(QPageLayout::Orientation orientacao, const QString
     impressora_->setDocName(titulo);
     impressora_->setFullPage(true);
     impressora_->setPageOrientation(orientacao);
-    pintor_ = std::make_unique<QPainter>();
-    if (!pintor_->begin(impressora_.get())) {
-        FalhaImpressao(arquivo_.isEmpty() ? impressora_->printerName() : arquivo_);
-        return false;
-    }
+    aberto_ = true;
     return true;
 }
 
 bool DocumentoImpressao::pagina(const DesenhoPagina& desenho)
 {
-    if (!pintor_ || !pintor_->isActive())
+    if (!aberto_)
         return false;
-    if (paginas_ > 0 && !impressora_->newPage()) {
-        FalhaImpressao(arquivo_.isEmpty() ? impressora_->printerName() : arquivo_);
-        return false;
-    }
-    ++paginas_;
-    PintaDesenho(*pintor_, desenho, impressora_->resolution() / 25.4);
+    paginas_.append(desenho);
     return true;
 }
 
 bool DocumentoImpressao::fecha()
 {
-    if (!pintor_ || !pintor_->isActive())
+    if (!aberto_)
         return false;
-    return pintor_->end();
+    aberto_ = false;
+    const QString destino = arquivo_.isEmpty() ? impressora_->printerName() : arquivo_;
+    QPainter pintor;
+    if (!pintor.begin(impressora_.get())) {
+        FalhaImpressao(destino);
+        return false;
+    }
+    for (qsizetype i = 0; i < paginas_.size(); ++i) {
+        if (i > 0 && !impressora_->newPage()) {
+            pintor.end();
+            if (!arquivo_.isEmpty())
+                QFile::remove(arquivo_);
+            FalhaImpressao(destino);
+            return false;
+        }
+        PintaDesenho(pintor, paginas_[i], impressora_->resolution() / 25.4);
+    }
+    return pintor.end();
 }
 
 bool ImprimeModelo(const ModeloImpressao& modelo)

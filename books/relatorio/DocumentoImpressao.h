@@ -3,14 +3,15 @@
 #include "relatorio/ModeloImpressao.h"
 
 #include <QString>
+#include <QVector>
 #include <memory>
 
-class QPainter;
 class QPrinter;
 
 // One print job on the program's printer, or one PDF document when PDF output is chosen (the
-// user names the file). Pages are added in order; the document is handed to the printer when
-// it is closed.
+// user names the file). Pages are added in order and kept; the job starts only when the
+// document is closed, so a run that stops before (an error, a refusal) prints and saves
+// nothing.
 class DocumentoImpressao {
 public:
     DocumentoImpressao();
@@ -22,9 +23,10 @@ public:
     // no printer and PDF output is not chosen; false also when the user cancels the PDF file or
     // the printer refuses the job (with a message naming the file or printer).
     bool abre(QPageLayout::Orientation orientacao, const QString& titulo);
-    // Draws the next page; false when the printer failed.
+    // Adds the next page; false when the document is not open.
     bool pagina(const DesenhoPagina& desenho);
-    // Ends the document; false when the printer failed.
+    // Prints or saves every page as one job; false, after a message naming the printer or the
+    // file, when it failed.
     bool fecha();
 
     // The PDF file written, empty for a printer.
@@ -32,9 +34,9 @@ public:
 
 private:
     std::unique_ptr<QPrinter> impressora_;
-    std::unique_ptr<QPainter> pintor_;
     QString arquivo_;
-    int paginas_ = 0;
+    QVector<DesenhoPagina> paginas_;
+    bool aberto_ = false;
 };
 
 // True when a print job has somewhere to go; otherwise shows the no-printer message.

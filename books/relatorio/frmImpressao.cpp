@@ -4,6 +4,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/RegistroJanelas.h"
 #include "relatorio/DocumentoImpressao.h"
+#include "telas/ControlesLivro.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -134,15 +135,19 @@ frmImpressao::frmImpressao(const QString& nome, const QString& titulo,
         cmdEmail->setGeometry(TwipsEmPixels(6840 + 960, this), 0, TwipsEmPixels(975, this),
                               TwipsEmPixels(855, this));
         criaPainelEspera();
-        connect(cmdEmail, &QPushButton::clicked, this, [this] { enviaEmail(); });
+        connect(cmdEmail, &QPushButton::clicked, this,
+                [this] { SemFalhaBanco([this] { enviaEmail(); }); });
     }
 
     connect(cmdPrimeira, &QPushButton::clicked, this, [this] { vaiParaPagina(1); });
-    connect(cmdRetornar, &QPushButton::clicked, this, [this] { retorna(); });
-    connect(cmdAvancar, &QPushButton::clicked, this, [this] { avanca(); });
+    connect(cmdRetornar, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { retorna(); }); });
+    connect(cmdAvancar, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { avanca(); }); });
     connect(cmdUltima, &QPushButton::clicked, this,
             [this] { vaiParaPagina(std::max(1, totalPaginas())); });
-    connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprime(); });
+    connect(cmdImprimir, &QPushButton::clicked, this,
+            [this] { SemFalhaBanco([this] { imprime(); }); });
     connect(cmdSelecionar, &QPushButton::clicked, this, [this] {
         if (QWidget* escolha = CriaJanela(QStringLiteral("frmSelImpressora"), this))
             if (auto* dialogo = qobject_cast<QDialog*>(escolha)) {
@@ -202,9 +207,13 @@ void frmImpressao::mostraEspera(bool sim)
 
 void frmImpressao::aoAtivar()
 {
-    if (fabrica_)
-        modelo_ = fabrica_();
-    leDados();
+    // A report that cannot be read shows the failure over the sheet of the report before.
+    if (!SemFalhaBanco([this] {
+            if (fabrica_)
+                modelo_ = fabrica_();
+            leDados();
+        }))
+        return;
     picRelatorio->dimensiona(modelo_ ? modelo_->orientacao() : QPageLayout::Portrait);
     if (!isMinimized() && width() > TwipsEmPixels(100, this))
         fraComandos->resize(width(), fraComandos->height());
@@ -256,7 +265,8 @@ void frmImpressao::redesenha()
 {
     timAtualiza->stop();
     if (modelo_)
-        picRelatorio->desenha(DesenhaPagina(*modelo_, pagina_, Destino::Previa));
+        SemFalhaBanco(
+            [this] { picRelatorio->desenha(DesenhaPagina(*modelo_, pagina_, Destino::Previa)); });
 }
 
 void frmImpressao::arrastaInicio() {}

@@ -1,6 +1,8 @@
 #include "telas/ControlesLivro.h"
 
+#include "banco/ErroBanco.h"
 #include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/Programa.h"
@@ -84,4 +86,16 @@ QString MarcaPrograma()
 {
     return ProgramaAtual() == Programa::Tervano ? QStringLiteral("Raziviv Nacional")
                                                 : QStringLiteral("Varnel");
+}
+
+bool SemFalhaBanco(const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+        return false;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "relatorio/LinhaLivro.h"
 
@@ -26,3 +27,7 @@ void PreencheLista(QTreeWidget* lista, const LinhasLivro& linhas);
 
 // The text of the program's window captions: "Raziviv Nacional" in Tervano, "Varnel" otherwise.
 QString MarcaPrograma();
+
+// Runs one step of a book screen or print window. A database failure (a lost connection, a
+// table that cannot be read) is shown in Portuguese and the window stays open; false then.
+bool SemFalhaBanco(const std::function<void()>& passo);

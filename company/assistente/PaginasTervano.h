@@ -248,9 +248,11 @@ public:
 
     void aoMostrar() override;
     bool aoFecharJanela() override;
-    // Stores the company when it is not stored yet and makes it current; false when the save
-    // failed (the page stays).
-    bool conclui();
+    // Stores the company when it is not stored yet, makes it current and opens what follows;
+    // the page stays when the save failed, nothing follows when the company did not become
+    // current.
+    enum class Conclusao { NaoGravada, SemEmpresaAtual, Concluida };
+    Conclusao conclui();
 
 private:
     void cmdFechar_Click();

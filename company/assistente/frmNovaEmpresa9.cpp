@@ -142,8 +142,13 @@ frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
 
 void frmNovaEmpresa9::cmdFechar_Click()
 {
-    if (!conclui())
+    const Conclusao conclusao = conclui();
+    if (conclusao == Conclusao::NaoGravada)
         return;
+    if (conclusao == Conclusao::SemEmpresaAtual) {
+        assistente()->encerra();
+        return;
+    }
     // The wizard goes; what the follow-up windows need is taken first.
     const IdentificacaoNovaEmpresa identificacao = rascunho().identificacao;
     const bool lucro = ProgramaLucroPresumido(programa_);
@@ -188,26 +193,31 @@ void frmNovaEmpresa9::aoMostrar()
 
 bool frmNovaEmpresa9::aoFecharJanela()
 {
-    return conclui();
+    return conclui() != Conclusao::NaoGravada;
 }
 
-bool frmNovaEmpresa9::conclui()
+frmNovaEmpresa9::Conclusao frmNovaEmpresa9::conclui()
 {
     // A company that needs no CNPJ comes straight from the representative page, not stored yet.
     if (assistente()->codigoGravado == 0 && !assistente()->grava())
-        return false;
+        return Conclusao::NaoGravada;
     aoMostrar();
     const int codigo = assistente()->codigoGravado;
+    // The follow-up windows work on the current company: none opens for a company that could
+    // not become current (another PC holds it, the database failed; the reason was shown).
+    bool atual = false;
     try {
         const std::optional<EmpresaSelecao> empresa = LeEmpresaSelecao(ConexaoBanco, codigo);
         if (empresa) {
             OpcoesEmpresaAtual opcoes;
             opcoes.gravaIni = chkSaldos->isChecked();
-            TornaEmpresaAtual(*empresa, lblNomeEmpresa->text(), NomeComputador(), opcoes);
+            atual = TornaEmpresaAtual(*empresa, lblNomeEmpresa->text(), NomeComputador(), opcoes);
         }
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
     }
+    if (!atual)
+        return Conclusao::SemEmpresaAtual;
     if (chkSaldos->isChecked())
         AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"), !ProgramaLucroPresumido(programa_));
     // Tervano registers the company's own establishment on any close; the presumed-profit
@@ -218,5 +228,5 @@ bool frmNovaEmpresa9::conclui()
         if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
             if (QAction* socios = quadro->itemMenu(QStringLiteral("mnuCadastros_Socios")))
                 socios->setVisible(false);
-    return true;
+    return Conclusao::Concluida;
 }

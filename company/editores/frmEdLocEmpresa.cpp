@@ -312,8 +312,9 @@ void frmEdLocEmpresa::cmdSalvar_Click()
         return;
     }
     try {
-        if (!grava())
+        if (!semDuplicados())
             return;
+        grava();
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar os dados da empresa: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
@@ -322,10 +323,9 @@ void frmEdLocEmpresa::cmdSalvar_Click()
     FechaEditor(this);
 }
 
-// The duplicate tests and the three writes, in one transaction.
-bool frmEdLocEmpresa::grava()
+// The duplicate tests, answered before any write begins.
+bool frmEdLocEmpresa::semDuplicados()
 {
-    Transacao t(ConexaoBanco);
     const QString nome = txtEmpresa_NomeEmpresa->text();
     if (ValorSQL(ConexaoBanco,
                  QStringLiteral("SELECT COUNT(*) FROM empresas WHERE nome_empresa = ? AND "
@@ -344,12 +344,21 @@ bool frmEdLocEmpresa::grava()
         return RecusaCampo(QStringLiteral("Já existe uma empresa ocupando o CNPJ informado.\r"
                                           "Por favor, verifique se digitou corretamente o CNPJ."),
                            txtCNPJ);
+    return true;
+}
 
+// The three writes, in one transaction.
+void frmEdLocEmpresa::grava()
+{
+    Transacao t(ConexaoBanco);
+    const QString nome = txtEmpresa_NomeEmpresa->text();
+    const QString cnpj = SemPontuacao(txtCNPJ->text()).trimmed();
     const QString uf = SiglaUF(cboEmpresa_EstadoLoc->currentText());
-    const QString antigo = SemPontuacao(
+    const QString gravado =
         ValorSQL(ConexaoBanco, QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),
                  {CodEmpresaAtual})
-            .toString());
+            .toString();
+    const QString antigo = SemPontuacao(gravado);
     // The establishments follow the company's new CNPJ.
     if (!antigo.isEmpty() && antigo != cnpj)
         ExecutaSQL(ConexaoBanco,
@@ -422,13 +431,13 @@ bool frmEdLocEmpresa::grava()
                QStringLiteral("UPDATE CGePessoa SET DsPessoa = ?, CdEndereco = ?, DsMunicipio = ?, "
                               "CdCEP = ?, CdUF = ?, CdCNPJ = ?, CdInscEstadual = ?, "
                               "inscMunicipal = ?, Numero = ?, Complemento = ?, Bairro = ? WHERE "
-                              "CodEmpresa = ? AND TipoRelCom = 'ESTA'"),
+                              "CodEmpresa = ? AND TipoRelCom = 'ESTA' AND CdCNPJ IN (?, ?)"),
                {nome, txtEmpresa_Logradouro->text(), cboMunicipio->currentText(),
                 QString(txtEmpresa_Cep->text()).remove(u'-'), uf, cnpj,
                 txtInscricaoEstadual->text(), txtIM->text(), txtEmpresa_Numero->text(),
-                txtEmpresa_Complemento->text(), txtEmpresa_Bairro->text(), CodEmpresaAtual});
+                txtEmpresa_Complemento->text(), txtEmpresa_Bairro->text(), CodEmpresaAtual,
+                antigo, gravado.left(14)});
     t.confirma();
-    return true;
 }
 
 void frmEdLocEmpresa::cmdFiliais_Click()

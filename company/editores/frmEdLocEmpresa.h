@@ -61,5 +61,6 @@ protected:
 
 private:
     void saiCNPJ();
-    bool grava();
+    bool semDuplicados();
+    void grava();
 };

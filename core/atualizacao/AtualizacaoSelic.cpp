@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace {
@@ -103,9 +102,7 @@ bool AtualizaTabelaSelic(QSqlDatabase db, const QString& texto)
                    {t.mes, t.ano, t.taxa});
     // The file is replaced only once every row is in, and before the commit, so a file that
     // cannot be written takes the new rows back with it.
-    QSaveFile arquivo(ArquivoAtualizaIni());
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(ConteudoArquivo(texto)) < 0 ||
-        !arquivo.commit())
+    if (!GravaArquivoDoUsuario(ArquivoAtualizaIni(), ConteudoArquivo(texto)))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1.")
                                      .arg(ArquivoAtualizaIni())
                                      .toStdString());

@@ -73,7 +73,7 @@ void SubstituiPasta(const QString& pasta, const std::function<void(const QString
         Renomeia(antiga, pasta);
     ApagaPasta(nova);
     ApagaPasta(antiga);
-    if (!QDir().mkpath(nova))
+    if (!CriaPastaDoUsuario(nova))
         throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(nova));
     monta(nova);
     if (QFileInfo::exists(pasta))
@@ -84,7 +84,7 @@ void SubstituiPasta(const QString& pasta, const std::function<void(const QString
 
 void CopiaPasta(const QString& origem, const QString& destino)
 {
-    if (!QDir().mkpath(destino))
+    if (!CriaPastaDoUsuario(destino))
         throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino));
     const QFileInfoList itens = QDir(origem).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks);
@@ -95,7 +95,7 @@ void CopiaPasta(const QString& origem, const QString& destino)
             continue;
         }
         QFile::remove(alvo);
-        if (!QFile::copy(item.filePath(), alvo))
+        if (!QFile::copy(item.filePath(), alvo) || !RestringeAoUsuario(alvo))
             throw ErroBackup(QStringLiteral("Não foi possível copiar %1.").arg(item.filePath()));
     }
 }
@@ -454,10 +454,9 @@ QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
             continue;
         SubstituiPasta(base.filePath(NomePastaFolhaBackup(dia)), [&](const QString& nova) {
             CopiaPasta(origem, nova + u'/' + folha);
-            QFile marca(nova + u'/' + MarcaPastaFolha);
-            if (!marca.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw ErroBackup(
-                    QStringLiteral("Não foi possível criar %1.").arg(marca.fileName()));
+            const QString marca = nova + u'/' + MarcaPastaFolha;
+            if (!GravaArquivoDoUsuario(marca, {}))
+                throw ErroBackup(QStringLiteral("Não foi possível criar %1.").arg(marca));
         });
     }
     return pastaDia + u'/' + nomeCopia;
@@ -503,7 +502,7 @@ ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const Q
     const QString copia = pasta + u'/' + NomeCopiaBanco(dia, MotorDe(db));
     const auto limpa = qScopeGuard([&] { QFile::remove(copia); });
     try {
-        if (!QDir().mkpath(pasta))
+        if (!CriaPastaDoUsuario(pasta))
             throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
         CopiaBanco(db, copia);
     } catch (const ErroBackup& e) {

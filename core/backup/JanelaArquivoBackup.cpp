@@ -41,6 +41,6 @@ void MontaJanelaArquivoBackup(QWidget* janela, const ControlesArquivoBackup& c)
 QString PastaBackupTexto()
 {
     const QString pasta = CaminhoDados(QStringLiteral("Backup"));
-    QDir().mkpath(pasta);
+    CriaPastaDoUsuario(pasta);
     return pasta;
 }

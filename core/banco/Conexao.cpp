@@ -139,7 +139,7 @@ void Pragma(QSqlDatabase& db, const QString& pragma)
 {
     QSqlQuery q(db);
     if (!q.exec(pragma))
-        throw ErroBanco(q.lastError().text());
+        throw ErroBanco(DescricaoErroSQL(pragma, q.lastError().text()));
 }
 
 // The database file and the files SQLite keeps beside it are for their user only; a new file is

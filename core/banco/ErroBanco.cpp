@@ -17,6 +17,10 @@ QString DescricaoErroSQL(const QString& sql, const QString& erroMotor)
          "Não foi possível alterar a tabela %1 do banco de dados."},
         {R"(^\s*(DELETE)\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*))",
          "Não foi possível excluir da tabela %1 do banco de dados."},
+        {R"(^\s*(BEGIN)\b())", "Não foi possível iniciar a transação no banco de dados."},
+        {R"(^\s*(COMMIT)\b())", "Não foi possível confirmar a transação no banco de dados."},
+        {R"(^\s*(PRAGMA)\s+([A-Za-z_]+))",
+         "Não foi possível configurar o banco de dados (%1)."},
     };
     QString oque = QStringLiteral("Não foi possível executar a operação no banco de dados.");
     for (const Forma& f : formas) {
@@ -24,7 +28,8 @@ QString DescricaoErroSQL(const QString& sql, const QString& erroMotor)
                                         QRegularExpression::CaseInsensitiveOption |
                                             QRegularExpression::DotMatchesEverythingOption);
         if (const QRegularExpressionMatch m = padrao.match(sql); m.hasMatch()) {
-            oque = QString::fromUtf8(f.texto).arg(m.captured(2));
+            const QString texto = QString::fromUtf8(f.texto);
+            oque = texto.contains(u'%') ? texto.arg(m.captured(2)) : texto;
             break;
         }
     }

@@ -19,8 +19,9 @@ QHash<QString, int>& Profundidade()
 void Executa(QSqlDatabase& db, const char* comando)
 {
     QSqlQuery q(db);
-    if (!q.exec(QString::fromLatin1(comando)))
-        throw ErroBanco(q.lastError().text());
+    const QString sql = QString::fromLatin1(comando);
+    if (!q.exec(sql))
+        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
 }
 
 } // namespace
@@ -53,4 +54,12 @@ void Transacao::confirma()
         Executa(db_, "COMMIT");
     terminada_ = true;
     --Profundidade()[db_.connectionName()];
+}
+
+bool HaTransacaoAberta()
+{
+    for (const int n : std::as_const(Profundidade()))
+        if (n > 0)
+            return true;
+    return false;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 QString PastaDados()
@@ -13,9 +14,7 @@ QString PastaDados()
     if (pasta.isEmpty())
         pasta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                 QStringLiteral("/Quillon");
-    if (!QFileInfo::exists(pasta) && QDir().mkpath(pasta))
-        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner);
+    CriaPastaDoUsuario(pasta);
     return QDir::cleanPath(pasta);
 }
 
@@ -34,4 +33,22 @@ QString PastaPrograma()
 bool RestringeAoUsuario(const QString& arquivo)
 {
     return QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool GravaArquivoDoUsuario(const QString& arquivo, const QByteArray& conteudo)
+{
+    QSaveFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() &&
+           f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && f.commit();
+}
+
+bool CriaPastaDoUsuario(const QString& pasta)
+{
+    const QString caminho = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+    if (QFileInfo(caminho).isDir())
+        return true;
+    if (!CriaPastaDoUsuario(QFileInfo(caminho).path()) || !QDir().mkdir(caminho))
+        return QFileInfo(caminho).isDir();
+    return QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
 }

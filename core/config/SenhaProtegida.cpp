@@ -1,4 +1,5 @@
 #include "config/SenhaProtegida.h"
+#include "config/Pastas.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ QByteArray ChaveUsuario()
     if (!existente.isEmpty() || QFile::exists(ArquivoChaveSenhas()))
         return existente;
     const QString pasta = QFileInfo(ArquivoChaveSenhas()).absolutePath();
-    if (!QDir().mkpath(pasta))
+    if (!CriaPastaDoUsuario(pasta))
         return {};
     const QByteArray nova = Aleatorio(TamanhoChave);
     QTemporaryFile temporario(pasta + QStringLiteral("/chave.XXXXXX"));

@@ -1,5 +1,7 @@
 #include "interface/Mensagens.h"
 
+#include "banco/Transacao.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -99,6 +101,6 @@ RespostaMensagem RoteiroMensagens::atende(const QString& texto, BotoesMensagem b
 {
     const RespostaMensagem r =
         respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
-    mostradas_.append({texto, titulo, botoes, icone, r});
+    mostradas_.append({texto, titulo, botoes, icone, r, HaTransacaoAberta()});
     return r;
 }

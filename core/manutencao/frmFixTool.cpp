@@ -161,16 +161,11 @@ void frmFixTool::fixPlano()
     }
     // The list of the last repair is replaced only once this one has run: a refusal keeps it.
     const QString caminho = CaminhoDados(QStringLiteral("ContasErros.txt"));
-    QFile arquivo(caminho);
-    const QByteArray conteudo = ConteudoContasErros(r.linhasErro);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
+    if (!GravaArquivoDoUsuario(caminho, ConteudoContasErros(r.linhasErro)))
         Mensagem(QStringLiteral("As contas foram arrumadas, mas o arquivo %1 não pôde ser "
-                                "gravado: %2\n\n%3")
-                     .arg(caminho, arquivo.errorString(), r.linhasErro.join(u'\n')),
+                                "gravado.\n\n%2")
+                     .arg(caminho, r.linhasErro.join(u'\n')),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
-    }
-    arquivo.close();
     Mensagem(QStringLiteral("Operação Conlcuida com sucesso! O programa irá fechar "
                             "automaticamente"),
              BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);

@@ -347,7 +347,8 @@ ResultadoRede ObtemHTTPArquivo(const PedidoHTTP& pedido, const QString& destino,
                                const ConfereDownload& confere, const OpcoesTransferencia& opcoes)
 {
     QSaveFile arquivo(destino);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    if (!arquivo.open(QIODevice::WriteOnly) ||
+        !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return Falha(FalhaRede::ArquivoLocal,
                      QStringLiteral("não foi possível criar o arquivo temporário de %1: %2")
                          .arg(destino, arquivo.errorString()));

@@ -195,7 +195,13 @@ bool BaixaAtualizacao(const QString& caminho, qint32 tamanho, const ControlesPro
 
 bool BaixaArquivo(const QString& nomeArquivo, qint32 tamanho, const ControlesProgresso& progresso)
 {
-    return Baixa(nomeArquivo, CaminhoDados(nomeArquivo),
+    return BaixaArquivo(nomeArquivo, CaminhoDados(nomeArquivo), tamanho, progresso);
+}
+
+bool BaixaArquivo(const QString& nomeArquivo, const QString& destino, qint32 tamanho,
+                  const ControlesProgresso& progresso)
+{
+    return Baixa(nomeArquivo, destino,
                  QStringLiteral("Transferindo arquivo ") + nomeArquivo + QStringLiteral("..."),
                  tamanho, progresso);
 }

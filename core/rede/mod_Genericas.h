@@ -37,6 +37,9 @@ bool BaixaAtualizacao(const QString& caminho, qint32 tamanho,
 // Downloads EnderecoSite + "/" + nomeArquivo into the data folder under that name.
 bool BaixaArquivo(const QString& nomeArquivo, qint32 tamanho,
                   const ControlesProgresso& progresso = {});
+// The same into the file destino.
+bool BaixaArquivo(const QString& nomeArquivo, const QString& destino, qint32 tamanho,
+                  const ControlesProgresso& progresso = {});
 
 // A count in the "0,000" pattern of the progress texts: at least four digits, thousands grouped
 // by the locale's separator (12 -> "0.012" under a Brazilian locale).

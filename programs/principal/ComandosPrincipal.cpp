@@ -210,7 +210,7 @@ void ArquivosEstaduais()
 
 void AjudaBackup()
 {
-    QDir().mkpath(CaminhoDados(u"Help"_s));
+    CriaPastaDoUsuario(CaminhoDados(u"Help"_s));
     const QString ajuda = CaminhoDados(u"Help/Backup.chm"_s);
     if (!QFile::exists(ajuda)) {
         const RespostaMensagem r =

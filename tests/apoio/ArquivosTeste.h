@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // Small file helpers of the tests.
@@ -23,6 +25,28 @@ inline void Escreve(const QString& arquivo, const QByteArray& conteudo)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(conteudo);
+}
+
+// The files and folders under pasta (itself included) that its group or others may use: the
+// programs keep what they write in the data folder to its user (files 0600, folders 0700).
+inline QStringList AbertosAOutros(const QString& pasta)
+{
+    const QFileDevice::Permissions outros =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QStringList abertos;
+    if (QFile::permissions(pasta) & outros)
+        abertos << pasta;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        if (QFile::permissions(caminho) & outros)
+            abertos << QStringLiteral("%1 %2")
+                           .arg(caminho)
+                           .arg(int(QFile::permissions(caminho) & 0x0777), 3, 16);
+    }
+    return abertos;
 }
 
 // The bytes the HTTP test server sends for "/ok-N/...": byte i is (7 i + 3) mod 256.

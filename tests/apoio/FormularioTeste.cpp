@@ -14,6 +14,12 @@ QString Descricao(const QWidget* w)
 
 } // namespace
 
+FormularioTeste::~FormularioTeste()
+{
+    for (const MensagemMostrada& m : mensagens.mostradas())
+        EXPECT_FALSE(m.emTransacao) << "shown inside a transaction: " << m.texto.toStdString();
+}
+
 void FormularioTeste::ProcessaEventos()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -31,6 +31,8 @@ inline void PrintTo(const QStringList& textos, std::ostream* os)
 class FormularioTeste : public ::testing::Test {
 protected:
     explicit FormularioTeste(Motor motor = Motor::SQLite) : banco(motor) {}
+    // No box may wait for a person while a write transaction holds its locks.
+    ~FormularioTeste() override;
 
     // The child widget of raiz with that objectName and type. Throws, naming the form and the
     // widget, when there is none, more than one, or one of another type.

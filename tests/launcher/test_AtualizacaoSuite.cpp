@@ -149,6 +149,31 @@ TEST_F(AtualizacaoLancador, ScriptSoComAssinaturaValida)
     r = AtualizaScriptBanco(banco.db(), ScriptSuite);
     EXPECT_EQ(r.falha, QString());
     EXPECT_EQ(r.aplicadas, 0);
+
+    // A new script whose signature does not arrive, or does not verify, leaves the kept copy
+    // and its signature in place.
+    const QByteArray novo = script + "|02/03/2024DELETE FROM cfop WHERE codigo = 9995";
+    servidor_->grava(QStringLiteral("semassinatura/Script.txt"), novo);
+    servidor_->grava(QStringLiteral("outraassinatura/Script.txt"), novo);
+    servidor_->grava(QStringLiteral("outraassinatura/Script.txt.sig"),
+                     Assina(outra.get(), novo).toBase64());
+    const QByteArray assinatura = Conteudo(CaminhoDados(ScriptSuite) + QStringLiteral(".sig"));
+    for (const char* pasta : {"/semassinatura", "/outraassinatura"}) {
+        SCOPED_TRACE(pasta);
+        EnderecoSite = servidor_->url(QString::fromLatin1(pasta));
+        r = AtualizaScriptBanco(banco.db(), ScriptSuite);
+        EXPECT_EQ(r.aplicadas, 0);
+        EXPECT_EQ(Conteudo(CaminhoDados(ScriptSuite)), script);
+        EXPECT_EQ(Conteudo(CaminhoDados(ScriptSuite) + QStringLiteral(".sig")), assinatura);
+        EXPECT_FALSE(QFile::exists(CaminhoDados(ScriptSuite) + QStringLiteral(".novo")));
+    }
+    EnderecoSite = servidor_->url(QStringLiteral("/semarquivo"));
+    r = AtualizaScriptBanco(banco.db(), ScriptSuite);
+    EXPECT_EQ(r.falha, QString());
+    EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM cfop WHERE codigo = 9995"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(AbertosAOutros(PastaDados()), QStringList());
 }
 
 TEST_F(AtualizacaoLancador, VerificacaoUmaVezPorDia)

@@ -1,7 +1,9 @@
 #include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "ConfiguracaoRede.h"
+#include "EncerramentoLancador.h"
 #include "FormularioTeste.h"
+#include "backup/JanelaArquivoBackup.h"
 #include "banco/ExecutaSQL.h"
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
@@ -58,6 +60,9 @@ TEST(PrimeiraPartida, QuillonIniPadraoEConfigRedeLocalSemPaginas)
         "\r\nPath = " + PastaDados().toUtf8() + "\r\n\r\n";
     EXPECT_EQ(Conteudo(ArquivoConfigRede()), esperado);
     EXPECT_TRUE(mensagens.textos().isEmpty());
+    PastaBackupTexto();
+    PastaCopiasDiarias();
+    EXPECT_EQ(AbertosAOutros(PastaDados()), QStringList());
 
     // With the file present nothing is shown and nothing changes.
     Escreve(ArquivoConfigRede(), "[CONFIG]\r\nMode = LAN\r\n");
@@ -202,19 +207,52 @@ TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
                                                  QStringLiteral("EMPRESA LOCAL")}));
 }
 
-TEST_F(RedePostgreSQL, ServidorComDadosFicaComoEstava)
+// A server that holds anything a new database does not ship is refused, named, and left as it
+// was; ConfigRede.ini stays.
+TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
 {
-    {
-        const QSqlDatabase db = AbreConexao(
-            MontaStringConexao(ParametrosRede(ServidorDeTeste().host)), QStringLiteral("semeia"));
-        ExecutaSQL(db, QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa) "
-                                      "VALUES (40, 'EMPRESA DO SERVIDOR')"));
-        FechaConexao(QStringLiteral("semeia"));
+    struct Caso {
+        const char* semente;
+        const char* nomeado;
+        const char* conferido; // a query whose answer must not change
+    };
+    const Caso casos[] = {
+        {"INSERT INTO empresas (codigo_empresa, nome_empresa) VALUES (40, 'EMPRESA DO SERVIDOR')",
+         "empresas (1)", "SELECT nome_empresa FROM empresas ORDER BY codigo_empresa"},
+        {"UPDATE operadores SET senha = 'hash-do-servidor' WHERE codigo = 1",
+         "operadores com senha (1)", "SELECT senha FROM operadores"},
+        {"INSERT INTO historico (identificacao, descricao) VALUES ('ALUG', 'ALUGUEL PAGO')",
+         "historico (1)", "SELECT descricao FROM historico"},
+    };
+    const QByteArray arquivo = Conteudo(ArquivoConfigRede());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nomeado);
+        AdministraPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
+        AdministraPG(QStringLiteral("CREATE DATABASE ") + banco_);
+        const auto consulta = [](const char* sql) {
+            const QSqlDatabase db =
+                AbreConexao(MontaStringConexao(ParametrosRede(ServidorDeTeste().host)),
+                            QStringLiteral("semeia"));
+            QSqlQuery q = ExecutaSQL(db, QString::fromUtf8(sql));
+            QStringList linhas;
+            while (q.isSelect() && q.next())
+                linhas << q.value(0).toString();
+            q = QSqlQuery();
+            FechaConexao(QStringLiteral("semeia"));
+            return linhas;
+        };
+        consulta(c.semente);
+        const QStringList antes = consulta(c.conferido);
+        RoteiroMensagens mensagens;
+        EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()));
+        ASSERT_EQ(mensagens.textos().size(), 1);
+        EXPECT_TRUE(mensagens.textos().first().contains(
+            QStringLiteral("O banco de dados do servidor já contém dados: %1.")
+                .arg(QString::fromUtf8(c.nomeado))))
+            << mensagens.textos().first().toStdString();
+        EXPECT_EQ(consulta(c.conferido), antes);
+        EXPECT_EQ(Conteudo(ArquivoConfigRede()), arquivo);
     }
-    RoteiroMensagens mensagens;
-    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()));
-    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
-                                                 QStringLiteral("EMPRESA DO SERVIDOR")}));
 }
 
 TEST_F(RedePostgreSQL, FalhaDeConexaoMantemOArquivoAntigo)

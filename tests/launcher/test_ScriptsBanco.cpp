@@ -2,7 +2,10 @@
 #include "ScriptsBanco.h"
 #include "banco/ExecutaSQL.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -86,6 +89,47 @@ TEST(LeScript, DatasDasEntradas)
     EXPECT_EQ(e[0].data, QDate(2023, 12, 31));
     EXPECT_EQ(e[1].comando, QStringLiteral("UPDATE cfop SET NUso = 0"));
     EXPECT_THROW(LeScript(QStringLiteral("32/01/2024DELETE FROM cfop")), std::runtime_error);
+}
+
+// Two PCs start together and run the same new entry: it is applied once, by one of them.
+TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
+{
+    BancoTeste banco(GetParam());
+    constexpr int Rodadas = 12;
+    for (int rodada = 0; rodada < Rodadas; ++rodada) {
+        const QString script =
+            QDate(2024, 3, 1).addDays(rodada).toString(QStringLiteral("dd/MM/yyyy")) +
+            QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)")
+                .arg(rodada);
+        std::latch largada(2);
+        ResultadoScript resultados[2];
+        QString erros[2];
+        auto pc = [&](int lado) {
+            const QString conexao = QStringLiteral("script_pc_%1").arg(lado);
+            try {
+                const QSqlDatabase db = banco.outraConexao(conexao);
+                largada.arrive_and_wait();
+                resultados[lado] = AplicaScript(db, script);
+            } catch (const std::exception& e) {
+                erros[lado] = QString::fromUtf8(e.what());
+            }
+            FechaConexao(conexao);
+        };
+        std::thread a(pc, 0);
+        std::thread b(pc, 1);
+        a.join();
+        b.join();
+        SCOPED_TRACE(rodada);
+        ASSERT_TRUE(erros[0].isEmpty() && erros[1].isEmpty())
+            << erros[0].toStdString() << erros[1].toStdString();
+        EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
+        EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 1);
+        EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE "
+                                                      "codempresa = 99 AND codigo = ?"),
+                           {rodada})
+                      .toInt(),
+                  1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ScriptsBanco, ::testing::ValuesIn(MotoresDeTeste()),

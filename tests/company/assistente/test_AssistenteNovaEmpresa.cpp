@@ -7,6 +7,7 @@
 #include "comum/JanelasEmpresa.h"
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
+#include "empresa/ControleEmpresaRede.h"
 #include "frmSelecao.h"
 #include "interface/RegistroJanelas.h"
 #include "programa/EstadoPrograma.h"
@@ -149,6 +150,29 @@ TEST_P(Assistente, EmpresaCompletaGravadaETornadaAtual)
               QStringList{QStringLiteral("%1 PC-ESTE").arg(codigo)});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM filiais"), QStringList{QStringLiteral("1")})
         << "the head office names the company: no central establishment is added";
+    EXPECT_FALSE(assistente->isVisible());
+}
+
+// A company another PC took meanwhile is stored but not made current, and nothing that works on
+// the current company opens.
+TEST_P(Assistente, EmpresaOcupadaPorOutroPCNaoAbreOQueSegue)
+{
+    percorre();
+    ASSERT_EQ(paginaAtual(), Pagina(9)) << mensagens.textos().join(u'/').toStdString();
+    const int codigo = assistente->codigoGravado;
+    const QSqlDatabase outroPC = banco.outraConexao(QStringLiteral("pc_outro"));
+    ASSERT_EQ(OcupaEmpresaRede(outroPC, codigo, QStringLiteral("PC-OUTRO"), QStringLiteral("TE")),
+              OcupacaoEmpresa::Tomada);
+    const qsizetype antes = mensagens.textos().size();
+    campo<QCheckBox>(9, "chkSaldos")->setChecked(true);
+    campo<QPushButton>(9, "cmdFechar")->click();
+    ProcessaEventos();
+    EXPECT_NE(CodEmpresaAtual, codigo);
+    EXPECT_EQ(mensagens.textos().size(), antes + 1) << mensagens.textos().join(u'/').toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && (w->objectName() == QLatin1String("frmSaldosInciais") ||
+                                        w->objectName() == QLatin1String("frmCadPessoa")))
+            << w->objectName().toStdString();
     EXPECT_FALSE(assistente->isVisible());
 }
 

@@ -210,6 +210,17 @@ TEST_P(CadastroPessoas, ExcluirDosLivrosFiscaisPorPrograma)
          "INSERT INTO CLFNotasFiscais (CdDoc, CdPessoa, CodEmpresa) VALUES (1, '7', 1)",
          {QStringLiteral("7 1")},
          {pergunta, emUso}},
+        // A note that names the person only as its issuer or its addressee.
+        {Programa::Brevant,
+         "INSERT INTO CLFNotasFiscais (CdDoc, CdPessoa, Emitente, CodEmpresa) VALUES (1, '3', "
+         "'7', 1)",
+         {QStringLiteral("7 1")},
+         {pergunta, emUso}},
+        {Programa::Orlumo,
+         "INSERT INTO CLFNotasFiscais (CdDoc, CdPessoa, Destinatario, CodEmpresa) VALUES (1, "
+         "'3', '7', 1)",
+         {QStringLiteral("7 1")},
+         {pergunta, emUso}},
     };
     for (const Caso& c : casos) {
         sql(QStringLiteral("DELETE FROM CGePessoa"));

@@ -264,12 +264,15 @@ TEST_P(Editores, ParticipacoesSubstituidasPelaLista)
               QStringList{QStringLiteral("NOVA 52998224725 1000 20")});
 }
 
+// The head office's establishment row follows the company; its branches keep their own data.
 TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
 {
     sql("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, cnpj_cgcte) VALUES "
         "('11222333000181', '99888777000166', 'F', 'PR', '111')");
-    sql("INSERT INTO CGePessoa (CdPessoa, CodEmpresa, TipoRelCom, DsPessoa) VALUES ('1', 7, "
-        "'ESTA', 'PADARIA SOL LTDA')");
+    sql("INSERT INTO CGePessoa (CdPessoa, CodEmpresa, TipoRelCom, DsPessoa, CdCNPJ, CdUF) VALUES "
+        "('1', 7, 'ESTA', 'PADARIA SOL LTDA', '11222333000181', 'SC'), "
+        "('2', 7, 'ESTA', 'FILIAL CURITIBA', '99888777000166', 'PR'), "
+        "('3', 7, 'ESTA', 'FILIAL JOINVILLE', '11222333000262', 'SC')");
     InsereEmpresa(db(), {8, "OUTRA", "T", "F", "F", "CO", "SC", "22333444000155"});
     abre("frmEdLocEmpresa");
     EXPECT_EQ(campo("txtCNPJ")->text(), QStringLiteral("11.222.333/0001-81"));
@@ -295,8 +298,11 @@ TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
                      QStringLiteral("11444777000161 M 4348")}));
     EXPECT_EQ(linhas("SELECT nome_empresa, cnpj FROM empresas WHERE codigo_empresa = 7"),
               QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
-    EXPECT_EQ(linhas("SELECT DsPessoa, CdCNPJ FROM CGePessoa"),
-              QStringList{QStringLiteral("PADARIA NOVA 11444777000161")});
+    EXPECT_EQ(linhas("SELECT DsPessoa, CdCNPJ, CdUF FROM CGePessoa ORDER BY CdPessoa"),
+              (QStringList{QStringLiteral("PADARIA NOVA 11444777000161 SC"),
+                           QStringLiteral("FILIAL CURITIBA 99888777000166 PR"),
+                           QStringLiteral("FILIAL JOINVILLE 11222333000262 SC")}));
+    EXPECT_EQ(mensagens.textos().size(), 2);
 }
 
 // A non-profit company shows its stored registration date, so that a save keeps it; the 1930

@@ -1,6 +1,7 @@
 #include "BancoTeste.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,35 @@ TEST_P(ErroSQL, NomeiaEmPortuguesOQueFalhouEDepoisOTextoDoMotor)
             }
         }
     }
+}
+
+// A transaction that cannot begin or be confirmed says so in Portuguese, then the engine's text.
+TEST_P(ErroSQL, TransacaoNomeiaOInicioEAConfirmacaoQueFalharam)
+{
+    const auto primeiraParte = [](const ErroBanco& e) {
+        return e.descricao().split(QStringLiteral("\n\n")).value(0).toStdString();
+    };
+    QSqlDatabase outra = banco.outraConexao(QStringLiteral("transacao_perdida"));
+    outra.close();
+    try {
+        Transacao t(outra);
+        ADD_FAILURE() << "began on a closed connection";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(primeiraParte(e), "Não foi possível iniciar a transação no banco de dados.");
+    }
+    outra.open();
+    try {
+        Transacao t(outra);
+        outra.close();
+        t.confirma();
+        ADD_FAILURE() << "confirmed on a closed connection";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(primeiraParte(e), "Não foi possível confirmar a transação no banco de dados.");
+    }
+    EXPECT_EQ(DescricaoErroSQL(QStringLiteral("PRAGMA journal_mode=WAL"),
+                               QStringLiteral("database is locked"))
+                  .toStdString(),
+              "Não foi possível configurar o banco de dados (journal_mode).\n\ndatabase is locked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ErroSQL, ::testing::ValuesIn(MotoresDeTeste()),

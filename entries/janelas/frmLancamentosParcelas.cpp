@@ -5,6 +5,7 @@
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "nucleo/Verificacoes.h"
+#include "programa/Programa.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +44,15 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
     cmdRegistrar = Nomeado(new QPushButton(u"Registrar"_s), u"cmdRegistrar"_s);
     cmdCancelar = Nomeado(new QPushButton(u"Cancelar"_s), u"cmdCancelar"_s);
 
-    auto* f = new QFormLayout(this);
+    auto* v = new QVBoxLayout(this);
+    // Brevant and Orlumo carry the dialog's name in a title band and a footer.
+    const bool faixas = !ProgramaAtual() == Programa::Tervano;
+    if (faixas)
+        v->addWidget(Rotulo(u"lblTitulo"_s, u"Parcelamento"_s));
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    if (faixas)
+        v->addWidget(Rotulo(u"lblRodape"_s, u"Parcelamento"_s));
     auto* parcela = new QHBoxLayout;
     parcela->addWidget(new QLabel(u"Parcela: "_s));
     parcela->addWidget(lblNParcela);
@@ -70,16 +80,17 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
 
 void frmLancamentosParcelas::aoCarregar()
 {
+    cboIndicadorCredito->setCurrentIndex(0);
     recomeca();
 }
 
+// Back to the first instalment; the title's kind, description and identifier keep their texts.
 void frmLancamentosParcelas::recomeca()
 {
     parcelas_.clear();
     txtNParcelas->setText(u"2"_s);
     txtNParcela->setText(u"1"_s);
     lblNParcela->setText(u"1"_s);
-    cboIndicadorCredito->setCurrentIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{txtNParcelas, cboIndicadorCredito,
                                                       txtDescricaoComplementar, txtCodCredito})
         w->setEnabled(true);
@@ -152,7 +163,12 @@ void frmLancamentosParcelas::cmdRegistrar_Click()
     const QString proxima = QString::number(p.numero + 1);
     txtNParcela->setText(proxima);
     lblNParcela->setText(proxima);
-    txtCodCredito->clear();
+    // Tervano asks an identifier for every instalment; Brevant and Orlumo keep the first one's
+    // for the whole title.
+    if (ProgramaAtual() == Programa::Tervano)
+        txtCodCredito->clear();
+    else
+        txtCodCredito->setEnabled(false);
 }
 
 void frmLancamentosParcelas::cmdCancelar_Click()

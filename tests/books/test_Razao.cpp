@@ -54,6 +54,17 @@ TEST_P(RazaoMotores, ContasPorSaldoOuMovimento)
     // Balance 0,00 after many fractions: left out unless it moves.
     EXPECT_EQ(Contas(MovimentoRazao::NoPeriodo),
               QStringList({"9.1.1.1.2 - SO NO ANO", "9.1.1.1.4 - SO OUTRO REGIME"}));
+
+    // Two accounts that moved in the final date's year, before the period, and end at zero:
+    // the numbered ledger (year rule) lists them, the ledger of the period does not; the year
+    // before does not count.
+    Lanca(db(), QDate(2024, 2, 1), 90006, 90005, 5);
+    Lanca(db(), QDate(2024, 3, 1), 90005, 90006, 5);
+    EXPECT_EQ(Contas(MovimentoRazao::NoPeriodo),
+              QStringList({"9.1.1.1.2 - SO NO ANO", "9.1.1.1.4 - SO OUTRO REGIME"}));
+    EXPECT_EQ(Contas(MovimentoRazao::NoAno),
+              QStringList({"2.4.5.1.1 - RESULTADO", "2.4.5.1.10 - VIZINHA",
+                           "9.1.1.1.2 - SO NO ANO", "9.1.1.1.4 - SO OUTRO REGIME"}));
 }
 
 TEST_P(RazaoMotores, LinhasSaldoEHistoricoDeEncerramento)

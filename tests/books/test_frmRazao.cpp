@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,16 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     EXPECT_TRUE(paginas[4].contains(QStringLiteral("FOLHA: 5")));
     EXPECT_TRUE(paginas[4].contains(QStringLiteral("OUTRA FOLHA")));
     EXPECT_TRUE(paginas[5].contains(QStringLiteral("TERMO DE ENCERRAMENTO")));
+    // Every page totals its own rows: nothing is carried from a page to the next.
+    const auto totais = [&paginas](int p) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Totais\\s+(\\S+)\\s+(\\S+)")).match(paginas[p]);
+        return m.captured(1) + u' ' + m.captured(2);
+    };
+    EXPECT_EQ(totais(1), QStringLiteral("10,00 0,00"));
+    EXPECT_EQ(totais(2), QStringLiteral("108,00 0,00"));
+    EXPECT_EQ(totais(3), QStringLiteral("12,00 0,00"));
+    EXPECT_EQ(totais(4), QStringLiteral("0,00 10,00"));
     EXPECT_TRUE(paginas[5].contains(QStringLiteral("FOLHA: 6")));
     delete tela;
 }

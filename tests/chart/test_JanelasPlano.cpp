@@ -23,8 +23,9 @@
 
 namespace {
 
-class JanelasPlano : public FormularioTeste {
+class JanelasPlano : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:
+    JanelasPlano() : FormularioTeste(GetParam()) {}
     void SetUp() override
     {
         RegistraJanelasPlano();
@@ -80,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
+TEST_P(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
 {
     auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
     EXPECT_EQ(plano->windowTitle(), QStringLiteral(" Raziviv Nacional - Plano de contas"));
@@ -149,7 +150,7 @@ TEST_F(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
     EXPECT_TRUE(plano->trvPlanos->isEnabled());
 }
 
-TEST_F(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
+TEST_P(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
 {
     Seleciona(Programa::Brevant, 12);
     auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
@@ -169,7 +170,7 @@ TEST_F(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
                              "criou."));
 }
 
-TEST_F(JanelasPlano, SeletoresRecusamEDevolvemAConta)
+TEST_P(JanelasPlano, SeletoresRecusamEDevolvemAConta)
 {
     struct Caso {
         const char* seletor;
@@ -226,7 +227,7 @@ TEST_F(JanelasPlano, SeletoresRecusamEDevolvemAConta)
     EXPECT_EQ(CriaJanela(QStringLiteral("frmPlanoDash")), nullptr);
 }
 
-TEST_F(JanelasPlano, ImportacaoCriaUmGrupoPorGrupoDeOrigemEParaNoNao)
+TEST_P(JanelasPlano, ImportacaoCriaUmGrupoPorGrupoDeOrigemEParaNoNao)
 {
     Empresa(13, "CO");
     Empresa(14, "SE");
@@ -276,7 +277,7 @@ TEST_F(JanelasPlano, ImportacaoCriaUmGrupoPorGrupoDeOrigemEParaNoNao)
               1);
 }
 
-TEST_F(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
+TEST_P(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
 {
     auto janela = Abre<frmHistorico>(QStringLiteral("frmHistorico"));
     EXPECT_FALSE(janela->cmdAlterar->isEnabled());
@@ -313,7 +314,7 @@ TEST_F(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
     EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 0);
 }
 
-TEST_F(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
+TEST_P(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
 {
     Seleciona(Programa::Brevant, 12);
     auto ref = std::unique_ptr<frmPlanoRef>(
@@ -349,7 +350,7 @@ TEST_F(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
 
 namespace {
 
-TEST_F(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
+TEST_P(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
 {
     auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlano1"));
     QTreeWidgetItem* banco = Item(seletor->trvPlanos, QStringLiteral("1.1.1.1.2 - "));
@@ -366,5 +367,8 @@ TEST_F(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
     EXPECT_FALSE(seletor->isVisible());
     EXPECT_EQ(seletor->trvPlanos->topLevelItemCount(), 0) << "unloaded: loads again when shown";
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, JanelasPlano, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });
 
 } // namespace

@@ -1,8 +1,13 @@
+#include "DoisPCs.h"
 #include "PlanoTeste.h"
+#include "interface/Mensagens.h"
 #include "plano/AlteracaoConta.h"
 #include "plano/AnexoConta.h"
 #include "plano/ExclusaoConta.h"
 #include "plano/OperacoesPlano.h"
+
+#include <QSet>
+#include <mutex>
 
 namespace {
 
@@ -237,14 +242,37 @@ TEST_P(OperacoesPlano, CopiaParaGrupoExistenteOuNovoNumMesmoPasso)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS")).toInt(), antes);
 }
 
+// Two PCs add accounts under one group at the same moment: every account gets its own number
+// and code, and none is lost.
 TEST_P(OperacoesPlano, DoisComputadoresNaoTomamOMesmoNumero)
 {
-    QSqlDatabase outro = banco.outraConexao(QStringLiteral("outroPC"));
+    constexpr int Rodadas = 8;
     Conta(0, {7, 1, 1, 9, 0}, "GRUPO");
-    const LinhaPlano a = IncluiContaPlano(db(), Plano(), {7, 1, 1, 9, 0}, QStringLiteral("A"));
-    const LinhaPlano b = IncluiContaPlano(outro, Plano(), {7, 1, 1, 9, 0}, QStringLiteral("B"));
-    EXPECT_NE(a.niveis, b.niveis);
-    EXPECT_NE(a.codigo, b.codigo);
+    const ChartEmpresa plano = Plano();
+    RoteiroMensagens mensagens;
+    std::mutex guarda;
+    QList<LinhaPlano> incluidas;
+    const QStringList erros =
+        AoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+            const LinhaPlano l = IncluiContaPlano(db, plano, {7, 1, 1, 9, 0},
+                                                  QStringLiteral("PC%1 R%2").arg(pc).arg(rodada));
+            const std::lock_guard trava(guarda);
+            incluidas << l;
+        });
+    ASSERT_EQ(erros, QStringList());
+    QSet<int> codigos;
+    QSet<int> numeros;
+    for (const LinhaPlano& l : incluidas) {
+        codigos << l.codigo;
+        numeros << l.niveis[4];
+    }
+    EXPECT_EQ(codigos.size(), 2 * Rodadas);
+    EXPECT_EQ(numeros.size(), 2 * Rodadas);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS WHERE N1 = 7 AND N2 = 1 AND "
+                                   "N3 = 1 AND N4 = 9 AND N5 > 0 AND descricao LIKE 'PC%'"))
+                  .toInt(),
+              2 * Rodadas);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'/').toStdString();
 }
 
 INSTANCIA_MOTORES(OperacoesPlano);

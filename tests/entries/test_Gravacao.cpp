@@ -1,7 +1,11 @@
 #include "ApoioLancamentos.h"
+#include "DoisPCs.h"
 #include "banco/ErroBanco.h"
 #include "nucleo/Exclusao.h"
 #include "nucleo/Gravacao.h"
+
+#include <QSet>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -150,22 +154,26 @@ TEST_P(Gravacao_, DocumentoRepetidoContadoSoNosLivrosDoPrograma)
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, QString()), 0);
 }
 
+// Two PCs save entries with notes at the same moment: every note gets its own code, tied to its
+// entry, and none is lost.
 TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
 {
-    QSqlDatabase outra = banco->outraConexao(u"segundoPC"_s);
-    Gravacao g = gravacao();
-    Gravacao h = gravacao();
-    h.lancamento.empresa = OutraEmpresa;
+    constexpr int Rodadas = 8;
+    std::mutex guarda;
     QList<qint64> docs;
-    for (int i = 0; i < 5; ++i) {
-        docs << GravaLancamento(db(), g).cdDoc;
-        docs << GravaLancamento(outra, h).cdDoc;
-    }
-    QSet<qint64> unicos(docs.begin(), docs.end());
-    EXPECT_EQ(unicos.size(), 10);
+    const QStringList erros = AoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int) {
+        Gravacao g = gravacao();
+        if (pc == 1)
+            g.lancamento.empresa = OutraEmpresa;
+        const qint64 doc = GravaLancamento(db, g).cdDoc;
+        const std::lock_guard trava(guarda);
+        docs << doc;
+    });
+    ASSERT_EQ(erros, QStringList());
+    EXPECT_EQ(QSet<qint64>(docs.begin(), docs.end()).size(), 2 * Rodadas);
     EXPECT_EQ(conta("CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND "
                     "l.codempresa = n.CodEmpresa"),
-              10);
+              2 * Rodadas);
 }
 
 TEST(CodigoFilial, SoOsDigitosAntesDoParentese)

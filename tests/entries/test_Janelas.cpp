@@ -33,8 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Janelas : public FormularioTeste {
+class Janelas : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:
+    Janelas() : FormularioTeste(GetParam()) {}
     void SetUp() override
     {
         DefineProgramaAtual(Programa::Tervano);
@@ -66,7 +67,7 @@ protected:
 
 const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
 
-TEST_F(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
+TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
     EXPECT_FALSE(caixa->cmdRegistrar->isEnabled());
@@ -109,7 +110,7 @@ TEST_F(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
               u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s);
 }
 
-TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)
+TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)
 {
     DefineProgramaAtual(Programa::Brevant);
     ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
@@ -202,7 +203,7 @@ TEST_F(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
 }
 
-TEST_F(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)
+TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)
 {
     DefineProgramaAtual(Programa::Orlumo);
     ExecutaSQL(banco.db(), u"DELETE FROM cfop WHERE codigo IN (5100, 5102, 1102)"_s);
@@ -247,7 +248,7 @@ TEST_F(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumi
     EXPECT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
 }
 
-TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)
+TEST_P(Janelas, CaixaComParcelasCanceladasGravaSemElas)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
     caixa->cmdSaida->click();
@@ -273,7 +274,57 @@ TEST_F(Janelas, CaixaComParcelasCanceladasGravaSemElas)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas").toInt(), 0);
 }
 
-TEST_F(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
+// One credit title per entry: Tervano asks an identifier for every instalment, Brevant and Orlumo
+// keep the first one's, locked; a failed sum check starts again with the title's kind kept.
+TEST_P(Janelas, ParcelasIdentificadorPorProgramaESomaQueNaoConfere)
+{
+    const QString soma = u"A soma das parcelas não corresponde ao valor total da nota, faça "
+                         "novamente o parcelamento!"_s;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        const bool tervano = programa == Programa::Tervano;
+        auto p = abre<frmLancamentosParcelas>(u"frmLancamentosParcelas"_s);
+        p->lblValorTotal->setText(u"100,00"_s);
+        p->lblTipoLancamento->setText(u"S"_s);
+        const auto faixa = [&p](const QString& nome) {
+            const auto* l = p->findChild<QLabel*>(nome);
+            return l && l->text() == u"Parcelamento"_s;
+        };
+        EXPECT_EQ(faixa(u"lblTitulo"_s), !tervano);
+        EXPECT_EQ(faixa(u"lblRodape"_s), !tervano);
+        const auto registra = [&p](const char* valorParcela) {
+            p->txtDtaVencimentoParcela->setText(u"10/01/2099"_s);
+            p->txtValorParcela->setText(QString::fromLatin1(valorParcela));
+            p->cmdRegistrar->click();
+        };
+        p->cboIndicadorCredito->setCurrentIndex(2);
+        p->txtCodCredito->setText(u"P-1"_s);
+        registra("40,00");
+        EXPECT_EQ(p->txtCodCredito->text(), tervano ? QString() : u"P-1"_s);
+        EXPECT_EQ(p->txtCodCredito->isEnabled(), tervano);
+        if (tervano)
+            p->txtCodCredito->setText(u"P-2"_s);
+        registra("50,00");
+        EXPECT_EQ(mensagens.textos().last(), soma);
+        EXPECT_EQ(p->cboIndicadorCredito->currentText(), u"02 - Promissória"_s);
+        EXPECT_EQ(p->txtNParcela->text(), u"1"_s);
+        EXPECT_TRUE(p->txtCodCredito->isEnabled());
+        EXPECT_TRUE(p->txtNParcelas->isEnabled());
+
+        registra("40,00");
+        if (tervano)
+            p->txtCodCredito->setText(u"P-2"_s);
+        registra("60,00");
+        ASSERT_EQ(p->parcelas().size(), 2);
+        EXPECT_EQ(p->parcelas()[1].codCredito, tervano ? u"P-2"_s : u"P-1"_s);
+        EXPECT_EQ(p->parcelas()[0].indicadorCredito, u"02"_s);
+        EXPECT_EQ(p->parcelas()[1].indicadorCredito, u"02"_s);
+        EXPECT_EQ(p->result(), QDialog::Accepted);
+    }
+}
+
+TEST_P(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
 {
     for (int i = 0; i < 2; ++i)
         ExecutaSQL(banco.db(),
@@ -309,7 +360,7 @@ TEST_F(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
               u"É preciso preencher a data inicial e final para o intervalo."_s);
 }
 
-TEST_F(Janelas, SaldosIniciaisSoGravamSomandoZero)
+TEST_P(Janelas, SaldosIniciaisSoGravamSomandoZero)
 {
     auto saldos = abre<frmSaldosInciais>(u"frmSaldosInciais"_s);
     saldos->txtData->setText(u"01/01/2024"_s);
@@ -336,7 +387,7 @@ TEST_F(Janelas, SaldosIniciaisSoGravamSomandoZero)
               2);
 }
 
-TEST_F(Janelas, ReaberturaPedeDataValidaEReabreOAno)
+TEST_P(Janelas, ReaberturaPedeDataValidaEReabreOAno)
 {
     ExecutaSQL(banco.db(),
                u"INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) VALUES (?, ?, TRUE, "
@@ -355,7 +406,7 @@ TEST_F(Janelas, ReaberturaPedeDataValidaEReabreOAno)
 
 } // namespace
 
-TEST_F(Janelas, GeralDeslizaASetaAteORepousoComAEscolhaDoPagamentoAoLado)
+TEST_P(Janelas, GeralDeslizaASetaAteORepousoComAEscolhaDoPagamentoAoLado)
 {
     DefineProgramaAtual(Programa::Brevant);
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
@@ -402,7 +453,7 @@ TEST_F(Janelas, GeralDeslizaASetaAteORepousoComAEscolhaDoPagamentoAoLado)
     EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
 }
 
-TEST_F(Janelas, GeralDoTervanoTemQuartaLinhaEHistoricoQueRetiraAOferta)
+TEST_P(Janelas, GeralDoTervanoTemQuartaLinhaEHistoricoQueRetiraAOferta)
 {
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
     geral->cboCliente->setEditText(u"ACME"_s);
@@ -428,3 +479,6 @@ TEST_F(Janelas, GeralDoTervanoTemQuartaLinhaEHistoricoQueRetiraAOferta)
     EXPECT_TRUE(geral->Timer3->isActive());
     EXPECT_LE(geral->imgSeta->x(), x);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, Janelas, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });

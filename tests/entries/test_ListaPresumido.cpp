@@ -21,8 +21,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The entry list and edit dialog of the presumed-profit books, reached through the registry.
-class ListaPresumido : public FormularioTeste {
+class ListaPresumido : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:
+    ListaPresumido() : FormularioTeste(GetParam()) {}
     void SetUp() override
     {
         DefineProgramaAtual(Programa::Brevant);
@@ -81,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(ListaPresumido, EnterExcluiComParcelasEContaForaDoPlanoApareceVazia)
+TEST_P(ListaPresumido, EnterExcluiComParcelasEContaForaDoPlanoApareceVazia)
 {
     const qint64 semConta = lanca(1, "0000", "", 999);
     const qint64 aPrazo = lanca(2, "0000");
@@ -112,7 +113,27 @@ TEST_F(ListaPresumido, EnterExcluiComParcelasEContaForaDoPlanoApareceVazia)
     EXPECT_EQ(mensagens.textos().last(), u"Não existe notas no período informado"_s);
 }
 
-TEST_F(ListaPresumido, AlterarSemNotaPreencheOGeralEDepoisRepeteABusca)
+// An entry of a closed year is not deleted: the closing refuses it after the confirmation.
+TEST_P(ListaPresumido, ExclusaoRecusadaEmAnoEncerrado)
+{
+    const qint64 codigo = lanca(1, "0000");
+    const QDate data = QDate::currentDate().addDays(-1);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) VALUES (?, ?, TRUE, "
+               "TRUE)"_s,
+               {CodEmpresaAtual, QDate(data.year(), 12, 31)});
+    auto lista = abreLista();
+    Seleciona(lista->lvwLista, codigo);
+    mensagens.responde(RespostaMensagem::Sim);
+    lista->cmdExcluir->click();
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{u"Confirma a exclusão deste lançamento?"_s,
+                           u"Você não pode fazer lançamentos em um período já encerrado.\r"_s}));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codigo = ?", {codigo}).toInt(), 1);
+    EXPECT_EQ(Codigos(lista->lvwLista), QStringList{u"C"_s + QString::number(codigo)});
+}
+
+TEST_P(ListaPresumido, AlterarSemNotaPreencheOGeralEDepoisRepeteABusca)
 {
     const qint64 compra = lanca(5, "1102", "FORN");
     ExecutaSQL(banco.db(), u"UPDATE lancamentos SET dateEntrada = ? WHERE codigo = ?"_s,
@@ -146,7 +167,7 @@ TEST_F(ListaPresumido, AlterarSemNotaPreencheOGeralEDepoisRepeteABusca)
     EXPECT_EQ(lista->lvwLista->currentItem()->text(0), dia(7));
 }
 
-TEST_F(ListaPresumido, AlterarComNotaAbreODialogoSemEsperarNemAtualizarNoAnoAberto)
+TEST_P(ListaPresumido, AlterarComNotaAbreODialogoSemEsperarNemAtualizarNoAnoAberto)
 {
     const qint64 venda = lanca(1, "5102", "CLIE");
     nota(venda);
@@ -202,5 +223,8 @@ TEST_F(ListaPresumido, AlterarComNotaAbreODialogoSemEsperarNemAtualizarNoAnoAber
     EXPECT_TRUE(mensagens.textos().last().startsWith(u"Você não pode fazer lançamentos"_s));
     EXPECT_FALSE(lista->findChild<frmAltLancamentos1*>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ListaPresumido, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& i) { return NomeMotor(i.param).toStdString(); });
 
 } // namespace

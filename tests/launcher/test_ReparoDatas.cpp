@@ -73,6 +73,50 @@ TEST_P(ReparoDatas, DatasPelaDataDoLancamentoEPeloCFOP)
     }
 }
 
+// A note with tax items takes its entry's date, and so do its items; a note without items and
+// a note whose entry is gone keep theirs.
+TEST_P(ReparoDatas, NotasComItensTomamADataDoLancamento)
+{
+    BancoTeste banco(GetParam());
+    const QDate lancamento(2024, 3, 15);
+    const QDate antiga(2020, 1, 1);
+    QSqlQuery q = ExecutaSQL(banco.db(),
+                             QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, "
+                                            "cfop, SS) VALUES (30, ?, '5102', TRUE) RETURNING "
+                                            "codigo"),
+                             {lancamento});
+    ASSERT_TRUE(q.next());
+    const qint64 codigo = q.value(0).toLongLong();
+    // Notes 1 (with items), 2 (without items) of the entry; note 3 of an entry that is gone.
+    const std::pair<int, qint64> notas[] = {{1, codigo}, {2, codigo}, {3, codigo + 1000}};
+    for (const auto& [doc, entrada] : notas)
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, "
+                                  "DtEmissao, DtEntrada) VALUES (?, 30, ?, ?, ?)"),
+                   {doc, entrada, antiga, antiga});
+    for (const int doc : {1, 3})
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, DtLancamento) "
+                                  "VALUES (?, 30, ?)"),
+                   {doc, antiga});
+
+    ASSERT_TRUE(ReparaDatasLancamentos(banco.db(), NomeComputador()).isEmpty());
+    QSqlQuery lidas = ExecutaSQL(
+        banco.db(),
+        QStringLiteral("SELECT DtEmissao, DtEntrada FROM CLFNotasFiscais ORDER BY CdDoc"));
+    for (const QDate& esperada : {lancamento, antiga, antiga}) {
+        ASSERT_TRUE(lidas.next());
+        EXPECT_EQ(Dia(lidas.value(0)), esperada);
+        EXPECT_EQ(Dia(lidas.value(1)), esperada);
+    }
+    QSqlQuery itens = ExecutaSQL(
+        banco.db(), QStringLiteral("SELECT DtLancamento FROM CLFNFItensTrib ORDER BY CdDoc"));
+    for (const QDate& esperada : {lancamento, antiga}) {
+        ASSERT_TRUE(itens.next());
+        EXPECT_EQ(Dia(itens.value(0)), esperada);
+    }
+}
+
 TEST_P(ReparoDatas, RecusadoComEmpresaEmOutroPC)
 {
     BancoTeste banco(GetParam());

@@ -1,8 +1,11 @@
 #include "ApoioCadastros.h"
+#include "DoisPCs.h"
 #include "cadastros/CadastroPessoa.h"
 #include "cadastros/Pessoas.h"
 
 #include <QCheckBox>
+#include <QSet>
+#include <mutex>
 
 namespace {
 
@@ -73,6 +76,30 @@ TEST_P(CadastroPessoas, OutroPCQueGravaAntesNaoTomaOCodigoNemORegistro)
     EXPECT_EQ(pessoas(), (QStringList{QStringLiteral("1 CLIE 1 CLIENTE DO OUTRO PC"),
                                       QStringLiteral("2 CLIE 1 CLIENTE DESTE PC"),
                                       QStringLiteral("3 FORN 1 CLIENTE DESTE PC")}));
+}
+
+// Two PCs save people of one company at the same moment: every person gets a code of its own and
+// none is lost.
+TEST_P(CadastroPessoas, DoisPCsAoMesmoTempoGravamCodigosDistintos)
+{
+    constexpr int Rodadas = 8;
+    std::mutex guarda;
+    QList<qint64> codigos;
+    const QStringList erros =
+        AoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+            GravacaoPessoa g;
+            g.pessoa.nome = QStringLiteral("PC%1 R%2").arg(pc).arg(rodada);
+            g.tipo = QStringLiteral("CLIE");
+            g.empresa = 1;
+            const qint64 codigo = GravaPessoa(db, g).codigo;
+            const std::lock_guard trava(guarda);
+            codigos << codigo;
+        });
+    ASSERT_EQ(erros, QStringList());
+    EXPECT_EQ(QSet<qint64>(codigos.begin(), codigos.end()).size(), 2 * Rodadas);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CGePessoa WHERE DsPessoa LIKE 'PC%'")),
+              QStringList{QString::number(2 * Rodadas)});
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'/').toStdString();
 }
 
 TEST_P(CadastroPessoas, UsoGravadoPorJanelaEPrograma)

@@ -6,6 +6,7 @@
 
 #include "atualizacao/AtualizacaoPrograma.h"
 #include "atualizacao/frmAtualizacao.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/ConfiguracoesServicos.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"

@@ -10,6 +10,7 @@
 #include "banco/FuncoesJet.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
 #include "empresa/ControleEmpresaRede.h"

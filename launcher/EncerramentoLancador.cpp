@@ -6,6 +6,7 @@
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
 #include "empresa/ControleEmpresaRede.h"

@@ -1,5 +1,6 @@
 #include "ProgramasExternos.h"
 
+#include "config/ArquivosDoUsuario.h"
 #include "config/Configuracoes.h"
 #include "config/ConfiguracoesServicos.h"
 #include "config/Ini.h"

@@ -8,6 +8,7 @@
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/ConfiguracoesServicos.h"
 #include "config/Pastas.h"
 #include "programa/EstadoPrograma.h"

@@ -5,6 +5,7 @@
 #include "frmConfigRede.h"
 #include "frmFixBanco.h"
 
+#include "config/ArquivosDoUsuario.h"
 #include "config/Pastas.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"

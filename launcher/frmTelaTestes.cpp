@@ -4,6 +4,7 @@
 #include "ImagemClicavel.h"
 #include "Tela.h"
 
+#include "config/ArquivosDoUsuario.h"
 #include "config/ConfiguracoesServicos.h"
 #include "config/EnderecosWeb.h"
 #include "config/Pastas.h"

@@ -1,5 +1,6 @@
 #include "relatorio/ArquivoHTML.h"
 
+#include "config/ArquivosDoUsuario.h"
 #include "config/Pastas.h"
 #include "interface/Mensagens.h"
 #include "rede/mod_Email.h"

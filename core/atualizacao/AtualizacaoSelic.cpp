@@ -2,6 +2,7 @@
 
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
 #include "programa/EstadoPrograma.h"

@@ -1,5 +1,6 @@
 #include "backup/BackupBanco.h"
 
+#include "config/ArquivosDoUsuario.h"
 #include "empresa/ControleEmpresaRede.h"
 
 #include "banco/ErroBanco.h"

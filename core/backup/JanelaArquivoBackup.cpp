@@ -1,5 +1,6 @@
 #include "backup/JanelaArquivoBackup.h"
 
+#include "config/ArquivosDoUsuario.h"
 #include "config/Pastas.h"
 
 #include <QDir>

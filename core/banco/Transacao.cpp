@@ -1,4 +1,5 @@
 #include "banco/Transacao.h"
+#include "banco/TransacaoAberta.h"
 
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"

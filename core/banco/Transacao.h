@@ -20,7 +20,3 @@ private:
     bool externa_ = false;
     bool terminada_ = false;
 };
-
-// Whether this thread holds a transaction open on any connection (no one may be asked anything
-// then: the transaction's locks would wait for the answer).
-bool HaTransacaoAberta();

@@ -1,4 +1,5 @@
 #include "config/Pastas.h"
+#include "config/ArquivosDoUsuario.h"
 
 #include <QCoreApplication>
 #include <QDir>

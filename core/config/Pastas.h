@@ -17,11 +17,3 @@ QString PastaPrograma();
 // Leaves a file of the installation's data (the database, a settings file, a dump or a copy)
 // readable and writable by its user only. False when the permissions cannot be set.
 bool RestringeAoUsuario(const QString& arquivo);
-
-// Writes the file whole (a new file replaces the old one only once complete), readable and
-// writable by its user only. False when it cannot be written.
-bool GravaArquivoDoUsuario(const QString& arquivo, const QByteArray& conteudo);
-
-// Creates the folder and the folders above it that are missing; those it creates are for their
-// user only. False when it cannot be created.
-bool CriaPastaDoUsuario(const QString& pasta);

@@ -1,4 +1,5 @@
 #include "config/SenhaProtegida.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/Pastas.h"
 
 #include <QDir>

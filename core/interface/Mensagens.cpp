@@ -1,12 +1,21 @@
 #include "interface/Mensagens.h"
 
-#include "banco/Transacao.h"
+#include "banco/TransacaoAberta.h"
+#include "interface/MensagensEmTransacao.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMutex>
 
 namespace {
 RoteiroMensagens* roteiroAtual = nullptr;
+
+QMutex guardaEmTransacao;
+QStringList& EmTransacao()
+{
+    static QStringList textos;
+    return textos;
+}
 
 QMessageBox::StandardButtons Botoes(BotoesMensagem b)
 {
@@ -65,6 +74,10 @@ RespostaMensagem PrimeiroBotao(BotoesMensagem b)
 RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
                           const QString& titulo)
 {
+    if (HaTransacaoAberta()) {
+        const QMutexLocker trava(&guardaEmTransacao);
+        EmTransacao() << texto;
+    }
     if (roteiroAtual)
         return roteiroAtual->atende(texto, botoes, icone, titulo);
     QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), QApplication::activeWindow());
@@ -101,6 +114,18 @@ RespostaMensagem RoteiroMensagens::atende(const QString& texto, BotoesMensagem b
 {
     const RespostaMensagem r =
         respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
-    mostradas_.append({texto, titulo, botoes, icone, r, HaTransacaoAberta()});
+    mostradas_.append({texto, titulo, botoes, icone, r});
     return r;
+}
+
+QStringList MensagensEmTransacao()
+{
+    const QMutexLocker trava(&guardaEmTransacao);
+    return EmTransacao();
+}
+
+void EsqueceMensagensEmTransacao()
+{
+    const QMutexLocker trava(&guardaEmTransacao);
+    EmTransacao().clear();
 }

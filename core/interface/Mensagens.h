@@ -21,7 +21,6 @@ struct MensagemMostrada {
     BotoesMensagem botoes;
     IconeMensagem icone;
     RespostaMensagem resposta;
-    bool emTransacao = false; // shown while a write transaction was open
 };
 
 // While alive, answers boxes with the queued answers (then with the first button: Ok or Sim) and

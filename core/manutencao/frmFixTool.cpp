@@ -1,4 +1,5 @@
 #include "manutencao/frmFixTool.h"
+#include "config/ArquivosDoUsuario.h"
 #include "interface/ControlesNomeados.h"
 
 #include "banco/ErroBanco.h"

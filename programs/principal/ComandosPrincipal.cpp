@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/mod_FuncsSQL.h"
 #include "buscas/BuscaGenerica.h"
+#include "config/ArquivosDoUsuario.h"
 #include "config/EnderecosWeb.h"
 #include "config/Pastas.h"
 #include "empresa/EnquadramentoEmpresa.h"

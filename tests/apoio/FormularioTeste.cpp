@@ -1,5 +1,7 @@
 #include "FormularioTeste.h"
 
+#include "interface/MensagensEmTransacao.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <stdexcept>
@@ -14,10 +16,14 @@ QString Descricao(const QWidget* w)
 
 } // namespace
 
+FormularioTeste::FormularioTeste(Motor motor) : banco(motor)
+{
+    EsqueceMensagensEmTransacao();
+}
+
 FormularioTeste::~FormularioTeste()
 {
-    for (const MensagemMostrada& m : mensagens.mostradas())
-        EXPECT_FALSE(m.emTransacao) << "shown inside a transaction: " << m.texto.toStdString();
+    EXPECT_EQ(MensagensEmTransacao(), QStringList()) << "shown inside a transaction";
 }
 
 void FormularioTeste::ProcessaEventos()

@@ -30,7 +30,7 @@ inline void PrintTo(const QStringList& textos, std::ostream* os)
 // platform that the tests' main sets.
 class FormularioTeste : public ::testing::Test {
 protected:
-    explicit FormularioTeste(Motor motor = Motor::SQLite) : banco(motor) {}
+    explicit FormularioTeste(Motor motor = Motor::SQLite);
     // No box may wait for a person while a write transaction holds its locks.
     ~FormularioTeste() override;
 

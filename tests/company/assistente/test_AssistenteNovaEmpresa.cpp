@@ -75,11 +75,11 @@ protected:
 
     void abre() { AssistenteTeste::abre(QStringLiteral("AbreAssistenteNovaEmpresaTervano")); }
 
-    void preenchePagina1(int tipoAtividade = 1)
+    void preenchePagina1(int tipoAtividade = 1, const QString& cnae = QStringLiteral("4711-3/02"))
     {
         texto(1, "txtEmpresa_CodNatJur", QStringLiteral("206-2"));
         texto(1, "txtEmpresa_NatJurExtV", QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA"));
-        texto(1, "txtEmpresa_CNAE", QStringLiteral("4711-3/02"));
+        texto(1, "txtEmpresa_CNAE", cnae);
         texto(1, "txtEmpresa_CNAEExtV", QStringLiteral("COMÉRCIO VAREJISTA"));
         escolhe(1, "cboTipoAtividade", tipoAtividade);
         escolheTexto(1, "cboAnexo", QStringLiteral("Anexo II"));
@@ -109,10 +109,10 @@ protected:
         texto(5, "txtRepresentante_Email", QStringLiteral("JOAO@SOL.COM"));
     }
     // Pages 1, 2 and 5 filled and passed.
-    void percorre(int tipoAtividade = 1)
+    void percorre(int tipoAtividade = 1, const QString& cnae = QStringLiteral("4711-3/02"))
     {
         abre();
-        preenchePagina1(tipoAtividade);
+        preenchePagina1(tipoAtividade, cnae);
         avanca(1);
         ASSERT_EQ(paginaAtual(), Pagina(2)) << mensagens.textos().join(u'/').toStdString();
         preenchePagina2();
@@ -176,6 +176,32 @@ TEST_P(Assistente, EmpresaOcupadaPorOutroPCNaoAbreOQueSegue)
     EXPECT_FALSE(assistente->isVisible());
 }
 
+// Page 6's revenue months: one row per month on its real last day (29 February of a leap year
+// too), and their sum, to the cent, as the year before's gross revenue.
+TEST_P(Assistente, FaturamentoMensalNoUltimoDiaESomaNaReceitaAnterior)
+{
+    percorre();
+    ASSERT_EQ(paginaAtual(), Pagina(9)) << mensagens.textos().join(u'/').toStdString();
+    RascunhoNovaEmpresa r = assistente->rascunho;
+    r.identificacao.nome = QStringLiteral("PADARIA LUA LTDA");
+    r.identificacao.cnpj = QStringLiteral("11.444.777/0001-61");
+    r.faturamento = {{QStringLiteral("Janeiro"), QStringLiteral("2024"), QStringLiteral("1.000,10")},
+                     {QStringLiteral("Fevereiro"), QStringLiteral("2024"), QStringLiteral("0,20")},
+                     {QStringLiteral("Abril"), QStringLiteral("2023"), QStringLiteral("2.000,70")},
+                     {QStringLiteral("Fevereiro"), QStringLiteral("2023"), QStringLiteral("5")}};
+    const int codigo = GravaNovaEmpresa(db(), r, Programa::Tervano);
+    EXPECT_EQ(Linhas(db(),
+                     QStringLiteral("SELECT Year(Data), Month(Data), Day(Data), RecBruta FROM "
+                                    "HistFatSS WHERE CodEmpresa = ? ORDER BY Data"),
+                     {codigo}),
+              (QStringList{QStringLiteral("2023 2 28 5"), QStringLiteral("2023 4 30 2000.7"),
+                           QStringLiteral("2024 1 31 1000.1"), QStringLiteral("2024 2 29 0.2")}));
+    EXPECT_EQ(Linhas(db(),
+                     QStringLiteral("SELECT RecBrutAnoAnt FROM empresas WHERE codigo_empresa = ?"),
+                     {codigo}),
+              QStringList{QStringLiteral("3006")});
+}
+
 // A refusal mid-save leaves nothing; going back through pages 6 and 5 and on again stores the
 // company with one head office.
 TEST_P(Assistente, FalhaNaGravacaoNaoDeixaNadaEDepoisGravaUmaSoMatriz)
@@ -189,7 +215,11 @@ TEST_P(Assistente, FalhaNaGravacaoNaoDeixaNadaEDepoisGravaUmaSoMatriz)
         ExecutaSQL(db(), QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON representante "
                                         "FOR EACH ROW EXECUTE FUNCTION recusa()"));
     }
-    percorre();
+    // An activity the shipped list lacks: the save adds it, so the rollback must take it back.
+    const QString cnae = QStringLiteral("0000-0/01");
+    ASSERT_EQ(linhas("SELECT COUNT(*) FROM cnae WHERE subclasse = '0000-0/01'"),
+              QStringList{QStringLiteral("0")});
+    percorre(1, cnae);
     EXPECT_EQ(paginaAtual(), Pagina(8));
     ASSERT_FALSE(mensagens.mostradas().isEmpty());
     EXPECT_TRUE(mensagens.mostradas().last().texto.startsWith(
@@ -215,6 +245,8 @@ TEST_P(Assistente, FalhaNaGravacaoNaoDeixaNadaEDepoisGravaUmaSoMatriz)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM filiais WHERE tipo = 'M'"),
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM representante"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM cnae WHERE secao = 'MOD' AND subclasse = '0000-0/01'"),
+              QStringList{QStringLiteral("1")});
 }
 
 TEST_P(Assistente, CNPJDeOutraEmpresaRecusadoTambemNaGravacao)

@@ -115,8 +115,9 @@ QDate DataUltimaVerificacao(const QDate& hoje)
 {
     const QString arquivo = CaminhoDados(QStringLiteral("Update.ini"));
     if (!QFile::exists(arquivo))
-        GravaArquivoDoUsuario(arquivo, "[UPDATE]\r\nDate = " +
-                                  hoje.addDays(-1).toString(FormatoData).toUtf8() + "\r\n");
+        GravaArquivoDoUsuario(
+            arquivo,
+            "[UPDATE]\r\nDate = " + hoje.addDays(-1).toString(FormatoData).toUtf8() + "\r\n");
     return QDate::fromString(LeIni(QStringLiteral("UPDATE"), QStringLiteral("Date"), arquivo),
                              FormatoData);
 }

@@ -7,6 +7,7 @@
 #include "banco/ErroBanco.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
 #include "banco/FuncoesJet.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
@@ -56,8 +57,9 @@ QList<std::pair<QString, qint64>> LinhasDeUmBancoNovo()
                              "'ControleEmpresaRede') ORDER BY name"));
     while (tabelas.next()) {
         const QString tabela = tabelas.value(0).toString();
-        linhas.append({tabela, ValorSQL(novo, QStringLiteral("SELECT COUNT(*) FROM ") + tabela)
-                                   .toLongLong()});
+        linhas.append(
+            {tabela,
+             ValorSQL(novo, QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toLongLong()});
     }
     return linhas;
 }
@@ -79,7 +81,8 @@ QStringList DadosDoServidor(QSqlDatabase db)
     conta(QStringLiteral("empresas"),
           QStringLiteral("SELECT COUNT(*) FROM empresas WHERE codigo_empresa <> 30"), 0);
     for (const auto& [tabela, novo] : LinhasDeUmBancoNovo())
-        if (tabela.compare(QLatin1String("empresas"), Qt::CaseInsensitive) != 0)
+        if (tabela.compare(QLatin1String("empresas"), Qt::CaseInsensitive) != 0 &&
+            ExisteTabela(db, tabela))
             conta(tabela, QStringLiteral("SELECT COUNT(*) FROM ") + tabela, novo);
     return dados;
 }

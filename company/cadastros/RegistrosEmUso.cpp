@@ -8,8 +8,7 @@ const QVector<ReferenciaRegistro>& ReferenciasPessoa()
     static const QVector<ReferenciaRegistro> lista = {
         // A note names its establishment and, apart from it, its issuer and its addressee.
         {QStringLiteral("CLFNotasFiscais"),
-         QStringLiteral("CdPessoa = ? OR Emitente = ? OR Destinatario = ?"),
-         QStringLiteral("ttt")},
+         QStringLiteral("CdPessoa = ? OR Emitente = ? OR Destinatario = ?"), QStringLiteral("ttt")},
         {QStringLiteral("lancamentos"), QStringLiteral("CodPessoa = ?"), QStringLiteral("n")},
         // The customers and suppliers registered under an establishment (an establishment row
         // may name itself).

@@ -435,8 +435,8 @@ void frmEdLocEmpresa::grava()
                {nome, txtEmpresa_Logradouro->text(), cboMunicipio->currentText(),
                 QString(txtEmpresa_Cep->text()).remove(u'-'), uf, cnpj,
                 txtInscricaoEstadual->text(), txtIM->text(), txtEmpresa_Numero->text(),
-                txtEmpresa_Complemento->text(), txtEmpresa_Bairro->text(), CodEmpresaAtual,
-                antigo, gravado.left(14)});
+                txtEmpresa_Complemento->text(), txtEmpresa_Bairro->text(), CodEmpresaAtual, antigo,
+                gravado.left(14)});
     t.confirma();
 }
 

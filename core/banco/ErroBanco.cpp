@@ -19,8 +19,7 @@ QString DescricaoErroSQL(const QString& sql, const QString& erroMotor)
          "Não foi possível excluir da tabela %1 do banco de dados."},
         {R"(^\s*(BEGIN)\b())", "Não foi possível iniciar a transação no banco de dados."},
         {R"(^\s*(COMMIT)\b())", "Não foi possível confirmar a transação no banco de dados."},
-        {R"(^\s*(PRAGMA)\s+([A-Za-z_]+))",
-         "Não foi possível configurar o banco de dados (%1)."},
+        {R"(^\s*(PRAGMA)\s+([A-Za-z_]+))", "Não foi possível configurar o banco de dados (%1)."},
     };
     QString oque = QStringLiteral("Não foi possível executar a operação no banco de dados.");
     for (const Forma& f : formas) {

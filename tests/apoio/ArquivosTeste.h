@@ -31,9 +31,9 @@ inline void Escreve(const QString& arquivo, const QByteArray& conteudo)
 // programs keep what they write in the data folder to its user (files 0600, folders 0700).
 inline QStringList AbertosAOutros(const QString& pasta)
 {
-    const QFileDevice::Permissions outros =
-        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
     QStringList abertos;
     if (QFile::permissions(pasta) & outros)
         abertos << pasta;
@@ -42,9 +42,8 @@ inline QStringList AbertosAOutros(const QString& pasta)
     while (it.hasNext()) {
         const QString caminho = it.next();
         if (QFile::permissions(caminho) & outros)
-            abertos << QStringLiteral("%1 %2")
-                           .arg(caminho)
-                           .arg(int(QFile::permissions(caminho) & 0x0777), 3, 16);
+            abertos << QStringLiteral("%1 %2").arg(caminho).arg(
+                int(QFile::permissions(caminho) & 0x0777), 3, 16);
     }
     return abertos;
 }

@@ -63,8 +63,8 @@ TEST_P(RazaoMotores, ContasPorSaldoOuMovimento)
     EXPECT_EQ(Contas(MovimentoRazao::NoPeriodo),
               QStringList({"9.1.1.1.2 - SO NO ANO", "9.1.1.1.4 - SO OUTRO REGIME"}));
     EXPECT_EQ(Contas(MovimentoRazao::NoAno),
-              QStringList({"2.4.5.1.1 - RESULTADO", "2.4.5.1.10 - VIZINHA",
-                           "9.1.1.1.2 - SO NO ANO", "9.1.1.1.4 - SO OUTRO REGIME"}));
+              QStringList({"2.4.5.1.1 - RESULTADO", "2.4.5.1.10 - VIZINHA", "9.1.1.1.2 - SO NO ANO",
+                           "9.1.1.1.4 - SO OUTRO REGIME"}));
 }
 
 TEST_P(RazaoMotores, LinhasSaldoEHistoricoDeEncerramento)

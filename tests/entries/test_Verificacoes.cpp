@@ -6,24 +6,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The whole texts of the refusals: a check that moves shows another whole message.
-const QString MsgOperacao = u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s;
-const QString MsgDocumento = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do número do documento."_s;
-const QString MsgPessoaECfop = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do campo fornecedor ou cliente, bem como o campo CFOP."_s;
-const QString MsgPessoaGeral = u"Sendo um lançamento contábil-fiscal,  é necessário a escolha de um Cliente/Fornecedor."_s;
+const QString MsgOperacao =
+    u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s;
+const QString MsgDocumento =
+    u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do número do documento."_s;
+const QString MsgPessoaECfop =
+    u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do campo fornecedor ou cliente, bem como o campo CFOP."_s;
+const QString MsgPessoaGeral =
+    u"Sendo um lançamento contábil-fiscal,  é necessário a escolha de um Cliente/Fornecedor."_s;
 const QString MsgData = u"Por favor, informe corretamente a data do lançamento."_s;
 const QString MsgDataES = u"A data de entrada/saída deve ser informada corretamente!"_s;
-const QString MsgInicio = u"A data do lançamento não pode ser inferior a data do \rinício das atividades da empresa."_s;
+const QString MsgInicio =
+    u"A data do lançamento não pode ser inferior a data do \rinício das atividades da empresa."_s;
 const QString MsgFutura = u"A data do lançamento não pode ser posterior a data atual \r"_s;
-const QString MsgOrdemDatas = u"A data real de lançamento não pode ser superior a data de Saída/Entrada \r"_s;
+const QString MsgOrdemDatas =
+    u"A data real de lançamento não pode ser superior a data de Saída/Entrada \r"_s;
 const QString MsgHistorico = u"Por favor, informe o histórico do lançamento."_s;
 const QString MsgEstabelecimento = u"Por favor, informe o estabelecimento."_s;
 const QString MsgValor = u"Por favor, informe o valor do lançamento."_s;
 const QString MsgConta = u"Por favor, selecione a conta do lançamento."_s;
-const QString MsgEstabelecimentoRegistro = u"Por favor, selecione o estabelecimento ao qual pertence este registro."_s;
+const QString MsgEstabelecimentoRegistro =
+    u"Por favor, selecione o estabelecimento ao qual pertence este registro."_s;
 const QString MsgDebito = u"Por favor, selecione a conta débito do lançamento."_s;
 const QString MsgCredito = u"Por favor, selecione a conta crédito do lançamento."_s;
 const QString MsgIguais = u"A conta crédito não pode ser idêntica à conta débito."_s;
-const QString MsgCustos = u"Você não pode fazer lançamentos na conta de CUSTOS (4.1.1.0) \rapós ter apurado o Custo dos Produtos Vendidos no período."_s;
+const QString MsgCustos =
+    u"Você não pode fazer lançamentos na conta de CUSTOS (4.1.1.0) \rapós ter apurado o Custo dos Produtos Vendidos no período."_s;
 const QString MsgEncerrado = u"Você não pode fazer lançamentos em um período já encerrado.\r"_s;
 
 class Verificacoes_ : public LancamentosTeste {
@@ -76,17 +84,14 @@ TEST_P(Verificacoes_, OrdemDasRecusasDoCaixa)
         QString esperado;
     };
     const QList<Caso> casos = {
-        {[](EntradaCaixa& e) { e = EntradaCaixa(); },
-         MsgOperacao + u" @"_s},
-        {[](EntradaCaixa& e) { e.cfop = u"5102"_s; },
-         MsgDocumento + u" @"_s},
+        {[](EntradaCaixa& e) { e = EntradaCaixa(); }, MsgOperacao + u" @"_s},
+        {[](EntradaCaixa& e) { e.cfop = u"5102"_s; }, MsgDocumento + u" @"_s},
         {[](EntradaCaixa& e) {
              e.documento = u"1"_s;
              e.cfop.clear();
          },
          MsgPessoaECfop + u" @"_s},
-        {[](EntradaCaixa& e) { e.data = u"31/02/2024"_s; },
-         MsgData + u" @txtData"_s},
+        {[](EntradaCaixa& e) { e.data = u"31/02/2024"_s; }, MsgData + u" @txtData"_s},
         {[](EntradaCaixa& e) { e.dataEntradaSaida = u"x"_s; },
          MsgDataES + u" @txtDtaEntradaSaida"_s},
         {[](EntradaCaixa& e) { e.data = e.dataEntradaSaida = u"31/12/2019"_s; },
@@ -95,23 +100,20 @@ TEST_P(Verificacoes_, OrdemDasRecusasDoCaixa)
          MsgFutura + u" @txtData"_s},
         {[](EntradaCaixa& e) { e.dataEntradaSaida = u"09/03/2024"_s; },
          MsgOrdemDatas + u" @txtData"_s},
-        {[](EntradaCaixa& e) { e.historico.clear(); },
-         MsgHistorico + u" @cboHistorico"_s},
+        {[](EntradaCaixa& e) { e.historico.clear(); }, MsgHistorico + u" @cboHistorico"_s},
         {[](EntradaCaixa& e) {
              e.movimento = u"SA"_s;
              e.estabelecimento.clear();
          },
          MsgEstabelecimento + u" @cboEstabelecimento"_s},
         {[](EntradaCaixa& e) { e.estabelecimento.clear(); }, u"-"_s}, // money in, no framing
-        {[](EntradaCaixa& e) { e.valor = 0.001; },
-         MsgValor + u" @txtValor"_s},
+        {[](EntradaCaixa& e) { e.valor = 0.001; }, MsgValor + u" @txtValor"_s},
         {[](EntradaCaixa& e) {
              e.valor = 0;
              e.situacao = u"02 - Documento cancelado"_s;
          },
          u"-"_s},
-        {[](EntradaCaixa& e) { e.conta = 0; },
-         MsgConta + u" @txtConta"_s},
+        {[](EntradaCaixa& e) { e.conta = 0; }, MsgConta + u" @txtConta"_s},
         {[](EntradaCaixa& e) {
              e.estabelecimentoIndice = -1;
              e.estabelecimentoExigido = true;
@@ -158,8 +160,7 @@ TEST_P(Verificacoes_, DiferencasDosLivrosDoLucroPresumido)
              e.situacao.clear();
              e.conta = 0;
          },
-         u"Informe a Situação da Nota! @"_s,
-         MsgConta + u" @txtConta"_s},
+         u"Informe a Situação da Nota! @"_s, MsgConta + u" @txtConta"_s},
     };
     for (const Caso& c : caixa)
         for (const QString& regime : {u"SS"_s, u"LP"_s}) {
@@ -187,8 +188,7 @@ TEST_P(Verificacoes_, SaidaDoCaixaTestaOAnoDaDataDeEntradaDasMercadorias)
     e.movimento = u"SA"_s;
     e.data = u"28/12/2023"_s;
     e.dataEntradaSaida = u"03/01/2024"_s;
-    Confere(VerificacoesCaixa(db(), Empresa, e),
-            MsgEncerrado + u" @txtData"_s);
+    Confere(VerificacoesCaixa(db(), Empresa, e), MsgEncerrado + u" @txtData"_s);
     e.movimento = u"EN"_s; // money in is dated by txtData, whose year is open
     e.dataEntradaSaida = u"28/12/2023"_s;
     Confere(VerificacoesCaixa(db(), Empresa, e), u"-"_s);
@@ -203,8 +203,7 @@ TEST_P(Verificacoes_, SaidaDoCaixaTestaOAnoDaDataDeEntradaDasMercadorias)
         g.tipoPessoa = u"FORN"_s;
         g.documento = u"9"_s;
         g.cfop = u"1102"_s;
-        Confere(VerificacoesGeral(db(), Empresa, g),
-                MsgEncerrado + u" @txtData"_s);
+        Confere(VerificacoesGeral(db(), Empresa, g), MsgEncerrado + u" @txtData"_s);
     }
 }
 
@@ -215,21 +214,15 @@ TEST_P(Verificacoes_, OrdemDasRecusasDoGeralECustosPelaContaEncontrada)
         QString esperado;
     };
     const QList<Caso> casos = {
-        {[](EntradaGeral& e) { e.documento = u"1"_s; },
-         MsgPessoaGeral + u" @"_s},
+        {[](EntradaGeral& e) { e.documento = u"1"_s; }, MsgPessoaGeral + u" @"_s},
         {[](EntradaGeral& e) { e.cfop.clear(); }, MsgDocumento + u" @"_s},
         {[](EntradaGeral& e) { e.estabelecimento.clear(); },
          MsgEstabelecimento + u" @cboEstabelecimento"_s},
-        {[](EntradaGeral& e) { e.contaDebito = u"lblCodContaD"_s; },
-         MsgDebito + u" @txtContaD"_s},
-        {[](EntradaGeral& e) { e.contaCredito = u"0"_s; },
-         MsgCredito + u" @txtContaC"_s},
-        {[](EntradaGeral& e) { e.contaCredito = u"5"_s; },
-         MsgIguais + u" @txtContaC"_s},
-        {[](EntradaGeral& e) { e.contaCredito = u"40"_s; },
-         MsgCustos + u" @txtContaC"_s},
-        {[](EntradaGeral& e) { e.contaDebito = u"40"_s; },
-         MsgCustos + u" @txtContaD"_s},
+        {[](EntradaGeral& e) { e.contaDebito = u"lblCodContaD"_s; }, MsgDebito + u" @txtContaD"_s},
+        {[](EntradaGeral& e) { e.contaCredito = u"0"_s; }, MsgCredito + u" @txtContaC"_s},
+        {[](EntradaGeral& e) { e.contaCredito = u"5"_s; }, MsgIguais + u" @txtContaC"_s},
+        {[](EntradaGeral& e) { e.contaCredito = u"40"_s; }, MsgCustos + u" @txtContaC"_s},
+        {[](EntradaGeral& e) { e.contaDebito = u"40"_s; }, MsgCustos + u" @txtContaD"_s},
         {[](EntradaGeral&) {}, u"-"_s},
     };
     encerra(2024, true, false);
@@ -246,8 +239,7 @@ TEST_P(Verificacoes_, SubstituicaoEEdicaoTestamTambemOAnoDoLancamentoGuardado)
     encerra(2023, true, true);
     EntradaGeral g = Geral();
     g.codigoAntigo = antigo;
-    Confere(VerificacoesGeral(db(), Empresa, g),
-            MsgEncerrado + u" @txtData"_s);
+    Confere(VerificacoesGeral(db(), Empresa, g), MsgEncerrado + u" @txtData"_s);
 
     EdicaoLancamento e;
     e.codigo = antigo;
@@ -257,8 +249,7 @@ TEST_P(Verificacoes_, SubstituicaoEEdicaoTestamTambemOAnoDoLancamentoGuardado)
     e.valor = -5; // only zero is refused
     e.contaDebito = u"5"_s;
     e.contaCredito = u"30"_s;
-    Confere(VerificacoesEdicao(db(), Empresa, e),
-            MsgEncerrado + u" @txtData"_s);
+    Confere(VerificacoesEdicao(db(), Empresa, e), MsgEncerrado + u" @txtData"_s);
     sql("DELETE FROM encerramentos");
     Confere(VerificacoesEdicao(db(), Empresa, e), u"-"_s);
     e.cfop.clear();

@@ -124,8 +124,9 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
             << erros[0].toStdString() << erros[1].toStdString();
         EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
         EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 1);
-        EXPECT_EQ(ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE "
-                                                      "codempresa = 99 AND codigo = ?"),
+        EXPECT_EQ(ValorSQL(banco.db(),
+                           QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE "
+                                          "codempresa = 99 AND codigo = ?"),
                            {rodada})
                       .toInt(),
                   1);

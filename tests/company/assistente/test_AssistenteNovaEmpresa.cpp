@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -185,10 +186,11 @@ TEST_P(Assistente, FaturamentoMensalNoUltimoDiaESomaNaReceitaAnterior)
     RascunhoNovaEmpresa r = assistente->rascunho;
     r.identificacao.nome = QStringLiteral("PADARIA LUA LTDA");
     r.identificacao.cnpj = QStringLiteral("11.444.777/0001-61");
-    r.faturamento = {{QStringLiteral("Janeiro"), QStringLiteral("2024"), QStringLiteral("1.000,10")},
-                     {QStringLiteral("Fevereiro"), QStringLiteral("2024"), QStringLiteral("0,20")},
-                     {QStringLiteral("Abril"), QStringLiteral("2023"), QStringLiteral("2.000,70")},
-                     {QStringLiteral("Fevereiro"), QStringLiteral("2023"), QStringLiteral("5")}};
+    r.faturamento = {
+        {QStringLiteral("Janeiro"), QStringLiteral("2024"), QStringLiteral("1.000,10")},
+        {QStringLiteral("Fevereiro"), QStringLiteral("2024"), QStringLiteral("0,20")},
+        {QStringLiteral("Abril"), QStringLiteral("2023"), QStringLiteral("2.000,70")},
+        {QStringLiteral("Fevereiro"), QStringLiteral("2023"), QStringLiteral("5")}};
     const int codigo = GravaNovaEmpresa(db(), r, Programa::Tervano);
     EXPECT_EQ(Linhas(db(),
                      QStringLiteral("SELECT Year(Data), Month(Data), Day(Data), RecBruta FROM "
@@ -200,6 +202,22 @@ TEST_P(Assistente, FaturamentoMensalNoUltimoDiaESomaNaReceitaAnterior)
                      QStringLiteral("SELECT RecBrutAnoAnt FROM empresas WHERE codigo_empresa = ?"),
                      {codigo}),
               QStringList{QStringLiteral("3006")});
+}
+
+// Page 8's requirement rows: an activity barred by the shipped list marks its row and the result
+// red; the other rows stay met.
+TEST_P(Assistente, AtividadeImpedidaDaListaMarcaSoSuaLinha)
+{
+    percorre(1, QStringLiteral("1220-4/01"));
+    const auto marca = [this](const char* nome) { return campo<QLabel>(8, nome)->text(); };
+    EXPECT_EQ(marca("imgAtividade"), QStringLiteral("no")) << vistas().toStdString();
+    EXPECT_EQ(marca("imgLimiteSocios"), QStringLiteral("ok"));
+    EXPECT_EQ(marca("imgLimiteME_EPP"), QStringLiteral("ok"));
+    EXPECT_EQ(marca("imgFat"), QStringLiteral("ok"));
+    EXPECT_EQ(marca("imgRAZIVIV"), QStringLiteral("no"));
+    EXPECT_TRUE(campo<QPlainTextEdit>(8, "txtResultado")
+                    ->toPlainText()
+                    .contains(QStringLiteral("não pode participar")));
 }
 
 // A refusal mid-save leaves nothing; going back through pages 6 and 5 and on again stores the

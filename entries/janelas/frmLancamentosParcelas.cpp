@@ -46,7 +46,7 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
 
     auto* v = new QVBoxLayout(this);
     // Brevant and Orlumo carry the dialog's name in a title band and a footer.
-    const bool faixas = !ProgramaAtual() == Programa::Tervano;
+    const bool faixas = ProgramaAtual() != Programa::Tervano;
     if (faixas)
         v->addWidget(Rotulo(u"lblTitulo"_s, u"Parcelamento"_s));
     auto* f = new QFormLayout;

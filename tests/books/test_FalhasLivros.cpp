@@ -45,9 +45,6 @@ protected:
     }
 };
 
-const QString FalhaLeitura =
-    QStringLiteral("Não foi possível ler a tabela lancamentos do banco de dados.");
-
 TEST_P(FalhasLivros, LivroCaixaERazaoAvisamEmPortuguesEFicamAbertos)
 {
     const std::unique_ptr<QWidget> livroCaixa = abre("frmLivroCaixa");
@@ -62,7 +59,11 @@ TEST_P(FalhasLivros, LivroCaixaERazaoAvisamEmPortuguesEFicamAbertos)
     caixa(razao.get(), "txtDataF")->setText(QStringLiteral("31/12/2024"));
     ASSERT_EQ(mensagens.textos().size(), 2) << mensagens.textos().join(u'/').toStdString();
     for (const MensagemMostrada& m : mensagens.mostradas()) {
-        EXPECT_TRUE(m.texto.startsWith(FalhaLeitura)) << m.texto.toStdString();
+        // What failed in Portuguese, then the engine's own text naming the missing table.
+        EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Não foi possível ler a tabela ")))
+            << m.texto.toStdString();
+        EXPECT_TRUE(m.texto.contains(QStringLiteral("lancamentos"), Qt::CaseInsensitive))
+            << m.texto.toStdString();
         EXPECT_EQ(m.icone, IconeMensagem::Critico);
     }
     EXPECT_TRUE(livroCaixa->isVisible());

@@ -88,8 +88,9 @@ TEST_P(FalhasLivros, ImpressaoInterrompidaNaoDeixaArquivo)
             ASSERT_TRUE(documento.abre(QPageLayout::Portrait, QStringLiteral("Livro Razão")));
             EXPECT_TRUE(documento.pagina(folha.desenho()));
             EXPECT_TRUE(documento.pagina(folha.desenho()));
-            if (inteira)
+            if (inteira) {
                 EXPECT_TRUE(documento.fecha());
+            }
         }
         EXPECT_EQ(QFileInfo::exists(pdf), inteira);
     }

@@ -490,9 +490,9 @@ void ConfereSomaDump(const QByteArray& bytes, const QString& caminho)
         fim < 0 ? QRegularExpressionMatch()
                 : soma.match(QString::fromLatin1(bytes.mid(fim + marcaFim.size())));
     if (!m.hasMatch())
-        throw ErroBackup(QStringLiteral("O arquivo de backup %1 está incompleto: falta o seu "
-                                        "registro final, com a soma de verificação. Nada foi "
-                                        "restaurado.")
+        throw ErroBackup(QStringLiteral("O arquivo de backup %1 está incompleto ou danificado: "
+                                        "o seu registro final, com a soma de verificação, não "
+                                        "está no fim do arquivo. Nada foi restaurado.")
                              .arg(caminho));
     if (Sha256Hex(QByteArrayView(bytes).first(fim + 1)) != m.captured(1).toLatin1())
         throw ErroBackup(QStringLiteral("O arquivo de backup %1 foi alterado ou está danificado: "

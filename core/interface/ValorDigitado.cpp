@@ -5,11 +5,15 @@
 std::optional<qint64> LeValorDigitado(const QString& texto)
 {
     static const QRegularExpression forma(
-        QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d{1,2}))?$"));
+        QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d{0,2}))?$"));
     const QRegularExpressionMatch m = forma.match(texto.trimmed());
-    if (!m.hasMatch())
+    // A comma with no digits on either side is no amount; "1," and ",5" are (Backspace leaves
+    // such texts).
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return std::nullopt;
     QString inteiro = m.captured(2).remove(u'.');
+    if (inteiro.isEmpty())
+        inteiro = QStringLiteral("0");
     while (inteiro.size() > 1 && inteiro.front() == u'0')
         inteiro.remove(0, 1);
     // More whole digits than the largest amount has cannot be within it.

@@ -6,7 +6,7 @@
 
 // The one rule of what an amount box takes, typed or pasted: an amount as a person writes it,
 // "-" in front when negative, thousands in groups of three after points or without points, and
-// at most two decimals after a comma ("1.234,5", "1234,56", "-0,05", "1000"). Up to
+// at most two decimals after a comma ("1.234,5", "1234,56", "-0,05", "1000", "1,"). Up to
 // 999.999.999.999,99, which the columns' double precision holds exactly.
 
 inline constexpr qint64 MaiorValorCentavos = 99'999'999'999'999;

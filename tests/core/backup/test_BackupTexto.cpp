@@ -453,8 +453,10 @@ TEST_P(BackupTextoBanco, DumpMarcadoAlteradoOuCortadoEhRecusado)
         {"byte Latin-1", latin1, "soma de verificação (SHA-256) não confere"},
         {"byte Latin-1 com a soma refeita", Reassina(latin1),
          "(lancamentos): o texto não está em UTF-8"},
-        {"cortado entre dois registros", dump.left(fim), "falta o seu registro final"},
-        {"cortado no registro final", dump.left(dump.size() - 1), "falta o seu registro final"},
+        {"cortado entre dois registros", dump.left(fim),
+         "registro final, com a soma de verificação, não está no fim"},
+        {"cortado no registro final", dump.left(dump.size() - 1),
+         "registro final, com a soma de verificação, não está no fim"},
         {"soma trocada", dump.left(dump.size() - 1) + (dump.endsWith('0') ? "1" : "0"),
          "não confere"},
         {"formato desconhecido", QByteArray(dump).replace("formato=2", "formato=9"),
@@ -484,8 +486,12 @@ TEST_P(BackupTextoBanco, DumpAntigoCortadoQueDesencontraAsTabelasNaoMudaNada)
 {
     QSqlDatabase db = banco.db();
     const QString dump = SemMarca(Dump());
-    const qsizetype ultimoLancamento = dump.lastIndexOf(QStringLiteral("|lancamentos "));
-    const QString cortado = dump.left(dump.indexOf(u'|', ultimoLancamento + 1));
+    // Cut where the first record of the next table starts ("|" also stands inside texts).
+    const qsizetype seguinte = dump.indexOf(
+        QRegularExpression(QStringLiteral("\\|(?!lancamentos )[A-Za-z_]\\w* +INSERT INTO ")),
+        dump.lastIndexOf(QStringLiteral("|lancamentos ")));
+    ASSERT_GT(seguinte, 0);
+    const QString cortado = dump.left(seguinte);
     ASSERT_FALSE(cortado.contains(QStringLiteral("--CONTAGEM")));
     Escreve(arquivo, cortado.toUtf8());
     // After the dump: a new entry with its instalment, which the cut dump would orphan.

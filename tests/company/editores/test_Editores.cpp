@@ -205,6 +205,8 @@ TEST_P(Editores, DocumentoDeUmSoDigitoRepetidoEhRecusado)
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     lista->setCurrentItem(lista->topLevelItem(0));
     clica("cmdAlterar");
+    auto* municipio = campo<QComboBox>("cboMunicipio");
+    municipio->setCurrentIndex(municipio->findText(QStringLiteral("Blumenau")));
     texto("txtCNPJ", QStringLiteral("11.111.111/1111-11"));
     clica("cmdSalvar");
     EXPECT_EQ(ultima(),

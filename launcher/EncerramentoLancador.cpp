@@ -44,8 +44,10 @@ void ApagaCopiasAntigas(const QString& pasta, const QDate& hoje)
     const QDir dir(pasta);
     for (const QString& nome : dir.entryList({QStringLiteral("*") + SufixoCopia}, QDir::Files)) {
         const QDate dia = QDate::fromString(nome.chopped(SufixoCopia.size()), FormatoDia);
-        if (dia.isValid() && dia >= PrimeiroDiaRetencao && dia <= limite)
+        if (dia.isValid() && dia >= PrimeiroDiaRetencao && dia <= limite) {
             QFile::remove(dir.filePath(nome));
+            QFile::remove(ArquivoSomaCopia(dir.filePath(nome)));
+        }
     }
 }
 

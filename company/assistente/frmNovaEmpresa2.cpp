@@ -13,6 +13,7 @@
 #include "interface/mod_Formatacao.h"
 #include "janelas/frmNotifica.h"
 #include "programa/Centavos.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -271,7 +272,7 @@ bool frmNovaEmpresa2::confere()
                 .toInt() > 0)
             txtEmpresa_NomeEmpresa->setText(txtEmpresa_NomeEmpresa->text() + u'.');
         QString cnpj = txtCNPJ->text();
-        if (lucro && !semFins && !ValidaCNPJ(cnpj))
+        if (lucro && !semFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj)))
             return RecusaCampo(QStringLiteral("Informe corretamente o CNPJ da empresa matriz."),
                                txtCNPJ->isEnabled() ? txtCNPJ : nullptr);
         if (!semFins && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()).trimmed())) {
@@ -407,7 +408,7 @@ bool frmNovaEmpresa2::confereDados()
     if (!inicioValido)
         return RecusaCampo(mensagemInicio, txtInicioAtividade);
     QString cnpj = txtCNPJ->text();
-    if (!semFins && !ValidaCNPJ(cnpj))
+    if (!semFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj)))
         return RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
                            txtCNPJ);
     if (txtNIRE->text() == QLatin1String("0"))
@@ -446,7 +447,7 @@ void frmNovaEmpresa2::cmdCadFilial_Click()
     const bool confereCNPJ =
         !semFins && (!ProgramaLucroPresumido(programa_) || resposta == RespostaMensagem::Nao);
     QString cnpj = txtCNPJ->text();
-    if (confereCNPJ && !ValidaCNPJ(cnpj)) {
+    if (confereCNPJ && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
         Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "
                                 "empresa matriz."),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);

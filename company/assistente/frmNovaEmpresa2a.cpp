@@ -7,6 +7,7 @@
 #include "editores/frmEdFiliais.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
@@ -137,7 +138,7 @@ bool frmNovaEmpresa2a::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
 {
     if (!rascunho_.semFins) {
         QString cnpj = txtCNPJ->text();
-        if (!ValidaCNPJ(cnpj))
+        if (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))
             return falha(QStringLiteral("Por favor, informe corretamente o CNPJ de sua filial."),
                          txtCNPJ);
         if (!lucro_ && e.inscricaoMunicipal.isEmpty() && rascunho_.classificacao.tipoAtividade == 2)

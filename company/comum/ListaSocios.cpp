@@ -8,6 +8,7 @@
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/Centavos.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
@@ -121,7 +122,7 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
         return RecusaCampo(QStringLiteral("Informe corretamente a Função do sócio a ser incluído."),
                            c.funcao);
     QString cpf = c.cpf->text();
-    if (!ValidaCPF(cpf))
+    if (!ValidaCPF(cpf) || DigitosRepetidos(cpf))
         return RecusaCampo(QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."),
                            c.cpf);
     if (naLista(1, c.cpf->text()))

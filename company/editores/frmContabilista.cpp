@@ -14,6 +14,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -241,11 +242,11 @@ void frmContabilista::cmdSalvar_Click()
             txtCPF);
         return;
     }
-    if (!txtCPF->text().isEmpty() && !ValidaCPF(cpf)) {
+    if (!txtCPF->text().isEmpty() && (!ValidaCPF(cpf) || DigitosRepetidos(cpf))) {
         RecusaCampo(QStringLiteral("O CPF informado foi digitado incorretamente."), txtCPF);
         return;
     }
-    if (!txtCNPJ->text().isEmpty() && !ValidaCNPJ(cnpj)) {
+    if (!txtCNPJ->text().isEmpty() && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
         RecusaCampo(QStringLiteral("O CNPJ informado foi digitado incorretamente."), txtCNPJ);
         return;
     }

@@ -5,6 +5,7 @@
 #include "banco/Transacao.h"
 #include "comum/DadosEmpresa.h"
 #include "interface/Mensagens.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -84,7 +85,7 @@ QVector<LinhaEstabelecimento> frmEdFiliais::linhas() const
 bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
 {
     QString cnpj = txtCNPJ->text();
-    if (!ValidaCNPJ(cnpj))
+    if (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))
         return falha(QStringLiteral("Por favor, informe corretamente o CNPJ do estabelecimento."),
                      txtCNPJ);
     Transacao t(ConexaoBanco);

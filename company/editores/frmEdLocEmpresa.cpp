@@ -18,6 +18,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -296,7 +297,7 @@ void frmEdLocEmpresa::cmdSalvar_Click()
         return;
     }
     QString cnpj = txtCNPJ->text();
-    if (!PlanoSemFins && !ValidaCNPJ(cnpj)) {
+    if (!PlanoSemFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
         RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
                     txtCNPJ);
         return;

@@ -11,6 +11,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
+#include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -134,7 +135,7 @@ void frmEdResponsavel::cmdSalvar_Click()
         return;
     }
     QString cpf = txtRepresentante_CPF->text();
-    if (!ValidaCPF(cpf)) {
+    if (!ValidaCPF(cpf) || DigitosRepetidos(cpf)) {
         RecusaCampo(
             QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."),
             exclamacao, txtRepresentante_CPF);

@@ -12,11 +12,13 @@
 #include "config/Pastas.h"
 #include "programa/EstadoPrograma.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlDriver>
@@ -99,6 +101,42 @@ void CopiaPasta(const QString& origem, const QString& destino)
         if (!QFile::copy(item.filePath(), alvo) || !RestringeAoUsuario(alvo))
             throw ErroBackup(QStringLiteral("Não foi possível copiar %1.").arg(item.filePath()));
     }
+}
+
+QByteArray Sha256DoArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    QCryptographicHash soma(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !soma.addData(&f))
+        throw ErroBackup(QStringLiteral("Não foi possível ler o arquivo %1.").arg(arquivo));
+    return soma.result().toHex();
+}
+
+// Writes the checksum file of a copy, in the form sha256sum reads: "hex  name".
+void GravaSomaCopia(const QString& copia, const QByteArray& soma)
+{
+    QSaveFile f(ArquivoSomaCopia(copia));
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(soma + "  " + QFileInfo(copia).fileName().toUtf8() + '\n') < 0 || !f.commit())
+        throw ErroBackup(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString()));
+}
+
+// Whether the copy carries its checksum file; throws ErroBackup when that file does not match
+// the bytes of conferida (the copy as read).
+bool ConfereSomaCopia(const QString& arquivo, const QString& conferida)
+{
+    QFile f(ArquivoSomaCopia(arquivo));
+    if (!f.exists())
+        return false;
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroBackup(QStringLiteral("Não foi possível ler o arquivo %1.").arg(f.fileName()));
+    const QByteArray esperada = f.readLine().left(64).toLower();
+    if (esperada != Sha256DoArquivo(conferida))
+        throw ErroBackup(QStringLiteral("A cópia %1 foi alterada ou está danificada: a soma de "
+                                        "verificação (SHA-256) não confere. Nada foi restaurado.")
+                             .arg(arquivo));
+    return true;
 }
 
 sqlite3* Manipulador(QSqlDatabase db)
@@ -226,7 +264,7 @@ ErroBackup NaoEhCopia(const QString& arquivo)
 
 // Checks the copy at caminho (a file of our own beside the live one) and brings its schema up
 // to date, as the program does at each open.
-void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo)
+void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo, bool verificada)
 {
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoConferencia); });
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoConferencia);
@@ -234,8 +272,10 @@ void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo)
     if (!db.open())
         throw NaoEhCopia(arquivo);
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
-        q.value(0).toString() != QLatin1String("ok"))
+    // A copy without its checksum gets the full check of every page and index.
+    if (!q.exec(verificada ? QStringLiteral("PRAGMA quick_check")
+                           : QStringLiteral("PRAGMA integrity_check")) ||
+        !q.next() || q.value(0).toString() != QLatin1String("ok"))
         throw NaoEhCopia(arquivo);
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM versoesesquema")) || !q.next() ||
         q.value(0).toInt() == 0)
@@ -279,7 +319,7 @@ void ReabreBancoRestaurado()
     }
 }
 
-bool RestauraSQLite(const QString& arquivo, const std::function<bool()>& confirma,
+bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
                     const ProgressoBackup& progresso)
 {
     const QString vivo = ConexaoBanco.databaseName();
@@ -293,9 +333,10 @@ bool RestauraSQLite(const QString& arquivo, const std::function<bool()>& confirm
         throw ErroBackup(QStringLiteral("Não foi possível ler o arquivo %1.").arg(arquivo));
     if (progresso)
         progresso(0, 0);
-    ConfereCopiaSQLite(conferida, arquivo);
+    const bool verificada = ConfereSomaCopia(arquivo, conferida);
+    ConfereCopiaSQLite(conferida, arquivo, verificada);
     ExigeEmpresasLivres(ConexaoBanco);
-    if (!confirma())
+    if (!confirma(verificada))
         return false;
     FechaConexaoBanco();
     // Once the last connection closes, SQLite folds its log into the file and removes it; a log
@@ -316,11 +357,12 @@ bool RestauraSQLite(const QString& arquivo, const std::function<bool()>& confirm
     return true;
 }
 
-bool RestauraPostgres(const QString& arquivo, const std::function<bool()>& confirma,
+bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirma,
                       const ProgressoBackup& progresso)
 {
     const ParametrosConexao p = ParametrosConfigRede();
     Ferramenta(QStringLiteral("pg_restore"));
+    const bool verificada = ConfereSomaCopia(arquivo, arquivo);
     QByteArray lista;
     try {
         lista = RodaFerramentaPostgres(QStringLiteral("pg_restore"),
@@ -337,7 +379,7 @@ bool RestauraPostgres(const QString& arquivo, const std::function<bool()>& confi
         throw NaoEhCopia(arquivo);
     ExigeEsquema(tabelas, Motor::PostgreSQL, arquivo);
     ExigeEmpresasLivres(ConexaoBanco);
-    if (!confirma())
+    if (!confirma(verificada))
         return false;
     FechaConexaoBanco();
     try {
@@ -347,9 +389,11 @@ bool RestauraPostgres(const QString& arquivo, const std::function<bool()>& confi
                                 QStringLiteral("--exit-on-error"), QStringLiteral("--no-owner"),
                                 QStringLiteral("--no-privileges"), arquivo},
                                &p, progresso);
-    } catch (const ErroBackup&) {
+    } catch (const ErroBackup& e) {
         ReabreConexaoBanco();
-        throw;
+        throw ErroBackup(QStringLiteral("O arquivo %1 não pôde ser restaurado; o banco de dados "
+                                        "ficou como estava.\r\n%2")
+                             .arg(arquivo, e.descricao()));
     }
     ReabreBancoRestaurado();
     return true;
@@ -426,6 +470,11 @@ QString NomePastaFolhaBackup(const QDate& dia)
     return QStringLiteral("Backup Pagrix - ") + DiaMesAno(dia);
 }
 
+QString ArquivoSomaCopia(const QString& copia)
+{
+    return copia + QStringLiteral(".sha256");
+}
+
 void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
 {
     const QString parcial = arquivo + QStringLiteral(".parcial");
@@ -436,7 +485,11 @@ void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& 
     else
         CopiaPostgres(parcial, progresso);
     RestringeAoUsuario(parcial);
+    const QByteArray soma = Sha256DoArquivo(parcial);
+    // The old checksum goes first, so that no stop leaves it beside the new copy.
+    QFile::remove(ArquivoSomaCopia(arquivo));
     Renomeia(parcial, arquivo);
+    GravaSomaCopia(arquivo, soma);
 }
 
 QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
@@ -501,7 +554,10 @@ ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const Q
     }
     const QString pasta = CaminhoDados(QStringLiteral("temporario"));
     const QString copia = pasta + u'/' + NomeCopiaBanco(dia, MotorDe(db));
-    const auto limpa = qScopeGuard([&] { QFile::remove(copia); });
+    const auto limpa = qScopeGuard([&] {
+        QFile::remove(copia);
+        QFile::remove(ArquivoSomaCopia(copia));
+    });
     try {
         if (!CriaPastaDoUsuario(pasta))
             throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
@@ -514,7 +570,7 @@ ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const Q
     return EnviaArquivoFTP(servico, copia, NomeArquivoRemoto(servico.identificacao, dia), opcoes);
 }
 
-bool RestauraCopiaBanco(const QString& arquivo, const std::function<bool()>& confirma,
+bool RestauraCopiaBanco(const QString& arquivo, const ConfirmaRestauracao& confirma,
                         const ProgressoBackup& progresso)
 {
     if (!QFileInfo(arquivo).isFile())

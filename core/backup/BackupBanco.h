@@ -51,8 +51,12 @@ QString NomeCopiaBanco(const QDate& dia,
 QString NomePastaFolhaBackup(const QDate& dia); // "Backup Pagrix - 5-3-2026""
 inline const QString MarcaPastaFolha = QStringLiteral("Restaurador da Pasta Pagrix.rst");
 
-// Copies the open database into arquivo. The copy is written beside it and renamed, so arquivo
-// is either the whole copy or left as it was.
+// The file beside a copy that holds its SHA-256 ("<copy>.sha256", as sha256sum writes it).
+QString ArquivoSomaCopia(const QString& copia);
+
+// Copies the open database into arquivo, with its checksum file beside it. The copy is written
+// beside it and renamed, so arquivo is either the whole copy or left as it was; the old
+// checksum file is removed before the rename and the new one written after it.
 void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso = {});
 
 // The local backup of the day under pasta: the day folder holding the copy of the database; and
@@ -83,11 +87,17 @@ QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia);
 ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
                              const OpcoesTransferencia& opcoes = {});
 
+// Asked before a copy replaces the database: verificada tells whether the copy's checksum was
+// there and matched. True goes on.
+using ConfirmaRestauracao = std::function<bool(bool verificada)>;
+
 // Replaces the live database (ConexaoBanco) with the copy in arquivo. The copy is checked first:
-// it must open as a database of the engine in use and hold the schema (versoesesquema and every
-// table of the schema); no company may be held by another PC. Then confirma decides; on true
-// ConexaoBanco is closed, the live database replaced as one step (a checked file renamed over
-// the live file, or pg_restore in one transaction) and ConexaoBanco opened again. Returns false
-// when confirma refused; throws ErroBackup, with the live database as it was, on any refusal.
-bool RestauraCopiaBanco(const QString& arquivo, const std::function<bool()>& confirma,
+// its checksum file, when there is one, must match it (a copy without one, from older versions,
+// gets SQLite's full integrity check); it must open as a database of the engine in use and hold
+// the schema (versoesesquema and every table of the schema); no company may be held by another
+// PC. Then confirma decides; on true ConexaoBanco is closed, the live database replaced as one
+// step (a checked file renamed over the live file, or pg_restore in one transaction) and
+// ConexaoBanco opened again. Returns false when confirma refused; throws ErroBackup, with the
+// live database as it was, on any refusal.
+bool RestauraCopiaBanco(const QString& arquivo, const ConfirmaRestauracao& confirma,
                         const ProgressoBackup& progresso = {});

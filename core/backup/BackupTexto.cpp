@@ -10,11 +10,13 @@
 #include "empresa/ControleEmpresaRede.h"
 #include "programa/EstadoPrograma.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
@@ -29,8 +31,15 @@ namespace {
 constexpr int LarguraNome = 50;
 
 // The name field of the last record of a dump: the number of rows written of each table, as
-// "table=n" separated by ";". No table can bear the name.
+// "table=n" separated by ";", then "sha256=" and the SHA-256 of the file's bytes before this
+// record. No table can bear the name.
 const QString MarcaContagem = QStringLiteral("--CONTAGEM");
+const QString ItemSha256 = QStringLiteral("sha256");
+
+// The name field of the first record of the dumps this program writes, and the record's text:
+// the form of the file and its encoding. Dumps without it are of the older 8-bit form.
+const QString MarcaFormato = QStringLiteral("--FORMATO");
+const QString TextoFormato = QStringLiteral("formato=2;codificacao=UTF-8");
 
 struct Coluna {
     QString nome;
@@ -125,7 +134,8 @@ QString DecodificaWindows1252(const QByteArray& bytes)
     return texto;
 }
 
-QString DecodificaDump(const QByteArray& bytes)
+// The dumps without the format record: UTF-8 when the whole file is, else Windows text.
+QString DecodificaDumpSemMarca(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString texto = utf8(bytes);
@@ -139,6 +149,7 @@ struct Literal {
 
 struct Registro {
     qsizetype numero = 0;
+    qsizetype inicio = 0; // position of the record in the text
     QString tabela;
     QStringList campos;
     QList<Literal> valores;
@@ -153,6 +164,7 @@ struct ContagemTabela {
 struct DumpLido {
     QList<Registro> registros;
     std::optional<QList<ContagemTabela>> contagem; // the last record, when the dump has one
+    qsizetype inicioContagem = -1;                 // its position in the text
 };
 
 class LeitorDump {
@@ -163,13 +175,20 @@ public:
     {
         DumpLido dump;
         qsizetype numero = 1;
+        if (t_.startsWith(MarcaFormato.leftJustified(LarguraNome))) {
+            p_ = t_.indexOf(u'|');
+            if (p_ < 0)
+                return dump;
+            ++numero;
+        }
         while (true) {
             for (; p_ < t_.size() && t_[p_] == u'|'; ++p_)
                 ++numero; // an empty record
             if (restoEmBranco())
                 return dump;
-            atual_ = Registro{numero, {}, {}, {}};
+            atual_ = Registro{numero, p_, {}, {}, {}};
             if (t_.mid(p_, LarguraNome) == MarcaContagem.leftJustified(LarguraNome)) {
+                dump.inicioContagem = p_;
                 dump.contagem = contagem();
                 return dump;
             }
@@ -194,6 +213,8 @@ private:
         QList<ContagemTabela> lista;
         for (const QString& item : resto.split(u';', Qt::SkipEmptyParts)) {
             const QString tabela = item.section(u'=', 0, 0).trimmed();
+            if (tabela == ItemSha256)
+                continue; // checked on the file's bytes
             bool ok = false;
             const qint64 linhas = item.section(u'=', 1).trimmed().toLongLong(&ok);
             if (!Identificador(tabela) || !item.contains(u'=') || !ok || linhas < 0)
@@ -418,6 +439,106 @@ QVariant ValorDoLiteral(const Literal& l, TipoCampo tipo, QString& erro)
     return {};
 }
 
+// Offset of the first byte that is not part of valid UTF-8, or -1.
+qsizetype PrimeiroByteForaUtf8(QByteArrayView bytes)
+{
+    static constexpr char32_t Minimo[] = {0, 0x80, 0x800, 0x10000};
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        int seguintes = 0;
+        char32_t ponto = c;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0)
+            seguintes = 1, ponto = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            seguintes = 2, ponto = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0)
+            seguintes = 3, ponto = c & 0x07;
+        else
+            return i;
+        if (i + seguintes >= bytes.size())
+            return i;
+        for (int k = 1; k <= seguintes; ++k) {
+            const auto d = static_cast<unsigned char>(bytes[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return i;
+            ponto = (ponto << 6) | (d & 0x3F);
+        }
+        if (ponto < Minimo[seguintes] || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF))
+            return i;
+        i += seguintes + 1;
+    }
+    return -1;
+}
+
+QByteArray Sha256Hex(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A dump with the format record ends with its record of counts, whose SHA-256 must be the one of
+// every byte before that record.
+void ConfereSomaDump(const QByteArray& bytes, const QString& caminho)
+{
+    const QByteArray marcaFim = '|' + MarcaContagem.leftJustified(LarguraNome).toLatin1();
+    const qsizetype fim = bytes.lastIndexOf(marcaFim);
+    static const QRegularExpression soma(QStringLiteral(";sha256=([0-9a-f]{64})\\s*$"));
+    const QRegularExpressionMatch m =
+        fim < 0 ? QRegularExpressionMatch()
+                : soma.match(QString::fromLatin1(bytes.mid(fim + marcaFim.size())));
+    if (!m.hasMatch())
+        throw ErroBackup(QStringLiteral("O arquivo de backup %1 está incompleto ou danificado: "
+                                        "o seu registro final, com a soma de verificação, não "
+                                        "está no fim do arquivo. Nada foi restaurado.")
+                             .arg(caminho));
+    if (Sha256Hex(QByteArrayView(bytes).first(fim + 1)) != m.captured(1).toLatin1())
+        throw ErroBackup(QStringLiteral("O arquivo de backup %1 foi alterado ou está danificado: "
+                                        "a soma de verificação (SHA-256) não confere. Nada foi "
+                                        "restaurado.")
+                             .arg(caminho));
+}
+
+// The record that holds the character at posicao, for the message about it.
+QString RegistroNaPosicao(const QString& texto, qsizetype posicao)
+{
+    const DumpLido dump = LeitorDump(texto).dump();
+    if (dump.inicioContagem >= 0 && posicao >= dump.inicioContagem)
+        return QStringLiteral("final");
+    QString onde = QStringLiteral("1");
+    for (const Registro& r : dump.registros)
+        if (r.inicio <= posicao)
+            onde = QStringLiteral("%1 (%2)").arg(r.numero).arg(r.tabela);
+    return onde;
+}
+
+// The text of a dump file. The dumps this program writes start with the format record: their
+// checksum is checked, then their encoding, record by record. Older dumps are read as before.
+QString TextoDoDump(const QByteArray& bytes, const QString& caminho)
+{
+    const QByteArray marca = MarcaFormato.leftJustified(LarguraNome).toLatin1();
+    if (!bytes.startsWith(marca))
+        return DecodificaDumpSemMarca(bytes);
+    const qsizetype fimFormato = bytes.indexOf('|');
+    if (fimFormato < 0 ||
+        bytes.mid(marca.size(), fimFormato - marca.size()).trimmed() != TextoFormato.toLatin1())
+        throw ErroBackup(QStringLiteral("O arquivo de backup %1 é de um formato que este programa "
+                                        "não conhece.")
+                             .arg(caminho));
+    ConfereSomaDump(bytes, caminho);
+    // Bytes that are not UTF-8 become U+FFFD, which leaves the records where they are.
+    const QString texto = QString::fromUtf8(bytes);
+    const qsizetype invalido = PrimeiroByteForaUtf8(bytes);
+    if (invalido >= 0)
+        throw ErroBackup(
+            QStringLiteral("O arquivo de backup está danificado no registro %1: o texto não está "
+                           "em UTF-8. Nada foi restaurado.")
+                .arg(RegistroNaPosicao(texto, QString::fromUtf8(bytes.left(invalido)).size())));
+    return texto;
+}
+
 // A value as stored: dates and times as text with their milliseconds, the rest as the layer
 // converts it.
 QVariant ValorParaGravar(const QVariant& valor, Motor motor)
@@ -553,6 +674,76 @@ QList<ContagemTabela> ContagemDoDump(QSqlDatabase db, const QList<Linha>& linhas
                                             "não está na contagem final.")
                                  .arg(c.tabela));
     return conferida;
+}
+
+// A row of filha that hangs on a row of mae: campo holds mae's chave.
+struct Vinculo {
+    QString filha;
+    QString campo;
+    QString mae;
+    QString chave;
+    QString descricao; // what the rows without their row of mae are
+};
+
+const QList<Vinculo>& Vinculos()
+{
+    static const QList<Vinculo> vinculos{
+        {QStringLiteral("LancamentosParcelas"), QStringLiteral("CodLancamento"),
+         QStringLiteral("lancamentos"), QStringLiteral("codigo"),
+         QStringLiteral("parcelas sem o seu lançamento")},
+        {QStringLiteral("CLFNFItens"), QStringLiteral("CdDoc"), QStringLiteral("CLFNotasFiscais"),
+         QStringLiteral("CdDoc"), QStringLiteral("itens de nota fiscal sem a sua nota")},
+        {QStringLiteral("CLFNFItensTrib"), QStringLiteral("CdDoc"),
+         QStringLiteral("CLFNotasFiscais"), QStringLiteral("CdDoc"),
+         QStringLiteral("tributos de itens sem a sua nota fiscal")},
+        {QStringLiteral("lancamentos"), QStringLiteral("codempresa"), QStringLiteral("empresas"),
+         QStringLiteral("codigo_empresa"), QStringLiteral("lançamentos sem a sua empresa")}};
+    return vinculos;
+}
+
+// Rows left without the row they hang on, as a line naming the table, the count and the first
+// missing codes.
+QString OrfaosDoVinculo(QSqlDatabase db, const Vinculo& v)
+{
+    QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT f.%2 FROM %1 f WHERE f.%2 IS NOT NULL AND "
+                                                "NOT EXISTS (SELECT 1 FROM %3 m WHERE m.%4 = "
+                                                "f.%2) ORDER BY f.%2")
+                                     .arg(v.filha, v.campo, v.mae, v.chave));
+    qint64 linhas = 0;
+    QStringList codigos;
+    while (q.next()) {
+        ++linhas;
+        const QString codigo = q.value(0).toString();
+        if (codigos.size() < 10 && !codigos.contains(codigo))
+            codigos << codigo;
+    }
+    if (linhas == 0)
+        return {};
+    return QStringLiteral("    %1: %2 %3 (%4 %5)")
+        .arg(v.filha)
+        .arg(linhas)
+        .arg(v.descricao, v.campo, codigos.join(QStringLiteral(", ")));
+}
+
+struct OrfaosRestaurados {
+    QStringList doDump;   // both tables came from the dump: the dump itself holds them
+    QStringList misturas; // one table kept its current rows: the dump does not fit them
+};
+
+// What the restored tables hold that hangs on nothing, on the links with a restored side.
+OrfaosRestaurados ConfereVinculos(QSqlDatabase db, const QStringList& restauradas)
+{
+    OrfaosRestaurados orfaos;
+    for (const Vinculo& v : Vinculos()) {
+        const bool filha = restauradas.contains(v.filha, Qt::CaseInsensitive);
+        const bool mae = restauradas.contains(v.mae, Qt::CaseInsensitive);
+        if (!filha && !mae)
+            continue;
+        const QString linha = OrfaosDoVinculo(db, v);
+        if (!linha.isEmpty())
+            (filha && mae ? orfaos.doDump : orfaos.misturas) << linha;
+    }
+    return orfaos;
 }
 
 bool SaoOperadores(const QString& tabela)
@@ -702,7 +893,7 @@ ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackup
     }
     if (acomp.inicio)
         acomp.inicio(total);
-    QStringList registros;
+    QStringList registros{MarcaFormato.leftJustified(LarguraNome) + TextoFormato};
     QStringList contagem;
     for (const QString& tabela : tabelas) {
         if (tabela.size() >= LarguraNome)
@@ -741,8 +932,9 @@ ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackup
         }
         contagem << QStringLiteral("%1=%2").arg(tabela).arg(naTabela);
     }
-    registros << MarcaContagem.leftJustified(LarguraNome) + contagem.join(u';');
-    r.texto = registros.join(u'|');
+    const QString corpo = registros.join(u'|') + u'|';
+    contagem << ItemSha256 + u'=' + QString::fromLatin1(Sha256Hex(corpo.toUtf8()));
+    r.texto = corpo + MarcaContagem.leftJustified(LarguraNome) + contagem.join(u';');
     r.fim = QTime::currentTime();
     return r;
 }
@@ -792,7 +984,7 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ErroBackup(
             QStringLiteral("Não foi possível ler %1: %2").arg(caminho, arquivo.errorString()));
-    const QString texto = DecodificaDump(arquivo.readAll());
+    const QString texto = TextoDoDump(arquivo.readAll(), caminho);
     const DumpLido dump = LeitorDump(texto).dump();
     if (dump.registros.isEmpty() && !dump.contagem)
         throw ErroBackup(QStringLiteral("O arquivo de backup %1 está vazio.").arg(caminho));
@@ -845,6 +1037,19 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
             acomp.passo(r.registros, 0);
     }
     comandos.clear();
+    const OrfaosRestaurados orfaos = ConfereVinculos(db, tabelas);
+    if (!orfaos.misturas.isEmpty())
+        throw ErroBackup(QStringLiteral("O backup não foi restaurado: com os dados atuais das "
+                                        "tabelas que o arquivo não traz, ficariam registros sem "
+                                        "o registro de que dependem:\r\n%1\r\nO arquivo pode "
+                                        "estar incompleto. Nada foi alterado.")
+                             .arg(orfaos.misturas.join(QStringLiteral("\r\n"))));
+    // "Não" leaves the transaction unconfirmed: it rolls back.
+    if (!orfaos.doDump.isEmpty() && confirma &&
+        !confirma(QStringLiteral("O backup traz registros sem o registro de que dependem:\r\n%1"
+                                 "\r\n\r\nDeseja restaurá-lo assim mesmo?")
+                      .arg(orfaos.doDump.join(QStringLiteral("\r\n")))))
+        return r;
     AjustaIdentidades(db, tabelas);
     RecomecaTravasEmpresa(db, CodEmpresaAtual);
     t.confirma();

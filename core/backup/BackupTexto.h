@@ -62,8 +62,10 @@ struct ResumoBackupTexto {
 };
 QString ResumoRestauracaoTexto(const ResumoBackupTexto& resumo);
 
-// The dump of the covered tables, rows in the database's order, ended by the record of the
-// number of rows of each table ("--CONTAGEM" in the name field, then "table=n;...").
+// The dump of the covered tables, rows in the database's order. Its first record gives its form
+// and encoding ("--FORMATO" in the name field, then "formato=2;codificacao=UTF-8"); its last
+// record the number of rows of each table and the SHA-256 of every byte before that record
+// ("--CONTAGEM" in the name field, then "table=n;...;sha256=hex").
 ResultadoBackupTexto GeraBackupTexto(QSqlDatabase db, const AcompanhamentoBackupTexto& acomp = {});
 
 // The proposed file name of a dump made at that moment: "Backup_16122026_1418.txt".
@@ -74,10 +76,16 @@ QString NomeBackupTexto(const QDateTime& momento);
 void GravaBackupTexto(const QString& caminho, const QString& texto);
 
 // Reads and checks the whole file, then, once confirma (when given) accepts the summary, empties
-// the tables the dump holds and writes its rows, in one transaction. A dump that ends with its
-// counts must hold exactly those rows; the operators stay when the dump holds none; an empty file
-// is refused. The restored database keeps no company lock but this program's company, taken
-// again. Refused while another PC holds a company.
+// the tables the dump holds and writes its rows, in one transaction. A dump with the format
+// record must end with its last record and match its checksum, and be UTF-8 throughout (the
+// message names the first record that is not); a dump without it is the older form, read as
+// UTF-8 when the whole file is and else as Windows text. A dump that ends with its counts must
+// hold exactly those rows; the operators stay when the dump holds none; an empty file is
+// refused. Before the transaction commits, the links between entries, instalments, notes, their
+// items and tax rows and companies are checked: rows left without their row because a table kept
+// its current rows refuse the restore; rows the dump itself holds so are named to confirma,
+// whose false rolls everything back. The restored database keeps no company lock but this
+// program's company, taken again. Refused while another PC holds a company.
 ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho,
                                          const AcompanhamentoBackupTexto& acomp = {},
                                          const std::function<bool(const QString&)>& confirma = {});

@@ -55,13 +55,17 @@ void frmRestaurarBackupMdb::restaura()
                                  QStringLiteral(";;Todos os arquivos (*)"));
     if (arquivo.isEmpty())
         return;
-    const auto confirma = [&] {
-        return Mensagem(
-                   QStringLiteral("Os dados atuais serão substituídos pelos da cópia %1; o que "
-                                  "foi gravado depois dela será perdido. Deseja continuar?")
-                       .arg(arquivo),
-                   BotoesMensagem::SimNao, IconeMensagem::Pergunta,
-                   QStringLiteral("Restaurar backup")) == RespostaMensagem::Sim;
+    const auto confirma = [&](bool verificada) {
+        const QString aviso =
+            verificada ? QString()
+                       : QStringLiteral("A cópia não tem a sua soma de verificação (SHA-256): não "
+                                        "foi possível verificar que está intacta.\r\n\r\n");
+        return Mensagem(aviso + QStringLiteral(
+                                    "Os dados atuais serão substituídos pelos da cópia %1; o "
+                                    "que foi gravado depois dela será perdido. Deseja continuar?")
+                                    .arg(arquivo),
+                        BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                        QStringLiteral("Restaurar backup")) == RespostaMensagem::Sim;
     };
     try {
         ProgressoCopiaBanco progresso(this, QStringLiteral("Restaurando o backup..."));

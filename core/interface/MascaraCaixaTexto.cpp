@@ -1,5 +1,6 @@
 #include "interface/MascaraCaixaTexto.h"
 
+#include "interface/ConferenciaValor.h"
 #include "interface/mod_Formatacao.h"
 
 #include <QFocusEvent>
@@ -25,12 +26,21 @@ int CodigoDaTecla(const QKeyEvent* evento)
     return texto.front().unicode();
 }
 
+// An amount box is also kept to what it shows (pastes and leaving the box checked).
+bool FiltroDeValor(const MascaraCaixaTexto::Filtro& filtro)
+{
+    const auto* funcao = filtro.target<int (*)(QLineEdit*, int)>();
+    return funcao && *funcao == &MascaraValorKeyPress;
+}
+
 } // namespace
 
 MascaraCaixaTexto::MascaraCaixaTexto(QLineEdit* caixa, Filtro filtro, Barras barras)
     : QObject(caixa), caixa_(caixa), filtro_(std::move(filtro))
 {
     caixa->installEventFilter(this);
+    if (FiltroDeValor(filtro_))
+        new ConferenciaValor(caixa);
     if (barras == Barras::InsereBarrasData)
         connect(caixa, &QLineEdit::textChanged, this,
                 [caixa] { caixa->setText(InsereBarrasData(caixa)); });

@@ -1,5 +1,7 @@
 #include "interface/mod_Formatacao.h"
 
+#include "interface/ValorDigitado.h"
+
 #include <QLineEdit>
 #include <QStringView>
 #include <algorithm>
@@ -195,9 +197,16 @@ QString FormataValor(QString& texto)
 
 int MascaraValorKeyPress(QLineEdit* caixa, int tecla)
 {
-    return FiltraTecla(caixa, tecla,
-                       {CodigoTecla::Backspace, CodigoTecla::Hifen, CodigoTecla::Ponto},
-                       FormataValor);
+    const QString antes = caixa->text();
+    const int resultado =
+        FiltraTecla(caixa, tecla, {CodigoTecla::Backspace, CodigoTecla::Hifen, CodigoTecla::Ponto},
+                    FormataValor);
+    // A digit that takes the amount past the largest one is not taken.
+    if (EDigito(tecla) && !LeValorDigitado(caixa->text()) && LeValorDigitado(antes)) {
+        caixa->setText(antes);
+        caixa->setCursorPosition(antes.size());
+    }
+    return resultado;
 }
 
 int MascaraNumeroKeyPress(QLineEdit* caixa, int tecla)

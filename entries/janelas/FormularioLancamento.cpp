@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
+#include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -17,6 +18,7 @@
 #include "nucleo/Consumidor.h"
 #include "nucleo/Regime.h"
 #include "nucleo/Verificacoes.h"
+#include "nucleo/VerificacoesLancamento.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -120,6 +122,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtDtaEntradaSaida, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
+    DefineMensagemValor(txtValor, MensagemValorLancamento);
 
     // The date mask writes the box itself: the entry/exit date follows every change, and a
     // complete date typed moves on.

@@ -6,6 +6,7 @@
 #include "buscas/BuscaGenerica.h"
 #include "buscas/ListasPequenas.h"
 #include "interface/CentralizaJanela.h"
+#include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -77,6 +78,7 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtDtaSaiEnt, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
+    DefineMensagemValor(txtValor, MensagemValorLancamento);
     FiltroContaNaCaixa(txtContaD);
     FiltroContaNaCaixa(txtContaC);
 

@@ -3,6 +3,7 @@
 #include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/Recordset.h"
+#include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -37,6 +38,8 @@ void Aviso(const QString& texto)
 {
     Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao);
 }
+
+const QString MensagemValor = u"Por favor, informe o valor do lançcamento."_s;
 
 double ValorDoTexto(QString texto)
 {
@@ -79,6 +82,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     txtSaldo->setReadOnly(true);
     new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
     new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
+    DefineMensagemValor(txtValor, MensagemValor);
     FiltroContaNaCaixa(txtConta);
 
     auto* v = new QVBoxLayout(this);
@@ -228,7 +232,7 @@ void frmSaldosInciais::cmdAdicionar_Click()
     }
     const double valor = ValorDoTexto(txtValor->text());
     if (valor == 0) {
-        Aviso(u"Por favor, informe o valor do lançcamento."_s);
+        Aviso(MensagemValor);
         txtValor->setFocus();
         return;
     }

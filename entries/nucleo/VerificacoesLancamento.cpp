@@ -23,7 +23,6 @@ const QString MsgFutura = u"A data do lançamento não pode ser posterior a data
 const QString MsgOrdemDatas =
     u"A data real de lançamento não pode ser superior a data de Saída/Entrada \r"_s;
 const QString MsgHistorico = u"Por favor, informe o histórico do lançamento."_s;
-const QString MsgValor = u"Por favor, informe o valor do lançamento."_s;
 const QString MsgSituacao = u"Informe a Situação da Nota!"_s;
 const QString MsgDebito = u"Por favor, selecione a conta débito do lançamento."_s;
 const QString MsgCredito = u"Por favor, selecione a conta crédito do lançamento."_s;
@@ -74,6 +73,8 @@ bool DataInvalida(const QString& texto)
 }
 
 } // namespace
+
+const QString MensagemValorLancamento = u"Por favor, informe o valor do lançamento."_s;
 
 int CodigoDoRotulo(const QString& texto)
 {
@@ -137,8 +138,8 @@ QList<Verificacao> VerificacoesCaixa(QSqlDatabase db, int empresa, const Entrada
             return !dispensado && e.estabelecimento.isEmpty() && e.estabelecimentoItens > 0;
         },
         u"Por favor, informe o estabelecimento."_s, u"cboEstabelecimento"_s);
-    v << Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; }, MsgValor,
-                u"txtValor"_s);
+    v << Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; },
+                MensagemValorLancamento, u"txtValor"_s);
     v << Aviso_([e] { return e.conta == 0; }, u"Por favor, selecione a conta do lançamento."_s,
                 u"txtConta"_s);
     v << Aviso_(
@@ -188,8 +189,8 @@ QList<Verificacao> VerificacoesGeral(QSqlDatabase db, int empresa, const Entrada
         Aviso_([e] { return LeData(e.dataEntradaSaida) < LeData(e.data); }, MsgOrdemDatas,
                u"txtData"_s),
         Aviso_([e] { return e.historico.isEmpty(); }, MsgHistorico, u"cboHistorico"_s),
-        Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; }, MsgValor,
-               u"txtValor"_s),
+        Aviso_([e] { return e.situacao.left(2) != u"02"_s && EmCentavos(e.valor) == 0; },
+               MensagemValorLancamento, u"txtValor"_s),
         Aviso_([debito] { return debito == 0; }, MsgDebito, u"txtContaD"_s),
         Aviso_([credito] { return credito == 0; }, MsgCredito, u"txtContaC"_s),
         Aviso_([e] { return e.contaCredito == e.contaDebito; }, MsgIguais, u"txtContaC"_s),
@@ -230,7 +231,7 @@ QList<Verificacao> VerificacoesEdicao(QSqlDatabase db, int empresa, const Edicao
                MsgInicio, u"txtData"_s),
         Aviso_([e] { return LeData(e.data) > QDate::currentDate(); }, MsgFutura, u"txtData"_s),
         Aviso_([e] { return e.historico.isEmpty(); }, MsgHistorico, u"cboHistorico"_s),
-        Aviso_([e] { return EmCentavos(e.valor) == 0; }, MsgValor, u"txtValor"_s),
+        Aviso_([e] { return EmCentavos(e.valor) == 0; }, MensagemValorLancamento, u"txtValor"_s),
         Aviso_([debito] { return debito == 0; }, MsgDebito, u"txtContaD"_s),
         Aviso_([credito] { return credito == 0; }, MsgCredito, u"txtContaC"_s),
         Aviso_([e] { return e.contaCredito == e.contaDebito; }, MsgIguais, u"txtContaC"_s),

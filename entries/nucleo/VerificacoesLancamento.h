@@ -7,6 +7,9 @@
 // refused, whether the entry/exit date may precede the entry date, and where the note's situation
 // is asked for.
 
+// The entry forms' message for a missing or unreadable amount.
+extern const QString MensagemValorLancamento;
+
 // What the cash-entry form's save reads of its controls.
 struct EntradaCaixa {
     QString regime = QStringLiteral("SS");

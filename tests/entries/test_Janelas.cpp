@@ -14,6 +14,7 @@
 #include "programa/Programa.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -108,6 +110,36 @@ TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
     caixa->cmdRegistrar->click();
     EXPECT_EQ(mensagens.textos().last(),
               u"Selecione a operação do lançamento, se é Entrada ou Saída de dinheiro!"_s);
+}
+
+// The amount box takes a pasted amount only as it reads, refusing others with the entry's own
+// message; what is stored is what it shows.
+TEST_P(Janelas, CaixaValorColadoSoComoSeLe)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->cmdEntrada->click();
+    caixa->txtData->setText(Hoje);
+    caixa->txtDtaEntradaSaida->setText(Hoje);
+    caixa->cboHistorico->setEditText(u"VENDA A VISTA"_s);
+    caixa->lblCodConta->setText(u"30"_s);
+    caixa->txtValor->setText(u"0,00"_s);
+    const auto cola = [&](const QString& texto) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(caixa->txtValor, Qt::Key_V, Qt::ControlModifier);
+    };
+    for (const QString& recusado : {u"1.000,00,5"_s, u"1000000000000000"_s, u"1,005"_s}) {
+        cola(recusado);
+        EXPECT_EQ(caixa->txtValor->text(), u"0,00"_s);
+        EXPECT_EQ(mensagens.textos().last(), u"Por favor, informe o valor do lançamento."_s);
+    }
+    cola(u"1.000,5"_s);
+    EXPECT_EQ(caixa->txtValor->text(), u"1.000,50"_s);
+    caixa->cmdRegistrar->click();
+    EXPECT_EQ(valor("SELECT valor FROM lancamentos WHERE codigo = (SELECT MAX(codigo) FROM "
+                    "lancamentos)")
+                  .toDouble(),
+              1000.5)
+        << mensagens.textos().join(u'/').toStdString();
 }
 
 TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)

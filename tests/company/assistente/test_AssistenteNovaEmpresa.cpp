@@ -4,6 +4,7 @@
 #include "assistente/PaginasTervano.h"
 #include "assistente/RotasAssistente.h"
 #include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
 #include "comum/JanelasEmpresa.h"
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
@@ -15,12 +16,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <memory>
@@ -265,6 +268,55 @@ TEST_P(Assistente, FalhaNaGravacaoNaoDeixaNadaEDepoisGravaUmaSoMatriz)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM representante"), QStringList{QStringLiteral("1")});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM cnae WHERE secao = 'MOD' AND subclasse = '0000-0/01'"),
               QStringList{QStringLiteral("1")});
+}
+
+// The capital box takes a pasted amount only as it reads, and what is stored is what it shows.
+TEST_P(Assistente, CapitalColadoGravadoComoMostrado)
+{
+    abre();
+    preenchePagina1();
+    QLineEdit* capital = campo(1, "txtCapital");
+    const auto cola = [&](const char* texto) {
+        QApplication::clipboard()->setText(QString::fromUtf8(texto));
+        QTest::keyClick(capital, Qt::Key_V, Qt::ControlModifier);
+    };
+    for (const char* recusado :
+         {"1.000,00,5", "1000000000000000", "1.000.000.000.000.000,00", "1,005"}) {
+        SCOPED_TRACE(recusado);
+        cola(recusado);
+        EXPECT_EQ(capital->text(), QStringLiteral("10.000,00"));
+        EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Valor inválido."));
+    }
+    cola("-0,00");
+    EXPECT_EQ(capital->text(), QStringLiteral("0,00"));
+    cola("999.999.999.999,99");
+    EXPECT_EQ(capital->text(), QStringLiteral("999.999.999.999,99"));
+    avanca(1);
+    preenchePagina2();
+    avanca(2);
+    preenchePagina5();
+    avanca(5);
+    ASSERT_EQ(paginaAtual(), Pagina(9)) << mensagens.textos().join(u'/').toStdString();
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT capital FROM empresas WHERE codigo_empresa > "
+                                            "30"))
+                  .toDouble(),
+              999999999999.99);
+}
+
+TEST_P(Assistente, CNPJDeDigitosRepetidosRecusado)
+{
+    abre();
+    preenchePagina1();
+    avanca(1);
+    preenchePagina2(QStringLiteral("00.000.000/0000-00"));
+    avanca(2);
+    EXPECT_EQ(paginaAtual(), Pagina(2));
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("É necessário informar corretamente o CNPJ da empresa."));
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM empresas WHERE codigo_empresa > "
+                                            "30"))
+                  .toInt(),
+              0);
 }
 
 TEST_P(Assistente, CNPJDeOutraEmpresaRecusadoTambemNaGravacao)

@@ -167,6 +167,52 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
               QStringList{QStringLiteral("CONTA CERTA 529.982.247-25 SC 89010000 10 1 0")});
 }
 
+// Numbers of one repeated digit have check digits that work out but are never issued: the
+// editors refuse them with their message for a wrong document. A company stored with a zero
+// CNPJ is corrected at its next save.
+TEST_P(Editores, DocumentoDeUmSoDigitoRepetidoEhRecusado)
+{
+    abre("frmEdResponsavel");
+    texto("txtRepresentante_Nome", QStringLiteral("JOAO"));
+    texto("txtRepresentante_CPF", QStringLiteral("111.111.111-11"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(),
+              QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."));
+    delete janela;
+
+    abre("frmContabilista");
+    texto("txtNome", QStringLiteral("CONTA CERTA"));
+    texto("txtCPF", QStringLiteral("000.000.000-00"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("O CPF informado foi digitado incorretamente."));
+    texto("txtCPF", QString());
+    texto("txtCNPJ", QStringLiteral("00.000.000/0000-00"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("O CNPJ informado foi digitado incorretamente."));
+    delete janela;
+
+    sql("UPDATE empresas SET cnpj = '00000000000000' WHERE codigo_empresa = 7");
+    abre("frmEdLocEmpresa");
+    texto("txtCNPJ", QStringLiteral("00.000.000/0000-00"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("É necessário informar corretamente o CNPJ da empresa."));
+    EXPECT_EQ(linhas("SELECT cnpj FROM empresas WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("00000000000000")});
+    delete janela;
+
+    abre("frmEdFiliais");
+    auto* lista = campo<QTreeWidget>("lvwEstabelecimentos");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    clica("cmdAlterar");
+    auto* municipio = campo<QComboBox>("cboMunicipio");
+    municipio->setCurrentIndex(municipio->findText(QStringLiteral("Blumenau")));
+    texto("txtCNPJ", QStringLiteral("11.111.111/1111-11"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(),
+              QStringLiteral("Por favor, informe corretamente o CNPJ do estabelecimento."));
+}
+
 // Brevant and Orlumo: the validity date asked right after the state, the chosen document
 // following its box, and the municipality's IBGE code written by "&Salvar" alone.
 TEST_P(Editores, ContabilistaDoLucroPresumido)

@@ -9,6 +9,7 @@
 #include "empresa/ControleEmpresaRede.h"
 #include "programa/EstadoPrograma.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -89,7 +91,9 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
 
     const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path());
     EXPECT_EQ(copia, pastaDia + u'/' + NomeCopiaBanco(Dia, GetParam()));
-    EXPECT_EQ(ConteudoPasta(pastaDia), QStringList{NomeCopiaBanco(Dia, GetParam())});
+    EXPECT_EQ(ConteudoPasta(pastaDia),
+              (QStringList{NomeCopiaBanco(Dia, GetParam()),
+                           QFileInfo(ArquivoSomaCopia(copia)).fileName()}));
     EXPECT_GT(QFileInfo(copia).size(), 0);
     EXPECT_EQ(ConteudoPasta(pastaFolha),
               (QStringList{QStringLiteral("Pagrix10"), QStringLiteral("Pagrix10/sub"),
@@ -99,7 +103,9 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
     GeraBackupLocal(banco.db(), semFolha.path(), Dia, raiz.filePath(QStringLiteral("nada")));
     EXPECT_EQ(ConteudoPasta(semFolha.path()),
               (QStringList{NomePastaDiaBackup(Dia),
-                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam())}));
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()),
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()) +
+                               QStringLiteral(".sha256")}));
 
     EXPECT_THROW(GeraBackupLocal(banco.db(), destino.filePath(QStringLiteral("falta")), Dia, {}),
                  ErroBackup);
@@ -130,7 +136,9 @@ TEST_P(BackupBancoMotor, SegundaCopiaDoDiaInterrompidaMantemAPrimeira)
     EXPECT_NE(Conteudo(primeira), bytes);
     EXPECT_EQ(ConteudoPasta(destino.path()),
               (QStringList{NomePastaDiaBackup(Dia),
-                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam())}));
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()),
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()) +
+                               QStringLiteral(".sha256")}));
     EXPECT_EQ(QFile::permissions(primeira) & 0x7077,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -142,7 +150,10 @@ TEST_P(BackupBancoMotor, CopiaRestauradaSubstituiOBancoVivo)
     ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM lancamentos WHERE codigo = 700"));
 
     int perguntas = 0;
-    EXPECT_TRUE(RestauraCopiaBanco(copia, [&] { return ++perguntas > 0; }));
+    EXPECT_TRUE(RestauraCopiaBanco(copia, [&](bool verificada) {
+        EXPECT_TRUE(verificada);
+        return ++perguntas > 0;
+    }));
     EXPECT_EQ(perguntas, 1);
     ASSERT_TRUE(ConexaoBanco.isOpen());
     QSqlQuery q = ExecutaSQL(ConexaoBanco,
@@ -218,7 +229,7 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
         SCOPED_TRACE(c.nome);
         bool perguntou = false;
         try {
-            RestauraCopiaBanco(c.arquivo, [&] { return perguntou = true; });
+            RestauraCopiaBanco(c.arquivo, [&](bool) { return perguntou = true; });
             ADD_FAILURE() << "restored";
         } catch (const ErroBackup& e) {
             EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(c.mensagem)))
@@ -233,7 +244,7 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
     if (sqlite) {
         QSqlDatabase outra = banco.outraConexao(QStringLiteral("outro_programa"));
         try {
-            RestauraCopiaBanco(copia, [] { return true; });
+            RestauraCopiaBanco(copia, [](bool) { return true; });
             ADD_FAILURE() << "restored";
         } catch (const ErroBackup& e) {
             EXPECT_TRUE(e.descricao().contains(QStringLiteral("aberto em outro programa")));
@@ -244,17 +255,63 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
     }
 
     // Refused by the user, or while another PC holds a company.
-    EXPECT_FALSE(RestauraCopiaBanco(copia, [] { return false; }));
+    EXPECT_FALSE(RestauraCopiaBanco(copia, [](bool) { return false; }));
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
     OcupaEmpresaRede(ConexaoBanco, 30, QStringLiteral("OUTRO-PC"), QStringLiteral("SS"));
     try {
-        RestauraCopiaBanco(copia, [] { return true; });
+        RestauraCopiaBanco(copia, [](bool) { return true; });
         ADD_FAILURE() << "restored";
     } catch (const ErroBackup& e) {
         EXPECT_TRUE(e.descricao().contains(QStringLiteral("OUTRO-PC")));
     }
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
     EXPECT_EQ(ConteudoPasta(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
+}
+
+// A copy carries its SHA-256 beside it: one changed byte is refused before the question. A copy
+// without it (older versions) is checked whole and the question says it was not verified.
+TEST_P(BackupBancoMotor, CopiaAlteradaEhRecusadaAntesDaPergunta)
+{
+    const QString copia = Copia();
+    EXPECT_TRUE(
+        Conteudo(ArquivoSomaCopia(copia))
+            .startsWith(
+                QCryptographicHash::hash(Conteudo(copia), QCryptographicHash::Sha256).toHex() +
+                "  " + QFileInfo(copia).fileName().toUtf8()));
+    Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
+    const QString alterada = destino.filePath(QStringLiteral("alterada"));
+    QByteArray bytes = Conteudo(copia);
+    // Inside a stored text where the file holds it plainly, else in the middle.
+    qsizetype posicao = bytes.indexOf("ANTES DO BACKUP");
+    if (posicao < 0)
+        posicao = bytes.size() / 2;
+    bytes[posicao + 1] = char(bytes[posicao + 1] ^ 0x20);
+    Escreve(alterada, bytes);
+    QFile::copy(ArquivoSomaCopia(copia), ArquivoSomaCopia(alterada));
+
+    bool perguntou = false;
+    try {
+        RestauraCopiaBanco(alterada, [&](bool) { return perguntou = true; });
+        ADD_FAILURE() << "restored";
+    } catch (const ErroBackup& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("A cópia %1 foi alterada ou está "
+                                                          "danificada: a soma de verificação "
+                                                          "(SHA-256) não confere")
+                                               .arg(alterada)))
+            << e.descricao().toStdString();
+    }
+    EXPECT_FALSE(perguntou);
+    ASSERT_TRUE(ConexaoBanco.isOpen());
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
+
+    ASSERT_TRUE(QFile::remove(ArquivoSomaCopia(copia)));
+    std::optional<bool> verificada;
+    EXPECT_TRUE(RestauraCopiaBanco(copia, [&](bool v) {
+        verificada = v;
+        return true;
+    }));
+    EXPECT_EQ(verificada, false);
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
 }
 
 TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
@@ -281,7 +338,7 @@ TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
     EXPECT_EQ(QDir(CaminhoDados(QStringLiteral("temporario"))).entryList(QDir::Files),
               QStringList());
     // What arrived is a whole copy: it restores.
-    EXPECT_TRUE(RestauraCopiaBanco(remoto, [] { return true; }));
+    EXPECT_TRUE(RestauraCopiaBanco(remoto, [](bool) { return true; }));
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
 
     ServicoFTP semIdentificacao = servico;

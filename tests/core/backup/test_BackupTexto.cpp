@@ -9,6 +9,7 @@
 #include "empresa/ControleEmpresaRede.h"
 #include "programa/EstadoPrograma.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -55,6 +56,23 @@ QStringList Fotografia(QSqlDatabase db)
 QString Registro(const QString& tabela, const QString& comando)
 {
     return tabela.leftJustified(50) + comando;
+}
+
+// A dump as older versions wrote it: without the format record and the checksum.
+QString SemMarca(const QString& dump)
+{
+    QString texto = dump.mid(dump.indexOf(u'|') + 1);
+    texto.remove(QRegularExpression(QStringLiteral(";sha256=[0-9a-f]{64}$")));
+    return texto;
+}
+
+// The dump with its checksum made again over its altered bytes.
+QByteArray Reassina(QByteArray bytes)
+{
+    const qsizetype soma = bytes.lastIndexOf(";sha256=") + 8;
+    const qsizetype fim = bytes.lastIndexOf(QByteArray("|--CONTAGEM"));
+    return bytes.left(soma) +
+           QCryptographicHash::hash(bytes.left(fim + 1), QCryptographicHash::Sha256).toHex();
 }
 
 TEST(BackupTexto, LiteraisDeCadaTipo)
@@ -178,7 +196,14 @@ TEST_P(BackupTextoBanco, DumpERestauracaoDevolvemTudo)
         linhas += n;
     }
     EXPECT_EQ(gerado.registros, linhas);
-    EXPECT_TRUE(gerado.texto.startsWith(Registro(primeiraComLinhas, "INSERT INTO ")));
+    EXPECT_TRUE(gerado.texto.startsWith(QStringLiteral("--FORMATO").leftJustified(50) +
+                                        QStringLiteral("formato=2;codificacao=UTF-8|") +
+                                        Registro(primeiraComLinhas, "INSERT INTO ")));
+    const QByteArray bytes = gerado.texto.toUtf8();
+    EXPECT_TRUE(bytes.endsWith(
+        ";sha256=" + QCryptographicHash::hash(bytes.left(bytes.lastIndexOf("|--CONTAGEM") + 1),
+                                              QCryptographicHash::Sha256)
+                         .toHex()));
     const QRegularExpression operador(
         QRegularExpression::escape(Registro(QStringLiteral("operadores"), "INSERT INTO ")) +
         QStringLiteral("operadores\\(codigo, identificacao, nome, senha, bloqueado[^)]*\\) "
@@ -238,9 +263,10 @@ TEST_P(BackupTextoBanco, DumpERestauracaoDevolvemTudo)
         QString::number(restaurado.registros) + QStringLiteral(" Registros salvos.")));
 }
 
+// The reader's checks, on dumps of the older form (no checksum to stop them first).
 TEST_P(BackupTextoBanco, DumpDanificadoNaoRestauraNada)
 {
-    const QString dump = Dump();
+    const QString dump = SemMarca(Dump());
     const QString lanc = QStringLiteral("lancamentos");
     struct Caso {
         const char* nome;
@@ -335,7 +361,7 @@ TEST_P(BackupTextoBanco, LeDumpAntigoSoNasTabelasQueTraz)
 {
     Escreve(arquivo, QByteArray("lancamentos").leftJustified(50, ' ') +
                          "INSERT INTO lancamentos(codigo, codempresa, lancamento, valor, reducao, "
-                         "historico, fornecedor, encerramento) VALUES(77, 30, #05 Mar 2026#, "
+                         "historico, fornecedor, encerramento) VALUES(77, 31, #05 Mar 2026#, "
                          "'1234,56', '0', 'A\xC7\xC3O \x96 D''\xC1GUA', '', Verdadeiro)");
     Trava(QSysInfo::machineHostName());
     QSqlDatabase db = banco.db();
@@ -372,7 +398,7 @@ TEST_P(BackupTextoBanco, DumpSemOperadoresMantemOsAtuais)
     QSqlDatabase db = banco.db();
     ExecutaSQL(db, QStringLiteral("DELETE FROM operadores WHERE codigo <> 1"));
     ExecutaSQL(db, QStringLiteral("UPDATE operadores SET nome = 'ANTES'"));
-    QString dump = Dump();
+    QString dump = SemMarca(Dump());
     const QRegularExpression operador(QStringLiteral("(^|\\|)operadores +INSERT INTO[^|]*"));
     dump.remove(operador);
     dump.replace(QStringLiteral("operadores=1"), QStringLiteral("operadores=0"));
@@ -400,6 +426,121 @@ TEST_P(BackupTextoBanco, DumpNaoSobrescreveOBancoEmUso)
     GravaBackupTexto(arquivo, texto);
     EXPECT_EQ(QFile::permissions(arquivo) & 0x7077,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A dump of this program is restored only as it was written: a changed or missing byte, a cut
+// at a record's end or bytes that are not UTF-8 are refused before anything is written.
+TEST_P(BackupTextoBanco, DumpMarcadoAlteradoOuCortadoEhRecusado)
+{
+    ExecutaSQL(banco.db(), QStringLiteral("UPDATE lancamentos SET historico = 'TÍTULOS' WHERE "
+                                          "codigo = 501"));
+    const QByteArray dump = Dump().toUtf8();
+    const qsizetype titulos = dump.indexOf("TÍTULOS");
+    ASSERT_GT(titulos, 0);
+    QByteArray trocado = dump;
+    trocado[titulos + 5] = 'l'; // TÍTUlOS
+    const qsizetype fim = dump.lastIndexOf("|--CONTAGEM");
+    QByteArray latin1 = dump;
+    latin1.replace(titulos + 1, 2, "\xCD"); // Í in Latin-1
+
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        const char* mensagem;
+    };
+    const QList<Caso> casos = {
+        {"um byte trocado", trocado, "soma de verificação (SHA-256) não confere"},
+        {"byte Latin-1", latin1, "soma de verificação (SHA-256) não confere"},
+        {"byte Latin-1 com a soma refeita", Reassina(latin1),
+         "(lancamentos): o texto não está em UTF-8"},
+        {"cortado entre dois registros", dump.left(fim),
+         "registro final, com a soma de verificação, não está no fim"},
+        {"cortado no registro final", dump.left(dump.size() - 1),
+         "registro final, com a soma de verificação, não está no fim"},
+        {"soma trocada", dump.left(dump.size() - 1) + (dump.endsWith('0') ? "1" : "0"),
+         "não confere"},
+        {"formato desconhecido", QByteArray(dump).replace("formato=2", "formato=9"),
+         "formato que este programa não conhece"},
+    };
+    const QStringList antes = Fotografia(banco.db());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Escreve(arquivo, c.bytes);
+        bool perguntou = false;
+        try {
+            RestauraBackupTexto(banco.db(), arquivo, {},
+                                [&](const QString&) { return perguntou = true; });
+            ADD_FAILURE() << "restored";
+        } catch (const ErroBackup& e) {
+            EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(c.mensagem)))
+                << e.descricao().toStdString();
+        }
+        EXPECT_FALSE(perguntou);
+        EXPECT_EQ(Fotografia(banco.db()), antes);
+    }
+}
+
+// An older dump cut between two records replaces the tables before the cut only: the entries
+// after it would lose their instalments, so the restore rolls back.
+TEST_P(BackupTextoBanco, DumpAntigoCortadoQueDesencontraAsTabelasNaoMudaNada)
+{
+    QSqlDatabase db = banco.db();
+    const QString dump = SemMarca(Dump());
+    // Cut where the first record of the next table starts ("|" also stands inside texts).
+    const qsizetype seguinte = dump.indexOf(
+        QRegularExpression(QStringLiteral("\\|(?!lancamentos )[A-Za-z_]\\w* +INSERT INTO ")),
+        dump.lastIndexOf(QStringLiteral("|lancamentos ")));
+    ASSERT_GT(seguinte, 0);
+    const QString cortado = dump.left(seguinte);
+    ASSERT_FALSE(cortado.contains(QStringLiteral("--CONTAGEM")));
+    Escreve(arquivo, cortado.toUtf8());
+    // After the dump: a new entry with its instalment, which the cut dump would orphan.
+    ExecutaSQL(db, QStringLiteral("INSERT INTO lancamentos (codigo, codempresa, valor) VALUES "
+                                  "(502, 31, 10)"));
+    ExecutaSQL(db, QStringLiteral("INSERT INTO LancamentosParcelas (CodLancamento, NParcela) "
+                                  "VALUES (502, 1)"));
+    const QStringList antes = Fotografia(db);
+    try {
+        RestauraBackupTexto(db, arquivo, {}, [](const QString&) { return true; });
+        ADD_FAILURE() << "restored";
+    } catch (const ErroBackup& e) {
+        EXPECT_TRUE(e.descricao().contains(
+            QStringLiteral("LancamentosParcelas: 1 parcelas sem o seu lançamento "
+                           "(CodLancamento 502)")))
+            << e.descricao().toStdString();
+    }
+    EXPECT_EQ(Fotografia(db), antes);
+}
+
+// Rows the dump itself holds without their row are named; "Não" rolls the restore back.
+TEST_P(BackupTextoBanco, OrfaosDoProprioDumpSaoNomeadosENaoDesfaz)
+{
+    QSqlDatabase db = banco.db();
+    ExecutaSQL(db, QStringLiteral("INSERT INTO LancamentosParcelas (CodLancamento, NParcela) "
+                                  "VALUES (999, 1)"));
+    ExecutaSQL(db, QStringLiteral("INSERT INTO CLFNFItens (CdDoc, CdProduto) VALUES (7, 'P')"));
+    Dump();
+    ExecutaSQL(db, QStringLiteral("DELETE FROM lancamentos WHERE codigo = 500"));
+    const QStringList antes = Fotografia(db);
+    QStringList perguntas;
+    const auto responde = [&](bool orfaos) {
+        return [&, orfaos](const QString& texto) {
+            perguntas << texto;
+            return perguntas.size() == 1 || orfaos;
+        };
+    };
+    EXPECT_FALSE(RestauraBackupTexto(db, arquivo, {}, responde(false)).restaurado);
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_TRUE(perguntas[1].contains(
+        QStringLiteral("LancamentosParcelas: 1 parcelas sem o seu lançamento (CodLancamento 999)")))
+        << perguntas[1].toStdString();
+    EXPECT_TRUE(perguntas[1].contains(
+        QStringLiteral("CLFNFItens: 1 itens de nota fiscal sem a sua nota (CdDoc 7)")));
+    EXPECT_EQ(Fotografia(db), antes);
+
+    perguntas.clear();
+    EXPECT_TRUE(RestauraBackupTexto(db, arquivo, {}, responde(true)).restaurado);
+    EXPECT_EQ(ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, BackupTextoBanco, ::testing::ValuesIn(MotoresDeTeste()),

@@ -172,7 +172,8 @@ TEST_F(FormulariosBackup, RestauraODumpDeTexto)
     Filho<QPushButton>(&form, QStringLiteral("cmdRestaurar"))->click();
     EXPECT_TRUE(mensagens.textos().last().startsWith(
         QStringLiteral("Não foi possível restaurar o backup. Nenhum dado foi alterado.\r\nO "
-                       "arquivo de backup está danificado no registro ")))
+                       "arquivo de backup %1 está incompleto ou danificado")
+            .arg(dump)))
         << mensagens.textos().last().toStdString();
     EXPECT_EQ(Lancamentos(), 2);
 }

@@ -1,0 +1,130 @@
+#include "interface/ConferenciaValor.h"
+
+#include "interface/Mensagens.h"
+#include "interface/ValorDigitado.h"
+#include "interface/mod_Formatacao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+const char* const PropriedadeMensagem = "mensagemValor";
+
+// The text as the box writes amounts, or nothing when it is no amount. An empty box stays empty.
+std::optional<QString> TextoConferido(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return QString();
+    const std::optional<qint64> centavos = LeValorDigitado(texto);
+    if (!centavos)
+        return std::nullopt;
+    return TextoValorCentavos(*centavos);
+}
+
+} // namespace
+
+ConferenciaValor::ConferenciaValor(QLineEdit* caixa) : QObject(caixa), caixa_(caixa)
+{
+    caixa->setAcceptDrops(false);
+    caixa->installEventFilter(this);
+}
+
+bool ConferenciaValor::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != caixa_)
+        return false;
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) {
+            cola(QClipboard::Clipboard);
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton) {
+            cola(QClipboard::Selection);
+            return true;
+        }
+        return false;
+    case QEvent::ContextMenu: {
+        const std::unique_ptr<QMenu> menu(caixa_->createStandardContextMenu());
+        for (QAction* acao : menu->actions())
+            if (acao->objectName() == QLatin1String("edit-paste")) {
+                disconnect(acao, &QAction::triggered, caixa_, nullptr);
+                connect(acao, &QAction::triggered, this, [this] { cola(QClipboard::Clipboard); });
+            }
+        menu->exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
+        return true;
+    }
+    case QEvent::FocusIn:
+        if (!conferindo_)
+            textoEntrada_ = caixa_->text();
+        return false;
+    case QEvent::FocusOut: {
+        // The user leaves the box by Tab, a click or a shortcut; a menu, another window, or a
+        // box hidden or destroyed takes the focus without the box being left.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
+            razao == Qt::MouseFocusReason || razao == Qt::ShortcutFocusReason)
+            confereSaida();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void ConferenciaValor::cola(QClipboard::Mode modo)
+{
+    if (caixa_->isReadOnly())
+        return;
+    const std::optional<QString> texto = TextoConferido(QApplication::clipboard()->text(modo));
+    if (!texto || texto->isEmpty() || texto->size() > caixa_->maxLength()) {
+        recusa();
+        return;
+    }
+    caixa_->setText(*texto);
+    caixa_->setCursorPosition(texto->size());
+}
+
+void ConferenciaValor::confereSaida()
+{
+    if (conferindo_)
+        return;
+    const std::optional<QString> texto = TextoConferido(caixa_->text());
+    if (texto && texto->size() <= caixa_->maxLength()) {
+        if (*texto != caixa_->text())
+            caixa_->setText(*texto);
+        return;
+    }
+    const std::optional<QString> entrada = TextoConferido(textoEntrada_);
+    caixa_->setText(entrada.value_or(QString()));
+    recusa();
+    QTimer::singleShot(0, caixa_, [caixa = caixa_] {
+        caixa->setFocus(Qt::OtherFocusReason);
+        SelecionaTexto(caixa);
+    });
+}
+
+void ConferenciaValor::recusa()
+{
+    conferindo_ = true;
+    const QVariant propria = caixa_->property(PropriedadeMensagem);
+    Mensagem(propria.isValid() ? propria.toString() : QStringLiteral("Valor inválido."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+    conferindo_ = false;
+}
+
+void DefineMensagemValor(QLineEdit* caixa, const QString& mensagem)
+{
+    caixa->setProperty(PropriedadeMensagem, mensagem);
+}

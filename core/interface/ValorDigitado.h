@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// The one rule of what an amount box takes, typed or pasted: an amount as a person writes it,
+// "-" in front when negative, thousands in groups of three after points or without points, and
+// at most two decimals after a comma ("1.234,5", "1234,56", "-0,05", "1000", "1,"). Up to
+// 999.999.999.999,99, which the columns' double precision holds exactly.
+
+inline constexpr qint64 MaiorValorCentavos = 99'999'999'999'999;
+
+// The amount in cents, or nothing when the text is not one such amount. "-0,00" reads as 0.
+// Blanks around the text are ignored; an empty text is no amount.
+std::optional<qint64> LeValorDigitado(const QString& texto);
+
+// The text an amount box shows for an amount in cents: "1.234,56", "-0,05", "0,00".
+QString TextoValorCentavos(qint64 centavos);

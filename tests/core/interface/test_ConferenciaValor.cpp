@@ -1,0 +1,158 @@
+#include "interface/ConferenciaValor.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/ValorDigitado.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ValorDigitado, UmValorDeAteDuasCasasDentroDoMaior)
+{
+    struct Caso {
+        const char* texto;
+        std::optional<qint64> centavos;
+    };
+    const Caso casos[] = {
+        {"1.234,56", 123456},
+        {"1234,5", 123450},
+        {"1000", 100000},
+        {" 0,05 ", 5},
+        {"-1.234,50", -123450},
+        {"-0,00", 0},
+        {"999.999.999.999,99", MaiorValorCentavos},
+        {"000.001,00", 100},
+        {"1.000.000.000.000,00", std::nullopt},
+        {"1000000000000000", std::nullopt},
+        {"1.000.000.000.000.000,00", std::nullopt},
+        {"1.000,00,5", std::nullopt},
+        {"1,005", std::nullopt},
+        {"1.00", std::nullopt},
+        {"1.0000,00", std::nullopt},
+        {"1,", 100},
+        {",5", 50},
+        {",", std::nullopt},
+        {"-", std::nullopt},
+        {"--1", std::nullopt},
+        {"1-5", std::nullopt},
+        {"12,5%", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LeValorDigitado(QString::fromUtf8(c.texto)), c.centavos) << c.texto;
+    EXPECT_EQ(TextoValorCentavos(MaiorValorCentavos), QStringLiteral("999.999.999.999,99"));
+    EXPECT_EQ(TextoValorCentavos(-5), QStringLiteral("-0,05"));
+    EXPECT_EQ(TextoValorCentavos(100000), QStringLiteral("1.000,00"));
+}
+
+// An amount box as the forms build it: the mask with the amount filter.
+class CaixaValorConferida : public ::testing::Test {
+protected:
+    CaixaValorConferida()
+    {
+        caixa.setMaxLength(20);
+        new MascaraCaixaTexto(&caixa, MascaraValorKeyPress);
+    }
+
+    void Entra()
+    {
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&caixa, &foco);
+    }
+
+    void Sai()
+    {
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&caixa, &saida);
+    }
+
+    void Cola(const QString& texto)
+    {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(&caixa, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The amount the forms store from the box.
+    double Gravado()
+    {
+        QString texto = caixa.text();
+        return ConverteValor(texto);
+    }
+
+    QLineEdit caixa;
+    RoteiroMensagens roteiro;
+};
+
+// What is stored is what the box shows, pasted or typed; anything else never reaches the box.
+TEST_F(CaixaValorConferida, ColadoSoEntraUmValorEOGravadoEhOMostrado)
+{
+    struct Caso {
+        const char* colado;
+        const char* mostrado; // nullptr: refused, the box keeps "7,00"
+        double gravado;
+    };
+    const Caso casos[] = {
+        {"1.000,00,5", nullptr, 7},
+        {"1000000000000000", nullptr, 7},
+        {"1.000.000.000.000.000,00", nullptr, 7},
+        {"1,005", nullptr, 7},
+        {"texto", nullptr, 7},
+        {"999.999.999.999,99", "999.999.999.999,99", 999999999999.99},
+        {"-0,00", "0,00", 0},
+        {"1000", "1.000,00", 1000},
+        {"-12,5", "-12,50", -12.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colado);
+        caixa.setText(QStringLiteral("7,00"));
+        const qsizetype mensagens = roteiro.mostradas().size();
+        Cola(QString::fromUtf8(c.colado));
+        EXPECT_EQ(caixa.text(), QString::fromUtf8(c.mostrado ? c.mostrado : "7,00"));
+        EXPECT_EQ(roteiro.mostradas().size(), mensagens + (c.mostrado ? 0 : 1));
+        EXPECT_EQ(Gravado(), c.gravado);
+    }
+    EXPECT_EQ(roteiro.textos().first(), QStringLiteral("Valor inválido."));
+}
+
+TEST_F(CaixaValorConferida, DigitadoParaNoMaiorValor)
+{
+    caixa.clear();
+    QTest::keyClicks(&caixa, QStringLiteral("99999999999999"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("999.999.999.999,99"));
+    QTest::keyClick(&caixa, Qt::Key_9);
+    EXPECT_EQ(caixa.text(), QStringLiteral("999.999.999.999,99"));
+    EXPECT_EQ(Gravado(), 999999999999.99);
+}
+
+TEST_F(CaixaValorConferida, AoSairORecusadoVoltaAoValorDeAntesComAMensagemDaJanela)
+{
+    DefineMensagemValor(&caixa, QStringLiteral("Por favor, informe o valor do lançamento."));
+    caixa.setText(QStringLiteral("2,50"));
+    Entra();
+    caixa.setCursorPosition(caixa.text().size());
+    QTest::keyClicks(&caixa, QStringLiteral("-5"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("2,50-5"));
+    Sai();
+    EXPECT_EQ(caixa.text(), QStringLiteral("2,50"));
+    EXPECT_EQ(roteiro.textos(),
+              QStringList{QStringLiteral("Por favor, informe o valor do lançamento.")});
+
+    // Backspace leaves "1,2": the box is read as it shows, 1,20.
+    caixa.setText(QStringLiteral("1,25"));
+    Entra();
+    caixa.setCursorPosition(4);
+    QTest::keyClick(&caixa, Qt::Key_Backspace);
+    Sai();
+    EXPECT_EQ(caixa.text(), QStringLiteral("1,20"));
+    EXPECT_EQ(Gravado(), 1.2);
+    EXPECT_EQ(roteiro.mostradas().size(), 1);
+}
+
+} // namespace

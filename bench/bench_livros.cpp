@@ -3,10 +3,10 @@
 // into its model with its first data page drawn, against the bare SQL read of the same rows.
 // Prints each book's ratio to its bare read; the goal is a first page in under one second.
 
+#include "EmpresaBench.h"
 #include "banco/Conexao.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
 #include "caixa/ImpressaoLivroCaixa.h"
 #include "caixa/LivroCaixa.h"
 #include "razao/ImpressaoRazao.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -23,10 +22,9 @@
 
 namespace {
 
-constexpr int Empresa = 901;
-constexpr int Lancamentos = 50000;
-const QDate Inicio(2015, 1, 1);
-const QDate Fim(2024, 12, 31);
+using bench::Empresa;
+using bench::Fim;
+using bench::Inicio;
 const QString Conexao = QStringLiteral("bench_livros");
 const FiltroContas Filtro{QStringLiteral("p.SS = TRUE AND (p.codempresa = ? OR p.codempresa = 0)"),
                           {Empresa}};
@@ -36,41 +34,6 @@ QMap<QString, double> tempos;
 QSqlDatabase Db()
 {
     return QSqlDatabase::database(Conexao, false);
-}
-
-// 200 accounts of the company; account 5 (cash) and 90001 (the busiest) take most entries.
-void GeraEmpresa(QSqlDatabase db)
-{
-    ExecutaSQL(db, QStringLiteral("DELETE FROM planoLPSS WHERE codigo = 5"));
-    ExecutaSQL(db, QStringLiteral("INSERT INTO planoLPSS (codigo, codempresa, descricao, N1, N2, "
-                                  "N3, N4, N5, SS) VALUES (5, 0, 'CAIXA', 1, 1, 1, 1, 1, TRUE)"));
-    Transacao t(db);
-    for (int i = 1; i <= 200; ++i)
-        ExecutaSQL(db,
-                   QStringLiteral("INSERT INTO planoLPSS (codigo, codempresa, descricao, N1, N2, "
-                                  "N3, N4, N5, SS) VALUES (?, ?, ?, 9, 1, 1, ?, ?, TRUE)"),
-                   {90000 + i, Empresa, QStringLiteral("CONTA %1").arg(i), 1 + i / 50, i % 50 + 1});
-    QRandomGenerator gerador(17);
-    const int dias = int(Inicio.daysTo(Fim));
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
-                             "codccredito, valor, historico, fornecedor, no_doc, SS) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
-    for (int i = 0; i < Lancamentos; ++i) {
-        const int outra = 90002 + int(gerador.bounded(199));
-        const int principal = gerador.bounded(10) < 4 ? 5 : 90001;
-        const bool debito = gerador.bounded(2) == 0;
-        q.addBindValue(Empresa);
-        q.addBindValue(Inicio.addDays(gerador.bounded(dias + 1)).toString(Qt::ISODate));
-        q.addBindValue(debito ? principal : outra);
-        q.addBindValue(debito ? outra : principal);
-        q.addBindValue(double(gerador.bounded(100000)) / 100.0);
-        q.addBindValue(QStringLiteral("HISTORICO DO LANCAMENTO %1").arg(i));
-        q.addBindValue(QStringLiteral("FORNECEDOR"));
-        q.addBindValue(QString::number(i));
-        q.exec();
-    }
-    t.confirma();
 }
 
 // The same rows, read and walked without the books.
@@ -167,7 +130,7 @@ int main(int argc, char** argv)
         QTemporaryDir pasta;
         AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db"), Conexao);
         AtualizaEsquema(Db());
-        GeraEmpresa(Db());
+        bench::GeraEmpresa(Db());
         benchmark::RegisterBenchmark("LivroCaixa10Anos/modelo+pagina", &CaixaPrimeiraPagina)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("LivroCaixa10Anos/sql", &CaixaBruto)

@@ -135,7 +135,8 @@ TEST_P(Encerramento, ReaberturaRemoveExatamenteOEncerramento)
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 2);
     EXPECT_EQ(linhas("encerramentos"), 0);
     EXPECT_FALSE(AnoEncerrado(db(), Empresa, 2024));
-    EXPECT_EQ(PropoeDataEncerramento(db(), Empresa, programa()), Fim);
+    EXPECT_EQ(PropoeDataEncerramento(db(), Empresa, programa()), QDate(2023, 12, 31))
+        << "with no closing left, the year of the first entry";
 }
 
 // A plan that no longer matches the balances, a year closed meanwhile, and a failure half-way

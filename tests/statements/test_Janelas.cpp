@@ -203,8 +203,7 @@ TEST_P(Janelas, BalancoNaDataNaoDeixaRastro)
     const BalancoNaData b = MontaBalancoNaData(db(), p, [&] {
         vistoPeloProprio = conta(db());
         std::thread outro([&] {
-            QSqlDatabase c = AbreConexao(descricao, u"outro_pc"_s);
-            vistoPorOutro = conta(c);
+            vistoPorOutro = conta(AbreConexao(descricao, u"outro_pc"_s));
             FechaConexao(u"outro_pc"_s);
         });
         outro.join();

@@ -7,9 +7,14 @@
 #include "banco/Transacao.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -51,6 +56,33 @@ inline void GeraEmpresa(QSqlDatabase db)
         q.exec();
     }
     t.confirma();
+}
+
+// The mean time of one step, in nanoseconds, kept under its name.
+inline QMap<QString, double> tempos;
+inline void Mede(benchmark::State& state, const QString& nome, const std::function<void()>& passo)
+{
+    QElapsedTimer relogio;
+    qint64 total = 0;
+    for (auto _ : state) {
+        relogio.start();
+        passo();
+        total += relogio.nsecsElapsed();
+    }
+    tempos[nome] = double(total) / double(state.iterations());
+}
+
+// Prints each report's time against its bare read (kept as the name followed by " bruto").
+inline void ImprimeRazoes(const QStringList& nomes)
+{
+    for (const QString& nome : nomes) {
+        const double modelo = tempos.value(nome);
+        const double bruto = tempos.value(nome + QStringLiteral(" bruto"));
+        if (bruto > 0)
+            std::printf("%s: primeira página em %.0f ms, %.1f vezes a leitura SQL (%.0f ms)%s\n",
+                        qPrintable(nome), modelo / 1e6, modelo / bruto, bruto / 1e6,
+                        modelo < 1e9 ? "" : "  ACIMA DE 1 s");
+    }
 }
 
 } // namespace bench

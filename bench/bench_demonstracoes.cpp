@@ -23,24 +23,11 @@
 namespace {
 
 const QString Conexao = QStringLiteral("bench_demonstracoes");
-QMap<QString, double> tempos;
 int anoMaisMovimentado = 2024;
 
 QSqlDatabase Db()
 {
     return QSqlDatabase::database(Conexao, false);
-}
-
-void Mede(benchmark::State& state, const QString& nome, const std::function<void()>& passo)
-{
-    QElapsedTimer relogio;
-    qint64 total = 0;
-    for (auto _ : state) {
-        relogio.start();
-        passo();
-        total += relogio.nsecsElapsed();
-    }
-    tempos[nome] = double(total) / double(state.iterations());
 }
 
 // The entries up to the date, read and summed without the statements.
@@ -62,7 +49,7 @@ void LeituraBruta(const QDate& inicio, const QDate& fim)
 
 void MedeBalancete(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("balancete"), [] {
+    bench::Mede(state, QStringLiteral("balancete"), [] {
         const auto b = MontaBalancete(Db(), bench::Empresa, DemonstracoesTervano(),
                                       VariantePlano::Comum, bench::Fim);
         const ModeloBalancete modelo(DemonstracoesTervano(), b, QStringLiteral("E"),
@@ -73,13 +60,13 @@ void MedeBalancete(benchmark::State& state)
 
 void BalanceteBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("balancete bruto"),
-         [] { LeituraBruta(QDate(1899, 12, 30), bench::Fim); });
+    bench::Mede(state, QStringLiteral("balancete bruto"),
+                [] { LeituraBruta(QDate(1899, 12, 30), bench::Fim); });
 }
 
 void MedeDemonstracoes(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("demonstracoes"), [] {
+    bench::Mede(state, QStringLiteral("demonstracoes"), [] {
         const int ano = anoMaisMovimentado;
         const PedidoDemonstrativo p{bench::Empresa, &DemonstracoesTervano(), VariantePlano::Comum,
                                     0};
@@ -98,8 +85,8 @@ void MedeDemonstracoes(benchmark::State& state)
 
 void DemonstracoesBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("demonstracoes bruto"),
-         [] { LeituraBruta(QDate(1899, 12, 30), QDate(anoMaisMovimentado, 12, 31)); });
+    bench::Mede(state, QStringLiteral("demonstracoes bruto"),
+                [] { LeituraBruta(QDate(1899, 12, 30), QDate(anoMaisMovimentado, 12, 31)); });
 }
 
 } // namespace
@@ -134,15 +121,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        for (const QString& nome : {QStringLiteral("balancete"), QStringLiteral("demonstracoes")}) {
-            const double modelo = tempos.value(nome);
-            const double bruto = tempos.value(nome + QStringLiteral(" bruto"));
-            if (bruto > 0)
-                std::printf(
-                    "%s: primeira página em %.0f ms, %.1f vezes a leitura SQL (%.0f ms)%s\n",
-                    qPrintable(nome), modelo / 1e6, modelo / bruto, bruto / 1e6,
-                    modelo < 1e9 ? "" : "  ACIMA DE 1 s");
-        }
+        bench::ImprimeRazoes({QStringLiteral("balancete"), QStringLiteral("demonstracoes")});
         FechaConexao(Conexao);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -29,8 +29,6 @@ const QString Conexao = QStringLiteral("bench_livros");
 const FiltroContas Filtro{QStringLiteral("p.SS = TRUE AND (p.codempresa = ? OR p.codempresa = 0)"),
                           {Empresa}};
 
-QMap<QString, double> tempos;
-
 QSqlDatabase Db()
 {
     return QSqlDatabase::database(Conexao, false);
@@ -51,21 +49,9 @@ void LeituraBruta(const QString& sql, const QVariantList& valores)
     benchmark::DoNotOptimize(soma);
 }
 
-void Mede(benchmark::State& state, const QString& nome, const std::function<void()>& passo)
-{
-    QElapsedTimer relogio;
-    qint64 total = 0;
-    for (auto _ : state) {
-        relogio.start();
-        passo();
-        total += relogio.nsecsElapsed();
-    }
-    tempos[nome] = double(total) / double(state.iterations());
-}
-
 void CaixaPrimeiraPagina(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("caixa"), [] {
+    bench::Mede(state, QStringLiteral("caixa"), [] {
         const LivroCaixa livro =
             CalculaLivroCaixa(Db(), Empresa, QStringLiteral("SS"), Inicio, Fim, true);
         const ModeloLivroCaixa modelo(livro, QStringLiteral("P"), {}, QStringLiteral("E"), false);
@@ -75,7 +61,7 @@ void CaixaPrimeiraPagina(benchmark::State& state)
 
 void CaixaBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("caixa bruto"), [] {
+    bench::Mede(state, QStringLiteral("caixa bruto"), [] {
         LeituraBruta(QStringLiteral("SELECT l.codigo, l.lancamento, l.codcdebito, l.codccredito, "
                                     "l.valor, l.historico, l.fornecedor, l.no_doc, pd.N1, pd.N2, "
                                     "pd.N3, pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, pc.N3, "
@@ -91,7 +77,7 @@ void CaixaBruto(benchmark::State& state)
 
 void RazaoPrimeiraPagina(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("razao"), [] {
+    bench::Mede(state, QStringLiteral("razao"), [] {
         const QVector<ContaRazao> contas = ContasDoRazao(
             Db(), Empresa, QStringLiteral("SS"), Filtro, Inicio, Fim, MovimentoRazao::NoPeriodo);
         ContaRazao conta;
@@ -107,7 +93,7 @@ void RazaoPrimeiraPagina(benchmark::State& state)
 
 void RazaoBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("razao bruto"), [] {
+    bench::Mede(state, QStringLiteral("razao bruto"), [] {
         LeituraBruta(
             QStringLiteral("SELECT codigo, lancamento, codcdebito, valor, historico, "
                            "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
@@ -142,15 +128,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        for (const QString& livro : {QStringLiteral("caixa"), QStringLiteral("razao")}) {
-            const double modelo = tempos.value(livro);
-            const double bruto = tempos.value(livro + QStringLiteral(" bruto"));
-            if (bruto > 0)
-                std::printf(
-                    "%s: primeira página em %.0f ms, %.1f vezes a leitura SQL (%.0f ms)%s\n",
-                    qPrintable(livro), modelo / 1e6, modelo / bruto, bruto / 1e6,
-                    modelo < 1e9 ? "" : "  ACIMA DE 1 s");
-        }
+        bench::ImprimeRazoes({QStringLiteral("caixa"), QStringLiteral("razao")});
         FechaConexao(Conexao);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

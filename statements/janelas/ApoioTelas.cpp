@@ -1,9 +1,11 @@
 #include "janelas/ApoioTelas.h"
 
+#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,31 @@ QLabel* TituloTela(const QString& nome, const QString& texto)
     f.setPointSizeF(f.pointSizeF() * 1.3);
     l->setFont(f);
     return l;
+}
+
+QHBoxLayout* RodapeTela(QWidget* tela, QPushButton* ajuda, const QString& video,
+                        QPushButton* fechar, QPushButton* acao)
+{
+    auto* botoes = new QHBoxLayout;
+    if (ajuda) {
+        botoes->addWidget(ajuda);
+        QObject::connect(ajuda, &QPushButton::clicked, tela,
+                         [tela, video] { AbreAjudaVideo(video, tela); });
+    }
+    botoes->addStretch();
+    botoes->addWidget(fechar);
+    botoes->addWidget(acao);
+    QObject::connect(fechar, &QPushButton::clicked, tela, &QWidget::close);
+    return botoes;
+}
+
+QHBoxLayout* LinhaRotulo(QWidget* rotulo, QWidget* controle)
+{
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(rotulo);
+    linha->addWidget(controle);
+    linha->addStretch();
+    return linha;
 }
 
 void AvisaFalhaBanco(const QString& oque, const ErroBanco& erro)

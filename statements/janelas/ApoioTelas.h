@@ -14,6 +14,13 @@ class ErroBanco;
 QPushButton* Botao(const QString& nome, const QString& texto);
 // A bold title label.
 QLabel* TituloTela(const QString& nome, const QString& texto);
+// The foot of a screen: the help button (when given) on the left, opening the video; the
+// others on the right; the first of them closes the screen.
+class QHBoxLayout;
+QHBoxLayout* RodapeTela(QWidget* tela, QPushButton* ajuda, const QString& video,
+                        QPushButton* fechar, QPushButton* acao);
+// A caption, its control and the rest of the row empty.
+QHBoxLayout* LinhaRotulo(QWidget* rotulo, QWidget* controle);
 // A database failure said in Portuguese: what could not be done and the database's words; the
 // window stays open.
 void AvisaFalhaBanco(const QString& oque, const ErroBanco& erro);

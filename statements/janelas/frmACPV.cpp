@@ -1,6 +1,5 @@
 #include "janelas/frmACPV.h"
 
-#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "encerramento/Encerramentos.h"
@@ -112,11 +111,8 @@ frmACPV::frmACPV(QWidget* parent)
         valores->addWidget(pares[i].first, i, 0);
         valores->addWidget(pares[i].second, i, 1);
     }
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdManual);
-    botoes->addStretch();
-    botoes->addWidget(cmdCancelar);
-    botoes->addWidget(cmdRegistrar);
+    QHBoxLayout* botoes =
+        RodapeTela(this, cmdManual, u"17 - Encerramento"_s, cmdCancelar, cmdRegistrar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Apuração do Custo dos Produtos Vendidos"_s));
     layout->addWidget(
@@ -156,9 +152,6 @@ frmACPV::frmACPV(QWidget* parent)
         Desmarca(opt2Sim);
     });
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmACPV::cmdRegistrar_Click);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"17 - Encerramento"_s, this); });
     estadoData();
 }
 

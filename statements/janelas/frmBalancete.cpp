@@ -1,6 +1,5 @@
 #include "janelas/frmBalancete.h"
 
-#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "impressao/ImpressaoBalancete.h"
@@ -84,11 +83,7 @@ frmBalancete::frmBalancete(QWidget* parent)
     somas->addWidget(txtSomas, 3);
     somas->addWidget(txtDebito, 1);
     somas->addWidget(txtCredito, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdManual);
-    botoes->addStretch();
-    botoes->addWidget(cmdFechar);
-    botoes->addWidget(cmdImprimir);
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"Balancete"_s, cmdFechar, cmdImprimir);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Relatórios - Balancete"_s));
     layout->addWidget(Rotulo(u"lblSubTitulo"_s, u"Defina a data e clique em exibir"_s));
@@ -111,9 +106,6 @@ frmBalancete::frmBalancete(QWidget* parent)
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancete::cmdExibir_Click);
     connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, &frmBalancete::lvwLista_DblClick);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancete::cmdImprimir_Click);
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"Balancete"_s, this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmBalancete::aoAtivar()

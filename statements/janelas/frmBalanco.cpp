@@ -1,6 +1,5 @@
 #include "janelas/frmBalanco.h"
 
-#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "encerramento/Encerramentos.h"
 #include "impressao/ImpressaoBalanco.h"
@@ -58,15 +57,8 @@ frmBalanco::frmBalanco(QWidget* parent)
 {
     setObjectName(u"frmBalanco"_s);
     setWindowTitle(u"Balanço Patrimonial"_s);
-    auto* ano = new QHBoxLayout;
-    ano->addWidget(Rotulo(u"Label2"_s, u"Selecione o exercício:"_s));
-    ano->addWidget(cboAno);
-    ano->addStretch();
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdManual);
-    botoes->addStretch();
-    botoes->addWidget(cmdFechar);
-    botoes->addWidget(cmdImprimir);
+    QHBoxLayout* ano = LinhaRotulo(Rotulo(u"Label2"_s, u"Selecione o exercício:"_s), cboAno);
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Balanço Patrimonial"_s));
     layout->addWidget(Rotulo(u"lblInformacao"_s, u"Selecione o exercício desejado para "
@@ -78,9 +70,6 @@ frmBalanco::frmBalanco(QWidget* parent)
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, &frmBalanco::cboAno_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalanco::cmdImprimir_Click);
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"18 Livro Diario"_s, this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmBalanco::aoAtivar()

@@ -1,6 +1,5 @@
 #include "janelas/frmBalancoPeriodo.h"
 
-#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "encerramento/Encerramentos.h"
 #include "impressao/ImpressaoBalanco.h"
@@ -50,11 +49,7 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     data->addWidget(txtinventario);
     data->addWidget(cmdExibir);
     data->addStretch();
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdManual);
-    botoes->addStretch();
-    botoes->addWidget(cmdFechar);
-    botoes->addWidget(cmdImprimir);
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
     for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
         botoes->addWidget(l);
     auto* layout = new QVBoxLayout(this);
@@ -86,9 +81,6 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     });
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancoPeriodo::cmdExibir_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancoPeriodo::cmdImprimir_Click);
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"18 Livro Diario"_s, this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmBalancoPeriodo::aoCarregar()

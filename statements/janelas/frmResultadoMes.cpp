@@ -46,10 +46,7 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
     campos->addWidget(cboAno, 1, 3);
     campos->addWidget(Rotulo(u"Label4"_s, u"Valor dos estoques no final do mês acima:"_s), 2, 0);
     campos->addWidget(txtVlrEstoque, 2, 1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(cmdFechar);
-    botoes->addWidget(cmdImprimir);
+    QHBoxLayout* botoes = RodapeTela(this, nullptr, QString(), cmdFechar, cmdImprimir);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Demonstrativo de Resultados até o Período"_s));
     layout->addWidget(Rotulo(u"lblSubTitulo"_s,
@@ -77,7 +74,6 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
     connect(cboMes, &QComboBox::activated, this, &frmResultadoMes::CarregaDemonstrativo);
     connect(cboAno, &QComboBox::activated, this, &frmResultadoMes::CarregaDemonstrativo);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmResultadoMes::cmdImprimir_Click);
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmResultadoMes::aoCarregar()

@@ -1,6 +1,5 @@
 #include "janelas/frmResultados.h"
 
-#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "encerramento/Encerramentos.h"
@@ -40,15 +39,8 @@ frmResultados::frmResultados(QWidget* parent)
     auto* empresa = new QHBoxLayout;
     empresa->addWidget(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s));
     empresa->addWidget(lblEmpresaV, 1);
-    auto* ano = new QHBoxLayout;
-    ano->addWidget(Rotulo(u"Label1"_s, u"Selecione o exercício:"_s));
-    ano->addWidget(cboAno);
-    ano->addStretch();
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdManual);
-    botoes->addStretch();
-    botoes->addWidget(cmdFechar);
-    botoes->addWidget(cmdImprimir);
+    QHBoxLayout* ano = LinhaRotulo(Rotulo(u"Label1"_s, u"Selecione o exercício:"_s), cboAno);
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Relatório de Demonstrativo de Resultados"_s));
     layout->addWidget(Rotulo(u"lblSubTitulo"_s,
@@ -62,9 +54,6 @@ frmResultados::frmResultados(QWidget* parent)
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, [this] { carrega(); });
     connect(cmdImprimir, &QPushButton::clicked, this, &frmResultados::cmdImprimir_Click);
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"18 Livro Diario"_s, this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmResultados::aoAtivar()

@@ -51,7 +51,7 @@ void MedeBalancete(benchmark::State& state)
 {
     bench::Mede(state, QStringLiteral("balancete"), [] {
         const auto b = MontaBalancete(Db(), bench::Empresa, DemonstracoesTervano(),
-                                      VariantePlano::Comum, bench::Fim);
+                                      TipoPlano::Comum, bench::Fim);
         const ModeloBalancete modelo(DemonstracoesTervano(), b, QStringLiteral("E"),
                                      QStringLiteral("31/12/2024"));
         benchmark::DoNotOptimize(DesenhaPagina(modelo, 1, Destino::Previa));
@@ -68,14 +68,13 @@ void MedeDemonstracoes(benchmark::State& state)
 {
     bench::Mede(state, QStringLiteral("demonstracoes"), [] {
         const int ano = anoMaisMovimentado;
-        const PedidoDemonstrativo p{bench::Empresa, &DemonstracoesTervano(), VariantePlano::Comum,
-                                    0};
+        const PedidoDemonstrativo p{bench::Empresa, &DemonstracoesTervano(), TipoPlano::Comum, 0};
         const Demonstrativo d = MontaDemonstrativoResultado(Db(), p, ano, 12);
         const ModeloResultado resultado(DemonstracoesTervano(),
                                         {{QDate(ano, 12, 31), d.visiveis()}}, QStringLiteral("E"));
         benchmark::DoNotOptimize(DesenhaPagina(resultado, 1, Destino::Previa));
         const BalancoPatrimonial b =
-            MontaBalanco(Db(), bench::Empresa, DemonstracoesTervano(), VariantePlano::Comum,
+            MontaBalanco(Db(), bench::Empresa, DemonstracoesTervano(), TipoPlano::Comum,
                          QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
         const ModeloBalancoImpresso balanco(b, QStringLiteral("E"), QStringLiteral("31/12"),
                                             QString::number(ano - 1), {}, QString());

@@ -19,7 +19,7 @@ QList<int> AnosEncerrados(QSqlDatabase db, int empresa)
     return anos;
 }
 
-bool AnoEncerrado(QSqlDatabase db, int empresa, int ano)
+bool ExercicioEncerrado(QSqlDatabase db, int empresa, int ano)
 {
     return VerificaExercicio(db, empresa, {QDate(ano, 1, 1)}, {}).situacao ==
            SituacaoExercicio::Encerrado;
@@ -59,18 +59,4 @@ bool ExistemLancamentosModalidade(QSqlDatabase db, int empresa,
                          programa.filtroRegime() + u" LIMIT 1"_s,
                      {empresa})
                 .isNull();
-}
-
-bool ExistemLancamentosApos(QSqlDatabase db, int empresa, const QDate& data, const QDate& limite,
-                            bool semLimite)
-{
-    if (data.month() == 12 && data.day() == 31)
-        return false;
-    QString sql = u"SELECT COUNT(*) FROM lancamentos WHERE codempresa = ? AND lancamento > ?"_s;
-    QVariantList valores{empresa, data};
-    if (!semLimite) {
-        sql += u" AND lancamento <= ?"_s;
-        valores << QDate(limite.year(), 12, 31);
-    }
-    return ValorSQL(db, sql, valores).toInt() > 0;
 }

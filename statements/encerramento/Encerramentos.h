@@ -13,7 +13,7 @@
 QList<int> AnosEncerrados(QSqlDatabase db, int empresa);
 
 // Whether the year of the company is closed (the closed-year rule of the entries).
-bool AnoEncerrado(QSqlDatabase db, int empresa, int ano);
+bool ExercicioEncerrado(QSqlDatabase db, int empresa, int ano);
 
 // The closing date of a closed year (its latest complete closing), or an invalid date.
 QDate DataEncerramentoDoAno(QSqlDatabase db, int empresa, int ano);
@@ -26,8 +26,3 @@ QDate PropoeDataEncerramento(QSqlDatabase db, int empresa, const ProgramaDemonst
 // Whether the company has any entry of the program's books.
 bool ExistemLancamentosModalidade(QSqlDatabase db, int empresa,
                                   const ProgramaDemonstracoes& programa);
-
-// Whether the company has entries of any books after the date: up to the end of the year of
-// limite, or with no end when semLimite. Never after 31 December.
-bool ExistemLancamentosApos(QSqlDatabase db, int empresa, const QDate& data, const QDate& limite,
-                            bool semLimite);

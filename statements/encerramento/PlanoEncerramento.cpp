@@ -143,7 +143,7 @@ ResultadoEncerramento ExecutaEncerramento(QSqlDatabase db, const PedidoEncerrame
     Transacao t(db);
     // Two closings of one company wait for each other here.
     BloqueiaTabelaParaCodigo(db, u"encerramentos"_s);
-    if (AnoEncerrado(db, p.empresa, p.data.year()))
+    if (ExercicioEncerrado(db, p.empresa, p.data.year()))
         return {SituacaoEncerramento::JaEncerrado, 0};
     if (!(PlanejaEncerramento(db, p) == mostrado))
         return {SituacaoEncerramento::Divergente, 0};

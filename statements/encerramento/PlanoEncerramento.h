@@ -33,7 +33,7 @@ struct LinhaResultado {
 struct PedidoEncerramento {
     int empresa = 0;
     const ProgramaDemonstracoes* programa = nullptr;
-    VariantePlano variante = VariantePlano::Comum;
+    TipoPlano variante = TipoPlano::Comum;
     QDate data;                // the closing date
     QDate dataProposta;        // the date the wizard proposed (the year of a zero inventory row)
     qint64 estoqueInicial = 0; // opening stock shown by the wizard, cents

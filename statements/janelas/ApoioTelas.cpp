@@ -13,11 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-QPushButton* Botao(const QString& nome, const QString& texto)
-{
-    return Nomeado(new QPushButton(texto), nome);
-}
-
 QLabel* TituloTela(const QString& nome, const QString& texto)
 {
     QLabel* l = Rotulo(nome, texto);

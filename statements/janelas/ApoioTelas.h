@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comum/Campos.h"
+
 #include <QString>
 
 class QLabel;
@@ -10,8 +12,6 @@ class ErroBanco;
 
 // What the statement screens share.
 
-// A push button named as its control.
-QPushButton* Botao(const QString& nome, const QString& texto);
 // A bold title label.
 QLabel* TituloTela(const QString& nome, const QString& texto);
 // The foot of a screen: the help button (when given) on the left, opening the video; the

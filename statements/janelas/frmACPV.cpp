@@ -13,6 +13,7 @@
 #include "janelas/frmECR.h"
 #include "nucleo/Saldos.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
 
@@ -192,7 +193,7 @@ bool frmACPV::calcula()
     lblCPVV->setText(Valor(estoqueInicial_ + compras_ - estoqueFinal_));
     lblEstFinalV->setText(Valor(estoqueFinal_));
     lblEstInicialV->setText(Valor(estoqueInicial_));
-    const bool servicos = VariantePlanoAtual() != VariantePlano::Comum;
+    const bool servicos = TipoPlanoAtual() != TipoPlano::Comum;
     lblQuestao2->setText(servicos ? u"O registro de saldos de serviços foi escriturado e apurado "
                                     "oa valor do saldo final?"_s
                                   : u"O registro de inventário foi escriturado e apurado o valor "
@@ -236,13 +237,13 @@ bool frmACPV::confereData(const QDate& proposta, const QDate& data)
               txtData);
         return false;
     }
-    if (ExistemLancamentosApos(ConexaoBanco, CodEmpresaAtual, data, proposta, false)) {
+    if (ExistemLancamentosApos(data, proposta, false)) {
         Avisa(u"Existem lançamentos no mesmo exercício com data superior a data de encerramento "
               "informada."_s,
               txtData);
         return false;
     }
-    if (ExistemLancamentosApos(ConexaoBanco, CodEmpresaAtual, data, proposta, true)) {
+    if (ExistemLancamentosApos(data, proposta, true)) {
         txtData->setText(u"31/12/"_s + QString::number(data.year()));
         Avisa(u"Existem lançamentos nos exercícios seguintes ainda não encerrados.\rEste "
               "exercício deve ser encerrado na última data do ano."_s,
@@ -277,7 +278,7 @@ void frmACPV::cmdRegistrar_Click()
         PedidoEncerramento pedido;
         pedido.empresa = CodEmpresaAtual;
         pedido.programa = &DemonstracoesTervano();
-        pedido.variante = VariantePlanoAtual();
+        pedido.variante = TipoPlanoAtual();
         pedido.data = data;
         pedido.dataProposta = proposta_;
         pedido.estoqueInicial = estoqueInicial_;

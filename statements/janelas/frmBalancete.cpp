@@ -134,7 +134,7 @@ void frmBalancete::cmdExibir_Click()
         barra.setWindowModality(Qt::WindowModal);
         barra.setMinimumDuration(300);
         const Balancete b = MontaBalancete(ConexaoBanco, CodEmpresaAtual, DemonstracoesTervano(),
-                                           VariantePlanoAtual(), data, [&](int feitos, int total) {
+                                           TipoPlanoAtual(), data, [&](int feitos, int total) {
                                                barra.setMaximum(total);
                                                barra.setValue(feitos);
                                            });

@@ -103,7 +103,7 @@ void frmBalanco::cboAno_Click()
         return;
     try {
         balanco_ = MontaBalanco(ConexaoBanco, CodEmpresaAtual, DemonstracoesTervano(),
-                                VariantePlanoAtual(), QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
+                                TipoPlanoAtual(), QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial."_s, e);
         return;

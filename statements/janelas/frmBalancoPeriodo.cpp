@@ -107,7 +107,7 @@ void frmBalancoPeriodo::aoAtivar()
 bool frmBalancoPeriodo::anoAberto(const QDate& data)
 {
     try {
-        if (!AnoEncerrado(ConexaoBanco, CodEmpresaAtual, data.year()))
+        if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, data.year()))
             return true;
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
@@ -130,7 +130,7 @@ void frmBalancoPeriodo::cmdExibir_Click()
         PedidoEncerramento p;
         p.empresa = CodEmpresaAtual;
         p.programa = &DemonstracoesTervano();
-        p.variante = VariantePlanoAtual();
+        p.variante = TipoPlanoAtual();
         p.data = p.dataProposta = data;
         p.estoqueFinal = estoque;
         p.anoCorrente = QDate::currentDate().year();

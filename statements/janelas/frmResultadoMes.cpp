@@ -104,7 +104,7 @@ void frmResultadoMes::CarregaDemonstrativo()
     const QDate data = LeDataLivro(txtPeriodo->text());
     if (!data.isValid())
         return;
-    const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), VariantePlanoAtual(),
+    const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), TipoPlanoAtual(),
                                 CentavosDaCaixa(txtVlrEstoque)};
     try {
         linhas_ = MontaDemonstrativoResultadoPeriodo(ConexaoBanco, p, data).visiveis();

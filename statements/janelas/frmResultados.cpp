@@ -59,8 +59,7 @@ frmResultados::frmResultados(QWidget* parent)
 void frmResultados::aoAtivar()
 {
     CentralizaJanela(this);
-    PreencheDemonstrativo(lvwTabela,
-                          DemonstrativoVazio(VariantePlanoAtual() != VariantePlano::Comum));
+    PreencheDemonstrativo(lvwTabela, DemonstrativoVazio(TipoPlanoAtual() != TipoPlano::Comum));
     try {
         lblEmpresaV->setText(ValorSQL(ConexaoBanco,
                                       u"SELECT nome_empresa FROM empresas WHERE "
@@ -89,7 +88,7 @@ void frmResultados::aoAtivar()
 
 QVector<LinhaDemonstrativo> frmResultados::linhasDoAno(int ano) const
 {
-    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), VariantePlanoAtual(),
+    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), TipoPlanoAtual(),
                           ValorInventario(ConexaoBanco, CodEmpresaAtual, ano)};
     return MontaDemonstrativoResultado(ConexaoBanco, p, ano, 12).visiveis();
 }

@@ -44,7 +44,7 @@ QStringList LinhaBalancete::celulas() const
 }
 
 Balancete MontaBalancete(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
-                         VariantePlano variante, const QDate& data,
+                         TipoPlano variante, const QDate& data,
                          const std::function<void(int, int)>& progresso)
 {
     Balancete b;

@@ -35,5 +35,5 @@ QString TextoValorBalancete(qint64 centavos);
 
 // Builds the trial balance; progresso, when given, is told (done, total) after each account.
 Balancete MontaBalancete(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
-                         VariantePlano variante, const QDate& data,
+                         TipoPlano variante, const QDate& data,
                          const std::function<void(int, int)>& progresso = {});

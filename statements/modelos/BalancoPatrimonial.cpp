@@ -10,8 +10,7 @@ namespace {
 const QString Seta = u"---->  "_s;
 
 QVector<LinhaBalanco> Lado(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
-                           VariantePlano variante, int classe, const FotoSaldos& a,
-                           const FotoSaldos& b)
+                           TipoPlano variante, int classe, const FotoSaldos& a, const FotoSaldos& b)
 {
     QVector<LinhaBalanco> linhas;
     const QVector<ContaPlano> contas = LeContas(
@@ -64,8 +63,7 @@ QVector<LinhaBalanco> Lado(QSqlDatabase db, int empresa, const ProgramaDemonstra
 } // namespace
 
 BalancoPatrimonial MontaBalanco(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
-                                VariantePlano variante, const QDate& data,
-                                const QDate& dataAnterior)
+                                TipoPlano variante, const QDate& data, const QDate& dataAnterior)
 {
     const PlanoEmpresa plano = LePlanoEmpresa(db, empresa);
     const FotoSaldos a = FotoSaldos::Le(db, empresa, programa, {DataZero(), data}, plano);

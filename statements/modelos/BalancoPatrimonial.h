@@ -26,5 +26,4 @@ struct BalancoPatrimonial {
 };
 
 BalancoPatrimonial MontaBalanco(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
-                                VariantePlano variante, const QDate& data,
-                                const QDate& dataAnterior);
+                                TipoPlano variante, const QDate& data, const QDate& dataAnterior);

@@ -15,16 +15,16 @@ struct Legendas {
     QString custo, bruto, lucro, prejuizo;
 };
 
-Legendas LegendasDaVariante(VariantePlano variante)
+Legendas LegendasDaVariante(TipoPlano variante)
 {
     switch (variante) {
-    case VariantePlano::Servicos:
+    case TipoPlano::Servicos:
         return {u"   CUSTO DOS SERVIÇOS VENDIDOS"_s, u"LUCRO BRUTO"_s, u"LUCRO LÍQUIDO"_s,
                 u"PREJUÍZO LÍQUIDO"_s};
-    case VariantePlano::SemFins:
+    case TipoPlano::SemFins:
         return {u"   CUSTO DOS SERVIÇOS PRESTADOS"_s, u"SUPERÁVIT/DÉFICIT BRUTO"_s,
                 u"SUPERÁVIT LÍQUIDO"_s, u"DÉFICIT LÍQUIDO"_s};
-    case VariantePlano::Comum:
+    case TipoPlano::Comum:
         break;
     }
     return {u"   CUSTO DAS MERCADORIAS VENDIDAS"_s, u"LUCRO BRUTO"_s, u"LUCRO LÍQUIDO"_s,
@@ -97,7 +97,7 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
         else if (movimento == 0 && p.programa->custoComEncerramentos) {
             const FotoSaldos todos = foto(inicio, fim, FiltroEncerramento::Todos);
             custo = todos.saldoGrupo({4, 1, 1}) + todos.saldoGrupo({1, 1, 4});
-        } else if (p.variante != VariantePlano::Comum)
+        } else if (p.variante != TipoPlano::Comum)
             custo = estoqueInicial() + compras - ValorInventario(db, p.empresa, fim.year());
         else
             custo = movimento - p.estoqueFinal;

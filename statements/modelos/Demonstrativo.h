@@ -30,7 +30,7 @@ struct Demonstrativo {
 struct PedidoDemonstrativo {
     int empresa = 0;
     const ProgramaDemonstracoes* programa = nullptr;
-    VariantePlano variante = VariantePlano::Comum;
+    TipoPlano variante = TipoPlano::Comum;
     qint64 estoqueFinal = 0; // the closing inventory the caller valued, in cents
 };
 

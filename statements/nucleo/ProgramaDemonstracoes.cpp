@@ -4,35 +4,35 @@
 
 using namespace Qt::StringLiterals;
 
-VariantePlano VariantePlanoAtual()
+TipoPlano TipoPlanoAtual()
 {
     if (PlanoSemFins)
-        return VariantePlano::SemFins;
-    return PlanoServicos ? VariantePlano::Servicos : VariantePlano::Comum;
+        return TipoPlano::SemFins;
+    return PlanoServicos ? TipoPlano::Servicos : TipoPlano::Comum;
 }
 
-ContasFixas ContasDaVariante(VariantePlano variante)
+ContasFixas ContasDaVariante(TipoPlano variante)
 {
     switch (variante) {
-    case VariantePlano::Servicos:
+    case TipoPlano::Servicos:
         return {3005, 3014, 3011, 3010, 179};
-    case VariantePlano::SemFins:
+    case TipoPlano::SemFins:
         return {3005, 3330, 3234, 3233, 3207};
-    case VariantePlano::Comum:
+    case TipoPlano::Comum:
         break;
     }
     return {373, 35, 379, 378, 179};
 }
 
-QString ProgramaDemonstracoes::filtroPlano(VariantePlano variante, const QString& alias) const
+QString ProgramaDemonstracoes::filtroPlano(TipoPlano variante, const QString& alias) const
 {
     const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
     switch (variante) {
-    case VariantePlano::Servicos:
+    case TipoPlano::Servicos:
         return prefixo + flagServicos + u" = TRUE"_s;
-    case VariantePlano::SemFins:
+    case TipoPlano::SemFins:
         return prefixo + flagSemFins + u" = TRUE"_s;
-    case VariantePlano::Comum:
+    case TipoPlano::Comum:
         break;
     }
     return prefixo + flagComum + u" = TRUE"_s;

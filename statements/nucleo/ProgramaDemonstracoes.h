@@ -5,10 +5,10 @@
 
 // Which of the three charts the company keeps: the plain one, the services chart or the
 // non-profit chart (set at company selection, at most one of the two).
-enum class VariantePlano { Comum, Servicos, SemFins };
+enum class TipoPlano { Comum, Servicos, SemFins };
 
 // The chart variant of the current company.
-VariantePlano VariantePlanoAtual();
+TipoPlano TipoPlanoAtual();
 
 // The fixed accounts the closing posts to, by chart variant (planoLPSS codes).
 struct ContasFixas {
@@ -18,7 +18,7 @@ struct ContasFixas {
     int custoVendas;    // receives every cost account's balance
     int resultado;      // receives every result account's balance
 };
-ContasFixas ContasDaVariante(VariantePlano variante);
+ContasFixas ContasDaVariante(TipoPlano variante);
 
 // What differs between the programs in the statements and the closing: the books they read and
 // write, the chart flags, the texts and the page details. One record per program; the models,
@@ -42,7 +42,7 @@ struct ProgramaDemonstracoes {
     bool fevereiroBissexto = true;
 
     // The chart condition of the variant ("SSSERV = TRUE"), with an optional table alias.
-    QString filtroPlano(VariantePlano variante, const QString& alias = {}) const;
+    QString filtroPlano(TipoPlano variante, const QString& alias = {}) const;
     // "SS = TRUE" on the entries, with an optional alias.
     QString filtroRegime(const QString& alias = {}) const;
 };

@@ -33,7 +33,7 @@ protected:
     }
     PedidoDemonstrativo pedido(qint64 estoqueFinal = 150000) const
     {
-        return {Empresa, &programa(), VariantePlano::Comum, estoqueFinal};
+        return {Empresa, &programa(), TipoPlano::Comum, estoqueFinal};
     }
     static QStringList Texto(const QVector<LinhaDemonstrativo>& linhas)
     {
@@ -116,7 +116,7 @@ TEST_P(Demonstrativos, BalanceteDaData)
     lanca(QDate(2024, 5, 2), Aluguel, Caixa, 10.00);
     lanca(QDate(2024, 5, 3), Caixa, Aluguel, 310.00);
     const Balancete b =
-        MontaBalancete(db(), Empresa, programa(), VariantePlano::Comum, QDate(2024, 6, 30));
+        MontaBalancete(db(), Empresa, programa(), TipoPlano::Comum, QDate(2024, 6, 30));
     QStringList linhas;
     for (const LinhaBalancete& l : b.linhas)
         linhas << (QStringList{l.conta, l.descricao} + l.celulas()).join(u'|');
@@ -141,7 +141,7 @@ TEST_P(Demonstrativos, LinhasDoBalanco)
 {
     ano();
     lanca(QDate(2024, 3, 1), Caixa, Resultado, 500.00);
-    const BalancoPatrimonial b = MontaBalanco(db(), Empresa, programa(), VariantePlano::Comum,
+    const BalancoPatrimonial b = MontaBalanco(db(), Empresa, programa(), TipoPlano::Comum,
                                               QDate(2024, 12, 31), QDate(2023, 12, 31));
     ASSERT_FALSE(b.ativo.isEmpty());
     EXPECT_EQ(b.ativo.first().conta, u"ATIVO"_s);

@@ -18,7 +18,7 @@ const QDate Hoje(2025, 1, 15);
 
 struct Variante {
     const char* nome;
-    VariantePlano variante;
+    TipoPlano variante;
     int estoque; // the stock account of the chart
 };
 
@@ -41,7 +41,7 @@ protected:
             "valor) VALUES (?, 2024, TRUE, 'Valor final do estoque', '-', 1, 1500)",
             {Empresa});
     }
-    PedidoEncerramento pedido(VariantePlano v = VariantePlano::Comum) const
+    PedidoEncerramento pedido(TipoPlano v = TipoPlano::Comum) const
     {
         PedidoEncerramento p;
         p.empresa = Empresa;
@@ -73,9 +73,9 @@ protected:
 // accounts are zero afterwards and their balances sit in the variant's result account.
 TEST_P(Encerramento, EncerraCadaVarianteDoPlano)
 {
-    const Variante variantes[] = {{"comum", VariantePlano::Comum, Estoque},
-                                  {"servicos", VariantePlano::Servicos, 3014},
-                                  {"sem fins", VariantePlano::SemFins, 3330}};
+    const Variante variantes[] = {{"comum", TipoPlano::Comum, Estoque},
+                                  {"servicos", TipoPlano::Servicos, 3014},
+                                  {"sem fins", TipoPlano::SemFins, 3330}};
     for (const Variante& v : variantes) {
         SCOPED_TRACE(v.nome);
         sql("DELETE FROM lancamentos");
@@ -99,7 +99,7 @@ TEST_P(Encerramento, EncerraCadaVarianteDoPlano)
 
         const ResultadoEncerramento r = ExecutaEncerramento(db(), p, plano, Hoje);
         ASSERT_EQ(r.situacao, SituacaoEncerramento::Encerrado);
-        EXPECT_TRUE(AnoEncerrado(db(), Empresa, 2024));
+        EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
         EXPECT_EQ(DataEncerramentoDoAno(db(), Empresa, 2024), Fim);
         for (const QList<int>& classe : {QList<int>{3}, {4}, {5}, {7}})
             EXPECT_EQ(saldo(classe), 0) << classe[0];
@@ -134,7 +134,7 @@ TEST_P(Encerramento, ReaberturaRemoveExatamenteOEncerramento)
     EXPECT_EQ(linhas("lancamentos"), antes - 1);
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 2);
     EXPECT_EQ(linhas("encerramentos"), 0);
-    EXPECT_FALSE(AnoEncerrado(db(), Empresa, 2024));
+    EXPECT_FALSE(ExercicioEncerrado(db(), Empresa, 2024));
     EXPECT_EQ(PropoeDataEncerramento(db(), Empresa, programa()), QDate(2023, 12, 31))
         << "with no closing left, the year of the first entry";
 }

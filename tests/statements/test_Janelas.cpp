@@ -108,7 +108,7 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     ecr->cmdConcordo->click();
     QTest::qWait(20);
     EXPECT_FALSE(ecr && ecr->isVisible());
-    EXPECT_TRUE(AnoEncerrado(db(), Empresa, 2023));
+    EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 5);
 
     QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
@@ -214,7 +214,7 @@ TEST_P(Janelas, BalancoNaDataNaoDeixaRastro)
     EXPECT_EQ(b.estoqueInicial, 100000);
     EXPECT_EQ(b.custo, 100000 - 50000);
     EXPECT_FALSE(b.balanco.ativo.isEmpty());
-    EXPECT_FALSE(AnoEncerrado(db(), Empresa, 2024));
+    EXPECT_FALSE(ExercicioEncerrado(db(), Empresa, 2024));
 }
 
 // Page plans of the prints: every row once, rows past a sheet on the next one.

@@ -64,8 +64,8 @@ frmBalancete::frmBalancete(QWidget* parent)
     setObjectName(u"frmBalancete"_s);
     setWindowTitle(u"Varnel - Balancete"_s);
     lvwLista->setToolTip(u"Use duplo-clique para abrir o razão da conta selecionada."_s);
-    lvwLista->headerItem()->setTextAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
-    lvwLista->headerItem()->setTextAlignment(5, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int coluna : {1, 4, 5})
+        lvwLista->headerItem()->setTextAlignment(coluna, Qt::AlignLeft | Qt::AlignVCenter);
     lvwLista->setColumnWidth(0, 90);
     lvwLista->setColumnWidth(1, 300);
     txtDebitoAnterior->hide();

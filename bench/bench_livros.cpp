@@ -3,10 +3,10 @@
 // into its model with its first data page drawn, against the bare SQL read of the same rows.
 // Prints each book's ratio to its bare read; the goal is a first page in under one second.
 
+#include "EmpresaBench.h"
 #include "banco/Conexao.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
 #include "caixa/ImpressaoLivroCaixa.h"
 #include "caixa/LivroCaixa.h"
 #include "razao/ImpressaoRazao.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -23,54 +22,16 @@
 
 namespace {
 
-constexpr int Empresa = 901;
-constexpr int Lancamentos = 50000;
-const QDate Inicio(2015, 1, 1);
-const QDate Fim(2024, 12, 31);
+using bench::Empresa;
+using bench::Fim;
+using bench::Inicio;
 const QString Conexao = QStringLiteral("bench_livros");
 const FiltroContas Filtro{QStringLiteral("p.SS = TRUE AND (p.codempresa = ? OR p.codempresa = 0)"),
                           {Empresa}};
 
-QMap<QString, double> tempos;
-
 QSqlDatabase Db()
 {
     return QSqlDatabase::database(Conexao, false);
-}
-
-// 200 accounts of the company; account 5 (cash) and 90001 (the busiest) take most entries.
-void GeraEmpresa(QSqlDatabase db)
-{
-    ExecutaSQL(db, QStringLiteral("DELETE FROM planoLPSS WHERE codigo = 5"));
-    ExecutaSQL(db, QStringLiteral("INSERT INTO planoLPSS (codigo, codempresa, descricao, N1, N2, "
-                                  "N3, N4, N5, SS) VALUES (5, 0, 'CAIXA', 1, 1, 1, 1, 1, TRUE)"));
-    Transacao t(db);
-    for (int i = 1; i <= 200; ++i)
-        ExecutaSQL(db,
-                   QStringLiteral("INSERT INTO planoLPSS (codigo, codempresa, descricao, N1, N2, "
-                                  "N3, N4, N5, SS) VALUES (?, ?, ?, 9, 1, 1, ?, ?, TRUE)"),
-                   {90000 + i, Empresa, QStringLiteral("CONTA %1").arg(i), 1 + i / 50, i % 50 + 1});
-    QRandomGenerator gerador(17);
-    const int dias = int(Inicio.daysTo(Fim));
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
-                             "codccredito, valor, historico, fornecedor, no_doc, SS) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
-    for (int i = 0; i < Lancamentos; ++i) {
-        const int outra = 90002 + int(gerador.bounded(199));
-        const int principal = gerador.bounded(10) < 4 ? 5 : 90001;
-        const bool debito = gerador.bounded(2) == 0;
-        q.addBindValue(Empresa);
-        q.addBindValue(Inicio.addDays(gerador.bounded(dias + 1)).toString(Qt::ISODate));
-        q.addBindValue(debito ? principal : outra);
-        q.addBindValue(debito ? outra : principal);
-        q.addBindValue(double(gerador.bounded(100000)) / 100.0);
-        q.addBindValue(QStringLiteral("HISTORICO DO LANCAMENTO %1").arg(i));
-        q.addBindValue(QStringLiteral("FORNECEDOR"));
-        q.addBindValue(QString::number(i));
-        q.exec();
-    }
-    t.confirma();
 }
 
 // The same rows, read and walked without the books.
@@ -88,21 +49,9 @@ void LeituraBruta(const QString& sql, const QVariantList& valores)
     benchmark::DoNotOptimize(soma);
 }
 
-void Mede(benchmark::State& state, const QString& nome, const std::function<void()>& passo)
-{
-    QElapsedTimer relogio;
-    qint64 total = 0;
-    for (auto _ : state) {
-        relogio.start();
-        passo();
-        total += relogio.nsecsElapsed();
-    }
-    tempos[nome] = double(total) / double(state.iterations());
-}
-
 void CaixaPrimeiraPagina(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("caixa"), [] {
+    bench::Mede(state, QStringLiteral("caixa"), [] {
         const LivroCaixa livro =
             CalculaLivroCaixa(Db(), Empresa, QStringLiteral("SS"), Inicio, Fim, true);
         const ModeloLivroCaixa modelo(livro, QStringLiteral("P"), {}, QStringLiteral("E"), false);
@@ -112,7 +61,7 @@ void CaixaPrimeiraPagina(benchmark::State& state)
 
 void CaixaBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("caixa bruto"), [] {
+    bench::Mede(state, QStringLiteral("caixa bruto"), [] {
         LeituraBruta(QStringLiteral("SELECT l.codigo, l.lancamento, l.codcdebito, l.codccredito, "
                                     "l.valor, l.historico, l.fornecedor, l.no_doc, pd.N1, pd.N2, "
                                     "pd.N3, pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, pc.N3, "
@@ -128,7 +77,7 @@ void CaixaBruto(benchmark::State& state)
 
 void RazaoPrimeiraPagina(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("razao"), [] {
+    bench::Mede(state, QStringLiteral("razao"), [] {
         const QVector<ContaRazao> contas = ContasDoRazao(
             Db(), Empresa, QStringLiteral("SS"), Filtro, Inicio, Fim, MovimentoRazao::NoPeriodo);
         ContaRazao conta;
@@ -144,7 +93,7 @@ void RazaoPrimeiraPagina(benchmark::State& state)
 
 void RazaoBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("razao bruto"), [] {
+    bench::Mede(state, QStringLiteral("razao bruto"), [] {
         LeituraBruta(
             QStringLiteral("SELECT codigo, lancamento, codcdebito, valor, historico, "
                            "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
@@ -167,7 +116,7 @@ int main(int argc, char** argv)
         QTemporaryDir pasta;
         AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db"), Conexao);
         AtualizaEsquema(Db());
-        GeraEmpresa(Db());
+        bench::GeraEmpresa(Db());
         benchmark::RegisterBenchmark("LivroCaixa10Anos/modelo+pagina", &CaixaPrimeiraPagina)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("LivroCaixa10Anos/sql", &CaixaBruto)
@@ -179,15 +128,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        for (const QString& livro : {QStringLiteral("caixa"), QStringLiteral("razao")}) {
-            const double modelo = tempos.value(livro);
-            const double bruto = tempos.value(livro + QStringLiteral(" bruto"));
-            if (bruto > 0)
-                std::printf(
-                    "%s: primeira página em %.0f ms, %.1f vezes a leitura SQL (%.0f ms)%s\n",
-                    qPrintable(livro), modelo / 1e6, modelo / bruto, bruto / 1e6,
-                    modelo < 1e9 ? "" : "  ACIMA DE 1 s");
-        }
+        bench::ImprimeRazoes({QStringLiteral("caixa"), QStringLiteral("razao")});
         FechaConexao(Conexao);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -21,13 +21,20 @@ void ReabreExercicio(QSqlDatabase db, int empresa, const QDate& data)
     const QDate inicio(data.year(), 1, 1);
     const QDate fim(data.year(), 12, 31);
     Transacao t(db);
+    // The entries of the year's closings, and closing entries of the year that no closing row
+    // claims (written before entries were linked to their closing).
+    ExecutaComando(db,
+                   u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE AND "
+                   "codencerramento IN (SELECT codigo FROM encerramentos WHERE codempresa = ? "
+                   "AND periodo >= ? AND periodo <= ?)"_s,
+                   {empresa, empresa, inicio, fim});
+    ExecutaComando(db,
+                   u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE "
+                   "AND codencerramento IS NULL AND lancamento >= ? AND lancamento <= ?"_s,
+                   {empresa, inicio, fim});
     ExecutaComando(db,
                    u"DELETE FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND "
                    "periodo <= ?"_s,
-                   {empresa, inicio, fim});
-    ExecutaComando(db,
-                   u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE "
-                   "AND lancamento >= ? AND lancamento <= ?"_s,
                    {empresa, inicio, fim});
     t.confirma();
 }

@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasDemonstracoes.h"
 #include "JanelasLancador.h"
 #include "JanelasLivros.h"
 #include "JanelasPlano.h"
@@ -47,6 +48,7 @@ template <class Janela> void Registra(const QString& nome)
 void RegistraJanelasDoSistema()
 {
     RegistraJanelasLivros();
+    RegistraJanelasDemonstracoes();
     RegistraJanelasPlano();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);

@@ -1,0 +1,130 @@
+// The statements on the benchmarks' company (ten years, 50,000 entries, SQLite): the trial
+// balance at its last day and the income statement and balance sheet of its busiest year, each
+// computed into its model with its first page drawn, against the bare SQL read of the entries
+// they cover. Prints each statement's ratio to its bare read; the goal is under one second.
+
+#include "EmpresaBench.h"
+#include "banco/Conexao.h"
+#include "banco/Esquema.h"
+#include "impressao/ImpressaoBalancete.h"
+#include "impressao/ImpressaoBalanco.h"
+#include "impressao/ImpressaoResultado.h"
+#include "modelos/Balancete.h"
+#include "modelos/BalancoPatrimonial.h"
+#include "modelos/Demonstrativo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+const QString Conexao = QStringLiteral("bench_demonstracoes");
+int anoMaisMovimentado = 2024;
+
+QSqlDatabase Db()
+{
+    return QSqlDatabase::database(Conexao, false);
+}
+
+// The entries up to the date, read and summed without the statements.
+void LeituraBruta(const QDate& inicio, const QDate& fim)
+{
+    QSqlQuery q(Db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
+                             "codempresa = ? AND SS = 1 AND lancamento >= ? AND lancamento <= ?"));
+    q.addBindValue(bench::Empresa);
+    q.addBindValue(inicio.toString(Qt::ISODate));
+    q.addBindValue(fim.toString(Qt::ISODate));
+    q.exec();
+    double soma = 0;
+    while (q.next())
+        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
+    benchmark::DoNotOptimize(soma);
+}
+
+void MedeBalancete(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("balancete"), [] {
+        const auto b = MontaBalancete(Db(), bench::Empresa, DemonstracoesTervano(),
+                                      TipoPlano::Comum, bench::Fim);
+        const ModeloBalancete modelo(DemonstracoesTervano(), b, QStringLiteral("E"),
+                                     QStringLiteral("31/12/2024"));
+        benchmark::DoNotOptimize(DesenhaPagina(modelo, 1, Destino::Previa));
+    });
+}
+
+void BalanceteBruto(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("balancete bruto"),
+                [] { LeituraBruta(QDate(1899, 12, 30), bench::Fim); });
+}
+
+void MedeDemonstracoes(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("demonstracoes"), [] {
+        const int ano = anoMaisMovimentado;
+        const PedidoDemonstrativo p{bench::Empresa, &DemonstracoesTervano(), TipoPlano::Comum, 0};
+        const Demonstrativo d = MontaDemonstrativoResultado(Db(), p, ano, 12);
+        const ModeloResultado resultado(DemonstracoesTervano(),
+                                        {{QDate(ano, 12, 31), d.visiveis()}}, QStringLiteral("E"));
+        benchmark::DoNotOptimize(DesenhaPagina(resultado, 1, Destino::Previa));
+        const BalancoPatrimonial b =
+            MontaBalanco(Db(), bench::Empresa, DemonstracoesTervano(), TipoPlano::Comum,
+                         QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
+        const ModeloBalancoImpresso balanco(b, QStringLiteral("E"), QStringLiteral("31/12"),
+                                            QString::number(ano - 1), {}, QString());
+        benchmark::DoNotOptimize(DesenhaPagina(balanco, 1, Destino::Previa));
+    });
+}
+
+void DemonstracoesBruto(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("demonstracoes bruto"),
+                [] { LeituraBruta(QDate(1899, 12, 30), QDate(anoMaisMovimentado, 12, 31)); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        QTemporaryDir pasta;
+        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("demonstracoes.db"),
+                    Conexao);
+        AtualizaEsquema(Db());
+        bench::GeraEmpresa(Db());
+        anoMaisMovimentado =
+            ValorSQL(Db(),
+                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
+                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
+                                    "DESC LIMIT 1"))
+                .toInt();
+        benchmark::RegisterBenchmark("BalanceteUltimoDia/modelo+pagina", &MedeBalancete)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BalanceteUltimoDia/sql", &BalanceteBruto)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/modelos+paginas",
+                                     &MedeDemonstracoes)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/sql", &DemonstracoesBruto)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        bench::ImprimeRazoes({QStringLiteral("balancete"), QStringLiteral("demonstracoes")});
+        FechaConexao(Conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

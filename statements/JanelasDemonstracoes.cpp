@@ -1,0 +1,35 @@
+#include "JanelasDemonstracoes.h"
+
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmACPV.h"
+#include "janelas/frmBalancete.h"
+#include "janelas/frmBalanco.h"
+#include "janelas/frmBalancoPeriodo.h"
+#include "janelas/frmResultadoMes.h"
+#include "janelas/frmResultados.h"
+#include "programa/Programa.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tervano's statements; the presumed-profit programs do not have theirs yet, and their menus
+// say so as for a window not built.
+template <class Janela> void Registra(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* {
+        return ProgramaAtual() == Programa::Tervano ? new Janela(pai) : nullptr;
+    });
+}
+
+} // namespace
+
+void RegistraJanelasDemonstracoes()
+{
+    Registra<frmACPV>(u"frmACPV"_s);
+    Registra<frmBalancete>(u"frmBalancete"_s);
+    Registra<frmBalanco>(u"frmBalanco"_s);
+    Registra<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
+    Registra<frmResultadoMes>(u"frmResultadoMes"_s);
+    Registra<frmResultados>(u"frmResultados"_s);
+}

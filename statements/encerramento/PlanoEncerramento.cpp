@@ -1,0 +1,167 @@
+#include "encerramento/PlanoEncerramento.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+#include "encerramento/Encerramentos.h"
+#include "nucleo/Saldos.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString HistoricoSaldo = u"SALDO DA CONTA: "_s;
+
+QList<int> Niveis(const ContaPlano& c)
+{
+    return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
+}
+
+QVector<ContaPlano> ContasDoPlano(QSqlDatabase db, const PedidoEncerramento& p,
+                                  const QString& condicao)
+{
+    return LeContas(db,
+                    u"SELECT codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS WHERE "_s +
+                        condicao + u" AND (codempresa = 0 OR codempresa = ?) AND "_s +
+                        p.programa->filtroPlano(p.variante) + u" ORDER BY codigo"_s,
+                    {p.empresa});
+}
+
+// A balance moved against a fixed account: a debit balance is credited to the account.
+LancamentoEncerramento Move(int conta, int contrapartida, qint64 saldo, const QString& historico)
+{
+    return saldo > 0 ? LancamentoEncerramento{contrapartida, conta, saldo, historico}
+                     : LancamentoEncerramento{conta, contrapartida, -saldo, historico};
+}
+
+} // namespace
+
+qint64 PlanoEncerramento::total() const
+{
+    qint64 t = 0;
+    for (const LinhaResultado& l : resultado)
+        t += l.saldo;
+    return t;
+}
+
+QVector<LancamentoEncerramento> PlanoEncerramento::lancamentosResultado(int contaResultado) const
+{
+    QVector<LancamentoEncerramento> l;
+    for (const LinhaResultado& r : resultado)
+        l << Move(r.codigo, contaResultado, r.saldo, HistoricoSaldo + r.descricao);
+    return l;
+}
+
+PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento& p)
+{
+    PlanoEncerramento plano;
+    const ContasFixas fixas = ContasDaVariante(p.variante);
+    const PlanoEmpresa contas = LePlanoEmpresa(db, p.empresa);
+    const auto foto = [&](const QDate& de, const QDate& ate) {
+        return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate}, contas);
+    };
+    FotoSaldos ano = foto(QDate(p.data.year(), 1, 1), p.data);
+    const auto lanca = [&](const LancamentoEncerramento& l) {
+        plano.inventario << l;
+        ano.lanca(l.debito, l.credito, l.valor);
+    };
+
+    if (!p.simulado && p.semEstoque)
+        plano.linhaInventarioZero =
+            ValorSQL(db, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
+                     {p.anoCorrente - 1, p.empresa})
+                .isNull();
+
+    // The opening stock leaves each stock account for the cost group.
+    if (p.estoqueInicial != 0) {
+        const FotoSaldos estoque =
+            foto(DataZero(), p.simulado ? QDate(p.data.year() - 1, 12, 31) : p.data);
+        const QString condicao = p.simulado
+                                     ? u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N4 = 1 AND N5 <> 0"_s
+                                     : u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N5 <> 0"_s;
+        for (const ContaPlano& c : ContasDoPlano(db, p, condicao))
+            if (const qint64 b = estoque.saldoGrupo(Niveis(c)); b != 0)
+                lanca(Move(c.codigo, fixas.estoqueInicial, b, HistoricoSaldo + c.descricao));
+    }
+    // The closing inventory goes into stock.
+    if (p.estoqueFinal != 0)
+        lanca({fixas.estoque, fixas.estoqueFinal, qAbs(p.estoqueFinal), u"SALDO DE INVENTÁRIO"_s});
+    // Every cost account, the entries above included, into the cost of goods sold.
+    for (const ContaPlano& c :
+         ContasDoPlano(db, p, u"N1 = 4 AND N2 = 1 AND N3 = 1 AND N4 <> 0 AND N5 <> 0"_s)) {
+        if (c.codigo == 378 || c.codigo == 3010 || c.codigo == 3233)
+            continue;
+        if (const qint64 b = ano.saldoGrupo(Niveis(c)); b != 0)
+            lanca(Move(c.codigo, fixas.custoVendas, b, HistoricoSaldo + c.descricao));
+    }
+    // The result accounts with a balance once the inventory entries are in.
+    for (const ContaPlano& c :
+         ContasDoPlano(db, p, u"(N1 = 3 OR N1 = 4 OR N1 = 5 OR N1 = 7) AND N5 <> 0"_s))
+        if (const qint64 b = ano.saldoGrupo(Niveis(c)); b != 0)
+            plano.resultado.append({c.codigo, c.classificacao(), c.descricao, b});
+    return plano;
+}
+
+qint64 GravaEncerramento(QSqlDatabase db, const PedidoEncerramento& p,
+                         const PlanoEncerramento& plano, const QDate& hoje)
+{
+    const qint64 codigo =
+        ValorSQL(db,
+                 u"INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) VALUES "
+                 "(?, ?, ?, TRUE, TRUE) RETURNING codigo"_s,
+                 {p.empresa, p.data, hoje})
+            .toLongLong();
+    const QString regime = p.programa->regime == u"LP"_s ? u"LP"_s : u"SS"_s;
+    const QString sql =
+        u"INSERT INTO lancamentos (codempresa, codcdebito, codccredito, lancamento, historico, "
+        "fornecedor, valor, no_doc, inclusao, cgc_te, uf, cfop, encerramento, "_s +
+        regime +
+        u", codencerramento) VALUES (?, ?, ?, ?, ?, '', ?, '', ?, '', '', ?, TRUE, TRUE, ?)"_s;
+    const QString cfop = p.simulado ? QString() : u"0000"_s;
+    const auto grava = [&](const LancamentoEncerramento& l) {
+        ExecutaComando(db, sql,
+                       {p.empresa, l.debito, l.credito, p.data, l.historico,
+                        double(l.valor) / 100.0, hoje, cfop, codigo});
+    };
+    for (const LancamentoEncerramento& l : plano.inventario)
+        grava(l);
+    for (const LancamentoEncerramento& l :
+         plano.lancamentosResultado(ContasDaVariante(p.variante).resultado))
+        grava(l);
+    if (plano.linhaInventarioZero)
+        ExecutaComando(db,
+                       u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
+                       "quantidade, valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, "
+                       "0)"_s,
+                       {p.empresa, p.dataProposta.year()});
+    return codigo;
+}
+
+ResultadoEncerramento ExecutaEncerramento(QSqlDatabase db, const PedidoEncerramento& p,
+                                          const PlanoEncerramento& mostrado, const QDate& hoje)
+{
+    Transacao t(db);
+    // Two closings of one company wait for each other here.
+    BloqueiaTabelaParaCodigo(db, u"encerramentos"_s);
+    if (ExercicioEncerrado(db, p.empresa, p.data.year()))
+        return {SituacaoEncerramento::JaEncerrado, 0};
+    if (!(PlanejaEncerramento(db, p) == mostrado))
+        return {SituacaoEncerramento::Divergente, 0};
+    const qint64 codigo = GravaEncerramento(db, p, mostrado, hoje);
+    t.confirma();
+    return {SituacaoEncerramento::Encerrado, codigo};
+}
+
+QString MensagemEncerramento(SituacaoEncerramento situacao)
+{
+    switch (situacao) {
+    case SituacaoEncerramento::JaEncerrado:
+        return u"Este exercício já foi encerrado. Nada foi registrado."_s;
+    case SituacaoEncerramento::Divergente:
+        return u"Os saldos mudaram desde que a demonstração foi apurada. Nada foi registrado; "
+               "abra o encerramento novamente."_s;
+    case SituacaoEncerramento::Encerrado:
+        break;
+    }
+    return {};
+}

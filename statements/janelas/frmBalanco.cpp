@@ -1,0 +1,127 @@
+#include "janelas/frmBalanco.h"
+
+#include "banco/ErroBanco.h"
+#include "encerramento/Encerramentos.h"
+#include "impressao/ImpressaoBalanco.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "janelas/ApoioTelas.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/DocumentoImpressao.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+QTreeWidget* ListaBalanco(const QString& nome, QWidget* pai)
+{
+    QTreeWidget* l = ListaDemonstracao(nome, {u"Conta"_s, u"Valor"_s, u"ValorAnterior"_s}, pai);
+    l->setColumnWidth(0, 300);
+    return l;
+}
+
+QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEdit* notas)
+{
+    auto* listas = new QHBoxLayout;
+    auto* a = new QVBoxLayout;
+    a->addWidget(Rotulo(u"lblAtivo"_s, u"ATIVO"_s));
+    a->addWidget(ativo, 1);
+    auto* p = new QVBoxLayout;
+    p->addWidget(Rotulo(u"Label1"_s, u"PASSIVO"_s));
+    p->addWidget(passivo, 1);
+    listas->addLayout(a);
+    listas->addLayout(p);
+    auto* tudo = new QVBoxLayout;
+    tudo->addLayout(listas, 1);
+    tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas"_s));
+    notas->setMaximumHeight(90);
+    tudo->addWidget(notas);
+    return tudo;
+}
+
+frmBalanco::frmBalanco(QWidget* parent)
+    : Formulario(parent), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      lvwAtivo(ListaBalanco(u"lvwAtivo"_s, this)), lvwPassivo(ListaBalanco(u"lvwPassivo"_s, this)),
+      txtNotasExplicativas(Nomeado(new QPlainTextEdit(NotasPadrao()), u"txtNotasExplicativas"_s)),
+      cmdImprimir(Botao(u"cmdImprimir"_s, u"&Imprimir"_s)),
+      cmdFechar(Botao(u"cmdFechar"_s, u"&Fechar"_s)),
+      cmdManual(Botao(u"cmdManual"_s, u"Ajuda/Vídeo"_s))
+{
+    setObjectName(u"frmBalanco"_s);
+    setWindowTitle(u"Balanço Patrimonial"_s);
+    QHBoxLayout* ano = LinhaRotulo(Rotulo(u"Label2"_s, u"Selecione o exercício:"_s), cboAno);
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TituloTela(u"lblTitulo"_s, u"Balanço Patrimonial"_s));
+    layout->addWidget(Rotulo(u"lblInformacao"_s, u"Selecione o exercício desejado para "
+                                                 "visualizar o balanço patrimonial"_s));
+    layout->addLayout(ano);
+    layout->addLayout(LayoutBalanco(lvwAtivo, lvwPassivo, txtNotasExplicativas), 1);
+    layout->addLayout(botoes);
+    resize(980, 600);
+
+    connect(cboAno, &QComboBox::currentIndexChanged, this, &frmBalanco::cboAno_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmBalanco::cmdImprimir_Click);
+}
+
+void frmBalanco::aoAtivar()
+{
+    CentralizaJanela(this);
+    if (cboAno->count() > 0)
+        return;
+    try {
+        const QSignalBlocker bloqueio(cboAno);
+        for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
+            cboAno->addItem(QString::number(ano));
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
+        return;
+    }
+    if (cboAno->count() == 0) {
+        Mensagem(u"O Balanço Patrimonial só pode ser calculado após o encerramento do "
+                 "exercício.\rNão existe nenhum exercício encerrado."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, DemonstracoesTervano().tituloAviso);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    cboAno->setCurrentIndex(0);
+    cboAno_Click();
+}
+
+void frmBalanco::cboAno_Click()
+{
+    const int ano = cboAno->currentText().toInt();
+    if (ano <= 0)
+        return;
+    try {
+        balanco_ = MontaBalanco(ConexaoBanco, CodEmpresaAtual, DemonstracoesTervano(),
+                                TipoPlanoAtual(), QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial."_s, e);
+        return;
+    }
+    PreencheBalanco(lvwAtivo, balanco_.ativo);
+    PreencheBalanco(lvwPassivo, balanco_.passivo);
+}
+
+void frmBalanco::cmdImprimir_Click()
+{
+    const int ano = cboAno->currentText().toInt();
+    try {
+        const ModeloBalancoImpresso modelo(
+            balanco_, NomeEmpresaAtual, u"31/12/"_s + QString::number(ano),
+            QString::number(ano - 1), LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
+            txtNotasExplicativas->toPlainText());
+        ImprimeModelo(modelo);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+    }
+}

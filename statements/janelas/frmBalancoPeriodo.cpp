@@ -1,0 +1,165 @@
+#include "janelas/frmBalancoPeriodo.h"
+
+#include "banco/ErroBanco.h"
+#include "encerramento/Encerramentos.h"
+#include "impressao/ImpressaoBalanco.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "janelas/ApoioTelas.h"
+#include "janelas/frmBalanco.h"
+#include "nucleo/Saldos.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/DocumentoImpressao.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
+    : Formulario(parent), txtDataF(CaixaData(u"txtDataF"_s, this)),
+      txtinventario(CaixaValor(u"txtinventario"_s, this)),
+      cmdExibir(Botao(u"cmdExibir"_s, u"Exibir"_s)), lvwAtivo(ListaBalanco(u"lvwAtivo"_s, this)),
+      lvwPassivo(ListaBalanco(u"lvwPassivo"_s, this)),
+      txtNotasExplicativas(Nomeado(new QPlainTextEdit(NotasPadrao()), u"txtNotasExplicativas"_s)),
+      cmdImprimir(Botao(u"cmdImprimir"_s, u"&Imprimir"_s)),
+      cmdManual(Botao(u"cmdManual"_s, u"Ajuda/Vídeo"_s)),
+      cmdFechar(Botao(u"cmdFechar"_s, u"&Fechar"_s)), lblEstInicialV(Rotulo(u"lblEstInicialV"_s)),
+      lblComprasV(Rotulo(u"lblComprasV"_s)), lblEstFinalV(Rotulo(u"lblEstFinalV"_s)),
+      lblCPVV(Rotulo(u"lblCPVV"_s))
+{
+    setObjectName(u"frmBalancoPeriodo"_s);
+    setWindowTitle(u"Balanço Patrimonial"_s);
+    for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
+        l->hide();
+    cmdImprimir->setEnabled(false);
+    auto* data = new QHBoxLayout;
+    data->addWidget(new QLabel(u"Data:"_s));
+    data->addWidget(txtDataF);
+    data->addWidget(new QLabel(u"Estoque:"_s));
+    data->addWidget(txtinventario);
+    data->addWidget(cmdExibir);
+    data->addStretch();
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
+    for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
+        botoes->addWidget(l);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TituloTela(u"lblTitulo"_s, u"Balanço Patrimonial - Por Período"_s));
+    layout->addWidget(Rotulo(u"lblInformacao"_s, u"Digite o período desejado para visualizar o "
+                                                 "balanço patrimonial"_s));
+    layout->addLayout(data);
+    layout->addLayout(LayoutBalanco(lvwAtivo, lvwPassivo, txtNotasExplicativas), 1);
+    layout->addLayout(botoes);
+    resize(980, 600);
+
+    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
+        cmdExibir->setEnabled(LeDataLivro(t).isValid());
+        if (t.size() == 10)
+            txtinventario->setFocus();
+    });
+    connect(txtDataF, &QLineEdit::editingFinished, this, [this] {
+        if (!isVisible())
+            return;
+        if (txtDataF->text().size() < 10)
+            Mensagem(u"Digite uma data correta"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
+                     u"Aviso"_s);
+        else
+            anoAberto(LeDataLivro(txtDataF->text()));
+    });
+    connect(txtinventario, &QLineEdit::editingFinished, this, [this] {
+        if (txtinventario->text().isEmpty())
+            txtinventario->setText(u"0"_s);
+    });
+    connect(cmdExibir, &QPushButton::clicked, this, &frmBalancoPeriodo::cmdExibir_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancoPeriodo::cmdImprimir_Click);
+}
+
+void frmBalancoPeriodo::aoCarregar()
+{
+    const QDate hoje = QDate::currentDate();
+    txtDataF->setText(TextoDataLivro(hoje));
+    try {
+        QString total = TextoValor(ValorInventario(ConexaoBanco, CodEmpresaAtual, hoje.year()));
+        txtinventario->setText(total);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler o inventário do ano."_s, e);
+    }
+}
+
+void frmBalancoPeriodo::aoAtivar()
+{
+    CentralizaJanela(this);
+    const QDate data = LeDataLivro(txtDataF->text());
+    cmdExibir->setEnabled(data.isValid());
+    if (data.isValid())
+        anoAberto(data);
+}
+
+bool frmBalancoPeriodo::anoAberto(const QDate& data)
+{
+    try {
+        if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, data.year()))
+            return true;
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
+        return false;
+    }
+    Mensagem(u"Este ano está encerrado, escolha um ano que esteja aberto."_s, BotoesMensagem::Ok,
+             IconeMensagem::Nenhum, QString());
+    QTimer::singleShot(0, this, &QWidget::close);
+    return false;
+}
+
+void frmBalancoPeriodo::cmdExibir_Click()
+{
+    const QDate data = LeDataLivro(txtDataF->text());
+    if (!data.isValid() || !anoAberto(data))
+        return;
+    const qint64 estoque = CentavosDaCaixa(txtinventario);
+    try {
+        GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, data.year(), estoque);
+        PedidoEncerramento p;
+        p.empresa = CodEmpresaAtual;
+        p.programa = &DemonstracoesTervano();
+        p.variante = TipoPlanoAtual();
+        p.data = p.dataProposta = data;
+        p.estoqueFinal = estoque;
+        p.anoCorrente = QDate::currentDate().year();
+        balanco_ = MontaBalancoNaData(ConexaoBanco, p);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial; nada foi gravado."_s, e);
+        return;
+    }
+    data_ = data;
+    lblEstInicialV->setText(TextoValor(balanco_.estoqueInicial) + u" "_s);
+    lblComprasV->setText(TextoValor(balanco_.compras) + u" "_s);
+    lblEstFinalV->setText(TextoValor(balanco_.estoqueFinal) + u" "_s);
+    lblCPVV->setText(TextoValor(balanco_.custo) + u" "_s);
+    PreencheBalanco(lvwAtivo, balanco_.balanco.ativo);
+    PreencheBalanco(lvwPassivo, balanco_.balanco.passivo);
+    cmdImprimir->setEnabled(true);
+}
+
+void frmBalancoPeriodo::cmdImprimir_Click()
+{
+    if (!data_.isValid())
+        return;
+    try {
+        const ModeloBalancoImpresso modelo(balanco_.balanco, NomeEmpresaAtual,
+                                           TextoDataLivro(data_), QString::number(data_.year() - 1),
+                                           LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
+                                           txtNotasExplicativas->toPlainText());
+        ImprimeModelo(modelo);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+    }
+}

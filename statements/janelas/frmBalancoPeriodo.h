@@ -1,0 +1,46 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "modelos/BalancoNaData.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+// The balance sheet at a date of an open year, built over a closing simulated up to the date and
+// rolled back at once; the typed closing stock is kept as the year's total.
+class frmBalancoPeriodo : public Formulario {
+    Q_OBJECT
+public:
+    explicit frmBalancoPeriodo(QWidget* parent = nullptr);
+
+    QLineEdit* txtDataF;
+    QLineEdit* txtinventario;
+    QPushButton* cmdExibir;
+    QTreeWidget* lvwAtivo;
+    QTreeWidget* lvwPassivo;
+    QPlainTextEdit* txtNotasExplicativas;
+    QPushButton* cmdImprimir;
+    QPushButton* cmdManual;
+    QPushButton* cmdFechar;
+    QLabel* lblEstInicialV;
+    QLabel* lblComprasV;
+    QLabel* lblEstFinalV;
+    QLabel* lblCPVV;
+
+    void cmdExibir_Click();
+    void cmdImprimir_Click();
+
+protected:
+    void aoCarregar() override;
+    void aoAtivar() override;
+
+private:
+    // Refuses a year closed for real: the message, and the window closes. False then.
+    bool anoAberto(const QDate& data);
+
+    BalancoNaData balanco_;
+    QDate data_; // the date of the balance sheet shown
+};

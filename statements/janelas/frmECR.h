@@ -1,0 +1,38 @@
+#pragma once
+
+#include "encerramento/PlanoEncerramento.h"
+#include "interface/Formulario.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+// The second step of the year-end closing: lists the result accounts with their balances up to
+// the closing date and the result. "&Concordo, quero encerrar", or the timer three seconds after
+// the list shows, writes the closing in one transaction; "&Vou fazer outros registros" writes
+// nothing and opens the entries menu.
+class frmECR : public Formulario {
+    Q_OBJECT
+public:
+    frmECR(PedidoEncerramento pedido, PlanoEncerramento plano, QWidget* parent = nullptr);
+
+    QLabel* lblEncerramento;
+    QTreeWidget* lvwDemonstrativo;
+    QLineEdit* txtResultado;
+    QPushButton* cmdConcordo;
+    QPushButton* cmdRegistros;
+    QTimer* Timer1;
+
+    void cmdConcordo_Click();
+    void cmdRegistros_Click();
+
+protected:
+    void aoCarregar() override;
+    void aoAtivar() override;
+
+private:
+    PedidoEncerramento pedido_;
+    PlanoEncerramento plano_;
+};

@@ -1,0 +1,25 @@
+#include "janelas/frmRelDemonstracao.h"
+
+#include "relatorio/ArquivoHTML.h"
+
+using namespace Qt::StringLiterals;
+
+frmRelDemonstracao::frmRelDemonstracao(const QString& nome, const QString& titulo,
+                                       std::shared_ptr<ModeloImpressao> modelo, Email email,
+                                       QWidget* parent)
+    : frmImpressao(nome, titulo, std::move(modelo), parent, true), email_(std::move(email))
+{
+}
+
+void frmRelDemonstracao::enviaEmail()
+{
+    mostraEspera(true);
+    EnviaHTMLPorEmail(email_.html(), email_.assunto);
+    mostraEspera(false);
+    close();
+}
+
+QString TituloImpressao(const QString& texto)
+{
+    return u" Raziviv Nacional - "_s + texto;
+}

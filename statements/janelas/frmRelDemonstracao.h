@@ -1,0 +1,28 @@
+#pragma once
+
+#include "relatorio/frmImpressao.h"
+
+#include <functional>
+
+// A print window of a statement over the screen's snapshot; its e-mail sends the snapshot's
+// HTML copy under the subject and closes the window.
+class frmRelDemonstracao : public frmImpressao {
+    Q_OBJECT
+public:
+    struct Email {
+        std::function<QString()> html;
+        QString assunto;
+    };
+    frmRelDemonstracao(const QString& nome, const QString& titulo,
+                       std::shared_ptr<ModeloImpressao> modelo, Email email,
+                       QWidget* parent = nullptr);
+
+protected:
+    void enviaEmail() override;
+
+private:
+    Email email_;
+};
+
+// " Raziviv Nacional - " and the text, the caption of Tervano's print windows.
+QString TituloImpressao(const QString& texto);

@@ -1,0 +1,140 @@
+#include "janelas/frmResultados.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "encerramento/Encerramentos.h"
+#include "impressao/ImpressaoResultado.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/ApoioTelas.h"
+#include "janelas/frmRelDemonstracao.h"
+#include "nucleo/Saldos.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/TextoRelatorio.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmResultados::frmResultados(QWidget* parent)
+    : Formulario(parent), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
+      cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      lvwTabela(ListaDemonstracao(u"lvwTabela"_s,
+                                  {u"Descrição"_s, u"Valor"_s, u"Valor do ano passado"_s}, this)),
+      cmdImprimir(Botao(u"cmdImprimir"_s, u"&Imprimir"_s)),
+      cmdManual(Botao(u"cmdManual"_s, u"Ajuda/Vídeo"_s)),
+      cmdFechar(Botao(u"cmdFechar"_s, u"&Fechar"_s))
+{
+    setObjectName(u"frmResultados"_s);
+    setWindowTitle(u"Relatório de Demonstrativo de Resultados"_s);
+    lvwTabela->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* empresa = new QHBoxLayout;
+    empresa->addWidget(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s));
+    empresa->addWidget(lblEmpresaV, 1);
+    QHBoxLayout* ano = LinhaRotulo(Rotulo(u"Label1"_s, u"Selecione o exercício:"_s), cboAno);
+    QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TituloTela(u"lblTitulo"_s, u"Relatório de Demonstrativo de Resultados"_s));
+    layout->addWidget(Rotulo(u"lblSubTitulo"_s,
+                             u"Selecione o período para obter o demonstrativo de resultados."_s));
+    layout->addLayout(empresa);
+    layout->addWidget(Rotulo(u"Label3"_s, u"Período de Apuração"_s));
+    layout->addLayout(ano);
+    layout->addWidget(lvwTabela, 1);
+    layout->addLayout(botoes);
+    resize(640, 560);
+
+    connect(cboAno, &QComboBox::currentIndexChanged, this, [this] { carrega(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmResultados::cmdImprimir_Click);
+}
+
+void frmResultados::aoAtivar()
+{
+    CentralizaJanela(this);
+    PreencheDemonstrativo(lvwTabela, DemonstrativoVazio(TipoPlanoAtual() != TipoPlano::Comum));
+    try {
+        lblEmpresaV->setText(ValorSQL(ConexaoBanco,
+                                      u"SELECT nome_empresa FROM empresas WHERE "
+                                      "codigo_empresa = ?"_s,
+                                      {CodEmpresaAtual})
+                                 .toString());
+        if (cboAno->count() == 0) {
+            const QSignalBlocker bloqueio(cboAno);
+            for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
+                cboAno->addItem(QString::number(ano));
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
+        return;
+    }
+    if (cboAno->count() == 0) {
+        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
+                 "calculado após o encerramento do exercício."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Brevant"_s);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    carrega();
+    cmdImprimir->setEnabled(true);
+}
+
+QVector<LinhaDemonstrativo> frmResultados::linhasDoAno(int ano) const
+{
+    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), TipoPlanoAtual(),
+                          ValorInventario(ConexaoBanco, CodEmpresaAtual, ano)};
+    return MontaDemonstrativoResultado(ConexaoBanco, p, ano, 12).visiveis();
+}
+
+void frmResultados::carrega()
+{
+    const int ano = cboAno->currentText().toInt();
+    if (ano <= 0)
+        return;
+    try {
+        linhas_ = linhasDoAno(ano);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível calcular o demonstrativo de resultados."_s, e);
+        return;
+    }
+    PreencheDemonstrativo(lvwTabela, linhas_);
+}
+
+void frmResultados::cmdImprimir_Click()
+{
+    const int ano = cboAno->currentText().toInt();
+    QVector<ParteResultado> partes{{QDate(ano, 12, 31), linhas_}};
+    try {
+        // The year before as the second part, headings only when it ends before the company
+        // started.
+        if (cboAno->count() > 1) {
+            const QDate fim(ano - 1, 12, 31);
+            const QDate inicio = ValorSQL(ConexaoBanco,
+                                          u"SELECT inicio_atividade FROM empresas WHERE "
+                                          "codigo_empresa = ?"_s,
+                                          {CodEmpresaAtual})
+                                     .toDate();
+            partes.append({fim, !inicio.isValid() || fim >= inicio
+                                    ? linhasDoAno(ano - 1)
+                                    : QVector<LinhaDemonstrativo>()});
+        }
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível calcular o demonstrativo do ano anterior."_s, e);
+        return;
+    }
+    auto modelo =
+        std::make_shared<ModeloResultado>(DemonstracoesTervano(), partes, NomeEmpresaAtual);
+    auto* janela = new frmRelDemonstracao(
+        u"frmRelResultado"_s, TituloImpressao(u"Demonstrativo de Resultados"_s), modelo,
+        {[modelo] { return modelo->html(); },
+         u"DEMONSTRATIVO DE RESULTADOS  - "_s + TextoDataLivro(QDate(ano, 12, 31))},
+        JanelaPrincipal());
+    MostraJanela(janela, true);
+}

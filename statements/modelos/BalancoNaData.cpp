@@ -1,0 +1,55 @@
+#include "modelos/BalancoNaData.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "nucleo/Saldos.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedido,
+                                 const std::function<void()>& duranteSimulacao)
+{
+    BalancoNaData b;
+    const QDate fimAnterior(pedido.data.year() - 1, 12, 31);
+    b.estoqueInicial = SaldoGrupoContas(db, pedido.empresa, *pedido.programa,
+                                        {DataZero(), fimAnterior}, {1, 1, 4});
+    b.compras = SaldoGrupoContas(
+        db, pedido.empresa, *pedido.programa,
+        {QDate(pedido.data.year(), 1, 1), pedido.data, FiltroEncerramento::SemEncerramento},
+        {4, 1, 1});
+    b.estoqueFinal = pedido.estoqueFinal;
+    b.custo = b.estoqueInicial + b.compras - b.estoqueFinal;
+
+    PedidoEncerramento p = pedido;
+    p.simulado = true;
+    p.estoqueInicial = b.estoqueInicial;
+    Transacao simulacao(db); // never confirmed: the closing is rolled back when it ends
+    b.plano = PlanejaEncerramento(db, p);
+    GravaEncerramento(db, p, b.plano, QDate::currentDate());
+    b.balanco = MontaBalanco(db, p.empresa, *p.programa, p.variante, p.data, fimAnterior);
+    if (duranteSimulacao)
+        duranteSimulacao();
+    return b;
+}
+
+void GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos)
+{
+    Transacao t(db);
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT codigo FROM inventario WHERE codempresa = ? AND ano = ? AND "
+                             "unico = TRUE"_s,
+                             {empresa, ano});
+    QVariantList codigos;
+    while (q.next())
+        codigos << q.value(0);
+    if (codigos.size() != 1)
+        return;
+    if (centavos == 0)
+        ExecutaComando(db, u"DELETE FROM inventario WHERE codigo = ?"_s, {codigos[0]});
+    else
+        ExecutaComando(db, u"UPDATE inventario SET valor = ? WHERE codigo = ?"_s,
+                       {double(centavos) / 100.0, codigos[0]});
+    t.confirma();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "encerramento/PlanoEncerramento.h"
+#include "modelos/BalancoPatrimonial.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <functional>
+
+// The balance sheet at a date of an open year: the year is closed up to the date as the
+// year-end closing would close it, the rows are built, and the closing is rolled back. Nothing
+// of the simulation is ever committed or seen by another connection.
+
+struct BalancoNaData {
+    qint64 estoqueInicial = 0; // stock at the end of the year before
+    qint64 compras = 0;        // purchases of the year up to the date
+    qint64 estoqueFinal = 0;   // typed
+    qint64 custo = 0;          // opening stock + purchases - closing stock
+    PlanoEncerramento plano;   // the simulated closing
+    BalancoPatrimonial balanco;
+};
+
+// Builds it inside one transaction that is always rolled back; duranteSimulacao, when given,
+// runs while the simulated closing is written and not yet rolled back.
+BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedido,
+                                 const std::function<void()>& duranteSimulacao = {});
+
+// Stores the typed closing stock of the year as its single total row: changes it, or deletes it
+// when the amount is zero. Nothing changes unless the year has exactly one such row.
+void GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos);

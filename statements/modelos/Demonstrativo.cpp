@@ -1,0 +1,212 @@
+#include "modelos/Demonstrativo.h"
+
+#include "banco/ExecutaSQL.h"
+#include "nucleo/Saldos.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString HistoricoCustoVendas = u"SALDO DA CONTA: CUSTO DAS MERCADORIAS VENDIDAS"_s;
+
+struct Legendas {
+    QString custo, bruto, lucro, prejuizo;
+};
+
+Legendas LegendasDaVariante(TipoPlano variante)
+{
+    switch (variante) {
+    case TipoPlano::Servicos:
+        return {u"   CUSTO DOS SERVIÇOS VENDIDOS"_s, u"LUCRO BRUTO"_s, u"LUCRO LÍQUIDO"_s,
+                u"PREJUÍZO LÍQUIDO"_s};
+    case TipoPlano::SemFins:
+        return {u"   CUSTO DOS SERVIÇOS PRESTADOS"_s, u"SUPERÁVIT/DÉFICIT BRUTO"_s,
+                u"SUPERÁVIT LÍQUIDO"_s, u"DÉFICIT LÍQUIDO"_s};
+    case TipoPlano::Comum:
+        break;
+    }
+    return {u"   CUSTO DAS MERCADORIAS VENDIDAS"_s, u"LUCRO BRUTO"_s, u"LUCRO LÍQUIDO"_s,
+            u"PREJUÍZO LÍQUIDO"_s};
+}
+
+// The cost-of-goods-sold closing entry of the program's books dated in the period, if any.
+std::optional<qint64> CustoEncerrado(QSqlDatabase db, const PedidoDemonstrativo& p,
+                                     const QDate& inicio, const QDate& fim)
+{
+    const QVariant v = ValorSQL(db,
+                                u"SELECT ROUND(valor * 100) FROM lancamentos WHERE historico = ? "
+                                "AND codempresa = ? AND encerramento = TRUE AND "_s +
+                                    p.programa->filtroRegime() +
+                                    u" AND lancamento >= ? AND lancamento <= ? ORDER BY codigo"_s,
+                                {HistoricoCustoVendas, p.empresa, inicio, fim});
+    if (v.isNull())
+        return std::nullopt;
+    return qint64(qRound64(v.toDouble()));
+}
+
+// The revenue accounts of the chart with entries of the program's books between the dates.
+QVector<ContaPlano> ContasReceita(QSqlDatabase db, const PedidoDemonstrativo& p,
+                                  const QDate& inicio, const QDate& fim)
+{
+    return LeContas(
+        db,
+        u"SELECT c.codigo, c.N1, c.N2, c.N3, c.N4, c.N5, c.Descricao FROM planoLPSS c "
+        "WHERE c.N1 = 3 AND c.N5 <> 0 AND (c.codempresa = 0 OR c.codempresa = ?) AND "_s +
+            p.programa->filtroPlano(p.variante, u"c"_s) +
+            u" AND EXISTS (SELECT 1 FROM lancamentos l WHERE l.codigo <> 0 AND "_s +
+            p.programa->filtroRegime(u"l"_s) +
+            u" AND l.codempresa = ? AND l.lancamento >= ? AND l.lancamento <= ? AND "
+            "(l.codccredito = c.codigo OR l.codcdebito = c.codigo)) ORDER BY c.codigo"_s,
+        {p.empresa, p.empresa, inicio, fim});
+}
+
+QList<int> Niveis(const ContaPlano& c)
+{
+    return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
+}
+
+enum class Abertura { Ano, Periodo };
+
+Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& fim,
+                    Abertura abertura)
+{
+    const QDate inicio(fim.year(), 1, 1);
+    const PlanoEmpresa plano = LePlanoEmpresa(db, p.empresa);
+    const auto foto = [&](const QDate& de, const QDate& ate, FiltroEncerramento f) {
+        return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate, f, {}}, plano);
+    };
+    const FotoSaldos periodo = foto(inicio, fim, FiltroEncerramento::SemEncerramento);
+    const qint64 receitas = periodo.saldoGrupo({3});
+    const qint64 compras = periodo.saldoGrupo({4, 1, 1});
+
+    // Cost of goods sold: the closing entry when the year's cost was closed; otherwise opening
+    // stock (the stock at the end of the year before) plus purchases less the closing stock.
+    qint64 custo = 0;
+    if (const auto encerrado = CustoEncerrado(db, p, inicio, fim)) {
+        custo = *encerrado;
+    } else {
+        const qint64 movimento = compras + periodo.saldoGrupo({1, 1, 4});
+        const auto estoqueInicial = [&] {
+            return foto(DataZero(), inicio.addDays(-1), FiltroEncerramento::Todos)
+                .saldoGrupo({1, 1, 4});
+        };
+        if (abertura == Abertura::Periodo)
+            custo = estoqueInicial() + compras - p.estoqueFinal;
+        else if (movimento == 0 && p.programa->custoComEncerramentos) {
+            const FotoSaldos todos = foto(inicio, fim, FiltroEncerramento::Todos);
+            custo = todos.saldoGrupo({4, 1, 1}) + todos.saldoGrupo({1, 1, 4});
+        } else if (p.variante != TipoPlano::Comum)
+            custo = estoqueInicial() + compras - ValorInventario(db, p.empresa, fim.year());
+        else
+            custo = movimento - p.estoqueFinal;
+    }
+
+    const auto despesa = [&](int sub) {
+        return periodo.saldoGrupo(QList<int>(p.programa->grupoDetalheDespesas) << sub);
+    };
+    const qint64 pessoal = periodo.saldoGrupo({4, 2, 1});
+    const qint64 administrativas = periodo.saldoGrupo({4, 2, 2});
+    const qint64 naoOperacionais = periodo.saldoGrupo({5, 1, 1});
+    const qint64 provisoes = periodo.saldoGrupo({7, 1});
+    const qint64 total = receitas + custo + pessoal + administrativas + naoOperacionais + provisoes;
+
+    const QDate existeAte = abertura == Abertura::Ano ? QDate(fim.year(), 12, 31) : fim;
+    const Legendas legendas = LegendasDaVariante(p.variante);
+    Demonstrativo d;
+    d.resultado = total;
+    auto& l = d.linhas;
+    l.append({u"RECEITAS"_s, -receitas, true});
+    for (const ContaPlano& c : ContasReceita(db, p, inicio, existeAte))
+        l.append({u"   "_s + c.descricao, -periodo.saldoGrupo(Niveis(c)), false});
+    l.append({u"CUSTOS"_s, std::nullopt, true});
+    l.append({legendas.custo, -custo, false});
+    l.append({QString(), std::nullopt, false});
+    l.append({legendas.bruto, -(receitas + custo), true});
+    l.append({QString(), std::nullopt, false});
+    l.append({u"DESPESAS"_s, std::nullopt, true});
+    l.append({u"   DESPESAS ADMINISTRATIVAS"_s, std::nullopt, false});
+    l.append({u"      DESPESAS COM PESSOAL"_s, -pessoal, false});
+    l.append({u"      OUTRAS DESPESAS ADMINISTRATIVAS"_s, -administrativas, false});
+    l.append({u"      DESPESAS COM VENDAS"_s, -despesa(3), false});
+    l.append({u"      DESPESAS TRIBUTÁRIAS"_s, -despesa(4), false});
+    l.append({u"      DESPESAS FINANCEIRAS"_s, -despesa(5), false});
+    l.append({u"DESPESAS NÃO OPERACIONAIS"_s, -naoOperacionais, false});
+    l.append({u"PROVISÕES"_s, -provisoes, true});
+    l.append({QString(), std::nullopt, false});
+    l.append({total <= 0 ? legendas.lucro : legendas.prejuizo, -total, true});
+    return d;
+}
+
+} // namespace
+
+QVector<LinhaDemonstrativo> Demonstrativo::visiveis() const
+{
+    QVector<LinhaDemonstrativo> v;
+    for (const LinhaDemonstrativo& l : linhas)
+        if (!l.valor || *l.valor != 0)
+            v << l;
+    return v;
+}
+
+Demonstrativo MontaDemonstrativoResultado(QSqlDatabase db, const PedidoDemonstrativo& pedido,
+                                          int ano, int mes)
+{
+    const int dias =
+        pedido.programa->fevereiroBissexto ? DiasDoMes(mes, ano) : DiasDoMesSemBissexto(mes);
+    return Monta(db, pedido, QDate(ano, mes, dias), Abertura::Ano);
+}
+
+Demonstrativo MontaDemonstrativoResultadoPeriodo(QSqlDatabase db, const PedidoDemonstrativo& pedido,
+                                                 const QDate& fim)
+{
+    return Monta(db, pedido, fim, Abertura::Periodo);
+}
+
+qint64 CalculaResultadoExercicio(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano)
+{
+    PedidoDemonstrativo p = pedido;
+    p.estoqueFinal = ValorInventario(db, pedido.empresa, ano);
+    return MontaDemonstrativoResultado(db, p, ano, 12).resultado;
+}
+
+QVector<LinhaDemonstrativo> DemonstrativoVazio(bool custoServicos)
+{
+    struct Item {
+        const char16_t* legenda;
+        bool negrito;
+        bool comValor;
+    };
+    static constexpr Item itens[] = {
+        {u"RECEITAS", true, false},
+        {u"   RECEITAS OPERACIONAIS", false, true},
+        {u"", false, false},
+        {u"CUSTOS", true, false},
+        {nullptr, false, true},
+        {u"", false, false},
+        {u"LUCRO BRUTO", true, true},
+        {u"", false, false},
+        {u"DESPESAS", true, false},
+        {u"   DESPESAS ADMINISTRATIVAS", false, true},
+        {u"      DESPESAS COM PESSOAL", false, true},
+        {u"      OUTRAS DESPESAS ADMINISTRATIVAS", false, true},
+        {u"      DESPESAS COM VENDAS", false, true},
+        {u"      DESPESAS TRIBUTÁRIAS", false, true},
+        {u"      RECEITAS FINANCEIRAS", false, true},
+        {u"      DESPESAS FINANCEIRAS", false, true},
+        {u"RECEITAS NÃO OPERACIONAIS", true, true},
+        {u"DESPESAS NÃO OPERACIONAIS", true, true},
+        {u"PROVISÕES", true, true},
+        {u"", false, false},
+        {u"LUCRO LÍQUIDO", true, true},
+    };
+    QVector<LinhaDemonstrativo> l;
+    for (const Item& i : itens) {
+        const QString legenda = i.legenda       ? QString::fromUtf16(i.legenda)
+                                : custoServicos ? u"   CUSTO DOS SERVIÇOS VENDIDOS"_s
+                                                : u"   CUSTO DAS MERCADORIAS VENDIDAS"_s;
+        l.append({legenda, i.comValor ? std::optional<qint64>(0) : std::nullopt, i.negrito});
+    }
+    return l;
+}

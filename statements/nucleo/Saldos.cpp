@@ -1,0 +1,199 @@
+#include "nucleo/Saldos.h"
+
+#include "banco/ExecutaSQL.h"
+#include "nucleo/ProgramaDemonstracoes.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Filters of the entries shared by both readers; values are appended to the list.
+QString FiltroLancamentos(const ProgramaDemonstracoes& programa, const PeriodoSaldos& periodo,
+                          QVariantList& valores)
+{
+    QString sql = u" AND "_s + programa.filtroRegime(u"l"_s) +
+                  u" AND l.lancamento >= ? AND l.lancamento <= ?"_s;
+    valores << periodo.inicio << periodo.fim;
+    if (periodo.encerramento == FiltroEncerramento::SemEncerramento)
+        sql += u" AND l.encerramento = FALSE"_s;
+    else if (periodo.encerramento == FiltroEncerramento::SoEncerramento)
+        sql += u" AND l.encerramento = TRUE"_s;
+    if (!periodo.codfilial.isEmpty()) {
+        sql += u" AND l.codfilial = ?"_s;
+        valores << periodo.codfilial;
+    }
+    return sql;
+}
+
+qint64 Centavos(const QVariant& v)
+{
+    return v.isNull() ? 0 : qint64(std::llround(v.toDouble()));
+}
+
+} // namespace
+
+QDate DataZero()
+{
+    return QDate(1899, 12, 30);
+}
+
+bool ContaPlano::noGrupo(const QList<int>& niveis) const
+{
+    for (int i = 0; i < niveis.size() && i < 5; ++i)
+        if (n[i] != niveis[i])
+            return false;
+    return true;
+}
+
+QString ContaPlano::classificacao() const
+{
+    return u"%1.%2.%3.%4.%5"_s.arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]);
+}
+
+QVector<ContaPlano> LeContas(QSqlDatabase db, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    QVector<ContaPlano> contas;
+    while (q.next()) {
+        ContaPlano c;
+        c.codigo = q.value(0).toInt();
+        for (int i = 0; i < 5; ++i)
+            c.n[i] = q.value(i + 1).toInt();
+        c.descricao = q.value(6).toString();
+        contas << c;
+    }
+    return contas;
+}
+
+PlanoEmpresa LePlanoEmpresa(QSqlDatabase db, int empresa)
+{
+    return std::make_shared<const QVector<ContaPlano>>(
+        LeContas(db,
+                 u"SELECT codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS WHERE "
+                 "codempresa = 0 OR codempresa = ? ORDER BY N1, N2, N3, N4, N5, codigo"_s,
+                 {empresa}));
+}
+
+FotoSaldos FotoSaldos::Le(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
+                          const PeriodoSaldos& periodo, PlanoEmpresa plano)
+{
+    FotoSaldos foto;
+    foto.plano_ = std::move(plano);
+    QVariantList valoresFiltro;
+    const QString filtro = FiltroLancamentos(programa, periodo, valoresFiltro);
+    QVariantList valores{empresa};
+    valores << valoresFiltro << empresa << valoresFiltro;
+    // Each entry once as a debit of its debit account and once as a credit of its credit
+    // account; the credit of an entry with the same account on both sides is kept apart.
+    const QString sql =
+        u"SELECT conta, SUM(d), SUM(c), SUM(m) FROM ("
+        "SELECT l.codcdebito AS conta, ROUND(l.valor * 100) AS d, 0 AS c, 0 AS m "
+        "FROM lancamentos l WHERE l.codempresa = ?"_s +
+        filtro +
+        u" UNION ALL SELECT l.codccredito, 0, "
+        "CASE WHEN l.codcdebito = l.codccredito THEN 0 ELSE ROUND(l.valor * 100) END, "
+        "CASE WHEN l.codcdebito = l.codccredito THEN ROUND(l.valor * 100) ELSE 0 END "
+        "FROM lancamentos l WHERE l.codempresa = ?"_s +
+        filtro + u") t GROUP BY conta"_s;
+    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    while (q.next()) {
+        Movimento& m = foto.movimentos_[q.value(0).toInt()];
+        m.debito = Centavos(q.value(1));
+        m.credito = Centavos(q.value(2));
+        m.mesma = Centavos(q.value(3));
+    }
+    return foto;
+}
+
+qint64 FotoSaldos::saldoConta(int codigo) const
+{
+    const auto it = movimentos_.constFind(codigo);
+    return it == movimentos_.cend() ? 0 : it->debito - it->credito;
+}
+
+qint64 FotoSaldos::saldoGrupo(const QList<int>& niveis) const
+{
+    qint64 saldo = 0;
+    if (!plano_)
+        return 0;
+    for (const ContaPlano& c : *plano_) {
+        if (!c.noGrupo(niveis))
+            continue;
+        const auto it = movimentos_.constFind(c.codigo);
+        if (it != movimentos_.cend())
+            saldo += it->debito - it->credito - it->mesma;
+    }
+    return saldo;
+}
+
+void FotoSaldos::lanca(int debito, int credito, qint64 centavos)
+{
+    movimentos_[debito].debito += centavos;
+    if (debito == credito)
+        movimentos_[credito].mesma += centavos;
+    else
+        movimentos_[credito].credito += centavos;
+}
+
+qint64 SaldoGrupoContas(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
+                        const PeriodoSaldos& periodo, const QList<int>& niveis)
+{
+    qint64 saldo = 0;
+    for (const QString& lado : {u"codcdebito"_s, u"codccredito"_s}) {
+        QVariantList valores{empresa, empresa};
+        QString sql = u"SELECT SUM(ROUND(l.valor * 100)) FROM lancamentos l LEFT JOIN planoLPSS p "
+                      "ON p.codigo = l."_s +
+                      lado +
+                      u" WHERE l.codempresa = ? AND (p.codempresa = 0 OR p.codempresa = ?)"_s;
+        sql += FiltroLancamentos(programa, periodo, valores);
+        for (int i = 0; i < niveis.size() && i < 5; ++i) {
+            sql += u" AND p.N%1 = ?"_s.arg(i + 1);
+            valores << niveis[i];
+        }
+        const qint64 soma = Centavos(ValorSQL(db, sql, valores));
+        saldo += lado == u"codcdebito"_s ? soma : -soma;
+    }
+    return saldo;
+}
+
+int DiasDoMes(int mes, int ano)
+{
+    if (mes == 2)
+        return ano % 4 == 0 ? 29 : 28;
+    return DiasDoMesSemBissexto(mes);
+}
+
+int DiasDoMesSemBissexto(int mes)
+{
+    switch (mes) {
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return 28;
+    default:
+        return mes >= 0 && mes <= 12 ? 31 : 0;
+    }
+}
+
+qint64 ValorInventario(QSqlDatabase db, int empresa, int ano)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT valor FROM inventario WHERE codempresa = ? AND ano = ? AND "
+                             "unico = TRUE"_s,
+                             {empresa, ano});
+    QVariantList unicos;
+    while (q.next())
+        unicos << q.value(0);
+    if (unicos.size() == 1)
+        return Centavos(unicos[0].toDouble() * 100);
+    return Centavos(ValorSQL(db,
+                             u"SELECT ROUND(SUM(valor * quantidade) * 100) FROM inventario WHERE "
+                             "codempresa = ? AND ano = ?"_s,
+                             {empresa, ano}));
+}

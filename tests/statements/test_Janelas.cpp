@@ -1,0 +1,254 @@
+#include "ApoioDemonstracoes.h"
+#include "FormularioTeste.h"
+#include "JanelasDemonstracoes.h"
+#include "JanelasLivros.h"
+#include "banco/Conexao.h"
+#include "encerramento/Encerramentos.h"
+#include "impressao/ImpressaoBalancete.h"
+#include "impressao/ImpressaoResultado.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmACPV.h"
+#include "janelas/frmBalancete.h"
+#include "janelas/frmBalanco.h"
+#include "janelas/frmECR.h"
+#include "janelas/frmResultados.h"
+#include "modelos/BalancoNaData.h"
+#include "nucleo/Saldos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <thread>
+
+// The drawing's texts.
+static QStringList Textos(const DesenhoPagina& desenho)
+{
+    QStringList t;
+    for (const ItemDesenho& i : desenho)
+        if (i.tipo == ItemDesenho::Tipo::Texto)
+            t << i.texto;
+    return t;
+}
+
+using namespace contas;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Janelas : public DemonstracoesTeste {
+protected:
+    void SetUp() override
+    {
+        DemonstracoesTeste::SetUp();
+        RegistraJanelasLivros();
+        RegistraJanelasDemonstracoes();
+        lanca(QDate(2023, 6, 1), Estoque, Caixa, 1000.00);
+        lanca(QDate(2023, 7, 1), Caixa, JurosAtivos, 3000.00);
+        lanca(QDate(2023, 8, 1), Aluguel, Caixa, 800.25);
+        lanca(QDate(2024, 2, 1), Caixa, JurosAtivos, 500.00);
+    }
+    template <class T> T* abre(const QString& nome)
+    {
+        auto* janela = qobject_cast<T*>(CriaJanela(nome));
+        if (janela) {
+            janela->setAttribute(Qt::WA_DeleteOnClose);
+            janela->show();
+            QTest::qWait(20);
+        }
+        return janela;
+    }
+    static QWidget* JanelaAberta(const QString& nome)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == nome && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    int linhas(const char* tabela, const char* condicao = "1 = 1") const
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                         .arg(QString::fromUtf8(tabela), QString::fromUtf8(condicao))
+                         .toUtf8()
+                         .constData())
+            .toInt();
+    }
+    RoteiroMensagens mensagens;
+    RoteiroDialogos dialogos;
+};
+
+// A user closes 2023 through the two closing windows; the statements of the year then open and
+// reopening the year gives it back.
+TEST_P(Janelas, EncerraOAnoPelasJanelas)
+{
+    QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+    ASSERT_TRUE(acpv);
+    EXPECT_EQ(acpv->lblDataEncerramento->text(), u"31/12/2023"_s);
+    EXPECT_EQ(acpv->lblEstInicialV->text(), u"1.000,00 "_s);
+    EXPECT_EQ(acpv->lblCPVV->text(), u"1.000,00 "_s);
+    acpv->cmdRegistrar_Click();
+    EXPECT_EQ(mensagens.textos().last(), u"Por favor, responda a questão 1 antes de continuar."_s);
+    acpv->opt1Sim->setChecked(true);
+    acpv->opt2SemEstoque->setChecked(true);
+    acpv->cmdRegistrar_Click();
+    QTest::qWait(20);
+    EXPECT_FALSE(acpv);
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0) << "registering writes nothing";
+    QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+    ASSERT_TRUE(ecr);
+    EXPECT_TRUE(ecr->Timer1->isActive());
+    EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 3);
+    EXPECT_EQ(ecr->txtResultado->text(), u"-1.199,75"_s);
+    ecr->cmdConcordo->click();
+    QTest::qWait(20);
+    EXPECT_FALSE(ecr && ecr->isVisible());
+    EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 5);
+
+    QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
+    ASSERT_TRUE(dre);
+    ASSERT_EQ(dre->cboAno->count(), 1);
+    EXPECT_EQ(dre->cboAno->currentText(), u"2023"_s);
+    QStringList textos;
+    for (int i = 0; i < dre->lvwTabela->topLevelItemCount(); ++i)
+        textos << dre->lvwTabela->topLevelItem(i)->text(0) + u"|"_s +
+                      dre->lvwTabela->topLevelItem(i)->text(1);
+    EXPECT_TRUE(textos.contains(u"   CUSTO DAS MERCADORIAS VENDIDAS|-1.000,00"_s))
+        << textos.join(u'\n').toStdString();
+    EXPECT_TRUE(textos.contains(u"LUCRO LÍQUIDO|1.199,75"_s)) << textos.join(u'\n').toStdString();
+    dre->close();
+
+    QPointer<frmBalanco> balanco = abre<frmBalanco>(u"frmBalanco"_s);
+    ASSERT_TRUE(balanco);
+    EXPECT_EQ(balanco->cboAno->currentText(), u"2023"_s);
+    EXPECT_GT(balanco->lvwAtivo->topLevelItemCount(), 2);
+    balanco->close();
+}
+
+// Leaving the second step writes nothing; the timer closes by itself when nobody answers.
+TEST_P(Janelas, SairSemEncerrarETimer)
+{
+    for (const bool sai : {true, false}) {
+        QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+        ASSERT_TRUE(acpv);
+        acpv->opt1Sim->setChecked(true);
+        acpv->opt2SemEstoque->setChecked(true);
+        acpv->cmdRegistrar_Click();
+        QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+        ASSERT_TRUE(ecr);
+        if (sai) {
+            ecr->cmdRegistros->click();
+            QTest::qWait(3300);
+            EXPECT_EQ(linhas("encerramentos"), 0);
+            EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ecr || !ecr->isVisible(); }, 6000));
+            EXPECT_EQ(linhas("encerramentos"), 1);
+        }
+    }
+}
+
+// The trial balance on screen, and a database failure that leaves the screen as it was.
+TEST_P(Janelas, BalanceteNaTelaEFalhaDoBanco)
+{
+    QPointer<frmBalancete> tela = abre<frmBalancete>(u"frmBalancete"_s);
+    ASSERT_TRUE(tela);
+    tela->txtData->setText(u"31/12/2019"_s);
+    tela->cmdExibir_Click();
+    EXPECT_EQ(mensagens.textos().last(),
+              u"A data informada não pode ser inferior a data do \rinício das atividades da "
+              "empresa."_s);
+    EXPECT_EQ(tela->lblBalancete->text(), u"Balancete"_s);
+    tela->txtData->setText(u"29/02/2024"_s);
+    tela->cmdExibir_Click();
+    EXPECT_EQ(tela->lblBalancete->text(), u"Balancete de 29/02/2024"_s);
+    EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 4);
+    EXPECT_EQ(tela->txtDebito->text(), tela->txtCredito->text());
+    EXPECT_TRUE(tela->txtData->text().isEmpty());
+    EXPECT_TRUE(tela->cmdImprimir->isEnabled());
+
+    sql("ALTER TABLE lancamentos RENAME TO lancamentos_fora");
+    tela->txtData->setText(u"31/03/2024"_s);
+    tela->cmdExibir_Click();
+    sql("ALTER TABLE lancamentos_fora RENAME TO lancamentos");
+    EXPECT_TRUE(mensagens.textos().last().startsWith(u"Não foi possível calcular o balancete."_s));
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(tela->lblBalancete->text(), u"Balancete de 29/02/2024"_s);
+    EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 4);
+    tela->close();
+}
+
+// The balance sheet at a date: another PC sees no trace of the simulated closing, during the
+// simulation or after it.
+TEST_P(Janelas, BalancoNaDataNaoDeixaRastro)
+{
+    PedidoEncerramento p;
+    p.empresa = Empresa;
+    p.programa = &programa();
+    p.data = p.dataProposta = QDate(2024, 6, 30);
+    p.estoqueFinal = 50000;
+    p.anoCorrente = 2026;
+    const QString descricao = StringConexao;
+    int vistoPorOutro = -1, vistoPeloProprio = -1;
+    const auto conta = [](QSqlDatabase c) {
+        return ValorSQL(c, u"SELECT COUNT(*) FROM encerramentos"_s).toInt() +
+               ValorSQL(c, u"SELECT COUNT(*) FROM lancamentos WHERE encerramento = TRUE"_s).toInt();
+    };
+    const BalancoNaData b = MontaBalancoNaData(db(), p, [&] {
+        vistoPeloProprio = conta(db());
+        std::thread outro([&] {
+            vistoPorOutro = conta(AbreConexao(descricao, u"outro_pc"_s));
+            FechaConexao(u"outro_pc"_s);
+        });
+        outro.join();
+    });
+    EXPECT_GT(vistoPeloProprio, 0);
+    EXPECT_EQ(vistoPorOutro, 0);
+    EXPECT_EQ(conta(db()), 0);
+    EXPECT_EQ(b.estoqueInicial, 100000);
+    EXPECT_EQ(b.custo, 100000 - 50000);
+    EXPECT_FALSE(b.balanco.ativo.isEmpty());
+    EXPECT_FALSE(ExercicioEncerrado(db(), Empresa, 2024));
+}
+
+// Page plans of the prints: every row once, rows past a sheet on the next one.
+TEST(PlanosDeImpressao, CadaLinhaUmaVez)
+{
+    for (const auto& [linhas, paginas] : {std::pair{56, 1}, std::pair{57, 2}, std::pair{110, 2}}) {
+        Balancete b;
+        b.data = QDate(2024, 12, 31);
+        for (int i = 0; i < linhas; ++i)
+            b.linhas.append({i, u"9.9.9.9.%1"_s.arg(i), u"CONTA"_s, 100, 0});
+        const ModeloBalancete modelo(DemonstracoesTervano(), b, u"EMPRESA"_s, u"31/12/2024"_s);
+        ASSERT_EQ(modelo.totalPaginas(), paginas) << linhas;
+        int vistas = 0;
+        for (int p = 1; p <= paginas; ++p)
+            for (const QString& t : Textos(DesenhaPagina(modelo, p, Destino::Papel)))
+                vistas += t.startsWith(u"9.9.9.9."_s);
+        EXPECT_EQ(vistas, linhas);
+        EXPECT_EQ(modelo.html().count(u"<html>"_s), paginas);
+    }
+    QVector<LinhaDemonstrativo> quarenta;
+    for (int i = 0; i < 45; ++i)
+        quarenta.append({u"   CONTA %1"_s.arg(i), 100, false});
+    const ModeloResultado resultado(DemonstracoesTervano(),
+                                    {{QDate(2024, 12, 31), quarenta}, {QDate(2023, 12, 31), {}}},
+                                    u"EMPRESA"_s);
+    ASSERT_EQ(resultado.totalPaginas(), 3);
+    int vistas = 0;
+    for (int p = 1; p <= 3; ++p)
+        for (const QString& t : Textos(DesenhaPagina(resultado, p, Destino::Papel)))
+            vistas += t.startsWith(u"   CONTA "_s);
+    EXPECT_EQ(vistas, 45);
+    EXPECT_EQ(resultado.html().count(u"<html>"_s), 2);
+}
+
+INSTANCIA_MOTORES(Janelas);
+
+} // namespace

@@ -191,11 +191,16 @@ QSqlDatabase AbrePostgreSQL(const ParametrosConexao& p, const QString& nome)
                 .arg(p.banco, p.servidor)
                 .arg(p.porta)
                 .arg(db.lastError().databaseText().trimmed()));
-    Pragma(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    ConfiguraSessaoPostgreSQL(db);
     return db;
 }
 
 } // namespace
+
+void ConfiguraSessaoPostgreSQL(QSqlDatabase db)
+{
+    Pragma(db, QStringLiteral("SET client_min_messages TO WARNING"));
+}
 
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao)
 {

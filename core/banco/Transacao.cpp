@@ -2,6 +2,7 @@
 
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
+#include "banco/Reconexao.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -9,36 +10,70 @@
 
 namespace {
 
-// Open transactions per connection name.
-QHash<QString, int>& Profundidade()
+// The transactions of one connection: how many are open, how many were cut by a lost
+// connection and have not ended yet, and how many times the connection was made again.
+struct TransacoesDaConexao {
+    int profundidade = 0;
+    int interrompidas = 0;
+    quint64 geracao = 0;
+};
+
+TransacoesDaConexao& Transacoes(const QString& nomeConexao)
 {
-    static thread_local QHash<QString, int> profundidade;
-    return profundidade;
+    static thread_local QHash<QString, TransacoesDaConexao> transacoes;
+    return transacoes[nomeConexao];
 }
 
-void Executa(QSqlDatabase& db, const char* comando)
+void Executa(QSqlDatabase& db, const char* comando, TipoComando tipo)
 {
     QSqlQuery q(db);
-    if (!q.exec(QString::fromLatin1(comando)))
+    if (!ExecutaComReconexao(db, tipo, [&] { return q.exec(QString::fromLatin1(comando)); }))
         throw ErroBanco(q.lastError().text());
 }
 
 } // namespace
 
+bool EmTransacao(const QString& nomeConexao)
+{
+    return Transacoes(nomeConexao).profundidade > 0;
+}
+
+bool TransacaoInterrompida(const QString& nomeConexao)
+{
+    return Transacoes(nomeConexao).interrompidas > 0;
+}
+
+void EsqueceTransacoes(const QString& nomeConexao)
+{
+    TransacoesDaConexao& t = Transacoes(nomeConexao);
+    t.interrompidas += t.profundidade;
+    t.profundidade = 0;
+    ++t.geracao;
+}
+
 Transacao::Transacao(QSqlDatabase db) : db_(db)
 {
-    int& n = Profundidade()[db_.connectionName()];
-    externa_ = n == 0;
+    externa_ = !EmTransacao(db_.connectionName());
+    // BEGIN runs again on a connection made again: nothing had been done.
     if (externa_)
-        Executa(db_, MotorDe(db_) == Motor::SQLite ? "BEGIN IMMEDIATE" : "BEGIN");
-    ++n;
+        Executa(db_, MotorDe(db_) == Motor::SQLite ? "BEGIN IMMEDIATE" : "BEGIN",
+                TipoComando::Leitura);
+    TransacoesDaConexao& t = Transacoes(db_.connectionName());
+    geracao_ = t.geracao;
+    ++t.profundidade;
 }
 
 Transacao::~Transacao()
 {
     if (terminada_)
         return;
-    --Profundidade()[db_.connectionName()];
+    TransacoesDaConexao& t = Transacoes(db_.connectionName());
+    // Cut by a lost connection: the server has dropped it already.
+    if (geracao_ != t.geracao) {
+        --t.interrompidas;
+        return;
+    }
+    --t.profundidade;
     if (externa_) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -49,8 +84,13 @@ void Transacao::confirma()
 {
     if (terminada_)
         return;
+    if (geracao_ != Transacoes(db_.connectionName()).geracao) {
+        terminada_ = true;
+        --Transacoes(db_.connectionName()).interrompidas;
+        throw ErroTransacaoInterrompida(db_);
+    }
     if (externa_)
-        Executa(db_, "COMMIT");
+        Executa(db_, "COMMIT", TipoComando::Confirmacao);
     terminada_ = true;
-    --Profundidade()[db_.connectionName()];
+    --Transacoes(db_.connectionName()).profundidade;
 }

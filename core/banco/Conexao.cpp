@@ -187,7 +187,8 @@ QSqlDatabase AbrePostgreSQL(const ParametrosConexao& p, const QString& nome)
     db.setConnectOptions(opcoes.join(u';'));
     if (!db.open())
         throw ErroBanco(
-            QStringLiteral("Não foi possível conectar ao banco de dados %1 no servidor %2:%3: %4")
+            QStringLiteral("Não foi possível conectar ao banco de dados %1 no servidor %2:%3. "
+                           "Verifique se o servidor está ligado e acessível pela rede.\n\n%4")
                 .arg(p.banco, p.servidor)
                 .arg(p.porta)
                 .arg(db.lastError().databaseText().trimmed()));

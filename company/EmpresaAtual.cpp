@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -139,6 +140,39 @@ bool TornaEmpresaAtual(const EmpresaSelecao& empresa, const QString& nome, const
         quadro->clbIcones->setVisible(true);
     }
     return true;
+}
+
+void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC)
+{
+    static bool pendente = false;
+    if (pendente)
+        return;
+    pendente = true;
+    // Runs once the message of the failed statement and any dialog open now have closed.
+    auto* relogio = new QTimer;
+    relogio->setInterval(50);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, codEmpresa, outroPC] {
+        if (QApplication::activeModalWidget())
+            return;
+        relogio->deleteLater();
+        relogio->stop();
+        Mensagem(QStringLiteral("A conexão com o servidor do banco de dados foi perdida e, "
+                                "enquanto isso, a empresa %1 passou a ser usada no computador "
+                                "%2.\rO programa volta à seleção de empresas.")
+                     .arg(NomeEmpresaAtual, outroPC),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+            quadro->areaJanelas->closeAllSubWindows();
+        DesisteEmpresaRede(codEmpresa);
+        if (CodEmpresaAtual == codEmpresa) {
+            CodEmpresaAtual = 0;
+            NomeEmpresaAtual.clear();
+        }
+        Perfil(ProgramaAtual()).atualizaBarraStatus();
+        pendente = false;
+        AbreJanelaDaEmpresa(QStringLiteral("frmSelecao"), false);
+    });
+    relogio->start();
 }
 
 void AbreJanelaDaEmpresa(const QString& nome, bool modal)

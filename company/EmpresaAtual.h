@@ -26,5 +26,10 @@ bool TornaEmpresaAtual(const EmpresaSelecao& empresa, const QString& nome, const
 // its choice opened runs.
 void DefineEmpresaSemTrava(const EmpresaSelecao& empresa, int codigo, const QString& nome);
 
+// After a lost connection to the server, another PC took the company: once the messages and
+// dialogs open now have closed, says so, closes the work windows, lets go of the company and
+// opens the company selection.
+void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC);
+
 // Opens a window of another area by its registered name, or says that it is not available yet.
 void AbreJanelaDaEmpresa(const QString& nome, bool modal);

@@ -6,6 +6,7 @@
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/Reconexao.h"
 #include "config/ArquivosDoUsuario.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
@@ -63,8 +64,11 @@ bool LiberaEmpresasDestePC(QSqlDatabase db)
 {
     if (ProgramaDaSuiteEmExecucao())
         return false;
-    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE UPPER(NomePC) = UPPER(?)"),
-               {NomeComputador()});
+    RepeteAposReconexao([&] {
+        ExecutaSQL(db,
+                   QStringLiteral("DELETE FROM ControleEmpresaRede WHERE UPPER(NomePC) = UPPER(?)"),
+                   {NomeComputador()});
+    });
     return true;
 }
 
@@ -85,13 +89,16 @@ void CopiaDiaria(QSqlDatabase db, const QDate& hoje)
 
 QString EncerraLancador(QSqlDatabase db, const QDate& hoje)
 {
-    if (!db.isOpen())
+    // A connection lost on the way is made again; one that never opened has nothing to release.
+    if (!db.isValid())
         return {};
     QStringList falhas;
     try {
         LiberaEmpresasDestePC(db);
     } catch (const ErroBanco& e) {
-        falhas << e.descricao();
+        falhas << QStringLiteral("As empresas deste computador não puderam ser liberadas para os "
+                                 "outros computadores.\r\n") +
+                      e.descricao();
     }
     try {
         if (FazCopiaDiaria())

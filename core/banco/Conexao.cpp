@@ -187,15 +187,21 @@ QSqlDatabase AbrePostgreSQL(const ParametrosConexao& p, const QString& nome)
     db.setConnectOptions(opcoes.join(u';'));
     if (!db.open())
         throw ErroBanco(
-            QStringLiteral("Não foi possível conectar ao banco de dados %1 no servidor %2:%3: %4")
+            QStringLiteral("Não foi possível conectar ao banco de dados %1 no servidor %2:%3. "
+                           "Verifique se o servidor está ligado e acessível pela rede.\n\n%4")
                 .arg(p.banco, p.servidor)
                 .arg(p.porta)
                 .arg(db.lastError().databaseText().trimmed()));
-    Pragma(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    ConfiguraSessaoPostgreSQL(db);
     return db;
 }
 
 } // namespace
+
+void ConfiguraSessaoPostgreSQL(QSqlDatabase db)
+{
+    Pragma(db, QStringLiteral("SET client_min_messages TO WARNING"));
+}
 
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao)
 {

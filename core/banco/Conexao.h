@@ -38,5 +38,8 @@ QString ValorConninfo(const QString& valor);
 // a message naming what failed (file, server, authentication) on failure.
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao);
 
+// The settings of a PostgreSQL session, applied on each new or renewed connection.
+void ConfiguraSessaoPostgreSQL(QSqlDatabase db);
+
 // Closes and removes a named connection.
 void FechaConexao(const QString& nomeConexao);

@@ -2,6 +2,7 @@
 
 #include "banco/DialetoSQL.h"
 #include "banco/ErroBanco.h"
+#include "banco/Reconexao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,20 +29,21 @@ QVariant ValorParaMotor(const QVariant& valor, bool sqlite)
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
     const Motor motor = MotorDe(db);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString texto = AjustaSQL(sql, motor);
-    // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
-    if (valores.isEmpty()) {
-        if (!q.exec(texto))
-            throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
-        return q;
-    }
-    if (!q.prepare(texto))
-        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
-    for (const QVariant& v : valores)
-        q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
-    if (!q.exec())
+    QSqlQuery q;
+    const auto executa = [&] {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
+        if (valores.isEmpty())
+            return q.exec(texto);
+        if (!q.prepare(texto))
+            return false;
+        for (const QVariant& v : valores)
+            q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
+        return q.exec();
+    };
+    if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
         throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
     return q;
 }
@@ -67,6 +69,25 @@ QHash<QString, ComandosDaConexao>& ComandosPreparados()
 
 constexpr qsizetype MaximoComandosPorConexao = 64;
 
+// The kept prepared statement of the text, prepared now when there is none; false, with the
+// database's refusal in q, when it cannot be prepared.
+bool ComandoPreparado(QSqlDatabase db, const QString& sql, Motor motor,
+                      std::shared_ptr<QSqlQuery>& q)
+{
+    ComandosDaConexao& comandos = ComandosPreparados()[db.connectionName()];
+    if (const auto guardado = comandos.constFind(sql); guardado != comandos.cend()) {
+        q = *guardado;
+        return true;
+    }
+    if (comandos.size() > MaximoComandosPorConexao)
+        comandos.clear();
+    q = std::make_shared<QSqlQuery>(db);
+    if (!q->prepare(AjustaSQL(sql, motor)))
+        return false;
+    comandos.insert(sql, q);
+    return true;
+}
+
 } // namespace
 
 int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valores)
@@ -74,23 +95,15 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
     if (valores.isEmpty())
         return ExecutaSQL(db, sql).numRowsAffected();
     const Motor motor = MotorDe(db);
-    ComandosDaConexao& comandos = ComandosPreparados()[db.connectionName()];
-    std::shared_ptr<QSqlQuery>& q = comandos[sql];
-    if (!q) {
-        if (comandos.size() > MaximoComandosPorConexao) {
-            comandos.clear();
-            return ExecutaComando(db, sql, valores);
-        }
-        q = std::make_shared<QSqlQuery>(db);
-        if (!q->prepare(AjustaSQL(sql, motor))) {
-            const QString erro = DescricaoErroSQL(sql, q->lastError().text());
-            comandos.remove(sql);
-            throw ErroBanco(erro);
-        }
-    }
-    for (int i = 0; i < valores.size(); ++i)
-        q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
-    if (!q->exec())
+    std::shared_ptr<QSqlQuery> q;
+    const auto executa = [&] {
+        if (!ComandoPreparado(db, sql, motor, q))
+            return false;
+        for (int i = 0; i < valores.size(); ++i)
+            q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
+        return q->exec();
+    };
+    if (!ExecutaComReconexao(db, TipoComando::Escrita, executa))
         throw ErroBanco(DescricaoErroSQL(sql, q->lastError().text()));
     return q->numRowsAffected();
 }

@@ -3,6 +3,7 @@
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "programa/EstadoPrograma.h"
 
@@ -180,6 +181,8 @@ void AbreBancoDados()
     ConexaoBanco = QSqlDatabase();
     const QString descricao = MontaStringConexao(ParametrosConfigRede());
     ConexaoBanco = AbreConexao(descricao, NomeConexaoBanco);
+    // A connection opened anew after a lost one takes the company locks back first.
+    ExecutaAposReconexao(ConexaoBanco);
 }
 
 void AbreRecordset(QSqlDatabase conn, Recordset& rs, const QString& tabela, const QString& campos,

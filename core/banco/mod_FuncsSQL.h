@@ -11,7 +11,8 @@
 // every value from a user, a file or a stored row stands in them as "?" and travels in the last
 // argument, bound in order. Errors of the database reach the caller as ErroBanco.
 
-// Replaces ConexaoBanco with a newly opened connection chosen by ConfigRede.ini.
+// Replaces ConexaoBanco with a newly opened connection chosen by ConfigRede.ini; the company
+// locks this program held are taken back on it first (ErroBanco when another PC took one).
 void AbreBancoDados();
 
 // "SELECT campos FROM tabela [WHERE condicao] [GROUP BY agrupamento] [ORDER BY ordem]";

@@ -5,6 +5,7 @@
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "interface/Mensagens.h"
 
@@ -36,10 +37,15 @@ QString CondicaoDeOutroPC(QSqlDatabase db)
 }
 
 // The connection of this thread that holds the advisory locks of its companies (PostgreSQL),
-// kept open for the whole run, and the companies it holds.
+// kept open for the whole run, and the companies it holds. After a lost connection, the
+// companies whose locks went with it are held again before the program goes on; those that
+// another PC took meanwhile wait in aRetomar, and no statement runs until the program lets go
+// of them.
 struct TravasDaThread {
     QString conexao;
     QSet<int> empresas;
+    QSet<int> aRetomar;
+    QString bancoRetomar; // the database of aRetomar
     bool principal = false;
 
     ~TravasDaThread()
@@ -58,12 +64,20 @@ TravasDaThread& Travas()
     return travas;
 }
 
+QString IdentidadeBanco(const QSqlDatabase& db)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(db.driverName(), db.hostName())
+        .arg(db.port())
+        .arg(db.databaseName(), db.userName());
+}
+
 bool MesmoBanco(const QSqlDatabase& a, const QSqlDatabase& b)
 {
-    return a.driverName() == b.driverName() && a.hostName() == b.hostName() &&
-           a.port() == b.port() && a.databaseName() == b.databaseName() &&
-           a.userName() == b.userName();
+    return IdentidadeBanco(a) == IdentidadeBanco(b);
 }
+
+void RetomaTravas(QSqlDatabase db);
 
 // This thread's lock connection to db's database, opened when needed. The locks of a connection
 // that was closed meanwhile, or that leads to another database, are gone with it.
@@ -89,7 +103,27 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
         FechaConexao(t.conexao);
         throw ErroBanco(erro);
     }
+    // Its locks die with it: a lost one is not made again, the locks are taken back on a new one.
+    NaoReconecta(t.conexao);
+    DefineAposReconexao(RetomaTravas);
     return nova;
+}
+
+// Whether the lock connection still answers; one that still reports itself open may have been
+// dropped by the server with its locks.
+bool TravasVivas(const TravasDaThread& t)
+{
+    if (!QSqlDatabase::contains(t.conexao))
+        return false;
+    QSqlDatabase travas = QSqlDatabase::database(t.conexao, false);
+    QSqlQuery q(travas);
+    return travas.isOpen() && q.exec(QStringLiteral("SELECT 1"));
+}
+
+std::function<void(int, const QString&)>& AoPerderEmpresa()
+{
+    static std::function<void(int, const QString&)> acao;
+    return acao;
 }
 
 // Holds the company's advisory lock for this program, once.
@@ -138,6 +172,44 @@ LinhaTrava LeLinhaTrava(QSqlDatabase db, int codEmpresa)
 
 // Attempts before giving up on a row that disappears each time it is read.
 constexpr int TentativasOcupacao = 3;
+
+// Runs on a connection made again (or opened anew), before any other statement: when the lock
+// connection went with the server, the program's companies are taken again on a new one. A
+// company that another PC took meanwhile is never worked on: every statement fails, the program
+// is told, and it lets go of the company (DesisteEmpresaRede).
+void RetomaTravas(QSqlDatabase db)
+{
+    TravasDaThread& t = Travas();
+    if (MotorDe(db) != Motor::PostgreSQL || db.connectionName() == t.conexao)
+        return;
+    if (!t.empresas.isEmpty() && QSqlDatabase::contains(t.conexao) && !TravasVivas(t)) {
+        if (t.bancoRetomar != IdentidadeBanco(db))
+            t.aRetomar.clear();
+        t.aRetomar += t.empresas;
+        t.bancoRetomar = IdentidadeBanco(db);
+        FechaConexao(t.conexao);
+        t.empresas.clear();
+    }
+    if (t.aRetomar.isEmpty() || t.bancoRetomar != IdentidadeBanco(db))
+        return;
+    QList<EmpresaEmOutroPC> perdidas;
+    for (const int codigo : QSet<int>(t.aRetomar)) {
+        if (OcupaEmpresaRede(db, codigo, NomeComputador(), SistemaPrograma(ProgramaAtual())) ==
+            OcupacaoEmpresa::DeOutroPC) {
+            perdidas.append({codigo, OutroPCComEmpresa(db, codigo, NomeComputador())});
+            continue;
+        }
+        t.aRetomar.remove(codigo);
+    }
+    if (perdidas.isEmpty())
+        return;
+    if (AoPerderEmpresa())
+        for (const EmpresaEmOutroPC& p : perdidas)
+            AoPerderEmpresa()(p.codEmpresa, p.nomePC);
+    throw ErroBanco(QStringLiteral("A operação não foi feita: enquanto a conexão com o servidor "
+                                   "do banco de dados esteve perdida, a empresa passou a ser "
+                                   "usada em outro computador."));
+}
 
 } // namespace
 
@@ -226,11 +298,13 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
 
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
 {
-    const int apagadas =
-        ExecutaComando(db,
-                       QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
-                                      "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?)"),
-                       {codEmpresa, nomePC.trimmed()});
+    int apagadas = 0;
+    RepeteAposReconexao([&] {
+        apagadas = ExecutaComando(db,
+                                  QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
+                                                 "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?)"),
+                                  {codEmpresa, nomePC.trimmed()});
+    });
     if (apagadas > 0)
         DesisteEmpresaRede(codEmpresa);
 }
@@ -238,10 +312,21 @@ void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
 void DesisteEmpresaRede(int codEmpresa)
 {
     TravasDaThread& t = Travas();
+    t.aRetomar.remove(codEmpresa);
     if (!t.empresas.remove(codEmpresa) || !QSqlDatabase::contains(t.conexao))
         return;
-    ExecutaSQL(QSqlDatabase::database(t.conexao, false),
-               QStringLiteral("SELECT pg_advisory_unlock_shared(?, ?)"), {ChaveTravas, codEmpresa});
+    try {
+        ExecutaSQL(QSqlDatabase::database(t.conexao, false),
+                   QStringLiteral("SELECT pg_advisory_unlock_shared(?, ?)"),
+                   {ChaveTravas, codEmpresa});
+    } catch (const ErroConexaoPerdida&) {
+        // The lock went with the connection.
+    }
+}
+
+void DefineAoPerderEmpresa(std::function<void(int codEmpresa, const QString& outroPC)> acao)
+{
+    AoPerderEmpresa() = std::move(acao);
 }
 
 void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // The company lock of network use: table ControleEmpresaRede holds one row (CodEmpresa, NomePC,
 // Sistema) per company in use. CodEmpresa is unique, so one PC at a time holds a company; the
@@ -47,8 +48,15 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC);
 
 // Lets go of the advisory lock this program took for the company, when the row that
-// OcupaEmpresaRede wrote was rolled back with the caller's transaction.
+// OcupaEmpresaRede wrote was rolled back with the caller's transaction, or of a company that
+// another PC took while the connection to the server was lost.
 void DesisteEmpresaRede(int codEmpresa);
+
+// After a lost connection to the server, this program takes its companies again before any
+// other statement. A company that another PC took meanwhile is reported to this action (the
+// program returns to the company selection and lets go of it); until then every statement
+// fails.
+void DefineAoPerderEmpresa(std::function<void(int codEmpresa, const QString& outroPC)> acao);
 
 // Deletes every lock row (a restored database starts with none) and takes again, for this PC, the
 // company this program works on (none for code 0).

@@ -1,5 +1,6 @@
 #include "interface/JanelaDisponivel.h"
 
+#include "banco/ErroBanco.h"
 #include "banco/ExisteTabela.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -21,10 +22,16 @@ QWidget* CriaJanelaDisponivel(const QString& nome)
 
 bool TabelasDisponiveis(QSqlDatabase db, const QStringList& tabelas)
 {
-    for (const QString& tabela : tabelas)
-        if (!ExisteTabela(db, tabela)) {
-            AvisaFuncaoIndisponivel();
-            return false;
-        }
+    try {
+        for (const QString& tabela : tabelas)
+            if (!ExisteTabela(db, tabela)) {
+                AvisaFuncaoIndisponivel();
+                return false;
+            }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+        return false;
+    }
     return true;
 }

@@ -16,5 +16,6 @@ QWidget* CriaJanelaDisponivel(const QString& nome);
 
 // Whether the database has every one of the tables. When one is missing (its area is not built
 // yet), tells the user so as for a window not built yet, and returns false: the caller then
-// reads and writes nothing.
+// reads and writes nothing. When the database cannot be asked, shows what failed and returns
+// false.
 bool TabelasDisponiveis(QSqlDatabase db, const QStringList& tabelas);

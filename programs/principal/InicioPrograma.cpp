@@ -8,6 +8,7 @@
 #include "banco/mod_FuncsSQL.h"
 #include "config/Configuracoes.h"
 #include "config/ConfiguracoesServicos.h"
+#include "interface/AvisoReconexao.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "interface/TraducoesQt.h"
@@ -116,6 +117,7 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     // Dates, month names and numbers in the Brazilian form, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstalaTraducoesQt();
+    InstalaAvisoReconexao();
 
     const InstanciaUnica instancia(programa);
     if (!instancia.obtida())

@@ -2,7 +2,9 @@
 #include "interface/ControlesNomeados.h"
 
 #include "ComandosPrincipal.h"
+#include "EmpresaAtual.h"
 #include "banco/ErroBanco.h"
+#include "banco/Reconexao.h"
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
 #include "empresa/ControleEmpresaRede.h"
@@ -96,6 +98,7 @@ mdiPrincipal::mdiPrincipal(QWidget* parent)
     timHorairo->start();
     timNotificaAlerta->start();
     setWindowState(Qt::WindowMaximized);
+    DefineAoPerderEmpresa(VoltaASelecaoEmpresa);
 }
 
 QAction* mdiPrincipal::acaoComando(const QString& nome, const QString& legenda,
@@ -345,6 +348,11 @@ void mdiPrincipal::liberaEmpresa()
 {
     try {
         LiberaEmpresaDestePC(ConexaoBanco, CodEmpresaAtual);
+    } catch (const ErroConexaoPerdida& e) {
+        Mensagem(u"A empresa não pôde ser liberada para os outros computadores.\r\r"_s +
+                     e.descricao() +
+                     u"\r\rEla ficará livre para eles assim que o servidor voltar."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
     }

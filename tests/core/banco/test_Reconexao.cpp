@@ -1,0 +1,117 @@
+#include "ServidorProprio.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/ExisteTabela.h"
+#include "banco/Reconexao.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+#include "programa/EstadoPrograma.h"
+
+#include <gtest/gtest.h>
+
+// The program's connection lives through a restart of its server.
+namespace {
+
+class Reconexao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!ServidorProprio::disponivel())
+            GTEST_SKIP() << "no PostgreSQL server programs, or PostgreSQL tests off";
+        servidor = std::make_unique<ServidorProprio>();
+        ExecutaSQL(ConexaoBanco, "CREATE TABLE teste_reconexao (Codigo INTEGER)");
+    }
+
+    int linhas() const
+    {
+        return ValorSQL(ConexaoBanco, "SELECT COUNT(*) FROM teste_reconexao").toInt();
+    }
+
+    void insere(int codigo) const
+    {
+        ExecutaComando(ConexaoBanco, "INSERT INTO teste_reconexao (Codigo) VALUES (?)", {codigo});
+    }
+
+    std::unique_ptr<ServidorProprio> servidor;
+};
+
+TEST_F(Reconexao, LeituraRodaDeNovoEscritaEInformada)
+{
+    insere(1);
+    servidor->reinicia();
+    EXPECT_EQ(linhas(), 1) << "a read runs again on the new connection";
+    EXPECT_TRUE(ExisteTabela(ConexaoBanco, "teste_reconexao"));
+
+    servidor->reinicia();
+    try {
+        insere(2);
+        FAIL() << "a write cut by the restart is reported";
+    } catch (const ErroConexaoPerdida& e) {
+        EXPECT_TRUE(e.reconectada());
+        EXPECT_TRUE(e.descricao().contains("foi perdida")) << e.descricao().toStdString();
+        EXPECT_TRUE(
+            e.descricao().contains(QStringLiteral("127.0.0.1, porta %1").arg(servidor->porta())));
+    }
+    insere(3);
+    EXPECT_EQ(linhas(), 2) << "the prepared statement of the write was prepared again";
+}
+
+TEST_F(Reconexao, TransacaoCortadaNaoGravaNadaEAProximaFunciona)
+{
+    {
+        Transacao t(ConexaoBanco);
+        insere(1);
+        servidor->reinicia();
+        EXPECT_THROW(insere(2), ErroConexaoPerdida);
+        // A caller that goes on inside the cut transaction is refused to the end.
+        EXPECT_THROW(insere(3), ErroConexaoPerdida);
+        EXPECT_THROW(Transacao interna(ConexaoBanco), ErroConexaoPerdida);
+        EXPECT_THROW(t.confirma(), ErroConexaoPerdida);
+    }
+    EXPECT_EQ(linhas(), 0);
+    {
+        Transacao t(ConexaoBanco);
+        insere(4);
+        servidor->reinicia();
+        try {
+            t.confirma();
+            FAIL() << "the commit of a cut transaction succeeds";
+        } catch (const ErroConexaoPerdida& e) {
+            // The reply to a commit may be what was lost.
+            EXPECT_TRUE(e.descricao().contains("pode ou não ter sido concluída"))
+                << e.descricao().toStdString();
+        }
+    }
+    EXPECT_EQ(linhas(), 0);
+    {
+        Transacao t(ConexaoBanco);
+        insere(5);
+        insere(6);
+        t.confirma();
+    }
+    EXPECT_EQ(linhas(), 2);
+}
+
+// The tries take their time: about fifteen seconds before the server is given up.
+TEST_F(Reconexao, ServidorForaDoArNomeiaServidorEPortaEVoltaComEle)
+{
+    servidor->para();
+    try {
+        ExisteTabela(ConexaoBanco, "teste_reconexao");
+        FAIL() << "a catalogue that cannot be read answers";
+    } catch (const ErroConexaoPerdida& e) {
+        EXPECT_FALSE(e.reconectada());
+        const QString texto = e.descricao();
+        EXPECT_TRUE(texto.startsWith(
+            QStringLiteral(
+                "A conexão com o servidor do banco de dados 127.0.0.1, porta %1 foi perdida e não "
+                "pôde ser restabelecida após 10 tentativas.")
+                .arg(servidor->porta())))
+            << texto.toStdString();
+    }
+    servidor->inicia();
+    EXPECT_TRUE(ExisteTabela(ConexaoBanco, "teste_reconexao"));
+    insere(1);
+    EXPECT_EQ(linhas(), 1);
+}
+
+} // namespace

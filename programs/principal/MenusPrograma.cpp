@@ -238,7 +238,7 @@ const QVector<ItemMenu>& ItensMenu()
         {u"mnuRendimentoSocio"_s, u"mnuLancamentos"_s, u"Rendimentos dos Sócios e/ou Titulares"_s,
          O, O, Modal(u"frmRendimentosSocios"_s)},
 
-        {u"mnuRelatorios"_s, {}, u"Vurozididavad"_s, BTO, BTO, Nada()},
+        {u"mnuRelatorios"_s, {}, u"Contabilidade"_s, BTO, BTO, Nada()},
         {u"mnuRelatorios_LivroCaixa"_s, u"mnuRelatorios"_s, u"Livro Caixa"_s, BTO, BTO,
          Janela(u"frmLivroCaixa"_s)},
         {u"mnuRelatorios_LivroDiario"_s, u"mnuRelatorios"_s, u"Livro Diário"_s, BTO, BTO,

@@ -202,6 +202,16 @@ TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
                                                  QStringLiteral("EMPRESA LOCAL")}));
 }
 
+TEST_F(RedePostgreSQL, ServidorComONomeDestePCEmOutraCaixaRecebeOBanco)
+{
+    qputenv("QUILLON_NOME_PC", "localhost");
+    RoteiroMensagens mensagens;
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("LOCALHOST"), PastaDados()))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
+                                                 QStringLiteral("EMPRESA LOCAL")}));
+}
+
 TEST_F(RedePostgreSQL, ServidorComDadosFicaComoEstava)
 {
     {

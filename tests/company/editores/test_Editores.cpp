@@ -147,7 +147,7 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     abre("frmContabilista");
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o nome do contabilista ou empresa de "
-                                       "vurozididavad."));
+                                       "contabilidade."));
     texto("txtNome", QStringLiteral("CONTA CERTA"));
     texto("txtCPF", QStringLiteral("529.982.247-24"));
     clica("cmdSalvar");
@@ -159,7 +159,7 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     preencheContabilista("txtValidadeCRC");
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o município do contabilista ou empresa "
-                                       "de vurozididavad."));
+                                       "de contabilidade."));
     campo<QComboBox>("cboMunicipio")->setCurrentIndex(1);
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT nome, cpf, crcuf, cep, numero, municipioindex, RespLegal FROM "

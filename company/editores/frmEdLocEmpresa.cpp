@@ -327,7 +327,9 @@ bool frmEdLocEmpresa::grava()
 {
     Transacao t(ConexaoBanco);
     const QString nome = txtEmpresa_NomeEmpresa->text();
-    if (ValorSQL(ConexaoBanco,
+    // Brevant and Orlumo let a non-profit company share another's name; Tervano does not.
+    const bool testaNome = !PlanoSemFins || !ProgramaLucroPresumido(ProgramaAtual());
+    if (testaNome && ValorSQL(ConexaoBanco,
                  QStringLiteral("SELECT COUNT(*) FROM empresas WHERE nome_empresa = ? AND "
                                 "codigo_empresa <> ?"),
                  {nome.trimmed(), CodEmpresaAtual})

@@ -12,6 +12,7 @@
 #include "interface/Mensagens.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
@@ -140,7 +141,8 @@ void frmEdResponsavel::cmdSalvar_Click()
             exclamacao, txtRepresentante_CPF);
         return;
     }
-    if (cboTratamento->currentText().isEmpty()) {
+    // Brevant and Orlumo save an empty treatment.
+    if (ProgramaAtual() == Programa::Tervano && cboTratamento->currentText().isEmpty()) {
         RecusaCampo(QStringLiteral("Por favor, informe a forma de tratamento."),
                     IconeMensagem::Informacao, nullptr);
         return;

@@ -1,6 +1,7 @@
 #include "banco/Conexao.h"
 
 #include "banco/ErroBanco.h"
+#include "banco/Estatisticas.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/FuncoesJet.h"
@@ -205,6 +206,7 @@ QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexa
         QSqlDatabase db =
             p.motor == Motor::SQLite ? AbreSQLite(p, nomeConexao) : AbrePostgreSQL(p, nomeConexao);
         AtualizaEsquema(db);
+        AnalisaSemEstatisticas(db);
         AplicaSenhaInicialAdmin(db);
         return db;
     } catch (...) {
@@ -220,6 +222,7 @@ void FechaConexao(const QString& nomeConexao)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+        AtualizaEstatisticas(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(nomeConexao);

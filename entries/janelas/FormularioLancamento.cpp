@@ -326,6 +326,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     tudo->addLayout(esquerda);
     tudo->addWidget(Frame1);
     tudo->addWidget(cmdFechaListaParam);
+    // Tab from the issue date goes to the entry/exit date, as a typed date does.
+    setTabOrder(txtData, txtDtaEntradaSaida);
 }
 
 void FormularioLancamento::aoCarregar()

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -65,6 +66,32 @@ protected:
 };
 
 const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+
+TEST_F(Janelas, CaixaOutraOperacaoLimpaContaECfopETabLevaADataDeEntrada)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->cmdEntrada->click();
+    caixa->txtConta->setText(u"3.2.1.1.1"_s);
+    caixa->txtDescricao->setText(u"VENDAS"_s);
+    caixa->lblCodConta->setText(u"30"_s);
+    caixa->txtCfop->setText(u"5102"_s);
+    // The same operation again keeps them; the other one drops them.
+    caixa->cmdEntrada->click();
+    EXPECT_EQ(caixa->lblCodConta->text(), u"30"_s);
+    EXPECT_EQ(caixa->txtCfop->text(), u"5102"_s);
+    caixa->cmdSaida->click();
+    EXPECT_EQ(caixa->txtConta->text(), QString());
+    EXPECT_EQ(caixa->txtDescricao->text(), QString());
+    EXPECT_EQ(caixa->lblCodConta->text(), u"0"_s);
+    EXPECT_EQ(caixa->txtCfop->text(), u"0000"_s);
+
+    caixa->activateWindow();
+    caixa->txtData->setFocus();
+    ProcessaEventos();
+    ASSERT_EQ(QApplication::focusWidget(), caixa->txtData);
+    QTest::keyClick(caixa->txtData, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), caixa->txtDtaEntradaSaida);
+}
 
 TEST_F(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 {

@@ -127,6 +127,12 @@ TEST_P(Editores, ResponsavelChecaEmOrdemECriaALinhaQueFalta)
     abre("frmEdResponsavel");
     EXPECT_TRUE(campo<QRadioButton>("optResponsavelNao")->isChecked());
     EXPECT_EQ(campo("txtRepresentante_CPF")->text(), QStringLiteral("529.982.247-25"));
+
+    // Brevant saves an empty treatment.
+    DefineProgramaAtual(Programa::Brevant);
+    campo<QComboBox>("cboTratamento")->setEditText(QString());
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT Tratamento FROM representante"), QStringList{QString()});
 }
 
 TEST_P(Editores, TextoDigitadoSobreviveATrocaDeJanela)
@@ -300,10 +306,12 @@ TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
 }
 
 // A non-profit company shows its stored registration date, so that a save keeps it; the 1930
-// mark of a company without one shows empty. Orlumo opens with the CNPJ box disabled.
+// mark of a company without one shows empty. Orlumo opens with the CNPJ box disabled. Brevant
+// and Orlumo let it take another company's name.
 TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
 {
     PlanoSemFins = true;
+    InsereEmpresa(db(), {8, "OUTRA", "T", "F", "F", "SF", "SC", "22333444000155"});
     struct Caso {
         Programa programa;
         const char* gravada;
@@ -322,6 +330,7 @@ TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
                   QStringLiteral(" Varnel - Dados de identificação e localização da empresa"));
         EXPECT_EQ(campo("txtDataReg")->text(), c.mostrada);
         EXPECT_EQ(campo("txtCNPJ")->isEnabled(), c.cnpjLivre);
+        texto("txtEmpresa_NomeEmpresa", QStringLiteral("OUTRA"));
         clica("cmdSalvar");
         EXPECT_EQ(
             linhas("SELECT Year(data_registro), Month(data_registro) FROM empresas WHERE "
@@ -455,6 +464,10 @@ TEST_P(Editores, EstabelecimentosRenomeiamLancamentosEmUmaTransacao)
     clica("cmdFechar");
     EXPECT_EQ(ultima(),
               QStringLiteral("É necessário cadastrar ao menos um estabelecimento matriz."));
+    DefineProgramaAtual(Programa::Brevant);
+    clica("cmdFechar");
+    EXPECT_EQ(ultima(), QStringLiteral("É necessário cadastrar ao menos um estabelecimento "
+                                       "centralizador."));
 }
 
 TEST_P(Editores, EnquadramentoEAnexo)

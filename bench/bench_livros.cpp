@@ -157,9 +157,7 @@ void CaixaPrimeiraPagina(benchmark::State& state)
 
 void CaixaBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("caixa bruto"), [] {
-        LeituraBruta(SqlCaixa, ValoresCaixa());
-    });
+    Mede(state, QStringLiteral("caixa bruto"), [] { LeituraBruta(SqlCaixa, ValoresCaixa()); });
 }
 
 void RazaoPrimeiraPagina(benchmark::State& state)
@@ -180,9 +178,7 @@ void RazaoPrimeiraPagina(benchmark::State& state)
 
 void RazaoBruto(benchmark::State& state)
 {
-    Mede(state, QStringLiteral("razao bruto"), [] {
-        LeituraBruta(SqlRazao, ValoresRazao());
-    });
+    Mede(state, QStringLiteral("razao bruto"), [] { LeituraBruta(SqlRazao, ValoresRazao()); });
 }
 
 } // namespace

@@ -38,8 +38,8 @@ QVector<ContaRazao> ContasDoRazao(QSqlDatabase db, int empresa, const QString& r
                                   MovimentoRazao movimento);
 
 // What a closing entry's history ("SALDO DA CONTA:...") shows in an account whose number does not
-// begin with 2.4.5.1.1: "Transf. p/ Apuração do Resultado do Exercício" in its place, or " >> Para ARE"
-// after it.
+// begin with 2.4.5.1.1: "Transf. p/ Apuração do Resultado do Exercício" in its place, or " >> Para
+// ARE" after it.
 enum class HistoricoEncerramento { Substitui, Marca };
 
 // The ledger of the account: the opening row (balance up to the day before the start) and one

@@ -44,13 +44,6 @@ bool EmpresaComCNPJ(const QString& digitos)
                .toInt() > 0;
 }
 
-// Brevant's telephone boxes take digits only; the other programs' take capitals.
-QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
-{
-    return programa == Programa::Brevant ? CaixaMascara(nome, 15, DigitosKeyPress)
-                                         : CaixaTexto(nome, 15);
-}
-
 QString PerguntaContribuinte(const QString& pergunta)
 {
     return QStringLiteral("É necessário selecionar uma resposta referente a questão abaixo:\r") +

@@ -5,10 +5,10 @@
 #include "comum/Municipios.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <tuple>

@@ -63,6 +63,9 @@ frmContabilista::frmContabilista(QWidget* parent)
         txtTelefone->setMaxLength(20);
         for (QLineEdit* caixa : {txtDDD, txtTelefone, txtNumero, txtCEP})
             caixa->findChild<MascaraCaixaTexto*>()->defineFiltro(DigitosKeyPress);
+    } else {
+        // Tervano's number takes any text: an address without one is "S/N".
+        txtNumero->findChild<MascaraCaixaTexto*>()->defineFiltro({});
     }
     setWindowTitle(QStringLiteral(" Varnel - Dados do contabilista"));
     for (QRadioButton* o : {optResponsavelNao, optResponsavelSim, opteCNPJ, opteCPF})

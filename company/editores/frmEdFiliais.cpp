@@ -20,7 +20,7 @@ namespace {
 QString NomeMatriz(bool recusaSegunda)
 {
     return (ProgramaAtual() == Programa::Tervano) == recusaSegunda ? QStringLiteral("centralizador")
-                                                                     : QStringLiteral("matriz");
+                                                                   : QStringLiteral("matriz");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "banco/Conexao.h"
 
 #include "banco/ErroBanco.h"
-#include "banco/Estatisticas.h"
 #include "banco/Esquema.h"
+#include "banco/Estatisticas.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/FuncoesJet.h"
 #include "config/Ini.h"

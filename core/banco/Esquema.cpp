@@ -131,7 +131,8 @@ QVector<Diretiva> Diretivas(const QString& texto)
 QString InsertDeLinha(const QString& tabela, const QStringList& colunas)
 {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabela, colunas.join(u','), QStringList(colunas.size(), QStringLiteral("?")).join(u','));
+        .arg(tabela, colunas.join(u','),
+             QStringList(colunas.size(), QStringLiteral("?")).join(u','));
 }
 
 void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
@@ -199,8 +200,10 @@ void CarregaCSV(QSqlDatabase db, const QString& tabela, const QString& arquivo)
             q.bindValue(posicao++, valor.isEmpty() ? QVariant(QMetaType::fromType<QString>())
                                                    : QVariant(valor));
         if (!q.exec())
-            throw ErroBanco(
-                QStringLiteral("%1, linha %2: %3").arg(arquivo).arg(l + 1).arg(q.lastError().text()));
+            throw ErroBanco(QStringLiteral("%1, linha %2: %3")
+                                .arg(arquivo)
+                                .arg(l + 1)
+                                .arg(q.lastError().text()));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QScreen>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -45,9 +45,9 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
         sub->move(PosicaoNaPrincipal(tamanhoPrincipal, sub->size(), descontoAltura));
     } else {
         QWidget* topo = janela->window();
-        topo->move(principal->frameGeometry().topLeft() +
-                   PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(),
-                                      descontoAltura));
+        topo->move(
+            principal->frameGeometry().topLeft() +
+            PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(), descontoAltura));
     }
     MantemNaAreaVisivel(janela);
 }

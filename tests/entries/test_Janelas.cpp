@@ -12,6 +12,7 @@
 #include "janelas/frmSaldosInciais.h"
 #include "programa/AbreEndereco.h"
 #include "programa/Programa.h"
+#include "seletores/frmSeletorPlano.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,12 +24,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +69,81 @@ protected:
 };
 
 const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
+
+// The person register hands the name over to the general entry's box as it is typed.
+TEST_F(Janelas, GeralRecebeONomeDigitadoNoCadastroDePessoa)
+{
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    QString vistoNaCaixa;
+    bool aberto = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* registro = QApplication::activeModalWidget();
+        aberto = registro != nullptr;
+        if (!registro)
+            return;
+        registro->findChild<QLineEdit*>(u"txtNome"_s)->setText(u"MERCADO AZUL"_s);
+        vistoNaCaixa = geral->cboFornecedor->currentText();
+        registro->close();
+    });
+    geral->cmdAdicionaClienteFornecedor->click();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(vistoNaCaixa, u"MERCADO AZUL"_s);
+}
+
+// The cash entry's picker hides after a choice and comes back as it was left; Esc unloads it,
+// and the caller's closing takes it along.
+TEST_F(Janelas, SeletorDoCaixaFicaComOChamadorAteEscOuOFechamento)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->cmdEntrada->click();
+    const auto item = [](QTreeWidget* arvore, const QString& inicio) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+            if ((*it)->text(0).startsWith(inicio))
+                return *it;
+        return nullptr;
+    };
+    QPointer<frmSeletorPlano> seletor;
+    QTreeWidgetItem* vendas = nullptr;
+    NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
+        seletor = s;
+        vendas = item(s->trvPlanos, u"3.1.1.1.1 - "_s);
+        if (!vendas)
+            return s->reject();
+        s->trvPlanos->setCurrentItem(vendas);
+        s->escolhe(s->trvPlanos);
+    });
+    caixa->imgMais->click();
+    ProcessaEventos();
+    ASSERT_TRUE(seletor);
+    EXPECT_EQ(caixa->lblCodConta->text(), u"30"_s);
+    EXPECT_FALSE(seletor->isVisible());
+
+    // Opened again: the same picker, its tree and selection as they were; Esc unloads it.
+    QTreeWidgetItem* atual = nullptr;
+    frmSeletorPlano* segundo = nullptr;
+    NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
+        segundo = s;
+        atual = s->trvPlanos->currentItem();
+        QTest::keyClick(s->trvPlanos, Qt::Key_Escape);
+    });
+    caixa->imgMais->click();
+    EXPECT_EQ(segundo, seletor.data());
+    EXPECT_EQ(atual, vendas);
+    ProcessaEventos();
+    EXPECT_TRUE(seletor.isNull()) << "Esc unloads the picker";
+
+    // A picker kept after a choice goes with its caller.
+    NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
+        seletor = s;
+        s->trvPlanos->setCurrentItem(item(s->trvPlanos, u"3.1.1.1.1 - "_s));
+        s->escolhe(s->trvPlanos);
+    });
+    caixa->imgMais->click();
+    ASSERT_TRUE(seletor);
+    caixa.reset();
+    ProcessaEventos();
+    EXPECT_TRUE(seletor.isNull());
+}
 
 TEST_F(Janelas, CaixaOutraOperacaoLimpaContaECfopETabLevaADataDeEntrada)
 {

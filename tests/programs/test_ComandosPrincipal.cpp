@@ -179,7 +179,8 @@ TEST_F(MainWindowCommands, SideBarWindowGivesTheBarBackHoweverItCloses)
     RegistraSubstituta(QStringLiteral("frmLivroCaixa"));
     RegistraSubstituta(QStringLiteral("frmAltLancamentos"));
     mdiPrincipal& janela = abre(Programa::Tervano);
-    for (const QString& botao : {QStringLiteral("itcLivroCaixa"), QStringLiteral("itcAltLancamento")}) {
+    for (const QString& botao :
+         {QStringLiteral("itcLivroCaixa"), QStringLiteral("itcAltLancamento")}) {
         SCOPED_TRACE(botao.toStdString());
         Aciona(janela, botao);
         ASSERT_EQ(janela.areaJanelas->subWindowList().size(), 1);

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -151,6 +152,10 @@ TEST_P(Editores, TextoDigitadoSobreviveATrocaDeJanela)
 TEST_P(Editores, ContabilistaGravaALinhaUm)
 {
     abre("frmContabilista");
+    // Tervano's number takes "S/N".
+    QTest::keyClicks(campo("txtNumero"), QStringLiteral("S/N"));
+    EXPECT_EQ(campo("txtNumero")->text(), QStringLiteral("S/N"));
+    texto("txtNumero", QString());
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o nome do contabilista ou empresa de "
                                        "contabilidade."));

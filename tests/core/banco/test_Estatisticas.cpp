@@ -36,8 +36,9 @@ TEST(EstatisticasSQLite, BancoNovoAnalisadoESessaoGuardaAsDoQueCresceu)
             ASSERT_TRUE(q.exec());
         }
         t.confirma();
-        ValorSQL(sessao, QStringLiteral("SELECT COUNT(*) FROM lancamentos WHERE codempresa = 30 "
-                                        "AND codcdebito = 90001 AND lancamento >= ?"),
+        ValorSQL(sessao,
+                 QStringLiteral("SELECT COUNT(*) FROM lancamentos WHERE codempresa = 30 "
+                                "AND codcdebito = 90001 AND lancamento >= ?"),
                  {QDate(2024, 6, 1)});
     }
     FechaConexao(QStringLiteral("sessao"));

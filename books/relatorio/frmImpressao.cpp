@@ -98,6 +98,11 @@ void FolhaRelatorio::mouseReleaseEvent(QMouseEvent*)
     janela_->arrastaFim();
 }
 
+void FolhaRelatorio::wheelEvent(QWheelEvent* e)
+{
+    QApplication::sendEvent(janela_, e);
+}
+
 frmImpressao::frmImpressao(const QString& nome, const QString& titulo,
                            std::shared_ptr<ModeloImpressao> modelo, QWidget* parent, bool comEmail)
     : FormularioDialogo(parent), modelo_(std::move(modelo))

@@ -33,6 +33,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The wheel over the sheet moves it in its window.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     frmImpressao* janela_;

@@ -17,7 +17,9 @@ using Resultado = std::unique_ptr<PGresult, LiberaResultado>;
 PGconn* ConexaoPG(const QSqlDatabase& db)
 {
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+    // The driver hands libpq's connection over as "PGconn*", named by its struct tag.
+    const QByteArray tipo = h.isValid() ? QByteArray(h.typeName()) : QByteArray();
+    if (tipo != "pg_conn*" && tipo != "PGconn*")
         throw ErroBanco(QStringLiteral("A conexão não é de um servidor PostgreSQL."));
     return *static_cast<PGconn* const*>(h.constData());
 }

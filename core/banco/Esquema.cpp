@@ -261,5 +261,7 @@ void AtualizaEsquema(QSqlDatabase db)
         if (!aplicadas.contains(mg.versao))
             AplicaMigracao(db, mg);
     t.confirma();
+    // A new file is analysed whole; migrations that load rows into an analysed one refresh it.
+    AnalisaSemEstatisticas(db);
     AtualizaEstatisticas(db);
 }

@@ -104,8 +104,13 @@ TEST_F(Janelas, SeletorDoCaixaFicaComOChamadorAteEscOuOFechamento)
     };
     QPointer<frmSeletorPlano> seletor;
     QTreeWidgetItem* vendas = nullptr;
+    // The picker fills its trees when it is first activated.
+    const auto carregado = [](frmSeletorPlano* s) {
+        return QTest::qWaitFor([s] { return s->trvPlanos->topLevelItemCount() > 0; }, 5000);
+    };
     NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
         seletor = s;
+        carregado(s);
         vendas = item(s->trvPlanos, u"3.1.1.1.1 - "_s);
         if (!vendas)
             return s->reject();
@@ -135,6 +140,7 @@ TEST_F(Janelas, SeletorDoCaixaFicaComOChamadorAteEscOuOFechamento)
     // A picker kept after a choice goes with its caller.
     NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
         seletor = s;
+        carregado(s);
         s->trvPlanos->setCurrentItem(item(s->trvPlanos, u"3.1.1.1.1 - "_s));
         s->escolhe(s->trvPlanos);
     });

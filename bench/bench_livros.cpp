@@ -1,7 +1,8 @@
 // The books on a generated company of ten years and 50,000 entries (SQLite): the cash book of
 // the ten years and the ledger of the busiest account with its account list, each computed
 // into its model with its first data page drawn, against the bare SQL read of the same rows.
-// Prints each book's ratio to its bare read; the goal is a first page in under one second.
+// Prints the plans SQLite chooses for the books' queries once a session has kept its statistics,
+// and each book's ratio to its bare read; the goal is a first page in under one second.
 
 #include "EmpresaBench.h"
 #include "banco/Conexao.h"
@@ -34,6 +35,50 @@ QSqlDatabase Db()
     return QSqlDatabase::database(Conexao, false);
 }
 
+const QString SqlCaixa = QStringLiteral(
+    "SELECT l.codigo, l.lancamento, l.codcdebito, l.codccredito, l.valor, l.historico, "
+    "l.fornecedor, l.no_doc, pd.N1, pd.N2, pd.N3, pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, "
+    "pc.N3, pc.N4, pc.N5, pc.descricao FROM lancamentos l "
+    "LEFT JOIN planoLPSS pd ON pd.codigo = l.codcdebito "
+    "LEFT JOIN planoLPSS pc ON pc.codigo = l.codccredito "
+    "WHERE l.codempresa = ? AND l.SS = 1 AND l.lancamento >= ? AND l.lancamento <= ? "
+    "AND (l.codcdebito = 5 OR l.codccredito = 5) ORDER BY l.lancamento, l.codigo");
+const QString SqlRazao =
+    QStringLiteral("SELECT codigo, lancamento, codcdebito, valor, historico, fornecedor, no_doc "
+                   "FROM lancamentos WHERE codempresa = ? AND lancamento >= ? AND "
+                   "lancamento <= ? AND (codcdebito = ? OR codccredito = ?) AND SS = 1 "
+                   "ORDER BY lancamento, codigo");
+
+QVariantList ValoresCaixa()
+{
+    return {Empresa, Inicio.toString(Qt::ISODate), Fim.toString(Qt::ISODate)};
+}
+
+QVariantList ValoresRazao()
+{
+    return {Empresa, Inicio.toString(Qt::ISODate), Fim.toString(Qt::ISODate), 90001, 90001};
+}
+
+// Prints the plan SQLite chooses for a book's query. The entries must be reached through the
+// per-account indexes (a SEARCH), never by a scan of the period.
+void MostraPlano(const char* livro, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery q(Db());
+    q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    q.exec();
+    std::printf("plano de %s:\n", livro);
+    bool varre = false;
+    while (q.next()) {
+        const QString passo = q.value(3).toString();
+        varre = varre || passo.startsWith(QStringLiteral("SCAN l"));
+        std::printf("  %s\n", qPrintable(passo));
+    }
+    if (varre)
+        std::printf("  VARRE OS LANÇAMENTOS\n");
+}
+
 // The same rows, read and walked without the books.
 void LeituraBruta(const QString& sql, const QVariantList& valores)
 {
@@ -61,18 +106,7 @@ void CaixaPrimeiraPagina(benchmark::State& state)
 
 void CaixaBruto(benchmark::State& state)
 {
-    bench::Mede(state, QStringLiteral("caixa bruto"), [] {
-        LeituraBruta(QStringLiteral("SELECT l.codigo, l.lancamento, l.codcdebito, l.codccredito, "
-                                    "l.valor, l.historico, l.fornecedor, l.no_doc, pd.N1, pd.N2, "
-                                    "pd.N3, pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, pc.N3, "
-                                    "pc.N4, pc.N5, pc.descricao FROM lancamentos l "
-                                    "LEFT JOIN planoLPSS pd ON pd.codigo = l.codcdebito "
-                                    "LEFT JOIN planoLPSS pc ON pc.codigo = l.codccredito "
-                                    "WHERE l.codempresa = ? AND l.SS = 1 AND l.lancamento >= ? "
-                                    "AND l.lancamento <= ? AND (l.codcdebito = 5 OR "
-                                    "l.codccredito = 5) ORDER BY l.lancamento, l.codigo"),
-                     {Empresa, Inicio.toString(Qt::ISODate), Fim.toString(Qt::ISODate)});
-    });
+    bench::Mede(state, QStringLiteral("caixa bruto"), [] { LeituraBruta(SqlCaixa, ValoresCaixa()); });
 }
 
 void RazaoPrimeiraPagina(benchmark::State& state)
@@ -93,14 +127,7 @@ void RazaoPrimeiraPagina(benchmark::State& state)
 
 void RazaoBruto(benchmark::State& state)
 {
-    bench::Mede(state, QStringLiteral("razao bruto"), [] {
-        LeituraBruta(
-            QStringLiteral("SELECT codigo, lancamento, codcdebito, valor, historico, "
-                           "fornecedor, no_doc FROM lancamentos WHERE codempresa = ? "
-                           "AND lancamento >= ? AND lancamento <= ? AND (codcdebito = ? "
-                           "OR codccredito = ?) AND SS = 1 ORDER BY lancamento, codigo"),
-            {Empresa, Inicio.toString(Qt::ISODate), Fim.toString(Qt::ISODate), 90001, 90001});
-    });
+    bench::Mede(state, QStringLiteral("razao bruto"), [] { LeituraBruta(SqlRazao, ValoresRazao()); });
 }
 
 } // namespace
@@ -114,9 +141,18 @@ int main(int argc, char** argv)
         return 1;
     try {
         QTemporaryDir pasta;
-        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db"), Conexao);
+        const QString arquivo = QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db");
+        AbreConexao(arquivo, Conexao);
         AtualizaEsquema(Db());
         bench::GeraEmpresa(Db());
+        // One session of the books, then a close, as a user's day ends: the close keeps the
+        // statistics the next session plans with.
+        LeituraBruta(SqlCaixa, ValoresCaixa());
+        LeituraBruta(SqlRazao, ValoresRazao());
+        FechaConexao(Conexao);
+        AbreConexao(arquivo, Conexao);
+        MostraPlano("caixa", SqlCaixa, ValoresCaixa());
+        MostraPlano("razão", SqlRazao, ValoresRazao());
         benchmark::RegisterBenchmark("LivroCaixa10Anos/modelo+pagina", &CaixaPrimeiraPagina)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("LivroCaixa10Anos/sql", &CaixaBruto)

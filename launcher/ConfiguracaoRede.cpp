@@ -175,7 +175,7 @@ bool ConfiguraRede(const QString& servidor, const QString& caminho)
     const ParametrosConexao rede = ParametrosRede(servidor);
     QString falha;
     try {
-        if (servidor == NomeComputador())
+        if (MesmoPC(servidor, NomeComputador()))
             PreparaBancoServidor(rede, CaminhoDados(QStringLiteral("quillon.db")));
         TestaConexaoRede(rede);
         if (!GravaConfigRede(servidor, caminho, QStringLiteral("LAN")))

@@ -77,7 +77,8 @@ bool FazCopiaDiaria()
     const QString arquivo = ArquivoConfigRede();
     return LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), arquivo) !=
                QLatin1String("LAN") ||
-           LeIni(QStringLiteral("CONFIG"), QStringLiteral("Server"), arquivo) == NomeComputador();
+           MesmoPC(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Server"), arquivo),
+                   NomeComputador());
 }
 
 void CopiaDiaria(QSqlDatabase db, const QDate& hoje)

@@ -36,14 +36,18 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
     LivroCaixa livro;
     const qint64 anterior =
         SaldoContaAteDataCentavos(db, empresa, regime, inicio.addDays(-1), ContaCaixa);
+    // A negative opening balance is money out: its magnitude goes to "Saída", so money in minus
+    // money out equals the closing balance on every page and in every total.
+    const qint64 entrada = anterior >= 0 ? anterior : 0;
+    const qint64 saida = anterior < 0 ? -anterior : 0;
     livro.linhas.append({{TextoDataLivro(inicio.addDays(-1)), QStringLiteral("SALDO ANTERIOR"),
-                          Branco, Branco, anterior >= 0 ? TextoValor(anterior) : Branco,
-                          anterior < 0 ? TextoValor(anterior) : Branco, Branco, Branco},
-                         anterior >= 0 ? anterior : 0,
-                         anterior < 0 ? anterior : 0});
+                          Branco, Branco, anterior >= 0 ? TextoValor(entrada) : Branco,
+                          anterior < 0 ? TextoValor(saida) : Branco, Branco, Branco},
+                         entrada,
+                         saida});
     qint64 saldo = anterior;
-    livro.totalEntradas = anterior >= 0 ? anterior : 0;
-    livro.totalSaidas = anterior < 0 ? anterior : 0;
+    livro.totalEntradas = entrada;
+    livro.totalSaidas = saida;
 
     // Read forward once, by column position: the ten-year book has tens of thousands of rows.
     enum Coluna { Data = 1, Debito, Credito, Centavos, Historico, Fornecedor, Documento, NiveisD };

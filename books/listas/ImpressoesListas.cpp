@@ -116,6 +116,16 @@ ModeloLista ListaHistoricos(QList<QStringList> historicos, const QString& empres
              }}};
 }
 
+namespace {
+
+// The referential lines start at 28 mm, 5 mm apart; the last one ends above 285 mm, inside the
+// printable area of an A4 sheet on common printers.
+constexpr double TopoReferencias = 28;
+constexpr double PassoReferencias = 5;
+constexpr int ReferenciasPorPagina = int((285 - TopoReferencias) / PassoReferencias);
+
+} // namespace
+
 ModeloLista ListaReferencias(QList<QStringList> linhas, const QString& empresa, const QString& cnpj)
 {
     return {std::move(linhas),
@@ -123,8 +133,9 @@ ModeloLista ListaReferencias(QList<QStringList> linhas, const QString& empresa, 
              CabecalhoPlano(empresa, cnpj, {{45, 8}, {80, 14}, {85, 18}, 190}),
              [](CanvasRelatorio& c, int k, const QStringList& celulas) {
                  c.fonte(Tahoma, 7);
-                 c.imprimeEm(5, 28 + 5 * k, Celula(celulas, 1));
-             }}};
+                 c.imprimeEm(5, TopoReferencias + PassoReferencias * k, Celula(celulas, 1));
+             }},
+            ReferenciasPorPagina};
 }
 
 ModeloPlaca::ModeloPlaca(QString empresa, QString cnpj, QString enquadramento)

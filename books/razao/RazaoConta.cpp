@@ -11,7 +11,7 @@
 namespace {
 
 const QString Branco = QStringLiteral(" ");
-// The result account, whose closing entries keep their own history.
+// The result account and those numbered after it (2.4.5.1.10 ...) keep their closing histories.
 const QString ContaResultado = QStringLiteral("2.4.5.1.1");
 
 } // namespace
@@ -83,7 +83,7 @@ LinhasLivro LinhasRazao(QSqlDatabase db, int empresa, const QString& regime,
                        "ORDER BY lancamento, codigo")
             .arg(CentavosSQL(), FiltroRegime(regime)),
         {empresa, inicio, fim, conta.codigo, conta.codigo});
-    const bool resultado = conta.classificacao == ContaResultado;
+    const bool resultado = conta.classificacao.startsWith(ContaResultado);
     while (q.next()) {
         const qint64 valor = q.value(Centavos).toLongLong();
         const bool debito = q.value(Debito).toInt() == conta.codigo;

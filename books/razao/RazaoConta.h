@@ -37,9 +37,9 @@ QVector<ContaRazao> ContasDoRazao(QSqlDatabase db, int empresa, const QString& r
                                   const FiltroContas& filtro, const QDate& inicio, const QDate& fim,
                                   MovimentoRazao movimento);
 
-// What a closing entry's history ("SALDO DA CONTA:...") shows outside the result account
-// 2.4.5.1.1: "Transf. p/ Apuração do Resultado do Exercício" in its place, or " >> Para ARE"
-// after it.
+// What a closing entry's history ("SALDO DA CONTA:...") shows in an account whose number does not
+// begin with 2.4.5.1.1: "Transf. p/ Apuração do Resultado do Exercício" in its place, or " >> Para
+// ARE" after it.
 enum class HistoricoEncerramento { Substitui, Marca };
 
 // The ledger of the account: the opening row (balance up to the day before the start) and one

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int LadoMenor = 12200;
 constexpr int LadoMaior = 17050;
 constexpr double MmPorTwip = 25.4 / 1440;
+// Top of the sheet under the button bar.
+constexpr int TopoFolha = 840;
 
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai, int indice)
 {
@@ -96,6 +99,11 @@ void FolhaRelatorio::mouseReleaseEvent(QMouseEvent*)
     janela_->arrastaFim();
 }
 
+void FolhaRelatorio::wheelEvent(QWheelEvent* e)
+{
+    QApplication::sendEvent(janela_, e);
+}
+
 frmImpressao::frmImpressao(const QString& nome, const QString& titulo,
                            std::shared_ptr<ModeloImpressao> modelo, QWidget* parent, bool comEmail)
     : FormularioDialogo(parent), modelo_(std::move(modelo))
@@ -106,7 +114,7 @@ frmImpressao::frmImpressao(const QString& nome, const QString& titulo,
     resize(TwipsEmPixels(LadoMaior, this) + 40, TwipsEmPixels(10000, this));
 
     picRelatorio = new FolhaRelatorio(this, this);
-    picRelatorio->move(0, TwipsEmPixels(840, this));
+    picRelatorio->move(0, TwipsEmPixels(TopoFolha, this));
 
     fraComandos = Nomeado(new QFrame(this), QStringLiteral("fraComandos"));
     fraComandos->setAutoFillBackground(true);
@@ -122,6 +130,14 @@ frmImpressao::frmImpressao(const QString& nome, const QString& titulo,
     cmdUltima = Botao(QStringLiteral("cmdUltima"), QStringLiteral("&Ultima"), fraComandos, 5);
     cmdFechar = Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"), fraComandos, 6);
     fraComandos->raise();
+
+    barraVertical = Nomeado(new QScrollBar(Qt::Vertical, this), QStringLiteral("vsbFolha"));
+    barraHorizontal = Nomeado(new QScrollBar(Qt::Horizontal, this), QStringLiteral("hsbFolha"));
+    for (QScrollBar* barra : {barraVertical, barraHorizontal}) {
+        barra->setSingleStep(20);
+        connect(barra, &QScrollBar::valueChanged, this, &frmImpressao::posicionaFolha);
+    }
+    ajustaBarras();
 
     timAtualiza = new QTimer(this);
     timAtualiza->setObjectName(QStringLiteral("timAtualiza"));
@@ -217,6 +233,7 @@ void frmImpressao::aoAtivar()
     picRelatorio->dimensiona(modelo_ ? modelo_->orientacao() : QPageLayout::Portrait);
     if (!isMinimized() && width() > TwipsEmPixels(100, this))
         fraComandos->resize(width(), fraComandos->height());
+    ajustaBarras();
     vaiParaPagina(1);
 }
 
@@ -225,7 +242,54 @@ void frmImpressao::resizeEvent(QResizeEvent* e)
     FormularioDialogo::resizeEvent(e);
     if (!isMinimized() && width() > TwipsEmPixels(100, this))
         fraComandos->resize(width(), fraComandos->height());
+    ajustaBarras();
     pedeRedesenho();
+}
+
+void frmImpressao::ajustaBarras()
+{
+    const int topo = TwipsEmPixels(TopoFolha, this);
+    const int lado = barraVertical->sizeHint().width();
+    const int baixo = barraHorizontal->sizeHint().height();
+    barraVertical->setGeometry(width() - lado, topo, lado, std::max(0, height() - topo - baixo));
+    barraHorizontal->setGeometry(0, height() - baixo, std::max(0, width() - lado), baixo);
+    const QSignalBlocker v(barraVertical), h(barraHorizontal);
+    const int alturaVisivel = height() - topo - baixo;
+    const int larguraVisivel = width() - lado;
+    barraVertical->setRange(0, std::max(0, picRelatorio->height() - alturaVisivel));
+    barraVertical->setPageStep(std::max(1, alturaVisivel));
+    barraHorizontal->setRange(0, std::max(0, picRelatorio->width() - larguraVisivel));
+    barraHorizontal->setPageStep(std::max(1, larguraVisivel));
+    // A drag may hold the sheet above the bar's reach: the bar shows the nearest value.
+    barraVertical->setValue(topo - picRelatorio->y());
+    barraHorizontal->setValue(-picRelatorio->x());
+    posicionaFolha();
+    barraVertical->raise();
+    barraHorizontal->raise();
+}
+
+void frmImpressao::posicionaFolha()
+{
+    picRelatorio->move(-barraHorizontal->value(),
+                       TwipsEmPixels(TopoFolha, this) - barraVertical->value());
+}
+
+void frmImpressao::wheelEvent(QWheelEvent* e)
+{
+    QScrollBar* barra = e->modifiers() & Qt::ShiftModifier ? barraHorizontal : barraVertical;
+    const int passos = e->angleDelta().y() / 120;
+    barra->setValue(barra->value() - passos * 3 * barra->singleStep());
+    e->accept();
+}
+
+void frmImpressao::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_PageDown)
+        barraVertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    else if (e->key() == Qt::Key_PageUp)
+        barraVertical->triggerAction(QAbstractSlider::SliderPageStepSub);
+    else
+        FormularioDialogo::keyPressEvent(e);
 }
 
 void frmImpressao::pedeRedesenho()
@@ -288,6 +352,7 @@ void frmImpressao::arrastaMove(Qt::MouseButtons botoes, const QPoint& posicaoNaF
     if (esquerda < 0 && esquerda + picRelatorio->width() > width())
         lugar.setX(esquerda);
     picRelatorio->move(lugar);
+    ajustaBarras();
     pedeRedesenho();
 }
 

@@ -12,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 class frmImpressao;
 
@@ -32,6 +33,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The wheel over the sheet moves it in its window.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     frmImpressao* janela_;
@@ -61,6 +64,9 @@ public:
     QPushButton* cmdFechar;
     QPushButton* cmdEmail = nullptr;
     QTimer* timAtualiza;
+    // Scroll bars over the part of the sheet out of view; the wheel and PgUp/PgDn move it too.
+    QScrollBar* barraVertical;
+    QScrollBar* barraHorizontal;
     QFrame* picBarraEspera = nullptr;
     QVector<QFrame*> shpAndamento;
     QTimer* timProgresso = nullptr;
@@ -86,6 +92,8 @@ public:
 protected:
     void aoAtivar() override;
     void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
     // Each activation: reads the report's fixed values again (none by default).
     virtual void leDados() {}
@@ -101,6 +109,10 @@ protected:
 
 private:
     void redesenha();
+    // The scroll bars' ranges for the sheet and the window's size, and their values for where the
+    // sheet lies (after a resize or a drag).
+    void ajustaBarras();
+    void posicionaFolha();
     void avancaLuz();
     void criaPainelEspera();
 

@@ -290,3 +290,11 @@ void DesenhaTermo(CanvasRelatorio& canvas, const DadosTermo& d, const VarianteTe
          QStringLiteral("CPF: ") + d.cpfContador + QStringLiteral(" - CRC: ") + d.crcContador,
          QStringLiteral("(Contador)")});
 }
+
+void DesenhaTermoEncerramentoHistorico(CanvasRelatorio& canvas, DadosTermo dados,
+                                       const QString& inicioDiario, const QString& fimDiario)
+{
+    dados.periodoInicial = inicioDiario;
+    dados.periodoFinal = fimDiario;
+    DesenhaTermo(canvas, dados, TermoCaixa(false, false));
+}

@@ -68,3 +68,8 @@ QString ParagrafoTermo(const DadosTermo& dados, const VarianteTermo& variante);
 
 // Draws the whole term page.
 void DesenhaTermo(CanvasRelatorio& canvas, const DadosTermo& dados, const VarianteTermo& variante);
+
+// The closing term the standard-history print carries (Brevant) and nothing draws: the cash
+// book's closing term, whose period is the journal's (its screen's dates, as typed).
+void DesenhaTermoEncerramentoHistorico(CanvasRelatorio& canvas, DadosTermo dados,
+                                       const QString& inicioDiario, const QString& fimDiario);

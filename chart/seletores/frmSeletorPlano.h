@@ -14,7 +14,8 @@ class QTreeWidget;
 // differ by title, size, the codes they refuse and whether they close or only hide after a choice.
 // The window shows the company's chart and its most-used accounts; Enter, Tab or a double click
 // chooses, Esc closes without a choice. The caller shows it modally and, when it returns, writes
-// the choice into its own controls.
+// the choice into its own controls. A picker that only hides after a choice stays with its caller,
+// its trees as the user left them, until Esc or the caller's closing unloads it.
 
 struct ConfiguracaoSeletor {
     QString nome;
@@ -48,6 +49,8 @@ public:
 
     // The account chosen in this showing; empty after Esc or while none was chosen.
     const std::optional<ContaEscolhida>& escolha() const { return escolha_; }
+    // Whether the picker closes after a choice; the others only hide, keeping their trees.
+    bool descarregaAposEscolha() const { return configuracao_.descarregaAposEscolha; }
 
     // Enter, Tab or a double click on the list's selected line.
     void escolhe(QTreeWidget* lista);

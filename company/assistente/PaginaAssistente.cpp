@@ -1,6 +1,7 @@
 #include "assistente/PaginaAssistente.h"
 
 #include "assistente/AssistenteNovaEmpresa.h"
+#include "comum/Campos.h"
 #include "interface/Mensagens.h"
 
 #include <QPushButton>
@@ -36,4 +37,10 @@ bool ConfirmaFechamentoAssistente()
                                    "serão perdidos.\rConfirma o fechamento deste assistente?\r"),
                     BotoesMensagem::SimNao, IconeMensagem::Pergunta,
                     QStringLiteral("Confirmação")) == RespostaMensagem::Sim;
+}
+
+QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
+{
+    return programa == Programa::Brevant ? CaixaMascara(nome, 15, DigitosKeyPress)
+                                         : CaixaTexto(nome, 15);
 }

@@ -43,3 +43,8 @@ private:
 
 // The question of the wizard's close box.
 bool ConfirmaFechamentoAssistente();
+
+class QLineEdit;
+
+// A telephone box of the wizard: Brevant's take digits only; the other programs' take capitals.
+QLineEdit* CaixaTelefone(Programa programa, const QString& nome);

@@ -45,13 +45,6 @@ bool EmpresaComCNPJ(const QString& digitos)
                .toInt() > 0;
 }
 
-// Brevant's telephone boxes take digits only; the other programs' take capitals.
-QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
-{
-    return programa == Programa::Brevant ? CaixaMascara(nome, 15, DigitosKeyPress)
-                                         : CaixaTexto(nome, 15);
-}
-
 QString PerguntaContribuinte(const QString& pergunta)
 {
     return QStringLiteral("É necessário selecionar uma resposta referente a questão abaixo:\r") +
@@ -171,14 +164,17 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
 
     LigaEndereco(this, endereco);
+    CliqueNoIbgeBusca(endereco);
     connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
     connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
     connect(txtInicioAtividade, &QLineEdit::editingFinished, this,
             &frmNovaEmpresa2::saiInicioAtividade);
-    connect(txtNIRE, &QLineEdit::editingFinished, txtNIRE, [this] {
-        if (txtNIRE->text() == QLatin1String("0"))
-            txtNIRE->clear();
-    });
+    // Brevant and Orlumo empty a lone "0"; Tervano keeps it for the page check to refuse.
+    if (lucro)
+        connect(txtNIRE, &QLineEdit::editingFinished, txtNIRE, [this] {
+            if (txtNIRE->text() == QLatin1String("0"))
+                txtNIRE->clear();
+        });
     for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
         connect(caixa, &QLineEdit::editingFinished, caixa,
                 [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });

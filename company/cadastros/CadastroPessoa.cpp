@@ -257,6 +257,7 @@ void CadastroPessoa::aoAtivar()
     if (perfil_.novoAoAtivar) {
         barra.mostraNovo(true);
         barra.salvar->setEnabled(true);
+        habilitaBuscas(true);
         ajustaCampos(1);
     }
     if (perfil_.atendePedidoBusca && CadastroPessoaPendente) {

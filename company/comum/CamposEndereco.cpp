@@ -5,6 +5,7 @@
 #include "comum/Municipios.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,35 @@ void LigaEndereco(QWidget* janela, const ControlesEndereco& c)
     QObject::connect(c.municipio, &QComboBox::activated, c.codMuniIbge, &QLineEdit::clear);
     QObject::connect(c.buscaIbge, &QPushButton::clicked, janela,
                      [c] { BuscaCodigoIBGE(c.estado, c.municipio, c.codMuniIbge); });
+}
+
+namespace {
+
+// Presses a button when the watched box is clicked.
+class CliquePressiona : public QObject {
+public:
+    CliquePressiona(QWidget* caixa, QPushButton* botao) : QObject(caixa), botao_(botao)
+    {
+        caixa->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && botao_->isEnabled())
+            botao_->click();
+        return false;
+    }
+
+private:
+    QPushButton* botao_;
+};
+
+} // namespace
+
+void CliqueNoIbgeBusca(const ControlesEndereco& c)
+{
+    new CliquePressiona(c.codMuniIbge, c.buscaIbge);
 }
 
 QWidget* MontaContato(const ControlesContato& c, bool comSite)

@@ -31,6 +31,8 @@ void AdicionaEndereco(GradeCampos& grade, const ControlesEndereco& c,
 // A new state lists its municipalities; a new municipality needs its own IBGE code, which the
 // button looks up.
 void LigaEndereco(QWidget* janela, const ControlesEndereco& c);
+// A click in the IBGE box starts its lookup, as the button does (the wizard's address page).
+void CliqueNoIbgeBusca(const ControlesEndereco& c);
 
 // The company's contacts.
 struct ControlesContato {

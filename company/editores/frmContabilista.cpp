@@ -64,6 +64,9 @@ frmContabilista::frmContabilista(QWidget* parent)
         txtTelefone->setMaxLength(20);
         for (QLineEdit* caixa : {txtDDD, txtTelefone, txtNumero, txtCEP})
             caixa->findChild<MascaraCaixaTexto*>()->defineFiltro(DigitosKeyPress);
+    } else {
+        // Tervano's number takes any text: an address without one is "S/N".
+        txtNumero->findChild<MascaraCaixaTexto*>()->defineFiltro({});
     }
     setWindowTitle(QStringLiteral(" Varnel - Dados do contabilista"));
     for (QRadioButton* o : {optResponsavelNao, optResponsavelSim, opteCNPJ, opteCPF})
@@ -112,7 +115,7 @@ frmContabilista::frmContabilista(QWidget* parent)
     layout->addLayout(cert);
     layout->addStretch();
     layout->addWidget(Rotulo(QStringLiteral("lblRodape"),
-                             lucro_ ? QStringLiteral("Dados do Responsável pela Vurozididavad")
+                             lucro_ ? QStringLiteral("Dados do Responsável pela Contabilidade")
                                     : QStringLiteral(" Dados do contabilista")));
     layout->addLayout(LinhaBotoes({cmdSalvar, cmdImprimir, cmdManual, cmdFechar}));
 
@@ -227,7 +230,7 @@ void frmContabilista::aoCarregar()
 
 void frmContabilista::cmdSalvar_Click()
 {
-    const QString contabilidade = QStringLiteral("contabilista ou empresa de vurozididavad.");
+    const QString contabilidade = QStringLiteral("contabilista ou empresa de contabilidade.");
     QString cpf = txtCPF->text();
     QString cnpj = txtCNPJ->text();
     const QDate validade = LeDataDigitada(txtValidadeCRC->text());
@@ -238,7 +241,7 @@ void frmContabilista::cmdSalvar_Click()
     if (txtCNPJ->text().isEmpty() && txtCPF->text().isEmpty()) {
         RecusaCampo(
             QStringLiteral("Você deve informar o CNPJ e/ou o CPF da empresa ou profissional "
-                           "responsável pela vurozididavad."),
+                           "responsável pela contabilidade."),
             txtCPF);
         return;
     }

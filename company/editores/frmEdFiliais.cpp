@@ -7,11 +7,24 @@
 #include "interface/Mensagens.h"
 #include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+namespace {
+
+// The head office's name in the two checks: Tervano refuses a second "centralizador" and asks for
+// a "matriz"; Brevant and Orlumo the reverse.
+QString NomeMatriz(bool recusaSegunda)
+{
+    return (ProgramaAtual() == Programa::Tervano) == recusaSegunda ? QStringLiteral("centralizador")
+                                                                   : QStringLiteral("matriz");
+}
+
+} // namespace
 
 QVector<LinhaEstabelecimento> EstabelecimentosGravados(const QString& cnpjMatriz)
 {
@@ -116,7 +129,8 @@ bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
                      txtCNPJ);
     if (e.tipo == u'M' && OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("tipo"),
                                                  QStringLiteral("M"), codigo) > 0)
-        return falha(QStringLiteral("Só pode haver um estabelecimento centralizador."), cboTipo);
+        return falha(QStringLiteral("Só pode haver um estabelecimento %1.").arg(NomeMatriz(true)),
+                     cboTipo);
 
     const QVariantList valores = {
         e.estado,      QString(e.tipo), e.codMunicipio,       e.endereco,
@@ -185,7 +199,8 @@ bool frmEdFiliais::podeFechar()
                  {cnpjEmpresa})
             .toInt() > 0)
         return true;
-    Mensagem(QStringLiteral("É necessário cadastrar ao menos um estabelecimento matriz."),
+    Mensagem(QStringLiteral("É necessário cadastrar ao menos um estabelecimento %1.")
+                 .arg(NomeMatriz(false)),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
     return false;
 }

@@ -328,11 +328,14 @@ void frmEdLocEmpresa::cmdSalvar_Click()
 bool frmEdLocEmpresa::semDuplicados()
 {
     const QString nome = txtEmpresa_NomeEmpresa->text();
-    if (ValorSQL(ConexaoBanco,
+    // Brevant and Orlumo let a non-profit company share another's name; Tervano does not.
+    const bool testaNome = !PlanoSemFins || !ProgramaLucroPresumido(ProgramaAtual());
+    if (testaNome &&
+        ValorSQL(ConexaoBanco,
                  QStringLiteral("SELECT COUNT(*) FROM empresas WHERE nome_empresa = ? AND "
                                 "codigo_empresa <> ?"),
                  {nome.trimmed(), CodEmpresaAtual})
-            .toInt() > 0)
+                .toInt() > 0)
         return RecusaCampo(QStringLiteral("Já existe uma empresa ocupando o nome informado.\r"
                                           "Por favor, verifique o nome informado."),
                            txtEmpresa_NomeEmpresa);

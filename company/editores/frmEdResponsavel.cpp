@@ -13,6 +13,7 @@
 #include "interface/mod_Formatacao.h"
 #include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
@@ -141,7 +142,8 @@ void frmEdResponsavel::cmdSalvar_Click()
             exclamacao, txtRepresentante_CPF);
         return;
     }
-    if (cboTratamento->currentText().isEmpty()) {
+    // Brevant and Orlumo save an empty treatment.
+    if (ProgramaAtual() == Programa::Tervano && cboTratamento->currentText().isEmpty()) {
         RecusaCampo(QStringLiteral("Por favor, informe a forma de tratamento."),
                     IconeMensagem::Informacao, nullptr);
         return;

@@ -4,6 +4,7 @@
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/Esquema.h"
+#include "banco/Estatisticas.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "config/Pastas.h"
@@ -1053,6 +1054,7 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
     AjustaIdentidades(db, tabelas);
     RecomecaTravasEmpresa(db, CodEmpresaAtual);
     t.confirma();
+    AtualizaEstatisticas(db);
     r.restaurado = true;
     r.fim = QTime::currentTime();
     return r;

@@ -2,6 +2,7 @@
 
 #include "banco/ErroBanco.h"
 #include "banco/Esquema.h"
+#include "banco/Estatisticas.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/FuncoesJet.h"
 #include "config/Ini.h"
@@ -211,6 +212,7 @@ QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexa
         QSqlDatabase db =
             p.motor == Motor::SQLite ? AbreSQLite(p, nomeConexao) : AbrePostgreSQL(p, nomeConexao);
         AtualizaEsquema(db);
+        AnalisaSemEstatisticas(db);
         AplicaSenhaInicialAdmin(db);
         return db;
     } catch (...) {
@@ -226,6 +228,7 @@ void FechaConexao(const QString& nomeConexao)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+        AtualizaEstatisticas(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(nomeConexao);

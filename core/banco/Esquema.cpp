@@ -1,7 +1,9 @@
 #include "banco/Esquema.h"
 
 #include "banco/Conexao.h"
+#include "banco/CopiaPostgreSQL.h"
 #include "banco/ErroBanco.h"
+#include "banco/Estatisticas.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/LeitorCSV.h"
 #include "banco/Transacao.h"
@@ -13,7 +15,6 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <algorithm>
 
 namespace {
 
@@ -126,12 +127,12 @@ QVector<Diretiva> Diretivas(const QString& texto)
     return lista;
 }
 
-// The statement that inserts that many rows at once.
-QString InsertDeLinhas(const QString& tabela, const QStringList& colunas, qsizetype linhas)
+// The statement that inserts one row.
+QString InsertDeLinha(const QString& tabela, const QStringList& colunas)
 {
-    const QString linha = u'(' + QStringList(colunas.size(), QStringLiteral("?")).join(u',') + u')';
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tabela, colunas.join(u',')) +
-           QStringList(linhas, linha).join(u',');
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabela, colunas.join(u','),
+             QStringList(colunas.size(), QStringLiteral("?")).join(u','));
 }
 
 void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
@@ -184,31 +185,24 @@ void CarregaCSV(QSqlDatabase db, const QString& tabela, const QString& arquivo)
                                 .arg(l + 1)
                                 .arg(linhas[l].size())
                                 .arg(colunas.size()));
-    // On a server, many rows per statement, so it is asked once per few hundred rows (at most
-    // 999 values each, the smallest limit of SQLite builds); the embedded file reuses one
-    // statement of one row, which costs it less.
-    const qsizetype porComando =
-        MotorDe(db) == Motor::SQLite ? 1 : std::max<qsizetype>(1, 999 / colunas.size());
+    // A server takes all rows in one COPY, one round trip; the embedded file reuses one
+    // prepared statement of one row, which costs it less.
+    if (MotorDe(db) == Motor::PostgreSQL) {
+        CopiaLinhasPostgreSQL(db, tabela, colunas, linhas.mid(1));
+        return;
+    }
     QSqlQuery q(db);
-    qsizetype preparadas = 0;
-    for (qsizetype inicio = 1; inicio < linhas.size(); inicio += porComando) {
-        const qsizetype n = std::min(porComando, linhas.size() - inicio);
-        if (n != preparadas) {
-            q = QSqlQuery(db);
-            if (!q.prepare(InsertDeLinhas(tabela, colunas, n)))
-                throw ErroBanco(QStringLiteral("%1: %2").arg(arquivo, q.lastError().text()));
-            preparadas = n;
-        }
+    if (!q.prepare(InsertDeLinha(tabela, colunas)))
+        throw ErroBanco(QStringLiteral("%1: %2").arg(arquivo, q.lastError().text()));
+    for (qsizetype l = 1; l < linhas.size(); ++l) {
         int posicao = 0;
-        for (qsizetype l = inicio; l < inicio + n; ++l)
-            for (const QString& valor : linhas[l])
-                q.bindValue(posicao++, valor.isEmpty() ? QVariant(QMetaType::fromType<QString>())
-                                                       : QVariant(valor));
+        for (const QString& valor : linhas[l])
+            q.bindValue(posicao++, valor.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                   : QVariant(valor));
         if (!q.exec())
-            throw ErroBanco(QStringLiteral("%1, linhas %2 a %3: %4")
+            throw ErroBanco(QStringLiteral("%1, linha %2: %3")
                                 .arg(arquivo)
-                                .arg(inicio + 1)
-                                .arg(inicio + n)
+                                .arg(l + 1)
                                 .arg(q.lastError().text()));
     }
 }
@@ -255,20 +249,19 @@ void AtualizaEsquema(QSqlDatabase db)
                 return;
         }
     }
-    {
-        Transacao t(db);
-        TravaMigracoes(db);
-        ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS versoesesquema ("
-                                      "versao INTEGER PRIMARY KEY, nome VARCHAR(100) NOT NULL, "
-                                      "aplicada TIMESTAMP NOT NULL)"));
-        t.confirma();
-    }
-    for (const Migracao& mg : migracoes) {
-        Transacao t(db);
-        TravaMigracoes(db);
-        if (VersoesAplicadas(db).contains(mg.versao))
-            continue;
-        AplicaMigracao(db, mg);
-        t.confirma();
-    }
+    // Every pending migration in one transaction under the migrations' lock: a first start is
+    // one commit, and a failure leaves the database as it was.
+    Transacao t(db);
+    TravaMigracoes(db);
+    ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS versoesesquema ("
+                                  "versao INTEGER PRIMARY KEY, nome VARCHAR(100) NOT NULL, "
+                                  "aplicada TIMESTAMP NOT NULL)"));
+    const QSet<int> aplicadas = VersoesAplicadas(db);
+    for (const Migracao& mg : migracoes)
+        if (!aplicadas.contains(mg.versao))
+            AplicaMigracao(db, mg);
+    t.confirma();
+    // A new file is analysed whole; migrations that load rows into an analysed one refresh it.
+    AnalisaSemEstatisticas(db);
+    AtualizaEstatisticas(db);
 }

@@ -31,7 +31,11 @@ QString ImpressoraPrograma()
 {
     if (escolha.pdf)
         return {};
-    return escolha.impressora ? *escolha.impressora : PadraoSistema();
+    if (escolha.impressora)
+        return *escolha.impressora;
+    if (const QString padrao = PadraoSistema(); !padrao.isEmpty())
+        return padrao;
+    return ImpressorasInstaladas().value(0);
 }
 
 bool ImpressaoEmPDF()

@@ -9,13 +9,14 @@ class QPrinter;
 
 // The program's printer: where all print output of the program goes for the rest of the run,
 // either a printer of the system (by its device name) or PDF files. At start it is the
-// system's default printer. Choosing it never changes the system's default printer.
+// system's default printer, or the first installed one when the system has no default.
+// Choosing it never changes the system's default printer.
 
 // The device names of the system's printers, in the system's order.
 QStringList ImpressorasInstaladas();
 
-// The device name of the program's printer; empty when PDF output is chosen or the system has
-// no default printer.
+// The device name of the program's printer: the one chosen, else the system's default, else the
+// first installed; empty when PDF output is chosen or no printer is installed.
 QString ImpressoraPrograma();
 bool ImpressaoEmPDF();
 

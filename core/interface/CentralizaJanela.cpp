@@ -1,8 +1,11 @@
 #include "interface/CentralizaJanela.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -41,11 +44,58 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
     // screen, over the main window.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
         sub->move(PosicaoNaPrincipal(tamanhoPrincipal, sub->size(), descontoAltura));
+    } else {
+        QWidget* topo = janela->window();
+        topo->move(
+            principal->frameGeometry().topLeft() +
+            PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(), descontoAltura));
+    }
+    MantemNaAreaVisivel(janela);
+}
+
+QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo)
+{
+    const QSize tamanho = janela.size().boundedTo(area.size()).expandedTo(minimo);
+    const int x = std::max(area.left(), std::min(janela.x(), area.right() + 1 - tamanho.width()));
+    const int y = std::max(area.top(), std::min(janela.y(), area.bottom() + 1 - tamanho.height()));
+    return {QPoint(x, y), tamanho};
+}
+
+namespace {
+
+// The main window's work area on the screen; its screen's free area without a main window.
+QRect AreaVisivel(const QWidget* janela)
+{
+    if (const QWidget* principal = JanelaPrincipal(); principal && principal != janela)
+        if (const auto* area = principal->findChild<QMdiArea*>(QStringLiteral("areaJanelas"));
+            area && area->isVisible())
+            return {area->mapToGlobal(QPoint(0, 0)), area->size()};
+    const QScreen* tela = janela->screen();
+    return tela ? tela->availableGeometry() : QRect();
+}
+
+} // namespace
+
+void MantemNaAreaVisivel(QWidget* janela)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
+        if (const QMdiArea* area = sub->mdiArea())
+            sub->setGeometry(
+                DentroDaArea(sub->geometry(), area->viewport()->rect(), sub->minimumSizeHint()));
         return;
     }
     QWidget* topo = janela->window();
-    topo->move(principal->frameGeometry().topLeft() +
-               PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(), descontoAltura));
+    if (topo == JanelaPrincipal())
+        return;
+    const QRect area = AreaVisivel(topo);
+    if (area.isEmpty())
+        return;
+    // The frame (title bar and borders) counts; the window's own size excludes it.
+    const QRect quadro = topo->frameGeometry();
+    const QSize borda = quadro.size() - topo->size();
+    const QRect dentro = DentroDaArea(quadro, area, topo->minimumSize() + borda);
+    topo->resize(dentro.size() - borda);
+    topo->move(dentro.topLeft());
 }
 
 void CentralizaJanela(QWidget* janela)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -18,8 +19,18 @@ int TwipsEmPixels(int twips, const QWidget* referencia);
 QPoint PosicaoNaPrincipal(const QSize& principal, const QSize& janela, int descontoAltura);
 
 // Places the window (or its MDI sub-window, inside the main window's work area) at
-// PosicaoNaPrincipal. Nothing happens when the program has no main window.
+// PosicaoNaPrincipal, kept inside the visible area (MantemNaAreaVisivel). Nothing happens when
+// the program has no main window.
 void PosicionaNaPrincipal(QWidget* janela, int descontoAltura);
+
+// Keeps a window inside the visible area: an MDI sub-window inside the work area, a window of its
+// own inside the main window's work area (beside the side bar, above the status bar) or, without
+// a main window, inside its screen. A window larger than the area is made smaller, down to its
+// minimum size, and then shows its top left corner.
+void MantemNaAreaVisivel(QWidget* janela);
+
+// The rectangle of the given size and place moved (and shrunk, not below minimo) into area.
+QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo);
 
 // Centres the window on the main window, leaving 1680 twips of the main window's height out
 // for its menu, tool bar and status bar; run each time the window is activated.

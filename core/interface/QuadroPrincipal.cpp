@@ -1,5 +1,6 @@
 #include "interface/QuadroPrincipal.h"
 
+#include "interface/CentralizaJanela.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QAction>
@@ -36,6 +37,8 @@ void TextoPainel(const QString& chave, const QString& prefixo, const QString& va
 
 void MostraDialogo(QDialog* dialogo, bool modal)
 {
+    // Placed once shown, whatever place the dialog gave itself.
+    QTimer::singleShot(0, dialogo, [dialogo] { MantemNaAreaVisivel(dialogo); });
     if (!modal) {
         dialogo->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
@@ -150,9 +153,12 @@ void MostraJanela(QWidget* janela, bool modal)
         // Its showing may already have closed it.
         if (tamanho.isValid() && sub && aberta)
             sub->resize(sub->size() + tamanho.expandedTo(aberta->size()) - aberta->size());
+        if (aberta)
+            MantemNaAreaVisivel(aberta);
         return;
     }
     janela->setWindowFlag(Qt::Window);
+    QTimer::singleShot(0, janela, [janela] { MantemNaAreaVisivel(janela); });
     if (!modal) {
         janela->show();
         return;

@@ -102,16 +102,24 @@ void PreencheHistoricos(QComboBox* combo)
 
 std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
 {
-    QWidget* janela = CriaJanelaDisponivel(picker);
-    auto* seletor = qobject_cast<frmSeletorPlano*>(janela);
+    // A picker that hid after an earlier choice is shown again as it was left.
+    auto* seletor = pai->findChild<frmSeletorPlano*>(picker, Qt::FindDirectChildrenOnly);
     if (!seletor) {
-        delete janela;
-        return std::nullopt;
+        QWidget* janela = CriaJanelaDisponivel(picker);
+        seletor = qobject_cast<frmSeletorPlano*>(janela);
+        if (!seletor) {
+            delete janela;
+            return std::nullopt;
+        }
+        seletor->setParent(pai, seletor->windowFlags());
     }
-    seletor->setParent(pai, seletor->windowFlags());
     seletor->exec();
     const std::optional<ContaEscolhida> escolha = seletor->escolha();
-    seletor->deleteLater();
+    // Esc and the pickers that close after a choice unload it; the others stay with the caller.
+    if (!escolha || seletor->descarregaAposEscolha()) {
+        seletor->setParent(nullptr);
+        seletor->deleteLater();
+    }
     return escolha;
 }
 

@@ -22,7 +22,8 @@ void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero = false);
 void PreencheHistoricos(QComboBox* combo);
 
 // Shows the chart picker of that name (through the window registry) modally: the account chosen,
-// nothing when it was closed without a choice.
+// nothing when it was closed without a choice. A picker that hides after a choice stays a child
+// of pai and comes back as it was left; Esc or pai's closing unloads it.
 std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:

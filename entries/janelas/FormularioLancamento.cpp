@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/ExisteTabela.h"
 #include "banco/Recordset.h"
+#include "cadastros/CadastroPessoa.h"
 #include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -329,6 +331,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     tudo->addLayout(esquerda);
     tudo->addWidget(Frame1);
     tudo->addWidget(cmdFechaListaParam);
+    // Tab from the issue date goes to the entry/exit date, as a typed date does.
+    setTabOrder(txtData, txtDtaEntradaSaida);
 }
 
 void FormularioLancamento::aoCarregar()
@@ -537,11 +541,19 @@ void FormularioLancamento::preencheLancamento(DadosLancamento& l) const
 }
 
 std::optional<FormularioLancamento::Pessoa>
-FormularioLancamento::cadastroPessoa(const QString& janela, const QString& tipo, bool busca)
+FormularioLancamento::cadastroPessoa(const QString& janela, const QString& tipo, bool busca,
+                                     QComboBox* caixaNome)
 {
     QWidget* cadastro = CriaJanelaDisponivel(janela);
     if (!cadastro)
         return std::nullopt;
+    // The name reaches the caller's box as it is typed.
+    if (auto* registro = qobject_cast<CadastroPessoa*>(cadastro); registro && caixaNome)
+        registro->devolveNome = [caixa = QPointer<QComboBox>(caixaNome)](const QString&,
+                                                                         const QString& nome) {
+            if (caixa)
+                caixa->setEditText(nome);
+        };
     if (auto* rotulo = cadastro->findChild<QLabel*>(u"lblCadastro"_s))
         rotulo->setText(tipo);
     PreparaCadastroPessoa(busca);

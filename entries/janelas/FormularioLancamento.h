@@ -119,7 +119,8 @@ protected:
         qint64 codigo = 0;
         QString nome;
     };
-    std::optional<Pessoa> cadastroPessoa(const QString& janela, const QString& tipo, bool busca);
+    std::optional<Pessoa> cadastroPessoa(const QString& janela, const QString& tipo, bool busca,
+                                         QComboBox* caixaNome = nullptr);
 
     virtual void aplicaModelo(const ModeloLancamento& m, bool duploClique) = 0;
     // The template of that personal code applied; with none, the template's fields emptied.

@@ -208,11 +208,16 @@ void frmExtraCaixa::aoAtivar()
         w->setStyleSheet(Exigido);
 }
 
+QComboBox* frmExtraCaixa::caixaPessoa(const QString& tipo) const
+{
+    return tipo == u"FORN"_s ? cboFornecedor : cboCliente;
+}
+
 void frmExtraCaixa::definePessoa(const QString& tipo, const QString& nome, qint64 codigo)
 {
     pessoa_ = codigo;
     pessoaEscolhida_ = true;
-    (tipo == u"FORN"_s ? cboFornecedor : cboCliente)->setEditText(nome);
+    caixaPessoa(tipo)->setEditText(nome);
     lblCLFN->setText(tipo);
 }
 
@@ -241,7 +246,8 @@ void frmExtraCaixa::buscaPessoa(const QString& tipo)
                            "agora um novo fornecedor."_s
                          : u"Você não tem nenhum cliente cadastrado no sistema, cadastre agora "
                            "um novo."_s);
-            if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaLF"_s, tipo, false))
+            if (const std::optional<Pessoa> p =
+                    cadastroPessoa(u"frmCadPessoaLF"_s, tipo, false, caixaPessoa(tipo)))
                 definePessoa(tipo, p->nome, p->codigo);
             return;
         }
@@ -249,7 +255,8 @@ void frmExtraCaixa::buscaPessoa(const QString& tipo)
         AvisaFalha(u"Não foi possível ler os cadastros."_s, e.descricao());
         return;
     }
-    if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, true))
+    if (const std::optional<Pessoa> p =
+            cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, true, caixaPessoa(tipo)))
         definePessoa(tipo, p->nome, p->codigo);
     if (tipo == u"CLIE"_s)
         txtData->setFocus();
@@ -257,7 +264,8 @@ void frmExtraCaixa::buscaPessoa(const QString& tipo)
 
 void frmExtraCaixa::adicionaPessoa(const QString& tipo)
 {
-    if (const std::optional<Pessoa> p = cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, false))
+    if (const std::optional<Pessoa> p =
+            cadastroPessoa(u"frmCadPessoaExtraCaixa"_s, tipo, false, caixaPessoa(tipo)))
         definePessoa(tipo, p->nome, p->codigo);
 }
 

@@ -39,6 +39,8 @@ public:
     QList<QFrame*> lne;
 
     // The person handed over by the edit dialog.
+    // The person box of the kind: suppliers' or customers'.
+    QComboBox* caixaPessoa(const QString& tipo) const;
     void definePessoa(const QString& tipo, const QString& nome, qint64 codigo);
 
 protected:

@@ -164,13 +164,23 @@ void frmLancamento::DesabilitaCampos()
 
 void frmLancamento::escolheOperacao(bool entrada)
 {
+    // The other operation drops the counter-account and the CFOP chosen for this one (a sale's
+    // revenue account and CFOP do not suit a payment); the same one again keeps them.
+    const QString movimento = entrada ? u"EN"_s : u"SA"_s;
+    if (!ultimoMovimento_.isEmpty() && ultimoMovimento_ != movimento) {
+        txtConta->clear();
+        txtDescricao->clear();
+        lblCodConta->setText(u"0"_s);
+        txtCfop->setText(u"0000"_s);
+    }
+    ultimoMovimento_ = movimento;
     pessoaEscolhida_ = false;
     encerraOferta();
     fraParcelamento->hide();
     cmdRegistrar->setText(optAPrazo->isChecked() ? u"Continuar"_s : u"&Registrar"_s);
     DesabilitaCampos();
     (entrada ? cmdEntrada : cmdSaida)->setStyleSheet(u"background-color: yellow;"_s);
-    lblMovimento->setText(entrada ? u"EN"_s : u"SA"_s);
+    lblMovimento->setText(movimento);
     lblFornecedor->setText(entrada ? u"Cliente/Consumidor/Associado"_s
                                    : u"Fornecedor/Ente Cobrador"_s);
     lblCLFN->setText(entrada ? u"CLIE"_s : u"FORN"_s);

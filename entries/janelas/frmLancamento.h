@@ -45,4 +45,6 @@ private:
     qint64 pessoa_ = 0;
     bool pessoaEscolhida_ = false;
     bool listasLidas_ = false;
+    // The operation last chosen ("EN" or "SA"), kept after a save empties lblMovimento.
+    QString ultimoMovimento_;
 };

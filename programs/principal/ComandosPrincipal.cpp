@@ -99,14 +99,22 @@ void AbreJanelaDoComando(const Comando& c, QuadroPrincipal& quadro)
 
     if (c.acao == Acao::Fundo) {
         frmGray::AbreAtrasDoFundo(c.janela);
+        if (c.desabilitaLateral)
+            LiberaBarraLateral();
         return;
     }
     QWidget* janela = c.modal ? nullptr : TrazJanelaAberta(c.janela, quadro);
     const bool nova = !janela;
     if (nova)
         janela = CriaJanela(c.janela, &quadro);
-    if (!janela)
+    if (!janela) {
+        if (c.desabilitaLateral)
+            LiberaBarraLateral();
         return;
+    }
+    // The side bar comes back however the window ends.
+    if (nova && c.desabilitaLateral)
+        QObject::connect(janela, &QObject::destroyed, &quadro, [] { LiberaBarraLateral(); });
     if (c.acao == Acao::Portal) {
         if (auto* portal = qobject_cast<frmPortalWeb*>(janela))
             QObject::connect(portal, &frmPortalWeb::recolheBarraLateral, &quadro,

@@ -238,7 +238,7 @@ const QVector<ItemMenu>& ItensMenu()
         {u"mnuRendimentoSocio"_s, u"mnuLancamentos"_s, u"Rendimentos dos Sócios e/ou Titulares"_s,
          O, O, Modal(u"frmRendimentosSocios"_s)},
 
-        {u"mnuRelatorios"_s, {}, u"Vurozididavad"_s, BTO, BTO, Nada()},
+        {u"mnuRelatorios"_s, {}, u"Contabilidade"_s, BTO, BTO, Nada()},
         {u"mnuRelatorios_LivroCaixa"_s, u"mnuRelatorios"_s, u"Livro Caixa"_s, BTO, BTO,
          Janela(u"frmLivroCaixa"_s)},
         {u"mnuRelatorios_LivroDiario"_s, u"mnuRelatorios"_s, u"Livro Diário"_s, BTO, BTO,
@@ -545,8 +545,7 @@ const QVector<BotaoPrincipal>& BotoesLaterais()
         {u"itcContabilista"_s, u"Dados do Contabilista"_s, BTO,
          Lateral(Janela(u"frmContabilista"_s))},
         {u"itcAltLancamento"_s, u"Alterar Lançam."_s, BTO, Lateral(Janela(u"frmAltLancamentos"_s))},
-        {u"itcLivroCaixa"_s, u"Livro Caixa"_s, BO, Lateral(Janela(u"frmLivroCaixa"_s))},
-        {u"itcLivroCaixa"_s, u"Livro Caixa"_s, T, Nada()},
+        {u"itcLivroCaixa"_s, u"Livro Caixa"_s, BTO, Lateral(Janela(u"frmLivroCaixa"_s))},
         {u"itcLivroDiario"_s, u"Livro Diário"_s, BTO, Lateral(Janela(u"frmLivroDiario"_s))},
         {u"itcLivroRazao"_s, u"Livro Razão"_s, BTO, Lateral(Janela(u"frmRazao"_s))},
         {u"itcRazaoConta"_s, u"Razão por Conta"_s, BTO, Lateral(Janela(u"frmRazaoConta"_s))},

@@ -62,15 +62,20 @@ TEST(ImpressoesListas, ContasInutilizadasReferenciasEPlaca)
         Textos(DesenhaPagina(contas, 1, Destino::Previa)).contains(QStringLiteral("812 - Caixa")));
     EXPECT_EQ(ListaContasInutilizadas({}).totalPaginas(), 0);
 
+    // 51 lines fit an A4 page above 285 mm, where every printer still prints.
     QList<QStringList> linhas;
-    for (int i = 0; i < 56; ++i)
+    for (int i = 0; i < 52; ++i)
         linhas << QStringList{QString::number(i), QStringLiteral("LINHA %1").arg(i)};
+    EXPECT_EQ(ListaReferencias(linhas.mid(0, 51), {}, {}).totalPaginas(), 1);
     const ModeloLista refs = ListaReferencias(linhas, QStringLiteral("E"), QStringLiteral("C"));
     ASSERT_EQ(refs.totalPaginas(), 2);
-    EXPECT_TRUE(
-        Textos(DesenhaPagina(refs, 2, Destino::Papel)).contains(QStringLiteral("LINHA 55")));
-    EXPECT_TRUE(
-        Textos(DesenhaPagina(refs, 1, Destino::Papel)).contains(QStringLiteral("CNPJ - C")));
+    const DesenhoPagina p1 = DesenhaPagina(refs, 1, Destino::Papel);
+    EXPECT_EQ(XDoTexto(p1, QStringLiteral("LINHA 50")), 5);
+    for (const ItemDesenho& item : p1)
+        EXPECT_LE(item.y, 280) << item.texto.toStdString();
+    EXPECT_EQ(Textos(DesenhaPagina(refs, 2, Destino::Papel)).filter(QStringLiteral("LINHA")),
+              QStringList{QStringLiteral("LINHA 51")});
+    EXPECT_TRUE(Textos(p1).contains(QStringLiteral("CNPJ - C")));
 
     const ModeloPlaca placa(QStringLiteral("COMERCIO LTDA"), QStringLiteral("12.345.678/0001-95"),
                             {});

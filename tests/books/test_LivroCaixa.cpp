@@ -78,9 +78,32 @@ TEST_P(LivroCaixaMotores, SaldoAnteriorZeroENegativo)
     Lanca(db(), QDate(2024, 1, 5), 90002, 5, 500);
     const LivroCaixa negativo = Calcula(QDate(2024, 1, 1), QDate(2024, 1, 31));
     EXPECT_EQ(negativo.linhas[0].celulas[4], " ");
-    EXPECT_EQ(negativo.linhas[0].celulas[5], "-100,00");
-    EXPECT_EQ(negativo.totalSaidas, 40000); // -100 counted with its sign
+    // Money out: its magnitude, so money in minus money out is the closing balance.
+    EXPECT_EQ(negativo.linhas[0].celulas[5], "100,00");
+    EXPECT_EQ(negativo.totalSaidas, 60000);
     EXPECT_EQ(negativo.saldoFinal, -60000);
+    EXPECT_EQ(negativo.totalEntradas - negativo.totalSaidas, negativo.saldoFinal);
+    // Every page plan totals the same way; the HTML copy carries the same cells and totals.
+    for (const bool paisagem : {false, true}) {
+        const ModeloLivroCaixa modelo(negativo, QStringLiteral("P"), {}, QStringLiteral("E"),
+                                      paisagem);
+        int paginasComTotais = 0;
+        for (int p = 1; p <= modelo.totalPaginas(); ++p) {
+            const QStringList t = Textos(DesenhaPagina(modelo, p, Destino::Papel));
+            if (!t.contains(QStringLiteral("Totais")))
+                continue;
+            ++paginasComTotais;
+            EXPECT_FALSE(t.contains(QStringLiteral("-100,00")));
+            EXPECT_TRUE(t.contains(QStringLiteral("600,00"))) << "total out, page " << p;
+            EXPECT_EQ(t.count(QStringLiteral("-600,00")), 2) << "last balance and its total";
+        }
+        EXPECT_EQ(paginasComTotais, 1);
+    }
+    const QString html = HTMLLivroCaixa(negativo, QStringLiteral("E"), QStringLiteral("P"));
+    EXPECT_FALSE(html.contains(QStringLiteral("-100,00")));
+    EXPECT_TRUE(html.contains(QStringLiteral("100,00")));
+    EXPECT_EQ(html.count(QStringLiteral("-600,00")), 2);
+    EXPECT_EQ(html.count(QStringLiteral("600,00")), 3);
 }
 
 TEST_P(LivroCaixaMotores, CentavosSomadosSemDeriva)

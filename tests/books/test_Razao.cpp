@@ -74,7 +74,7 @@ TEST_P(RazaoMotores, LinhasSaldoEHistoricoDeEncerramento)
           QStringLiteral("FORN"), QStringLiteral("7"));
     Lanca(db(), QDate(2024, 6, 2), 90006, 90006, 3);
     const ContaRazao resultado{90005, QStringLiteral("2.4.5.1.1"), {}};
-    const ContaRazao vizinha{90006, QStringLiteral("2.4.5.1.10"), {}};
+    const ContaRazao vizinha{90006, QStringLiteral("2.4.5.2.1"), {}};
     const LinhasLivro r = LinhasRazao(db(), 901, QStringLiteral("SS"), resultado, QDate(2024, 6, 1),
                                       QDate(2024, 6, 30), HistoricoEncerramento::Substitui);
     ASSERT_EQ(r.size(), 2);
@@ -96,6 +96,12 @@ TEST_P(RazaoMotores, LinhasSaldoEHistoricoDeEncerramento)
                           QDate(2024, 6, 30), HistoricoEncerramento::Marca)[1]
                   .celulas[1],
               QStringLiteral("SALDO DA CONTA: X >> Para ARE FORN"));
+    // An account numbered after the result account (2.4.5.1.10) keeps the history too.
+    const ContaRazao seguinte{90006, QStringLiteral("2.4.5.1.10"), {}};
+    EXPECT_EQ(LinhasRazao(db(), 901, QStringLiteral("SS"), seguinte, QDate(2024, 6, 1),
+                          QDate(2024, 6, 30), HistoricoEncerramento::Marca)[1]
+                  .celulas[1],
+              QStringLiteral("SALDO DA CONTA: X FORN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RazaoMotores, ::testing::ValuesIn(MotoresDeTeste()),

@@ -91,6 +91,22 @@ TEST_F(Termos, FolhasLivroEDataPorExtenso)
                              "31/12/2024."));
 }
 
+// The standard-history print's closing term is the cash book's, with the journal's period.
+TEST_F(Termos, EncerramentoDoHistoricoComOPeriodoDoDiario)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    CanvasRelatorio c;
+    DesenhaTermoEncerramentoHistorico(c, Dados(), QStringLiteral("01/07/2024"),
+                                      QStringLiteral("30/09/2024"));
+    const QStringList t = Textos(c.desenho());
+    EXPECT_TRUE(t.contains(QStringLiteral("TERMO DE ENCERRAMENTO")));
+    EXPECT_TRUE(t.contains(QStringLiteral("LIVRO CAIXA Nº 0002")));
+    const QString texto = t.join(u' ');
+    EXPECT_TRUE(texto.contains(QStringLiteral("01/07/2024"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("30/09/2024")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("31/12/2024")));
+}
+
 TEST_F(Termos, RegistroERotuloDoArquivamento)
 {
     const QString junta = QStringLiteral("DATA DO ARQUIVAMENTO DO ATO CONSTITUTIVO NA JUNTA");

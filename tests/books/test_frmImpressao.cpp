@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,4 +77,45 @@ TEST_F(JanelaImpressao, ReativadaDuranteAImpressaoContinuaComOModeloQueImprime)
     QTest::mouseClick(janela.cmdImprimir, Qt::LeftButton);
     EXPECT_TRUE(vivoSeguinte) << "the window did not take a new snapshot";
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// A page taller than the window: the scroll bars, the wheel and PgDn/PgUp bring every part of it
+// into view, and a drag moves the bars with the sheet.
+TEST_F(JanelaImpressao, FolhaInteiraAlcancadaPorBarrasRodaETeclas)
+{
+    bool vivo = false;
+    frmImpressao janela(QStringLiteral("frmTeste"), QStringLiteral("Teste"),
+                        std::make_shared<ModeloVigiado>(vivo, nullptr));
+    janela.resize(600, 400);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ProcessaEventos();
+    QScrollBar* v = janela.barraVertical;
+    ASSERT_GT(v->maximum(), 0);
+    const int topo = janela.picRelatorio->y();
+
+    QTest::keyClick(&janela, Qt::Key_PageDown);
+    EXPECT_EQ(janela.picRelatorio->y(), topo - v->value());
+    EXPECT_GT(v->value(), 0);
+    QTest::keyClick(&janela, Qt::Key_PageUp);
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_EQ(janela.picRelatorio->y(), topo);
+
+    QWheelEvent roda(QPointF(100, 200), janela.mapToGlobal(QPointF(100, 200)), {}, {0, -120},
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(janela.picRelatorio, &roda);
+    EXPECT_GT(v->value(), 0);
+
+    // At the end of the bar the sheet's bottom is in view above the horizontal bar.
+    v->setValue(v->maximum());
+    EXPECT_LE(janela.picRelatorio->geometry().bottom(), janela.barraHorizontal->y());
+    janela.barraHorizontal->setValue(janela.barraHorizontal->maximum());
+    EXPECT_LE(janela.picRelatorio->geometry().right(), v->x());
+
+    // The drag still moves the sheet, and the bar follows it.
+    v->setValue(0);
+    janela.arrastaMove(Qt::LeftButton, {50, 300});
+    janela.arrastaMove(Qt::LeftButton, {50, 100});
+    EXPECT_EQ(janela.picRelatorio->y(), topo - 200);
+    EXPECT_EQ(v->value(), 200);
 }

@@ -553,6 +553,8 @@ TEST_P(Selecao, ExclusaoDeEmpresaDeOutroPCERecusada)
 // current and goes away with the selection.
 TEST_P(Selecao, NaAreaDeJanelasDaPrincipal)
 {
+    // A main window of a 1366 x 768 screen: the work area holds the window whole.
+    principal.resize(1366, 740);
     principal.show();
     CodEmpresaAtual = 0;
     auto* j = new frmSelecao;

@@ -12,6 +12,7 @@
 #include "janelas/frmSaldosInciais.h"
 #include "programa/AbreEndereco.h"
 #include "programa/Programa.h"
+#include "seletores/frmSeletorPlano.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,12 +25,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +72,114 @@ protected:
 
 const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
 
+// The person register hands the name over to the general entry's box as it is typed.
+TEST_P(Janelas, GeralRecebeONomeDigitadoNoCadastroDePessoa)
+{
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    QString vistoNaCaixa;
+    bool aberto = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* registro = QApplication::activeModalWidget();
+        aberto = registro != nullptr;
+        if (!registro)
+            return;
+        registro->findChild<QLineEdit*>(u"txtNome"_s)->setText(u"MERCADO AZUL"_s);
+        vistoNaCaixa = geral->cboFornecedor->currentText();
+        registro->close();
+    });
+    geral->cmdAdicionaClienteFornecedor->click();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(vistoNaCaixa, u"MERCADO AZUL"_s);
+}
+
+// The cash entry's picker hides after a choice and comes back as it was left; Esc unloads it,
+// and the caller's closing takes it along.
+TEST_P(Janelas, SeletorDoCaixaFicaComOChamadorAteEscOuOFechamento)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->cmdEntrada->click();
+    const auto item = [](QTreeWidget* arvore, const QString& inicio) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+            if ((*it)->text(0).startsWith(inicio))
+                return *it;
+        return nullptr;
+    };
+    QPointer<frmSeletorPlano> seletor;
+    QTreeWidgetItem* vendas = nullptr;
+    // The picker fills its trees when it is first activated.
+    const auto carregado = [](frmSeletorPlano* s) {
+        return QTest::qWaitFor([s] { return s->trvPlanos->topLevelItemCount() > 0; }, 5000);
+    };
+    NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
+        seletor = s;
+        carregado(s);
+        vendas = item(s->trvPlanos, u"3.1.1.1.1 - "_s);
+        if (!vendas)
+            return s->reject();
+        s->trvPlanos->setCurrentItem(vendas);
+        s->escolhe(s->trvPlanos);
+    });
+    caixa->imgMais->click();
+    ProcessaEventos();
+    ASSERT_TRUE(seletor);
+    EXPECT_EQ(caixa->lblCodConta->text(), u"30"_s);
+    EXPECT_FALSE(seletor->isVisible());
+
+    // Opened again: the same picker, its tree and selection as they were; Esc unloads it.
+    QTreeWidgetItem* atual = nullptr;
+    frmSeletorPlano* segundo = nullptr;
+    NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
+        segundo = s;
+        atual = s->trvPlanos->currentItem();
+        QTest::keyClick(s->trvPlanos, Qt::Key_Escape);
+    });
+    caixa->imgMais->click();
+    EXPECT_EQ(segundo, seletor.data());
+    EXPECT_EQ(atual, vendas);
+    ProcessaEventos();
+    EXPECT_TRUE(seletor.isNull()) << "Esc unloads the picker";
+
+    // A picker kept after a choice goes with its caller.
+    NoProximoModal<frmSeletorPlano>([&](frmSeletorPlano* s) {
+        seletor = s;
+        carregado(s);
+        s->trvPlanos->setCurrentItem(item(s->trvPlanos, u"3.1.1.1.1 - "_s));
+        s->escolhe(s->trvPlanos);
+    });
+    caixa->imgMais->click();
+    ASSERT_TRUE(seletor);
+    caixa.reset();
+    ProcessaEventos();
+    EXPECT_TRUE(seletor.isNull());
+}
+
+TEST_P(Janelas, CaixaOutraOperacaoLimpaContaECfopETabLevaADataDeEntrada)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    caixa->cmdEntrada->click();
+    caixa->txtConta->setText(u"3.2.1.1.1"_s);
+    caixa->txtDescricao->setText(u"VENDAS"_s);
+    caixa->lblCodConta->setText(u"30"_s);
+    caixa->txtCfop->setText(u"5102"_s);
+    // The same operation again keeps them; the other one drops them.
+    caixa->cmdEntrada->click();
+    EXPECT_EQ(caixa->lblCodConta->text(), u"30"_s);
+    EXPECT_EQ(caixa->txtCfop->text(), u"5102"_s);
+    caixa->cmdSaida->click();
+    EXPECT_EQ(caixa->txtConta->text(), QString());
+    EXPECT_EQ(caixa->txtDescricao->text(), QString());
+    EXPECT_EQ(caixa->lblCodConta->text(), u"0"_s);
+    EXPECT_EQ(caixa->txtCfop->text(), u"0000"_s);
+
+    caixa->activateWindow();
+    caixa->txtData->setFocus();
+    ProcessaEventos();
+    ASSERT_EQ(QApplication::focusWidget(), caixa->txtData);
+    QTest::keyClick(caixa->txtData, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), caixa->txtDtaEntradaSaida);
+}
+
+TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);

@@ -207,6 +207,16 @@ TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
                                                  QStringLiteral("EMPRESA LOCAL")}));
 }
 
+TEST_F(RedePostgreSQL, ServidorComONomeDestePCEmOutraCaixaRecebeOBanco)
+{
+    qputenv("QUILLON_NOME_PC", "localhost");
+    RoteiroMensagens mensagens;
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("LOCALHOST"), PastaDados()))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
+                                                 QStringLiteral("EMPRESA LOCAL")}));
+}
+
 // A server that holds anything a new database does not ship is refused, named, and left as it
 // was; ConfigRede.ini stays.
 TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)

@@ -1,5 +1,6 @@
 #include "ArquivosTeste.h"
 #include "BancoTeste.h"
+#include "ConfiguracaoRede.h"
 #include "EncerramentoLancador.h"
 #include "banco/ExecutaSQL.h"
 #include "config/Pastas.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,6 +86,26 @@ TEST(CopiasDiarias, SaidaGravaACopiaDoDiaSemAsTravasDestePC)
                   0);
     }
     FechaConexao(QStringLiteral("copia_diaria"));
+}
+
+TEST(CopiasDiarias, SoOServidorCopiaComparandoONomeSemCaixa)
+{
+    BancoTeste banco(Motor::SQLite);
+    qputenv("QUILLON_NOME_PC", "Caixa-01");
+    const auto restaura = qScopeGuard([] { qunsetenv("QUILLON_NOME_PC"); });
+    const struct {
+        QByteArray ini;
+        bool copia;
+    } casos[] = {
+        {"[CONFIG]\r\nMode = LAN\r\nServer = CAIXA-01\r\n", true},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = caixa-01\r\n", true},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = CAIXA-02\r\n", false},
+        {"[CONFIG]\r\nMode = LOCAL\r\nServer = CAIXA-02\r\n", true},
+    };
+    for (const auto& c : casos) {
+        Escreve(ArquivoConfigRede(), c.ini);
+        EXPECT_EQ(FazCopiaDiaria(), c.copia) << c.ini.constData();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Encerramento, ::testing::ValuesIn(MotoresDeTeste()),

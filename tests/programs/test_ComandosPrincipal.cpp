@@ -170,7 +170,25 @@ TEST_F(MainWindowCommands, BackdropOpensTheDeclarationWindowInFrontOfIt)
     });
     Aciona(janela, QStringLiteral("itcSintegra"));
     EXPECT_TRUE(fecha.atendidas().contains(QStringLiteral("frmSintegra")));
-    EXPECT_FALSE(janela.clbSideIcon->isEnabled());
+    // Once the window and its backdrop are gone, the side bar is given back.
+    EXPECT_TRUE(janela.clbSideIcon->isEnabled());
+}
+
+TEST_F(MainWindowCommands, SideBarWindowGivesTheBarBackHoweverItCloses)
+{
+    RegistraSubstituta(QStringLiteral("frmLivroCaixa"));
+    RegistraSubstituta(QStringLiteral("frmAltLancamentos"));
+    mdiPrincipal& janela = abre(Programa::Tervano);
+    for (const QString& botao :
+         {QStringLiteral("itcLivroCaixa"), QStringLiteral("itcAltLancamento")}) {
+        SCOPED_TRACE(botao.toStdString());
+        Aciona(janela, botao);
+        ASSERT_EQ(janela.areaJanelas->subWindowList().size(), 1);
+        EXPECT_FALSE(janela.clbSideIcon->isEnabled());
+        janela.areaJanelas->subWindowList().front()->close();
+        ProcessaEventos();
+        EXPECT_TRUE(janela.clbSideIcon->isEnabled());
+    }
 }
 
 TEST_F(MainWindowCommands, CashEntryAsksForACompanyFirst)

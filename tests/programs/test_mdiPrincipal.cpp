@@ -146,20 +146,20 @@ TEST_F(MainWindow, MenuBarToolBarAndStatusBarOfEachProgram)
     const Caso casos[] = {
         {Programa::Brevant,
          "Varnel - Sistema Integrado       BREVANT",
-         {"Cadastros", "Lançamentos", "Vurozididavad", "Brevant", "Conexões", "Livros Fiscais",
+         {"Cadastros", "Lançamentos", "Contabilidade", "Brevant", "Conexões", "Livros Fiscais",
           "Importação de NF-e", "Backup"},
          inicio + QStringList{"itcProdutos", "itcLFf", "itcUnidades"} + meio +
              QStringList{"itcRazivivNacional", "itcVurozididavad"},
          QStringList{"usuario"} + paineis},
         {Programa::Tervano,
          "Sistema Contábil Fiscal Integrado       RAZIVIV  NACIONAL",
-         {"Arquivo", "Cadastros", "Lançamentos", "Vurozididavad", "Cálculo do Raziviv", "Conexões",
+         {"Arquivo", "Cadastros", "Lançamentos", "Contabilidade", "Cálculo do Raziviv", "Conexões",
           "Livros Fiscais", "Importação de NF-e", "Backup"},
          inicio + QStringList{"itcLFf"} + meio + QStringList{"itcBrevant", "itcVurozididavad"},
          paineis},
         {Programa::Orlumo,
          "Varnel - Sistema Integrado      GERAL",
-         {"Cadastros", "Lançamentos", "Vurozididavad", "Conexões", "Livros Fiscais",
+         {"Cadastros", "Lançamentos", "Contabilidade", "Conexões", "Livros Fiscais",
           "Importação de NF-e", "Backup"},
          inicio + QStringList{"itcLFf", "itcUnidades", "itcProdutos"} + meio +
              QStringList{"itcRazivivNacional", "itcBrevant"},

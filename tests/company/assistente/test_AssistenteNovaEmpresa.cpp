@@ -127,6 +127,31 @@ protected:
     }
 };
 
+// Tervano keeps a lone "0" in the NIRE box, and the page check refuses it; a click in the IBGE
+// box runs the lookup.
+TEST_P(Assistente, NireZeroFicaERecusadoECliqueNoIbgeBusca)
+{
+    abre();
+    preenchePagina1();
+    avanca(1);
+    preenchePagina2();
+    texto(2, "txtNIRE", QStringLiteral("0"));
+    Q_EMIT campo<QLineEdit>(2, "txtNIRE")->editingFinished();
+    EXPECT_EQ(campo<QLineEdit>(2, "txtNIRE")->text(), QStringLiteral("0"));
+    // A click in the IBGE box starts its lookup, which first asks for a city.
+    escolhe(2, "cboMunicipio", 0);
+    QTest::mouseClick(campo<QLineEdit>(2, "txtCodMuniIBGE"), Qt::LeftButton);
+    EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+              QStringLiteral("Selecione um Estado e uma Cidade."));
+    escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
+    texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
+    avanca(2);
+    EXPECT_EQ(paginaAtual(), Pagina(2));
+    EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+              QStringLiteral("É necessário informar corretamente número do Registro na Junta "
+                             "Comercial (NIRE)."));
+}
+
 TEST_P(Assistente, EmpresaCompletaGravadaETornadaAtual)
 {
     percorre();

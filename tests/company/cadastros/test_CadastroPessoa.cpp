@@ -407,6 +407,10 @@ TEST_P(CadastroPessoas, RegistroDeEstabelecimentoInsereAtivoComCodigoProprio)
     abre(QStringLiteral("frmCadEstabelecimento"), QStringLiteral("ESTA"));
     EXPECT_TRUE(botao("Novo")->isChecked());
     EXPECT_FALSE(caixa("txtEstabelecimento")->isVisible());
+    // The required state and city can be looked up from the start.
+    for (const char* busca : {"cmdBuscaUF", "cmdBuscaCidade"})
+        EXPECT_TRUE(Filho<QPushButton>(janela.get(), QString::fromLatin1(busca))->isEnabled())
+            << busca;
     escreve("txtNome", QStringLiteral("FILIAL NORTE"));
     escreve("txtCNPJ", QStringLiteral("11222333000262"));
     escreve("txtUF", QStringLiteral("SC"));

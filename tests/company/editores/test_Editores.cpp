@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -127,6 +128,12 @@ TEST_P(Editores, ResponsavelChecaEmOrdemECriaALinhaQueFalta)
     abre("frmEdResponsavel");
     EXPECT_TRUE(campo<QRadioButton>("optResponsavelNao")->isChecked());
     EXPECT_EQ(campo("txtRepresentante_CPF")->text(), QStringLiteral("529.982.247-25"));
+
+    // Brevant saves an empty treatment.
+    DefineProgramaAtual(Programa::Brevant);
+    campo<QComboBox>("cboTratamento")->setEditText(QString());
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT Tratamento FROM representante"), QStringList{QString()});
 }
 
 TEST_P(Editores, TextoDigitadoSobreviveATrocaDeJanela)
@@ -145,9 +152,13 @@ TEST_P(Editores, TextoDigitadoSobreviveATrocaDeJanela)
 TEST_P(Editores, ContabilistaGravaALinhaUm)
 {
     abre("frmContabilista");
+    // Tervano's number takes "S/N".
+    QTest::keyClicks(campo("txtNumero"), QStringLiteral("S/N"));
+    EXPECT_EQ(campo("txtNumero")->text(), QStringLiteral("S/N"));
+    texto("txtNumero", QString());
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o nome do contabilista ou empresa de "
-                                       "vurozididavad."));
+                                       "contabilidade."));
     texto("txtNome", QStringLiteral("CONTA CERTA"));
     texto("txtCPF", QStringLiteral("529.982.247-24"));
     clica("cmdSalvar");
@@ -159,7 +170,7 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     preencheContabilista("txtValidadeCRC");
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o município do contabilista ou empresa "
-                                       "de vurozididavad."));
+                                       "de contabilidade."));
     campo<QComboBox>("cboMunicipio")->setCurrentIndex(1);
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT nome, cpf, crcuf, cep, numero, municipioindex, RespLegal FROM "
@@ -352,10 +363,12 @@ TEST_P(Editores, DadosDaEmpresaMudamOCNPJDosEstabelecimentos)
 }
 
 // A non-profit company shows its stored registration date, so that a save keeps it; the 1930
-// mark of a company without one shows empty. Orlumo opens with the CNPJ box disabled.
+// mark of a company without one shows empty. Orlumo opens with the CNPJ box disabled. Brevant
+// and Orlumo let it take another company's name.
 TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
 {
     PlanoSemFins = true;
+    InsereEmpresa(db(), {8, "OUTRA", "T", "F", "F", "SF", "SC", "22333444000155"});
     struct Caso {
         Programa programa;
         const char* gravada;
@@ -374,6 +387,7 @@ TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
                   QStringLiteral(" Varnel - Dados de identificação e localização da empresa"));
         EXPECT_EQ(campo("txtDataReg")->text(), c.mostrada);
         EXPECT_EQ(campo("txtCNPJ")->isEnabled(), c.cnpjLivre);
+        texto("txtEmpresa_NomeEmpresa", QStringLiteral("OUTRA"));
         clica("cmdSalvar");
         EXPECT_EQ(
             linhas("SELECT Year(data_registro), Month(data_registro) FROM empresas WHERE "
@@ -507,6 +521,10 @@ TEST_P(Editores, EstabelecimentosRenomeiamLancamentosEmUmaTransacao)
     clica("cmdFechar");
     EXPECT_EQ(ultima(),
               QStringLiteral("É necessário cadastrar ao menos um estabelecimento matriz."));
+    DefineProgramaAtual(Programa::Brevant);
+    clica("cmdFechar");
+    EXPECT_EQ(ultima(), QStringLiteral("É necessário cadastrar ao menos um estabelecimento "
+                                       "centralizador."));
 }
 
 TEST_P(Editores, EnquadramentoEAnexo)

@@ -214,9 +214,8 @@ TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
               "DIGITADA");
 }
 
-// 700 rows of 3 columns cross the server's statements of many rows (and their last, shorter
-// one): every row arrives, empty fields as NULL, quoted texts whole. A row with the wrong
-// number of fields is named and nothing is written.
+// 700 rows of 3 columns (one COPY on the server): every row arrives, empty fields as NULL, quoted
+// texts whole. A row with the wrong number of fields is named and nothing is written.
 TEST_P(Esquema, CargaCSVGravaTodasAsLinhasOuNenhuma)
 {
     executa("CREATE TABLE carga_teste (codigo INTEGER PRIMARY KEY, nome VARCHAR(40), uf CHAR(2))");

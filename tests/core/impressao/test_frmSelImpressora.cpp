@@ -115,6 +115,28 @@ TEST_F(SelecaoImpressora, SelecionaAImpressoraDoProgramaEGuardaAEscolha)
     EXPECT_EQ(ImpressoraPrograma(), "Matricial");
 }
 
+TEST_F(SelecaoImpressora, ImpressoraDoProgramaEscolhidaSenaoPadraoSenaoAPrimeira)
+{
+    struct Caso {
+        QStringList instaladas;
+        QString padrao;
+        QString escolhida;
+        QString usada;
+    };
+    const Caso casos[] = {
+        {{"Laser", "Jato"}, "Jato", "Laser", "Laser"},
+        {{"Laser", "Jato"}, "Jato", "", "Jato"},
+        {{"Laser", "Jato"}, "", "", "Laser"},
+        {{}, "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        ImpressorasSimuladas simuladas(c.instaladas, c.padrao);
+        if (!c.escolhida.isEmpty())
+            DefineImpressoraPrograma(c.escolhida);
+        EXPECT_EQ(ImpressoraPrograma(), c.usada) << c.instaladas.join(u',').toStdString();
+    }
+}
+
 TEST_F(SelecaoImpressora, ImpressoraDoProgramaRemovidaNaoSelecionaNada)
 {
     ImpressorasSimuladas duas({"Laser", "Jato"}, "Laser");

@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasImpostos.h"
 #include "JanelasLancador.h"
 #include "JanelasLivros.h"
 #include "JanelasPlano.h"
@@ -48,6 +49,7 @@ void RegistraJanelasDoSistema()
 {
     RegistraJanelasLivros();
     RegistraJanelasPlano();
+    RegistraJanelasImpostos();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

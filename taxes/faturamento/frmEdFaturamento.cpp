@@ -3,6 +3,7 @@
 #include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/Recordset.h"
+#include "comum/TituloJanela.h"
 #include "comum/ValorRegional.h"
 #include "faturamento/HistoricoFaturamento.h"
 #include "interface/CentralizaJanela.h"
@@ -74,13 +75,6 @@ frmEdFaturamento::frmEdFaturamento(QWidget* parent)
         {QStringLiteral("Mês"), QStringLiteral("Ano"), QStringLiteral("Receita Bruta")});
     lvwValores->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* titulo =
-        Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Histórico de faturamento da empresa"));
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
-    titulo->setFont(negrito);
-
     auto* dados = new QGridLayout;
     const QList<std::pair<QString, QLabel*>> rotulos{
         {QStringLiteral("Classificação da empresa:"), lblClassificacaoV},
@@ -106,7 +100,7 @@ frmEdFaturamento::frmEdFaturamento(QWidget* parent)
     botoes->addWidget(cmdSalvar);
     botoes->addWidget(cmdFechar);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
+    layout->addWidget(TituloJanela(QStringLiteral("Histórico de faturamento da empresa")));
     layout->addWidget(new QLabel(QStringLiteral("Faturamentos totais")));
     layout->addLayout(dados);
     layout->addLayout(entrada);

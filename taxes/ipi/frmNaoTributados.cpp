@@ -3,6 +3,7 @@
 #include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "banco/Recordset.h"
+#include "comum/TituloJanela.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -22,16 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* TituloGrande(const QString& texto)
-{
-    auto* rotulo = Rotulo(QStringLiteral("lblTitulo"), texto);
-    QFont negrito = rotulo->font();
-    negrito.setBold(true);
-    negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
-    rotulo->setFont(negrito);
-    return rotulo;
-}
 
 void PintaNo(QTreeWidgetItem* no, const QColor& fundo, const QColor& texto)
 {
@@ -63,7 +54,7 @@ frmNaoTributados::frmNaoTributados(QWidget* parent)
     rodape->addWidget(prbProgresso, 1);
     rodape->addWidget(cmdFechar);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TituloGrande(QStringLiteral("Lista de Produtos não tributados (IPI)")));
+    layout->addWidget(TituloJanela(QStringLiteral("Lista de Produtos não tributados (IPI)")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("Lista categorizada de produtos não tributados pelo "
                                             "Imposto sobre produtos industrializados (IPI)")));
@@ -183,7 +174,7 @@ frmInfoIPI::frmInfoIPI(QWidget* parent)
     botoes->addStretch();
     botoes->addWidget(cmdFechar);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TituloGrande(QStringLiteral("Informações importante sobre produtos não "
+    layout->addWidget(TituloJanela(QStringLiteral("Informações importante sobre produtos não "
                                                   "tributados")));
     layout->addWidget(txtInfo, 1);
     layout->addWidget(new QLabel(QStringLiteral("IPI - Produtos não tributados")));

@@ -4,6 +4,7 @@
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "comum/Calendario.h"
+#include "comum/TituloJanela.h"
 #include "comum/ValorRegional.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
@@ -122,8 +123,7 @@ void ColunasEstabelecimentos(QTreeWidget* lista, const QVector<Estabelecimento>&
 
 frmCalcSS::frmCalcSS(QWidget* parent)
     : Formulario(parent),
-      lblTitulo(Rotulo(QStringLiteral("lblTitulo"),
-                       QStringLiteral("Demonstrativo de Receitas visando DAS"))),
+      lblTitulo(TituloJanela(QStringLiteral("Demonstrativo de Receitas visando DAS"))),
       lblSubTitulo(Rotulo(QStringLiteral("lblSubTitulo"),
                           QStringLiteral("Selecione o período para obter o demonstrativo de "
                                          "resultados."))),
@@ -166,10 +166,6 @@ frmCalcSS::frmCalcSS(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCalcSS"));
     setWindowTitle(QStringLiteral("Raziviv Nacional"));
-    QFont grande = lblTitulo->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.3);
-    lblTitulo->setFont(grande);
     lvwHistFat->setColumnHidden(3, true);
     lvwSalarios->setColumnHidden(3, true);
     new MascaraCaixaTexto(txtSalario, MascaraValorKeyPress);

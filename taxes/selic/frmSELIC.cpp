@@ -4,6 +4,7 @@
 #include "atualizacao/AtualizacaoSelic.h"
 #include "banco/ErroBanco.h"
 #include "banco/Recordset.h"
+#include "comum/TituloJanela.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
@@ -40,11 +41,6 @@ frmSELIC::frmSELIC(QWidget* parent)
     lvwSelic->setHeaderLabels({QStringLiteral("Mês / Ano"), QStringLiteral("Taxa")});
     lvwSelic->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* titulo = Rotulo(QStringLiteral("lblTitulo"), QStringLiteral("Tabela de taxa SELIC"));
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
-    titulo->setFont(negrito);
     auto* ano = new QHBoxLayout;
     ano->addWidget(new QLabel(QStringLiteral("Selecione o ano")));
     ano->addWidget(cboAno, 1);
@@ -53,7 +49,7 @@ frmSELIC::frmSELIC(QWidget* parent)
     botoes->addStretch();
     botoes->addWidget(cmdFechar);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
+    layout->addWidget(TituloJanela(QStringLiteral("Tabela de taxa SELIC")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("Tabela de taxa SELIC, visualização e atualização "
                                             "de índices")));

@@ -52,6 +52,31 @@ inline void ContaReceitaSS(QSqlDatabase db, int codigo, const QList<int>& niveis
                 icms, iss});
 }
 
+// The accounts of the tests: cash, sales (annex I, ICMS), services (annex III, ISS), annex V
+// services and salaries (group 4.2.1.1).
+namespace ContasTeste {
+inline constexpr int Caixa = 70001;
+inline constexpr int Vendas = 70002;
+inline constexpr int Servicos = 70003;
+inline constexpr int ServicosV = 70004;
+inline constexpr int Salarios = 70005;
+} // namespace ContasTeste
+
+inline void PlanoTeste(QSqlDatabase db)
+{
+    using namespace ContasTeste;
+    const QString outra = QStringLiteral("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, "
+                                         "N4, N5, Descricao, SS) VALUES (?, 0, ?, ?, 1, 1, 9, ?, "
+                                         "TRUE)");
+    ExecutaSQL(db, outra, {Caixa, 1, 1, QStringLiteral("CAIXA")});
+    ExecutaSQL(db, outra, {Salarios, 4, 2, QStringLiteral("SALARIOS")});
+    ContaReceitaSS(db, Vendas, {3, 2, 1, 1, 9}, QStringLiteral("VENDAS"), QStringLiteral("anexo1"));
+    ContaReceitaSS(db, Servicos, {3, 2, 3, 1, 9}, QStringLiteral("SERVICOS"),
+                   QStringLiteral("anexo3"), false, true);
+    ContaReceitaSS(db, ServicosV, {3, 2, 5, 1, 9}, QStringLiteral("SERVICOS V"),
+                   QStringLiteral("anexo5"), false, true);
+}
+
 // An entry of the simplified-regime books of the company.
 inline void LancaSS(QSqlDatabase db, const QDate& data, int debito, int credito, double valor,
                     const QString& filial = {}, bool encerramento = false)

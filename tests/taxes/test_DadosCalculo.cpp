@@ -10,11 +10,7 @@
 
 namespace {
 
-constexpr int Caixa = 70001;
-constexpr int Vendas = 70002;
-constexpr int Servicos = 70003;
-constexpr int ServicosV = 70004;
-constexpr int Salarios = 70005;
+using namespace ContasTeste;
 
 class DadosCalculo : public ::testing::TestWithParam<Motor> {
 protected:
@@ -22,22 +18,7 @@ protected:
     {
         EmpresaSimples(db(), QDate(2020, 1, 1));
         Filial(db(), QStringLiteral("M"), QStringLiteral("0001"), QStringLiteral("EST1"));
-        ExecutaSQL(db(),
-                   QStringLiteral("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, "
-                                  "N4, N5, Descricao, SS) VALUES (?, 0, 1, 1, 1, 1, 9, "
-                                  "'CAIXA', TRUE)"),
-                   {Caixa});
-        ContaReceitaSS(db(), Vendas, {3, 2, 1, 1, 9}, QStringLiteral("VENDAS"),
-                       QStringLiteral("anexo1"));
-        ContaReceitaSS(db(), Servicos, {3, 2, 3, 1, 9}, QStringLiteral("SERVICOS"),
-                       QStringLiteral("anexo3"), false, true);
-        ContaReceitaSS(db(), ServicosV, {3, 2, 5, 1, 9}, QStringLiteral("SERVICOS V"),
-                       QStringLiteral("anexo5"), false, true);
-        ExecutaSQL(db(),
-                   QStringLiteral("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, "
-                                  "N4, N5, Descricao, SS) VALUES (?, 0, 4, 2, 1, 1, 9, "
-                                  "'SALARIOS', TRUE)"),
-                   {Salarios});
+        PlanoTeste(db());
     }
     QSqlDatabase db() const { return banco.db(); }
 

@@ -20,10 +20,7 @@
 
 namespace {
 
-constexpr int Caixa = 70001;
-constexpr int Vendas = 70002;
-constexpr int Servicos = 70003;
-constexpr int ServicosV = 70004;
+using namespace ContasTeste;
 
 // A company active since 2020 with a head office and two branches; sales (annex I) of
 // 10.000,00 a month from March 2023 to February 2024 in the head office.
@@ -37,17 +34,7 @@ protected:
         Filial(db(), QStringLiteral("M"), QStringLiteral("0001"), QStringLiteral("EST1"));
         Filial(db(), QStringLiteral("F"), QStringLiteral("0003"), QStringLiteral("EST3"));
         Filial(db(), QStringLiteral("F"), QStringLiteral("0002"), QStringLiteral("EST2"));
-        ExecutaSQL(db(),
-                   QStringLiteral("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, "
-                                  "N4, N5, Descricao, SS) VALUES (?, 0, 1, 1, 1, 1, 9, "
-                                  "'CAIXA', TRUE)"),
-                   {Caixa});
-        ContaReceitaSS(db(), Vendas, {3, 2, 1, 1, 9}, QStringLiteral("VENDAS"),
-                       QStringLiteral("anexo1"));
-        ContaReceitaSS(db(), Servicos, {3, 2, 3, 1, 9}, QStringLiteral("SERVICOS"),
-                       QStringLiteral("anexo3"), false, true);
-        ContaReceitaSS(db(), ServicosV, {3, 2, 5, 1, 9}, QStringLiteral("SERVICOS V"),
-                       QStringLiteral("anexo5"), false, true);
+        PlanoTeste(db());
         for (QDate d(2023, 3, 10); d < QDate(2024, 3, 1); d = d.addMonths(1))
             LancaSS(db(), d, Caixa, Vendas, 10000, QStringLiteral("EST1"));
     }

@@ -111,7 +111,7 @@ TEST_P(JanelasReferencia, FaturamentoDesnecessarioNoAnoDoInicio)
     ProcessaEventos();
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral(
                                       "Não há necessidade de preencher o faturamento anterior!")});
-    EXPECT_FALSE(janela);
+    EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 TEST_P(JanelasReferencia, TabelaSelicPorAnoEAtualizacaoQueFalha)

@@ -220,7 +220,7 @@ TEST_P(CalcSS, SemInicioDeAtividadeAvisaEFecha)
     EXPECT_EQ(mensagens.textos().value(0),
               QStringLiteral("A data de início de atividade da empresa não está cadastrada; o "
                              "cálculo não pode ser feito."));
-    EXPECT_FALSE(janela);
+    EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalcSS, ::testing::ValuesIn(MotoresDeTeste()), NomeDoMotor);

@@ -1,8 +1,10 @@
 #include "faturamento/frmEdFaturamento.h"
 
 #include "apoio/JanelasApoio.h"
+#include "assistente/GravaNovaEmpresa.h"
 #include "banco/ErroBanco.h"
 #include "banco/Recordset.h"
+#include "comum/ReceitaLucroPresumido.h"
 #include "comum/TituloJanela.h"
 #include "comum/ValorRegional.h"
 #include "faturamento/HistoricoFaturamento.h"
@@ -156,7 +158,7 @@ bool frmEdFaturamento::carrega()
         Mensagem(QStringLiteral("Não há necessidade de preencher o faturamento anterior!"));
         return false;
     }
-    mesesAtividade_ = MesesEmAtividade(inicio_, atual);
+    mesesAtividade_ = MesesAtividadeAnoAnterior(inicio_);
     lblAtividadeV->setText(QString::number(mesesAtividade_));
     cboAno->clear();
     for (int a = inicio_.year() < atual - 1 ? atual - 1 : inicio_.year(); a <= atual - 1; ++a)
@@ -216,12 +218,14 @@ void frmEdFaturamento::salva()
                                      "dos meses anteriores da empresa a ser cadastrada."),
                       cboMes);
     QVector<FaturamentoMes> meses;
+    QVector<qint64> valores;
     for (int i = 0; i < lvwValores->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lvwValores->topLevelItem(i);
         meses << FaturamentoMes{NumeroMes(item->text(0)), item->text(1).toInt(),
                                 LeValorRegional(item->text(2)).value_or(0)};
+        valores << meses.last().valor;
     }
-    if (FaturamentoAnualizado(meses) > 240000000)
+    if (!FaturamentoDentroDoLimite(valores))
         Mensagem(QStringLiteral("O faturamento dos 12 meses anteriores desta empresa excedeu o "
                                 "limite de R$2.400.000,00!\rEla não poderá optar pelo Raziviv "
                                 "Nacional!"),

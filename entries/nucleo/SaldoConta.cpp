@@ -23,3 +23,8 @@ double SaldoContaAteData(const QDate& data, int conta)
                                             data, conta)) /
            100.0;
 }
+
+double CalculaSaldoConta(const QDate& data, int conta)
+{
+    return SaldoContaAteData(data, conta);
+}

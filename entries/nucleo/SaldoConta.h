@@ -12,3 +12,6 @@ qint64 SaldoContaAteDataCentavos(QSqlDatabase db, int empresa, const QString& re
 
 // The same for the current company and program, on the program's connection, in reais.
 double SaldoContaAteData(const QDate& data, int conta);
+
+// The same balance under the name the balance sheets call; equal for every account and date.
+double CalculaSaldoConta(const QDate& data, int conta);

@@ -1,6 +1,7 @@
 #include "JanelasDoSistema.h"
 
 #include "JanelasDemonstracoes.h"
+#include "JanelasImpostos.h"
 #include "JanelasLancador.h"
 #include "JanelasLivros.h"
 #include "JanelasPlano.h"
@@ -50,6 +51,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasLivros();
     RegistraJanelasDemonstracoes();
     RegistraJanelasPlano();
+    RegistraJanelasImpostos();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

@@ -1,0 +1,30 @@
+#include "JanelasImpostos.h"
+
+#include "faturamento/frmEdFaturamento.h"
+#include "interface/RegistroJanelas.h"
+#include "ipi/frmNaoTributados.h"
+#include "programa/Programa.h"
+#include "raziviv/frmCalcSS.h"
+#include "selic/frmSELIC.h"
+
+namespace {
+
+template <class Janela> void Registra(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
+}
+
+} // namespace
+
+void RegistraJanelasImpostos()
+{
+    Registra<frmCalcSS>(QStringLiteral("frmCalcSS"));
+    RegistraJanela(QStringLiteral("frmCalcSSImprimir"), CriaImpressaoCalcSS);
+    // The presumed-profit programs keep their revenue history in another window of this name.
+    RegistraJanela(QStringLiteral("frmEdFaturamento"), [](QWidget* pai) -> QWidget* {
+        return ProgramaAtual() == Programa::Tervano ? new frmEdFaturamento(pai) : nullptr;
+    });
+    Registra<frmSELIC>(QStringLiteral("frmSELIC"));
+    Registra<frmNaoTributados>(QStringLiteral("frmNaoTributados"));
+    Registra<frmInfoIPI>(QStringLiteral("frmInfoIPI"));
+}

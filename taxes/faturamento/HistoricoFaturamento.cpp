@@ -1,0 +1,35 @@
+#include "faturamento/HistoricoFaturamento.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/Transacao.h"
+#include "comum/Calendario.h"
+#include "programa/Centavos.h"
+
+QVector<FaturamentoMes> LeFaturamentoAnterior(QSqlDatabase db, int empresa)
+{
+    Recordset rs;
+    rs.open(db,
+            QStringLiteral("SELECT Data, RecBruta FROM HistFatSS WHERE CodEmpresa = ? ORDER BY "
+                           "Data"),
+            {empresa});
+    QVector<FaturamentoMes> meses;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDate data = rs.field(0).toDate();
+        meses << FaturamentoMes{data.month(), data.year(), Centavos(rs.field(1).toDouble())};
+    }
+    return meses;
+}
+
+void GravaFaturamentoAnterior(QSqlDatabase db, int empresa, const QVector<FaturamentoMes>& meses)
+{
+    Transacao transacao(db);
+    ExecutaComando(db, QStringLiteral("DELETE FROM HistFatSS WHERE CodEmpresa = ?"), {empresa});
+    for (const FaturamentoMes& m : meses)
+        ExecutaComando(
+            db,
+            QStringLiteral("INSERT INTO HistFatSS (CodEmpresa, Data, RecBruta) VALUES "
+                           "(?, ?, ?)"),
+            {empresa, QDate(m.ano, m.mes, DiasDoMes(m.mes, m.ano)), double(m.valor) / 100.0});
+    transacao.confirma();
+}

@@ -1,0 +1,136 @@
+#include "selic/frmSELIC.h"
+
+#include "apoio/JanelasApoio.h"
+#include "atualizacao/AtualizacaoSelic.h"
+#include "banco/ErroBanco.h"
+#include "banco/Recordset.h"
+#include "comum/TituloJanela.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList Abreviaturas{QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
+                               QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                               QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
+                               QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+
+} // namespace
+
+frmSELIC::frmSELIC(QWidget* parent)
+    : Formulario(parent), cboAno(Nomeado(new QComboBox, QStringLiteral("cboAno"))),
+      lvwSelic(Nomeado(new QTreeWidget, QStringLiteral("lvwSelic"))),
+      cmdAtualizar(
+          Nomeado(new QPushButton(QStringLiteral("&Atualizar")), QStringLiteral("cmdAtualizar"))),
+      cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
+{
+    setObjectName(QStringLiteral("frmSELIC"));
+    setWindowTitle((ProgramaAtual() == Programa::Tervano ? QString() : QStringLiteral(" ")) +
+                   QStringLiteral("VARNEL - Tabela SELIC"));
+    lvwSelic->setRootIsDecorated(false);
+    lvwSelic->setHeaderLabels({QStringLiteral("Mês / Ano"), QStringLiteral("Taxa")});
+    lvwSelic->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* ano = new QHBoxLayout;
+    ano->addWidget(new QLabel(QStringLiteral("Selecione o ano")));
+    ano->addWidget(cboAno, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(cmdAtualizar);
+    botoes->addStretch();
+    botoes->addWidget(cmdFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TituloJanela(QStringLiteral("Tabela de taxa SELIC")));
+    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
+                             QStringLiteral("Tabela de taxa SELIC, visualização e atualização "
+                                            "de índices")));
+    layout->addLayout(ano);
+    layout->addWidget(lvwSelic, 1);
+    layout->addLayout(botoes);
+    resize(360, 420);
+
+    connect(cboAno, &QComboBox::activated, this, &frmSELIC::escolheAno);
+    connect(cmdAtualizar, &QPushButton::clicked, this, &frmSELIC::atualiza);
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmSELIC::aoAtivar()
+{
+    // Loaded when first shown and after a refresh, so the year chosen stays when the user
+    // comes back from another window.
+    if (carregada_)
+        return;
+    carregada_ = true;
+    CentralizaJanela(this);
+    carregaAnos();
+}
+
+void frmSELIC::carregaAnos()
+{
+    cboAno->clear();
+    lvwSelic->clear();
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco, QStringLiteral("SELECT DISTINCT ano FROM selic ORDER BY ano"));
+        for (; !rs.eof(); rs.moveNext())
+            cboAno->addItem(rs.text(QStringLiteral("ano")));
+    } catch (const ErroBanco& erro) {
+        MensagemErroBanco(erro);
+        return;
+    }
+    if (cboAno->count() > 0) {
+        cboAno->setCurrentIndex(cboAno->count() - 1);
+        escolheAno();
+    }
+}
+
+void frmSELIC::escolheAno()
+{
+    lvwSelic->clear();
+    static const QLocale regional(QLocale::Portuguese, QLocale::Brazil);
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco,
+                QStringLiteral("SELECT codigo, mes, ano, taxa FROM selic WHERE ano = ? ORDER BY "
+                               "mes"),
+                {cboAno->currentText().toInt()});
+        for (; !rs.eof(); rs.moveNext()) {
+            const int mes = rs.field(QStringLiteral("mes")).toInt();
+            auto* item = new QTreeWidgetItem(
+                lvwSelic, {Abreviaturas.value(mes - 1) + u'/' + rs.text(QStringLiteral("ano")),
+                           regional.toString(rs.field(QStringLiteral("taxa")).toDouble(), 'f', 2)});
+            item->setData(0, Qt::UserRole, QStringLiteral("C") + rs.text(QStringLiteral("codigo")));
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    } catch (const ErroBanco& erro) {
+        MensagemErroBanco(erro);
+    }
+}
+
+void frmSELIC::atualiza()
+{
+    bool atualizada = false;
+    try {
+        atualizada = BaixaAtualizaIni() && AtualizaTabelaSelic(ConexaoBanco, TextoBaixado);
+    } catch (const ErroBanco& erro) {
+        MensagemErroBanco(erro);
+        carregaAnos();
+        return;
+    } catch (const std::exception&) {
+        atualizada = false;
+    }
+    if (!atualizada)
+        Mensagem(QStringLiteral("Não foi possível atualizar a tabela SELIC; ela continua como "
+                                "estava."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+    carregaAnos();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QComboBox;
+class QPushButton;
+class QTreeWidget;
+
+// The monthly SELIC rates, one year at a time, and their refresh from the update server; the
+// same window in the three programs.
+class frmSELIC : public Formulario {
+    Q_OBJECT
+public:
+    explicit frmSELIC(QWidget* parent = nullptr);
+
+    QComboBox* cboAno;
+    QTreeWidget* lvwSelic;
+    QPushButton* cmdAtualizar;
+    QPushButton* cmdFechar;
+
+protected:
+    void aoAtivar() override;
+
+private:
+    // The years of the table, the most recent chosen.
+    void carregaAnos();
+    void escolheAno();
+    void atualiza();
+
+    bool carregada_ = false;
+};

@@ -1,0 +1,52 @@
+#include "ImpostosTeste.h"
+#include "nucleo/SaldoConta.h"
+#include "saldos/ReceitaAno.h"
+
+namespace {
+
+class ReceitaAno : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        EmpresaSimples(db(), QDate(2020, 1, 1));
+        for (const auto& [codigo, n3] :
+             {std::pair{990001, 1}, std::pair{990002, 2}, std::pair{990003, 3}})
+            ExecutaSQL(db(),
+                       QStringLiteral("INSERT INTO plano (codigo, idnivel1, idnivel2, "
+                                      "idnivel3, idnivel4) VALUES (?, 3, 1, ?, 1)"),
+                       {codigo, n3});
+    }
+    QSqlDatabase db() const { return banco.db(); }
+
+    BancoTeste banco{GetParam()};
+};
+
+} // namespace
+
+TEST_P(ReceitaAno, DoInicioDoAnoAoFimDoMesSemEncerramento)
+{
+    constexpr int Caixa = 5;
+    LancaSS(db(), QDate(2024, 1, 2), Caixa, 990001, 100);
+    LancaSS(db(), QDate(2024, 2, 29), Caixa, 990002, 50);
+    LancaSS(db(), QDate(2024, 3, 31), 990001, Caixa, 10); // a return lowers the revenue
+    LancaSS(db(), QDate(2024, 4, 1), Caixa, 990001, 7);   // after the month
+    LancaSS(db(), QDate(2023, 12, 31), Caixa, 990001, 9); // the year before
+    LancaSS(db(), QDate(2024, 3, 31), Caixa, 990001, 1000, {}, true);
+    LancaSS(db(), QDate(2024, 3, 5), Caixa, 990003, 20);
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE lancamentos SET LP = TRUE, SS = FALSE WHERE valor = 20"));
+
+    EXPECT_EQ(ReceitaPrincipalAno(db(), EmpresaTeste, QDate(2024, 3, 10)), 14000);
+    EXPECT_EQ(ReceitaPrincipalAno(db(), EmpresaTeste, QDate(2024, 2, 1)), 15000);
+    EXPECT_EQ(ReceitaGrupo313Ano(db(), EmpresaTeste, QDate(2024, 3, 10)), 2000);
+    EXPECT_EQ(ReceitaGrupo313Ano(db(), EmpresaTeste, QDate(2024, 1, 10)), 0);
+    EXPECT_DOUBLE_EQ(SomaReceitaPrincipalAno(QDate(2024, 3, 10)), 140.0);
+
+    // Both balance procedures give one value, closing entries included.
+    for (const QDate& data : {QDate(2024, 1, 1), QDate(2024, 3, 31), QDate(2025, 1, 1)})
+        for (int conta : {Caixa, 990001, 424242})
+            EXPECT_DOUBLE_EQ(CalculaSaldoConta(data, conta), SaldoContaAteData(data, conta));
+    EXPECT_DOUBLE_EQ(CalculaSaldoConta(QDate(2024, 3, 31), 990001), -1099.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ReceitaAno, ::testing::ValuesIn(MotoresDeTeste()), NomeDoMotor);

@@ -87,6 +87,7 @@ TEST_P(ReparoDatas, NotasComItensTomamADataDoLancamento)
                              {lancamento});
     ASSERT_TRUE(q.next());
     const qint64 codigo = q.value(0).toLongLong();
+    q.finish();
     // Notes 1 (with items), 2 (without items) of the entry; note 3 of an entry that is gone.
     const std::pair<int, qint64> notas[] = {{1, codigo}, {2, codigo}, {3, codigo + 1000}};
     for (const auto& [doc, entrada] : notas)

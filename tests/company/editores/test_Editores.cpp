@@ -218,6 +218,7 @@ TEST_P(Editores, DocumentoDeUmSoDigitoRepetidoEhRecusado)
     clica("cmdAlterar");
     auto* municipio = campo<QComboBox>("cboMunicipio");
     municipio->setCurrentIndex(municipio->findText(QStringLiteral("Blumenau")));
+    texto("txtEndereco", QStringLiteral("RUA NOVA"));
     texto("txtCNPJ", QStringLiteral("11.111.111/1111-11"));
     clica("cmdSalvar");
     EXPECT_EQ(ultima(),

@@ -7,10 +7,10 @@
 #include "empresa/ControleEmpresaRede.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "programa/VersaoPrograma.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -205,8 +205,12 @@ frmConfigRede::frmConfigRede(QWidget* parent)
     });
     connect(optServerSim, &QRadioButton::clicked, this, &frmConfigRede::optServerSim_Click);
     connect(optServerNao, &QRadioButton::clicked, this, &frmConfigRede::optServerNao_Click);
-    txtNomeServer->installEventFilter(this);
-    txtPath->installEventFilter(this);
+    for (QLineEdit* caixa : {txtNomeServer, txtPath})
+        Teclas(caixa).aoSoltar([this](int) {
+            cmdProsseguir5->setEnabled(!txtNomeServer->text().isEmpty() &&
+                                       !txtPath->text().isEmpty());
+            cmdOK->setEnabled(false);
+        });
     connect(cmdOK, &QPushButton::clicked, this, &frmConfigRede::cmdOK_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &frmConfigRede::cmdFechar_Click);
 }
@@ -267,15 +271,6 @@ void frmConfigRede::optServerNao_Click()
     txtPath->clear();
     cmdProsseguir3->setEnabled(true);
     cmdOK->setEnabled(false);
-}
-
-bool frmConfigRede::eventFilter(QObject* objeto, QEvent* e)
-{
-    if ((objeto == txtNomeServer || objeto == txtPath) && e->type() == QEvent::KeyRelease) {
-        cmdProsseguir5->setEnabled(!txtNomeServer->text().isEmpty() && !txtPath->text().isEmpty());
-        cmdOK->setEnabled(false);
-    }
-    return FormularioDialogo::eventFilter(objeto, e);
 }
 
 void frmConfigRede::mousePressEvent(QMouseEvent* e)

@@ -64,7 +64,6 @@ public:
 
 protected:
     void aoAtivar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 

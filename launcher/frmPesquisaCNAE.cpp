@@ -5,15 +5,13 @@
 #include "buscas/BuscaGenerica.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
-#include <QEvent>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -73,9 +71,21 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
                        : QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do "
                                         "código CNAE"));
     txtCNAEF->setMaxLength(9);
-    new MascaraCaixaTexto(txtCNAEF, MascaraCNAEKeyPress);
-    txtPalavras->installEventFilter(this);
-    txtCNAEF->installEventFilter(this);
+    Teclas(txtCNAEF).filtro(MascaraCNAEKeyPress);
+    // Each search box empties the other when reached; the words are typed in capitals, without
+    // quotes.
+    Teclas(txtCNAEF).aoEntrar([this] { txtPalavras->clear(); });
+    Teclas(txtPalavras)
+        .aoEntrar([this] { txtCNAEF->clear(); })
+        .filtro([](QLineEdit* caixa, int tecla) {
+            const QChar letra(tecla);
+            if (tecla == '\'' || tecla == '"')
+                return 0;
+            if (tecla > 0xFFFF || !letra.isLower())
+                return tecla;
+            caixa->insert(QString(letra.toUpper()));
+            return 0;
+        });
     // Headings and widths in twips; the exceptions column stays hidden.
     const QList<std::pair<QString, int>> colunas =
         ColunasDoLucroPresumido()
@@ -136,27 +146,6 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
 void frmPesquisaCNAE::aoAtivar()
 {
     CentralizaJanela(this);
-}
-
-bool frmPesquisaCNAE::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (objeto == txtCNAEF)
-            txtPalavras->clear();
-        else if (objeto == txtPalavras)
-            txtCNAEF->clear();
-    }
-    if (objeto == txtPalavras && e->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(e);
-        const QString texto = tecla->text();
-        if (texto == QLatin1String("'") || texto == QLatin1String("\""))
-            return true;
-        if (texto.size() == 1 && texto[0].isLetter() && texto != texto.toUpper()) {
-            txtPalavras->insert(texto.toUpper());
-            return true;
-        }
-    }
-    return Formulario::eventFilter(objeto, e);
 }
 
 void frmPesquisaCNAE::pesquisaCodigo()

@@ -27,7 +27,6 @@ public:
 
 protected:
     void aoAtivar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void pesquisaCodigo();

@@ -6,6 +6,7 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "programa/EstadoPrograma.h"
@@ -14,7 +15,6 @@
 #include "telas/ControlesLivro.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,15 +33,6 @@ bool EmTervano()
 {
     return ProgramaAtual() == Programa::Tervano;
 }
-
-// Every key typed into the month picker is discarded: the month is only picked from the list.
-class EngoleTeclas : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::KeyPress; }
-};
 
 QLineEdit* Caixa(const QString& nome, const QString& texto = {})
 {
@@ -86,7 +77,8 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
                         QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
     cboMeses->setPlaceholderText(QStringLiteral("Mês"));
     cboMeses->setCurrentIndex(-1);
-    cboMeses->installEventFilter(new EngoleTeclas(cboMeses));
+    // Typing is discarded: the month is only picked from the list.
+    Teclas(cboMeses).descartaCaracteres();
     for (QLineEdit* total : {txtSomas, txtTDebito, txtTCredito, txtTSaldo}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);

@@ -7,6 +7,7 @@
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+#include "interface/TeclasControle.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "programa/EstadoPrograma.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,7 +119,13 @@ frmRazao::frmRazao(QWidget* parent)
                             static_cast<QWidget*>(cmdTermoAberturaEncerramento)})
         layout->addWidget(oculto);
     resize(860, 540);
-    txtDataF->installEventFilter(this);
+    Teclas(cboConta).enterAvanca([this] { return cboConta->currentIndex() >= 0; });
+    Teclas(txtDataF).aoEntrar([this] {
+        if (!txtDataF->text().isEmpty()) {
+            lblMsg3->show();
+            cmdImprimir->show();
+        }
+    });
 
     connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
         lblMsg3->hide();
@@ -172,15 +178,6 @@ bool frmRazao::aoDescarregar()
     TotalFolhasLivro = 0;
     LiberaBarraLateral();
     return true;
-}
-
-bool frmRazao::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == txtDataF && evento->type() == QEvent::FocusIn && !txtDataF->text().isEmpty()) {
-        lblMsg3->show();
-        cmdImprimir->show();
-    }
-    return Formulario::eventFilter(objeto, evento);
 }
 
 bool frmRazao::numeroInformado()

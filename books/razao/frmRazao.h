@@ -56,7 +56,6 @@ protected:
     void aoCarregar() override;
     void aoAtivar() override;
     bool aoDescarregar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     bool numeroInformado();

@@ -6,6 +6,7 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "programa/EstadoPrograma.h"
@@ -105,9 +106,12 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     layout->addWidget(lvwLista, 1);
     layout->addLayout(botoes);
     layout->addWidget(lblCodConta);
-    setTabOrder(txtDataI, txtDataF);
-    setTabOrder(txtDataF, cboConta);
-    setTabOrder(cboConta, cmdExibir);
+    // Tervano asks the period first; the presumed-profit programs the account.
+    if (ProgramaAtual() == Programa::Tervano)
+        OrdemTab({txtDataI, txtDataF, cboConta, cmdExibir});
+    else
+        OrdemTab({cboConta, txtDataI, txtDataF, cmdExibir});
+    Teclas(cboConta).enterAvanca([this] { return cboConta->currentIndex() >= 0; });
     resize(820, 520);
 
     connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {

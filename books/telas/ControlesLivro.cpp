@@ -4,48 +4,21 @@
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/Programa.h"
-#include "relatorio/TextoRelatorio.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
-
-namespace {
-
-// Enter in a date box that holds a valid date moves the focus on, as Tab does.
-class EnterAvanca : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            auto* caixa = static_cast<QLineEdit*>(objeto);
-            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) &&
-                LeDataLivro(caixa->text()).isValid()) {
-                caixa->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 QLineEdit* CaixaData(const QString& nome, QWidget* pai)
 {
     auto* caixa = new QLineEdit(pai);
     caixa->setObjectName(nome);
     caixa->setMaxLength(10);
-    new MascaraCaixaTexto(caixa, &MascaraDataKeyPress);
-    caixa->installEventFilter(new EnterAvanca(caixa));
+    Teclas(caixa).filtro(MascaraDataKeyPress).enterAvanca(DataValida(caixa));
     return caixa;
 }
 

@@ -5,12 +5,12 @@
 #include "banco/mod_FuncsSQL.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "plano/ArvorePlano.h"
 #include "plano/MensagensPlano.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -104,7 +104,10 @@ frmSeletorPlano::frmSeletorPlano(const ConfiguracaoSeletor& configuracao, QWidge
     for (QTreeWidget* lista : {trvPlanos, trvPlanosTop}) {
         lista->setHeaderHidden(true);
         lista->setFont(tahoma);
-        lista->installEventFilter(this);
+        // Enter or Tab takes the account under the cursor.
+        Teclas(lista).enter([this, lista] { escolhe(lista); }).tecla(Qt::Key_Tab, [this, lista] {
+            escolhe(lista);
+        });
         connect(lista, &QTreeWidget::itemDoubleClicked, this, [this, lista] { escolhe(lista); });
     }
     Label1->setFont(tahoma);
@@ -157,18 +160,6 @@ bool frmSeletorPlano::aoDescarregar()
     trvPlanos->clear();
     trvPlanosTop->clear();
     return true;
-}
-
-bool frmSeletorPlano::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && (objeto == trvPlanos || objeto == trvPlanosTop)) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab) {
-            escolhe(static_cast<QTreeWidget*>(objeto));
-            return true;
-        }
-    }
-    return FormularioDialogo::eventFilter(objeto, e);
 }
 
 void frmSeletorPlano::escolhe(QTreeWidget* lista)

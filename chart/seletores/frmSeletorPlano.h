@@ -59,7 +59,6 @@ protected:
     void aoAtivar() override;
     bool aoDescarregar() override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     ConfiguracaoSeletor configuracao_;

@@ -59,6 +59,11 @@ public:
 
     void aoMostrar() override;
     bool confere() override;
+    // Enter in the code boxes: the lookup; antes goes before the description found.
+    bool enterCodigo(const QString& sql, QLineEdit* codigo, QLineEdit* descricao,
+                     const QString& antes, bool& falhou);
+    void enterCNAE(const QString& antes);
+    void enterNaturezaJuridica(const QString& antes);
     void saiCNAE();
     void saiNaturezaJuridica();
     void cmdEmpresa_LocCadNatJur_Click();

@@ -8,6 +8,7 @@
 #include "comum/DadosEmpresa.h"
 #include "comum/RecusaCampo.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
 #include "seletores/SeletoresEmpresa.h"
@@ -120,9 +121,31 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
         rascunho().semFins = AtividadeSemFins(posicao);
         PintaObrigatorio(txtCapital, !rascunho().semFins);
     });
-    connect(txtEmpresa_CNAE, &QLineEdit::editingFinished, this, &frmNovaEmpresa1::saiCNAE);
-    connect(txtEmpresa_CodNatJur, &QLineEdit::editingFinished, this,
-            &frmNovaEmpresa1::saiNaturezaJuridica);
+    // The Tervano page writes the description found on Enter after one blank and looks the CNAE
+    // up again on leaving; the presumed-profit pages only empty its description then.
+    const bool lp = ProgramaLucroPresumido(programa);
+    Teclas(txtEmpresa_CodNatJur)
+        .baixoAbre([this] { cmdEmpresa_LocCadNatJur_Click(); })
+        .enter([this, lp] { enterNaturezaJuridica(lp ? QString() : QStringLiteral(" ")); })
+        .aoSair([this] {
+            if (isVisible())
+                saiNaturezaJuridica();
+        });
+    Teclas(txtEmpresa_CNAE)
+        .baixoAbre([this] { cmdEmpresa_LocCNAE_Click(); })
+        .enter([this, lp] { enterCNAE(lp ? QString() : QStringLiteral(" ")); })
+        .aoSair([this, lp] {
+            if (!isVisible())
+                return;
+            if (lp && txtEmpresa_CNAE->text().isEmpty())
+                txtEmpresa_CNAEExtV->clear();
+            else if (!lp)
+                saiCNAE();
+        });
+    txtEmpresa_Contrato->setTabChangesFocus(true);
+    Teclas(txtEmpresa_Contrato).selecionaAoEntrar();
+    for (QComboBox* credito : {cboCreditoICMS, cboCreditoIPI})
+        Teclas(credito).descartaCaracteres();
     connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,
             &frmNovaEmpresa1::cmdEmpresa_LocCadNatJur_Click);
     connect(cmdEmpresa_LocCNAE, &QPushButton::clicked, this,
@@ -135,6 +158,50 @@ void frmNovaEmpresa1::aoMostrar()
 {
     if (txtEmpresa_CodNatJur->text().isEmpty())
         txtEmpresa_CodNatJur->setFocus();
+}
+
+// Enter on a code found once in its table: the description after antes, and two fields on.
+// False when the code is not found once or the lookup failed (the failure shown then).
+bool frmNovaEmpresa1::enterCodigo(const QString& sql, QLineEdit* codigo, QLineEdit* descricao,
+                                  const QString& antes, bool& falhou)
+{
+    falhou = false;
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco, sql, {codigo->text()});
+        if (rs.recordCount() != 1)
+            return false;
+        descricao->setText(antes + rs.field(0).toString());
+        EnviaTab(2);
+        return true;
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+        falhou = true;
+        return false;
+    }
+}
+
+// A CNAE code that is not found gives no message.
+void frmNovaEmpresa1::enterCNAE(const QString& antes)
+{
+    bool falhou = false;
+    if (!txtEmpresa_CNAE->text().isEmpty())
+        enterCodigo(QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
+                    txtEmpresa_CNAE, txtEmpresa_CNAEExtV, antes, falhou);
+}
+
+void frmNovaEmpresa1::enterNaturezaJuridica(const QString& antes)
+{
+    bool falhou = false;
+    if (txtEmpresa_CodNatJur->text().isEmpty() ||
+        enterCodigo(QStringLiteral("SELECT descricao FROM cnj WHERE codigo = ?"),
+                    txtEmpresa_CodNatJur, txtEmpresa_NatJurExtV, antes, falhou) ||
+        falhou)
+        return;
+    Mensagem(QStringLiteral("O código da natureza jurídica informado não é válido."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+    txtEmpresa_NatJurExtV->clear();
+    txtEmpresa_CodNatJur->setFocus();
 }
 
 // A code typed by hand is looked up; an unknown one asks for its description.
@@ -150,6 +217,7 @@ void frmNovaEmpresa1::saiCNAE()
                 {txtEmpresa_CNAE->text()});
         if (rs.recordCount() == 1) {
             txtEmpresa_CNAEExtV->setText(rs.text(QStringLiteral("denominacao")));
+            EnviaTab();
             return;
         }
     } catch (const ErroBanco& e) {

@@ -3,12 +3,12 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "janelas/frmManualVideo.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,22 +24,6 @@ QAction* Botao(QToolBar* barra, const QString& nome, const QString& texto)
     acao->setObjectName(nome);
     return acao;
 }
-
-// Trims the box's text when the box loses the focus.
-class AparaTexto : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            if (auto* caixa = qobject_cast<QLineEdit*>(objeto))
-                if (caixa->text() != caixa->text().trimmed())
-                    caixa->setText(caixa->text().trimmed());
-        return false;
-    }
-};
 
 } // namespace
 
@@ -89,7 +73,10 @@ void DestacaListas(const QList<QComboBox*>& listas, bool destacadas)
 
 void AparaAoSairDoFoco(QLineEdit* caixa)
 {
-    caixa->installEventFilter(new AparaTexto(caixa));
+    Teclas(caixa).aoSair([caixa] {
+        if (caixa->text() != caixa->text().trimmed())
+            caixa->setText(caixa->text().trimmed());
+    });
 }
 
 void MostraAjudaCadastro(const QString& assunto)

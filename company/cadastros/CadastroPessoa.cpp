@@ -11,15 +11,14 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,8 +188,19 @@ void CadastroPessoa::montaJanela()
 
     for (const QString& nome : perfil_.aparadas)
         AparaAoSairDoFoco(findChild<QLineEdit*>(nome));
-    txtNome->installEventFilter(this);
-    txtCNPJ->installEventFilter(this);
+    if (perfil_.maiusculas)
+        Teclas(txtNome).filtro([](QLineEdit* caixa, int tecla) {
+            const QChar letra(tecla);
+            if (tecla > 0xFFFF || !letra.isLower())
+                return tecla;
+            caixa->insert(QString(letra.toUpper()));
+            return 0;
+        });
+    if (perfil_.filtraCNPJ)
+        Teclas(txtCNPJ).aoSair([this] {
+            if (isVisible())
+                confereCNPJ();
+        });
 }
 
 void CadastroPessoa::ligaEventos()
@@ -616,24 +626,6 @@ void CadastroPessoa::cancelaClicado()
         return;
     }
     voltaAoVazio();
-}
-
-bool CadastroPessoa::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == txtNome && perfil_.maiusculas && e->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(e);
-        const QString texto = tecla->text();
-        if (texto.size() == 1 && texto.at(0).isLower()) {
-            txtNome->insert(texto.toUpper());
-            return true;
-        }
-    }
-    if (objeto == txtCNPJ && perfil_.filtraCNPJ && e->type() == QEvent::FocusOut) {
-        const auto razao = static_cast<QFocusEvent*>(e)->reason();
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && isVisible())
-            confereCNPJ();
-    }
-    return FormularioDialogo::eventFilter(objeto, e);
 }
 
 bool CadastroPessoa::confereCNPJ()

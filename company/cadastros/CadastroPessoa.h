@@ -69,7 +69,6 @@ public:
 
 protected:
     void aoAtivar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     QString tipo() const;

@@ -9,16 +9,15 @@
 #include "config/EnderecosWeb.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,23 +42,13 @@ QPushButton* Botao(const QString& nome, const QString& texto = QStringLiteral(".
 }
 
 // A rate box: the amount mask, and "0" when left empty.
-class CaixaTaxa : public QObject {
-public:
-    explicit CaixaTaxa(QLineEdit* caixa) : QObject(caixa)
-    {
-        new MascaraCaixaTexto(caixa, MascaraValorKeyPress);
-        caixa->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            if (auto* caixa = qobject_cast<QLineEdit*>(objeto); caixa && caixa->text().isEmpty())
-                caixa->setText(QStringLiteral("0"));
-        return false;
-    }
-};
+void CaixaTaxa(QLineEdit* caixa)
+{
+    Teclas(caixa).filtro(MascaraValorKeyPress).aoSair([caixa] {
+        if (caixa->text().isEmpty())
+            caixa->setText(QStringLiteral("0"));
+    });
+}
 
 bool EhNumero(const QString& texto)
 {
@@ -134,7 +123,7 @@ void frmCadProdutos::montaJanela()
     txtCodTipoItem->setEnabled(false);
     txtTipoItemDescricao->setEnabled(false);
     for (QLineEdit* taxa : {txtAliquotaICMS, txtAliquotaIPI, txtReducaoBaseICMS})
-        new CaixaTaxa(taxa);
+        CaixaTaxa(taxa);
     AparaAoSairDoFoco(txtDescricao);
 
     auto* grade = new QGridLayout(fraProdutos);

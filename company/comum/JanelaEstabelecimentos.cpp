@@ -7,6 +7,7 @@
 #include "comum/DadosEmpresa.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
 
@@ -49,9 +50,8 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setWindowTitle(QStringLiteral("Cadastro de estabelecimento centralizador e filiais"));
-    new MascaraCaixaTexto(txtIE, [this](QLineEdit* caixa, int tecla) {
-        return MascaraInscricao(caixa, tecla, cboEstado);
-    });
+    Teclas(txtIE).filtro(
+        [this](QLineEdit* caixa, int tecla) { return MascaraInscricao(caixa, tecla, cboEstado); });
     lvwEstabelecimentos->setObjectName(QStringLiteral("lvwEstabelecimentos"));
     lvwEstabelecimentos->setRootIsDecorated(false);
     lvwEstabelecimentos->setColumnCount(5);
@@ -86,6 +86,15 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     layout->addLayout(LinhaBotoes({cmdFechar}));
     resize(760, 520);
 
+    OrdemTab({cmdIncluir, cmdAlterar, cmdExcluir, cmdSalvar, cmdCancelar, cboEstado, cboMunicipio,
+              txtEndereco, txtComplemento, cboTipo, txtCNPJ, txtIE, txtInscMunicipal,
+              lvwEstabelecimentos, cmdFechar});
+    Teclas(txtEndereco).enterAvanca();
+    Teclas(txtComplemento).enterAvanca();
+    // A municipality or a type chosen by the user moves on; a list refilled for a new state
+    // does not.
+    for (QComboBox* lista : {cboMunicipio, cboTipo})
+        connect(lista, &QComboBox::activated, this, [lista] { AvancaFoco(lista); });
     connect(cboEstado, &QComboBox::activated, this, &JanelaEstabelecimentos::carregaMunicipios);
     connect(cmdIncluir, &QPushButton::clicked, this, &JanelaEstabelecimentos::cmdIncluir_Click);
     connect(cmdAlterar, &QPushButton::clicked, this, &JanelaEstabelecimentos::cmdAlterar_Click);

@@ -2,10 +2,10 @@
 
 #include "buscas/ArvoresReferencia.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -33,7 +33,7 @@ SeletorArvore::SeletorArvore(const QString& nome, const QString& legenda, const 
     cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
     lblSel->setObjectName(QStringLiteral("lblSel"));
     lblSel->hide();
-    arvore->installEventFilter(this);
+    Teclas(arvore).enter([this] { cmdSelecionar_Click(); });
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -74,18 +74,6 @@ void SeletorArvore::cmdFechar_Click()
     lblSel->clear();
     antesDeFechar();
     reject();
-}
-
-bool SeletorArvore::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == arvore && e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            cmdSelecionar_Click();
-            return true;
-        }
-    }
-    return FormularioDialogo::eventFilter(objeto, e);
 }
 
 void SeletorArvore::closeEvent(QCloseEvent* e)

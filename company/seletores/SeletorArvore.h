@@ -32,7 +32,6 @@ public:
     void cmdFechar_Click();
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     QVBoxLayout* corpo() const { return corpo_; }
 

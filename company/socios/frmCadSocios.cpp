@@ -1,6 +1,5 @@
 #include "frmCadSocios.h"
 
-#include "EnterAvancaValor.h"
 #include "Socios.h"
 #include "banco/ErroBanco.h"
 #include "cadastros/BuscaCadastro.h"
@@ -8,6 +7,7 @@
 #include "comum/DadosEmpresa.h"
 #include "comum/ListaSocios.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
@@ -89,7 +89,7 @@ frmCadSocios::frmCadSocios(QWidget* parent)
     setModal(true);
     fraDadosPessoais->setObjectName(QStringLiteral("fraDadosPessoais"));
     txtCodigo->setReadOnly(true);
-    EnterAvancaComValor(txtParticipacaoPercentual);
+    Teclas(txtParticipacaoPercentual).enterAvanca(ValorAcimaDeZero(txtParticipacaoPercentual));
 
     auto* linhaCodigo = new QHBoxLayout;
     linhaCodigo->addWidget(new QLabel(QStringLiteral("Código")));

@@ -1,6 +1,5 @@
 #include "frmRendimentosSocios.h"
 
-#include "EnterAvancaValor.h"
 #include "RendimentosSocios.h"
 #include "Socios.h"
 #include "banco/ErroBanco.h"
@@ -8,6 +7,7 @@
 #include "cadastros/BuscaCadastro.h"
 #include "comum/Campos.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
 
@@ -74,7 +74,7 @@ frmRendimentosSocios::frmRendimentosSocios(QWidget* parent)
         {"IR Retido na Fonte", txtIRRetidoFonte}};
     for (const auto& [rotulo, caixa] : rotulos) {
         grade.campo(QString::fromUtf8(rotulo), caixa, {}, true);
-        EnterAvancaComValor(caixa);
+        Teclas(caixa).enterAvanca(ValorAcimaDeZero(caixa));
     }
     valores->addLayout(grade.layout());
     auto* coluna = new QVBoxLayout(this);

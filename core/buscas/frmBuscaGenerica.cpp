@@ -3,6 +3,7 @@
 #include "banco/ErroBanco.h"
 #include "buscas/BuscaGenerica.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
@@ -34,7 +35,9 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     lvwBusca->setUniformRowHeights(true);
     lvwBusca->setAllColumnsShowFocus(true);
     lvwBusca->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwBusca->installEventFilter(this);
+    // Every character typed in the list, Enter and Esc included, searches; Tab moves the focus
+    // on, and keys without a character (arrows, page keys) move as usual.
+    Teclas(lvwBusca).caracteres([this](const QString& texto) { procuraInicial(texto.front()); });
     fraOrdenacao->setObjectName(QStringLiteral("fraOrdenacao"));
     fraOrdenacao->setTitle(QStringLiteral("Ordenação"));
     optUso->setObjectName(QStringLiteral("optUso"));
@@ -148,21 +151,6 @@ void frmBuscaGenerica::procuraInicial(QChar tecla)
             return;
         }
     }
-}
-
-// Every character typed in the list, Enter and Esc included, searches; Tab moves the focus on,
-// and keys without a character (arrows, page keys) move as usual.
-bool frmBuscaGenerica::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == lvwBusca && evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString texto = tecla->text();
-        if (!texto.isEmpty() && tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab) {
-            procuraInicial(texto.front());
-            return true;
-        }
-    }
-    return FormularioDialogo::eventFilter(objeto, evento);
 }
 
 // Esc leaves the dialog open: only "Cancelar" and the close box give up.

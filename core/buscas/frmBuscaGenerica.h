@@ -35,7 +35,6 @@ public:
     QLabel* lblNPesquisa;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 

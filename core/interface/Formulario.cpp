@@ -1,6 +1,7 @@
 #include "interface/Formulario.h"
 
 #include "interface/ColunasLista.h"
+#include "interface/TeclasControle.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -33,6 +34,7 @@ void CicloFormulario::carrega()
     carregado_ = true;
     aoCarregar();
     AcompanhaColunasListas(janela_);
+    EnterPressionaBotoes(janela_);
 }
 
 void CicloFormulario::talvezAtivo()

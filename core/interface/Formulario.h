@@ -6,7 +6,8 @@
 // The life cycle every form of the suite shares:
 // - aoCarregar runs once, before the form is first shown (or earlier, through carrega(), when a
 //   caller fills the form's controls before showing it); the form's list views then size
-//   their columns to their contents and let the user widen them (ColunasLista.h);
+//   their columns to their contents and let the user widen them (ColunasLista.h), and Enter
+//   presses the button that has the focus (TeclasControle.h);
 // - aoAtivar runs when the form becomes the program's current form: when its window (or its
 //   MDI sub-window) becomes the active one after another form of the program, or after none,
 //   as when it is first shown or a form it opened closes. A message box, a file dialog, a tool

@@ -1,9 +1,9 @@
 #include "manutencao/frmTelaTestes.h"
 
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "programa/Programa.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +16,10 @@ frmTelaTestes::frmTelaTestes(QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->installEventFilter(this);
+    Teclas(Text2).aoSair([this] {
+        if (Text2->text() == Text2->text().toLower())
+            Text2->setText(QStringLiteral("Deu certo"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Command1);
@@ -33,12 +36,4 @@ void frmTelaTestes::teste(int profundidade)
     if (profundidade > 0)
         teste(profundidade - 1);
     Mensagem(QStringLiteral("aviso"), BotoesMensagem::Ok, IconeMensagem::Nenhum, titulo);
-}
-
-bool frmTelaTestes::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == Text2 && e->type() == QEvent::FocusOut &&
-        Text2->text() == Text2->text().toLower())
-        Text2->setText(QStringLiteral("Deu certo"));
-    return Formulario::eventFilter(objeto, e);
 }

@@ -19,5 +19,4 @@ public:
     void teste(int profundidade);
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 };

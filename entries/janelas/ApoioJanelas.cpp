@@ -9,6 +9,7 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "nucleo/Busca.h"
 #include "nucleo/Gravacao.h"
@@ -18,54 +19,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class TeclaAbreSeletor : public QObject {
-public:
-    TeclaAbreSeletor(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres)
-        : QObject(caixa), abre_(std::move(abre)), soCaracteres_(soCaracteres)
-    {
-        caixa->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress)
-            return QObject::eventFilter(objeto, evento);
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        switch (tecla->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-            return false;
-        default:
-            break;
-        }
-        if (soCaracteres_ && (tecla->text().isEmpty() || !tecla->text().at(0).isPrint()))
-            return false;
-        abre_();
-        return true;
-    }
-
-private:
-    std::function<void()> abre_;
-    bool soCaracteres_;
-};
-
-} // namespace
 
 void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero)
 {
@@ -235,9 +193,19 @@ void FiltroContaNaCaixa(QLineEdit* caixa)
     });
 }
 
-void AbrePorTecla(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres)
+void DeclaraCaixaConta(QLineEdit* caixa, QLabel* codigo, const std::function<void()>& abre,
+                       bool abrePorTecla, QLineEdit* nome)
 {
-    new TeclaAbreSeletor(caixa, std::move(abre), soCaracteres);
+    Teclas teclas(caixa);
+    if (abrePorTecla)
+        teclas.teclaAbre(abre);
+    teclas.selecionaAoEntrar().baixoAbre(abre).enterAvanca().outraTeclaDescarta(
+        [caixa, codigo, nome] {
+            codigo->setText(u"0"_s);
+            caixa->setToolTip(QString());
+            if (nome)
+                nome->clear();
+        });
 }
 
 QString TextoData(const QDate& d)

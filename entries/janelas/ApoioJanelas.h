@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <functional>
+
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QWidget;
@@ -61,10 +63,12 @@ void AvisaFalha(const QString& oque, const QString& descricao);
 // The key filter of the account boxes: "," becomes ".", "'" is swallowed, letters capitals.
 void FiltroContaNaCaixa(QLineEdit* caixa);
 
-// A box filled by a picker and not by typing: a key pressed in it opens the picker (abre).
-// The keys that leave the box (Tab, Enter) and lone modifiers do not; soCaracteres: only the
-// keys that type a character do.
-void AbrePorTecla(QLineEdit* caixa, std::function<void()> abre, bool soCaracteres = false);
+// An account box filled by its picker (abre): a key pressed in it opens the picker (when
+// abrePorTecla), as the Down arrow does; Enter moves on; any other key released there drops the
+// account chosen (codigo "0", the box's tool tip and the name box emptied); the box selects its
+// text when reached.
+void DeclaraCaixaConta(QLineEdit* caixa, QLabel* codigo, const std::function<void()>& abre,
+                       bool abrePorTecla = true, QLineEdit* nome = nullptr);
 
 // Date texts.
 QString TextoData(const QDate& d);

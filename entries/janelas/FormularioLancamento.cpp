@@ -8,9 +8,9 @@
 #include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/PainelModelos.h"
@@ -29,7 +29,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -103,9 +102,6 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     Timer2->setInterval(1000);
     timSomeBotoes = new QTimer(this);
     timSomeBotoes->setInterval(15000);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtNoDoc, txtData, txtValor, txtSerie, cboEstabelecimento})
-        w->installEventFilter(this);
     cmdAltLancamentos = Nomeado(new QPushButton(u"Alterar/Excluir"_s), u"cmdAltLancamentos"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
@@ -121,10 +117,17 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     Frame1->hide();
     cmdFechaListaParam->hide();
 
-    new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
-    new MascaraCaixaTexto(txtDtaEntradaSaida, MascaraDataKeyPress);
-    new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
+    Teclas(txtData).filtro(MascaraDataKeyPress).enterAvanca(DataValida(txtData));
+    Teclas(txtDtaEntradaSaida).filtro(MascaraDataKeyPress);
+    Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
     DefineMensagemValor(txtValor, MensagemValorLancamento);
+    Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
+    Teclas(cboEstabelecimento).enterAvanca();
+    // A new document being typed withdraws the offer of the last one.
+    Teclas(txtNoDoc).selecionaAoEntrar().enterAvanca().aoEntrar([this] {
+        if (ofertaEmCurso())
+            encerraOferta();
+    });
 
     // The date mask writes the box itself: the entry/exit date follows every change, and a
     // complete date typed moves on.
@@ -154,8 +157,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     // The CFOP comes from its lookup: Brevant and Orlumo open it on every key, Tervano on every
     // character typed.
     txtCfop->setReadOnly(true);
-    AbrePorTecla(
-        txtCfop, [this] { escolheCfop(); }, !LivrosPresumido());
+    Teclas(txtCfop).teclaAbre([this] { escolheCfop(); }, !LivrosPresumido());
     // The document number takes digits, ":" and ";".
     txtNoDoc->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9:;]*"_s), txtNoDoc));
@@ -174,7 +176,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         if (s != t)
             cboHistorico->setEditText(s);
     });
-    connect(cboHistorico->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    Teclas(cboHistorico).selecionaAoEntrar().enter([this] {
         // A history code typed and confirmed: its text, when exactly one history has it.
         try {
             if (ExisteTabela(ConexaoBanco, u"historico"_s)) {
@@ -187,6 +189,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         } catch (const ErroBanco& e) {
             AvisaFalha(u"Não foi possível ler o histórico."_s, e.descricao());
         }
+        cboHistorico->lineEdit()->end(false);
         // Brevant and Orlumo then move on to the next field.
         if (LivrosPresumido())
             focusNextChild();
@@ -380,35 +383,9 @@ void FormularioLancamento::encerraOferta()
         registrar_->setEnabled(true);
 }
 
-bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // A new document being typed withdraws the offer of the last one.
-    if (objeto == txtNoDoc && evento->type() == QEvent::FocusIn && ofertaEmCurso())
-        encerraOferta();
-    if (evento->type() == QEvent::KeyPress &&
-        EnterAvanca(objeto, static_cast<QKeyEvent*>(evento))) {
-        focusNextChild();
-        return true;
-    }
-    return Formulario::eventFilter(objeto, evento);
-}
-
 bool FormularioLancamento::ofertaEmCurso() const
 {
     return Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible();
-}
-
-bool FormularioLancamento::EnterAvanca(QObject* campo, const QKeyEvent* tecla) const
-{
-    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
-        return false;
-    if (campo == txtData)
-        return LeData(txtData->text()).isValid();
-    if (campo == txtValor) {
-        QString valor = txtValor->text();
-        return ConverteValor(valor) > 0;
-    }
-    return campo == txtSerie || campo == cboEstabelecimento;
 }
 
 void FormularioLancamento::abrePainel(bool abre)

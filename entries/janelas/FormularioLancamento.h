@@ -9,7 +9,6 @@
 class PainelModelos;
 class QComboBox;
 class QGridLayout;
-class QKeyEvent;
 class QGroupBox;
 class QLayout;
 class QLabel;
@@ -146,11 +145,6 @@ protected:
     QList<QWidget*> linhasGuia_;
 
     qint64 ultimoLancamento_ = 0;
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    // Enter moves to the next field: from a valid entry date, an amount above zero, the series
-    // and the establishment.
-    bool EnterAvanca(QObject* campo, const QKeyEvent* tecla) const;
 
 private:
     bool estabelecimentosLidos_ = false;

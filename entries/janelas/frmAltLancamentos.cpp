@@ -6,9 +6,9 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/ExclusaoNaLista.h"
@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -81,12 +80,18 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
     cmdNova = Nomeado(new QPushButton(u"&Mais opções..."_s), u"cmdNova"_s);
     cmdNova->setToolTip(u"Nova pesquisa"_s);
     lvwLista = CriaListaLancamentos(this);
-    lvwLista->installEventFilter(this);
+    // Enter deletes in the presumed-profit books, as their hint says; Tervano changes.
+    Teclas(lvwLista).tecla(Qt::Key_Delete, [this] { cmdExcluir->click(); }).enter([this] {
+        if (presumido_)
+            cmdExcluir->click();
+        else
+            cmdAlterar_Click();
+    });
     cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
     for (QLineEdit* data : {txtInicial, txtFinal}) {
         data->setMaxLength(10);
-        new MascaraCaixaTexto(data, MascaraDataKeyPress);
+        Teclas(data).filtro(MascaraDataKeyPress);
     }
 
     auto* g = new QGridLayout(picFaixa);
@@ -234,25 +239,6 @@ void frmAltLancamentos::aoAtivar()
     if (!(quadro->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         quadro->resize(quadro->size().expandedTo(
             QSize(TwipsEmPixels(10110, this), TwipsEmPixels(6780, this))));
-}
-
-bool frmAltLancamentos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == lvwLista && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Delete) {
-            cmdExcluir->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (presumido_)
-                cmdExcluir->click();
-            else
-                cmdAlterar_Click();
-            return true;
-        }
-    }
-    return Formulario::eventFilter(objeto, evento);
 }
 
 void frmAltLancamentos::PopulaEstados(const QDate& inicio, const QDate& fim)

@@ -62,7 +62,6 @@ public:
 protected:
     void aoCarregar() override;
     void aoAtivar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     bool periodo(QDate& inicio, QDate& fim);

@@ -9,9 +9,9 @@
 #include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/ListaLancamentos.h"
@@ -75,12 +75,10 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     cmdCancelar = Nomeado(new QPushButton(u"&Cancelar"_s), u"cmdCancelar"_s);
     cmdConcluirFiscal = Nomeado(new QPushButton(u"Concluir no Fiscal"_s), u"cmdConcluirFiscal"_s);
     cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
-    new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
-    new MascaraCaixaTexto(txtDtaSaiEnt, MascaraDataKeyPress);
-    new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
-    DefineMensagemValor(txtValor, MensagemValorLancamento);
     FiltroContaNaCaixa(txtContaD);
     FiltroContaNaCaixa(txtContaC);
+    declaraTeclas();
+    DefineMensagemValor(txtValor, MensagemValorLancamento);
 
     auto* g = new QGridLayout;
     int r = 0;
@@ -143,16 +141,33 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
             if (t == u"0"_s)
                 txtCfop->setText(u"0000"_s);
         });
-    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
-        const QString especie = BuscaEspecie();
-        if (!especie.isEmpty())
-            txtEspecie->setText(especie);
-    });
+    // A cancelled lookup empties the kind.
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this,
+            [this] { txtEspecie->setText(BuscaEspecie()); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
-    connect(txtContaD, &QLineEdit::textEdited, this, [this] { lblCodContaD->setText(u"0"_s); });
-    connect(txtContaC, &QLineEdit::textEdited, this, [this] { lblCodContaC->setText(u"0"_s); });
+}
+
+void frmAltLancamentos1::declaraTeclas()
+{
+    for (QLineEdit* data : {txtData, txtDtaSaiEnt})
+        Teclas(data).filtro(MascaraDataKeyPress).enterAvanca(DataValida(data));
+    Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
+    for (QComboBox* combo : {cboHistorico, cboFornecedor})
+        Teclas(combo).selecionaAoEntrar().enterAvanca();
+    Teclas(txtNoDoc).selecionaAoEntrar().enterAvanca();
+    Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
+    Teclas(cboEstabelecimento).enterAvanca();
+    // Tervano opens the lookups on any key pressed in the CFOP and account boxes; the
+    // presumed-profit books open them only from their buttons and the Down arrow.
+    const bool tervano = !RegimeAtual().presumido;
+    if (tervano)
+        Teclas(txtCfop).teclaAbre([this] { imgCFOP->click(); });
+    DeclaraCaixaConta(
+        txtContaD, lblCodContaD, [this] { escolheConta(true); }, tervano);
+    DeclaraCaixaConta(
+        txtContaC, lblCodContaC, [this] { escolheConta(false); }, tervano);
 }
 
 void frmAltLancamentos1::aoCarregar()

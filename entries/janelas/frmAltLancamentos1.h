@@ -46,6 +46,8 @@ protected:
     void aoCarregar() override;
 
 private:
+    // The key and focus rules of the dialog's fields.
+    void declaraTeclas();
     bool carregaLancamento();
     void cmdSalvar_Click();
     void buscaPessoa();

@@ -3,9 +3,9 @@
 #include "banco/ErroBanco.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/ExclusaoNaLista.h"
@@ -15,6 +15,7 @@
 #include "nucleo/Regime.h"
 #include "nucleo/Verificacoes.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,7 +23,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,12 +59,14 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
     cmdExcluir = Nomeado(new QPushButton(u"&Excluir"_s), u"cmdExcluir"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
     lvwLista = CriaListaLancamentos(this);
-    lvwLista->installEventFilter(this);
+    Teclas(lvwLista).tecla(Qt::Key_Delete, [this] { cmdExcluir_Click(); }).enter([this] {
+        cmdAlterar_Click();
+    });
     lblCodigo = Rotulo(u"lblCodigo"_s, u"lblCodigo"_s);
     lblCodigo->hide();
     for (QLineEdit* data : {txtDtaInicial, txtDtaFinal}) {
         data->setMaxLength(10);
-        new MascaraCaixaTexto(data, MascaraDataKeyPress);
+        Teclas(data).filtro(MascaraDataKeyPress);
     }
 
     auto* filtros = new QGroupBox(u"Condições de Busca"_s);
@@ -130,20 +132,11 @@ void frmAltLancamentosNew::aoCarregar()
     cmdLocalizar_Click();
 }
 
-bool frmAltLancamentosNew::eventFilter(QObject* objeto, QEvent* evento)
+void frmAltLancamentosNew::aoAtivar()
 {
-    if (objeto == lvwLista && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Delete) {
-            cmdExcluir_Click();
-            return true;
-        }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            cmdAlterar_Click();
-            return true;
-        }
-    }
-    return Formulario::eventFilter(objeto, evento);
+    // Orlumo starts each visit at the first date.
+    if (ProgramaAtual() == Programa::Orlumo)
+        txtDtaInicial->setFocus();
 }
 
 void frmAltLancamentosNew::cmdLocalizar_Click()

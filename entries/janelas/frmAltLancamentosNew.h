@@ -44,7 +44,7 @@ public:
 
 protected:
     void aoCarregar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void aoAtivar() override;
 
 private:
     void cmdLocalizar_Click();

@@ -7,6 +7,7 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/PainelModelos.h"
 #include "janelas/SetaDesenhada.h"
@@ -16,7 +17,6 @@
 #include "programa/mod_Inicializacao.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -156,11 +156,11 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             [this] { adicionaPessoa(u"FORN"_s); });
     connect(cmdAdicionaCliente, &QPushButton::clicked, this, [this] { adicionaPessoa(u"CLIE"_s); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
-    if (lp) {
-        // The accounts come from their pickers only.
-        AbrePorTecla(txtContaD, [this] { escolheConta(true); });
-        AbrePorTecla(txtContaC, [this] { escolheConta(false); });
-    }
+    // The accounts come from their pickers; typing in a box drops the account chosen there.
+    DeclaraCaixaConta(txtContaD, lblCodContaD, [this] { escolheConta(true); });
+    DeclaraCaixaConta(txtContaC, lblCodContaC, [this] { escolheConta(false); });
+    for (QPushButton* imagem : {imgMaisD, imgMaisC})
+        imagem->setFocusPolicy(Qt::NoFocus);
     // "À prazo" marks the save button: the instalments come before the entry is written.
     connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
         cmdAdicionar->setStyleSheet(prazo ? u"background-color: #80FF80;"_s : QString());
@@ -170,8 +170,6 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             MostraJanela(historicos, true);
     });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
-    connect(txtContaD, &QLineEdit::textEdited, this, [this] { lblCodContaD->setText(u"0"_s); });
-    connect(txtContaC, &QLineEdit::textEdited, this, [this] { lblCodContaC->setText(u"0"_s); });
     for (QComboBox* c : {cboFornecedor, cboCliente})
         connect(c, &QComboBox::editTextChanged, this, [this, c, lp](const QString& t) {
             if (lp)
@@ -190,7 +188,10 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
     // Tervano: entering the history box withdraws the offer as the document number does.
     if (!lp)
-        cboHistorico->installEventFilter(this);
+        Teclas(cboHistorico).aoEntrar([this] {
+            if (ofertaEmCurso())
+                encerraOferta();
+        });
     connect(cmdPlanoContas, &QPushButton::clicked, this, [this] {
         close();
         if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
@@ -500,11 +501,4 @@ void frmExtraCaixa::devolveSeta(bool oculta)
     imgSeta->move(InicioSeta, imgSeta->y());
     fraParcelamento->move(FrameDevolvido, fraParcelamento->y());
     Timer3->stop();
-}
-
-bool frmExtraCaixa::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == cboHistorico && evento->type() == QEvent::FocusIn && ofertaEmCurso())
-        encerraOferta();
-    return FormularioLancamento::eventFilter(objeto, evento);
 }

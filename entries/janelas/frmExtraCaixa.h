@@ -46,7 +46,6 @@ public:
 protected:
     void aoAtivar() override;
     void devolveSeta(bool oculta) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
     void limpaModelo() override;
     ModeloLancamento modeloDaJanela() const override;

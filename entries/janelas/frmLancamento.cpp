@@ -6,6 +6,7 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "janelas/PainelModelos.h"
@@ -102,10 +103,12 @@ frmLancamento::frmLancamento(QWidget* parent)
     connect(cmdAdicionaClienteFornecedor, &QPushButton::clicked, this,
             [this] { escolhePessoa(false); });
     connect(imgMais, &QPushButton::clicked, this, [this] { escolheConta(); });
-    connect(txtConta, &QLineEdit::textEdited, this, [this] {
-        lblCodConta->setText(u"0"_s);
-        txtDescricao->clear();
-    });
+    // The counter-account comes from its picker: a key pressed in the box opens it, Enter moves
+    // on, and a key typed there afterwards drops the account chosen.
+    DeclaraCaixaConta(
+        txtConta, lblCodConta, [this] { escolheConta(); }, true, txtDescricao);
+    Teclas(txtDescricao).selecionaAoEntrar();
+    imgMais->setFocusPolicy(Qt::NoFocus);
     connect(cboFornecedor, &QComboBox::editTextChanged, this,
             [this](const QString& t) { fraParcelamento->setVisible(!t.isEmpty()); });
     connect(cmdPlano, &QPushButton::clicked, this, [this] {

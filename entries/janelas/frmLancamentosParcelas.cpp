@@ -1,8 +1,8 @@
 #include "janelas/frmLancamentosParcelas.h"
 
 #include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "nucleo/Verificacoes.h"
 #include "programa/Programa.h"
@@ -38,9 +38,13 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
     txtDescricaoComplementar = Nomeado(new QLineEdit, u"txtDescricaoComplementar"_s);
     txtCodCredito = Nomeado(new QLineEdit, u"txtCodCredito"_s);
     txtDtaVencimentoParcela = Nomeado(new QLineEdit, u"txtDtaVencimentoParcela"_s);
-    new MascaraCaixaTexto(txtDtaVencimentoParcela, MascaraDataKeyPress);
+    Teclas(txtDtaVencimentoParcela)
+        .filtro(MascaraDataKeyPress)
+        .enterAvanca(DataValida(txtDtaVencimentoParcela));
     txtValorParcela = Nomeado(new QLineEdit, u"txtValorParcela"_s);
-    new MascaraCaixaTexto(txtValorParcela, MascaraValorKeyPress);
+    Teclas(txtValorParcela)
+        .filtro(MascaraValorKeyPress)
+        .enterAvanca(ValorAcimaDeZero(txtValorParcela));
     cmdRegistrar = Nomeado(new QPushButton(u"Registrar"_s), u"cmdRegistrar"_s);
     cmdCancelar = Nomeado(new QPushButton(u"Cancelar"_s), u"cmdCancelar"_s);
 

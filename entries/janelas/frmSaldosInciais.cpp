@@ -6,9 +6,9 @@
 #include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
-#include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "nucleo/Busca.h"
@@ -22,11 +22,17 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -80,10 +86,28 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     lvwLancamentos->setColumnHidden(4, true);
     txtSaldo = Nomeado(new QLineEdit, u"txtSaldo"_s);
     txtSaldo->setReadOnly(true);
-    new MascaraCaixaTexto(txtData, MascaraDataKeyPress);
-    new MascaraCaixaTexto(txtValor, MascaraValorKeyPress);
-    DefineMensagemValor(txtValor, MensagemValor);
     FiltroContaNaCaixa(txtConta);
+    Teclas(txtData)
+        .filtro(MascaraDataKeyPress)
+        .enterVaiPara(txtConta, DataValida(txtData))
+        .aoSair([this] { dataMudou(); });
+    // The account box: the Down arrow opens the picker, Enter with a code moves to the amount,
+    // and typing drops the account chosen before; a four-level code is looked up on leaving.
+    Teclas(txtConta)
+        .baixoAbre([this] { escolheConta(); })
+        .enterVaiPara(txtValor, [this] { return !txtConta->text().isEmpty(); })
+        .outraTeclaDescarta([this] {
+            lblCodConta->setText(u"0"_s);
+            txtDescricao->clear();
+        })
+        .aoEntrar([this] { entraComData(txtConta); })
+        .aoSair([this] { contaDigitada(); });
+    Teclas(txtValor).filtro(MascaraValorKeyPress).aoEntrar([this] { entraComData(txtValor); });
+    DefineMensagemValor(txtValor, MensagemValor);
+    // The picker image and the shown description take no focus: Tab goes from the account to
+    // the amount.
+    imgConta->setFocusPolicy(Qt::NoFocus);
+    txtDescricao->setFocusPolicy(Qt::NoFocus);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(u"Cadastro de saldos contábeis"_s));
@@ -109,11 +133,15 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     v->addLayout(g);
     v->addWidget(cmdRemover, 0, Qt::AlignRight);
     v->addWidget(lvwLancamentos);
-    auto* saldo = new QHBoxLayout;
-    saldo->addStretch();
-    saldo->addWidget(Rotulo(u"lblSaldo"_s, u"Saldo final"_s));
-    saldo->addWidget(txtSaldo);
-    v->addLayout(saldo);
+    // The final balance stands under the "Valor" column and follows it (alinhaSaldo).
+    linhaSaldo_ = new QHBoxLayout;
+    espacoSaldo_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    lblSaldo_ = Rotulo(u"lblSaldo"_s, u"Saldo final"_s);
+    linhaSaldo_->addSpacerItem(espacoSaldo_);
+    linhaSaldo_->addWidget(lblSaldo_);
+    linhaSaldo_->addWidget(txtSaldo);
+    linhaSaldo_->addStretch();
+    v->addLayout(linhaSaldo_);
     auto* b = new QHBoxLayout;
     b->addWidget(cmdPlano);
     b->addStretch();
@@ -123,6 +151,15 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     v->addLayout(b);
     v->addWidget(lblCodConta);
 
+    // The columns' changes are followed once the events that change them have run.
+    timColunas = new QTimer(this);
+    timColunas->setSingleShot(true);
+    timColunas->setInterval(0);
+    connect(timColunas, &QTimer::timeout, this, &frmSaldosInciais::alinhaSaldo);
+    const auto segue = [this] { timColunas->start(); };
+    connect(lvwLancamentos->header(), &QHeaderView::sectionResized, timColunas, segue);
+    connect(lvwLancamentos->header(), &QHeaderView::geometriesChanged, timColunas, segue);
+    connect(lvwLancamentos->horizontalScrollBar(), &QScrollBar::valueChanged, timColunas, segue);
     connect(cmdAdicionar, &QPushButton::clicked, this, [this] { cmdAdicionar_Click(); });
     connect(cmdRemover, &QPushButton::clicked, this, [this] { cmdRemover_Click(); });
     connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
@@ -134,22 +171,29 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
             MostraJanela(plano, false);
     });
     connect(imgConta, &QPushButton::clicked, this, [this] {
-        if (!dataValida())
-            return;
-        if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano2"_s, this)) {
-            txtConta->setText(c->conta);
-            txtDescricao->setText(c->nome);
-            lblCodConta->setText(QString::number(c->codigo));
-            txtValor->setFocus();
-        }
+        if (dataValida())
+            escolheConta();
     });
-    connect(txtConta, &QLineEdit::textEdited, this, [this] {
-        lblCodConta->setText(u"0"_s);
-        txtDescricao->clear();
-    });
-    connect(txtConta, &QLineEdit::editingFinished, this, [this] { contaDigitada(); });
-    connect(txtData, &QLineEdit::editingFinished, this, [this] { dataMudou(); });
     // A credit balance is typed with "-" in front: the mask keeps it.
+}
+
+void frmSaldosInciais::alinhaSaldo()
+{
+    if (!isVisible())
+        return;
+    const int valor = 3;
+    const QHeaderView* cabecalho = lvwLancamentos->header();
+    const int x = lvwLancamentos->viewport()
+                      ->mapTo(this, QPoint(cabecalho->sectionViewportPosition(valor), 0))
+                      .x();
+    txtSaldo->setFixedWidth(
+        std::max(cabecalho->sectionSize(valor), txtSaldo->minimumSizeHint().width()));
+    const int antes = x - layout()->contentsMargins().left() - lblSaldo_->sizeHint().width() -
+                      linhaSaldo_->spacing();
+    if (espacoSaldo_->sizeHint().width() == std::max(0, antes))
+        return;
+    espacoSaldo_->changeSize(std::max(0, antes), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    linhaSaldo_->invalidate();
 }
 
 bool frmSaldosInciais::dataValida()
@@ -163,6 +207,22 @@ bool frmSaldosInciais::dataValida()
         return true;
     txtData->setFocus();
     return false;
+}
+
+void frmSaldosInciais::escolheConta()
+{
+    if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano2"_s, this)) {
+        txtConta->setText(c->conta);
+        txtDescricao->setText(c->nome);
+        lblCodConta->setText(QString::number(c->codigo));
+        txtValor->setFocus();
+    }
+}
+
+void frmSaldosInciais::entraComData(QLineEdit* caixa)
+{
+    if (dataValida())
+        SelecionaTexto(caixa);
 }
 
 void frmSaldosInciais::contaDigitada()

@@ -1,0 +1,289 @@
+#include "interface/TeclasControle.h"
+
+#include "interface/mod_Formatacao.h"
+#include "programa/mod_Inicializacao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+bool Enter(int tecla)
+{
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
+bool SaiDoControle(int tecla)
+{
+    return tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab || Enter(tecla);
+}
+
+bool Modificador(int tecla)
+{
+    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt ||
+           tecla == Qt::Key_AltGr || tecla == Qt::Key_Meta;
+}
+
+bool DigitaCaractere(const QKeyEvent* e)
+{
+    return !e->text().isEmpty() && e->text().front().isPrint() &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+// A focus change within the window, not one to another window or a pop-up list.
+bool DentroDaJanela(const QFocusEvent* e)
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void SelecionaTudo(QWidget* controle)
+{
+    if (auto* caixa = qobject_cast<QLineEdit*>(controle))
+        SelecionaTexto(caixa);
+    else if (auto* combo = qobject_cast<QComboBox*>(controle); combo && combo->lineEdit())
+        SelecionaTexto(combo->lineEdit());
+    else if (auto* texto = qobject_cast<QPlainTextEdit*>(controle))
+        texto->selectAll();
+}
+
+} // namespace
+
+class Teclas::Regras : public QObject {
+public:
+    explicit Regras(QWidget* controle) : QObject(controle), controle_(controle)
+    {
+        controle->installEventFilter(this);
+    }
+
+    static Regras* de(QWidget* controle)
+    {
+        for (QObject* filho : controle->children())
+            if (auto* r = dynamic_cast<Regras*>(filho))
+                return r;
+        return new Regras(controle);
+    }
+
+    QWidget* controle_;
+    std::vector<std::function<bool(const QKeyEvent*)>> aoApertar;
+    std::vector<std::function<void(const QKeyEvent*)>> aoSoltar;
+    std::vector<Acao> aoEntrar;
+    std::vector<Acao> aoSair;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != controle_)
+            return false;
+        switch (evento->type()) {
+        case QEvent::KeyPress: {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            teclaTratada_ = 0;
+            for (const auto& regra : aoApertar)
+                if (regra(tecla)) {
+                    teclaTratada_ = tecla->key();
+                    return true;
+                }
+            break;
+        }
+        case QEvent::KeyRelease: {
+            // The release of a key that a rule took (a lookup it opened) is not typing.
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (!tecla->isAutoRepeat() && tecla->key() != teclaTratada_)
+                for (const auto& regra : aoSoltar)
+                    regra(tecla);
+            break;
+        }
+        case QEvent::FocusIn:
+            if (DentroDaJanela(static_cast<QFocusEvent*>(evento)))
+                for (const auto& acao : aoEntrar)
+                    acao();
+            break;
+        case QEvent::FocusOut:
+            if (DentroDaJanela(static_cast<QFocusEvent*>(evento)))
+                for (const auto& acao : aoSair)
+                    acao();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    int teclaTratada_ = 0;
+};
+
+Teclas::Teclas(QWidget* controle) : regras_(Regras::de(controle)) {}
+
+Teclas& Teclas::enterAvanca(Condicao quando)
+{
+    QWidget* controle = regras_->controle_;
+    return enter([controle, quando] {
+        if (!quando || quando())
+            AvancaFoco(controle);
+    });
+}
+
+Teclas& Teclas::enterVaiPara(QWidget* destino, Condicao quando)
+{
+    QPointer<QWidget> alvo(destino);
+    return enter([alvo, quando] {
+        if (alvo && (!quando || quando()))
+            alvo->setFocus(Qt::TabFocusReason);
+    });
+}
+
+Teclas& Teclas::enter(Acao acao)
+{
+    return tecla(Qt::Key_Return, std::move(acao));
+}
+
+Teclas& Teclas::baixoAbre(Acao abre)
+{
+    return tecla(Qt::Key_Down, std::move(abre));
+}
+
+Teclas& Teclas::tecla(int tecla, Acao acao)
+{
+    regras_->aoApertar.push_back([tecla, acao](const QKeyEvent* e) {
+        if (e->key() != tecla && !(tecla == Qt::Key_Return && Enter(e->key())))
+            return false;
+        acao();
+        return true;
+    });
+    return *this;
+}
+
+Teclas& Teclas::teclaAbre(Acao abre, bool soCaracteres)
+{
+    regras_->aoApertar.push_back([abre, soCaracteres](const QKeyEvent* e) {
+        if (SaiDoControle(e->key()) || Modificador(e->key()) ||
+            (soCaracteres && !DigitaCaractere(e)))
+            return false;
+        abre();
+        return true;
+    });
+    return *this;
+}
+
+Teclas& Teclas::outraTeclaDescarta(Acao descarta)
+{
+    return aoSoltar([descarta](int tecla) {
+        if (!SaiDoControle(tecla) && !Modificador(tecla) && tecla != Qt::Key_Down)
+            descarta();
+    });
+}
+
+Teclas& Teclas::caracteres(std::function<void(const QString& texto)> acao)
+{
+    regras_->aoApertar.push_back([acao](const QKeyEvent* e) {
+        if (e->text().isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            return false;
+        acao(e->text());
+        return true;
+    });
+    return *this;
+}
+
+Teclas& Teclas::aoSoltar(std::function<void(int tecla)> acao)
+{
+    regras_->aoSoltar.push_back([acao](const QKeyEvent* e) { acao(e->key()); });
+    return *this;
+}
+
+Teclas& Teclas::filtro(MascaraCaixaTexto::Filtro filtro)
+{
+    if (auto* caixa = qobject_cast<QLineEdit*>(regras_->controle_))
+        new MascaraCaixaTexto(caixa, std::move(filtro));
+    return *this;
+}
+
+Teclas& Teclas::descartaCaracteres()
+{
+    regras_->aoApertar.push_back([](const QKeyEvent* e) { return DigitaCaractere(e); });
+    return *this;
+}
+
+Teclas& Teclas::selecionaAoEntrar()
+{
+    QWidget* controle = regras_->controle_;
+    return aoEntrar([controle] {
+        SelecionaTudo(controle);
+        // A click that gives the focus places the caret afterwards: select again then.
+        QTimer::singleShot(0, controle, [controle] { SelecionaTudo(controle); });
+    });
+}
+
+Teclas& Teclas::aoEntrar(Acao acao)
+{
+    regras_->aoEntrar.push_back(std::move(acao));
+    return *this;
+}
+
+Teclas& Teclas::aoSair(Acao acao)
+{
+    regras_->aoSair.push_back(std::move(acao));
+    return *this;
+}
+
+Teclas::Condicao ValorAcimaDeZero(const QLineEdit* caixa)
+{
+    return [caixa] {
+        QString texto = caixa->text();
+        return ConverteValor(texto) > 0;
+    };
+}
+
+Teclas::Condicao DataValida(const QLineEdit* caixa)
+{
+    return [caixa] {
+        return QDate::fromString(caixa->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid();
+    };
+}
+
+void EnterPressionaBotoes(QWidget* janela)
+{
+    static const char* const marca = "enterPressiona";
+    for (QPushButton* botao : janela->findChildren<QPushButton*>()) {
+        if (botao->autoDefault() || botao->property(marca).toBool())
+            continue;
+        botao->setProperty(marca, true);
+        Teclas(botao).enter([botao] {
+            if (botao->isEnabled())
+                botao->click();
+        });
+    }
+}
+
+void AvancaFoco(QWidget* controle)
+{
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(controle, &tab);
+}
+
+void EnviaTab(int vezes)
+{
+    for (int i = 0; i < vezes; ++i)
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget* foco = QApplication::focusWidget())
+                AvancaFoco(foco);
+        });
+}
+
+void OrdemTab(std::initializer_list<QWidget*> controles)
+{
+    QWidget* anterior = nullptr;
+    for (QWidget* c : controles) {
+        if (anterior)
+            QWidget::setTabOrder(anterior, c);
+        anterior = c;
+    }
+}

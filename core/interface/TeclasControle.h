@@ -1,0 +1,86 @@
+#pragma once
+
+#include "interface/MascaraCaixaTexto.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+class QLineEdit;
+
+// The key and focus behaviour of a form's controls, declared per control:
+//
+//     Teclas(txtConta).baixoAbre(abrePlano).enterVaiPara(txtValor, temConta);
+//
+// Each call adds one rule to what the control already has; the first declaration installs one
+// filter on the control, which belongs to the control and goes with it. A rule that acts on a
+// key swallows it, so the control types nothing for it.
+class Teclas {
+public:
+    using Condicao = std::function<bool()>;
+    using Acao = std::function<void()>;
+
+    explicit Teclas(QWidget* controle);
+
+    // Enter moves the focus on as Tab does, when the condition holds (always without one);
+    // Enter is swallowed either way.
+    Teclas& enterAvanca(Condicao quando = {});
+    // Enter moves the focus to destino when the condition holds.
+    Teclas& enterVaiPara(QWidget* destino, Condicao quando = {});
+    // Enter runs acao (a lookup that decides where the focus goes).
+    Teclas& enter(Acao acao);
+    // The Down arrow opens a lookup.
+    Teclas& baixoAbre(Acao abre);
+    // That key runs acao (Delete in a list, Tab in a picker; Key_Return stands for both Enter
+    // keys).
+    Teclas& tecla(int tecla, Acao acao);
+    // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter) and
+    // lone modifiers; soCaracteres: only keys that type a character.
+    Teclas& teclaAbre(Acao abre, bool soCaracteres = false);
+    // On the release of any key but Enter, Tab, the Down arrow and lone modifiers: the code
+    // chosen for the control before is dropped, so typed text never stands for a choice.
+    Teclas& outraTeclaDescarta(Acao descarta);
+    // Every key that types a character (Enter and Esc included, Tab not) goes to acao with its
+    // text instead of the control.
+    Teclas& caracteres(std::function<void(const QString& texto)> acao);
+    // A handler on the release of a key, with the key's Qt code.
+    Teclas& aoSoltar(std::function<void(int tecla)> acao);
+    // A key filter on a text box (the mask functions of mod_Formatacao); the box also selects
+    // its whole text on focus.
+    Teclas& filtro(MascaraCaixaTexto::Filtro filtro);
+    // Characters typed into the control are dropped (a list that changes only by choosing).
+    Teclas& descartaCaracteres();
+    // The whole text is selected when the control gets the focus.
+    Teclas& selecionaAoEntrar();
+    // Checks when the control gets or loses the focus. A focus that moves to another window (a
+    // message box, a picker) or a pop-up list is no entering or leaving.
+    Teclas& aoEntrar(Acao acao);
+    Teclas& aoSair(Acao acao);
+
+private:
+    class Regras;
+    Regras* regras_;
+};
+
+// Conditions of the Enter rules: a box holding an amount above zero, a box holding a valid date
+// ("dd/mm/yyyy").
+Teclas::Condicao ValorAcimaDeZero(const QLineEdit* caixa);
+Teclas::Condicao DataValida(const QLineEdit* caixa);
+
+// Enter presses the window's buttons that have the focus, as in dialogs (whose buttons do so
+// already).
+void EnterPressionaBotoes(QWidget* janela);
+
+// Moves the focus on from a control as Tab does.
+void AvancaFoco(QWidget* controle);
+
+// Sends Tab keystrokes to the window as a typist would: each one, once the events before it
+// ran, moves the focus on from wherever it then is (the focus-out checks of the fields it
+// leaves run in between).
+void EnviaTab(int vezes = 1);
+
+// The tab order of a window: the controls in this order.
+void OrdemTab(std::initializer_list<QWidget*> controles);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Typing as a user does: every key goes to the control that has the focus when it is pressed,
+// its release to the one that has it afterwards, and what the key started (queued Tabs, a
+// dialog) runs before the next key.
+namespace teclado {
+
+inline void Assenta()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline QWidget* Foco()
+{
+    return QApplication::focusWidget();
+}
+
+inline QString NomeFoco()
+{
+    return Foco() ? Foco()->objectName() : QStringLiteral("(nenhum)");
+}
+
+// A dialog that the key opened and that closed again hands the activation back to the window
+// of the key, as the window manager does (the offscreen platform does not).
+inline void Reativa(QWidget* janela)
+{
+    if (!Foco() && janela && janela->isVisible()) {
+        janela->activateWindow();
+        Assenta();
+    }
+}
+
+inline void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    ASSERT_NE(Foco(), nullptr) << "no control has the focus";
+    QPointer<QWidget> janela = Foco()->window();
+    QTest::keyPress(Foco(), tecla, modificadores);
+    Reativa(janela);
+    if (Foco())
+        QTest::keyRelease(Foco(), tecla, modificadores);
+    Assenta();
+}
+
+inline void Digita(const QString& texto)
+{
+    for (const QChar c : texto) {
+        ASSERT_NE(Foco(), nullptr) << "no control has the focus";
+        QPointer<QWidget> janela = Foco()->window();
+        QTest::keyClicks(Foco(), QString(c));
+        Reativa(janela);
+        Assenta();
+    }
+}
+
+// Tab until the control of that name has the focus (at most limite keys).
+inline void TabAte(const QString& nome, int limite = 40)
+{
+    for (int i = 0; i < limite && NomeFoco() != nome; ++i)
+        Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), nome);
+}
+
+// Runs acao once the next modal dialog is up and holds the focus; the key that opens the dialog
+// is pressed afterwards.
+inline void NoModal(std::function<void(QWidget*)> acao)
+{
+    auto* espera = new QTimer;
+    espera->setInterval(5);
+    auto vezes = std::make_shared<int>(0);
+    QObject::connect(espera, &QTimer::timeout, [espera, acao, vezes] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool desiste = ++*vezes > 1000;
+        if (!desiste && (!modal || !Foco() || Foco()->window() != modal))
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (!desiste)
+            acao(modal);
+    });
+    espera->start();
+}
+
+} // namespace teclado

@@ -1,0 +1,84 @@
+#include "AssistenteTeste.h"
+#include "Teclado.h"
+
+#include <tuple>
+
+using namespace teclado;
+
+namespace {
+
+// Page 1 of the new-company wizard typed by keys only, in Tervano and in Brevant, on each
+// engine: Enter looks the codes up and moves on, an unknown legal nature is refused.
+class TecladoAssistente : public AssistenteTeste,
+                          public ::testing::WithParamInterface<std::tuple<Programa, Motor>> {
+protected:
+    TecladoAssistente() : AssistenteTeste(std::get<1>(GetParam()), std::get<0>(GetParam())) {}
+    bool tervano() const { return std::get<0>(GetParam()) == Programa::Tervano; }
+    void abre()
+    {
+        AssistenteTeste::abre(tervano() ? QStringLiteral("AbreAssistenteNovaEmpresaTervano")
+                                        : QStringLiteral("AbreAssistenteNovaEmpresa"));
+        assistente->activateWindow();
+        Assenta();
+    }
+    QString texto(const char* nome) { return campo(1, nome)->text(); }
+};
+
+TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
+{
+    abre();
+    ASSERT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CodNatJur"));
+
+    // An unknown legal nature: the message, and the focus stays in the code.
+    Digita(QStringLiteral("9999"));
+    EXPECT_EQ(texto("txtEmpresa_CodNatJur"), QStringLiteral("999-9"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CodNatJur"));
+    EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QString());
+
+    // A known one: its description, and two fields on to the description box; leaving the
+    // code wrote the description again, without the blank of the Enter lookup.
+    for (int i = 0; i < 6; ++i)
+        Tecla(Qt::Key_Backspace);
+    Digita(QStringLiteral("2062"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_NatJurExtV"));
+    EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QStringLiteral("Sociedade Empresária Limitada"));
+
+    // The CNAE: Tervano looks it up again on leaving and moves one more field on; the
+    // presumed-profit page keeps the description of the Enter lookup.
+    TabAte(QStringLiteral("txtEmpresa_CNAE"));
+    Digita(QStringLiteral("4711302"));
+    EXPECT_EQ(texto("txtEmpresa_CNAE"), QStringLiteral("4711-3/02"));
+    Tecla(Qt::Key_Return);
+    const QString denominacao = QStringLiteral("Comércio varejista de mercadorias em geral, com "
+                                               "predominância de produtos alimentícios - "
+                                               "supermercados");
+    EXPECT_EQ(texto("txtEmpresa_CNAEExtV"), denominacao);
+    EXPECT_EQ(NomeFoco(), tervano() ? QStringLiteral("txtEmpresa_Contrato")
+                                    : QStringLiteral("txtEmpresa_CNAEExtV"));
+    EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));
+}
+
+TEST_P(TecladoAssistente, CreditosMudamSoPelaLista)
+{
+    abre();
+    TabAte(QStringLiteral("cboCreditoICMS"));
+    Digita(QStringLiteral("s"));
+    EXPECT_EQ(campo<QComboBox>(1, "cboCreditoICMS")->currentText(), QStringLiteral("Não"));
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(campo<QComboBox>(1, "cboCreditoICMS")->currentText(), QStringLiteral("Sim"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programas, TecladoAssistente,
+                         ::testing::Combine(::testing::Values(Programa::Tervano, Programa::Brevant),
+                                            ::testing::ValuesIn(MotoresDeTeste())),
+                         [](const auto& i) {
+                             return (std::get<0>(i.param) == Programa::Tervano
+                                         ? std::string("Tervano")
+                                         : std::string("Brevant")) +
+                                    NomeMotor(std::get<1>(i.param)).toStdString();
+                         });
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "Teclado.h"
+#include "interface/TeclasControle.h"
+#include "interface/mod_Formatacao.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace teclado;
+
+namespace {
+
+// A window of four boxes, a, b, c and d in this tab order, the focus in a.
+class TeclasControle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&janela);
+        for (const char* nome : {"a", "b", "c", "d"}) {
+            auto* caixa = new QLineEdit(&janela);
+            caixa->setObjectName(QString::fromLatin1(nome));
+            layout->addWidget(caixa);
+            caixas.push_back(caixa);
+        }
+        janela.show();
+        janela.activateWindow();
+        a()->setFocus();
+        Assenta();
+    }
+    QLineEdit* a() const { return caixas[0]; }
+    QLineEdit* b() const { return caixas[1]; }
+
+    QWidget janela;
+    std::vector<QLineEdit*> caixas;
+    int vezes = 0;
+};
+
+TEST_F(TeclasControle, EnterAvancaSoComACondicaoENaoDigitaNada)
+{
+    bool pode = false;
+    Teclas(a()).enterAvanca([&] { return pode; });
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(NomeFoco(), QStringLiteral("a"));
+    pode = true;
+    Tecla(Qt::Key_Enter);
+    EXPECT_EQ(NomeFoco(), QStringLiteral("b"));
+
+    Teclas(b()).enterVaiPara(caixas[3]);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(NomeFoco(), QStringLiteral("d"));
+}
+
+TEST_F(TeclasControle, TeclaAbreBuscaMenosAsQueSaemDaCaixa)
+{
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        bool soCaracteres;
+        int aberturas;
+    };
+    for (const Caso& c :
+         {Caso{Qt::Key_X, Qt::NoModifier, false, 1}, Caso{Qt::Key_Delete, Qt::NoModifier, false, 1},
+          Caso{Qt::Key_Delete, Qt::NoModifier, true, 0}, Caso{Qt::Key_X, Qt::NoModifier, true, 1},
+          Caso{Qt::Key_Return, Qt::NoModifier, false, 0},
+          Caso{Qt::Key_Shift, Qt::ShiftModifier, false, 0},
+          Caso{Qt::Key_Tab, Qt::NoModifier, false, 0},
+          Caso{Qt::Key_Backtab, Qt::ShiftModifier, false, 0}}) {
+        SCOPED_TRACE(int(c.tecla));
+        auto* caixa = new QLineEdit(&janela);
+        caixa->show();
+        caixa->setFocus();
+        Assenta();
+        vezes = 0;
+        Teclas(caixa).teclaAbre([this] { ++vezes; }, c.soCaracteres);
+        Tecla(c.tecla, c.modificadores);
+        EXPECT_EQ(vezes, c.aberturas);
+        EXPECT_EQ(caixa->text(), QString()) << "a key that opens types nothing";
+        delete caixa;
+    }
+}
+
+TEST_F(TeclasControle, OutraTeclaDescartaMasNaoAQueAbriuABusca)
+{
+    Teclas(a()).baixoAbre([] {}).outraTeclaDescarta([this] { ++vezes; });
+    for (Qt::Key tecla : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Shift})
+        Tecla(tecla);
+    EXPECT_EQ(vezes, 0);
+    Tecla(Qt::Key_Left);
+    Digita(QStringLiteral("1"));
+    EXPECT_EQ(vezes, 2);
+}
+
+TEST_F(TeclasControle, SaidaDaCaixaNaoContaOutraJanela)
+{
+    Teclas(a()).aoSair([this] { ++vezes; }).aoEntrar([this] { vezes += 10; });
+    QWidget outra;
+    outra.show();
+    outra.activateWindow();
+    Assenta();
+    janela.activateWindow();
+    Assenta();
+    EXPECT_EQ(vezes, 0);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(vezes, 1);
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(vezes, 11);
+}
+
+TEST_F(TeclasControle, TabsEnviadosAndamDepoisDaSaidaDoCampo)
+{
+    // The leaving check of b sends one more Tab, which runs after the two of the Enter.
+    Teclas(a()).enter([] { EnviaTab(2); });
+    Teclas(b()).aoSair([] { EnviaTab(); });
+    Tecla(Qt::Key_Return);
+    Assenta();
+    EXPECT_EQ(NomeFoco(), QStringLiteral("d"));
+}
+
+TEST_F(TeclasControle, FiltroChamaAMascaraESelecionaAoEntrar)
+{
+    Teclas(b()).filtro(MascaraValorKeyPress);
+    b()->setText(QStringLiteral("1,00"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(b()->selectedText(), QStringLiteral("1,00"));
+    Digita(QStringLiteral("x25"));
+    EXPECT_EQ(b()->text(), QStringLiteral("0,25"));
+}
+
+} // namespace

@@ -144,7 +144,17 @@ TEST_P(Gravacao_, DocumentoRepetidoContadoSoNosLivrosDoPrograma)
 {
     GravaLancamento(db(), gravacao());
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 1);
-    GravaLancamento(db(), gravacao());
+    // The same note again is refused whole; an entry of that number without a note is kept.
+    try {
+        GravaLancamento(db(), gravacao());
+        ADD_FAILURE() << "a mesma nota foi gravada duas vezes";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.descricao(), u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
+    }
+    EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 1);
+    Gravacao semNota = gravacao();
+    semNota.nota.reset();
+    GravaLancamento(db(), semNota);
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 2);
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"LP"_s, u"123"_s), 0);
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, QString()), 0);
@@ -158,6 +168,7 @@ TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
     h.lancamento.empresa = OutraEmpresa;
     QList<qint64> docs;
     for (int i = 0; i < 5; ++i) {
+        g.lancamento.noDoc = h.lancamento.noDoc = QString::number(200 + i);
         docs << GravaLancamento(db(), g).cdDoc;
         docs << GravaLancamento(outra, h).cdDoc;
     }

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +137,39 @@ QString InsertDeLinha(const QString& tabela, const QStringList& colunas)
              QStringList(colunas.size(), QStringLiteral("?")).join(u','));
 }
 
+// A line "-- unico: <table> <expressions, without blanks> [condition]" of a migration: the stored
+// rows must not repeat those values before the unique index that follows is built.
+void ConfereUnicos(QSqlDatabase db, const Migracao& mg, const QString& texto)
+{
+    static const QRegularExpression unico(QStringLiteral("^--\\s*unico:\\s*(\\S+)\\s+(\\S+)(.*)$"),
+                                          QRegularExpression::MultilineOption);
+    auto it = unico.globalMatch(texto);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString tabela = m.captured(1), colunas = m.captured(2);
+        const QString condicao = m.captured(3).trimmed();
+        QSqlQuery q = ExecutaSQL(
+            db,
+            QStringLiteral("SELECT %1, COUNT(*) FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1")
+                .arg(colunas, tabela,
+                     condicao.isEmpty() ? QStringLiteral("TRUE")
+                                        : QStringLiteral("(%1)").arg(condicao)));
+        if (!q.next())
+            continue;
+        const int n = q.record().count() - 1;
+        QStringList valores;
+        for (int i = 0; i < n; ++i)
+            valores << q.value(i).toString();
+        throw ErroBanco(QStringLiteral("Migração %1 (%2): a tabela %3 tem %4 linhas com os mesmos "
+                                       "valores (%5) em %6, que passam a ser únicos. Corrija "
+                                       "essas linhas e abra o banco de novo; nada foi alterado.")
+                            .arg(mg.versao)
+                            .arg(mg.nome, tabela)
+                            .arg(q.value(n).toLongLong())
+                            .arg(valores.join(QStringLiteral("; ")), colunas));
+    }
+}
+
 void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
 {
     const Motor motor = MotorDe(db);
@@ -142,12 +177,18 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
         !(mg.soSQLite && motor != Motor::SQLite) && !(mg.soPostgres && motor != Motor::PostgreSQL);
     if (aplica) {
         const QString texto = LeRecurso(mg.arquivo);
-        for (const QString& comando : Comandos(TraduzDDL(texto, motor))) {
-            QSqlQuery q(db);
-            if (!q.exec(comando))
-                throw ErroBanco(QStringLiteral("Migração %1 (%2): %3")
-                                    .arg(mg.versao)
-                                    .arg(mg.nome, q.lastError().text()));
+        // Each "unico" check runs where it stands, after the statements before it.
+        static const QRegularExpression corte(QStringLiteral("^(?=--\\s*unico:)"),
+                                              QRegularExpression::MultilineOption);
+        for (const QString& parte : TraduzDDL(texto, motor).split(corte)) {
+            ConfereUnicos(db, mg, parte);
+            for (const QString& comando : Comandos(parte)) {
+                QSqlQuery q(db);
+                if (!q.exec(comando))
+                    throw ErroBanco(QStringLiteral("Migração %1 (%2): %3")
+                                        .arg(mg.versao)
+                                        .arg(mg.nome, q.lastError().text()));
+            }
         }
         for (const Diretiva& d : Diretivas(texto)) {
             if (d.carga)

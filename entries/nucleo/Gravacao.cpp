@@ -44,17 +44,24 @@ qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n,
     const qint64 cdDoc = ProximoCodigo(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString());
     const bool ss = l.regime == u"SS"_s;
     const QString situacao = l.situacaoNota.left(2);
-    ExecutaComando(
-        db,
-        u"INSERT INTO CLFNotasFiscais (CdDoc, Emitente, IndicadorES, DtEmissao, DtEntrada, "
-        "NrDoc, Serie, SubSerie, CodEmpresa, CdPessoa, Destinatario, EspecieDoc, SituacaoNota, "
-        "VlDesconto, VlFrete, VlSeguro, VlAdm, VlImportacao, VlContabil, CodNotaSS_LP, "
-        "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI) VALUES (?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"_s,
-        {cdDoc, n.emitente, n.indicadorES, DataOuNula(n.dtEmissao), DataOuNula(n.dtEntrada),
-         l.noDoc, l.serie, l.subserie, l.empresa, n.cdPessoa, n.destinatario, n.especie.left(2),
-         codigo, l.cfop, ss, !ss, l.valor, situacao == u"02"_s ? u"1 - CIF"_s : QString(),
-         situacao});
+    try {
+        ExecutaComando(
+            db,
+            u"INSERT INTO CLFNotasFiscais (CdDoc, Emitente, IndicadorES, DtEmissao, DtEntrada, "
+            "NrDoc, Serie, SubSerie, CodEmpresa, CdPessoa, Destinatario, EspecieDoc, SituacaoNota, "
+            "VlDesconto, VlFrete, VlSeguro, VlAdm, VlImportacao, VlContabil, CodNotaSS_LP, "
+            "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI) VALUES (?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {cdDoc, n.emitente, n.indicadorES, DataOuNula(n.dtEmissao), DataOuNula(n.dtEntrada),
+             l.noDoc, l.serie, l.subserie, l.empresa, n.cdPessoa, n.destinatario, n.especie.left(2),
+             codigo, l.cfop, ss, !ss, l.valor, situacao == u"02"_s ? u"1 - CIF"_s : QString(),
+             situacao});
+    } catch (const ErroBanco& e) {
+        // The company has this note already (the unique note key; another PC, an import).
+        if (e.descricao().contains(u"clfnotasfiscais_chave"_s, Qt::CaseInsensitive))
+            throw ErroBanco(u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
+        throw;
+    }
     return cdDoc;
 }
 
@@ -82,11 +89,18 @@ LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g)
             throw ErroBanco(
                 u"A conta %1 não existe mais no plano de contas; o lançamento não foi gravado."_s
                     .arg(conta));
-    if (g.nota)
-        r.cdDoc = InsereNota(db, g.lancamento, *g.nota, r.codigo);
-    InsereParcelas(db, r.codigo, g.parcelas);
+    // A replaced entry goes first, with its note, so the new note may take the same note key.
     if (g.codigoAntigo)
         SubstituiLancamento(db, g, r.codigo);
+    if (g.nota) {
+        r.cdDoc = InsereNota(db, g.lancamento, *g.nota, r.codigo);
+        if (g.codigoAntigo)
+            ExecutaComando(db,
+                           u"UPDATE LancamentoFrete SET CdDoc = ?, CodEmpresa = ? WHERE "
+                           "CodLancamento = ?"_s,
+                           {r.cdDoc, g.lancamento.empresa, r.codigo});
+    }
+    InsereParcelas(db, r.codigo, g.parcelas);
     t.confirma();
     return r;
 }

@@ -18,6 +18,7 @@
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelasLancamentos.h"
+#include "janelas/JanelasNotas.h"
 #include "janelas/frmAviso.h"
 #include "janelas/frmExportaFichas.h"
 #include "janelas/frmImpXMLErro.h"
@@ -82,6 +83,7 @@ void RegistraJanelasDoSistema()
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;
     });
     RegistraJanelasLancamentos();
+    RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();
 }

@@ -148,7 +148,17 @@ TEST_P(Gravacao_, DocumentoRepetidoContadoSoNosLivrosDoPrograma)
 {
     GravaLancamento(db(), gravacao());
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 1);
-    GravaLancamento(db(), gravacao());
+    // The same note again is refused whole; an entry of that number without a note is kept.
+    try {
+        GravaLancamento(db(), gravacao());
+        ADD_FAILURE() << "a mesma nota foi gravada duas vezes";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.descricao(), u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
+    }
+    EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 1);
+    Gravacao semNota = gravacao();
+    semNota.nota.reset();
+    GravaLancamento(db(), semNota);
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, u"123"_s), 2);
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"LP"_s, u"123"_s), 0);
     EXPECT_EQ(ContaDocumentos(db(), Empresa, u"SS"_s, QString()), 0);
@@ -161,14 +171,17 @@ TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
     constexpr int Rodadas = 8;
     std::mutex guarda;
     QList<qint64> docs;
-    const QStringList erros = AoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int) {
-        Gravacao g = gravacao();
-        if (pc == 1)
-            g.lancamento.empresa = OutraEmpresa;
-        const qint64 doc = GravaLancamento(db, g).cdDoc;
-        const std::lock_guard trava(guarda);
-        docs << doc;
-    });
+    const QStringList erros =
+        AoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+            Gravacao g = gravacao();
+            // Each round a note of its own: the note key refuses the same document twice.
+            g.lancamento.noDoc = QString::number(200 + rodada);
+            if (pc == 1)
+                g.lancamento.empresa = OutraEmpresa;
+            const qint64 doc = GravaLancamento(db, g).cdDoc;
+            const std::lock_guard trava(guarda);
+            docs << doc;
+        });
     ASSERT_EQ(erros, QStringList());
     EXPECT_EQ(QSet<qint64>(docs.begin(), docs.end()).size(), 2 * Rodadas);
     EXPECT_EQ(conta("CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND "

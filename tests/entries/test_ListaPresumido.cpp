@@ -191,8 +191,17 @@ TEST_P(ListaPresumido, AlterarComNotaAbreODialogoSemEsperarNemAtualizarNoAnoAber
     EXPECT_EQ(dialogo->txtCfop->text(), u"0"_s);
     dialogo->txtCfop->setText(u"5102"_s);
     dialogo->cboHistorico->setEditText(u"NOVO"_s);
+    // The save opens the entry's note in the invoice form, modal; the user closes it.
+    QString aberta;
+    QTimer::singleShot(0, [&aberta] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            aberta = modal->objectName();
+            modal->close();
+        }
+    });
     dialogo->cmdSalvar->click();
     ProcessaEventos();
+    EXPECT_EQ(aberta, u"frmLanNF"_s);
     EXPECT_EQ(valor("SELECT historico FROM lancamentos WHERE codigo = ?", {venda}).toString(),
               u"NOVO"_s);
     Seleciona(lista->lvwLista, venda);

@@ -1,0 +1,205 @@
+// The save of imported notes: 10,000 notes of two items and three tax rows each written by
+// GravaNotas (SQLite: one transaction per note; PostgreSQL: groups of 50) against plain prepared
+// INSERTs of the same rows in one transaction per note (SQLite) or per 50 notes (PostgreSQL).
+// Prints notes per second and the ratio of each engine; the imports need 2,400 notes/s on
+// SQLite and 1,200 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it).
+
+#include "banco/Conexao.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "gravacao/GravaGrupo.h"
+#include "gravacao/LinhasNota.h"
+#include "modelo/CalculosNota.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int Notas = 10000;
+constexpr int Empresa = 901;
+
+QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo)
+{
+    QList<NotaFiscal> notas;
+    for (int i = 0; i < Notas; ++i) {
+        NotaFiscal n;
+        CabecalhoNota& c = n.cabecalho;
+        c.cdDoc = primeiroCodigo ? primeiroCodigo + i : 0;
+        c.empresa = Empresa;
+        c.estabelecimento = QStringLiteral("E1");
+        c.indicadorES = QStringLiteral("S");
+        c.nrDoc = QString::number(100000 + i);
+        c.serie = QStringLiteral("1");
+        c.especie = QStringLiteral("55");
+        c.emitente = QStringLiteral("E1");
+        c.destinatario = QStringLiteral("C%1").arg(i % 50);
+        c.dtEmissao = QDate(2024, 1, 1).addDays(i % 365);
+        c.dtEntrada = c.dtEmissao;
+        c.nrXML = QStringLiteral("%1").arg(i, 44, 10, QLatin1Char('0'));
+        c.totalNota = 30000;
+        for (int k = 0; k < 2; ++k) {
+            ItemNota item;
+            item.produto = QStringLiteral("P%1").arg((i + k) % 100);
+            item.quantidade = 1 + k;
+            item.preco = 100;
+            n.itens << item;
+        }
+        for (int k = 0; k < 3; ++k) {
+            TributoItem t;
+            t.produto = n.itens[k % 2].produto;
+            t.tributo = k == 2 ? QStringLiteral("IPI") : QStringLiteral("ICMS");
+            t.cfop = QStringLiteral("5102");
+            t.base = QStringLiteral("1");
+            t.aliquota = 18;
+            t.baseCalculo = 10000;
+            t.valor = 1800;
+            t.cst = k == 2 ? QStringLiteral("50") : QStringLiteral("000");
+            n.tributos << t;
+        }
+        RepartePorLinha(n);
+        notas << n;
+    }
+    return notas;
+}
+
+void Esvazia(QSqlDatabase db)
+{
+    for (const char* t : {"CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete"})
+        ExecutaSQL(db, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+}
+
+// The same rows by prepared statements, one per table, reused for every row.
+void InsercaoSimples(QSqlDatabase db, QList<NotaFiscal>& notas, int porTransacao)
+{
+    QHash<QString, QSqlQuery> preparadas;
+    const auto insere = [&](const QString& tabela, const LinhaTabela& l) {
+        const QString chave = tabela + l.colunas.join(u',');
+        if (!preparadas.contains(chave)) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(tabela, l.colunas.join(u','),
+                               QStringList(l.colunas.size(), QStringLiteral("?")).join(u',')));
+            preparadas.insert(chave, q);
+        }
+        QSqlQuery& q = preparadas[chave];
+        const bool sqlite = MotorDe(db) == Motor::SQLite;
+        for (int i = 0; i < l.valores.size(); ++i)
+            q.bindValue(i, ValorParaMotor(l.valores[i], sqlite));
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    };
+    for (int inicio = 0; inicio < notas.size(); inicio += porTransacao) {
+        Transacao t(db);
+        for (int k = inicio; k < std::min<int>(inicio + porTransacao, notas.size()); ++k) {
+            NotaFiscal& n = notas[k];
+            LinhaTabela c;
+            c.poe(QStringLiteral("CdDoc"), n.cabecalho.cdDoc);
+            c.poe(QStringLiteral("CodEmpresa"), Empresa);
+            const LinhaTabela resto = LinhaCabecalho(n);
+            c.colunas << resto.colunas;
+            c.valores << resto.valores;
+            insere(QStringLiteral("CLFNotasFiscais"), c);
+            for (int i = 0; i < n.itens.size(); ++i)
+                insere(QStringLiteral("CLFNFItens"), LinhaItem(n, i));
+            for (int i = 0; i < n.tributos.size(); ++i)
+                insere(QStringLiteral("CLFNFItensTrib"), LinhaTributo(n, i));
+            insere(QStringLiteral("LancamentoFrete"), LinhaTransporte(n));
+        }
+        t.confirma();
+    }
+}
+
+double NotasPorSegundo(qint64 ms)
+{
+    return Notas * 1000.0 / std::max<qint64>(ms, 1);
+}
+
+void Mede(const QString& nome, const QString& stringConexao)
+{
+    const QString conexao = QStringLiteral("bench_notas_") + nome;
+    QSqlDatabase db = AbreConexao(stringConexao, conexao);
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
+    Esvazia(db);
+    QList<NotaFiscal> simples = GeraNotas(1);
+    QElapsedTimer relogio;
+    relogio.start();
+    InsercaoSimples(db, simples, sqlite ? 1 : NotasPorGrupo);
+    const qint64 base = relogio.elapsed();
+
+    Esvazia(db);
+    QList<NotaFiscal> notas = GeraNotas(0);
+    QList<ContagemUsos> usos;
+    for (const NotaFiscal& n : notas) {
+        ContagemUsos u;
+        u.pessoas[n.cabecalho.destinatario] = 1;
+        for (const ItemNota& i : n.itens)
+            u.produtos[i.produto] += 1;
+        usos << u;
+    }
+    relogio.restart();
+    const QList<ResultadoNota> r = GravaNotas(db, notas, usos);
+    const qint64 gravacao = relogio.elapsed();
+    int gravadas = 0;
+    for (const ResultadoNota& x : r)
+        gravadas += x.gravada();
+    std::printf("%-10s  GravaNotas %6.0f notas/s (%d gravadas)  INSERT simples %6.0f notas/s  "
+                "razão %.2f  meta %s\n",
+                qPrintable(nome), NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(base),
+                double(gravacao) / std::max<qint64>(base, 1), sqlite ? "2400/s" : "1200/s");
+    db = QSqlDatabase();
+    FechaConexao(conexao);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        QTemporaryDir pasta;
+        Mede(QStringLiteral("SQLite"),
+             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")));
+        const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
+        if (!endereco.isEmpty()) {
+            const QString banco =
+                QStringLiteral("quillon_bench_notas_%1").arg(QCoreApplication::applicationPid());
+            ParametrosConexao p;
+            p.motor = Motor::PostgreSQL;
+            p.servidor = endereco.section(u':', 0, 0);
+            p.porta = endereco.section(u':', 1, 1).toInt();
+            p.usuario = qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"));
+            const auto administra = [&p](const QString& comando) {
+                {
+                    QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"),
+                                                               QStringLiteral("bench_adm"));
+                    a.setHostName(p.servidor);
+                    a.setPort(p.porta);
+                    a.setUserName(p.usuario);
+                    a.setDatabaseName(QStringLiteral("postgres"));
+                    if (!a.open() || !QSqlQuery(a).exec(comando))
+                        throw std::runtime_error(a.lastError().text().toStdString());
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("bench_adm"));
+            };
+            administra(QStringLiteral("CREATE DATABASE ") + banco);
+            p.banco = banco;
+            try {
+                Mede(QStringLiteral("PostgreSQL"), MontaStringConexao(p));
+            } catch (...) {
+                administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+                throw;
+            }
+            administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "gravacao/GravaNota.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+#include "gravacao/LinhasNota.h"
+#include "modelo/VerificacoesNota.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Insere(QSqlDatabase db, const QString& tabela, const LinhaTabela& l)
+{
+    InsereRegistro(db, tabela, l.colunas, l.valores);
+}
+
+bool ChaveEmUso(QSqlDatabase db, const CabecalhoNota& c)
+{
+    if (c.nrDoc.isEmpty() || c.nrDoc == u"0"_s)
+        return false;
+    return ValorSQL(
+               db,
+               u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
+               "COALESCE(CdPessoa, '') = ? AND COALESCE(EspecieDoc, '') = ? AND "
+               "COALESCE(Serie, '') = ? AND NrDoc = ? AND COALESCE(Emitente, '') = ? AND "
+               "CdDoc <> ?"_s,
+               {c.empresa, c.estabelecimento, c.especie, c.serie, c.nrDoc, c.emitente, c.cdDoc})
+               .toInt() > 0;
+}
+
+// The header row under the note's code: inserted bare when the note is new, then written.
+bool PreparaCabecalho(QSqlDatabase db, CabecalhoNota& c)
+{
+    if (c.cdDoc != 0 &&
+        ValorSQL(db, u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CdDoc = ? AND CodEmpresa = ?"_s,
+                 {c.cdDoc, c.empresa})
+                .toInt() > 0)
+        return true;
+    if (c.cdDoc == 0)
+        c.cdDoc = InsereRegistroComCodigo(
+            db, u"CLFNotasFiscais"_s, u"CdDoc"_s, QString(), {}, {u"CodEmpresa"_s, u"CfopSS_LP"_s},
+            {QString::number(c.empresa), c.cfopLancamento}, {u"long"_s, u"string"_s});
+    else
+        ExecutaComando(db,
+                       u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CfopSS_LP) VALUES "
+                       "(?, ?, ?)"_s,
+                       {c.cdDoc, c.empresa, c.cfopLancamento});
+    return false;
+}
+
+void EscreveCabecalho(QSqlDatabase db, const NotaFiscal& nota)
+{
+    const LinhaTabela l = LinhaCabecalho(nota);
+    QStringList sets;
+    for (const QString& c : l.colunas)
+        sets << c + u" = ?"_s;
+    QVariantList valores = l.valores;
+    valores << nota.cabecalho.cdDoc << nota.cabecalho.empresa;
+    ExecutaComando(db,
+                   u"UPDATE CLFNotasFiscais SET %1 WHERE CdDoc = ? AND CodEmpresa = ?"_s.arg(
+                       sets.join(u", "_s)),
+                   valores);
+}
+
+void ApagaLinhas(QSqlDatabase db, const CabecalhoNota& c)
+{
+    for (const QString& tabela : {u"CLFNFItens"_s, u"CLFNFItensTrib"_s, u"LancamentoFrete"_s})
+        ExecutaComando(db, u"DELETE FROM %1 WHERE CdDoc = ? AND CodEmpresa = ?"_s.arg(tabela),
+                       {c.cdDoc, c.empresa});
+}
+
+ResultadoNota Recusa(RecusaNota r, const QString& mensagem, qint64 cdDoc = 0)
+{
+    ResultadoNota res;
+    res.recusa = r;
+    res.mensagem = mensagem;
+    res.cdDoc = cdDoc;
+    return res;
+}
+
+} // namespace
+
+QString MensagemNotaRepetida()
+{
+    return u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s;
+}
+
+bool ErroDeNotaRepetida(const QString& descricao)
+{
+    return descricao.contains(u"clfnotasfiscais_chave"_s, Qt::CaseInsensitive);
+}
+
+ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
+{
+    const CabecalhoNota& c = nota.cabecalho;
+    if (c.indicadorES != u"E"_s && c.indicadorES != u"S"_s)
+        return Recusa(RecusaNota::DirecaoEmBranco, u"Informe se a nota é de entrada ou de saída."_s,
+                      c.cdDoc);
+    const QString codigos = RecusaTributos(db, nota);
+    if (!codigos.isEmpty())
+        return Recusa(RecusaNota::CodigoInvalido, codigos, c.cdDoc);
+    if (ChaveEmUso(db, c))
+        return Recusa(RecusaNota::NotaRepetida, MensagemNotaRepetida(), c.cdDoc);
+    ResultadoNota ok;
+    ok.situacao = SituacaoGravacao::Salva;
+    return ok;
+}
+
+void GravaUsos(QSqlDatabase db, const ContagemUsos& usos)
+{
+    const auto baixa = [db](const QString& tabela, const QString& chave, const QVariant& codigo,
+                            int vezes) {
+        ExecutaComando(
+            db, u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - ? WHERE %2 = ?"_s.arg(tabela, chave),
+            {vezes, codigo});
+    };
+    for (auto it = usos.contas.begin(); it != usos.contas.end(); ++it)
+        baixa(u"planoLPSS"_s, u"codigo"_s, it.key(), it.value());
+    for (auto it = usos.pessoas.begin(); it != usos.pessoas.end(); ++it)
+        baixa(u"CGePessoa"_s, u"CdPessoa"_s, it.key(), it.value());
+    for (auto it = usos.produtos.begin(); it != usos.produtos.end(); ++it)
+        baixa(u"CInProduto"_s, u"CdProduto"_s, it.key(), it.value());
+}
+
+bool EscreveNota(QSqlDatabase db, NotaFiscal& nota)
+{
+    const bool existia = PreparaCabecalho(db, nota.cabecalho);
+    ApagaLinhas(db, nota.cabecalho);
+    for (int i = 0; i < nota.itens.size(); ++i)
+        Insere(db, u"CLFNFItens"_s, LinhaItem(nota, i));
+    for (int i = 0; i < nota.tributos.size(); ++i)
+        Insere(db, u"CLFNFItensTrib"_s, LinhaTributo(nota, i));
+    EscreveCabecalho(db, nota);
+    Insere(db, u"LancamentoFrete"_s, LinhaTransporte(nota));
+    return existia;
+}
+
+ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos)
+{
+    ResultadoNota r = RecusaAntesDeGravar(db, nota);
+    if (!r.gravada())
+        return r;
+    const qint64 codigoAntes = nota.cabecalho.cdDoc;
+    try {
+        Transacao t(db);
+        const bool existia = EscreveNota(db, nota);
+        GravaUsos(db, usos);
+        t.confirma();
+        r.situacao = existia ? SituacaoGravacao::Atualizada : SituacaoGravacao::Salva;
+        r.mensagem =
+            existia ? u"Registro atualizado com sucesso."_s : u"Registro salvo com sucesso."_s;
+        r.cdDoc = nota.cabecalho.cdDoc;
+        return r;
+    } catch (const ErroBanco& e) {
+        nota.cabecalho.cdDoc = codigoAntes;
+        if (ErroDeNotaRepetida(e.descricao()))
+            return Recusa(RecusaNota::NotaRepetida, MensagemNotaRepetida(), codigoAntes);
+        throw;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "modelo/NotaFiscal.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+enum class SituacaoGravacao { Salva, Atualizada, Recusada };
+enum class RecusaNota { Nenhuma, DirecaoEmBranco, CodigoInvalido, NotaRepetida };
+
+struct ResultadoNota {
+    SituacaoGravacao situacao = SituacaoGravacao::Recusada;
+    RecusaNota recusa = RecusaNota::Nenhuma;
+    QString mensagem; // the refusal, or "Registro salvo/atualizado com sucesso."
+    qint64 cdDoc = 0;
+    bool gravada() const { return situacao != SituacaoGravacao::Recusada; }
+};
+
+// The message of a note whose key (establishment, kind, series, number, issuer) another note of
+// the company already has.
+QString MensagemNotaRepetida();
+
+// Writes the note in one transaction, joining the caller's when one is open (an import writes
+// its entry, note and counters as one): the header is updated in place (a new note is numbered
+// by InsereRegistroComCodigo; the entry's CFOP and the columns not written are kept), the items,
+// tax rows and transport row are replaced, and the uses are counted. A blank direction, a CFOP
+// or CST that the reference tables refuse and a repeated note key are refused with nothing
+// written. A failure of the database rolls back and throws ErroBanco. The note receives its code.
+ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos = {});
+
+// The checks the save makes before writing: an empty text when the note may be written.
+ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota);
+
+// The writes of one note inside the caller's transaction; true when its header existed.
+bool EscreveNota(QSqlDatabase db, NotaFiscal& nota);
+
+// Lowers the use counters (NUso) of accounts, persons and products, one statement per row.
+void GravaUsos(QSqlDatabase db, const ContagemUsos& usos);
+
+// Whether a failure of the database is the unique note key (another PC saved the same note).
+bool ErroDeNotaRepetida(const QString& descricao);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "modelo/NotaFiscal.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+// The columns and values of each stored row of a note, in the order the tables list them; the
+// single save and the group save write the same rows.
+struct LinhaTabela {
+    QStringList colunas;
+    QVariantList valores;
+    void poe(const QString& coluna, const QVariant& valor);
+    // The further stored columns of the row, after its own.
+    void poeOutros(const QVariantMap& outros);
+};
+
+// The header columns the save writes (CdDoc, CodEmpresa and CfopSS_LP not among them).
+LinhaTabela LinhaCabecalho(const NotaFiscal& nota);
+LinhaTabela LinhaItem(const NotaFiscal& nota, int indice);
+LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice);
+LinhaTabela LinhaTransporte(const NotaFiscal& nota);
+
+// Values of the typed columns, as the model reads them back.
+QVariant ValorDinheiro(Centavos c);
+QVariant ValorData(const QDate& d);

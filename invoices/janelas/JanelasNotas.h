@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the invoice windows: frmLanNF, its update twin frmLanNFAtualiza and frmISSDados.
+void RegistraJanelasNotas();

@@ -1,0 +1,42 @@
+#include "janelas/TextoValor.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const QLocale& Brasil()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+} // namespace
+
+std::optional<double> LeNumero(const QString& texto)
+{
+    bool ok = false;
+    const double v = Brasil().toDouble(texto.trimmed(), &ok);
+    if (ok)
+        return v;
+    return std::nullopt;
+}
+
+Centavos LeCentavos(const QString& texto)
+{
+    return std::llround(LeNumero(texto).value_or(0) * 100.0);
+}
+
+QString TextoCentavos(Centavos valor)
+{
+    return Brasil().toString(double(valor) / 100.0, 'f', 2);
+}
+
+QString TextoNumero(double valor)
+{
+    QString t = Brasil().toString(valor, 'f', 6);
+    t.remove(Brasil().groupSeparator());
+    while (t.contains(u',') && (t.endsWith(u'0') || t.endsWith(u',')))
+        t.chop(1);
+    return t;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "ISS - Dados Municipais": the ISS data of a service tax on an invoice (CST of the ISS, CFPS,
+// situation of the invoice, withheld at source). No database access: the invoice windows set
+// and read its controls. Hiding keeps the values; a new dialog starts from the defaults.
+class frmISSDados : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmISSDados(QWidget* parent = nullptr);
+
+    // Back to "0", "0", "Ativa", not ticked.
+    void padroes();
+
+    QComboBox* cboSituacaoNota;
+    QLineEdit* txtCSTISS;
+    QLineEdit* txtCFPS;
+    QCheckBox* chkRetencaoFonte;
+    QPushButton* cmdSalvar;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "janelas/VarianteNotaFiscal.h"
+#include "modelo/CalculosNota.h"
+#include "modelo/NotaFiscal.h"
+
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QTreeWidget;
+class frmISSDados;
+
+// "Lançamentos Fiscais": a note in three steps (header, items, taxes of each item). Openers
+// write the note's code into txtCodigo (and the entry's CFOP into txtCfop), which loads it. The
+// lists are views of the note held in the window; "Registrar" writes it with GravaNota. The
+// invoice form and its older update twin are this class with their variants as data.
+class frmLanNF : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent = nullptr);
+
+    const VarianteNotaFiscal& variante() const { return variante_; }
+    const NotaFiscal& nota() const { return nota_; }
+
+    // Step 1 (header); the key fields stay in a hidden frame.
+    QLineEdit *txtCodigo, *txtDtaEmissao, *txtDtaEntrega, *txtEstabelecimento,
+        *txtEstabelecimentoNome, *txtEminente, *txtEmitenteNome, *txtEmitenteUf, *txtDestinatario,
+        *txtDestinatarioNome, *txtNumero, *txtSerie, *txtSubSerie, *txtModelo, *txtEspecie,
+        *txtCfop;
+    QComboBox *cboEntradaSaida, *cboSituacaoNota;
+    QPushButton *cmdBuscaCodigo, *cmdBuscaEstabelecimento, *cmdBuscaEmitente, *cmdBuscaDestinatario,
+        *cmdBuscaEspecie, *cmdAvancar1, *cmdCancelar;
+    QLineEdit *txtValorFrete, *txtValorDescontos, *txtDespAcessorias, *txtValorSeguro,
+        *txtValorMercadoriasServicos, *txtBaseCalcIRRF, *txtImpRetidoFonte,
+        *txtBaseCalcPrevRetidoFonte, *txtPrevidenciaRetidaFonte, *txtPisRetFonte,
+        *txtCofinsRetFonte, *txtBaseCalcICMSST, *txtICMSST, *txtPISST, *txtCOFINSST,
+        *txtValorTotalPis, *txtValorTotalCofins;
+    QLineEdit *txtPlaca, *txtQtdVolumesTransportados, *txtPesoBruto, *txtPesoLiquido,
+        *txtSiglaUfPlaca, *txtNrDocFrete, *txtObs, *txtNrXML;
+    QComboBox *cboTipoFrete, *cboCifFob;
+    QLabel *lblCodLan, *lblCodLancamentoSS_LP, *lblTotalNota, *lblOperacao, *lblVlAlterado,
+        *lblCifFob, *lblNrDocFrete, *lblNrXML;
+    QFrame *shpEtapa1, *shpEtapa2, *shpEtapa3;
+    QGroupBox *fraNotaComplemento, *fraItens, *fraTribs;
+    QToolBar* tlbMenu;
+    QAction *actNovo, *actExcluir, *actSalvar, *actCancelar;
+
+    // Step 2 (items).
+    QLineEdit *txtProduto, *txtProdutoDescricao, *txtQuantidade, *txtPreco, *txtValorMercadoria,
+        *txtDescontoTotalItem;
+    QPushButton *cmdBuscaProduto, *cmdEtapa2NovoItem, *cmdIncluirProduto, *cmdRetornar2,
+        *cmdAvancar2;
+    QTreeWidget* lvwItens;
+    QToolBar* tlbMenuItens;
+
+    // Step 3 (taxes of an item).
+    QTreeWidget *lvwTribsItens, *lvwTribs;
+    QLineEdit *txtTributo, *txtBase, *txtAliquota, *txtReducaoBase, *txtBaseCalculo,
+        *txtValorTributo, *txtCST;
+    QPushButton *cmdBuscaTributo, *cmdBuscaCFOP, *cmdBase1, *cmdBase2, *cmdBase3, *cmdBuscaBase,
+        *cmdBuscaCST, *cmdRetornar3, *cmdNovoItem, *cmdSalvar;
+    QLabel *lblBase1, *lblBase2, *lblBase3, *lblCST, *lblValorTotItem;
+    QRadioButton *opt1, *opt2;
+    QToolBar* tlbMenuTribs;
+
+    // The ISS dialog of the note, created on first use and discarded by ICMS or IPI.
+    frmISSDados* issDados();
+
+    // The operations other windows and tests use.
+    void LimpaNota();
+    bool CamposChavePreenchidos() const;
+    void GravaNotaDaJanela();
+    void ExcluiNotaDaJanela();
+    void IncluiItem();
+    void CarregaItemSelecionado();
+    void IncluiTributo();
+    void CarregaTributoSelecionado();
+    void escolheItemDosTributos(int linha);
+
+protected:
+    void aoCarregar() override;
+    bool aoDescarregar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void montaCabecalho();
+    void montaItens();
+    void montaTributos();
+    void montaTeclas();
+    void mostraEtapa(int etapa);
+    void defineModo(int modo);
+    void estadoOcioso();
+    void habilitaBuscas(bool trabalho);
+    void carregaNota();
+    void mudaEstabelecimento();
+    void mudaEmitente();
+    void mudaDestinatario();
+    void mudaEspecie();
+    void mudaDirecao();
+    void mudaTributo();
+    void mudaBase();
+    void mudaCST();
+    void calculaValorTributo();
+    void propoeBase(bool valorMenosDesconto);
+    void mostraBasesDaDirecao();
+    void avancaCabecalho();
+    void avancaItens();
+    void salvaPeloBotao();
+    void novoPelaBarra(bool pressionado);
+    void buscaPessoa(QLineEdit* caixa, bool emitente);
+    void buscaProduto(bool soAtivosCompartilhados);
+    void calculaValorItem(QLineEdit* origem);
+    void juntaCabecalho();
+    EncargosNota encargos() const;
+    void acrescentaLinhaItem(const ItemNota& item, const ItemParaTributo& base);
+    void acrescentaLinhaTributo(const TributoItem& t);
+    void contaUso(const QString& tabela, const QString& chave, const QString& codigo);
+    QString direcao() const;
+
+    const VarianteNotaFiscal& variante_;
+    NotaFiscal nota_;
+    QList<ItemParaTributo> basesItens_; // per row of lvwTribsItens
+    QPointer<frmISSDados> iss_;
+    qint64 codItem_ = 0;
+    bool carregando_ = false;
+};

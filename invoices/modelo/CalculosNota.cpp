@@ -1,0 +1,133 @@
+#include "modelo/CalculosNota.h"
+
+#include <cmath>
+
+namespace {
+
+// A rate in ten-thousandths of a per cent, so rates such as 2,5 or 0,65 multiply exactly.
+constexpr qint64 EscalaAliquota = 10000;
+
+__int128 AliquotaEscalada(double aliquota)
+{
+    return std::llround(aliquota * EscalaAliquota);
+}
+
+} // namespace
+
+Centavos DivideArredondando(__int128 a, __int128 b)
+{
+    const bool negativo = (a < 0) != (b < 0);
+    const __int128 na = a < 0 ? -a : a, nb = b < 0 ? -b : b;
+    const __int128 q = (2 * na + nb) / (2 * nb);
+    return Centavos(negativo ? -q : q);
+}
+
+Centavos ValorProdutos(double quantidade, double preco)
+{
+    return std::llround(quantidade * preco * 100.0);
+}
+
+Centavos ValorFinalItem(double quantidade, double preco, Centavos desconto)
+{
+    return ValorProdutos(quantidade, preco) - desconto;
+}
+
+ResultadoPartilha PartilhaEncargos(const EncargosNota& e, double quantidade, double preco,
+                                   Centavos valor, Centavos descontoItem)
+{
+    ResultadoPartilha r;
+    if (e.desconto < 0 || e.frete < 0 || e.despesas < 0 || e.seguro < 0) {
+        r.recusa = RecusaPartilha::EncargoNegativo;
+        return r;
+    }
+    PartilhaItem p;
+    const Centavos pq = ValorProdutos(quantidade, preco);
+    p.valor = valor;
+    p.desconto = descontoItem;
+    if (!e.temEncargos()) {
+        r.partilha = p;
+        return r;
+    }
+    const Centavos b = e.total ? *e.total - e.frete - e.despesas - e.seguro + e.desconto : 0;
+    if (b <= 0) {
+        r.recusa = RecusaPartilha::BaseNula;
+        return r;
+    }
+    const auto parte = [b](Centavos encargo, Centavos peso) {
+        return DivideArredondando(__int128(encargo) * peso, b);
+    };
+    if (e.desconto > 0) {
+        p.desconto = parte(e.desconto, valor);
+        p.valor = valor - p.desconto;
+    }
+    p.frete = parte(e.frete, pq);
+    p.despesas = parte(e.despesas, valor);
+    p.seguro = parte(e.seguro, valor);
+    p.freteBase = p.frete;
+    p.despesasBase = parte(e.despesas, pq);
+    p.seguroBase = parte(e.seguro, pq);
+    r.partilha = p;
+    return r;
+}
+
+Centavos BaseProposta(const QString& tributo, const QString& base, const ItemParaTributo& item)
+{
+    if (base != QLatin1String("1"))
+        return 0;
+    if (tributo == QLatin1String("ICMS"))
+        return item.valor + item.frete + item.despesas + item.seguro;
+    if (tributo == QLatin1String("IPI"))
+        return item.valor + item.desconto + item.seguro + item.despesas;
+    if (tributo == QLatin1String("ISSQN"))
+        return item.valor + item.desconto;
+    return 0;
+}
+
+Centavos ValorDoTributo(Centavos base, Centavos reducao, double aliquota)
+{
+    return DivideArredondando(__int128(base - reducao) * AliquotaEscalada(aliquota),
+                              100 * EscalaAliquota);
+}
+
+Centavos PisDaLinha(Centavos base, Centavos totalPisNota)
+{
+    return totalPisNota == 0 ? 0 : ValorDoTributo(base, 0, 0.65);
+}
+
+Centavos CofinsDaLinha(Centavos base, Centavos totalCofinsNota)
+{
+    return totalCofinsNota == 0 ? 0 : ValorDoTributo(base, 0, 3);
+}
+
+TotaisNota TotaisDaNota(const NotaFiscal& nota)
+{
+    TotaisNota t;
+    double produtos = 0;
+    for (const ItemNota& i : nota.itens)
+        produtos += i.quantidade * i.preco;
+    t.produtos = std::llround(produtos * 100.0);
+    for (const TributoItem& tr : nota.tributos)
+        t.contabil += tr.baseCalculo - tr.reducao + tr.valor;
+    return t;
+}
+
+void RepartePorLinha(NotaFiscal& nota)
+{
+    const qint64 n = nota.tributos.size();
+    if (n == 0)
+        return;
+    const CabecalhoNota& c = nota.cabecalho;
+    const auto parte = [n](Centavos v) { return DivideArredondando(v, n); };
+    for (TributoItem& t : nota.tributos) {
+        t.baseIcmsST = parte(c.baseIcmsST);
+        t.icmsST = t.vICMSST = parte(c.icmsST);
+        t.pisST = t.vPISST = parte(c.pisST);
+        t.cofinsST = t.vCOFINSST = parte(c.cofinsST);
+        t.irRetido = parte(c.irRetido);
+        t.prevRetida = parte(c.prevRetida);
+        t.baseIRRF = parte(c.baseIRRF);
+        t.basePrevRetida = parte(c.basePrevRetida);
+        t.pis = PisDaLinha(t.baseCalculo, c.totalPis);
+        t.cofins = CofinsDaLinha(t.baseCalculo, c.totalCofins);
+    }
+}

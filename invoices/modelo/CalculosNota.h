@@ -1,0 +1,76 @@
+#pragma once
+
+#include "modelo/NotaFiscal.h"
+
+#include <optional>
+
+// The arithmetic of a note, in whole cents. Each result is rounded once, half away from zero,
+// where the note's amounts are shown to the cent.
+
+// a ÷ b rounded half away from zero; b must not be 0.
+Centavos DivideArredondando(__int128 a, __int128 b);
+
+// Quantity × price in cents (one rounding).
+Centavos ValorProdutos(double quantidade, double preco);
+
+// The value of an item after its own discount: quantity × price − discount.
+Centavos ValorFinalItem(double quantidade, double preco, Centavos desconto);
+
+// The note's charges that added items share: discount D, freight F, accessory expenses A,
+// insurance S and the note's total T (absent when the note has none).
+struct EncargosNota {
+    Centavos desconto = 0, frete = 0, despesas = 0, seguro = 0;
+    std::optional<Centavos> total;
+    bool temEncargos() const { return desconto || frete || despesas || seguro; }
+};
+
+// What an added item takes of the charges. The items list keeps `valor` (after its share of the
+// note's discount), `desconto` and the shares of freight (by price × quantity), expenses and
+// insurance (by the item's value); the list of the taxes step shares all three by price ×
+// quantity (`freteBase`, `despesasBase`, `seguroBase`). Shares are not reconciled with the
+// note's amounts.
+struct PartilhaItem {
+    Centavos valor = 0, desconto = 0, frete = 0, despesas = 0, seguro = 0;
+    Centavos freteBase = 0, despesasBase = 0, seguroBase = 0;
+};
+
+enum class RecusaPartilha { BaseNula, EncargoNegativo };
+struct ResultadoPartilha {
+    std::optional<PartilhaItem> partilha;
+    RecusaPartilha recusa = RecusaPartilha::BaseNula;
+};
+
+// Shares of an item whose value box holds `valor` (quantity × price − the item's discount) and
+// whose own discount is `descontoItem`. The base is B = T − F − A − S + D. Without charges the
+// shares are 0; with charges, a B not above zero (or no total) and a negative charge are refused.
+ResultadoPartilha PartilhaEncargos(const EncargosNota& e, double quantidade, double preco,
+                                   Centavos valor, Centavos descontoItem);
+
+// The columns of an item that the taxes step reads to propose a base.
+struct ItemParaTributo {
+    Centavos valor = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
+};
+
+// The proposed calculation base of a tax with base code "1": ICMS value + freight + expenses +
+// insurance; IPI value + discount + insurance + expenses; ISSQN value + discount. Other base
+// codes (and other taxes) propose 0.
+Centavos BaseProposta(const QString& tributo, const QString& base, const ItemParaTributo& item);
+
+// (base − reduction) × rate ÷ 100.
+Centavos ValorDoTributo(Centavos base, Centavos reducao, double aliquota);
+
+// PIS (0,65 %) and COFINS (3 %) of a tax row's base, when the note's total of that tax is set.
+Centavos PisDaLinha(Centavos base, Centavos totalPisNota);
+Centavos CofinsDaLinha(Centavos base, Centavos totalCofinsNota);
+
+// The note's goods total (VlAdm: one rounding of Σ quantity × price) and accounting total
+// (VlContabil: Σ base − reduction + tax value over the tax rows).
+struct TotaisNota {
+    Centavos produtos = 0;
+    Centavos contabil = 0;
+};
+TotaisNota TotaisDaNota(const NotaFiscal& nota);
+
+// Spreads the header's substituted and withheld amounts over the tax rows in equal parts (each
+// part rounded) and sets each row's PIS and COFINS from its base, as the invoice window saves.
+void RepartePorLinha(NotaFiscal& nota);

@@ -1,0 +1,28 @@
+#include "modelo/NotaFiscal.h"
+
+QList<TributoItem> NotaFiscal::tributosDoItem(const QString& produto) const
+{
+    QList<TributoItem> lista;
+    for (const TributoItem& t : tributos)
+        if (t.produto == produto)
+            lista << t;
+    return lista;
+}
+
+bool NotaFiscal::temISS() const
+{
+    for (const TributoItem& t : tributos)
+        if (t.tributo == QLatin1String("ISSQN"))
+            return true;
+    return false;
+}
+
+void ContagemUsos::soma(const ContagemUsos& outra)
+{
+    for (auto it = outra.contas.begin(); it != outra.contas.end(); ++it)
+        contas[it.key()] += it.value();
+    for (auto it = outra.pessoas.begin(); it != outra.pessoas.end(); ++it)
+        pessoas[it.key()] += it.value();
+    for (auto it = outra.produtos.begin(); it != outra.produtos.end(); ++it)
+        produtos[it.key()] += it.value();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+// One fiscal invoice (a note) as the invoice windows and the imports hand it to the save: the
+// header, the items, the tax rows of the items, the transport row and the ISS data. Amounts,
+// shares, bases and tax values are whole cents; quantities, prices and rates are kept as stored.
+// Each row keeps the stored columns that no window edits (the NF-e columns of an import) in
+// `outros`, so a loaded note is written back whole.
+
+using Centavos = qint64;
+
+struct CabecalhoNota {
+    qint64 cdDoc = 0; // 0: a new note, numbered by the save
+    int empresa = 0;
+    QString estabelecimento; // CdPessoa
+    QString indicadorES;     // "E", "S"; empty is refused by the save
+    QString nrDoc, serie, subSerie, especie, modelo;
+    QString emitente, emitenteUf, destinatario;
+    QDate dtEmissao, dtEntrada;
+    Centavos desconto = 0, frete = 0, seguro = 0, despAcessorias = 0;
+    Centavos baseIcmsST = 0, icmsST = 0, pisST = 0, cofinsST = 0;
+    Centavos irRetido = 0, prevRetida = 0, baseIRRF = 0, basePrevRetida = 0;
+    Centavos totalPis = 0, totalCofins = 0;
+    Centavos totalNota = 0;                  // ValorTotCont
+    bool temTotal = true;                    // false: a note stored without a total
+    QString situacao = QStringLiteral("00"); // SituacaoNotaICMS_IPI
+    qint64 codLancamento = -1;               // CodNotaSS_LP; -1 without an entry
+    QString cfopLancamento;                  // CfopSS_LP, kept by the save
+    QString respFrete, nrDocFrete, obs, nrXML;
+    bool ss = false, lp = true;
+    // The accounting value as stored or as a file gives it; without it the save writes the sum
+    // over the tax rows.
+    std::optional<Centavos> valorContabil;
+    // Further header columns to write (the NF-e columns of an import); a saved note keeps the
+    // stored columns not written here.
+    QVariantMap outros;
+};
+
+// The ISS data of the note (the ISS dialog): situation and withholding go to the header.
+struct DadosISS {
+    QString situacao = QStringLiteral("Ativa");
+    bool retido = false;
+};
+
+struct ItemNota {
+    QString produto;
+    QString cst; // CdCST
+    double quantidade = 0;
+    double preco = 0;
+    Centavos desconto = 0, frete = 0, despesas = 0, seguro = 0;
+    QVariantMap outros;
+};
+
+struct TributoItem {
+    QString produto, tributo, cfop, base;
+    double aliquota = 0;
+    Centavos reducao = 0, baseCalculo = 0, valor = 0;
+    QString cstISS = QStringLiteral("0"), cfps = QStringLiteral("0"), cst;
+    bool variosImpostos = false; // the item bears ICMS and IPI ("ICMSIPI")
+    Centavos valorFinalItem = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
+    // The row's part of the header's substituted and withheld amounts and its PIS and COFINS
+    // (RepartePorLinha fills them from the header; an import sets its own).
+    Centavos baseIcmsST = 0, icmsST = 0, pisST = 0, cofinsST = 0;
+    Centavos irRetido = 0, prevRetida = 0, baseIRRF = 0, basePrevRetida = 0;
+    Centavos vICMSST = 0, vPISST = 0, vCOFINSST = 0;
+    Centavos pis = 0, cofins = 0;
+    QVariantMap outros;
+};
+
+struct TransporteNota {
+    QString placa, ufPlaca;
+    QString tipoFrete; // "0", "1", "2", "9"; empty becomes "9"
+    qint64 volumes = 0;
+    double pesoBruto = 0, pesoLiquido = 0;
+    QVariantMap outros;
+};
+
+struct NotaFiscal {
+    CabecalhoNota cabecalho;
+    QList<ItemNota> itens;
+    QList<TributoItem> tributos; // the tax rows of all items, each naming its product
+    TransporteNota transporte;
+    DadosISS iss;
+
+    QList<TributoItem> tributosDoItem(const QString& produto) const;
+    // ISS situation and withholding count only when the note has an ISSQN row.
+    bool temISS() const;
+};
+
+// Uses (NUso) that a save counts with the note, summed per row: accounts by code, persons and
+// products by their text code. The imports count them; a group of notes writes each row once.
+struct ContagemUsos {
+    QMap<int, int> contas;
+    QMap<QString, int> pessoas;
+    QMap<QString, int> produtos;
+    void soma(const ContagemUsos& outra);
+    bool vazia() const { return contas.isEmpty() && pessoas.isEmpty() && produtos.isEmpty(); }
+};

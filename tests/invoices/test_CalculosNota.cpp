@@ -1,0 +1,110 @@
+#include "modelo/CalculosNota.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(CalculosNota, ArredondaMetadeParaLongeDoZero)
+{
+    const struct {
+        qint64 a, b, esperado;
+    } casos[] = {{5, 2, 3},      {-5, 2, -3}, {5, -2, -3}, {10, 3, 3}, {20, 3, 7},
+                 {1000, 3, 333}, {4, 8, 1},   {3, 8, 0},   {-4, 8, -1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(DivideArredondando(c.a, c.b), c.esperado) << c.a << "/" << c.b;
+}
+
+TEST(CalculosNota, PartilhaDosEncargosPorItem)
+{
+    // Total 1.100,00 with freight 100,00: B = 1.000,00; 2 × 125,00 takes 25,00 of freight.
+    EncargosNota frete{0, 10000, 0, 0, 110000};
+    PartilhaItem p = *PartilhaEncargos(frete, 2, 125, 25000, 0).partilha;
+    EXPECT_EQ(p.frete, 2500);
+    EXPECT_EQ(p.freteBase, 2500);
+    EXPECT_EQ(p.despesas + p.seguro + p.despesasBase + p.seguroBase, 0);
+    EXPECT_EQ(p.valor, 25000);
+
+    // Total 950,00 with discount 50,00: an item of 400,00 takes 20,00 and is worth 380,00; the
+    // item's own discount is not used.
+    EncargosNota desconto{5000, 0, 0, 0, 95000};
+    p = *PartilhaEncargos(desconto, 1, 400, 40000, 999).partilha;
+    EXPECT_EQ(p.desconto, 2000);
+    EXPECT_EQ(p.valor, 38000);
+
+    // Total 4,00 with freight 1,00: three items of 1,00 take 0,33 each (not reconciled).
+    EncargosNota tres{0, 100, 0, 0, 400};
+    EXPECT_EQ(PartilhaEncargos(tres, 1, 1, 100, 0).partilha->frete, 33);
+
+    // Expenses and insurance follow the value in the items list, price × quantity in the other.
+    EncargosNota todos{0, 0, 1000, 1000, 12000};
+    p = *PartilhaEncargos(todos, 1, 60, 5000, 1000).partilha;
+    EXPECT_EQ(p.despesas, 500);
+    EXPECT_EQ(p.despesasBase, 600);
+    EXPECT_EQ(p.seguroBase, 600);
+    EXPECT_EQ(p.desconto, 1000);
+}
+
+TEST(CalculosNota, PartilhaSemBaseOuComEncargoNegativo)
+{
+    // No charges: shares 0,00, whatever the total.
+    const ResultadoPartilha semEncargos =
+        PartilhaEncargos({0, 0, 0, 0, std::nullopt}, 1, 10, 1000, 0);
+    ASSERT_TRUE(semEncargos.partilha);
+    EXPECT_EQ(semEncargos.partilha->frete, 0);
+    // Charges with B = 0 or without a total are refused.
+    EXPECT_FALSE(PartilhaEncargos({0, 1000, 0, 0, 1000}, 1, 10, 1000, 0).partilha);
+    EXPECT_FALSE(PartilhaEncargos({0, 1000, 0, 0, std::nullopt}, 1, 10, 1000, 0).partilha);
+    const ResultadoPartilha negativo = PartilhaEncargos({-100, 0, 0, 0, 5000}, 1, 10, 1000, 0);
+    EXPECT_FALSE(negativo.partilha);
+    EXPECT_EQ(negativo.recusa, RecusaPartilha::EncargoNegativo);
+}
+
+TEST(CalculosNota, BasePropostaEValorDoTributo)
+{
+    // Value 980,00, freight 50,00, expenses 10,00, insurance 5,00, discount 20,00.
+    const ItemParaTributo item{98000, 5000, 1000, 500, 2000};
+    EXPECT_EQ(BaseProposta(u"ICMS"_s, u"1"_s, item), 104500);
+    EXPECT_EQ(BaseProposta(u"IPI"_s, u"1"_s, item), 101500);
+    EXPECT_EQ(BaseProposta(u"ISSQN"_s, u"1"_s, item), 100000);
+    EXPECT_EQ(BaseProposta(u"ICMS"_s, u"2"_s, item), 0);
+    EXPECT_EQ(ValorDoTributo(104500, 0, 18), 18810);
+    EXPECT_EQ(ValorDoTributo(104500, 4500, 18), 18000);
+    EXPECT_EQ(ValorDoTributo(100000, 10000, 18), 16200);
+    EXPECT_EQ(ValorDoTributo(333, 0, 2.5), 8); // 8,325 cents
+    EXPECT_EQ(ValorFinalItem(2, 500, 2000), 98000);
+}
+
+TEST(CalculosNota, TotaisEPartesPorLinha)
+{
+    NotaFiscal n;
+    ItemNota a, b;
+    a.quantidade = 2;
+    a.preco = 10;
+    b.quantidade = 1.2345;
+    b.preco = 3;
+    n.itens = {a, b};
+    TributoItem icms, ipi;
+    icms.baseCalculo = ipi.baseCalculo = 10000;
+    icms.valor = 1800;
+    ipi.valor = 1000;
+    n.tributos = {icms, ipi};
+    const TotaisNota t = TotaisDaNota(n);
+    EXPECT_EQ(t.produtos, 2370); // 20,00 + 3,7035 rounded once
+    EXPECT_EQ(t.contabil, 22800);
+
+    n.tributos << TributoItem{};
+    n.cabecalho.icmsST = 1000;
+    n.cabecalho.totalPis = 1;
+    n.cabecalho.totalCofins = 0;
+    n.tributos[0].baseCalculo = 100000;
+    RepartePorLinha(n);
+    for (const TributoItem& r : n.tributos) {
+        EXPECT_EQ(r.icmsST, 333);
+        EXPECT_EQ(r.vICMSST, 333);
+        EXPECT_EQ(r.cofins, 0);
+    }
+    EXPECT_EQ(n.tributos[0].pis, 650);
+    n.cabecalho.totalCofins = 5;
+    RepartePorLinha(n);
+    EXPECT_EQ(n.tributos[0].cofins, 3000);
+}

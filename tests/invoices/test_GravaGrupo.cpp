@@ -1,0 +1,62 @@
+#include "ApoioNotas.h"
+#include "gravacao/GravaGrupo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GravaGrupo_ : public NotasTeste {};
+
+TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
+{
+    QList<NotaFiscal> notas;
+    QList<ContagemUsos> usos;
+    for (int i = 0; i < NotasPorGrupo; ++i) {
+        notas << nota(QString::number(1000 + i));
+        ContagemUsos u;
+        u.pessoas[u"C1"_s] = 1;
+        u.produtos[u"P1"_s] = 1;
+        usos << u;
+    }
+    // The 41st repeats the 11th's key: only the group's own writes can find it.
+    notas[40].cabecalho.nrDoc = notas[10].cabecalho.nrDoc;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, usos);
+    int gravadas = 0;
+    for (const ResultadoNota& x : r)
+        gravadas += x.gravada();
+    EXPECT_EQ(gravadas, NotasPorGrupo - 1);
+    EXPECT_EQ(r[40].recusa, RecusaNota::NotaRepetida);
+    EXPECT_TRUE(r[10].gravada());
+    EXPECT_EQ(conta("CLFNotasFiscais"), NotasPorGrupo - 1);
+    EXPECT_EQ(conta("CLFNFItens"), NotasPorGrupo - 1);
+    EXPECT_EQ(conta("CLFNFItensTrib"), NotasPorGrupo - 1);
+    EXPECT_EQ(conta("LancamentoFrete"), NotasPorGrupo - 1);
+    // Codes are unique and the counters count the saved notes once each.
+    EXPECT_EQ(valor("SELECT COUNT(DISTINCT CdDoc) FROM CLFNotasFiscais").toInt(),
+              NotasPorGrupo - 1);
+    EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(),
+              -(NotasPorGrupo - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'P1'").toInt(),
+              -(NotasPorGrupo - 1));
+}
+
+TEST_P(GravaGrupo_, GrupoGravaAsMesmasLinhasQueANotaSozinha)
+{
+    QList<NotaFiscal> grupo{nota(u"1"_s), nota(u"2"_s)};
+    grupo[1].tributos[0].outros = {{u"orig"_s, u"0"_s}};
+    GravaNotas(db(), grupo);
+    const QStringList doGrupo = linhasDaNota(grupo[1].cabecalho.cdDoc);
+    sql("DELETE FROM CLFNotasFiscais");
+    sql("DELETE FROM CLFNFItens");
+    sql("DELETE FROM CLFNFItensTrib");
+    sql("DELETE FROM LancamentoFrete");
+    NotaFiscal so = nota(u"2"_s);
+    so.cabecalho.cdDoc = grupo[1].cabecalho.cdDoc;
+    so.tributos[0].outros = grupo[1].tributos[0].outros;
+    ASSERT_TRUE(GravaNota(db(), so).gravada());
+    EXPECT_EQ(linhasDaNota(so.cabecalho.cdDoc), doGrupo);
+}
+
+INSTANCIA_MOTORES(GravaGrupo_);
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "ApoioNotas.h"
+#include "banco/Conexao.h"
+#include "banco/ErroBanco.h"
+#include "banco/Transacao.h"
+#include "gravacao/GravaNota.h"
+#include "gravacao/LeNota.h"
+#include "modelo/CalculosNota.h"
+
+#include <QThread>
+#include <barrier>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GravaNota_ : public NotasTeste {};
+
+TEST_P(GravaNota_, NovaNotaEAtualizacaoEscrevemAsColunasDaJanela)
+{
+    NotaFiscal n = nota();
+    n.cabecalho.cfopLancamento = u"5102"_s;
+    n.cabecalho.icmsST = 1000;
+    n.cabecalho.totalPis = 100;
+    TributoItem ipi = n.tributos[0];
+    ipi.tributo = u"IPI"_s;
+    ipi.cst = u"050"_s;
+    ipi.valor = 1000;
+    ipi.variosImpostos = true;
+    n.tributos[0].variosImpostos = true;
+    n.tributos << ipi;
+    TributoItem segundo = n.tributos[0];
+    segundo.variosImpostos = false;
+    n.tributos << segundo;
+    RepartePorLinha(n);
+    const ResultadoNota r = GravaNota(db(), n);
+    ASSERT_EQ(r.situacao, SituacaoGravacao::Salva) << r.mensagem.toStdString();
+    EXPECT_EQ(r.mensagem, u"Registro salvo com sucesso."_s);
+    EXPECT_GT(r.cdDoc, 0);
+    QSqlQuery cab = sql("SELECT VlAdm, VlContabil, CfopSS_LP, SituacaoNota, CodNotaSS_LP FROM "
+                        "CLFNotasFiscais WHERE CdDoc = ?",
+                        {r.cdDoc});
+    ASSERT_TRUE(cab.next());
+    EXPECT_DOUBLE_EQ(cab.value(0).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(cab.value(1).toDouble(), 346);
+    EXPECT_EQ(cab.value(2).toString() + cab.value(3).toString() + cab.value(4).toString(),
+              u"5102Ativa-1"_s);
+    QSqlQuery q = sql("SELECT ICMS_IPI, ValorIcmsST, vICMSST, ValorPisTrib, ValorCofinsTrib, "
+                      "EspecieDoc, IndicadorESTrib FROM CLFNFItensTrib WHERE CdDoc = ? ORDER BY "
+                      "Linha",
+                      {r.cdDoc});
+    QStringList linhas;
+    while (q.next())
+        linhas << QStringList{q.value(0).toString(),
+                              QString::number(q.value(1).toDouble()),
+                              QString::number(q.value(2).toDouble()),
+                              QString::number(q.value(3).toDouble()),
+                              QString::number(q.value(4).toDouble()),
+                              q.value(5).toString(),
+                              q.value(6).toString()}
+                      .join(u'|');
+    EXPECT_EQ(linhas,
+              (QStringList{u"ICMSIPI|3.33|3.33|0.65|0|01|S"_s, u"ICMSIPI|3.33|3.33|0.65|0|01|S"_s,
+                           u"ICMS|3.33|3.33|0.65|0|01|S"_s}));
+    EXPECT_EQ(valor("SELECT TipoFrete FROM LancamentoFrete WHERE CdDoc = ?", {r.cdDoc}).toString(),
+              u"9"_s);
+
+    // Saving again replaces the rows (one transport row stays) and keeps the entry's CFOP.
+    n.tributos.removeLast();
+    const ResultadoNota deNovo = GravaNota(db(), n);
+    EXPECT_EQ(deNovo.situacao, SituacaoGravacao::Atualizada);
+    EXPECT_EQ(deNovo.mensagem, u"Registro atualizado com sucesso."_s);
+    EXPECT_EQ(conta("CLFNFItensTrib", "CdDoc = ?", {r.cdDoc}), 2);
+    EXPECT_EQ(conta("LancamentoFrete", "CdDoc = ?", {r.cdDoc}), 1);
+    EXPECT_EQ(valor("SELECT CfopSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {r.cdDoc}).toString(),
+              u"5102"_s);
+}
+
+TEST_P(GravaNota_, IssContaSoComLinhaDeIssqn)
+{
+    NotaFiscal n = nota();
+    n.iss.situacao = u"Cancelada"_s;
+    n.iss.retido = true;
+    const qint64 semIss = GravaNota(db(), n).cdDoc;
+    n = nota(u"101"_s);
+    n.iss = {u"Cancelada"_s, true};
+    n.tributos[0].tributo = u"ISSQN"_s;
+    n.tributos[0].cst.clear();
+    const qint64 comIss = GravaNota(db(), n).cdDoc;
+    const auto situacao = [this](qint64 doc) {
+        return valor("SELECT SituacaoNota FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toString() +
+               (valor("SELECT RetencaoFonte FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toBool()
+                    ? u"+retida"_s
+                    : QString());
+    };
+    EXPECT_EQ(situacao(semIss), u"Ativa"_s);
+    EXPECT_EQ(situacao(comIss), u"Cancelada+retida"_s);
+}
+
+TEST_P(GravaNota_, RecusasNaoGravamNada)
+{
+    const struct {
+        const char* caso;
+        std::function<void(NotaFiscal&)> estraga;
+        RecusaNota recusa;
+        QString trecho;
+    } casos[] = {
+        {"direção em branco", [](NotaFiscal& n) { n.cabecalho.indicadorES.clear(); },
+         RecusaNota::DirecaoEmBranco, u"entrada ou de saída"_s},
+        {"CFOP de entrada numa saída", [](NotaFiscal& n) { n.tributos[0].cfop = u"1102"_s; },
+         RecusaNota::CodigoInvalido, u"CFOP \"1102\""_s},
+        {"CST fora da lista", [](NotaFiscal& n) { n.tributos[0].cst = u"999"_s; },
+         RecusaNota::CodigoInvalido, u"CST \"999\""_s},
+    };
+    for (const auto& c : casos) {
+        NotaFiscal n = nota();
+        c.estraga(n);
+        const ResultadoNota r = GravaNota(db(), n);
+        EXPECT_EQ(r.recusa, c.recusa) << c.caso;
+        EXPECT_TRUE(r.mensagem.contains(c.trecho)) << r.mensagem.toStdString();
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(conta("LancamentoFrete"), 0);
+}
+
+TEST_P(GravaNota_, MesmaChaveDeNotaEhRecusada)
+{
+    NotaFiscal primeira = nota();
+    ASSERT_TRUE(GravaNota(db(), primeira).gravada());
+    NotaFiscal segunda = nota();
+    const ResultadoNota r = GravaNota(db(), segunda);
+    EXPECT_EQ(r.recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(r.mensagem, u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+    // Without a number a note is not identified yet and may repeat.
+    NotaFiscal a = nota(u"0"_s), b = nota(u"0"_s);
+    EXPECT_TRUE(GravaNota(db(), a).gravada());
+    EXPECT_TRUE(GravaNota(db(), b).gravada());
+}
+
+TEST_P(GravaNota_, DuasConexoesAoMesmoTempoComAMesmaChaveUmaSoGrava)
+{
+    std::barrier inicio(2);
+    ResultadoNota resultados[2];
+    QString falhas[2];
+    const QString descricao = StringConexao;
+    const auto trabalho = [&, descricao](int i) {
+        const QString nome = u"pc%1"_s.arg(i);
+        {
+            QSqlDatabase conexao = AbreConexao(descricao, nome);
+            NotaFiscal n = nota();
+            inicio.arrive_and_wait();
+            try {
+                resultados[i] = GravaNota(conexao, n);
+            } catch (const ErroBanco& e) {
+                falhas[i] = e.descricao();
+            }
+        }
+        FechaConexao(nome);
+    };
+    std::unique_ptr<QThread> pcs[2] = {std::unique_ptr<QThread>(QThread::create(trabalho, 0)),
+                                       std::unique_ptr<QThread>(QThread::create(trabalho, 1))};
+    for (auto& pc : pcs)
+        pc->start();
+    for (auto& pc : pcs)
+        pc->wait();
+    EXPECT_EQ(falhas[0] + falhas[1], QString());
+    EXPECT_EQ(int(resultados[0].gravada()) + int(resultados[1].gravada()), 1);
+    EXPECT_EQ(int(resultados[0].recusa == RecusaNota::NotaRepetida) +
+                  int(resultados[1].recusa == RecusaNota::NotaRepetida),
+              1);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+}
+
+TEST_P(GravaNota_, IdaEVoltaMantemCadaColunaGuardada)
+{
+    // A note as an import writes it: NF-e columns in every table, a quantity of four decimals,
+    // its own shares and accounting value, one transport row.
+    NotaFiscal n = nota();
+    n.cabecalho.especie = u"55"_s;
+    n.cabecalho.nrXML = QString(44, u'1');
+    n.cabecalho.valorContabil = 12345;
+    n.cabecalho.outros = {
+        {u"tpNF"_s, u"1"_s}, {u"vTotTrib"_s, 4.56}, {u"dhCont"_s, QDate(2024, 3, 9)}};
+    n.itens[0].quantidade = 1.2345;
+    n.itens[0].outros = {};
+    n.tributos[0].icmsST = 777;
+    n.tributos[0].outros = {{u"pPIS"_s, 1.65}, {u"orig"_s, u"0"_s}, {u"infAdProd"_s, u"X"_s}};
+    n.transporte = {u"ABC1234"_s, u"SC"_s, u"1"_s, 3, 10.5, 9.25, {{u"xNome"_s, u"TRANSP"_s}}};
+    ASSERT_TRUE(GravaNota(db(), n).gravada());
+    const QStringList antes = linhasDaNota(n.cabecalho.cdDoc);
+    std::optional<NotaFiscal> lida = CarregaNota(db(), Empresa, n.cabecalho.cdDoc);
+    ASSERT_TRUE(lida);
+    EXPECT_DOUBLE_EQ(lida->itens[0].quantidade, 1.2345);
+    ASSERT_TRUE(GravaNota(db(), *lida).gravada());
+    EXPECT_EQ(linhasDaNota(n.cabecalho.cdDoc), antes);
+    EXPECT_NE(antes.join(u'\n').indexOf(u"infadprod=X"_s), -1);
+    EXPECT_FALSE(CarregaNota(db(), OutraEmpresa, n.cabecalho.cdDoc));
+}
+
+TEST_P(GravaNota_, FalhaDepoisDosItensDeixaANotaComoEstava)
+{
+    NotaFiscal n = nota();
+    ASSERT_TRUE(GravaNota(db(), n).gravada());
+    const QStringList antes = linhasDaNota(n.cabecalho.cdDoc);
+    n.itens[0].quantidade = 5;
+    n.tributos[0].outros = {{u"ColunaQueNaoExiste"_s, 1}};
+    EXPECT_THROW(GravaNota(db(), n), ErroBanco);
+    EXPECT_EQ(linhasDaNota(n.cabecalho.cdDoc), antes);
+}
+
+TEST_P(GravaNota_, JuntaSeATransacaoDeQuemChama)
+{
+    {
+        Transacao t(db());
+        NotaFiscal n = nota();
+        ContagemUsos usos;
+        usos.pessoas[u"C1"_s] = 2;
+        ASSERT_TRUE(GravaNota(db(), n, usos).gravada());
+        // The caller gives up: the note and its counters go with its transaction.
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(), 0);
+}
+
+INSTANCIA_MOTORES(GravaNota_);
+
+} // namespace

@@ -180,7 +180,6 @@ TEST_P(Janelas, CaixaOutraOperacaoLimpaContaECfopETabLevaADataDeEntrada)
 }
 
 TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
-TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
     EXPECT_FALSE(caixa->cmdRegistrar->isEnabled());

@@ -1,6 +1,6 @@
 -- The register of closed years numbers its rows itself (the closing takes the code back with
 -- RETURNING and links its entries to it), the closing entries carry the code of their closing,
--- and each company's yearly closing inventory has its table.
+-- and each company's yearly closing inventory has its table (item rows name their product).
 CREATE TABLE encerramentos_novo (
     codigo {IDENTIDADE},
     codempresa INTEGER,
@@ -24,6 +24,7 @@ CREATE TABLE inventario (
     codigo {IDENTIDADE},
     codempresa INTEGER,
     ano INTEGER,
+    CodProduto TEXT,
     unico BOOLEAN DEFAULT FALSE,
     descricao TEXT,
     unidade TEXT,

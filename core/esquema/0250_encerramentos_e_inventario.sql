@@ -1,7 +1,9 @@
 -- The register of closed years numbers its rows itself (the closing takes the code back with
 -- RETURNING and links its entries to it), the closing entries carry the code of their closing,
--- and each company's yearly closing inventory has its table.
-CREATE TABLE encerramentos_novo (
+-- and each company's yearly closing inventory has its table (item rows name their product).
+DROP INDEX encerramentos_empresa;
+ALTER TABLE encerramentos RENAME TO encerramentos_antigo;
+CREATE TABLE encerramentos (
     codigo {IDENTIDADE},
     codempresa INTEGER,
     periodo DATE,
@@ -10,11 +12,10 @@ CREATE TABLE encerramentos_novo (
     ecr BOOLEAN DEFAULT FALSE,
     NotaExplicativa TEXT
 );
-INSERT INTO encerramentos_novo (codempresa, periodo, data, acpv, ecr, NotaExplicativa)
-    SELECT codempresa, periodo, data, acpv, ecr, NotaExplicativa FROM encerramentos
+INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr, NotaExplicativa)
+    SELECT codempresa, periodo, data, acpv, ecr, NotaExplicativa FROM encerramentos_antigo
     ORDER BY periodo;
-DROP TABLE encerramentos;
-ALTER TABLE encerramentos_novo RENAME TO encerramentos;
+DROP TABLE encerramentos_antigo;
 CREATE INDEX encerramentos_empresa ON encerramentos (codempresa, periodo);
 
 ALTER TABLE lancamentos ADD COLUMN codencerramento INTEGER;
@@ -24,6 +25,7 @@ CREATE TABLE inventario (
     codigo {IDENTIDADE},
     codempresa INTEGER,
     ano INTEGER,
+    CodProduto TEXT,
     unico BOOLEAN DEFAULT FALSE,
     descricao TEXT,
     unidade TEXT,

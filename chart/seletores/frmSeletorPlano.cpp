@@ -128,14 +128,20 @@ frmSeletorPlano::frmSeletorPlano(const ConfiguracaoSeletor& configuracao, QWidge
 void frmSeletorPlano::showEvent(QShowEvent* e)
 {
     escolha_.reset();
+    // Each opening starts a new type-ahead search, even on a picker kept from the last one.
+    trvPlanos->keyboardSearch(QString());
+    trvPlanosTop->keyboardSearch(QString());
     FormularioDialogo::showEvent(e);
 }
 
 void frmSeletorPlano::aoAtivar()
 {
     QApplication::processEvents();
-    if (trvPlanos->topLevelItemCount() > 0)
+    // A picker kept from an earlier opening has its trees: the keys go to the chart again.
+    if (trvPlanos->topLevelItemCount() > 0) {
+        trvPlanos->setFocus();
         return;
+    }
     const RegimePlano regime = RegimeAtual();
     OpcoesArvorePlano o;
     o.regime = regime;

@@ -1,4 +1,5 @@
 #include "BancoTeste.h"
+#include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
@@ -57,21 +58,38 @@ TEST_P(ErroSQL, TransacaoNomeiaOInicioEAConfirmacaoQueFalharam)
         return e.descricao().split(QStringLiteral("\n\n")).value(0).toStdString();
     };
     QSqlDatabase outra = banco.outraConexao(QStringLiteral("transacao_perdida"));
-    outra.close();
-    try {
-        Transacao t(outra);
-        ADD_FAILURE() << "began on a closed connection";
-    } catch (const ErroBanco& e) {
-        EXPECT_EQ(primeiraParte(e), "Não foi possível iniciar a transação no banco de dados.");
-    }
-    outra.open();
-    try {
-        Transacao t(outra);
+    if (banco.motor() == Motor::PostgreSQL) {
+        // The layer opens a closed server connection again, so the server refuses the commit
+        // instead: a deferred unique rule is checked only then.
+        ExecutaSQL(outra, QStringLiteral("CREATE TEMP TABLE adiada (n INTEGER UNIQUE DEFERRABLE "
+                                         "INITIALLY DEFERRED)"));
+        try {
+            Transacao t(outra);
+            ExecutaSQL(outra, QStringLiteral("INSERT INTO adiada VALUES (1), (1)"));
+            t.confirma();
+            ADD_FAILURE() << "confirmed against a unique rule";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(primeiraParte(e),
+                      "Não foi possível confirmar a transação no banco de dados.");
+        }
+    } else {
         outra.close();
-        t.confirma();
-        ADD_FAILURE() << "confirmed on a closed connection";
-    } catch (const ErroBanco& e) {
-        EXPECT_EQ(primeiraParte(e), "Não foi possível confirmar a transação no banco de dados.");
+        try {
+            Transacao t(outra);
+            ADD_FAILURE() << "began on a closed connection";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(primeiraParte(e), "Não foi possível iniciar a transação no banco de dados.");
+        }
+        outra.open();
+        try {
+            Transacao t(outra);
+            outra.close();
+            t.confirma();
+            ADD_FAILURE() << "confirmed on a closed connection";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(primeiraParte(e),
+                      "Não foi possível confirmar a transação no banco de dados.");
+        }
     }
     EXPECT_EQ(DescricaoErroSQL(QStringLiteral("PRAGMA journal_mode=WAL"),
                                QStringLiteral("database is locked"))

@@ -129,8 +129,11 @@ void frmSeletorPlano::showEvent(QShowEvent* e)
 {
     escolha_.reset();
     // Each opening starts a new type-ahead search, even on a picker kept from the last one.
-    trvPlanos->keyboardSearch(QString());
-    trvPlanosTop->keyboardSearch(QString());
+    for (QTreeWidget* lista : {trvPlanos, trvPlanosTop}) {
+        QTreeWidgetItem* atual = lista->currentItem();
+        lista->keyboardSearch(QString());
+        lista->setCurrentItem(atual);
+    }
     FormularioDialogo::showEvent(e);
 }
 

@@ -56,3 +56,45 @@ const ProgramaDemonstracoes& DemonstracoesTervano()
     };
     return tervano;
 }
+
+// The presumed-profit programs read and write the LP books and the LP chart flags.
+static ProgramaDemonstracoes RegistroLucroPresumido()
+{
+    ProgramaDemonstracoes r = DemonstracoesTervano();
+    r.regime = u"LP"_s;
+    r.flagComum = u"LP"_s;
+    r.flagServicos = u"LPSERV"_s;
+    r.flagSemFins = u"LPSF"_s;
+    return r;
+}
+
+const ProgramaDemonstracoes& DemonstracoesBrevant()
+{
+    static const ProgramaDemonstracoes brevant = RegistroLucroPresumido();
+    return brevant;
+}
+
+const ProgramaDemonstracoes& DemonstracoesOrlumo()
+{
+    static const ProgramaDemonstracoes orlumo = RegistroLucroPresumido();
+    return orlumo;
+}
+
+const ProgramaDemonstracoes& DemonstracoesDoPrograma(Programa programa)
+{
+    switch (programa) {
+    case Programa::Brevant:
+        return DemonstracoesBrevant();
+    case Programa::Orlumo:
+        return DemonstracoesOrlumo();
+    case Programa::Tervano:
+    case Programa::Quillon:
+        break;
+    }
+    return DemonstracoesTervano();
+}
+
+const ProgramaDemonstracoes& DemonstracoesAtuais()
+{
+    return DemonstracoesDoPrograma(ProgramaAtual());
+}

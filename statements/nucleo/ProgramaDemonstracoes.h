@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programa/Programa.h"
+
 #include <QList>
 #include <QString>
 
@@ -47,5 +49,10 @@ struct ProgramaDemonstracoes {
     QString filtroRegime(const QString& alias = {}) const;
 };
 
-// Tervano's record.
+// Each program's record.
 const ProgramaDemonstracoes& DemonstracoesTervano();
+const ProgramaDemonstracoes& DemonstracoesBrevant();
+const ProgramaDemonstracoes& DemonstracoesOrlumo();
+// The record of a program (Tervano's for the launcher) and of the running program.
+const ProgramaDemonstracoes& DemonstracoesDoPrograma(Programa programa);
+const ProgramaDemonstracoes& DemonstracoesAtuais();

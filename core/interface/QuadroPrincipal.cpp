@@ -7,9 +7,11 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -109,14 +111,28 @@ QAction* QuadroPrincipal::itemMenu(const QString& nome) const
 }
 
 QLabel* QuadroPrincipal::acrescentaPainel(const QString& chave, const QString& texto,
-                                          const QString& dica)
+                                          const QString& dica, const QPixmap& imagem)
 {
     auto* p = new QLabel(texto);
     p->setObjectName(chave);
     p->setToolTip(dica);
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Sunken);
-    staMensagem->addWidget(p, chave == QStringLiteral("tempo") ? 1 : 0);
+    if (!imagem.isNull()) {
+        // The picture in a layout of its own at the panel's left; the text is indented past it.
+        auto* figura = new QLabel(p);
+        figura->setObjectName(chave + QStringLiteral("Imagem"));
+        figura->setPixmap(imagem);
+        auto* linha = new QHBoxLayout(p);
+        linha->setContentsMargins(p->frameWidth() + 2, 0, 0, 0);
+        linha->addWidget(figura);
+        linha->addStretch();
+        p->setIndent(imagem.deviceIndependentSize().toSize().width() + 6);
+    }
+    const bool relogio = chave == QStringLiteral("tempo");
+    if (!relogio)
+        p->setMinimumWidth(p->sizeHint().width());
+    staMensagem->addWidget(p, relogio ? 1 : 0);
     paineis_.append(p);
     return p;
 }

@@ -6,6 +6,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QPixmap;
 class QMdiArea;
 class QStatusBar;
 class QTimer;
@@ -54,8 +55,10 @@ public:
 protected:
     explicit QuadroPrincipal(QWidget* parent = nullptr);
 
-    // Adds the next status-bar panel, named by its key.
-    QLabel* acrescentaPainel(const QString& chave, const QString& texto, const QString& dica);
+    // Adds the next status-bar panel, named by its key, with a picture before its text when one
+    // is given. Every panel but the clock's keeps the width its text needs.
+    QLabel* acrescentaPainel(const QString& chave, const QString& texto, const QString& dica,
+                             const QPixmap& imagem = {});
 
 private:
     int larguraLateral_ = LarguraLateralRecolhida;

@@ -85,6 +85,7 @@ struct PainelStatus {
     QString chave;
     QString texto;
     QString dica;
+    bool imagem = false; // the alerts' picture stands before the text
 };
 
 QString TituloPrincipal(Programa programa);

@@ -27,8 +27,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -276,8 +278,10 @@ void mdiPrincipal::montaBarraStatus(Programa programa)
     setStatusBar(staMensagem);
     staMensagem->setSizeGripEnabled(false);
     staMensagem->installEventFilter(this);
+    const QPixmap alertas = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16);
     for (const PainelStatus& p : PaineisStatus(programa))
-        acrescentaPainel(p.chave, p.texto, p.dica)->installEventFilter(this);
+        acrescentaPainel(p.chave, p.texto, p.dica, p.imagem ? alertas : QPixmap())
+            ->installEventFilter(this);
 }
 
 void mdiPrincipal::timHorairoTimer()

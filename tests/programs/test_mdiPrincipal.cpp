@@ -197,6 +197,19 @@ TEST_F(MainWindow, StatusBarPanelsAtLoadAndAfterRefresh)
     EXPECT_EQ(brevant.painel(1)->toolTip(), QStringLiteral("Usuário atualmente conectado"));
     EXPECT_EQ(brevant.painel(7)->text(), QStringLiteral("Gerando..."));
 
+    // The alerts' cell: its picture, then its whole text, on a screen's width.
+    QLabel* notifica = brevant.painel(QStringLiteral("notifica"));
+    const auto* figura = notifica->findChild<QLabel*>(QStringLiteral("notificaImagem"));
+    ASSERT_NE(figura, nullptr);
+    EXPECT_FALSE(figura->pixmap().isNull());
+    brevant.showNormal();
+    brevant.resize(1366, 700);
+    ProcessaEventos();
+    EXPECT_TRUE(figura->isVisible());
+    EXPECT_LE(figura->geometry().right(), notifica->contentsRect().left() + notifica->indent());
+    EXPECT_GE(notifica->width(), notifica->sizeHint().width());
+    EXPECT_LE(notifica->geometry().right(), brevant.staMensagem->contentsRect().right());
+
     NomeUsuarioAtual.clear();
     NomeEmpresaAtual.clear();
     AtualizaBarraStatus();

@@ -1,6 +1,8 @@
 #include "ApoioPrincipal.h"
 #include "ComandosPrincipal.h"
 #include "MenusPrograma.h"
+#include "assistente/AssistenteNovaEmpresa.h"
+#include "assistente/PaginaAssistente.h"
 #include "banco/ExecutaSQL.h"
 #include "empresa/ControleEmpresaRede.h"
 #include "janelas/frmGray.h"
@@ -8,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace {
 
@@ -325,6 +328,39 @@ TEST_F(MainWindowCommands, GeneralAccountingHandsOverToTheAccountingProgram)
     EXPECT_TRUE(programas.iniciado(QStringLiteral("Orlumo")));
     EXPECT_TRUE(programas.iniciado(QStringLiteral("Quillon")));
     EXPECT_TRUE(bloqueios().isEmpty());
+}
+
+// On a 1366 x 768 screen, Tervano's new-company wizard opened from its menu stands inside the
+// work area, and every page's buttons are within reach.
+TEST_F(MainWindowCommands, TervanoWizardFitsA1366By768Screen)
+{
+    mdiPrincipal& janela = abre(Programa::Tervano);
+    janela.showNormal();
+    janela.setGeometry(0, 0, 1366, 768);
+    ProcessaEventos();
+    Aciona(janela, QStringLiteral("mnuCadastros_NovaEmpresa"));
+    ProcessaEventos();
+    ASSERT_EQ(subJanelas(), QStringList{QStringLiteral("AbreAssistenteNovaEmpresaTervano")});
+    QMdiSubWindow* sub = principal->areaJanelas->subWindowList().front();
+    QWidget* area = principal->areaJanelas->viewport();
+    EXPECT_TRUE(area->rect().contains(sub->geometry()))
+        << sub->geometry().height() << " in " << area->height();
+    auto* assistente = qobject_cast<AssistenteNovaEmpresa*>(sub->widget());
+    ASSERT_NE(assistente, nullptr);
+    const QList<PaginaAssistente*> paginas = assistente->findChildren<PaginaAssistente*>();
+    ASSERT_GE(paginas.size(), 6);
+    for (PaginaAssistente* pagina : paginas) {
+        assistente->mostra(pagina->objectName());
+        ProcessaEventos();
+        for (const QPushButton* b : pagina->findChildren<QPushButton*>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect lugar(b->mapTo(area, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(area->rect().contains(lugar))
+                << pagina->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "interface/MascaraTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
+#include "interface/mod_Formatacao.h"
 #include "plano/AlteracaoConta.h"
 #include "plano/ArvorePlano.h"
 #include "plano/ExclusaoConta.h"
@@ -133,6 +135,7 @@ frmPlano::frmPlano(QWidget* parent)
     txtDescricao->setEnabled(false);
     txtDescricao->setMaxLength(150);
     AplicaMascaraTexto(txtDescricao);
+    Teclas(txtDescricao).aoSair([this] { SelecionaTexto(txtDescricao); });
     const QString amarelo = QStringLiteral("QLineEdit { background-color: #FFFFB0; }");
     txtIdConta->setStyleSheet(amarelo);
     txtDescricao->setStyleSheet(amarelo);

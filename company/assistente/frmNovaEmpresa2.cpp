@@ -10,6 +10,7 @@
 #include "comum/ReceitaLucroPresumido.h"
 #include "comum/RecusaCampo.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/frmNotifica.h"
 #include "programa/Centavos.h"
@@ -42,6 +43,13 @@ bool EmpresaComCNPJ(const QString& digitos)
 {
     return ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM empresas WHERE cnpj = ?"),
                     {digitos})
+               .toInt() > 0;
+}
+
+bool EstabelecimentosDoCNPJ(const QString& digitos)
+{
+    return ValorSQL(ConexaoBanco,
+                    QStringLiteral("SELECT COUNT(*) FROM filiais WHERE cnpj_matriz = ?"), {digitos})
                .toInt() > 0;
 }
 
@@ -165,19 +173,40 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
 
     LigaEndereco(this, endereco);
     CliqueNoIbgeBusca(endereco);
-    connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmNovaEmpresa2::saiCNPJ);
+    Teclas(txtCNPJ).aoSair([this] { saiCNPJ(); });
+    // Establishments held or stored under a typed CNPJ that no company holds lock the box (in
+    // Tervano only for a company that needs a CNPJ); a CNPJ that a company holds, or an empty
+    // box, leaves the box as it is.
+    Teclas(txtCNPJ).aoEntrar([this, lucro] {
+        if (!lucro && rascunho().semFins)
+            return;
+        try {
+            const QString cnpj = SemPontuacao(txtCNPJ->text());
+            if (!cnpj.isEmpty() && !EmpresaComCNPJ(cnpj))
+                txtCNPJ->setEnabled(rascunho().estabelecimentos.isEmpty() &&
+                                    !EstabelecimentosDoCNPJ(cnpj));
+        } catch (const ErroBanco& e) {
+            Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+        }
+    });
+    // Every text box selects its whole text when reached; Brevant and Orlumo leave the state
+    // registration, the registry number and the IBGE code as they are.
+    for (QLineEdit* caixa : {txtIM, txtNIRE})
+        Teclas(caixa).selecionaAoEntrar();
+    if (!lucro)
+        for (QLineEdit* caixa : {txtIncricaoEstadual, txtNumeroRegCartorio, txtCodMuniIBGE})
+            Teclas(caixa).selecionaAoEntrar();
     connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
-    connect(txtInicioAtividade, &QLineEdit::editingFinished, this,
-            &frmNovaEmpresa2::saiInicioAtividade);
+    Teclas(txtInicioAtividade).aoSair([this] { saiInicioAtividade(); });
     // Brevant and Orlumo empty a lone "0"; Tervano keeps it for the page check to refuse.
     if (lucro)
-        connect(txtNIRE, &QLineEdit::editingFinished, txtNIRE, [this] {
+        Teclas(txtNIRE).aoSair([this] {
             if (txtNIRE->text() == QLatin1String("0"))
                 txtNIRE->clear();
         });
     for (QLineEdit* caixa : {txtIncricaoEstadual, txtIM})
-        connect(caixa, &QLineEdit::editingFinished, caixa,
-                [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
+        Teclas(caixa).aoSair(
+            [caixa] { caixa->setText(caixa->text().remove(u'.').remove(u'+').remove(u'-')); });
 }
 
 void frmNovaEmpresa2::aoMostrar()

@@ -52,6 +52,13 @@ void frmNovaEmpresa2a::aoAtivar()
         PintaObrigatorio(txtInscMunicipal, true);
         PintaObrigatorio(txtIE, !rascunho_.semFins);
     }
+    // A company that needs no CNPJ types any text of up to 20 characters in the box; Tervano's
+    // box then keeps the caret where it is when reached.
+    auto* mascara = txtCNPJ->findChild<MascaraCaixaTexto*>();
+    mascara->defineFiltro(rascunho_.semFins ? MascaraCaixaTexto::Filtro()
+                                            : MascaraCaixaTexto::Filtro(MascaraCNPJKeyPress));
+    mascara->defineSelecionaAoEntrar(lucro_ || !rascunho_.semFins);
+    txtCNPJ->setMaxLength(rascunho_.semFins ? 20 : 18);
     JanelaEstabelecimentos::aoAtivar();
     if (!lucro_) {
         txtIE->setText(QStringLiteral("0"));

@@ -89,8 +89,8 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     OrdemTab({cmdIncluir, cmdAlterar, cmdExcluir, cmdSalvar, cmdCancelar, cboEstado, cboMunicipio,
               txtEndereco, txtComplemento, cboTipo, txtCNPJ, txtIE, txtInscMunicipal,
               lvwEstabelecimentos, cmdFechar});
-    Teclas(txtEndereco).enterAvanca();
-    Teclas(txtComplemento).enterAvanca();
+    Teclas(txtEndereco).selecionaAoEntrar().enterAvanca();
+    Teclas(txtComplemento).selecionaAoEntrar().enterAvanca();
     // A municipality or a type chosen by the user moves on; a list refilled for a new state
     // does not.
     for (QComboBox* lista : {cboMunicipio, cboTipo})

@@ -58,6 +58,8 @@ CamposSocio::CamposSocio(QWidget* janela)
     // The function box takes capitals and refuses the apostrophe, as the name does.
     AplicaMascaraTexto(funcao->lineEdit());
     funcao->setEditText(QString());
+    // The contribution keeps the caret where it falls when reached, as the dependants do.
+    contribuicao->findChild<MascaraCaixaTexto*>()->defineSelecionaAoEntrar(false);
     lista->setObjectName(QStringLiteral("lvwSocios_Socios"));
     lista->setRootIsDecorated(false);
     lista->setColumnCount(17);

@@ -10,6 +10,7 @@
 #include "editores/FechaEditor.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
@@ -135,6 +136,9 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
       programa_(ProgramaAtual())
 {
     setObjectName(QStringLiteral("frmEdClasseEmpresa"));
+    // The CNAE code and the revenue keep the caret where it falls when reached.
+    for (QLineEdit* caixa : {txtEmpresa_CNAE, txtRecBrutaAnoAnt})
+        caixa->findChild<MascaraCaixaTexto*>()->defineSelecionaAoEntrar(false);
     setWindowTitle(QStringLiteral(" Varnel - Dados de enquadramento da empresa"));
     optPAES->setObjectName(QStringLiteral("optPAES"));
     optREFIS->setObjectName(QStringLiteral("optREFIS"));
@@ -204,7 +208,7 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
             &frmEdClasseEmpresa::cmdEmpresa_LocCNAE_Click);
     connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,
             &frmEdClasseEmpresa::cmdEmpresa_LocCadNatJur_Click);
-    connect(txtEmpresa_CNAE, &QLineEdit::editingFinished, this, [this] {
+    Teclas(txtEmpresa_CNAE).aoSair([this] {
         if (txtEmpresa_CNAE->text().isEmpty()) {
             txtEmpresa_CNAE->setToolTip(QString());
             imgCNAE->setToolTip(QString());

@@ -5,6 +5,7 @@
 #include "banco/Transacao.h"
 #include "comum/DadosEmpresa.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
@@ -69,6 +70,7 @@ frmEdFiliais::frmEdFiliais(QWidget* parent) : JanelaEstabelecimentos(parent)
     lvwEstabelecimentos->setHeaderLabels(
         {QStringLiteral("Tipo"), QStringLiteral("Estado"), QStringLiteral("Município"),
          QStringLiteral("Insc. Estadual"), QStringLiteral("Endereço")});
+    Teclas(txtInscMunicipal).selecionaAoEntrar();
 }
 
 void frmEdFiliais::aoCarregar()

@@ -17,6 +17,7 @@
 #include "editores/frmEdFiliais.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/DigitosRepetidos.h"
 #include "programa/EstadoPrograma.h"
@@ -103,6 +104,11 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
                          : QStringLiteral("Dados da Empresa"));
     txtCodMuniIBGE->setReadOnly(true);
     cmdFiliais->setVisible(lucro);
+    for (QLineEdit* caixa : {txtIM, txtNIRE})
+        Teclas(caixa).selecionaAoEntrar();
+    // The credit lists are only picked from: typing chooses nothing.
+    for (QComboBox* lista : {cboCreditoICMS, cboCreditoIPI})
+        Teclas(lista).descartaCaracteres();
     // Orlumo takes a CNPJ only once the establishments window closed with none listed.
     txtCNPJ->setEnabled(programa != Programa::Orlumo);
     for (QWidget* c : std::initializer_list<QWidget*>{
@@ -147,11 +153,11 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
 
     LigaEndereco(this, endereco);
     if (lucro)
-        connect(txtNIRE, &QLineEdit::editingFinished, txtNIRE, [this] {
+        Teclas(txtNIRE).aoSair([this] {
             if (txtNIRE->text() == QLatin1String("0"))
                 txtNIRE->clear();
         });
-    connect(txtCNPJ, &QLineEdit::editingFinished, this, &frmEdLocEmpresa::saiCNPJ);
+    Teclas(txtCNPJ).aoSair([this] { saiCNPJ(); });
     connect(cmdSalvar, &QPushButton::clicked, this, &frmEdLocEmpresa::cmdSalvar_Click);
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
     connect(cmdFiliais, &QPushButton::clicked, this, &frmEdLocEmpresa::cmdFiliais_Click);

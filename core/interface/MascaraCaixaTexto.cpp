@@ -51,6 +51,11 @@ void MascaraCaixaTexto::defineFiltro(Filtro filtro)
     filtro_ = std::move(filtro);
 }
 
+void MascaraCaixaTexto::defineSelecionaAoEntrar(bool seleciona)
+{
+    seleciona_ = seleciona;
+}
+
 bool MascaraCaixaTexto::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto != caixa_)
@@ -59,7 +64,7 @@ bool MascaraCaixaTexto::eventFilter(QObject* objeto, QEvent* evento)
         const int tecla = CodigoDaTecla(static_cast<QKeyEvent*>(evento));
         return tecla != 0 && filtro_(caixa_, tecla) == 0;
     }
-    if (evento->type() == QEvent::FocusIn) {
+    if (evento->type() == QEvent::FocusIn && seleciona_) {
         SelecionaTexto(caixa_);
         // A click that gives the focus places the caret after this event: select again then.
         if (static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason)

@@ -9,8 +9,8 @@ class QLineEdit;
 // (digits 48-57, Backspace 8, "-" 45, "." 46, "," 44, other characters their code) and the box
 // applies the key only when the filter hands a non-zero code back. Keys that type nothing (Tab,
 // Enter, arrows, Delete, shortcuts) go to the box as usual. The box's whole text is selected
-// whenever it gets the focus. Date boxes may also have their slashes written as the text
-// changes. The mask belongs to the box and goes with it.
+// whenever it gets the focus, unless the box is told otherwise. Date boxes may also have their
+// slashes written as the text changes. The mask belongs to the box and goes with it.
 class MascaraCaixaTexto : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +24,8 @@ public:
     // Changes the filter (a box whose kind of number depends on an option); an empty filter lets
     // every key through.
     void defineFiltro(Filtro filtro);
+    // Whether the box selects its whole text when it gets the focus (it does unless told).
+    void defineSelecionaAoEntrar(bool seleciona);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -31,4 +33,5 @@ protected:
 private:
     QLineEdit* caixa_;
     Filtro filtro_;
+    bool seleciona_ = true;
 };

@@ -193,6 +193,16 @@ Teclas& Teclas::caracteres(std::function<void(const QString& texto)> acao)
     return *this;
 }
 
+Teclas& Teclas::aoDigitar(Acao acao)
+{
+    regras_->aoApertar.push_back([acao](const QKeyEvent* e) {
+        if (DigitaCaractere(e))
+            acao();
+        return false;
+    });
+    return *this;
+}
+
 Teclas& Teclas::aoSoltar(std::function<void(int tecla)> acao)
 {
     regras_->aoSoltar.push_back([acao](const QKeyEvent* e) { acao(e->key()); });

@@ -46,6 +46,9 @@ public:
     // Every key that types a character (Enter and Esc included, Tab not) goes to acao with its
     // text instead of the control.
     Teclas& caracteres(std::function<void(const QString& texto)> acao);
+    // Every key that types a character runs acao first and then reaches the control as well
+    // (a list that acts on a key and still moves to the row the key names).
+    Teclas& aoDigitar(Acao acao);
     // A handler on the release of a key, with the key's Qt code.
     Teclas& aoSoltar(std::function<void(int tecla)> acao);
     // A key filter on a text box (the mask functions of mod_Formatacao); the box also selects

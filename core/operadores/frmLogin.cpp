@@ -5,6 +5,7 @@
 #include "banco/ExecutaSQL.h"
 #include "interface/MascaraTexto.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "operadores/Operadores.h"
 #include "operadores/SenhaInicialAdmin.h"
 #include "operadores/SenhaOperador.h"
@@ -106,9 +107,9 @@ frmLogin::frmLogin(QWidget* parent)
     setTabOrder(chkLogar, cmdConectar);
     setTabOrder(cmdConectar, cmdCancelar);
 
-    connect(txtUsuario, &QLineEdit::returnPressed, this, &frmLogin::enterUsuario);
-    connect(txtSenha, &QLineEdit::returnPressed, this, &frmLogin::enterSenha);
-    connect(txtSenha1, &QLineEdit::returnPressed, this, &frmLogin::conecta);
+    Teclas(txtUsuario).enter([this] { enterUsuario(); });
+    Teclas(txtSenha).enter([this] { enterSenha(); });
+    Teclas(txtSenha1).enter([this] { conecta(); });
     connect(cmdConectar, &QPushButton::clicked, this, &frmLogin::conecta);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmLogin::reject);
 }

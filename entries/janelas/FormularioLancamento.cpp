@@ -136,7 +136,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         if (t.size() == 10 && QApplication::focusWidget() == txtData)
             txtDtaEntradaSaida->setFocus();
     });
-    connect(txtCfop, &QLineEdit::editingFinished, this, [this] {
+    Teclas(txtCfop).aoSair([this] {
         if (txtCfop->text().size() < 4)
             txtCfop->setText(u"0000"_s);
         else if (LivrosPresumido())

@@ -3,13 +3,13 @@
 #include "banco/ErroBanco.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "janelas/ApoioJanelas.h"
 #include "nucleo/Regime.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +36,8 @@ PainelModelos::PainelModelos(const QString& modalidade, QWidget* parent)
          u"Cliente"_s, u"CodEmitente"_s, u"CodDestinatario"_s, u"CodInterno"_s, u"ES"_s});
     for (int c : {1, 2, 11, 12, 13, 14})
         lvwParametros->setColumnHidden(c, true);
-    lvwParametros->installEventFilter(this);
+    // A character typed in the list applies its current row; the list still takes the key.
+    Teclas(lvwParametros).aoDigitar([this] { aplicaAtual(false); });
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(u"Digite seu código"_s));
@@ -126,13 +127,4 @@ void PainelModelos::aplicaAtual(bool duploClique)
     if (!duploClique)
         txtCodPessoalParam->setText(m.codigoPessoal);
     Q_EMIT aplica(m, duploClique);
-}
-
-bool PainelModelos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == lvwParametros && evento->type() == QEvent::KeyPress &&
-        !static_cast<QKeyEvent*>(evento)->text().isEmpty() &&
-        static_cast<QKeyEvent*>(evento)->text().at(0).isPrint())
-        aplicaAtual(false);
-    return QGroupBox::eventFilter(objeto, evento);
 }

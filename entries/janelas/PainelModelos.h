@@ -35,9 +35,6 @@ Q_SIGNALS:
 public Q_SLOTS:
     void grava();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void acrescenta(const ModeloLancamento& m);
     void exclui();

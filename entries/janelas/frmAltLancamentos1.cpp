@@ -130,10 +130,9 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     });
     connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] { concluirNoFiscal(); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] {
-        const QString anterior = txtCfop->text();
+        // A cancelled lookup empties the CFOP (the save then asks for one).
         const QString codigo = BuscaCfop();
-        // A cancelled lookup leaves the CFOP as it was.
-        txtCfop->setText(codigo.isEmpty() ? anterior : codigo.rightJustified(4, u'0'));
+        txtCfop->setText(codigo.isEmpty() ? QString() : codigo.rightJustified(4, u'0'));
     });
     // Tervano completes a lone "0" to "0000"; the presumed-profit books keep what is typed.
     if (!RegimeAtual().presumido)

@@ -16,6 +16,7 @@
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -186,6 +187,16 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             pessoaMudou(t);
         });
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
+    // A complete entry/exit date, typed or confirmed with Enter, moves on to the history.
+    const auto vaiAoHistorico = [this] {
+        if (txtDtaEntradaSaida->text().size() == 10 && cboHistorico->isEnabled())
+            cboHistorico->setFocus(Qt::TabFocusReason);
+    };
+    Teclas(txtDtaEntradaSaida).enter(vaiAoHistorico);
+    connect(txtDtaEntradaSaida, &QLineEdit::textChanged, this, [this, vaiAoHistorico] {
+        if (QApplication::focusWidget() == txtDtaEntradaSaida)
+            vaiAoHistorico();
+    });
     // Tervano: entering the history box withdraws the offer as the document number does.
     if (!lp)
         Teclas(cboHistorico).aoEntrar([this] {

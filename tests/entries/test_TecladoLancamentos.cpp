@@ -3,6 +3,7 @@
 #include "JanelasDoSistema.h"
 #include "Teclado.h"
 #include "interface/RegistroJanelas.h"
+#include "nucleo/Modelos.h"
 #include "programa/Programa.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -153,6 +155,87 @@ TEST_P(TecladoLancamentos, SaldosIniciaisDigitadosComAContrapartidaEmZero)
                     {EmpresaTeste})
                   .toInt(),
               2);
+}
+
+TEST_P(TecladoLancamentos, GeralDaDataAoHistoricoEModeloPelaLista)
+{
+    for (const QString& codigo : {u"A1"_s, u"B2"_s}) {
+        ModeloLancamento m;
+        m.codigoPessoal = codigo;
+        m.historico = u"HISTORICO "_s + codigo;
+        m.debito = u"lblCodContaD"_s;
+        m.credito = u"lblCodContaC"_s;
+        GravaModelo(banco.db(), {EmpresaTeste, u"SS"_s, u"Lan"_s}, m);
+    }
+    abre(u"frmExtraCaixa"_s);
+    campo("txtData")->setFocus();
+    Assenta();
+
+    // A whole date moves on to the entry date; Enter there goes on to the history.
+    Digita(DigitosDeHoje());
+    ASSERT_EQ(NomeFoco(), u"txtDtaEntradaSaida"_s);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(NomeFoco(), u"cboHistorico"_s);
+    // A whole entry date typed moves on to the history by itself.
+    campo("txtDtaEntradaSaida")->setFocus();
+    Assenta();
+    Digita(u"0101202"_s);
+    EXPECT_EQ(NomeFoco(), u"txtDtaEntradaSaida"_s);
+    Digita(u"0"_s);
+    EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), u"01/01/2020"_s);
+    EXPECT_EQ(NomeFoco(), u"cboHistorico"_s);
+
+    // A character typed in the template list applies the current template, and the list
+    // still moves to the row the character names.
+    auto* lista = Filho<QTreeWidget>(janela.get(), u"lvwParametros"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    lista->setFocus();
+    Assenta();
+    Digita(u"b"_s);
+    EXPECT_EQ(campo("txtCodPessoalParam")->text(), u"A1"_s);
+    EXPECT_EQ(campo<QComboBox>("cboHistorico")->currentText(), u"HISTORICO A1"_s);
+    EXPECT_EQ(lista->currentItem()->text(0), u"B2"_s);
+}
+
+// A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the
+// save asks for one.
+TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, codcdebito, "
+               "codccredito, valor, SS, cfop, historico, Tipo, SituacaoNota) VALUES (?, ?, ?, "
+               "5, 30, 10, TRUE, '5102', 'H', '', '00')"_s,
+               {EmpresaTeste, QDate::currentDate(), QDate::currentDate()});
+    abre(u"frmAltLancamentosNew"_s);
+    auto* lista = Filho<QTreeWidget>(janela.get(), u"lvwLista"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    QString antes, depois;
+    QStringList avisos;
+    NoModal([&](QWidget* dialogo) {
+        auto* cfop = Filho<QLineEdit>(dialogo, u"txtCfop"_s);
+        antes = cfop->text();
+        cfop->setFocus();
+        Assenta();
+        NoModal([](QWidget*) {
+            TabAte(u"cmdCancelar"_s);
+            Tecla(Qt::Key_Return);
+        });
+        Tecla(Qt::Key_1);
+        depois = cfop->text();
+        TabAte(u"cmdSalvar"_s);
+        Tecla(Qt::Key_Return);
+        avisos = mensagens.textos();
+        TabAte(u"cmdCancelar"_s);
+        Tecla(Qt::Key_Return);
+    });
+    TabAte(u"cmdAlterar"_s);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(antes, u"5102"_s);
+    EXPECT_EQ(depois, QString());
+    EXPECT_EQ(avisos, QStringList{u"Você deve informar o CFOP!"_s});
+    EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"5102"_s);
 }
 
 // Enter in a box moves on only when the box holds what its window asks for.

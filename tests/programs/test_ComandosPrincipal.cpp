@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -217,6 +218,20 @@ TEST_F(MainWindowCommands, CashEntryAsksForACompanyFirst)
     Aciona(janela, QStringLiteral("itcLancamentos"));
     EXPECT_TRUE(subJanelas().contains(QStringLiteral("frmLancamento")));
     EXPECT_EQ(mensagens.mostradas().size(), 2);
+}
+
+// The function keys of the menus run their commands from the main window.
+TEST_F(MainWindowCommands, FunctionKeysRunTheirMenuCommands)
+{
+    RegistraSubstituta(QStringLiteral("frmSelecao"));
+    RegistraSubstituta(QStringLiteral("frmPlano"));
+    mdiPrincipal& janela = abre(Programa::Tervano);
+    janela.show();
+    janela.activateWindow();
+    ProcessaEventos();
+    QTest::keyClick(&janela, Qt::Key_F3);
+    QTest::keyClick(&janela, Qt::Key_F1);
+    EXPECT_EQ(subJanelas(), QStringList({"frmPlano", "frmSelecao"}));
 }
 
 TEST_F(MainWindowCommands, StateFilesFollowTheCompanysState)

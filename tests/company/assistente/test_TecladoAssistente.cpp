@@ -71,6 +71,54 @@ TEST_P(TecladoAssistente, CreditosMudamSoPelaLista)
     EXPECT_EQ(campo<QComboBox>(1, "cboCreditoICMS")->currentText(), QStringLiteral("Sim"));
 }
 
+// A company that needs no CNPJ types any text of up to 20 characters into its establishments'
+// CNPJ box; the presumed-profit box still selects its text when clicked, Tervano's does not.
+TEST_P(TecladoAssistente, EstabelecimentoSemFinsTomaQualquerCNPJ)
+{
+    abre();
+    escolhe(1, "cboTipoAtividade", 4); // the non-profit activity, last in both lists
+    assistente->mostra(Pagina(2));
+    QString selecionado, digitado;
+    NoModal([&](QWidget* estabelecimentos) {
+        Filho<QPushButton>(estabelecimentos, QStringLiteral("cmdIncluir"))->click();
+        auto* cnpj = Filho<QLineEdit>(estabelecimentos, QStringLiteral("txtCNPJ"));
+        cnpj->setText(QStringLiteral("CEI"));
+        QTest::mouseClick(cnpj, Qt::LeftButton);
+        Assenta();
+        selecionado = cnpj->selectedText();
+        Digita(QStringLiteral("cei 12.345/678-9 abcdef"));
+        digitado = cnpj->text();
+        estabelecimentos->close();
+    });
+    mensagens.responde(RespostaMensagem::Sim);
+    campo<QPushButton>(2, "cmdCadFilial")->click();
+    EXPECT_EQ(selecionado, tervano() ? QString() : QStringLiteral("CEI"));
+    EXPECT_EQ(digitado, tervano() ? QStringLiteral("CEIcei 12.345/678-9 ")
+                                  : QStringLiteral("cei 12.345/678-9 abc"));
+}
+
+// Establishments stored under a CNPJ that no company holds lock the identification page's CNPJ
+// box when it is reached; another CNPJ leaves it open.
+TEST_P(TecladoAssistente, CNPJComEstabelecimentosSemEmpresaTravaAoEntrar)
+{
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO filiais (cnpj_matriz, cnpj_filial, estado, "
+                                    "tipo) VALUES ('11222333000181', '', 'SC', 'M')"));
+    abre();
+    assistente->mostra(Pagina(2));
+    Assenta();
+    auto* cnpj = campo(2, "txtCNPJ");
+    for (const auto& [texto, trava] :
+         {std::pair{"11.444.777/0001-61", false}, std::pair{"11.222.333/0001-81", true}}) {
+        SCOPED_TRACE(texto);
+        cnpj->setText(QString::fromLatin1(texto));
+        campo(2, "txtEmpresa_NomeEmpresa")->setFocus();
+        Assenta();
+        cnpj->setFocus(Qt::TabFocusReason);
+        Assenta();
+        EXPECT_EQ(cnpj->isEnabled(), !trava);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programas, TecladoAssistente,
                          ::testing::Combine(::testing::Values(Programa::Tervano, Programa::Brevant),
                                             ::testing::ValuesIn(MotoresDeTeste())),

@@ -91,6 +91,17 @@ TEST_F(TeclasControle, OutraTeclaDescartaMasNaoAQueAbriuABusca)
     EXPECT_EQ(vezes, 2);
 }
 
+TEST_F(TeclasControle, AoDigitarAgeEACaixaAindaRecebeATecla)
+{
+    Teclas(a()).aoDigitar([this] { vezes += a()->text().size() + 1; });
+    Digita(QStringLiteral("xy"));
+    Tecla(Qt::Key_Left);
+    Tecla(Qt::Key_Return);
+    // Each character ran the rule before the box took it: 0 + 1, then 1 + 1.
+    EXPECT_EQ(vezes, 3);
+    EXPECT_EQ(a()->text(), QStringLiteral("xy"));
+}
+
 TEST_F(TeclasControle, SaidaDaCaixaNaoContaOutraJanela)
 {
     Teclas(a()).aoSair([this] { ++vezes; }).aoEntrar([this] { vezes += 10; });

@@ -78,54 +78,23 @@ TEST(CopiasHTML, BalancetePorPagina)
     // One complete row, line by line: the credit cells close their <div> one blank further left.
     const QStringList l = Linhas(
         ModeloBalancete(DemonstracoesTervano(), BalanceteDe(1, -5000), u"E"_s, u"x"_s).html());
-    const QString td = u"            <td>"_s, fonte = u"                <font color=\"#000000\">"_s,
-                  fimFonte = u"                </font>"_s, fimTd = u"            </td>"_s;
-    const QString direita = u"              <div align=\"right\">"_s;
-    const QString div = u"              </div>"_s, div15 = u"               </div>"_s;
-    const QStringList esperado{u"          <tr bgcolor=\"#DDDDDD\" class=\"tahoma11\">"_s,
-                               td,
-                               direita,
-                               fonte,
-                               u"                1.1.1.1.1"_s,
-                               fimFonte,
-                               div,
-                               fimTd,
-                               td,
-                               u"              <div align=\"left\">"_s,
-                               fonte,
-                               u"                CONTA 1"_s,
-                               fimFonte,
-                               div,
-                               fimTd,
-                               td,
-                               direita,
-                               fonte,
-                               u"                  1.234,56"_s,
-                               fimFonte,
-                               div,
-                               fimTd,
-                               td,
-                               direita,
-                               fonte,
-                               QString(17, u' '),
-                               fimFonte,
-                               div15,
-                               fimTd,
-                               td,
-                               direita,
-                               fonte,
-                               QString(19, u' '),
-                               fimFonte,
-                               div,
-                               fimTd,
-                               td,
-                               direita,
-                               fonte,
-                               u"                50,00"_s,
-                               fimFonte,
-                               div15,
-                               fimTd,
-                               u"          </tr>"_s};
+    const auto celula = [](const char* alinhamento, const QString& valor, int fecho = 14) {
+        return QStringList{
+            u"            <td>"_s,
+            u"              <div align=\"%1\">"_s.arg(QString::fromUtf8(alinhamento)),
+            u"                <font color=\"#000000\">"_s,
+            valor,
+            u"                </font>"_s,
+            QString(fecho, u' ') + u"</div>"_s,
+            u"            </td>"_s};
+    };
+    const QStringList esperado =
+        QStringList{u"          <tr bgcolor=\"#DDDDDD\" class=\"tahoma11\">"_s} +
+        celula("right", u"                1.1.1.1.1"_s) +
+        celula("left", u"                CONTA 1"_s) +
+        celula("right", u"                  1.234,56"_s) + celula("right", QString(17, u' '), 15) +
+        celula("right", QString(19, u' ')) + celula("right", u"                50,00"_s, 15) +
+        QStringList{u"          </tr>"_s};
     EXPECT_EQ(Trecho(l, esperado.first(), esperado.size()), esperado);
 }
 
@@ -170,49 +139,27 @@ TEST(CopiasHTML, ResultadoPorAno)
     EXPECT_TRUE(l.contains(u"                  R$"_s));
 
     const QString tr = u"          <tr bgcolor=\"#DDDDDD\" class=\"tahoma11\">"_s;
-    const QString td = u"            <td>"_s, fonte = u"                <font color=\"#000000\">"_s;
-    const QString fimFonte = u"                </font>"_s, div = u"              </div>"_s;
-    const QString fimTd = u"            </td>"_s,
-                  esquerda = u"              <div align=\"left\">"_s;
-    const QString direita = u"              <div align=\"right\">"_s;
-    const QString negrito = u"                  <strong>"_s,
-                  fimNegrito = u"                  </strong>"_s;
-    const QStringList titulo{tr,
-                             td,
-                             esquerda,
-                             fonte,
-                             negrito,
-                             u"                   RECEITAS"_s,
-                             fimNegrito,
-                             fimFonte,
-                             div,
-                             fimTd,
-                             td,
-                             direita,
-                             fonte,
-                             negrito,
-                             u"                   3.000,00"_s,
-                             fimNegrito,
-                             fimFonte,
-                             div,
-                             fimTd,
-                             u"          </tr>"_s};
-    const QStringList recuada{tr,
-                              td,
-                              direita,
-                              fonte,
-                              u"                      JUROS &lt;ATIVOS&gt;"_s,
-                              fimFonte,
-                              div,
-                              fimTd,
-                              td,
-                              esquerda,
-                              fonte,
-                              u"                   3.000,00"_s,
-                              fimFonte,
-                              div,
-                              fimTd,
-                              u"          </tr>"_s};
+    // A cell: bold ones wrap their text in <strong>, at 18 blanks; the text stands at 19.
+    const auto celula = [](const char* alinhamento, const QString& texto, bool negrito) {
+        QStringList c{u"            <td>"_s,
+                      u"              <div align=\"%1\">"_s.arg(QString::fromUtf8(alinhamento)),
+                      u"                <font color=\"#000000\">"_s,
+                      QString(19, u' ') + texto,
+                      u"                </font>"_s,
+                      u"              </div>"_s,
+                      u"            </td>"_s};
+        if (negrito) {
+            c.insert(4, u"                  </strong>"_s);
+            c.insert(3, u"                  <strong>"_s);
+        }
+        return c;
+    };
+    const QStringList titulo = QStringList{tr} + celula("left", u"RECEITAS"_s, true) +
+                               celula("right", u"3.000,00"_s, true) +
+                               QStringList{u"          </tr>"_s};
+    const QStringList recuada =
+        QStringList{tr} + celula("right", u"   JUROS &lt;ATIVOS&gt;"_s, false) +
+        celula("left", u"3.000,00"_s, false) + QStringList{u"          </tr>"_s};
     const qsizetype i = l.indexOf(tr);
     ASSERT_GE(i, 0);
     EXPECT_EQ(l.mid(i, titulo.size()), titulo);

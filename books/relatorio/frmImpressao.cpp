@@ -302,6 +302,7 @@ void frmImpressao::vaiParaPagina(int p)
 {
     picRelatorio->limpa();
     pagina_ = std::max(1, p);
+    paginaMudou();
     pedeRedesenho();
 }
 

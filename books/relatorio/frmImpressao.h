@@ -103,6 +103,8 @@ protected:
     virtual void imprime();
     // The e-mail of the HTML copy (forms created with it).
     virtual void enviaEmail() {}
+    // After the page shown changed (buttons, activation, printing).
+    virtual void paginaMudou() {}
 
     void defineModelo(std::shared_ptr<ModeloImpressao> modelo) { modelo_ = std::move(modelo); }
     void mostraEspera(bool sim);

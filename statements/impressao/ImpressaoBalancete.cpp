@@ -1,6 +1,6 @@
 #include "impressao/ImpressaoBalancete.h"
 
-#include "impressao/HtmlDemonstracoes.h"
+#include "impressao/HtmlBalancete.h"
 #include "relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
@@ -118,37 +118,5 @@ void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) con
 
 QString ModeloBalancete::html() const
 {
-    QStringList colunas{u"Conta"_s, u"Descrição da conta"_s, u"Débito"_s, u"Crédito"_s};
-    if (completo_) {
-        const QString ano = QString::number(balancete_.data.year() - 1);
-        colunas << u"Débito 31/12/"_s + ano << u"Crédito 31/12/"_s + ano;
-    }
-    QString texto;
-    for (int p = 1; p <= totalPaginas(); ++p) {
-        QVector<LinhaHTML> linhas;
-        for (int i = plano_.primeira(p); i < plano_.fim(p); ++i) {
-            const LinhaBalancete& l = balancete_.linhas[i];
-            LinhaHTML linha{{l.conta}, {l.descricao}};
-            const QStringList cel = l.celulas();
-            for (int j = 0; j < (completo_ ? 4 : 2); ++j)
-                linha.append({cel[j], true});
-            linhas << linha;
-        }
-        if (p == totalPaginas()) {
-            LinhaHTML total{{QString()},
-                            {u"TOTAL"_s, true, true},
-                            {TextoValorBalancete(balancete_.debito), true, true},
-                            {TextoValorBalancete(balancete_.credito), true, true}};
-            if (completo_)
-                total << CelulaHTML{TextoValorBalancete(balancete_.debitoAnterior), true, true}
-                      << CelulaHTML{TextoValorBalancete(balancete_.creditoAnterior), true, true};
-            linhas << total;
-        }
-        texto +=
-            PaginaHTML(programa_, u"Balancete"_s,
-                       {u"BALANCETE"_s, u"DATA DO BALANCETE: "_s + periodo_,
-                        u"Empresa: "_s + empresa_, u"PÁGINA: %1/%2"_s.arg(p).arg(totalPaginas())},
-                       colunas, linhas);
-    }
-    return texto;
+    return HtmlBalancete(programa_, balancete_, empresa_, periodo_, completo_, plano_);
 }

@@ -1,6 +1,6 @@
 #include "impressao/ImpressaoResultado.h"
 
-#include "impressao/HtmlDemonstracoes.h"
+#include "impressao/HtmlResultado.h"
 #include "relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
@@ -29,7 +29,7 @@ QString TextoValorDemonstrativo(const LinhaDemonstrativo& linha)
 
 ModeloResultado::ModeloResultado(const ProgramaDemonstracoes& programa,
                                  QVector<ParteResultado> partes, QString empresa)
-    : programa_(programa), partes_(std::move(partes)), empresa_(std::move(empresa).trimmed())
+    : programa_(programa), partes_(std::move(partes)), empresa_(std::move(empresa))
 {
     for (int p = 0; p < partes_.size(); ++p) {
         const auto& linhas = partes_[p].linhas;
@@ -49,6 +49,11 @@ ModeloResultado::ModeloResultado(const ProgramaDemonstracoes& programa,
     }
 }
 
+int ModeloResultado::parteDaPagina(int pagina) const
+{
+    return pagina >= 1 && pagina <= folhas_.size() ? folhas_[pagina - 1].parte : 0;
+}
+
 QString ModeloResultado::titulo() const
 {
     return u"Demonstrativo de Resultados"_s;
@@ -62,7 +67,7 @@ void ModeloResultado::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) con
     const ParteResultado& parte = partes_[f.parte];
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
-    c.imprimeCentro(210, 50, empresa_);
+    c.imprimeCentro(210, 50, empresa_.trimmed());
     c.tamanho(10);
     c.imprimeCentro(210, 57, u"DEMONSTRATIVO DE RESULTADOS"_s);
     c.imprimeCentro(210, 62, u"PERÍODO FINDO EM "_s + TextoDataLivro(parte.periodo));
@@ -84,18 +89,5 @@ void ModeloResultado::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) con
 
 QString ModeloResultado::html() const
 {
-    QString texto;
-    for (const ParteResultado& parte : partes_) {
-        QVector<LinhaHTML> linhas;
-        for (const LinhaDemonstrativo& l : parte.linhas) {
-            const bool titulo = LegendaDeTitulo(l.legenda);
-            linhas << LinhaHTML{{l.legenda, !titulo, titulo},
-                                {TextoValorDemonstrativo(l), titulo, titulo}};
-        }
-        texto += PaginaHTML(programa_, u"DRE"_s,
-                            {u"DEMONSTRATIVO DE RESULTADOS - "_s,
-                             QString::number(parte.periodo.year()), u"Empresa: "_s + empresa_},
-                            {QString(), u"R$"_s}, linhas);
-    }
-    return texto;
+    return HtmlResultado(programa_, partes_, empresa_);
 }

@@ -27,6 +27,8 @@ public:
     // The HTML copy, one document per part.
     QString html() const;
     const QVector<ParteResultado>& partes() const { return partes_; }
+    // The part (0 the chosen year) whose rows page p shows.
+    int parteDaPagina(int pagina) const;
 
 private:
     struct Folha {

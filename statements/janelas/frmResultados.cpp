@@ -9,7 +9,7 @@
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "janelas/ApoioTelas.h"
-#include "janelas/frmRelDemonstracao.h"
+#include "janelas/frmRelResultado.h"
 #include "nucleo/Saldos.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"
@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -131,10 +132,25 @@ void frmResultados::cmdImprimir_Click()
     }
     auto modelo =
         std::make_shared<ModeloResultado>(DemonstracoesTervano(), partes, NomeEmpresaAtual);
-    auto* janela = new frmRelDemonstracao(
-        u"frmRelResultado"_s, TituloImpressao(u"Demonstrativo de Resultados"_s), modelo,
+    auto* janela = new frmRelResultado(
+        modelo,
         {[modelo] { return modelo->html(); },
          u"DEMONSTRATIVO DE RESULTADOS  - "_s + TextoDataLivro(QDate(ano, 12, 31))},
+        [tela = QPointer(this)](const ParteResultado& parte) {
+            if (tela)
+                tela->mostraParte(parte);
+        },
         JanelaPrincipal());
     MostraJanela(janela, true);
+}
+
+void frmResultados::mostraParte(const ParteResultado& parte)
+{
+    const int i = cboAno->findText(QString::number(parte.periodo.year()));
+    if (i >= 0 && i != cboAno->currentIndex())
+        cboAno->setCurrentIndex(i); // computes that year's rows
+    else if (i >= 0)
+        PreencheDemonstrativo(lvwTabela, linhas_);
+    else
+        PreencheDemonstrativo(lvwTabela, parte.linhas);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "impressao/ImpressaoResultado.h"
 #include "interface/Formulario.h"
-#include "modelos/Demonstrativo.h"
 
 class QComboBox;
 class QLabel;
@@ -23,6 +23,9 @@ public:
     QPushButton* cmdFechar;
 
     void cmdImprimir_Click();
+    // Shows a part of the print: its year when it is listed, else its rows (none before the
+    // company started).
+    void mostraParte(const ParteResultado& parte);
 
 protected:
     void aoAtivar() override;

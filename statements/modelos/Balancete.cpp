@@ -51,9 +51,10 @@ Balancete MontaBalancete(QSqlDatabase db, int empresa, const ProgramaDemonstraco
     b.data = data;
     const PlanoEmpresa plano = LePlanoEmpresa(db, empresa);
     const QDate fimAnterior(data.year() - 1, 12, 31);
-    const FotoSaldos atual = FotoSaldos::Le(db, empresa, programa, {DataZero(), data}, plano);
-    const FotoSaldos anterior =
-        FotoSaldos::Le(db, empresa, programa, {DataZero(), fimAnterior}, plano);
+    const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(
+        db, empresa, programa, {{DataZero(), data}, {DataZero(), fimAnterior}}, plano);
+    const FotoSaldos& atual = fotos[0];
+    const FotoSaldos& anterior = fotos[1];
     const QSet<int> movimentadas = ContasMovimentadas(db, empresa, QDate(data.year(), 1, 1), data);
 
     const QVector<ContaPlano> contas =

@@ -66,8 +66,8 @@ BalancoPatrimonial MontaBalanco(QSqlDatabase db, int empresa, const ProgramaDemo
                                 TipoPlano variante, const QDate& data, const QDate& dataAnterior)
 {
     const PlanoEmpresa plano = LePlanoEmpresa(db, empresa);
-    const FotoSaldos a = FotoSaldos::Le(db, empresa, programa, {DataZero(), data}, plano);
-    const FotoSaldos b = FotoSaldos::Le(db, empresa, programa, {DataZero(), dataAnterior}, plano);
-    return {Lado(db, empresa, programa, variante, 1, a, b),
-            Lado(db, empresa, programa, variante, 2, a, b)};
+    const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(
+        db, empresa, programa, {{DataZero(), data}, {DataZero(), dataAnterior}}, plano);
+    return {Lado(db, empresa, programa, variante, 1, fotos[0], fotos[1]),
+            Lado(db, empresa, programa, variante, 2, fotos[0], fotos[1])};
 }

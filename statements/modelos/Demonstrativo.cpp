@@ -46,20 +46,23 @@ std::optional<qint64> CustoEncerrado(QSqlDatabase db, const PedidoDemonstrativo&
     return qint64(qRound64(v.toDouble()));
 }
 
-// The revenue accounts of the chart with entries of the program's books between the dates.
+// The revenue accounts of the chart with entries of the program's books between the dates. The
+// accounts the entries touch are read once, not searched for each account.
 QVector<ContaPlano> ContasReceita(QSqlDatabase db, const PedidoDemonstrativo& p,
                                   const QDate& inicio, const QDate& fim)
 {
+    const QString lancamentos = u" FROM lancamentos l WHERE l.codigo <> 0 AND "_s +
+                                p.programa->filtroRegime(u"l"_s) +
+                                u" AND l.codempresa = ? AND l.lancamento >= ? AND "
+                                "l.lancamento <= ?"_s;
     return LeContas(
         db,
         u"SELECT c.codigo, c.N1, c.N2, c.N3, c.N4, c.N5, c.Descricao FROM planoLPSS c "
         "WHERE c.N1 = 3 AND c.N5 <> 0 AND (c.codempresa = 0 OR c.codempresa = ?) AND "_s +
             p.programa->filtroPlano(p.variante, u"c"_s) +
-            u" AND EXISTS (SELECT 1 FROM lancamentos l WHERE l.codigo <> 0 AND "_s +
-            p.programa->filtroRegime(u"l"_s) +
-            u" AND l.codempresa = ? AND l.lancamento >= ? AND l.lancamento <= ? AND "
-            "(l.codccredito = c.codigo OR l.codcdebito = c.codigo)) ORDER BY c.codigo"_s,
-        {p.empresa, p.empresa, inicio, fim});
+            u" AND c.codigo IN (SELECT l.codccredito"_s + lancamentos +
+            u" UNION ALL SELECT l.codcdebito"_s + lancamentos + u") ORDER BY c.codigo"_s,
+        {p.empresa, p.empresa, inicio, fim, p.empresa, inicio, fim});
 }
 
 QList<int> Niveis(const ContaPlano& c)
@@ -77,7 +80,12 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     const auto foto = [&](const QDate& de, const QDate& ate, FiltroEncerramento f) {
         return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate, f, {}}, plano);
     };
-    const FotoSaldos periodo = foto(inicio, fim, FiltroEncerramento::SemEncerramento);
+    // The period without its closing entries and, read in the same pass, with them (the cost
+    // may need the latter).
+    const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(
+        db, p.empresa, *p.programa,
+        {{inicio, fim, FiltroEncerramento::SemEncerramento}, {inicio, fim}}, plano);
+    const FotoSaldos& periodo = fotos[0];
     const qint64 receitas = periodo.saldoGrupo({3});
     const qint64 compras = periodo.saldoGrupo({4, 1, 1});
 
@@ -95,8 +103,7 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
         if (abertura == Abertura::Periodo)
             custo = estoqueInicial() + compras - p.estoqueFinal;
         else if (movimento == 0 && p.programa->custoComEncerramentos) {
-            const FotoSaldos todos = foto(inicio, fim, FiltroEncerramento::Todos);
-            custo = todos.saldoGrupo({4, 1, 1}) + todos.saldoGrupo({1, 1, 4});
+            custo = fotos[1].saldoGrupo({4, 1, 1}) + fotos[1].saldoGrupo({1, 1, 4});
         } else if (p.variante != TipoPlano::Comum)
             custo = estoqueInicial() + compras - ValorInventario(db, p.empresa, fim.year());
         else

@@ -10,20 +10,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Filters of the entries shared by both readers; values are appended to the list.
-QString FiltroLancamentos(const ProgramaDemonstracoes& programa, const PeriodoSaldos& periodo,
-                          QVariantList& valores)
+// The dates and closing filter of a period, values appended to the list.
+QString CondicaoPeriodo(const PeriodoSaldos& periodo, QVariantList& valores)
 {
-    QString sql = u" AND "_s + programa.filtroRegime(u"l"_s) +
-                  u" AND l.lancamento >= ? AND l.lancamento <= ?"_s;
+    QString sql = u"l.lancamento >= ? AND l.lancamento <= ?"_s;
     valores << periodo.inicio << periodo.fim;
     if (periodo.encerramento == FiltroEncerramento::SemEncerramento)
         sql += u" AND l.encerramento = FALSE"_s;
     else if (periodo.encerramento == FiltroEncerramento::SoEncerramento)
         sql += u" AND l.encerramento = TRUE"_s;
-    if (!periodo.codfilial.isEmpty()) {
+    return sql;
+}
+
+// The program's books and the establishment, values appended to the list.
+QString FiltroLivros(const ProgramaDemonstracoes& programa, const QString& codfilial,
+                     QVariantList& valores)
+{
+    QString sql = u" AND "_s + programa.filtroRegime(u"l"_s);
+    if (!codfilial.isEmpty()) {
         sql += u" AND l.codfilial = ?"_s;
-        valores << periodo.codfilial;
+        valores << codfilial;
     }
     return sql;
 }
@@ -80,32 +86,48 @@ PlanoEmpresa LePlanoEmpresa(QSqlDatabase db, int empresa)
 FotoSaldos FotoSaldos::Le(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
                           const PeriodoSaldos& periodo, PlanoEmpresa plano)
 {
-    FotoSaldos foto;
-    foto.plano_ = std::move(plano);
-    QVariantList valoresFiltro;
-    const QString filtro = FiltroLancamentos(programa, periodo, valoresFiltro);
-    QVariantList valores{empresa};
-    valores << valoresFiltro << empresa << valoresFiltro;
-    // Each entry once as a debit of its debit account and once as a credit of its credit
-    // account; the credit of an entry with the same account on both sides is kept apart.
-    const QString sql =
-        u"SELECT conta, SUM(d), SUM(c), SUM(m) FROM ("
-        "SELECT l.codcdebito AS conta, ROUND(l.valor * 100) AS d, 0 AS c, 0 AS m "
-        "FROM lancamentos l WHERE l.codempresa = ?"_s +
-        filtro +
-        u" UNION ALL SELECT l.codccredito, 0, "
-        "CASE WHEN l.codcdebito = l.codccredito THEN 0 ELSE ROUND(l.valor * 100) END, "
-        "CASE WHEN l.codcdebito = l.codccredito THEN ROUND(l.valor * 100) ELSE 0 END "
-        "FROM lancamentos l WHERE l.codempresa = ?"_s +
-        filtro + u") t GROUP BY conta"_s;
+    return LeJuntas(db, empresa, programa, {periodo}, std::move(plano)).first();
+}
+
+QVector<FotoSaldos> FotoSaldos::LeJuntas(QSqlDatabase db, int empresa,
+                                         const ProgramaDemonstracoes& programa,
+                                         const QVector<PeriodoSaldos>& periodos, PlanoEmpresa plano)
+{
+    if (periodos.isEmpty())
+        return {};
+    // One pass grouped by the pair of accounts and by the periods each entry falls in; the pairs
+    // are then spread over their debit and credit accounts.
+    QVariantList valores;
+    QString sql = u"SELECT l.codcdebito, l.codccredito, SUM(ROUND(l.valor * 100))"_s;
+    QStringList marcas;
+    for (int i = 0; i < periodos.size(); ++i) {
+        const QString marca = u"m%1"_s.arg(i);
+        sql += u", CASE WHEN "_s + CondicaoPeriodo(periodos[i], valores) +
+               u" THEN 1 ELSE 0 END AS "_s + marca;
+        marcas << marca;
+    }
+    sql += u" FROM lancamentos l WHERE l.codempresa = ?"_s;
+    valores << empresa;
+    sql += FiltroLivros(programa, periodos.first().codfilial, valores);
+    QStringList algum;
+    for (const PeriodoSaldos& periodo : periodos)
+        algum << u"("_s + CondicaoPeriodo(periodo, valores) + u")"_s;
+    sql += u" AND ("_s + algum.join(u" OR "_s) + u") GROUP BY l.codcdebito, l.codccredito, "_s +
+           marcas.join(u", "_s);
+
+    QVector<FotoSaldos> fotos(periodos.size());
+    for (FotoSaldos& foto : fotos)
+        foto.plano_ = plano;
     QSqlQuery q = ExecutaSQL(db, sql, valores);
     while (q.next()) {
-        Movimento& m = foto.movimentos_[q.value(0).toInt()];
-        m.debito = Centavos(q.value(1));
-        m.credito = Centavos(q.value(2));
-        m.mesma = Centavos(q.value(3));
+        const int debito = q.value(0).toInt();
+        const int credito = q.value(1).toInt();
+        const qint64 centavos = Centavos(q.value(2));
+        for (int i = 0; i < fotos.size(); ++i)
+            if (q.value(3 + i).toInt() == 1)
+                fotos[i].lanca(debito, credito, centavos);
     }
-    return foto;
+    return fotos;
 }
 
 qint64 FotoSaldos::saldoConta(int codigo) const
@@ -148,7 +170,8 @@ qint64 SaldoGrupoContas(QSqlDatabase db, int empresa, const ProgramaDemonstracoe
                       "ON p.codigo = l."_s +
                       lado +
                       u" WHERE l.codempresa = ? AND (p.codempresa = 0 OR p.codempresa = ?)"_s;
-        sql += FiltroLancamentos(programa, periodo, valores);
+        sql += FiltroLivros(programa, periodo.codfilial, valores);
+        sql += u" AND "_s + CondicaoPeriodo(periodo, valores);
         for (int i = 0; i < niveis.size() && i < 5; ++i) {
             sql += u" AND p.N%1 = ?"_s.arg(i + 1);
             valores << niveis[i];

@@ -60,6 +60,11 @@ public:
     FotoSaldos() = default;
     static FotoSaldos Le(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
                          const PeriodoSaldos& periodo, PlanoEmpresa plano);
+    // Snapshots of several periods of the same establishment, each with its own dates and
+    // closing filter, read together in one pass.
+    static QVector<FotoSaldos> LeJuntas(QSqlDatabase db, int empresa,
+                                        const ProgramaDemonstracoes& programa,
+                                        const QVector<PeriodoSaldos>& periodos, PlanoEmpresa plano);
 
     // One account's balance; an entry with the account on both sides counts once, as a debit.
     qint64 saldoConta(int codigo) const;

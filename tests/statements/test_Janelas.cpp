@@ -14,6 +14,7 @@
 #include "janelas/frmResultados.h"
 #include "modelos/BalancoNaData.h"
 #include "nucleo/Saldos.h"
+#include "relatorio/frmImpressao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -215,6 +216,65 @@ TEST_P(Janelas, BalancoNaDataNaoDeixaRastro)
     EXPECT_EQ(b.custo, 100000 - 50000);
     EXPECT_FALSE(b.balanco.ativo.isEmpty());
     EXPECT_FALSE(ExercicioEncerrado(db(), Empresa, 2024));
+}
+
+// The income statement's print turns to the year before with "&Avançar" and back with
+// "&Retornar", and the screen follows: the listed year, or the page's rows for a year that is not
+// listed (none before the company started).
+TEST_P(Janelas, ImpressaoDoResultadoTrocaOAno)
+{
+    for (const int ano : {2020, 2023, 2024})
+        sql("INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) VALUES "
+            "(?, ?, ?, TRUE, TRUE)",
+            {Empresa, QDate(ano, 12, 31), QDate(ano + 1, 1, 10)});
+    QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
+    ASSERT_TRUE(dre);
+    ASSERT_EQ(dre->cboAno->currentText(), u"2024"_s);
+    const auto lucro = [&] {
+        for (int i = 0; i < dre->lvwTabela->topLevelItemCount(); ++i)
+            if (dre->lvwTabela->topLevelItem(i)->text(0).startsWith(u"LUCRO LÍQUIDO"_s))
+                return dre->lvwTabela->topLevelItem(i)->text(1);
+        return QString();
+    };
+    EXPECT_EQ(lucro(), u"500,00"_s);
+
+    struct Caso {
+        int escolhido;
+        QString anoDaPagina2; // shown in cboAno on page 2
+        int linhasDaPagina2;  // -1: the year's own rows
+    };
+    for (const Caso& c :
+         {Caso{2024, u"2023"_s, -1}, Caso{2023, u"2023"_s, 6}, Caso{2020, u"2020"_s, 0}}) {
+        dre->cboAno->setCurrentText(QString::number(c.escolhido));
+        const int linhasEscolhido = dre->lvwTabela->topLevelItemCount();
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* impressao = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelResultado"_s));
+            ASSERT_TRUE(impressao);
+            QTest::qWait(20);
+            EXPECT_FALSE(impressao->cmdPrimeira->isEnabled());
+            EXPECT_FALSE(impressao->cmdUltima->isEnabled());
+            EXPECT_FALSE(impressao->cmdRetornar->isEnabled());
+            ASSERT_TRUE(impressao->cmdAvancar->isEnabled());
+            impressao->cmdAvancar->click();
+            EXPECT_EQ(impressao->pagina(), 2);
+            EXPECT_FALSE(impressao->cmdAvancar->isEnabled());
+            EXPECT_TRUE(impressao->cmdRetornar->isEnabled());
+            EXPECT_EQ(dre->cboAno->currentText(), c.anoDaPagina2);
+            if (c.linhasDaPagina2 < 0)
+                EXPECT_EQ(lucro(), u"1.199,75"_s);
+            else
+                EXPECT_EQ(dre->lvwTabela->topLevelItemCount(), c.linhasDaPagina2);
+            impressao->cmdRetornar->click();
+            EXPECT_EQ(dre->cboAno->currentText(), QString::number(c.escolhido));
+            EXPECT_EQ(dre->lvwTabela->topLevelItemCount(), linhasEscolhido);
+            visto = true;
+            impressao->close();
+        });
+        dre->cmdImprimir_Click();
+        EXPECT_TRUE(visto) << c.escolhido;
+    }
+    dre->close();
 }
 
 // Page plans of the prints: every row once, rows past a sheet on the next one.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "modelos/Balancete.h"
+#include "relatorio/PlanoPaginas.h"
+
+#include <QString>
+
+// The HTML copy of the trial balance: one document per page of the print, with the same rows;
+// the complete layout adds the columns of the balances at the end of the year before. The totals
+// close the last page only.
+QString HtmlBalancete(const ProgramaDemonstracoes& programa, const Balancete& balancete,
+                      const QString& empresa, const QString& periodo, bool completo,
+                      const PlanoPaginas& plano);

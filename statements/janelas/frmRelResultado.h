@@ -1,0 +1,23 @@
+#pragma once
+
+#include "impressao/ImpressaoResultado.h"
+#include "janelas/frmRelDemonstracao.h"
+
+// The income statement's print window. "&Avançar" and "&Retornar" turn the sheets, each enabled
+// while there is a sheet that way; when the sheet shown belongs to the other year, the statement
+// screen is told to show that year. The first and last page buttons stay disabled.
+class frmRelResultado : public frmRelDemonstracao {
+    Q_OBJECT
+public:
+    using Acompanha = std::function<void(const ParteResultado&)>;
+    frmRelResultado(std::shared_ptr<ModeloResultado> modelo, Email email, Acompanha acompanha,
+                    QWidget* parent = nullptr);
+
+protected:
+    void paginaMudou() override;
+
+private:
+    std::shared_ptr<ModeloResultado> resultado_;
+    Acompanha acompanha_;
+    int parte_ = 0;
+};

@@ -36,6 +36,8 @@ frmResultados::frmResultados(QWidget* parent)
     setObjectName(u"frmResultados"_s);
     setWindowTitle(u"Relatório de Demonstrativo de Resultados"_s);
     lvwTabela->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    if (!DemonstracoesAtuais().resultadoComAnoAnterior)
+        lvwTabela->setColumnCount(2);
     auto* empresa = new QHBoxLayout;
     empresa->addWidget(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s));
     empresa->addWidget(lblEmpresaV, 1);
@@ -59,7 +61,11 @@ frmResultados::frmResultados(QWidget* parent)
 void frmResultados::aoAtivar()
 {
     CentralizaJanela(this);
-    PreencheDemonstrativo(lvwTabela, DemonstrativoVazio(TipoPlanoAtual() != TipoPlano::Comum));
+    const TipoPlano variante = TipoPlanoAtual();
+    PreencheDemonstrativo(lvwTabela,
+                          DemonstrativoVazio(variante == TipoPlano::Servicos ||
+                                             (variante == TipoPlano::SemFins &&
+                                              DemonstracoesAtuais().vazioServicosSemFins)));
     try {
         lblEmpresaV->setText(ValorSQL(ConexaoBanco,
                                       u"SELECT nome_empresa FROM empresas WHERE "
@@ -88,7 +94,7 @@ void frmResultados::aoAtivar()
 
 QVector<LinhaDemonstrativo> frmResultados::linhasDoAno(int ano) const
 {
-    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), TipoPlanoAtual(),
+    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesAtuais(), TipoPlanoAtual(),
                           ValorInventario(ConexaoBanco, CodEmpresaAtual, ano)};
     return MontaDemonstrativoResultado(ConexaoBanco, p, ano, 12).visiveis();
 }
@@ -130,7 +136,7 @@ void frmResultados::cmdImprimir_Click()
         return;
     }
     auto modelo =
-        std::make_shared<ModeloResultado>(DemonstracoesTervano(), partes, NomeEmpresaAtual);
+        std::make_shared<ModeloResultado>(DemonstracoesAtuais(), partes, NomeEmpresaAtual);
     auto* janela = new frmRelDemonstracao(
         u"frmRelResultado"_s, TituloImpressao(u"Demonstrativo de Resultados"_s), modelo,
         {[modelo] { return modelo->html(); },

@@ -45,15 +45,17 @@ QString ProgramaDemonstracoes::filtroRegime(const QString& alias) const
 
 const ProgramaDemonstracoes& DemonstracoesTervano()
 {
-    static const ProgramaDemonstracoes tervano{
-        u"SS"_s,
-        u"SS"_s,
-        u"SSSERV"_s,
-        u"SSSF"_s,
-        u"que exista algum lançamento na modalidade Raziviv Nacional."_s,
-        u"Raziviv Nacional"_s,
-        u"<html>"_s,
-    };
+    static const ProgramaDemonstracoes tervano = [] {
+        ProgramaDemonstracoes r;
+        r.regime = u"SS"_s;
+        r.flagComum = u"SS"_s;
+        r.flagServicos = u"SSSERV"_s;
+        r.flagSemFins = u"SSSF"_s;
+        r.linhaSemLancamentos = u"que exista algum lançamento na modalidade Raziviv Nacional."_s;
+        r.tituloAviso = u"Raziviv Nacional"_s;
+        r.primeiraLinhaHTML = u"<html>"_s;
+        return r;
+    }();
     return tervano;
 }
 
@@ -94,6 +96,8 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
     static const ProgramaDemonstracoes orlumo = [] {
         ProgramaDemonstracoes r = RegistroLucroPresumido();
         r.layoutPeriodo = LayoutPeriodo::QuadroFixo;
+        r.tituloResultadoMes = u"Demonstrativo até o Mês"_s;
+        r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
         r.nomesBalancoNaData = {true, true, false, true};
         r.balancoNaData31Ativos = true;
         r.balanceteSempreCompleto = true;

@@ -79,6 +79,9 @@ struct ProgramaDemonstracoes {
     // zero frame's cost line names the services on the non-profit chart too.
     bool resultadoComAnoAnterior = true;
     bool vazioServicosSemFins = true;
+    // Caption and heading of the income statement up to a date.
+    QString tituloResultadoMes = QStringLiteral("Raziviv Nacional");
+    QString cabecalhoResultadoMes = QStringLiteral("Demonstrativo de Resultados até o Período");
 
     // The chart condition of the variant ("SSSERV = TRUE"), with an optional table alias.
     QString filtroPlano(TipoPlano variante, const QString& alias = {}) const;

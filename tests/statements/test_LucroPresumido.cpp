@@ -4,6 +4,7 @@
 #include "modelos/BalancoNaData.h"
 #include "modelos/BalancoPatrimonial.h"
 #include "modelos/Demonstrativo.h"
+#include "nucleo/Saldos.h"
 #include "relatorio/DocumentoImpressao.h"
 #include "relatorio/TextoRelatorio.h"
 
@@ -108,8 +109,9 @@ TEST_P(LucroPresumido, ResultadoDoAnoIgualAoDemonstrativo)
                 CalculaResultadoExercicio(db(), pedido(DemonstracoesOrlumo(), 0, variante), 2024),
                 liquido)
                 << encerrado << int(variante);
-            if (encerrado)
+            if (encerrado) {
                 EXPECT_EQ(liquido, -800000 + 250000 + 70000);
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "ApoioDemonstracoes.h"
+#include "ApoioJanelas.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasLivros.h"
 #include "comum/JanelasEmpresa.h"
@@ -50,23 +51,6 @@ protected:
             w->close();
         QTest::qWait(10);
         DemonstracoesTeste::TearDown();
-    }
-    template <class T> T* abre(const QString& nome)
-    {
-        auto* janela = qobject_cast<T*>(CriaJanela(nome));
-        if (janela) {
-            janela->setAttribute(Qt::WA_DeleteOnClose);
-            janela->show();
-            QTest::qWait(20);
-        }
-        return janela;
-    }
-    static QWidget* JanelaAberta(const QString& nome)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == nome && w->isVisible())
-                return w;
-        return nullptr;
     }
     void encerra(const QDate& periodo) const
     {

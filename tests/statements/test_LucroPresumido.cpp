@@ -29,15 +29,6 @@ class LucroPresumido : public DemonstracoesTeste {
 protected:
     const OpcoesLancamento LP = OpcoesLancamento().lp();
 
-    static QStringList Texto(const QVector<LinhaDemonstrativo>& linhas)
-    {
-        QStringList t;
-        for (const LinhaDemonstrativo& l : linhas)
-            t << QStringLiteral("%1|%2|%3")
-                     .arg(l.legenda, l.valor ? QString::number(*l.valor) : QString(),
-                          l.negrito ? QStringLiteral("N") : QString());
-        return t;
-    }
     // The cost-of-goods-sold closing entry of the LP books.
     void custoEncerrado(const QDate& data, double valor) const
     {
@@ -73,7 +64,7 @@ TEST_P(LucroPresumido, AnoComCustoEncerrado)
     custoEncerrado(QDate(2024, 12, 31), 60000.00);
     const Demonstrativo d =
         MontaDemonstrativoResultado(db(), pedido(DemonstracoesBrevant(), 999999), 2024, 12);
-    EXPECT_EQ(Texto(d.linhas),
+    EXPECT_EQ(TextoLinhas(d.linhas),
               (QStringList{u"RECEITAS|10000000|N"_s, u"   RECEITA PROPRIA|-1000000|"_s,
                            u"   PRESTAÇÃO DE SERVIÇOS|-9000000|"_s, u"CUSTOS||N"_s,
                            u"   CUSTO DAS MERCADORIAS VENDIDAS|-6000000|"_s, u"||"_s,
@@ -154,10 +145,10 @@ TEST_P(LucroPresumido, PeriodoDoOrlumo)
     lanca(QDate(2024, 2, 1), Caixa, AlienacaoBens, 30.00, LP);
     lanca(QDate(2024, 3, 1), Aluguel, Caixa, 2000.00, LP);
     const Demonstrativo d = linhas(0);
-    EXPECT_EQ(Texto(d.linhas).mid(0, 2),
+    EXPECT_EQ(TextoLinhas(d.linhas).mid(0, 2),
               (QStringList{u"RECEITAS||N"_s, u"   RECEITAS OPERACIONAIS|120000|"_s}));
     EXPECT_EQ(
-        Texto({d.linhas[14], d.linhas[16], d.linhas[17], d.linhas[20]}),
+        TextoLinhas({d.linhas[14], d.linhas[16], d.linhas[17], d.linhas[20]}),
         (QStringList{u"      RECEITAS FINANCEIRAS|5000|"_s, u"RECEITAS NÃO OPERACIONAIS|3000|N"_s,
                      u"DESPESAS NÃO OPERACIONAIS|0|"_s, u"PREJUÍZO LÍQUIDO|-72000|N"_s}));
 }

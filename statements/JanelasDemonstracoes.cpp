@@ -1,5 +1,6 @@
 #include "JanelasDemonstracoes.h"
 
+#include "fichas/FichaDados.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmACPV.h"
 #include "janelas/frmBalancete.h"
@@ -13,23 +14,35 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Tervano's statements; the presumed-profit programs do not have theirs yet, and their menus
+// Windows of Tervano alone; the presumed-profit programs do not have theirs yet, and their menus
 // say so as for a window not built.
-template <class Janela> void Registra(const QString& nome)
+template <class Janela> void RegistraTervano(const QString& nome)
 {
     RegistraJanela(nome, [](QWidget* pai) -> QWidget* {
         return ProgramaAtual() == Programa::Tervano ? new Janela(pai) : nullptr;
     });
 }
 
+// Windows of the three programs, which take the running program's record.
+template <class Janela> void Registra(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
+}
+
 } // namespace
 
 void RegistraJanelasDemonstracoes()
 {
-    Registra<frmACPV>(u"frmACPV"_s);
+    RegistraTervano<frmACPV>(u"frmACPV"_s);
     Registra<frmBalancete>(u"frmBalancete"_s);
     Registra<frmBalanco>(u"frmBalanco"_s);
     Registra<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
-    Registra<frmResultadoMes>(u"frmResultadoMes"_s);
+    // Brevant's income statement up to a month is a window of its own, not built yet.
+    RegistraJanela(u"frmResultadoMes"_s, [](QWidget* pai) -> QWidget* {
+        return ProgramaAtual() == Programa::Brevant ? nullptr : new frmResultadoMes(pai);
+    });
+    for (const LayoutFicha* ficha : {&FichaEmpresa(), &FichaContabilista()})
+        RegistraJanela(QString::fromUtf16(ficha->janela),
+                       [ficha](QWidget* pai) -> QWidget* { return new frmRelFicha(*ficha, pai); });
     Registra<frmResultados>(u"frmResultados"_s);
 }

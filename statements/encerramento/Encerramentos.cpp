@@ -60,3 +60,15 @@ bool ExistemLancamentosModalidade(QSqlDatabase db, int empresa,
                      {empresa})
                 .isNull();
 }
+
+bool GravaNotaExplicativa(QSqlDatabase db, int empresa, int ano, const QString& nota)
+{
+    const QDate inicio(ano, 1, 1), fim(ano, 12, 31);
+    // One statement: the check of the first row and the update see the same rows.
+    return ExecutaComando(db,
+                          u"UPDATE encerramentos SET NotaExplicativa = ? WHERE codempresa = ? AND "
+                          "periodo >= ? AND periodo <= ? AND (SELECT e.ecr FROM encerramentos e "
+                          "WHERE e.codempresa = ? AND e.periodo >= ? AND e.periodo <= ? ORDER "
+                          "BY e.periodo, e.codigo LIMIT 1) = TRUE"_s,
+                          {nota, empresa, inicio, fim, empresa, inicio, fim}) > 0;
+}

@@ -26,3 +26,7 @@ QDate PropoeDataEncerramento(QSqlDatabase db, int empresa, const ProgramaDemonst
 // Whether the company has any entry of the program's books.
 bool ExistemLancamentosModalidade(QSqlDatabase db, int empresa,
                                   const ProgramaDemonstracoes& programa);
+
+// Stores the explanatory notes on the company's closing rows of the year when the first of
+// them has its result closing done; whether any row took them.
+bool GravaNotaExplicativa(QSqlDatabase db, int empresa, int ano, const QString& nota);

@@ -39,9 +39,9 @@ QString ModeloBalancete::titulo() const
     return u"Balancete"_s;
 }
 
-void ModeloBalancete::moldura(CanvasRelatorio& c, int pagina) const
+void ModeloBalancete::moldura(CanvasRelatorio& c, int pagina, bool completo) const
 {
-    if (completo_) {
+    if (completo) {
         c.retangulo(15, 17, 195, 37);
         c.retangulo(15, 37, 195, 42);
         c.retangulo(15, 37, 15, 269);
@@ -71,7 +71,7 @@ void ModeloBalancete::moldura(CanvasRelatorio& c, int pagina) const
     c.imprimeEm(20, segunda, u"DATA DO BALANCETE: "_s + periodo_);
     c.imprimeDireita(192, 28, u"DATA DE EMISSÃO: "_s + TextoDataLivro(emissao_));
     c.imprimeDireita(192, segunda, u"PÁGINA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
-    if (completo_) {
+    if (completo) {
         const QString ano = QString::number(balancete_.data.year() - 1);
         c.imprimeEm(19, 38, u"Conta"_s);
         c.imprimeEm(54, 38, u"Descrição da conta"_s);
@@ -87,10 +87,12 @@ void ModeloBalancete::moldura(CanvasRelatorio& c, int pagina) const
     }
 }
 
-void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) const
+void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino destino) const
 {
-    moldura(c, pagina);
-    const Colunas& k = completo_ ? Completo : Incompleto;
+    const bool completo =
+        completo_ || (destino == Destino::Papel && programa_.balanceteSempreCompleto);
+    moldura(c, pagina, completo);
+    const Colunas& k = completo ? Completo : Incompleto;
     c.fonte(u"Tahoma"_s, 7);
     for (int i = plano_.primeira(pagina); i < plano_.fim(pagina); ++i) {
         const LinhaBalancete& l = balancete_.linhas[i];
@@ -100,7 +102,7 @@ void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) con
         c.imprimeEm(k.descricao, y, CortaTexto(c, l.descricao, k.limite, k.alvo));
         c.imprimeDireita(k.debito, y, cel[0]);
         c.imprimeDireita(k.credito, y, cel[1]);
-        if (completo_) {
+        if (completo) {
             c.imprimeDireita(k.debitoAnt, y, cel[2]);
             c.imprimeDireita(k.creditoAnt, y, cel[3]);
         }
@@ -110,7 +112,7 @@ void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) con
         return;
     c.imprimeDireita(k.debito, 270, TextoValorBalancete(balancete_.debito));
     c.imprimeDireita(k.credito, 270, TextoValorBalancete(balancete_.credito));
-    if (completo_) {
+    if (completo) {
         c.imprimeDireita(k.totDebAnt, 270, TextoValorBalancete(balancete_.debitoAnterior));
         c.imprimeDireita(k.totCredAnt, 270, TextoValorBalancete(balancete_.creditoAnterior));
     }

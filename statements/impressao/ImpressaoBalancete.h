@@ -8,7 +8,8 @@
 
 // The trial balance print, drawn from the screen's snapshot: 56 rows a page, every row once;
 // the complete layout (with the balances at the end of the year before) as soon as one account
-// has such a balance, otherwise the four-column layout.
+// has such a balance, otherwise the four-column layout (on paper always the complete one where
+// the program's record says so).
 class ModeloBalancete : public ModeloImpressao {
 public:
     ModeloBalancete(const ProgramaDemonstracoes& programa, Balancete balancete, QString empresa,
@@ -23,7 +24,7 @@ public:
     QString html() const;
 
 private:
-    void moldura(CanvasRelatorio& c, int pagina) const;
+    void moldura(CanvasRelatorio& c, int pagina, bool completo) const;
 
     const ProgramaDemonstracoes& programa_;
     Balancete balancete_;

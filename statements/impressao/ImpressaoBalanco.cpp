@@ -47,12 +47,19 @@ AssinaturasBalanco LeAssinaturas(QSqlDatabase db, int empresa)
 
 ModeloBalancoImpresso::ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa,
                                              QString data, QString anoAnterior,
-                                             AssinaturasBalanco assinaturas, QString notas)
+                                             AssinaturasBalanco assinaturas, QString notas,
+                                             bool primeiraCom31Ativos)
     : balanco_(std::move(balanco)), empresa_(std::move(empresa)), data_(std::move(data)),
       anoAnterior_(std::move(anoAnterior)), assinaturas_(std::move(assinaturas))
 {
-    const int linhas = balanco_.ativo.size() + balanco_.passivo.size();
-    folhasLinhas_ = std::max(1, (linhas + LinhasPorFolha - 1) / LinhasPorFolha);
+    // The first sheet ends with the 31st asset row when the assets reach the 30th; the rows
+    // after it continue 30 a sheet, the rest of the assets before the liabilities.
+    const int ativos = balanco_.ativo.size();
+    const int linhas = ativos + balanco_.passivo.size();
+    primeiraFolha_ = primeiraCom31Ativos && ativos >= LinhasPorFolha
+                         ? std::min(ativos, LinhasPorFolha + 1)
+                         : std::min(linhas, LinhasPorFolha);
+    folhasLinhas_ = 1 + (linhas - primeiraFolha_ + LinhasPorFolha - 1) / LinhasPorFolha;
     for (const QString& paragrafo : notas.split(u"\n"_s)) {
         const QString p = QString(paragrafo).remove(u'\r');
         if (p.isEmpty())
@@ -121,10 +128,11 @@ void ModeloBalancoImpresso::desenhaPagina(CanvasRelatorio& c, int pagina, Destin
         c.imprimeEm(110, c.y(), u"(Contador)"_s);
     }
     c.fonte(u"Tahoma"_s, 7);
-    const int primeira = (pagina - 1) * LinhasPorFolha;
+    const int primeira = pagina == 1 ? 0 : primeiraFolha_ + (pagina - 2) * LinhasPorFolha;
+    const int quantas = pagina == 1 ? primeiraFolha_ : LinhasPorFolha;
     const int total = balanco_.ativo.size() + balanco_.passivo.size();
     double y = 42;
-    for (int i = primeira; i < std::min(total, primeira + LinhasPorFolha); ++i, y += 5) {
+    for (int i = primeira; i < std::min(total, primeira + quantas); ++i, y += 5) {
         const bool ativo = i < balanco_.ativo.size();
         const LinhaBalanco& l =
             ativo ? balanco_.ativo[i] : balanco_.passivo[i - balanco_.ativo.size()];

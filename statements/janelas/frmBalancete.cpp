@@ -100,7 +100,7 @@ frmBalancete::frmBalancete(QWidget* parent)
     resize(760, 520);
 
     connect(txtData, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10)
+        if (t.size() == 10 && DemonstracoesAtuais().balanceteDataMoveFoco)
             cmdExibir->setFocus();
     });
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancete::cmdExibir_Click);
@@ -133,7 +133,7 @@ void frmBalancete::cmdExibir_Click()
         barra.setObjectName(u"frmBarraStatus"_s);
         barra.setWindowModality(Qt::WindowModal);
         barra.setMinimumDuration(300);
-        const Balancete b = MontaBalancete(ConexaoBanco, CodEmpresaAtual, DemonstracoesTervano(),
+        const Balancete b = MontaBalancete(ConexaoBanco, CodEmpresaAtual, DemonstracoesAtuais(),
                                            TipoPlanoAtual(), data, [&](int feitos, int total) {
                                                barra.setMaximum(total);
                                                barra.setValue(feitos);
@@ -188,7 +188,7 @@ void frmBalancete::lvwLista_DblClick()
 void frmBalancete::cmdImprimir_Click()
 {
     const QString periodo = legenda_.mid(Prefixo.size());
-    auto modelo = std::make_shared<ModeloBalancete>(DemonstracoesTervano(), balancete_,
+    auto modelo = std::make_shared<ModeloBalancete>(DemonstracoesAtuais(), balancete_,
                                                     NomeEmpresaAtual, periodo);
     auto* janela = new frmRelDemonstracao(
         u"frmRelBalancete"_s, TituloImpressao(u"Impressão - Balancete"_s), modelo,

@@ -6,9 +6,12 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
 #include "janelas/ApoioTelas.h"
+#include "janelas/frmRelDemonstracao.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/DocumentoImpressao.h"
+#include "relatorio/frmImpressao.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -45,6 +48,22 @@ QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEd
     notas->setMaximumHeight(90);
     tudo->addWidget(notas);
     return tudo;
+}
+
+void ImprimeBalanco(const QString& janela, const ModeloBalancoImpresso& modelo, int ano,
+                    const QString& notas)
+{
+    if (!DemonstracoesAtuais().gravaNotasBalanco) {
+        ImprimeModelo(modelo);
+        return;
+    }
+    GravaNotaExplicativa(ConexaoBanco, CodEmpresaAtual, ano, notas);
+    auto* previa =
+        new frmImpressao(janela, TituloImpressao(modelo.titulo()),
+                         std::make_shared<ModeloBalancoImpresso>(modelo), JanelaPrincipal());
+    MostraJanela(previa, false);
+    // Its sheet is laid out when it becomes the active window.
+    previa->activateWindow();
 }
 
 frmBalanco::frmBalanco(QWidget* parent)
@@ -88,7 +107,7 @@ void frmBalanco::aoAtivar()
     if (cboAno->count() == 0) {
         Mensagem(u"O Balanço Patrimonial só pode ser calculado após o encerramento do "
                  "exercício.\rNão existe nenhum exercício encerrado."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, DemonstracoesTervano().tituloAviso);
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, DemonstracoesAtuais().tituloAviso);
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
@@ -102,7 +121,7 @@ void frmBalanco::cboAno_Click()
     if (ano <= 0)
         return;
     try {
-        balanco_ = MontaBalanco(ConexaoBanco, CodEmpresaAtual, DemonstracoesTervano(),
+        balanco_ = MontaBalanco(ConexaoBanco, CodEmpresaAtual, DemonstracoesAtuais(),
                                 TipoPlanoAtual(), QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial."_s, e);
@@ -120,8 +139,8 @@ void frmBalanco::cmdImprimir_Click()
             balanco_, NomeEmpresaAtual, u"31/12/"_s + QString::number(ano),
             QString::number(ano - 1), LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
             txtNotasExplicativas->toPlainText());
-        ImprimeModelo(modelo);
+        ImprimeBalanco(u"frmRelBalanco"_s, modelo, ano, txtNotasExplicativas->toPlainText());
     } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+        AvisaFalhaBanco(u"Não foi possível imprimir o balanço patrimonial."_s, e);
     }
 }

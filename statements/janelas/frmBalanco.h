@@ -9,7 +9,7 @@ class QPushButton;
 class QTreeWidget;
 
 // The balance sheet of a closed year beside the year before, with notes; "&Imprimir" prints it
-// at once.
+// as the program does (ImprimeBalanco).
 class frmBalanco : public Formulario {
     Q_OBJECT
 public:
@@ -37,3 +37,10 @@ private:
 class QBoxLayout;
 QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEdit* notas);
 QTreeWidget* ListaBalanco(const QString& nome, QWidget* pai);
+
+// Prints a balance sheet of the year as the running program does: where its record says so,
+// the notes are stored with the year's closing rows and the preview window of that name opens
+// for the user to print from; otherwise every page goes to the printer at once.
+class ModeloBalancoImpresso;
+void ImprimeBalanco(const QString& janela, const ModeloBalancoImpresso& modelo, int ano,
+                    const QString& notas);

@@ -129,7 +129,7 @@ void frmBalancoPeriodo::cmdExibir_Click()
         GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, data.year(), estoque);
         PedidoEncerramento p;
         p.empresa = CodEmpresaAtual;
-        p.programa = &DemonstracoesTervano();
+        p.programa = &DemonstracoesAtuais();
         p.variante = TipoPlanoAtual();
         p.data = p.dataProposta = data;
         p.estoqueFinal = estoque;
@@ -154,12 +154,13 @@ void frmBalancoPeriodo::cmdImprimir_Click()
     if (!data_.isValid())
         return;
     try {
+        const QString notas = txtNotasExplicativas->toPlainText();
         const ModeloBalancoImpresso modelo(balanco_.balanco, NomeEmpresaAtual,
                                            TextoDataLivro(data_), QString::number(data_.year() - 1),
-                                           LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
-                                           txtNotasExplicativas->toPlainText());
-        ImprimeModelo(modelo);
+                                           LeAssinaturas(ConexaoBanco, CodEmpresaAtual), notas,
+                                           DemonstracoesAtuais().balancoNaData31Ativos);
+        ImprimeBalanco(u"frmRelBalancoPeriodo"_s, modelo, data_.year(), notas);
     } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+        AvisaFalhaBanco(u"Não foi possível imprimir o balanço patrimonial."_s, e);
     }
 }

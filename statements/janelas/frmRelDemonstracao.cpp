@@ -1,6 +1,7 @@
 #include "janelas/frmRelDemonstracao.h"
 
 #include "relatorio/ArquivoHTML.h"
+#include "telas/ControlesLivro.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,5 +22,5 @@ void frmRelDemonstracao::enviaEmail()
 
 QString TituloImpressao(const QString& texto)
 {
-    return u" Raziviv Nacional - "_s + texto;
+    return u" "_s + MarcaPrograma() + u" - "_s + texto;
 }

@@ -24,5 +24,6 @@ private:
     Email email_;
 };
 
-// " Raziviv Nacional - " and the text, the caption of Tervano's print windows.
+// " Raziviv Nacional - " (" Varnel - " in the presumed-profit programs) and the text, the
+// caption of the statements' print windows.
 QString TituloImpressao(const QString& texto);

@@ -32,7 +32,8 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
       cmdFechar(Botao(u"cmdFechar"_s, u"&Fechar"_s))
 {
     setObjectName(u"frmResultadoMes"_s);
-    setWindowTitle(u"Raziviv Nacional"_s);
+    const ProgramaDemonstracoes& programa = DemonstracoesAtuais();
+    setWindowTitle(programa.tituloResultadoMes);
     cboMes->addItems({u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s, u"Junho"_s,
                       u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s, u"Novembro"_s,
                       u"Dezembro"_s});
@@ -48,7 +49,7 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
     campos->addWidget(txtVlrEstoque, 2, 1);
     QHBoxLayout* botoes = RodapeTela(this, nullptr, QString(), cmdFechar, cmdImprimir);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TituloTela(u"lblTitulo"_s, u"Demonstrativo de Resultados até o Período"_s));
+    layout->addWidget(TituloTela(u"lblTitulo"_s, programa.cabecalhoResultadoMes));
     layout->addWidget(Rotulo(u"lblSubTitulo"_s,
                              u"Selecione o período para obter o demonstrativo de resultados."_s));
     layout->addWidget(Rotulo(u"Label3"_s, u"Período de Apuração"_s));
@@ -104,7 +105,7 @@ void frmResultadoMes::CarregaDemonstrativo()
     const QDate data = LeDataLivro(txtPeriodo->text());
     if (!data.isValid())
         return;
-    const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), TipoPlanoAtual(),
+    const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesAtuais(), TipoPlanoAtual(),
                                 CentavosDaCaixa(txtVlrEstoque)};
     try {
         linhas_ = MontaDemonstrativoResultadoPeriodo(ConexaoBanco, p, data).visiveis();

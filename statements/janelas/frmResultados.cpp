@@ -37,6 +37,8 @@ frmResultados::frmResultados(QWidget* parent)
     setObjectName(u"frmResultados"_s);
     setWindowTitle(u"Relatório de Demonstrativo de Resultados"_s);
     lvwTabela->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    if (!DemonstracoesAtuais().resultadoComAnoAnterior)
+        lvwTabela->setColumnCount(2);
     auto* empresa = new QHBoxLayout;
     empresa->addWidget(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s));
     empresa->addWidget(lblEmpresaV, 1);
@@ -60,7 +62,11 @@ frmResultados::frmResultados(QWidget* parent)
 void frmResultados::aoAtivar()
 {
     CentralizaJanela(this);
-    PreencheDemonstrativo(lvwTabela, DemonstrativoVazio(TipoPlanoAtual() != TipoPlano::Comum));
+    const TipoPlano variante = TipoPlanoAtual();
+    PreencheDemonstrativo(lvwTabela,
+                          DemonstrativoVazio(variante == TipoPlano::Servicos ||
+                                             (variante == TipoPlano::SemFins &&
+                                              DemonstracoesAtuais().vazioServicosSemFins)));
     try {
         lblEmpresaV->setText(ValorSQL(ConexaoBanco,
                                       u"SELECT nome_empresa FROM empresas WHERE "
@@ -89,7 +95,7 @@ void frmResultados::aoAtivar()
 
 QVector<LinhaDemonstrativo> frmResultados::linhasDoAno(int ano) const
 {
-    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesTervano(), TipoPlanoAtual(),
+    PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesAtuais(), TipoPlanoAtual(),
                           ValorInventario(ConexaoBanco, CodEmpresaAtual, ano)};
     return MontaDemonstrativoResultado(ConexaoBanco, p, ano, 12).visiveis();
 }
@@ -131,7 +137,7 @@ void frmResultados::cmdImprimir_Click()
         return;
     }
     auto modelo =
-        std::make_shared<ModeloResultado>(DemonstracoesTervano(), partes, NomeEmpresaAtual);
+        std::make_shared<ModeloResultado>(DemonstracoesAtuais(), partes, NomeEmpresaAtual);
     auto* janela = new frmRelResultado(
         modelo,
         {[modelo] { return modelo->html(); },

@@ -28,7 +28,8 @@ BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedi
     Transacao simulacao(db); // never confirmed: the closing is rolled back when it ends
     b.plano = PlanejaEncerramento(db, p);
     GravaEncerramento(db, p, b.plano, QDate::currentDate());
-    b.balanco = MontaBalanco(db, p.empresa, *p.programa, p.variante, p.data, fimAnterior);
+    b.balanco = MontaBalanco(db, p.empresa, *p.programa, p.variante, p.data, fimAnterior,
+                             p.programa->nomesBalancoNaData);
     if (duranteSimulacao)
         duranteSimulacao();
     return b;

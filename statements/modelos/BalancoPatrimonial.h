@@ -25,5 +25,10 @@ struct BalancoPatrimonial {
     QVector<LinhaBalanco> passivo;
 };
 
+// The closed year's sheet shows the company's account names the program's record gives for it.
 BalancoPatrimonial MontaBalanco(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
                                 TipoPlano variante, const QDate& data, const QDate& dataAnterior);
+// With the given rule of the company's names (the sheet at a date).
+BalancoPatrimonial MontaBalanco(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
+                                TipoPlano variante, const QDate& data, const QDate& dataAnterior,
+                                const NomesBalanco& nomes);

@@ -61,13 +61,59 @@ QVector<ContaPlano> ContasReceita(QSqlDatabase db, const PedidoDemonstrativo& p,
         "WHERE c.N1 = 3 AND c.N5 <> 0 AND (c.codempresa = 0 OR c.codempresa = ?) AND "_s +
             p.programa->filtroPlano(p.variante, u"c"_s) +
             u" AND c.codigo IN (SELECT l.codccredito"_s + lancamentos +
-            u" UNION ALL SELECT l.codcdebito"_s + lancamentos + u") ORDER BY c.codigo"_s,
+            u" UNION ALL SELECT l.codcdebito"_s + lancamentos + u") ORDER BY "_s +
+            (p.programa->receitasPorNiveis ? u"c.N1, c.N2, c.N3, c.N4, c.N5"_s : u"c.codigo"_s),
         {p.empresa, p.empresa, inicio, fim, p.empresa, inicio, fim});
 }
 
 QList<int> Niveis(const ContaPlano& c)
 {
     return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
+}
+
+// The fixed 21-line frame of a period: operating revenue 3.1 + 3.5, financial and non-operating
+// revenues in rows of their own and in the net result.
+Demonstrativo QuadroFixo(const FotoSaldos& periodo, const PedidoDemonstrativo& p, qint64 custo)
+{
+    const auto saldo = [&](const QList<int>& grupo) { return periodo.saldoGrupo(grupo); };
+    const auto despesa = [&](int sub) {
+        return saldo(QList<int>(p.programa->grupoDetalheDespesas) << sub);
+    };
+    const Legendas legendas = LegendasDaVariante(p.variante);
+    const qint64 pessoal = saldo({4, 2, 1});
+    const qint64 administrativas = saldo({4, 2, 2});
+    const qint64 financeiras = saldo({3, 3});
+    const qint64 receitasNaoOperacionais = saldo({3, 4});
+    const qint64 naoOperacionais = saldo({5, 1, 1});
+    const qint64 provisoes = saldo({7, 1});
+    const qint64 bruto = saldo({3, 1}) + saldo({3, 5}) + custo;
+    Demonstrativo d;
+    d.resultado = administrativas + pessoal + financeiras + receitasNaoOperacionais +
+                  naoOperacionais + provisoes + bruto;
+    d.linhas = {
+        {u"RECEITAS"_s, std::nullopt, true},
+        {u"   RECEITAS OPERACIONAIS"_s, -(bruto - custo), false},
+        {QString(), std::nullopt, false},
+        {u"CUSTOS"_s, std::nullopt, true},
+        {legendas.custo, -custo, false},
+        {QString(), std::nullopt, false},
+        {legendas.bruto, -bruto, true},
+        {QString(), std::nullopt, false},
+        {u"DESPESAS"_s, std::nullopt, true},
+        {u"   DESPESAS ADMINISTRATIVAS"_s, std::nullopt, false},
+        {u"      DESPESAS COM PESSOAL"_s, -pessoal, false},
+        {u"      OUTRAS DESPESAS ADMINISTRATIVAS"_s, -administrativas, false},
+        {u"      DESPESAS COM VENDAS"_s, -despesa(3), false},
+        {u"      DESPESAS TRIBUTÁRIAS"_s, -despesa(4), false},
+        {u"      RECEITAS FINANCEIRAS"_s, -financeiras, false},
+        {u"      DESPESAS FINANCEIRAS"_s, -despesa(5), false},
+        {u"RECEITAS NÃO OPERACIONAIS"_s, -receitasNaoOperacionais, true},
+        {u"DESPESAS NÃO OPERACIONAIS"_s, -naoOperacionais, false},
+        {u"PROVISÕES"_s, -provisoes, true},
+        {QString(), std::nullopt, false},
+        {d.resultado <= 0 ? legendas.lucro : legendas.prejuizo, -d.resultado, true},
+    };
+    return d;
 }
 
 enum class Abertura { Ano, Periodo };
@@ -100,7 +146,10 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
             return foto(DataZero(), inicio.addDays(-1), FiltroEncerramento::Todos)
                 .saldoGrupo({1, 1, 4});
         };
-        if (abertura == Abertura::Periodo)
+        if (abertura == Abertura::Periodo && p.programa->estoquePeriodoAteFim)
+            custo = foto(DataZero(), fim, FiltroEncerramento::Todos).saldoGrupo({1, 1, 4}) +
+                    compras - p.estoqueFinal;
+        else if (abertura == Abertura::Periodo)
             custo = estoqueInicial() + compras - p.estoqueFinal;
         else if (movimento == 0 && p.programa->custoComEncerramentos) {
             custo = fotos[1].saldoGrupo({4, 1, 1}) + fotos[1].saldoGrupo({1, 1, 4});
@@ -117,6 +166,8 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     const qint64 administrativas = periodo.saldoGrupo({4, 2, 2});
     const qint64 naoOperacionais = periodo.saldoGrupo({5, 1, 1});
     const qint64 provisoes = periodo.saldoGrupo({7, 1});
+    if (abertura == Abertura::Periodo && p.programa->layoutPeriodo == LayoutPeriodo::QuadroFixo)
+        return QuadroFixo(periodo, p, custo);
     const qint64 total = receitas + custo + pessoal + administrativas + naoOperacionais + provisoes;
 
     const QDate existeAte = abertura == Abertura::Ano ? QDate(fim.year(), 12, 31) : fim;
@@ -126,7 +177,10 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     auto& l = d.linhas;
     l.append({u"RECEITAS"_s, -receitas, true});
     for (const ContaPlano& c : ContasReceita(db, p, inicio, existeAte))
-        l.append({u"   "_s + c.descricao, -periodo.saldoGrupo(Niveis(c)), false});
+        l.append({u"   "_s + c.descricao,
+                  p.programa->receitasComSinalDoSaldo ? periodo.saldoGrupo(Niveis(c))
+                                                      : -periodo.saldoGrupo(Niveis(c)),
+                  false});
     l.append({u"CUSTOS"_s, std::nullopt, true});
     l.append({legendas.custo, -custo, false});
     l.append({QString(), std::nullopt, false});

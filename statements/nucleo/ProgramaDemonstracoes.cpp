@@ -45,19 +45,22 @@ QString ProgramaDemonstracoes::filtroRegime(const QString& alias) const
 
 const ProgramaDemonstracoes& DemonstracoesTervano()
 {
-    static const ProgramaDemonstracoes tervano{
-        u"SS"_s,
-        u"SS"_s,
-        u"SSSERV"_s,
-        u"SSSF"_s,
-        u"que exista algum lançamento na modalidade Raziviv Nacional."_s,
-        u"Raziviv Nacional"_s,
-        u"<html>"_s,
-    };
+    static const ProgramaDemonstracoes tervano = [] {
+        ProgramaDemonstracoes r;
+        r.regime = u"SS"_s;
+        r.flagComum = u"SS"_s;
+        r.flagServicos = u"SSSERV"_s;
+        r.flagSemFins = u"SSSF"_s;
+        r.linhaSemLancamentos = u"que exista algum lançamento na modalidade Raziviv Nacional."_s;
+        r.tituloAviso = u"Raziviv Nacional"_s;
+        r.primeiraLinhaHTML = u"<html>"_s;
+        return r;
+    }();
     return tervano;
 }
 
-// The presumed-profit programs read and write the LP books and the LP chart flags.
+// The presumed-profit programs read and write the LP books and the LP chart flags, and share
+// the income statement of the year and the closed year's balance sheet.
 static ProgramaDemonstracoes RegistroLucroPresumido()
 {
     ProgramaDemonstracoes r = DemonstracoesTervano();
@@ -65,18 +68,41 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.flagComum = u"LP"_s;
     r.flagServicos = u"LPSERV"_s;
     r.flagSemFins = u"LPSF"_s;
+    r.primeiraLinhaHTML = u"<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\"%>"_s;
+    r.custoComEncerramentos = false;
+    r.grupoDetalheDespesas = {4, 2, 2};
+    r.receitasPorNiveis = true;
+    r.receitasComSinalDoSaldo = true;
+    r.estoquePeriodoAteFim = true;
+    r.nomesBalanco = {true, true, true, true};
+    r.balanceteDataMoveFoco = false;
+    r.resultadoComAnoAnterior = false;
+    r.vazioServicosSemFins = false;
     return r;
 }
 
 const ProgramaDemonstracoes& DemonstracoesBrevant()
 {
-    static const ProgramaDemonstracoes brevant = RegistroLucroPresumido();
+    static const ProgramaDemonstracoes brevant = [] {
+        ProgramaDemonstracoes r = RegistroLucroPresumido();
+        r.gravaNotasBalanco = true;
+        return r;
+    }();
     return brevant;
 }
 
 const ProgramaDemonstracoes& DemonstracoesOrlumo()
 {
-    static const ProgramaDemonstracoes orlumo = RegistroLucroPresumido();
+    static const ProgramaDemonstracoes orlumo = [] {
+        ProgramaDemonstracoes r = RegistroLucroPresumido();
+        r.layoutPeriodo = LayoutPeriodo::QuadroFixo;
+        r.tituloResultadoMes = u"Demonstrativo até o Mês"_s;
+        r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
+        r.nomesBalancoNaData = {true, true, false, true};
+        r.balancoNaData31Ativos = true;
+        r.balanceteSempreCompleto = true;
+        return r;
+    }();
     return orlumo;
 }
 

@@ -22,6 +22,18 @@ struct ContasFixas {
 };
 ContasFixas ContasDaVariante(TipoPlano variante);
 
+// Which group rows of a balance sheet show the company's own name of a standard account
+// (`Modificado` set and a name stored for the company); the others show the chart's name.
+struct NomesBalanco {
+    bool ativoNivel3 = false, ativoNivel4 = false;
+    bool passivoNivel3 = false, passivoNivel4 = false;
+    bool algum() const { return ativoNivel3 || ativoNivel4 || passivoNivel3 || passivoNivel4; }
+};
+
+// How the income statement of a period lays its revenues out: the revenue accounts one by one
+// under the whole group 3, or the fixed 21-line frame over groups 3.1 + 3.5, 3.3 and 3.4.
+enum class LayoutPeriodo { ContasReceita, QuadroFixo };
+
 // What differs between the programs in the statements and the closing: the books they read and
 // write, the chart flags, the texts and the page details. One record per program; the models,
 // the closing and the prints take it as data.
@@ -42,6 +54,34 @@ struct ProgramaDemonstracoes {
     bool custoComEncerramentos = true;
     QList<int> grupoDetalheDespesas{4, 2, 1};
     bool fevereiroBissexto = true;
+    // The revenue accounts listed in the order of their levels (else by code), each with its
+    // balance's own sign (else turned like the totals).
+    bool receitasPorNiveis = false;
+    bool receitasComSinalDoSaldo = false;
+    // Income statement of a period without a cost closing: the stock group's balance up to the
+    // period's end (else up to 31 December of the year before) opens the cost.
+    bool estoquePeriodoAteFim = false;
+    LayoutPeriodo layoutPeriodo = LayoutPeriodo::ContasReceita;
+
+    // Balance sheets: the company's names on the closed year's sheet and on the sheet at a date.
+    NomesBalanco nomesBalanco;
+    NomesBalanco nomesBalancoNaData;
+    // The balance-sheet prints store the explanatory notes with the year's closing rows and
+    // open a preview the user prints from (else they print at once and store nothing).
+    bool gravaNotasBalanco = false;
+    // The print of the balance sheet at a date lets its first sheet take a 31st asset row.
+    bool balancoNaData31Ativos = false;
+    // Trial balance: the date box's tenth character moves the focus to "Exibir"; the printer
+    // gets every page in the complete layout whatever the preview shows.
+    bool balanceteDataMoveFoco = true;
+    bool balanceteSempreCompleto = false;
+    // The closed year's income statement: a third column for the year before's amount; the
+    // zero frame's cost line names the services on the non-profit chart too.
+    bool resultadoComAnoAnterior = true;
+    bool vazioServicosSemFins = true;
+    // Caption and heading of the income statement up to a date.
+    QString tituloResultadoMes = QStringLiteral("Raziviv Nacional");
+    QString cabecalhoResultadoMes = QStringLiteral("Demonstrativo de Resultados até o Período");
 
     // The chart condition of the variant ("SSSERV = TRUE"), with an optional table alias.
     QString filtroPlano(TipoPlano variante, const QString& alias = {}) const;

@@ -2,6 +2,7 @@
 
 #include "BancoTeste.h"
 #include "banco/ExecutaSQL.h"
+#include "modelos/Demonstrativo.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
@@ -58,6 +59,17 @@ struct OpcoesLancamento {
         return *this;
     }
 };
+
+// Income-statement rows as "caption|amount in cents|N when bold".
+inline QStringList TextoLinhas(const QVector<LinhaDemonstrativo>& linhas)
+{
+    QStringList t;
+    for (const LinhaDemonstrativo& l : linhas)
+        t << QStringLiteral("%1|%2|%3")
+                 .arg(l.legenda, l.valor ? QString::number(*l.valor) : QString(),
+                      l.negrito ? QStringLiteral("N") : QString());
+    return t;
+}
 
 class DemonstracoesTeste : public ::testing::TestWithParam<Motor> {
 protected:

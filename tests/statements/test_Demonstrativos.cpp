@@ -35,15 +35,6 @@ protected:
     {
         return {Empresa, &programa(), TipoPlano::Comum, estoqueFinal};
     }
-    static QStringList Texto(const QVector<LinhaDemonstrativo>& linhas)
-    {
-        QStringList t;
-        for (const LinhaDemonstrativo& l : linhas)
-            t << QStringLiteral("%1|%2|%3")
-                     .arg(l.legenda, l.valor ? QString::number(*l.valor) : QString(),
-                          l.negrito ? QStringLiteral("N") : QString());
-        return t;
-    }
     int receita = 0, compras = 0;
 };
 
@@ -52,7 +43,7 @@ TEST_P(Demonstrativos, LinhasDoAno)
     ano();
     const Demonstrativo d = MontaDemonstrativoResultado(db(), pedido(), 2024, 12);
     EXPECT_EQ(
-        Texto(d.linhas),
+        TextoLinhas(d.linhas),
         (QStringList{u"RECEITAS|1050000|N"_s, u"   JUROS ATIVOS|50000|"_s,
                      u"   RECEITA TESTE|1000000|"_s, u"CUSTOS||N"_s,
                      u"   CUSTO DAS MERCADORIAS VENDIDAS|-450000|"_s, u"||"_s,

@@ -1,4 +1,5 @@
 #include "ApoioDemonstracoes.h"
+#include "ApoioJanelas.h"
 #include "FormularioTeste.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasLivros.h"
@@ -54,23 +55,6 @@ protected:
         lanca(QDate(2023, 7, 1), Caixa, JurosAtivos, 3000.00);
         lanca(QDate(2023, 8, 1), Aluguel, Caixa, 800.25);
         lanca(QDate(2024, 2, 1), Caixa, JurosAtivos, 500.00);
-    }
-    template <class T> T* abre(const QString& nome)
-    {
-        auto* janela = qobject_cast<T*>(CriaJanela(nome));
-        if (janela) {
-            janela->setAttribute(Qt::WA_DeleteOnClose);
-            janela->show();
-            QTest::qWait(20);
-        }
-        return janela;
-    }
-    static QWidget* JanelaAberta(const QString& nome)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == nome && w->isVisible())
-                return w;
-        return nullptr;
     }
     int linhas(const char* tabela, const char* condicao = "1 = 1") const
     {

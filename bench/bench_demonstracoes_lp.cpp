@@ -1,0 +1,142 @@
+// Brevant's balance sheets on the benchmarks' company, its entries in the presumed-profit books
+// and its accounts spread over assets and liabilities: the balance sheet of the busiest year and
+// the one at a date of that year (the simulated closing written and rolled back), each computed
+// into its model with its first page drawn, against the bare SQL read of the entries they cover.
+// Prints each one's ratio to its bare read; the goal is under one second.
+
+#include "EmpresaBench.h"
+#include "banco/Conexao.h"
+#include "banco/Esquema.h"
+#include "impressao/ImpressaoBalanco.h"
+#include "modelos/BalancoNaData.h"
+#include "modelos/BalancoPatrimonial.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+const QString Conexao = QStringLiteral("bench_demonstracoes_lp");
+int anoMaisMovimentado = 2024;
+
+QSqlDatabase Db()
+{
+    return QSqlDatabase::database(Conexao, false);
+}
+
+void LeituraBruta(const QDate& fim)
+{
+    QSqlQuery q(Db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
+                             "codempresa = ? AND LP = 1 AND lancamento <= ?"));
+    q.addBindValue(bench::Empresa);
+    q.addBindValue(fim.toString(Qt::ISODate));
+    q.exec();
+    double soma = 0;
+    while (q.next())
+        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
+    benchmark::DoNotOptimize(soma);
+}
+
+void Desenha(const BalancoPatrimonial& b, const QString& data)
+{
+    const ModeloBalancoImpresso modelo(b, QStringLiteral("E"), data,
+                                       QString::number(anoMaisMovimentado - 1), {}, QString());
+    benchmark::DoNotOptimize(DesenhaPagina(modelo, 1, Destino::Previa));
+}
+
+void MedeBalancoAno(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("balanco do ano"), [] {
+        const int ano = anoMaisMovimentado;
+        Desenha(MontaBalanco(Db(), bench::Empresa, DemonstracoesBrevant(), TipoPlano::Comum,
+                             QDate(ano, 12, 31), QDate(ano - 1, 12, 31)),
+                QStringLiteral("31/12"));
+    });
+}
+
+void BalancoAnoBruto(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("balanco do ano bruto"),
+                [] { LeituraBruta(QDate(anoMaisMovimentado, 12, 31)); });
+}
+
+QDate DataNoAno()
+{
+    return QDate(anoMaisMovimentado, 6, 30);
+}
+
+void MedeBalancoNaData(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("balanco na data"), [] {
+        PedidoEncerramento p;
+        p.empresa = bench::Empresa;
+        p.programa = &DemonstracoesBrevant();
+        p.data = p.dataProposta = DataNoAno();
+        p.estoqueFinal = 100000;
+        p.anoCorrente = QDate::currentDate().year();
+        Desenha(MontaBalancoNaData(Db(), p).balanco, QStringLiteral("30/06"));
+    });
+}
+
+void BalancoNaDataBruto(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("balanco na data bruto"), [] { LeituraBruta(DataNoAno()); });
+}
+
+// The company's entries in the presumed-profit books; its first hundred accounts assets, the
+// others liabilities, seen by the plain presumed-profit chart.
+void PassaParaLucroPresumido()
+{
+    ExecutaSQL(Db(), QStringLiteral("UPDATE lancamentos SET LP = TRUE, SS = FALSE"));
+    ExecutaSQL(Db(), QStringLiteral("UPDATE planoLPSS SET LP = TRUE WHERE codigo = 5"));
+    ExecutaSQL(Db(),
+               QStringLiteral("UPDATE planoLPSS SET LP = TRUE, N1 = CASE WHEN codigo <= 90100 "
+                              "THEN 1 ELSE 2 END WHERE codempresa = ?"),
+               {bench::Empresa});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        QTemporaryDir pasta;
+        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("demonstracoes_lp.db"),
+                    Conexao);
+        AtualizaEsquema(Db());
+        bench::GeraEmpresa(Db());
+        PassaParaLucroPresumido();
+        anoMaisMovimentado =
+            ValorSQL(Db(),
+                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
+                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
+                                    "DESC LIMIT 1"))
+                .toInt();
+        benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/modelo+pagina",
+                                     &MedeBalancoAno)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/sql", &BalancoAnoBruto)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BalancoBrevantNaData/modelo+pagina", &MedeBalancoNaData)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BalancoBrevantNaData/sql", &BalancoNaDataBruto)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        bench::ImprimeRazoes({QStringLiteral("balanco do ano"), QStringLiteral("balanco na data")});
+        FechaConexao(Conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "ApoioDemonstracoes.h"
+#include "ApoioJanelas.h"
+#include "JanelasDemonstracoes.h"
+#include "JanelasLivros.h"
+#include "comum/JanelasEmpresa.h"
+#include "editores/frmContabilista.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmBalanco.h"
+#include "janelas/frmBalancoPeriodo.h"
+#include "janelas/frmResultados.h"
+#include "relatorio/DocumentoImpressao.h"
+#include "relatorio/frmImpressao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace contas;
+using namespace Qt::StringLiterals;
+
+// The statement windows of the presumed-profit programs, reached through the registry.
+
+namespace {
+
+constexpr int PrestacaoServicos = 231; // 3.1.1.3.1
+constexpr int Disponivel = 3;          // 1.1.1
+
+class JanelasLucroPresumido : public DemonstracoesTeste {
+protected:
+    void SetUp() override
+    {
+        DemonstracoesTeste::SetUp();
+        RegistraJanelasLivros();
+        RegistraJanelasDemonstracoes();
+        RegistraJanelasEmpresa();
+        const OpcoesLancamento lp = OpcoesLancamento().lp();
+        lanca(QDate(2023, 6, 1), Estoque, Caixa, 1000.00, lp);
+        lanca(QDate(2023, 7, 1), Caixa, PrestacaoServicos, 3000.00, lp);
+        lanca(QDate(2024, 2, 1), Caixa, PrestacaoServicos, 500.00, lp);
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QTest::qWait(10);
+        DemonstracoesTeste::TearDown();
+    }
+    void encerra(const QDate& periodo) const
+    {
+        sql("INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) VALUES (?, ?, ?, "
+            "TRUE, TRUE)",
+            {Empresa, periodo, periodo});
+    }
+    RoteiroMensagens mensagens;
+};
+
+// Brevant's closed year: the company's names on the sheet, the notes stored with the year's
+// rows and the preview opened; a database failure is said and the window stays.
+TEST_P(JanelasLucroPresumido, BalancoDoAnoNoBrevant)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    encerra(QDate(2023, 12, 31));
+    sql("UPDATE planoLPSS SET Modificado = TRUE WHERE codigo = ?", {Disponivel});
+    sql("INSERT INTO PlanoLPSSDescricao (CodConta, CodEmpresa, NovaDescricao) VALUES (?, ?, "
+        "'DISPONIBILIDADES DA EMPRESA')",
+        {Disponivel, Empresa});
+    QPointer<frmBalanco> tela = abre<frmBalanco>(u"frmBalanco"_s);
+    ASSERT_TRUE(tela);
+    ASSERT_EQ(tela->cboAno->currentText(), u"2023"_s);
+    QStringList ativo;
+    for (int i = 0; i < tela->lvwAtivo->topLevelItemCount(); ++i)
+        ativo << tela->lvwAtivo->topLevelItem(i)->text(0);
+    EXPECT_TRUE(ativo.contains(u"     DISPONIBILIDADES DA EMPRESA"_s));
+
+    tela->txtNotasExplicativas->setPlainText(u"Nota d'água\nsegunda"_s);
+    tela->cmdImprimir->click();
+    QTest::qWait(20);
+    EXPECT_EQ(valor("SELECT NotaExplicativa FROM encerramentos").toString(),
+              u"Nota d'água\nsegunda"_s);
+    EXPECT_TRUE(JanelaAberta(u"frmRelBalanco"_s));
+
+    sql("ALTER TABLE encerramentos RENAME TO encerramentos_fora");
+    tela->cmdImprimir->click();
+    sql("ALTER TABLE encerramentos_fora RENAME TO encerramentos");
+    EXPECT_TRUE(mensagens.textos().last().startsWith(
+        u"Não foi possível imprimir o balanço patrimonial."_s));
+    EXPECT_TRUE(tela->isVisible());
+}
+
+// The income statement of a closed year in Orlumo: two columns, the LP books.
+TEST_P(JanelasLucroPresumido, ResultadoDoAnoNoOrlumo)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    encerra(QDate(2023, 12, 31));
+    QPointer<frmResultados> tela = abre<frmResultados>(u"frmResultados"_s);
+    ASSERT_TRUE(tela);
+    EXPECT_EQ(tela->lvwTabela->columnCount(), 2);
+    ASSERT_GT(tela->lvwTabela->topLevelItemCount(), 2);
+    EXPECT_EQ(tela->lvwTabela->topLevelItem(0)->text(1), u"3.000,00"_s);
+    EXPECT_EQ(tela->lvwTabela->topLevelItem(1)->text(1), u"-3.000,00"_s);
+}
+
+// Brevant's balance sheet at a date: the simulation leaves no row, and the print opens the
+// preview with nothing stored, as no closing row of the open year exists.
+TEST_P(JanelasLucroPresumido, BalancoNaDataNoBrevant)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
+    ASSERT_TRUE(tela);
+    tela->txtDataF->setText(u"15/06/2024"_s);
+    tela->txtinventario->setText(u"1.500,00"_s);
+    tela->cmdExibir_Click();
+    EXPECT_EQ(tela->lblEstInicialV->text(), u"1.000,00 "_s);
+    EXPECT_EQ(tela->lblCPVV->text(), u"-500,00 "_s);
+    EXPECT_GT(tela->lvwPassivo->topLevelItemCount(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE encerramento = TRUE").toInt(), 0);
+    tela->txtDataF->setText(u"3"_s); // a later edit: the print keeps the displayed date
+    tela->cmdImprimir_Click();
+    QTest::qWait(20);
+    auto* previa = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelBalancoPeriodo"_s));
+    ASSERT_TRUE(previa);
+    bool titulo = false;
+    for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Previa))
+        titulo = titulo || i.texto == u"15/06/2024"_s;
+    EXPECT_TRUE(titulo);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
+}
+
+// The accountant's data sheet shows the accountant window's texts, unsaved edits included, and
+// keeps the last ones once that window is closed.
+TEST_P(JanelasLucroPresumido, FichaDoContabilista)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    QPointer<frmContabilista> contabilista = abre<frmContabilista>(u"frmContabilista"_s);
+    ASSERT_TRUE(contabilista);
+    contabilista->txtNome->setText(u"MARIA CONTADORA"_s);
+    contabilista->cmdImprimir->click();
+    QTest::qWait(20);
+    auto* ficha = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelContabilista"_s));
+    ASSERT_TRUE(ficha);
+    const auto textos = [&] {
+        QStringList t;
+        for (const ItemDesenho& i : DesenhaPagina(*ficha->modelo(), 1, Destino::Previa))
+            if (i.tipo == ItemDesenho::Tipo::Texto)
+                t << i.texto;
+        return t;
+    };
+    EXPECT_EQ(textos().mid(0, 3), (QStringList{u"DADOS DO CONTABILISTA"_s,
+                                               u"Nome ou denominação: "_s, u"MARIA CONTADORA"_s}));
+    contabilista->txtNome->setText(u"MARIA EDITADA"_s);
+    EXPECT_EQ(textos()[2], u"MARIA EDITADA"_s);
+    contabilista->close();
+    QTest::qWait(20);
+    EXPECT_EQ(textos()[2], u"MARIA EDITADA"_s);
+}
+
+INSTANCIA_MOTORES(JanelasLucroPresumido);
+
+} // namespace

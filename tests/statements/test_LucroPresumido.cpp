@@ -1,0 +1,305 @@
+#include "ApoioDemonstracoes.h"
+#include "encerramento/Encerramentos.h"
+#include "impressao/ImpressaoBalanco.h"
+#include "modelos/BalancoNaData.h"
+#include "modelos/BalancoPatrimonial.h"
+#include "modelos/Demonstrativo.h"
+#include "nucleo/Saldos.h"
+#include "relatorio/DocumentoImpressao.h"
+#include "relatorio/TextoRelatorio.h"
+
+using namespace contas;
+using namespace Qt::StringLiterals;
+
+// The statements of the presumed-profit programs: their records over the shared models.
+
+namespace {
+
+constexpr int RevendaMercadorias = 223; // 3.1.1.1.1
+constexpr int PrestacaoServicos = 231;  // 3.1.1.3.1
+constexpr int ReceitaImplantacao = 326; // 3.5.1.1.1
+constexpr int AlienacaoBens = 322;      // 3.4.1.1.1
+constexpr int Disponivel = 3;           // 1.1.1 (level 3)
+constexpr int GrupoCaixa = 4;           // 1.1.1.1 (level 4)
+constexpr int GrupoFornecedores = 110;  // 2.1.1 (level 3)
+constexpr int Fornecedores = 111;       // 2.1.1.1 (level 4)
+constexpr int FornecedoresNacionais = 112;
+
+class LucroPresumido : public DemonstracoesTeste {
+protected:
+    const OpcoesLancamento LP = OpcoesLancamento().lp();
+
+    // The cost-of-goods-sold closing entry of the LP books.
+    void custoEncerrado(const QDate& data, double valor) const
+    {
+        sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, "
+            "historico, SS, LP, encerramento) VALUES (?, ?, ?, ?, ?, 'SALDO DA CONTA: CUSTO DAS "
+            "MERCADORIAS VENDIDAS', FALSE, TRUE, TRUE)",
+            {Empresa, data, CustoVendas, EstoqueInicial, valor});
+    }
+    // A company account of the LP chart; its code.
+    int contaLP(const QList<int>& n, const char* descricao) const
+    {
+        return valor("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, LP, "
+                     "LPSERV, LPSF) VALUES (?, ?, ?, ?, ?, ?, ?, TRUE, TRUE, TRUE) RETURNING "
+                     "Codigo",
+                     {Empresa, n[0], n[1], n[2], n[3], n[4], QString::fromUtf8(descricao)})
+            .toInt();
+    }
+    PedidoDemonstrativo pedido(const ProgramaDemonstracoes& p, qint64 estoque = 0,
+                               TipoPlano variante = TipoPlano::Comum) const
+    {
+        return {Empresa, &p, variante, estoque};
+    }
+};
+
+// Revenue 100.000,00 and a closing of 60.000,00: the revenue accounts one by one with their
+// balance's sign, in the order of their levels, and the year's result the statement's net row.
+TEST_P(LucroPresumido, AnoComCustoEncerrado)
+{
+    const int propria = contaLP({3, 1, 1, 1, 90}, "RECEITA PROPRIA");
+    lanca(QDate(2024, 3, 1), Caixa, PrestacaoServicos, 90000.00, LP);
+    lanca(QDate(2024, 3, 2), Caixa, propria, 10000.00, LP);
+    lanca(QDate(2024, 3, 3), Caixa, PrestacaoServicos, 5000.00); // Tervano's books
+    custoEncerrado(QDate(2024, 12, 31), 60000.00);
+    const Demonstrativo d =
+        MontaDemonstrativoResultado(db(), pedido(DemonstracoesBrevant(), 999999), 2024, 12);
+    EXPECT_EQ(TextoLinhas(d.linhas),
+              (QStringList{u"RECEITAS|10000000|N"_s, u"   RECEITA PROPRIA|-1000000|"_s,
+                           u"   PRESTAÇÃO DE SERVIÇOS|-9000000|"_s, u"CUSTOS||N"_s,
+                           u"   CUSTO DAS MERCADORIAS VENDIDAS|-6000000|"_s, u"||"_s,
+                           u"LUCRO BRUTO|4000000|N"_s, u"||"_s, u"DESPESAS||N"_s,
+                           u"   DESPESAS ADMINISTRATIVAS||"_s, u"      DESPESAS COM PESSOAL|0|"_s,
+                           u"      OUTRAS DESPESAS ADMINISTRATIVAS|0|"_s,
+                           u"      DESPESAS COM VENDAS|0|"_s, u"      DESPESAS TRIBUTÁRIAS|0|"_s,
+                           u"      DESPESAS FINANCEIRAS|0|"_s, u"DESPESAS NÃO OPERACIONAIS|0|"_s,
+                           u"PROVISÕES|0|N"_s, u"||"_s, u"LUCRO LÍQUIDO|4000000|N"_s}));
+    for (const auto* p : {&DemonstracoesBrevant(), &DemonstracoesOrlumo()})
+        EXPECT_EQ(CalculaResultadoExercicio(db(), pedido(*p), 2024), -4000000);
+}
+
+// The year's result is the statement's net result: with and without the closing entry, on the
+// plain and the services chart, with the year's stored inventory as the closing stock.
+TEST_P(LucroPresumido, ResultadoDoAnoIgualAoDemonstrativo)
+{
+    lanca(QDate(2023, 6, 1), Estoque, Caixa, 1000.00, LP);
+    lanca(QDate(2024, 2, 1), Caixa, RevendaMercadorias, 8000.00, LP);
+    lanca(QDate(2024, 3, 1), Compras, Caixa, 3000.00, LP);
+    lanca(QDate(2024, 4, 1), Salarios, Caixa, 700.00, LP);
+    sql("INSERT INTO inventario (codempresa, ano, unico, quantidade, valor) VALUES (?, 2024, TRUE, "
+        "1, 1500)",
+        {Empresa});
+    for (bool encerrado : {false, true}) {
+        if (encerrado)
+            custoEncerrado(QDate(2024, 12, 31), 2500.00);
+        for (TipoPlano variante : {TipoPlano::Comum, TipoPlano::Servicos}) {
+            PedidoDemonstrativo p = pedido(DemonstracoesOrlumo(), 0, variante);
+            p.estoqueFinal = ValorInventario(db(), Empresa, 2024);
+            const qint64 liquido = MontaDemonstrativoResultado(db(), p, 2024, 12).resultado;
+            EXPECT_EQ(
+                CalculaResultadoExercicio(db(), pedido(DemonstracoesOrlumo(), 0, variante), 2024),
+                liquido)
+                << encerrado << int(variante);
+            if (encerrado) {
+                EXPECT_EQ(liquido, -800000 + 250000 + 70000);
+            }
+        }
+    }
+}
+
+// February of a leap year ends on the 29th; an end before the closing takes the stock rule.
+TEST_P(LucroPresumido, FimDoMesEPeriodoAntesDoEncerramento)
+{
+    lanca(QDate(2024, 2, 29), Caixa, RevendaMercadorias, 1000.00, LP);
+    lanca(QDate(2024, 3, 1), Compras, Caixa, 400.00, LP);
+    custoEncerrado(QDate(2024, 12, 31), 250.00);
+    const Demonstrativo fevereiro =
+        MontaDemonstrativoResultado(db(), pedido(DemonstracoesBrevant()), 2024, 2);
+    EXPECT_EQ(*fevereiro.linhas[0].valor, 100000);
+    const Demonstrativo junho = MontaDemonstrativoResultadoPeriodo(
+        db(), pedido(DemonstracoesBrevant(), 10000), QDate(2024, 6, 30));
+    EXPECT_EQ(junho.resultado, -100000 + 40000 - 10000) << "purchases less the typed stock";
+    const Demonstrativo dezembro = MontaDemonstrativoResultadoPeriodo(
+        db(), pedido(DemonstracoesBrevant(), 10000), QDate(2024, 12, 31));
+    EXPECT_EQ(dezembro.resultado, -100000 + 25000) << "the closing entry";
+}
+
+// Orlumo's period statement: 21 fixed rows, operating revenue 3.1 + 3.5, financial and
+// non-operating revenues in the net result; with no entry every amount but the stock is zero.
+TEST_P(LucroPresumido, PeriodoDoOrlumo)
+{
+    const auto linhas = [&](qint64 estoque) {
+        return MontaDemonstrativoResultadoPeriodo(db(), pedido(DemonstracoesOrlumo(), estoque),
+                                                  QDate(2024, 5, 31));
+    };
+    const Demonstrativo vazio = linhas(20000);
+    ASSERT_EQ(vazio.linhas.size(), 21);
+    EXPECT_EQ(*vazio.linhas[4].valor, 20000);
+    EXPECT_EQ(*vazio.linhas[6].valor, 20000);
+    EXPECT_EQ(vazio.linhas[20].legenda, u"LUCRO LÍQUIDO"_s);
+    EXPECT_EQ(*vazio.linhas[20].valor, 20000);
+
+    lanca(QDate(2024, 2, 1), Caixa, RevendaMercadorias, 1000.00, LP);
+    lanca(QDate(2024, 2, 1), Caixa, ReceitaImplantacao, 200.00, LP);
+    lanca(QDate(2024, 2, 1), Caixa, JurosAtivos, 50.00, LP);
+    lanca(QDate(2024, 2, 1), Caixa, AlienacaoBens, 30.00, LP);
+    lanca(QDate(2024, 3, 1), Aluguel, Caixa, 2000.00, LP);
+    const Demonstrativo d = linhas(0);
+    EXPECT_EQ(TextoLinhas(d.linhas).mid(0, 2),
+              (QStringList{u"RECEITAS||N"_s, u"   RECEITAS OPERACIONAIS|120000|"_s}));
+    EXPECT_EQ(
+        TextoLinhas({d.linhas[14], d.linhas[16], d.linhas[17], d.linhas[20]}),
+        (QStringList{u"      RECEITAS FINANCEIRAS|5000|"_s, u"RECEITAS NÃO OPERACIONAIS|3000|N"_s,
+                     u"DESPESAS NÃO OPERACIONAIS|0|"_s, u"PREJUÍZO LÍQUIDO|-72000|N"_s}));
+}
+
+// Display names of the balance-sheet rows: each record's rule over a company's own name, another
+// company's, and none.
+TEST_P(LucroPresumido, NomesDaEmpresaNoBalanco)
+{
+    lanca(QDate(2024, 3, 1), Caixa, FornecedoresNacionais, 100.00, LP);
+    for (int codigo : {Disponivel, GrupoCaixa, GrupoFornecedores, Fornecedores})
+        sql("UPDATE planoLPSS SET Modificado = TRUE WHERE codigo = ?", {codigo});
+    sql("UPDATE planoLPSS SET Modificado = FALSE WHERE codigo = ?", {Fornecedores});
+    for (int codigo : {Disponivel, GrupoCaixa, GrupoFornecedores, Fornecedores})
+        sql("INSERT INTO PlanoLPSSDescricao (CodConta, CodEmpresa, NovaDescricao) VALUES (?, ?, "
+            "?)",
+            {codigo, Empresa, u"PROPRIO %1"_s.arg(codigo)});
+    sql("INSERT INTO PlanoLPSSDescricao (CodConta, CodEmpresa, NovaDescricao) VALUES (?, ?, "
+        "'DA OUTRA')",
+        {GrupoCaixa, OutraEmpresa});
+    struct Caso {
+        const ProgramaDemonstracoes* programa;
+        NomesBalanco nomes;
+        QStringList esperadas;
+    };
+    const QStringList proprios{u"     PROPRIO 3"_s, u"          PROPRIO 4"_s, u"     PROPRIO 110"_s,
+                               u"     FORNECEDORES"_s};
+    const QStringList nenhum{u"     DISPONÍVEL"_s, u"          CAIXA"_s,
+                             u"     FORNECEDORES, EMPRÉSTIMOS E FINANCIAMENTOS"_s,
+                             u"     FORNECEDORES"_s};
+    const Caso casos[] = {
+        {&DemonstracoesBrevant(), DemonstracoesBrevant().nomesBalanco, proprios},
+        {&DemonstracoesOrlumo(),
+         DemonstracoesOrlumo().nomesBalancoNaData,
+         {proprios[0], proprios[1], nenhum[2], nenhum[3]}},
+        {&DemonstracoesBrevant(), DemonstracoesBrevant().nomesBalancoNaData, nenhum},
+    };
+    for (const Caso& c : casos) {
+        const BalancoPatrimonial b =
+            MontaBalanco(db(), Empresa, *c.programa, TipoPlano::Comum, QDate(2024, 12, 31),
+                         QDate(2023, 12, 31), c.nomes);
+        QStringList grupos;
+        for (const auto* lado : {&b.ativo, &b.passivo})
+            for (const LinhaBalanco& l : *lado)
+                if (l.conta.startsWith(u"     "_s) && !l.conta.contains(u"-------"_s))
+                    grupos << l.conta;
+        EXPECT_EQ(grupos, c.esperadas);
+    }
+    lanca(QDate(2024, 3, 1), Caixa, FornecedoresNacionais, 100.00,
+          OpcoesLancamento(LP).daEmpresa(OutraEmpresa));
+    const BalancoPatrimonial outra =
+        MontaBalanco(db(), OutraEmpresa, DemonstracoesBrevant(), TipoPlano::Comum,
+                     QDate(2024, 12, 31), QDate(2023, 12, 31));
+    QStringList textos;
+    for (const LinhaBalanco& l : outra.ativo)
+        textos << l.conta;
+    EXPECT_TRUE(textos.contains(u"          DA OUTRA"_s)) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(u"     DISPONÍVEL"_s));
+}
+
+// Notes stored on the year's closing rows when the first has its result closing done, as typed.
+TEST_P(LucroPresumido, NotasExplicativas)
+{
+    const QString nota = u"Nota d'água\r\nsegunda linha"_s;
+    EXPECT_FALSE(GravaNotaExplicativa(db(), Empresa, 2024, nota)) << "no closing row";
+    const auto encerramento = [&](const QDate& periodo, bool ecr) {
+        sql("INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) VALUES (?, ?, ?, "
+            "TRUE, ?)",
+            {Empresa, periodo, periodo, ecr});
+    };
+    encerramento(QDate(2023, 6, 30), false);
+    encerramento(QDate(2023, 12, 31), true);
+    encerramento(QDate(2024, 12, 31), true);
+    EXPECT_FALSE(GravaNotaExplicativa(db(), Empresa, 2023, nota)) << "first row without ecr";
+    EXPECT_TRUE(GravaNotaExplicativa(db(), Empresa, 2024, nota));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos WHERE NotaExplicativa IS NOT NULL").toInt(),
+              1);
+    EXPECT_EQ(
+        valor("SELECT NotaExplicativa FROM encerramentos WHERE periodo = ?", {QDate(2024, 12, 31)})
+            .toString(),
+        nota);
+}
+
+// The simulated closing at 15/06/2024 with 1.000,00 of stock since mid-2023 posts LP entries
+// into the result account of the variant and leaves nothing behind.
+TEST_P(LucroPresumido, EncerramentoSimuladoNaData)
+{
+    lanca(QDate(2023, 6, 1), Estoque, Caixa, 1000.00, LP);
+    lanca(QDate(2024, 2, 1), Compras, Caixa, 5000.00, LP);
+    lanca(QDate(2024, 3, 1), Caixa, RevendaMercadorias, 4000.00, LP);
+    PedidoEncerramento p;
+    p.empresa = Empresa;
+    p.programa = &DemonstracoesOrlumo();
+    p.data = p.dataProposta = QDate(2024, 6, 15);
+    p.estoqueFinal = 150000;
+    p.anoCorrente = 2026;
+    qint64 noResultado = 0;
+    int semLP = -1;
+    const BalancoNaData b = MontaBalancoNaData(db(), p, [&] {
+        noResultado = qRound64(
+            valor("SELECT SUM(CASE WHEN codccredito = ? THEN valor ELSE -valor END) * 100 FROM "
+                  "lancamentos WHERE encerramento = TRUE AND (codcdebito = ? OR codccredito = ?)",
+                  {Resultado, Resultado, Resultado})
+                .toDouble());
+        semLP = valor("SELECT COUNT(*) FROM lancamentos WHERE encerramento = TRUE AND LP = FALSE")
+                    .toInt();
+    });
+    EXPECT_EQ(TextoValor(b.estoqueInicial), u"1.000,00"_s);
+    EXPECT_EQ(TextoValor(b.compras), u"5.000,00"_s);
+    EXPECT_EQ(TextoValor(b.custo), u"4.500,00"_s);
+    EXPECT_EQ(TextoValor(b.estoqueFinal), u"1.500,00"_s);
+    EXPECT_EQ(noResultado, -50000) << "revenue 4.000,00 less the cost 4.500,00";
+    EXPECT_EQ(semLP, 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
+}
+
+INSTANCIA_MOTORES(LucroPresumido);
+
+// The print at a date: every row once, the first sheet taking a 31st asset row and the rest of
+// the assets before the liabilities.
+TEST(PlanoBalancoNaData, CadaLinhaUmaVez)
+{
+    struct Caso {
+        int ativos, passivos, paginas;
+    };
+    for (const Caso& c : {Caso{20, 50, 3}, Caso{31, 30, 2}, Caso{45, 10, 2}, Caso{30, 5, 2}}) {
+        BalancoPatrimonial b;
+        for (int i = 0; i < c.ativos; ++i)
+            b.ativo.append({u"A%1"_s.arg(i, 3, 10, QChar(u'0')), {}, {}});
+        for (int i = 0; i < c.passivos; ++i)
+            b.passivo.append({u"P%1"_s.arg(i, 3, 10, QChar(u'0')), {}, {}});
+        const ModeloBalancoImpresso modelo(b, u"EMPRESA"_s, u"15/06/2024"_s, u"2023"_s, {},
+                                           u"NOTA"_s, true);
+        ASSERT_EQ(modelo.totalPaginas(), c.paginas) << c.ativos << "/" << c.passivos;
+        QStringList vistas;
+        for (int p = 1; p <= c.paginas; ++p)
+            for (const ItemDesenho& i : DesenhaPagina(modelo, p, Destino::Papel))
+                if (i.tipo == ItemDesenho::Tipo::Texto && i.texto.size() == 4 &&
+                    (i.texto[0] == u'A' || i.texto[0] == u'P'))
+                    vistas << i.texto;
+        QStringList esperadas;
+        for (const auto& l : b.ativo)
+            esperadas << l.conta;
+        for (const auto& l : b.passivo)
+            esperadas << l.conta;
+        EXPECT_EQ(vistas, esperadas);
+        QStringList primeira;
+        for (const ItemDesenho& i : DesenhaPagina(modelo, 1, Destino::Papel))
+            if (i.tipo == ItemDesenho::Tipo::Texto && i.texto.startsWith(u'A'))
+                primeira << i.texto;
+        EXPECT_EQ(primeira.size(), std::min(c.ativos, 31));
+    }
+}
+
+} // namespace

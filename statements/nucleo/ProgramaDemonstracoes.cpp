@@ -65,6 +65,9 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.flagComum = u"LP"_s;
     r.flagServicos = u"LPSERV"_s;
     r.flagSemFins = u"LPSF"_s;
+    r.legendaImprimirDMPL = u"Visulizar/Imprimir"_s;
+    r.dmplPrimeiraLinhaItalico = false;
+    r.dmplLinhaLucros = false;
     return r;
 }
 
@@ -76,7 +79,12 @@ const ProgramaDemonstracoes& DemonstracoesBrevant()
 
 const ProgramaDemonstracoes& DemonstracoesOrlumo()
 {
-    static const ProgramaDemonstracoes orlumo = RegistroLucroPresumido();
+    static const ProgramaDemonstracoes orlumo = [] {
+        ProgramaDemonstracoes r = RegistroLucroPresumido();
+        r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;
+        r.legendaRepresentanteDFC = u"(Empresário)"_s;
+        return r;
+    }();
     return orlumo;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fluxo/FluxoCaixa.h"
+#include "fluxo/frmRelatoriosDFC.h"
 #include "interface/Formulario.h"
 
 #include <QPointer>
@@ -8,7 +9,6 @@
 class QComboBox;
 class QPushButton;
 class QTreeWidget;
-class frmRelatoriosDFC;
 
 // The cash-flow statement of a closed year; "Imprimir" shows its preview, not modal, with a
 // snapshot of the statement (a second click gives the open preview the new snapshot).

@@ -55,7 +55,7 @@ struct ProgramaDemonstracoes {
     bool dmplLinhaLucros = true;
     // Cash-flow print: the caption under the representative's signature; empty, the
     // representative's form of address in parentheses.
-    QString legendaRepresentanteDFC;
+    QString legendaRepresentanteDFC = {};
 };
 
 // Each program's record.

@@ -45,15 +45,14 @@ protected:
             "TRUE, TRUE)",
             {Empresa, QDate(ano, 12, 31), QDate(ano + 1, 1, 10)});
     }
-    template <class T> T* abre(const QString& nome)
+    // The screen, shown; null when it closed itself.
+    template <class T> QPointer<T> abre(const QString& nome)
     {
-        auto* janela = qobject_cast<T*>(CriaJanela(nome));
+        QPointer<T> janela = qobject_cast<T*>(CriaJanela(nome));
         if (janela) {
             janela->setAttribute(Qt::WA_DeleteOnClose);
             janela->show();
-            // A screen without a closed year closes itself at once.
-            const QPointer<T> aberta(janela);
-            QTest::qWaitFor([&] { return !aberta || aberta->isActiveWindow(); }, 5000);
+            (void)QTest::qWaitFor([&] { return !janela || janela->isActiveWindow(); }, 5000);
             QTest::qWait(20);
         }
         return janela;

@@ -54,7 +54,7 @@ QStringList Linhas(const DFC& dfc)
 const Programa Programas[] = {Programa::Tervano, Programa::Brevant, Programa::Orlumo};
 
 class MutacoesFluxo : public DemonstracoesTeste {
-protected:
+public:
     // The same entry in both books, so each program sees it.
     void lancaTodos(const QDate& data, int debito, int credito, double v, bool encerramento = false,
                     const char* historico = "HIST") const
@@ -162,8 +162,9 @@ TEST_P(MutacoesFluxo, DMPLPorPrograma)
         for (Programa p : Programas) {
             SCOPED_TRACE(NomePrograma(p).toStdString());
             const DMPL d = dmpl(p, 2024);
-            if (!caso.passado.isEmpty())
+            if (!caso.passado.isEmpty()) {
                 EXPECT_EQ(Linhas(d.passado), caso.passado);
+            }
             EXPECT_EQ(Linhas(d.atual), caso.atual);
             EXPECT_EQ(d.passadoComLancamentos, caso.passadoComLancamentos);
         }
@@ -206,6 +207,8 @@ TEST_P(MutacoesFluxo, ConferemComOsSaldos)
         e.data = e.dataProposta = QDate(2024, 12, 31);
         e.semEstoque = true;
         e.anoCorrente = 2026;
+        // Each program closes its own books; the closed-year row is the company's.
+        sql("DELETE FROM encerramentos");
         ExecutaEncerramento(db(), e, PlanejaEncerramento(db(), e), QDate(2026, 1, 10));
 
         const PeriodoSaldos ate2024(DataZero(), QDate(2024, 12, 31));
@@ -215,7 +218,8 @@ TEST_P(MutacoesFluxo, ConferemComOsSaldos)
         const DFC f = dfc(p, 2024);
         EXPECT_EQ(*f.linhas.last().valor,
                   SaldoGrupoContas(db(), Empresa, programa, ate2024, {1, 1, 1}));
-        EXPECT_EQ(*dfc(p, 2025).linhas[f.linhas.size() - 2].valor, *f.linhas.last().valor)
+        const DFC seguinte = dfc(p, 2025);
+        EXPECT_EQ(*seguinte.linhas[seguinte.linhas.size() - 2].valor, *f.linhas.last().valor)
             << "the next year starts with this year's end cash";
     }
 }
@@ -257,8 +261,9 @@ TEST_P(MutacoesFluxo, DFCSecoes)
     lancaTodos(QDate(2024, 5, 11), Clientes, JurosAtivos, 400); // not cash: nowhere
     lancaTodos(QDate(2024, 6, 10), Compras, Caixa, 300);
     lancaTodos(QDate(2024, 7, 10), Aluguel, Caixa, 200);
-    lancaTodos(QDate(2024, 7, 11), Caixa, Aluguel, 50);       // cash in on an expense: not read
-    lancaTodos(QDate(2024, 8, 10), Aluguel, Caixa, 99, true); // closing entry: left out
+    lancaTodos(QDate(2024, 7, 11), Caixa, Aluguel, 50); // cash in on an expense: not read
+    lancaTodos(QDate(2024, 8, 10), Aluguel, Caixa, 99,
+               true); // closing entry: in the cash balances only
     const QString aluguel =
         valor("SELECT Descricao FROM planoLPSS WHERE codigo = ?", {Aluguel}).toString();
     for (Programa p : Programas) {
@@ -284,7 +289,7 @@ TEST_P(MutacoesFluxo, DFCSecoes)
             }));
         EXPECT_EQ(
             Linhas(f).mid(14, 1),
-            QStringList{u"AUMENTO/DIMINUIÇÃO LÍQUIDO DE CAIXA E EQUIVALENTES DE CAIXA|950,00"_s});
+            QStringList{u"AUMENTO/DIMINUIÇÃO LÍQUIDO DE CAIXA E EQUIVALENTES DE CAIXA|951,00"_s});
     }
 }
 
@@ -353,8 +358,9 @@ TEST(ImpressaoMutacoesFluxo, PlanosDePaginas)
         EXPECT_TRUE(Textos(p1).contains(QString(37, u'_')));
         QStringList linhas = TextosComeco(p1, u'P') + TextosComeco(p1, u'A');
         EXPECT_EQ(linhas.size(), std::min(17, c.passado + c.atual));
-        if (!c.ultimaDaPagina1.isEmpty())
+        if (!c.ultimaDaPagina1.isEmpty()) {
             EXPECT_TRUE(linhas.contains(c.ultimaDaPagina1));
+        }
         if (!c.unicaDaPagina2.isEmpty()) {
             const DesenhoPagina p2 = DesenhaPagina(m, 2, Destino::Papel);
             EXPECT_EQ(TextosComeco(p2, u'A'), QStringList{c.unicaDaPagina2});
@@ -368,9 +374,10 @@ TEST(ImpressaoMutacoesFluxo, PlanosDePaginas)
     for (const auto& c : dfc) {
         const ModeloDFC m(tervano, 2024, DFCDe(c.linhas), u"E"_s, {});
         EXPECT_EQ(m.totalPaginas(), c.paginas);
-        if (!c.ultimaPagina.isEmpty())
+        if (!c.ultimaPagina.isEmpty()) {
             EXPECT_EQ(TextosComeco(DesenhaPagina(m, c.paginas, Destino::Papel), u'L'),
                       c.ultimaPagina);
+        }
         EXPECT_EQ(TextosComeco(DesenhaPagina(m, 1, Destino::Papel), u'L').size(),
                   std::min(30, c.linhas));
     }

@@ -93,13 +93,16 @@ int main(int argc, char** argv)
                                     "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
                                     "DESC LIMIT 1"))
                 .toInt();
-        for (const QString& nome : {QStringLiteral("dmpl"), QStringLiteral("dfc")}) {
-            benchmark::RegisterBenchmark((nome + QStringLiteral("/modelo+pagina")).toStdString(),
-                                         nome == QStringLiteral("dmpl") ? &MedeDMPL : &MedeDFC)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((nome + QStringLiteral("/sql")).toStdString(), Bruto, nome)
-                ->Unit(benchmark::kMillisecond);
-        }
+        benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/modelo+pagina", &MedeDMPL)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/sql", [](benchmark::State& s) {
+            Bruto(s, QStringLiteral("dmpl"));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/modelo+pagina", &MedeDFC)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/sql", [](benchmark::State& s) {
+            Bruto(s, QStringLiteral("dfc"));
+        })->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         bench::ImprimeRazoes({QStringLiteral("dmpl"), QStringLiteral("dfc")});

@@ -43,11 +43,8 @@ frmDFC::frmDFC(QWidget* parent)
 void frmDFC::aoAtivar()
 {
     CentralizaJanela(this);
-    if (!PreencheAnosEncerrados(cboAno, this))
-        return;
-    const QSignalBlocker bloqueio(cboAno);
-    cboAno->setCurrentIndex(0);
-    cboAno_Click();
+    if (PreencheAnosEncerrados(cboAno, this))
+        cboAno_Click();
 }
 
 void frmDFC::cboAno_Click()
@@ -83,15 +80,11 @@ void frmDFC::cmdImprimir_Click()
 {
     if (ano_ <= 0)
         return;
-    AssinaturasBalanco assinaturas;
-    try {
-        assinaturas = LeAssinaturas(ConexaoBanco, CodEmpresaAtual);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+    const std::optional<AssinaturasBalanco> assinaturas = LeAssinaturasImpressao();
+    if (!assinaturas)
         return;
-    }
     auto modelo = std::make_shared<ModeloDFC>(DemonstracoesAtuais(), ano_, dfc_.linhas,
-                                              NomeEmpresaAtual, assinaturas);
+                                              NomeEmpresaAtual, *assinaturas);
     if (relatorio_) {
         relatorio_->mostra(modelo);
         relatorio_->activateWindow();

@@ -20,10 +20,10 @@ void frmRelatoriosDFC::mostra(std::shared_ptr<ModeloImpressao> modelo)
 
 void frmRelatoriosDFC::aoAtivar()
 {
-    if (!preparada_) {
-        preparada_ = true;
-        frmImpressao::aoAtivar();
-        return;
-    }
-    pedeRedesenho();
+    // The sheet is set up again as on every activation; the page shown stays.
+    const int pagina = preparada_ ? this->pagina() : 1;
+    preparada_ = true;
+    frmImpressao::aoAtivar();
+    if (pagina > 1)
+        vaiParaPagina(pagina);
 }

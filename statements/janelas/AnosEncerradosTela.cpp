@@ -30,5 +30,17 @@ bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela)
         QTimer::singleShot(0, janela, &QWidget::close);
         return false;
     }
+    const QSignalBlocker bloqueio(anos);
+    anos->setCurrentIndex(0);
     return true;
+}
+
+std::optional<AssinaturasBalanco> LeAssinaturasImpressao()
+{
+    try {
+        return LeAssinaturas(ConexaoBanco, CodEmpresaAtual);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+        return std::nullopt;
+    }
 }

@@ -29,9 +29,9 @@ QTreeWidget* ListaDMPL(const QString& nome, QWidget* pai)
         {u"Descrição"_s, u"Capital Social"_s, u"Reservas de Capital"_s, u"Reservas de Lucros"_s,
          u"Reservas de Reavalizacoes"_s, u"Lucros/Prejuizos Acumulados"_s, u"Totais"_s},
         pai);
-    l->setColumnWidth(0, 600);
+    l->setColumnWidth(0, 280);
     for (int c = 1; c <= 6; ++c)
-        l->setColumnWidth(c, 96);
+        l->setColumnWidth(c, 100);
     return l;
 }
 
@@ -89,7 +89,7 @@ frmDMPL::frmDMPL(QWidget* parent)
     layout->addWidget(lvwPassado, 1);
     layout->addWidget(Faixa(u"lblAtual"_s, lblAnoAtual));
     layout->addWidget(lvwAtual, 1);
-    resize(1180, 600);
+    resize(900, 600);
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, &frmDMPL::cboAno_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmDMPL::cmdImprimir_Click);
@@ -114,11 +114,8 @@ bool frmDMPL::aoDescarregar()
 void frmDMPL::aoAtivar()
 {
     CentralizaJanela(this);
-    if (!PreencheAnosEncerrados(cboAno, this))
-        return;
-    const QSignalBlocker bloqueio(cboAno);
-    cboAno->setCurrentIndex(0);
-    cboAno_Click();
+    if (PreencheAnosEncerrados(cboAno, this))
+        cboAno_Click();
 }
 
 void frmDMPL::cboAno_Click()
@@ -147,14 +144,10 @@ void frmDMPL::cmdImprimir_Click()
 {
     if (dmpl_.ano == 0)
         return;
-    AssinaturasBalanco assinaturas;
-    try {
-        assinaturas = LeAssinaturas(ConexaoBanco, CodEmpresaAtual);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+    const std::optional<AssinaturasBalanco> assinaturas = LeAssinaturasImpressao();
+    if (!assinaturas)
         return;
-    }
     auto modelo =
-        std::make_shared<ModeloDMPL>(DemonstracoesAtuais(), dmpl_, NomeEmpresaAtual, assinaturas);
+        std::make_shared<ModeloDMPL>(DemonstracoesAtuais(), dmpl_, NomeEmpresaAtual, *assinaturas);
     MostraJanela(new frmRelatoriosDMLP(modelo, JanelaPrincipal()), true);
 }

@@ -87,10 +87,11 @@ void frmDFC::cmdImprimir_Click()
                                               NomeEmpresaAtual, *assinaturas);
     if (relatorio_) {
         relatorio_->mostra(modelo);
-        relatorio_->activateWindow();
-        relatorio_->raise();
-        return;
+    } else {
+        relatorio_ = new frmRelatoriosDFC(modelo, JanelaPrincipal());
+        MostraJanela(relatorio_, false);
     }
-    relatorio_ = new frmRelatoriosDFC(modelo, JanelaPrincipal());
-    MostraJanela(relatorio_, false);
+    // In front and active, so that it sets its sheet up, also where no window manager does it.
+    relatorio_->raise();
+    relatorio_->activateWindow();
 }

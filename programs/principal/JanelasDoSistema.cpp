@@ -4,6 +4,7 @@
 #include "JanelasImpostos.h"
 #include "JanelasLancador.h"
 #include "JanelasLivros.h"
+#include "JanelasMutacoesFluxo.h"
 #include "JanelasPlano.h"
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmBackupGera.h"
@@ -51,6 +52,7 @@ void RegistraJanelasDoSistema()
 {
     RegistraJanelasLivros();
     RegistraJanelasDemonstracoes();
+    RegistraJanelasMutacoesFluxo();
     RegistraJanelasPlano();
     RegistraJanelasImpostos();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);

@@ -78,6 +78,9 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.balanceteDataMoveFoco = false;
     r.resultadoComAnoAnterior = false;
     r.vazioServicosSemFins = false;
+    r.legendaImprimirDMPL = u"Visulizar/Imprimir"_s;
+    r.dmplPrimeiraLinhaItalico = false;
+    r.dmplLinhaLucros = false;
     return r;
 }
 
@@ -101,6 +104,8 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
         r.nomesBalancoNaData = {true, true, false, true};
         r.balancoNaData31Ativos = true;
         r.balanceteSempreCompleto = true;
+        r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;
+        r.legendaRepresentanteDFC = u"(Empresário)"_s;
         return r;
     }();
     return orlumo;

@@ -87,6 +87,15 @@ struct ProgramaDemonstracoes {
     QString filtroPlano(TipoPlano variante, const QString& alias = {}) const;
     // "SS = TRUE" on the entries, with an optional alias.
     QString filtroRegime(const QString& alias = {}) const;
+
+    // Statement of changes in equity: the caption of the screen's print button; the print's
+    // first row of each year in italics and its "LUCROS/" line over the accumulated profits.
+    QString legendaImprimirDMPL = QStringLiteral("Visualizar e Imprimir");
+    bool dmplPrimeiraLinhaItalico = true;
+    bool dmplLinhaLucros = true;
+    // Cash-flow print: the caption under the representative's signature; empty, the
+    // representative's form of address in parentheses.
+    QString legendaRepresentanteDFC = {};
 };
 
 // Each program's record.

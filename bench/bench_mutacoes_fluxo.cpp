@@ -1,0 +1,115 @@
+// The statement of changes in equity and the cash-flow statement of the busiest year of the
+// benchmarks' company (ten years, 50,000 entries, SQLite), each computed into its model with its
+// first page drawn, against the bare SQL read of that year's entries. Prints each statement's
+// ratio to the bare read; the goal is under one second.
+
+#include "EmpresaBench.h"
+#include "banco/Conexao.h"
+#include "banco/Esquema.h"
+#include "fluxo/FluxoCaixa.h"
+#include "fluxo/ImpressaoDFC.h"
+#include "mutacoes/ImpressaoDMPL.h"
+#include "mutacoes/MutacoesPatrimonio.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+const QString Conexao = QStringLiteral("bench_mutacoes_fluxo");
+int anoMaisMovimentado = 2024;
+
+QSqlDatabase Db()
+{
+    return QSqlDatabase::database(Conexao, false);
+}
+
+PedidoDemonstrativo Pedido()
+{
+    return {bench::Empresa, &DemonstracoesTervano(), TipoPlano::Comum, 0};
+}
+
+// The year's entries, read and summed without the statements.
+void LeituraBruta()
+{
+    QSqlQuery q(Db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
+                             "codempresa = ? AND SS = 1 AND lancamento >= ? AND lancamento <= ?"));
+    q.addBindValue(bench::Empresa);
+    q.addBindValue(QDate(anoMaisMovimentado, 1, 1).toString(Qt::ISODate));
+    q.addBindValue(QDate(anoMaisMovimentado, 12, 31).toString(Qt::ISODate));
+    q.exec();
+    double soma = 0;
+    while (q.next())
+        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
+    benchmark::DoNotOptimize(soma);
+}
+
+void MedeDMPL(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("dmpl"), [] {
+        const ModeloDMPL modelo(DemonstracoesTervano(),
+                                MontaDMPL(Db(), Pedido(), anoMaisMovimentado), QStringLiteral("E"),
+                                {});
+        benchmark::DoNotOptimize(DesenhaPagina(modelo, 1, Destino::Previa));
+    });
+}
+
+void MedeDFC(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("dfc"), [] {
+        const ModeloDFC modelo(DemonstracoesTervano(), anoMaisMovimentado,
+                               MontaDFC(Db(), Pedido(), anoMaisMovimentado).linhas,
+                               QStringLiteral("E"), {});
+        benchmark::DoNotOptimize(DesenhaPagina(modelo, 1, Destino::Previa));
+    });
+}
+
+void Bruto(benchmark::State& state, const QString& nome)
+{
+    bench::Mede(state, nome + QStringLiteral(" bruto"), [] { LeituraBruta(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        QTemporaryDir pasta;
+        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("mutacoes.db"), Conexao);
+        AtualizaEsquema(Db());
+        bench::GeraEmpresa(Db());
+        anoMaisMovimentado =
+            ValorSQL(Db(),
+                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
+                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
+                                    "DESC LIMIT 1"))
+                .toInt();
+        benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/modelo+pagina", &MedeDMPL)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/sql", [](benchmark::State& s) {
+            Bruto(s, QStringLiteral("dmpl"));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/modelo+pagina", &MedeDFC)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/sql", [](benchmark::State& s) {
+            Bruto(s, QStringLiteral("dfc"));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        bench::ImprimeRazoes({QStringLiteral("dmpl"), QStringLiteral("dfc")});
+        FechaConexao(Conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

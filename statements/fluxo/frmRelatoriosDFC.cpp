@@ -1,0 +1,29 @@
+#include "fluxo/frmRelatoriosDFC.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+frmRelatoriosDFC::frmRelatoriosDFC(std::shared_ptr<ModeloImpressao> modelo, QWidget* parent)
+    : frmImpressao(u"frmRelatoriosDFC"_s, u"Impressão - Relatórios DMLP"_s, std::move(modelo),
+                   parent)
+{
+    cmdPrimeira->hide();
+    cmdUltima->hide();
+}
+
+void frmRelatoriosDFC::mostra(std::shared_ptr<ModeloImpressao> modelo)
+{
+    defineModelo(std::move(modelo));
+    vaiParaPagina(1);
+}
+
+void frmRelatoriosDFC::aoAtivar()
+{
+    // The sheet is set up again as on every activation; the page shown stays.
+    const int pagina = preparada_ ? this->pagina() : 1;
+    preparada_ = true;
+    frmImpressao::aoAtivar();
+    if (pagina > 1)
+        vaiParaPagina(pagina);
+}

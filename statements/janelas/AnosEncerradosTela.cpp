@@ -1,0 +1,46 @@
+#include "janelas/AnosEncerradosTela.h"
+
+#include "banco/ErroBanco.h"
+#include "encerramento/Encerramentos.h"
+#include "interface/Mensagens.h"
+#include "janelas/ApoioTelas.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela)
+{
+    if (anos->count() > 0)
+        return false;
+    try {
+        const QSignalBlocker bloqueio(anos);
+        for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
+            anos->addItem(QString::number(ano));
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
+        return false;
+    }
+    if (anos->count() == 0) {
+        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
+                 "calculado após o encerramento do exercício."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
+        QTimer::singleShot(0, janela, &QWidget::close);
+        return false;
+    }
+    const QSignalBlocker bloqueio(anos);
+    anos->setCurrentIndex(0);
+    return true;
+}
+
+std::optional<AssinaturasBalanco> LeAssinaturasImpressao()
+{
+    try {
+        return LeAssinaturas(ConexaoBanco, CodEmpresaAtual);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa para a impressão."_s, e);
+        return std::nullopt;
+    }
+}

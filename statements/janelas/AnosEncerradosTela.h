@@ -1,0 +1,19 @@
+#pragma once
+
+#include "impressao/ImpressaoBalanco.h"
+
+#include <optional>
+
+class QComboBox;
+class QWidget;
+
+// The closed-year list of the statement screens. While the list is empty it is filled with the
+// company's closed years, newest first, the first selected, and true is returned: the caller
+// computes it. A company without a closed year gets the box titled "Raziviv Nacional" and the
+// window closes; a failed read is reported and the window stays. False in those cases and when
+// the list was filled before.
+bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela);
+
+// The current company's CNPJ, first representative and the accountant for a print; none after a
+// message when they could not be read.
+std::optional<AssinaturasBalanco> LeAssinaturasImpressao();

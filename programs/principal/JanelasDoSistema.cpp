@@ -17,6 +17,7 @@
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
 #include "janelas/JanelasNotas.h"
 #include "janelas/frmAviso.h"
@@ -50,6 +51,7 @@ template <class Janela> void Registra(const QString& nome)
 void RegistraJanelasDoSistema()
 {
     RegistraJanelasLivros();
+    RegistraJanelasDiario();
     RegistraJanelasDemonstracoes();
     RegistraJanelasPlano();
     RegistraJanelasImpostos();

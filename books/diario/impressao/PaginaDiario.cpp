@@ -50,22 +50,13 @@ const LayoutDiario& Layout(FormatoDiario formato)
                                       270,
                                       194,
                                       55};
-    static const LayoutDiario numerado{195,
-                                       269,
-                                       {33, 58, 80, 148, 163, 195},
-                                       false,
-                                       192,
-                                       {21, 41, 64, 108, 154, 176},
-                                       {56, true, false, 22},
-                                       {78, true, false, 19},
-                                       81,
-                                       68,
-                                       65,
-                                       162,
-                                       194,
-                                       270,
-                                       194,
-                                       55};
+    // The numbered journal's account codes end at their column's right edge.
+    static const LayoutDiario numerado = [] {
+        LayoutDiario l = retrato;
+        l.debito = {56, true, false, 22};
+        l.credito = {78, true, false, 19};
+        return l;
+    }();
     static const LayoutDiario paisagem{280,
                                        195,
                                        {95, 184, 252, 263, 280},

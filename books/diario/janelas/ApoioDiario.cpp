@@ -1,10 +1,14 @@
 #include "janelas/ApoioDiario.h"
 
+#include "apoio/JanelasApoio.h"
+#include "encerramento/Encerramentos.h"
 #include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -38,4 +42,33 @@ void CorrigeNumeroLivro(QLineEdit* numero)
 {
     if (NumeroLivro(numero->text()) == 0)
         numero->setText(u"1"_s);
+}
+
+void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,
+                         const std::function<void()>& exibir, const std::function<void()>& imprimir)
+{
+    QObject::connect(c.dataF, &QLineEdit::textChanged, c.tela, [c, verifica](const QString& t) {
+        if (t.size() != 10)
+            return;
+        c.exibir->setFocus();
+        verifica();
+    });
+    QObject::connect(c.exibir, &QPushButton::clicked, c.tela, [exibir] { SemFalhaBanco(exibir); });
+    QObject::connect(c.imprimir, &QPushButton::clicked, c.tela,
+                     [imprimir] { SemFalhaBanco(imprimir); });
+    QObject::connect(c.manual, &QPushButton::clicked, c.tela,
+                     [tela = c.tela] { AbreAjudaVideo(u"18 Livro Diario"_s, tela); });
+    QObject::connect(c.fechar, &QPushButton::clicked, c.tela, &QWidget::close);
+}
+
+std::optional<bool> AnoEncerradoDaData(const QString& texto)
+{
+    const QDate data = LeDataLivro(texto);
+    if (!data.isValid())
+        return std::nullopt;
+    try {
+        return DataEncerramentoDoAno(ConexaoBanco, CodEmpresaAtual, data.year()).isValid();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }

@@ -2,8 +2,11 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -18,3 +21,24 @@ QTreeWidget* ListaDiario(QWidget* pai);
 
 // A book number of 0 (empty, or no number) becomes "1"; any other text stays as typed.
 void CorrigeNumeroLivro(QLineEdit* numero);
+
+// The controls both screens wire alike.
+struct ControlesDiario {
+    QWidget* tela;
+    QLineEdit* dataF;
+    QPushButton* exibir;
+    QPushButton* imprimir;
+    QPushButton* manual;
+    QPushButton* fechar;
+};
+
+// A final date of 10 characters moves the focus to "&Exibir >>" and runs the closed-year check;
+// "&Exibir >>" and the print run their steps with a database failure shown and the screen kept;
+// the help button opens the journal's video; "&Fechar" closes the screen.
+void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,
+                         const std::function<void()>& exibir,
+                         const std::function<void()>& imprimir);
+
+// Whether the year of the date text is closed; nothing when the text is no date or the read
+// fails.
+std::optional<bool> AnoEncerradoDaData(const QString& texto);

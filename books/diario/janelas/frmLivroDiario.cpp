@@ -1,6 +1,5 @@
 #include "janelas/frmLivroDiario.h"
 
-#include "apoio/JanelasApoio.h"
 #include "encerramento/Encerramentos.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
@@ -91,19 +90,10 @@ frmLivroDiario::frmLivroDiario(QWidget* parent)
 
     connect(cboAno, &QComboBox::activated, this,
             [this] { SemFalhaBanco([this] { cboAno_Click(); }); });
-    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() != 10)
-            return;
-        cmdExibir->setFocus();
-        verificaEncerramento();
-    });
-    connect(cmdExibir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
-    connect(cmdImprimir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"18 Livro Diario"_s, this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    LigaControlesDiario(
+        {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
+        [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); });
 }
 
 void frmLivroDiario::aoAtivar()
@@ -153,15 +143,8 @@ void frmLivroDiario::cboAno_Click()
 // read, leaves the mark as it was.
 void frmLivroDiario::verificaEncerramento()
 {
-    const QDate fim = LeDataLivro(txtDataF->text());
-    if (!fim.isValid())
-        return;
-    try {
-        const bool fechado =
-            DataEncerramentoDoAno(ConexaoBanco, CodEmpresaAtual, fim.year()).isValid();
-        lblECR->setText(fechado ? u"1"_s : u"0"_s);
-    } catch (const std::exception&) {
-    }
+    if (const std::optional<bool> fechado = AnoEncerradoDaData(txtDataF->text()))
+        lblECR->setText(*fechado ? u"1"_s : u"0"_s);
 }
 
 void frmLivroDiario::cmdExibir_Click()

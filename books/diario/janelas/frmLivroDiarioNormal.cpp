@@ -1,11 +1,8 @@
 #include "janelas/frmLivroDiarioNormal.h"
 
-#include "apoio/JanelasApoio.h"
-#include "encerramento/Encerramentos.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/QuadroPrincipal.h"
-#include "interface/TeclasControle.h"
 #include "janelas/ApoioDiario.h"
 #include "janelas/BalancoAberto.h"
 #include "janelas/frmBalanco.h"
@@ -31,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     : Formulario(parent), txtDataI(CaixaData(u"txtDataI"_s, this)),
-      txtDataF(CaixaData(u"txtDataF"_s, this)), cboMeses(Nomeado(new QComboBox, u"cboMeses"_s)),
+      txtDataF(CaixaData(u"txtDataF"_s, this)), cboMeses(CaixaMeses(u"cboMeses"_s)),
       txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
       cmdExibir(Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdExibir"_s)),
       lblPeriodoV(Rotulo(u"lblPeriodoV"_s, u"Defina o período"_s)), lvwLista(ListaDiario(this)),
@@ -46,13 +43,6 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     setObjectName(u"frmLivroDiarioNormal"_s);
     setWindowTitle(u"Varnel - Livro Diário"_s);
     txtNumero->setMaxLength(10);
-    cboMeses->addItems({u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s, u"Junho"_s,
-                        u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s, u"Novembro"_s,
-                        u"Dezembro"_s});
-    cboMeses->setPlaceholderText(u"Mês"_s);
-    cboMeses->setCurrentIndex(-1);
-    // Typing is discarded: the month is only picked from the list.
-    Teclas(cboMeses).descartaCaracteres();
     for (QLabel* oculto : {lblInicial, lblFinal, lblECR})
         oculto->hide();
     optRetrato->setChecked(true);
@@ -107,19 +97,10 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
         if (t.size() == 10)
             txtDataF->setFocus();
     });
-    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() != 10)
-            return;
-        cmdExibir->setFocus();
-        verificaEncerramento();
-    });
-    connect(cmdExibir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
-    connect(cmdImprimir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(u"18 Livro Diario"_s, this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    LigaControlesDiario(
+        {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
+        [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); });
 }
 
 void frmLivroDiarioNormal::aoAtivar()
@@ -137,32 +118,21 @@ bool frmLivroDiarioNormal::aoDescarregar()
 
 void frmLivroDiarioNormal::cboMeses_Click(int indice)
 {
-    if (indice < 0)
-        return;
-    // The month's real last day, also the 29th of February of a leap year.
-    const QDate primeiro(QDate::currentDate().year(), indice + 1, 1);
-    txtDataI->setText(TextoDataLivro(primeiro));
-    txtDataF->setText(TextoDataLivro(primeiro.addMonths(1).addDays(-1)));
+    PeriodoDoMes(indice, txtDataI, txtDataF);
 }
 
 // The final date's year closed shows its balance sheet beside the screen; a text that is no
 // date, or a failed read, leaves the mark as it was.
 void frmLivroDiarioNormal::verificaEncerramento()
 {
-    const QDate fim = LeDataLivro(txtDataF->text());
-    if (!fim.isValid())
+    const std::optional<bool> fechado = AnoEncerradoDaData(txtDataF->text());
+    if (!fechado)
         return;
-    try {
-        if (!DataEncerramentoDoAno(ConexaoBanco, CodEmpresaAtual, fim.year()).isValid()) {
-            lblECR->setText(u"0"_s);
-            return;
-        }
-    } catch (const std::exception&) {
-        return;
+    lblECR->setText(*fechado ? u"1"_s : u"0"_s);
+    if (*fechado) {
+        MostraBalanco();
+        activateWindow();
     }
-    MostraBalanco();
-    lblECR->setText(u"1"_s);
-    activateWindow();
 }
 
 void frmLivroDiarioNormal::cmdExibir_Click()

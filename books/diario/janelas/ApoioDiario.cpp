@@ -3,12 +3,16 @@
 #include "apoio/JanelasApoio.h"
 #include "encerramento/Encerramentos.h"
 #include "interface/Mensagens.h"
+#include "nucleo/LancamentosDiario.h"
+#include "nucleo/ProgramaDiario.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -71,4 +75,23 @@ std::optional<bool> AnoEncerradoDaData(const QString& texto)
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas)
+{
+    QDate inicio, fim;
+    if (!LePeriodoDiario(c.dataI, c.dataF, inicio, fim))
+        return false;
+    CorrigeNumeroLivro(c.numero);
+    const ProgramaDiario& programa = DiarioAtual();
+    linhas = LeLancamentosDiario(ConexaoBanco,
+                                 {CodEmpresaAtual, programa.demonstracoes().regime, contasComNome,
+                                  programa.historicoComFornecedor},
+                                 inicio, fim);
+    c.periodoV->setText(c.dataI->text() + u" à "_s + c.dataF->text());
+    c.inicial->setText(c.dataI->text());
+    c.final->setText(c.dataF->text());
+    PreencheLista(c.lista, linhas);
+    c.lista->setFocus();
+    return true;
 }

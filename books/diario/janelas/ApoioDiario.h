@@ -2,9 +2,12 @@
 
 #include <QDate>
 #include <QString>
+
+#include "relatorio/LinhaLivro.h"
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -42,3 +45,19 @@ void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& 
 // Whether the year of the date text is closed; nothing when the text is no date or the read
 // fails.
 std::optional<bool> AnoEncerradoDaData(const QString& texto);
+
+// The controls of a listing.
+struct ListagemDiario {
+    QLineEdit* dataI;
+    QLineEdit* dataF;
+    QLineEdit* numero;
+    QLabel* periodoV;
+    QLabel* inicial;
+    QLabel* final;
+    QTreeWidget* lista;
+};
+
+// Lists the company's entries of the program's books in the period of the date boxes (the
+// account cells with their names when asked) and keeps the period in the labels; false, with
+// nothing changed, when the dates are refused.
+bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas);

@@ -10,7 +10,6 @@
 #include "janelas/BalancoAberto.h"
 #include "janelas/frmBalanco.h"
 #include "janelas/frmRelLivroDiario.h"
-#include "nucleo/LancamentosDiario.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
@@ -149,20 +148,10 @@ void frmLivroDiario::verificaEncerramento()
 
 void frmLivroDiario::cmdExibir_Click()
 {
-    QDate inicio, fim;
-    if (!LePeriodoDiario(txtDataI, txtDataF, inicio, fim))
+    if (!ListaLancamentosDiario(
+            {txtDataI, txtDataF, txtNumero, lblPeriodoV, lblInicial, lblFinal, lvwLista}, false,
+            linhas_))
         return;
-    CorrigeNumeroLivro(txtNumero);
-    const ProgramaDiario& programa = DiarioAtual();
-    linhas_ = LeLancamentosDiario(
-        ConexaoBanco,
-        {CodEmpresaAtual, programa.demonstracoes().regime, false, programa.historicoComFornecedor},
-        inicio, fim);
-    lblPeriodoV->setText(txtDataI->text() + u" à "_s + txtDataF->text());
-    lblInicial->setText(txtDataI->text());
-    lblFinal->setText(txtDataF->text());
-    PreencheLista(lvwLista, linhas_);
-    lvwLista->setFocus();
     if (!txtDataF->text().isEmpty())
         cmdImprimir->setEnabled(true);
 }

@@ -7,8 +7,6 @@
 #include "janelas/BalancoAberto.h"
 #include "janelas/frmBalanco.h"
 #include "janelas/frmRelLivroDiarioNormal.h"
-#include "nucleo/LancamentosDiario.h"
-#include "nucleo/ProgramaDiario.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
@@ -137,25 +135,15 @@ void frmLivroDiarioNormal::verificaEncerramento()
 
 void frmLivroDiarioNormal::cmdExibir_Click()
 {
-    QDate inicio, fim;
-    if (!LePeriodoDiario(txtDataI, txtDataF, inicio, fim))
+    if (!ListaLancamentosDiario(
+            {txtDataI, txtDataF, txtNumero, lblPeriodoV, lblInicial, lblFinal, lvwLista}, true,
+            linhas_))
         return;
-    CorrigeNumeroLivro(txtNumero);
-    const ProgramaDiario& programa = DiarioAtual();
-    linhas_ = LeLancamentosDiario(
-        ConexaoBanco,
-        {CodEmpresaAtual, programa.demonstracoes().regime, true, programa.historicoComFornecedor},
-        inicio, fim);
-    lblPeriodoV->setText(txtDataI->text() + u" à "_s + txtDataF->text());
-    lblInicial->setText(txtDataI->text());
-    lblFinal->setText(txtDataF->text());
-    PreencheLista(lvwLista, linhas_);
-    lvwLista->setFocus();
     if (!linhas_.isEmpty())
         cmdImprimir->setEnabled(true);
     if (lblECR->text() == u"1"_s)
         if (frmBalanco* balanco = BalancoAberto())
-            SelecionaAnoBalanco(*balanco, fim.year());
+            SelecionaAnoBalanco(*balanco, LeDataLivro(lblFinal->text()).year());
 }
 
 void frmLivroDiarioNormal::cmdImprimir_Click()

@@ -50,13 +50,13 @@ template <class Janela> Janela* Aberta()
 template <class Janela> Janela* Impressao()
 {
     Janela* janela = nullptr;
-    QTest::qWaitFor(
+    const bool ativada = QTest::qWaitFor(
         [&] {
             janela = Aberta<Janela>();
             return janela && janela->modelo();
         },
         10000);
-    return janela;
+    return ativada ? janela : nullptr;
 }
 
 // The journal screens of a company with entries in 2024, closed on 15/08/2024, through the

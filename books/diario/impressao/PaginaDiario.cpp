@@ -36,7 +36,7 @@ const LayoutDiario& Layout(FormatoDiario formato)
 {
     static const LayoutDiario retrato{195,
                                       269,
-                                      {33, 58, 80, 148, 163, 195},
+                                      {58, 80, 148, 163, 195},
                                       false,
                                       192,
                                       {21, 41, 64, 108, 154, 176},

@@ -11,6 +11,7 @@
 #include "janelas/frmRelLivroDiario.h"
 #include "janelas/frmRelLivroDiarioNormal.h"
 #include "modelos/BalancoPatrimonial.h"
+#include "nucleo/LancamentosDiario.h"
 #include "nucleo/LivroNumerado.h"
 
 #include <QApplication>
@@ -184,6 +185,28 @@ TEST_P(TelasDiario, NumeradoDoAnoEncerradoComDemonstracoesEPlanoEmPDF)
     EXPECT_TRUE(paginas.last().contains(u"TERMO DE ENCERRAMENTO"_s));
     for (int p = 2; p <= 3; ++p)
         EXPECT_TRUE(paginas[p - 1].contains(u"FOLHA: %1/%2"_s.arg(p).arg(total)));
+}
+
+TEST_P(TelasDiario, LinhasDoDiarioPorDataECodigo)
+{
+    const QDate dia(2024, 3, 4);
+    Lanca(banco.db(), dia, 5, 90001, 3, u"TERCEIRO"_s);
+    Lanca(banco.db(), QDate(2024, 3, 1), 5, 90001, 1234.5, u"PRIMEIRO"_s);
+    Lanca(banco.db(), dia, 77777, 90001, -10, u"SEM CONTA"_s, {}, u"9"_s);
+    Lanca(banco.db(), dia, 5, 90001, 7, u"OUTRO LIVRO"_s, {}, {}, u"LP"_s);
+    Lanca(banco.db(), dia, 5, 90001, 8, u"OUTRA EMPRESA"_s, {}, {}, u"SS"_s, 902);
+    const LinhasLivro linhas = LeLancamentosDiario(
+        banco.db(), {CodEmpresaAtual, u"SS"_s, true, true}, QDate(2024, 3, 1), dia);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0].celulas,
+              QStringList({u"01/03/2024"_s, u"1.1.1.1.1 - CAIXA"_s, u"3.1.1.1.2 - VENDAS"_s,
+                           u"PRIMEIRO "_s, u" "_s, u"1.234,50"_s}));
+    EXPECT_EQ(linhas[1].celulas[3], u"TERCEIRO "_s);
+    // A debit account missing from the chart leaves its code empty; the entry is listed.
+    EXPECT_EQ(linhas[2].celulas[1], QString());
+    EXPECT_EQ(linhas[2].celulas[4], u"9 "_s);
+    EXPECT_EQ(linhas[2].celulas[5], u"-10,00"_s);
+    EXPECT_EQ(linhas[0].entrada + linhas[1].entrada + linhas[2].entrada, 123450 + 300 - 1000);
 }
 
 TEST_P(TelasDiario, DoisEncerramentosNoAnoDeixamAsDemonstracoesDeFora)

@@ -23,7 +23,7 @@ LinhasLivro LeLancamentosDiario(QSqlDatabase db, const PedidoDiario& pedido, con
 {
     // One read, forward and by column position; both accounts joined from the chart.
     enum Coluna { Data = 0, Centavos, Historico, Fornecedor, Documento, Debito, NiveisD };
-    constexpr int NiveisC = NiveisD + 6;
+    constexpr int NiveisC = NiveisD + 7;
     QSqlQuery q =
         ExecutaSQL(db,
                    u"SELECT l.lancamento, %1 AS centavos, l.historico, l.fornecedor, l.no_doc, "

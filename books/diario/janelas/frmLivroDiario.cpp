@@ -158,7 +158,10 @@ void frmLivroDiario::cmdExibir_Click()
 
 void frmLivroDiario::cmdImprimir_Click()
 {
-    MostraJanela(new frmRelLivroDiario(this), false);
+    auto* impressao = new frmRelLivroDiario(this);
+    MostraJanela(impressao, false);
+    // The print takes its book when it becomes the active window.
+    impressao->activateWindow();
 }
 
 TelaDiario frmLivroDiario::valores() const

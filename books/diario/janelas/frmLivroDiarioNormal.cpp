@@ -127,10 +127,8 @@ void frmLivroDiarioNormal::verificaEncerramento()
     if (!fechado)
         return;
     lblECR->setText(*fechado ? u"1"_s : u"0"_s);
-    if (*fechado) {
-        MostraBalanco();
-        activateWindow();
-    }
+    if (*fechado)
+        MostraBalanco(this);
 }
 
 void frmLivroDiarioNormal::cmdExibir_Click()

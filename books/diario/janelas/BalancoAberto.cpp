@@ -19,14 +19,18 @@ frmBalanco* BalancoAberto()
     return nullptr;
 }
 
-frmBalanco* MostraBalanco()
+frmBalanco* MostraBalanco(QWidget* tela)
 {
-    if (frmBalanco* aberto = BalancoAberto())
-        return aberto;
-    auto* balanco =
-        qobject_cast<frmBalanco*>(CriaJanela(u"frmBalanco"_s, QuadroPrincipal::atual()));
-    if (balanco)
-        MostraJanela(balanco, false);
+    frmBalanco* balanco = BalancoAberto();
+    if (!balanco) {
+        balanco = qobject_cast<frmBalanco*>(CriaJanela(u"frmBalanco"_s, QuadroPrincipal::atual()));
+        if (balanco)
+            MostraJanela(balanco, false);
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        tela->activateWindow();
     return balanco;
 }
 

@@ -1,158 +1,32 @@
 #include "caixa/HtmlLivroCaixa.h"
 
-#include "relatorio/ArquivoHTML.h"
-#include "relatorio/PlanoPaginas.h"
+#include "relatorio/HtmlLivro.h"
 #include "relatorio/TextoRelatorio.h"
 
 namespace {
 
-constexpr int LinhasPorPagina = 55;
-
-class Html {
-public:
-    void linha(const QString& texto) { texto_ += texto + QStringLiteral("\r\n"); }
-    QString texto() const { return texto_; }
-
-    // A cell of a row: the value, escaped, in black, aligned.
-    void celula(const QString& valor, const QString& alinhamento, int recuo = 16)
-    {
-        linha(QStringLiteral("            <td>"));
-        linha(QStringLiteral("              <div align=\"%1\">").arg(alinhamento));
-        linha(QStringLiteral("                <font color=\"#000000\">"));
-        linha(QString(recuo, u' ') + EscapaHTML(valor));
-        linha(QStringLiteral("                </font>"));
-        linha(QStringLiteral("              </div>"));
-        linha(QStringLiteral("            </td>"));
-    }
-
-private:
-    QString texto_;
-};
-
-void Cabeca(Html& h)
+const FormaHTMLLivro& FormaHTMLCaixa()
 {
-    for (const char* l :
-         {"<html>",
-          "    <head>",
-          "        <title>LIVRO CAIXA</title>",
-          "        <meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
-          "        <style type=\"text/css\">",
-          "        <!--",
-          "        .tahoma11 {",
-          "            font-family: Tahoma, Arial, Courier, Verdana, Webdings;",
-          "            font-size: 11px;",
-          "            font-style: normal;",
-          "            line-height: normal;",
-          "            font-weight: normal;",
-          "            font-variant: normal;",
-          "            text-transform: none;",
-          "            color: #000000;",
-          "        }",
-          "        -->",
-          "        </style>",
-          "    </head>",
-          "    <body>"})
-        h.linha(QString::fromUtf8(l));
-}
-
-void Titulo(Html& h, const QString& empresa, const QString& periodo)
-{
-    h.linha(QStringLiteral("        <table width=\"100%\" border=\"0\" cellpadding=\"5\" "
-                           "cellspacing=\"1\" bordercolor=\"#CCCCCC\">"));
-    h.linha(QStringLiteral("          <tr>"));
-    h.linha(
-        QStringLiteral("            <td valign=\"top\" bgcolor=\"#DDDDDD\" class=\"tahoma11\">"));
-    h.linha(QStringLiteral("              <strong>"));
-    h.linha(QStringLiteral("              VARNEL - Sistema Integrado"));
-    h.linha(QStringLiteral("              </strong>"));
-    h.linha(QStringLiteral("            </td>"));
-    h.linha(QStringLiteral("          </tr>"));
-    h.linha(QStringLiteral("          <tr>"));
-    h.linha(QStringLiteral(
-        "            <td valign=\"middle\" bgcolor=\"#EEEEEE\" class=\"tahoma11\">"));
-    h.linha(QStringLiteral("              <strong>"));
-    h.linha(QStringLiteral("              <br>"));
-    h.linha(QString(14, u' ') + QStringLiteral("Livro Caixa<br>") + EscapaHTML(empresa) +
-            QStringLiteral(" - ") + EscapaHTML(periodo) + QStringLiteral("<br>"));
-    h.linha(QStringLiteral("              <br>"));
-    h.linha(QStringLiteral("              </strong>"));
-    h.linha(QStringLiteral("            </td>"));
-    h.linha(QStringLiteral("          </tr>"));
-    h.linha(QStringLiteral("        </table>"));
-}
-
-void Colunas(Html& h)
-{
-    h.linha(QStringLiteral(
-        "        <table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"5\">"));
-    h.linha(QStringLiteral("          <tr bgcolor=\"#666666\" class=\"tahoma11\">"));
-    const QList<std::pair<QString, QString>> titulos{
-        {QStringLiteral("Data"), QStringLiteral("            <td width=\"05%\">")},
-        {QStringLiteral("Descrição da conta"),
-         QStringLiteral("            <td width=\"25%\" align=\"left\">")},
-        {QStringLiteral("N°"), QStringLiteral("            <td width=\"5%\">")},
-        {QStringLiteral("Conta"), QStringLiteral("            <td width=\"5%\">")},
-        {QStringLiteral("Entrada "), QStringLiteral("            <td width=\"5%\">")},
-        {QStringLiteral("Saída "), QStringLiteral("            <td width=\"5%\">")},
-        {QStringLiteral("Saldo "), QStringLiteral("            <td width=\"5%\">")}};
-    for (qsizetype i = 0; i < titulos.size(); ++i) {
-        h.linha(titulos[i].second);
-        const bool alinha = i != 2;
-        if (alinha)
-            h.linha(QStringLiteral("              <div align=\"left\">"));
-        h.linha(QStringLiteral("                <font color=\"#FFFFFF\">"));
-        h.linha(QStringLiteral("                  <strong>"));
-        h.linha(QStringLiteral("                  ") + titulos[i].first);
-        h.linha(QStringLiteral("                  </strong>"));
-        h.linha(QStringLiteral("                </font>"));
-        if (alinha)
-            h.linha(QStringLiteral("              </div>"));
-        h.linha(QStringLiteral("            </td>"));
-    }
-}
-
-QString Descricao(const QString& texto)
-{
-    return texto.size() > 95 ? texto.left(90) + QStringLiteral("...") : texto;
+    static const FormaHTMLLivro caixa{
+        QStringLiteral("LIVRO CAIXA"),
+        QStringLiteral("Livro Caixa"),
+        {{QStringLiteral("Data"), QStringLiteral("<td width=\"05%\">")},
+         {QStringLiteral("Descrição da conta"), QStringLiteral("<td width=\"25%\" align=\"left\">"),
+          true, QStringLiteral("left"), 18, true},
+         {QStringLiteral("N°"), QStringLiteral("<td width=\"5%\">"), false},
+         {QStringLiteral("Conta"), QStringLiteral("<td width=\"5%\">")},
+         {QStringLiteral("Entrada "), QStringLiteral("<td width=\"5%\">")},
+         {QStringLiteral("Saída "), QStringLiteral("<td width=\"5%\">")},
+         {QStringLiteral("Saldo "), QStringLiteral("<td width=\"5%\">")}},
+        4};
+    return caixa;
 }
 
 } // namespace
 
 QString HTMLLivroCaixa(const LivroCaixa& livro, const QString& empresa, const QString& periodo)
 {
-    const PlanoPaginas plano{int(livro.linhas.size()), LinhasPorPagina, false};
-    Html h;
-    for (int p = 1; p <= plano.total(); ++p) {
-        Cabeca(h);
-        Titulo(h, empresa, periodo);
-        Colunas(h);
-        for (int r = plano.primeira(p); r < plano.fim(p); ++r) {
-            const QStringList& c = livro.linhas[r].celulas;
-            h.linha(QStringLiteral("          <tr bgcolor=\"#DDDDDD\" class=\"tahoma11\">"));
-            h.celula(c[0], QStringLiteral("right"));
-            h.celula(Descricao(c[1]), QStringLiteral("left"), 18);
-            for (int i = 2; i <= 6; ++i)
-                h.celula(c[i], QStringLiteral("right"));
-            h.linha(QStringLiteral("          </tr>"));
-        }
-        h.linha(QStringLiteral("          <tr bgcolor=\"#DDDDDD\" class=\"tahoma11\">"));
-        h.linha(QStringLiteral("            <td colspan=\"4\">"));
-        h.linha(QStringLiteral("              <div align=\"right\">"));
-        h.linha(QStringLiteral("                <font color=\"#000000\">"));
-        h.linha(QStringLiteral("                Totais:"));
-        h.linha(QStringLiteral("                </font>"));
-        h.linha(QStringLiteral("              </div>"));
-        h.linha(QStringLiteral("            </td>"));
-        if (p == plano.total()) {
-            h.celula(TextoValor(livro.totalEntradas), QStringLiteral("right"));
-            h.celula(TextoValor(livro.totalSaidas), QStringLiteral("right"));
-            h.celula(TextoValor(livro.saldoFinal), QStringLiteral("right"));
-            h.linha(QStringLiteral("          </tr>"));
-        }
-        h.linha(QStringLiteral("        </table>"));
-        h.linha(QStringLiteral("    </body>"));
-        h.linha(QStringLiteral("</html>"));
-        h.linha(QStringLiteral("<br/>"));
-    }
-    return h.texto();
+    return HTMLLivro(FormaHTMLCaixa(), livro.linhas, empresa, periodo,
+                     {TextoValor(livro.totalEntradas), TextoValor(livro.totalSaidas),
+                      TextoValor(livro.saldoFinal)});
 }

@@ -6,7 +6,6 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
-#include "interface/TeclasControle.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "programa/EstadoPrograma.h"
@@ -42,7 +41,7 @@ QLineEdit* Caixa(const QString& nome, const QString& texto = {})
 } // namespace
 
 frmLivroCaixa::frmLivroCaixa(QWidget* parent)
-    : Formulario(parent), cboMeses(Nomeado(new QComboBox, QStringLiteral("cboMeses"))),
+    : Formulario(parent), cboMeses(CaixaMeses(QStringLiteral("cboMeses"))),
       txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
       txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
       cmdExibir(
@@ -70,15 +69,6 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
         colunas << QStringLiteral("Nome das Contas");
     lvwLista = ListaLivro(QStringLiteral("lvwLista"), colunas, {7}, this);
 
-    cboMeses->addItems({QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"),
-                        QStringLiteral("Março"), QStringLiteral("Abril"), QStringLiteral("Maio"),
-                        QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
-                        QStringLiteral("Setembro"), QStringLiteral("Outubro"),
-                        QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
-    cboMeses->setPlaceholderText(QStringLiteral("Mês"));
-    cboMeses->setCurrentIndex(-1);
-    // Typing is discarded: the month is only picked from the list.
-    Teclas(cboMeses).descartaCaracteres();
     for (QLineEdit* total : {txtSomas, txtTDebito, txtTCredito, txtTSaldo}) {
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);
@@ -174,12 +164,7 @@ bool frmLivroCaixa::aoDescarregar()
 
 void frmLivroCaixa::cboMeses_Click(int indice)
 {
-    if (indice < 0)
-        return;
-    // The month's real last day, also the 29th of February of a leap year.
-    const QDate primeiro(QDate::currentDate().year(), indice + 1, 1);
-    txtDataI->setText(TextoDataLivro(primeiro));
-    txtDataF->setText(TextoDataLivro(primeiro.addMonths(1).addDays(-1)));
+    PeriodoDoMes(indice, txtDataI, txtDataF);
 }
 
 void frmLivroCaixa::cmdExibir_Click()

@@ -7,7 +7,10 @@
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/Programa.h"
+#include "relatorio/TextoRelatorio.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,30 @@ QLineEdit* CaixaData(const QString& nome, QWidget* pai)
     caixa->setMaxLength(10);
     Teclas(caixa).filtro(MascaraDataKeyPress).enterAvanca(DataValida(caixa));
     return caixa;
+}
+
+QComboBox* CaixaMeses(const QString& nome)
+{
+    auto* meses = new QComboBox;
+    meses->setObjectName(nome);
+    meses->addItems({QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"),
+                     QStringLiteral("Março"), QStringLiteral("Abril"), QStringLiteral("Maio"),
+                     QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
+                     QStringLiteral("Setembro"), QStringLiteral("Outubro"),
+                     QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
+    meses->setPlaceholderText(QStringLiteral("Mês"));
+    meses->setCurrentIndex(-1);
+    Teclas(meses).descartaCaracteres();
+    return meses;
+}
+
+void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF)
+{
+    if (indice < 0)
+        return;
+    const QDate primeiro(QDate::currentDate().year(), indice + 1, 1);
+    dataI->setText(TextoDataLivro(primeiro));
+    dataF->setText(TextoDataLivro(primeiro.addMonths(1).addDays(-1)));
 }
 
 QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const QList<int>& esquerda,

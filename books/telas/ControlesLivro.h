@@ -6,6 +6,7 @@
 
 #include "relatorio/LinhaLivro.h"
 
+class QComboBox;
 class QLineEdit;
 class QTreeWidget;
 class QWidget;
@@ -15,6 +16,14 @@ class QWidget;
 // A date box: at most 10 characters typed through the date mask, whole text selected on focus,
 // and Enter moves to the next control while the box holds a valid date.
 QLineEdit* CaixaData(const QString& nome, QWidget* pai);
+
+// The months of the year, "Mês" until one is chosen; typing is discarded, the month is only
+// picked from the list.
+QComboBox* CaixaMeses(const QString& nome);
+
+// The month at the index (0 for January) of the current year into the two date boxes, from its
+// first to its real last day (also the 29th of February of a leap year).
+void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF);
 
 // A list view in report mode with these column headings; the columns after the first two are
 // right-aligned unless named in esquerda.

@@ -30,6 +30,14 @@ struct PosicoesTermo {
 
 PosicoesTermo Posicoes(const VarianteTermo& v)
 {
+    if (v.livro == LivroTermo::Diario && v.paisagem)
+        return v.abertura
+                   ? PosicoesTermo{280, 200, 270, 100, 58, 125, 70, 80, 100, 115, 0, 52, 150, 155}
+                   : PosicoesTermo{280, 200, 270, 90, 58, 120, 70, 80, 100, 111, 0, 40, 130, 150};
+    if (v.livro == LivroTermo::Diario)
+        return v.abertura
+                   ? PosicoesTermo{195, 269, 190, 61, 58, 87, 70, 113, 135, 150, 0, 32, 110, 200}
+                   : PosicoesTermo{195, 269, 190, 45, 58, 87, 70, 113, 135, 150, 0, 32, 110, 200};
     if (v.paisagem)
         return v.abertura
                    ? PosicoesTermo{280, 200, 270, 110, 48, 135, 60, 75, 95, 110, 130, 75, 160, 160}
@@ -39,16 +47,31 @@ PosicoesTermo Posicoes(const VarianteTermo& v)
                : PosicoesTermo{195, 269, 190, 45, 58, 87, 70, 113, 135, 150, 0, 32, 110, 200};
 }
 
+QString NomeLivro(LivroTermo livro)
+{
+    switch (livro) {
+    case LivroTermo::Caixa:
+        return QStringLiteral("LIVRO CAIXA");
+    case LivroTermo::Razao:
+        return QStringLiteral("LIVRO RAZÃO");
+    case LivroTermo::Diario:
+        break;
+    }
+    return QStringLiteral("LIVRO DIÁRIO");
+}
+
 bool Preenchido(const QString& texto, bool zeroConta)
 {
     const QString t = texto.trimmed();
     return !t.isEmpty() && (zeroConta || t != QStringLiteral("0"));
 }
 
-// Writes the lines of a wrapped block at x from y; the next line follows the last.
+// Writes the lines of a wrapped block at x from y (medida 0: not wrapped, only cut at its line
+// breaks); the next line follows the last.
 void Bloco(CanvasRelatorio& canvas, double x, double y, QString texto, double medida)
 {
-    const QString linhas = QuebraTextoLinhas(texto, LarguraBloco, Arial, int(medida));
+    const QString linhas =
+        medida > 0 ? QuebraTextoLinhas(texto, LarguraBloco, Arial, int(medida)) : texto;
     canvas.posicao(x, y);
     for (const QString& linha : linhas.split(QStringLiteral("\r\n"))) {
         canvas.defineX(x);
@@ -210,6 +233,16 @@ VarianteTermo TermoCaixa(bool abertura, bool paisagem)
     return v;
 }
 
+VarianteTermo TermoDiario(bool abertura, bool paisagem, bool semMovimento)
+{
+    VarianteTermo v;
+    v.livro = LivroTermo::Diario;
+    v.abertura = abertura;
+    v.paisagem = paisagem;
+    v.semMovimento = semMovimento;
+    return v;
+}
+
 VarianteTermo TermoRazao(bool abertura)
 {
     VarianteTermo v;
@@ -225,9 +258,7 @@ QString ParagrafoTermo(const DadosTermo& d, const VarianteTermo& v)
     QString texto =
         QStringLiteral("Contém este livro ") + n + QStringLiteral(" folhas numeradas de 1 à ") + n +
         (v.abertura ? QStringLiteral(", e servirá de ") : QStringLiteral(", e serviu de ")) +
-        (v.livro == LivroTermo::Caixa ? QStringLiteral("LIVRO CAIXA da ")
-                                      : QStringLiteral("LIVRO RAZÃO da ")) +
-        d.empresa + ClausulaRegistro(d);
+        NomeLivro(v.livro) + QStringLiteral(" da ") + d.empresa + ClausulaRegistro(d);
     if (v.livro == LivroTermo::Razao)
         return texto + QStringLiteral(".");
     if (v.periodoEmLinhaPropria)
@@ -250,14 +281,25 @@ void DesenhaTermo(CanvasRelatorio& canvas, const DadosTermo& d, const VarianteTe
 
     canvas.fonte(Arial, 12);
     canvas.imprimeEm(p.livroX, p.livroY,
-                     (v.livro == LivroTermo::Caixa ? QStringLiteral("LIVRO CAIXA Nº ")
-                                                   : QStringLiteral("LIVRO RAZÃO Nº ")) +
+                     NomeLivro(v.livro) + QStringLiteral(" Nº ") +
                          QStringLiteral("%1").arg(d.livro, 4, 10, QLatin1Char('0')));
 
+    if (v.semMovimento) {
+        canvas.fonte(Arial, 14);
+        canvas.negrito(true);
+        canvas.sublinhado(true);
+        canvas.imprimeEm(50, 90, QStringLiteral("EXERCÍCIO ENCERRADO SEM MOVIMENTAÇÃO"));
+        canvas.fonte(Arial, 12);
+        canvas.negrito(false);
+        canvas.sublinhado(false);
+    }
+
+    // The journal's closing term writes the name and the address each on one line.
+    const double quebra = v.livro == LivroTermo::Diario && !v.abertura ? 0 : 12;
     const QString rotuloNome =
         d.planoSemFins ? QStringLiteral("NOME: ") : QStringLiteral("EMPRESA: ");
-    Bloco(canvas, 28, p.empresaY, rotuloNome + d.empresa.toUpper(), 12);
-    Bloco(canvas, 28, canvas.y(), QStringLiteral("ENDEREÇO: ") + d.endereco.toUpper(), 12);
+    Bloco(canvas, 28, p.empresaY, rotuloNome + d.empresa.toUpper(), quebra);
+    Bloco(canvas, 28, canvas.y(), QStringLiteral("ENDEREÇO: ") + d.endereco.toUpper(), quebra);
     const QString registro = LinhaRegistro(d, v);
     if (!registro.isEmpty()) {
         canvas.defineX(28);
@@ -277,6 +319,11 @@ void DesenhaTermo(CanvasRelatorio& canvas, const DadosTermo& d, const VarianteTe
     }
 
     canvas.fonte(Arial, 10);
+    // The journal's place and date stand two empty lines below the paragraph.
+    if (v.livro == LivroTermo::Diario) {
+        canvas.pulaLinha();
+        canvas.pulaLinha();
+    }
     const double yData = p.dataY > 0 ? p.dataY : canvas.y();
     canvas.imprimeDireita(190, yData,
                           LocalEData(d, v.abertura ? d.dataAbertura : d.dataEncerramento));

@@ -44,7 +44,7 @@ DadosTermo LeDadosTermo(QSqlDatabase db, int empresa, bool planoSemFins);
 // current year, otherwise the period's first day.
 QDate DataAberturaCaixa(const DadosTermo& dados, const QDate& inicioPeriodo);
 
-enum class LivroTermo { Caixa, Razao };
+enum class LivroTermo { Caixa, Razao, Diario };
 
 // One member of the family of terms.
 struct VarianteTermo {
@@ -57,11 +57,15 @@ struct VarianteTermo {
     bool sempreJuntaComercial = false;
     // The cash closing term writes its period on a line of its own at y 160 (Orlumo).
     bool periodoEmLinhaPropria = false;
+    // The numbered journal of a period without entries says so under the book line.
+    bool semMovimento = false;
 };
 
 // The members of the running program.
 VarianteTermo TermoCaixa(bool abertura, bool paisagem);
 VarianteTermo TermoRazao(bool abertura);
+// The journal's terms (periodic and numbered, in the three programs).
+VarianteTermo TermoDiario(bool abertura, bool paisagem, bool semMovimento = false);
 
 // The paragraph of the term: sheets, book, company, registration clause and period.
 QString ParagrafoTermo(const DadosTermo& dados, const VarianteTermo& variante);

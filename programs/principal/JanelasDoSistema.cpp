@@ -18,6 +18,7 @@
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
 #include "janelas/JanelasNotas.h"
 #include "janelas/frmAviso.h"
@@ -51,6 +52,7 @@ template <class Janela> void Registra(const QString& nome)
 void RegistraJanelasDoSistema()
 {
     RegistraJanelasLivros();
+    RegistraJanelasDiario();
     RegistraJanelasDemonstracoes();
     RegistraJanelasMutacoesFluxo();
     RegistraJanelasPlano();

@@ -1,0 +1,131 @@
+// The journals on the benchmarks' company (ten years, 50,000 entries, SQLite): the periodic
+// journal of the ten years and the numbered journal of the busiest year with its statements,
+// each read into its model with its first journal page drawn, against the bare SQL read of the
+// same entries. Prints each book's ratio to its bare read; the goal is under one second.
+
+#include "EmpresaBench.h"
+#include "banco/Conexao.h"
+#include "banco/Esquema.h"
+#include "impressao/ModeloDiarioNumerado.h"
+#include "impressao/ModeloDiarioPeriodico.h"
+#include "nucleo/LancamentosDiario.h"
+#include "nucleo/LivroNumerado.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Conexao = QStringLiteral("bench_diario");
+int anoMaisMovimentado = 2024;
+
+QSqlDatabase Db()
+{
+    return QSqlDatabase::database(Conexao, false);
+}
+
+void LeituraBruta(const QDate& inicio, const QDate& fim)
+{
+    QSqlQuery q(Db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT l.lancamento, l.valor, l.historico, l.fornecedor, l.no_doc, pd.N1, pd.N2, pd.N3, "
+        "pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, pc.N3, pc.N4, pc.N5, pc.descricao "
+        "FROM lancamentos l LEFT JOIN planoLPSS pd ON pd.codigo = l.codcdebito "
+        "LEFT JOIN planoLPSS pc ON pc.codigo = l.codccredito WHERE l.codempresa = ? AND "
+        "l.SS = 1 AND l.lancamento >= ? AND l.lancamento <= ? ORDER BY l.lancamento, l.codigo"));
+    q.addBindValue(bench::Empresa);
+    q.addBindValue(inicio.toString(Qt::ISODate));
+    q.addBindValue(fim.toString(Qt::ISODate));
+    q.exec();
+    double soma = 0;
+    while (q.next())
+        soma += q.value(1).toDouble();
+    benchmark::DoNotOptimize(soma);
+}
+
+void Periodico(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("diario periodico"), [] {
+        const LinhasLivro linhas = LeLancamentosDiario(
+            Db(), {bench::Empresa, QStringLiteral("SS"), true, true}, bench::Inicio, bench::Fim);
+        const ModeloDiarioPeriodico modelo(linhas, QStringLiteral("P"), {}, QStringLiteral("E"),
+                                           false);
+        benchmark::DoNotOptimize(DesenhaPagina(modelo, 2, Destino::Previa));
+    });
+}
+
+void PeriodicoBruto(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("diario periodico bruto"),
+                [] { LeituraBruta(bench::Inicio, bench::Fim); });
+}
+
+void Numerado(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("diario numerado"), [] {
+        const int ano = anoMaisMovimentado;
+        TelaDiario tela;
+        tela.inicio = QDate(ano, 1, 1);
+        tela.fim = QDate(ano, 12, 31);
+        tela.linhas = LeLancamentosDiario(Db(), {bench::Empresa, QStringLiteral("SS"), false, true},
+                                          tela.inicio, tela.fim);
+        const ModeloDiarioNumerado modelo(LeLivroNumerado(Db(), bench::Empresa,
+                                                          DiarioDoPrograma(Programa::Tervano),
+                                                          TipoPlano::Comum, tela),
+                                          false);
+        benchmark::DoNotOptimize(DesenhaPagina(modelo, 2, Destino::Previa));
+    });
+}
+
+void NumeradoBruto(benchmark::State& state)
+{
+    bench::Mede(state, QStringLiteral("diario numerado bruto"), [] {
+        LeituraBruta(QDate(anoMaisMovimentado, 1, 1), QDate(anoMaisMovimentado, 12, 31));
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        QTemporaryDir pasta;
+        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("diario.db"), Conexao);
+        AtualizaEsquema(Db());
+        bench::GeraEmpresa(Db());
+        anoMaisMovimentado =
+            ValorSQL(Db(),
+                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
+                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
+                                    "DESC LIMIT 1"))
+                .toInt();
+        // The busiest year closed once, so its book carries the statements.
+        ExecutaSQL(Db(),
+                   QStringLiteral("INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) "
+                                  "VALUES (?, ?, TRUE, TRUE)"),
+                   {bench::Empresa, QDate(anoMaisMovimentado, 12, 31)});
+        benchmark::RegisterBenchmark("DiarioPeriodico10Anos/modelo+pagina", &Periodico)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DiarioPeriodico10Anos/sql", &PeriodicoBruto)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/modelo+pagina", &Numerado)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/sql", &NumeradoBruto)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        bench::ImprimeRazoes(
+            {QStringLiteral("diario periodico"), QStringLiteral("diario numerado")});
+        FechaConexao(Conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

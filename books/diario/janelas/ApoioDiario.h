@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "relatorio/LinhaLivro.h"
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+// What the two journal screens share.
+
+// The period of the date boxes, or false after the message of the first bad date (focus on its
+// box) or of a final date before the initial one (focus on the initial date).
+bool LePeriodoDiario(QLineEdit* dataI, QLineEdit* dataF, QDate& inicio, QDate& fim);
+
+// The entries' list: date, debit, credit, history, document and amount.
+QTreeWidget* ListaDiario(QWidget* pai);
+
+// A book number of 0 (empty, or no number) becomes "1"; any other text stays as typed.
+void CorrigeNumeroLivro(QLineEdit* numero);
+
+// The controls both screens wire alike.
+struct ControlesDiario {
+    QWidget* tela;
+    QLineEdit* dataF;
+    QPushButton* exibir;
+    QPushButton* imprimir;
+    QPushButton* manual;
+    QPushButton* fechar;
+};
+
+// A final date of 10 characters moves the focus to "&Exibir >>" and runs the closed-year check;
+// "&Exibir >>" and the print run their steps with a database failure shown and the screen kept;
+// the help button opens the journal's video; "&Fechar" closes the screen.
+void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,
+                         const std::function<void()>& exibir,
+                         const std::function<void()>& imprimir);
+
+// Whether the year of the date text is closed; nothing when the text is no date or the read
+// fails.
+std::optional<bool> AnoEncerradoDaData(const QString& texto);
+
+// The controls of a listing.
+struct ListagemDiario {
+    QLineEdit* dataI;
+    QLineEdit* dataF;
+    QLineEdit* numero;
+    QLabel* periodoV;
+    QLabel* inicial;
+    QLabel* final;
+    QTreeWidget* lista;
+};
+
+// Lists the company's entries of the program's books in the period of the date boxes (the
+// account cells with their names when asked) and keeps the period in the labels; false, with
+// nothing changed, when the dates are refused.
+bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas);

@@ -1,0 +1,187 @@
+#include "janelas/frmLivroDiario.h"
+
+#include "encerramento/Encerramentos.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/ApoioDiario.h"
+#include "janelas/ApoioTelas.h"
+#include "janelas/BalancoAberto.h"
+#include "janelas/frmBalanco.h"
+#include "janelas/frmRelLivroDiario.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmLivroDiario::frmLivroDiario(QWidget* parent)
+    : Formulario(parent), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      txtDataI(CaixaData(u"txtDataI"_s, this)), txtDataF(CaixaData(u"txtDataF"_s, this)),
+      lblPeriodoV(Rotulo(u"lblPeriodoV"_s, u"Defina o período"_s)),
+      txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
+      chkPlano(Nomeado(new QCheckBox(u"Imprimir com Plano de Contas"_s), u"chkPlano"_s)),
+      txtNotasExplicativas(Nomeado(new QPlainTextEdit(NotasPadrao()), u"txtNotasExplicativas"_s)),
+      lvwLista(ListaDiario(this)),
+      cmdExibir(Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdExibir"_s)),
+      cmdImprimir(Nomeado(new QPushButton(DiarioAtual().legendaImprimir), u"cmdImprimir"_s)),
+      cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s)),
+      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s)),
+      lblInicial(Rotulo(u"lblInicial"_s, u"lblInicial"_s)),
+      lblFinal(Rotulo(u"lblFinal"_s, u"lblFinal"_s)), lblECR(Rotulo(u"lblECR"_s, u"lblECR"_s))
+{
+    setObjectName(u"frmLivroDiario"_s);
+    setWindowTitle(u"Varnel - Livro Diário"_s);
+    for (QLabel* oculto : {lblInicial, lblFinal, lblECR})
+        oculto->hide();
+    chkPlano->setChecked(true);
+
+    auto* periodo = new QGridLayout;
+    periodo->addWidget(Rotulo(u"Label1"_s, u"Ano:"_s), 0, 0);
+    periodo->addWidget(Rotulo(u"lblDataI"_s, u"Data inicial"_s), 0, 1);
+    periodo->addWidget(Rotulo(u"lblDataF"_s, u"Data final"_s), 0, 2);
+    periodo->addWidget(cboAno, 1, 0);
+    periodo->addWidget(txtDataI, 1, 1);
+    periodo->addWidget(txtDataF, 1, 2);
+    periodo->addWidget(cmdExibir, 1, 3);
+    periodo->addWidget(Rotulo(u"lblPeriodo"_s, u"Período:"_s), 1, 4);
+    periodo->addWidget(lblPeriodoV, 1, 5);
+    periodo->setColumnStretch(5, 1);
+
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(Rotulo(u"lblNumeroLivro"_s, u"Informe o número deste livro:"_s));
+    opcoes->addWidget(txtNumero);
+    opcoes->addWidget(chkPlano);
+    opcoes->addStretch();
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    rodape->addWidget(cmdImprimir);
+    rodape->addWidget(cmdManual);
+    rodape->addWidget(cmdFechar);
+
+    txtNotasExplicativas->setMaximumHeight(90);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(
+        TituloTela(u"lblTitulo"_s, u"Relatórios - Diário, Balanço Patrimonial e DRE"_s));
+    layout->addWidget(Rotulo(u"lblSubTitulo"_s, u"Defina a data e clique em exibir"_s));
+    layout->addLayout(periodo);
+    layout->addWidget(lvwLista, 1);
+    layout->addLayout(opcoes);
+    layout->addWidget(Rotulo(u"Label4"_s, DiarioAtual().rotuloNotas));
+    layout->addWidget(txtNotasExplicativas);
+    layout->addLayout(rodape);
+    resize(900, 640);
+    cmdImprimir->setEnabled(false);
+
+    connect(cboAno, &QComboBox::activated, this,
+            [this] { SemFalhaBanco([this] { cboAno_Click(); }); });
+    LigaControlesDiario(
+        {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
+        [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); });
+}
+
+void frmLivroDiario::aoAtivar()
+{
+    CentralizaJanela(this);
+    if (lvwLista->topLevelItemCount() == 0)
+        cmdImprimir->setEnabled(false);
+    if (cboAno->count() > 0)
+        return;
+    SemFalhaBanco([this] {
+        for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
+            cboAno->addItem(QString::number(ano));
+    });
+    if (cboAno->count() == 0) {
+        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
+                 "calculado após o encerramento do exercício."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    cboAno->setCurrentIndex(0);
+    SemFalhaBanco([this] { cboAno_Click(); });
+}
+
+bool frmLivroDiario::aoDescarregar()
+{
+    LiberaBarraLateral();
+    return true;
+}
+
+// The chosen closed year: from 1 January to its closing date.
+void frmLivroDiario::cboAno_Click()
+{
+    const int ano = cboAno->currentText().toInt();
+    if (ano <= 0)
+        return;
+    const QDate fechamento = DataEncerramentoDoAno(ConexaoBanco, CodEmpresaAtual, ano);
+    const QString inicio = TextoDataLivro(QDate(ano, 1, 1));
+    const QString fim = TextoDataLivro(fechamento.isValid() ? fechamento : QDate(ano, 12, 31));
+    txtDataI->setText(inicio);
+    lblInicial->setText(inicio);
+    lblFinal->setText(fim);
+    txtDataF->setText(fim);
+}
+
+// "1" when the final date's year is closed, "0" when not; a text that is no date, or a failed
+// read, leaves the mark as it was.
+void frmLivroDiario::verificaEncerramento()
+{
+    if (const std::optional<bool> fechado = AnoEncerradoDaData(txtDataF->text()))
+        lblECR->setText(*fechado ? u"1"_s : u"0"_s);
+}
+
+void frmLivroDiario::cmdExibir_Click()
+{
+    if (!ListaLancamentosDiario(
+            {txtDataI, txtDataF, txtNumero, lblPeriodoV, lblInicial, lblFinal, lvwLista}, false,
+            linhas_))
+        return;
+    if (!txtDataF->text().isEmpty())
+        cmdImprimir->setEnabled(true);
+}
+
+void frmLivroDiario::cmdImprimir_Click()
+{
+    auto* impressao = new frmRelLivroDiario(this);
+    MostraJanela(impressao, false);
+    // The print takes its book when it becomes the active window.
+    impressao->activateWindow();
+}
+
+TelaDiario frmLivroDiario::valores() const
+{
+    TelaDiario t;
+    t.linhas = linhas_;
+    t.periodo = lblPeriodoV->text();
+    t.textoInicio = txtDataI->text();
+    t.textoFim = txtDataF->text();
+    t.inicio = LeDataLivro(lblInicial->text());
+    t.fim = LeDataLivro(lblFinal->text());
+    t.dataEncerramentoTermo = LeDataLivro(txtDataF->text());
+    t.numero = NumeroLivro(txtNumero->text());
+    t.comPlano = chkPlano->isChecked();
+    // Orlumo prints the notes of its balance-sheet screen when one is open.
+    if (DiarioAtual().notasDoBalanco) {
+        const frmBalanco* balanco = BalancoAberto();
+        t.notas = balanco ? balanco->txtNotasExplicativas->toPlainText() : NotasPadrao();
+    } else {
+        t.notas = txtNotasExplicativas->toPlainText();
+    }
+    return t;
+}

@@ -1,0 +1,153 @@
+#include "janelas/frmLivroDiarioNormal.h"
+
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/ApoioDiario.h"
+#include "janelas/BalancoAberto.h"
+#include "janelas/frmBalanco.h"
+#include "janelas/frmRelLivroDiarioNormal.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
+    : Formulario(parent), txtDataI(CaixaData(u"txtDataI"_s, this)),
+      txtDataF(CaixaData(u"txtDataF"_s, this)), cboMeses(CaixaMeses(u"cboMeses"_s)),
+      txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
+      cmdExibir(Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdExibir"_s)),
+      lblPeriodoV(Rotulo(u"lblPeriodoV"_s, u"Defina o período"_s)), lvwLista(ListaDiario(this)),
+      optRetrato(Nomeado(new QRadioButton(u"Retrato"_s), u"optRetrato"_s)),
+      optPaisagem(Nomeado(new QRadioButton(u"Paisagem"_s), u"optPaisagem"_s)),
+      cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s)),
+      cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s)),
+      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s)),
+      lblInicial(Rotulo(u"lblInicial"_s, u"lblInicial"_s)),
+      lblFinal(Rotulo(u"lblFinal"_s, u"lblFinal"_s)), lblECR(Rotulo(u"lblECR"_s, u"lblECR"_s))
+{
+    setObjectName(u"frmLivroDiarioNormal"_s);
+    setWindowTitle(u"Varnel - Livro Diário"_s);
+    txtNumero->setMaxLength(10);
+    for (QLabel* oculto : {lblInicial, lblFinal, lblECR})
+        oculto->hide();
+    optRetrato->setChecked(true);
+
+    auto* titulo = Rotulo(u"lblTitulo"_s, u"Relatórios - Livro Diário"_s);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
+    titulo->setFont(negrito);
+
+    auto* periodo = new QGridLayout;
+    periodo->addWidget(Rotulo(u"lblDataI"_s, u"Data inicial"_s), 0, 0);
+    periodo->addWidget(Rotulo(u"lblDataF"_s, u"Data final"_s), 0, 1);
+    periodo->addWidget(new QLabel(u"Pelo mês"_s), 0, 2);
+    periodo->addWidget(txtDataI, 1, 0);
+    periodo->addWidget(txtDataF, 1, 1);
+    periodo->addWidget(cboMeses, 1, 2);
+    periodo->addWidget(cmdExibir, 1, 3);
+    periodo->addWidget(Rotulo(u"lblPeriodo"_s, u"Período:"_s), 1, 4);
+    periodo->addWidget(lblPeriodoV, 1, 5);
+    periodo->setColumnStretch(5, 1);
+
+    auto* modo = new QGroupBox(u"Modo de Visualização/Impressão"_s);
+    auto* opcoes = new QHBoxLayout(modo);
+    opcoes->addWidget(optRetrato);
+    opcoes->addWidget(optPaisagem);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(Rotulo(u"lblNumeroLivro"_s, u"Informe o número deste livro:"_s));
+    rodape->addWidget(txtNumero);
+    rodape->addWidget(modo);
+    rodape->addStretch();
+    rodape->addWidget(cmdImprimir);
+    rodape->addWidget(cmdManual);
+    rodape->addWidget(cmdFechar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(Rotulo(u"lblSubTitulo"_s, u"Defina a data e clique em exibir"_s));
+    layout->addLayout(periodo);
+    layout->addWidget(lvwLista, 1);
+    layout->addLayout(rodape);
+    resize(900, 560);
+    cmdImprimir->setEnabled(false);
+    setTabOrder(txtDataI, txtDataF);
+    setTabOrder(txtDataF, cmdExibir);
+    setTabOrder(cmdExibir, txtNumero);
+    setTabOrder(txtNumero, cmdImprimir);
+
+    connect(cboMeses, &QComboBox::activated, this, &frmLivroDiarioNormal::cboMeses_Click);
+    connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() == 10)
+            txtDataF->setFocus();
+    });
+    LigaControlesDiario(
+        {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
+        [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); });
+}
+
+void frmLivroDiarioNormal::aoAtivar()
+{
+    CentralizaJanela(this);
+    if (lvwLista->topLevelItemCount() == 0)
+        cmdImprimir->setEnabled(false);
+}
+
+bool frmLivroDiarioNormal::aoDescarregar()
+{
+    LiberaBarraLateral();
+    return true;
+}
+
+void frmLivroDiarioNormal::cboMeses_Click(int indice)
+{
+    PeriodoDoMes(indice, txtDataI, txtDataF);
+}
+
+// The final date's year closed shows its balance sheet beside the screen; a text that is no
+// date, or a failed read, leaves the mark as it was.
+void frmLivroDiarioNormal::verificaEncerramento()
+{
+    const std::optional<bool> fechado = AnoEncerradoDaData(txtDataF->text());
+    if (!fechado)
+        return;
+    lblECR->setText(*fechado ? u"1"_s : u"0"_s);
+    if (*fechado)
+        MostraBalanco(this);
+}
+
+void frmLivroDiarioNormal::cmdExibir_Click()
+{
+    if (!ListaLancamentosDiario(
+            {txtDataI, txtDataF, txtNumero, lblPeriodoV, lblInicial, lblFinal, lvwLista}, true,
+            linhas_))
+        return;
+    if (!linhas_.isEmpty())
+        cmdImprimir->setEnabled(true);
+    if (lblECR->text() == u"1"_s)
+        if (frmBalanco* balanco = BalancoAberto())
+            SelecionaAnoBalanco(*balanco, LeDataLivro(lblFinal->text()).year());
+}
+
+void frmLivroDiarioNormal::cmdImprimir_Click()
+{
+    auto* impressao = new frmRelLivroDiarioNormal(this, optPaisagem->isChecked());
+    MostraJanela(impressao, false);
+    // The print takes its book when it becomes the active window.
+    impressao->activateWindow();
+}

@@ -1,0 +1,42 @@
+#include "janelas/frmRelLivroDiario.h"
+
+#include "impressao/HtmlDiario.h"
+#include "impressao/ModeloDiarioNumerado.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/frmLivroDiario.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+frmRelLivroDiario::frmRelLivroDiario(frmLivroDiario* tela)
+    : frmImpressao(u"frmRelLivroDiario"_s, DiarioAtual().tituloImpressao, nullptr,
+                   QuadroPrincipal::atual()),
+      tela_(tela)
+{
+    connect(cmdFechar, &QPushButton::clicked, this, [this] {
+        if (tela_)
+            tela_->close();
+    });
+}
+
+void frmRelLivroDiario::leDados()
+{
+    if (!tela_)
+        return;
+    const ProgramaDiario& programa = DiarioAtual();
+    defineModelo(std::make_shared<ModeloDiarioNumerado>(
+        LeLivroNumerado(ConexaoBanco, CodEmpresaAtual, programa, TipoPlanoAtual(),
+                        tela_->valores()),
+        programa.colunasBalancoAteBase));
+}
+
+QString frmRelLivroDiario::EmitirHTML() const
+{
+    const auto* numerado = dynamic_cast<const ModeloDiarioNumerado*>(modelo());
+    if (!numerado)
+        return {};
+    const TelaDiario& tela = numerado->livro().tela;
+    return HTMLDiario(tela.linhas, NomeEmpresaAtual, tela.periodo);
+}

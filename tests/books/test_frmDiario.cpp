@@ -1,0 +1,341 @@
+#include "JanelasDemonstracoes.h"
+#include "LivrosTeste.h"
+#include "impressao/ImpressoraPrograma.h"
+#include "impressao/ModeloDiarioNumerado.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/ApoioTelas.h"
+#include "janelas/JanelasDiario.h"
+#include "janelas/frmBalanco.h"
+#include "janelas/frmLivroDiario.h"
+#include "janelas/frmLivroDiarioNormal.h"
+#include "janelas/frmRelLivroDiario.h"
+#include "janelas/frmRelLivroDiarioNormal.h"
+#include "modelos/BalancoPatrimonial.h"
+#include "nucleo/LancamentosDiario.h"
+#include "nucleo/LivroNumerado.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString TextoPDF(const QString& arquivo)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, arquivo, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The open window of that type, once the events have run.
+template <class Janela> Janela* Aberta()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* j = qobject_cast<Janela*>(w); j && j->isVisible())
+            return j;
+    return nullptr;
+}
+
+// The open print window of that type once its activation has taken its book.
+template <class Janela> Janela* Impressao()
+{
+    Janela* janela = nullptr;
+    const bool ativada = QTest::qWaitFor(
+        [&] {
+            janela = Aberta<Janela>();
+            return janela && janela->modelo();
+        },
+        10000);
+    return ativada ? janela : nullptr;
+}
+
+// The journal screens of a company with entries in 2024, closed on 15/08/2024, through the
+// window registry, on each engine.
+class TelasDiario : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    TelasDiario() : FormularioTeste(GetParam()) {}
+    void SetUp() override
+    {
+        DefineProgramaAtual(Programa::Tervano);
+        PlanoServicos = PlanoSemFins = false;
+        RegistraJanelasDiario();
+        RegistraJanelasDemonstracoes();
+        CriaTabelasLivros(banco.db());
+        Empresa(banco.db());
+        Conta(banco.db(), 5, {1, 1, 1, 1, 1}, u"CAIXA"_s);
+        Conta(banco.db(), 90001, {3, 1, 1, 1, 2}, u"VENDAS"_s);
+        ExecutaSQL(banco.db(), u"DELETE FROM contabilista"_s);
+        ExecutaSQL(banco.db(), u"INSERT INTO contabilista (codigo, nome, cpf) "
+                               "VALUES (1, 'MARIA CONTADORA', '11122233344')"_s);
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        ProcessaEventos();
+    }
+
+    void lancamentos(int n, const QString& regime = u"SS"_s)
+    {
+        for (int i = 0; i < n; ++i)
+            Lanca(banco.db(), QDate(2024, 1 + i % 7, 1 + i % 28), 5, 90001, 10 + i, u"VENDA"_s,
+                  u"CLIENTE"_s, u"%1"_s.arg(i), regime);
+    }
+    void encerra(const QDate& periodo)
+    {
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) "
+                   "VALUES (?, ?, TRUE, TRUE)"_s,
+                   {CodEmpresaAtual, periodo});
+    }
+    template <class Janela> std::unique_ptr<Janela> abre(const QString& nome)
+    {
+        std::unique_ptr<Janela> janela(static_cast<Janela*>(CriaJanela(nome)));
+        janela->show();
+        ProcessaEventos();
+        return janela;
+    }
+};
+
+TEST_P(TelasDiario, NumeradoSemAnoEncerradoAvisaEFecha)
+{
+    auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+    ProcessaEventos();
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    EXPECT_EQ(mensagens.mostradas()[0].texto,
+              u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
+              "calculado após o encerramento do exercício."_s);
+    EXPECT_EQ(mensagens.mostradas()[0].titulo, u"Raziviv Nacional"_s);
+    EXPECT_FALSE(tela->isVisible());
+}
+
+TEST_P(TelasDiario, NumeradoDoAnoEncerradoComDemonstracoesEPlanoEmPDF)
+{
+    lancamentos(60);
+    lancamentos(3, u"LP"_s);
+    Lanca(banco.db(), QDate(2024, 8, 16), 5, 90001, 99);
+    encerra(QDate(2024, 8, 15));
+    encerra(QDate(2023, 12, 31));
+    auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+    EXPECT_EQ(tela->cboAno->count(), 2);
+    EXPECT_EQ(tela->txtDataI->text(), u"01/01/2024"_s);
+    EXPECT_EQ(tela->txtDataF->text(), u"15/08/2024"_s);
+    EXPECT_EQ(tela->lblECR->text(), u"1"_s);
+    tela->txtNumero->setText(u"0"_s);
+    tela->cmdExibir->click();
+    EXPECT_EQ(tela->txtNumero->text(), u"1"_s);
+    ASSERT_EQ(tela->lvwLista->topLevelItemCount(), 60);
+    EXPECT_EQ(tela->lvwLista->topLevelItem(0)->text(1), u"1.1.1.1.1"_s);
+
+    tela->cmdImprimir->click();
+    ProcessaEventos();
+    frmRelLivroDiario* impressao = Impressao<frmRelLivroDiario>();
+    ASSERT_TRUE(impressao);
+    const auto* modelo = dynamic_cast<const ModeloDiarioNumerado*>(impressao->modelo());
+    ASSERT_TRUE(modelo);
+    const LivroNumerado& livro = modelo->livro();
+    ASSERT_TRUE(livro.demonstracoes);
+    const BalancoPatrimonial balanco =
+        MontaBalanco(banco.db(), CodEmpresaAtual, DemonstracoesTervano(), TipoPlano::Comum,
+                     QDate(2024, 12, 31), QDate(2023, 12, 31));
+    ASSERT_EQ(livro.demonstracoes->balanco.ativo.size(), balanco.ativo.size());
+    for (int i = 0; i < balanco.ativo.size(); ++i)
+        EXPECT_EQ(livro.demonstracoes->balanco.ativo[i].valor, balanco.ativo[i].valor);
+    EXPECT_EQ(
+        livro.demonstracoes->resultado.size(),
+        ResultadoDoAno(banco.db(), CodEmpresaAtual, DemonstracoesTervano(), TipoPlano::Comum, 2024)
+            .size());
+    EXPECT_FALSE(livro.plano.isEmpty());
+    const int total = impressao->totalPaginas();
+    EXPECT_EQ(modelo->plano()[1].tipo, ModeloDiarioNumerado::Tipo::Diario);
+    EXPECT_EQ(modelo->plano()[3].tipo, ModeloDiarioNumerado::Tipo::Balanco);
+
+    // The closed screen leaves the book as it was.
+    tela->close();
+    ProcessaEventos();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(u"diario.pdf"_s);
+    {
+        ImpressorasSimuladas nenhuma({});
+        DefineImpressaoEmPDF();
+        dialogos.responde(pdf);
+        impressao->cmdImprimir->click();
+        ProcessaEventos();
+    }
+    EXPECT_EQ(impressao->totalPaginas(), total);
+    const QString texto = TextoPDF(pdf);
+    const QStringList paginas = texto.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), total);
+    EXPECT_TRUE(paginas.first().contains(u"TERMO DE ABERTURA"_s));
+    EXPECT_TRUE(paginas.first().contains(u"Contém este livro %1 folhas"_s.arg(total)));
+    EXPECT_TRUE(paginas.first().contains(u"15/08/2024"_s));
+    EXPECT_TRUE(paginas[3].contains(u"BALANCO PATRIMONIAL EM 15/08/2024"_s));
+    EXPECT_TRUE(paginas.last().contains(u"TERMO DE ENCERRAMENTO"_s));
+    for (int p = 2; p <= 3; ++p)
+        EXPECT_TRUE(paginas[p - 1].contains(u"FOLHA: %1/%2"_s.arg(p).arg(total)));
+}
+
+TEST_P(TelasDiario, LinhasDoDiarioPorDataECodigo)
+{
+    const QDate dia(2024, 3, 4);
+    Lanca(banco.db(), dia, 5, 90001, 3, u"TERCEIRO"_s);
+    Lanca(banco.db(), QDate(2024, 3, 1), 5, 90001, 1234.5, u"PRIMEIRO"_s);
+    Lanca(banco.db(), dia, 77777, 90001, -10, u"SEM CONTA"_s, {}, u"9"_s);
+    Lanca(banco.db(), dia, 5, 90001, 7, u"OUTRO LIVRO"_s, {}, {}, u"LP"_s);
+    Lanca(banco.db(), dia, 5, 90001, 8, u"OUTRA EMPRESA"_s, {}, {}, u"SS"_s, 902);
+    const LinhasLivro linhas = LeLancamentosDiario(
+        banco.db(), {CodEmpresaAtual, u"SS"_s, true, true}, QDate(2024, 3, 1), dia);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0].celulas,
+              QStringList({u"01/03/2024"_s, u"1.1.1.1.1 - CAIXA"_s, u"3.1.1.1.2 - VENDAS"_s,
+                           u"PRIMEIRO "_s, u" "_s, u"1.234,50"_s}));
+    EXPECT_EQ(linhas[1].celulas[3], u"TERCEIRO "_s);
+    // A debit account missing from the chart leaves its code empty; the entry is listed.
+    EXPECT_EQ(linhas[2].celulas[1], QString());
+    EXPECT_EQ(linhas[2].celulas[4], u"9 "_s);
+    EXPECT_EQ(linhas[2].celulas[5], u"-10,00"_s);
+    EXPECT_EQ(linhas[0].entrada + linhas[1].entrada + linhas[2].entrada, 123450 + 300 - 1000);
+}
+
+TEST_P(TelasDiario, DoisEncerramentosNoAnoDeixamAsDemonstracoesDeFora)
+{
+    lancamentos(2);
+    encerra(QDate(2024, 6, 30));
+    encerra(QDate(2024, 12, 31));
+    EXPECT_EQ(ContaEncerramentosDoAno(banco.db(), CodEmpresaAtual, 2024), 2);
+    encerra(QDate(2007, 6, 30));
+    EXPECT_EQ(ContaEncerramentosDoAno(banco.db(), CodEmpresaAtual, 2007), 0);
+    TelaDiario t;
+    t.inicio = QDate(2024, 1, 1);
+    t.fim = QDate(2024, 12, 31);
+    const LivroNumerado livro =
+        LeLivroNumerado(banco.db(), CodEmpresaAtual, DiarioAtual(), TipoPlano::Comum, t);
+    EXPECT_FALSE(livro.demonstracoes);
+    EXPECT_EQ(livro.termo.dataAbertura, QDate(2024, 1, 1));
+}
+
+TEST_P(TelasDiario, PeriodicoNasDuasOrientacoesEFechaComATela)
+{
+    lancamentos(56);
+    auto tela = abre<frmLivroDiarioNormal>(u"frmLivroDiarioNormal"_s);
+    tela->txtDataI->setText(u"01/01/2024"_s);
+    tela->txtDataF->setText(u"31/12/2024"_s);
+    EXPECT_EQ(tela->lblECR->text(), u"0"_s);
+    tela->cmdExibir->click();
+    ASSERT_EQ(tela->lvwLista->topLevelItemCount(), 56);
+    EXPECT_EQ(tela->lvwLista->topLevelItem(0)->text(1), u"1.1.1.1.1 - CAIXA"_s);
+    EXPECT_EQ(tela->lvwLista->topLevelItem(0)->text(3), u"VENDA CLIENTE"_s);
+    for (bool paisagem : {false, true}) {
+        (paisagem ? tela->optPaisagem : tela->optRetrato)->setChecked(true);
+        tela->cmdImprimir->click();
+        ProcessaEventos();
+        frmRelLivroDiarioNormal* impressao = Impressao<frmRelLivroDiarioNormal>();
+        ASSERT_TRUE(impressao);
+        EXPECT_EQ(impressao->objectName(),
+                  paisagem ? u"frmRelLivroDiarioHorizontal"_s : u"frmRelLivroDiarioVertical"_s);
+        EXPECT_EQ(impressao->totalPaginas(), 4);
+        EXPECT_TRUE(impressao->cmdEmail);
+        ASSERT_TRUE(EsperaTexto(*impressao, u"TERMO DE ABERTURA"_s));
+        if (!paisagem) {
+            impressao->close();
+            ProcessaEventos();
+            continue;
+        }
+        impressao->cmdFechar->click();
+        ProcessaEventos();
+    }
+    EXPECT_FALSE(tela->isVisible());
+}
+
+TEST_P(TelasDiario, AnoEncerradoMostraOBalancoDoAno)
+{
+    lancamentos(2);
+    encerra(QDate(2024, 12, 31));
+    encerra(QDate(2023, 12, 31));
+    auto tela = abre<frmLivroDiarioNormal>(u"frmLivroDiarioNormal"_s);
+    tela->txtDataI->setText(u"01/01/2023"_s);
+    tela->txtDataF->setText(u"31/03/2023"_s);
+    ProcessaEventos();
+    EXPECT_EQ(tela->lblECR->text(), u"1"_s);
+    tela->cmdExibir->click();
+    frmBalanco* balanco = Aberta<frmBalanco>();
+    ASSERT_TRUE(balanco);
+    EXPECT_EQ(balanco->cboAno->currentText(), u"2023"_s);
+}
+
+TEST_P(TelasDiario, FalhaDoBancoAvisaEmPortuguesEFicaAberta)
+{
+    encerra(QDate(2024, 12, 31));
+    auto numerado = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+    auto periodico = abre<frmLivroDiarioNormal>(u"frmLivroDiarioNormal"_s);
+    periodico->txtDataI->setText(u"01/01/2024"_s);
+    periodico->txtDataF->setText(u"31/01/2024"_s);
+    ProcessaEventos();
+    ExecutaSQL(banco.db(), u"ALTER TABLE lancamentos RENAME TO lancamentos_perdidos"_s);
+    const qsizetype antes = mensagens.mostradas().size();
+    numerado->cmdExibir->click();
+    periodico->cmdExibir->click();
+    ASSERT_EQ(mensagens.mostradas().size(), antes + 2);
+    for (qsizetype i = antes; i < mensagens.mostradas().size(); ++i)
+        EXPECT_TRUE(mensagens.mostradas()[i].texto.startsWith(u"Não foi possível ler a tabela "_s))
+            << mensagens.mostradas()[i].texto.toStdString();
+    EXPECT_TRUE(numerado->isVisible());
+    EXPECT_TRUE(periodico->isVisible());
+}
+
+// Brevant and Orlumo: the books LP, statements of their record. The fixture moves only cash and
+// sales, whose rows are the same under either income-statement builder.
+TEST_P(TelasDiario, BrevantEOrlumoImprimemAsDemonstracoesDoSeuRegistro)
+{
+    lancamentos(3, u"LP"_s);
+    lancamentos(2, u"SS"_s);
+    encerra(QDate(2024, 12, 31));
+    for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+        EXPECT_EQ(tela->cmdImprimir->text(), u"Visualizar/&Imprimir"_s);
+        tela->cmdExibir->click();
+        ASSERT_EQ(tela->lvwLista->topLevelItemCount(), 3);
+        EXPECT_EQ(tela->lvwLista->topLevelItem(0)->text(3), u"VENDA"_s);
+        tela->txtNotasExplicativas->setPlainText(u"NOTA DA TELA"_s);
+        tela->cmdImprimir->click();
+        ProcessaEventos();
+        frmRelLivroDiario* impressao = Impressao<frmRelLivroDiario>();
+        ASSERT_TRUE(impressao);
+        const auto* modelo = dynamic_cast<const ModeloDiarioNumerado*>(impressao->modelo());
+        ASSERT_TRUE(modelo && modelo->livro().demonstracoes);
+        const auto& d = *modelo->livro().demonstracoes;
+        const ProgramaDemonstracoes& registro = DemonstracoesDoPrograma(programa);
+        const BalancoPatrimonial balanco =
+            MontaBalanco(banco.db(), CodEmpresaAtual, registro, TipoPlano::Comum,
+                         QDate(2024, 12, 31), QDate(2023, 12, 31));
+        ASSERT_EQ(d.balanco.ativo.size(), balanco.ativo.size());
+        for (int i = 0; i < balanco.ativo.size(); ++i)
+            EXPECT_EQ(d.balanco.ativo[i].valor, balanco.ativo[i].valor);
+        EXPECT_EQ(
+            d.resultado.size(),
+            ResultadoDoAno(banco.db(), CodEmpresaAtual, registro, TipoPlano::Comum, 2024).size());
+        // Orlumo prints the notes of its balance-sheet screen, or that screen's default text.
+        EXPECT_EQ(d.notas, programa == Programa::Orlumo ? NotasPadrao() : u"NOTA DA TELA"_s);
+        impressao->cmdFechar->click();
+        ProcessaEventos();
+        EXPECT_FALSE(tela->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TelasDiario, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "ApoioNotas.h"
 #include "JanelasDoSistema.h"
+#include "TextosPagina.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/RegistroJanelas.h"
@@ -16,16 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The texts of a page's drawing, "x,y text" each.
-QStringList Textos(const DesenhoPagina& d)
-{
-    QStringList t;
-    for (const ItemDesenho& i : d)
-        if (i.tipo == ItemDesenho::Tipo::Texto)
-            t << u"%1,%2 %3"_s.arg(i.x).arg(i.y).arg(i.texto);
-    return t;
-}
 
 // The bottom of the page's frame.
 double FimDoQuadro(const DesenhoPagina& d)
@@ -69,7 +60,7 @@ TEST(ListasCadastro, PaginasDe35LinhasNumeradasDesdeAUltimaImpressa)
         EXPECT_EQ(m.totalPaginas(), c.paginas);
         EXPECT_EQ(m.orientacao(), QPageLayout::Landscape);
         const DesenhoPagina d = DesenhaPagina(m, c.pagina, Destino::Previa);
-        const QStringList t = Textos(d);
+        const QStringList t = TextosPagina(d);
         EXPECT_TRUE(t.contains(u"19,32 "_s + QString::fromLatin1(c.folha)))
             << t.join(u"|"_s).toStdString();
         EXPECT_TRUE(t.contains(u"115,9 LISTA DE PRODUTOS"_s));
@@ -120,7 +111,7 @@ TEST_P(ListasPelasJanelas, ProdutosDaEmpresaComCabecalhoDoEstabelecimentoEmPDF)
     auto j = abre(u"frmRelProdutos"_s);
     ASSERT_TRUE(j->modelo());
     EXPECT_EQ(j->totalPaginas(), 1);
-    const QStringList t = Textos(DesenhaPagina(*j->modelo(), 1, Destino::Previa));
+    const QStringList t = TextosPagina(DesenhaPagina(*j->modelo(), 1, Destino::Previa));
     EXPECT_TRUE(t.contains(u"9,46 PRODUTO P1"_s)) << t.join(u"|"_s).toStdString();
     EXPECT_TRUE(t.contains(u"9,50 PRODUTO P2"_s));
     EXPECT_FALSE(t.join(u"|"_s).contains(u"DE OUTRA"_s));

@@ -1,5 +1,6 @@
 #include "ApoioNotas.h"
 #include "JanelasDoSistema.h"
+#include "TextosPagina.h"
 #include "gravacao/GravaNota.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmRelLancamentoNfe.h"
@@ -14,15 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList Textos(const DesenhoPagina& d)
-{
-    QStringList t;
-    for (const ItemDesenho& i : d)
-        if (i.tipo == ItemDesenho::Tipo::Texto)
-            t << u"%1,%2 %3"_s.arg(i.x).arg(i.y).arg(i.texto);
-    return t;
-}
 
 // The check page through the registry, on an imported-style note of one item
 // with ten tax rows and a transport row.
@@ -71,7 +63,7 @@ protected:
     }
     QStringList pagina(const frmRelLancamentoNfe& j) const
     {
-        return Textos(DesenhaPagina(*j.modelo(), 1, Destino::Previa));
+        return TextosPagina(DesenhaPagina(*j.modelo(), 1, Destino::Previa));
     }
 
     RoteiroMensagens mensagens;

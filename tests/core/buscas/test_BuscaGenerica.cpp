@@ -269,6 +269,7 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          {"Código/Codigo/1000", "Nome/nome/1500"},
          {"C 2|2|MARIA"}},
     };
+    ComLocale brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     for (const Caso& c : casos) {
         const ListaBusca lista = LeListaBusca(
             ConexaoBanco, QString::fromUtf8(c.campos), QString::fromUtf8(c.filtro),

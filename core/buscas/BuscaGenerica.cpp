@@ -77,6 +77,14 @@ Celula ValorOuAConcluir(const QString& campo)
     };
 }
 
+// An amount in the regional form.
+Celula Valor(const QString& campo)
+{
+    return [campo](QSqlDatabase, const Recordset& rs) {
+        return FormataMoeda(rs.field(campo).toDouble());
+    };
+}
+
 // The value of the current company's journal entry that the invoice names; empty when the
 // invoice names none or the entry is not found.
 Celula ValorLancamento(const QString& campo)
@@ -185,9 +193,13 @@ const QVector<TipoBusca>& Tipos()
         Numerico({Coluna("Nome", "Nome", 4500), Coluna("CNPJ", "CdCNPJ", 1500)},
                  QStringLiteral("CdPessoa"),
                  {Texto(QStringLiteral("DsPessoa")), Texto(QStringLiteral("CdCNPJ"))}),
-        // The compensation records of the compensation window, by code and description.
-        Numerico({Coluna("Descrição", "Descricao", 4500)}, QStringLiteral("CodCompensacao"),
-                 {Texto(QStringLiteral("Descricao"))}),
+        // The compensation records of the compensation window: code, description, amount and
+        // entry date.
+        Numerico({Coluna("Descrição", "Descricao", 4500), Coluna("Valor", "Compensacao", 1500),
+                  Coluna("Data de Entrada", "DtEntrada", 1300)},
+                 QStringLiteral("CodCompensacao"),
+                 {Texto(QStringLiteral("Descricao")), Valor(QStringLiteral("Compensacao")),
+                  Data(QStringLiteral("DtEntrada"))}),
         Numerico({Coluna("Descrição", "descricao", 1500)}, QStringLiteral("CodigoTipi"),
                  {Texto(QStringLiteral("descricao"))}, QStringLiteral("Codigo")),
         Numerico({Coluna("Descrição", "descricao", 1500)}, QStringLiteral("codigo_empresa"),

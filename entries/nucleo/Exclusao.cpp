@@ -14,7 +14,7 @@ bool ExcluiLancamento(QSqlDatabase db, int empresa, qint64 codigo)
                {codigo, empresa});
     for (; !notas.eof(); notas.moveNext()) {
         const QVariant doc = notas.field(u"CdDoc"_s);
-        for (const QString& tabela : {u"CLFNFItens"_s, u"CLFNFItensTrib"_s})
+        for (const QString& tabela : {u"CLFNFItens"_s, u"CLFNFItensTrib"_s, u"LancamentoFrete"_s})
             ExecutaComando(db, u"DELETE FROM %1 WHERE CdDoc = ? AND CodEmpresa = ?"_s.arg(tabela),
                            {doc, empresa});
     }

@@ -12,6 +12,7 @@
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/TextoValor.h"
 #include "janelas/frmISSDados.h"
@@ -304,6 +305,20 @@ void frmLanNF::montaCabecalho()
         l += 2;
         par(u"Valor das Mercadorias/Serviços"_s, txtValorMercadoriasServicos, 0);
         l += 2;
+    }
+    cmdISS = Botao(u"cmdISS"_s, u"ISS- Compensações"_s);
+    if (variante_.compensacoes) {
+        grade->addWidget(cmdISS, l++, 0);
+        // The update form closes before the compensation dialog is shown.
+        connect(cmdISS, &QPushButton::clicked, this, [this] {
+            QWidget* pai = parentWidget();
+            reject();
+            if (QWidget* janela = CriaJanela(u"frmCompensacao"_s, pai))
+                MostraJanela(janela, true);
+        });
+    } else {
+        cmdISS->setParent(this);
+        cmdISS->hide();
     }
     par(u"Frete"_s, txtValorFrete, 0);
     par(u"Descontos"_s, txtValorDescontos, 1);
@@ -756,6 +771,8 @@ bool frmLanNF::eventFilter(QObject* objeto, QEvent* evento)
 void frmLanNF::aoCarregar()
 {
     Pinta(shpEtapa1, Verde);
+    if (variante_.cifFobAoCarregar)
+        cboCifFob->setEditText(cboCifFob->itemText(0));
     if (variante_.valorMercadorias)
         return;
     for (QLineEdit* c :
@@ -1001,7 +1018,7 @@ void frmLanNF::mostraBasesDaDirecao()
     lblBase1->setText(u"C/%1 de imposto"_s.arg(tipo));
     lblBase2->setText(u"S/%1 de imposto - Isentas ou não trib."_s.arg(tipo));
     lblBase3->setText(u"S/%1 de imposto - Outras"_s.arg(tipo));
-    txtBase->setText(d == 0 ? u"3"_s : u"1"_s);
+    txtBase->setText(d == 0 ? u"3"_s : variante_.baseSaida);
     txtValorTributo->setText(u"0,00"_s);
     txtAliquota->setEnabled(d == 1);
     txtReducaoBase->setEnabled(d == 1);
@@ -1165,7 +1182,7 @@ void frmLanNF::avancaCabecalho()
     const auto aviso = [](const QString& texto) {
         Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso());
     };
-    if (txtEspecie->text().isEmpty())
+    if (variante_.exigeEspecie && txtEspecie->text().isEmpty())
         return aviso(u"O número da espécie deve ser informado"_s);
     if (cboSituacaoNota->currentText().isEmpty())
         return aviso(u"A Situação da nota deve ser informada"_s);
@@ -1266,6 +1283,10 @@ void frmLanNF::IncluiItem()
                                u"pelos itens: o total da nota, menos esses valores, não é maior "
                                u"que zero."_s);
         p = *r.partilha;
+        if (variante_.encargosPorQuantidade) {
+            p.despesas = p.despesasBase;
+            p.seguro = p.seguroBase;
+        }
     }
     ItemNota item;
     item.produto = produto;

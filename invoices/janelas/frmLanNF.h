@@ -39,7 +39,7 @@ public:
         *txtCfop;
     QComboBox *cboEntradaSaida, *cboSituacaoNota;
     QPushButton *cmdBuscaCodigo, *cmdBuscaEstabelecimento, *cmdBuscaEmitente, *cmdBuscaDestinatario,
-        *cmdBuscaEspecie, *cmdAvancar1, *cmdCancelar;
+        *cmdBuscaEspecie, *cmdAvancar1, *cmdCancelar, *cmdISS;
     QLineEdit *txtValorFrete, *txtValorDescontos, *txtDespAcessorias, *txtValorSeguro,
         *txtValorMercadoriasServicos, *txtBaseCalcIRRF, *txtImpRetidoFonte,
         *txtBaseCalcPrevRetidoFonte, *txtPrevidenciaRetidaFonte, *txtPisRetFonte,

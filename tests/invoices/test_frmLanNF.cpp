@@ -43,28 +43,28 @@ protected:
         QCoreApplication::processEvents();
         return j;
     }
-    // An accrual entry of Brevant with CFOP 5102 and the note it leaves to complete.
-    qint64 notaACompletar()
+    // An accrual entry with CFOP 5102 (1102 for entries) and the note it leaves to complete.
+    qint64 notaACompletar(const QString& regime = u"LP"_s, const QString& direcao = u"S"_s)
     {
         Gravacao g;
         g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
+        g.lancamento.regime = regime;
         g.lancamento.debito = 5;
         g.lancamento.credito = 30;
         g.lancamento.lancamento = QDate(2024, 3, 10);
         g.lancamento.historico = u"VENDA"_s;
         g.lancamento.valor = 20;
-        g.lancamento.noDoc = u"321"_s;
+        g.lancamento.noDoc = QString::number(321 + notas++); // each note its own key
         g.lancamento.serie = u"1"_s;
         g.lancamento.situacaoNota = u"00"_s;
-        g.lancamento.cfop = u"5102"_s;
+        g.lancamento.cfop = direcao == u"S"_s ? u"5102"_s : u"1102"_s;
         g.lancamento.tipo = u"CLIE"_s;
         g.contasUsadas = {30};
         DadosNota n;
         n.emitente = u"E1"_s;
         n.destinatario = u"C1"_s;
         n.cdPessoa = u"E1"_s;
-        n.indicadorES = u"S"_s;
+        n.indicadorES = direcao;
         n.dtEmissao = QDate(2024, 3, 10);
         n.dtEntrada = QDate(2024, 3, 11);
         n.especie = u"01"_s;
@@ -84,6 +84,7 @@ protected:
 
     RoteiroMensagens mensagens;
     qint64 entrada = 0;
+    int notas = 0;
 };
 
 TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
@@ -235,6 +236,118 @@ TEST_P(JanelaNota, AtualizacaoConfereAsMercadoriasAoCentavo)
     EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
     EXPECT_DOUBLE_EQ(valor("SELECT VlAdm FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toDouble(),
                      9.99);
+}
+
+// The invoice form as each program registers it.
+TEST_P(JanelaNota, CargaPorProgramaEDirecao)
+{
+    const struct {
+        Programa programa;
+        const char* regime;
+        const char* direcao;
+        const char* base;
+        bool aliquota;
+        const char* rotuloBase1;
+    } casos[] = {
+        {Programa::Tervano, "SS", "E", "3", false, "C/Crédito de imposto"},
+        {Programa::Tervano, "SS", "S", "3", true, "C/Débito de imposto"},
+        {Programa::Brevant, "LP", "E", "3", false, "C/Crédito de imposto"},
+        {Programa::Brevant, "LP", "S", "1", true, "C/Débito de imposto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.regime) + c.direcao);
+        DefineProgramaAtual(c.programa);
+        const qint64 doc =
+            notaACompletar(QString::fromLatin1(c.regime), QString::fromLatin1(c.direcao));
+        auto j = abre(doc);
+        EXPECT_EQ(j->txtBase->text(), QString::fromLatin1(c.base));
+        EXPECT_EQ(j->txtAliquota->isEnabled(), c.aliquota);
+        EXPECT_EQ(j->txtReducaoBase->isEnabled(), c.aliquota);
+        EXPECT_EQ(j->lblBase1->text(), QString::fromUtf8(c.rotuloBase1));
+        EXPECT_EQ(j->cboEntradaSaida->currentIndex(), c.direcao[0] == 'E' ? 0 : 1);
+    }
+}
+
+// Tervano passes an empty document kind to the items; Brevant asks for it.
+TEST_P(JanelaNota, EspecieVaziaSoNosProgramasQueAExigem)
+{
+    for (const Programa p : {Programa::Tervano, Programa::Brevant}) {
+        DefineProgramaAtual(p);
+        auto j = abre(notaACompletar(p == Programa::Tervano ? u"SS"_s : u"LP"_s));
+        j->txtEspecie->clear();
+        j->cmdAvancar1->click();
+        EXPECT_EQ(j->fraItens->isVisible(), p == Programa::Tervano);
+        if (p == Programa::Brevant) {
+            EXPECT_EQ(mensagens.textos().last(), u"O número da espécie deve ser informado"_s);
+        }
+    }
+}
+
+// T 1.121,00, freight 100,00, expenses 21,00, discount 50,00: G = 1.050,00. An item of
+// 10,00 × 21 (V = 210,00) with its own discount: Tervano shares the expenses by V in both lists,
+// Brevant by the item's value in the items list.
+TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
+{
+    const struct {
+        Programa programa;
+        const char* descontoProprio;
+        const char* desconto;
+        const char* valor;
+        const char* despesasItens;
+    } casos[] = {
+        {Programa::Tervano, "0,00", "10,00", "200,00", "4,20"},
+        {Programa::Tervano, "10,50", "9,50", "190,00", "4,20"},
+        {Programa::Brevant, "10,50", "9,50", "190,00", "3,99"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.descontoProprio));
+        DefineProgramaAtual(c.programa);
+        auto j = abre(notaACompletar(c.programa == Programa::Tervano ? u"SS"_s : u"LP"_s));
+        j->lblTotalNota->setText(u"1121"_s);
+        j->txtValorFrete->setText(u"100,00"_s);
+        j->txtDespAcessorias->setText(u"21,00"_s);
+        j->txtValorDescontos->setText(u"50,00"_s);
+        j->cmdAvancar1->click();
+        j->txtProduto->setText(u"P1"_s);
+        j->txtQuantidade->setText(u"21"_s);
+        j->txtDescontoTotalItem->setText(QString::fromLatin1(c.descontoProprio));
+        j->txtPreco->setText(u"10,00"_s);
+        j->tlbMenuItens->actions().at(0)->trigger();
+        ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1)
+            << mensagens.textos().join(u"\n"_s).toStdString();
+        const QTreeWidgetItem* item = j->lvwItens->topLevelItem(0);
+        EXPECT_EQ(item->text(6), QString::fromLatin1(c.valor));
+        EXPECT_EQ(item->text(7), QString::fromLatin1(c.desconto));
+        EXPECT_EQ(item->text(8), u"20,00"_s);
+        EXPECT_EQ(item->text(9), QString::fromLatin1(c.despesasItens));
+        const QTreeWidgetItem* trib = j->lvwTribsItens->topLevelItem(0);
+        EXPECT_EQ(trib->text(7), u"20,00"_s);
+        EXPECT_EQ(trib->text(8), u"4,20"_s);
+        EXPECT_EQ(trib->text(10), QString::fromLatin1(c.desconto));
+    }
+}
+
+// Tervano completes the note of a cash entry: the header is the simplified regime's, and the
+// note leaves the list of notes to complete.
+TEST_P(JanelaNota, TervanoCompletaANotaNoRegimeSimplificado)
+{
+    DefineProgramaAtual(Programa::Tervano);
+    const qint64 doc = notaACompletar(u"SS"_s);
+    const char* aConcluir = "CodEmpresa = ? AND SS = TRUE AND VlAdm = 0";
+    EXPECT_EQ(conta("CLFNotasFiscais", aConcluir, {Empresa}), 1);
+    auto j = abre(doc, u"5102"_s);
+    j->cmdAvancar1->click();
+    j->txtProduto->setText(u"P1"_s);
+    j->txtQuantidade->setText(u"2"_s);
+    j->txtPreco->setText(u"10,00"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    j->cmdAvancar2->click();
+    adicionaTributo(*j, u"ICMS"_s, u"000"_s);
+    j->cmdSalvar->click();
+    EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    EXPECT_EQ(valor("SELECT SS FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toBool(), true);
+    EXPECT_EQ(valor("SELECT LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toBool(), false);
+    EXPECT_EQ(conta("CLFNotasFiscais", aConcluir, {Empresa}), 0);
 }
 
 INSTANCIA_MOTORES(JanelaNota);

@@ -69,8 +69,6 @@ protected:
         sql("CREATE TABLE IF NOT EXISTS tipi (CodigoTipi TEXT, descricao TEXT, codigo INTEGER)");
         sql("CREATE TABLE IF NOT EXISTS socios (codigo_socio INTEGER, codigo_empresa INTEGER, "
             "nome TEXT)");
-        sql("CREATE TABLE IF NOT EXISTS Compensacao (CodCompensacao INTEGER, CodEmpresa INTEGER, "
-            "Descricao TEXT, Compensacao DOUBLE PRECISION, DtEntrada DATE)");
         // The kinds that no window opens read tables of their own.
         sql("CREATE TABLE codigos_teste (Codigo TEXT, Nome TEXT)");
         sql("CREATE TABLE periodos_teste (CdPeriodo INTEGER, CdTributo TEXT, SitPer TEXT)");
@@ -95,8 +93,8 @@ protected:
             "(11, 3, '15', NULL)");
         sql("INSERT INTO cfop (codigo, descricao, NUso) VALUES (5102, 'VENDA', 0)");
         sql("INSERT INTO Compensacao (CodCompensacao, CodEmpresa, Descricao, Compensacao, "
-            "DtEntrada) VALUES (4, 5, 'ISS MARÇO', 12.5, ?)",
-            {QDate(2024, 3, 1)});
+            "DtEmissao, DtEntrada) VALUES (4, 5, 'ISS MARÇO', 12.5, ?, ?)",
+            {QDate(2024, 3, 1), QDate(2024, 3, 1)});
         sql("INSERT INTO tipi (CodigoTipi, descricao, codigo) VALUES ('8471.30.12', 'NOTEBOOK', "
             "77)");
         sql("INSERT INTO empresas (codigo_empresa, nome_empresa) VALUES (31, 'ALFA')");
@@ -243,8 +241,9 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          "CodEmpresa = ?",
          {5},
          "DtEntrada",
-         {"Código/Codigo/1000", "Descrição/Descricao/4500"},
-         {"C 4|4|ISS MARÇO"}},
+         {"Código/Codigo/1000", "Descrição/Descricao/4500", "Valor/Compensacao/1500",
+          "Data de Entrada/DtEntrada/1300"},
+         {"C 4|4|ISS MARÇO|12,50|01/03/2024"}},
         {15,
          "tipi",
          "CodigoTipi, descricao, codigo",
@@ -270,6 +269,7 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          {"Código/Codigo/1000", "Nome/nome/1500"},
          {"C 2|2|MARIA"}},
     };
+    ComLocale brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     for (const Caso& c : casos) {
         const ListaBusca lista = LeListaBusca(
             ConexaoBanco, QString::fromUtf8(c.campos), QString::fromUtf8(c.filtro),

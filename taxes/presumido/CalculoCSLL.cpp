@@ -11,11 +11,7 @@ SomasCSLL SomasCSLLDe(const CreditosAno& c, const PeriodoApuracao& p)
     s.receita12 = c.soma(
         {G(3, 1, 1, 1), G(3, 1, 1, 4), G(3, 1, 1, 5), G(3, 1, 1, 6), G(3, 1, 1, 7)}, de, ate);
     s.receita32 = c.soma({G(3, 1, 1, 2), G(3, 1, 1, 3), G(3, 1, 1, 8), G(3, 1, 1, 9)}, de, ate);
-    s.rendimentos = c.soma({G(3, 3, 1, 1, 6)}, de, ate);
-    s.juros = c.soma({G(3, 3, 1, 1, 7)}, de, ate);
-    s.recuperacao = c.soma({G(3, 3, 1, 1, 10)}, de, ate);
-    s.variacao = c.soma({G(3, 3, 1, 1, 4)}, de, ate);
-    s.demais = DemaisReceitas(c, de, ate);
+    s.rendimentos = RendimentosDe(c, de, ate);
     return s;
 }
 
@@ -24,34 +20,24 @@ TabelaApuracao CalculaCSLL(const SomasCSLL& s, const ValoresCSLL& v)
     const auto V = [&v](int i) { return DeCentavos(v[i]); };
     const Milionesimos r12 = DeCentavos(s.receita12), r32 = DeCentavos(s.receita32);
     const Milionesimos presumido = r32 * 32 / 100 + r12 * 12 / 100;
-    const Milionesimos base = presumido + DeCentavos(s.rendimentos) + DeCentavos(s.juros) + V(0) +
-                              DeCentavos(s.recuperacao) + V(1) + DeCentavos(s.variacao) +
-                              DeCentavos(s.demais) - (V(2) + V(3) + V(4));
+    const TabelaApuracao rendimentos =
+        LinhasRendimentos(s.rendimentos, v[0], v[1], v[2], v[3], v[4]);
+    const Milionesimos base = presumido + SomaRendimentos(rendimentos);
     const Milionesimos apurada = base * 9 / 100;
     const Milionesimos total = apurada + V(5);
     Milionesimos deducoes = 0;
     for (int i = 6; i <= 12; ++i)
         deducoes += V(i);
     const std::optional<Milionesimos> vazio;
-    return {
+    TabelaApuracao linhas{
         {u"DISCRIMINAÇÃO DA RECEITA BRUTA"_s, vazio, true},
         {u"    Receita Bruta Sujeita ao Percentual de 12%"_s, r12},
         {u"    Receita Bruta Sujeita ao Percentual de 32%"_s, r32},
         {u"RESULTADO DA APLICAÇÃO DOS PERCENTUAIS SOBRE A RECEITA BRUTA"_s, presumido, true},
         {QString(), vazio},
-        {u"Rendimentos e Ganhos Liq. de Aplic. Renda Fixa e Variável"_s, DeCentavos(s.rendimentos)},
-        {u"Juros sobre o Capital Próprio"_s, DeCentavos(s.juros)},
-        {u"Realização de Valores cuja Tributação Tenha Sido Diferida"_s, V(0)},
-        {u"Recuperação de Custos e Despesas"_s, DeCentavos(s.recuperacao)},
-        {u"Ajustes Decorrentes de Métodos - Preços e Transferências"_s, V(1)},
-        {u"Multas e Vantagens Decorrentes de Rescisão Contratual"_s, 0},
-        {u"Lucros Disponibilizados no Exterior"_s, 0},
-        {u"Rendimentos e Ganhos de Capital Auferidos no Exterior"_s, 0},
-        {u"Variações Cambiais Ativas - Op. Liquidadas"_s, DeCentavos(s.variacao)},
-        {u"Demais Receitas e Ganhos de Capital"_s, DeCentavos(s.demais)},
-        {u"(-)Excedente de Variação Cambial"_s, V(2)},
-        {u"(-)Variações Cambiais Ativas"_s, V(3)},
-        {u"(-)Resultados Não Tributáveis de Sociedades Cooperativas"_s, V(4)},
+    };
+    linhas << rendimentos;
+    linhas << TabelaApuracao{
         {u"BASE DE CÁLCULO DA CONTRIBUIÇÃO SOCIAL SOBRE O BREVANT"_s, base, true},
         {QString(), vazio},
         {u"CSLL APURADA"_s, apurada, true},
@@ -70,4 +56,5 @@ TabelaApuracao CalculaCSLL(const SomasCSLL& s, const ValoresCSLL& v)
         {u"CSSL POSTERGADA DE PERÍODOS DE APURAÇÃO ANTERIORES"_s, V(13), true},
         {u"CSSL A PAGAR DE SCP"_s, V(14), true},
     };
+    return linhas;
 }

@@ -3,18 +3,15 @@
 #include "presumido/Apuracao.h"
 #include "presumido/CreditosAno.h"
 #include "presumido/Periodo.h"
+#include "presumido/Rendimentos.h"
 
 #include <array>
 
 // The book sums of the CSLL of a period, in cents.
 struct SomasCSLL {
-    qint64 receita12 = 0;   // 3.1.1.1, .4, .5, .6, .7
-    qint64 receita32 = 0;   // 3.1.1.2, .3, .8, .9
-    qint64 rendimentos = 0; // 3.3.1.1.6
-    qint64 juros = 0;       // 3.3.1.1.7
-    qint64 recuperacao = 0; // 3.3.1.1.10
-    qint64 variacao = 0;    // 3.3.1.1.4
-    qint64 demais = 0;      // other income and gains
+    qint64 receita12 = 0; // 3.1.1.1, .4, .5, .6, .7
+    qint64 receita32 = 0; // 3.1.1.2, .3, .8, .9
+    RendimentosPeriodo rendimentos;
 };
 
 SomasCSLL SomasCSLLDe(const CreditosAno& creditos, const PeriodoApuracao& periodo);

@@ -15,11 +15,7 @@ SomasIRPJ SomasIRPJDe(const CreditosAno& c, const PeriodoApuracao& p, const QDat
     s.receita16 = c.soma({G(3, 1, 1, 5)}, de, ate);
     s.receita32 = c.soma({G(3, 1, 1, 3)}, de, ate);
     s.receita8e9 = c.soma({G(3, 1, 1, 8), G(3, 1, 1, 9)}, de, ate);
-    s.rendimentos = c.soma({G(3, 3, 1, 1, 6)}, de, ate);
-    s.juros = c.soma({G(3, 3, 1, 1, 7)}, de, ate);
-    s.recuperacao = c.soma({G(3, 3, 1, 1, 10)}, de, ate);
-    s.variacao = c.soma({G(3, 3, 1, 1, 4)}, de, ate);
-    s.demais = DemaisReceitas(c, de, ate);
+    s.rendimentos = RendimentosDe(c, de, ate);
     const int ultimoAcumulado = c.ano() < hoje.year() ? 12 : hoje.month();
     s.receitaAcumulada = c.soma({G(3, 1)}, 1, ultimoAcumulado);
     return s;
@@ -47,15 +43,15 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
     const Milionesimos r32 = DeCentavos(s.receita32 + (acima ? s.receita8e9 : 0));
     const Milionesimos presumido = r1 * 16 / 1000 + r8 * 8 / 100 + r16 * 16 / 100 + r32 * 32 / 100;
     const auto V = [&v](int i) { return DeCentavos(v[i]); };
-    const Milionesimos base = presumido + DeCentavos(s.rendimentos) + DeCentavos(s.juros) + V(0) +
-                              DeCentavos(s.recuperacao) + V(1) + DeCentavos(s.variacao) +
-                              DeCentavos(s.demais) - (V(2) + V(3) + V(4) + V(5));
+    const TabelaApuracao rendimentos =
+        LinhasRendimentos(s.rendimentos, v[0], v[1], v[2], v[3], v[4]);
+    const Milionesimos base = presumido + SomaRendimentos(rendimentos) - V(5);
     const Milionesimos aliquota = base * 15 / 100;
     const Milionesimos limite = DeCentavos(LimiteAdicional(inicio, p));
     const Milionesimos adicional = base > limite ? (base - limite) * 10 / 100 : 0;
     const Milionesimos aPagar = aliquota + adicional + V(6) - (V(7) + V(8) + V(9) + V(10) + V(11));
     const std::optional<Milionesimos> vazio;
-    return {
+    TabelaApuracao linhas{
         {u"DISCRIMINAÇÃO DA RECEITA BRUTA"_s, vazio, true},
         {u"    Receita Bruta Sujeita ao Percentual de 1,6%"_s, r1},
         {u"    Receita Bruta Sujeita ao Percentual de 8%"_s, r8},
@@ -63,19 +59,9 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
         {u"    Receita Bruta Sujeita ao Percentual de 32%"_s, r32},
         {u"RESULTADO DA APLICAÇÃO DOS PERCENTUAIS SOBRE A RECEITA BRUTA"_s, presumido, true},
         {QString(), vazio},
-        {u"Rendimentos e Ganhos Liq. de Aplic. Renda Fixa e Variável"_s, DeCentavos(s.rendimentos)},
-        {u"Juros sobre o Capital Próprio"_s, DeCentavos(s.juros)},
-        {u"Realização de Valores cuja Tributação Tenha Sido Diferida"_s, V(0)},
-        {u"Recuperação de Custos e Despesas"_s, DeCentavos(s.recuperacao)},
-        {u"Ajustes Decorrentes de Métodos - Preços e Transferências"_s, V(1)},
-        {u"Multas e Vantagens Decorrentes de Rescisão Contratual"_s, 0},
-        {u"Lucros Disponibilizados no Exterior"_s, 0},
-        {u"Rendimentos e Ganhos de Capital Auferidos no Exterior"_s, 0},
-        {u"Variações Cambiais Ativas - Op. Liquidadas"_s, DeCentavos(s.variacao)},
-        {u"Demais Receitas e Ganhos de Capital"_s, DeCentavos(s.demais)},
-        {u"(-)Excedente de Variação Cambial"_s, V(2)},
-        {u"(-)Variações Cambiais Ativas"_s, V(3)},
-        {u"(-)Resultados Não Tributáveis de Sociedades Cooperativas"_s, V(4)},
+    };
+    linhas << rendimentos;
+    linhas << TabelaApuracao{
         {u"(-)Divulgação Eleitoral e Partidária Gratuita"_s, V(5)},
         {u"BASE DE CÁLCULO DO IMPOSTO SOBRE O BREVANT"_s, base, true},
         {QString(), vazio},
@@ -94,4 +80,5 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
         {u"IMPOSTO DE RENDA POSTERGADO DE PERÍODOS DE APURAÇÃO ANTERIORES"_s, V(12), true},
         {u"IMPOSTO DE RENDA A PAGAR DE SCP"_s, V(13), true},
     };
+    return linhas;
 }

@@ -3,22 +3,19 @@
 #include "presumido/Apuracao.h"
 #include "presumido/CreditosAno.h"
 #include "presumido/Periodo.h"
+#include "presumido/Rendimentos.h"
 
 #include <QDate>
 #include <array>
 
 // The book sums of the IRPJ of a period, in cents.
 struct SomasIRPJ {
-    qint64 receita1_6 = 0;  // 3.1.1.4
-    qint64 receita8 = 0;    // 3.1.1.1, .2, .6, .7
-    qint64 receita16 = 0;   // 3.1.1.5
-    qint64 receita32 = 0;   // 3.1.1.3
-    qint64 receita8e9 = 0;  // 3.1.1.8 and 3.1.1.9: at 16 % or 32 % by the accumulated revenue
-    qint64 rendimentos = 0; // 3.3.1.1.6
-    qint64 juros = 0;       // 3.3.1.1.7
-    qint64 recuperacao = 0; // 3.3.1.1.10
-    qint64 variacao = 0;    // 3.3.1.1.4
-    qint64 demais = 0;      // other income and gains, less the accounts shown apart and 3.3.1.1.8
+    qint64 receita1_6 = 0; // 3.1.1.4
+    qint64 receita8 = 0;   // 3.1.1.1, .2, .6, .7
+    qint64 receita16 = 0;  // 3.1.1.5
+    qint64 receita32 = 0;  // 3.1.1.3
+    qint64 receita8e9 = 0; // 3.1.1.8 and 3.1.1.9: at 16 % or 32 % by the accumulated revenue
+    RendimentosPeriodo rendimentos;
     // The year's gross revenue (group 3.1): January to December of a past year, to today's
     // month in the current one.
     qint64 receitaAcumulada = 0;

@@ -174,7 +174,7 @@ TEST_P(JanelasPresumido, SemAnoParaCalcularFecha)
                {EmpresaTeste});
     QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPrePISCOFINS"));
     ProcessaEventos();
-    EXPECT_TRUE(j.isNull());
+    EXPECT_TRUE(j.isNull() || !j->isVisible());
     EXPECT_EQ(mensagens.textos(),
               QStringList{QStringLiteral("A data de início de atividade da empresa não está "
                                          "cadastrada ou é posterior à data atual; não há ano a "

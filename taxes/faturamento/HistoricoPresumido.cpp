@@ -2,6 +2,7 @@
 
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
 #include "programa/Centavos.h"
 
 #include <QDate>
@@ -25,6 +26,8 @@ QVector<MesFaturamento> LeHistoricoPresumido(QSqlDatabase db, int empresa)
 void GravaHistoricoPresumido(QSqlDatabase db, int empresa, const QVector<MesFaturamento>& meses)
 {
     Transacao transacao(db);
+    // Two PCs saving at once must not both delete and then both insert.
+    BloqueiaTabelaParaCodigo(db, QStringLiteral("histfat"));
     ExecutaComando(db, QStringLiteral("DELETE FROM histfat WHERE codempresa = ?"), {empresa});
     for (const MesFaturamento& m : meses)
         ExecutaComando(db,

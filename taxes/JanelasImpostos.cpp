@@ -1,8 +1,10 @@
 #include "JanelasImpostos.h"
 
 #include "faturamento/frmEdFaturamento.h"
+#include "faturamento/frmEdFaturamentoPresumido.h"
 #include "interface/RegistroJanelas.h"
 #include "ipi/frmNaoTributados.h"
+#include "presumido/janelas/JanelaApuracao.h"
 #include "programa/Programa.h"
 #include "raziviv/frmCalcSS.h"
 #include "selic/frmSELIC.h"
@@ -22,9 +24,14 @@ void RegistraJanelasImpostos()
     RegistraJanela(QStringLiteral("frmCalcSSImprimir"), CriaImpressaoCalcSS);
     // The presumed-profit programs keep their revenue history in another window of this name.
     RegistraJanela(QStringLiteral("frmEdFaturamento"), [](QWidget* pai) -> QWidget* {
-        return ProgramaAtual() == Programa::Tervano ? new frmEdFaturamento(pai) : nullptr;
+        if (ProgramaAtual() == Programa::Tervano)
+            return new frmEdFaturamento(pai);
+        return new frmEdFaturamentoPresumido(pai);
     });
     Registra<frmSELIC>(QStringLiteral("frmSELIC"));
+    Registra<frmCalcLucPreDIR>(QStringLiteral("frmCalcLucPreDIR"));
+    Registra<frmCalcLucPreCS>(QStringLiteral("frmCalcLucPreCS"));
+    Registra<frmCalcLucPrePISCOFINS>(QStringLiteral("frmCalcLucPrePISCOFINS"));
     Registra<frmNaoTributados>(QStringLiteral("frmNaoTributados"));
     Registra<frmInfoIPI>(QStringLiteral("frmInfoIPI"));
 }

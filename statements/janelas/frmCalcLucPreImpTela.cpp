@@ -20,6 +20,13 @@ std::shared_ptr<ModeloTela> Modelo(DadosTela dados)
     return std::make_shared<ModeloTela>(std::move(dados));
 }
 
+// The heading of the HTML copy: the kind's title (the result statement's without its period,
+// which follows on the next line).
+QString TituloEmail(int tipo)
+{
+    return tipo == 5 ? u"DEMONSTRATIVO DE RESULTADOS - "_s : TituloTela(tipo, {}) + u" - "_s;
+}
+
 } // namespace
 
 frmCalcLucPreImpTela::frmCalcLucPreImpTela(DadosTela dados, QWidget* parent)
@@ -48,12 +55,12 @@ QString frmCalcLucPreImpTela::html() const
                 linha.append({l.segundo ? TextoValor(*l.segundo) : QString(), true, l.negrito});
             linhas << linha;
         }
-        texto += PaginaHTML(
-            DemonstracoesTervano(), u"DRE"_s,
-            {u"DEMONSTRATIVO DE RESULTADOS - "_s, d.periodo, u"Empresa: "_s + d.empresa},
-            d.tipo == 4 ? QStringList{u"DESCRIÇÃO"_s, u"PRESUMIDO(R$)"_s, u"CONTÁBIL(R$)"_s}
-                        : QStringList{u"DESCRIÇÃO"_s, u"VALORES(R$)"_s},
-            linhas);
+        texto += PaginaHTML(DemonstracoesTervano(), u"DRE"_s,
+                            {TituloEmail(d.tipo), d.periodo, u"Empresa: "_s + d.empresa},
+                            d.tipo == 4
+                                ? QStringList{u"DESCRIÇÃO"_s, u"PRESUMIDO(R$)"_s, u"CONTÁBIL(R$)"_s}
+                                : QStringList{u"DESCRIÇÃO"_s, u"VALORES(R$)"_s},
+                            linhas);
     }
     return texto;
 }
@@ -61,7 +68,9 @@ QString frmCalcLucPreImpTela::html() const
 void frmCalcLucPreImpTela::enviaEmail()
 {
     mostraEspera(true);
-    EnviaHTMLPorEmail(html(), u"DEMONSTRATIVO DE RESULTADOS  - "_s + modelo_->dados().periodo);
+    const DadosTela& d = modelo_->dados();
+    EnviaHTMLPorEmail(html(), d.tipo == 5 ? u"DEMONSTRATIVO DE RESULTADOS  - "_s + d.periodo
+                                          : TituloEmail(d.tipo) + d.periodo);
     mostraEspera(false);
     close();
 }

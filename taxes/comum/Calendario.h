@@ -1,11 +1,7 @@
 #pragma once
 
-// Month lengths of the tax computations and slips.
-
-// Days of the month without the leap-year rule: February always 28; month 0 counts as
-// December (31); months above 12 or below 0 give 0.
-int DiasDoMesSemBissexto(int mes);
-
-// Days of the month: February 29 in every year divisible by 4 (no century rule); otherwise as
-// DiasDoMesSemBissexto.
-int DiasDoMes(int mes, int ano);
+// Month lengths of the tax computations and slips, shared with the statements (defined with
+// their balances): DiasDoMesSemBissexto(mes), February always 28, month 0 counting as December
+// and months above 12 or below 0 giving 0; DiasDoMes(mes, ano), February 29 in every year
+// divisible by 4 (no century rule).
+#include "nucleo/Saldos.h"

@@ -1,0 +1,39 @@
+#include "faturamento/HistoricoPresumido.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
+#include "programa/Centavos.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+QVector<MesFaturamento> LeHistoricoPresumido(QSqlDatabase db, int empresa)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             QStringLiteral("SELECT data, vendas, servicos, cancelamentos FROM "
+                                            "histfat WHERE codempresa = ? ORDER BY data"),
+                             {empresa});
+    QVector<MesFaturamento> meses;
+    while (q.next()) {
+        const QDate data = q.value(0).toDate();
+        meses << MesFaturamento{data.month(), data.year(), Centavos(q.value(1).toDouble()),
+                                Centavos(q.value(2).toDouble()), Centavos(q.value(3).toDouble())};
+    }
+    return meses;
+}
+
+void GravaHistoricoPresumido(QSqlDatabase db, int empresa, const QVector<MesFaturamento>& meses)
+{
+    Transacao transacao(db);
+    // Two PCs saving at once must not both delete and then both insert.
+    BloqueiaTabelaParaCodigo(db, QStringLiteral("histfat"));
+    ExecutaComando(db, QStringLiteral("DELETE FROM histfat WHERE codempresa = ?"), {empresa});
+    for (const MesFaturamento& m : meses)
+        ExecutaComando(db,
+                       QStringLiteral("INSERT INTO histfat (codempresa, data, vendas, servicos, "
+                                      "cancelamentos) VALUES (?, ?, ?, ?, ?)"),
+                       {empresa, QDate(m.ano, m.mes, 1), double(m.vendas) / 100.0,
+                        double(m.servicos) / 100.0, double(m.cancelamentos) / 100.0});
+    transacao.confirma();
+}

@@ -1,0 +1,290 @@
+#include "faturamento/frmEdFaturamentoPresumido.h"
+
+#include "banco/ExecutaSQL.h"
+#include "comum/ValorRegional.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
+#include "interface/mod_Formatacao.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList Meses{u"janeiro"_s,  u"fevereiro"_s, u"março"_s,    u"abril"_s,
+                        u"maio"_s,     u"junho"_s,     u"julho"_s,    u"agosto"_s,
+                        u"setembro"_s, u"outubro"_s,   u"novembro"_s, u"dezembro"_s};
+
+QLineEdit* CaixaValor(const QString& nome)
+{
+    auto* caixa = Nomeado(new QLineEdit, nome);
+    caixa->setAlignment(Qt::AlignRight);
+    Teclas(caixa).filtro(MascaraValorKeyPress);
+    return caixa;
+}
+
+QLineEdit* CaixaTotal(const QString& nome)
+{
+    auto* caixa = Nomeado(new QLineEdit, nome);
+    caixa->setAlignment(Qt::AlignRight);
+    caixa->setReadOnly(true);
+    return caixa;
+}
+
+qint64 Centavos(const QString& texto)
+{
+    return LeValorRegional(texto).value_or(0);
+}
+
+} // namespace
+
+frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
+    : Formulario(parent), lblDataInicioV(Rotulo(u"lblDataInicioV"_s)),
+      lblClassificacaoV(Rotulo(u"lblClassificacaoV"_s)), lblFaixaV(Rotulo(u"lblFaixaV"_s)),
+      lblAtividadeV(Rotulo(u"lblAtividadeV"_s)), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      cboMes(Nomeado(new QComboBox, u"cboMes"_s)), txtVR(CaixaValor(u"txtVR"_s)),
+      txtSR(CaixaValor(u"txtSR"_s)), txtDC(CaixaValor(u"txtDC"_s)),
+      cmdAdicionar(Nomeado(new QPushButton(u"A&dicionar >>"_s), u"cmdAdicionar"_s)),
+      lvwValores(Nomeado(new QTreeWidget, u"lvwValores"_s)),
+      cmdRemover(Nomeado(new QPushButton(u"&Remover"_s), u"cmdRemover"_s)),
+      txtTVR(CaixaTotal(u"txtTVR"_s)), txtTSR(CaixaTotal(u"txtTSR"_s)),
+      txtTDC(CaixaTotal(u"txtTDC"_s)), txtTG(CaixaTotal(u"txtTG"_s)),
+      cmdSalvar(Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s)),
+      cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s))
+{
+    setObjectName(u"frmEdFaturamento"_s);
+    setWindowTitle(u" "_s + MarcaPrograma() + u" - Histórico de faturamento da empresa"_s);
+    lvwValores->setRootIsDecorated(false);
+    lvwValores->setHeaderLabels({u"Mês"_s, u"Ano"_s, u"Vendas recebidas"_s, u"Serviços Recebidos"_s,
+                                 u"Cancelamentos"_s, u"Total"_s, u"NumeroMes"_s});
+    lvwValores->setColumnHidden(6, true);
+
+    auto* titulo = Rotulo(u"lblEmpresa_TituloIdLoc"_s, u"Histórico de faturamento da empresa"_s);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    auto* dados = new QGridLayout;
+    const auto linha = [dados](int l, const QString& nome, const QString& texto, QLabel* valor) {
+        dados->addWidget(Rotulo(nome, texto), l, 0);
+        dados->addWidget(valor, l, 1);
+    };
+    linha(0, u"lblDataInicio"_s, u"Data de início da atividade da empresa:"_s, lblDataInicioV);
+    linha(1, u"lblClassificacao"_s, u"Classificação da empresa:"_s, lblClassificacaoV);
+    linha(2, u"lblFaixa"_s, u"Período de faturamento a informar:"_s, lblFaixaV);
+    linha(3, u"lblAtividade"_s, u"Número de meses em atividade:"_s, lblAtividadeV);
+    auto* entrada = new QGridLayout;
+    const QStringList rotulos{u"Ano"_s, u"Mês"_s, u"Vendas recebidas"_s, u"Serviços recebidos"_s,
+                              u"Cancelamentos"_s};
+    const QStringList nomes{u"lblAno"_s, u"lblMes"_s, u"lblVR"_s, u"lblSR"_s, u"lvlDC"_s};
+    const QList<QWidget*> campos{cboAno, cboMes, txtVR, txtSR, txtDC};
+    for (int i = 0; i < campos.size(); ++i) {
+        entrada->addWidget(Rotulo(nomes[i], rotulos[i]), 0, i);
+        entrada->addWidget(campos[i], 1, i);
+    }
+    entrada->addWidget(cmdAdicionar, 1, int(campos.size()));
+    auto* totais = new QGridLayout;
+    totais->addWidget(Rotulo(u"lblTotais"_s, u"Totais"_s), 0, 0);
+    const QStringList rotulosTotais{u"Vendas recebidas"_s, u"Serviços recebidos"_s,
+                                    u"Devolução/Cancelamento"_s, u"Total Geral"_s};
+    const QStringList nomesTotais{u"lblTVR"_s, u"lblTSR"_s, u"lblTDC"_s, u"lblTG"_s};
+    const QList<QLineEdit*> caixasTotais{txtTVR, txtTSR, txtTDC, txtTG};
+    for (int i = 0; i < 4; ++i) {
+        totais->addWidget(Rotulo(nomesTotais[i], rotulosTotais[i]), 1, i);
+        totais->addWidget(caixasTotais[i], 2, i);
+    }
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(cmdRemover);
+    botoes->addStretch();
+    botoes->addWidget(cmdSalvar);
+    botoes->addWidget(cmdFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(
+        Rotulo(u"lblSubTitulo"_s, u"Totais de vendas, serviços e cancelamentos de negócios"_s));
+    layout->addWidget(Rotulo(u"lblQuestionario_Titulo"_s, u"Tabela de faturamento anual"_s));
+    layout->addLayout(dados);
+    layout->addLayout(entrada);
+    layout->addWidget(lvwValores, 1);
+    layout->addLayout(totais);
+    layout->addLayout(botoes);
+    resize(820, 560);
+
+    connect(cboAno, &QComboBox::activated, this, &frmEdFaturamentoPresumido::escolheAno);
+    connect(cmdAdicionar, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::adiciona);
+    connect(cmdRemover, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::remove);
+    connect(cmdSalvar, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::salva);
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmEdFaturamentoPresumido::aoAtivar()
+{
+    PosicionaNaPrincipal(this, TwipsEmPixels(1680, this));
+    if (carregada_)
+        return;
+    carregada_ = true;
+    if (!carrega())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool frmEdFaturamentoPresumido::carrega()
+{
+    QString enquadramento;
+    QVector<MesFaturamento> historico;
+    if (!SemFalhaBanco([&] {
+            QSqlQuery q = ExecutaSQL(ConexaoBanco,
+                                     u"SELECT enquadramento, inicio_atividade FROM empresas "
+                                     "WHERE codigo_empresa = ?"_s,
+                                     {CodEmpresaAtual});
+            if (q.next()) {
+                enquadramento = q.value(0).toString();
+                inicio_ = q.value(1).toDate();
+            }
+            historico = LeHistoricoPresumido(ConexaoBanco, CodEmpresaAtual);
+        }))
+        return true;
+    const int ultimo = QDate::currentDate().year() - 1;
+    if (!inicio_.isValid() || inicio_.year() > ultimo) {
+        Mensagem(u"A empresa não tem ano de atividade anterior ao atual (verifique a data de "
+                 "início da atividade); não há faturamento a informar."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+        return false;
+    }
+    lblClassificacaoV->setText(enquadramento);
+    lblDataInicioV->setText(
+        u"%1 de %2 de %3"_s.arg(inicio_.day()).arg(Meses[inicio_.month() - 1]).arg(inicio_.year()));
+    for (int a = inicio_.year(); a <= ultimo; ++a)
+        cboAno->addItem(QString::number(a), a);
+    cboAno->setCurrentIndex(cboAno->count() - 1);
+    escolheAno();
+    for (const MesFaturamento& m : historico)
+        mostraMes(m);
+    CalculaTotal();
+    cboAno->setFocus();
+    return true;
+}
+
+void frmEdFaturamentoPresumido::escolheAno()
+{
+    const int ano = cboAno->currentText().toInt();
+    const int primeiro = ano > inicio_.year() ? 1 : inicio_.month();
+    lblFaixaV->setText(u"%1 à dezembro de %2"_s.arg(Meses[primeiro - 1]).arg(ano));
+    cboMes->clear();
+    for (int m = primeiro; m <= 12; ++m)
+        cboMes->addItem(Meses[m - 1], m);
+    cboMes->setCurrentIndex(-1);
+    if (lvwValores->topLevelItemCount() > 0) {
+        const bool mantem =
+            Mensagem(u"Você selecionou um ano fiscal diferente do ano com o qual iniciou o "
+                     "prenchimento desta tabela.\r\nDeseja manter os valores da lista para meses "
+                     "comuns aos dois anos fiscais?"_s,
+                     BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                     u"Confirmação"_s) == RespostaMensagem::Sim;
+        for (int i = lvwValores->topLevelItemCount() - 1; i >= 0; --i)
+            if (!mantem || cboMes->findText(lvwValores->topLevelItem(i)->text(0)) < 0)
+                delete lvwValores->takeTopLevelItem(i);
+    }
+    CalculaTotal();
+    cboMes->setFocus();
+}
+
+void frmEdFaturamentoPresumido::mostraMes(const MesFaturamento& m)
+{
+    const QString nome = Meses.value(m.mes - 1);
+    const auto existentes = lvwValores->findItems(nome, Qt::MatchExactly, 0);
+    QTreeWidgetItem* item = existentes.isEmpty() ? new QTreeWidgetItem(lvwValores) : existentes[0];
+    item->setText(0, nome);
+    item->setText(1, QString::number(m.ano));
+    item->setText(2, TextoValor(m.vendas));
+    item->setText(3, TextoValor(m.servicos));
+    item->setText(4, TextoValor(m.cancelamentos));
+    item->setText(5, TextoValor(m.total()));
+    item->setText(6, QString::number(m.mes));
+    for (int c = 2; c <= 5; ++c)
+        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmEdFaturamentoPresumido::adiciona()
+{
+    if (cboMes->currentIndex() < 0) {
+        Mensagem(u"Por favor, selecione o mês a ser inserido."_s, BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao);
+        cboMes->setFocus();
+        return;
+    }
+    mostraMes({cboMes->currentData().toInt(), cboAno->currentText().toInt(),
+               Centavos(txtVR->text()), Centavos(txtSR->text()), Centavos(txtDC->text())});
+    CalculaTotal();
+    txtDC->clear();
+    txtSR->clear();
+    txtVR->clear();
+    cboMes->setCurrentIndex(-1);
+    cboMes->setFocus();
+}
+
+void frmEdFaturamentoPresumido::remove()
+{
+    if (lvwValores->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* item = lvwValores->currentItem();
+    if (!item) {
+        Mensagem(u"Por favor, selecione o mês a ser removido."_s, BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao);
+        return;
+    }
+    delete item;
+    CalculaTotal();
+}
+
+QVector<MesFaturamento> frmEdFaturamentoPresumido::meses() const
+{
+    QVector<MesFaturamento> lista;
+    for (int i = 0; i < lvwValores->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lvwValores->topLevelItem(i);
+        lista << MesFaturamento{item->text(6).toInt(), item->text(1).toInt(),
+                                Centavos(item->text(2)), Centavos(item->text(3)),
+                                Centavos(item->text(4))};
+    }
+    return lista;
+}
+
+void frmEdFaturamentoPresumido::CalculaTotal()
+{
+    qint64 vendas = 0, servicos = 0, cancelamentos = 0;
+    for (const MesFaturamento& m : meses()) {
+        vendas += m.vendas;
+        servicos += m.servicos;
+        cancelamentos += m.cancelamentos;
+    }
+    txtTVR->setText(TextoValor(vendas));
+    txtTSR->setText(TextoValor(servicos));
+    txtTDC->setText(TextoValor(cancelamentos));
+    txtTG->setText(TextoValor(vendas + servicos - cancelamentos));
+}
+
+void frmEdFaturamentoPresumido::salva()
+{
+    const QVector<MesFaturamento> lista = meses();
+    if (lista.isEmpty()) {
+        Mensagem(u"Antes de prosseguir é necessário informar ao menos \rum mês relativo ao "
+                 "faturamento da empresa."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+        cboMes->setFocus();
+        return;
+    }
+    if (SemFalhaBanco([&] { GravaHistoricoPresumido(ConexaoBanco, CodEmpresaAtual, lista); }))
+        close();
+}

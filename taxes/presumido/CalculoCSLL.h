@@ -1,0 +1,25 @@
+#pragma once
+
+#include "presumido/Apuracao.h"
+#include "presumido/CreditosAno.h"
+#include "presumido/Periodo.h"
+#include "presumido/Rendimentos.h"
+
+#include <array>
+
+// The book sums of the CSLL of a period, in cents.
+struct SomasCSLL {
+    qint64 receita12 = 0; // 3.1.1.1, .4, .5, .6, .7
+    qint64 receita32 = 0; // 3.1.1.2, .3, .8, .9
+    RendimentosPeriodo rendimentos;
+};
+
+SomasCSLL SomasCSLLDe(const CreditosAno& creditos, const PeriodoApuracao& periodo);
+
+// The fifteen typed amounts A to P (no K), in cents.
+using ValoresCSLL = std::array<qint64, 15>;
+
+// The 35 rows of the computation; row 32 is the contribution payable.
+TabelaApuracao CalculaCSLL(const SomasCSLL& somas, const ValoresCSLL& valores);
+
+inline constexpr int LinhaCSLLAPagar = 32;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QVector>
+#include <array>
+
+// Accounts of the chart named by their levels N1 to N5; -1 leaves a level open, and
+// soLancamento keeps only posting accounts (N5 other than 0). 3.1.1.4 is {3, 1, 1, 4, -1}.
+struct GrupoContas {
+    std::array<int, 5> niveis{-1, -1, -1, -1, -1};
+    bool soLancamento = false;
+
+    bool contem(const std::array<int, 5>& conta) const;
+};
+using ClasseContas = QVector<GrupoContas>;
+
+// The credits of a company's presumed-profit entries (LP) in one year, in cents, by account of
+// the revenue groups (N1 3) and month. Read once for a year, it answers every class and every
+// span of months of that year without reading the books again.
+class CreditosAno {
+public:
+    struct Credito {
+        std::array<int, 5> niveis;
+        int mes = 0;
+        qint64 centavos = 0;
+    };
+
+    CreditosAno() = default;
+    CreditosAno(int ano, QVector<Credito> creditos) : ano_(ano), creditos_(std::move(creditos)) {}
+
+    int ano() const { return ano_; }
+    // The credits to the accounts of the class (each account once, whatever groups it matches)
+    // dated in months primeiro to ultimo of the year.
+    qint64 soma(const ClasseContas& classe, int primeiro, int ultimo) const;
+
+private:
+    int ano_ = 0;
+    QVector<Credito> creditos_;
+};
+
+// One grouped query over the company's entries of the year.
+CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);

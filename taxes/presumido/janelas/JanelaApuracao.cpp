@@ -1,0 +1,456 @@
+#include "presumido/janelas/JanelaApuracao.h"
+
+#include "apoio/JanelasApoio.h"
+#include "banco/ExecutaSQL.h"
+#include "comum/ValorRegional.h"
+#include "interface/CentralizaJanela.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/frmCalcLucPreImpTela.h"
+#include "presumido/CalculoCSLL.h"
+#include "presumido/CalculoIRPJ.h"
+#include "presumido/CalculoPisCofins.h"
+#include "presumido/janelas/EnderecosImpostos.h"
+#include "presumido/janelas/frmCalcRaziviv1.h"
+#include "presumido/janelas/frmRelDarfLP.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "telas/ControlesLivro.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Tributo = DefinicaoApuracao::Tributo;
+
+namespace {
+
+const QStringList Trimestres{u"1º trimestre"_s, u"2º trimestre"_s, u"3º trimestre"_s,
+                             u"4° trimestre"_s};
+const QStringList Meses{u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
+                        u"Maio"_s,     u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
+                        u"Setembro"_s, u"Outubro"_s,   u"Novembro"_s, u"Dezembro"_s};
+
+QLabel* Negrito(QLabel* rotulo, double escala = 1)
+{
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * escala);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
+QPushButton* Botao(const QString& nome, const QString& texto)
+{
+    return Nomeado(new QPushButton(texto), nome);
+}
+
+// The bar-code picture of the online DARF calculator's link.
+QPixmap FiguraCodigoBarras()
+{
+    QPixmap figura(96, 28);
+    figura.fill(Qt::white);
+    QPainter pintor(&figura);
+    const int larguras[] = {2, 1, 3, 1, 1, 2, 1, 3, 2, 1, 1, 3, 1, 2, 2, 1, 3, 1, 1, 2, 1, 2, 3};
+    int x = 4;
+    for (int i = 0; i < int(std::size(larguras)) && x < 92; ++i) {
+        if (i % 2 == 0)
+            pintor.fillRect(x, 3, larguras[i], 22, Qt::black);
+        x += larguras[i] + 1;
+    }
+    return figura;
+}
+
+} // namespace
+
+QVector<int> AnosDeAtividade(const QDate& inicio, const QDate& hoje)
+{
+    QVector<int> anos;
+    for (int a = inicio.isValid() ? inicio.year() : hoje.year() + 1; a <= hoje.year(); ++a)
+        anos << a;
+    if (anos.isEmpty() || inicio > hoje)
+        anos.clear();
+    if (anos.isEmpty())
+        Mensagem(u"A data de início de atividade da empresa não está cadastrada ou é posterior à "
+                 "data atual; não há ano a calcular."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+    return anos;
+}
+
+JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
+    : Formulario(parent), lblRodape(Negrito(Rotulo(u"lblRodape"_s, definicao.rodape), 1.3)),
+      lblSubTitulo(Rotulo(u"lblSubTitulo"_s, definicao.subtitulo)),
+      Label3(Negrito(Rotulo(u"Label3"_s, u"Período de Apuração"_s))),
+      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
+      lblMesReferencia(Rotulo(u"lblMesReferencia"_s, u"Selecione o período de referência:"_s)),
+      cboPeriodo(Nomeado(new QComboBox, definicao.tributo == Tributo::PisCofins
+                                            ? u"cboMes"_s
+                                            : u"cboTrimestre"_s)),
+      cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      lvwTabela(Nomeado(new QTreeWidget, u"lvwTabela"_s)),
+      cmdFechar(Botao(u"cmdFechar"_s, u"&Fechar"_s)),
+      cmdCalculo(Botao(u"cmdCalculo"_s, u"&Imprimir tela"_s)),
+      cmdEncargos(Botao(u"cmdEncargos"_s, u"&Gerar DARF com encargos"_s)),
+      cmdImprimir(Botao(u"cmdImprimir"_s, u"&Gerar DARF"_s)), definicao_(std::move(definicao))
+{
+    setObjectName(definicao_.nome);
+    setWindowTitle(u"Brevant"_s);
+    const bool pis = definicao_.tributo == Tributo::PisCofins;
+    cboPeriodo->addItems(pis ? Meses : Trimestres);
+    cboPeriodo->setCurrentIndex(-1);
+    lvwTabela->setRootIsDecorated(false);
+    lvwTabela->setUniformRowHeights(true);
+    lvwTabela->setHeaderLabels({u"Descrição"_s, u"Valores"_s});
+    lvwTabela->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    lvwTabela->setColumnWidth(0, 420);
+
+    auto* esquerda = new QVBoxLayout;
+    auto* periodo = new QGridLayout;
+    periodo->addWidget(Label3, 0, 0, 1, 3);
+    periodo->addWidget(lblEmpresa, 1, 0);
+    periodo->addWidget(lblEmpresaV, 1, 1, 1, 2);
+    periodo->addWidget(lblMesReferencia, 2, 0);
+    periodo->addWidget(cboPeriodo, 2, 1);
+    periodo->addWidget(cboAno, 2, 2);
+    esquerda->addLayout(periodo);
+    if (pis) {
+        optPis = Nomeado(new QRadioButton(u"PIS"_s), u"optPis"_s);
+        optCofins = Nomeado(new QRadioButton(u"COFINS"_s), u"optCofins"_s);
+        auto* opcoes = new QHBoxLayout;
+        opcoes->addWidget(Rotulo(u"Label2"_s, u"PIS/COFINS:"_s));
+        opcoes->addWidget(optPis);
+        opcoes->addWidget(optCofins);
+        opcoes->addStretch();
+        esquerda->addLayout(opcoes);
+        esquerda->addWidget(Negrito(Rotulo(u"Label4"_s, u"Retenção na Fonte"_s)));
+    } else {
+        esquerda->addWidget(Negrito(Rotulo(u"Label2"_s, u"Valores Complementares - INFORMAR"_s)));
+    }
+    auto* grade = new QGridLayout;
+    int linha = 0;
+    for (const DefinicaoApuracao::Caixa& c : definicao_.caixas) {
+        if (c.novoGrupo)
+            grade->setRowMinimumHeight(linha++, 8);
+        if (pis && (c.nome == u"txtPISVlrCompJ"_s || c.nome == u"txtCOFINSVlrCompJ"_s))
+            grade->addWidget(
+                Negrito(Rotulo(c.nome.startsWith(u"txtPIS"_s) ? u"Label11"_s : u"Label10"_s,
+                               c.nome.startsWith(u"txtPIS"_s) ? u"PIS"_s : u"COFINS"_s)),
+                linha++, 0);
+        auto* caixa = Nomeado(new QLineEdit(u"0"_s), c.nome);
+        caixa->setAlignment(Qt::AlignRight);
+        caixa->setMaximumWidth(130);
+        auto* rotulo = new QLabel(c.rotulo);
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grade->addWidget(rotulo, linha, 0);
+        grade->addWidget(caixa, linha++, 1);
+        Teclas(caixa)
+            .filtro(MascaraValorKeyPress)
+            .enterAvanca(ValorAcimaDeZero(caixa))
+            .aoSair([caixa] {
+                if (!LeValorRegional(caixa->text()))
+                    caixa->setText(u"0"_s);
+            });
+        if (!pis)
+            connect(caixa, &QLineEdit::textChanged, this, &JanelaApuracao::AtualizaValores);
+        caixas << caixa;
+    }
+    esquerda->addLayout(grade);
+    if (pis) {
+        cmdRecalcular = Botao(u"cmdRecalcular"_s, u"Recalcular >>"_s);
+        esquerda->addWidget(cmdRecalcular, 0, Qt::AlignRight);
+        connect(cmdRecalcular, &QPushButton::clicked, this, &JanelaApuracao::Recalcular);
+    }
+    esquerda->addStretch();
+    if (definicao_.codigoBarras) {
+        imgCodigoBarras = Nomeado(new QPushButton, u"imgCodigoBarras"_s);
+        imgCodigoBarras->setIcon(FiguraCodigoBarras());
+        imgCodigoBarras->setIconSize(QSize(96, 28));
+        imgCodigoBarras->setFlat(true);
+        imgCodigoBarras->setCursor(Qt::PointingHandCursor);
+        auto* barras = new QHBoxLayout;
+        barras->addWidget(
+            Rotulo(pis || definicao_.tributo == Tributo::CSLL ? u"Label19"_s : u"Label13"_s,
+                   u"DARF com Código de Barras"_s));
+        barras->addWidget(imgCodigoBarras);
+        barras->addStretch();
+        esquerda->addLayout(barras);
+        connect(imgCodigoBarras, &QPushButton::clicked, this, [] { AbreSicalc(); });
+    }
+
+    auto* direita = new QVBoxLayout;
+    auto* titulos = new QHBoxLayout;
+    titulos->addWidget(Negrito(Rotulo(u"Label1"_s, u"    Descrição"_s)));
+    titulos->addStretch();
+    titulos->addWidget(Negrito(Rotulo(u"lblValores"_s, u"Valores (R$)"_s)));
+    direita->addLayout(titulos);
+    direita->addWidget(lvwTabela, 1);
+
+    auto* corpo = new QHBoxLayout;
+    corpo->addLayout(esquerda);
+    corpo->addLayout(direita, 1);
+
+    auto* botoes = new QHBoxLayout;
+    if (definicao_.manual) {
+        cmdManual = Botao(u"cmdManual"_s, u"Ajuda/Vídeo"_s);
+        botoes->addWidget(cmdManual);
+        connect(cmdManual, &QPushButton::clicked, this,
+                [this] { AbreAjudaVideo(u"23 Brevant"_s, this); });
+    }
+    botoes->addStretch();
+    for (QPushButton* b : {cmdFechar, cmdCalculo, cmdEncargos, cmdImprimir})
+        botoes->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblRodape);
+    layout->addWidget(lblSubTitulo);
+    layout->addLayout(corpo, 1);
+    layout->addLayout(botoes);
+    resize(1040, 640);
+
+    cmdFechar->setShortcut(Qt::Key_Escape);
+    connect(cboAno, &QComboBox::activated, this, &JanelaApuracao::escolhePeriodo);
+    connect(cboPeriodo, &QComboBox::activated, this, &JanelaApuracao::escolhePeriodo);
+    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCalculo, &QPushButton::clicked, this, &JanelaApuracao::imprimeTela);
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { geraDARF(false); });
+    connect(cmdEncargos, &QPushButton::clicked, this, [this] { geraDARF(true); });
+}
+
+frmCalcLucPreDIR::frmCalcLucPreDIR(QWidget* parent) : JanelaApuracao(DefinicaoIRPJ(), parent) {}
+
+frmCalcLucPreCS::frmCalcLucPreCS(QWidget* parent)
+    : JanelaApuracao(DefinicaoCSLL(ProgramaAtual() != Programa::Orlumo), parent)
+{
+}
+
+frmCalcLucPrePISCOFINS::frmCalcLucPrePISCOFINS(QWidget* parent)
+    : JanelaApuracao(DefinicaoPisCofins(), parent)
+{
+}
+
+void JanelaApuracao::aoAtivar()
+{
+    CentralizaJanela(this);
+    // The set-up runs when the window is first shown: coming back from the report, the slip or
+    // the date prompt keeps the period and the typed amounts.
+    if (preparada_)
+        return;
+    preparada_ = true;
+    if (!prepara())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool JanelaApuracao::prepara()
+{
+    MontaTabela();
+    QString nome;
+    bool lido = SemFalhaBanco([&] {
+        QSqlQuery q = ExecutaSQL(ConexaoBanco,
+                                 u"SELECT nome_empresa, inicio_atividade FROM empresas "
+                                 "WHERE codigo_empresa = ?"_s,
+                                 {CodEmpresaAtual});
+        if (q.next()) {
+            nome = q.value(0).toString();
+            inicio_ = q.value(1).toDate();
+        }
+    });
+    if (!lido)
+        return true;
+    lblEmpresaV->setText(nome);
+    const QDate hoje = QDate::currentDate();
+    const QVector<int> anos = AnosDeAtividade(inicio_, hoje);
+    if (anos.isEmpty())
+        return false;
+    for (int a : anos)
+        cboAno->addItem(QString::number(a), a);
+    cboAno->setCurrentIndex(cboAno->count() - 1);
+    if (cboAno->currentText() == QString::number(hoje.year()))
+        cboPeriodo->setCurrentIndex(
+            definicao_.tributo == Tributo::PisCofins ? hoje.month() - 1 : (hoje.month() - 1) / 3);
+    if (optPis)
+        optPis->setChecked(true);
+    escolhePeriodo();
+    return true;
+}
+
+PeriodoApuracao JanelaApuracao::periodo() const
+{
+    const int ano = cboAno->currentText().toInt();
+    const int escolha = cboPeriodo->currentIndex() + 1;
+    if (definicao_.tributo == Tributo::PisCofins)
+        return {ano, 0, escolha};
+    return {ano, escolha, 0};
+}
+
+QVector<qint64> JanelaApuracao::valores() const
+{
+    QVector<qint64> v;
+    for (const QLineEdit* caixa : caixas)
+        v << LeValorRegional(caixa->text()).value_or(0);
+    return v;
+}
+
+TributoDARF JanelaApuracao::tributoDARF() const
+{
+    switch (definicao_.tributo) {
+    case Tributo::IRPJ:
+        return TributoDARF::IRPJ;
+    case Tributo::CSLL:
+        return TributoDARF::CSLL;
+    case Tributo::PisCofins:
+        break;
+    }
+    return optCofins && optCofins->isChecked() ? TributoDARF::COFINS : TributoDARF::PIS;
+}
+
+void JanelaApuracao::MontaTabela()
+{
+    lvwTabela->clear();
+    TabelaApuracao zeros;
+    switch (definicao_.tributo) {
+    case Tributo::IRPJ:
+        zeros = CalculaIRPJ({}, {}, {}, {});
+        break;
+    case Tributo::CSLL:
+        zeros = CalculaCSLL({}, {});
+        break;
+    case Tributo::PisCofins:
+        zeros = CalculaPisCofins({});
+        break;
+    }
+    for (const LinhaApuracao& l : zeros) {
+        auto* item = new QTreeWidgetItem(lvwTabela, {l.legenda, TextoApuracao(l.valor)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (l.negrito) {
+            QFont fonte = item->font(0);
+            fonte.setBold(true);
+            item->setFont(0, fonte);
+            item->setFont(1, fonte);
+        }
+    }
+    tabela_ = zeros;
+}
+
+void JanelaApuracao::escolhePeriodo()
+{
+    const PeriodoApuracao p = periodo();
+    if (definicao_.tributo == Tributo::PisCofins)
+        for (QLineEdit* caixa : caixas)
+            caixa->setText(u"0"_s);
+    creditos_.reset();
+    SemFalhaBanco([&] { creditos_ = LeCreditosAno(ConexaoBanco, CodEmpresaAtual, p.ano); });
+    AtualizaValores();
+    if (definicao_.tributo == Tributo::IRPJ && creditos_)
+        avisaReceitaAcumulada(SomasIRPJDe(*creditos_, p, QDate::currentDate()).receitaAcumulada);
+}
+
+void JanelaApuracao::avisaReceitaAcumulada(qint64 receitaAcumulada)
+{
+    const PeriodoApuracao p = periodo();
+    if (receitaAcumulada <= LimiteReceita32 ||
+        (QDate::currentDate().month() - 1) / 3 + 1 != p.trimestre)
+        return;
+    Mensagem(u"A Receita Bruta Acumulada desta empresa superou R$ 120.000,00!\r\rOs cálculos serão "
+             "refeitos automaticamente desde o início do ano e\ras diferenças deverão ser "
+             "recolhidas sem encargos!"_s,
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, windowTitle());
+}
+
+void JanelaApuracao::AtualizaValores()
+{
+    const CreditosAno creditos = creditos_.value_or(CreditosAno());
+    const PeriodoApuracao p = periodo();
+    const QVector<qint64> v = valores();
+    switch (definicao_.tributo) {
+    case Tributo::IRPJ: {
+        ValoresIRPJ irpj{};
+        std::copy(v.begin(), v.end(), irpj.begin());
+        tabela_ = CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio_, p);
+        break;
+    }
+    case Tributo::CSLL: {
+        ValoresCSLL csll{};
+        std::copy(v.begin(), v.end(), csll.begin());
+        tabela_ = CalculaCSLL(SomasCSLLDe(creditos, p), csll);
+        break;
+    }
+    case Tributo::PisCofins:
+        tabela_ = CalculaPisCofins(SomasPisCofinsDe(creditos, p.mes));
+        break;
+    }
+    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
+        lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
+}
+
+void JanelaApuracao::Recalcular()
+{
+    const QVector<qint64> v = valores();
+    const RetencoesPisCofins retencoes{v[0] + v[1] + v[2] + v[3], v[4] + v[5] + v[6] + v[7]};
+    const CreditosAno creditos = creditos_.value_or(CreditosAno());
+    tabela_ = CalculaPisCofins(SomasPisCofinsDe(creditos, periodo().mes), retencoes);
+    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
+        lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
+}
+
+void JanelaApuracao::imprimeTela()
+{
+    DadosTela dados;
+    switch (definicao_.tributo) {
+    case Tributo::IRPJ:
+        dados.tipo = 1;
+        break;
+    case Tributo::CSLL:
+        dados.tipo = 2;
+        break;
+    case Tributo::PisCofins:
+        dados.tipo = 3;
+        break;
+    }
+    // The period heads the HTML copy and the e-mail's subject; the printed page shows none.
+    dados.periodo = cboPeriodo->currentText() + u" de "_s + cboAno->currentText();
+    for (const LinhaApuracao& l : tabela_)
+        dados.linhas << LinhaTela{
+            l.legenda, l.valor ? std::optional<qint64>(EmCentavos(*l.valor)) : std::nullopt,
+            std::nullopt, l.negrito};
+    MostraJanela(new frmCalcLucPreImpTela(std::move(dados), JanelaPrincipal()), true);
+}
+
+void JanelaApuracao::geraDARF(bool comEncargos)
+{
+    const PeriodoApuracao p = periodo();
+    if (p.ano == 0 || (p.trimestre == 0 && p.mes == 0)) {
+        Mensagem(u"Por favor, selecione o período de referência."_s, BotoesMensagem::Ok,
+                 IconeMensagem::Exclamacao);
+        return;
+    }
+    DadosDARF dados;
+    dados.tributo = tributoDARF();
+    dados.periodo = p.mes != 0 ? p.mes : p.trimestre;
+    dados.ano = p.ano;
+    const int linha = dados.tributo == TributoDARF::IRPJ   ? LinhaIRPJAPagar
+                      : dados.tributo == TributoDARF::CSLL ? LinhaCSLLAPagar
+                      : dados.tributo == TributoDARF::PIS  ? LinhaPisAPagar
+                                                           : LinhaCofinsAPagar;
+    dados.principal = EmCentavos(tabela_.value(linha).valor.value_or(0));
+    if (comEncargos) {
+        const std::optional<QDate> pagamento = PedeDataPagamento(this);
+        if (!pagamento) {
+            Mensagem(u"Por favor, informe a data de vencimento."_s, BotoesMensagem::Ok,
+                     IconeMensagem::Critico, u"Aviso"_s);
+            return;
+        }
+        dados.pagamento = *pagamento;
+    }
+    AbreDARF(dados);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "presumido/Apuracao.h"
+#include "presumido/CreditosAno.h"
+#include "presumido/Periodo.h"
+#include "presumido/Vencimentos.h"
+
+#include <QDate>
+#include <QVector>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// What differs between the three computation windows, as data.
+struct DefinicaoApuracao {
+    enum class Tributo { IRPJ, CSLL, PisCofins };
+    struct Caixa {
+        QString nome;
+        QString rotulo;
+        bool novoGrupo = false; // a wider gap above the box
+    };
+
+    Tributo tributo = Tributo::IRPJ;
+    QString nome;      // the form's name
+    QString rodape;    // lblRodape
+    QString subtitulo; // lblSubTitulo
+    QVector<Caixa> caixas;
+    bool codigoBarras = true;
+    bool manual = false;
+};
+
+DefinicaoApuracao DefinicaoIRPJ();
+DefinicaoApuracao DefinicaoCSLL(bool codigoBarras);
+DefinicaoApuracao DefinicaoPisCofins();
+
+// A presumed-profit computation window: a period (quarter or month) and year, the typed amounts,
+// and the computation as a captioned list, with its report and its DARF slips. The period's book
+// sums are read once per choice of period; a typed amount only recomputes.
+class JanelaApuracao : public Formulario {
+    Q_OBJECT
+public:
+    JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent = nullptr);
+
+    QLabel* lblRodape;
+    QLabel* lblSubTitulo;
+    QLabel* Label3;
+    QLabel* lblEmpresa;
+    QLabel* lblEmpresaV;
+    QLabel* lblMesReferencia;
+    QComboBox* cboPeriodo; // cboTrimestre, or cboMes of the PIS/COFINS window
+    QComboBox* cboAno;
+    QVector<QLineEdit*> caixas;
+    QRadioButton* optPis = nullptr;
+    QRadioButton* optCofins = nullptr;
+    QPushButton* cmdRecalcular = nullptr;
+    QPushButton* imgCodigoBarras = nullptr;
+    QTreeWidget* lvwTabela;
+    QPushButton* cmdManual = nullptr;
+    QPushButton* cmdFechar;
+    QPushButton* cmdCalculo;
+    QPushButton* cmdEncargos;
+    QPushButton* cmdImprimir;
+
+    const TabelaApuracao& tabela() const { return tabela_; }
+    // The tax of the DARF buttons and its row of the list.
+    TributoDARF tributoDARF() const;
+
+protected:
+    void aoAtivar() override;
+
+private:
+    bool prepara();
+    // A new year or period: the book sums read again, the computation shown.
+    void escolhePeriodo();
+    void AtualizaValores();
+    void Recalcular();
+    void MontaTabela();
+    PeriodoApuracao periodo() const;
+    QVector<qint64> valores() const;
+    void avisaReceitaAcumulada(qint64 receitaAcumulada);
+    void imprimeTela();
+    void geraDARF(bool comEncargos);
+
+    DefinicaoApuracao definicao_;
+    bool preparada_ = false;
+    QDate inicio_;
+    std::optional<CreditosAno> creditos_;
+    TabelaApuracao tabela_;
+};
+
+class frmCalcLucPreDIR : public JanelaApuracao {
+    Q_OBJECT
+public:
+    explicit frmCalcLucPreDIR(QWidget* parent = nullptr);
+};
+
+class frmCalcLucPreCS : public JanelaApuracao {
+    Q_OBJECT
+public:
+    explicit frmCalcLucPreCS(QWidget* parent = nullptr);
+};
+
+class frmCalcLucPrePISCOFINS : public JanelaApuracao {
+    Q_OBJECT
+public:
+    explicit frmCalcLucPrePISCOFINS(QWidget* parent = nullptr);
+};
+
+// The years a company can compute: from the year of its start of activity to today's. None
+// (after a message) when the start is missing or after today.
+QVector<int> AnosDeAtividade(const QDate& inicio, const QDate& hoje);

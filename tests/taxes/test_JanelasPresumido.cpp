@@ -1,0 +1,327 @@
+#include "../books/LivrosTeste.h"
+#include "FormularioTeste.h"
+#include "JanelasImpostos.h"
+#include "PresumidoTeste.h"
+#include "Teclado.h"
+#include "faturamento/frmEdFaturamentoPresumido.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmCalcLucPreImpTela.h"
+#include "presumido/janelas/JanelaApuracao.h"
+#include "presumido/janelas/frmCalcRaziviv1.h"
+#include "presumido/janelas/frmRelDarfLP.h"
+#include "relatorio/TextoRelatorio.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// When a modal window is up, hands it to acao and closes it when acao left it open.
+void QuandoModal(const std::function<void(QWidget*)>& acao)
+{
+    auto* espera = new QTimer;
+    espera->setInterval(20);
+    QObject::connect(espera, &QTimer::timeout, [espera, acao] {
+        QWidget* janela = QApplication::activeModalWidget();
+        if (!janela)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        acao(janela);
+        if (janela->isVisible())
+            janela->close();
+    });
+    espera->start();
+}
+
+class JanelasPresumido : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    JanelasPresumido() : FormularioTeste(GetParam()) {}
+    void SetUp() override
+    {
+        RegistraJanelasImpostos();
+        EmpresaPresumida(db(), QDate(2020, 1, 1));
+    }
+    QSqlDatabase db() const { return banco.db(); }
+
+    template <class T> T* abre(const QString& nome)
+    {
+        auto* janela = qobject_cast<T*>(CriaJanela(nome));
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        janela->show();
+        janela->activateWindow();
+        ProcessaEventos();
+        return janela;
+    }
+
+    static QString Valor(const JanelaApuracao* j, int linha)
+    {
+        return j->lvwTabela->topLevelItem(linha)->text(1);
+    }
+
+    const QDate hoje = QDate::currentDate();
+    const int trimestre = (hoje.month() - 1) / 3 + 1;
+};
+
+} // namespace
+
+TEST_P(JanelasPresumido, IRPJDoTrimestreAtualComAvisoUmaVez)
+{
+    LancaLP(db(), QDate(hoje.year(), 3 * trimestre - 2, 1), ContaPresumida(db(), {3, 1, 1, 3, 1}),
+            300000);
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPreDIR"));
+    EXPECT_EQ(j->objectName(), QStringLiteral("frmCalcLucPreDIR"));
+    EXPECT_EQ(j->cboAno->currentText(), QString::number(hoje.year()));
+    EXPECT_EQ(j->cboPeriodo->currentIndex(), trimestre - 1);
+    ASSERT_EQ(j->lvwTabela->topLevelItemCount(), 37);
+    EXPECT_EQ(Valor(j, 5), QStringLiteral("96.000,00"));
+    EXPECT_EQ(Valor(j, 34), QStringLiteral("18.000,00"));
+    EXPECT_EQ(Valor(j, 0), QString());
+    EXPECT_EQ(mensagens.textos().count(QStringLiteral(
+                  "A Receita Bruta Acumulada desta empresa superou R$ 120.000,00!\r\rOs cálculos "
+                  "serão refeitos automaticamente desde o início do ano e\ras diferenças deverão "
+                  "ser recolhidas sem encargos!")),
+              1);
+
+    // Typed amounts go through the money mask and recompute without a new warning.
+    QLineEdit* retido = Filho<QLineEdit>(j, QStringLiteral("txtVlrCompH"));
+    retido->setFocus();
+    ProcessaEventos();
+    QTest::keyClicks(retido, QStringLiteral("100000"));
+    EXPECT_EQ(retido->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(Valor(j, 29), QStringLiteral("1.000,00"));
+    EXPECT_EQ(Valor(j, 34), QStringLiteral("17.000,00"));
+    EXPECT_EQ(mensagens.textos().size(), 1);
+
+    // The report takes the rows as computed; coming back keeps the typed amount.
+    QStringList html;
+    QuandoModal([&html](QWidget* janela) {
+        auto* tela = qobject_cast<frmCalcLucPreImpTela*>(janela);
+        ASSERT_TRUE(tela);
+        EXPECT_EQ(tela->lblFormChamada->text(), QStringLiteral("1"));
+        html << tela->html();
+    });
+    j->cmdCalculo->click();
+    ProcessaEventos();
+    ASSERT_EQ(html.size(), 1);
+    EXPECT_TRUE(html[0].contains(QStringLiteral("APURAÇÃO DO IMPOSTO DE RENDA - ")));
+    EXPECT_TRUE(html[0].contains(QStringLiteral("17.000,00")));
+    EXPECT_EQ(retido->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(Valor(j, 34), QStringLiteral("17.000,00"));
+
+    // The plain slip: the row payable, code 2089.
+    QStringList slip;
+    QuandoModal([&slip](QWidget* janela) {
+        auto* darf = qobject_cast<frmRelDarfLP*>(janela);
+        ASSERT_TRUE(darf);
+        slip = Textos(DesenhaPagina(*darf->modelo(), 1, Destino::Papel));
+    });
+    j->cmdImprimir->click();
+    ProcessaEventos();
+    EXPECT_EQ(slip.count(QStringLiteral("17.000,00")), 4); // principal and total, two copies
+    EXPECT_EQ(slip.count(QStringLiteral("2089")), 2);
+    EXPECT_EQ(slip.count(QStringLiteral("COMERCIO PRESUMIDO LTDA")), 2);
+    j->close();
+}
+
+TEST_P(JanelasPresumido, CaixaQueNaoEValorVoltaAZero)
+{
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPreCS"));
+    QLineEdit* a = Filho<QLineEdit>(j, QStringLiteral("txtVlrCompA"));
+    a->setFocus();
+    ProcessaEventos();
+    a->setText(QStringLiteral("abc"));
+    Filho<QLineEdit>(j, QStringLiteral("txtVlrCompB"))->setFocus();
+    ProcessaEventos();
+    EXPECT_EQ(a->text(), QStringLiteral("0"));
+    EXPECT_EQ(Valor(j, 32), QStringLiteral("0,00"));
+    EXPECT_NE(j->imgCodigoBarras, nullptr);
+
+    // The chart cannot be read: the failure is told in a box and the window stays open.
+    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS RENAME TO planoLPSS_fora"));
+    Q_EMIT j->cboAno->activated(j->cboAno->currentIndex());
+    ProcessaEventos();
+    ASSERT_FALSE(j.isNull());
+    ASSERT_FALSE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+    EXPECT_EQ(Valor(j, 32), QStringLiteral("0,00"));
+    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS_fora RENAME TO planoLPSS"));
+    j->close();
+}
+
+TEST_P(JanelasPresumido, CSLLDoOrlumoSemCodigoDeBarras)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPreCS"));
+    EXPECT_EQ(j->imgCodigoBarras, nullptr);
+    EXPECT_EQ(j->caixas.size(), 15);
+    j->close();
+}
+
+TEST_P(JanelasPresumido, SemAnoParaCalcularFecha)
+{
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET inicio_atividade = NULL WHERE "
+                              "codigo_empresa = ?"),
+               {EmpresaTeste});
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPrePISCOFINS"));
+    ProcessaEventos();
+    EXPECT_TRUE(j.isNull() || !j->isVisible());
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("A data de início de atividade da empresa não está "
+                                         "cadastrada ou é posterior à data atual; não há ano a "
+                                         "calcular.")});
+}
+
+TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
+{
+    LancaLP(db(), QDate(hoje.year(), hoje.month(), 1), ContaPresumida(db(), {3, 1, 2, 1, 1}), 1000);
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPrePISCOFINS"));
+    EXPECT_EQ(j->cboPeriodo->objectName(), QStringLiteral("cboMes"));
+    EXPECT_EQ(j->cboPeriodo->currentIndex(), hoje.month() - 1);
+    EXPECT_TRUE(j->optPis->isChecked());
+    EXPECT_EQ(Valor(j, 6), QStringLiteral("6,50"));
+    EXPECT_EQ(Valor(j, 8), QStringLiteral("30,00"));
+    Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->setText(QStringLiteral("19,00"));
+    Filho<QLineEdit>(j, QStringLiteral("txtCOFINSPISVlrCompL"))->setText(QStringLiteral("10,00"));
+    EXPECT_EQ(Valor(j, 6), QStringLiteral("6,50")); // only "Recalcular >>" applies them
+    j->cmdRecalcular->click();
+    EXPECT_EQ(Valor(j, 6), QStringLiteral("-12,50"));
+    EXPECT_EQ(Valor(j, 8), QStringLiteral("20,00"));
+    // Another month: its taxes without deductions, the boxes back at "0".
+    const int outro = hoje.month() == 1 ? 1 : 0;
+    j->cboPeriodo->setCurrentIndex(outro);
+    Q_EMIT j->cboPeriodo->activated(outro);
+    EXPECT_EQ(Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(Valor(j, 6), QStringLiteral("0,00"));
+    j->close();
+}
+
+TEST_P(JanelasPresumido, DARFComEncargosPedeADataESelic)
+{
+    // COFINS of January two years back: long overdue, so every month's rate is needed.
+    const int ano = hoje.year() - 2;
+    LancaLP(db(), QDate(ano, 1, 10), ContaPresumida(db(), {3, 1, 2, 1, 1}), 100000);
+    ExecutaSQL(db(), QStringLiteral("DELETE FROM selic WHERE ano >= ?"), {ano});
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPrePISCOFINS"));
+    const int i = j->cboAno->findText(QString::number(ano));
+    j->cboAno->setCurrentIndex(i);
+    Q_EMIT j->cboAno->activated(i);
+    j->cboPeriodo->setCurrentIndex(0);
+    Q_EMIT j->cboPeriodo->activated(0);
+    j->optCofins->setChecked(true);
+    EXPECT_EQ(Valor(j, 8), QStringLiteral("3.000,00"));
+
+    // A date before today is refused; today is taken, and the missing rate stops the slip.
+    const auto pagaHoje = [this](QWidget* janela) {
+        auto* prompt = qobject_cast<frmCalcRaziviv1*>(janela);
+        ASSERT_TRUE(prompt);
+        prompt->txtData->setText(hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+        prompt->cmdImprimir->click();
+        EXPECT_TRUE(prompt->isVisible());
+        prompt->txtData->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+        prompt->cmdImprimir->click();
+    };
+    QuandoModal(pagaHoje);
+    j->cmdEncargos->click();
+    ProcessaEventos();
+    ASSERT_GE(mensagens.textos().size(), 2);
+    EXPECT_EQ(mensagens.textos()[0],
+              QStringLiteral("A data fornecida não deve ser inferior a data atual."));
+    EXPECT_EQ(mensagens.textos()[1],
+              QStringLiteral("Não há taxa SELIC cadastrada para 03/%1; o DARF com encargos não "
+                             "pode ser emitido.")
+                  .arg(ano));
+
+    // With every rate at 1 %: 20 % of fine, and the months after the due month (February) and
+    // before this one, plus this one's 1 %.
+    for (QDate m(ano, 3, 1); m < QDate(hoje.year(), hoje.month(), 1); m = m.addMonths(1))
+        ExecutaSQL(db(), QStringLiteral("INSERT INTO selic (mes, ano, taxa) VALUES (?, ?, 1)"),
+                   {m.month(), m.year()});
+    const int pontos = (hoje.year() - ano) * 12 + hoje.month() - 2;
+    QStringList slip;
+    QuandoModal([&](QWidget* janela) {
+        QuandoModal([&slip](QWidget* darf) {
+            slip = Textos(
+                DesenhaPagina(*qobject_cast<frmRelDarfLP*>(darf)->modelo(), 1, Destino::Papel));
+        });
+        auto* prompt = qobject_cast<frmCalcRaziviv1*>(janela);
+        prompt->txtData->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+        prompt->cmdImprimir->click();
+    });
+    j->cmdEncargos->click();
+    ProcessaEventos();
+    EXPECT_TRUE(slip.contains(QStringLiteral("2172")));
+    EXPECT_TRUE(slip.contains(QStringLiteral("600,00")));
+    EXPECT_TRUE(slip.contains(TextoValor(3000 * pontos)));
+    EXPECT_TRUE(slip.contains(QStringLiteral("Válido para pagamento até o dia ") +
+                              hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+    j->close();
+}
+
+TEST_P(JanelasPresumido, HistoricoDeFaturamentoGravadoNumaTransacao)
+{
+    const int anterior = hoje.year() - 1;
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET inicio_atividade = ? WHERE "
+                              "codigo_empresa = ?"),
+               {QDate(anterior, 3, 5), EmpresaTeste});
+    // The wizard's row of the year before.
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO histfat (codempresa, data, vendas, servicos, "
+                              "cancelamentos) VALUES (?, ?, 5000, 0, 0)"),
+               {EmpresaTeste, QDate(anterior, 12, 31)});
+    QPointer<frmEdFaturamentoPresumido> j =
+        abre<frmEdFaturamentoPresumido>(QStringLiteral("frmEdFaturamento"));
+    EXPECT_EQ(j->objectName(), QStringLiteral("frmEdFaturamento"));
+    EXPECT_EQ(j->lblFaixaV->text(), QStringLiteral("março à dezembro de %1").arg(anterior));
+    EXPECT_EQ(j->lblDataInicioV->text(), QStringLiteral("5 de março de %1").arg(anterior));
+    EXPECT_EQ(j->cboMes->count(), 10);
+    ASSERT_EQ(j->lvwValores->topLevelItemCount(), 1);
+    EXPECT_EQ(j->txtTG->text(), QStringLiteral("5.000,00"));
+
+    j->cboMes->setCurrentIndex(j->cboMes->findText(QStringLiteral("abril")));
+    j->txtVR->setText(QStringLiteral("5.000,00"));
+    j->txtDC->setText(QStringLiteral("7.000,00"));
+    j->cmdAdicionar->click();
+    EXPECT_EQ(j->lvwValores->topLevelItem(1)->text(5), QStringLiteral("-2.000,00"));
+    EXPECT_EQ(j->txtTG->text(), QStringLiteral("3.000,00"));
+
+    // A refused insert leaves the stored history as it was, and the window open.
+    ExecutaSQL(db(), QStringLiteral("CREATE UNIQUE INDEX histfat_teste ON histfat (codempresa, "
+                                    "vendas)"));
+    j->cmdSalvar->click();
+    ProcessaEventos();
+    ASSERT_FALSE(j.isNull());
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM histfat WHERE codempresa = ?"),
+                       {EmpresaTeste})
+                  .toInt(),
+              1);
+    ExecutaSQL(db(), QStringLiteral("DROP INDEX histfat_teste"));
+    j->cmdSalvar->click();
+    ProcessaEventos();
+    EXPECT_TRUE(j.isNull());
+    EXPECT_EQ(ValorSQL(db(),
+                       QStringLiteral("SELECT COUNT(*) FROM histfat WHERE codempresa = ? "
+                                      "AND data = ?"),
+                       {EmpresaTeste, QDate(anterior, 12, 1)})
+                  .toInt(),
+              1);
+    EXPECT_EQ(ValorSQL(db(),
+                       QStringLiteral("SELECT cancelamentos FROM histfat WHERE "
+                                      "codempresa = ? AND data = ?"),
+                       {EmpresaTeste, QDate(anterior, 4, 1)})
+                  .toDouble(),
+              7000.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresDeTeste()),
+                         NomeDoMotor);

@@ -1,0 +1,185 @@
+#include "DoisPCs.h"
+#include "PresumidoTeste.h"
+#include "faturamento/HistoricoPresumido.h"
+#include "presumido/CalculoCSLL.h"
+#include "presumido/CalculoIRPJ.h"
+#include "presumido/CalculoPisCofins.h"
+
+namespace {
+
+class Presumido : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override { EmpresaPresumida(db(), QDate(2020, 1, 1)); }
+    QSqlDatabase db() const { return banco.db(); }
+
+    BancoTeste banco{GetParam()};
+};
+
+qint64 Centavos(const TabelaApuracao& t, int linha)
+{
+    return t[linha].valor ? EmCentavos(*t[linha].valor) : -1;
+}
+
+const QDate HojeTeste(2025, 6, 10);
+
+TabelaApuracao IRPJ(QSqlDatabase db, int trimestre, int ano, const QDate& inicio,
+                    ValoresIRPJ valores = {}, int mes = 0)
+{
+    const PeriodoApuracao p{ano, trimestre, mes};
+    return CalculaIRPJ(SomasIRPJDe(LeCreditosAno(db, EmpresaTeste, ano), p, HojeTeste), valores,
+                       inicio, p);
+}
+
+} // namespace
+
+TEST_P(Presumido, IRPJAos32PorCentoComAdicional)
+{
+    LancaLP(db(), QDate(2024, 2, 10), ContaPresumida(db(), {3, 1, 1, 3, 1}), 300000);
+    const TabelaApuracao t = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+    ASSERT_EQ(t.size(), 37);
+    EXPECT_EQ(Centavos(t, 4), 30000000);
+    EXPECT_EQ(Centavos(t, 5), 9600000);
+    EXPECT_EQ(Centavos(t, 21), 9600000);
+    EXPECT_EQ(Centavos(t, 24), 1440000);
+    EXPECT_EQ(Centavos(t, 25), 360000);
+    EXPECT_EQ(Centavos(t, 34), 1800000);
+    // Heading and blank rows have no amount; the three fixed rows hold 0.
+    for (int vazia : {0, 6, 22, 23, 27, 28})
+        EXPECT_FALSE(t[vazia].valor) << vazia;
+    for (int zero : {12, 13, 14})
+        EXPECT_EQ(Centavos(t, zero), 0);
+    EXPECT_TRUE(t[34].negrito);
+}
+
+TEST_P(Presumido, IRPJ8e9MudamDeClasseNos120Mil)
+{
+    const int conta8 = ContaPresumida(db(), {3, 1, 1, 8, 1});
+    const int outra = ContaPresumida(db(), {3, 1, 2, 1, 1});
+    LancaLP(db(), QDate(2024, 2, 10), conta8, 50000);
+    // The rest of the year's gross revenue, after the quarter.
+    LancaLP(db(), QDate(2024, 9, 10), outra, 69999.99);
+    TabelaApuracao t = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+    EXPECT_EQ(Centavos(t, 3), 5000000);
+    EXPECT_EQ(Centavos(t, 5), 800000);
+    LancaLP(db(), QDate(2024, 9, 11), outra, 0.01);
+    t = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+    EXPECT_EQ(Centavos(t, 3), 0);
+    EXPECT_EQ(Centavos(t, 4), 5000000);
+    EXPECT_EQ(Centavos(t, 5), 1600000);
+}
+
+TEST_P(Presumido, IRPJAdicionalPorMesesDeAtividade)
+{
+    // A base of exactly 60.000,00 at 32 %: 187.500,00 of revenue.
+    const int conta = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    LancaLP(db(), QDate(2024, 3, 5), conta, 187500);
+    LancaLP(db(), QDate(2024, 5, 5), conta, 187500);
+    EXPECT_EQ(Centavos(IRPJ(db(), 1, 2024, QDate(2020, 1, 1)), 25), 0);
+    ValoresIRPJ umCentavo{};
+    umCentavo[0] = 1;
+    const TabelaApuracao acima = IRPJ(db(), 1, 2024, QDate(2020, 1, 1), umCentavo);
+    ASSERT_TRUE(acima[25].valor);
+    EXPECT_EQ(*acima[25].valor, 1000); // 0,001: kept exact, shown 0,00
+    // Started in February: two months in the first quarter, a whole second quarter.
+    EXPECT_EQ(Centavos(IRPJ(db(), 1, 2024, QDate(2024, 2, 15)), 25), 200000);
+    EXPECT_EQ(Centavos(IRPJ(db(), 2, 2024, QDate(2024, 2, 15)), 25), 0);
+    EXPECT_EQ(LimiteAdicional(QDate(2024, 2, 15), {2024, 1, 0}), 4000000);
+    EXPECT_EQ(LimiteAdicional(QDate(2024, 2, 15), {2024, 2, 0}), 6000000);
+    // A month alone: 20.000,00 of limit, the month's entries only.
+    const TabelaApuracao marco = IRPJ(db(), 4, 2024, QDate(2020, 1, 1), {}, 3);
+    EXPECT_EQ(Centavos(marco, 21), 6000000);
+    EXPECT_EQ(Centavos(marco, 25), 400000);
+}
+
+TEST_P(Presumido, IRPJDemaisReceitasEDigitados)
+{
+    LancaLP(db(), QDate(2024, 1, 5), ContaPresumida(db(), {3, 3, 1, 1, 6}), 1000);
+    LancaLP(db(), QDate(2024, 1, 5), ContaPresumida(db(), {3, 3, 1, 1, 8}), 500);
+    LancaLP(db(), QDate(2024, 1, 5), ContaPresumida(db(), {3, 4, 1, 1, 1}), 200);
+    LancaLP(db(), QDate(2024, 1, 5), ContaPresumida(db(), {3, 3, 1, 1, 12}), 300);
+    ValoresIRPJ v{};
+    v[2] = 10000; // (-) 100,00
+    v[12] = 7700; // deferred: shown only
+    const TabelaApuracao t = IRPJ(db(), 1, 2024, QDate(2020, 1, 1), v);
+    EXPECT_EQ(Centavos(t, 7), 100000);
+    EXPECT_EQ(Centavos(t, 16), 50000);
+    EXPECT_EQ(Centavos(t, 21), 100000 + 50000 - 10000);
+    EXPECT_EQ(Centavos(t, 35), 7700);
+    EXPECT_EQ(Centavos(t, 34), 140000 * 15 / 100);
+}
+
+TEST_P(Presumido, CSLLDasClassesSoCreditosLP)
+{
+    const int r12 = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    const int r32 = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    LancaLP(db(), QDate(2024, 4, 1), r12, 100000);
+    LancaLP(db(), QDate(2024, 6, 30), r32, 50000);
+    LancaLP(db(), QDate(2024, 5, 1), r12, 999, false);       // not of the presumed-profit books
+    LancaLP(db(), QDate(2024, 5, 1), r32, 888, true, false); // a debit
+    LancaLP(db(), QDate(2024, 5, 1), ContaPresumida(db(), {3, 3, 1, 1, 8}), 777);
+    LancaLP(db(), QDate(2024, 7, 1), r12, 555); // the next quarter
+    const PeriodoApuracao p{2024, 2, 0};
+    const TabelaApuracao t =
+        CalculaCSLL(SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), p), {});
+    ASSERT_EQ(t.size(), 35);
+    EXPECT_EQ(Centavos(t, 1), 10000000);
+    EXPECT_EQ(Centavos(t, 2), 5000000);
+    EXPECT_EQ(Centavos(t, 3), 2800000);
+    EXPECT_EQ(Centavos(t, 14), 0);
+    EXPECT_EQ(Centavos(t, 18), 2800000);
+    EXPECT_EQ(Centavos(t, 20), 252000);
+    EXPECT_EQ(Centavos(t, 32), 252000);
+    ValoresCSLL v{};
+    v[5] = 1000;  // added credits: total and payable alike
+    v[13] = 2000; // shown only
+    const TabelaApuracao comValores =
+        CalculaCSLL(SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), p), v);
+    EXPECT_EQ(Centavos(comValores, 22), 253000);
+    EXPECT_EQ(Centavos(comValores, 32), 253000);
+    EXPECT_EQ(Centavos(comValores, 33), 2000);
+}
+
+TEST_P(Presumido, PisCofinsDoMes)
+{
+    LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 1, 2, 1, 1}), 100);
+    LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 3, 1, 1, 8}), 50);
+    LancaLP(db(), QDate(2023, 3, 15), ContaPresumida(db(), {3, 1, 1, 1, 1}), 70);
+    const CreditosAno creditos = LeCreditosAno(db(), EmpresaTeste, 2024);
+    const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(creditos, 3));
+    ASSERT_EQ(t.size(), 9);
+    EXPECT_EQ(Centavos(t, 3), 10000);
+    EXPECT_EQ(Centavos(t, LinhaPisAPagar), 65);
+    EXPECT_EQ(Centavos(t, LinhaCofinsAPagar), 300);
+    EXPECT_EQ(TextoApuracao(t[LinhaPisAPagar].valor), QStringLiteral("0,65"));
+    EXPECT_EQ(TextoApuracao(t[2].valor), QString());
+    EXPECT_EQ(Centavos(CalculaPisCofins(SomasPisCofinsDe(creditos, 0)), 3), 0);
+    const TabelaApuracao retido = CalculaPisCofins(SomasPisCofinsDe(creditos, 3), {1315, 0});
+    EXPECT_EQ(TextoApuracao(retido[LinhaPisAPagar].valor), QStringLiteral("-12,50"));
+}
+
+TEST_P(Presumido, HistoricoGravadoPorDoisPCsAoMesmoTempo)
+{
+    // Each PC replaces the history by its own twelve months; the table ends with one whole set.
+    const QStringList erros = AoMesmoTempo(banco, 2, 5, [](QSqlDatabase db, int pc, int) {
+        QVector<MesFaturamento> meses;
+        for (int m = 1; m <= 12; ++m)
+            meses << MesFaturamento{m, 2023, (pc + 1) * 100, 0, 0};
+        GravaHistoricoPresumido(db, EmpresaTeste, meses);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const QVector<MesFaturamento> guardados = LeHistoricoPresumido(db(), EmpresaTeste);
+    ASSERT_EQ(guardados.size(), 12);
+    for (const MesFaturamento& m : guardados)
+        EXPECT_EQ(m.vendas, guardados[0].vendas);
+}
+
+TEST(ApuracaoTexto, ArredondaEFormata)
+{
+    EXPECT_EQ(TextoApuracao(DeCentavos(15050)), QStringLiteral("150,50"));
+    EXPECT_EQ(TextoApuracao(DeCentavos(123450)), QStringLiteral("1.234,50"));
+    EXPECT_EQ(TextoApuracao(5000), QStringLiteral("0,00"));  // half a cent: even
+    EXPECT_EQ(TextoApuracao(15000), QStringLiteral("0,02")); // one and a half: even
+    EXPECT_EQ(TextoApuracao(-15001), QStringLiteral("-0,02"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Presumido, ::testing::ValuesIn(MotoresDeTeste()), NomeDoMotor);

@@ -55,7 +55,7 @@ QString frmCalcLucPreImpTela::html() const
                 linha.append({l.segundo ? TextoValor(*l.segundo) : QString(), true, l.negrito});
             linhas << linha;
         }
-        texto += PaginaHTML(DemonstracoesTervano(), u"DRE"_s,
+        texto += PaginaHTML(DemonstracoesAtuais(), u"DRE"_s,
                             {TituloEmail(d.tipo), d.periodo, u"Empresa: "_s + d.empresa},
                             d.tipo == 4
                                 ? QStringList{u"DESCRIÇÃO"_s, u"PRESUMIDO(R$)"_s, u"CONTÁBIL(R$)"_s}

@@ -3,6 +3,7 @@
 #include "impressao/ImpressaoTela.h"
 #include "janelas/frmCalcLucPreImpTela.h"
 #include "presumido/janelas/frmRelDarfLP.h"
+#include "programa/Programa.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST_F(ImpressoesPresumido, RelatorioDosCalculosPorFolha)
 
 TEST_F(ImpressoesPresumido, HtmlDoCalculoComSeuTitulo)
 {
+    DefineProgramaAtual(Programa::Brevant);
     NomeEmpresaAtual = QStringLiteral("COMERCIO PRESUMIDO LTDA");
     CNPJEmpresaAtual = QStringLiteral("11.222.333/0001-81");
     EnderecoEmpresaAtual = QStringLiteral("RUA DAS FLORES, 100");

@@ -5,7 +5,7 @@
 using namespace Qt::StringLiterals;
 
 void DesenhaPaginaPlano(CanvasRelatorio& c, const QString& empresa, const QString& cnpj,
-                        const QVector<NoPlano>& nos, int indice, FolioPagina folio)
+                        const QVector<NoPlanoDiario>& nos, int indice, FolioPagina folio)
 {
     const QString tahoma = u"Tahoma"_s;
     c.negrito(false);
@@ -19,7 +19,7 @@ void DesenhaPaginaPlano(CanvasRelatorio& c, const QString& empresa, const QStrin
     c.fonte(tahoma, 7);
     const int primeira = indice * LinhasPlanoPorPagina;
     for (int r = primeira, k = 0; r < nos.size() && k < LinhasPlanoPorPagina; ++r, ++k) {
-        const NoPlano& no = nos[r];
+        const NoPlanoDiario& no = nos[r];
         c.imprimeEm(17 + 10 * no.nivel, 45 + 4 * k, r == 0 ? no.texto.toUpper() : no.texto);
     }
 }

@@ -41,7 +41,7 @@ struct LivroNumerado {
     DadosTermo termo;
     QString empresaPrevia; // the company's name as the program shows it, on the journal pages
     std::optional<DemonstracoesDiario> demonstracoes;
-    QVector<NoPlano> plano; // empty without the chart
+    QVector<NoPlanoDiario> plano; // empty without the chart
 };
 
 // The closed-year rows of the company within the year (from 1 July in 2007).

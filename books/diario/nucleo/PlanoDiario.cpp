@@ -14,10 +14,10 @@ int NivelConta(const QList<int>& niveis)
     return 1;
 }
 
-QVector<NoPlano> LePlanoDiario(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa,
-                               TipoPlano variante)
+QVector<NoPlanoDiario> LePlanoDiario(QSqlDatabase db, int empresa,
+                                     const ProgramaDemonstracoes& programa, TipoPlano variante)
 {
-    QVector<NoPlano> nos{{0, u"Contas"_s}};
+    QVector<NoPlanoDiario> nos{{0, u"Contas"_s}};
     QSqlQuery q = ExecutaSQL(db,
                              u"SELECT N1, N2, N3, N4, N5, descricao FROM planoLPSS WHERE "_s +
                                  programa.filtroPlano(variante) +

@@ -3,9 +3,8 @@
 // computed into its model with its first page drawn, against the bare SQL read of the entries
 // they cover. Prints each statement's ratio to its bare read; the goal is under one second.
 
-#include "EmpresaBench.h"
+#include "ExecucaoBench.h"
 #include "banco/Conexao.h"
-#include "banco/Esquema.h"
 #include "impressao/ImpressaoBalancete.h"
 #include "impressao/ImpressaoBalanco.h"
 #include "impressao/ImpressaoResultado.h"
@@ -13,12 +12,9 @@
 #include "modelos/BalancoPatrimonial.h"
 #include "modelos/Demonstrativo.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -92,39 +88,18 @@ void DemonstracoesBruto(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        QTemporaryDir pasta;
-        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("demonstracoes.db"),
-                    Conexao);
-        AtualizaEsquema(Db());
-        bench::GeraEmpresa(Db());
-        anoMaisMovimentado =
-            ValorSQL(Db(),
-                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
-                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
-                                    "DESC LIMIT 1"))
-                .toInt();
-        benchmark::RegisterBenchmark("BalanceteUltimoDia/modelo+pagina", &MedeBalancete)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BalanceteUltimoDia/sql", &BalanceteBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/modelos+paginas",
-                                     &MedeDemonstracoes)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/sql", &DemonstracoesBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        bench::ImprimeRazoes({QStringLiteral("balancete"), QStringLiteral("demonstracoes")});
-        FechaConexao(Conexao);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return bench::Executa(
+        argc, argv, Conexao, [] { anoMaisMovimentado = bench::AnoMaisMovimentado(Db()); },
+        [] {
+            benchmark::RegisterBenchmark("BalanceteUltimoDia/modelo+pagina", &MedeBalancete)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BalanceteUltimoDia/sql", &BalanceteBruto)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/modelos+paginas",
+                                         &MedeDemonstracoes)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/sql", &DemonstracoesBruto)
+                ->Unit(benchmark::kMillisecond);
+        },
+        {QStringLiteral("balancete"), QStringLiteral("demonstracoes")});
 }

@@ -4,17 +4,13 @@
 // into its model with its first page drawn, against the bare SQL read of the entries they cover.
 // Prints each one's ratio to its bare read; the goal is under one second.
 
-#include "EmpresaBench.h"
+#include "ExecucaoBench.h"
 #include "banco/Conexao.h"
-#include "banco/Esquema.h"
 #include "impressao/ImpressaoBalanco.h"
 #include "modelos/BalancoNaData.h"
 #include "modelos/BalancoPatrimonial.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -103,40 +99,22 @@ void PassaParaLucroPresumido()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        QTemporaryDir pasta;
-        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("demonstracoes_lp.db"),
-                    Conexao);
-        AtualizaEsquema(Db());
-        bench::GeraEmpresa(Db());
-        PassaParaLucroPresumido();
-        anoMaisMovimentado =
-            ValorSQL(Db(),
-                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
-                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
-                                    "DESC LIMIT 1"))
-                .toInt();
-        benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/modelo+pagina",
-                                     &MedeBalancoAno)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/sql", &BalancoAnoBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BalancoBrevantNaData/modelo+pagina", &MedeBalancoNaData)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BalancoBrevantNaData/sql", &BalancoNaDataBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        bench::ImprimeRazoes({QStringLiteral("balanco do ano"), QStringLiteral("balanco na data")});
-        FechaConexao(Conexao);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return bench::Executa(
+        argc, argv, Conexao,
+        [] {
+            PassaParaLucroPresumido();
+            anoMaisMovimentado = bench::AnoMaisMovimentado(Db());
+        },
+        [] {
+            benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/modelo+pagina",
+                                         &MedeBalancoAno)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/sql", &BalancoAnoBruto)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BalancoBrevantNaData/modelo+pagina", &MedeBalancoNaData)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BalancoBrevantNaData/sql", &BalancoNaDataBruto)
+                ->Unit(benchmark::kMillisecond);
+        },
+        {QStringLiteral("balanco do ano"), QStringLiteral("balanco na data")});
 }

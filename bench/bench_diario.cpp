@@ -3,16 +3,12 @@
 // each read into its model with its first journal page drawn, against the bare SQL read of the
 // same entries. Prints each book's ratio to its bare read; the goal is under one second.
 
-#include "EmpresaBench.h"
+#include "ExecucaoBench.h"
 #include "banco/Conexao.h"
-#include "banco/Esquema.h"
 #include "impressao/ModeloDiarioNumerado.h"
 #include "impressao/ModeloDiarioPeriodico.h"
 #include "nucleo/LancamentosDiario.h"
 #include "nucleo/LivroNumerado.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -89,43 +85,26 @@ void NumeradoBruto(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        QTemporaryDir pasta;
-        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("diario.db"), Conexao);
-        AtualizaEsquema(Db());
-        bench::GeraEmpresa(Db());
-        anoMaisMovimentado =
-            ValorSQL(Db(),
-                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
-                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
-                                    "DESC LIMIT 1"))
-                .toInt();
-        // The busiest year closed once, so its book carries the statements.
-        ExecutaSQL(Db(),
-                   QStringLiteral("INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) "
-                                  "VALUES (?, ?, TRUE, TRUE)"),
-                   {bench::Empresa, QDate(anoMaisMovimentado, 12, 31)});
-        benchmark::RegisterBenchmark("DiarioPeriodico10Anos/modelo+pagina", &Periodico)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DiarioPeriodico10Anos/sql", &PeriodicoBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/modelo+pagina", &Numerado)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/sql", &NumeradoBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        bench::ImprimeRazoes(
-            {QStringLiteral("diario periodico"), QStringLiteral("diario numerado")});
-        FechaConexao(Conexao);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return bench::Executa(
+        argc, argv, Conexao,
+        [] {
+            anoMaisMovimentado = bench::AnoMaisMovimentado(Db());
+            // The busiest year closed once, so its book carries the statements.
+            ExecutaSQL(Db(),
+                       QStringLiteral("INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) "
+                                      "VALUES (?, ?, TRUE, TRUE)"),
+                       {bench::Empresa, QDate(anoMaisMovimentado, 12, 31)});
+        },
+        [] {
+            benchmark::RegisterBenchmark("DiarioPeriodico10Anos/modelo+pagina", &Periodico)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DiarioPeriodico10Anos/sql", &PeriodicoBruto)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/modelo+pagina",
+                                         &Numerado)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/sql", &NumeradoBruto)
+                ->Unit(benchmark::kMillisecond);
+        },
+        {QStringLiteral("diario periodico"), QStringLiteral("diario numerado")});
 }

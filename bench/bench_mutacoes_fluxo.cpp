@@ -3,18 +3,14 @@
 // first page drawn, against the bare SQL read of that year's entries. Prints each statement's
 // ratio to the bare read; the goal is under one second.
 
-#include "EmpresaBench.h"
+#include "ExecucaoBench.h"
 #include "banco/Conexao.h"
-#include "banco/Esquema.h"
 #include "fluxo/FluxoCaixa.h"
 #include "fluxo/ImpressaoDFC.h"
 #include "mutacoes/ImpressaoDMPL.h"
 #include "mutacoes/MutacoesPatrimonio.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -77,39 +73,19 @@ void Bruto(benchmark::State& state, const QString& nome)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        QTemporaryDir pasta;
-        AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("mutacoes.db"), Conexao);
-        AtualizaEsquema(Db());
-        bench::GeraEmpresa(Db());
-        anoMaisMovimentado =
-            ValorSQL(Db(),
-                     QStringLiteral("SELECT CAST(strftime('%Y', lancamento) AS INTEGER) AS ano "
-                                    "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
-                                    "DESC LIMIT 1"))
-                .toInt();
-        benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/modelo+pagina", &MedeDMPL)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/sql", [](benchmark::State& s) {
-            Bruto(s, QStringLiteral("dmpl"));
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/modelo+pagina", &MedeDFC)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/sql", [](benchmark::State& s) {
-            Bruto(s, QStringLiteral("dfc"));
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        bench::ImprimeRazoes({QStringLiteral("dmpl"), QStringLiteral("dfc")});
-        FechaConexao(Conexao);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return bench::Executa(
+        argc, argv, Conexao, [] { anoMaisMovimentado = bench::AnoMaisMovimentado(Db()); },
+        [] {
+            benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/modelo+pagina", &MedeDMPL)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/sql", [](benchmark::State& s) {
+                Bruto(s, QStringLiteral("dmpl"));
+            })->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/modelo+pagina", &MedeDFC)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/sql", [](benchmark::State& s) {
+                Bruto(s, QStringLiteral("dfc"));
+            })->Unit(benchmark::kMillisecond);
+        },
+        {QStringLiteral("dmpl"), QStringLiteral("dfc")});
 }

@@ -1,10 +1,22 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Tests run with an application object on the offscreen platform, so forms can be driven.
+// The run's temporary files, the programs' single-instance locks among them, go to a folder of
+// its own: programs running on the machine meanwhile neither see nor disturb them. Others may
+// pass through it, as the local database servers the tests start run under their own user.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir temporarios;
+    if (temporarios.isValid()) {
+        QFile::setPermissions(temporarios.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ExeGroup |
+                                                      QFile::ExeOther);
+        qputenv("TMPDIR", temporarios.path().toUtf8());
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

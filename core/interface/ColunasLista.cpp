@@ -110,6 +110,11 @@ void AcompanhaColunas(QAbstractItemView* lista)
     Agenda(lista);
 }
 
+void ColunasComRegraPropria(QAbstractItemView* lista)
+{
+    lista->setProperty(Acompanhada, true);
+}
+
 void AcompanhaColunasListas(QWidget* janela)
 {
     for (QAbstractItemView* lista : janela->findChildren<QAbstractItemView*>())

@@ -17,3 +17,6 @@ void AcompanhaColunas(QAbstractItemView* lista);
 
 // One adjustment now.
 void AjustaColunasAoConteudo(QAbstractItemView* lista);
+
+// Leaves a list whose window sizes its columns by a rule of its own out of the following.
+void ColunasComRegraPropria(QAbstractItemView* lista);

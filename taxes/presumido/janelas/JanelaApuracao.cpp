@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 #include "comum/ValorRegional.h"
 #include "interface/CentralizaJanela.h"
+#include "interface/ColunasLista.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -114,7 +115,15 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     lvwTabela->setUniformRowHeights(true);
     lvwTabela->setHeaderLabels({u"Descrição"_s, u"Valores"_s});
     lvwTabela->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    lvwTabela->setColumnWidth(0, 420);
+    // Both columns in view: the captions take the room the amounts leave.
+    ColunasComRegraPropria(lvwTabela);
+    lvwTabela->header()->setStretchLastSection(false);
+    lvwTabela->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lvwTabela->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    lvwTabela->setColumnWidth(1, 130);
+    lvwTabela->setMinimumWidth(660);
+    // The rows always outnumber the lines shown; a fixed scroll bar keeps the columns' room steady.
+    lvwTabela->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* esquerda = new QVBoxLayout;
     auto* periodo = new QGridLayout;

@@ -11,10 +11,10 @@
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmGerarBackupMdb.h"
 #include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
 #include "config/EnderecosWeb.h"
 #include "config/Ini.h"
 #include "config/Pastas.h"
+#include "empresa/ContabilidadeExterna.h"
 #include "interface/Mensagens.h"
 #include "interface/Transparencia.h"
 #include "programa/AbreEndereco.h"
@@ -438,10 +438,7 @@ void frmMnuQuillon::contabilidadeGeral()
     bool contabilidadeExterna = false;
     try {
         contabilidadeExterna =
-            ConexaoBanco.isOpen() &&
-            ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM empresas WHERE "
-                                                  "Vurozididavad = TRUE AND Orlumo = FALSE"))
-                    .toInt() > 0;
+            ConexaoBanco.isOpen() && ExisteEmpresaNaContabilidadeExterna(ConexaoBanco);
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
                  QStringLiteral("Aviso"));

@@ -2,11 +2,11 @@
 
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
-#include "banco/mod_FuncsSQL.h"
 #include "buscas/BuscaGenerica.h"
 #include "config/ArquivosDoUsuario.h"
 #include "config/EnderecosWeb.h"
 #include "config/Pastas.h"
+#include "empresa/ContabilidadeExterna.h"
 #include "empresa/EnquadramentoEmpresa.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
@@ -195,9 +195,7 @@ void ConcluiNotas(const Comando& c, mdiPrincipal& principal)
 void ProgramaContabil(mdiPrincipal& principal)
 {
     const QString programa =
-        ExisteRegistro(ConexaoBanco, u"empresas"_s, u"Vurozididavad = TRUE AND Orlumo = FALSE"_s)
-            ? u"Ledgora"_s
-            : u"Orlumo"_s;
+        ExisteEmpresaNaContabilidadeExterna(ConexaoBanco) ? u"Ledgora"_s : u"Orlumo"_s;
     if (!ExisteProgramaSuite(programa))
         return;
     principal.close();

@@ -530,7 +530,7 @@ const QVector<BotaoPrincipal>& BotoesFerramentas()
         {u"itcSeparador"_s, {}, BTO, Nada(), LocalLateral::Aba1, true, true},
         {u"itcRazivivNacional"_s, u"Raziviv Nacional"_s, BO, Executavel(u"Tervano"_s, true)},
         {u"itcBrevant"_s, u"Brevant"_s, TO, Executavel(u"Brevant"_s, true)},
-        {u"itcVurozididavad"_s, u"Geral"_s, BT, Especial(Acao::ContabilGeral)},
+        {u"itcContabilidade"_s, u"Geral"_s, BT, Especial(Acao::ContabilGeral)},
     };
     return botoes;
 }

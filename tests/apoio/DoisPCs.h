@@ -14,7 +14,7 @@
 // to the test database, all released together once every connection is open. vez(db, pc, rodada)
 // runs `rodadas` times per PC. Returns the errors the PCs met ("PC 1: ..."), none when all went
 // through.
-inline QStringList AoMesmoTempo(const BancoTeste& banco, int pcs, int rodadas,
+inline QStringList EmThreadsAoMesmoTempo(const BancoTeste& banco, int pcs, int rodadas,
                                 const std::function<void(QSqlDatabase, int, int)>& vez)
 {
     std::latch largada(pcs);

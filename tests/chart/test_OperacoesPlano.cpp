@@ -253,7 +253,7 @@ TEST_P(OperacoesPlano, DoisComputadoresNaoTomamOMesmoNumero)
     std::mutex guarda;
     QList<LinhaPlano> incluidas;
     const QStringList erros =
-        AoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+        EmThreadsAoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
             const LinhaPlano l = IncluiContaPlano(db, plano, {7, 1, 1, 9, 0},
                                                   QStringLiteral("PC%1 R%2").arg(pc).arg(rodada));
             const std::lock_guard trava(guarda);

@@ -172,7 +172,7 @@ TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
     std::mutex guarda;
     QList<qint64> docs;
     const QStringList erros =
-        AoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+        EmThreadsAoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
             Gravacao g = gravacao();
             // Each round a note of its own: the note key refuses the same document twice.
             g.lancamento.noDoc = QString::number(200 + rodada);

@@ -85,7 +85,7 @@ TEST_P(DialogosFiscais, DoisPCsGravamCompensacoesComCodigosDistintos)
 {
     std::mutex guarda;
     std::set<qint64> codigos;
-    const QStringList falhas = AoMesmoTempo(*banco, 2, 5, [&](QSqlDatabase conexao, int pc, int) {
+    const QStringList falhas = EmThreadsAoMesmoTempo(*banco, 2, 5, [&](QSqlDatabase conexao, int pc, int) {
         const qint64 codigo =
             GravaCompensacao(conexao, pc == 0 ? Empresa : OutraEmpresa, compensacao(u"PC"_s))
                 .codigo;

@@ -68,8 +68,9 @@ TEST(ListasCadastro, PaginasDe35LinhasNumeradasDesdeAUltimaImpressa)
         EXPECT_EQ(FimDoQuadro(d), c.fim);
         // Titles (when there is a page) and rows: four cells each, the item type second.
         EXPECT_EQ(t.filter(u"190,"_s).size(), c.paginas > 0 ? c.linhas + 1 : 0);
-        if (c.linhas > 0)
+        if (c.linhas > 0) {
             EXPECT_TRUE(t.contains(u"190,46 Revenda"_s));
+        }
     }
 }
 

@@ -332,14 +332,14 @@ TEST_F(MainWindowCommands, GeneralAccountingHandsOverToTheAccountingProgram)
     janela.show();
 
     // Without the accounting program nothing happens.
-    Aciona(janela, QStringLiteral("itcVurozididavad"));
+    Aciona(janela, QStringLiteral("itcContabilidade"));
     EXPECT_TRUE(janela.isVisible());
     EXPECT_TRUE(mensagens.mostradas().isEmpty());
     EXPECT_EQ(bloqueios().size(), 1);
 
     programas.instala(QStringLiteral("Quillon"));
     programas.instala(QStringLiteral("Orlumo"));
-    Aciona(janela, QStringLiteral("itcVurozididavad"));
+    Aciona(janela, QStringLiteral("itcContabilidade"));
     EXPECT_TRUE(programas.iniciado(QStringLiteral("Orlumo")));
     EXPECT_TRUE(programas.iniciado(QStringLiteral("Quillon")));
     EXPECT_TRUE(bloqueios().isEmpty());

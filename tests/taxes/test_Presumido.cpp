@@ -160,7 +160,7 @@ TEST_P(Presumido, PisCofinsDoMes)
 TEST_P(Presumido, HistoricoGravadoPorDoisPCsAoMesmoTempo)
 {
     // Each PC replaces the history by its own twelve months; the table ends with one whole set.
-    const QStringList erros = AoMesmoTempo(banco, 2, 5, [](QSqlDatabase db, int pc, int) {
+    const QStringList erros = EmThreadsAoMesmoTempo(banco, 2, 5, [](QSqlDatabase db, int pc, int) {
         QVector<MesFaturamento> meses;
         for (int m = 1; m <= 12; ++m)
             meses << MesFaturamento{m, 2023, (pc + 1) * 100, 0, 0};

@@ -71,7 +71,7 @@ TEST_P(NovaEmpresaSimultanea, DoisPCsAoMesmoTempoGravamEmpresasSemDuplicar)
     };
     // Each round starts both PCs together; nothing here throws, so neither waits alone.
     const QStringList erros =
-        AoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+        EmThreadsAoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
             const QString cnae = QStringLiteral("0000-0/%1").arg(rodada, 2, 10, QChar(u'0'));
             juntos.arrive_and_wait();
             grava(db,

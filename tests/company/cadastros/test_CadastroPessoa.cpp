@@ -86,7 +86,7 @@ TEST_P(CadastroPessoas, DoisPCsAoMesmoTempoGravamCodigosDistintos)
     std::mutex guarda;
     QList<qint64> codigos;
     const QStringList erros =
-        AoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+        EmThreadsAoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
             GravacaoPessoa g;
             g.pessoa.nome = QStringLiteral("PC%1 R%2").arg(pc).arg(rodada);
             g.tipo = QStringLiteral("CLIE");

@@ -37,10 +37,7 @@ void RegistraJanelasDemonstracoes()
     Registra<frmBalancete>(u"frmBalancete"_s);
     Registra<frmBalanco>(u"frmBalanco"_s);
     Registra<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
-    // Brevant's income statement up to a month is a window of its own, not built yet.
-    RegistraJanela(u"frmResultadoMes"_s, [](QWidget* pai) -> QWidget* {
-        return ProgramaAtual() == Programa::Brevant ? nullptr : new frmResultadoMes(pai);
-    });
+    Registra<frmResultadoMes>(u"frmResultadoMes"_s);
     for (const LayoutFicha* ficha : {&FichaEmpresa(), &FichaContabilista()})
         RegistraJanela(QString::fromUtf16(ficha->janela),
                        [ficha](QWidget* pai) -> QWidget* { return new frmRelFicha(*ficha, pai); });

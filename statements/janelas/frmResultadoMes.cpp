@@ -5,6 +5,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
 #include "janelas/ApoioTelas.h"
 #include "janelas/frmCalcLucPreImpTela.h"
 #include "programa/EstadoPrograma.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,6 +40,9 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
                       u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s, u"Novembro"_s,
                       u"Dezembro"_s});
     cboMes->setCurrentIndex(-1);
+    // The month and year lists are kept hidden: nothing fills or shows them.
+    cboMes->hide();
+    cboAno->hide();
     auto* campos = new QGridLayout;
     campos->addWidget(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s), 0, 0);
     campos->addWidget(lblEmpresaV, 0, 1, 1, 3);
@@ -54,6 +59,7 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
                              u"Selecione o período para obter o demonstrativo de resultados."_s));
     layout->addWidget(Rotulo(u"Label3"_s, u"Período de Apuração"_s));
     layout->addLayout(campos);
+    layout->addWidget(Rotulo(u"lblValores"_s, u"VALOR    "_s), 0, Qt::AlignRight);
     layout->addWidget(lvwTabela, 1);
     layout->addLayout(botoes);
     resize(640, 580);
@@ -62,16 +68,14 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
         if (t.size() == 10)
             txtVlrEstoque->setFocus();
     });
-    connect(txtPeriodo, &QLineEdit::editingFinished, this, &frmResultadoMes::CarregaDemonstrativo);
-    connect(txtVlrEstoque, &QLineEdit::textEdited, this, &frmResultadoMes::CarregaDemonstrativo);
-    connect(txtVlrEstoque, &QLineEdit::returnPressed, this, [this] {
-        if (CentavosDaCaixa(txtVlrEstoque) > 0)
-            focusNextChild();
-    });
-    connect(txtVlrEstoque, &QLineEdit::editingFinished, this, [this] {
-        if (txtVlrEstoque->text().isEmpty())
+    Teclas(txtPeriodo).aoSair([this] { CarregaDemonstrativo(); });
+    Teclas(txtVlrEstoque).enterAvanca(ValorAcimaDeZero(txtVlrEstoque)).aoSair([this] {
+        bool numero = false;
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(txtVlrEstoque->text(), &numero);
+        if (!numero)
             txtVlrEstoque->setText(u"0"_s);
     });
+    connect(txtVlrEstoque, &QLineEdit::textChanged, this, &frmResultadoMes::CarregaDemonstrativo);
     connect(cboMes, &QComboBox::activated, this, &frmResultadoMes::CarregaDemonstrativo);
     connect(cboAno, &QComboBox::activated, this, &frmResultadoMes::CarregaDemonstrativo);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmResultadoMes::cmdImprimir_Click);
@@ -79,14 +83,22 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
 
 void frmResultadoMes::aoCarregar()
 {
-    txtVlrEstoque->setText(u"0"_s);
-    txtPeriodo->setText(TextoDataLivro(QDate::currentDate()));
+    preparada_ = false;
 }
 
 void frmResultadoMes::aoAtivar()
 {
+    if (preparada_)
+        return;
+    preparada_ = true;
+    prepara();
+}
+
+void frmResultadoMes::prepara()
+{
     CentralizaJanela(this);
-    PreencheDemonstrativo(lvwTabela, DemonstrativoVazio());
+    const QDate hoje = QDate::currentDate();
+    mostra(DemonstrativoVazio(), hoje);
     try {
         lblEmpresaV->setText(ValorSQL(ConexaoBanco,
                                       u"SELECT nome_empresa FROM empresas WHERE "
@@ -96,6 +108,8 @@ void frmResultadoMes::aoAtivar()
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível ler a empresa."_s, e);
     }
+    txtVlrEstoque->setText(u"0"_s);
+    txtPeriodo->setText(TextoDataLivro(hoje));
     CarregaDemonstrativo();
     cmdImprimir->setEnabled(true);
 }
@@ -108,22 +122,25 @@ void frmResultadoMes::CarregaDemonstrativo()
     const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesAtuais(), TipoPlanoAtual(),
                                 CentavosDaCaixa(txtVlrEstoque)};
     try {
-        linhas_ = MontaDemonstrativoResultadoPeriodo(ConexaoBanco, p, data).visiveis();
+        mostra(MontaDemonstrativoResultadoPeriodo(ConexaoBanco, p, data).visiveis(), data);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível calcular o demonstrativo de resultados."_s, e);
-        return;
     }
+}
+
+void frmResultadoMes::mostra(const QVector<LinhaDemonstrativo>& linhas, const QDate& data)
+{
+    linhas_ = linhas;
+    data_ = data;
     PreencheDemonstrativo(lvwTabela, linhas_);
 }
 
 void frmResultadoMes::cmdImprimir_Click()
 {
-    const QDate data = LeDataLivro(txtPeriodo->text());
+    // The period of the rows shown: a date box left with no valid date changed nothing.
     DadosTela dados;
     dados.tipo = 5;
-    dados.periodo =
-        u"01/01/%1 a %2"_s.arg(data.isValid() ? data.year() : QDate::currentDate().year())
-            .arg(txtPeriodo->text());
+    dados.periodo = u"01/01/%1 a %2"_s.arg(data_.year()).arg(TextoDataLivro(data_));
     for (const LinhaDemonstrativo& l : linhas_)
         dados.linhas.append({l.legenda, l.valor, std::nullopt, l.negrito});
     MostraJanela(new frmCalcLucPreImpTela(std::move(dados), JanelaPrincipal()), true);

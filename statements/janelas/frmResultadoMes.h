@@ -10,7 +10,9 @@ class QPushButton;
 class QTreeWidget;
 
 // The income statement from 1 January up to a typed date, recomputed as the date and the
-// closing stock are typed; "&Imprimir tela" previews it (kind 5 of the result statements).
+// closing stock are typed; "&Imprimir tela" previews the rows shown (kind 5 of the result
+// statements). The set-up (today's date, a stock of 0) runs when the window is shown, so coming
+// back from the preview keeps what the user typed.
 class frmResultadoMes : public Formulario {
     Q_OBJECT
 public:
@@ -33,5 +35,11 @@ protected:
     void aoAtivar() override;
 
 private:
+    void prepara();
+    void mostra(const QVector<LinhaDemonstrativo>& linhas, const QDate& data);
+
+    bool preparada_ = false;
+    // The rows the list shows and the date they run to, for the preview.
     QVector<LinhaDemonstrativo> linhas_;
+    QDate data_;
 };

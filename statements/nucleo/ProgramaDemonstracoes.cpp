@@ -89,6 +89,8 @@ const ProgramaDemonstracoes& DemonstracoesBrevant()
     static const ProgramaDemonstracoes brevant = [] {
         ProgramaDemonstracoes r = RegistroLucroPresumido();
         r.gravaNotasBalanco = true;
+        r.tituloResultadoMes = u"Brevant"_s;
+        r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
         return r;
     }();
     return brevant;

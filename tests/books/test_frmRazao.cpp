@@ -1,3 +1,4 @@
+#include "JanelaModal.h"
 #include "JanelasLivros.h"
 #include "LivrosTeste.h"
 #include "impressao/ImpressoraPrograma.h"
@@ -27,25 +28,6 @@ QString TextoPDF(const QString& arquivo)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// When a modal window is up, hands it to acao and closes it.
-void QuandoModal(const std::function<void(QWidget*)>& acao)
-{
-    auto* espera = new QTimer;
-    espera->setInterval(20);
-    QObject::connect(espera, &QTimer::timeout, [espera, acao] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela)
-            return;
-        espera->stop();
-        espera->deleteLater();
-        QTest::qWait(150);
-        acao(janela);
-        if (janela->isVisible())
-            janela->close();
-    });
-    espera->start();
 }
 
 class LivroRazao : public FormularioTeste {
@@ -90,13 +72,15 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     DefineImpressaoEmPDF();
     dialogos.responde(pdf);
     bool termosVistos = false;
-    QuandoModal([&](QWidget* janela) {
-        auto* termos = qobject_cast<frmAberturaEncerramentoRazao*>(janela);
-        ASSERT_TRUE(termos);
-        termosVistos = true;
-        EXPECT_TRUE(EsperaTexto(*termos, QStringLiteral("FOLHA: 1")));
-        EXPECT_FALSE(termos->cmdImprimir->isVisible());
-    });
+    QuandoModal(
+        [&](QWidget* janela) {
+            auto* termos = qobject_cast<frmAberturaEncerramentoRazao*>(janela);
+            ASSERT_TRUE(termos);
+            termosVistos = true;
+            EXPECT_TRUE(EsperaTexto(*termos, QStringLiteral("FOLHA: 1")));
+            EXPECT_FALSE(termos->cmdImprimir->isVisible());
+        },
+        150); // the pages are drawn on a timer
     tela->cmdImprimir_Click();
     EXPECT_TRUE(termosVistos);
     ProcessaEventos();
@@ -138,23 +122,25 @@ TEST_F(LivroRazao, PreviaMudaDeContaNaUltimaPaginaENaPrimeira)
     tela->txtNumOrdem->setText(QStringLiteral("1"));
     tela->txtDataI->setText(QStringLiteral("01/01/2024"));
     tela->txtDataF->setText(QStringLiteral("31/12/2024"));
-    QuandoModal([&](QWidget* janela) {
-        auto* previa = qobject_cast<frmRelRazaoConta*>(janela);
-        ASSERT_TRUE(previa);
-        EXPECT_EQ(previa->totalPaginas(), 1);
-        QTest::mouseClick(previa->cmdAvancar, Qt::LeftButton); // last page: next account
-        EXPECT_EQ(IndiceContaRazao, 1);
-        EXPECT_EQ(previa->totalPaginas(), 2);
-        QTest::mouseClick(previa->cmdAvancar, Qt::LeftButton);
-        EXPECT_EQ(previa->pagina(), 2);
-        EXPECT_EQ(IndiceContaRazao, 1);
-        QTest::mouseClick(previa->cmdRetornar, Qt::LeftButton);
-        QTest::mouseClick(previa->cmdRetornar, Qt::LeftButton); // page 1: previous account
-        EXPECT_EQ(IndiceContaRazao, 0);
-        QTest::mouseClick(previa->cmdRetornar, Qt::LeftButton); // first page of the first
-        EXPECT_EQ(IndiceContaRazao, 0);
-        EXPECT_EQ(previa->pagina(), 1);
-    });
+    QuandoModal(
+        [&](QWidget* janela) {
+            auto* previa = qobject_cast<frmRelRazaoConta*>(janela);
+            ASSERT_TRUE(previa);
+            EXPECT_EQ(previa->totalPaginas(), 1);
+            QTest::mouseClick(previa->cmdAvancar, Qt::LeftButton); // last page: next account
+            EXPECT_EQ(IndiceContaRazao, 1);
+            EXPECT_EQ(previa->totalPaginas(), 2);
+            QTest::mouseClick(previa->cmdAvancar, Qt::LeftButton);
+            EXPECT_EQ(previa->pagina(), 2);
+            EXPECT_EQ(IndiceContaRazao, 1);
+            QTest::mouseClick(previa->cmdRetornar, Qt::LeftButton);
+            QTest::mouseClick(previa->cmdRetornar, Qt::LeftButton); // page 1: previous account
+            EXPECT_EQ(IndiceContaRazao, 0);
+            QTest::mouseClick(previa->cmdRetornar, Qt::LeftButton); // first page of the first
+            EXPECT_EQ(IndiceContaRazao, 0);
+            EXPECT_EQ(previa->pagina(), 1);
+        },
+        150); // the pages are drawn on a timer
     tela->cmdVisualizar_Click();
     EXPECT_EQ(IndiceContaRazao, 0);
     EXPECT_EQ(tela->cboConta->currentIndex(), 0);

@@ -1,5 +1,6 @@
 #include "../books/LivrosTeste.h"
 #include "FormularioTeste.h"
+#include "JanelaModal.h"
 #include "JanelasImpostos.h"
 #include "PresumidoTeste.h"
 #include "Teclado.h"
@@ -19,28 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
-
-// When a modal window is up, hands it to acao and closes it when acao left it open.
-void QuandoModal(const std::function<void(QWidget*)>& acao)
-{
-    auto* espera = new QTimer;
-    espera->setInterval(20);
-    QObject::connect(espera, &QTimer::timeout, [espera, acao] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela)
-            return;
-        espera->stop();
-        espera->deleteLater();
-        acao(janela);
-        if (janela->isVisible())
-            janela->close();
-    });
-    espera->start();
-}
 
 class JanelasPresumido : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:

@@ -111,7 +111,3 @@ class frmCalcLucPrePISCOFINS : public JanelaApuracao {
 public:
     explicit frmCalcLucPrePISCOFINS(QWidget* parent = nullptr);
 };
-
-// The years a company can compute: from the year of its start of activity to today's. None
-// (after a message) when the start is missing or after today.
-QVector<int> AnosDeAtividade(const QDate& inicio, const QDate& hoje);

@@ -86,18 +86,19 @@ frmCalcLucPreDLD::frmCalcLucPreDLD(QWidget* parent)
     periodo->addWidget(lblMesReferencia, 2, 0);
     periodo->addWidget(cboMes, 2, 1);
     periodo->addWidget(cboAno, 2, 2);
+    // The amount and, over the list's amount columns, their titles share a line, and the
+    // footer stands beside the buttons, so the whole statement fits a small work area.
     auto* distribuido = new QHBoxLayout;
     distribuido->addWidget(Label8);
     distribuido->addWidget(txtVlrJaDistribuido);
     distribuido->addWidget(Label4);
+    distribuido->addWidget(Label2);
     distribuido->addStretch();
-    auto* titulos = new QHBoxLayout;
-    titulos->addWidget(Label2);
-    titulos->addStretch();
-    titulos->addWidget(Label1);
-    titulos->addSpacing(40);
-    titulos->addWidget(lblValores);
+    distribuido->addWidget(Label1);
+    distribuido->addSpacing(40);
+    distribuido->addWidget(lblValores);
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(lblRodape);
     botoes->addStretch();
     botoes->addWidget(cmdFechar);
     botoes->addWidget(cmdCalculo);
@@ -105,10 +106,8 @@ frmCalcLucPreDLD::frmCalcLucPreDLD(QWidget* parent)
     layout->addWidget(lblSubTitulo);
     layout->addLayout(periodo);
     layout->addLayout(distribuido);
-    layout->addLayout(titulos);
     layout->addWidget(lvwTabela, 1);
     layout->addLayout(botoes);
-    layout->addWidget(lblRodape);
     resize(760, 520);
 
     cmdFechar->setShortcut(Qt::Key_Escape);

@@ -44,6 +44,10 @@ void QuandoModal(const std::function<void(QWidget*)>& acao)
     espera->start();
 }
 
+const QString SemAnoParaCalcular =
+    QStringLiteral("A data de início de atividade da empresa não está cadastrada ou é posterior "
+                   "à data atual; não há ano a calcular.");
+
 class JanelasPresumido : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:
     JanelasPresumido() : FormularioTeste(GetParam()) {}
@@ -177,10 +181,7 @@ TEST_P(JanelasPresumido, SemAnoParaCalcularFecha)
     QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPrePISCOFINS"));
     ProcessaEventos();
     EXPECT_TRUE(j.isNull() || !j->isVisible());
-    EXPECT_EQ(mensagens.textos(),
-              QStringList{QStringLiteral("A data de início de atividade da empresa não está "
-                                         "cadastrada ou é posterior à data atual; não há ano a "
-                                         "calcular.")});
+    EXPECT_EQ(mensagens.textos(), QStringList{SemAnoParaCalcular});
 }
 
 TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
@@ -420,10 +421,7 @@ TEST_P(JanelasPresumido, LucroDistribuirNosProgramasDoPresumido)
     j = abre<frmCalcLucPreDLD>(QStringLiteral("frmCalcLucPreDLD"));
     ProcessaEventos();
     EXPECT_TRUE(j.isNull() || !j->isVisible());
-    EXPECT_EQ(mensagens.textos(),
-              QStringList{QStringLiteral("A data de início de atividade da empresa não está "
-                                         "cadastrada ou é posterior à data atual; não há ano a "
-                                         "calcular.")});
+    EXPECT_EQ(mensagens.textos(), QStringList{SemAnoParaCalcular});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresDeTeste()),

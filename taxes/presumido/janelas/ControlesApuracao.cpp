@@ -2,6 +2,7 @@
 
 #include "banco/ExecutaSQL.h"
 #include "comum/ValorRegional.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/TeclasControle.h"
@@ -89,4 +90,37 @@ bool PreencheAnos(QComboBox* cboAno, const QDate& inicio, const QDate& hoje)
         cboAno->addItem(QString::number(a), a);
     cboAno->setCurrentIndex(cboAno->count() - 1);
     return !anos.isEmpty();
+}
+
+FormularioApuracao::FormularioApuracao(QWidget* parent)
+    : Formulario(parent), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
+      cboAno(Nomeado(new QComboBox, u"cboAno"_s))
+{
+}
+
+void FormularioApuracao::aoAtivar()
+{
+    CentralizaJanela(this);
+    if (preparada_)
+        return;
+    preparada_ = true;
+    if (!prepara())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool FormularioApuracao::prepara()
+{
+    MontaTabela();
+    const std::optional<EmpresaApuracao> empresa = LeEmpresaApuracao();
+    if (!empresa)
+        return true;
+    lblEmpresaV->setText(empresa->nome);
+    inicio_ = empresa->inicio;
+    const QDate hoje = QDate::currentDate();
+    if (!PreencheAnos(cboAno, inicio_, hoje))
+        return false;
+    if (cboAno->currentText() == QString::number(hoje.year()))
+        selecionaPeriodoAtual(hoje);
+    escolhePeriodo();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interface/Formulario.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,3 +44,30 @@ QVector<int> AnosDeAtividade(const QDate& inicio, const QDate& hoje);
 // Fills the year list with the years of activity and selects the last (today's); false, with
 // the list left empty, when there is none.
 bool PreencheAnos(QComboBox* cboAno, const QDate& inicio, const QDate& hoje);
+
+// A computation window's set-up, run when it is first shown (coming back from its report, slip
+// or prompt keeps what was chosen and typed): the template, the company's name and years of
+// activity, today's period in today's year, and the computation. Without a year it closes.
+class FormularioApuracao : public Formulario {
+    Q_OBJECT
+public:
+    QLabel* lblEmpresaV;
+    QComboBox* cboAno;
+
+protected:
+    explicit FormularioApuracao(QWidget* parent);
+    void aoAtivar() override;
+
+    virtual void MontaTabela() = 0;
+    virtual void selecionaPeriodoAtual(const QDate& hoje) = 0;
+    // The chosen year or period read and computed.
+    virtual void escolhePeriodo() = 0;
+
+    const QDate& inicio() const { return inicio_; }
+
+private:
+    bool prepara();
+
+    bool preparada_ = false;
+    QDate inicio_;
+};

@@ -57,15 +57,14 @@ QPixmap FiguraCodigoBarras()
 } // namespace
 
 JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
-    : Formulario(parent), lblRodape(Negrito(Rotulo(u"lblRodape"_s, definicao.rodape), 1.3)),
+    : FormularioApuracao(parent), lblRodape(Negrito(Rotulo(u"lblRodape"_s, definicao.rodape), 1.3)),
       lblSubTitulo(Rotulo(u"lblSubTitulo"_s, definicao.subtitulo)),
       Label3(Negrito(Rotulo(u"Label3"_s, u"Período de Apuração"_s))),
-      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
+      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)),
       lblMesReferencia(Rotulo(u"lblMesReferencia"_s, u"Selecione o período de referência:"_s)),
       cboPeriodo(Nomeado(new QComboBox, definicao.tributo == Tributo::PisCofins
                                             ? u"cboMes"_s
                                             : u"cboTrimestre"_s)),
-      cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
       lvwTabela(Nomeado(new QTreeWidget, u"lvwTabela"_s)),
       cmdFechar(BotaoApuracao(u"cmdFechar"_s, u"&Fechar"_s)),
       cmdCalculo(BotaoApuracao(u"cmdCalculo"_s, u"&Imprimir tela"_s)),
@@ -104,6 +103,7 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     if (pis) {
         optPis = Nomeado(new QRadioButton(u"PIS"_s), u"optPis"_s);
         optCofins = Nomeado(new QRadioButton(u"COFINS"_s), u"optCofins"_s);
+        optPis->setChecked(true);
         auto* opcoes = new QHBoxLayout;
         opcoes->addWidget(Rotulo(u"Label2"_s, u"PIS/COFINS:"_s));
         opcoes->addWidget(optPis);
@@ -206,36 +206,10 @@ frmCalcLucPrePISCOFINS::frmCalcLucPrePISCOFINS(QWidget* parent)
 {
 }
 
-void JanelaApuracao::aoAtivar()
+void JanelaApuracao::selecionaPeriodoAtual(const QDate& hoje)
 {
-    CentralizaJanela(this);
-    // The set-up runs when the window is first shown: coming back from the report, the slip or
-    // the date prompt keeps the period and the typed amounts.
-    if (preparada_)
-        return;
-    preparada_ = true;
-    if (!prepara())
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-}
-
-bool JanelaApuracao::prepara()
-{
-    MontaTabela();
-    const std::optional<EmpresaApuracao> empresa = LeEmpresaApuracao();
-    if (!empresa)
-        return true;
-    lblEmpresaV->setText(empresa->nome);
-    inicio_ = empresa->inicio;
-    const QDate hoje = QDate::currentDate();
-    if (!PreencheAnos(cboAno, inicio_, hoje))
-        return false;
-    if (cboAno->currentText() == QString::number(hoje.year()))
-        cboPeriodo->setCurrentIndex(
-            definicao_.tributo == Tributo::PisCofins ? hoje.month() - 1 : (hoje.month() - 1) / 3);
-    if (optPis)
-        optPis->setChecked(true);
-    escolhePeriodo();
-    return true;
+    cboPeriodo->setCurrentIndex(definicao_.tributo == Tributo::PisCofins ? hoje.month() - 1
+                                                                         : (hoje.month() - 1) / 3);
 }
 
 PeriodoApuracao JanelaApuracao::periodo() const
@@ -330,7 +304,7 @@ void JanelaApuracao::AtualizaValores()
     case Tributo::IRPJ: {
         ValoresIRPJ irpj{};
         std::copy(v.begin(), v.end(), irpj.begin());
-        tabela_ = CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio_, p);
+        tabela_ = CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio(), p);
         break;
     }
     case Tributo::CSLL: {

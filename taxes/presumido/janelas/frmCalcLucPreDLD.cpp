@@ -39,15 +39,15 @@ void MostraLinha(QTreeWidget* lista, const QStringList& textos, bool negrito, in
 } // namespace
 
 frmCalcLucPreDLD::frmCalcLucPreDLD(QWidget* parent)
-    : Formulario(parent),
+    : FormularioApuracao(parent),
       lblRodape(
           Negrito(Rotulo(u"lblRodape"_s, u"Brevant - Demontrativo do Lucro à Distribuir"_s), 1.3)),
       lblSubTitulo(
           Rotulo(u"lblSubTitulo"_s, u"Selecione o período para apuração do Lucro à Distribuir"_s)),
       Label3(Negrito(Rotulo(u"Label3"_s, u"Período de Apuração"_s))),
-      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
+      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)),
       lblMesReferencia(Rotulo(u"lblMesReferencia"_s, u"Selecione o período de referência:"_s)),
-      cboMes(Nomeado(new QComboBox, u"cboMes"_s)), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      cboMes(Nomeado(new QComboBox, u"cboMes"_s)),
       Label8(Rotulo(u"Label8"_s, u"Já Distribuido: "_s)),
       txtVlrJaDistribuido(CaixaValorApuracao(u"txtVlrJaDistribuido"_s)),
       Label4(Rotulo(u"Label4"_s, u"(Por conta do lucro do ano em curso)"_s)),
@@ -118,33 +118,9 @@ frmCalcLucPreDLD::frmCalcLucPreDLD(QWidget* parent)
     connect(cmdCalculo, &QPushButton::clicked, this, &frmCalcLucPreDLD::imprimeTela);
 }
 
-void frmCalcLucPreDLD::aoAtivar()
+void frmCalcLucPreDLD::selecionaPeriodoAtual(const QDate& hoje)
 {
-    CentralizaJanela(this);
-    // The set-up runs when the window is first shown: coming back from the report keeps the
-    // period and the typed amount.
-    if (preparada_)
-        return;
-    preparada_ = true;
-    if (!prepara())
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-}
-
-bool frmCalcLucPreDLD::prepara()
-{
-    MontaTabela();
-    const std::optional<EmpresaApuracao> empresa = LeEmpresaApuracao();
-    if (!empresa)
-        return true;
-    lblEmpresaV->setText(empresa->nome);
-    inicio_ = empresa->inicio;
-    const QDate hoje = QDate::currentDate();
-    if (!PreencheAnos(cboAno, inicio_, hoje))
-        return false;
-    if (cboAno->currentText() == QString::number(hoje.year()))
-        cboMes->setCurrentIndex(hoje.month() - 1);
-    escolhePeriodo();
-    return true;
+    cboMes->setCurrentIndex(hoje.month() - 1);
 }
 
 void frmCalcLucPreDLD::escolhePeriodo()
@@ -153,7 +129,7 @@ void frmCalcLucPreDLD::escolhePeriodo()
     pedido.empresa = CodEmpresaAtual;
     pedido.ano = cboAno->currentText().toInt();
     pedido.mes = cboMes->currentIndex() + 1;
-    pedido.inicioAtividade = inicio_;
+    pedido.inicioAtividade = inicio();
     pedido.hoje = QDate::currentDate();
     pedido.programa = &DemonstracoesAtuais();
     pedido.variante = TipoPlanoAtual();

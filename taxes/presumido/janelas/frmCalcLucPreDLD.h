@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
 #include "presumido/LucroDistribuir.h"
+#include "presumido/janelas/ControlesApuracao.h"
 
 #include <QDate>
 #include <optional>
@@ -15,7 +15,7 @@ class QTreeWidget;
 // The distributable profit of the current company from January to a chosen month, with the
 // amount already distributed out of the year's profit. The statement's inputs are read once per
 // choice of year or month; the typed amount only recomputes.
-class frmCalcLucPreDLD : public Formulario {
+class frmCalcLucPreDLD : public FormularioApuracao {
     Q_OBJECT
 public:
     explicit frmCalcLucPreDLD(QWidget* parent = nullptr);
@@ -24,10 +24,8 @@ public:
     QLabel* lblSubTitulo;
     QLabel* Label3;
     QLabel* lblEmpresa;
-    QLabel* lblEmpresaV;
     QLabel* lblMesReferencia;
     QComboBox* cboMes;
-    QComboBox* cboAno;
     QLabel* Label8;
     QLineEdit* txtVlrJaDistribuido;
     QLabel* Label4;
@@ -40,20 +38,15 @@ public:
 
     const TabelaLucroDistribuir& tabela() const { return tabela_; }
 
-protected:
-    void aoAtivar() override;
-
 private:
-    bool prepara();
     // A new year or month: the inputs read again, the statement shown.
-    void escolhePeriodo();
+    void escolhePeriodo() override;
+    void selecionaPeriodoAtual(const QDate& hoje) override;
     void AtualizaValores();
     // The template shown until a statement is computed.
-    void MontaTabela();
+    void MontaTabela() override;
     void imprimeTela();
 
-    bool preparada_ = false;
-    QDate inicio_;
     std::optional<EntradasLucroDistribuir> entradas_;
     TabelaLucroDistribuir tabela_;
 };

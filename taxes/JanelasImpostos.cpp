@@ -5,6 +5,7 @@
 #include "interface/RegistroJanelas.h"
 #include "ipi/frmNaoTributados.h"
 #include "presumido/janelas/JanelaApuracao.h"
+#include "presumido/janelas/frmCalcLucPreDLD.h"
 #include "programa/Programa.h"
 #include "raziviv/frmCalcSS.h"
 #include "selic/frmSELIC.h"
@@ -32,6 +33,12 @@ void RegistraJanelasImpostos()
     Registra<frmCalcLucPreDIR>(QStringLiteral("frmCalcLucPreDIR"));
     Registra<frmCalcLucPreCS>(QStringLiteral("frmCalcLucPreCS"));
     Registra<frmCalcLucPrePISCOFINS>(QStringLiteral("frmCalcLucPrePISCOFINS"));
+    // The distributable profit belongs to the presumed-profit programs.
+    RegistraJanela(QStringLiteral("frmCalcLucPreDLD"), [](QWidget* pai) -> QWidget* {
+        if (ProgramaAtual() == Programa::Tervano)
+            return nullptr;
+        return new frmCalcLucPreDLD(pai);
+    });
     Registra<frmNaoTributados>(QStringLiteral("frmNaoTributados"));
     Registra<frmInfoIPI>(QStringLiteral("frmInfoIPI"));
 }

@@ -66,10 +66,12 @@ void ModeloTela::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) const
         const LinhaTela& l = dados_.linhas[i];
         c.negrito(l.negrito);
         c.imprimeEm(20, y, l.legenda);
-        if (dados_.tipo == 4 && l.segundo) {
+        if (dados_.tipo == 4) {
+            // The presumed amount ends under its own column even on rows without a book amount.
             if (l.valor)
                 c.imprimeDireita(150, y, TextoValor(*l.valor));
-            c.imprimeDireita(180, y, TextoValor(*l.segundo));
+            if (l.segundo)
+                c.imprimeDireita(180, y, TextoValor(*l.segundo));
         } else if (l.valor) {
             c.imprimeDireita(180, y, TextoValor(*l.valor));
         }

@@ -68,6 +68,25 @@ TEST_F(ImpressoesPresumido, RelatorioDosCalculosPorFolha)
                 TextoDoDesenho(DesenhaPagina(dois, 2, Destino::Papel)));
 }
 
+TEST_F(ImpressoesPresumido, LucroDistribuirCadaValorNaSuaColuna)
+{
+    // Rows with one amount keep it under its own column: the taxes under "PRESUMIDO(R$)", the
+    // earlier years' profits under "CONTÁBIL(R$)".
+    DadosTela d = Tela(4, 0);
+    d.linhas << LinhaTela{QStringLiteral("CSSL"), 111111, std::nullopt, false}
+             << LinhaTela{QStringLiteral("SALDO"), std::nullopt, 222222, false};
+    const DesenhoPagina desenho = DesenhaPagina(ModeloTela(d), 1, Destino::Papel);
+    const auto inicio = [&desenho](const QString& texto) {
+        for (const ItemDesenho& item : desenho)
+            if (item.texto == texto)
+                return item.x;
+        return -1.0;
+    };
+    EXPECT_GT(inicio(QStringLiteral("1.111,11")), 121);
+    EXPECT_LT(inicio(QStringLiteral("1.111,11")), 150);
+    EXPECT_GT(inicio(QStringLiteral("2.222,22")), 151);
+}
+
 TEST_F(ImpressoesPresumido, HtmlDoCalculoComSeuTitulo)
 {
     DefineProgramaAtual(Programa::Brevant);

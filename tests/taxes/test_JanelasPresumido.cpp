@@ -5,9 +5,11 @@
 #include "PresumidoTeste.h"
 #include "Teclado.h"
 #include "faturamento/frmEdFaturamentoPresumido.h"
+#include "impressao/ImpressaoTela.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmCalcLucPreImpTela.h"
 #include "presumido/janelas/JanelaApuracao.h"
+#include "presumido/janelas/frmCalcLucPreDLD.h"
 #include "presumido/janelas/frmCalcRaziviv1.h"
 #include "presumido/janelas/frmRelDarfLP.h"
 #include "relatorio/TextoRelatorio.h"
@@ -23,6 +25,10 @@
 #include <QTreeWidget>
 
 namespace {
+
+const QString SemAnoParaCalcular =
+    QStringLiteral("A data de início de atividade da empresa não está cadastrada ou é posterior "
+                   "à data atual; não há ano a calcular.");
 
 class JanelasPresumido : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:
@@ -157,10 +163,7 @@ TEST_P(JanelasPresumido, SemAnoParaCalcularFecha)
     QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPrePISCOFINS"));
     ProcessaEventos();
     EXPECT_TRUE(j.isNull() || !j->isVisible());
-    EXPECT_EQ(mensagens.textos(),
-              QStringList{QStringLiteral("A data de início de atividade da empresa não está "
-                                         "cadastrada ou é posterior à data atual; não há ano a "
-                                         "calcular.")});
+    EXPECT_EQ(mensagens.textos(), QStringList{SemAnoParaCalcular});
 }
 
 TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
@@ -303,6 +306,104 @@ TEST_P(JanelasPresumido, HistoricoDeFaturamentoGravadoNumaTransacao)
                        {EmpresaTeste, QDate(anterior, 4, 1)})
                   .toDouble(),
               7000.0);
+}
+
+TEST_P(JanelasPresumido, LucroDistribuirLidoUmaVezPorPeriodo)
+{
+    const int receita = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    const QDate mes(hoje.year(), hoje.month(), 1);
+    LancaLP(db(), mes, receita, 93750);
+    QPointer<frmCalcLucPreDLD> j = abre<frmCalcLucPreDLD>(QStringLiteral("frmCalcLucPreDLD"));
+    EXPECT_EQ(j->cboAno->currentText(), QString::number(hoje.year()));
+    EXPECT_EQ(j->cboMes->currentIndex(), hoje.month() - 1);
+    EXPECT_EQ(j->lblEmpresaV->text(), QStringLiteral("COMERCIO PRESUMIDO LTDA"));
+    EXPECT_TRUE(j->cmdCalculo->isEnabled());
+    const auto celula = [&j](int linha, int coluna) {
+        return j->lvwTabela->topLevelItem(linha)->text(coluna);
+    };
+    ASSERT_EQ(j->lvwTabela->topLevelItemCount(), 15);
+    EXPECT_EQ(celula(0, 1), QStringLiteral("30.000,00"));
+    EXPECT_EQ(celula(0, 2), QStringLiteral("93.750,00"));
+    EXPECT_EQ(celula(2, 2), QString());
+    EXPECT_EQ(celula(9, 1), QStringLiteral("0,00"));
+    EXPECT_TRUE(j->lvwTabela->topLevelItem(9)->font(2).bold());
+    EXPECT_FALSE(j->lvwTabela->topLevelItem(2)->font(0).bold());
+
+    // A key in the amount only recomputes: an entry posted meanwhile shows on the next choice
+    // of month, not before.
+    LancaLP(db(), mes, receita, 6250);
+    j->txtVlrJaDistribuido->setFocus();
+    ProcessaEventos();
+    QTest::keyClicks(j->txtVlrJaDistribuido, QStringLiteral("123456"));
+    EXPECT_EQ(j->txtVlrJaDistribuido->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(celula(9, 1), QStringLiteral("1.234,56"));
+    EXPECT_EQ(celula(9, 2), QStringLiteral("1.234,56"));
+    EXPECT_EQ(celula(14, 2), QStringLiteral("92.515,44"));
+    EXPECT_EQ(celula(0, 2), QStringLiteral("93.750,00"));
+    Q_EMIT j->cboMes->activated(j->cboMes->currentIndex());
+    EXPECT_EQ(celula(0, 2), QStringLiteral("100.000,00"));
+    EXPECT_EQ(celula(9, 2), QStringLiteral("1.234,56"));
+    QTest::keyClick(j->txtVlrJaDistribuido, Qt::Key_Return);
+    ProcessaEventos();
+    EXPECT_FALSE(j->txtVlrJaDistribuido->hasFocus());
+
+    // The report takes a snapshot in cents, under the month and year; coming back keeps the
+    // amount and the statement.
+    DadosTela impressos;
+    QuandoModal([&impressos](QWidget* janela) {
+        auto* tela = qobject_cast<frmCalcLucPreImpTela*>(janela);
+        ASSERT_TRUE(tela);
+        EXPECT_EQ(tela->lblFormChamada->text(), QStringLiteral("4"));
+        impressos = dynamic_cast<const ModeloTela*>(tela->modelo())->dados();
+    });
+    j->cmdCalculo->click();
+    ProcessaEventos();
+    EXPECT_EQ(impressos.tipo, 4);
+    EXPECT_EQ(impressos.periodo,
+              j->cboMes->currentText() + QStringLiteral(" de ") + QString::number(hoje.year()));
+    ASSERT_EQ(impressos.linhas.size(), 15);
+    EXPECT_EQ(impressos.linhas[9].valor, 123456);
+    EXPECT_EQ(impressos.linhas[0].segundo, 10000000);
+    EXPECT_FALSE(impressos.linhas[11].valor);
+    EXPECT_TRUE(impressos.linhas[14].negrito);
+    EXPECT_EQ(j->txtVlrJaDistribuido->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(celula(0, 2), QStringLiteral("100.000,00"));
+
+    // The books cannot be read: told in a box, the window stays open with the template.
+    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS RENAME TO planoLPSS_fora"));
+    Q_EMIT j->cboAno->activated(j->cboAno->currentIndex());
+    ProcessaEventos();
+    ASSERT_FALSE(j.isNull());
+    ASSERT_FALSE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+    ASSERT_EQ(j->lvwTabela->topLevelItemCount(), 14);
+    EXPECT_EQ(celula(1, 2), QStringLiteral("--"));
+    EXPECT_EQ(celula(10, 1), QStringLiteral("--"));
+    EXPECT_EQ(celula(13, 1), QStringLiteral("0,00"));
+    EXPECT_TRUE(j->lvwTabela->topLevelItem(7)->font(0).bold());
+    EXPECT_FALSE(j->lvwTabela->topLevelItem(7)->font(1).bold());
+    EXPECT_FALSE(j->cmdCalculo->isEnabled());
+    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS_fora RENAME TO planoLPSS"));
+    j->close();
+}
+
+TEST_P(JanelasPresumido, LucroDistribuirNosProgramasDoPresumido)
+{
+    DefineProgramaAtual(Programa::Tervano);
+    EXPECT_EQ(CriaJanela(QStringLiteral("frmCalcLucPreDLD")), nullptr);
+    DefineProgramaAtual(Programa::Orlumo);
+    QPointer<frmCalcLucPreDLD> j = abre<frmCalcLucPreDLD>(QStringLiteral("frmCalcLucPreDLD"));
+    EXPECT_EQ(j->lvwTabela->topLevelItemCount(), 15);
+    j->close();
+
+    // No year to list: the message, and the window closes.
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET inicio_atividade = ? WHERE codigo_empresa = ?"),
+               {hoje.addYears(1), EmpresaTeste});
+    j = abre<frmCalcLucPreDLD>(QStringLiteral("frmCalcLucPreDLD"));
+    ProcessaEventos();
+    EXPECT_TRUE(j.isNull() || !j->isVisible());
+    EXPECT_EQ(mensagens.textos(), QStringList{SemAnoParaCalcular});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresDeTeste()),

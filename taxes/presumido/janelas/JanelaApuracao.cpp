@@ -1,19 +1,17 @@
 #include "presumido/janelas/JanelaApuracao.h"
 
 #include "apoio/JanelasApoio.h"
-#include "banco/ExecutaSQL.h"
 #include "comum/ValorRegional.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ColunasLista.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
 #include "janelas/frmCalcLucPreImpTela.h"
 #include "presumido/CalculoCSLL.h"
 #include "presumido/CalculoIRPJ.h"
 #include "presumido/CalculoPisCofins.h"
+#include "presumido/janelas/ControlesApuracao.h"
 #include "presumido/janelas/EnderecosImpostos.h"
 #include "presumido/janelas/frmCalcRaziviv1.h"
 #include "presumido/janelas/frmRelDarfLP.h"
@@ -29,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,23 +37,6 @@ namespace {
 
 const QStringList Trimestres{u"1º trimestre"_s, u"2º trimestre"_s, u"3º trimestre"_s,
                              u"4° trimestre"_s};
-const QStringList Meses{u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
-                        u"Maio"_s,     u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
-                        u"Setembro"_s, u"Outubro"_s,   u"Novembro"_s, u"Dezembro"_s};
-
-QLabel* Negrito(QLabel* rotulo, double escala = 1)
-{
-    QFont fonte = rotulo->font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * escala);
-    rotulo->setFont(fonte);
-    return rotulo;
-}
-
-QPushButton* Botao(const QString& nome, const QString& texto)
-{
-    return Nomeado(new QPushButton(texto), nome);
-}
 
 // The bar-code picture of the online DARF calculator's link.
 QPixmap FiguraCodigoBarras()
@@ -76,40 +56,26 @@ QPixmap FiguraCodigoBarras()
 
 } // namespace
 
-QVector<int> AnosDeAtividade(const QDate& inicio, const QDate& hoje)
-{
-    QVector<int> anos;
-    for (int a = inicio.isValid() ? inicio.year() : hoje.year() + 1; a <= hoje.year(); ++a)
-        anos << a;
-    if (anos.isEmpty() || inicio > hoje)
-        anos.clear();
-    if (anos.isEmpty())
-        Mensagem(u"A data de início de atividade da empresa não está cadastrada ou é posterior à "
-                 "data atual; não há ano a calcular."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao);
-    return anos;
-}
-
 JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
-    : Formulario(parent), lblRodape(Negrito(Rotulo(u"lblRodape"_s, definicao.rodape), 1.3)),
+    : FormularioApuracao(parent), lblRodape(Negrito(Rotulo(u"lblRodape"_s, definicao.rodape), 1.3)),
       lblSubTitulo(Rotulo(u"lblSubTitulo"_s, definicao.subtitulo)),
       Label3(Negrito(Rotulo(u"Label3"_s, u"Período de Apuração"_s))),
-      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
+      lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)),
       lblMesReferencia(Rotulo(u"lblMesReferencia"_s, u"Selecione o período de referência:"_s)),
       cboPeriodo(Nomeado(new QComboBox, definicao.tributo == Tributo::PisCofins
                                             ? u"cboMes"_s
                                             : u"cboTrimestre"_s)),
-      cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
       lvwTabela(Nomeado(new QTreeWidget, u"lvwTabela"_s)),
-      cmdFechar(Botao(u"cmdFechar"_s, u"&Fechar"_s)),
-      cmdCalculo(Botao(u"cmdCalculo"_s, u"&Imprimir tela"_s)),
-      cmdEncargos(Botao(u"cmdEncargos"_s, u"&Gerar DARF com encargos"_s)),
-      cmdImprimir(Botao(u"cmdImprimir"_s, u"&Gerar DARF"_s)), definicao_(std::move(definicao))
+      cmdFechar(BotaoApuracao(u"cmdFechar"_s, u"&Fechar"_s)),
+      cmdCalculo(BotaoApuracao(u"cmdCalculo"_s, u"&Imprimir tela"_s)),
+      cmdEncargos(BotaoApuracao(u"cmdEncargos"_s, u"&Gerar DARF com encargos"_s)),
+      cmdImprimir(BotaoApuracao(u"cmdImprimir"_s, u"&Gerar DARF"_s)),
+      definicao_(std::move(definicao))
 {
     setObjectName(definicao_.nome);
     setWindowTitle(u"Brevant"_s);
     const bool pis = definicao_.tributo == Tributo::PisCofins;
-    cboPeriodo->addItems(pis ? Meses : Trimestres);
+    cboPeriodo->addItems(pis ? MesesApuracao() : Trimestres);
     cboPeriodo->setCurrentIndex(-1);
     lvwTabela->setRootIsDecorated(false);
     lvwTabela->setUniformRowHeights(true);
@@ -137,6 +103,7 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     if (pis) {
         optPis = Nomeado(new QRadioButton(u"PIS"_s), u"optPis"_s);
         optCofins = Nomeado(new QRadioButton(u"COFINS"_s), u"optCofins"_s);
+        optPis->setChecked(true);
         auto* opcoes = new QHBoxLayout;
         opcoes->addWidget(Rotulo(u"Label2"_s, u"PIS/COFINS:"_s));
         opcoes->addWidget(optPis);
@@ -157,27 +124,18 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
                 Negrito(Rotulo(c.nome.startsWith(u"txtPIS"_s) ? u"Label11"_s : u"Label10"_s,
                                c.nome.startsWith(u"txtPIS"_s) ? u"PIS"_s : u"COFINS"_s)),
                 linha++, 0);
-        auto* caixa = Nomeado(new QLineEdit(u"0"_s), c.nome);
-        caixa->setAlignment(Qt::AlignRight);
-        caixa->setMaximumWidth(130);
+        auto* caixa = CaixaValorApuracao(c.nome);
         auto* rotulo = new QLabel(c.rotulo);
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grade->addWidget(rotulo, linha, 0);
         grade->addWidget(caixa, linha++, 1);
-        Teclas(caixa)
-            .filtro(MascaraValorKeyPress)
-            .enterAvanca(ValorAcimaDeZero(caixa))
-            .aoSair([caixa] {
-                if (!LeValorRegional(caixa->text()))
-                    caixa->setText(u"0"_s);
-            });
         if (!pis)
             connect(caixa, &QLineEdit::textChanged, this, &JanelaApuracao::AtualizaValores);
         caixas << caixa;
     }
     esquerda->addLayout(grade);
     if (pis) {
-        cmdRecalcular = Botao(u"cmdRecalcular"_s, u"Recalcular >>"_s);
+        cmdRecalcular = BotaoApuracao(u"cmdRecalcular"_s, u"Recalcular >>"_s);
         esquerda->addWidget(cmdRecalcular, 0, Qt::AlignRight);
         connect(cmdRecalcular, &QPushButton::clicked, this, &JanelaApuracao::Recalcular);
     }
@@ -212,7 +170,7 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
 
     auto* botoes = new QHBoxLayout;
     if (definicao_.manual) {
-        cmdManual = Botao(u"cmdManual"_s, u"Ajuda/Vídeo"_s);
+        cmdManual = BotaoApuracao(u"cmdManual"_s, u"Ajuda/Vídeo"_s);
         botoes->addWidget(cmdManual);
         connect(cmdManual, &QPushButton::clicked, this,
                 [this] { AbreAjudaVideo(u"23 Brevant"_s, this); });
@@ -248,49 +206,10 @@ frmCalcLucPrePISCOFINS::frmCalcLucPrePISCOFINS(QWidget* parent)
 {
 }
 
-void JanelaApuracao::aoAtivar()
+void JanelaApuracao::selecionaPeriodoAtual(const QDate& hoje)
 {
-    CentralizaJanela(this);
-    // The set-up runs when the window is first shown: coming back from the report, the slip or
-    // the date prompt keeps the period and the typed amounts.
-    if (preparada_)
-        return;
-    preparada_ = true;
-    if (!prepara())
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-}
-
-bool JanelaApuracao::prepara()
-{
-    MontaTabela();
-    QString nome;
-    bool lido = SemFalhaBanco([&] {
-        QSqlQuery q = ExecutaSQL(ConexaoBanco,
-                                 u"SELECT nome_empresa, inicio_atividade FROM empresas "
-                                 "WHERE codigo_empresa = ?"_s,
-                                 {CodEmpresaAtual});
-        if (q.next()) {
-            nome = q.value(0).toString();
-            inicio_ = q.value(1).toDate();
-        }
-    });
-    if (!lido)
-        return true;
-    lblEmpresaV->setText(nome);
-    const QDate hoje = QDate::currentDate();
-    const QVector<int> anos = AnosDeAtividade(inicio_, hoje);
-    if (anos.isEmpty())
-        return false;
-    for (int a : anos)
-        cboAno->addItem(QString::number(a), a);
-    cboAno->setCurrentIndex(cboAno->count() - 1);
-    if (cboAno->currentText() == QString::number(hoje.year()))
-        cboPeriodo->setCurrentIndex(
-            definicao_.tributo == Tributo::PisCofins ? hoje.month() - 1 : (hoje.month() - 1) / 3);
-    if (optPis)
-        optPis->setChecked(true);
-    escolhePeriodo();
-    return true;
+    cboPeriodo->setCurrentIndex(definicao_.tributo == Tributo::PisCofins ? hoje.month() - 1
+                                                                         : (hoje.month() - 1) / 3);
 }
 
 PeriodoApuracao JanelaApuracao::periodo() const
@@ -385,7 +304,7 @@ void JanelaApuracao::AtualizaValores()
     case Tributo::IRPJ: {
         ValoresIRPJ irpj{};
         std::copy(v.begin(), v.end(), irpj.begin());
-        tabela_ = CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio_, p);
+        tabela_ = CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio(), p);
         break;
     }
     case Tributo::CSLL: {

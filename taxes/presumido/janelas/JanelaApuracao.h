@@ -1,10 +1,10 @@
 #pragma once
 
-#include "interface/Formulario.h"
 #include "presumido/Apuracao.h"
 #include "presumido/CreditosAno.h"
 #include "presumido/Periodo.h"
 #include "presumido/Vencimentos.h"
+#include "presumido/janelas/ControlesApuracao.h"
 
 #include <QDate>
 #include <QVector>
@@ -42,7 +42,7 @@ DefinicaoApuracao DefinicaoPisCofins();
 // A presumed-profit computation window: a period (quarter or month) and year, the typed amounts,
 // and the computation as a captioned list, with its report and its DARF slips. The period's book
 // sums are read once per choice of period; a typed amount only recomputes.
-class JanelaApuracao : public Formulario {
+class JanelaApuracao : public FormularioApuracao {
     Q_OBJECT
 public:
     JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent = nullptr);
@@ -51,10 +51,8 @@ public:
     QLabel* lblSubTitulo;
     QLabel* Label3;
     QLabel* lblEmpresa;
-    QLabel* lblEmpresaV;
     QLabel* lblMesReferencia;
     QComboBox* cboPeriodo; // cboTrimestre, or cboMes of the PIS/COFINS window
-    QComboBox* cboAno;
     QVector<QLineEdit*> caixas;
     QRadioButton* optPis = nullptr;
     QRadioButton* optCofins = nullptr;
@@ -71,16 +69,13 @@ public:
     // The tax of the DARF buttons and its row of the list.
     TributoDARF tributoDARF() const;
 
-protected:
-    void aoAtivar() override;
-
 private:
-    bool prepara();
     // A new year or period: the book sums read again, the computation shown.
-    void escolhePeriodo();
+    void escolhePeriodo() override;
+    void selecionaPeriodoAtual(const QDate& hoje) override;
     void AtualizaValores();
     void Recalcular();
-    void MontaTabela();
+    void MontaTabela() override;
     PeriodoApuracao periodo() const;
     QVector<qint64> valores() const;
     void avisaReceitaAcumulada(qint64 receitaAcumulada);
@@ -88,8 +83,6 @@ private:
     void geraDARF(bool comEncargos);
 
     DefinicaoApuracao definicao_;
-    bool preparada_ = false;
-    QDate inicio_;
     std::optional<CreditosAno> creditos_;
     TabelaApuracao tabela_;
 };
@@ -111,7 +104,3 @@ class frmCalcLucPrePISCOFINS : public JanelaApuracao {
 public:
     explicit frmCalcLucPrePISCOFINS(QWidget* parent = nullptr);
 };
-
-// The years a company can compute: from the year of its start of activity to today's. None
-// (after a message) when the start is missing or after today.
-QVector<int> AnosDeAtividade(const QDate& inicio, const QDate& hoje);

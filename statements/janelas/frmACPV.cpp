@@ -148,7 +148,7 @@ frmACPV::frmACPV(QWidget* parent)
             return;
         Mensagem(u"Você não possui registro de inventário, registre antes de encerrar o "
                  "exercício!"_s,
-                 BotoesMensagem::Ok, IconeMensagem::Nenhum, DemonstracoesTervano().tituloAviso);
+                 BotoesMensagem::Ok, IconeMensagem::Nenhum, DemonstracoesAtuais().tituloPrograma);
         mostraInventario();
         Desmarca(opt2Sim);
     });
@@ -169,7 +169,7 @@ void frmACPV::aoAtivar()
 
 bool frmACPV::calcula()
 {
-    const ProgramaDemonstracoes& programa = DemonstracoesTervano();
+    const ProgramaDemonstracoes& programa = DemonstracoesAtuais();
     if (!ExistemLancamentosModalidade(ConexaoBanco, CodEmpresaAtual, programa)) {
         Mensagem(u"Não há lançamentos!\r\rPara fazer a Apuração do Custo dos Produtos Vendidos "
                  "é necessário\r"_s +
@@ -277,7 +277,7 @@ void frmACPV::cmdRegistrar_Click()
                          opt2Nao);
         PedidoEncerramento pedido;
         pedido.empresa = CodEmpresaAtual;
-        pedido.programa = &DemonstracoesTervano();
+        pedido.programa = &DemonstracoesAtuais();
         pedido.variante = TipoPlanoAtual();
         pedido.data = data;
         pedido.dataProposta = proposta_;

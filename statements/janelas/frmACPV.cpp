@@ -60,7 +60,10 @@ QString Valor(qint64 centavos)
 
 frmACPV::frmACPV(QWidget* parent)
     : Formulario(parent), opt1Sim(Opcao(u"opt1Sim"_s, u"Sim"_s)),
-      opt1Nao(Opcao(u"opt1Nao"_s, u"Não"_s)), lblQuestao2(Rotulo(u"lblQuestao2"_s)),
+      opt1Nao(Opcao(u"opt1Nao"_s, u"Não"_s)),
+      lblQuestao2(Rotulo(
+          u"lblQuestao2"_s,
+          u"O registro de inventário foi escriturado e apurado o valor do estoque final?"_s)),
       opt2Sim(Opcao(u"opt2Sim"_s, u"Sim"_s)), opt2Nao(Opcao(u"opt2Nao"_s, u"Não"_s)),
       opt2SemEstoque(Opcao(u"opt2SemEstoque"_s, u"Não possuo estoques"_s)),
       optFinalEx(Opcao(u"optFinalEx"_s, u"Final do exercício de"_s)), lblData(Rotulo(u"lblData"_s)),
@@ -79,6 +82,7 @@ frmACPV::frmACPV(QWidget* parent)
     setObjectName(u"frmACPV"_s);
     setWindowTitle(u"Apuração do Custo dos Produtos Vendidos"_s);
     optFinalEx->setChecked(true);
+    opt1Sim->setChecked(DemonstracoesAtuais().questao1Respondida);
     lblDataEncerramento->hide();
     for (QLabel* v : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

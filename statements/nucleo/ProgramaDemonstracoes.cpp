@@ -72,6 +72,7 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.primeiraLinhaHTML = u"<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\"%>"_s;
     r.linhaSemLancamentos = u"que exista algum lançamento nesta modalidade."_s;
     r.inventarioZeroDoAnoEncerrado = true;
+    r.questao1Respondida = true;
     r.custoComEncerramentos = false;
     r.grupoDetalheDespesas = {4, 2, 2};
     r.receitasPorNiveis = true;

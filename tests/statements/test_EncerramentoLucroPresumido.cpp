@@ -274,6 +274,7 @@ TEST_P(EncerramentoLucroPresumido, EncerraPelasJanelasNoBrevant)
     ASSERT_TRUE(acpv);
     EXPECT_EQ(acpv->lblDataEncerramento->text(), u"31/12/2024"_s) << "the first LP entry's year";
     EXPECT_EQ(acpv->lblCPVV->text(), u"0,00 "_s);
+    EXPECT_TRUE(acpv->opt1Sim->isChecked()) << "question 1 opens answered";
     acpv->close();
 
     QPointer<frmECR> ecr = registra();

@@ -9,11 +9,11 @@
 
 namespace {
 
-class EncerramentoNosMenus : public FormularioTeste {
+class EncerramentoNosMenus : public MenusDoPrograma {
 protected:
     void SetUp() override
     {
-        CodEmpresaAtual = 30;
+        MenusDoPrograma::SetUp();
         ExecutaSQL(banco.db(),
                    QStringLiteral("UPDATE empresas SET LP = TRUE WHERE codigo_empresa = 30"));
         // The first entry of the LP books is of 2021; Tervano's books start earlier.
@@ -25,23 +25,13 @@ protected:
                                       "(30, ?, 5, 308, 10, 'HIST', ?, ?)"),
                        {data, !lp, lp});
     }
-    void TearDown() override
+    // The main window shown, so that the windows it opens are activated.
+    void abreVisivel(Programa programa)
     {
-        delete principal.data();
-        ProcessaEventos();
-        CodEmpresaAtual = 0;
-    }
-
-    void abre(Programa programa)
-    {
-        DefineProgramaAtual(programa);
-        RegistraJanelasDoSistema();
-        principal = NovaPrincipal(programa);
+        abre(programa);
         principal->show();
         ProcessaEventos();
     }
-
-    QPointer<mdiPrincipal> principal;
 };
 
 // "Encerramento do Exercício" opens the closing wizard in Brevant and Orlumo over their own
@@ -50,7 +40,7 @@ TEST_F(EncerramentoNosMenus, AssistenteAbreComOsLivrosDoPrograma)
 {
     for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
-        abre(programa);
+        abreVisivel(programa);
         Aciona(*principal, QStringLiteral("mnuEExercicio"));
         ProcessaEventos();
         EXPECT_EQ(mensagens.textos(), QStringList());
@@ -64,7 +54,7 @@ TEST_F(EncerramentoNosMenus, AssistenteAbreComOsLivrosDoPrograma)
         ProcessaEventos();
     }
 
-    abre(Programa::Brevant);
+    abreVisivel(Programa::Brevant);
     QString data;
     AtendeModais fecha([&](QWidget* w) {
         ProcessaEventos();

@@ -47,15 +47,6 @@ protected:
         DemonstracoesTeste::TearDown();
     }
 
-    // A company account seen in every presumed-profit chart; its code.
-    int contaLP(const QList<int>& n, const char* descricao) const
-    {
-        return valor("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, LP, "
-                     "LPSERV, LPSF) VALUES (?, ?, ?, ?, ?, ?, ?, TRUE, TRUE, TRUE) RETURNING "
-                     "Codigo",
-                     {Empresa, n[0], n[1], n[2], n[3], n[4], QString::fromUtf8(descricao)})
-            .toInt();
-    }
     // Revenue of 1.000,00 and expenses of 400,00 in 2024 in the LP books; an older entry of
     // Tervano's books, which the closing must not see.
     void receitaEDespesa()
@@ -65,14 +56,6 @@ protected:
         lanca(QDate(2024, 3, 1), Caixa, receita, 1000.00, LP);
         lanca(QDate(2024, 4, 1), despesa, Caixa, 400.00, LP);
         lanca(QDate(2022, 5, 1), Caixa, JurosAtivos, 50.00);
-    }
-    int linhas(const char* tabela, const char* condicao = "1 = 1") const
-    {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                         .arg(QString::fromUtf8(tabela), QString::fromUtf8(condicao))
-                         .toUtf8()
-                         .constData())
-            .toInt();
     }
     qint64 saldoAno(const QList<int>& grupo) const
     {

@@ -14,15 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Windows of Tervano alone; the presumed-profit programs do not have theirs yet, and their menus
-// say so as for a window not built.
-template <class Janela> void RegistraTervano(const QString& nome)
-{
-    RegistraJanela(nome, [](QWidget* pai) -> QWidget* {
-        return ProgramaAtual() == Programa::Tervano ? new Janela(pai) : nullptr;
-    });
-}
-
 // Windows of the three programs, which take the running program's record.
 template <class Janela> void Registra(const QString& nome)
 {
@@ -33,7 +24,7 @@ template <class Janela> void Registra(const QString& nome)
 
 void RegistraJanelasDemonstracoes()
 {
-    RegistraTervano<frmACPV>(u"frmACPV"_s);
+    Registra<frmACPV>(u"frmACPV"_s);
     Registra<frmBalancete>(u"frmBalancete"_s);
     Registra<frmBalanco>(u"frmBalanco"_s);
     Registra<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);

@@ -66,11 +66,14 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
         ano.lanca(l.debito, l.credito, l.valor);
     };
 
-    if (!p.simulado && p.semEstoque)
+    if (!p.simulado && p.semEstoque) {
+        const int ano =
+            p.programa->inventarioZeroDoAnoEncerrado ? p.data.year() : p.anoCorrente - 1;
         plano.linhaInventarioZero =
             ValorSQL(db, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
-                     {p.anoCorrente - 1, p.empresa})
+                     {ano, p.empresa})
                 .isNull();
+    }
 
     // The opening stock leaves each stock account for the cost group.
     if (p.estoqueInicial != 0) {

@@ -60,7 +60,10 @@ QString Valor(qint64 centavos)
 
 frmACPV::frmACPV(QWidget* parent)
     : Formulario(parent), opt1Sim(Opcao(u"opt1Sim"_s, u"Sim"_s)),
-      opt1Nao(Opcao(u"opt1Nao"_s, u"Não"_s)), lblQuestao2(Rotulo(u"lblQuestao2"_s)),
+      opt1Nao(Opcao(u"opt1Nao"_s, u"Não"_s)),
+      lblQuestao2(Rotulo(
+          u"lblQuestao2"_s,
+          u"O registro de inventário foi escriturado e apurado o valor do estoque final?"_s)),
       opt2Sim(Opcao(u"opt2Sim"_s, u"Sim"_s)), opt2Nao(Opcao(u"opt2Nao"_s, u"Não"_s)),
       opt2SemEstoque(Opcao(u"opt2SemEstoque"_s, u"Não possuo estoques"_s)),
       optFinalEx(Opcao(u"optFinalEx"_s, u"Final do exercício de"_s)), lblData(Rotulo(u"lblData"_s)),
@@ -79,6 +82,7 @@ frmACPV::frmACPV(QWidget* parent)
     setObjectName(u"frmACPV"_s);
     setWindowTitle(u"Apuração do Custo dos Produtos Vendidos"_s);
     optFinalEx->setChecked(true);
+    opt1Sim->setChecked(DemonstracoesAtuais().questao1Respondida);
     lblDataEncerramento->hide();
     for (QLabel* v : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,7 +152,7 @@ frmACPV::frmACPV(QWidget* parent)
             return;
         Mensagem(u"Você não possui registro de inventário, registre antes de encerrar o "
                  "exercício!"_s,
-                 BotoesMensagem::Ok, IconeMensagem::Nenhum, DemonstracoesTervano().tituloAviso);
+                 BotoesMensagem::Ok, IconeMensagem::Nenhum, DemonstracoesAtuais().tituloPrograma);
         mostraInventario();
         Desmarca(opt2Sim);
     });
@@ -169,7 +173,7 @@ void frmACPV::aoAtivar()
 
 bool frmACPV::calcula()
 {
-    const ProgramaDemonstracoes& programa = DemonstracoesTervano();
+    const ProgramaDemonstracoes& programa = DemonstracoesAtuais();
     if (!ExistemLancamentosModalidade(ConexaoBanco, CodEmpresaAtual, programa)) {
         Mensagem(u"Não há lançamentos!\r\rPara fazer a Apuração do Custo dos Produtos Vendidos "
                  "é necessário\r"_s +
@@ -277,7 +281,7 @@ void frmACPV::cmdRegistrar_Click()
                          opt2Nao);
         PedidoEncerramento pedido;
         pedido.empresa = CodEmpresaAtual;
-        pedido.programa = &DemonstracoesTervano();
+        pedido.programa = &DemonstracoesAtuais();
         pedido.variante = TipoPlanoAtual();
         pedido.data = data;
         pedido.dataProposta = proposta_;

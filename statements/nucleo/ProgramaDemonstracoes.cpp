@@ -53,6 +53,7 @@ const ProgramaDemonstracoes& DemonstracoesTervano()
         r.flagSemFins = u"SSSF"_s;
         r.linhaSemLancamentos = u"que exista algum lançamento na modalidade Raziviv Nacional."_s;
         r.tituloAviso = u"Raziviv Nacional"_s;
+        r.tituloPrograma = u"Raziviv Nacional"_s;
         r.primeiraLinhaHTML = u"<html>"_s;
         return r;
     }();
@@ -69,6 +70,9 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.flagServicos = u"LPSERV"_s;
     r.flagSemFins = u"LPSF"_s;
     r.primeiraLinhaHTML = u"<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\"%>"_s;
+    r.linhaSemLancamentos = u"que exista algum lançamento nesta modalidade."_s;
+    r.inventarioZeroDoAnoEncerrado = true;
+    r.questao1Respondida = true;
     r.custoComEncerramentos = false;
     r.grupoDetalheDespesas = {4, 2, 2};
     r.receitasPorNiveis = true;
@@ -88,6 +92,7 @@ const ProgramaDemonstracoes& DemonstracoesBrevant()
 {
     static const ProgramaDemonstracoes brevant = [] {
         ProgramaDemonstracoes r = RegistroLucroPresumido();
+        r.tituloPrograma = u"Brevant"_s;
         r.gravaNotasBalanco = true;
         r.tituloResultadoMes = u"Brevant"_s;
         r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
@@ -100,6 +105,7 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
 {
     static const ProgramaDemonstracoes orlumo = [] {
         ProgramaDemonstracoes r = RegistroLucroPresumido();
+        r.tituloPrograma = u"Orlumo"_s;
         r.layoutPeriodo = LayoutPeriodo::QuadroFixo;
         r.tituloResultadoMes = u"Demonstrativo até o Mês"_s;
         r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;

@@ -46,6 +46,13 @@ struct ProgramaDemonstracoes {
     QString linhaSemLancamentos;
     // Title of the message boxes that name the program ("Raziviv Nacional").
     QString tituloAviso;
+    // Title of the closing wizard's plain box about a missing inventory: the program's own.
+    QString tituloPrograma;
+    // The closing wizard's "Não possuo estoques" adds the zero inventory row when the closing
+    // year has none (else when the year before the current one has none).
+    bool inventarioZeroDoAnoEncerrado = false;
+    // The closing wizard opens with question 1 answered "Sim".
+    bool questao1Respondida = false;
     // First line of each HTML page of the statement copies.
     QString primeiraLinhaHTML;
     // Income statement: the cost of goods sold counts the closing entries when purchases and stock

@@ -5,6 +5,7 @@
 #include "interface/Formulario.h"
 #include "interface/RegistroJanelas.h"
 #include "mdiPrincipal.h"
+#include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
 #include <QAction>
@@ -131,3 +132,25 @@ inline void Aciona(mdiPrincipal& principal, const QString& nome)
     ASSERT_NE(acao, nullptr) << nome.toStdString();
     acao->trigger();
 }
+
+// The fixture of tests that go through a program's own main window and the windows the program
+// registers, on the model company.
+class MenusDoPrograma : public FormularioTeste {
+protected:
+    void SetUp() override { CodEmpresaAtual = 30; }
+    void TearDown() override
+    {
+        delete principal.data();
+        ProcessaEventos();
+        CodEmpresaAtual = 0;
+    }
+
+    void abre(Programa programa)
+    {
+        DefineProgramaAtual(programa);
+        RegistraJanelasDoSistema();
+        principal = NovaPrincipal(programa);
+    }
+
+    QPointer<mdiPrincipal> principal;
+};

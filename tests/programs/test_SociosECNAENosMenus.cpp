@@ -10,26 +10,7 @@
 
 namespace {
 
-class SociosECNAENosMenus : public FormularioTeste {
-protected:
-    void SetUp() override { CodEmpresaAtual = 30; }
-    void TearDown() override
-    {
-        delete principal.data();
-        ProcessaEventos();
-        CodEmpresaAtual = 0;
-    }
-
-    // The main window of the program, with the windows the program registers.
-    void abre(Programa programa)
-    {
-        DefineProgramaAtual(programa);
-        RegistraJanelasDoSistema();
-        principal = NovaPrincipal(programa);
-    }
-
-    QPointer<mdiPrincipal> principal;
-};
+using SociosECNAENosMenus = MenusDoPrograma;
 
 // Tervano's "Pesquisa por CNAE" finds the activities that ship with the database, by code and
 // by words.

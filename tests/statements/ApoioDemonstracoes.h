@@ -124,6 +124,26 @@ protected:
             .toInt();
     }
 
+    // A company account of the presumed-profit charts, seen in all three; its code.
+    int contaLP(const QList<int>& n, const char* descricao) const
+    {
+        return valor("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, LP, "
+                     "LPSERV, LPSF) VALUES (?, ?, ?, ?, ?, ?, ?, TRUE, TRUE, TRUE) RETURNING "
+                     "Codigo",
+                     {Empresa, n[0], n[1], n[2], n[3], n[4], QString::fromUtf8(descricao)})
+            .toInt();
+    }
+
+    // The number of rows of a table that meet the condition.
+    int linhas(const char* tabela, const char* condicao = "1 = 1") const
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                         .arg(QString::fromUtf8(tabela), QString::fromUtf8(condicao))
+                         .toUtf8()
+                         .constData())
+            .toInt();
+    }
+
     std::unique_ptr<BancoTeste> banco;
 };
 

@@ -54,14 +54,6 @@ protected:
         p.anoCorrente = 2025;
         return p;
     }
-    int linhas(const char* tabela, const char* condicao = "1 = 1") const
-    {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                         .arg(QString::fromUtf8(tabela), QString::fromUtf8(condicao))
-                         .toUtf8()
-                         .constData())
-            .toInt();
-    }
     qint64 saldo(const QList<int>& grupo, FiltroEncerramento f = FiltroEncerramento::Todos) const
     {
         return SaldoGrupoContas(db(), Empresa, programa(), {QDate(2024, 1, 1), Fim, f}, grupo);

@@ -56,14 +56,6 @@ protected:
         lanca(QDate(2023, 8, 1), Aluguel, Caixa, 800.25);
         lanca(QDate(2024, 2, 1), Caixa, JurosAtivos, 500.00);
     }
-    int linhas(const char* tabela, const char* condicao = "1 = 1") const
-    {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                         .arg(QString::fromUtf8(tabela), QString::fromUtf8(condicao))
-                         .toUtf8()
-                         .constData())
-            .toInt();
-    }
     RoteiroMensagens mensagens;
     RoteiroDialogos dialogos;
 };

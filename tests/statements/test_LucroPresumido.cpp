@@ -37,15 +37,6 @@ protected:
             "MERCADORIAS VENDIDAS', FALSE, TRUE, TRUE)",
             {Empresa, data, CustoVendas, EstoqueInicial, valor});
     }
-    // A company account of the LP chart; its code.
-    int contaLP(const QList<int>& n, const char* descricao) const
-    {
-        return valor("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, LP, "
-                     "LPSERV, LPSF) VALUES (?, ?, ?, ?, ?, ?, ?, TRUE, TRUE, TRUE) RETURNING "
-                     "Codigo",
-                     {Empresa, n[0], n[1], n[2], n[3], n[4], QString::fromUtf8(descricao)})
-            .toInt();
-    }
     PedidoDemonstrativo pedido(const ProgramaDemonstracoes& p, qint64 estoque = 0,
                                TipoPlano variante = TipoPlano::Comum) const
     {

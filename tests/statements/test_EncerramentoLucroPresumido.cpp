@@ -1,0 +1,369 @@
+#include "ApoioDemonstracoes.h"
+#include "ApoioJanelas.h"
+#include "DoisPCs.h"
+#include "JanelasDemonstracoes.h"
+#include "encerramento/Encerramentos.h"
+#include "encerramento/PlanoEncerramento.h"
+#include "interface/Mensagens.h"
+#include "janelas/frmACPV.h"
+#include "janelas/frmECR.h"
+#include "nucleo/Reabertura.h"
+#include "nucleo/Saldos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace contas;
+using namespace Qt::StringLiterals;
+
+// The year-end closing of the presumed-profit programs: their LP books and chart flags on the
+// shared closing plan and windows.
+
+namespace {
+
+const QDate Fim(2024, 12, 31);
+const QDate Hoje(2025, 1, 15);
+
+class EncerramentoLucroPresumido : public DemonstracoesTeste {
+protected:
+    const OpcoesLancamento LP = OpcoesLancamento().lp();
+
+    void SetUp() override
+    {
+        DemonstracoesTeste::SetUp();
+        DefineProgramaAtual(Programa::Brevant);
+        RegistraJanelasDemonstracoes();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QTest::qWait(10);
+        DemonstracoesTeste::TearDown();
+    }
+
+    // Revenue of 1.000,00 and expenses of 400,00 in 2024 in the LP books; an older entry of
+    // Tervano's books, which the closing must not see.
+    void receitaEDespesa()
+    {
+        receita = contaLP({3, 3, 1, 1, 90}, "RECEITA TESTE");
+        despesa = contaLP({4, 2, 2, 1, 90}, "DESPESA TESTE");
+        lanca(QDate(2024, 3, 1), Caixa, receita, 1000.00, LP);
+        lanca(QDate(2024, 4, 1), despesa, Caixa, 400.00, LP);
+        lanca(QDate(2022, 5, 1), Caixa, JurosAtivos, 50.00);
+    }
+    qint64 saldoAno(const QList<int>& grupo) const
+    {
+        return SaldoGrupoContas(db(), Empresa, DemonstracoesBrevant(), {QDate(2024, 1, 1), Fim},
+                                grupo);
+    }
+    PedidoEncerramento pedido(const ProgramaDemonstracoes& programa,
+                              TipoPlano variante = TipoPlano::Comum) const
+    {
+        PedidoEncerramento p;
+        p.empresa = Empresa;
+        p.programa = &programa;
+        p.variante = variante;
+        p.data = p.dataProposta = Fim;
+        p.anoCorrente = 2025;
+        return p;
+    }
+    // Makes every insert into the table fail, as a broken disk or a lost server would.
+    void falhaAoInserir(const char* tabela) const
+    {
+        const QString t = QString::fromUtf8(tabela);
+        if (GetParam() == Motor::SQLite) {
+            ExecutaSQL(db(), u"CREATE TRIGGER falha BEFORE INSERT ON "_s + t +
+                                 u" BEGIN SELECT RAISE(ABORT, 'falha simulada'); END"_s);
+            return;
+        }
+        sql("CREATE FUNCTION falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+            "EXCEPTION 'falha simulada'; END $$");
+        ExecutaSQL(db(), u"CREATE TRIGGER falha BEFORE INSERT ON "_s + t +
+                             u" FOR EACH ROW EXECUTE FUNCTION falha()"_s);
+    }
+    void semFalha(const char* tabela) const
+    {
+        if (GetParam() == Motor::SQLite)
+            sql("DROP TRIGGER falha");
+        else
+            ExecutaSQL(db(), u"DROP TRIGGER falha ON "_s + QString::fromUtf8(tabela));
+    }
+    // Answers the wizard's questions with "Não possuo estoques" and registers: the second step
+    // it opens.
+    QPointer<frmECR> registra() const
+    {
+        QList<QWidget*> abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                abertas << w;
+        QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+        if (!acpv)
+            return nullptr;
+        acpv->opt1Sim->setChecked(true);
+        acpv->opt2SemEstoque->setChecked(true);
+        acpv->cmdRegistrar_Click();
+        QTest::qWait(20);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* ecr = qobject_cast<frmECR*>(w);
+                ecr && ecr->isVisible() && !abertas.contains(w))
+                return ecr;
+        return nullptr;
+    }
+
+    int receita = 0, despesa = 0;
+    RoteiroMensagens mensagens;
+};
+
+// Both presumed-profit programs on the three charts: each stock and cost account moves by the
+// sign of its balance, the result accounts end at zero in the LP books, and every entry is an
+// LP closing entry linked to its closing row.
+TEST_P(EncerramentoLucroPresumido, EncerraCadaVarianteDoPlano)
+{
+    const int estoque = contaLP({1, 1, 4, 1, 90}, "ESTOQUE A");
+    const int estoqueCredor = contaLP({1, 1, 4, 1, 91}, "ESTOQUE D'ÁGUA");
+    const int compras = contaLP({4, 1, 1, 1, 90}, "COMPRAS TESTE");
+    const int devolucoes = contaLP({4, 1, 1, 1, 91}, "DEVOLUÇÕES TESTE");
+    const int vendas = contaLP({3, 1, 1, 1, 90}, "VENDAS TESTE");
+    const int despesas = contaLP({4, 2, 2, 1, 90}, "DESPESA TESTE");
+    lanca(QDate(2023, 6, 1), estoque, Caixa, 1000.00, LP);
+    lanca(QDate(2023, 7, 1), Caixa, estoqueCredor, 200.00, LP);
+    lanca(QDate(2024, 2, 1), compras, Caixa, 8000.00, LP);
+    lanca(QDate(2024, 3, 1), Caixa, devolucoes, 300.00, LP);
+    lanca(QDate(2024, 4, 1), Caixa, vendas, 10000.00, LP);
+    lanca(QDate(2024, 4, 2), Caixa, vendas, 999.00); // Tervano's books
+    lanca(QDate(2024, 5, 1), despesas, Caixa, 400.00, LP);
+    sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
+        "VALUES (?, 2024, TRUE, 'Valor final do estoque', '-', 1, 500)",
+        {Empresa});
+    const auto descricao = [&](int conta) {
+        return u"SALDO DA CONTA: "_s +
+               valor("SELECT Descricao FROM planoLPSS WHERE Codigo = ?", {conta}).toString();
+    };
+    const auto texto = [](const LancamentoEncerramento& l) {
+        return u"%1>%2 %3 %4"_s.arg(l.debito).arg(l.credito).arg(l.valor).arg(l.historico);
+    };
+
+    const struct {
+        const char* nome;
+        TipoPlano variante;
+    } variantes[] = {{"comum", TipoPlano::Comum},
+                     {"servicos", TipoPlano::Servicos},
+                     {"sem fins", TipoPlano::SemFins}};
+    for (const ProgramaDemonstracoes* programa : {&DemonstracoesBrevant(), &DemonstracoesOrlumo()})
+        for (const auto& v : variantes) {
+            SCOPED_TRACE(programa == &DemonstracoesBrevant() ? "Brevant" : "Orlumo");
+            SCOPED_TRACE(v.nome);
+            const ContasFixas f = ContasDaVariante(v.variante);
+            PedidoEncerramento p = pedido(*programa, v.variante);
+            p.estoqueInicial = 80000;
+            p.estoqueFinal = ValorInventario(db(), Empresa, 2024);
+            const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
+            QStringList lancamentos;
+            for (const LancamentoEncerramento& l : plano.inventario)
+                lancamentos << texto(l);
+            lancamentos.sort();
+            QStringList esperados{
+                texto({f.estoqueInicial, estoque, 100000, u"SALDO DA CONTA: ESTOQUE A"_s}),
+                texto(
+                    {estoqueCredor, f.estoqueInicial, 20000, u"SALDO DA CONTA: ESTOQUE D'ÁGUA"_s}),
+                texto({f.estoque, f.estoqueFinal, 50000, u"SALDO DE INVENTÁRIO"_s}),
+                texto({f.custoVendas, f.estoqueInicial, 80000, descricao(f.estoqueInicial)}),
+                texto({f.estoqueFinal, f.custoVendas, 50000, descricao(f.estoqueFinal)}),
+                texto({f.custoVendas, compras, 800000, u"SALDO DA CONTA: COMPRAS TESTE"_s}),
+                texto({devolucoes, f.custoVendas, 30000, u"SALDO DA CONTA: DEVOLUÇÕES TESTE"_s})};
+            esperados.sort();
+            EXPECT_EQ(lancamentos, esperados);
+
+            QHash<int, qint64> lista;
+            for (const LinhaResultado& l : plano.resultado)
+                lista.insert(l.codigo, l.saldo);
+            EXPECT_EQ(lista, (QHash<int, qint64>{
+                                 {f.custoVendas, 800000}, {vendas, -1000000}, {despesas, 40000}}));
+            EXPECT_EQ(plano.total(), -160000);
+
+            const ResultadoEncerramento r = ExecutaEncerramento(db(), p, plano, Hoje);
+            ASSERT_EQ(r.situacao, SituacaoEncerramento::Encerrado);
+            for (const QList<int>& classe : {QList<int>{3}, {4}, {5}, {7}})
+                EXPECT_EQ(saldoAno(classe), 0) << classe[0];
+            EXPECT_EQ(saldoAno({2, 4, 5, 1, 1}), -160000) << "the result in the result account";
+            EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 10);
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE encerramento = TRUE AND "
+                            "LP = TRUE AND NOT (SS = TRUE) AND cfop = '0000' AND "
+                            "codencerramento = ? AND lancamento = ?",
+                            {r.codigo, Fim})
+                          .toInt(),
+                      10);
+            ReabreExercicio(db(), Empresa, Fim);
+        }
+}
+
+// "Não possuo estoques" adds the zero inventory row of the closing year with the closing, and
+// once: closed again after a reopening, the year keeps its one row.
+TEST_P(EncerramentoLucroPresumido, SemEstoqueGravaOInventarioZeroUmaVez)
+{
+    receitaEDespesa();
+    PedidoEncerramento p = pedido(DemonstracoesBrevant());
+    p.semEstoque = true;
+    p.anoCorrente = 2026; // the year before this one is not the closing year
+    for (int vez = 0; vez < 2; ++vez) {
+        const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
+        EXPECT_EQ(plano.linhaInventarioZero, vez == 0);
+        ASSERT_EQ(ExecutaEncerramento(db(), p, plano, Hoje).situacao,
+                  SituacaoEncerramento::Encerrado);
+        EXPECT_EQ(linhas("inventario", "ano = 2024 AND unico = TRUE AND valor = 0 AND "
+                                       "quantidade = 1 AND descricao = 'Valor final do estoque'"),
+                  1);
+        EXPECT_EQ(linhas("inventario"), 1);
+        ReabreExercicio(db(), Empresa, Fim);
+    }
+}
+
+// Two PCs confirm the same closing at the same moment: one closing is written.
+TEST_P(EncerramentoLucroPresumido, DoisPCsEncerramOMesmoAno)
+{
+    receitaEDespesa();
+    PedidoEncerramento p = pedido(DemonstracoesBrevant());
+    p.semEstoque = true;
+    const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
+    SituacaoEncerramento situacoes[2];
+    const QStringList erros = EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase c, int pc, int) {
+        situacoes[pc] = ExecutaEncerramento(c, p, plano, Hoje).situacao;
+    });
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_NE(situacoes[0], situacoes[1]);
+    for (SituacaoEncerramento s : situacoes)
+        EXPECT_TRUE(s == SituacaoEncerramento::Encerrado || s == SituacaoEncerramento::JaEncerrado);
+    EXPECT_EQ(linhas("encerramentos"), 1);
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 2);
+    EXPECT_EQ(linhas("inventario"), 1);
+}
+
+// A Brevant user closes 2024 through the two windows: the list and result of the LP books, the
+// closing written and linked, a second closing of the year refused, and the reopening taking
+// back exactly that closing.
+TEST_P(EncerramentoLucroPresumido, EncerraPelasJanelasNoBrevant)
+{
+    receitaEDespesa();
+    lanca(Fim, receita, Resultado, 3.00, OpcoesLancamento(LP).encerrada().daEmpresa(OutraEmpresa));
+    const int antes = linhas("lancamentos");
+
+    QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+    ASSERT_TRUE(acpv);
+    EXPECT_EQ(acpv->lblDataEncerramento->text(), u"31/12/2024"_s) << "the first LP entry's year";
+    EXPECT_EQ(acpv->lblCPVV->text(), u"0,00 "_s);
+    EXPECT_TRUE(acpv->opt1Sim->isChecked()) << "question 1 opens answered";
+    acpv->close();
+
+    QPointer<frmECR> ecr = registra();
+    ASSERT_TRUE(ecr);
+    QPointer<frmECR> outro = registra(); // the same year, planned again before either confirms
+    ASSERT_TRUE(outro && outro != ecr);
+    EXPECT_EQ(linhas("lancamentos"), antes) << "registering writes nothing";
+    EXPECT_EQ(linhas("inventario"), 0);
+    EXPECT_TRUE(ecr->Timer1->isActive());
+    ASSERT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 2);
+    EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItem(0)->text(3), u"-1.000,00"_s);
+    EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItem(1)->text(3), u"400,00"_s);
+    EXPECT_EQ(ecr->txtResultado->text(), u"-600,00"_s);
+
+    ecr->cmdConcordo->click();
+    QTest::qWait(20);
+    EXPECT_FALSE(ecr && ecr->isVisible());
+    EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
+    EXPECT_EQ(saldoAno({3}), 0);
+    EXPECT_EQ(saldoAno({4}), 0);
+    EXPECT_EQ(saldoAno({2, 4, 5, 1, 1}), -60000);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos l JOIN encerramentos e ON e.codigo = "
+                    "l.codencerramento WHERE l.codempresa = ? AND l.LP = TRUE",
+                    {Empresa})
+                  .toInt(),
+              2);
+    EXPECT_EQ(linhas("inventario", "ano = 2024 AND valor = 0"), 1);
+    const int fechado = linhas("lancamentos");
+
+    outro->cmdConcordo->click();
+    QTest::qWait(20);
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Este exercício já foi encerrado. Nada foi registrado."_s);
+    EXPECT_EQ(linhas("lancamentos"), fechado);
+    EXPECT_EQ(linhas("encerramentos"), 1);
+    EXPECT_EQ(linhas("inventario"), 1);
+
+    ReabreExercicio(db(), Empresa, Fim);
+    EXPECT_EQ(linhas("lancamentos"), antes);
+    EXPECT_EQ(linhas("encerramentos"), 0);
+    EXPECT_EQ(saldoAno({3}), -100000);
+    EXPECT_FALSE(ExercicioEncerrado(db(), Empresa, 2024));
+}
+
+// Orlumo: leaving the second step writes nothing; a failure of the closing's last insert rolls
+// the whole closing back, says so and keeps the window, which then closes the year.
+TEST_P(EncerramentoLucroPresumido, SairOuFalharNaoDeixaNadaNoOrlumo)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    receitaEDespesa();
+    const int antes = linhas("lancamentos");
+    QPointer<frmECR> ecr = registra();
+    ASSERT_TRUE(ecr);
+    ecr->cmdRegistros->click();
+    QTest::qWait(20);
+    EXPECT_FALSE(ecr && ecr->Timer1->isActive());
+    EXPECT_EQ(linhas("lancamentos"), antes);
+    EXPECT_EQ(linhas("encerramentos") + linhas("inventario"), 0);
+
+    falhaAoInserir("inventario");
+    ecr = registra();
+    ASSERT_TRUE(ecr);
+    ecr->cmdConcordo->click();
+    QTest::qWait(20);
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(mensagens.textos().last().startsWith(
+        u"Não foi possível registrar o encerramento; nada foi gravado."_s));
+    EXPECT_TRUE(ecr && ecr->isVisible());
+    EXPECT_FALSE(ecr->Timer1->isActive());
+    EXPECT_EQ(linhas("lancamentos"), antes);
+    EXPECT_EQ(linhas("encerramentos") + linhas("inventario"), 0);
+
+    semFalha("inventario");
+    ecr->cmdConcordo->click();
+    QTest::qWait(20);
+    EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
+    EXPECT_EQ(linhas("lancamentos"), antes + 2);
+    EXPECT_EQ(linhas("inventario"), 1);
+}
+
+// A company with no entry of the LP books: the wizard's own box, nothing computed or posted.
+TEST_P(EncerramentoLucroPresumido, SemLancamentosLPNadaLanca)
+{
+    lanca(QDate(2024, 3, 1), Caixa, JurosAtivos, 1000.00); // Tervano's books only
+    QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+    ASSERT_TRUE(acpv);
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    const MensagemMostrada& m = mensagens.mostradas().front();
+    EXPECT_EQ(m.texto, u"Não há lançamentos!\r\rPara fazer a Apuração do Custo dos Produtos "
+                       "Vendidos é necessário\rque exista algum lançamento nesta modalidade."_s);
+    EXPECT_EQ(m.titulo, u"Aviso"_s);
+    EXPECT_EQ(m.icone, IconeMensagem::Exclamacao);
+    EXPECT_TRUE(acpv->lblEstInicialV->text().isEmpty());
+    EXPECT_TRUE(acpv->lblDataEncerramento->text().isEmpty());
+
+    acpv->opt1Sim->setChecked(true);
+    acpv->opt2SemEstoque->setChecked(true);
+    acpv->cmdRegistrar_Click();
+    QTest::qWait(20);
+    EXPECT_EQ(mensagens.textos().last(), u"Não há lançamentos!"_s);
+    EXPECT_FALSE(JanelaAberta(u"frmECR"_s));
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE") + linhas("encerramentos") +
+                  linhas("inventario"),
+              0);
+}
+
+INSTANCIA_MOTORES(EncerramentoLucroPresumido);
+
+} // namespace

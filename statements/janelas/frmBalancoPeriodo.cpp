@@ -155,10 +155,9 @@ void frmBalancoPeriodo::cmdImprimir_Click()
         return;
     try {
         const QString notas = txtNotasExplicativas->toPlainText();
-        const ModeloBalancoImpresso modelo(balanco_.balanco, NomeEmpresaAtual,
-                                           TextoDataLivro(data_), QString::number(data_.year() - 1),
-                                           LeAssinaturas(ConexaoBanco, CodEmpresaAtual), notas,
-                                           DemonstracoesAtuais().balancoNaData31Ativos);
+        const auto modelo = ModeloBalancoImpresso::NaData(
+            DemonstracoesAtuais(), balanco_.balanco, NomeEmpresaAtual, data_,
+            LeAssinaturas(ConexaoBanco, CodEmpresaAtual), notas);
         ImprimeBalanco(u"frmRelBalancoPeriodo"_s, modelo, data_.year(), notas);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível imprimir o balanço patrimonial."_s, e);

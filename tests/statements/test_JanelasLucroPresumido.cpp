@@ -4,6 +4,7 @@
 #include "JanelasDemonstracoes.h"
 #include "JanelasLivros.h"
 #include "ServidorTeste.h"
+#include "Teclado.h"
 #include "comum/JanelasEmpresa.h"
 #include "config/ConfiguracoesServicos.h"
 #include "editores/frmContabilista.h"
@@ -249,7 +250,26 @@ TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
     }
 }
 
-// Orlumo's balance sheet at a date goes to the printer at once, with no preview left open.
+// Brevant's trial balance by keys: the date typed stays in its box, Enter moves on to "Exibir"
+// and Enter there shows the list.
+TEST_P(JanelasLucroPresumido, BalanceteDoBrevantPeloTeclado)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    QPointer<frmBalancete> tela = abre<frmBalancete>(u"frmBalancete"_s);
+    ASSERT_TRUE(tela);
+    tela->activateWindow();
+    tela->txtData->setFocus();
+    teclado::Assenta();
+    teclado::Digita(u"31122023"_s);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtData"_s);
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s);
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_GT(tela->lvwLista->topLevelItemCount(), 0);
+}
+
+// Orlumo's balance sheet at a date: Tab leads from the stock box to "Exibir"; the print goes to
+// the printer at once, with no preview left open.
 TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
 {
     DefineProgramaAtual(Programa::Orlumo);
@@ -260,6 +280,10 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     ASSERT_TRUE(tela);
     tela->txtDataF->setText(u"30/06/2024"_s);
     tela->txtinventario->setText(u"0"_s);
+    tela->activateWindow();
+    tela->txtinventario->setFocus();
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s) << "Tab from the stock box";
     tela->cmdExibir_Click();
     ASSERT_GT(tela->lvwAtivo->topLevelItemCount(), 1);
     const QString pdf = pasta.filePath(u"balanco.pdf"_s);

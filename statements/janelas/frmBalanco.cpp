@@ -62,8 +62,6 @@ void ImprimeBalanco(const QString& janela, const ModeloBalancoImpresso& modelo, 
         new frmImpressao(janela, TituloImpressao(modelo.titulo()),
                          std::make_shared<ModeloBalancoImpresso>(modelo), JanelaPrincipal());
     MostraJanela(previa, false);
-    // Its sheet is laid out when it becomes the active window.
-    previa->activateWindow();
 }
 
 frmBalanco::frmBalanco(QWidget* parent)

@@ -1,3 +1,4 @@
+#include "../books/LivrosTeste.h"
 #include "../core/VariavelAmbiente.h"
 #include "ApoioDemonstracoes.h"
 #include "ApoioJanelas.h"
@@ -161,6 +162,8 @@ TEST_P(JanelasLucroPresumido, FichaDoContabilista)
     QTest::qWait(20);
     auto* ficha = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelContabilista"_s));
     ASSERT_TRUE(ficha);
+    // Shown, it sets its sheet up and draws the page without being clicked first.
+    EXPECT_TRUE(EsperaTexto(*ficha, u"DADOS DO CONTABILISTA"_s));
     const auto textos = [&] {
         QStringList t;
         for (const ItemDesenho& i : DesenhaPagina(*ficha->modelo(), 1, Destino::Previa))

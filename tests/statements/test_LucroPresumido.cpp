@@ -356,14 +356,7 @@ TEST(PlanoBalancoNaData, NotasCortadas)
 // signatures and rows, the notes in the band.
 TEST(ImpressaoBalanco, PaginasDeCadaPrograma)
 {
-    AssinaturasBalanco a;
-    a.cnpj = u"12.345.678/0001-95"_s;
-    a.representante = u"JOÃO SÓCIO"_s;
-    a.cpfRepresentante = u"555.666.777-88"_s;
-    a.tratamento = u"Sócio Administrador"_s;
-    a.contador = u"MARIA CONTADORA"_s;
-    a.cpfContador = u"11122233344"_s;
-    a.crc = u"SC-012345/O-6"_s;
+    const AssinaturasBalanco a = AssinaturasExemplo();
     const QString notas = u"\"Este Balanço Patrimonial está dentro das normas.\"\r\n\r\nSEGUNDA"_s;
     for (Programa p : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
         ComparaOuro(

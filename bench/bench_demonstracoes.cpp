@@ -72,8 +72,7 @@ void MedeDemonstracoes(benchmark::State& state)
         const BalancoPatrimonial b =
             MontaBalanco(Db(), bench::Empresa, DemonstracoesTervano(), TipoPlano::Comum,
                          QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
-        const ModeloBalancoImpresso balanco(b, QStringLiteral("E"), QStringLiteral("31/12"),
-                                            QString::number(ano - 1), {}, QString());
+        const auto balanco = ModeloBalancoImpresso::DoAno(b, QStringLiteral("E"), ano, {}, {});
         benchmark::DoNotOptimize(DesenhaPagina(balanco, 1, Destino::Previa));
     });
 }

@@ -37,10 +37,8 @@ void LeituraBruta(const QDate& fim)
     benchmark::DoNotOptimize(soma);
 }
 
-void Desenha(const BalancoPatrimonial& b, const QString& data)
+void Desenha(const ModeloBalancoImpresso& modelo)
 {
-    const ModeloBalancoImpresso modelo(b, QStringLiteral("E"), data,
-                                       QString::number(anoMaisMovimentado - 1), {}, QString());
     benchmark::DoNotOptimize(DesenhaPagina(modelo, 1, Destino::Previa));
 }
 
@@ -48,9 +46,10 @@ void MedeBalancoAno(benchmark::State& state)
 {
     bench::Mede(state, QStringLiteral("balanco do ano"), [] {
         const int ano = anoMaisMovimentado;
-        Desenha(MontaBalanco(Db(), bench::Empresa, DemonstracoesBrevant(), TipoPlano::Comum,
-                             QDate(ano, 12, 31), QDate(ano - 1, 12, 31)),
-                QStringLiteral("31/12"));
+        Desenha(ModeloBalancoImpresso::DoAno(
+            MontaBalanco(Db(), bench::Empresa, DemonstracoesBrevant(), TipoPlano::Comum,
+                         QDate(ano, 12, 31), QDate(ano - 1, 12, 31)),
+            QStringLiteral("E"), ano, {}, {}));
     });
 }
 
@@ -74,7 +73,9 @@ void MedeBalancoNaData(benchmark::State& state)
         p.data = p.dataProposta = DataNoAno();
         p.estoqueFinal = 100000;
         p.anoCorrente = QDate::currentDate().year();
-        Desenha(MontaBalancoNaData(Db(), p).balanco, QStringLiteral("30/06"));
+        Desenha(ModeloBalancoImpresso::NaData(DemonstracoesBrevant(),
+                                              MontaBalancoNaData(Db(), p).balanco,
+                                              QStringLiteral("E"), DataNoAno(), {}, {}));
     });
 }
 

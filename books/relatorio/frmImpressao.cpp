@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -235,6 +236,15 @@ void frmImpressao::aoAtivar()
         fraComandos->resize(width(), fraComandos->height());
     ajustaBarras();
     vaiParaPagina(1);
+}
+
+void frmImpressao::showEvent(QShowEvent* e)
+{
+    FormularioDialogo::showEvent(e);
+    // The sheet is set up when the window becomes the active one: shown, it asks to be, as a
+    // window manager may leave a new window inactive (and without one nothing activates it).
+    if (!e->spontaneous())
+        activateWindow();
 }
 
 void frmImpressao::resizeEvent(QResizeEvent* e)

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <optional>
 
 namespace {
@@ -30,6 +32,37 @@ std::optional<QStringList> RespostaDoRoteiro(TipoDialogoArquivo tipo, const QStr
         return std::nullopt;
     return roteiroAtual->atende({tipo, titulo, filtro, pasta});
 }
+// Icons and type names from the file's kind and name alone. The usual ones read a file's first
+// bytes to tell its type; opening and closing the open database file that way drops every lock
+// SQLite holds on it in this process (POSIX locks belong to the process), and another program
+// closing the database then removes the write-ahead log that this one still writes to.
+class TiposPeloNome : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+// The dialog, drawn by Qt (a native one reads the files it lists); the chosen paths, none when
+// the user cancelled.
+QStringList MostraDialogo(QFileDialog::FileMode modo, QFileDialog::AcceptMode aceite,
+                          const QString& titulo, const QString& pasta, const QString& filtro = {})
+{
+    QFileDialog dialogo(QApplication::activeWindow(), titulo, pasta, filtro);
+    TiposPeloNome tipos;
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setIconProvider(&tipos);
+    dialogo.setFileMode(modo);
+    dialogo.setAcceptMode(aceite);
+    if (modo == QFileDialog::Directory)
+        dialogo.setOption(QFileDialog::ShowDirsOnly);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles() : QStringList();
+}
 } // namespace
 
 // A script's answer stands for the user's choice: it is remembered the same way.
@@ -38,8 +71,9 @@ QString PedeArquivoParaAbrir(const QString& titulo, const QString& filtro,
 {
     const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Abrir, titulo, filtro, pastaInicial);
     return Lembra(r ? r->value(0)
-                    : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo,
-                                                   PastaInicialDialogo(pastaInicial), filtro));
+                    : MostraDialogo(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, titulo,
+                                    PastaInicialDialogo(pastaInicial), filtro)
+                          .value(0));
 }
 
 QStringList PedeArquivosParaAbrir(const QString& titulo, const QString& filtro,
@@ -48,8 +82,8 @@ QStringList PedeArquivosParaAbrir(const QString& titulo, const QString& filtro,
     const auto r = RespostaDoRoteiro(TipoDialogoArquivo::AbrirVarios, titulo, filtro, pastaInicial);
     const QStringList escolhidos =
         r ? *r
-          : QFileDialog::getOpenFileNames(QApplication::activeWindow(), titulo,
-                                          PastaInicialDialogo(pastaInicial), filtro);
+          : MostraDialogo(QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, titulo,
+                          PastaInicialDialogo(pastaInicial), filtro);
     Lembra(escolhidos.value(0));
     return escolhidos;
 }
@@ -59,16 +93,18 @@ QString PedeArquivoParaSalvar(const QString& titulo, const QString& filtro,
 {
     const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Salvar, titulo, filtro, caminhoInicial);
     return Lembra(r ? r->value(0)
-                    : QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo,
-                                                   PastaInicialDialogo(caminhoInicial), filtro));
+                    : MostraDialogo(QFileDialog::AnyFile, QFileDialog::AcceptSave, titulo,
+                                    PastaInicialDialogo(caminhoInicial), filtro)
+                          .value(0));
 }
 
 QString PedePasta(const QString& titulo, const QString& pastaInicial)
 {
     const auto r = RespostaDoRoteiro(TipoDialogoArquivo::Pasta, titulo, {}, pastaInicial);
     return Lembra(r ? r->value(0)
-                    : QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo,
-                                                        PastaInicialDialogo(pastaInicial)),
+                    : MostraDialogo(QFileDialog::Directory, QFileDialog::AcceptOpen, titulo,
+                                    PastaInicialDialogo(pastaInicial))
+                          .value(0),
                   true);
 }
 

@@ -1,7 +1,10 @@
 #include "impressao/ImpressaoBalanco.h"
 
 #include "banco/ExecutaSQL.h"
+#include "impressao/AssinaturasImpressas.h"
 #include "interface/mod_Formatacao.h"
+#include "nucleo/ProgramaDemonstracoes.h"
+#include "relatorio/TextoRelatorio.h"
 
 #include <QSqlQuery>
 
@@ -12,6 +15,7 @@ namespace {
 constexpr int LinhasPorFolha = 30;
 constexpr int NotasNaUltimaFolha = 12; // lines from y 205 to 260, 5 mm apart
 constexpr int NotasPorFolha = 40;      // a sheet of notes alone, from y 60
+constexpr int ParagrafosNaData = 7;    // the print at a date takes the first 7 paragraphs only
 
 // Appends the fields of the first row, or empty texts when there is none.
 void LePrimeira(QSqlDatabase db, const QString& sql, const QVariantList& valores,
@@ -21,6 +25,23 @@ void LePrimeira(QSqlDatabase db, const QString& sql, const QVariantList& valores
     const bool achou = q.next();
     for (const QString& c : campos)
         saida << (achou ? q.value(c).toString().trimmed() : QString());
+}
+
+// The notes in printed lines of 94 characters, an empty paragraph taking one line; of the
+// first `paragrafos` paragraphs when given.
+QStringList LinhasDasNotas(const QString& notas, int paragrafos = -1)
+{
+    QStringList linhas;
+    for (QString p : notas.split(u'\n').mid(0, paragrafos)) {
+        p.remove(u'\r');
+        if (p.isEmpty())
+            linhas << QString();
+        for (int i = 0; i < p.size(); i += 94)
+            linhas << p.mid(i, 94);
+    }
+    while (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
 }
 
 } // namespace
@@ -45,30 +66,52 @@ AssinaturasBalanco LeAssinaturas(QSqlDatabase db, int empresa)
     return a;
 }
 
-ModeloBalancoImpresso::ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa,
-                                             QString data, QString anoAnterior,
-                                             AssinaturasBalanco assinaturas, QString notas,
-                                             bool primeiraCom31Ativos)
-    : balanco_(std::move(balanco)), empresa_(std::move(empresa)), data_(std::move(data)),
-      anoAnterior_(std::move(anoAnterior)), assinaturas_(std::move(assinaturas))
+ModeloBalancoImpresso ModeloBalancoImpresso::DoAno(BalancoPatrimonial balanco, QString empresa,
+                                                   int ano, AssinaturasBalanco assinaturas,
+                                                   const QString& notas)
 {
-    // The first sheet ends with the 31st asset row when the assets reach the 30th; the rows
-    // after it continue 30 a sheet, the rest of the assets before the liabilities.
+    Folha f;
+    f.data = u"31/12/"_s + QString::number(ano);
+    f.coluna = QString::number(ano);
+    f.colunaAnterior = QString::number(ano - 1);
+    return {std::move(balanco), std::move(empresa), f, std::move(assinaturas), notas};
+}
+
+ModeloBalancoImpresso ModeloBalancoImpresso::NaData(const ProgramaDemonstracoes& programa,
+                                                    BalancoPatrimonial balanco, QString empresa,
+                                                    const QDate& data,
+                                                    AssinaturasBalanco assinaturas,
+                                                    const QString& notas)
+{
+    Folha f;
+    f.coluna = TextoDataLivro(data);
+    f.data = programa.balancoNaDataTituloFimDoAno ? TextoDataLivro(QDate(data.year(), 12, 31))
+                                                  : f.coluna;
+    f.colunaAnterior = QString::number(data.year() - 1);
+    f.yEmReais = programa.balancoNaDataYEmReais;
+    f.naData = true;
+    return {std::move(balanco), std::move(empresa), f, std::move(assinaturas), notas};
+}
+
+ModeloBalancoImpresso::ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa,
+                                             Folha folha, AssinaturasBalanco assinaturas,
+                                             const QString& notas)
+    : balanco_(std::move(balanco)), empresa_(std::move(empresa)), folha_(std::move(folha)),
+      assinaturas_(std::move(assinaturas))
+{
+    // At a date the first sheet ends with the 31st asset row when the assets reach the 30th;
+    // the rows after it continue 30 a sheet, the rest of the assets before the liabilities.
     const int ativos = balanco_.ativo.size();
     const int linhas = ativos + balanco_.passivo.size();
-    primeiraFolha_ = primeiraCom31Ativos && ativos >= LinhasPorFolha
+    primeiraFolha_ = folha_.naData && ativos >= LinhasPorFolha
                          ? std::min(ativos, LinhasPorFolha + 1)
                          : std::min(linhas, LinhasPorFolha);
     folhasLinhas_ = 1 + (linhas - primeiraFolha_ + LinhasPorFolha - 1) / LinhasPorFolha;
-    for (const QString& paragrafo : notas.split(u"\n"_s)) {
-        const QString p = QString(paragrafo).remove(u'\r');
-        if (p.isEmpty())
-            linhasNotas_ << QString();
-        for (int i = 0; i < p.size(); i += 94)
-            linhasNotas_ << p.mid(i, 94);
+    if (folha_.naData) {
+        linhasNotas_ = LinhasDasNotas(notas, ParagrafosNaData).mid(0, NotasNaUltimaFolha);
+        return;
     }
-    while (!linhasNotas_.isEmpty() && linhasNotas_.last().isEmpty())
-        linhasNotas_.removeLast();
+    linhasNotas_ = LinhasDasNotas(notas);
     const int resto = std::max<qsizetype>(0, linhasNotas_.size() - NotasNaUltimaFolha);
     folhasNotas_ = (resto + NotasPorFolha - 1) / NotasPorFolha;
 }
@@ -78,20 +121,21 @@ QString ModeloBalancoImpresso::titulo() const
     return u"Balanço Patrimonial"_s;
 }
 
+// Leaves the font bold: the signatures and the rows print bold.
 void ModeloBalancoImpresso::cabecalho(CanvasRelatorio& c) const
 {
+    c.fonte(u"Arial"_s, 8);
+    c.negrito(false);
+    c.imprimeEm(128, 4, u"Valores com seta (---->) correspondem a Contas Analíticas"_s);
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
     c.imprimeCentro(210, 20, empresa_);
     c.tamanho(10);
     c.imprimeCentro(210, c.y(), u"CNPJ Nº "_s + assinaturas_.cnpj);
-    c.imprimeCentro(210, c.y(), u"BALANCO PATRIMONIAL EM "_s + data_);
-    c.imprimeCentro(210, 32, u"(Em reais)"_s);
-    c.imprimeEm(138, 36, data_);
-    c.imprimeEm(176, 36, anoAnterior_);
-    c.negrito(false);
-    c.tamanho(8);
-    c.imprimeEm(128, 4, u"Valores com seta (---->) correspondem a Contas Analíticas"_s);
+    c.imprimeCentro(210, c.y(), u"BALANCO PATRIMONIAL EM "_s + folha_.data);
+    c.imprimeCentro(210, folha_.yEmReais, u"(Em reais)"_s);
+    c.imprimeEm(138, 36, folha_.coluna);
+    c.imprimeEm(176, 36, folha_.colunaAnterior);
 }
 
 void ModeloBalancoImpresso::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) const
@@ -117,15 +161,7 @@ void ModeloBalancoImpresso::desenhaPagina(CanvasRelatorio& c, int pagina, Destin
     c.retangulo(15, 195, 200, 200);
     if (pagina == 1) {
         c.fonte(u"Arial"_s, 10);
-        c.imprimeEm(32, 250, QString(37, u'_'));
-        c.imprimeEm(110, 250, QString(37, u'_'));
-        c.imprimeEm(32, 260, assinaturas_.representante);
-        c.imprimeEm(32, c.y(), u"CPF: "_s + assinaturas_.cpfRepresentante);
-        c.imprimeEm(32, c.y(), u"("_s + assinaturas_.tratamento + u")"_s);
-        c.imprimeEm(110, 260, assinaturas_.contador);
-        c.imprimeEm(110, c.y(),
-                    u"CPF: "_s + assinaturas_.cpfContador + u" - CRC: "_s + assinaturas_.crc);
-        c.imprimeEm(110, c.y(), u"(Contador)"_s);
+        ImprimeAssinaturas(c, assinaturas_, {32, 110, 250, 260});
     }
     c.fonte(u"Tahoma"_s, 7);
     const int primeira = pagina == 1 ? 0 : primeiraFolha_ + (pagina - 2) * LinhasPorFolha;

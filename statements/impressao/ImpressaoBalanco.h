@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <QVector>
 
-// The balance-sheet print of a closed year or of a date: 30 rows a sheet (the first sheet may
-// take a 31st asset row), the assets and then the liabilities, every row once; the signatures of
-// the representative and the accountant on the first sheet and the explanatory notes after the
-// rows, continued on further sheets when they do not fit.
+class QDate;
+struct ProgramaDemonstracoes;
+
+// The balance-sheet print of a closed year or of a date: 30 rows a sheet, the assets and then
+// the liabilities, every row once; the signatures of the representative and the accountant on
+// the first sheet and the explanatory notes in the band of the last sheet of rows.
 struct AssinaturasBalanco {
     QString cnpj;
     QString representante, cpfRepresentante, tratamento;
@@ -23,19 +25,37 @@ AssinaturasBalanco LeAssinaturas(QSqlDatabase db, int empresa);
 
 class ModeloBalancoImpresso : public ModeloImpressao {
 public:
-    ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa, QString data,
-                          QString anoAnterior, AssinaturasBalanco assinaturas, QString notas,
-                          bool primeiraCom31Ativos = false);
+    // The closed year's sheet, dated 31 December of the year; notes that do not fit the band go
+    // on in sheets of their own.
+    static ModeloBalancoImpresso DoAno(BalancoPatrimonial balanco, QString empresa, int ano,
+                                       AssinaturasBalanco assinaturas, const QString& notas);
+    // The sheet at a date, its title and heading as the program's record says: the first sheet
+    // takes up to 31 asset rows, and the band holds the first 7 paragraphs of the notes, as far
+    // as its 12 lines go.
+    static ModeloBalancoImpresso NaData(const ProgramaDemonstracoes& programa,
+                                        BalancoPatrimonial balanco, QString empresa,
+                                        const QDate& data, AssinaturasBalanco assinaturas,
+                                        const QString& notas);
 
     int totalPaginas() const override { return folhasLinhas_ + folhasNotas_; }
     void desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const override;
     QString titulo() const override;
 
 private:
+    // The heading's texts and what sets the two prints apart.
+    struct Folha {
+        QString data;                   // after "BALANCO PATRIMONIAL EM "
+        QString coluna, colunaAnterior; // headings of the two amount columns
+        double yEmReais = 32;           // height of "(Em reais)"
+        bool naData = false;            // 31 asset rows on the first sheet, notes cut
+    };
+    ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa, Folha folha,
+                          AssinaturasBalanco assinaturas, const QString& notas);
     void cabecalho(CanvasRelatorio& c) const;
 
     BalancoPatrimonial balanco_;
-    QString empresa_, data_, anoAnterior_;
+    QString empresa_;
+    Folha folha_;
     AssinaturasBalanco assinaturas_;
     QStringList linhasNotas_; // the notes cut into lines of 94 characters
     int primeiraFolha_ = 0;   // rows on the first sheet

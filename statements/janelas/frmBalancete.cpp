@@ -98,6 +98,9 @@ frmBalancete::frmBalancete(QWidget* parent)
     layout->addWidget(txtDebitoAnterior);
     layout->addWidget(txtCreditoAnterior);
     resize(760, 520);
+    // Enter in the date box moves on as Tab does: to "Exibir", then the list.
+    setTabOrder(txtData, cmdExibir);
+    setTabOrder(cmdExibir, lvwLista);
 
     connect(txtData, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.size() == 10 && DemonstracoesAtuais().balanceteDataMoveFoco)

@@ -62,8 +62,6 @@ void ImprimeBalanco(const QString& janela, const ModeloBalancoImpresso& modelo, 
         new frmImpressao(janela, TituloImpressao(modelo.titulo()),
                          std::make_shared<ModeloBalancoImpresso>(modelo), JanelaPrincipal());
     MostraJanela(previa, false);
-    // Its sheet is laid out when it becomes the active window.
-    previa->activateWindow();
 }
 
 frmBalanco::frmBalanco(QWidget* parent)
@@ -135,9 +133,8 @@ void frmBalanco::cmdImprimir_Click()
 {
     const int ano = cboAno->currentText().toInt();
     try {
-        const ModeloBalancoImpresso modelo(
-            balanco_, NomeEmpresaAtual, u"31/12/"_s + QString::number(ano),
-            QString::number(ano - 1), LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
+        const auto modelo = ModeloBalancoImpresso::DoAno(
+            balanco_, NomeEmpresaAtual, ano, LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
             txtNotasExplicativas->toPlainText());
         ImprimeBalanco(u"frmRelBalanco"_s, modelo, ano, txtNotasExplicativas->toPlainText());
     } catch (const ErroBanco& e) {

@@ -60,6 +60,9 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     layout->addLayout(LayoutBalanco(lvwAtivo, lvwPassivo, txtNotasExplicativas), 1);
     layout->addLayout(botoes);
     resize(980, 600);
+    setTabOrder(txtDataF, txtinventario);
+    setTabOrder(txtinventario, cmdExibir);
+    setTabOrder(cmdExibir, lvwAtivo);
 
     connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
         cmdExibir->setEnabled(LeDataLivro(t).isValid());
@@ -155,10 +158,9 @@ void frmBalancoPeriodo::cmdImprimir_Click()
         return;
     try {
         const QString notas = txtNotasExplicativas->toPlainText();
-        const ModeloBalancoImpresso modelo(balanco_.balanco, NomeEmpresaAtual,
-                                           TextoDataLivro(data_), QString::number(data_.year() - 1),
-                                           LeAssinaturas(ConexaoBanco, CodEmpresaAtual), notas,
-                                           DemonstracoesAtuais().balancoNaData31Ativos);
+        const auto modelo = ModeloBalancoImpresso::NaData(
+            DemonstracoesAtuais(), balanco_.balanco, NomeEmpresaAtual, data_,
+            LeAssinaturas(ConexaoBanco, CodEmpresaAtual), notas);
         ImprimeBalanco(u"frmRelBalancoPeriodo"_s, modelo, data_.year(), notas);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível imprimir o balanço patrimonial."_s, e);

@@ -79,6 +79,7 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.receitasComSinalDoSaldo = true;
     r.estoquePeriodoAteFim = true;
     r.nomesBalanco = {true, true, true, true};
+    r.balancoNaDataYEmReais = 36;
     r.balanceteDataMoveFoco = false;
     r.resultadoComAnoAnterior = false;
     r.vazioServicosSemFins = false;
@@ -110,7 +111,7 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
         r.tituloResultadoMes = u"Demonstrativo até o Mês"_s;
         r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
         r.nomesBalancoNaData = {true, true, false, true};
-        r.balancoNaData31Ativos = true;
+        r.balancoNaDataTituloFimDoAno = true;
         r.balanceteSempreCompleto = true;
         r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;
         r.legendaRepresentanteDFC = u"(Empresário)"_s;

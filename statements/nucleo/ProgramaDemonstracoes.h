@@ -76,8 +76,10 @@ struct ProgramaDemonstracoes {
     // The balance-sheet prints store the explanatory notes with the year's closing rows and
     // open a preview the user prints from (else they print at once and store nothing).
     bool gravaNotasBalanco = false;
-    // The print of the balance sheet at a date lets its first sheet take a 31st asset row.
-    bool balancoNaData31Ativos = false;
+    // The print of the balance sheet at a date: its title names 31 December of the date's year
+    // (else the date itself); "(Em reais)" stands this many millimetres from the top.
+    bool balancoNaDataTituloFimDoAno = false;
+    double balancoNaDataYEmReais = 32;
     // Trial balance: the date box's tenth character moves the focus to "Exibir"; the printer
     // gets every page in the complete layout whatever the preview shows.
     bool balanceteDataMoveFoco = true;

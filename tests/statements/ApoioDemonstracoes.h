@@ -2,6 +2,7 @@
 
 #include "BancoTeste.h"
 #include "banco/ExecutaSQL.h"
+#include "impressao/ImpressaoBalanco.h"
 #include "modelos/Demonstrativo.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 #include "programa/EstadoPrograma.h"
@@ -59,6 +60,20 @@ struct OpcoesLancamento {
         return *this;
     }
 };
+
+// The company's and signers' texts of the prints' golden pages.
+inline AssinaturasBalanco AssinaturasExemplo()
+{
+    AssinaturasBalanco a;
+    a.cnpj = QStringLiteral("12.345.678/0001-95");
+    a.representante = QStringLiteral("JOÃO SÓCIO");
+    a.cpfRepresentante = QStringLiteral("555.666.777-88");
+    a.tratamento = QStringLiteral("Sócio Administrador");
+    a.contador = QStringLiteral("MARIA CONTADORA");
+    a.cpfContador = QStringLiteral("11122233344");
+    a.crc = QStringLiteral("SC-012345/O-6");
+    return a;
+}
 
 // Income-statement rows as "caption|amount in cents|N when bold".
 inline QStringList TextoLinhas(const QVector<LinhaDemonstrativo>& linhas)

@@ -1,11 +1,19 @@
+#include "../books/LivrosTeste.h"
+#include "../core/VariavelAmbiente.h"
 #include "ApoioDemonstracoes.h"
 #include "ApoioJanelas.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasLivros.h"
+#include "ServidorTeste.h"
+#include "Teclado.h"
 #include "comum/JanelasEmpresa.h"
+#include "config/ConfiguracoesServicos.h"
 #include "editores/frmContabilista.h"
+#include "impressao/ImpressoraPrograma.h"
+#include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/frmBalancete.h"
 #include "janelas/frmBalanco.h"
 #include "janelas/frmBalancoPeriodo.h"
 #include "janelas/frmResultados.h"
@@ -14,13 +22,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace contas;
 using namespace Qt::StringLiterals;
@@ -146,6 +162,8 @@ TEST_P(JanelasLucroPresumido, FichaDoContabilista)
     QTest::qWait(20);
     auto* ficha = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelContabilista"_s));
     ASSERT_TRUE(ficha);
+    // Shown, it sets its sheet up and draws the page without being clicked first.
+    EXPECT_TRUE(EsperaTexto(*ficha, u"DADOS DO CONTABILISTA"_s));
     const auto textos = [&] {
         QStringList t;
         for (const ItemDesenho& i : DesenhaPagina(*ficha->modelo(), 1, Destino::Previa))
@@ -160,6 +178,124 @@ TEST_P(JanelasLucroPresumido, FichaDoContabilista)
     contabilista->close();
     QTest::qWait(20);
     EXPECT_EQ(textos()[2], u"MARIA EDITADA"_s);
+}
+
+// In Brevant and Orlumo the trial balance and the closed year's income statement are shown,
+// printed to PDF from their print windows and e-mailed to the company through the SMTP server.
+TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
+{
+    PastaTemporariaEm configuracao("XDG_CONFIG_HOME");
+    QTemporaryDir gravadas, pasta;
+    ServidorTeste smtp(u"servidor_smtp.py"_s,
+                       {u"--pasta"_s, gravadas.path(), u"--usuario"_s, u"cx@escritorio.com.br"_s,
+                        u"--senha"_s, u"s3nha"_s});
+    ASSERT_GT(smtp.porta(), 0) << smtp.erro().toStdString();
+    ServicoSMTP servico;
+    servico.servidor = u"127.0.0.1"_s;
+    servico.porta = smtp.porta();
+    servico.caixa = u"cx@escritorio.com.br"_s;
+    servico.senha = u"s3nha"_s;
+    servico.permiteSemTLS = true;
+    ASSERT_TRUE(GravaServicoSMTP(servico));
+    encerra(QDate(2023, 12, 31));
+    DefineImpressaoEmPDF();
+    RoteiroDialogos dialogos;
+    int enviadas = 0;
+    // Prints the shown print window to the PDF file, then e-mails it; the subject received.
+    const auto imprimeEEnvia = [&](const QString& janela, const QString& pdf,
+                                   const std::function<void()>& abre) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* impressao = qobject_cast<frmImpressao*>(JanelaAberta(janela));
+            ASSERT_TRUE(impressao);
+            dialogos.responde(pdf);
+            impressao->cmdImprimir->click();
+            ASSERT_TRUE(impressao->cmdEmail);
+            impressao->cmdEmail->click();
+            visto = true;
+            if (impressao->isVisible())
+                impressao->close();
+        });
+        abre();
+        EXPECT_TRUE(visto) << janela.toStdString();
+        EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
+        EXPECT_EQ(mensagens.textos().last(), u"Email enviado com sucesso"_s);
+        QFile json(QDir(gravadas.path()).filePath(u"mensagem-%1.json"_s.arg(++enviadas)));
+        EXPECT_TRUE(json.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(json.readAll())
+            .object()[u"cabecalhos"_s]
+            .toObject()[u"Subject"_s]
+            .toString();
+    };
+    for (Programa p : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(p).toStdString());
+        DefineProgramaAtual(p);
+        QPointer<frmBalancete> balancete = abre<frmBalancete>(u"frmBalancete"_s);
+        ASSERT_TRUE(balancete);
+        balancete->txtData->setText(u"31/12/2023"_s);
+        balancete->cmdExibir_Click();
+        EXPECT_GT(balancete->lvwLista->topLevelItemCount(), 2);
+        EXPECT_EQ(imprimeEEnvia(u"frmRelBalancete"_s,
+                                pasta.filePath(NomePrograma(p) + u"-balancete.pdf"_s),
+                                [&] { balancete->cmdImprimir_Click(); }),
+                  u"Balancete - 31/12/2023"_s);
+        balancete->close();
+
+        QPointer<frmResultados> resultado = abre<frmResultados>(u"frmResultados"_s);
+        ASSERT_TRUE(resultado);
+        ASSERT_EQ(resultado->cboAno->currentText(), u"2023"_s);
+        EXPECT_GT(resultado->lvwTabela->topLevelItemCount(), 2);
+        EXPECT_FALSE(imprimeEEnvia(u"frmRelResultado"_s,
+                                   pasta.filePath(NomePrograma(p) + u"-resultado.pdf"_s),
+                                   [&] { resultado->cmdImprimir_Click(); })
+                         .isEmpty());
+        resultado->close();
+    }
+}
+
+// Brevant's trial balance by keys: the date typed stays in its box, Enter moves on to "Exibir"
+// and Enter there shows the list.
+TEST_P(JanelasLucroPresumido, BalanceteDoBrevantPeloTeclado)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    QPointer<frmBalancete> tela = abre<frmBalancete>(u"frmBalancete"_s);
+    ASSERT_TRUE(tela);
+    tela->activateWindow();
+    tela->txtData->setFocus();
+    teclado::Assenta();
+    teclado::Digita(u"31122023"_s);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtData"_s);
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s);
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_GT(tela->lvwLista->topLevelItemCount(), 0);
+}
+
+// Orlumo's balance sheet at a date: Tab leads from the stock box to "Exibir"; the print goes to
+// the printer at once, with no preview left open.
+TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    QTemporaryDir pasta;
+    RoteiroDialogos dialogos;
+    DefineImpressaoEmPDF();
+    QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
+    ASSERT_TRUE(tela);
+    tela->txtDataF->setText(u"30/06/2024"_s);
+    tela->txtinventario->setText(u"0"_s);
+    tela->activateWindow();
+    tela->txtinventario->setFocus();
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s) << "Tab from the stock box";
+    tela->cmdExibir_Click();
+    ASSERT_GT(tela->lvwAtivo->topLevelItemCount(), 1);
+    const QString pdf = pasta.filePath(u"balanco.pdf"_s);
+    dialogos.responde(pdf);
+    tela->cmdImprimir_Click();
+    QTest::qWait(20);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_FALSE(JanelaAberta(u"frmRelBalancoPeriodo"_s));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
 }
 
 INSTANCIA_MOTORES(JanelasLucroPresumido);

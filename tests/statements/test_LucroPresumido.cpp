@@ -1,3 +1,4 @@
+#include "../books/LivrosTeste.h"
 #include "ApoioDemonstracoes.h"
 #include "encerramento/Encerramentos.h"
 #include "impressao/ImpressaoBalanco.h"
@@ -257,40 +258,104 @@ TEST_P(LucroPresumido, EncerramentoSimuladoNaData)
 
 INSTANCIA_MOTORES(LucroPresumido);
 
-// The print at a date: every row once, the first sheet taking a 31st asset row and the rest of
-// the assets before the liabilities.
+// A balance sheet of a assets and p liabilities named A000.., P000.., with their amounts.
+BalancoPatrimonial BalancoDe(int ativos, int passivos)
+{
+    BalancoPatrimonial b;
+    for (int i = 0; i < ativos; ++i)
+        b.ativo.append({u"A%1"_s.arg(i, 3, 10, QChar(u'0')), u"1,00"_s, u"2,00"_s});
+    for (int i = 0; i < passivos; ++i)
+        b.passivo.append({u"P%1"_s.arg(i, 3, 10, QChar(u'0')), u"3,00"_s, u"4,00"_s});
+    return b;
+}
+
+ModeloBalancoImpresso NaData(Programa p, const BalancoPatrimonial& b, const QString& notas,
+                             const AssinaturasBalanco& a = {})
+{
+    return ModeloBalancoImpresso::NaData(DemonstracoesDoPrograma(p), b, u"COMERCIO EXEMPLO LTDA"_s,
+                                         QDate(2024, 6, 30), a, notas);
+}
+
+// The texts of a page that begin with the character.
+QStringList Comecando(const ModeloImpressao& m, int pagina, QChar c)
+{
+    QStringList textos;
+    for (const ItemDesenho& i : DesenhaPagina(m, pagina, Destino::Papel))
+        if (i.tipo == ItemDesenho::Tipo::Texto && i.texto.startsWith(c))
+            textos << i.texto;
+    return textos;
+}
+
+// The print at a date, in the three programs: every row once, the first sheet taking a 31st
+// asset row and the rest of the assets before the liabilities.
 TEST(PlanoBalancoNaData, CadaLinhaUmaVez)
 {
     struct Caso {
         int ativos, passivos, paginas;
     };
-    for (const Caso& c : {Caso{20, 50, 3}, Caso{31, 30, 2}, Caso{45, 10, 2}, Caso{30, 5, 2}}) {
-        BalancoPatrimonial b;
-        for (int i = 0; i < c.ativos; ++i)
-            b.ativo.append({u"A%1"_s.arg(i, 3, 10, QChar(u'0')), {}, {}});
-        for (int i = 0; i < c.passivos; ++i)
-            b.passivo.append({u"P%1"_s.arg(i, 3, 10, QChar(u'0')), {}, {}});
-        const ModeloBalancoImpresso modelo(b, u"EMPRESA"_s, u"15/06/2024"_s, u"2023"_s, {},
-                                           u"NOTA"_s, true);
-        ASSERT_EQ(modelo.totalPaginas(), c.paginas) << c.ativos << "/" << c.passivos;
-        QStringList vistas;
-        for (int p = 1; p <= c.paginas; ++p)
-            for (const ItemDesenho& i : DesenhaPagina(modelo, p, Destino::Papel))
-                if (i.tipo == ItemDesenho::Tipo::Texto && i.texto.size() == 4 &&
-                    (i.texto[0] == u'A' || i.texto[0] == u'P'))
-                    vistas << i.texto;
-        QStringList esperadas;
-        for (const auto& l : b.ativo)
-            esperadas << l.conta;
-        for (const auto& l : b.passivo)
-            esperadas << l.conta;
-        EXPECT_EQ(vistas, esperadas);
-        QStringList primeira;
-        for (const ItemDesenho& i : DesenhaPagina(modelo, 1, Destino::Papel))
-            if (i.tipo == ItemDesenho::Tipo::Texto && i.texto.startsWith(u'A'))
-                primeira << i.texto;
-        EXPECT_EQ(primeira.size(), std::min(c.ativos, 31));
+    for (Programa p : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        for (const Caso& c : {Caso{20, 50, 3}, Caso{31, 30, 2}, Caso{45, 10, 2}, Caso{30, 5, 2}}) {
+            const BalancoPatrimonial b = BalancoDe(c.ativos, c.passivos);
+            const ModeloBalancoImpresso modelo = NaData(p, b, u"XNOTA"_s);
+            ASSERT_EQ(modelo.totalPaginas(), c.paginas) << c.ativos << "/" << c.passivos;
+            QStringList vistas, esperadas;
+            for (int pagina = 1; pagina <= c.paginas; ++pagina)
+                vistas << Comecando(modelo, pagina, u'A') << Comecando(modelo, pagina, u'P');
+            for (const auto& l : b.ativo)
+                esperadas << l.conta;
+            for (const auto& l : b.passivo)
+                esperadas << l.conta;
+            EXPECT_EQ(vistas, esperadas) << NomePrograma(p).toStdString();
+            EXPECT_EQ(Comecando(modelo, 1, u'A').size(), std::min(c.ativos, 31));
+            EXPECT_EQ(Comecando(modelo, c.paginas, u'X'), QStringList{u"XNOTA"_s});
+        }
+}
+
+// The notes at a date: the first 7 paragraphs in lines of 94 characters, at most the band's
+// 12 lines; nothing goes on to a further sheet.
+TEST(PlanoBalancoNaData, NotasCortadas)
+{
+    const QString longo = QString(200, u'N');
+    const QStringList tresLinhas{longo.left(94), longo.mid(94, 94), longo.mid(188)};
+    QStringList dez;
+    for (int i = 1; i <= 10; ++i)
+        dez << u"NOTA %1"_s.arg(i);
+    struct Caso {
+        QString notas;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {dez.join(u"\r\n"_s), dez.mid(0, 7)},
+        {longo, tresLinhas},
+        {QStringList(5, longo).join(u'\n'), tresLinhas + tresLinhas + tresLinhas + tresLinhas},
+    };
+    for (const Caso& c : casos) {
+        const ModeloBalancoImpresso m = NaData(Programa::Orlumo, BalancoDe(3, 2), c.notas);
+        ASSERT_EQ(m.totalPaginas(), 1);
+        QStringList linhas;
+        double y = 200;
+        for (const ItemDesenho& i : DesenhaPagina(m, 1, Destino::Papel))
+            if (i.x == 17) {
+                linhas << i.texto;
+                EXPECT_EQ(i.y, y += 5);
+            }
+        EXPECT_EQ(linhas, c.linhas);
     }
+}
+
+// Each program's sheet at 30/06/2024 and the closed year's sheet: titles, headings, bold
+// signatures and rows, the notes in the band.
+TEST(ImpressaoBalanco, PaginasDeCadaPrograma)
+{
+    const AssinaturasBalanco a = AssinaturasExemplo();
+    const QString notas = u"\"Este Balanço Patrimonial está dentro das normas.\"\r\n\r\nSEGUNDA"_s;
+    for (Programa p : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        ComparaOuro(
+            u"balanco_data_"_s + NomePrograma(p).toLower(),
+            TextoDoDesenho(DesenhaPagina(NaData(p, BalancoDe(3, 2), notas, a), 1, Destino::Papel)));
+    const auto ano =
+        ModeloBalancoImpresso::DoAno(BalancoDe(3, 2), u"COMERCIO EXEMPLO LTDA"_s, 2024, a, notas);
+    ComparaOuro(u"balanco_ano"_s, TextoDoDesenho(DesenhaPagina(ano, 1, Destino::Papel)));
 }
 
 } // namespace

@@ -386,14 +386,7 @@ TEST(ImpressaoMutacoesFluxo, PlanosDePaginas)
 // Each program's page as its record draws it.
 TEST(ImpressaoMutacoesFluxo, PaginasDeCadaPrograma)
 {
-    AssinaturasBalanco a;
-    a.cnpj = u"12.345.678/0001-95"_s;
-    a.representante = u"JOÃO SÓCIO"_s;
-    a.cpfRepresentante = u"555.666.777-88"_s;
-    a.tratamento = u"Sócio Administrador"_s;
-    a.contador = u"MARIA CONTADORA"_s;
-    a.cpfContador = u"11122233344"_s;
-    a.crc = u"SC-012345/O-6"_s;
+    const AssinaturasBalanco a = AssinaturasExemplo();
     DMPL d = DMPLDe(2, 3);
     d.passado[0].negrito = true;
     d.atual[2].colunas[4] = -123456;

@@ -160,8 +160,6 @@ void frmLivroDiario::cmdImprimir_Click()
 {
     auto* impressao = new frmRelLivroDiario(this);
     MostraJanela(impressao, false);
-    // The print takes its book when it becomes the active window.
-    impressao->activateWindow();
 }
 
 TelaDiario frmLivroDiario::valores() const

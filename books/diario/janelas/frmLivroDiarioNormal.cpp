@@ -148,6 +148,4 @@ void frmLivroDiarioNormal::cmdImprimir_Click()
 {
     auto* impressao = new frmRelLivroDiarioNormal(this, optPaisagem->isChecked());
     MostraJanela(impressao, false);
-    // The print takes its book when it becomes the active window.
-    impressao->activateWindow();
 }

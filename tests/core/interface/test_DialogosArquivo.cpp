@@ -1,9 +1,19 @@
 #include "VariavelAmbiente.h"
 #include "interface/DialogosArquivo.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +108,71 @@ TEST(DialogosArquivo, PastaInicialNuncaERaizPorPadrao)
         PedePasta(QStringLiteral("t"));
     }
     EXPECT_EQ(PastaInicialDialogo(QString()), backup);
+}
+
+// The POSIX locks this process holds on the file, from /proc/locks.
+int TravasDoProcesso(const QString& arquivo)
+{
+    struct stat st {};
+    if (stat(QFile::encodeName(arquivo).constData(), &st) != 0)
+        return -1;
+    QFile travas(QStringLiteral("/proc/locks"));
+    if (!travas.open(QIODevice::ReadOnly))
+        return -1;
+    const QString pid = QString::number(getpid());
+    const QString inode = u':' + QString::number(st.st_ino);
+    int n = 0;
+    for (const QByteArray& linha : travas.readAll().split('\n')) {
+        const QStringList campos = QString::fromLatin1(linha).simplified().split(u' ');
+        n += campos.size() > 5 && campos[1] == QStringLiteral("POSIX") && campos[4] == pid &&
+             campos[5].endsWith(inode);
+    }
+    return n;
+}
+
+// A dialog showing the data folder lists the open database without reading it: the locks that
+// SQLite holds on it stay, so no other program can take the write-ahead log away.
+TEST(DialogosArquivo, ListarAPastaDoBancoNaoSoltaSuasTravas)
+{
+    const PastaTemporariaEm dados("QUILLON_DIR");
+    const QString arquivo = dados.caminho(QStringLiteral("quillon.db"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("travas"));
+        db.setDatabaseName(arquivo);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+        const QString shm = arquivo + QStringLiteral("-shm");
+        ASSERT_GT(TravasDoProcesso(shm), 0);
+
+        int travasComODialogo = -1;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialogo);
+            auto* modelo = dialogo->findChild<QFileSystemModel*>();
+            ASSERT_TRUE(modelo);
+            // The listing gathers each file's icon and type on a thread of its own.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QModelIndex i = modelo->index(arquivo);
+                    return i.isValid() && !modelo->type(i).isEmpty();
+                },
+                5000));
+            QTest::qWait(300);
+            travasComODialogo = TravasDoProcesso(shm);
+            dialogo->reject();
+        });
+        EXPECT_TRUE(PedeArquivoParaSalvar(QStringLiteral("Salvar"), QStringLiteral("PDF (*.pdf)"),
+                                          QStringLiteral("Balanco.pdf"))
+                        .isEmpty());
+        EXPECT_GT(travasComODialogo, 0);
+        EXPECT_GT(TravasDoProcesso(shm), 0);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("travas"));
 }
 
 } // namespace

@@ -50,6 +50,18 @@ protected:
         return janela;
     }
 
+    // Chooses the year again while the chart cannot be read: the failure must be told in a box
+    // and leave the window open.
+    void ReescolheAnoSemPlano(QComboBox* cboAno)
+    {
+        ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS RENAME TO planoLPSS_fora"));
+        Q_EMIT cboAno->activated(cboAno->currentIndex());
+        ProcessaEventos();
+        ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS_fora RENAME TO planoLPSS"));
+        ASSERT_FALSE(mensagens.mostradas().isEmpty());
+        EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+    }
+
     static QString Valor(const JanelaApuracao* j, int linha)
     {
         return j->lvwTabela->topLevelItem(linha)->text(1);
@@ -134,14 +146,9 @@ TEST_P(JanelasPresumido, CaixaQueNaoEValorVoltaAZero)
     EXPECT_NE(j->imgCodigoBarras, nullptr);
 
     // The chart cannot be read: the failure is told in a box and the window stays open.
-    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS RENAME TO planoLPSS_fora"));
-    Q_EMIT j->cboAno->activated(j->cboAno->currentIndex());
-    ProcessaEventos();
+    ReescolheAnoSemPlano(j->cboAno);
     ASSERT_FALSE(j.isNull());
-    ASSERT_FALSE(mensagens.mostradas().isEmpty());
-    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
     EXPECT_EQ(Valor(j, 32), QStringLiteral("0,00"));
-    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS_fora RENAME TO planoLPSS"));
     j->close();
 }
 
@@ -370,12 +377,8 @@ TEST_P(JanelasPresumido, LucroDistribuirLidoUmaVezPorPeriodo)
     EXPECT_EQ(celula(0, 2), QStringLiteral("100.000,00"));
 
     // The books cannot be read: told in a box, the window stays open with the template.
-    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS RENAME TO planoLPSS_fora"));
-    Q_EMIT j->cboAno->activated(j->cboAno->currentIndex());
-    ProcessaEventos();
+    ReescolheAnoSemPlano(j->cboAno);
     ASSERT_FALSE(j.isNull());
-    ASSERT_FALSE(mensagens.mostradas().isEmpty());
-    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
     ASSERT_EQ(j->lvwTabela->topLevelItemCount(), 14);
     EXPECT_EQ(celula(1, 2), QStringLiteral("--"));
     EXPECT_EQ(celula(10, 1), QStringLiteral("--"));
@@ -383,7 +386,6 @@ TEST_P(JanelasPresumido, LucroDistribuirLidoUmaVezPorPeriodo)
     EXPECT_TRUE(j->lvwTabela->topLevelItem(7)->font(0).bold());
     EXPECT_FALSE(j->lvwTabela->topLevelItem(7)->font(1).bold());
     EXPECT_FALSE(j->cmdCalculo->isEnabled());
-    ExecutaSQL(db(), QStringLiteral("ALTER TABLE planoLPSS_fora RENAME TO planoLPSS"));
     j->close();
 }
 

@@ -72,7 +72,8 @@ void MedeDemonstracoes(benchmark::State& state)
         const BalancoPatrimonial b =
             MontaBalanco(Db(), bench::Empresa, DemonstracoesTervano(), TipoPlano::Comum,
                          QDate(ano, 12, 31), QDate(ano - 1, 12, 31));
-        const auto balanco = ModeloBalancoImpresso::DoAno(b, QStringLiteral("E"), ano, {}, {});
+        const auto balanco = ModeloBalancoImpresso::DoAno(DemonstracoesTervano(), b,
+                                                          QStringLiteral("E"), ano, {}, {});
         benchmark::DoNotOptimize(DesenhaPagina(balanco, 1, Destino::Previa));
     });
 }

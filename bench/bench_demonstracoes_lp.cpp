@@ -47,6 +47,7 @@ void MedeBalancoAno(benchmark::State& state)
     bench::Mede(state, QStringLiteral("balanco do ano"), [] {
         const int ano = anoMaisMovimentado;
         Desenha(ModeloBalancoImpresso::DoAno(
+            DemonstracoesBrevant(),
             MontaBalanco(Db(), bench::Empresa, DemonstracoesBrevant(), TipoPlano::Comum,
                          QDate(ano, 12, 31), QDate(ano - 1, 12, 31)),
             QStringLiteral("E"), ano, {}, {}));

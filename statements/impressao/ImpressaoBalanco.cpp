@@ -12,10 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int LinhasPorFolha = 30;
 constexpr int NotasNaUltimaFolha = 12; // lines from y 205 to 260, 5 mm apart
 constexpr int NotasPorFolha = 40;      // a sheet of notes alone, from y 60
 constexpr int ParagrafosNaData = 7;    // the print at a date takes the first 7 paragraphs only
+constexpr int LarguraNotas = 94;       // characters of a printed line of the notes
+// The titled page of notes: the first 31 paragraphs in lines of 104 characters, from y 95 down
+// to the frame's bottom at 260.
+constexpr int ParagrafosPaginaNotas = 31;
+constexpr int LarguraPaginaNotas = 104;
+constexpr int LinhasPaginaNotas = 34;
 
 // Appends the fields of the first row, or empty texts when there is none.
 void LePrimeira(QSqlDatabase db, const QString& sql, const QVariantList& valores,
@@ -27,17 +32,17 @@ void LePrimeira(QSqlDatabase db, const QString& sql, const QVariantList& valores
         saida << (achou ? q.value(c).toString().trimmed() : QString());
 }
 
-// The notes in printed lines of 94 characters, an empty paragraph taking one line; of the
-// first `paragrafos` paragraphs when given.
-QStringList LinhasDasNotas(const QString& notas, int paragrafos = -1)
+// The notes in printed lines of `largura` characters, an empty paragraph taking one line; of
+// the first `paragrafos` paragraphs when given.
+QStringList LinhasDasNotas(const QString& notas, int largura, int paragrafos = -1)
 {
     QStringList linhas;
     for (QString p : notas.split(u'\n').mid(0, paragrafos)) {
         p.remove(u'\r');
         if (p.isEmpty())
             linhas << QString();
-        for (int i = 0; i < p.size(); i += 94)
-            linhas << p.mid(i, 94);
+        for (int i = 0; i < p.size(); i += largura)
+            linhas << p.mid(i, largura);
     }
     while (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
@@ -66,7 +71,8 @@ AssinaturasBalanco LeAssinaturas(QSqlDatabase db, int empresa)
     return a;
 }
 
-ModeloBalancoImpresso ModeloBalancoImpresso::DoAno(BalancoPatrimonial balanco, QString empresa,
+ModeloBalancoImpresso ModeloBalancoImpresso::DoAno(const ProgramaDemonstracoes& programa,
+                                                   BalancoPatrimonial balanco, QString empresa,
                                                    int ano, AssinaturasBalanco assinaturas,
                                                    const QString& notas)
 {
@@ -74,6 +80,8 @@ ModeloBalancoImpresso ModeloBalancoImpresso::DoAno(BalancoPatrimonial balanco, Q
     f.data = u"31/12/"_s + QString::number(ano);
     f.coluna = QString::number(ano);
     f.colunaAnterior = QString::number(ano - 1);
+    f.linhasPorFolha = programa.balancoAnoLinhasPorFolha;
+    f.tituloNotas = programa.balancoAnoTituloNotas;
     return {std::move(balanco), std::move(empresa), f, std::move(assinaturas), notas};
 }
 
@@ -103,15 +111,22 @@ ModeloBalancoImpresso::ModeloBalancoImpresso(BalancoPatrimonial balanco, QString
     // the rows after it continue 30 a sheet, the rest of the assets before the liabilities.
     const int ativos = balanco_.ativo.size();
     const int linhas = ativos + balanco_.passivo.size();
-    primeiraFolha_ = folha_.naData && ativos >= LinhasPorFolha
-                         ? std::min(ativos, LinhasPorFolha + 1)
-                         : std::min(linhas, LinhasPorFolha);
-    folhasLinhas_ = 1 + (linhas - primeiraFolha_ + LinhasPorFolha - 1) / LinhasPorFolha;
+    const int porFolha = folha_.linhasPorFolha;
+    primeiraFolha_ = folha_.naData && ativos >= porFolha ? std::min(ativos, porFolha + 1)
+                                                         : std::min(linhas, porFolha);
+    folhasLinhas_ = 1 + (linhas - primeiraFolha_ + porFolha - 1) / porFolha;
     if (folha_.naData) {
-        linhasNotas_ = LinhasDasNotas(notas, ParagrafosNaData).mid(0, NotasNaUltimaFolha);
+        linhasNotas_ =
+            LinhasDasNotas(notas, LarguraNotas, ParagrafosNaData).mid(0, NotasNaUltimaFolha);
         return;
     }
-    linhasNotas_ = LinhasDasNotas(notas);
+    if (!folha_.tituloNotas.isEmpty()) {
+        linhasNotas_ = LinhasDasNotas(notas, LarguraPaginaNotas, ParagrafosPaginaNotas)
+                           .mid(0, LinhasPaginaNotas);
+        folhasNotas_ = 1;
+        return;
+    }
+    linhasNotas_ = LinhasDasNotas(notas, LarguraNotas);
     const int resto = std::max<qsizetype>(0, linhasNotas_.size() - NotasNaUltimaFolha);
     folhasNotas_ = (resto + NotasPorFolha - 1) / NotasPorFolha;
 }
@@ -138,34 +153,60 @@ void ModeloBalancoImpresso::cabecalho(CanvasRelatorio& c) const
     c.imprimeEm(176, 36, folha_.colunaAnterior);
 }
 
+void ModeloBalancoImpresso::imprimeNotas(CanvasRelatorio& c, int primeira, int quantas,
+                                         double y) const
+{
+    c.fonte(u"Arial"_s, 10);
+    c.negrito(false);
+    for (int i = primeira; i < std::min<qsizetype>(linhasNotas_.size(), primeira + quantas);
+         ++i, y += 5)
+        c.imprimeEm(17, y, linhasNotas_[i]);
+}
+
+// The notes alone under the company and their title, the sheet's number at the top right.
+void ModeloBalancoImpresso::paginaNotas(CanvasRelatorio& c, int pagina) const
+{
+    c.fonte(u"Arial"_s, 14);
+    c.negrito(true);
+    c.imprimeCentro(210, 50, empresa_);
+    c.tamanho(10);
+    c.imprimeCentro(210, 57, folha_.tituloNotas);
+    c.negrito(false);
+    c.imprimeDireita(192, 28, u"FOLHA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
+    imprimeNotas(c, 0, LinhasPaginaNotas, 95);
+    c.retangulo(15, 92, 195, 260);
+}
+
 void ModeloBalancoImpresso::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) const
 {
     if (pagina < 1 || pagina > totalPaginas())
         return;
-    cabecalho(c);
-    const auto notas = [&](int primeira, int quantas, double y) {
-        c.fonte(u"Arial"_s, 10);
-        c.negrito(false);
-        for (int i = primeira; i < std::min<qsizetype>(linhasNotas_.size(), primeira + quantas);
-             ++i, y += 5)
-            c.imprimeEm(17, y, linhasNotas_[i]);
-    };
-    if (pagina > folhasLinhas_) {
-        c.retangulo(15, 40, 200, 240 + 40);
-        notas(NotasNaUltimaFolha + (pagina - folhasLinhas_ - 1) * NotasPorFolha, NotasPorFolha, 60);
+    const bool faixa = folha_.tituloNotas.isEmpty(); // the notes in a band under the rows
+    if (pagina > folhasLinhas_ && !faixa) {
+        paginaNotas(c, pagina);
         return;
     }
+    cabecalho(c);
+    if (pagina > folhasLinhas_) {
+        c.retangulo(15, 40, 200, 240 + 40);
+        imprimeNotas(c, NotasNaUltimaFolha + (pagina - folhasLinhas_ - 1) * NotasPorFolha,
+                     NotasPorFolha, 60);
+        return;
+    }
+    const double fimColunas = faixa ? 195 : 240;
     c.retangulo(15, 40, 200, 240);
-    c.retangulo(125, 40, 125, 195);
-    c.retangulo(160, 40, 160, 195);
-    c.retangulo(15, 195, 200, 200);
+    c.retangulo(125, 40, 125, fimColunas);
+    c.retangulo(160, 40, 160, fimColunas);
+    if (faixa)
+        c.retangulo(15, 195, 200, 200);
     if (pagina == 1) {
         c.fonte(u"Arial"_s, 10);
         ImprimeAssinaturas(c, assinaturas_, {32, 110, 250, 260});
     }
     c.fonte(u"Tahoma"_s, 7);
-    const int primeira = pagina == 1 ? 0 : primeiraFolha_ + (pagina - 2) * LinhasPorFolha;
-    const int quantas = pagina == 1 ? primeiraFolha_ : LinhasPorFolha;
+    const int porFolha = folha_.linhasPorFolha;
+    const int primeira = pagina == 1 ? 0 : primeiraFolha_ + (pagina - 2) * porFolha;
+    const int quantas = pagina == 1 ? primeiraFolha_ : porFolha;
     const int total = balanco_.ativo.size() + balanco_.passivo.size();
     double y = 42;
     for (int i = primeira; i < std::min(total, primeira + quantas); ++i, y += 5) {
@@ -176,10 +217,10 @@ void ModeloBalancoImpresso::desenhaPagina(CanvasRelatorio& c, int pagina, Destin
         c.imprimeEm(131, y, l.valor);
         c.imprimeEm(ativo ? 168 : 173, y, l.valorAnterior);
     }
-    if (pagina == folhasLinhas_) {
+    if (faixa && pagina == folhasLinhas_) {
         c.fonte(u"Arial"_s, 10);
         c.negrito(true);
         c.imprimeEm(90, 196, u"Notas Explicativas"_s);
-        notas(0, NotasNaUltimaFolha, 205);
+        imprimeNotas(c, 0, NotasNaUltimaFolha, 205);
     }
 }

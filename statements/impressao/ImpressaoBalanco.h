@@ -9,9 +9,10 @@
 class QDate;
 struct ProgramaDemonstracoes;
 
-// The balance-sheet print of a closed year or of a date: 30 rows a sheet, the assets and then
-// the liabilities, every row once; the signatures of the representative and the accountant on
-// the first sheet and the explanatory notes in the band of the last sheet of rows.
+// The balance-sheet print of a closed year or of a date: 30 rows a sheet (a closed year's as
+// the program's record says), the assets and then the liabilities, every row once; the
+// signatures of the representative and the accountant on the first sheet and the explanatory
+// notes in the band of the last sheet of rows, or on a page of their own after the rows.
 struct AssinaturasBalanco {
     QString cnpj;
     QString representante, cpfRepresentante, tratamento;
@@ -25,9 +26,12 @@ AssinaturasBalanco LeAssinaturas(QSqlDatabase db, int empresa);
 
 class ModeloBalancoImpresso : public ModeloImpressao {
 public:
-    // The closed year's sheet, dated 31 December of the year; notes that do not fit the band go
-    // on in sheets of their own.
-    static ModeloBalancoImpresso DoAno(BalancoPatrimonial balanco, QString empresa, int ano,
+    // The closed year's sheet, dated 31 December of the year, its rows a sheet and its notes as
+    // the program's record says: in the band, the rest going on in sheets of their own, or on a
+    // titled page of their own (the first 31 paragraphs in lines of 104 characters, as far as
+    // its frame goes).
+    static ModeloBalancoImpresso DoAno(const ProgramaDemonstracoes& programa,
+                                       BalancoPatrimonial balanco, QString empresa, int ano,
                                        AssinaturasBalanco assinaturas, const QString& notas);
     // The sheet at a date, its title and heading as the program's record says: the first sheet
     // takes up to 31 asset rows, and the band holds the first 7 paragraphs of the notes, as far
@@ -48,16 +52,21 @@ private:
         QString coluna, colunaAnterior; // headings of the two amount columns
         double yEmReais = 32;           // height of "(Em reais)"
         bool naData = false;            // 31 asset rows on the first sheet, notes cut
+        int linhasPorFolha = 30;
+        QString tituloNotas; // when set, the notes go on a page of their own under this title
     };
     ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa, Folha folha,
                           AssinaturasBalanco assinaturas, const QString& notas);
     void cabecalho(CanvasRelatorio& c) const;
+    void paginaNotas(CanvasRelatorio& c, int pagina) const;
+    // Lines primeira.. of the notes, at most quantas, from y down 5 mm apart.
+    void imprimeNotas(CanvasRelatorio& c, int primeira, int quantas, double y) const;
 
     BalancoPatrimonial balanco_;
     QString empresa_;
     Folha folha_;
     AssinaturasBalanco assinaturas_;
-    QStringList linhasNotas_; // the notes cut into lines of 94 characters
+    QStringList linhasNotas_; // the notes cut into printed lines
     int primeiraFolha_ = 0;   // rows on the first sheet
     int folhasLinhas_ = 1;
     int folhasNotas_ = 0; // sheets after the rows that hold the rest of the notes

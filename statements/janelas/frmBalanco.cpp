@@ -134,8 +134,8 @@ void frmBalanco::cmdImprimir_Click()
     const int ano = cboAno->currentText().toInt();
     try {
         const auto modelo = ModeloBalancoImpresso::DoAno(
-            balanco_, NomeEmpresaAtual, ano, LeAssinaturas(ConexaoBanco, CodEmpresaAtual),
-            txtNotasExplicativas->toPlainText());
+            DemonstracoesAtuais(), balanco_, NomeEmpresaAtual, ano,
+            LeAssinaturas(ConexaoBanco, CodEmpresaAtual), txtNotasExplicativas->toPlainText());
         ImprimeBalanco(u"frmRelBalanco"_s, modelo, ano, txtNotasExplicativas->toPlainText());
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível imprimir o balanço patrimonial."_s, e);

@@ -112,6 +112,8 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
         r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
         r.nomesBalancoNaData = {true, true, false, true};
         r.balancoNaDataTituloFimDoAno = true;
+        r.balancoAnoLinhasPorFolha = 40;
+        r.balancoAnoTituloNotas = u"NOTA EXPLICATIVA"_s;
         r.balanceteSempreCompleto = true;
         r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;
         r.legendaRepresentanteDFC = u"(Empresário)"_s;

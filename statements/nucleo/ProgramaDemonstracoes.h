@@ -80,6 +80,11 @@ struct ProgramaDemonstracoes {
     // (else the date itself); "(Em reais)" stands this many millimetres from the top.
     bool balancoNaDataTituloFimDoAno = false;
     double balancoNaDataYEmReais = 32;
+    // The print of the closed year's balance sheet: rows a sheet; with a notes title, the notes
+    // go on one page of their own under it after the sheets of rows (else in the band of the last
+    // sheet of rows, the rest on sheets of their own).
+    int balancoAnoLinhasPorFolha = 30;
+    QString balancoAnoTituloNotas = {};
     // Trial balance: the date box's tenth character moves the focus to "Exibir"; the printer
     // gets every page in the complete layout whatever the preview shows.
     bool balanceteDataMoveFoco = true;

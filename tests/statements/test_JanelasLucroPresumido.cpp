@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +297,44 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_FALSE(JanelaAberta(u"frmRelBalancoPeriodo"_s));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
+}
+
+// Orlumo's closed year goes to the printer at once: sheets of 40 rows, then the notes alone on
+// the last page; nothing stored, no preview left open.
+TEST_P(JanelasLucroPresumido, BalancoDoAnoNoOrlumoImprimeDireto)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    for (int k = 1; k <= 30; ++k)
+        lanca(QDate(2023, 3, 1), contaLP({1, 1, 1, 1, 50 + k}, "CAIXA DA FILIAL"),
+              PrestacaoServicos, 10.00, OpcoesLancamento().lp());
+    encerra(QDate(2023, 12, 31));
+    QTemporaryDir pasta;
+    RoteiroDialogos dialogos;
+    DefineImpressaoEmPDF();
+    QPointer<frmBalanco> tela = abre<frmBalanco>(u"frmBalanco"_s);
+    ASSERT_TRUE(tela);
+    const int linhas = tela->lvwAtivo->topLevelItemCount() + tela->lvwPassivo->topLevelItemCount();
+    ASSERT_GT(linhas, 40);
+    tela->txtNotasExplicativas->setPlainText(u"Nota do Orlumo\nSegunda linha"_s);
+    const QString pdf = pasta.filePath(u"balanco.pdf"_s);
+    dialogos.responde(pdf);
+    tela->cmdImprimir->click();
+    QTest::qWait(20);
+
+    QProcess texto;
+    texto.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QStringList paginas =
+        QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    const int total = (linhas + 39) / 40 + 1;
+    ASSERT_EQ(paginas.size(), total);
+    EXPECT_TRUE(paginas.first().contains(u"BALANCO PATRIMONIAL EM 31/12/2023"_s));
+    EXPECT_FALSE(paginas.first().contains(u"Nota do Orlumo"_s));
+    EXPECT_TRUE(paginas.last().contains(u"NOTA EXPLICATIVA"_s));
+    EXPECT_TRUE(paginas.last().contains(u"FOLHA: %1/%1"_s.arg(total)));
+    EXPECT_TRUE(paginas.last().contains(u"Segunda linha"_s));
+    EXPECT_FALSE(JanelaAberta(u"frmRelBalanco"_s));
+    EXPECT_TRUE(valor("SELECT NotaExplicativa FROM encerramentos").isNull());
 }
 
 INSTANCIA_MOTORES(JanelasLucroPresumido);

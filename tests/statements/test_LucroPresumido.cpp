@@ -353,9 +353,132 @@ TEST(ImpressaoBalanco, PaginasDeCadaPrograma)
         ComparaOuro(
             u"balanco_data_"_s + NomePrograma(p).toLower(),
             TextoDoDesenho(DesenhaPagina(NaData(p, BalancoDe(3, 2), notas, a), 1, Destino::Papel)));
-    const auto ano =
-        ModeloBalancoImpresso::DoAno(BalancoDe(3, 2), u"COMERCIO EXEMPLO LTDA"_s, 2024, a, notas);
+    const auto ano = ModeloBalancoImpresso::DoAno(DemonstracoesTervano(), BalancoDe(3, 2),
+                                                  u"COMERCIO EXEMPLO LTDA"_s, 2024, a, notas);
     ComparaOuro(u"balanco_ano"_s, TextoDoDesenho(DesenhaPagina(ano, 1, Destino::Papel)));
+}
+
+ModeloBalancoImpresso DoAnoOrlumo(const BalancoPatrimonial& b, const QString& notas,
+                                  const AssinaturasBalanco& a = {})
+{
+    return ModeloBalancoImpresso::DoAno(DemonstracoesOrlumo(), b, u"COMERCIO EXEMPLO LTDA"_s, 2024,
+                                        a, notas);
+}
+
+// The texts drawn at x on a page, with their heights.
+QList<std::pair<QString, double>> TextosEm(const ModeloImpressao& m, int pagina, double x)
+{
+    QList<std::pair<QString, double>> textos;
+    for (const ItemDesenho& i : DesenhaPagina(m, pagina, Destino::Papel))
+        if (i.tipo == ItemDesenho::Tipo::Texto && i.x == x)
+            textos.append({i.texto, i.y});
+    return textos;
+}
+
+// Orlumo's closed year: 40 rows a sheet, the assets and then the liabilities as one sequence,
+// every row once from y 42; the signatures on the first sheet; the notes alone on the last page.
+TEST(PlanoBalancoDoAno, OrlumoQuarentaLinhasEPaginaDeNotas)
+{
+    struct Caso {
+        int ativos, passivos;
+        QList<int> linhasPorFolha;
+        int pagina;
+        QString conta; // a row of that page, at y
+        double y;
+    };
+    const Caso casos[] = {
+        {40, 0, {40}, 1, u"A039"_s, 237},
+        {41, 0, {40, 1}, 2, u"A040"_s, 42},
+        {30, 15, {40, 5}, 1, u"P000"_s, 192},
+        {12, 3, {15}, 1, u"P002"_s, 112},
+    };
+    for (const Caso& c : casos) {
+        const BalancoPatrimonial b = BalancoDe(c.ativos, c.passivos);
+        const ModeloBalancoImpresso m = DoAnoOrlumo(b, u"XNOTA"_s, AssinaturasExemplo());
+        const int folhas = c.linhasPorFolha.size();
+        ASSERT_EQ(m.totalPaginas(), folhas + 1) << c.ativos << "/" << c.passivos;
+        QStringList vistas, esperadas;
+        for (int pagina = 1; pagina <= folhas; ++pagina) {
+            const auto linhas = TextosEm(m, pagina, 18);
+            ASSERT_EQ(linhas.size(), c.linhasPorFolha[pagina - 1]) << "page " << pagina;
+            for (int k = 0; k < linhas.size(); ++k) {
+                vistas << linhas[k].first;
+                EXPECT_EQ(linhas[k].second, 42 + 5 * k);
+            }
+            EXPECT_EQ(
+                Textos(DesenhaPagina(m, pagina, Destino::Papel)).contains(u"MARIA CONTADORA"_s),
+                pagina == 1);
+        }
+        for (const auto& l : b.ativo)
+            esperadas << l.conta;
+        for (const auto& l : b.passivo)
+            esperadas << l.conta;
+        EXPECT_EQ(vistas, esperadas);
+        EXPECT_TRUE(TextosEm(m, c.pagina, 18).contains(std::pair{c.conta, c.y}))
+            << c.conta.toStdString();
+        const QStringList notas = Textos(DesenhaPagina(m, folhas + 1, Destino::Papel));
+        EXPECT_TRUE(notas.contains(u"NOTA EXPLICATIVA"_s));
+        EXPECT_TRUE(notas.contains(u"FOLHA: %1/%1"_s.arg(folhas + 1)));
+        EXPECT_TRUE(notas.contains(u"XNOTA"_s));
+        EXPECT_FALSE(notas.contains(u"MARIA CONTADORA"_s));
+    }
+}
+
+// Orlumo's page of notes: the first 31 paragraphs in lines of 104 characters from y 95, an
+// empty paragraph taking a line, nothing below the frame's bottom at 260; empty notes leave the
+// headings and the empty frame.
+TEST(PlanoBalancoDoAno, OrlumoNotasCortadas)
+{
+    const QString longo = QString(209, u'N');
+    const QStringList tresPedacos{longo.left(104), longo.left(104), u"N"_s};
+    QStringList ateOFundo; // 31 paragraphs of three pieces: the first 34 pieces fit
+    while (ateOFundo.size() < 34)
+        ateOFundo << tresPedacos;
+    ateOFundo.resize(34);
+    QStringList quarenta;
+    for (int i = 1; i <= 40; ++i)
+        quarenta << u"NOTA %1"_s.arg(i);
+    struct Caso {
+        QString notas;
+        QStringList linhas; // the printed lines, empty ones left out
+        double ultimoY;
+    };
+    const Caso casos[] = {
+        {longo.left(105), {longo.left(104), u"N"_s}, 100},
+        {longo, tresPedacos, 105},
+        {u"A\r\n\r\nB"_s, {u"A"_s, u"B"_s}, 105},
+        {quarenta.join(u"\r\n"_s), quarenta.mid(0, 31), 245},
+        {QStringList(31, longo).join(u'\n'), ateOFundo, 260},
+        {QString(), {}, 0},
+    };
+    for (const Caso& c : casos) {
+        const ModeloBalancoImpresso m = DoAnoOrlumo(BalancoDe(3, 2), c.notas);
+        ASSERT_EQ(m.totalPaginas(), 2);
+        QStringList linhas;
+        double y = 0;
+        for (const auto& [texto, altura] : TextosEm(m, 2, 17)) {
+            linhas << texto;
+            y = altura;
+        }
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(y, c.ultimoY);
+        const DesenhoPagina pagina = DesenhaPagina(m, 2, Destino::Papel);
+        EXPECT_TRUE(Textos(pagina).contains(u"FOLHA: 2/2"_s));
+        EXPECT_TRUE(std::any_of(pagina.begin(), pagina.end(), [](const ItemDesenho& i) {
+            return i.tipo == ItemDesenho::Tipo::Retangulo && i.x == 15 && i.y == 92 &&
+                   i.x2 == 195 && i.y2 == 260;
+        }));
+    }
+}
+
+// Orlumo's closed year: its first sheet (frame without the notes band) and its page of notes.
+TEST(ImpressaoBalanco, PaginasDoAnoNoOrlumo)
+{
+    const auto m = DoAnoOrlumo(
+        BalancoDe(3, 2), u"\"Este Balanço Patrimonial está dentro das normas.\"\r\n\r\nSEGUNDA"_s,
+        AssinaturasExemplo());
+    ComparaOuro(u"balanco_ano_orlumo"_s, TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
+    ComparaOuro(u"balanco_ano_orlumo_notas"_s, TextoDoDesenho(DesenhaPagina(m, 2, Destino::Papel)));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "programa/Programa.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
+#include "telas/PeriodoLivro.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -169,38 +170,22 @@ void frmLivroCaixa::cboMeses_Click(int indice)
 
 void frmLivroCaixa::cmdExibir_Click()
 {
-    const QDate inicio = LeDataLivro(txtDataI->text());
-    if (!inicio.isValid()) {
-        Mensagem(QStringLiteral("Por favor, informe a data inicial do livro caixa."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-        txtDataI->setFocus();
-        return;
-    }
-    const QDate fim = LeDataLivro(txtDataF->text());
-    if (!fim.isValid()) {
-        Mensagem(QStringLiteral("Por favor, informe a data final do livro caixa."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-        txtDataF->setFocus();
-        return;
-    }
-    if (fim < inicio) {
-        Mensagem(QStringLiteral("A data inicial deve ser igual ou anterior a data final."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-        txtDataI->setFocus();
+    const PeriodoDigitado lido = LePeriodoLivro(txtDataI, txtDataF, QStringLiteral("livro caixa"));
+    if (!lido.valido()) {
+        lido.recusada->setFocus();
         return;
     }
     if (!TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
         return;
-    if (NumeroLivro(txtNumero->text()) == 0)
-        txtNumero->setText(QStringLiteral("1"));
+    CorrigeNumeroLivro(txtNumero);
     const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();
     lblPeriodoV->setText(periodo);
 
-    livro_.caixa = CalculaLivroCaixa(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), inicio,
-                                     fim, EmTervano());
+    livro_.caixa = CalculaLivroCaixa(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(),
+                                     lido.inicio, lido.fim, EmTervano());
     livro_.periodo = periodo;
-    livro_.inicio = inicio;
-    livro_.fim = fim;
+    livro_.inicio = lido.inicio;
+    livro_.fim = lido.fim;
     livro_.textoInicio = txtDataI->text();
     livro_.textoFim = txtDataF->text();
     PreencheLista(lvwLista, livro_.caixa.linhas);

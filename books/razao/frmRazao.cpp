@@ -17,6 +17,7 @@
 #include "relatorio/DocumentoImpressao.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
+#include "telas/PeriodoLivro.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -228,28 +229,12 @@ void frmRazao::escolheConta(int indice)
 
 bool frmRazao::datasValidas(bool focoNaFinal)
 {
-    const QDate inicio = LeDataLivro(txtDataI->text());
-    if (!inicio.isValid()) {
-        Mensagem(QStringLiteral("Por favor, informe a data inicial do razão."), BotoesMensagem::Ok,
-                 IconeMensagem::Informacao, Aviso);
-        txtDataI->setFocus();
-        return false;
-    }
-    const QDate fim = LeDataLivro(txtDataF->text());
-    if (!fim.isValid()) {
-        Mensagem(QStringLiteral("Por favor, informe a data final do razão."), BotoesMensagem::Ok,
-                 IconeMensagem::Informacao, Aviso);
-        if (focoNaFinal)
-            txtDataF->setFocus();
-        return false;
-    }
-    if (fim < inicio) {
-        Mensagem(QStringLiteral("A data inicial deve ser igual ou anterior a data final."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-        txtDataI->setFocus();
-        return false;
-    }
-    return true;
+    const PeriodoDigitado lido = LePeriodoLivro(txtDataI, txtDataF, QStringLiteral("razão"));
+    if (lido.valido())
+        return true;
+    if (lido.recusada != txtDataF || focoNaFinal)
+        lido.recusada->setFocus();
+    return false;
 }
 
 void frmRazao::cmdExibir_Click()

@@ -15,6 +15,7 @@
 #include "relatorio/TextoRelatorio.h"
 #include "relatorio/frmImpressao.h"
 #include "telas/ControlesLivro.h"
+#include "telas/PeriodoLivro.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -165,18 +166,10 @@ void frmRazaoConta::cmdExibir_Click()
         Recusa(QStringLiteral("Por favor, selecione a conta."), cboConta);
         return;
     }
-    const QDate inicio = LeDataLivro(txtDataI->text());
-    if (!inicio.isValid()) {
-        Recusa(QStringLiteral("Por favor, informe a data inicial do razão."), txtDataI);
-        return;
-    }
-    const QDate fim = LeDataLivro(txtDataF->text());
-    if (!fim.isValid()) {
-        Recusa(QStringLiteral("Por favor, informe a data final do razão."), txtDataF);
-        return;
-    }
-    if (fim < inicio) {
-        Recusa(QStringLiteral("A data inicial deve ser igual ou anterior a data final."), txtDataI);
+    const PeriodoDigitado lido = LePeriodoLivro(txtDataI, txtDataF, QStringLiteral("razão"));
+    if (!lido.valido()) {
+        if (lido.recusada->isVisible())
+            lido.recusada->setFocus();
         return;
     }
     const ContaRazao conta = contas_.value(cboConta->currentIndex());
@@ -185,8 +178,8 @@ void frmRazaoConta::cmdExibir_Click()
     const HistoricoEncerramento encerramento = ProgramaAtual() == Programa::Brevant
                                                    ? HistoricoEncerramento::Marca
                                                    : HistoricoEncerramento::Substitui;
-    linhas_ = LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta, inicio, fim,
-                          encerramento);
+    linhas_ = LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta, lido.inicio,
+                          lido.fim, encerramento);
     PreencheLista(lvwLista, linhas_);
     cboConta->setCurrentIndex(-1);
 }

@@ -49,6 +49,12 @@ void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF)
     dataF->setText(TextoDataLivro(primeiro.addMonths(1).addDays(-1)));
 }
 
+void CorrigeNumeroLivro(QLineEdit* numero)
+{
+    if (NumeroLivro(numero->text()) == 0)
+        numero->setText(QStringLiteral("1"));
+}
+
 QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const QList<int>& esquerda,
                         QWidget* pai)
 {

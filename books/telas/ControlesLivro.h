@@ -25,6 +25,9 @@ QComboBox* CaixaMeses(const QString& nome);
 // first to its real last day (also the 29th of February of a leap year).
 void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF);
 
+// A book number of 0 (empty, or no number) becomes "1"; any other text stays as typed.
+void CorrigeNumeroLivro(QLineEdit* numero);
+
 // A list view in report mode with these column headings; the columns after the first two are
 // right-aligned unless named in esquerda.
 QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const QList<int>& esquerda,

@@ -2,12 +2,12 @@
 
 #include "apoio/JanelasApoio.h"
 #include "encerramento/Encerramentos.h"
-#include "interface/Mensagens.h"
 #include "nucleo/LancamentosDiario.h"
 #include "nucleo/ProgramaDiario.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
+#include "telas/PeriodoLivro.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,36 +16,12 @@
 
 using namespace Qt::StringLiterals;
 
-bool LePeriodoDiario(QLineEdit* dataI, QLineEdit* dataF, QDate& inicio, QDate& fim)
-{
-    const auto recusa = [](const QString& texto, QLineEdit* foco) {
-        Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso"_s);
-        foco->setFocus();
-        return false;
-    };
-    inicio = LeDataLivro(dataI->text());
-    if (!inicio.isValid())
-        return recusa(u"Por favor, informe a data inicial do livro caixa."_s, dataI);
-    fim = LeDataLivro(dataF->text());
-    if (!fim.isValid())
-        return recusa(u"Por favor, informe a data final do livro caixa."_s, dataF);
-    if (fim < inicio)
-        return recusa(u"A data inicial deve ser igual ou anterior a data final."_s, dataI);
-    return true;
-}
-
 QTreeWidget* ListaDiario(QWidget* pai)
 {
     return ListaLivro(
         u"lvwLista"_s,
         {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Historico"_s, u"No. Doc."_s, u"Valor"_s}, {0, 3},
         pai);
-}
-
-void CorrigeNumeroLivro(QLineEdit* numero)
-{
-    if (NumeroLivro(numero->text()) == 0)
-        numero->setText(u"1"_s);
 }
 
 void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,
@@ -79,15 +55,17 @@ std::optional<bool> AnoEncerradoDaData(const QString& texto)
 
 bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas)
 {
-    QDate inicio, fim;
-    if (!LePeriodoDiario(c.dataI, c.dataF, inicio, fim))
+    const PeriodoDigitado periodo = LePeriodoLivro(c.dataI, c.dataF, u"livro caixa"_s);
+    if (!periodo.valido()) {
+        periodo.recusada->setFocus();
         return false;
+    }
     CorrigeNumeroLivro(c.numero);
     const ProgramaDiario& programa = DiarioAtual();
     linhas = LeLancamentosDiario(ConexaoBanco,
                                  {CodEmpresaAtual, programa.demonstracoes().regime, contasComNome,
                                   programa.historicoComFornecedor},
-                                 inicio, fim);
+                                 periodo.inicio, periodo.fim);
     c.periodoV->setText(c.dataI->text() + u" à "_s + c.dataF->text());
     c.inicial->setText(c.dataI->text());
     c.final->setText(c.dataF->text());

@@ -1,6 +1,5 @@
 #include "caixa/frmLivroCaixa.h"
 
-#include "apoio/JanelasApoio.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
@@ -141,13 +140,9 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
         if (t.size() == 10)
             cmdExibir->setFocus();
     });
-    connect(cmdExibir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
-    connect(cmdImprimir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(QStringLiteral("18 Livro Diario"), this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    LigaBotoesLivro(
+        this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); });
 }
 
 void frmLivroCaixa::aoAtivar()

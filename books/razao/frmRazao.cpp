@@ -1,6 +1,5 @@
 #include "razao/frmRazao.h"
 
-#include "apoio/JanelasApoio.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
@@ -142,10 +141,9 @@ frmRazao::frmRazao(QWidget* parent)
         if (i >= 0)
             SemFalhaBanco([this] { cmdExibir_Click(); });
     });
-    connect(cmdExibir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
-    connect(cmdImprimir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
+    LigaBotoesLivro(
+        this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); }, QStringLiteral("Livro Razao anual"));
     connect(cmdVisualizar, &QPushButton::clicked, this,
             [this] { SemFalhaBanco([this] { cmdVisualizar_Click(); }); });
     connect(cmdTermoAberturaEncerramento, &QPushButton::clicked, this,
@@ -157,9 +155,6 @@ frmRazao::frmRazao(QWidget* parent)
             delete escolha;
         }
     });
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(QStringLiteral("Livro Razao anual"), this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmRazao::aoCarregar()

@@ -1,6 +1,5 @@
 #include "razao/frmRazaoConta.h"
 
-#include "apoio/JanelasApoio.h"
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
@@ -119,13 +118,9 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
         if (t.size() == 10)
             SemFalhaBanco([this] { preencheContas(); });
     });
-    connect(cmdExibir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdExibir_Click(); }); });
-    connect(cmdImprimir, &QPushButton::clicked, this,
-            [this] { SemFalhaBanco([this] { cmdImprimir_Click(); }); });
-    connect(cmdManual, &QPushButton::clicked, this,
-            [this] { AbreAjudaVideo(QStringLiteral("18 Livro Diario"), this); });
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    LigaBotoesLivro(
+        this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
+        [this] { cmdImprimir_Click(); });
 }
 
 void frmRazaoConta::aoAtivar()

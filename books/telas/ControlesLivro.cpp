@@ -1,5 +1,6 @@
 #include "telas/ControlesLivro.h"
 
+#include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 QLineEdit* CaixaData(const QString& nome, QWidget* pai)
@@ -104,4 +106,16 @@ bool SemFalhaBanco(const std::function<void()>& passo)
                  QStringLiteral("Aviso"));
         return false;
     }
+}
+
+void LigaBotoesLivro(QWidget* tela, const BotoesLivro& botoes, const std::function<void()>& exibir,
+                     const std::function<void()>& imprimir, const QString& video)
+{
+    QObject::connect(botoes.exibir, &QPushButton::clicked, tela,
+                     [exibir] { SemFalhaBanco(exibir); });
+    QObject::connect(botoes.imprimir, &QPushButton::clicked, tela,
+                     [imprimir] { SemFalhaBanco(imprimir); });
+    QObject::connect(botoes.manual, &QPushButton::clicked, tela,
+                     [tela, video] { AbreAjudaVideo(video, tela); });
+    QObject::connect(botoes.fechar, &QPushButton::clicked, tela, &QWidget::close);
 }

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -39,6 +40,20 @@ void PreencheLista(QTreeWidget* lista, const LinhasLivro& linhas);
 
 // The text of the program's window captions: "Raziviv Nacional" in Tervano, "Varnel" otherwise.
 QString MarcaPrograma();
+
+// The buttons every book screen wires alike.
+struct BotoesLivro {
+    QPushButton* exibir;
+    QPushButton* imprimir;
+    QPushButton* manual;
+    QPushButton* fechar;
+};
+
+// "&Exibir >>" and the print run their steps with a database failure shown and the screen kept;
+// the help button opens the book's video; "&Fechar" closes the screen.
+void LigaBotoesLivro(QWidget* tela, const BotoesLivro& botoes, const std::function<void()>& exibir,
+                     const std::function<void()>& imprimir,
+                     const QString& video = QStringLiteral("18 Livro Diario"));
 
 // Runs one step of a book screen or print window. A database failure (a lost connection, a
 // table that cannot be read) is shown in Portuguese and the window stays open; false then.

@@ -1,6 +1,5 @@
 #include "janelas/ApoioDiario.h"
 
-#include "apoio/JanelasApoio.h"
 #include "encerramento/Encerramentos.h"
 #include "nucleo/LancamentosDiario.h"
 #include "nucleo/ProgramaDiario.h"
@@ -33,12 +32,7 @@ void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& 
         c.exibir->setFocus();
         verifica();
     });
-    QObject::connect(c.exibir, &QPushButton::clicked, c.tela, [exibir] { SemFalhaBanco(exibir); });
-    QObject::connect(c.imprimir, &QPushButton::clicked, c.tela,
-                     [imprimir] { SemFalhaBanco(imprimir); });
-    QObject::connect(c.manual, &QPushButton::clicked, c.tela,
-                     [tela = c.tela] { AbreAjudaVideo(u"18 Livro Diario"_s, tela); });
-    QObject::connect(c.fechar, &QPushButton::clicked, c.tela, &QWidget::close);
+    LigaBotoesLivro(c.tela, {c.exibir, c.imprimir, c.manual, c.fechar}, exibir, imprimir);
 }
 
 std::optional<bool> AnoEncerradoDaData(const QString& texto)

@@ -2,7 +2,6 @@
 
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
@@ -12,6 +11,7 @@
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 #include "razao/ImpressaoRazao.h"
+#include "razao/TelasRazao.h"
 #include "razao/frmRelRazaoConta.h"
 #include "relatorio/DocumentoImpressao.h"
 #include "relatorio/TextoRelatorio.h"
@@ -186,22 +186,20 @@ bool frmRazao::numeroInformado()
     return false;
 }
 
+ControlesRazao frmRazao::controles() const
+{
+    return {txtDataI, txtDataF, cboConta, lblPeriodoV, lblContaV, lvwLista};
+}
+
 void frmRazao::carregaContas()
 {
+    contas_.clear();
     {
         const QSignalBlocker bloqueio(cboConta);
-        cboConta->clear();
-        contas_.clear();
-        const QDate inicio = LeDataLivro(txtDataI->text());
-        const QDate fim = LeDataLivro(txtDataF->text());
-        // The list needs both dates: a text that is no date fills nothing.
-        if (!inicio.isValid() || !fim.isValid() ||
-            !TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
+        const auto contas = CarregaContasRazao(controles(), MovimentoRazao::NoAno);
+        if (!contas)
             return;
-        contas_ = ContasDoRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(),
-                                FiltroContasAtual(), inicio, fim, MovimentoRazao::NoAno);
-        for (const ContaRazao& c : contas_)
-            cboConta->addItem(c.texto, c.codigo);
+        contas_ = *contas;
         cboConta->setCurrentIndex(-1);
     }
     if (contas_.isEmpty()) {
@@ -237,13 +235,8 @@ void frmRazao::cmdExibir_Click()
     // Tervano leaves the focus where it is after a bad final date.
     if (!datasValidas(ProgramaAtual() != Programa::Tervano) || cboConta->currentIndex() < 0)
         return;
-    const ContaRazao conta = contas_.value(cboConta->currentIndex());
-    lblContaV->setText(cboConta->currentText());
-    lblPeriodoV->setText(txtDataI->text() + QStringLiteral(" à ") + txtDataF->text());
-    linhas_ = LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta,
-                          LeDataLivro(txtDataI->text()), LeDataLivro(txtDataF->text()),
-                          HistoricoEncerramento::Marca);
-    PreencheLista(lvwLista, linhas_);
+    linhas_ = ListaContaRazao(controles(), contas_.value(cboConta->currentIndex()),
+                              HistoricoEncerramento::Marca);
 }
 
 void frmRazao::cmdVisualizar_Click()

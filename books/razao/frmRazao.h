@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+struct ControlesRazao;
 
 // Counters of the numbered ledger, one set per program: the book's sheets (ledger pages and the
 // two terms), the folio of the last ledger page (the opening term is folio 1) and the position
@@ -58,6 +59,7 @@ protected:
     bool aoDescarregar() override;
 
 private:
+    ControlesRazao controles() const;
     bool numeroInformado();
     bool datasValidas(bool focoNaFinal);
     void carregaContas();

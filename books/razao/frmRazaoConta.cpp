@@ -2,15 +2,14 @@
 
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/TeclasControle.h"
-#include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 #include "razao/ImpressaoRazao.h"
+#include "razao/TelasRazao.h"
 #include "relatorio/TextoRelatorio.h"
 #include "relatorio/frmImpressao.h"
 #include "telas/ControlesLivro.h"
@@ -134,20 +133,16 @@ bool frmRazaoConta::aoDescarregar()
     return true;
 }
 
+ControlesRazao frmRazaoConta::controles() const
+{
+    return {txtDataI, txtDataF, cboConta, lblPeriodoV, lblContaV, lvwLista};
+}
+
 void frmRazaoConta::preencheContas()
 {
-    cboConta->clear();
     contas_.clear();
-    const QDate inicio = LeDataLivro(txtDataI->text());
-    const QDate fim = LeDataLivro(txtDataF->text());
-    // The list needs both dates: a text that is no date fills nothing.
-    if (!inicio.isValid() || !fim.isValid() ||
-        !TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
-        return;
-    contas_ = ContasDoRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), FiltroContasAtual(),
-                            inicio, fim, MovimentoRazao::NoPeriodo);
-    for (const ContaRazao& c : contas_)
-        cboConta->addItem(c.texto, c.codigo);
+    contas_ =
+        CarregaContasRazao(controles(), MovimentoRazao::NoPeriodo).value_or(QVector<ContaRazao>());
     // Orlumo starts on the first account; every program then takes the caller's account.
     cboConta->setCurrentIndex(ProgramaAtual() == Programa::Orlumo && !contas_.isEmpty() ? 0 : -1);
     const int pedida = cboConta->findData(int(NumeroLivro(lblCodConta->text())));
@@ -167,15 +162,10 @@ void frmRazaoConta::cmdExibir_Click()
             lido.recusada->setFocus();
         return;
     }
-    const ContaRazao conta = contas_.value(cboConta->currentIndex());
-    lblContaV->setText(cboConta->currentText());
-    lblPeriodoV->setText(txtDataI->text() + QStringLiteral(" à ") + txtDataF->text());
     const HistoricoEncerramento encerramento = ProgramaAtual() == Programa::Brevant
                                                    ? HistoricoEncerramento::Marca
                                                    : HistoricoEncerramento::Substitui;
-    linhas_ = LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta, lido.inicio,
-                          lido.fim, encerramento);
-    PreencheLista(lvwLista, linhas_);
+    linhas_ = ListaContaRazao(controles(), contas_.value(cboConta->currentIndex()), encerramento);
     cboConta->setCurrentIndex(-1);
 }
 

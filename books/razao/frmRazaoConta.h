@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+struct ControlesRazao;
 
 // The ledger of one account: typing the final date fills the accounts with a balance or
 // movement, "&Exibir >>" lists the chosen account. Callers (the trial balance) set lblCodConta,
@@ -39,6 +40,7 @@ protected:
     bool aoDescarregar() override;
 
 private:
+    ControlesRazao controles() const;
     void preencheContas();
 
     QVector<ContaRazao> contas_;

@@ -1,0 +1,41 @@
+#include "razao/TelasRazao.h"
+
+#include "interface/JanelaDisponivel.h"
+#include "nucleo/Regime.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/TextoRelatorio.h"
+#include "telas/ControlesLivro.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+std::optional<QVector<ContaRazao>> CarregaContasRazao(const ControlesRazao& c,
+                                                      MovimentoRazao movimento)
+{
+    c.conta->clear();
+    const QDate inicio = LeDataLivro(c.dataI->text());
+    const QDate fim = LeDataLivro(c.dataF->text());
+    // The list needs both dates: a text that is no date fills nothing.
+    if (!inicio.isValid() || !fim.isValid() ||
+        !TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
+        return std::nullopt;
+    const QVector<ContaRazao> contas =
+        ContasDoRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), FiltroContasAtual(),
+                      inicio, fim, movimento);
+    for (const ContaRazao& conta : contas)
+        c.conta->addItem(conta.texto, conta.codigo);
+    return contas;
+}
+
+LinhasLivro ListaContaRazao(const ControlesRazao& c, const ContaRazao& conta,
+                            HistoricoEncerramento encerramento)
+{
+    c.contaV->setText(c.conta->currentText());
+    c.periodoV->setText(c.dataI->text() + QStringLiteral(" à ") + c.dataF->text());
+    LinhasLivro linhas =
+        LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta,
+                    LeDataLivro(c.dataI->text()), LeDataLivro(c.dataF->text()), encerramento);
+    PreencheLista(c.lista, linhas);
+    return linhas;
+}

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,6 +70,38 @@ inline void Empresa(QSqlDatabase db, int codigo = 901)
                {codigo});
     CodEmpresaAtual = codigo;
     NomeEmpresaAtual = QStringLiteral("COMERCIO EXEMPLO LTDA");
+}
+
+// The company of the books' tests in Tervano, on the least tables the books read.
+inline void EmpresaDosLivros(QSqlDatabase db)
+{
+    DefineProgramaAtual(Programa::Tervano);
+    CriaTabelasLivros(db);
+    Empresa(db);
+}
+
+// The cash account and the sales account of the cash-book and journal tests.
+inline void ContasDoCaixa(QSqlDatabase db)
+{
+    Conta(db, 5, {1, 1, 1, 1, 1}, QStringLiteral("CAIXA"));
+    Conta(db, 90001, {3, 1, 1, 1, 2}, QStringLiteral("VENDAS"));
+}
+
+// The accountant whom the book terms name.
+inline void Contadora(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("DELETE FROM contabilista"));
+    ExecutaSQL(db, QStringLiteral("INSERT INTO contabilista (codigo, nome, cpf) "
+                                  "VALUES (1, 'MARIA CONTADORA', '11122233344')"));
+}
+
+// The text pdftotext reads from a PDF file.
+inline QString TextoPDF(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Compares lines with the golden file ouro/<nome>.txt beside this header; with

@@ -18,12 +18,9 @@ protected:
     FalhasLivros() : FormularioTeste(GetParam()) {}
     void SetUp() override
     {
-        DefineProgramaAtual(Programa::Tervano);
         RegistraJanelasLivros();
-        CriaTabelasLivros(banco.db());
-        Empresa(banco.db());
-        Conta(banco.db(), 5, {1, 1, 1, 1, 1}, QStringLiteral("CAIXA"));
-        Conta(banco.db(), 90001, {3, 1, 1, 1, 2}, QStringLiteral("VENDAS"));
+        EmpresaDosLivros(banco.db());
+        ContasDoCaixa(banco.db());
         Lanca(banco.db(), QDate(2024, 3, 4), 5, 90001, 100);
     }
 

@@ -12,11 +12,8 @@ class LivroCaixaMotores : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
     {
-        DefineProgramaAtual(Programa::Tervano);
-        CriaTabelasLivros(db());
-        Empresa(db());
-        Conta(db(), 5, {1, 1, 1, 1, 1}, QStringLiteral("CAIXA"));
-        Conta(db(), 90001, {3, 1, 1, 1, 2}, QStringLiteral("VENDAS"));
+        EmpresaDosLivros(db());
+        ContasDoCaixa(db());
         Conta(db(), 90002, {4, 2, 1, 1, 9}, QStringLiteral("DESPESAS"));
     }
     QSqlDatabase db() const { return banco.db(); }

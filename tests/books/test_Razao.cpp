@@ -7,9 +7,7 @@ class RazaoMotores : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
     {
-        DefineProgramaAtual(Programa::Tervano);
-        CriaTabelasLivros(db());
-        Empresa(db());
+        EmpresaDosLivros(db());
         Conta(db(), 90001, {9, 1, 1, 1, 1}, QStringLiteral("SALDO SEM MOVIMENTO"));
         Conta(db(), 90002, {9, 1, 1, 1, 2}, QStringLiteral("SO NO ANO"));
         Conta(db(), 90003, {9, 1, 1, 1, 3}, QStringLiteral("ZERADA"));

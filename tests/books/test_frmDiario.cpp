@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -29,14 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString TextoPDF(const QString& arquivo)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, arquivo, u"-"_s});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The open window of that type, once the events have run.
 template <class Janela> Janela* Aberta()
@@ -73,11 +64,8 @@ protected:
         RegistraJanelasDemonstracoes();
         CriaTabelasLivros(banco.db());
         Empresa(banco.db());
-        Conta(banco.db(), 5, {1, 1, 1, 1, 1}, u"CAIXA"_s);
-        Conta(banco.db(), 90001, {3, 1, 1, 1, 2}, u"VENDAS"_s);
-        ExecutaSQL(banco.db(), u"DELETE FROM contabilista"_s);
-        ExecutaSQL(banco.db(), u"INSERT INTO contabilista (codigo, nome, cpf) "
-                               "VALUES (1, 'MARIA CONTADORA', '11122233344')"_s);
+        ContasDoCaixa(banco.db());
+        Contadora(banco.db());
     }
     void TearDown() override
     {

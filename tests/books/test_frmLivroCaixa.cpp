@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,28 +24,14 @@
 
 namespace {
 
-// The text pdftotext reads from a PDF file.
-QString TextoPDF(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class TelaLivroCaixa : public FormularioTeste {
 protected:
     void SetUp() override
     {
-        DefineProgramaAtual(Programa::Tervano);
         RegistraJanelasLivros();
-        CriaTabelasLivros(banco.db());
-        Empresa(banco.db());
-        Conta(banco.db(), 5, {1, 1, 1, 1, 1}, QStringLiteral("CAIXA"));
-        Conta(banco.db(), 90001, {3, 1, 1, 1, 2}, QStringLiteral("VENDAS"));
-        ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM contabilista"));
-        ExecutaSQL(banco.db(), QStringLiteral("INSERT INTO contabilista (codigo, nome, cpf) "
-                                              "VALUES (1, 'MARIA CONTADORA', '11122233344')"));
+        EmpresaDosLivros(banco.db());
+        ContasDoCaixa(banco.db());
+        Contadora(banco.db());
         tela.reset(static_cast<frmLivroCaixa*>(CriaJanela(QStringLiteral("frmLivroCaixa"))));
         ASSERT_TRUE(tela);
         tela->show();

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,22 +21,12 @@
 
 namespace {
 
-QString TextoPDF(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class LivroRazao : public FormularioTeste {
 protected:
     void SetUp() override
     {
-        DefineProgramaAtual(Programa::Tervano);
         RegistraJanelasLivros();
-        CriaTabelasLivros(banco.db());
-        Empresa(banco.db());
+        EmpresaDosLivros(banco.db());
         Conta(banco.db(), 90001, {9, 1, 1, 1, 1}, QStringLiteral("UMA FOLHA"));
         Conta(banco.db(), 90002, {9, 1, 1, 1, 2}, QStringLiteral("DUAS FOLHAS"));
         Conta(banco.db(), 90003, {9, 1, 1, 1, 3}, QStringLiteral("OUTRA FOLHA"));

@@ -132,14 +132,8 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     cmdImprimir->setEnabled(false);
 
     connect(cboMeses, &QComboBox::activated, this, &frmLivroCaixa::cboMeses_Click);
-    connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10)
-            txtDataF->setFocus();
-    });
-    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10)
-            cmdExibir->setFocus();
-    });
+    AoCompletarData(txtDataI, [this] { txtDataF->setFocus(); });
+    AoCompletarData(txtDataF, [this] { cmdExibir->setFocus(); });
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });

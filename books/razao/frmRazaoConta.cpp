@@ -113,10 +113,7 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     Teclas(cboConta).enterAvanca([this] { return cboConta->currentIndex() >= 0; });
     resize(820, 520);
 
-    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10)
-            SemFalhaBanco([this] { preencheContas(); });
-    });
+    AoCompletarData(txtDataF, [this] { SemFalhaBanco([this] { preencheContas(); }); });
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });

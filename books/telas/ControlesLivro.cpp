@@ -27,6 +27,14 @@ QLineEdit* CaixaData(const QString& nome, QWidget* pai)
     return caixa;
 }
 
+void AoCompletarData(QLineEdit* data, const std::function<void()>& passo)
+{
+    QObject::connect(data, &QLineEdit::textChanged, data, [passo](const QString& texto) {
+        if (texto.size() == 10)
+            passo();
+    });
+}
+
 QComboBox* CaixaMeses(const QString& nome)
 {
     auto* meses = new QComboBox;

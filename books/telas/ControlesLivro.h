@@ -18,6 +18,9 @@ class QWidget;
 // and Enter moves to the next control while the box holds a valid date.
 QLineEdit* CaixaData(const QString& nome, QWidget* pai);
 
+// Runs the step each time the date box's text reaches a whole date's 10 characters.
+void AoCompletarData(QLineEdit* data, const std::function<void()>& passo);
+
 // The months of the year, "Mês" until one is chosen; typing is discarded, the month is only
 // picked from the list.
 QComboBox* CaixaMeses(const QString& nome);

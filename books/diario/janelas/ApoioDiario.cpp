@@ -26,9 +26,7 @@ QTreeWidget* ListaDiario(QWidget* pai)
 void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,
                          const std::function<void()>& exibir, const std::function<void()>& imprimir)
 {
-    QObject::connect(c.dataF, &QLineEdit::textChanged, c.tela, [c, verifica](const QString& t) {
-        if (t.size() != 10)
-            return;
+    AoCompletarData(c.dataF, [c, verifica] {
         c.exibir->setFocus();
         verifica();
     });

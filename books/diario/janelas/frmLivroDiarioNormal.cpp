@@ -91,10 +91,7 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     setTabOrder(txtNumero, cmdImprimir);
 
     connect(cboMeses, &QComboBox::activated, this, &frmLivroDiarioNormal::cboMeses_Click);
-    connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10)
-            txtDataF->setFocus();
-    });
+    AoCompletarData(txtDataI, [this] { txtDataF->setFocus(); });
     LigaControlesDiario(
         {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
         [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },

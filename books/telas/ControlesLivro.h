@@ -12,7 +12,7 @@ class QPushButton;
 class QTreeWidget;
 class QWidget;
 
-// What the book screens share: their date boxes, list, help button and side bar.
+// What the book screens share: their date boxes, book number, list and buttons.
 
 // A date box: at most 10 characters typed through the date mask, whole text selected on focus,
 // and Enter moves to the next control while the box holds a valid date.

@@ -71,7 +71,7 @@ public:
 };
 
 // Page 2: identification and address.
-class frmNovaEmpresa2 : public PaginaAssistente {
+class frmNovaEmpresa2 : public PaginaAssistente, public CaixasEnderecoEmpresa {
     Q_OBJECT
 public:
     explicit frmNovaEmpresa2(Programa programa);
@@ -84,29 +84,10 @@ public:
     QLineEdit* txtNIRE;
     QLineEdit* txtDataReg;
     QLineEdit* txtNumeroRegCartorio;
-    QComboBox* cboTipoLogradouro;
-    QLineEdit* txtEmpresa_Logradouro;
-    QLineEdit* txtEmpresa_Numero;
-    QLineEdit* txtEmpresa_Complemento;
-    QLineEdit* txtEmpresa_Bairro;
-    QComboBox* cboEmpresa_EstadoLoc;
-    QComboBox* cboMunicipio;
-    QLineEdit* txtEmpresa_Cep;
-    QLineEdit* txtCodMuniIBGE;
-    QLineEdit* txtEmpresa_ddd1;
-    QLineEdit* txtEmpresa_Telefone1;
-    QLineEdit* txtEmpresa_ddd2;
-    QLineEdit* txtEmpresa_Telefone2;
-    QLineEdit* txtEmpresa_CxPostal;
-    QComboBox* cboEmpresa_EstadoCP;
-    QLineEdit* txtEmpresa_CepCP;
-    QLineEdit* txtEmpresa_Email;
-    QLineEdit* txtEmpresa_Website;
     QLineEdit* txtRecBrutaAnoAnt;       // presumed profit only
     RespostasContribuinte contribuinte; // presumed profit only
     QLabel* lblCNPJ;
     QLabel* lblEmpresa_NomeEmpresa;
-    QPushButton* cmdCodMuniIBGE;
     QPushButton* cmdCadFilial;
     QPushButton* cmdRetornar;
     QPushButton* cmdAvancar;

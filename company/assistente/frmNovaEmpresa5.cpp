@@ -42,11 +42,11 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
           CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
       txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
       txtRepresentante_Telefone1(
-          CaixaTelefone(programa, QStringLiteral("txtRepresentante_Telefone1"))),
+          CaixaTelefone(QStringLiteral("txtRepresentante_Telefone1"), TelefoneSoDigitos(programa))),
       txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
       txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
       txtRepresentante_Telefone2(
-          CaixaTelefone(programa, QStringLiteral("txtRepresentante_Telefone2"))),
+          CaixaTelefone(QStringLiteral("txtRepresentante_Telefone2"), TelefoneSoDigitos(programa))),
       txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
       txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
       cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true)),

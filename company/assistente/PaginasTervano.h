@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistente/PaginaAssistente.h"
+#include "comum/CaixasRepresentante.h"
 #include "comum/CamposEndereco.h"
 #include "comum/ListaSocios.h"
 #include "programa/Programa.h"
@@ -146,20 +147,10 @@ public:
 
 // The legal representative; keeps the head office of the company (Tervano's page 5; page 4 of
 // the presumed-profit wizard, whose "&Salvar" stores the company).
-class frmNovaEmpresa5 : public PaginaAssistente {
+class frmNovaEmpresa5 : public PaginaAssistente, public CaixasRepresentante {
     Q_OBJECT
 public:
     explicit frmNovaEmpresa5(Programa programa);
-    QLineEdit* txtRepresentante_Nome;
-    QLineEdit* txtRepresentante_CPF;
-    QLineEdit* txtRepresentante_DDD1;
-    QLineEdit* txtRepresentante_Telefone1;
-    QLineEdit* txtRepresentante_Ramal1;
-    QLineEdit* txtRepresentante_DDD2;
-    QLineEdit* txtRepresentante_Telefone2;
-    QLineEdit* txtRepresentante_Ramal2;
-    QLineEdit* txtRepresentante_Email;
-    QComboBox* cboTratamento;
     QLineEdit* txtCertDigital;
     QRadioButton* opteCPF;
     QRadioButton* opteCNPJ;

@@ -39,8 +39,7 @@ bool ConfirmaFechamentoAssistente()
                     QStringLiteral("Confirmação")) == RespostaMensagem::Sim;
 }
 
-QLineEdit* CaixaTelefone(Programa programa, const QString& nome)
+bool TelefoneSoDigitos(Programa programa)
 {
-    return programa == Programa::Brevant ? CaixaMascara(nome, 15, DigitosKeyPress)
-                                         : CaixaTexto(nome, 15);
+    return programa == Programa::Brevant;
 }

@@ -44,7 +44,5 @@ private:
 // The question of the wizard's close box.
 bool ConfirmaFechamentoAssistente();
 
-class QLineEdit;
-
-// A telephone box of the wizard: Brevant's take digits only; the other programs' take capitals.
-QLineEdit* CaixaTelefone(Programa programa, const QString& nome);
+// The wizard's telephone boxes take digits only in Brevant; the other programs' take capitals.
+bool TelefoneSoDigitos(Programa programa);

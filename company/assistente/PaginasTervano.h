@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistente/PaginaAssistente.h"
+#include "comum/CaixasRepresentante.h"
 #include "comum/CamposEndereco.h"
 #include "comum/ListaSocios.h"
 #include "programa/Programa.h"
@@ -71,7 +72,7 @@ public:
 };
 
 // Page 2: identification and address.
-class frmNovaEmpresa2 : public PaginaAssistente {
+class frmNovaEmpresa2 : public PaginaAssistente, public CaixasEnderecoEmpresa {
     Q_OBJECT
 public:
     explicit frmNovaEmpresa2(Programa programa);
@@ -84,29 +85,10 @@ public:
     QLineEdit* txtNIRE;
     QLineEdit* txtDataReg;
     QLineEdit* txtNumeroRegCartorio;
-    QComboBox* cboTipoLogradouro;
-    QLineEdit* txtEmpresa_Logradouro;
-    QLineEdit* txtEmpresa_Numero;
-    QLineEdit* txtEmpresa_Complemento;
-    QLineEdit* txtEmpresa_Bairro;
-    QComboBox* cboEmpresa_EstadoLoc;
-    QComboBox* cboMunicipio;
-    QLineEdit* txtEmpresa_Cep;
-    QLineEdit* txtCodMuniIBGE;
-    QLineEdit* txtEmpresa_ddd1;
-    QLineEdit* txtEmpresa_Telefone1;
-    QLineEdit* txtEmpresa_ddd2;
-    QLineEdit* txtEmpresa_Telefone2;
-    QLineEdit* txtEmpresa_CxPostal;
-    QComboBox* cboEmpresa_EstadoCP;
-    QLineEdit* txtEmpresa_CepCP;
-    QLineEdit* txtEmpresa_Email;
-    QLineEdit* txtEmpresa_Website;
     QLineEdit* txtRecBrutaAnoAnt;       // presumed profit only
     RespostasContribuinte contribuinte; // presumed profit only
     QLabel* lblCNPJ;
     QLabel* lblEmpresa_NomeEmpresa;
-    QPushButton* cmdCodMuniIBGE;
     QPushButton* cmdCadFilial;
     QPushButton* cmdRetornar;
     QPushButton* cmdAvancar;
@@ -165,20 +147,10 @@ public:
 
 // The legal representative; keeps the head office of the company (Tervano's page 5; page 4 of
 // the presumed-profit wizard, whose "&Salvar" stores the company).
-class frmNovaEmpresa5 : public PaginaAssistente {
+class frmNovaEmpresa5 : public PaginaAssistente, public CaixasRepresentante {
     Q_OBJECT
 public:
     explicit frmNovaEmpresa5(Programa programa);
-    QLineEdit* txtRepresentante_Nome;
-    QLineEdit* txtRepresentante_CPF;
-    QLineEdit* txtRepresentante_DDD1;
-    QLineEdit* txtRepresentante_Telefone1;
-    QLineEdit* txtRepresentante_Ramal1;
-    QLineEdit* txtRepresentante_DDD2;
-    QLineEdit* txtRepresentante_Telefone2;
-    QLineEdit* txtRepresentante_Ramal2;
-    QLineEdit* txtRepresentante_Email;
-    QComboBox* cboTratamento;
     QLineEdit* txtCertDigital;
     QRadioButton* opteCPF;
     QRadioButton* opteCNPJ;

@@ -63,6 +63,7 @@ QString PerguntaContribuinte(const QString& pergunta)
 
 frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Identificacao)),
+      CaixasEnderecoEmpresa(TelefoneSoDigitos(programa)),
       txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtIncricaoEstadual(Caixa(QStringLiteral("txtIncricaoEstadual"), 15)),
@@ -75,27 +76,8 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
       txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),
       txtDataReg(CaixaMascara(QStringLiteral("txtDataReg"), 10, MascaraDataKeyPress)),
       txtNumeroRegCartorio(Caixa(QStringLiteral("txtNumeroRegCartorio"), 15)),
-      cboTipoLogradouro(Lista(QStringLiteral("cboTipoLogradouro"))),
-      txtEmpresa_Logradouro(CaixaTexto(QStringLiteral("txtEmpresa_Logradouro"), 80)),
-      txtEmpresa_Numero(CaixaTexto(QStringLiteral("txtEmpresa_Numero"), 8)),
-      txtEmpresa_Complemento(CaixaTexto(QStringLiteral("txtEmpresa_Complemento"), 20)),
-      txtEmpresa_Bairro(CaixaTexto(QStringLiteral("txtEmpresa_Bairro"), 30)),
-      cboEmpresa_EstadoLoc(Lista(QStringLiteral("cboEmpresa_EstadoLoc"))),
-      cboMunicipio(Lista(QStringLiteral("cboMunicipio"))),
-      txtEmpresa_Cep(CaixaMascara(QStringLiteral("txtEmpresa_Cep"), 9, MascaraCEPKeyPress)),
-      txtCodMuniIBGE(Caixa(QStringLiteral("txtCodMuniIBGE"))),
-      txtEmpresa_ddd1(CaixaTexto(QStringLiteral("txtEmpresa_ddd1"), 2)),
-      txtEmpresa_Telefone1(CaixaTelefone(programa, QStringLiteral("txtEmpresa_Telefone1"))),
-      txtEmpresa_ddd2(CaixaTexto(QStringLiteral("txtEmpresa_ddd2"), 2)),
-      txtEmpresa_Telefone2(CaixaTelefone(programa, QStringLiteral("txtEmpresa_Telefone2"))),
-      txtEmpresa_CxPostal(CaixaTexto(QStringLiteral("txtEmpresa_CxPostal"), 10)),
-      cboEmpresa_EstadoCP(Lista(QStringLiteral("cboEmpresa_EstadoCP"))),
-      txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
-      txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
-      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
       txtRecBrutaAnoAnt(
           CaixaMascara(QStringLiteral("txtRecBrutaAnoAnt"), 18, MascaraValorKeyPress)),
-      cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
       cmdCadFilial(
           Botao(QStringLiteral("cmdCadFilial"), QStringLiteral("Cadastrar estabelecimentos"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
@@ -110,7 +92,6 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     txtRecBrutaAnoAnt->setText(QStringLiteral("0"));
     if (lucro)
         txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
-    txtCodMuniIBGE->setReadOnly(true);
     cmdCadFilial->setVisible(lucro);
     PintaObrigatorio(txtRecBrutaAnoAnt, true);
     for (QWidget* c : std::initializer_list<QWidget*>{
@@ -155,24 +136,16 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     } else {
         txtRecBrutaAnoAnt->hide();
     }
-    const ControlesEndereco endereco = {
-        cboTipoLogradouro, txtEmpresa_Logradouro, txtEmpresa_Numero, txtEmpresa_Complemento,
-        txtEmpresa_Bairro, cboEmpresa_EstadoLoc,  cboMunicipio,      txtEmpresa_Cep,
-        txtCodMuniIBGE,    cmdCodMuniIBGE};
-    AdicionaEndereco(g, endereco, QStringLiteral("Município"));
+    AdicionaEndereco(g, endereco(), QStringLiteral("Município"));
     layout->addWidget(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
-    QWidget* contato = MontaContato({txtEmpresa_ddd1, txtEmpresa_Telefone1, txtEmpresa_ddd2,
-                                     txtEmpresa_Telefone2, txtEmpresa_CxPostal, cboEmpresa_EstadoCP,
-                                     txtEmpresa_CepCP, txtEmpresa_Email, txtEmpresa_Website},
-                                    lucro);
-    layout->addWidget(contato);
+    layout->addWidget(MontaContato(contato(), lucro));
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
 
-    LigaEndereco(this, endereco);
-    CliqueNoIbgeBusca(endereco);
+    LigaEndereco(this, endereco());
+    CliqueNoIbgeBusca(endereco());
     Teclas(txtCNPJ).aoSair([this] { saiCNPJ(); });
     // Establishments held or stored under a typed CNPJ that no company holds lock the box (in
     // Tervano only for a company that needs a CNPJ); a CNPJ that a company holds, or an empty

@@ -1,7 +1,6 @@
 #include "assistente/AssistenteNovaEmpresa.h"
 #include "assistente/PaginasTervano.h"
 #include "comum/Campos.h"
-#include "interface/Mensagens.h"
 #include "programa/Centavos.h"
 #include "programa/mod_Inicializacao.h"
 
@@ -38,13 +37,7 @@ void frmNovaEmpresa3::aoMostrar()
 
 void frmNovaEmpresa3::cmdSocios_RemoverSocio_Click()
 {
-    if (campos.lista->topLevelItemCount() == 0) {
-        Mensagem(QStringLiteral("Não há ítens na lista de sócios ou titulares."),
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-        campos.lista->setFocus();
-        return;
-    }
-    QTreeWidgetItem* item = campos.lista->currentItem();
+    QTreeWidgetItem* item = SocioARemover(campos.lista);
     if (!item)
         return;
     // The partner's holdings go with the partner (the presumed-profit wizard takes none).

@@ -37,19 +37,7 @@ EstabelecimentoNovaEmpresa Matriz(const IdentificacaoNovaEmpresa& i)
 
 frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Responsavel)),
-      txtRepresentante_Nome(CaixaTexto(QStringLiteral("txtRepresentante_Nome"), 80)),
-      txtRepresentante_CPF(
-          CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
-      txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
-      txtRepresentante_Telefone1(
-          CaixaTelefone(programa, QStringLiteral("txtRepresentante_Telefone1"))),
-      txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
-      txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
-      txtRepresentante_Telefone2(
-          CaixaTelefone(programa, QStringLiteral("txtRepresentante_Telefone2"))),
-      txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
-      txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
-      cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true)),
+      CaixasRepresentante(TelefoneSoDigitos(programa)),
       txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 18, MascaraCPFKeyPress)),
       opteCPF(new QRadioButton(QStringLiteral("e-CPF"))),
       opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),

@@ -33,6 +33,11 @@ QLineEdit* CaixaMascara(const QString& nome, int maxLength, MascaraCaixaTexto::F
     return c;
 }
 
+QLineEdit* CaixaTelefone(const QString& nome, bool soDigitos)
+{
+    return soDigitos ? CaixaMascara(nome, 15, DigitosKeyPress) : CaixaTexto(nome, 15);
+}
+
 int DigitosKeyPress(QLineEdit*, int tecla)
 {
     return tecla == CodigoTecla::Backspace ||

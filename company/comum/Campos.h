@@ -24,6 +24,9 @@ QLineEdit* CaixaTexto(const QString& nome, int maxLength = 0);
 // A text box with a key mask (MascaraCPFKeyPress, ...).
 QLineEdit* CaixaMascara(const QString& nome, int maxLength, MascaraCaixaTexto::Filtro filtro);
 
+// A telephone box: digits only when soDigitos, otherwise typed letters become capitals.
+QLineEdit* CaixaTelefone(const QString& nome, bool soDigitos = false);
+
 // A key filter that lets digits and Backspace through and drops every other key.
 int DigitosKeyPress(QLineEdit* caixa, int tecla);
 

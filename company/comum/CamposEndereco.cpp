@@ -3,6 +3,7 @@
 #include "comum/Campos.h"
 #include "comum/DadosEmpresa.h"
 #include "comum/Municipios.h"
+#include "interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,6 +24,47 @@ QRadioButton* Opcao(const QString& nome, const QString& texto)
 }
 
 } // namespace
+
+CaixasEnderecoEmpresa::CaixasEnderecoEmpresa(bool telefoneSoDigitos)
+    : cboTipoLogradouro(Lista(QStringLiteral("cboTipoLogradouro"))),
+      txtEmpresa_Logradouro(CaixaTexto(QStringLiteral("txtEmpresa_Logradouro"), 80)),
+      txtEmpresa_Numero(CaixaTexto(QStringLiteral("txtEmpresa_Numero"), 8)),
+      txtEmpresa_Complemento(CaixaTexto(QStringLiteral("txtEmpresa_Complemento"), 20)),
+      txtEmpresa_Bairro(CaixaTexto(QStringLiteral("txtEmpresa_Bairro"), 30)),
+      cboEmpresa_EstadoLoc(Lista(QStringLiteral("cboEmpresa_EstadoLoc"))),
+      cboMunicipio(Lista(QStringLiteral("cboMunicipio"))),
+      txtEmpresa_Cep(CaixaMascara(QStringLiteral("txtEmpresa_Cep"), 9, MascaraCEPKeyPress)),
+      txtCodMuniIBGE(Caixa(QStringLiteral("txtCodMuniIBGE"))),
+      txtEmpresa_ddd1(CaixaTexto(QStringLiteral("txtEmpresa_ddd1"), 2)),
+      txtEmpresa_Telefone1(
+          CaixaTelefone(QStringLiteral("txtEmpresa_Telefone1"), telefoneSoDigitos)),
+      txtEmpresa_ddd2(CaixaTexto(QStringLiteral("txtEmpresa_ddd2"), 2)),
+      txtEmpresa_Telefone2(
+          CaixaTelefone(QStringLiteral("txtEmpresa_Telefone2"), telefoneSoDigitos)),
+      txtEmpresa_CxPostal(CaixaTexto(QStringLiteral("txtEmpresa_CxPostal"), 10)),
+      cboEmpresa_EstadoCP(Lista(QStringLiteral("cboEmpresa_EstadoCP"))),
+      txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
+      txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
+      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
+      cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("...")))
+{
+    // The IBGE code comes from the lookup, never typed.
+    txtCodMuniIBGE->setReadOnly(true);
+}
+
+ControlesEndereco CaixasEnderecoEmpresa::endereco() const
+{
+    return {cboTipoLogradouro, txtEmpresa_Logradouro, txtEmpresa_Numero, txtEmpresa_Complemento,
+            txtEmpresa_Bairro, cboEmpresa_EstadoLoc,  cboMunicipio,      txtEmpresa_Cep,
+            txtCodMuniIBGE,    cmdCodMuniIBGE};
+}
+
+ControlesContato CaixasEnderecoEmpresa::contato() const
+{
+    return {txtEmpresa_ddd1,      txtEmpresa_Telefone1, txtEmpresa_ddd2,
+            txtEmpresa_Telefone2, txtEmpresa_CxPostal,  cboEmpresa_EstadoCP,
+            txtEmpresa_CepCP,     txtEmpresa_Email,     txtEmpresa_Website};
+}
 
 void AdicionaEndereco(GradeCampos& g, const ControlesEndereco& c, const QString& rotuloMunicipio)
 {

@@ -50,6 +50,35 @@ struct ControlesContato {
 // The contacts' grid, the web site shown when asked.
 QWidget* MontaContato(const ControlesContato& c, bool comSite);
 
+// The company's address and contact boxes and the IBGE lookup button, named as the company
+// windows name them: the wizard's identification page and the company data editor hold them
+// alike. Brevant's wizard takes only digits in the phone boxes.
+struct CaixasEnderecoEmpresa {
+    explicit CaixasEnderecoEmpresa(bool telefoneSoDigitos = false);
+    QComboBox* cboTipoLogradouro;
+    QLineEdit* txtEmpresa_Logradouro;
+    QLineEdit* txtEmpresa_Numero;
+    QLineEdit* txtEmpresa_Complemento;
+    QLineEdit* txtEmpresa_Bairro;
+    QComboBox* cboEmpresa_EstadoLoc;
+    QComboBox* cboMunicipio;
+    QLineEdit* txtEmpresa_Cep;
+    QLineEdit* txtCodMuniIBGE;
+    QLineEdit* txtEmpresa_ddd1;
+    QLineEdit* txtEmpresa_Telefone1;
+    QLineEdit* txtEmpresa_ddd2;
+    QLineEdit* txtEmpresa_Telefone2;
+    QLineEdit* txtEmpresa_CxPostal;
+    QComboBox* cboEmpresa_EstadoCP;
+    QLineEdit* txtEmpresa_CepCP;
+    QLineEdit* txtEmpresa_Email;
+    QLineEdit* txtEmpresa_Website;
+    QPushButton* cmdCodMuniIBGE;
+
+    ControlesEndereco endereco() const;
+    ControlesContato contato() const;
+};
+
 // The three contributor questions of the presumed-profit programs, each a "Sim"/"Não" pair in a
 // container of its own so that each answer stands alone.
 struct RespostasContribuinte {

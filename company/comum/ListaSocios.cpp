@@ -183,6 +183,17 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
     return true;
 }
 
+QTreeWidgetItem* SocioARemover(QTreeWidget* lista)
+{
+    if (lista->topLevelItemCount() == 0) {
+        Mensagem(QStringLiteral("Não há ítens na lista de sócios ou titulares."),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+        lista->setFocus();
+        return nullptr;
+    }
+    return lista->currentItem();
+}
+
 QString DevolveSocioAosCampos(const CamposSocio& c)
 {
     QTreeWidgetItem* item = c.lista->currentItem();

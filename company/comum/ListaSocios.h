@@ -9,6 +9,7 @@
 class QComboBox;
 class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // The partner fields and the list of partners that the wizard's partners page and the partners
@@ -49,6 +50,10 @@ bool IncluiSocio(const CamposSocio& campos, const QString& codigo, bool funcaoDa
 
 // A double click: the selected partner leaves the list for the fields; returns its code.
 QString DevolveSocioAosCampos(const CamposSocio& campos);
+
+// "Remover": the partner selected in the list, or none. An empty list says so and takes the
+// focus.
+QTreeWidgetItem* SocioARemover(QTreeWidget* lista);
 
 // The list as a whole: at least one partner, percentages adding up to 100,00 and, when the
 // capital is given, values adding up to it (in cents). The failure's message, the focus on

@@ -70,25 +70,6 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
           Lista(QStringLiteral("cboCreditoICMS"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
       cboCreditoIPI(
           Lista(QStringLiteral("cboCreditoIPI"), {QStringLiteral("Sim"), QStringLiteral("Não")})),
-      cboTipoLogradouro(Lista(QStringLiteral("cboTipoLogradouro"))),
-      txtEmpresa_Logradouro(CaixaTexto(QStringLiteral("txtEmpresa_Logradouro"), 80)),
-      txtEmpresa_Numero(CaixaTexto(QStringLiteral("txtEmpresa_Numero"), 8)),
-      txtEmpresa_Complemento(CaixaTexto(QStringLiteral("txtEmpresa_Complemento"), 20)),
-      txtEmpresa_Bairro(CaixaTexto(QStringLiteral("txtEmpresa_Bairro"), 30)),
-      cboEmpresa_EstadoLoc(Lista(QStringLiteral("cboEmpresa_EstadoLoc"))),
-      cboMunicipio(Lista(QStringLiteral("cboMunicipio"))),
-      txtEmpresa_Cep(CaixaMascara(QStringLiteral("txtEmpresa_Cep"), 9, MascaraCEPKeyPress)),
-      txtCodMuniIBGE(Caixa(QStringLiteral("txtCodMuniIBGE"))),
-      txtEmpresa_ddd1(CaixaTexto(QStringLiteral("txtEmpresa_ddd1"), 2)),
-      txtEmpresa_Telefone1(CaixaTexto(QStringLiteral("txtEmpresa_Telefone1"), 15)),
-      txtEmpresa_ddd2(CaixaTexto(QStringLiteral("txtEmpresa_ddd2"), 2)),
-      txtEmpresa_Telefone2(CaixaTexto(QStringLiteral("txtEmpresa_Telefone2"), 15)),
-      txtEmpresa_CxPostal(CaixaTexto(QStringLiteral("txtEmpresa_CxPostal"), 10)),
-      cboEmpresa_EstadoCP(Lista(QStringLiteral("cboEmpresa_EstadoCP"))),
-      txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
-      txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
-      txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
-      cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("..."))),
       cmdFiliais(
           Botao(QStringLiteral("cmdFiliais"), QStringLiteral("Cadastro de estabelecimentos"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
@@ -102,7 +83,6 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     setWindowTitle(lucro ? QStringLiteral(" Varnel - Dados de identificação e localização da "
                                           "empresa")
                          : QStringLiteral("Dados da Empresa"));
-    txtCodMuniIBGE->setReadOnly(true);
     cmdFiliais->setVisible(lucro);
     for (QLineEdit* caixa : {txtIM, txtNIRE})
         Teclas(caixa).selecionaAoEntrar();
@@ -136,22 +116,15 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     g.campo(QStringLiteral("N° Reg. Cartório"), txtNRegCartorio, QStringLiteral("lbl_N_Reg_Cart"));
     g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label5"));
     g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label4"));
-    const ControlesEndereco endereco = {
-        cboTipoLogradouro, txtEmpresa_Logradouro, txtEmpresa_Numero, txtEmpresa_Complemento,
-        txtEmpresa_Bairro, cboEmpresa_EstadoLoc,  cboMunicipio,      txtEmpresa_Cep,
-        txtCodMuniIBGE,    cmdCodMuniIBGE};
-    AdicionaEndereco(g, endereco, QStringLiteral("Cidade"));
+    AdicionaEndereco(g, endereco(), QStringLiteral("Cidade"));
     layout->addWidget(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
-    layout->addWidget(MontaContato({txtEmpresa_ddd1, txtEmpresa_Telefone1, txtEmpresa_ddd2,
-                                    txtEmpresa_Telefone2, txtEmpresa_CxPostal, cboEmpresa_EstadoCP,
-                                    txtEmpresa_CepCP, txtEmpresa_Email, txtEmpresa_Website},
-                                   true));
+    layout->addWidget(MontaContato(contato(), true));
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdFiliais, cmdImprimir, cmdManual, cmdSalvar, cmdFechar}));
 
-    LigaEndereco(this, endereco);
+    LigaEndereco(this, endereco());
     if (lucro)
         Teclas(txtNIRE).aoSair([this] {
             if (txtNIRE->text() == QLatin1String("0"))

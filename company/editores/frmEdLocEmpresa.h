@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/CamposEndereco.h"
 #include "interface/Formulario.h"
 
 class QComboBox;
@@ -11,7 +12,7 @@ class QPushButton;
 // is shown; "&Salvar" checks them and writes, in one transaction, the company row, its head
 // office in filiais (re-keying its establishments when the CNPJ changed) and its own
 // establishment in the persons register, then closes the window.
-class frmEdLocEmpresa : public Formulario {
+class frmEdLocEmpresa : public Formulario, public CaixasEnderecoEmpresa {
     Q_OBJECT
 public:
     explicit frmEdLocEmpresa(QWidget* parent = nullptr);
@@ -25,27 +26,8 @@ public:
     QLineEdit* txtNRegCartorio;
     QComboBox* cboCreditoICMS;
     QComboBox* cboCreditoIPI;
-    QComboBox* cboTipoLogradouro;
-    QLineEdit* txtEmpresa_Logradouro;
-    QLineEdit* txtEmpresa_Numero;
-    QLineEdit* txtEmpresa_Complemento;
-    QLineEdit* txtEmpresa_Bairro;
-    QComboBox* cboEmpresa_EstadoLoc;
-    QComboBox* cboMunicipio;
-    QLineEdit* txtEmpresa_Cep;
-    QLineEdit* txtCodMuniIBGE;
-    QLineEdit* txtEmpresa_ddd1;
-    QLineEdit* txtEmpresa_Telefone1;
-    QLineEdit* txtEmpresa_ddd2;
-    QLineEdit* txtEmpresa_Telefone2;
-    QLineEdit* txtEmpresa_CxPostal;
-    QComboBox* cboEmpresa_EstadoCP;
-    QLineEdit* txtEmpresa_CepCP;
-    QLineEdit* txtEmpresa_Email;
-    QLineEdit* txtEmpresa_Website;
     QLabel* lblCNPJ;
     QLabel* lblEmpresa_NomeEmpresa;
-    QPushButton* cmdCodMuniIBGE;
     QPushButton* cmdFiliais;
     QPushButton* cmdSalvar;
     QPushButton* cmdFechar;

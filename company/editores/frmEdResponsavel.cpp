@@ -36,17 +36,6 @@ int MascaraCertificado(QLineEdit* caixa, int tecla)
 
 frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     : Formulario(parent),
-      txtRepresentante_Nome(CaixaTexto(QStringLiteral("txtRepresentante_Nome"), 80)),
-      txtRepresentante_CPF(
-          CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
-      cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true)),
-      txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
-      txtRepresentante_Telefone1(CaixaTexto(QStringLiteral("txtRepresentante_Telefone1"), 15)),
-      txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
-      txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
-      txtRepresentante_Telefone2(CaixaTexto(QStringLiteral("txtRepresentante_Telefone2"), 15)),
-      txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
-      txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
       txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 0, MascaraCertificado)),
       optResponsavelSim(new QRadioButton(QStringLiteral("Sim"))),
       optResponsavelNao(new QRadioButton(QStringLiteral("Não"))),

@@ -112,13 +112,7 @@ void frmEdSocios::aoCarregar()
 
 void frmEdSocios::cmdSocios_RemoverSocio_Click()
 {
-    if (campos.lista->topLevelItemCount() == 0) {
-        Mensagem(QStringLiteral("Não há ítens na lista de sócios ou titulares."),
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
-        campos.lista->setFocus();
-        return;
-    }
-    QTreeWidgetItem* item = campos.lista->currentItem();
+    QTreeWidgetItem* item = SocioARemover(campos.lista);
     if (!item)
         return;
     try {

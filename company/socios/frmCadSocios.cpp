@@ -12,6 +12,7 @@
 #include "programa/Centavos.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/mod_Inicializacao.h"
+#include "socios/BuscaSocio.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -131,10 +132,7 @@ frmCadSocios::frmCadSocios(QWidget* parent)
     connect(barra.excluir, &QAction::triggered, this, &frmCadSocios::excluiClicado);
     connect(barra.cancelar, &QAction::triggered, this, &frmCadSocios::voltaAoVazio);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
-        txtCodigo->setText(BuscaCadastro(QStringLiteral("codigo_socio, nome"),
-                                         QStringLiteral("codigo_empresa = ?"), {CodEmpresaAtual},
-                                         QStringLiteral("nome"), QStringLiteral("socios"),
-                                         QStringLiteral("Sócios"), 17));
+        txtCodigo->setText(BuscaSocio());
         txtCodigo->setFocus();
     });
     voltaAoVazio();

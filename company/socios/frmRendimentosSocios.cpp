@@ -10,6 +10,7 @@
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
+#include "socios/BuscaSocio.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -87,10 +88,7 @@ frmRendimentosSocios::frmRendimentosSocios(QWidget* parent)
     connect(txtCodigo, &QLineEdit::textChanged, this, &frmRendimentosSocios::carregaSocio);
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmRendimentosSocios::registra);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
-        txtCodigo->setText(BuscaCadastro(QStringLiteral("codigo_socio, nome"),
-                                         QStringLiteral("codigo_empresa = ?"), {CodEmpresaAtual},
-                                         QStringLiteral("nome"), QStringLiteral("socios"),
-                                         QStringLiteral("Sócios"), 17));
+        txtCodigo->setText(BuscaSocio());
         txtCodigo->setFocus();
     });
 }

@@ -68,6 +68,38 @@ protected:
         auto* lista = campo<QComboBox>(pagina, nome);
         escolhe(pagina, nome, lista->findText(texto));
     }
+    // The classification page: a limited company in the activity given, with its capital.
+    void preencheClassificacao(int tipoAtividade = 1,
+                               const QString& cnae = QStringLiteral("4711-3/02"))
+    {
+        texto(1, "txtEmpresa_CodNatJur", QStringLiteral("206-2"));
+        texto(1, "txtEmpresa_NatJurExtV", QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA"));
+        texto(1, "txtEmpresa_CNAE", cnae);
+        texto(1, "txtEmpresa_CNAEExtV", QStringLiteral("COMÉRCIO VAREJISTA"));
+        escolhe(1, "cboTipoAtividade", tipoAtividade);
+        texto(1, "txtCapital", QStringLiteral("10.000,00"));
+    }
+    // The identification page's name and an address in Blumenau, SC.
+    void preencheNomeEEndereco(const QString& nome, const QString& logradouro,
+                               const QString& numero)
+    {
+        texto(2, "txtEmpresa_NomeEmpresa", nome);
+        texto(2, "txtEmpresa_Logradouro", logradouro);
+        texto(2, "txtEmpresa_Numero", numero);
+        escolheTexto(2, "cboEmpresa_EstadoLoc", QStringLiteral("SC - Santa Catarina"));
+        escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
+        texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
+    }
+    // Every required field of the representative's page.
+    void preencheRepresentante(int pagina, const QString& nome, const QString& email)
+    {
+        texto(pagina, "txtRepresentante_Nome", nome);
+        texto(pagina, "txtRepresentante_CPF", QStringLiteral("529.982.247-25"));
+        campo<QComboBox>(pagina, "cboTratamento")->setCurrentIndex(0);
+        texto(pagina, "txtRepresentante_DDD1", QStringLiteral("47"));
+        texto(pagina, "txtRepresentante_Telefone1", QStringLiteral("33330000"));
+        texto(pagina, "txtRepresentante_Email", email);
+    }
     void avanca(int pagina) { campo<QPushButton>(pagina, "cmdAvancar")->click(); }
     QStringList linhas(const char* sql) { return Linhas(db(), QString::fromUtf8(sql)); }
     QString vistas() const { return mensagens.textos().join(u'/'); }

@@ -83,24 +83,11 @@ protected:
     int anoAnterior() const { return QDate::currentDate().year() - 1; }
 
     void abre() { AssistenteTeste::abre(QStringLiteral("AbreAssistenteNovaEmpresa")); }
-    void preenchePagina1()
-    {
-        texto(1, "txtEmpresa_CodNatJur", QStringLiteral("206-2"));
-        texto(1, "txtEmpresa_NatJurExtV", QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA"));
-        texto(1, "txtEmpresa_CNAE", QStringLiteral("4711-3/02"));
-        texto(1, "txtEmpresa_CNAEExtV", QStringLiteral("COMÉRCIO VAREJISTA"));
-        escolhe(1, "cboTipoAtividade", 1);
-        texto(1, "txtCapital", QStringLiteral("10.000,00"));
-    }
     // Ten months of activity last year.
     void preenchePagina2(const QString& receita)
     {
-        texto(2, "txtEmpresa_NomeEmpresa", QStringLiteral("ATACADO LUA LTDA"));
-        texto(2, "txtEmpresa_Logradouro", QStringLiteral("DAS PEDRAS"));
-        texto(2, "txtEmpresa_Numero", QStringLiteral("7"));
-        escolheTexto(2, "cboEmpresa_EstadoLoc", QStringLiteral("SC - Santa Catarina"));
-        escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
-        texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
+        preencheNomeEEndereco(QStringLiteral("ATACADO LUA LTDA"), QStringLiteral("DAS PEDRAS"),
+                              QStringLiteral("7"));
         texto(2, "txtInicioAtividade", QStringLiteral("10/03/%1").arg(anoAnterior()));
         texto(2, "txtDataReg", QStringLiteral("01/03/2020"));
         texto(2, "txtCNPJ", QStringLiteral("11.222.333/0001-81"));
@@ -111,19 +98,14 @@ protected:
     }
     void preenchePagina4()
     {
-        texto(4, "txtRepresentante_Nome", QStringLiteral("ANA LIMA"));
-        texto(4, "txtRepresentante_CPF", QStringLiteral("529.982.247-25"));
-        campo<QComboBox>(4, "cboTratamento")->setCurrentIndex(0);
-        texto(4, "txtRepresentante_DDD1", QStringLiteral("47"));
-        texto(4, "txtRepresentante_Telefone1", QStringLiteral("33330000"));
-        texto(4, "txtRepresentante_Email", QStringLiteral("ANA@LUA.COM"));
+        preencheRepresentante(4, QStringLiteral("ANA LIMA"), QStringLiteral("ANA@LUA.COM"));
     }
     // Pages 1 and 2 passed; the wizard on page 4.
     void ate4(const QString& receita = QStringLiteral("40.000.000,00"))
     {
         abre();
         ASSERT_EQ(paginaAtual(), Pagina(1)) << "the instructions pass on by themselves";
-        preenchePagina1();
+        preencheClassificacao();
         avanca(1);
         ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
         preenchePagina2(receita);
@@ -197,7 +179,7 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
 TEST_P(AssistenteLP, ReceitaAcimaDoLimitePerguntaEAvisaNoFim)
 {
     abre();
-    preenchePagina1();
+    preencheClassificacao();
     avanca(1);
     preenchePagina2(QStringLiteral("40.000.000,10"));
     mensagens.responde(RespostaMensagem::Nao);
@@ -262,7 +244,7 @@ TEST_P(AssistenteLP, ChecagensDaPagina4EFalhaNaGravacao)
 TEST_P(AssistenteLP, MatrizDaPagina2aGravadaUmaVez)
 {
     abre();
-    preenchePagina1();
+    preencheClassificacao();
     avanca(1);
     preenchePagina2(QStringLiteral("40.000.000,00"));
     mensagens.responde(RespostaMensagem::Nao);

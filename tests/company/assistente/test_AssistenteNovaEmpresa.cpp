@@ -81,22 +81,13 @@ protected:
 
     void preenchePagina1(int tipoAtividade = 1, const QString& cnae = QStringLiteral("4711-3/02"))
     {
-        texto(1, "txtEmpresa_CodNatJur", QStringLiteral("206-2"));
-        texto(1, "txtEmpresa_NatJurExtV", QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA"));
-        texto(1, "txtEmpresa_CNAE", cnae);
-        texto(1, "txtEmpresa_CNAEExtV", QStringLiteral("COMÉRCIO VAREJISTA"));
-        escolhe(1, "cboTipoAtividade", tipoAtividade);
+        preencheClassificacao(tipoAtividade, cnae);
         escolheTexto(1, "cboAnexo", QStringLiteral("Anexo II"));
-        texto(1, "txtCapital", QStringLiteral("10.000,00"));
     }
     void preenchePagina2(const QString& cnpj = QStringLiteral("11.222.333/0001-81"))
     {
-        texto(2, "txtEmpresa_NomeEmpresa", QStringLiteral("PADARIA SOL LTDA"));
-        texto(2, "txtEmpresa_Logradouro", QStringLiteral("DAS FLORES"));
-        texto(2, "txtEmpresa_Numero", QStringLiteral("10"));
-        escolheTexto(2, "cboEmpresa_EstadoLoc", QStringLiteral("SC - Santa Catarina"));
-        escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
-        texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
+        preencheNomeEEndereco(QStringLiteral("PADARIA SOL LTDA"), QStringLiteral("DAS FLORES"),
+                              QStringLiteral("10"));
         texto(2, "txtInicioAtividade", QStringLiteral("05/03/2020"));
         texto(2, "txtDataReg", QStringLiteral("01/03/2020"));
         texto(2, "txtCNPJ", cnpj);
@@ -105,12 +96,7 @@ protected:
     }
     void preenchePagina5()
     {
-        texto(5, "txtRepresentante_Nome", QStringLiteral("JOAO DA SILVA"));
-        texto(5, "txtRepresentante_CPF", QStringLiteral("529.982.247-25"));
-        campo<QComboBox>(5, "cboTratamento")->setCurrentIndex(0);
-        texto(5, "txtRepresentante_DDD1", QStringLiteral("47"));
-        texto(5, "txtRepresentante_Telefone1", QStringLiteral("33330000"));
-        texto(5, "txtRepresentante_Email", QStringLiteral("JOAO@SOL.COM"));
+        preencheRepresentante(5, QStringLiteral("JOAO DA SILVA"), QStringLiteral("JOAO@SOL.COM"));
     }
     // Pages 1, 2 and 5 filled and passed.
     void percorre(int tipoAtividade = 1, const QString& cnae = QStringLiteral("4711-3/02"))

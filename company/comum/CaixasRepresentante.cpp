@@ -1,0 +1,25 @@
+#include "comum/CaixasRepresentante.h"
+
+#include "comum/Campos.h"
+#include "comum/DadosEmpresa.h"
+#include "interface/mod_Formatacao.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+CaixasRepresentante::CaixasRepresentante(bool telefoneSoDigitos)
+    : txtRepresentante_Nome(CaixaTexto(QStringLiteral("txtRepresentante_Nome"), 80)),
+      txtRepresentante_CPF(
+          CaixaMascara(QStringLiteral("txtRepresentante_CPF"), 14, MascaraCPFKeyPress)),
+      txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
+      txtRepresentante_Telefone1(
+          CaixaTelefone(QStringLiteral("txtRepresentante_Telefone1"), telefoneSoDigitos)),
+      txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
+      txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
+      txtRepresentante_Telefone2(
+          CaixaTelefone(QStringLiteral("txtRepresentante_Telefone2"), telefoneSoDigitos)),
+      txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
+      txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
+      cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true))
+{
+}

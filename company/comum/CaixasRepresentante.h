@@ -1,0 +1,21 @@
+#pragma once
+
+class QComboBox;
+class QLineEdit;
+
+// The boxes of the company's legal representative, named as the company windows name them: the
+// wizard's representative page and the representative editor hold them alike. Brevant's wizard
+// takes only digits in the phone boxes.
+struct CaixasRepresentante {
+    explicit CaixasRepresentante(bool telefoneSoDigitos = false);
+    QLineEdit* txtRepresentante_Nome;
+    QLineEdit* txtRepresentante_CPF;
+    QLineEdit* txtRepresentante_DDD1;
+    QLineEdit* txtRepresentante_Telefone1;
+    QLineEdit* txtRepresentante_Ramal1;
+    QLineEdit* txtRepresentante_DDD2;
+    QLineEdit* txtRepresentante_Telefone2;
+    QLineEdit* txtRepresentante_Ramal2;
+    QLineEdit* txtRepresentante_Email;
+    QComboBox* cboTratamento;
+};

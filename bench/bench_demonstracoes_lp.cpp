@@ -5,6 +5,7 @@
 // Prints each one's ratio to its bare read; the goal is under one second.
 
 #include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "impressao/ImpressaoBalanco.h"
 #include "modelos/BalancoNaData.h"
@@ -24,17 +25,13 @@ QSqlDatabase Db()
 
 void LeituraBruta(const QDate& fim)
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
-                             "codempresa = ? AND LP = 1 AND lancamento <= ?"));
-    q.addBindValue(bench::Empresa);
-    q.addBindValue(fim.toString(Qt::ISODate));
-    q.exec();
-    double soma = 0;
-    while (q.next())
-        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraBruta(
+        Db(),
+        QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
+                       "codempresa = ? AND LP = 1 AND lancamento <= ?"),
+        {bench::Empresa, fim.toString(Qt::ISODate)}, [](const QSqlQuery& q) {
+            return q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
+        });
 }
 
 void Desenha(const ModeloBalancoImpresso& modelo)

@@ -5,6 +5,7 @@
 // and each book's ratio to its bare read; the goal is a first page in under one second.
 
 #include "EmpresaBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
@@ -82,16 +83,8 @@ void MostraPlano(const char* livro, const QString& sql, const QVariantList& valo
 // The same rows, read and walked without the books.
 void LeituraBruta(const QString& sql, const QVariantList& valores)
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    q.exec();
-    qint64 soma = 0;
-    while (q.next())
-        soma += q.value(0).toLongLong();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraBruta(Db(), sql, valores,
+                        [](const QSqlQuery& q) { return q.value(0).toLongLong(); });
 }
 
 void CaixaPrimeiraPagina(benchmark::State& state)
@@ -106,7 +99,8 @@ void CaixaPrimeiraPagina(benchmark::State& state)
 
 void CaixaBruto(benchmark::State& state)
 {
-    bench::Mede(state, QStringLiteral("caixa bruto"), [] { LeituraBruta(SqlCaixa, ValoresCaixa()); });
+    bench::Mede(state, QStringLiteral("caixa bruto"),
+                [] { LeituraBruta(SqlCaixa, ValoresCaixa()); });
 }
 
 void RazaoPrimeiraPagina(benchmark::State& state)
@@ -127,7 +121,8 @@ void RazaoPrimeiraPagina(benchmark::State& state)
 
 void RazaoBruto(benchmark::State& state)
 {
-    bench::Mede(state, QStringLiteral("razao bruto"), [] { LeituraBruta(SqlRazao, ValoresRazao()); });
+    bench::Mede(state, QStringLiteral("razao bruto"),
+                [] { LeituraBruta(SqlRazao, ValoresRazao()); });
 }
 
 } // namespace

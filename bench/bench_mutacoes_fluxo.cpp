@@ -4,6 +4,7 @@
 // ratio to the bare read; the goal is under one second.
 
 #include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "fluxo/FluxoCaixa.h"
 #include "fluxo/ImpressaoDFC.h"
@@ -30,18 +31,8 @@ PedidoDemonstrativo Pedido()
 // The year's entries, read and summed without the statements.
 void LeituraBruta()
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
-                             "codempresa = ? AND SS = 1 AND lancamento >= ? AND lancamento <= ?"));
-    q.addBindValue(bench::Empresa);
-    q.addBindValue(QDate(anoMaisMovimentado, 1, 1).toString(Qt::ISODate));
-    q.addBindValue(QDate(anoMaisMovimentado, 12, 31).toString(Qt::ISODate));
-    q.exec();
-    double soma = 0;
-    while (q.next())
-        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraLancamentos(Db(), QDate(anoMaisMovimentado, 1, 1),
+                              QDate(anoMaisMovimentado, 12, 31));
 }
 
 void MedeDMPL(benchmark::State& state)

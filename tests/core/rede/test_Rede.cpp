@@ -1,5 +1,5 @@
 #include "ArquivosTeste.h"
-#include "ServidorTeste.h"
+#include "ServidoresHTTP.h"
 #include "rede/Rede.h"
 
 #include <QDir>
@@ -12,25 +12,11 @@
 
 namespace {
 
-class Rede : public ::testing::Test {
+class Rede : public ServidoresHTTP {
 protected:
     static void SetUpTestSuite()
     {
-        http_ = std::make_unique<ServidorTeste>(QStringLiteral("servidor_http.py"));
-        proxy_ = std::make_unique<ServidorTeste>(
-            QStringLiteral("servidor_proxy.py"),
-            QStringList{QStringLiteral("--usuario"), QStringLiteral("proxyuser"),
-                        QStringLiteral("--senha"), QStringLiteral("pr0xy-s3nha")});
-    }
-    static void TearDownTestSuite()
-    {
-        http_.reset();
-        proxy_.reset();
-    }
-    void SetUp() override
-    {
-        ASSERT_GT(http_->porta(), 0) << http_->erro().toStdString();
-        ASSERT_GT(proxy_->porta(), 0) << proxy_->erro().toStdString();
+        SobeServidores(QStringLiteral("proxyuser"), QStringLiteral("pr0xy-s3nha"));
     }
 
     static PedidoHTTP Pedido(const QString& caminho)
@@ -43,8 +29,6 @@ protected:
 
     QStringList Arquivos() const { return QDir(pasta_.path()).entryList(QDir::Files); }
 
-    static inline std::unique_ptr<ServidorTeste> http_;
-    static inline std::unique_ptr<ServidorTeste> proxy_;
     QTemporaryDir pasta_;
 };
 

@@ -40,9 +40,11 @@ inline int Executa(int argc, char** argv, const QString& conexao,
         AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") +
                         pasta.filePath(conexao + QStringLiteral(".db")),
                     conexao);
-        const QSqlDatabase db = QSqlDatabase::database(conexao, false);
-        AtualizaEsquema(db);
-        GeraEmpresa(db);
+        {
+            const QSqlDatabase db = QSqlDatabase::database(conexao, false);
+            AtualizaEsquema(db);
+            GeraEmpresa(db);
+        }
         prepara();
         registra();
         benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
 #include "ArquivosTeste.h"
+#include "ServidorFTPTeste.h"
 #include "ServidoresHTTP.h"
 #include "rede/Rede.h"
 
@@ -248,11 +249,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(raiz_.path()).mkdir(QStringLiteral("copias")));
-        servidor_ = std::make_unique<ServidorTeste>(
-            QStringLiteral("servidor_ftp.py"),
-            QStringList{QStringLiteral("--pasta"), raiz_.path(), QStringLiteral("--usuario"),
-                        QStringLiteral("backup"), QStringLiteral("--senha"),
-                        QStringLiteral("ftp-s3nha")});
+        servidor_ = std::make_unique<ServidorFTPTeste>(raiz_.path(), QStringLiteral("backup"),
+                                                       QStringLiteral("ftp-s3nha"));
         ASSERT_GT(servidor_->porta(), 0) << servidor_->erro().toStdString();
         servico_.servidor = QStringLiteral("127.0.0.1");
         servico_.porta = servidor_->porta();
@@ -270,7 +268,7 @@ protected:
 
     QTemporaryDir raiz_;
     QTemporaryDir locais_;
-    std::unique_ptr<ServidorTeste> servidor_;
+    std::unique_ptr<ServidorFTPTeste> servidor_;
     ServicoFTP servico_;
     QString local_;
 };

@@ -81,15 +81,10 @@ int main(int argc, char** argv)
     return bench::Executa(
         argc, argv, Conexao, [] { anoMaisMovimentado = bench::AnoMaisMovimentado(Db()); },
         [] {
-            benchmark::RegisterBenchmark("BalanceteUltimoDia/modelo+pagina", &MedeBalancete)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalanceteUltimoDia/sql", &BalanceteBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/modelos+paginas",
-                                         &MedeDemonstracoes)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/sql", &DemonstracoesBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("BalanceteUltimoDia", "modelo+pagina", &MedeBalancete,
+                                      &BalanceteBruto);
+            bench::RegistraComLeitura("DemonstracoesAnoMaisMovimentado", "modelos+paginas",
+                                      &MedeDemonstracoes, &DemonstracoesBruto);
         },
         {QStringLiteral("balancete"), QStringLiteral("demonstracoes")});
 }

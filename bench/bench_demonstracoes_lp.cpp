@@ -105,15 +105,10 @@ int main(int argc, char** argv)
             anoMaisMovimentado = bench::AnoMaisMovimentado(Db());
         },
         [] {
-            benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/modelo+pagina",
-                                         &MedeBalancoAno)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/sql", &BalancoAnoBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalancoBrevantNaData/modelo+pagina", &MedeBalancoNaData)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalancoBrevantNaData/sql", &BalancoNaDataBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("BalancoBrevantAnoMaisMovimentado", "modelo+pagina",
+                                      &MedeBalancoAno, &BalancoAnoBruto);
+            bench::RegistraComLeitura("BalancoBrevantNaData", "modelo+pagina", &MedeBalancoNaData,
+                                      &BalancoNaDataBruto);
         },
         {QStringLiteral("balanco do ano"), QStringLiteral("balanco na data")});
 }

@@ -92,15 +92,10 @@ int main(int argc, char** argv)
                        {bench::Empresa, QDate(anoMaisMovimentado, 12, 31)});
         },
         [] {
-            benchmark::RegisterBenchmark("DiarioPeriodico10Anos/modelo+pagina", &Periodico)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DiarioPeriodico10Anos/sql", &PeriodicoBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/modelo+pagina",
-                                         &Numerado)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/sql", &NumeradoBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("DiarioPeriodico10Anos", "modelo+pagina", &Periodico,
+                                      &PeriodicoBruto);
+            bench::RegistraComLeitura("DiarioNumeradoAnoMaisMovimentado", "modelo+pagina",
+                                      &Numerado, &NumeradoBruto);
         },
         {QStringLiteral("diario periodico"), QStringLiteral("diario numerado")});
 }

@@ -140,15 +140,10 @@ int main(int argc, char** argv)
             MostraPlano("razão", SqlRazao, ValoresRazao());
         },
         [] {
-            benchmark::RegisterBenchmark("LivroCaixa10Anos/modelo+pagina", &CaixaPrimeiraPagina)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("LivroCaixa10Anos/sql", &CaixaBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("RazaoContaMaisMovimentada/contas+modelo+pagina",
-                                         &RazaoPrimeiraPagina)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("RazaoContaMaisMovimentada/sql", &RazaoBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("LivroCaixa10Anos", "modelo+pagina", &CaixaPrimeiraPagina,
+                                      &CaixaBruto);
+            bench::RegistraComLeitura("RazaoContaMaisMovimentada", "contas+modelo+pagina",
+                                      &RazaoPrimeiraPagina, &RazaoBruto);
         },
         {QStringLiteral("caixa"), QStringLiteral("razao")});
 }

@@ -67,16 +67,11 @@ int main(int argc, char** argv)
     return bench::Executa(
         argc, argv, Conexao, [] { anoMaisMovimentado = bench::AnoMaisMovimentado(Db()); },
         [] {
-            benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/modelo+pagina", &MedeDMPL)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/sql", [](benchmark::State& s) {
-                Bruto(s, QStringLiteral("dmpl"));
-            })->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/modelo+pagina", &MedeDFC)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/sql", [](benchmark::State& s) {
-                Bruto(s, QStringLiteral("dfc"));
-            })->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura(
+                "DMPLAnoMaisMovimentado", "modelo+pagina", &MedeDMPL,
+                [](benchmark::State& s) { Bruto(s, QStringLiteral("dmpl")); });
+            bench::RegistraComLeitura("DFCAnoMaisMovimentado", "modelo+pagina", &MedeDFC,
+                                      [](benchmark::State& s) { Bruto(s, QStringLiteral("dfc")); });
         },
         {QStringLiteral("dmpl"), QStringLiteral("dfc")});
 }

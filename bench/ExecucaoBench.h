@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace bench {
 
@@ -22,6 +23,17 @@ inline int AnoMaisMovimentado(QSqlDatabase db)
                                        "FROM lancamentos GROUP BY ano ORDER BY COUNT(*) DESC, ano "
                                        "DESC LIMIT 1"))
         .toInt();
+}
+
+// Registers a report's measure as "<titulo>/<medida>" beside its bare read as "<titulo>/sql",
+// both timed in milliseconds.
+template <typename Mede, typename Bruto>
+void RegistraComLeitura(const std::string& titulo, const std::string& medida, Mede mede,
+                        Bruto bruto)
+{
+    benchmark::RegisterBenchmark((titulo + "/" + medida).c_str(), mede)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((titulo + "/sql").c_str(), bruto)->Unit(benchmark::kMillisecond);
 }
 
 // Opens the connection `conexao` on a new file, builds the company, runs `prepara` and the
@@ -40,9 +52,11 @@ inline int Executa(int argc, char** argv, const QString& conexao,
         AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") +
                         pasta.filePath(conexao + QStringLiteral(".db")),
                     conexao);
-        const QSqlDatabase db = QSqlDatabase::database(conexao, false);
-        AtualizaEsquema(db);
-        GeraEmpresa(db);
+        {
+            const QSqlDatabase db = QSqlDatabase::database(conexao, false);
+            AtualizaEsquema(db);
+            GeraEmpresa(db);
+        }
         prepara();
         registra();
         benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 // they cover. Prints each statement's ratio to its bare read; the goal is under one second.
 
 #include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "impressao/ImpressaoBalancete.h"
 #include "impressao/ImpressaoBalanco.h"
@@ -29,18 +30,7 @@ QSqlDatabase Db()
 // The entries up to the date, read and summed without the statements.
 void LeituraBruta(const QDate& inicio, const QDate& fim)
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
-                             "codempresa = ? AND SS = 1 AND lancamento >= ? AND lancamento <= ?"));
-    q.addBindValue(bench::Empresa);
-    q.addBindValue(inicio.toString(Qt::ISODate));
-    q.addBindValue(fim.toString(Qt::ISODate));
-    q.exec();
-    double soma = 0;
-    while (q.next())
-        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraLancamentos(Db(), inicio, fim);
 }
 
 void MedeBalancete(benchmark::State& state)
@@ -91,15 +81,10 @@ int main(int argc, char** argv)
     return bench::Executa(
         argc, argv, Conexao, [] { anoMaisMovimentado = bench::AnoMaisMovimentado(Db()); },
         [] {
-            benchmark::RegisterBenchmark("BalanceteUltimoDia/modelo+pagina", &MedeBalancete)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalanceteUltimoDia/sql", &BalanceteBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/modelos+paginas",
-                                         &MedeDemonstracoes)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DemonstracoesAnoMaisMovimentado/sql", &DemonstracoesBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("BalanceteUltimoDia", "modelo+pagina", &MedeBalancete,
+                                      &BalanceteBruto);
+            bench::RegistraComLeitura("DemonstracoesAnoMaisMovimentado", "modelos+paginas",
+                                      &MedeDemonstracoes, &DemonstracoesBruto);
         },
         {QStringLiteral("balancete"), QStringLiteral("demonstracoes")});
 }

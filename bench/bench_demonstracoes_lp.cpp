@@ -5,6 +5,7 @@
 // Prints each one's ratio to its bare read; the goal is under one second.
 
 #include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "impressao/ImpressaoBalanco.h"
 #include "modelos/BalancoNaData.h"
@@ -24,17 +25,13 @@ QSqlDatabase Db()
 
 void LeituraBruta(const QDate& fim)
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
-                             "codempresa = ? AND LP = 1 AND lancamento <= ?"));
-    q.addBindValue(bench::Empresa);
-    q.addBindValue(fim.toString(Qt::ISODate));
-    q.exec();
-    double soma = 0;
-    while (q.next())
-        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraBruta(
+        Db(),
+        QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
+                       "codempresa = ? AND LP = 1 AND lancamento <= ?"),
+        {bench::Empresa, fim.toString(Qt::ISODate)}, [](const QSqlQuery& q) {
+            return q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
+        });
 }
 
 void Desenha(const ModeloBalancoImpresso& modelo)
@@ -108,15 +105,10 @@ int main(int argc, char** argv)
             anoMaisMovimentado = bench::AnoMaisMovimentado(Db());
         },
         [] {
-            benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/modelo+pagina",
-                                         &MedeBalancoAno)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalancoBrevantAnoMaisMovimentado/sql", &BalancoAnoBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalancoBrevantNaData/modelo+pagina", &MedeBalancoNaData)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BalancoBrevantNaData/sql", &BalancoNaDataBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("BalancoBrevantAnoMaisMovimentado", "modelo+pagina",
+                                      &MedeBalancoAno, &BalancoAnoBruto);
+            bench::RegistraComLeitura("BalancoBrevantNaData", "modelo+pagina", &MedeBalancoNaData,
+                                      &BalancoNaDataBruto);
         },
         {QStringLiteral("balanco do ano"), QStringLiteral("balanco na data")});
 }

@@ -4,6 +4,7 @@
 // same entries. Prints each book's ratio to its bare read; the goal is under one second.
 
 #include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "impressao/ModeloDiarioNumerado.h"
 #include "impressao/ModeloDiarioPeriodico.h"
@@ -22,22 +23,17 @@ QSqlDatabase Db()
 
 void LeituraBruta(const QDate& inicio, const QDate& fim)
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT l.lancamento, l.valor, l.historico, l.fornecedor, l.no_doc, pd.N1, pd.N2, pd.N3, "
-        "pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, pc.N3, pc.N4, pc.N5, pc.descricao "
-        "FROM lancamentos l LEFT JOIN planoLPSS pd ON pd.codigo = l.codcdebito "
-        "LEFT JOIN planoLPSS pc ON pc.codigo = l.codccredito WHERE l.codempresa = ? AND "
-        "l.SS = 1 AND l.lancamento >= ? AND l.lancamento <= ? ORDER BY l.lancamento, l.codigo"));
-    q.addBindValue(bench::Empresa);
-    q.addBindValue(inicio.toString(Qt::ISODate));
-    q.addBindValue(fim.toString(Qt::ISODate));
-    q.exec();
-    double soma = 0;
-    while (q.next())
-        soma += q.value(1).toDouble();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraBruta(
+        Db(),
+        QStringLiteral(
+            "SELECT l.lancamento, l.valor, l.historico, l.fornecedor, l.no_doc, pd.N1, pd.N2, "
+            "pd.N3, pd.N4, pd.N5, pd.descricao, pc.N1, pc.N2, pc.N3, pc.N4, pc.N5, pc.descricao "
+            "FROM lancamentos l LEFT JOIN planoLPSS pd ON pd.codigo = l.codcdebito "
+            "LEFT JOIN planoLPSS pc ON pc.codigo = l.codccredito WHERE l.codempresa = ? AND "
+            "l.SS = 1 AND l.lancamento >= ? AND l.lancamento <= ? ORDER BY l.lancamento, "
+            "l.codigo"),
+        {bench::Empresa, inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate)},
+        [](const QSqlQuery& q) { return q.value(1).toDouble(); });
 }
 
 void Periodico(benchmark::State& state)
@@ -96,15 +92,10 @@ int main(int argc, char** argv)
                        {bench::Empresa, QDate(anoMaisMovimentado, 12, 31)});
         },
         [] {
-            benchmark::RegisterBenchmark("DiarioPeriodico10Anos/modelo+pagina", &Periodico)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DiarioPeriodico10Anos/sql", &PeriodicoBruto)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/modelo+pagina",
-                                         &Numerado)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DiarioNumeradoAnoMaisMovimentado/sql", &NumeradoBruto)
-                ->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura("DiarioPeriodico10Anos", "modelo+pagina", &Periodico,
+                                      &PeriodicoBruto);
+            bench::RegistraComLeitura("DiarioNumeradoAnoMaisMovimentado", "modelo+pagina",
+                                      &Numerado, &NumeradoBruto);
         },
         {QStringLiteral("diario periodico"), QStringLiteral("diario numerado")});
 }

@@ -4,20 +4,18 @@
 // Prints the plans SQLite chooses for the books' queries once a session has kept its statistics,
 // and each book's ratio to its bare read; the goal is a first page in under one second.
 
-#include "EmpresaBench.h"
+#include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
-#include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 #include "caixa/ImpressaoLivroCaixa.h"
 #include "caixa/LivroCaixa.h"
 #include "razao/ImpressaoRazao.h"
 #include "razao/RazaoConta.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -82,16 +80,8 @@ void MostraPlano(const char* livro, const QString& sql, const QVariantList& valo
 // The same rows, read and walked without the books.
 void LeituraBruta(const QString& sql, const QVariantList& valores)
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    q.exec();
-    qint64 soma = 0;
-    while (q.next())
-        soma += q.value(0).toLongLong();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraBruta(Db(), sql, valores,
+                        [](const QSqlQuery& q) { return q.value(0).toLongLong(); });
 }
 
 void CaixaPrimeiraPagina(benchmark::State& state)
@@ -106,7 +96,8 @@ void CaixaPrimeiraPagina(benchmark::State& state)
 
 void CaixaBruto(benchmark::State& state)
 {
-    bench::Mede(state, QStringLiteral("caixa bruto"), [] { LeituraBruta(SqlCaixa, ValoresCaixa()); });
+    bench::Mede(state, QStringLiteral("caixa bruto"),
+                [] { LeituraBruta(SqlCaixa, ValoresCaixa()); });
 }
 
 void RazaoPrimeiraPagina(benchmark::State& state)
@@ -127,48 +118,32 @@ void RazaoPrimeiraPagina(benchmark::State& state)
 
 void RazaoBruto(benchmark::State& state)
 {
-    bench::Mede(state, QStringLiteral("razao bruto"), [] { LeituraBruta(SqlRazao, ValoresRazao()); });
+    bench::Mede(state, QStringLiteral("razao bruto"),
+                [] { LeituraBruta(SqlRazao, ValoresRazao()); });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        QTemporaryDir pasta;
-        const QString arquivo = QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath("livros.db");
-        AbreConexao(arquivo, Conexao);
-        AtualizaEsquema(Db());
-        bench::GeraEmpresa(Db());
-        // One session of the books, then a close, as a user's day ends: the close keeps the
-        // statistics the next session plans with.
-        LeituraBruta(SqlCaixa, ValoresCaixa());
-        LeituraBruta(SqlRazao, ValoresRazao());
-        FechaConexao(Conexao);
-        AbreConexao(arquivo, Conexao);
-        MostraPlano("caixa", SqlCaixa, ValoresCaixa());
-        MostraPlano("razão", SqlRazao, ValoresRazao());
-        benchmark::RegisterBenchmark("LivroCaixa10Anos/modelo+pagina", &CaixaPrimeiraPagina)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("LivroCaixa10Anos/sql", &CaixaBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("RazaoContaMaisMovimentada/contas+modelo+pagina",
-                                     &RazaoPrimeiraPagina)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("RazaoContaMaisMovimentada/sql", &RazaoBruto)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        bench::ImprimeRazoes({QStringLiteral("caixa"), QStringLiteral("razao")});
-        FechaConexao(Conexao);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return bench::Executa(
+        argc, argv, Conexao,
+        [] {
+            // One session of the books, then a close, as a user's day ends: the close keeps the
+            // statistics the next session plans with.
+            LeituraBruta(SqlCaixa, ValoresCaixa());
+            LeituraBruta(SqlRazao, ValoresRazao());
+            const QString arquivo = QStringLiteral("Mode=LOCAL;Dbq=") + Db().databaseName();
+            FechaConexao(Conexao);
+            AbreConexao(arquivo, Conexao);
+            MostraPlano("caixa", SqlCaixa, ValoresCaixa());
+            MostraPlano("razão", SqlRazao, ValoresRazao());
+        },
+        [] {
+            bench::RegistraComLeitura("LivroCaixa10Anos", "modelo+pagina", &CaixaPrimeiraPagina,
+                                      &CaixaBruto);
+            bench::RegistraComLeitura("RazaoContaMaisMovimentada", "contas+modelo+pagina",
+                                      &RazaoPrimeiraPagina, &RazaoBruto);
+        },
+        {QStringLiteral("caixa"), QStringLiteral("razao")});
 }

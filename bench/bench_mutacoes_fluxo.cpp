@@ -4,6 +4,7 @@
 // ratio to the bare read; the goal is under one second.
 
 #include "ExecucaoBench.h"
+#include "LeituraBruta.h"
 #include "banco/Conexao.h"
 #include "fluxo/FluxoCaixa.h"
 #include "fluxo/ImpressaoDFC.h"
@@ -30,18 +31,8 @@ PedidoDemonstrativo Pedido()
 // The year's entries, read and summed without the statements.
 void LeituraBruta()
 {
-    QSqlQuery q(Db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT codcdebito, codccredito, valor FROM lancamentos WHERE "
-                             "codempresa = ? AND SS = 1 AND lancamento >= ? AND lancamento <= ?"));
-    q.addBindValue(bench::Empresa);
-    q.addBindValue(QDate(anoMaisMovimentado, 1, 1).toString(Qt::ISODate));
-    q.addBindValue(QDate(anoMaisMovimentado, 12, 31).toString(Qt::ISODate));
-    q.exec();
-    double soma = 0;
-    while (q.next())
-        soma += q.value(2).toDouble() + q.value(0).toInt() - q.value(1).toInt();
-    benchmark::DoNotOptimize(soma);
+    bench::LeituraLancamentos(Db(), QDate(anoMaisMovimentado, 1, 1),
+                              QDate(anoMaisMovimentado, 12, 31));
 }
 
 void MedeDMPL(benchmark::State& state)
@@ -76,16 +67,11 @@ int main(int argc, char** argv)
     return bench::Executa(
         argc, argv, Conexao, [] { anoMaisMovimentado = bench::AnoMaisMovimentado(Db()); },
         [] {
-            benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/modelo+pagina", &MedeDMPL)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DMPLAnoMaisMovimentado/sql", [](benchmark::State& s) {
-                Bruto(s, QStringLiteral("dmpl"));
-            })->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/modelo+pagina", &MedeDFC)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("DFCAnoMaisMovimentado/sql", [](benchmark::State& s) {
-                Bruto(s, QStringLiteral("dfc"));
-            })->Unit(benchmark::kMillisecond);
+            bench::RegistraComLeitura(
+                "DMPLAnoMaisMovimentado", "modelo+pagina", &MedeDMPL,
+                [](benchmark::State& s) { Bruto(s, QStringLiteral("dmpl")); });
+            bench::RegistraComLeitura("DFCAnoMaisMovimentado", "modelo+pagina", &MedeDFC,
+                                      [](benchmark::State& s) { Bruto(s, QStringLiteral("dfc")); });
         },
         {QStringLiteral("dmpl"), QStringLiteral("dfc")});
 }

@@ -12,18 +12,10 @@
 #include <QSqlQuery>
 #include <stdexcept>
 
-namespace {
-
-struct ServidorTeste {
-    QString host;
-    int porta = 5432;
-    QString usuario;
-};
-
-ServidorTeste Servidor()
+ServidorPGTeste ServidorPGDeTeste()
 {
     const QString pg = qEnvironmentVariable("QUILLON_TEST_PG");
-    ServidorTeste s;
+    ServidorPGTeste s;
     s.host = pg.section(u':', 0, 0);
     const int porta = pg.section(u':', 1, 1).toInt();
     if (porta > 0)
@@ -32,9 +24,9 @@ ServidorTeste Servidor()
     return s;
 }
 
-void Administra(const QString& comando)
+void AdministraServidorPG(const QString& comando)
 {
-    const ServidorTeste s = Servidor();
+    const ServidorPGTeste s = ServidorPGDeTeste();
     const QString nome = QStringLiteral("administracao_teste");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
@@ -51,6 +43,8 @@ void Administra(const QString& comando)
     QSqlDatabase::removeDatabase(nome);
 }
 
+namespace {
+
 void EscreveConfigRede(const QString& pasta, Motor motor, const QString& banco)
 {
     const QString arquivo = pasta + QStringLiteral("/ConfigRede.ini");
@@ -59,7 +53,7 @@ void EscreveConfigRede(const QString& pasta, Motor motor, const QString& banco)
                  arquivo);
         return;
     }
-    const ServidorTeste s = Servidor();
+    const ServidorPGTeste s = ServidorPGDeTeste();
     GravaIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), QStringLiteral("LAN"), arquivo);
     GravaIni(QStringLiteral("CONFIG"), QStringLiteral("Server"), s.host, arquivo);
     GravaIni(QStringLiteral("CONFIG"), QStringLiteral("Port"), QString::number(s.porta), arquivo);
@@ -91,10 +85,10 @@ QString ModeloPostgreSQL()
 {
     static QString modelo;
     if (modelo.isEmpty()) {
-        const ServidorTeste s = Servidor();
+        const ServidorPGTeste s = ServidorPGDeTeste();
         const QString nome = QStringLiteral("quillon_modelo_") + Sufixo();
-        Administra(QStringLiteral("DROP DATABASE IF EXISTS ") + nome);
-        Administra(QStringLiteral("CREATE DATABASE ") + nome);
+        AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + nome);
+        AdministraServidorPG(QStringLiteral("CREATE DATABASE ") + nome);
         const QString conexao = QStringLiteral("modelo_teste");
         AbreConexao(QStringLiteral("Mode=LAN;Server=%1;Port=%2;Database=%3;Uid=%4")
                         .arg(s.host)
@@ -103,7 +97,8 @@ QString ModeloPostgreSQL()
                     conexao);
         FechaConexao(conexao);
         modelo = nome;
-        std::atexit([] { Administra(QStringLiteral("DROP DATABASE IF EXISTS ") + modelo); });
+        std::atexit(
+            [] { AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + modelo); });
     }
     return modelo;
 }
@@ -132,7 +127,7 @@ BancoTeste::BancoTeste(Motor motor) : motor_(motor)
     } else {
         static int contador = 0;
         nomeBanco_ = QStringLiteral("quillon_teste_%1_%2").arg(Sufixo()).arg(++contador);
-        Administra(
+        AdministraServidorPG(
             QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nomeBanco_, ModeloPostgreSQL()));
     }
     EscreveConfigRede(pasta_.path(), motor, nomeBanco_);
@@ -148,7 +143,7 @@ BancoTeste::~BancoTeste()
             FechaConexao(nome);
     if (!nomeBanco_.isEmpty()) {
         try {
-            Administra(QStringLiteral("DROP DATABASE IF EXISTS ") + nomeBanco_);
+            AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + nomeBanco_);
         } catch (const std::exception&) {
         }
     }

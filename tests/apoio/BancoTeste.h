@@ -13,6 +13,18 @@
 std::vector<Motor> MotoresDeTeste();
 QString NomeMotor(Motor motor);
 
+// The PostgreSQL server QUILLON_TEST_PG names (port 5432 when it names none) and its user.
+struct ServidorPGTeste {
+    QString host;
+    int porta = 5432;
+    QString usuario;
+};
+ServidorPGTeste ServidorPGDeTeste();
+
+// Runs an administration command (CREATE or DROP DATABASE) on that server, connected to its
+// "postgres" database.
+void AdministraServidorPG(const QString& comando);
+
 // A fresh data folder (QUILLON_DIR) with ConfigRede.ini for the engine, and a fresh database
 // made by the real schema and reference data, open as ConexaoBanco. Everything is removed at
 // the end.

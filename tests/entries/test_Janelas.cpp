@@ -67,6 +67,17 @@ protected:
     {
         return ValorSQL(banco.db(), QString::fromUtf8(sql), v);
     }
+    // Today's entry typed into the cash window: its operation, history, account and amount.
+    static void PreencheCaixa(frmLancamento& caixa, QPushButton* frmLancamento::*operacao,
+                              const QString& historico, const QString& conta, const QString& valor)
+    {
+        (caixa.*operacao)->click();
+        caixa.txtData->setText(Hoje);
+        caixa.txtDtaEntradaSaida->setText(Hoje);
+        caixa.cboHistorico->setEditText(historico);
+        caixa.lblCodConta->setText(conta);
+        caixa.txtValor->setText(valor);
+    }
     static const QString Hoje;
 };
 
@@ -184,12 +195,7 @@ TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
     EXPECT_FALSE(caixa->cmdRegistrar->isEnabled());
 
-    caixa->cmdEntrada->click();
-    caixa->txtData->setText(Hoje);
-    caixa->txtDtaEntradaSaida->setText(Hoje);
-    caixa->cboHistorico->setEditText(u"VENDA A VISTA"_s);
-    caixa->lblCodConta->setText(u"30"_s);
-    caixa->txtValor->setText(u"100,00"_s);
+    PreencheCaixa(*caixa, &frmLancamento::cmdEntrada, u"VENDA A VISTA"_s, u"30"_s, u"100,00"_s);
     caixa->optAPrazo->setChecked(true);
     NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* p) {
         p->txtNParcelas->setText(u"2"_s);
@@ -227,12 +233,7 @@ TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 TEST_P(Janelas, CaixaValorColadoSoComoSeLe)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
-    caixa->cmdEntrada->click();
-    caixa->txtData->setText(Hoje);
-    caixa->txtDtaEntradaSaida->setText(Hoje);
-    caixa->cboHistorico->setEditText(u"VENDA A VISTA"_s);
-    caixa->lblCodConta->setText(u"30"_s);
-    caixa->txtValor->setText(u"0,00"_s);
+    PreencheCaixa(*caixa, &frmLancamento::cmdEntrada, u"VENDA A VISTA"_s, u"30"_s, u"0,00"_s);
     const auto cola = [&](const QString& texto) {
         QApplication::clipboard()->setText(texto);
         QTest::keyClick(caixa->txtValor, Qt::Key_V, Qt::ControlModifier);
@@ -393,12 +394,7 @@ TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumi
 TEST_P(Janelas, CaixaComParcelasCanceladasGravaSemElas)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
-    caixa->cmdSaida->click();
-    caixa->txtData->setText(Hoje);
-    caixa->txtDtaEntradaSaida->setText(Hoje);
-    caixa->cboHistorico->setEditText(u"ALUGUEL"_s);
-    caixa->lblCodConta->setText(u"40"_s);
-    caixa->txtValor->setText(u"10,00"_s);
+    PreencheCaixa(*caixa, &frmLancamento::cmdSaida, u"ALUGUEL"_s, u"40"_s, u"10,00"_s);
     caixa->optAPrazo->setChecked(true);
     mensagens.responde(RespostaMensagem::Sim);
     NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* p) {

@@ -17,12 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
@@ -110,38 +108,6 @@ TEST(AssistenteRede, ModoLimpoEsperaEFecharAbandona)
 
 // ---- LAN set-up on the test PostgreSQL server -----------------------------------------------
 
-struct ServidorPG {
-    QString host;
-    int porta = 0;
-    QString usuario;
-};
-
-ServidorPG ServidorDeTeste()
-{
-    const QString pg = qEnvironmentVariable("QUILLON_TEST_PG");
-    return {pg.section(u':', 0, 0), pg.section(u':', 1, 1).toInt(),
-            qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"))};
-}
-
-void AdministraPG(const QString& comando)
-{
-    const ServidorPG s = ServidorDeTeste();
-    const QString nome = QStringLiteral("administracao_rede");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-        db.setHostName(s.host);
-        db.setPort(s.porta);
-        db.setUserName(s.usuario);
-        db.setDatabaseName(QStringLiteral("postgres"));
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        QSqlQuery q(db);
-        if (!q.exec(comando))
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-    QSqlDatabase::removeDatabase(nome);
-}
-
 // The local file with a company of its own, an empty server database, and ConfigRede.ini in
 // LOCAL mode naming the server's port, database and user; this PC is the server "127.0.0.1".
 class RedePostgreSQL : public ::testing::Test {
@@ -155,10 +121,10 @@ protected:
                                                 "nome_empresa) VALUES (31, 'EMPRESA LOCAL')"));
         FechaConexao(NomeConexaoBanco);
         banco_ = QStringLiteral("quillon_rede_%1").arg(QCoreApplication::applicationPid());
-        AdministraPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
-        AdministraPG(QStringLiteral("CREATE DATABASE ") + banco_);
+        AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
+        AdministraServidorPG(QStringLiteral("CREATE DATABASE ") + banco_);
         qputenv("QUILLON_NOME_PC", "127.0.0.1");
-        const ServidorPG s = ServidorDeTeste();
+        const ServidorPGTeste s = ServidorPGDeTeste();
         Escreve(ArquivoConfigRede(), QStringLiteral("[CONFIG]\r\nMode = LOCAL\r\nPort = %1\r\n"
                                                     "Database = %2\r\nUser = %3\r\n")
                                          .arg(s.porta)
@@ -173,13 +139,13 @@ protected:
         for (const QString& nome : QSqlDatabase::connectionNames())
             if (nome != QLatin1String("modelo_teste"))
                 FechaConexao(nome);
-        AdministraPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
+        AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
     }
 
     QStringList EmpresasDoServidor()
     {
         const QSqlDatabase db =
-            AbreConexao(MontaStringConexao(ParametrosRede(ServidorDeTeste().host)),
+            AbreConexao(MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host)),
                         QStringLiteral("confere_rede"));
         QStringList nomes;
         QSqlQuery q = ExecutaSQL(
@@ -237,11 +203,11 @@ TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
     const QByteArray arquivo = Conteudo(ArquivoConfigRede());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nomeado);
-        AdministraPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
-        AdministraPG(QStringLiteral("CREATE DATABASE ") + banco_);
+        AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
+        AdministraServidorPG(QStringLiteral("CREATE DATABASE ") + banco_);
         const auto consulta = [](const char* sql) {
             const QSqlDatabase db =
-                AbreConexao(MontaStringConexao(ParametrosRede(ServidorDeTeste().host)),
+                AbreConexao(MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host)),
                             QStringLiteral("semeia"));
             QSqlQuery q = ExecutaSQL(db, QString::fromUtf8(sql));
             QStringList linhas;

@@ -1,11 +1,10 @@
 #include "BancoTeste.h"
+#include "DoisPCs.h"
 #include "ScriptsBanco.h"
 #include "banco/ExecutaSQL.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
-#include <latch>
-#include <thread>
 
 namespace {
 
@@ -101,27 +100,13 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
             QDate(2024, 3, 1).addDays(rodada).toString(QStringLiteral("dd/MM/yyyy")) +
             QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)")
                 .arg(rodada);
-        std::latch largada(2);
         ResultadoScript resultados[2];
-        QString erros[2];
-        auto pc = [&](int lado) {
-            const QString conexao = QStringLiteral("script_pc_%1").arg(lado);
-            try {
-                const QSqlDatabase db = banco.outraConexao(conexao);
-                largada.arrive_and_wait();
-                resultados[lado] = AplicaScript(db, script);
-            } catch (const std::exception& e) {
-                erros[lado] = QString::fromUtf8(e.what());
-            }
-            FechaConexao(conexao);
-        };
-        std::thread a(pc, 0);
-        std::thread b(pc, 1);
-        a.join();
-        b.join();
+        const QStringList falhas =
+            EmThreadsAoMesmoTempo(banco, 2, 1, [&](QSqlDatabase db, int pc, int) {
+                resultados[pc] = AplicaScript(db, script);
+            });
         SCOPED_TRACE(rodada);
-        ASSERT_TRUE(erros[0].isEmpty() && erros[1].isEmpty())
-            << erros[0].toStdString() << erros[1].toStdString();
+        ASSERT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
         EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
         EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 1);
         EXPECT_EQ(ValorSQL(banco.db(),

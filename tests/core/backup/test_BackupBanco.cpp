@@ -1,7 +1,7 @@
 #include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "ProcessoFilho.h"
-#include "ServidorTeste.h"
+#include "ServidorFTPTeste.h"
 #include "backup/BackupBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/mod_FuncsSQL.h"
@@ -317,10 +317,7 @@ TEST_P(BackupBancoMotor, CopiaAlteradaEhRecusadaAntesDaPergunta)
 TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
 {
     QTemporaryDir raiz;
-    ServidorTeste servidor(QStringLiteral("servidor_ftp.py"),
-                           {QStringLiteral("--pasta"), raiz.path(), QStringLiteral("--usuario"),
-                            QStringLiteral("backup"), QStringLiteral("--senha"),
-                            QStringLiteral("s3nha")});
+    ServidorFTPTeste servidor(raiz.path(), QStringLiteral("backup"), QStringLiteral("s3nha"));
     ASSERT_GT(servidor.porta(), 0) << servidor.erro().toStdString();
     ServicoFTP servico;
     servico.servidor = QStringLiteral("127.0.0.1");

@@ -1,5 +1,5 @@
 #include "FormularioTeste.h"
-#include "ServidorTeste.h"
+#include "ServidorFTPTeste.h"
 #include "backup/BackupBanco.h"
 #include "backup/frmBackupGera.h"
 #include "backup/frmBackupRest.h"
@@ -221,10 +221,7 @@ TEST_F(FormulariosBackup, EnvioAoServidorEFalhas)
     EXPECT_EQ(mensagens.mostradas()[0].titulo, QStringLiteral("Varnel"));
 
     QTemporaryDir raiz;
-    ServidorTeste servidor(QStringLiteral("servidor_ftp.py"),
-                           {QStringLiteral("--pasta"), raiz.path(), QStringLiteral("--usuario"),
-                            QStringLiteral("backup"), QStringLiteral("--senha"),
-                            QStringLiteral("s3nha")});
+    ServidorFTPTeste servidor(raiz.path(), QStringLiteral("backup"), QStringLiteral("s3nha"));
     ASSERT_GT(servidor.porta(), 0) << servidor.erro().toStdString();
     const auto grava = [](const char* chave, const QString& valor) {
         GravaIni(QStringLiteral("SERVICOS"), QLatin1String(chave), valor, ArquivoQuillonIni());

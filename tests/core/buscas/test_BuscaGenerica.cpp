@@ -1,4 +1,5 @@
 #include "BancoTeste.h"
+#include "ComoPrograma.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
@@ -17,15 +18,6 @@ static_assert(sizeof(std::declval<Recordset&>().recordCount()) >= 4);
 static_assert(sizeof(decltype(ListaBusca::linhas)::size_type) >= 4);
 
 namespace {
-
-class ComoPrograma {
-public:
-    explicit ComoPrograma(Programa p) : anterior_(ProgramaAtual()) { DefineProgramaAtual(p); }
-    ~ComoPrograma() { DefineProgramaAtual(anterior_); }
-
-private:
-    Programa anterior_;
-};
 
 class ComLocale {
 public:

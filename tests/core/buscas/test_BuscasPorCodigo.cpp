@@ -1,4 +1,5 @@
 #include "BancoTeste.h"
+#include "ComoPrograma.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "buscas/BuscasPorCodigo.h"
@@ -9,16 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs a test as one program and puts the previous one back afterwards.
-class ComoPrograma {
-public:
-    explicit ComoPrograma(Programa p) : anterior_(ProgramaAtual()) { DefineProgramaAtual(p); }
-    ~ComoPrograma() { DefineProgramaAtual(anterior_); }
-
-private:
-    Programa anterior_;
-};
 
 class BuscasPorCodigo : public ::testing::TestWithParam<Motor> {
 protected:

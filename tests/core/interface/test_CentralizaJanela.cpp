@@ -7,6 +7,30 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+namespace {
+
+// A main window named as the program's, shown at `geometria`, with a data-export window of
+// `tamanho` open in its work area.
+struct PrincipalComFichas {
+    PrincipalComFichas(const QRect& geometria, const QSize& tamanho)
+    {
+        janela.setObjectName(QStringLiteral("mdiPrincipal"));
+        janela.setCentralWidget(area);
+        janela.setGeometry(geometria);
+        janela.show();
+        sub = area->addSubWindow(fichas);
+        sub->resize(tamanho);
+        sub->show();
+    }
+
+    QMainWindow janela;
+    QMdiArea* area = new QMdiArea;
+    frmExportaFichas* fichas = new frmExportaFichas;
+    QMdiSubWindow* sub = nullptr;
+};
+
+} // namespace
+
 TEST(CentralizaJanela, PosicaoNaPrincipal)
 {
     EXPECT_EQ(PosicaoNaPrincipal({1000, 800}, {400, 300}, 112), QPoint(300, 194));
@@ -17,30 +41,21 @@ TEST(CentralizaJanela, PosicaoNaPrincipal)
 
 TEST(CentralizaJanela, SubJanelaNaAreaDeTrabalhoEJanelaPropriaSobreAPrincipal)
 {
-    QMainWindow principal;
-    principal.setObjectName(QStringLiteral("mdiPrincipal"));
-    auto* area = new QMdiArea;
-    principal.setCentralWidget(area);
-    principal.setGeometry(100, 80, 1000, 800);
-    principal.show();
-    ASSERT_EQ(JanelaPrincipal(), &principal);
-
-    auto* fichas = new frmExportaFichas;
-    QMdiSubWindow* sub = area->addSubWindow(fichas);
-    sub->resize(400, 300);
-    sub->show();
-    CentralizaJanela(fichas);
-    const int barras = TwipsEmPixels(1680, fichas);
-    EXPECT_EQ(sub->pos(), PosicaoNaPrincipal(principal.frameGeometry().size(), {400, 300}, barras));
+    PrincipalComFichas principal({100, 80, 1000, 800}, {400, 300});
+    ASSERT_EQ(JanelaPrincipal(), &principal.janela);
+    CentralizaJanela(principal.fichas);
+    const int barras = TwipsEmPixels(1680, principal.fichas);
+    EXPECT_EQ(principal.sub->pos(),
+              PosicaoNaPrincipal(principal.janela.frameGeometry().size(), {400, 300}, barras));
 
     QWidget solta;
     solta.resize(200, 100);
     solta.show();
     CentralizaJanela(&solta);
     EXPECT_EQ(solta.frameGeometry().topLeft(),
-              principal.frameGeometry().topLeft() +
-                  PosicaoNaPrincipal(principal.frameGeometry().size(), solta.frameGeometry().size(),
-                                     barras));
+              principal.janela.frameGeometry().topLeft() +
+                  PosicaoNaPrincipal(principal.janela.frameGeometry().size(),
+                                     solta.frameGeometry().size(), barras));
 }
 
 TEST(CentralizaJanela, DentroDaAreaMoveEEncolheAteOMinimo)
@@ -52,11 +67,11 @@ TEST(CentralizaJanela, DentroDaAreaMoveEEncolheAteOMinimo)
         QRect esperado;
     };
     const Caso casos[] = {
-        {{100, 100, 400, 300}, {}, {100, 100, 400, 300}},  // inside: unchanged
-        {{-150, 50, 400, 300}, {}, {0, 50, 400, 300}},     // off to the left
-        {{800, 450, 400, 300}, {}, {600, 300, 400, 300}},  // past the right and the bottom
-        {{0, -20, 400, 900}, {}, {0, 0, 400, 600}},        // taller than the area
-        {{0, 0, 400, 900}, {0, 700}, {0, 0, 400, 700}},    // not below its minimum: top shown
+        {{100, 100, 400, 300}, {}, {100, 100, 400, 300}}, // inside: unchanged
+        {{-150, 50, 400, 300}, {}, {0, 50, 400, 300}},    // off to the left
+        {{800, 450, 400, 300}, {}, {600, 300, 400, 300}}, // past the right and the bottom
+        {{0, -20, 400, 900}, {}, {0, 0, 400, 600}},       // taller than the area
+        {{0, 0, 400, 900}, {0, 700}, {0, 0, 400, 700}},   // not below its minimum: top shown
     };
     for (const Caso& c : casos)
         EXPECT_EQ(DentroDaArea(c.janela, area, c.minimo), c.esperado);
@@ -66,18 +81,10 @@ TEST(CentralizaJanela, DentroDaAreaMoveEEncolheAteOMinimo)
 // opens inside the work area, not partly off it.
 TEST(CentralizaJanela, SubJanelaLargaFicaDentroDaAreaDeTrabalho)
 {
-    QMainWindow principal;
-    principal.setObjectName(QStringLiteral("mdiPrincipal"));
-    auto* area = new QMdiArea;
-    principal.setCentralWidget(area);
-    principal.setGeometry(0, 0, 1000, 700);
-    principal.show();
-    auto* fichas = new frmExportaFichas;
-    QMdiSubWindow* sub = area->addSubWindow(fichas);
-    sub->resize(1200, 500);
-    sub->show();
-    CentralizaJanela(fichas);
-    const QRect visivel = area->viewport()->rect();
+    PrincipalComFichas principal({0, 0, 1000, 700}, {1200, 500});
+    CentralizaJanela(principal.fichas);
+    const QMdiSubWindow* sub = principal.sub;
+    const QRect visivel = principal.area->viewport()->rect();
     EXPECT_TRUE(visivel.contains(sub->geometry()))
         << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
         << sub->height() << " in " << visivel.width() << "x" << visivel.height();

@@ -1,5 +1,6 @@
 #include "ArquivosTeste.h"
-#include "ServidorTeste.h"
+#include "ServidorFTPTeste.h"
+#include "ServidoresHTTP.h"
 #include "rede/Rede.h"
 
 #include <QDir>
@@ -12,25 +13,11 @@
 
 namespace {
 
-class Rede : public ::testing::Test {
+class Rede : public ServidoresHTTP {
 protected:
     static void SetUpTestSuite()
     {
-        http_ = std::make_unique<ServidorTeste>(QStringLiteral("servidor_http.py"));
-        proxy_ = std::make_unique<ServidorTeste>(
-            QStringLiteral("servidor_proxy.py"),
-            QStringList{QStringLiteral("--usuario"), QStringLiteral("proxyuser"),
-                        QStringLiteral("--senha"), QStringLiteral("pr0xy-s3nha")});
-    }
-    static void TearDownTestSuite()
-    {
-        http_.reset();
-        proxy_.reset();
-    }
-    void SetUp() override
-    {
-        ASSERT_GT(http_->porta(), 0) << http_->erro().toStdString();
-        ASSERT_GT(proxy_->porta(), 0) << proxy_->erro().toStdString();
+        SobeServidores(QStringLiteral("proxyuser"), QStringLiteral("pr0xy-s3nha"));
     }
 
     static PedidoHTTP Pedido(const QString& caminho)
@@ -43,8 +30,6 @@ protected:
 
     QStringList Arquivos() const { return QDir(pasta_.path()).entryList(QDir::Files); }
 
-    static inline std::unique_ptr<ServidorTeste> http_;
-    static inline std::unique_ptr<ServidorTeste> proxy_;
     QTemporaryDir pasta_;
 };
 
@@ -264,11 +249,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(raiz_.path()).mkdir(QStringLiteral("copias")));
-        servidor_ = std::make_unique<ServidorTeste>(
-            QStringLiteral("servidor_ftp.py"),
-            QStringList{QStringLiteral("--pasta"), raiz_.path(), QStringLiteral("--usuario"),
-                        QStringLiteral("backup"), QStringLiteral("--senha"),
-                        QStringLiteral("ftp-s3nha")});
+        servidor_ = std::make_unique<ServidorFTPTeste>(raiz_.path(), QStringLiteral("backup"),
+                                                       QStringLiteral("ftp-s3nha"));
         ASSERT_GT(servidor_->porta(), 0) << servidor_->erro().toStdString();
         servico_.servidor = QStringLiteral("127.0.0.1");
         servico_.porta = servidor_->porta();
@@ -286,7 +268,7 @@ protected:
 
     QTemporaryDir raiz_;
     QTemporaryDir locais_;
-    std::unique_ptr<ServidorTeste> servidor_;
+    std::unique_ptr<ServidorFTPTeste> servidor_;
     ServicoFTP servico_;
     QString local_;
 };

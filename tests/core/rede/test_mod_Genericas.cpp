@@ -1,5 +1,5 @@
 #include "ArquivosTeste.h"
-#include "ServidorTeste.h"
+#include "ServidoresHTTP.h"
 #include "VariavelAmbiente.h"
 #include "config/ConfiguracoesServicos.h"
 #include "config/Pastas.h"
@@ -89,25 +89,17 @@ TEST(FormataMilhares, QuatroDigitosAgrupadosPeloIdioma)
 
 // ---- Requests to the update server ------------------------------------------------------
 
-class Downloads : public ::testing::Test {
+class Downloads : public ServidoresHTTP {
 protected:
     static void SetUpTestSuite()
     {
-        http_ = std::make_unique<ServidorTeste>(QStringLiteral("servidor_http.py"));
-        proxy_ = std::make_unique<ServidorTeste>(
-            QStringLiteral("servidor_proxy.py"),
-            QStringList{QStringLiteral("--usuario"), QStringLiteral("px"),
-                        QStringLiteral("--senha"), QStringLiteral("px-s3nha")});
-    }
-    static void TearDownTestSuite()
-    {
-        http_.reset();
-        proxy_.reset();
+        SobeServidores(QStringLiteral("px"), QStringLiteral("px-s3nha"));
     }
     void SetUp() override
     {
-        ASSERT_GT(http_->porta(), 0) << http_->erro().toStdString();
-        ASSERT_GT(proxy_->porta(), 0) << proxy_->erro().toStdString();
+        ServidoresHTTP::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(GravaServicoAtualizacao(ProgramaAtual(), {http_->url(), true}));
         EnderecoSite = http_->url();
         TipoConexaoInternet = QStringLiteral("direta");
@@ -138,8 +130,6 @@ protected:
         return QDir(PastaDados()).entryList(QDir::Files).filter(QStringLiteral(".sql"));
     }
 
-    static inline std::unique_ptr<ServidorTeste> http_;
-    static inline std::unique_ptr<ServidorTeste> proxy_;
     PastaTemporariaEm dados_{"QUILLON_DIR"};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoTeste.h"
+#include "LinhasSQL.h"
 #include "banco/ExecutaSQL.h"
 #include "plano/ContaPlano.h"
 #include "programa/EstadoPrograma.h"
@@ -71,15 +72,7 @@ protected:
     // The rows of a query, each row's columns joined by blanks.
     QStringList Linhas(const QString& sql, const QVariantList& valores = {}) const
     {
-        QStringList linhas;
-        QSqlQuery q = ExecutaSQL(db(), sql, valores);
-        while (q.next()) {
-            QStringList colunas;
-            for (int i = 0; i < q.record().count(); ++i)
-                colunas << q.value(i).toString();
-            linhas << colunas.join(u' ');
-        }
-        return linhas;
+        return ::Linhas(db(), sql, valores);
     }
 
     BancoTeste banco;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinhasSQL.h"
 #include "banco/ExecutaSQL.h"
 
 #include <QSqlDatabase>
@@ -49,18 +50,4 @@ inline void CriaTabelasSatelites(QSqlDatabase db)
                                   "insc_municipal TEXT)"));
     ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS representante (codigo_empresa "
                                   "INTEGER, Tratamento TEXT)"));
-}
-
-// The rows of a query, each row's columns joined by blanks.
-inline QStringList Linhas(QSqlDatabase db, const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
-    while (q.next()) {
-        QStringList colunas;
-        for (int i = 0; i < q.record().count(); ++i)
-            colunas << q.value(i).toString();
-        linhas << colunas.join(u' ');
-    }
-    return linhas;
 }

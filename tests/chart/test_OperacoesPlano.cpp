@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -252,8 +253,10 @@ TEST_P(OperacoesPlano, DoisComputadoresNaoTomamOMesmoNumero)
     RoteiroMensagens mensagens;
     std::mutex guarda;
     QList<LinhaPlano> incluidas;
+    ThreadsDosPCs threads;
     const QStringList erros =
         EmThreadsAoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+            threads.anota(std::this_thread::get_id());
             const LinhaPlano l = IncluiContaPlano(db, plano, {7, 1, 1, 9, 0},
                                                   QStringLiteral("PC%1 R%2").arg(pc).arg(rodada));
             const std::lock_guard trava(guarda);
@@ -261,6 +264,7 @@ TEST_P(OperacoesPlano, DoisComputadoresNaoTomamOMesmoNumero)
         });
     ASSERT_EQ(erros, QStringList());
     QSet<int> codigos;
+    EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
     QSet<int> numeros;
     for (const LinhaPlano& l : incluidas) {
         codigos << l.codigo;

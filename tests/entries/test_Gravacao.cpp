@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -171,8 +172,10 @@ TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
     constexpr int Rodadas = 8;
     std::mutex guarda;
     QList<qint64> docs;
+    ThreadsDosPCs threads;
     const QStringList erros =
         EmThreadsAoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+            threads.anota(std::this_thread::get_id());
             Gravacao g = gravacao();
             // Each round a note of its own: the note key refuses the same document twice.
             g.lancamento.noDoc = QString::number(200 + rodada);
@@ -184,6 +187,7 @@ TEST_P(Gravacao_, DuasConexoesGravamAoMesmoTempoSemRepetirNota)
         });
     ASSERT_EQ(erros, QStringList());
     EXPECT_EQ(QSet<qint64>(docs.begin(), docs.end()).size(), 2 * Rodadas);
+    EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
     EXPECT_EQ(conta("CLFNotasFiscais n JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND "
                     "l.codempresa = n.CodEmpresa"),
               2 * Rodadas);

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <thread>
 
 #include <mutex>
 #include <set>
@@ -85,15 +86,19 @@ TEST_P(DialogosFiscais, DoisPCsGravamCompensacoesComCodigosDistintos)
 {
     std::mutex guarda;
     std::set<qint64> codigos;
-    const QStringList falhas = EmThreadsAoMesmoTempo(*banco, 2, 5, [&](QSqlDatabase conexao, int pc, int) {
-        const qint64 codigo =
-            GravaCompensacao(conexao, pc == 0 ? Empresa : OutraEmpresa, compensacao(u"PC"_s))
-                .codigo;
-        const std::lock_guard trava(guarda);
-        codigos.insert(codigo);
-    });
+    ThreadsDosPCs threads;
+    const QStringList falhas =
+        EmThreadsAoMesmoTempo(*banco, 2, 5, [&](QSqlDatabase conexao, int pc, int) {
+            threads.anota(std::this_thread::get_id());
+            const qint64 codigo =
+                GravaCompensacao(conexao, pc == 0 ? Empresa : OutraEmpresa, compensacao(u"PC"_s))
+                    .codigo;
+            const std::lock_guard trava(guarda);
+            codigos.insert(codigo);
+        });
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u"\n"_s).toStdString();
     EXPECT_EQ(codigos.size(), 10u);
+    EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
     EXPECT_EQ(conta("Compensacao"), 10);
 }
 

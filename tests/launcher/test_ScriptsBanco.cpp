@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -101,12 +102,15 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
             QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)")
                 .arg(rodada);
         ResultadoScript resultados[2];
+        ThreadsDosPCs threads;
         const QStringList falhas =
             EmThreadsAoMesmoTempo(banco, 2, 1, [&](QSqlDatabase db, int pc, int) {
+                threads.anota(std::this_thread::get_id());
                 resultados[pc] = AplicaScript(db, script);
             });
         SCOPED_TRACE(rodada);
         ASSERT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+        EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
         EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
         EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 1);
         EXPECT_EQ(ValorSQL(banco.db(),

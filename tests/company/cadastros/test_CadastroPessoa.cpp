@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QSet>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -85,8 +86,10 @@ TEST_P(CadastroPessoas, DoisPCsAoMesmoTempoGravamCodigosDistintos)
     constexpr int Rodadas = 8;
     std::mutex guarda;
     QList<qint64> codigos;
+    ThreadsDosPCs threads;
     const QStringList erros =
         EmThreadsAoMesmoTempo(banco, 2, Rodadas, [&](QSqlDatabase db, int pc, int rodada) {
+            threads.anota(std::this_thread::get_id());
             GravacaoPessoa g;
             g.pessoa.nome = QStringLiteral("PC%1 R%2").arg(pc).arg(rodada);
             g.tipo = QStringLiteral("CLIE");
@@ -97,6 +100,7 @@ TEST_P(CadastroPessoas, DoisPCsAoMesmoTempoGravamCodigosDistintos)
         });
     ASSERT_EQ(erros, QStringList());
     EXPECT_EQ(QSet<qint64>(codigos.begin(), codigos.end()).size(), 2 * Rodadas);
+    EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CGePessoa WHERE DsPessoa LIKE 'PC%'")),
               QStringList{QString::number(2 * Rodadas)});
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'/').toStdString();

@@ -25,7 +25,8 @@ QString DefinicaoRegSimplificado::caption() const
 
 QString DefinicaoRegSimplificado::titulo() const
 {
-    const QString livro = saidas() ? u"Livro Registro de Saídas"_s : u"Livro Registro de Entradas"_s;
+    const QString livro =
+        saidas() ? u"Livro Registro de Saídas"_s : u"Livro Registro de Entradas"_s;
     if (porEstabelecimento)
         return livro;
     return livro + (anual ? u" Anual"_s : u" Mensal"_s);

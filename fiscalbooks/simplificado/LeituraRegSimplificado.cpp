@@ -30,8 +30,8 @@ QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool
                    d.colunaPessoaNota());
     sql += u" WHERE l.codempresa = ? AND SUBSTR(l.cfop, 1, 1) IN (?, ?, ?) "
            "AND l.lancamento >= ? AND l.lancamento <= ?"_s;
-    QVariantList valores{c.empresa,  digitos.mid(0, 1), digitos.mid(1, 1), digitos.mid(2, 1),
-                         c.inicio, c.fim};
+    QVariantList valores{c.empresa,         digitos.mid(0, 1), digitos.mid(1, 1),
+                         digitos.mid(2, 1), c.inicio,          c.fim};
     if (!c.estabelecimento.isEmpty()) {
         sql += u" AND l.codfilial = ?"_s;
         valores << c.estabelecimento;
@@ -89,8 +89,12 @@ QStringList EstadosRegSimplificado(QSqlDatabase db, ConsultaRegSimplificado c)
 
 QStringList CelulasRegSimplificado(const LinhaRegSimplificado& l)
 {
-    return {TextoDataLivro(l.data) + u' ', ComBranco(l.documento), ComBranco(l.serie),
-            ComBranco(l.pessoa),           l.cfop,                  TextoValor(l.centavos),
+    return {TextoDataLivro(l.data) + u' ',
+            ComBranco(l.documento),
+            ComBranco(l.serie),
+            ComBranco(l.pessoa),
+            l.cfop,
+            TextoValor(l.centavos),
             u" "_s};
 }
 
@@ -128,8 +132,8 @@ namespace {
 // The company's CNPJ as the establishments are filed under it: digits, at most 14.
 QString CnpjMatriz(QSqlDatabase db, int empresa)
 {
-    QString cnpj = ValorSQL(db, u"SELECT cnpj FROM empresas WHERE codigo_empresa = ?"_s, {empresa})
-                       .toString();
+    QString cnpj =
+        ValorSQL(db, u"SELECT cnpj FROM empresas WHERE codigo_empresa = ?"_s, {empresa}).toString();
     cnpj.remove(u'.').remove(u'-').remove(u'/');
     return cnpj.left(14);
 }
@@ -235,8 +239,8 @@ QDate InicioImpressao(const QDate& primeiroDoAno, const QDate& inicioAtividade, 
 
 QString NomeMes(int mes)
 {
-    static const QStringList nomes{u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
-                                   u"Maio"_s,    u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
-                                   u"Setembro"_s, u"Outubro"_s,  u"Novembro"_s, u"Dezembro"_s};
+    static const QStringList nomes{u"Janeiro"_s,  u"Fevereiro"_s, u"Março"_s,    u"Abril"_s,
+                                   u"Maio"_s,     u"Junho"_s,     u"Julho"_s,    u"Agosto"_s,
+                                   u"Setembro"_s, u"Outubro"_s,   u"Novembro"_s, u"Dezembro"_s};
     return mes >= 1 && mes <= 12 ? nomes[mes - 1] : QString();
 }

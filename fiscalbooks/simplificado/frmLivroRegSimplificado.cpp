@@ -52,9 +52,8 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
     lvwLista->headerItem()->setTextAlignment(1, Qt::AlignRight);
     for (int coluna : {3, 4})
         lvwLista->headerItem()->setTextAlignment(coluna, Qt::AlignHCenter);
-    for (const auto& [coluna, twips] :
-         QList<std::pair<int, int>>{{0, 1559}, {1, 1376}, {2, 1244}, {3, 5292}, {4, 1764},
-                                    {5, 2619}, {6, 3572}})
+    for (const auto& [coluna, twips] : QList<std::pair<int, int>>{
+             {0, 1559}, {1, 1376}, {2, 1244}, {3, 5292}, {4, 1764}, {5, 2619}, {6, 3572}})
         lvwLista->setColumnWidth(coluna, twips / TwipsPorPixel);
 
     auto* escolha = new QGridLayout;
@@ -111,9 +110,11 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
             mesEscolhido();
         });
     });
-    connect(cboMes, &QComboBox::activated, this, [this] { SemFalhaBanco([this] { mesEscolhido(); }); });
+    connect(cboMes, &QComboBox::activated, this,
+            [this] { SemFalhaBanco([this] { mesEscolhido(); }); });
     for (QComboBox* caixa : {cboEstabelecimento, cboEstado})
-        connect(caixa, &QComboBox::activated, this, [this] { SemFalhaBanco([this] { ObtemLista(); }); });
+        connect(caixa, &QComboBox::activated, this,
+                [this] { SemFalhaBanco([this] { ObtemLista(); }); });
     connect(cmdImprimir, &QPushButton::clicked, this, &frmLivroRegSimplificado::cmdImprimir_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -216,8 +217,7 @@ void frmLivroRegSimplificado::ObtemLista()
         linhas.append({CelulasRegSimplificado(l), l.centavos, 0});
     PreencheLista(lvwLista, linhas);
     for (int i = 0; i < lvwLista->topLevelItemCount(); ++i)
-        lvwLista->topLevelItem(i)->setData(0, Qt::UserRole,
-                                           u"L%1"_s.arg(livro.linhas[i].codigo));
+        lvwLista->topLevelItem(i)->setData(0, Qt::UserRole, u"L%1"_s.arg(livro.linhas[i].codigo));
     txtTotal->setText(TextoTotalTela(livro.total));
 }
 
@@ -250,8 +250,8 @@ LivroRegSimplificado frmLivroRegSimplificado::LivroImpressao() const
         fim = LeDataLivro(txtDtaFinal->text());
     } else {
         inicio = InicioImpressao(PrimeiroLancamentoDoAno(ConexaoBanco, CodEmpresaAtual, ano),
-                                 LeEmpresaReg(ConexaoBanco, CodEmpresaAtual).inicioAtividade,
-                                 ano, QDate::currentDate());
+                                 LeEmpresaReg(ConexaoBanco, CodEmpresaAtual).inicioAtividade, ano,
+                                 QDate::currentDate());
         fim = QDate(ano, mesDaLista(), 1).addMonths(1).addDays(-1);
     }
     return MontaLivroRegSimplificado(ConexaoBanco, CodEmpresaAtual, definicao_, inicio, fim,

@@ -18,8 +18,7 @@ class QTreeWidget;
 class frmLivroRegSimplificado : public Formulario {
     Q_OBJECT
 public:
-    explicit frmLivroRegSimplificado(DefinicaoRegSimplificado definicao,
-                                     QWidget* parent = nullptr);
+    explicit frmLivroRegSimplificado(DefinicaoRegSimplificado definicao, QWidget* parent = nullptr);
 
     QLabel* lblTitulo;
     QComboBox* cboEstabelecimento;

@@ -2,9 +2,9 @@
 
 #include "programa/EstadoPrograma.h"
 #include "relatorio/DocumentoImpressao.h"
-#include "telas/ControlesLivro.h"
 #include "simplificado/ModeloRegSimplificado.h"
 #include "simplificado/frmLivroRegSimplificado.h"
+#include "telas/ControlesLivro.h"
 
 #include <QPushButton>
 

@@ -26,7 +26,8 @@ inline const QString CnpjMatrizReg = QStringLiteral("12345678000195");
 inline void EmpresaRegistros(QSqlDatabase db, const QDate& inicioAtividade,
                              const QString& nire = QStringLiteral("42200012345"))
 {
-    ExecutaSQL(db, QStringLiteral("DELETE FROM empresas WHERE codigo_empresa = ?"), {CodEmpresaReg});
+    ExecutaSQL(db, QStringLiteral("DELETE FROM empresas WHERE codigo_empresa = ?"),
+               {CodEmpresaReg});
     ExecutaSQL(db,
                QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, cnpj, nire, "
                               "data_registro, inicio_atividade, inscricaoEst, cidade, "
@@ -86,9 +87,10 @@ inline void RepresentanteEContadora(QSqlDatabase db)
     ExecutaSQL(db, QStringLiteral("DELETE FROM contabilista"));
     ExecutaSQL(db, QStringLiteral("INSERT INTO contabilista (codigo, nome, cpf, crc) "
                                   "VALUES (1, 'MARIA CONTADORA', '11122233344', 'SC-1234')"));
-    ExecutaSQL(db, QStringLiteral("INSERT INTO representante (codigo_empresa, nome, cpf, "
-                                  "Tratamento) VALUES (?, 'JOÃO SÓCIO', '55566677788', "
-                                  "'Sócio Administrador')"),
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO representante (codigo_empresa, nome, cpf, "
+                              "Tratamento) VALUES (?, 'JOÃO SÓCIO', '55566677788', "
+                              "'Sócio Administrador')"),
                {CodEmpresaReg});
 }
 

@@ -42,12 +42,12 @@ protected:
 TEST_P(LeituraReg, PeriodoEDigitosDoCfopPorDirecao)
 {
     const QDate fev24(2024, 2, 1);
-    for (const QString& cfop : {u"1102"_s, u"2102"_s, u"3102"_s, u"5102"_s, u"6102"_s, u"7102"_s,
-                               u"4102"_s, u""_s})
+    for (const QString& cfop :
+         {u"1102"_s, u"2102"_s, u"3102"_s, u"5102"_s, u"6102"_s, u"7102"_s, u"4102"_s, u""_s})
         Lancamento(db(), QDate(2024, 2, 29), cfop, 10);
     Lancamento(db(), QDate(2024, 2, 1), u"1949"_s, 1);
-    Lancamento(db(), QDate(2024, 3, 1), u"1102"_s, 10);             // next day
-    Lancamento(db(), QDate(2024, 1, 31), u"5102"_s, 10);            // day before
+    Lancamento(db(), QDate(2024, 3, 1), u"1102"_s, 10);                              // next day
+    Lancamento(db(), QDate(2024, 1, 31), u"5102"_s, 10);                             // day before
     Lancamento(db(), QDate(2024, 2, 10), u"1102"_s, 10, u"X"_s, CnpjMatrizReg, 902); // other co.
     Lancamento(db(), QDate(2023, 2, 28), u"5405"_s, 10);
     Lancamento(db(), QDate(2023, 3, 1), u"5405"_s, 10);
@@ -57,9 +57,13 @@ TEST_P(LeituraReg, PeriodoEDigitosDoCfopPorDirecao)
         QDate inicio, fim;
         QStringList esperado;
     } casos[] = {
-        {DirecaoRegistro::Entradas, fev24, QDate(2024, 2, 29),
+        {DirecaoRegistro::Entradas,
+         fev24,
+         QDate(2024, 2, 29),
          {u"01/02/2024 1949"_s, u"29/02/2024 1102"_s, u"29/02/2024 2102"_s, u"29/02/2024 3102"_s}},
-        {DirecaoRegistro::Saidas, fev24, QDate(2024, 2, 29),
+        {DirecaoRegistro::Saidas,
+         fev24,
+         QDate(2024, 2, 29),
          {u"29/02/2024 5102"_s, u"29/02/2024 6102"_s, u"29/02/2024 7102"_s}},
         {DirecaoRegistro::Saidas, QDate(2023, 2, 1), QDate(2023, 2, 28), {u"28/02/2023 5405"_s}},
     };
@@ -154,10 +158,10 @@ TEST_P(LeituraReg, InicioDoLivroPorPeriodo)
         int ano;
         QDate inicioAtividade, hoje, esperado;
     } casos[] = {
-        {2020, inicio, hoje, inicio},                         // activity mid-year
-        {2021, inicio, hoje, QDate(2021, 3, 10)},             // activity in an earlier year
-        {2022, inicio, hoje, QDate(2022, 1, 1)},              // year without entries
-        {2024, QDate(2024, 4, 2), hoje, QDate(2024, 4, 2)},   // ... started this year
+        {2020, inicio, hoje, inicio},                       // activity mid-year
+        {2021, inicio, hoje, QDate(2021, 3, 10)},           // activity in an earlier year
+        {2022, inicio, hoje, QDate(2022, 1, 1)},            // year without entries
+        {2024, QDate(2024, 4, 2), hoje, QDate(2024, 4, 2)}, // ... started this year
     };
     for (const auto& c : casos)
         EXPECT_EQ(InicioImpressao(PrimeiroLancamentoDoAno(db(), CodEmpresaReg, c.ano),
@@ -195,6 +199,6 @@ TEST(OfertasReg, TextosDosTotais)
     LinhaRegSimplificado l;
     l.data = QDate(2024, 3, 1);
     l.centavos = 123456;
-    EXPECT_EQ(CelulasRegSimplificado(l),
-              (QStringList{u"01/03/2024 "_s, u" "_s, u" "_s, u" "_s, u""_s, u"1.234,56"_s, u" "_s}));
+    EXPECT_EQ(CelulasRegSimplificado(l), (QStringList{u"01/03/2024 "_s, u" "_s, u" "_s, u" "_s,
+                                                      u""_s, u"1.234,56"_s, u" "_s}));
 }

@@ -88,15 +88,15 @@ TEST(TermosReg, NireNumeroDoLivroEPeriodo)
 
     // The period on its own line at y 160, or closing the paragraph.
     const QString periodo = u"referente ao período de 01/01/2010 a 31/03/2010."_s;
-    EXPECT_TRUE(Textos(Dados(), TermoRegistroSimplificado(true, false, false, false))
-                    .contains(periodo));
+    EXPECT_TRUE(
+        Textos(Dados(), TermoRegistroSimplificado(true, false, false, false)).contains(periodo));
     const QString mensal =
         Textos(Dados(), TermoRegistroSimplificado(true, true, true, true)).join(u' ');
     EXPECT_TRUE(mensal.contains(u"inscrita sob o CGC/TE 12.345.678/0001-95 (matriz),"_s));
     EXPECT_TRUE(mensal.contains(u"(matriz), referente ao"_s) ||
                 mensal.contains(u"(matriz), referente"_s));
-    EXPECT_FALSE(Textos(Dados(), TermoRegistroSimplificado(true, true, true, true))
-                     .contains(periodo));
+    EXPECT_FALSE(
+        Textos(Dados(), TermoRegistroSimplificado(true, true, true, true)).contains(periodo));
     EXPECT_TRUE(Textos(Dados(), TermoRegistroSimplificado(false, false, false, false))
                     .join(u' ')
                     .contains(u"inscrita no CGC/TE sob o número"_s));

@@ -14,7 +14,9 @@ namespace {
 
 enum Coluna { Codigo, Data, Documento, Serie, Pessoa, Cfop, Centavos, Uf };
 
-// The query of the rows; with the state, the entry's note and its person joined.
+// The query of the rows; with the state, the entry's note and its person joined. The lowest
+// note number is taken as "CdDoc + 0", so the engine finds the entry's notes by their entry
+// instead of walking the company's notes in number order.
 QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool comEstado)
 {
     const DefinicaoRegSimplificado d{c.direcao};
@@ -24,7 +26,7 @@ QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool
                   u" FROM lancamentos l"_s;
     if (comEstado)
         sql += u" LEFT JOIN CLFNotasFiscais n ON n.CodEmpresa = l.codempresa AND n.CdDoc = "
-               "(SELECT MIN(m.CdDoc) FROM CLFNotasFiscais m WHERE m.CodEmpresa = l.codempresa "
+               "(SELECT MIN(m.CdDoc + 0) FROM CLFNotasFiscais m WHERE m.CodEmpresa = l.codempresa "
                "AND m.CodNotaSS_LP = l.codigo) "
                "LEFT JOIN CGePessoa p ON p.CdPessoa = n.%1 AND p.CodEmpresa = l.codempresa"_s.arg(
                    d.colunaPessoaNota());
@@ -37,7 +39,9 @@ QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool
         valores << c.estabelecimento;
     }
     if (!c.uf.isEmpty()) {
-        sql += u" AND p.CdUF = ?"_s;
+        // Compared through COALESCE the state keeps the joins in their order (entry, note,
+        // person), so the engine never walks the notes of every person of a state.
+        sql += u" AND COALESCE(p.CdUF, '') = ?"_s;
         valores << c.uf;
     }
     sql += u" ORDER BY l.lancamento, l.codigo"_s;

@@ -163,7 +163,8 @@ QVector<EstabelecimentoReg> EstabelecimentosReg(QSqlDatabase db, int empresa)
     return lista;
 }
 
-QString EnderecoEstabelecimentoReg(QSqlDatabase db, int empresa, const QString& chave)
+std::optional<QString> EnderecoEstabelecimentoReg(QSqlDatabase db, int empresa,
+                                                  const QString& chave)
 {
     QSqlQuery q = ExecutaSQL(db,
                              u"SELECT f.endereco, f.complemento, m.cidade, f.estado FROM filiais f "
@@ -181,7 +182,9 @@ QString EnderecoEstabelecimentoReg(QSqlDatabase db, int empresa, const QString& 
                 endereco += separadores[i] + parte;
         }
     }
-    return linhas == 1 ? endereco : QString();
+    if (linhas != 1)
+        return std::nullopt;
+    return endereco;
 }
 
 EmpresaReg LeEmpresaReg(QSqlDatabase db, int empresa)

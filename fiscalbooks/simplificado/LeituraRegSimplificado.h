@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 // What the simplified registers read, without widgets: the rows of a period, the states of the
 // period's persons, the company's establishments and the dates that bound the books.
@@ -65,8 +66,9 @@ struct EstabelecimentoReg {
 QVector<EstabelecimentoReg> EstabelecimentosReg(QSqlDatabase db, int empresa);
 
 // The address line of the company's establishment: street, " / " complement, " - " city,
-// " - " state, each part only when filled; empty unless exactly one row has that number.
-QString EnderecoEstabelecimentoReg(QSqlDatabase db, int empresa, const QString& chave);
+// " - " state, each part only when filled; none unless exactly one row has that number.
+std::optional<QString> EnderecoEstabelecimentoReg(QSqlDatabase db, int empresa,
+                                                  const QString& chave);
 
 // The company's start of activity and state registration.
 struct EmpresaReg {

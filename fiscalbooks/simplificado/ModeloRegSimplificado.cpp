@@ -46,10 +46,12 @@ DadosTermo DadosTermoRegSimplificado(QSqlDatabase db, int empresa,
 {
     DadosTermo termo = LeDadosTermo(db, empresa, false);
     termo.livro = livro.numero;
-    termo.endereco = EnderecoEstabelecimentoReg(db, empresa, livro.chaveEstabelecimento);
+    const std::optional<QString> endereco =
+        EnderecoEstabelecimentoReg(db, empresa, livro.chaveEstabelecimento);
+    termo.endereco = endereco.value_or(QString());
     if (definicao.anual)
         termo.inscricao = LeEmpresaReg(db, empresa).inscricaoEstadual;
-    else if (!termo.endereco.isEmpty())
+    else if (endereco)
         termo.inscricao = livro.estabelecimento;
     termo.periodoInicial = TextoDataLivro(livro.inicioTermos);
     termo.periodoFinal = TextoDataLivro(livro.fim);
@@ -82,7 +84,13 @@ void ModeloRegSimplificado::desenhaPagina(CanvasRelatorio& canvas, int pagina, D
     emitir(canvas, p);
 }
 
-void ModeloRegSimplificado::box(CanvasRelatorio& c, int pagina, const PaginaReg& p) const
+void ModeloRegSimplificado::BoxTotal(CanvasRelatorio& c, int pagina) const
+{
+    box(c, pagina, {}, false);
+}
+
+void ModeloRegSimplificado::box(CanvasRelatorio& c, int pagina, const PaginaReg& p,
+                                bool comTotal) const
 {
     c.fonte(Arial, 8);
     c.imprimeDireita(192, 12, u"FOLHA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
@@ -92,11 +100,12 @@ void ModeloRegSimplificado::box(CanvasRelatorio& c, int pagina, const PaginaReg&
     for (const double x : {15, 33, 51, 65, 127, 173})
         c.retangulo(x, 45, x, 269);
     for (const double x : {150, 195})
-        c.retangulo(x, 45, x, 274);
-    c.retangulo(150, 274, 195, 274);
+        c.retangulo(x, 45, x, comTotal ? 274 : 269);
+    if (comTotal)
+        c.retangulo(150, 274, 195, 274);
     c.fonte(Arial, 15);
     c.imprimeEm(60, 13, definicao_.nomeLivro());
-    if (definicao_.anual)
+    if (definicao_.anual && comTotal)
         c.imprimeEm(95, 23, NomeMes(p.mes));
     c.retangulo(15, 269, 195, 269);
 
@@ -108,7 +117,7 @@ void ModeloRegSimplificado::box(CanvasRelatorio& c, int pagina, const PaginaReg&
     c.imprimeEm(17, 38, u"Estabelecimento: "_s);
     // The annual book names the company's state registration; the month book the
     // establishment chosen.
-    c.imprimeEm(47, 38, definicao_.anual ? termo_.inscricao : livro_.estabelecimento);
+    c.imprimeEm(47, 38, definicao_.anual && comTotal ? termo_.inscricao : livro_.estabelecimento);
     c.imprimeEm(140, 38, u"Período: "_s);
     c.imprimeEm(153, 38, TextoPeriodoReg(livro_.inicioTermos, livro_.fim));
     const QList<std::pair<double, QString>> titulos{
@@ -116,7 +125,8 @@ void ModeloRegSimplificado::box(CanvasRelatorio& c, int pagina, const PaginaReg&
         {134, u"CFOP"_s}, {157, u"Valor"_s},   {180, u"Obs"_s}};
     for (const auto& [x, titulo] : titulos)
         c.imprimeEm(x, 46, titulo);
-    c.imprimeEm(151, 270, u"Valor Total:"_s);
+    if (comTotal)
+        c.imprimeEm(151, 270, u"Valor Total:"_s);
 }
 
 void ModeloRegSimplificado::emitir(CanvasRelatorio& c, const PaginaReg& p) const

@@ -46,8 +46,13 @@ public:
     const DadosTermo& termo() const { return termo_; }
     const QVector<PaginaReg>& plano() const { return plano_; }
 
+    // The frame of list page p without the total's cell and label (nor the annual month's
+    // name), naming the establishment chosen. Nothing in the programs draws it.
+    void BoxTotal(CanvasRelatorio& c, int pagina) const;
+
 private:
-    void box(CanvasRelatorio& c, int pagina, const PaginaReg& p) const;
+    // The frame of a list page; without the total's cell, as BoxTotal draws it.
+    void box(CanvasRelatorio& c, int pagina, const PaginaReg& p, bool comTotal = true) const;
     void emitir(CanvasRelatorio& c, const PaginaReg& p) const;
 
     DefinicaoRegSimplificado definicao_;

@@ -201,11 +201,21 @@ QString frmLivroRegSimplificado::ufEscolhida() const
 
 void frmLivroRegSimplificado::ObtemLista()
 {
+    lista(definicao_.anual, true);
+}
+
+void frmLivroRegSimplificado::ObtemListaMes()
+{
+    lista(false, false);
+}
+
+void frmLivroRegSimplificado::lista(bool doAno, bool comTotal)
+{
     if (cboMes->currentIndex() < 0 || cboEstabelecimento->currentText().isEmpty())
         return;
     const int ano = anoEscolhido();
     const QDate fim = QDate(ano, mesDaLista(), 1).addMonths(1).addDays(-1);
-    const QDate inicio = definicao_.anual ? QDate(ano, 1, 1) : QDate(ano, mesDaLista(), 1);
+    const QDate inicio = doAno ? QDate(ano, 1, 1) : QDate(ano, mesDaLista(), 1);
     txtDtaInicio->setText(TextoDataLivro(inicio));
     txtDtaFinal->setText(TextoDataLivro(fim));
     const LivroRegSimplificado livro =
@@ -218,7 +228,8 @@ void frmLivroRegSimplificado::ObtemLista()
     PreencheLista(lvwLista, linhas);
     for (int i = 0; i < lvwLista->topLevelItemCount(); ++i)
         lvwLista->topLevelItem(i)->setData(0, Qt::UserRole, u"L%1"_s.arg(livro.linhas[i].codigo));
-    txtTotal->setText(TextoTotalTela(livro.total));
+    if (comTotal)
+        txtTotal->setText(TextoTotalTela(livro.total));
 }
 
 void frmLivroRegSimplificado::PopulaEstados(const QDate& inicio, const QDate& fim)

@@ -39,6 +39,8 @@ public:
 
     // The screen list of the chosen month (of the year up to it, annual), its dates and total.
     void ObtemLista();
+    // The chosen month's list without its total; nothing in the programs calls it.
+    void ObtemListaMes();
     // The states of the period's persons, then an empty item; none chosen.
     void PopulaEstados(const QDate& inicio, const QDate& fim);
     // The book of the print: "Por Período" from the year's start of the book to the end of the
@@ -53,6 +55,8 @@ protected:
     bool aoDescarregar() override;
 
 private:
+    // The rows of the chosen month, or of the year up to it, into the list and the date boxes.
+    void lista(bool doAno, bool comTotal);
     // Fills the lists that are empty and chooses their last items, as the window is shown.
     void preparaSelecao();
     void preencheMeses();

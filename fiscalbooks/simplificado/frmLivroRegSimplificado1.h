@@ -19,6 +19,9 @@ public:
     frmLivroRegSimplificado1(DefinicaoRegSimplificado definicao, LivroRegSimplificado livro,
                              frmLivroRegSimplificado* selecao);
 
+    // Shows the closing term; nothing in the programs calls it.
+    void MostraUltimaPagina() { vaiParaPagina(totalPaginas()); }
+
 protected:
     void aoAtivar() override;
     bool aoDescarregar() override;

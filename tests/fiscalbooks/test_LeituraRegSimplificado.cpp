@@ -138,10 +138,11 @@ TEST_P(LeituraReg, EstabelecimentoFiltraSoNosProgramasPorEstabelecimento)
         EXPECT_EQ(livro.total, porEstabelecimento ? 100 : 300);
     }
     // The address needs exactly one establishment of the company with that number.
-    EXPECT_EQ(EnderecoEstabelecimentoReg(db(), CodEmpresaReg, u"2541234567"_s), u"RUA B - SC"_s);
+    EXPECT_EQ(EnderecoEstabelecimentoReg(db(), CodEmpresaReg, u"2541234567"_s),
+              std::optional(u"RUA B - SC"_s));
     Filial(db(), u"2541234567"_s, u"C"_s, u"RUA C"_s);
-    EXPECT_EQ(EnderecoEstabelecimentoReg(db(), CodEmpresaReg, u"2541234567"_s), QString());
-    EXPECT_EQ(EnderecoEstabelecimentoReg(db(), CodEmpresaReg, u"99999999000199"_s), QString());
+    EXPECT_EQ(EnderecoEstabelecimentoReg(db(), CodEmpresaReg, u"2541234567"_s), std::nullopt);
+    EXPECT_EQ(EnderecoEstabelecimentoReg(db(), CodEmpresaReg, u"99999999000199"_s), std::nullopt);
 }
 
 // The print's first day: the later of the start of activity and the year's first entry (any

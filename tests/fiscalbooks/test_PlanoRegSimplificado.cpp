@@ -95,6 +95,11 @@ TEST(PlanoReg, LivroAnualMesAMes)
         EXPECT_FALSE(Pagina(m, p).contains(u"Fevereiro"_s));
         EXPECT_TRUE(Pagina(m, p).contains(u"Valor Total:"_s));
     }
+    // The frame without its total names neither the total nor the month.
+    CanvasRelatorio c;
+    m.BoxTotal(c, 2);
+    EXPECT_FALSE(TextosReg(c.desenho()).contains(u"Valor Total:"_s));
+    EXPECT_FALSE(TextosReg(c.desenho()).contains(u"Janeiro"_s));
 }
 
 // An exits month on two sheets: its customers' column, and the month's total on the second.

@@ -46,8 +46,10 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
     negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
     lblTitulo->setFont(negrito);
     cboEstado->setEditable(true);
-    txtDtaInicio->setEnabled(false);
-    txtDtaFinal->setEnabled(false);
+    for (QLineEdit* data : {txtDtaInicio, txtDtaFinal}) {
+        data->setEnabled(false);
+        data->setMaximumWidth(120);
+    }
     txtTotal->setReadOnly(true);
     lvwLista->headerItem()->setTextAlignment(1, Qt::AlignRight);
     for (int coluna : {3, 4})

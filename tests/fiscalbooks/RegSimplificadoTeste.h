@@ -1,24 +1,12 @@
 #pragma once
 
-#include "ArquivosTeste.h"
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "relatorio/CanvasRelatorio.h"
+#include "../books/LivrosTeste.h"
 
-#include <QCoreApplication>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <gtest/gtest.h>
 
-// Fixtures of the simplified registers' tests: a company under CNPJ 12.345.678/0001-95 with its
-// establishments, persons, entries and the notes that link them.
+// Fixtures of the simplified registers' tests, beside the books' (golden files, PDF text): a
+// company under CNPJ 12.345.678/0001-95 with its establishments, persons, entries and the notes
+// that link them.
 
 inline constexpr int CodEmpresaReg = 901;
 inline const QString CnpjMatrizReg = QStringLiteral("12345678000195");
@@ -92,39 +80,4 @@ inline void RepresentanteEContadora(QSqlDatabase db)
                               "Tratamento) VALUES (?, 'JOÃO SÓCIO', '55566677788', "
                               "'Sócio Administrador')"),
                {CodEmpresaReg});
-}
-
-// The texts of a drawing, in drawing order.
-inline QStringList TextosReg(const DesenhoPagina& desenho)
-{
-    QStringList textos;
-    for (const ItemDesenho& item : desenho)
-        if (item.tipo == ItemDesenho::Tipo::Texto)
-            textos << item.texto;
-    return textos;
-}
-
-// The text pdftotext reads from a PDF file.
-inline QString TextoDoPDF(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Compares lines with the golden file ouro/<nome>.txt beside this header; with
-// QUILLON_ATUALIZA_OURO=1 the file is written instead.
-inline void ComparaOuroReg(const QString& nome, const QStringList& linhas)
-{
-    const QString fonte = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-                              .filePath(QStringLiteral(__FILE__));
-    const QString arquivo =
-        QFileInfo(fonte).dir().filePath(QStringLiteral("ouro/") + nome + QStringLiteral(".txt"));
-    const QByteArray atual = linhas.join(u'\n').toUtf8() + '\n';
-    if (qEnvironmentVariableIntValue("QUILLON_ATUALIZA_OURO") == 1) {
-        Escreve(arquivo, atual);
-        return;
-    }
-    EXPECT_EQ(QString::fromUtf8(Conteudo(arquivo)), QString::fromUtf8(atual)) << nome.toStdString();
 }

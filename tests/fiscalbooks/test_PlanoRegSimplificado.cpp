@@ -36,7 +36,7 @@ ModeloRegSimplificado Modelo(LinhasRegSimplificado linhas, bool anual, bool said
 
 QStringList Pagina(const ModeloRegSimplificado& m, int p)
 {
-    return TextosReg(DesenhaPagina(m, p, Destino::Papel));
+    return Textos(DesenhaPagina(m, p, Destino::Papel));
 }
 
 } // namespace
@@ -98,8 +98,8 @@ TEST(PlanoReg, LivroAnualMesAMes)
     // The frame without its total names neither the total nor the month.
     CanvasRelatorio c;
     m.BoxTotal(c, 2);
-    EXPECT_FALSE(TextosReg(c.desenho()).contains(u"Valor Total:"_s));
-    EXPECT_FALSE(TextosReg(c.desenho()).contains(u"Janeiro"_s));
+    EXPECT_FALSE(Textos(c.desenho()).contains(u"Valor Total:"_s));
+    EXPECT_FALSE(Textos(c.desenho()).contains(u"Janeiro"_s));
 }
 
 // An exits month on two sheets: its customers' column, and the month's total on the second.

@@ -36,11 +36,11 @@ QStringList Desenho(const DadosTermo& d, const VarianteTermo& v)
     return TextoDoDesenho(c.desenho());
 }
 
-QStringList Textos(const DadosTermo& d, const VarianteTermo& v)
+QStringList TextosTermo(const DadosTermo& d, const VarianteTermo& v)
 {
     CanvasRelatorio c;
     DesenhaTermo(c, d, v);
-    return TextosReg(c.desenho());
+    return Textos(c.desenho());
 }
 
 } // namespace
@@ -49,15 +49,15 @@ QStringList Textos(const DadosTermo& d, const VarianteTermo& v)
 // the closing term whose address is measured and written in Arial 10.
 TEST(TermosReg, PaginasConferemComOOuro)
 {
-    ComparaOuroReg(u"termo_entradas_abertura"_s,
-                   Desenho(Dados(), TermoRegistroSimplificado(true, false, false, false)));
-    ComparaOuroReg(u"termo_saidas_abertura_mensal"_s,
-                   Desenho(Dados(), TermoRegistroSimplificado(true, true, true, true)));
+    ComparaOuro(u"termo_registro_entradas_abertura"_s,
+                Desenho(Dados(), TermoRegistroSimplificado(true, false, false, false)));
+    ComparaOuro(u"termo_registro_saidas_abertura_mensal"_s,
+                Desenho(Dados(), TermoRegistroSimplificado(true, true, true, true)));
     DadosTermo longo = Dados();
     longo.endereco = u"Avenida Governador Jorge Lacerda, 12345 / Bloco B, Sala 1001, Edifício "
                      "Centro Empresarial - Joinville - SC"_s;
-    ComparaOuroReg(u"termo_saidas_encerramento"_s,
-                   Desenho(longo, TermoRegistroSimplificado(false, true, false, true)));
+    ComparaOuro(u"termo_registro_saidas_encerramento"_s,
+                Desenho(longo, TermoRegistroSimplificado(false, true, false, true)));
 }
 
 TEST(TermosReg, NireNumeroDoLivroEPeriodo)
@@ -72,15 +72,15 @@ TEST(TermosReg, NireNumeroDoLivroEPeriodo)
                                                       {u" "_s, u"NIRE:  "_s, junta}}) {
         DadosTermo d = Dados();
         d.nire = nire;
-        const QStringList t = Textos(d, TermoRegistroSimplificado(true, false, false, false));
+        const QStringList t = TextosTermo(d, TermoRegistroSimplificado(true, false, false, false));
         EXPECT_TRUE(t.contains(linha)) << nire.toStdString();
         EXPECT_EQ(t.join(u' ').contains(registro), true) << nire.toStdString();
     }
     DadosTermo d = Dados();
-    EXPECT_TRUE(Textos(d, TermoRegistroSimplificado(true, false, false, false))
+    EXPECT_TRUE(TextosTermo(d, TermoRegistroSimplificado(true, false, false, false))
                     .contains(u"LIVRO REGISTRO DE ENTRADAS Nº 0007"_s));
     d.livro = 12345;
-    const QStringList saidas = Textos(d, TermoRegistroSimplificado(false, true, false, true));
+    const QStringList saidas = TextosTermo(d, TermoRegistroSimplificado(false, true, false, true));
     EXPECT_TRUE(saidas.contains(u"LIVRO REGISTRO DE SAÍDAS Nº 12345"_s));
     EXPECT_TRUE(saidas.contains(u"FOLHA: 3/3"_s));
     EXPECT_TRUE(saidas.contains(u"JOINVILLE, 31 DE MARÇO DE 2010"_s));
@@ -88,16 +88,16 @@ TEST(TermosReg, NireNumeroDoLivroEPeriodo)
 
     // The period on its own line at y 160, or closing the paragraph.
     const QString periodo = u"referente ao período de 01/01/2010 a 31/03/2010."_s;
-    EXPECT_TRUE(
-        Textos(Dados(), TermoRegistroSimplificado(true, false, false, false)).contains(periodo));
+    EXPECT_TRUE(TextosTermo(Dados(), TermoRegistroSimplificado(true, false, false, false))
+                    .contains(periodo));
     const QString mensal =
-        Textos(Dados(), TermoRegistroSimplificado(true, true, true, true)).join(u' ');
+        TextosTermo(Dados(), TermoRegistroSimplificado(true, true, true, true)).join(u' ');
     EXPECT_TRUE(mensal.contains(u"inscrita sob o CGC/TE 12.345.678/0001-95 (matriz),"_s));
     EXPECT_TRUE(mensal.contains(u"(matriz), referente ao"_s) ||
                 mensal.contains(u"(matriz), referente"_s));
     EXPECT_FALSE(
-        Textos(Dados(), TermoRegistroSimplificado(true, true, true, true)).contains(periodo));
-    EXPECT_TRUE(Textos(Dados(), TermoRegistroSimplificado(false, false, false, false))
+        TextosTermo(Dados(), TermoRegistroSimplificado(true, true, true, true)).contains(periodo));
+    EXPECT_TRUE(TextosTermo(Dados(), TermoRegistroSimplificado(false, false, false, false))
                     .join(u' ')
                     .contains(u"inscrita no CGC/TE sob o número"_s));
 }

@@ -109,7 +109,7 @@ protected:
 
     static QStringList textos(const frmLivroRegSimplificado1& j)
     {
-        return TextosReg(j.picRelatorio->desenho());
+        return Textos(j.picRelatorio->desenho());
     }
 
     int notas = 0;
@@ -187,7 +187,7 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
     EXPECT_TRUE(tela->optMes->isChecked());
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 3);
 
-    const QString texto = TextoDoPDF(pdf);
+    const QString texto = TextoPDF(pdf);
     EXPECT_EQ(texto.count(u'\f'), 3);
     for (const QString& t :
          {u"FOLHA: 1/3"_s, u"FOLHA: 2/3"_s, u"FOLHA: 3/3"_s, u"01/03/2024 á 31/03/2024"_s,
@@ -239,7 +239,7 @@ TEST_F(TelaReg, AnualDeSaidasMesAMes)
         EXPECT_FALSE(j.isVisible());
     });
     EXPECT_FALSE(tela->isVisible());
-    const QString texto = TextoDoPDF(pdf);
+    const QString texto = TextoPDF(pdf);
     EXPECT_EQ(texto.count(u'\f'), 4);
     EXPECT_TRUE(texto.contains(u"01/01/2024 á 31/03/2024"_s));
     EXPECT_TRUE(texto.contains(u"referente ao período de 01/01/2024 a 31/03/2024."_s));

@@ -1,0 +1,62 @@
+#include "janelas/Cliques.h"
+
+#include "modelo/TabelaBlocos.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+
+class FiltroClique : public QObject {
+public:
+    FiltroClique(QWidget* controle, QEvent::Type tipo, std::function<void()> acao)
+        : QObject(controle), tipo_(tipo), acao_(std::move(acao))
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != tipo_ || objeto != parent())
+            return false;
+        auto* m = static_cast<QMouseEvent*>(evento);
+        const auto* w = static_cast<QWidget*>(objeto);
+        if (m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
+            return false;
+        acao_();
+        return true;
+    }
+
+private:
+    QEvent::Type tipo_;
+    std::function<void()> acao_;
+};
+
+} // namespace
+
+void AoClicar(QWidget* controle, std::function<void()> acao)
+{
+    new FiltroClique(controle, QEvent::MouseButtonRelease, std::move(acao));
+}
+
+void AoClicarDuasVezes(QWidget* controle, std::function<void()> acao)
+{
+    new FiltroClique(controle, QEvent::MouseButtonDblClick, std::move(acao));
+}
+
+float TwipsDePixels(const QWidget* janela, qreal pixels)
+{
+    return float(pixels * 15 * 96 / janela->logicalDpiX());
+}
+
+int PixelsDeTwips(const QWidget* janela, float twips)
+{
+    return qRound(twips / 15 * janela->logicalDpiX() / 96);
+}
+
+void ColocaEmTwips(QWidget* controle, const RetanguloTwips& r)
+{
+    controle->setGeometry(PixelsDeTwips(controle, r.left), PixelsDeTwips(controle, r.top),
+                          PixelsDeTwips(controle, r.width), PixelsDeTwips(controle, r.height));
+}

@@ -69,6 +69,8 @@ QLabel* Figura(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai)
     l->setPixmap(pai->style()->standardIcon(icone).pixmap(64));
     l->setScaledContents(true);
     l->setCursor(Qt::PointingHandCursor);
+    // A click on a picture is not a click on the window's bare surface.
+    l->setAttribute(Qt::WA_NoMousePropagation);
     return l;
 }
 
@@ -207,6 +209,7 @@ void frmDashboard::montaBlocos()
         rot->setFont(fonte);
         rot->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         rot->setAttribute(Qt::WA_TranslucentBackground);
+        rot->setAttribute(Qt::WA_NoMousePropagation);
         imagens[i] = img;
         rotulos[i] = rot;
         colocaBloco(i);
@@ -230,7 +233,7 @@ void frmDashboard::montaConfiguracoes()
     pctConfiguracoes->setFrameShape(QFrame::Box);
     ColocaEmTwips(pctConfiguracoes, {configuracoesLeft_, configuracoesTop_, 6375, 7335});
     pctConfiguracoes->setVisible(false);
-    pctConfiguracoes->setMouseTracking(false);
+    pctConfiguracoes->setAttribute(Qt::WA_NoMousePropagation);
     pctConfiguracoes->installEventFilter(this);
     QFrame* p = pctConfiguracoes;
 
@@ -337,6 +340,7 @@ void frmDashboard::montaPaineisWeb()
         connect(link, &QLabel::linkActivated, this,
                 [i] { AbreEndereco(EnderecoDoPainel(PaginaPainel(i))); });
         f->installEventFilter(this);
+        f->setAttribute(Qt::WA_NoMousePropagation);
         f->setVisible(false);
         frames[i] = f;
         navegadores[i] = nav;
@@ -360,6 +364,7 @@ void frmDashboard::montaLancamento()
     FundoPadrao(ptcLancamentoCaixaDash);
     ptcLancamentoCaixaDash->setFrameShape(QFrame::Box);
     ptcLancamentoCaixaDash->installEventFilter(this);
+    ptcLancamentoCaixaDash->setAttribute(Qt::WA_NoMousePropagation);
     QFrame* p = ptcLancamentoCaixaDash;
     auto* g = new QGridLayout(p);
     g->setContentsMargins(6, 4, 6, 4);

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int ContaCaixa = 5;
+
 qint64 CentavosDigitados(const QString& texto)
 {
     QString copia = texto;

@@ -9,9 +9,7 @@
 
 // The quick cash entry of the dashboard without its widgets: the panel's fields in, the checks
 // in their order, and the posting of one entry between the cash account and the chosen account
-// through the entry save.
-
-inline constexpr int ContaCaixa = 5;
+// through the entry save. The cash account (5) is one side of every entry.
 
 struct EntradaLancamentoRapido {
     QString movimento;        // "EN" money received, "SA" money paid, anything else: none

@@ -60,3 +60,10 @@ void ColocaEmTwips(QWidget* controle, const RetanguloTwips& r)
     controle->setGeometry(PixelsDeTwips(controle, r.left), PixelsDeTwips(controle, r.top),
                           PixelsDeTwips(controle, r.width), PixelsDeTwips(controle, r.height));
 }
+
+void UsaFontePainel(QWidget* janela)
+{
+    QFont fonte = janela->font();
+    fonte.setPointSizeF(8.25);
+    janela->setFont(fonte);
+}

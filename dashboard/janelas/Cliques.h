@@ -19,3 +19,6 @@ int PixelsDeTwips(const QWidget* janela, float twips);
 
 // Places the control at a rectangle in twips of its parent.
 void ColocaEmTwips(QWidget* controle, const RetanguloTwips& r);
+
+// The dashboard's windows are laid out in twips for text of 8.25 points.
+void UsaFontePainel(QWidget* janela);

@@ -57,6 +57,7 @@ QLabel* Icone(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai,
 frmDashInformacoes::frmDashInformacoes(QWidget* parent) : FormularioDialogo(parent)
 {
     setObjectName(u"frmDashInformacoes"_s);
+    UsaFontePainel(this);
     setWindowTitle(u"Informações"_s);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(PixelsDeTwips(this, 6465), PixelsDeTwips(this, 4620));

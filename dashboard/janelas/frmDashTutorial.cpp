@@ -33,6 +33,7 @@ frmDashTutorial::frmDashTutorial(QWidget* parent)
       Frame1(Nomeado(new QFrame(this), u"Frame1"_s))
 {
     setObjectName(u"frmDashTutorial"_s);
+    UsaFontePainel(this);
     setWindowTitle(u"Tutorial"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
@@ -64,6 +65,13 @@ frmDashTutorial::frmDashTutorial(QWidget* parent)
         "como personalizar e deixar do seu jeito o Varnel."_s,
         Frame1);
     ColocaEmTwips(Label2, {120, 840, 11175, 615});
+    // The paragraphs fill three lines of the design's narrower system font.
+    for (QLabel* paragrafo : {Label1, Label2}) {
+        paragrafo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont f = paragrafo->font();
+        f.setLetterSpacing(QFont::PercentageSpacing, 88);
+        paragrafo->setFont(f);
+    }
     wbsTutorialDash = Nomeado(new QTextBrowser(Frame1), u"wbsTutorialDash"_s);
     wbsTutorialDash->setOpenLinks(false);
     connect(wbsTutorialDash, &QTextBrowser::anchorClicked, this,

@@ -141,6 +141,7 @@ frmDashboard::frmDashboard(QWidget* parent)
       layout_(LayoutPadrao())
 {
     Instancia = this;
+    UsaFontePainel(this);
     setObjectName(u"frmDashboard"_s);
     setWindowTitle(u"Meu Varnel"_s);
     FundoPadrao(this);

@@ -1,7 +1,7 @@
 #include "janelas/frmDashInformacoes.h"
 
 #include "interface/ControlesNomeados.h"
-#include "janelas/Cliques.h"
+#include "janelas/ControlesPainel.h"
 #include "janelas/frmDashboard.h"
 
 #include <QStyle>
@@ -40,18 +40,6 @@ QLabel* Titulo(const QString& nome, const QString& texto, QWidget* pai, const Re
     return l;
 }
 
-QLabel* Icone(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai,
-              const RetanguloTwips& r)
-{
-    QLabel* l = Rotulo(nome);
-    l->setParent(pai);
-    l->setPixmap(pai->style()->standardIcon(icone).pixmap(64));
-    l->setScaledContents(true);
-    l->setCursor(Qt::PointingHandCursor);
-    ColocaEmTwips(l, r);
-    return l;
-}
-
 } // namespace
 
 frmDashInformacoes::frmDashInformacoes(QWidget* parent) : FormularioDialogo(parent)
@@ -61,22 +49,16 @@ frmDashInformacoes::frmDashInformacoes(QWidget* parent) : FormularioDialogo(pare
     setWindowTitle(u"Informações"_s);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(PixelsDeTwips(this, 6465), PixelsDeTwips(this, 4620));
-    QLinearGradient g(0, 0, 0, 1);
-    g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, QColor(214, 228, 242));
-    g.setColorAt(1, QColor(160, 190, 222));
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, g);
-    setPalette(p);
-    setAutoFillBackground(true);
+    FundoPadraoPainel(this);
 
     Legenda(u"Label6"_s, u"Novidades da versão"_s, this, {240, 120, 3015, 255});
     Titulo(u"Label5"_s, u"- Atalhos adicionados"_s, this, {240, 480, 4935, 495});
     Legenda(u"Label1"_s, u"Clique para ativa-los"_s, this, {480, 960, 3015, 255});
-    Image3 = Icone(u"Image3"_s, QStyle::SP_BrowserReload, this, {720, 1440, 960, 840});
+    Image3 = FiguraPainel(u"Image3"_s, QStyle::SP_BrowserReload, this);
+    ColocaEmTwips(Image3, {720, 1440, 960, 840});
     Label4 = Legenda(u"Label4"_s, u"Reabertura do Exercício"_s, this, {480, 2280, 1695, 375}, true);
-    imgSelecionarEmpresa =
-        Icone(u"imgSelecionarEmpresa"_s, QStyle::SP_DirHomeIcon, this, {2520, 1440, 960, 840});
+    imgSelecionarEmpresa = FiguraPainel(u"imgSelecionarEmpresa"_s, QStyle::SP_DirHomeIcon, this);
+    ColocaEmTwips(imgSelecionarEmpresa, {2520, 1440, 960, 840});
     lblSelecionarEmpresa = Legenda(u"lblSelecionarEmpresa"_s, u"Selecionar Empresa"_s, this,
                                    {2280, 2280, 1455, 375}, true);
     Titulo(u"Label2"_s, u"- Outras novidades"_s, this, {120, 2880, 4935, 495});

@@ -2,7 +2,7 @@
 
 #include "config/EnderecosWeb.h"
 #include "interface/ControlesNomeados.h"
-#include "janelas/Cliques.h"
+#include "janelas/ControlesPainel.h"
 #include "programa/AbreEndereco.h"
 
 #include <QFrame>

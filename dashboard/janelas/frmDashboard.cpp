@@ -11,7 +11,7 @@
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
-#include "janelas/Cliques.h"
+#include "janelas/ControlesPainel.h"
 #include "modelo/Arrasto.h"
 #include "modelo/ImagemFundo.h"
 #include "modelo/ListaAtalhos.h"
@@ -47,32 +47,6 @@ frmDashboard* Instancia = nullptr;
 
 const QString Aviso = u"Aviso"_s;
 const QString FundoCampo = u"background-color: #FFFFB0;"_s;
-
-// The window's own background, shown where the customer picture holds none; the settings and
-// quick-entry panels carry it too.
-void FundoPadrao(QWidget* w)
-{
-    QLinearGradient g(0, 0, 0, 1);
-    g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, QColor(214, 228, 242));
-    g.setColorAt(1, QColor(160, 190, 222));
-    QPalette p = w->palette();
-    p.setBrush(QPalette::Window, g);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QLabel* Figura(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai)
-{
-    QLabel* l = Rotulo(nome);
-    l->setParent(pai);
-    l->setPixmap(pai->style()->standardIcon(icone).pixmap(64));
-    l->setScaledContents(true);
-    l->setCursor(Qt::PointingHandCursor);
-    // A click on a picture is not a click on the window's bare surface.
-    l->setAttribute(Qt::WA_NoMousePropagation);
-    return l;
-}
 
 QLabel* Texto(const QString& nome, const QString& texto, QWidget* pai, bool negrito = false)
 {
@@ -131,11 +105,11 @@ int FiltroMaiusculas(QLineEdit* caixa, int tecla, int limite)
 
 frmDashboard::frmDashboard(QWidget* parent)
     : Formulario(parent), lblMeuVarnel(Texto(u"lblMeuVarnel"_s, u"Meu Varnel"_s, this)),
-      imgConfiguracoes(Figura(u"imgConfiguracoes"_s, QStyle::SP_FileDialogListView, this)),
+      imgConfiguracoes(FiguraPainel(u"imgConfiguracoes"_s, QStyle::SP_FileDialogListView, this)),
       lblConfiguracoes(Texto(u"lblConfiguracoes"_s, u"Configurações"_s, this, true)),
-      imgInfo(Figura(u"imgInfo"_s, QStyle::SP_MessageBoxInformation, this)),
+      imgInfo(FiguraPainel(u"imgInfo"_s, QStyle::SP_MessageBoxInformation, this)),
       lblInfo(Texto(u"lblInfo"_s, u"Novidades/Info."_s, this, true)),
-      imgFecharMeuVarnel(Figura(u"imgFecharMeuVarnel"_s, QStyle::SP_DialogCloseButton, this)),
+      imgFecharMeuVarnel(FiguraPainel(u"imgFecharMeuVarnel"_s, QStyle::SP_DialogCloseButton, this)),
       lblFecharMeuVarnel(Texto(u"lblFecharMeuVarnel"_s, u"Fechar"_s, this, true)),
       imgFundoCliente(Rotulo(u"imgFundoCliente"_s)), timPosicao(new QTimer(this)),
       layout_(LayoutPadrao())
@@ -144,7 +118,7 @@ frmDashboard::frmDashboard(QWidget* parent)
     UsaFontePainel(this);
     setObjectName(u"frmDashboard"_s);
     setWindowTitle(u"Meu Varnel"_s);
-    FundoPadrao(this);
+    FundoPadraoPainel(this);
     imgFundoCliente->setParent(this);
     imgFundoCliente->setScaledContents(true);
     ColocaEmTwips(imgFundoCliente, {0, 0, 3375, 3015});
@@ -200,7 +174,7 @@ void frmDashboard::montaBlocos()
     fonte.setBold(true);
     for (int i = 0; i < NumeroBlocos; ++i) {
         const Bloco& b = Blocos()[i];
-        QLabel* img = Figura(b.nomeImagem(), IconeDoBloco(b), this);
+        QLabel* img = FiguraPainel(b.nomeImagem(), IconeDoBloco(b), this);
         img->setScaledContents(b.estica);
         img->setAlignment(Qt::AlignCenter);
         img->setMouseTracking(true);
@@ -230,7 +204,7 @@ void frmDashboard::colocaBloco(int i)
 void frmDashboard::montaConfiguracoes()
 {
     pctConfiguracoes = Nomeado(new QFrame(this), u"pctConfiguracoes"_s);
-    FundoPadrao(pctConfiguracoes);
+    FundoPadraoPainel(pctConfiguracoes);
     pctConfiguracoes->setFrameShape(QFrame::Box);
     ColocaEmTwips(pctConfiguracoes, {configuracoesLeft_, configuracoesTop_, 6375, 7335});
     pctConfiguracoes->setVisible(false);
@@ -241,7 +215,8 @@ void frmDashboard::montaConfiguracoes()
     ColocaEmTwips(Texto(u"Label1"_s, u"Configurações"_s, p, true), {0, 0, 1575, 255});
     lblFecharConfiguracoes = Texto(u"lblFecharConfiguracoes"_s, u"Fechar"_s, p);
     ColocaEmTwips(lblFecharConfiguracoes, {5400, 165, 495, 255});
-    imgFecharConfiguracoes = Figura(u"imgFecharConfiguracoes"_s, QStyle::SP_TitleBarCloseButton, p);
+    imgFecharConfiguracoes =
+        FiguraPainel(u"imgFecharConfiguracoes"_s, QStyle::SP_TitleBarCloseButton, p);
     ColocaEmTwips(imgFecharConfiguracoes, {6000, 120, 240, 240});
     AoClicar(imgFecharConfiguracoes, [this] { pctConfiguracoes->setVisible(false); });
     ColocaEmTwips(Texto(u"lblAdicionaIcones"_s, u"- Adiciona/Remove atalhos"_s, p, true),
@@ -291,7 +266,7 @@ void frmDashboard::montaConfiguracoes()
         GuardaImagemFundo(caminho);
         mostraImagemFundo(caminho);
     });
-    imgVoltarFundoPadrao = Figura(u"imgVoltarFundoPadrao"_s, QStyle::SP_BrowserReload, p);
+    imgVoltarFundoPadrao = FiguraPainel(u"imgVoltarFundoPadrao"_s, QStyle::SP_BrowserReload, p);
     ColocaEmTwips(imgVoltarFundoPadrao, {1680, 6375, 240, 240});
     AoClicar(imgVoltarFundoPadrao, [this] { voltaFundoPadrao(false); });
     lblVoltarFundoPadrao = Texto(u"lblVoltarFundoPadrao"_s, u"Voltar ao fundo padrão"_s, p);
@@ -301,7 +276,7 @@ void frmDashboard::montaConfiguracoes()
     auto* linha = new QFrame(p);
     linha->setFrameShape(QFrame::HLine);
     ColocaEmTwips(linha, {0, 6840, 6375, 15});
-    imgDesativarDash = Figura(u"imgDesativarDash"_s, QStyle::SP_DialogResetButton, p);
+    imgDesativarDash = FiguraPainel(u"imgDesativarDash"_s, QStyle::SP_DialogResetButton, p);
     ColocaEmTwips(imgDesativarDash, {240, 6960, 255, 240});
     Label2 = Texto(u"Label2"_s, u"Retorna as configurações originais"_s, p);
     ColocaEmTwips(Label2, {600, 6960, 3495, 255});
@@ -331,7 +306,7 @@ void frmDashboard::montaPaineisWeb()
         auto* nav = NoPainel(new QTextBrowser, d.navegador, f);
         nav->setOpenLinks(false);
         ColocaEmTwips(nav, d.navegadorArea);
-        QLabel* fecha = Figura(d.fecha, QStyle::SP_TitleBarCloseButton, f);
+        QLabel* fecha = FiguraPainel(d.fecha, QStyle::SP_TitleBarCloseButton, f);
         ColocaEmTwips(fecha, {d.fechaLeft, 0, 240, 240});
         AoClicar(fecha, [this, i] { caixasPaineis[i]->setChecked(false); });
         // The widgets run in the browser: the panel's link opens the service there.
@@ -362,7 +337,7 @@ void frmDashboard::colocaPainel(int i)
 void frmDashboard::montaLancamento()
 {
     ptcLancamentoCaixaDash = Nomeado(new QFrame(this), u"ptcLancamentoCaixaDash"_s);
-    FundoPadrao(ptcLancamentoCaixaDash);
+    FundoPadraoPainel(ptcLancamentoCaixaDash);
     ptcLancamentoCaixaDash->setFrameShape(QFrame::Box);
     ptcLancamentoCaixaDash->installEventFilter(this);
     ptcLancamentoCaixaDash->setAttribute(Qt::WA_NoMousePropagation);
@@ -392,7 +367,7 @@ void frmDashboard::montaLancamento()
     txtSerie = caixa(u"txtSerie"_s, 5);
     txtCfop = caixa(u"txtCfop"_s, 4);
     txtCfop->setFocusPolicy(Qt::ClickFocus);
-    imgCFOP = Figura(u"imgCFOP"_s, QStyle::SP_FileDialogContentsView, p);
+    imgCFOP = FiguraPainel(u"imgCFOP"_s, QStyle::SP_FileDialogContentsView, p);
     imgCFOP->setFixedSize(18, 18);
     lblFornecedor = Texto(u"lblFornecedor"_s, QString(), p);
     cboFornecedor = NoPainel(new QComboBox, u"cboFornecedor"_s, p);
@@ -403,7 +378,7 @@ void frmDashboard::montaLancamento()
     cmdBuscaCodigo->setEnabled(false);
     cmdBuscaCodigo->setFixedWidth(24);
     txtConta = caixa(u"txtConta"_s, 10);
-    imgMais = Figura(u"imgMais"_s, QStyle::SP_FileDialogNewFolder, p);
+    imgMais = FiguraPainel(u"imgMais"_s, QStyle::SP_FileDialogNewFolder, p);
     imgMais->setFixedSize(18, 18);
     txtDescricao = caixa(u"txtDescricao"_s, 32767);
     txtDescricao->setReadOnly(true);

@@ -177,8 +177,8 @@ TEST_P(LancamentoRapido, PostsBetweenCashAndTheChosenAccount)
                {QDate(2024, 3, 10)});
     EXPECT_EQ(linhas,
               (QStringList{
-                  u"5 30 7 VENDA A VISTA JOAO 123456 55 1 CLIE 1234567890 0000 SS incluido"_s,
-                  u"30 5 7 VENDA A VISTA JOAO 1000  1 FORN 1234567890 1102 SS incluido"_s,
+                  u"5 30 77 VENDA A VISTA JOAO 123456 55 1 CLIE 1234567890 0000 SS incluido"_s,
+                  u"30 5 77 VENDA A VISTA JOAO 1000  1 FORN 1234567890 1102 SS incluido"_s,
               }));
 
     // Which date column each direction fills.

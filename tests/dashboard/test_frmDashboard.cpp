@@ -111,6 +111,14 @@ protected:
         return -1;
     }
 
+    QStringList subJanelas() const
+    {
+        QStringList nomes;
+        for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            nomes << sub->widget()->objectName();
+        return nomes;
+    }
+
     static QTreeWidgetItem* linha(frmDashboard* p, int n)
     {
         return p->lvwConfiguracao->topLevelItem(n - 1);
@@ -166,7 +174,7 @@ TEST_P(Dashboard, FirstOpeningShowsTheTutorialAndTheStoredLayout)
 
     fecha(p);
     EXPECT_TRUE(barrasVisiveis());
-    EXPECT_TRUE(principal->areaJanelas->subWindowList().isEmpty());
+    EXPECT_EQ(subJanelas(), QStringList());
 }
 
 TEST_P(Dashboard, LayoutIsKeptBetweenOpeningsUntilTheReset)
@@ -228,7 +236,7 @@ TEST_P(Dashboard, LayoutIsKeptBetweenOpeningsUntilTheReset)
     ProcessaEventos();
     EXPECT_FALSE(QFile::exists(ArquivoLayout()));
     EXPECT_TRUE(barrasVisiveis());
-    EXPECT_TRUE(principal->areaJanelas->subWindowList().isEmpty());
+    EXPECT_EQ(subJanelas(), QStringList());
     p = abre(&modais);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(modais, QStringList{u"frmDashTutorial"_s});
@@ -423,12 +431,8 @@ TEST_P(Dashboard, EveryTileOpensItsWork)
     EXPECT_TRUE(temporizadorParado);
     EXPECT_TRUE(p->timPosicao->isActive());
     // The three portal pages and the new-company wizard open not modal.
-    QStringList subJanelas;
-    for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
-        subJanelas << sub->widget()->objectName();
-    EXPECT_TRUE(subJanelas.contains(u"frmPortalWeb"_s)) << subJanelas.join(u' ').toStdString();
-    EXPECT_TRUE(subJanelas.contains(u"AbreAssistenteNovaEmpresaTervano"_s))
-        << subJanelas.join(u' ').toStdString();
+    EXPECT_TRUE(subJanelas().contains(u"frmPortalWeb"_s));
+    EXPECT_TRUE(subJanelas().contains(u"AbreAssistenteNovaEmpresaTervano"_s));
 
     // Company selection closes the dashboard first.
     QPointer<frmDashboard> aberto(p);
@@ -436,10 +440,7 @@ TEST_P(Dashboard, EveryTileOpensItsWork)
     ProcessaEventos();
     EXPECT_TRUE(aberto.isNull());
     EXPECT_TRUE(barrasVisiveis());
-    subJanelas.clear();
-    for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
-        subJanelas << sub->widget()->objectName();
-    EXPECT_TRUE(subJanelas.contains(u"frmSelecao"_s));
+    EXPECT_TRUE(subJanelas().contains(u"frmSelecao"_s));
 }
 
 TEST_P(Dashboard, PayrollStartsAfterTheMainWindowClosedNormally)

@@ -2,10 +2,13 @@
 
 #include "modelo/TabelaBlocos.h"
 
+#include <QLabel>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 
-// Pictures and labels of the dashboard's windows that answer the mouse.
+// What the dashboard's windows share: pictures and labels that answer the mouse, placing in
+// twips, their text size and background.
 
 // Runs acao when the control is clicked with the left button (released over it).
 void AoClicar(QWidget* controle, std::function<void()> acao);
@@ -22,3 +25,9 @@ void ColocaEmTwips(QWidget* controle, const RetanguloTwips& r);
 
 // The dashboard's windows are laid out in twips for text of 8.25 points.
 void UsaFontePainel(QWidget* janela);
+
+// The windows' own background picture, which also shows behind the dashboard's panels.
+void FundoPadraoPainel(QWidget* janela);
+
+// A picture of the window that answers clicks (not the window behind it).
+QLabel* FiguraPainel(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai);

@@ -1,5 +1,6 @@
-#include "janelas/Cliques.h"
+#include "janelas/ControlesPainel.h"
 
+#include "interface/ControlesNomeados.h"
 #include "modelo/TabelaBlocos.h"
 
 #include <QEvent>
@@ -66,4 +67,27 @@ void UsaFontePainel(QWidget* janela)
     QFont fonte = janela->font();
     fonte.setPointSizeF(8.25);
     janela->setFont(fonte);
+}
+
+void FundoPadraoPainel(QWidget* janela)
+{
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, QColor(214, 228, 242));
+    g.setColorAt(1, QColor(160, 190, 222));
+    QPalette p = janela->palette();
+    p.setBrush(QPalette::Window, g);
+    janela->setPalette(p);
+    janela->setAutoFillBackground(true);
+}
+
+QLabel* FiguraPainel(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai)
+{
+    QLabel* l = Rotulo(nome);
+    l->setParent(pai);
+    l->setPixmap(pai->style()->standardIcon(icone).pixmap(64));
+    l->setScaledContents(true);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    return l;
 }

@@ -350,21 +350,24 @@ TEST_P(Dashboard, EveryTileOpensItsWork)
 {
     const QStringList NaoModais = {u"frmPortalWeb"_s, u"AbreAssistenteNovaEmpresaTervano"_s,
                                    u"frmSelecao"_s};
-    const QStringList janelas = {
-        u"frmCadPessoaLF"_s,
+    // The modal windows the tiles open, in the file's order (the customer and supplier register
+    // with what it registers); the lookup of the invoices to complete and the backdrop are the
+    // real ones, the others stand-ins.
+    const QStringList esperadas = {
+        u"frmCadPessoaLF CLIE"_s,
+        u"frmCadPessoaLF FORN"_s,
         u"frmCadUnidades"_s,
         u"frmCadProdutos"_s,
         u"frmExtraCaixa"_s,
-        u"frmPortalWeb"_s,
         u"frmPlano"_s,
+        u"frmBuscaGenerica"_s,
         u"frmRelParam"_s,
         u"frmRelParamISSQN"_s,
-        u"AbreAssistenteNovaEmpresaTervano"_s,
         u"frmContabilista"_s,
         u"frmLivroDiarioNormal"_s,
         u"frmRazao"_s,
         u"frmRazaoConta"_s,
-        u"frmSintegra"_s,
+        u"frmGray"_s,
         u"frmLivroRegSaidaSimplificado"_s,
         u"frmLivroRegSimplificado"_s,
         u"frmAltLancamentos"_s,
@@ -372,12 +375,16 @@ TEST_P(Dashboard, EveryTileOpensItsWork)
         u"frmGerarBackupMdb"_s,
         u"frmACPV"_s,
         u"frmReabrirExercicios"_s,
-        u"frmSelecao"_s,
         u"frmNotificacoesAlertas"_s,
     };
-    for (const QString& nome : janelas)
-        RegistraSubstituta(nome, !NaoModais.contains(nome),
-                           {u"lblCadastro"_s, u"optFacebook"_s, u"optSuporte"_s, u"optYouTube"_s});
+    for (const QString& janela : esperadas) {
+        const QString nome = janela.section(u' ', 0, 0);
+        if (nome != u"frmBuscaGenerica"_s && nome != u"frmGray"_s)
+            RegistraSubstituta(nome, true, {u"lblCadastro"_s});
+    }
+    for (const QString& nome : NaoModais)
+        RegistraSubstituta(nome, false, {u"optFacebook"_s, u"optSuporte"_s, u"optYouTube"_s});
+    RegistraSubstituta(u"frmSintegra"_s, true);
     frmDashboard* p = abre();
     ASSERT_NE(p, nullptr);
 
@@ -404,30 +411,7 @@ TEST_P(Dashboard, EveryTileOpensItsWork)
         ClicaDuasVezes(p->imagens[i]);
         ProcessaEventos();
     }
-    EXPECT_EQ(abertas, (QStringList{
-                           u"frmCadPessoaLF CLIE"_s,
-                           u"frmCadPessoaLF FORN"_s,
-                           u"frmCadUnidades"_s,
-                           u"frmCadProdutos"_s,
-                           u"frmExtraCaixa"_s,
-                           u"frmPlano"_s,
-                           u"frmBuscaGenerica"_s,
-                           u"frmRelParam"_s,
-                           u"frmRelParamISSQN"_s,
-                           u"frmContabilista"_s,
-                           u"frmLivroDiarioNormal"_s,
-                           u"frmRazao"_s,
-                           u"frmRazaoConta"_s,
-                           u"frmGray"_s,
-                           u"frmLivroRegSaidaSimplificado"_s,
-                           u"frmLivroRegSimplificado"_s,
-                           u"frmAltLancamentos"_s,
-                           u"frmLivroCaixa"_s,
-                           u"frmGerarBackupMdb"_s,
-                           u"frmACPV"_s,
-                           u"frmReabrirExercicios"_s,
-                           u"frmNotificacoesAlertas"_s,
-                       }));
+    EXPECT_EQ(abertas, esperadas);
     EXPECT_TRUE(temporizadorParado);
     EXPECT_TRUE(p->timPosicao->isActive());
     // The three portal pages and the new-company wizard open not modal.
@@ -462,6 +446,32 @@ TEST_P(Dashboard, PayrollStartsAfterTheMainWindowClosedNormally)
     // The closing sequence ran: the lock released, the launcher started.
     EXPECT_TRUE(programas.iniciado(u"Quillon"_s));
     EXPECT_TRUE(principal.isNull() || !principal->isVisible());
+    EXPECT_EQ(Linhas(banco.db(), u"SELECT CodEmpresa FROM ControleEmpresaRede"_s), QStringList());
+}
+
+// The program tiles run the main window's own buttons: the accounting program after the normal
+// closing, Brevant once the company is released.
+TEST_P(Dashboard, ProgramTilesRunTheMainWindowsButtons)
+{
+    ProgramasSubstitutos programas;
+    for (const QString& nome : {u"Quillon"_s, u"Orlumo"_s, u"Brevant"_s})
+        programas.instala(nome);
+    OcupaEmpresaRede(banco.db(), EmpresaDashboard, NomeComputador(), u"SS"_s);
+    frmDashboard* p = abre();
+    ASSERT_NE(p, nullptr);
+    ClicaDuasVezes(p->imagens[indice(u"CT"_s)]);
+    EXPECT_TRUE(programas.iniciado(u"Orlumo"_s));
+    EXPECT_TRUE(programas.iniciado(u"Quillon"_s));
+    EXPECT_EQ(Linhas(banco.db(), u"SELECT CodEmpresa FROM ControleEmpresaRede"_s), QStringList());
+
+    delete principal.data();
+    ProcessaEventos();
+    principal = NovaPrincipal(Programa::Tervano);
+    OcupaEmpresaRede(banco.db(), EmpresaDashboard, NomeComputador(), u"SS"_s);
+    p = abre();
+    ASSERT_NE(p, nullptr);
+    ClicaDuasVezes(p->imagens[indice(u"LP"_s)]);
+    EXPECT_TRUE(programas.iniciado(u"Brevant"_s));
     EXPECT_EQ(Linhas(banco.db(), u"SELECT CodEmpresa FROM ControleEmpresaRede"_s), QStringList());
 }
 

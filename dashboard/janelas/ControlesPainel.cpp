@@ -58,8 +58,13 @@ int PixelsDeTwips(const QWidget* janela, float twips)
 
 void ColocaEmTwips(QWidget* controle, const RetanguloTwips& r)
 {
-    controle->setGeometry(PixelsDeTwips(controle, r.left), PixelsDeTwips(controle, r.top),
-                          PixelsDeTwips(controle, r.width), PixelsDeTwips(controle, r.height));
+    const int largura = PixelsDeTwips(controle, r.width);
+    int altura = PixelsDeTwips(controle, r.height);
+    // A caption wider than the design's font wraps onto the lines it needs below.
+    if (auto* rotulo = qobject_cast<QLabel*>(controle); rotulo && rotulo->wordWrap())
+        altura = qMax(altura, rotulo->heightForWidth(largura));
+    controle->setGeometry(PixelsDeTwips(controle, r.left), PixelsDeTwips(controle, r.top), largura,
+                          altura);
 }
 
 void UsaFontePainel(QWidget* janela)

@@ -175,8 +175,12 @@ void frmDashboard::montaBlocos()
     for (int i = 0; i < NumeroBlocos; ++i) {
         const Bloco& b = Blocos()[i];
         QLabel* img = FiguraPainel(b.nomeImagem(), IconeDoBloco(b), this);
+        // A picture that is not stretched shows its icon at the icon's own size.
         img->setScaledContents(b.estica);
-        img->setAlignment(Qt::AlignCenter);
+        if (!b.estica) {
+            img->setPixmap(style()->standardIcon(IconeDoBloco(b)).pixmap(32));
+            img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         img->setMouseTracking(true);
         img->installEventFilter(this);
         AoClicarDuasVezes(img, [this, i] { acionaBloco(i); });
@@ -315,6 +319,8 @@ void frmDashboard::montaPaineisWeb()
                           PixelsDeTwips(this, d.navegadorArea.top) + 4, 160, 20);
         connect(link, &QLabel::linkActivated, this,
                 [i] { AbreEndereco(EnderecoDoPainel(PaginaPainel(i))); });
+        // Passing over its strips applies the lower bound, with no button held too.
+        f->setMouseTracking(true);
         f->installEventFilter(this);
         f->setAttribute(Qt::WA_NoMousePropagation);
         f->setVisible(false);

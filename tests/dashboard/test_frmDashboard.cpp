@@ -502,6 +502,21 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
     EXPECT_EQ(p->cboHistorico->currentText(), u"VENDA A VISTA "_s);
     QTest::keyClicks(p->txtValor, u"123456"_s);
     EXPECT_EQ(p->txtValor->text(), u"1.234,56"_s);
+    // Both lookups cancelled: the person register opens instead, the CFOP field is emptied.
+    {
+        QString cadastro;
+        AtendeModais atende([&cadastro](QWidget* modal) {
+            if (auto* rotulo = modal->findChild<QLabel*>(u"lblCadastro"_s))
+                cadastro = rotulo->text();
+            modal->close();
+        });
+        Clica(p->cmdBuscaCodigo);
+        Clica(p->imgCFOP);
+        EXPECT_EQ(atende.atendidas(),
+                  (QStringList{u"frmBuscaGenerica"_s, u"frmCadPessoaLF"_s, u"frmBuscaGenerica"_s}));
+        EXPECT_EQ(cadastro, u"CLIE"_s);
+    }
+    EXPECT_EQ(p->txtCfop->text(), QString());
     // What the account picker writes.
     p->txtConta->setText(u"3.1.1.1.1"_s);
     p->txtDescricao->setText(u"VENDAS"_s);
@@ -516,6 +531,8 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
                                                QDate(2024, 4, 1), QDate(2024, 4, 30), true);
     EXPECT_EQ(livro.totalEntradas, 123456);
     EXPECT_EQ(livro.saldoFinal, 123456);
+    EXPECT_EQ(Linhas(banco.db(), u"SELECT CFOP, historico FROM lancamentos"_s),
+              QStringList{u"0000 VENDA A VISTA"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Dashboard, ::testing::ValuesIn(MotoresDeTeste()),

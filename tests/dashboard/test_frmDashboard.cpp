@@ -1,6 +1,7 @@
 #include "../programs/ApoioPrincipal.h"
 #include "DadosDashboard.h"
 #include "LinhasSQL.h"
+#include "Teclado.h"
 #include "caixa/LivroCaixa.h"
 #include "config/Configuracoes.h"
 #include "config/Ini.h"
@@ -533,6 +534,42 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
     EXPECT_EQ(livro.saldoFinal, 123456);
     EXPECT_EQ(Linhas(banco.db(), u"SELECT CFOP, historico FROM lancamentos"_s),
               QStringList{u"0000 VENDA A VISTA"_s});
+}
+
+// Enter in the quick entry's boxes: where the focus goes from each, for the text before the key.
+TEST_P(Dashboard, EnterMovesOnInTheQuickEntryAsEachBoxSays)
+{
+    frmDashboard* p = abre();
+    ASSERT_NE(p, nullptr);
+    p->chkLancamentoContabil->setChecked(true);
+    Clica(p->cmdSaida);
+    p->activateWindow();
+    struct Caso {
+        QLineEdit* caixa;
+        QString texto;
+        QString foco;
+    };
+    const Caso casos[] = {
+        {p->txtData, u"15/04/2024"_s, u"txtDtaEntradaSaida"_s},
+        {p->txtData, u"15/04/20"_s, u"txtData"_s},
+        {p->txtDtaEntradaSaida, u"15/04/2024"_s, u"txtDtaEntradaSaida"_s},
+        {p->txtNoDoc, QString(), u"cmdBuscaCodigo"_s},
+        {p->txtValor, u"0,00"_s, u"txtValor"_s},
+        {p->txtValor, u"0,01"_s, u"cmdRegistrar"_s},
+    };
+    for (const Caso& c : casos) {
+        c.caixa->setText(c.texto);
+        c.caixa->setFocus();
+        teclado::Assenta();
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(teclado::NomeFoco(), c.foco)
+            << c.caixa->objectName().toStdString() << " " << c.texto.toStdString();
+    }
+    // The document number takes no apostrophe and turns letters to capitals.
+    p->txtNoDoc->clear();
+    p->txtNoDoc->setFocus();
+    teclado::Digita(u"a'b1"_s);
+    EXPECT_EQ(p->txtNoDoc->text(), u"AB1"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Dashboard, ::testing::ValuesIn(MotoresDeTeste()),

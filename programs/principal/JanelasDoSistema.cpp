@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasDashboard.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasImpostos.h"
 #include "JanelasLancador.h"
@@ -92,4 +93,5 @@ void RegistraJanelasDoSistema()
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();
+    RegistraJanelasDashboard();
 }

@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasDeclaracoes.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasImpostos.h"
 #include "JanelasLancador.h"
@@ -90,4 +91,5 @@ void RegistraJanelasDoSistema()
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();
+    RegistraJanelasDeclaracoes();
 }

@@ -70,6 +70,8 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
 {
     const bool fixa = leiaute.forma == FormaLinha::LarguraFixa;
     const QChar separador = fixa ? QChar() : leiaute.separador;
+    if (campo.tipo == TipoCampo::Fixo)
+        return {campo.fixo, {}};
     if (Vazio(valor)) {
         if (campo.obrigatorio)
             return {{}, u"obrigatório"_s};

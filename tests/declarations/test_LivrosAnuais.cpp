@@ -47,7 +47,7 @@ TEST_P(LivrosAnuaisTeste, EntradasSaidasEInventarioDoAno)
         {LivroAnual::Saidas, ";1234567890;1;SAI;01012023;31122023;;02;;;;;;;;;;;;300;;;;;;;;;;;;00;;"
                              ";;;;;;;;;;;;;;;;;;\r\n"},
         {LivroAnual::Inventario, ";1234567890;1;INV;01012023;31122023;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;"
-                                 ";;;;;;31122023;2008;00;;;;;;;\r\n"},
+                                 ";;;;;;;31122023;2008;00;;;;;;;\r\n"},
     };
     for (const auto& c : casos) {
         const ResultadoLivroAnual r = gera(c.livro);

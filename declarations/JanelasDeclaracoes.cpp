@@ -1,5 +1,7 @@
 #include "JanelasDeclaracoes.h"
 
+#include "anuais/frmArquivosMagneticosDados.h"
+#include "dime/frmDime.h"
 #include "interface/RegistroJanelas.h"
 #include "sintegra/frmSintegra.h"
 
@@ -16,5 +18,7 @@ template <class Janela> void Registra(const QString& nome)
 
 void RegistraJanelasDeclaracoes()
 {
+    Registra<frmArquivosMagneticosDados>(u"frmArquivosMagneticosDados"_s);
+    Registra<frmDime>(u"frmDime"_s);
     Registra<frmSintegra>(u"frmSintegra"_s);
 }

@@ -1,6 +1,7 @@
 #include "arquivo/EntregaArquivo.h"
 
 #include "arquivo/EscritorArquivo.h"
+#include "backup/BackupBanco.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 
@@ -8,14 +9,6 @@
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
-
-QString LimpaNomeArquivo(const QString& nome)
-{
-    QString limpo;
-    for (const QChar c : nome)
-        limpo += (c.unicode() < 0x20 || u"/\\:*?\"<>|"_s.contains(c)) ? u'-' : c;
-    return limpo;
-}
 
 QString PedeCaminhoDeclaracao(const QString& nomeProposto)
 {

@@ -5,11 +5,8 @@
 
 class EscritorArquivo;
 
-// A file name proposed to the user, with every character a path cannot hold ("/", "\", ":",
-// "*", "?", quotes, "<", ">", "|", control characters) turned into "-".
-QString LimpaNomeArquivo(const QString& nome);
-
-// The save dialog of a declaration file, proposing the cleaned name; empty when cancelled.
+// The save dialog of a declaration file, proposing the name cleaned of the characters a path
+// cannot hold; empty when cancelled.
 QString PedeCaminhoDeclaracao(const QString& nomeProposto);
 
 // Writes the bytes to the path in one go (a temporary file renamed over the target), so a

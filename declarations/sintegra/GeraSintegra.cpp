@@ -610,5 +610,5 @@ QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,
                    agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
     if (perfil.nomeSemBrancos)
         nome.remove(u' ');
-    return nome;
+    return nome.replace(u'/', u'-');
 }

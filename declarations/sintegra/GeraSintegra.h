@@ -37,6 +37,7 @@ struct PedidoSintegra {
 // are in the writer.
 EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido);
 
-// "Sintegra - " + company + " " + date and time + ".txt", blanks removed as the profile says.
+// "Sintegra - " + company + " " + date and time + ".txt", blanks removed as the profile says and
+// "/" turned into "-".
 QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,
                             const PerfilSintegra& perfil);

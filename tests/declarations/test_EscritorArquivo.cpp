@@ -143,13 +143,6 @@ TEST(EntregaArquivo, FalhaDeGravacaoMostraOCaminhoENaoDeixaArquivo)
     EXPECT_TRUE(roteiro.textos().first().contains(alvo));
 }
 
-TEST(EntregaArquivo, NomePropostoPerdeOsCaracteresDeCaminho)
-{
-    EXPECT_EQ(LimpaNomeArquivo(u"Sintegra - A/B COMÉRCIO 16-12-2024 130501.txt"_s),
-              u"Sintegra - A-B COMÉRCIO 16-12-2024 130501.txt"_s);
-    EXPECT_EQ(LimpaNomeArquivo(u"..\\x:y*?.txt"_s), u"..-x-y--.txt"_s);
-}
-
 TEST(ConferenciaArquivo, AchaLarguraErradaFaltaDeCRLFEMarcaDeBytes)
 {
     const Leiaute l = UmCampo(CampoDigitos(u"N"_s, 2));

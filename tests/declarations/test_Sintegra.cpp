@@ -109,7 +109,7 @@ TEST_P(SintegraTeste, NomeDoArquivoPorPrograma)
                                   PerfilSintegraDoPrograma(Programa::Tervano)),
               u"Sintegra-EMPRESAMODELOLTDA16-12-2024130501.txt"_s);
     EXPECT_EQ(NomeArquivoSintegra(u"A/B"_s, agora, PerfilSintegraDoPrograma(Programa::Brevant)),
-              u"Sintegra - A/B 16-12-2024 130501.txt"_s);
+              u"Sintegra - A-B 16-12-2024 130501.txt"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SintegraTeste, ::testing::ValuesIn(MotoresDeTeste()),

@@ -109,14 +109,16 @@ private:
 
     void registros20e21()
     {
-        QSqlQuery q =
-            ExecutaSQL(db_, u"SELECT cpf, nome FROM contabilista ORDER BY codigo LIMIT 1"_s);
-        if (q.next()) {
-            QString cpf = q.value(0).toString();
-            cpf.remove(u'.').remove(u'-').remove(u'/');
-            e_.escreve(u"20"_s, {cpf, q.value(1).toString()});
+        {
+            QSqlQuery c =
+                ExecutaSQL(db_, u"SELECT cpf, nome FROM contabilista ORDER BY codigo LIMIT 1"_s);
+            if (c.next()) {
+                QString cpf = c.value(0).toString();
+                cpf.remove(u'.').remove(u'-').remove(u'/');
+                e_.escreve(u"20"_s, {cpf, c.value(1).toString()});
+            }
         }
-        q = ExecutaSQL(db_,
+        QSqlQuery q = ExecutaSQL(db_,
                        u"SELECT inscricaoEst, nome_empresa FROM empresas "
                        u"WHERE codigo_empresa = ?"_s,
                        {p_.empresa});

@@ -53,6 +53,16 @@ EmpresaSintegra LeEmpresa(const QSqlQuery& q)
     return e;
 }
 
+// Runs a query and hands each row to porLinha; the query is done before the next one starts
+// (a server connection keeps one result at a time).
+template <class F>
+void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valores, F porLinha)
+{
+    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    while (q.next())
+        porLinha(q);
+}
+
 } // namespace
 
 const QStringList& ModelosTransporteSintegra()
@@ -66,143 +76,138 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
                               std::optional<int> anoInventario)
 {
     DadosSintegra d;
-    QSqlQuery q = ExecutaSQL(
-        db,
-        u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "
-        u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
-        u"WHERE codigo_empresa = ?"_s,
-        {empresa});
-    if (q.next()) {
-        d.empresa = LeEmpresa(q);
-        QSqlQuery c =
-            ExecutaSQL(db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s);
-        if (c.next()) {
-            d.empresa->temContabilista = true;
-            d.empresa->contato = Texto(c, 0);
-            d.empresa->telefoneContato = Texto(c, 1);
-        }
-    }
+    ParaCadaLinha(db,
+                  u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "
+                  u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
+                  u"WHERE codigo_empresa = ?"_s,
+                  {empresa}, [&d](const QSqlQuery& q) { d.empresa = LeEmpresa(q); });
+    if (d.empresa)
+        ParaCadaLinha(db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s, {},
+                      [&d](const QSqlQuery& c) {
+                          d.empresa->temContabilista = true;
+                          d.empresa->contato = Texto(c, 0);
+                          d.empresa->telefoneContato = Texto(c, 1);
+                      });
 
     const Selecao s = SelecaoDocumentos(empresa, estabelecimento, inicio, fim);
-    q = ExecutaSQL(db,
-                   u"SELECT n.CdDoc, n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, "
-                   u"n.Emitente, n.Destinatario, n.SituacaoNotaICMS_IPI, n.RespFrete, "
-                   u"n.NrDocFrete, n.DtEmissao, n.DtEntrada, n.VlFrete, n.VlSeguro, "
-                   u"n.DespAcessorias, n.VlAdm, l.codigo, l.cfop, l.valor "
-                   u"FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP "
-                   u"AND l.codempresa = n.CodEmpresa WHERE "_s +
-                       s.condicao + u" ORDER BY n.DtEntrada, n.CdDoc"_s,
-                   s.valores);
-    while (q.next()) {
-        DocumentoSintegra doc;
-        doc.cdDoc = q.value(0).toLongLong();
-        doc.indicadorES = Texto(q, 1);
-        doc.especie = Texto(q, 2);
-        doc.serie = Texto(q, 3);
-        doc.subSerie = Texto(q, 4);
-        doc.nrDoc = Texto(q, 5);
-        doc.emitente = Texto(q, 6);
-        doc.destinatario = Texto(q, 7);
-        doc.situacao = Texto(q, 8);
-        doc.respFrete = Texto(q, 9);
-        doc.nrDocFrete = Texto(q, 10);
-        doc.dtEmissao = q.value(11).toDate();
-        doc.dtEntrada = q.value(12).toDate();
-        doc.frete = Valor(q, 13);
-        doc.seguro = Valor(q, 14);
-        doc.despesas = Valor(q, 15);
-        doc.vlAdm = Valor(q, 16);
-        doc.temLancamento = !q.value(17).isNull();
-        doc.cfop = Texto(q, 18);
-        doc.valor = Valor(q, 19);
-        d.documentos << doc;
-    }
+    ParaCadaLinha(
+        db,
+        u"SELECT n.CdDoc, n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, "
+        u"n.Emitente, n.Destinatario, n.SituacaoNotaICMS_IPI, n.RespFrete, n.NrDocFrete, "
+        u"n.DtEmissao, n.DtEntrada, n.VlFrete, n.VlSeguro, n.DespAcessorias, n.VlAdm, l.codigo, "
+        u"l.cfop, l.valor FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON l.codigo = "
+        u"n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa WHERE "_s +
+            s.condicao + u" ORDER BY n.DtEntrada, n.CdDoc"_s,
+        s.valores, [&d](const QSqlQuery& q) {
+            DocumentoSintegra doc;
+            doc.cdDoc = q.value(0).toLongLong();
+            doc.indicadorES = Texto(q, 1);
+            doc.especie = Texto(q, 2);
+            doc.serie = Texto(q, 3);
+            doc.subSerie = Texto(q, 4);
+            doc.nrDoc = Texto(q, 5);
+            doc.emitente = Texto(q, 6);
+            doc.destinatario = Texto(q, 7);
+            doc.situacao = Texto(q, 8);
+            doc.respFrete = Texto(q, 9);
+            doc.nrDocFrete = Texto(q, 10);
+            doc.dtEmissao = q.value(11).toDate();
+            doc.dtEntrada = q.value(12).toDate();
+            doc.frete = Valor(q, 13);
+            doc.seguro = Valor(q, 14);
+            doc.despesas = Valor(q, 15);
+            doc.vlAdm = Valor(q, 16);
+            doc.temLancamento = !q.value(17).isNull();
+            doc.cfop = Texto(q, 18);
+            doc.valor = Valor(q, 19);
+            d.documentos << doc;
+        });
 
-    q = ExecutaSQL(db,
-                   u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
-                   u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem FROM CLFNFItens i "
-                   u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
-                       s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
-                   s.valores);
-    while (q.next())
-        d.itens << ItemSintegra{q.value(0).toLongLong(), Texto(q, 1), Valor(q, 2), Valor(q, 3),
-                                Valor(q, 4), Valor(q, 5), Valor(q, 6), Valor(q, 7)};
+    ParaCadaLinha(db,
+                  u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
+                  u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem FROM CLFNFItens i "
+                  u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
+                      s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
+                  s.valores, [&d](const QSqlQuery& q) {
+                      d.itens << ItemSintegra{q.value(0).toLongLong(), Texto(q, 1), Valor(q, 2),
+                                              Valor(q, 3), Valor(q, 4), Valor(q, 5), Valor(q, 6),
+                                              Valor(q, 7)};
+                  });
 
-    q = ExecutaSQL(db,
-                   u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.CdCFOP, t.CST, "
-                   u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
-                   u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, "
-                   u"t.DespAcessoriasItem FROM CLFNFItensTrib t "
-                   u"JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
-                       s.condicao + u" ORDER BY t.CdDoc, t.CdProduto, t.CdTributo"_s,
-                   s.valores);
-    while (q.next()) {
-        TributoSintegra t;
-        t.cdDoc = q.value(0).toLongLong();
-        t.produto = Texto(q, 1);
-        t.tributo = Texto(q, 2).trimmed().toUpper();
-        t.icmsIpi = Texto(q, 3);
-        t.cfop = Texto(q, 4);
-        t.cst = Texto(q, 5);
-        t.indicadorBase = Texto(q, 6).trimmed();
-        t.base = Valor(q, 7);
-        t.reducao = Valor(q, 8);
-        t.aliquota = Valor(q, 9);
-        t.valor = Valor(q, 10);
-        t.valorFinal = Valor(q, 11);
-        t.desconto = Valor(q, 12);
-        t.frete = Valor(q, 13);
-        t.seguro = Valor(q, 14);
-        t.despesas = Valor(q, 15);
-        d.tributos << t;
-    }
+    ParaCadaLinha(
+        db,
+        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.CdCFOP, t.CST, "
+        u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
+        u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem "
+        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+            s.condicao + u" ORDER BY t.CdDoc, t.CdProduto, t.CdTributo"_s,
+        s.valores, [&d](const QSqlQuery& q) {
+            TributoSintegra t;
+            t.cdDoc = q.value(0).toLongLong();
+            t.produto = Texto(q, 1);
+            t.tributo = Texto(q, 2).trimmed().toUpper();
+            t.icmsIpi = Texto(q, 3);
+            t.cfop = Texto(q, 4);
+            t.cst = Texto(q, 5);
+            t.indicadorBase = Texto(q, 6).trimmed();
+            t.base = Valor(q, 7);
+            t.reducao = Valor(q, 8);
+            t.aliquota = Valor(q, 9);
+            t.valor = Valor(q, 10);
+            t.valorFinal = Valor(q, 11);
+            t.desconto = Valor(q, 12);
+            t.frete = Valor(q, 13);
+            t.seguro = Valor(q, 14);
+            t.despesas = Valor(q, 15);
+            d.tributos << t;
+        });
 
     // A person kept both as customer and as supplier has two rows: the first one serves.
-    q = ExecutaSQL(db,
-                   u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
-                   u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
-                   {empresa});
-    while (q.next())
-        if (!d.pessoas.contains(Texto(q, 0)))
-            d.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3)});
+    ParaCadaLinha(db,
+                  u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
+                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
+                  {empresa}, [&d](const QSqlQuery& q) {
+                      if (!d.pessoas.contains(Texto(q, 0)))
+                          d.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3)});
+                  });
 
-    q = ExecutaSQL(db,
-                   u"SELECT p.CdProduto, p.CdClassFiscal, p.DsProduto, u.DsUnidade, "
-                   u"p.AliquotaIPI, p.AliquotaICMS, p.ReducaoBaseICMS FROM CInProduto p "
-                   u"LEFT JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
-                   u"WHERE p.CodEmpresa = ?"_s,
-                   {empresa});
-    while (q.next())
-        d.produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
-                                        q.value(4).toDouble(), q.value(5).toDouble(),
-                                        q.value(6).toDouble()});
+    ParaCadaLinha(db,
+                  u"SELECT p.CdProduto, p.CdClassFiscal, p.DsProduto, u.DsUnidade, "
+                  u"p.AliquotaIPI, p.AliquotaICMS, p.ReducaoBaseICMS FROM CInProduto p "
+                  u"LEFT JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
+                  u"WHERE p.CodEmpresa = ?"_s,
+                  {empresa}, [&d](const QSqlQuery& q) {
+                      d.produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
+                                                      q.value(4).toDouble(), q.value(5).toDouble(),
+                                                      q.value(6).toDouble()});
+                  });
 
     QString modelos;
     for (const QString& m : ModelosTransporteSintegra())
         modelos += (modelos.isEmpty() ? u"'"_s : u", '"_s) + m + u'\'';
     QVariantList valores{empresa};
     valores << s.valores;
-    q = ExecutaSQL(db,
-                   u"SELECT c.NrDoc, c.EspecieDoc, c.Serie, c.DtEntrada, l.codigo, l.valor "
-                   u"FROM CLFNotasFiscais c LEFT JOIN lancamentos l ON l.codigo = c.CodNotaSS_LP "
-                   u"AND l.codempresa = c.CodEmpresa WHERE c.CodEmpresa = ? AND c.EspecieDoc NOT "
-                   u"IN (%1) AND c.NrDoc IN (SELECT n.NrDocFrete FROM CLFNotasFiscais n WHERE "_s
-                           .arg(modelos) +
-                       s.condicao + u") ORDER BY c.CdDoc"_s,
-                   valores);
-    while (q.next())
-        if (!d.notasCarga.contains(Texto(q, 0)))
-            d.notasCarga.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 0),
-                                              q.value(3).toDate(), !q.value(4).isNull(),
-                                              Valor(q, 5)});
+    ParaCadaLinha(
+        db,
+        u"SELECT c.NrDoc, c.EspecieDoc, c.Serie, c.DtEntrada, l.codigo, l.valor "
+        u"FROM CLFNotasFiscais c LEFT JOIN lancamentos l ON l.codigo = c.CodNotaSS_LP "
+        u"AND l.codempresa = c.CodEmpresa WHERE c.CodEmpresa = ? AND c.EspecieDoc NOT "
+        u"IN (%1) AND c.NrDoc IN (SELECT n.NrDocFrete FROM CLFNotasFiscais n WHERE "_s.arg(modelos) +
+            s.condicao + u") ORDER BY c.CdDoc"_s,
+        valores, [&d](const QSqlQuery& q) {
+            if (!d.notasCarga.contains(Texto(q, 0)))
+                d.notasCarga.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 0),
+                                                  q.value(3).toDate(), !q.value(4).isNull(),
+                                                  Valor(q, 5)});
+        });
 
-    if (anoInventario) {
-        q = ExecutaSQL(db,
-                       u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
-                       u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
-                       {empresa, *anoInventario});
-        while (q.next())
-            d.inventario << InventarioSintegra{Texto(q, 0), Texto(q, 1), Valor(q, 2), Valor(q, 3)};
-    }
+    if (anoInventario)
+        ParaCadaLinha(db,
+                      u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
+                      u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
+                      {empresa, *anoInventario}, [&d](const QSqlQuery& q) {
+                          d.inventario << InventarioSintegra{Texto(q, 0), Texto(q, 1), Valor(q, 2),
+                                                             Valor(q, 3)};
+                      });
     return d;
 }

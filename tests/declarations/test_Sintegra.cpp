@@ -82,7 +82,7 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
     };
     for (const auto& c : casos) {
         const EscritorArquivo e = gera(c.inicio, c.fim, c.programa);
-        EXPECT_EQ(e.falhas().size(), 0) << c.golden;
+        EXPECT_EQ(e.falhas().size(), 0) << c.golden << " " << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
     }
 }
@@ -96,10 +96,10 @@ TEST_P(SintegraTeste, DocumentoSemPessoaOuLancamentoImpedeOArquivo)
     for (const FalhaArquivo& f : e.falhas())
         falhas << f.registro + u' ' + f.campo + u' ' + f.documento.texto();
     falhas.removeDuplicates();
-    EXPECT_EQ(falhas.join(u" | "_s),
+    EXPECT_EQ(falhas.join(u" | "_s).toStdString(),
               u"50 Participante 55/1/4521 | 50 Lançamento 55/1/1234567 | 51 Lançamento "
               u"55/1/1234567 | 54 Participante 55/1/4521 | 71 Lançamento da nota da carga "
-              u"08/U/556"_s);
+              u"08/U/556"_s.toStdString());
 }
 
 TEST_P(SintegraTeste, NomeDoArquivoPorPrograma)

@@ -19,7 +19,8 @@ QVariantList Partes(qint64 centavos)
 {
     if (centavos == 0)
         return {QVariant(), QVariant()};
-    return {QString::number(centavos / 100), QString::number(centavos % 100).rightJustified(2, u'0')};
+    return {QString::number(centavos / 100),
+            QString::number(centavos % 100).rightJustified(2, u'0')};
 }
 
 } // namespace
@@ -74,9 +75,9 @@ ResultadoLivroAnual GeraLivroAnual(QSqlDatabase db, const PedidoLivroAnual& p)
 {
     ResultadoLivroAnual r{EscritorArquivo(LeiauteLivroAnual()), {}};
     const bool anoValido = p.ano.size() == 4 && p.ano.toInt() > 0;
-    QString inscricao = ValorSQL(db, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
-                                 {p.empresa})
-                            .toString();
+    QString inscricao =
+        ValorSQL(db, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {p.empresa})
+            .toString();
     inscricao.remove(u'-').remove(u'/').remove(u'.');
     if (inscricao.size() < 10) {
         r.aviso = u"A Inscrição Estadual deve conter 10 dígitos."_s;
@@ -101,7 +102,7 @@ ResultadoLivroAnual GeraLivroAnual(QSqlDatabase db, const PedidoLivroAnual& p)
             u"SELECT codigo, lancamento, valor FROM lancamentos WHERE codempresa = ? AND %1 = "
             u"TRUE AND SUBSTR(cfop, 1, 1) IN (?, ?, ?) AND lancamento BETWEEN ? AND ? "
             u"ORDER BY lancamento, codigo"_s.arg(p.perfil.colunaRegime == u"LP"_s ? u"LP"_s
-                                                                                 : u"SS"_s),
+                                                                                  : u"SS"_s),
             {p.empresa, entradas ? u"1"_s : u"5"_s, entradas ? u"2"_s : u"6"_s,
              entradas ? u"3"_s : u"7"_s, QDate(ano, 1, 1), QDate(ano, 12, 31)});
         qint64 meses[12] = {};
@@ -122,7 +123,8 @@ ResultadoLivroAnual GeraLivroAnual(QSqlDatabase db, const PedidoLivroAnual& p)
         }
         valores << (entradas ? u"ENT"_s : u"SAI"_s) << u"0101"_s + p.ano << u"3112"_s + p.ano;
         for (int m = 0; m < 12; ++m)
-            valores << (meses[m] == 0 ? QVariant() : QVariant(QString::number(m + 1).rightJustified(2, u'0')));
+            valores << (meses[m] == 0 ? QVariant()
+                                      : QVariant(QString::number(m + 1).rightJustified(2, u'0')));
         QVariantList inteiros, centavos;
         for (int m = 0; m < 12; ++m) {
             if (meses[m] < 0)

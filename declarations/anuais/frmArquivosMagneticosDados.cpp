@@ -115,9 +115,8 @@ void frmArquivosMagneticosDados::gera()
             return;
         }
         const QString empresa =
-                ValorSQL(ConexaoBanco,
-                         u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
-                         {CodEmpresaAtual})
+            ValorSQL(ConexaoBanco, u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
+                     {CodEmpresaAtual})
                 .toString();
         const QString caminho =
             PedeCaminhoDeclaracao(NomeArquivoLivroAnual(*livro, empresa, perfil));

@@ -7,7 +7,8 @@ QString TextoDoArquivo(const QString& texto, QChar separador)
     QString saida;
     saida.reserve(texto.size());
     for (const char32_t c : texto.toUcs4()) {
-        if (c < 0x20 || (c >= 0x7f && c < 0xa0) || (!separador.isNull() && c == separador.unicode()))
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0) ||
+            (!separador.isNull() && c == separador.unicode()))
             saida += u' ';
         else if (c == 0x2013 || c == 0x2014 || c == 0x2212)
             saida += u'-';

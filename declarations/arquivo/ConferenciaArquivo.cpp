@@ -56,8 +56,8 @@ QStringList ConfereArquivo(const Leiaute& leiaute, const QByteArray& conteudo)
             }
             if (linha.size() != registro->largura() ||
                 (leiaute.larguraLinha > 0 && linha.size() != leiaute.larguraLinha)) {
-                erros << onde + u": registro %1 com %2 caracteres, esperados %3"_s.arg(
-                                    registro->codigo)
+                erros << onde + u": registro %1 com %2 caracteres, esperados %3"_s
+                                    .arg(registro->codigo)
                                     .arg(linha.size())
                                     .arg(registro->largura());
                 continue;

@@ -34,8 +34,8 @@ bool EntregaDeclaracao(const EscritorArquivo& escritor, const QString& caminho)
     }
     const QString erro = GravaArquivoInteiro(caminho, escritor.conteudo());
     if (!erro.isEmpty()) {
-        Mensagem(u"Não foi possível gravar o arquivo %1:\n%2"_s.arg(QDir::toNativeSeparators(caminho),
-                                                                    erro),
+        Mensagem(u"Não foi possível gravar o arquivo %1:\n%2"_s.arg(
+                     QDir::toNativeSeparators(caminho), erro),
                  BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
         return false;
     }

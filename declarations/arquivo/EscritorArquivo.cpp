@@ -20,7 +20,8 @@ struct Renderizado {
 
 bool Vazio(const QVariant& v)
 {
-    return v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    return v.isNull() || !v.isValid() ||
+           (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
 // Fits a text to the field's width: filled on the side the kind asks for, cut as the field says.
@@ -95,7 +96,8 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
             return {{}, u"não é um número"_s};
         if (!std::isfinite(*n))
             return {{}, u"valor vazio"_s};
-        const qint64 unidades = InteiroArredondado(*n, campo.casas, MeioArredondamento::LongeDoZero);
+        const qint64 unidades =
+            InteiroArredondado(*n, campo.casas, MeioArredondamento::LongeDoZero);
         if (unidades < 0)
             return {{}, u"valor negativo"_s};
         QString digitos = QString::number(unidades);
@@ -198,7 +200,7 @@ QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas)
             linha += u", documento %1"_s.arg(f.documento.texto());
         linhas << linha + u": "_s + f.motivo;
     }
-    linhas << u"Total: %1 %2."_s.arg(falhas.size()).arg(falhas.size() == 1 ? u"problema"_s
-                                                                           : u"problemas"_s);
+    linhas << u"Total: %1 %2."_s.arg(falhas.size())
+                  .arg(falhas.size() == 1 ? u"problema"_s : u"problemas"_s);
     return linhas.join(u'\n');
 }

@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 QComboBox* CriaListaMeses(const QString& nome)
 {
     auto* lista = Nomeado(new QComboBox, nome);
-    lista->addItems({u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s,
-                     u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s,
-                     u"Novembro"_s, u"Dezembro"_s});
+    lista->addItems({u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s, u"Junho"_s,
+                     u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s, u"Novembro"_s,
+                     u"Dezembro"_s});
     lista->setPlaceholderText(u"Mês"_s);
     lista->setCurrentIndex(-1);
     return lista;
@@ -34,7 +34,9 @@ void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
     caixa->setMaxLength(10);
     new MascaraCaixaTexto(
         caixa,
-        [](QLineEdit*, int tecla) { return (tecla >= '0' && tecla <= '9') || tecla == 8 ? tecla : 0; },
+        [](QLineEdit*, int tecla) {
+            return (tecla >= '0' && tecla <= '9') || tecla == 8 ? tecla : 0;
+        },
         MascaraCaixaTexto::Barras::InsereBarrasData);
     QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, proximo] {
         if (caixa->text().size() == 10 && proximo)
@@ -45,8 +47,8 @@ void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
 void BuscaEstabelecimento(QLineEdit* codigo)
 {
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s,
-                         u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s, u"CGePessoa"_s,
+                         u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
     codigo->setText(CodigoSelecionado);
 }
 

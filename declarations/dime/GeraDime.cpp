@@ -25,7 +25,8 @@ Campo Valor(const QString& nome)
 // One item line of quadros 03, 04, 05 and 09: the quadro, the item and its amount.
 Registro Itens(const QString& codigo, const QString& quadro)
 {
-    return {codigo, {CampoFixo(quadro), Obrigatorio(CampoDigitos(u"Item"_s, 3)), Valor(u"Valor"_s)}};
+    return {codigo,
+            {CampoFixo(quadro), Obrigatorio(CampoDigitos(u"Item"_s, 3)), Valor(u"Valor"_s)}};
 }
 
 // The five sums of ICMS tax rows: accounting value (the base before its reduction), the base
@@ -119,20 +120,20 @@ private:
             }
         }
         QSqlQuery q = ExecutaSQL(db_,
-                       u"SELECT inscricaoEst, nome_empresa FROM empresas "
-                       u"WHERE codigo_empresa = ?"_s,
-                       {p_.empresa});
+                                 u"SELECT inscricaoEst, nome_empresa FROM empresas "
+                                 u"WHERE codigo_empresa = ?"_s,
+                                 {p_.empresa});
         if (!q.next()) {
             e_.falha(u"21"_s, u"Empresa"_s, QString::number(p_.empresa),
                      u"empresa não cadastrada"_s);
             return;
         }
         const OpcoesDime& o = p_.opcoes;
-        e_.escreve(u"21"_s, {q.value(0).toString(), q.value(1).toString(),
-                             p_.inicio.toString(u"MM"_s), p_.inicio.toString(u"yyyy"_s),
-                             o.tipoDeclaracao, o.regimeApuracao, o.enquadramento,
-                             o.transferenciaCredito, o.creditosPresumidos, o.movimento,
-                             o.substitutoTributario, o.escritaContabil, o.trabalhadores});
+        e_.escreve(u"21"_s,
+                   {q.value(0).toString(), q.value(1).toString(), p_.inicio.toString(u"MM"_s),
+                    p_.inicio.toString(u"yyyy"_s), o.tipoDeclaracao, o.regimeApuracao,
+                    o.enquadramento, o.transferenciaCredito, o.creditosPresumidos, o.movimento,
+                    o.substitutoTributario, o.escritaContabil, o.trabalhadores});
     }
 
     // Quadros 01 and 02: one line per CFOP, rows without a CFOP left out.
@@ -232,9 +233,12 @@ Leiaute LeiauteDime()
     Leiaute l;
     l.nome = u"DIME"_s;
     l.forma = FormaLinha::LarguraFixa;
-    const QList<Campo> cfop = {Obrigatorio(CampoDigitos(u"CFOP"_s, 5)), Valor(u"Valor contábil"_s),
-                               Valor(u"Base de cálculo"_s), Valor(u"Imposto"_s),
-                               Valor(u"Isentas ou não tributadas"_s), Valor(u"Outras"_s)};
+    const QList<Campo> cfop = {Obrigatorio(CampoDigitos(u"CFOP"_s, 5)),
+                               Valor(u"Valor contábil"_s),
+                               Valor(u"Base de cálculo"_s),
+                               Valor(u"Imposto"_s),
+                               Valor(u"Isentas ou não tributadas"_s),
+                               Valor(u"Outras"_s)};
     l.registros = {
         {u"20"_s,
          {CampoBrancos(2), CampoTexto(u"CPF do contabilista"_s, 11, CorteCampo::Falha),
@@ -242,11 +246,11 @@ Leiaute LeiauteDime()
         {u"21"_s,
          {CampoFixo(u"00"_s), Obrigatorio(CampoDigitos(u"Inscrição estadual"_s, 9)),
           CampoTexto(u"Nome"_s, 50), CampoDigitos(u"Mês"_s, 2), CampoDigitos(u"Ano"_s, 4),
-          Opcao(u"Tipo de declaração"_s), Opcao(u"Regime de apuração"_s),
-          Opcao(u"Enquadramento"_s), CampoFixo(u"1"_s), CampoFixo(u"1"_s),
-          Opcao(u"Transferência de créditos"_s), Opcao(u"Créditos presumidos"_s),
-          CampoFixo(u"3"_s), Opcao(u"Movimento"_s), Opcao(u"Substituto tributário"_s),
-          Opcao(u"Escrita contábil"_s), CampoDigitos(u"Número de trabalhadores"_s, 5)}},
+          Opcao(u"Tipo de declaração"_s), Opcao(u"Regime de apuração"_s), Opcao(u"Enquadramento"_s),
+          CampoFixo(u"1"_s), CampoFixo(u"1"_s), Opcao(u"Transferência de créditos"_s),
+          Opcao(u"Créditos presumidos"_s), CampoFixo(u"3"_s), Opcao(u"Movimento"_s),
+          Opcao(u"Substituto tributário"_s), Opcao(u"Escrita contábil"_s),
+          CampoDigitos(u"Número de trabalhadores"_s, 5)}},
         {u"22"_s, QList<Campo>{CampoFixo(u"01"_s)} + cfop},
         {u"23"_s, QList<Campo>{CampoFixo(u"02"_s)} + cfop},
         Itens(u"24"_s, u"03"_s),
@@ -255,8 +259,8 @@ Leiaute LeiauteDime()
         Itens(u"30"_s, u"09"_s),
         {u"33"_s,
          {CampoFixo(u"12"_s), CampoFixo(u"1"_s), CampoFixo(u"1449"_s),
-          Obrigatorio(CampoDigitos(u"Vencimento"_s, 8)), Valor(u"Valor"_s),
-          CampoFixo(u"10014"_s), CampoFixo(u"000000000000000"_s)}},
+          Obrigatorio(CampoDigitos(u"Vencimento"_s, 8)), Valor(u"Valor"_s), CampoFixo(u"10014"_s),
+          CampoFixo(u"000000000000000"_s)}},
         {u"98"_s, {CampoBrancos(2), CampoDigitos(u"Linhas"_s, 5)}},
         {u"99"_s, {CampoBrancos(2), CampoDigitos(u"Linhas"_s, 5), CampoFixo(u"00001"_s)}},
     };

@@ -61,13 +61,12 @@ frmDime::frmDime(QWidget* parent) : FormularioDialogo(parent)
                {u"2 - Normal, "_s, u"3 - Estimativa, "_s, u"7 - Bares, Restaurantes e Similares,"_s,
                 u"9- Produtor Primário (se o declarante tiver inscrição de produtor primário)."_s},
                0);
-    cboTransferenciaCredito = Opcoes(u"cboTransferenciaCredito"_s,
-                                     {u"1 - Não transferiu nem recebeu créditos,"_s,
-                                      u"2 - Transferiu créditos,"_s, u"3 - Recebeu créditos,"_s,
-                                      u"4 - Transferiu e recebeu créditos."_s},
-                                     0);
-    cboCreditosPresumidos =
-        Opcoes(u"cboCreditosPresumidos"_s, {u"1 - Sim"_s, u"2 - Não."_s}, 1);
+    cboTransferenciaCredito =
+        Opcoes(u"cboTransferenciaCredito"_s,
+               {u"1 - Não transferiu nem recebeu créditos,"_s, u"2 - Transferiu créditos,"_s,
+                u"3 - Recebeu créditos,"_s, u"4 - Transferiu e recebeu créditos."_s},
+               0);
+    cboCreditosPresumidos = Opcoes(u"cboCreditosPresumidos"_s, {u"1 - Sim"_s, u"2 - Não."_s}, 1);
     cboMovimento = Opcoes(u"cboMovimento"_s,
                           {u"1 - Sem movimento e sem saldos,"_s,
                            u"2 - Sem movimento e com saldos,"_s, u"3 - Com movimento."_s},
@@ -143,12 +142,11 @@ void frmDime::gera()
     }
     const std::optional<PeriodoDeclaracao> periodo = LePeriodo(txtDataIni, txtDataFim);
     if (!periodo) {
-        Mensagem(u"Escolha uma data"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
-                 u"Data"_s);
+        Mensagem(u"Escolha uma data"_s, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Data"_s);
         return;
     }
-    PedidoDime pedido{CodEmpresaAtual, txtEstabelecimento->text(), periodo->inicio, periodo->fim,
-                      {}};
+    PedidoDime pedido{
+        CodEmpresaAtual, txtEstabelecimento->text(), periodo->inicio, periodo->fim, {}};
     OpcoesDime& o = pedido.opcoes;
     o.tipoDeclaracao = Codigo(cboTipoDeclaracao);
     o.regimeApuracao = Codigo(cboRegimeApuracao);

@@ -129,8 +129,13 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
                   u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
                       s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
                   s.valores, [&d](const QSqlQuery& q) {
-                      d.itens << ItemSintegra{q.value(0).toLongLong(), Texto(q, 1), Valor(q, 2),
-                                              Valor(q, 3), Valor(q, 4), Valor(q, 5), Valor(q, 6),
+                      d.itens << ItemSintegra{q.value(0).toLongLong(),
+                                              Texto(q, 1),
+                                              Valor(q, 2),
+                                              Valor(q, 3),
+                                              Valor(q, 4),
+                                              Valor(q, 5),
+                                              Valor(q, 6),
                                               Valor(q, 7)};
                   });
 
@@ -192,13 +197,14 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
         u"SELECT c.NrDoc, c.EspecieDoc, c.Serie, c.DtEntrada, l.codigo, l.valor "
         u"FROM CLFNotasFiscais c LEFT JOIN lancamentos l ON l.codigo = c.CodNotaSS_LP "
         u"AND l.codempresa = c.CodEmpresa WHERE c.CodEmpresa = ? AND c.EspecieDoc NOT "
-        u"IN (%1) AND c.NrDoc IN (SELECT n.NrDocFrete FROM CLFNotasFiscais n WHERE "_s.arg(modelos) +
+        u"IN (%1) AND c.NrDoc IN (SELECT n.NrDocFrete FROM CLFNotasFiscais n WHERE "_s.arg(
+            modelos) +
             s.condicao + u") ORDER BY c.CdDoc"_s,
         valores, [&d](const QSqlQuery& q) {
             if (!d.notasCarga.contains(Texto(q, 0)))
-                d.notasCarga.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 0),
-                                                  q.value(3).toDate(), !q.value(4).isNull(),
-                                                  Valor(q, 5)});
+                d.notasCarga.insert(Texto(q, 0),
+                                    {Texto(q, 1), Texto(q, 2), Texto(q, 0), q.value(3).toDate(),
+                                     !q.value(4).isNull(), Valor(q, 5)});
         });
 
     if (anoInventario)

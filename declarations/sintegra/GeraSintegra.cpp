@@ -30,9 +30,9 @@ DocumentoArquivo Identifica(const DocumentoSintegra& d)
 std::optional<QString> SituacaoSintegra(const QString& codigo)
 {
     static const QHash<QString, QString> letras = {
-        {u"00"_s, u"N"_s}, {u"06"_s, u"N"_s}, {u"08"_s, u"N"_s}, {u"01"_s, u"E"_s},
-        {u"07"_s, u"E"_s}, {u"02"_s, u"S"_s}, {u"03"_s, u"X"_s}, {u"04"_s, u"2"_s},
-        {u"05"_s, u"4"_s},
+        {u"00"_s, u"N"_s}, {u"06"_s, u"N"_s}, {u"08"_s, u"N"_s},
+        {u"01"_s, u"E"_s}, {u"07"_s, u"E"_s}, {u"02"_s, u"S"_s},
+        {u"03"_s, u"X"_s}, {u"04"_s, u"2"_s}, {u"05"_s, u"4"_s},
     };
     const auto l = letras.constFind(codigo.trimmed());
     if (l == letras.cend())
@@ -195,9 +195,8 @@ private:
                                                 : a.doc->cdDoc < b.doc->cdDoc;
             });
             for (const Grupo& g : grupos)
-                linha50(*g.doc, g.aliquota, indicador == u"E"_s ? g.doc->emitente
-                                                               : g.doc->destinatario,
-                        emite);
+                linha50(*g.doc, g.aliquota,
+                        indicador == u"E"_s ? g.doc->emitente : g.doc->destinatario, emite);
         }
     }
 
@@ -242,8 +241,7 @@ private:
         e_.escreve(u"50"_s,
                    {p->cnpj, InscricaoSintegra(p->inscricao), doc.dtEntrada, p->uf, doc.especie,
                     doc.serie, doc.nrDoc, SoDigitos(doc.cfop), emite, valor, temBase ? base : 0.0,
-                    temBase ? icms : 0.0, isenta ? valor : 0.0, outras ? valor : 0.0, aliquota,
-                    *s},
+                    temBase ? icms : 0.0, isenta ? valor : 0.0, outras ? valor : 0.0, aliquota, *s},
                    Identifica(doc));
     }
 
@@ -254,8 +252,8 @@ private:
                 const QList<const TributoSintegra*> ipi = tributos(doc->cdDoc, u"IPI"_s);
                 if (ipi.isEmpty())
                     continue;
-                const PessoaSintegra* p = pessoa(
-                    u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
+                const PessoaSintegra* p =
+                    pessoa(u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
                 const bool temLancamento = lancamento(u"51"_s, *doc);
                 const std::optional<QString> s = situacao(u"51"_s, *doc);
                 if (!p || !temLancamento || !s)
@@ -284,11 +282,11 @@ private:
                         ok = false;
                         continue;
                     }
-                    *campo = campo->value_or(0) + double(InteiroArredondado(
-                                                      i->preco * i->quantidade * doc->valor /
-                                                          doc->vlAdm,
-                                                      2, MeioArredondamento::LongeDoZero)) /
-                                                      100.0;
+                    *campo =
+                        campo->value_or(0) + double(InteiroArredondado(
+                                                 i->preco * i->quantidade * doc->valor / doc->vlAdm,
+                                                 2, MeioArredondamento::LongeDoZero)) /
+                                                 100.0;
                 }
                 if (!ok)
                     continue;
@@ -384,7 +382,8 @@ private:
         for (qsizetype i = 0; i < notas.size();) {
             qsizetype fim = i;
             while (fim < notas.size() && notas[fim]->dtEmissao == notas[i]->dtEmissao &&
-                   notas[fim]->serie == notas[i]->serie && notas[fim]->subSerie == notas[i]->subSerie)
+                   notas[fim]->serie == notas[i]->serie &&
+                   notas[fim]->subSerie == notas[i]->subSerie)
                 ++fim;
             linha61(notas.mid(i, fim - i));
             i = fim;
@@ -457,8 +456,7 @@ private:
 
     void registros70e71()
     {
-        const QList<const DocumentoSintegra*> fretes =
-            documentos({}, ModelosTransporteSintegra());
+        const QList<const DocumentoSintegra*> fretes = documentos({}, ModelosTransporteSintegra());
         QList<const DocumentoSintegra*> com71;
         for (const DocumentoSintegra* doc : fretes)
             if (linha70(*doc) && doc->situacao.trimmed() != u"02"_s)
@@ -566,9 +564,9 @@ private:
                          u"produto não cadastrado na empresa"_s);
                 continue;
             }
-            e_.escreve(u"75"_s, {p_.inicio, p_.fim, c.key(), SoDigitos(produto->ncm),
-                                 produto->descricao, produto->unidade, produto->ipi,
-                                 produto->icms, produto->reducao, 0.0});
+            e_.escreve(u"75"_s,
+                       {p_.inicio, p_.fim, c.key(), SoDigitos(produto->ncm), produto->descricao,
+                        produto->unidade, produto->ipi, produto->icms, produto->reducao, 0.0});
         }
     }
 };
@@ -606,8 +604,8 @@ EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido)
 QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,
                             const PerfilSintegra& perfil)
 {
-    QString nome = u"Sintegra - "_s + nomeEmpresa + u' ' +
-                   agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
+    QString nome =
+        u"Sintegra - "_s + nomeEmpresa + u' ' + agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
     if (perfil.nomeSemBrancos)
         nome.remove(u' ');
     return nome.replace(u'/', u'-');

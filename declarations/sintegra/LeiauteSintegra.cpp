@@ -12,9 +12,9 @@ namespace {
 const QList<QPair<QString, QStringList>>& TiposTotalizados()
 {
     static const QList<QPair<QString, QStringList>> tipos = {
-        {u"50"_s, {u"50"_s}}, {u"51"_s, {u"51"_s}}, {u"54"_s, {u"54"_s}},
+        {u"50"_s, {u"50"_s}},           {u"51"_s, {u"51"_s}}, {u"54"_s, {u"54"_s}},
         {u"61"_s, {u"61"_s, u"61R"_s}}, {u"70"_s, {u"70"_s}}, {u"71"_s, {u"71"_s}},
-        {u"74"_s, {u"74"_s}}, {u"75"_s, {u"75"_s}},
+        {u"74"_s, {u"74"_s}},           {u"75"_s, {u"75"_s}},
     };
     return tipos;
 }
@@ -36,12 +36,12 @@ QString TotaisRegistro90(const std::function<int(const QString&)>& linhas, int t
 QList<Registro> Registros()
 {
     const auto cnpj = [] { return CampoDigitos(u"CNPJ"_s, 14); };
-    const auto ie = [] { return Obrigatorio(CampoTexto(u"Inscrição estadual"_s, 14, CorteCampo::Falha)); };
+    const auto ie = [] {
+        return Obrigatorio(CampoTexto(u"Inscrição estadual"_s, 14, CorteCampo::Falha));
+    };
     const auto uf = [] { return Obrigatorio(CampoTexto(u"UF"_s, 2, CorteCampo::Falha)); };
     const auto modelo = [] { return Obrigatorio(CampoCodigo(u"Modelo"_s, 2)); };
-    const auto numero = [] {
-        return Obrigatorio(CampoDigitos(u"Número"_s, 6, CorteCampo::Fim));
-    };
+    const auto numero = [] { return Obrigatorio(CampoDigitos(u"Número"_s, 6, CorteCampo::Fim)); };
     const auto cfop = [] { return Obrigatorio(CampoDigitos(u"CFOP"_s, 4)); };
     const auto valor = [](const QString& nome, int tamanho) {
         return CampoNumero(nome, tamanho, 2);
@@ -55,19 +55,18 @@ QList<Registro> Registros()
           CampoFixo(u"3"_s), CampoFixo(u"1"_s)}},
         {u"11"_s,
          {CampoTexto(u"Logradouro"_s, 34), CampoDigitos(u"Número"_s, 5, CorteCampo::Inicio),
-          CampoTexto(u"Complemento"_s, 22), CampoTexto(u"Bairro"_s, 15),
-          CampoDigitos(u"CEP"_s, 8), CampoTexto(u"Contato"_s, 28),
-          CampoDigitos(u"Telefone"_s, 12, CorteCampo::Fim)}},
+          CampoTexto(u"Complemento"_s, 22), CampoTexto(u"Bairro"_s, 15), CampoDigitos(u"CEP"_s, 8),
+          CampoTexto(u"Contato"_s, 28), CampoDigitos(u"Telefone"_s, 12, CorteCampo::Fim)}},
         {u"50"_s,
-         {cnpj(), ie(), CampoData(u"Data"_s), uf(), modelo(), CampoTexto(u"Série"_s, 3),
-          numero(), cfop(), Obrigatorio(CampoTexto(u"Emitente"_s, 1, CorteCampo::Falha)),
+         {cnpj(), ie(), CampoData(u"Data"_s), uf(), modelo(), CampoTexto(u"Série"_s, 3), numero(),
+          cfop(), Obrigatorio(CampoTexto(u"Emitente"_s, 1, CorteCampo::Falha)),
           valor(u"Valor total"_s, 13), valor(u"Base do ICMS"_s, 13), valor(u"ICMS"_s, 13),
-          valor(u"Isenta ou não tributada"_s, 13), valor(u"Outras"_s, 13),
-          valor(u"Alíquota"_s, 4), Obrigatorio(CampoTexto(u"Situação"_s, 1, CorteCampo::Falha))}},
+          valor(u"Isenta ou não tributada"_s, 13), valor(u"Outras"_s, 13), valor(u"Alíquota"_s, 4),
+          Obrigatorio(CampoTexto(u"Situação"_s, 1, CorteCampo::Falha))}},
         {u"51"_s,
          {cnpj(), ie(), CampoData(u"Data"_s), uf(), CampoTexto(u"Série"_s, 3), numero(), cfop(),
-          valor(u"Valor total"_s, 13), valor(u"IPI"_s, 13),
-          valor(u"Isenta ou não tributada"_s, 13), valor(u"Outras"_s, 13), CampoBrancos(20),
+          valor(u"Valor total"_s, 13), valor(u"IPI"_s, 13), valor(u"Isenta ou não tributada"_s, 13),
+          valor(u"Outras"_s, 13), CampoBrancos(20),
           Obrigatorio(CampoTexto(u"Situação"_s, 1, CorteCampo::Falha))}},
         {u"54"_s,
          {cnpj(), modelo(), CampoTexto(u"Série"_s, 3), numero(), cfop(),
@@ -82,8 +81,8 @@ QList<Registro> Registros()
           Obrigatorio(CampoDigitos(u"Número inicial"_s, 6, CorteCampo::Fim)),
           Obrigatorio(CampoDigitos(u"Número final"_s, 6, CorteCampo::Fim)),
           valor(u"Valor total"_s, 13), valor(u"Base do ICMS"_s, 13), valor(u"ICMS"_s, 12),
-          valor(u"Isenta ou não tributada"_s, 13), valor(u"Outras"_s, 13),
-          valor(u"Alíquota"_s, 4), CampoBrancos(1)}},
+          valor(u"Isenta ou não tributada"_s, 13), valor(u"Outras"_s, 13), valor(u"Alíquota"_s, 4),
+          CampoBrancos(1)}},
         {u"61R"_s,
          {Obrigatorio(CampoDigitos(u"Mês e ano"_s, 6)), Obrigatorio(produto()),
           CampoNumero(u"Quantidade"_s, 13, 3), valor(u"Valor bruto"_s, 16),
@@ -98,15 +97,16 @@ QList<Registro> Registros()
         {u"71"_s,
          {cnpj(), ie(), CampoData(u"Data"_s), uf(), modelo(), CampoTexto(u"Série"_s, 1),
           CampoTexto(u"Subsérie"_s, 2), numero(), uf(), cnpj(), ie(),
-          CampoData(u"Data da nota fiscal"_s), Obrigatorio(CampoCodigo(u"Modelo da nota fiscal"_s, 2)),
+          CampoData(u"Data da nota fiscal"_s),
+          Obrigatorio(CampoCodigo(u"Modelo da nota fiscal"_s, 2)),
           CampoTexto(u"Série da nota fiscal"_s, 3),
           Obrigatorio(CampoDigitos(u"Número da nota fiscal"_s, 6, CorteCampo::Fim)),
           valor(u"Valor da nota fiscal"_s, 14), CampoBrancos(12)}},
         {u"74"_s,
          {CampoData(u"Data do inventário"_s), Obrigatorio(produto()),
           CampoNumero(u"Quantidade"_s, 13, 3), valor(u"Valor total"_s, 13),
-          Obrigatorio(CampoDigitos(u"Posse das mercadorias"_s, 1)),
-          CampoFixo(u"00000000000000"_s), CampoBrancos(14), CampoBrancos(2), CampoBrancos(45)}},
+          Obrigatorio(CampoDigitos(u"Posse das mercadorias"_s, 1)), CampoFixo(u"00000000000000"_s),
+          CampoBrancos(14), CampoBrancos(2), CampoBrancos(45)}},
         {u"75"_s,
          {CampoData(u"Data inicial"_s), CampoData(u"Data final"_s), Obrigatorio(produto()),
           CampoTexto(u"NCM"_s, 8, CorteCampo::Falha), CampoTexto(u"Descrição"_s, 53),
@@ -145,8 +145,8 @@ Leiaute LeiauteSintegra(const QString& cnpj, const QString& inscricao)
     l.larguraLinha = 126;
     l.registros = Registros();
     l.fecha = [cnpj, inscricao](EscritorArquivo& e) {
-        const QString totais = TotaisRegistro90(
-            [&e](const QString& r) { return e.linhas(r); }, e.totalLinhas());
+        const QString totais =
+            TotaisRegistro90([&e](const QString& r) { return e.linhas(r); }, e.totalLinhas());
         e.escreve(u"90"_s, {cnpj, InscricaoEmpresaSintegra(inscricao), totais});
     };
     l.confereFechamento = [](const QList<Leiaute::LinhaLida>& linhas) {
@@ -158,9 +158,8 @@ Leiaute LeiauteSintegra(const QString& cnpj, const QString& inscricao)
             erros << u"o arquivo não termina com um único registro 90"_s;
             return erros;
         }
-        const QString esperado =
-            TotaisRegistro90([&contagem](const QString& r) { return contagem.value(r); },
-                             int(linhas.size()) - 1);
+        const QString esperado = TotaisRegistro90(
+            [&contagem](const QString& r) { return contagem.value(r); }, int(linhas.size()) - 1);
         const QString lido = linhas.last().campos.at(2).trimmed();
         if (lido != esperado)
             erros << u"registro 90 com os totais %1, recontados %2"_s.arg(lido, esperado);

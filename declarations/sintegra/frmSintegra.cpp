@@ -116,8 +116,7 @@ bool frmSintegra::verificaCampos()
         return false;
     }
     if (!LePeriodo(txtDataIni, txtDataFim)) {
-        Mensagem(u"Escolha uma data"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
-                 u"Data"_s);
+        Mensagem(u"Escolha uma data"_s, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Data"_s);
         return false;
     }
     return true;
@@ -142,8 +141,7 @@ void frmSintegra::geraArquivo()
         }
         const PerfilSintegra perfil = PerfilSintegraDoPrograma(ProgramaAtual());
         const QString nomeEmpresa =
-            ValorSQL(ConexaoBanco,
-                     u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
+            ValorSQL(ConexaoBanco, u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
                      {CodEmpresaAtual})
                 .toString();
         const QString caminho =
@@ -152,8 +150,8 @@ void frmSintegra::geraArquivo()
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const EscritorArquivo arquivo =
-            GeraSintegra(ConexaoBanco, {CodEmpresaAtual, txtEstabelecimento->text(),
-                                        periodo.inicio, periodo.fim, perfil});
+            GeraSintegra(ConexaoBanco, {CodEmpresaAtual, txtEstabelecimento->text(), periodo.inicio,
+                                        periodo.fim, perfil});
         QApplication::restoreOverrideCursor();
         if (!EntregaDeclaracao(arquivo, caminho))
             return;

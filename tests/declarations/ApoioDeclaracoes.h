@@ -39,16 +39,16 @@ protected:
         sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdCNPJ, "
             "CdInscEstadual, CdUF, NUso) VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
             {QString::fromLatin1(codigo), QStringLiteral("PESSOA ") + codigo,
-             QString::fromLatin1(tipo), empresa, QString::fromLatin1(cnpj),
-             QString::fromLatin1(ie), QString::fromLatin1(uf)});
+             QString::fromLatin1(tipo), empresa, QString::fromLatin1(cnpj), QString::fromLatin1(ie),
+             QString::fromLatin1(uf)});
     }
 
     void produto(const char* codigo, const char* ncm, const char* descricao) const
     {
         sql("INSERT INTO CInProduto (CdProduto, DsProduto, CdUnidade, CdClassFiscal, CodEmpresa, "
             "AliquotaICMS, AliquotaIPI, NUso) VALUES (?, ?, 'UN', ?, ?, 17, 5, 0)",
-            {QString::fromLatin1(codigo), QString::fromLatin1(descricao),
-             QString::fromLatin1(ncm), Empresa});
+            {QString::fromLatin1(codigo), QString::fromLatin1(descricao), QString::fromLatin1(ncm),
+             Empresa});
     }
 
     struct Documento {

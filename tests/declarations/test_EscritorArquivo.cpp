@@ -34,14 +34,23 @@ TEST(EscritorArquivo, CadaTipoDeCampoPreencheCortaERecusa)
     const CasoCampo casos[] = {
         {"texto curto", CampoTexto(u"T"_s, 5), u"AB"_s, u"AB   "_s, {}},
         {"texto longo fica com o início", CampoTexto(u"T"_s, 3), u"ABCD"_s, u"ABC"_s, {}},
-        {"texto que não cabe", CampoTexto(u"T"_s, 3, CorteCampo::Falha), u"ABCD"_s, {},
+        {"texto que não cabe",
+         CampoTexto(u"T"_s, 3, CorteCampo::Falha),
+         u"ABCD"_s,
+         {},
          u"não cabe em 3 posições"_s},
         {"código com zeros à esquerda", CampoCodigo(u"C"_s, 5), u"P1"_s, u"000P1"_s, {}},
         {"código vazio em brancos", CampoCodigo(u"C"_s, 3), QString(), u"   "_s, {}},
-        {"dígitos sem pontuação", CampoDigitos(u"D"_s, 14), u"11.222.333/0001-44"_s,
-         u"11222333000144"_s, {}},
-        {"número longo fica com o fim", CampoDigitos(u"D"_s, 6, CorteCampo::Fim), u"1234567"_s,
-         u"234567"_s, {}},
+        {"dígitos sem pontuação",
+         CampoDigitos(u"D"_s, 14),
+         u"11.222.333/0001-44"_s,
+         u"11222333000144"_s,
+         {}},
+        {"número longo fica com o fim",
+         CampoDigitos(u"D"_s, 6, CorteCampo::Fim),
+         u"1234567"_s,
+         u"234567"_s,
+         {}},
         {"valor em centavos", CampoNumero(u"V"_s, 13, 2), 1234.5, u"0000000123450"_s, {}},
         {"1,005 arredonda para longe do zero", CampoNumero(u"V"_s, 5, 2), 1.005, u"00101"_s, {}},
         {"2,675 arredonda para longe do zero", CampoNumero(u"V"_s, 5, 2), 2.675, u"00268"_s, {}},
@@ -50,7 +59,10 @@ TEST(EscritorArquivo, CadaTipoDeCampoPreencheCortaERecusa)
         {"valor que não cabe", CampoNumero(u"V"_s, 4, 2), 100.0, {}, u"não cabe em 4 posições"_s},
         {"valor vazio", CampoNumero(u"V"_s, 4, 2), std::nan(""), {}, u"valor vazio"_s},
         {"valor ausente em zeros", CampoNumero(u"V"_s, 4, 2), QVariant(), u"0000"_s, {}},
-        {"obrigatório ausente", Obrigatorio(CampoTexto(u"T"_s, 2)), QString(), {},
+        {"obrigatório ausente",
+         Obrigatorio(CampoTexto(u"T"_s, 2)),
+         QString(),
+         {},
          u"obrigatório"_s},
         {"data", CampoData(u"D"_s), QDate(2024, 3, 1), u"20240301"_s, {}},
         {"data inválida", CampoData(u"D"_s), QDate(), {}, u"data inválida"_s},
@@ -72,8 +84,8 @@ TEST(EscritorArquivo, LinhaSeparadaLevaVirgulaDecimalESeparadorDoTextoViraBranco
     Leiaute l;
     l.forma = FormaLinha::Separada;
     l.registros = {{u"0000"_s,
-                    {CampoTexto(u"Nome"_s, 0), CampoNumero(u"Valor"_s, 0, 2),
-                     CampoData(u"Data"_s), CampoDigitos(u"Conta"_s, 0)}}};
+                    {CampoTexto(u"Nome"_s, 0), CampoNumero(u"Valor"_s, 0, 2), CampoData(u"Data"_s),
+                     CampoDigitos(u"Conta"_s, 0)}}};
     EscritorArquivo e(l);
     ASSERT_TRUE(e.escreve(u"0000"_s, {u"A|B"_s, 0.5, QDate(2024, 1, 31), QVariant()}));
     EXPECT_EQ(e.conteudo(), "|0000|A B|0,50|31012024||\r\n");

@@ -6,8 +6,8 @@
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
-#include "programa/Programa.h"
 #include "janelas/frmInscEstadual.h"
+#include "programa/Programa.h"
 #include "sintegra/LeiauteSintegra.h"
 #include "sintegra/frmSintegra.h"
 
@@ -88,9 +88,9 @@ TEST_P(JanelasDeclaracoesTeste, SintegraSemDataOuComPeriodoInvertidoPedeAData)
     std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
     janela->show();
     janela->txtEstabelecimento->setText(u"E1"_s);
-    for (const auto& [inicio, fim] : {std::pair{u""_s, u""_s},
-                                      std::pair{u"31/03/2024"_s, u"01/03/2024"_s},
-                                      std::pair{u"31/02/2024"_s, u"31/03/2024"_s}}) {
+    for (const auto& [inicio, fim] :
+         {std::pair{u""_s, u""_s}, std::pair{u"31/03/2024"_s, u"01/03/2024"_s},
+          std::pair{u"31/02/2024"_s, u"31/03/2024"_s}}) {
         janela->txtDataIni->setText(inicio);
         janela->txtDataFim->setText(fim);
         RoteiroDialogos dialogos;
@@ -130,8 +130,9 @@ TEST_P(JanelasDeclaracoesTeste, LivroAnualPassaOAnoEONumeroEGeraOInventarioSemFe
     EXPECT_EQ(mensagens.textos(), QStringList{u"Arquivo gerado com sucesso!"_s});
     EXPECT_TRUE(dialogos.pedidos().value(0).pastaInicial.endsWith(
         u"InventárioSN - COMÉRCIO ÇA – LTDA.txt"_s));
-    EXPECT_EQ(Conteudo(destino), ";1234567890;1;INV;01012023;31122023;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;"
-                                 ";;;;;;31122023;20;00;;;;;;;\r\n");
+    EXPECT_EQ(Conteudo(destino),
+              ";1234567890;1;INV;01012023;31122023;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;"
+              ";;;;;;31122023;20;00;;;;;;;\r\n");
     EXPECT_TRUE(janela->isVisible());
 }
 

@@ -15,15 +15,30 @@ protected:
     void SetUp() override
     {
         DeclaracoesTeste::SetUp();
-        documento({1, "E", "55", "1", "4521", "F1", "E1", {2024, 2, 28}, {2024, 3, 1}, 1, "1102",
-                   1000});
+        documento(
+            {1, "E", "55", "1", "4521", "F1", "E1", {2024, 2, 28}, {2024, 3, 1}, 1, "1102", 1000});
         item(1, "P1", 3, 100);
         item(1, "P2", 7, 100);
         tributo({1, "P1", "ICMS", "1", 300, 12, 36, "000", "1102"});
         tributo({1, "P2", "ICMS", "1", 700, 18, 126, "000", "1102"});
 
-        documento({2, "S", "55", "1", "1234567", "E1", "C1", {2024, 3, 31}, {2024, 3, 31}, 2,
-                   "5102", 1100, "00", "", "", 100, 1000});
+        documento({2,
+                   "S",
+                   "55",
+                   "1",
+                   "1234567",
+                   "E1",
+                   "C1",
+                   {2024, 3, 31},
+                   {2024, 3, 31},
+                   2,
+                   "5102",
+                   1100,
+                   "00",
+                   "",
+                   "",
+                   100,
+                   1000});
         item(2, "P1", 2, 250);
         item(2, "P2", 1, 500);
         for (const char* p : {"P1", "P2"}) {
@@ -31,29 +46,87 @@ protected:
             tributo({2, p, "IPI", "1", 500, 10, 50, "50", "5102", "ICMSIPI"});
         }
 
-        documento({3, "S", "02", "D", "100", "E1", "C1", {2024, 3, 5}, {2024, 3, 5}, 3, "5102",
-                   20});
-        documento({4, "S", "02", "D", "99", "E1", "C1", {2024, 3, 5}, {2024, 3, 5}, 4, "5102",
-                   10});
+        documento(
+            {3, "S", "02", "D", "100", "E1", "C1", {2024, 3, 5}, {2024, 3, 5}, 3, "5102", 20});
+        documento({4, "S", "02", "D", "99", "E1", "C1", {2024, 3, 5}, {2024, 3, 5}, 4, "5102", 10});
         item(3, "P1", 2, 10);
         item(4, "P1", 1, 10);
         tributo({3, "P1", "ICMS", "1", 20, 17, 3.4});
         tributo({4, "P1", "ICMS", "1", 10, 17, 1.7});
 
-        documento({5, "E", "08", "U", "555", "T1", "E1", {2024, 3, 10}, {2024, 3, 10}, 5, "1353",
-                   150, "00", "1 - CIF", "4521"});
+        documento({5,
+                   "E",
+                   "08",
+                   "U",
+                   "555",
+                   "T1",
+                   "E1",
+                   {2024, 3, 10},
+                   {2024, 3, 10},
+                   5,
+                   "1353",
+                   150,
+                   "00",
+                   "1 - CIF",
+                   "4521"});
         tributo({5, "", "ICMS", "1", 150, 12, 18, "000", "1353"});
-        documento({6, "E", "08", "U", "556", "T1", "C1", {2024, 3, 11}, {2024, 3, 11}, 6, "1353",
-                   80, "00", "2 - FOB", "1234567"});
+        documento({6,
+                   "E",
+                   "08",
+                   "U",
+                   "556",
+                   "T1",
+                   "C1",
+                   {2024, 3, 11},
+                   {2024, 3, 11},
+                   6,
+                   "1353",
+                   80,
+                   "00",
+                   "2 - FOB",
+                   "1234567"});
 
-        documento({7, "S", "55", "1", "777", "E1", "C1", {2024, 4, 1}, {2024, 4, 1}, 7, "5102",
-                   50});
+        documento(
+            {7, "S", "55", "1", "777", "E1", "C1", {2024, 4, 1}, {2024, 4, 1}, 7, "5102", 50});
         tributo({7, "P1", "ICMS", "1", 50, 17, 8.5});
-        documento({8, "S", "55", "1", "888", "E1", "C1", {2024, 3, 15}, {2024, 3, 15}, 8, "5102",
-                   50, "00", "", "", 0, 0, "E2"});
+        documento({8,
+                   "S",
+                   "55",
+                   "1",
+                   "888",
+                   "E1",
+                   "C1",
+                   {2024, 3, 15},
+                   {2024, 3, 15},
+                   8,
+                   "5102",
+                   50,
+                   "00",
+                   "",
+                   "",
+                   0,
+                   0,
+                   "E2"});
         tributo({8, "P1", "ICMS", "1", 50, 17, 8.5});
-        documento({9, "S", "55", "1", "999", "E1", "C1", {2024, 3, 15}, {2024, 3, 15}, 9, "5102",
-                   50, "00", "", "", 0, 0, "E1", OutraEmpresa});
+        documento({9,
+                   "S",
+                   "55",
+                   "1",
+                   "999",
+                   "E1",
+                   "C1",
+                   {2024, 3, 15},
+                   {2024, 3, 15},
+                   9,
+                   "5102",
+                   50,
+                   "00",
+                   "",
+                   "",
+                   0,
+                   0,
+                   "E1",
+                   OutraEmpresa});
         tributo({9, "P1", "ICMS", "1", 50, 17, 8.5});
 
         inventario(2023, "P1", 3, 2.5, u"1"_s);
@@ -62,8 +135,8 @@ protected:
 
     EscritorArquivo gera(const QDate& inicio, const QDate& fim, Programa programa)
     {
-        return GeraSintegra(db(), {Empresa, u"E1"_s, inicio, fim,
-                                   PerfilSintegraDoPrograma(programa)});
+        return GeraSintegra(db(),
+                            {Empresa, u"E1"_s, inicio, fim, PerfilSintegraDoPrograma(programa)});
     }
 };
 
@@ -82,7 +155,9 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
     };
     for (const auto& c : casos) {
         const EscritorArquivo e = gera(c.inicio, c.fim, c.programa);
-        EXPECT_EQ(e.falhas().size(), 0) << c.golden << " " << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
+        EXPECT_EQ(e.falhas().size(), 0)
+            << c.golden << " "
+            << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
     }
 }

@@ -1,13 +1,16 @@
 #include "comum/CamposDeclaracao.h"
 
+#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "buscas/BuscaGenerica.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -44,23 +47,28 @@ void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
     });
 }
 
-void BuscaEstabelecimento(QLineEdit* codigo)
+void LigaEstabelecimento(QLineEdit* codigo, QLineEdit* nome, QPushButton* busca)
 {
-    CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s, u"CGePessoa"_s,
-                         u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
-    codigo->setText(CodigoSelecionado);
-}
-
-QString NomeEstabelecimento(const QString& codigo)
-{
-    if (codigo.isEmpty())
-        return {};
-    return ValorSQL(ConexaoBanco,
-                    u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ? "
-                    u"ORDER BY TipoRelCom LIMIT 1"_s,
-                    {codigo, CodEmpresaAtual})
-        .toString();
+    QObject::connect(busca, &QPushButton::clicked, codigo, [codigo] {
+        CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
+                             u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s,
+                             u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+        codigo->setText(CodigoSelecionado);
+    });
+    QObject::connect(codigo, &QLineEdit::textChanged, nome, [nome](const QString& texto) {
+        nome->clear();
+        if (texto.isEmpty())
+            return;
+        try {
+            nome->setText(ValorSQL(ConexaoBanco,
+                                   u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND "
+                                   u"CodEmpresa = ? ORDER BY TipoRelCom LIMIT 1"_s,
+                                   {texto, CodEmpresaAtual})
+                              .toString());
+        } catch (const ErroBanco& e) {
+            Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
+        }
+    });
 }
 
 std::optional<PeriodoDeclaracao> LePeriodo(const QLineEdit* inicio, const QLineEdit* fim)

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // The controls the declaration windows share: the establishment with its lookup and name, the
@@ -19,11 +20,10 @@ void PreenchePeriodoDoMes(QLineEdit* inicio, QLineEdit* fim, int mes, int ano);
 // to proximo.
 void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo);
 
-// The company's establishments in the generic lookup; the box takes the code chosen, empty
-// when the user cancelled.
-void BuscaEstabelecimento(QLineEdit* codigo);
-// The name of the company's person whose code is in the box, or empty.
-QString NomeEstabelecimento(const QString& codigo);
+// The establishment's boxes: busca opens the company's establishments in the generic lookup and
+// the code box takes the code chosen (empty when the user cancelled); the name box shows the
+// name of the company's person whose code is in the code box.
+void LigaEstabelecimento(QLineEdit* codigo, QLineEdit* nome, QPushButton* busca);
 
 struct PeriodoDeclaracao {
     QDate inicio, fim;

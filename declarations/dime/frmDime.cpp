@@ -111,16 +111,7 @@ frmDime::frmDime(QWidget* parent) : FormularioDialogo(parent)
         const int ano = mes == 11 && hoje.month() == 1 ? hoje.year() - 1 : hoje.year();
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, ano);
     });
-    connect(txtEstabelecimento, &QLineEdit::textChanged, this, [this](const QString& codigo) {
-        txtEstabelecimentoNome->clear();
-        try {
-            txtEstabelecimentoNome->setText(NomeEstabelecimento(codigo));
-        } catch (const ErroBanco& e) {
-            Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
-        }
-    });
-    connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
-            [this] { BuscaEstabelecimento(txtEstabelecimento); });
+    LigaEstabelecimento(txtEstabelecimento, txtEstabelecimentoNome, cmdBuscaEstabelecimento);
     connect(cmdGerar, &QPushButton::clicked, this, &frmDime::gera);
 }
 

@@ -79,16 +79,7 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
         cmdGerarArquivo->setFocus();
     });
-    connect(txtEstabelecimento, &QLineEdit::textChanged, this, [this](const QString& codigo) {
-        txtEstabelecimentoNome->clear();
-        try {
-            txtEstabelecimentoNome->setText(NomeEstabelecimento(codigo));
-        } catch (const ErroBanco& e) {
-            Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
-        }
-    });
-    connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
-            [this] { BuscaEstabelecimento(txtEstabelecimento); });
+    LigaEstabelecimento(txtEstabelecimento, txtEstabelecimentoNome, cmdBuscaEstabelecimento);
     connect(cmdGerarArquivo, &QPushButton::clicked, this, &frmSintegra::geraArquivo);
     connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjuda(u"Sintegra"_s); });
 }

@@ -89,48 +89,22 @@ protected:
         documento(
             {7, "S", "55", "1", "777", "E1", "C1", {2024, 4, 1}, {2024, 4, 1}, 7, "5102", 50});
         tributo({7, "P1", "ICMS", "1", 50, 17, 8.5});
-        documento({8,
-                   "S",
-                   "55",
-                   "1",
-                   "888",
-                   "E1",
-                   "C1",
-                   {2024, 3, 15},
-                   {2024, 3, 15},
-                   8,
-                   "5102",
-                   50,
-                   "00",
-                   "",
-                   "",
-                   0,
-                   0,
-                   "E2"});
-        tributo({8, "P1", "ICMS", "1", 50, 17, 8.5});
-        documento({9,
-                   "S",
-                   "55",
-                   "1",
-                   "999",
-                   "E1",
-                   "C1",
-                   {2024, 3, 15},
-                   {2024, 3, 15},
-                   9,
-                   "5102",
-                   50,
-                   "00",
-                   "",
-                   "",
-                   0,
-                   0,
-                   "E1",
-                   OutraEmpresa});
-        tributo({9, "P1", "ICMS", "1", 50, 17, 8.5});
+        // Exits of another establishment and of another company.
+        saidaDeOutro(8, "888", "E2", Empresa);
+        saidaDeOutro(9, "999", "E1", OutraEmpresa);
 
         inventario(2023, "P1", 3, 2.5, u"1"_s);
         inventario(2023, "P2", 2.5, 10);
+    }
+
+    void saidaDeOutro(int cdDoc, const char* numero, const char* estabelecimento, int empresa)
+    {
+        Documento d{cdDoc, "S",           "55",          "1",   numero, "E1",
+                    "C1",  {2024, 3, 15}, {2024, 3, 15}, cdDoc, "5102", 50};
+        d.estabelecimento = estabelecimento;
+        d.empresa = empresa;
+        documento(d);
+        tributo({cdDoc, "P1", "ICMS", "1", 50, 17, 8.5});
     }
 
     EscritorArquivo gera(const QDate& inicio, const QDate& fim, Programa programa)

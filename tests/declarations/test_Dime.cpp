@@ -1,5 +1,14 @@
 #include "ApoioDeclaracoes.h"
+#include "JanelasDeclaracoes.h"
+#include "arquivo/Relogio.h"
 #include "dime/GeraDime.h"
+#include "dime/frmDime.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +91,27 @@ TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)
     const EscritorArquivo e = GeraDime(db(), p);
     EXPECT_EQ(e.registrosEscritos(), (QStringList{u"20"_s, u"21"_s, u"98"_s, u"99"_s}));
     EXPECT_EQ(e.textoLinhas().mid(2), (QStringList{u"98  00002"_s, u"99  0000400001"_s}));
+}
+
+TEST_P(DimeTeste, JanelaPropoeOMesAnteriorEGravaOArquivo)
+{
+    RegistraJanelasDeclaracoes();
+    DefineRelogioDeclaracoes([] { return QDateTime({2024, 3, 5}, {10, 0}); });
+    std::unique_ptr<frmDime> janela(qobject_cast<frmDime*>(CriaJanela(u"frmDime"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    EXPECT_EQ(janela->txtDataIni->text(), u"01/02/2024"_s);
+    EXPECT_EQ(janela->txtDataFim->text(), u"29/02/2024"_s);
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    const QString destino = banco->arquivo(u"Dime.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    DefineRelogioDeclaracoes({});
+    EXPECT_TRUE(dialogos.pedidos().value(0).pastaInicial.endsWith(u"Dime- SC - PESSOA E1.txt"_s));
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Arquivo gerado."_s});
+    EXPECT_EQ(Conteudo(destino), ArquivoEsperado(u"dime_fevereiro.txt"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DimeTeste, ::testing::ValuesIn(MotoresDeTeste()),

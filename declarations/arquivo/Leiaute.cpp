@@ -4,32 +4,32 @@
 
 Campo CampoTexto(const QString& nome, int tamanho, CorteCampo corte)
 {
-    return {nome, TipoCampo::Texto, tamanho, 0, false, corte, {}};
+    return {nome, TipoCampo::Texto, tamanho, 0, false, corte, {}, 0, 0};
 }
 
 Campo CampoCodigo(const QString& nome, int tamanho, CorteCampo corte)
 {
-    return {nome, TipoCampo::Codigo, tamanho, 0, false, corte, {}};
+    return {nome, TipoCampo::Codigo, tamanho, 0, false, corte, {}, 0, 0};
 }
 
 Campo CampoDigitos(const QString& nome, int tamanho, CorteCampo corte)
 {
-    return {nome, TipoCampo::Digitos, tamanho, 0, false, corte, {}};
+    return {nome, TipoCampo::Digitos, tamanho, 0, false, corte, {}, 0, 0};
 }
 
 Campo CampoNumero(const QString& nome, int tamanho, int casas)
 {
-    return {nome, TipoCampo::Numero, tamanho, casas, false, CorteCampo::Falha, {}};
+    return {nome, TipoCampo::Numero, tamanho, casas, false, CorteCampo::Falha, {}, 0, 0};
 }
 
 Campo CampoData(const QString& nome)
 {
-    return {nome, TipoCampo::Data, 8, 0, true, CorteCampo::Falha, {}};
+    return {nome, TipoCampo::Data, 8, 0, true, CorteCampo::Falha, {}, 0, 0};
 }
 
 Campo CampoFixo(const QString& texto)
 {
-    return {{}, TipoCampo::Fixo, int(texto.size()), 0, false, CorteCampo::Falha, texto};
+    return {{}, TipoCampo::Fixo, int(texto.size()), 0, false, CorteCampo::Falha, texto, 0, 0};
 }
 
 Campo CampoBrancos(int tamanho)
@@ -41,6 +41,27 @@ Campo Obrigatorio(Campo campo)
 {
     campo.obrigatorio = true;
     return campo;
+}
+
+Campo NasVersoes(Campo campo, int desde, int ate)
+{
+    campo.desdeVersao = desde;
+    campo.ateVersao = ate;
+    return campo;
+}
+
+QList<Registro> RegistrosDaVersao(const QList<Registro>& registros, int versao)
+{
+    QList<Registro> daVersao;
+    for (const Registro& r : registros) {
+        Registro v{r.codigo, {}, r.bloco};
+        for (const Campo& c : r.campos)
+            if ((c.desdeVersao == 0 || versao >= c.desdeVersao) &&
+                (c.ateVersao == 0 || versao <= c.ateVersao))
+                v.campos << c;
+        daVersao << v;
+    }
+    return daVersao;
 }
 
 int Registro::camposComValor() const

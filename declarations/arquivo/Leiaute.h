@@ -33,6 +33,8 @@ struct Campo {
     bool obrigatorio = false;
     CorteCampo corte = CorteCampo::Falha;
     QString fixo; // the text of a Fixo
+    // The layout versions that carry the field, both included; 0 leaves that side open.
+    int desdeVersao = 0, ateVersao = 0;
 };
 
 // Table builders: a text is cut to its first characters unless told, a code or an amount that
@@ -45,6 +47,8 @@ Campo CampoData(const QString& nome);
 Campo CampoFixo(const QString& texto);
 Campo CampoBrancos(int tamanho);
 Campo Obrigatorio(Campo campo);
+// The field only in the layout versions from desde to ate (0: no upper bound).
+Campo NasVersoes(Campo campo, int desde, int ate = 0);
 
 // One register: its code, its block (SPED) and its fields in order. The code opens each line
 // and is not among the fields.
@@ -58,6 +62,10 @@ struct Registro {
     // Characters of a fixed-width line: the code and every field.
     int largura() const;
 };
+
+// The registers as one layout version has them: the fields of other versions left out. A file
+// of several versions keeps one table and takes each version's lists from it.
+QList<Registro> RegistrosDaVersao(const QList<Registro>& registros, int versao);
 
 enum class FormaLinha {
     LarguraFixa, // fields side by side, each of its width

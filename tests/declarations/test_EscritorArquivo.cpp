@@ -92,6 +92,24 @@ TEST(EscritorArquivo, LinhaSeparadaLevaVirgulaDecimalESeparadorDoTextoViraBranco
     EXPECT_EQ(ConfereArquivo(l, e.conteudo()), QStringList());
 }
 
+TEST(EscritorArquivo, CadaVersaoDoLeiauteTemSuaListaDeCampos)
+{
+    // Version 3 drops "Antigo" and adds two fields.
+    const QList<Registro> tabela = {
+        {u"0000"_s,
+         {CampoDigitos(u"Versão"_s, 3), NasVersoes(CampoTexto(u"Antigo"_s, 0), 0, 2),
+          NasVersoes(CampoTexto(u"Novo"_s, 0), 3), NasVersoes(CampoTexto(u"Outro"_s, 0), 3)}}};
+    Leiaute l;
+    l.forma = FormaLinha::Separada;
+    l.registros = RegistrosDaVersao(tabela, 3);
+    EscritorArquivo e(l);
+    ASSERT_TRUE(e.escreve(u"0000"_s, {u"003"_s, u"N"_s, u"O"_s}));
+    EXPECT_EQ(e.conteudo(), "|0000|003|N|O|\r\n");
+    EXPECT_EQ(ConfereArquivo(l, e.conteudo()), QStringList());
+    l.registros = RegistrosDaVersao(tabela, 2);
+    EXPECT_EQ(ConfereArquivo(l, e.conteudo()).size(), 1);
+}
+
 TEST(EscritorArquivo, TextoViraLatin1ComTracoEAspasEmAscii)
 {
     EscritorArquivo e(UmCampo(CampoTexto(u"T"_s, 6)));

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -135,7 +137,11 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
 {
     const Registro& registro = leiaute_.registro(codigo);
     const bool fixa = leiaute_.forma == FormaLinha::LarguraFixa;
-    Q_ASSERT(valores.size() == registro.camposComValor());
+    // A writer and its table that disagree on the fields are a fault of the program.
+    if (valores.size() != registro.camposComValor())
+        throw std::logic_error("registro " + codigo.toStdString() + ": " +
+                               std::to_string(valores.size()) + " valores para " +
+                               std::to_string(registro.camposComValor()) + " campos");
     QStringList campos;
     if (leiaute_.escreveCodigo)
         campos << registro.codigo;

@@ -34,7 +34,8 @@ public:
 
     const Leiaute& leiaute() const { return leiaute_; }
 
-    // Answers whether the line was kept.
+    // Answers whether the line was kept; a count of values other than the register's fields
+    // throws std::logic_error.
     bool escreve(const QString& registro, const QVariantList& valores,
                  const DocumentoArquivo& documento = {});
     // A row that a line needs and that is missing (a person, a journal entry, a divisor of

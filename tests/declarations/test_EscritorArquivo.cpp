@@ -128,6 +128,7 @@ TEST(EscritorArquivo, ContaLinhasPorRegistroEBlocoEColetaFalhasComODocumento)
     e.escreve(u"A1"_s, {1});
     e.escreve(u"A2"_s, {2});
     e.escreve(u"A2"_s, {333}, {u"55"_s, u"1"_s, u"123"_s});
+    EXPECT_THROW(e.escreve(u"A1"_s, {1, 2}), std::logic_error);
     EXPECT_EQ(e.linhas(u"A2"_s), 1);
     EXPECT_EQ(e.linhasDoBloco(u"A"_s), 2);
     ASSERT_EQ(e.falhas().size(), 1);

@@ -1,6 +1,7 @@
 #include "JanelasDoSistema.h"
 
 #include "JanelasDashboard.h"
+#include "JanelasDeclaracoes.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasImpostos.h"
 #include "JanelasLancador.h"
@@ -94,4 +95,5 @@ void RegistraJanelasDoSistema()
     RegistraJanelasLancador();
     RegistraJanelasSocios();
     RegistraJanelasDashboard();
+    RegistraJanelasDeclaracoes();
 }

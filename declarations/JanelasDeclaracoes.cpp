@@ -1,0 +1,24 @@
+#include "JanelasDeclaracoes.h"
+
+#include "anuais/frmArquivosMagneticosDados.h"
+#include "dime/frmDime.h"
+#include "interface/RegistroJanelas.h"
+#include "sintegra/frmSintegra.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class Janela> void Registra(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
+}
+
+} // namespace
+
+void RegistraJanelasDeclaracoes()
+{
+    Registra<frmArquivosMagneticosDados>(u"frmArquivosMagneticosDados"_s);
+    Registra<frmDime>(u"frmDime"_s);
+    Registra<frmSintegra>(u"frmSintegra"_s);
+}

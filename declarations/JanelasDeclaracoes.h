@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the declaration windows by name.
+void RegistraJanelasDeclaracoes();

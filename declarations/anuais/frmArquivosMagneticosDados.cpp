@@ -1,0 +1,134 @@
+#include "anuais/frmArquivosMagneticosDados.h"
+
+#include "anuais/LivrosAnuais.h"
+#include "arquivo/EntregaArquivo.h"
+#include "arquivo/Relogio.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString AnoAtual()
+{
+    return QString::number(AgoraDeclaracoes().date().year());
+}
+
+} // namespace
+
+frmArquivosMagneticosDados::frmArquivosMagneticosDados(QWidget* parent) : FormularioDialogo(parent)
+{
+    setObjectName(u"frmArquivosMagneticosDados"_s);
+    setWindowTitle(u"Gerar Arquivo"_s);
+    Frame1 = Nomeado(new QGroupBox(u"Ano/Número do Livro"_s), u"Frame1"_s);
+    Label2 = Rotulo(u"Label2"_s, u"Ano"_s);
+    txtAno = Nomeado(new QLineEdit, u"txtAno"_s);
+    txtAno->setMaxLength(4);
+    cmdAnoMenosUm = Nomeado(new QPushButton(u"<"_s), u"cmdAnoMenosUm"_s);
+    cmdAnoMaisUm = Nomeado(new QPushButton(u">"_s), u"cmdAnoMaisUm"_s);
+    Label1 = Rotulo(u"Label1"_s, u"N° do Livro"_s);
+    txtNLivro = Nomeado(new QLineEdit, u"txtNLivro"_s);
+    cmdMenosUm = Nomeado(new QPushButton(u"<"_s), u"cmdMenosUm"_s);
+    cmdMaisUm = Nomeado(new QPushButton(u">"_s), u"cmdMaisUm"_s);
+    lblTipoArquivo = Rotulo(u"lblTipoArquivo"_s);
+    lblTipoArquivo->setVisible(false);
+    cmdGerar = Nomeado(new QPushButton(u"Gerar"_s), u"cmdGerar"_s);
+    cmdFechar = Nomeado(new QPushButton(u"Fechar"_s), u"cmdFechar"_s);
+
+    auto* grade = new QGridLayout(Frame1);
+    grade->addWidget(Label2, 0, 0);
+    grade->addWidget(cmdAnoMenosUm, 0, 1);
+    grade->addWidget(txtAno, 0, 2);
+    grade->addWidget(cmdAnoMaisUm, 0, 3);
+    grade->addWidget(Label1, 1, 0);
+    grade->addWidget(cmdMenosUm, 1, 1);
+    grade->addWidget(txtNLivro, 1, 2);
+    grade->addWidget(cmdMaisUm, 1, 3);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdGerar);
+    botoes->addWidget(cmdFechar);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(Frame1);
+    coluna->addWidget(lblTipoArquivo);
+    coluna->addLayout(botoes);
+
+    new MascaraCaixaTexto(txtNLivro, [](QLineEdit*, int tecla) {
+        return (tecla >= '0' && tecla <= '9') || tecla == 8 ? tecla : 0;
+    });
+    connect(txtAno, &QLineEdit::textChanged, this, [this](const QString& ano) {
+        if (ano.isEmpty()) {
+            txtAno->setText(AnoAtual());
+            return;
+        }
+        cmdAnoMenosUm->setEnabled(!(ano < AnoAtual()));
+    });
+    connect(txtNLivro, &QLineEdit::textChanged, this, [this](const QString& numero) {
+        if (numero.isEmpty()) {
+            txtNLivro->setText(u"1"_s);
+            return;
+        }
+        cmdMenosUm->setEnabled(numero.toLongLong() > 1);
+    });
+    const auto passo = [](QLineEdit* caixa, int passo) {
+        caixa->setText(QString::number(caixa->text().toLongLong() + passo));
+    };
+    connect(cmdAnoMaisUm, &QPushButton::clicked, this, [this, passo] { passo(txtAno, 1); });
+    connect(cmdAnoMenosUm, &QPushButton::clicked, this, [this, passo] { passo(txtAno, -1); });
+    connect(cmdMaisUm, &QPushButton::clicked, this, [this, passo] { passo(txtNLivro, 1); });
+    connect(cmdMenosUm, &QPushButton::clicked, this, [this, passo] { passo(txtNLivro, -1); });
+    connect(cmdGerar, &QPushButton::clicked, this, &frmArquivosMagneticosDados::gera);
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+
+    txtNLivro->setText(u"1"_s);
+    txtAno->setText(AnoAtual());
+}
+
+void frmArquivosMagneticosDados::gera()
+{
+    const std::optional<LivroAnual> livro = LivroDoTipo(lblTipoArquivo->text());
+    if (!livro)
+        return;
+    const PerfilLivrosAnuais perfil = PerfilLivrosAnuaisDoPrograma(ProgramaAtual());
+    try {
+        const ResultadoLivroAnual r = GeraLivroAnual(
+            ConexaoBanco, {CodEmpresaAtual, *livro, txtAno->text(), txtNLivro->text(), perfil});
+        if (!r.aviso.isEmpty()) {
+            Mensagem(r.aviso, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso"_s);
+            return;
+        }
+        if (r.arquivo.temFalhas()) {
+            EntregaDeclaracao(r.arquivo, {});
+            return;
+        }
+        const QString empresa =
+            ValorSQL(ConexaoBanco, u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
+                     {CodEmpresaAtual})
+                .toString();
+        const QString caminho =
+            PedeCaminhoDeclaracao(NomeArquivoLivroAnual(*livro, empresa, perfil));
+        if (caminho.isEmpty() || !EntregaDeclaracao(r.arquivo, caminho))
+            return;
+    } catch (const ErroBanco& e) {
+        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
+                 IconeMensagem::Critico, u"Aviso"_s);
+        return;
+    }
+    Mensagem(u"Arquivo gerado com sucesso!"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
+             u"Aviso"_s);
+    if (*livro != LivroAnual::Inventario)
+        accept();
+}

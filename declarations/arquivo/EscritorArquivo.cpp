@@ -1,0 +1,212 @@
+#include "arquivo/EscritorArquivo.h"
+
+#include "arquivo/Codificacao.h"
+#include "numeros/Decimal15.h"
+
+#include <QDate>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FalhasMostradas = 20;
+
+struct Renderizado {
+    QString texto;
+    QString motivo; // empty when the field passed
+};
+
+bool Vazio(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ||
+           (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+// Fits a text to the field's width: filled on the side the kind asks for, cut as the field says.
+Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar enche,
+                   bool encheAntes)
+{
+    if (campo.tamanho > 0 && texto.size() > campo.tamanho) {
+        switch (campo.corte) {
+        case CorteCampo::Falha:
+            return {{}, u"não cabe em %1 posições"_s.arg(campo.tamanho)};
+        case CorteCampo::Inicio:
+            texto = texto.left(campo.tamanho);
+            break;
+        case CorteCampo::Fim:
+            texto = texto.right(campo.tamanho);
+            break;
+        }
+    }
+    if (larguraFixa && texto.size() < campo.tamanho) {
+        const QString falta(campo.tamanho - texto.size(), enche);
+        texto = encheAntes ? falta + texto : texto + falta;
+    }
+    return {texto, {}};
+}
+
+QString SoDigitos(const QString& texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            d += c;
+    return d;
+}
+
+std::optional<double> ComoNumero(const QVariant& v)
+{
+    bool ok = false;
+    const double n = v.typeId() == QMetaType::QString
+                         ? QString(v.toString()).replace(u',', u'.').toDouble(&ok)
+                         : v.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& leiaute)
+{
+    const bool fixa = leiaute.forma == FormaLinha::LarguraFixa;
+    const QChar separador = fixa ? QChar() : leiaute.separador;
+    if (campo.tipo == TipoCampo::Fixo)
+        return {campo.fixo, {}};
+    if (Vazio(valor)) {
+        if (campo.obrigatorio)
+            return {{}, u"obrigatório"_s};
+        const bool zeros = campo.tipo == TipoCampo::Digitos || campo.tipo == TipoCampo::Numero;
+        return {fixa ? QString(campo.tamanho, zeros ? u'0' : u' ') : QString(), {}};
+    }
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+        return Ajusta(campo, TextoDoArquivo(valor.toString(), separador), fixa, u' ', false);
+    case TipoCampo::Codigo:
+        return Ajusta(campo, TextoDoArquivo(valor.toString(), separador), fixa, u'0', true);
+    case TipoCampo::Digitos: {
+        const QString digitos = SoDigitos(valor.toString());
+        if (digitos.isEmpty() && campo.obrigatorio)
+            return {{}, u"sem dígitos"_s};
+        return Ajusta(campo, digitos, fixa, u'0', true);
+    }
+    case TipoCampo::Numero: {
+        const std::optional<double> n = ComoNumero(valor);
+        if (!n)
+            return {{}, u"não é um número"_s};
+        if (!std::isfinite(*n))
+            return {{}, u"valor vazio"_s};
+        const qint64 unidades =
+            InteiroArredondado(*n, campo.casas, MeioArredondamento::LongeDoZero);
+        if (unidades < 0)
+            return {{}, u"valor negativo"_s};
+        QString digitos = QString::number(unidades);
+        if (!fixa && campo.casas > 0) {
+            digitos = digitos.rightJustified(campo.casas + 1, u'0');
+            digitos.insert(digitos.size() - campo.casas, u',');
+        }
+        Campo semCorte = campo;
+        semCorte.corte = CorteCampo::Falha;
+        return Ajusta(semCorte, digitos, fixa, u'0', true);
+    }
+    case TipoCampo::Data: {
+        const QDate data = valor.toDate();
+        if (!data.isValid())
+            return {{}, u"data inválida"_s};
+        return {data.toString(fixa ? u"yyyyMMdd"_s : u"ddMMyyyy"_s), {}};
+    }
+    case TipoCampo::Fixo:
+        break;
+    }
+    return {campo.fixo, {}};
+}
+
+} // namespace
+
+QString DocumentoArquivo::texto() const
+{
+    return QStringList{modelo, serie, numero}.join(u'/');
+}
+
+EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute)) {}
+
+bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores,
+                              const DocumentoArquivo& documento)
+{
+    const Registro& registro = leiaute_.registro(codigo);
+    const bool fixa = leiaute_.forma == FormaLinha::LarguraFixa;
+    // A writer and its table that disagree on the fields are a fault of the program.
+    if (valores.size() != registro.camposComValor())
+        throw std::logic_error("registro " + codigo.toStdString() + ": " +
+                               std::to_string(valores.size()) + " valores para " +
+                               std::to_string(registro.camposComValor()) + " campos");
+    QStringList campos;
+    if (leiaute_.escreveCodigo)
+        campos << registro.codigo;
+    bool passou = true;
+    int i = 0;
+    for (const Campo& campo : registro.campos) {
+        const QVariant valor = campo.tipo == TipoCampo::Fixo ? QVariant() : valores.value(i++);
+        const Renderizado r = Renderiza(campo, valor, leiaute_);
+        if (!r.motivo.isEmpty()) {
+            falha(codigo, campo.nome, valor.toString(), r.motivo, documento);
+            passou = false;
+        }
+        campos << r.texto;
+    }
+    if (!passou)
+        return false;
+    QString linha;
+    if (fixa) {
+        linha = campos.join(QString());
+    } else {
+        const QString sep(leiaute_.separador);
+        linha = (leiaute_.abreComSeparador ? sep : QString()) + campos.join(sep) + sep;
+    }
+    linhas_ << linha;
+    if (!porRegistro_.contains(codigo))
+        ordem_ << codigo;
+    ++porRegistro_[codigo];
+    if (!registro.bloco.isEmpty())
+        ++porBloco_[registro.bloco];
+    return true;
+}
+
+void EscritorArquivo::falha(const QString& registro, const QString& campo, const QString& valor,
+                            const QString& motivo, const DocumentoArquivo& documento)
+{
+    falhas_ << FalhaArquivo{registro, campo, valor, motivo, documento};
+}
+
+void EscritorArquivo::fecha()
+{
+    if (leiaute_.fecha)
+        leiaute_.fecha(*this);
+}
+
+QByteArray EscritorArquivo::conteudo() const
+{
+    QByteArray bytes;
+    for (const QString& linha : linhas_)
+        bytes += BytesDoArquivo(linha) + "\r\n";
+    return bytes;
+}
+
+QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas)
+{
+    QStringList linhas{u"O arquivo não foi gerado. Corrija os dados abaixo:"_s};
+    for (qsizetype i = 0; i < falhas.size() && i < FalhasMostradas; ++i) {
+        const FalhaArquivo& f = falhas.at(i);
+        QString linha = u"Registro %1, %2"_s.arg(f.registro, f.campo);
+        if (!f.valor.isEmpty())
+            linha += u" \"%1\""_s.arg(f.valor);
+        if (!f.documento.vazio())
+            linha += u", documento %1"_s.arg(f.documento.texto());
+        linhas << linha + u": "_s + f.motivo;
+    }
+    linhas << u"Total: %1 %2."_s.arg(falhas.size())
+                  .arg(falhas.size() == 1 ? u"problema"_s : u"problemas"_s);
+    return linhas.join(u'\n');
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "arquivo/Leiaute.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The document a line or a failure belongs to.
+struct DocumentoArquivo {
+    QString modelo, serie, numero;
+
+    bool vazio() const { return modelo.isEmpty() && serie.isEmpty() && numero.isEmpty(); }
+    QString texto() const; // "55/1/123"
+};
+
+// One value the file could not carry, or one row a line needed and did not find.
+struct FalhaArquivo {
+    QString registro, campo, valor, motivo;
+    DocumentoArquivo documento;
+};
+
+// The one writer of the declaration files. Each line is given as its register's code and the
+// values of its fields (every field but the constants, in the table's order); the writer checks
+// and renders every field, keeps the line only when all of them pass and counts it per register
+// and per block. Failures are collected, never thrown: the caller writes the whole file and
+// then delivers it or shows them. The lines stay in memory until the file is complete.
+class EscritorArquivo {
+public:
+    explicit EscritorArquivo(Leiaute leiaute);
+
+    const Leiaute& leiaute() const { return leiaute_; }
+
+    // Answers whether the line was kept; a count of values other than the register's fields
+    // throws std::logic_error.
+    bool escreve(const QString& registro, const QVariantList& valores,
+                 const DocumentoArquivo& documento = {});
+    // A row that a line needs and that is missing (a person, a journal entry, a divisor of
+    // zero...): the line is left out and the file will not be delivered.
+    void falha(const QString& registro, const QString& campo, const QString& valor,
+               const QString& motivo, const DocumentoArquivo& documento = {});
+    // Writes the layout's closing registers from the lines written so far.
+    void fecha();
+
+    int linhas(const QString& registro) const { return porRegistro_.value(registro); }
+    int linhasDoBloco(const QString& bloco) const { return porBloco_.value(bloco); }
+    int totalLinhas() const { return int(linhas_.size()); }
+    // The codes of the registers written, in the order of their first line.
+    const QStringList& registrosEscritos() const { return ordem_; }
+
+    const QList<FalhaArquivo>& falhas() const { return falhas_; }
+    bool temFalhas() const { return !falhas_.isEmpty(); }
+
+    // The lines, each ended by CR LF, in the file's encoding.
+    QByteArray conteudo() const;
+    const QStringList& textoLinhas() const { return linhas_; }
+
+private:
+    Leiaute leiaute_;
+    QStringList linhas_;
+    QHash<QString, int> porRegistro_, porBloco_;
+    QStringList ordem_;
+    QList<FalhaArquivo> falhas_;
+};
+
+// The message of a file that was not written: "O arquivo não foi gerado. Corrija os dados
+// abaixo:", up to 20 of the failures and their count.
+QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas);

@@ -1,0 +1,299 @@
+#include "dime/GeraDime.h"
+
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList ModelosEntrada = {u"01"_s, u"06"_s, u"21"_s, u"22"_s, u"55"_s};
+const QStringList ModelosSaida = {u"01"_s, u"55"_s};
+
+Campo Opcao(const QString& nome)
+{
+    return Obrigatorio(CampoTexto(nome, 1, CorteCampo::Falha));
+}
+
+Campo Valor(const QString& nome)
+{
+    return CampoNumero(nome, 17, 2);
+}
+
+// One item line of quadros 03, 04, 05 and 09: the quadro, the item and its amount.
+Registro Itens(const QString& codigo, const QString& quadro)
+{
+    return {codigo,
+            {CampoFixo(quadro), Obrigatorio(CampoDigitos(u"Item"_s, 3)), Valor(u"Valor"_s)}};
+}
+
+// The five sums of ICMS tax rows: accounting value (the base before its reduction), the base
+// less its reduction, the tax on it, exempt and other operations.
+struct Somas {
+    double contabil = 0, base = 0, imposto = 0, isentas = 0, outras = 0;
+
+    void soma(const QString& indicador, double base, double reducao, double aliquota)
+    {
+        const int codigo = indicador.trimmed().toInt();
+        if (codigo < 1 || codigo > 3)
+            return;
+        contabil += base;
+        if (codigo == 1) {
+            this->base += base - reducao;
+            imposto += (base - reducao) * aliquota / 100.0;
+        } else if (codigo == 2) {
+            isentas += base;
+        } else {
+            outras += base;
+        }
+    }
+};
+
+struct LinhaTributo {
+    QString cfop, indicador;
+    double base, reducao, aliquota;
+};
+
+// The establishment's ICMS tax rows of the period in one direction, by CFOP.
+QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entradas)
+{
+    const QStringList& modelos = entradas ? ModelosEntrada : ModelosSaida;
+    QString marcas;
+    QVariantList valores{p.empresa, p.estabelecimento, entradas ? u"E"_s : u"S"_s};
+    for (const QString& m : modelos) {
+        marcas += marcas.isEmpty() ? u"?"_s : u", ?"_s;
+        valores << m;
+    }
+    valores << p.inicio << p.fim;
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"SELECT t.CdCFOP, t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota "
+        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
+        u"WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN "
+        u"(%1) AND UPPER(t.CdTributo) = 'ICMS' AND n.DtEmissao BETWEEN ? AND ? "
+        u"ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s.arg(marcas),
+        valores);
+    QList<LinhaTributo> linhas;
+    while (q.next())
+        linhas << LinhaTributo{q.value(0).toString().trimmed(), q.value(1).toString(),
+                               q.value(2).isNull() ? std::nan("") : q.value(2).toDouble(),
+                               q.value(3).toDouble(),
+                               q.value(4).isNull() ? std::nan("") : q.value(4).toDouble()};
+    return linhas;
+}
+
+class GeradorDime {
+public:
+    GeradorDime(QSqlDatabase db, const PedidoDime& pedido, EscritorArquivo& e)
+        : db_(db), p_(pedido), e_(e), entradas_(LeTributos(db, pedido, true)),
+          saidas_(LeTributos(db, pedido, false))
+    {
+    }
+
+    void gera()
+    {
+        registros20e21();
+        porCfop(u"22"_s, entradas_);
+        porCfop(u"23"_s, saidas_);
+        valoresFiscais(u"010"_s, entradas_);
+        valoresFiscais(u"060"_s, saidas_);
+        apuracao();
+    }
+
+private:
+    QSqlDatabase db_;
+    const PedidoDime& p_;
+    EscritorArquivo& e_;
+    QList<LinhaTributo> entradas_, saidas_;
+
+    void registros20e21()
+    {
+        {
+            QSqlQuery c =
+                ExecutaSQL(db_, u"SELECT cpf, nome FROM contabilista ORDER BY codigo LIMIT 1"_s);
+            if (c.next()) {
+                QString cpf = c.value(0).toString();
+                cpf.remove(u'.').remove(u'-').remove(u'/');
+                e_.escreve(u"20"_s, {cpf, c.value(1).toString()});
+            }
+        }
+        QSqlQuery q = ExecutaSQL(db_,
+                                 u"SELECT inscricaoEst, nome_empresa FROM empresas "
+                                 u"WHERE codigo_empresa = ?"_s,
+                                 {p_.empresa});
+        if (!q.next()) {
+            e_.falha(u"21"_s, u"Empresa"_s, QString::number(p_.empresa),
+                     u"empresa não cadastrada"_s);
+            return;
+        }
+        const OpcoesDime& o = p_.opcoes;
+        e_.escreve(u"21"_s,
+                   {q.value(0).toString(), q.value(1).toString(), p_.inicio.toString(u"MM"_s),
+                    p_.inicio.toString(u"yyyy"_s), o.tipoDeclaracao, o.regimeApuracao,
+                    o.enquadramento, o.transferenciaCredito, o.creditosPresumidos, o.movimento,
+                    o.substitutoTributario, o.escritaContabil, o.trabalhadores});
+    }
+
+    // Quadros 01 and 02: one line per CFOP, rows without a CFOP left out.
+    void porCfop(const QString& registro, const QList<LinhaTributo>& linhas)
+    {
+        for (qsizetype i = 0; i < linhas.size();) {
+            const QString cfop = linhas.at(i).cfop;
+            Somas s;
+            qsizetype fim = i;
+            for (; fim < linhas.size() && linhas.at(fim).cfop == cfop; ++fim)
+                s.soma(linhas.at(fim).indicador, linhas.at(fim).base, linhas.at(fim).reducao,
+                       linhas.at(fim).aliquota);
+            if (!cfop.isEmpty())
+                e_.escreve(registro, {cfop, s.contabil, s.base, s.imposto, s.isentas, s.outras});
+            i = fim;
+        }
+    }
+
+    // Quadro 03: the period's totals, items that are not zero.
+    void valoresFiscais(const QString& primeiroItem, const QList<LinhaTributo>& linhas)
+    {
+        Somas s;
+        for (const LinhaTributo& l : linhas)
+            s.soma(l.indicador, l.base, l.reducao, l.aliquota);
+        const double valores[] = {s.contabil, s.base, s.imposto, s.isentas, s.outras};
+        int item = primeiroItem.toInt();
+        for (double v : valores) {
+            if (v != 0)
+                e_.escreve(u"24"_s, {QString::number(item).rightJustified(3, u'0'), v});
+            item += 10;
+        }
+    }
+
+    static double Imposto(const QList<LinhaTributo>& linhas)
+    {
+        double total = 0;
+        for (const LinhaTributo& l : linhas)
+            total += (l.base - l.reducao) * l.aliquota / 100.0;
+        return total;
+    }
+
+    // Quadros 04, 05, 09 and 12. The file carries no signs: a debit balance is the tax due
+    // (items 120 and 998), a credit balance goes to the next month (item 999) and owes nothing.
+    void apuracao()
+    {
+        const double debitos = Imposto(saidas_), creditos = Imposto(entradas_);
+        const auto item = [this](const QString& registro, const char* codigo, double valor) {
+            e_.escreve(registro, {QString::fromLatin1(codigo), valor});
+        };
+        if (debitos != 0) {
+            item(u"25"_s, "010", debitos);
+            item(u"25"_s, "990", debitos);
+        }
+        if (creditos != 0) {
+            item(u"26"_s, "020", creditos);
+            item(u"26"_s, "990", creditos);
+        }
+        const double saldo = debitos - creditos;
+        if (debitos != 0 || creditos != 0) {
+            if (debitos != 0) {
+                item(u"30"_s, "010", debitos);
+                item(u"30"_s, "040", debitos);
+            }
+            if (creditos != 0) {
+                item(u"30"_s, "050", creditos);
+                item(u"30"_s, "080", creditos);
+            }
+            if (saldo > 0) {
+                item(u"30"_s, "120", saldo);
+                item(u"30"_s, "998", saldo);
+            } else if (saldo < 0) {
+                item(u"30"_s, "999", -saldo);
+            }
+        }
+        const QChar movimento = p_.opcoes.movimento;
+        if (movimento != u'1' && movimento != u'2') {
+            // Due on the 10th of the month after the declared one.
+            const QDate vencimento = QDate(p_.fim.year(), p_.fim.month(), 10).addMonths(1);
+            e_.escreve(u"33"_s, {vencimento.toString(u"ddMMyyyy"_s), std::max(saldo, 0.0)});
+        }
+    }
+};
+
+// Record 98 counts the declaration's lines (20 to 33), record 99 every line of the file.
+int LinhasDeclaradas(const std::function<int(const QString&)>& linhas)
+{
+    int n = 0;
+    for (const char* r : {"20", "21", "22", "23", "24", "25", "26", "30", "33"})
+        n += linhas(QString::fromLatin1(r));
+    return n;
+}
+
+} // namespace
+
+Leiaute LeiauteDime()
+{
+    Leiaute l;
+    l.nome = u"DIME"_s;
+    l.forma = FormaLinha::LarguraFixa;
+    const QList<Campo> cfop = {Obrigatorio(CampoDigitos(u"CFOP"_s, 5)),
+                               Valor(u"Valor contábil"_s),
+                               Valor(u"Base de cálculo"_s),
+                               Valor(u"Imposto"_s),
+                               Valor(u"Isentas ou não tributadas"_s),
+                               Valor(u"Outras"_s)};
+    l.registros = {
+        {u"20"_s,
+         {CampoBrancos(2), CampoTexto(u"CPF do contabilista"_s, 11, CorteCampo::Falha),
+          CampoTexto(u"Nome do contabilista"_s, 50)}},
+        {u"21"_s,
+         {CampoFixo(u"00"_s), Obrigatorio(CampoDigitos(u"Inscrição estadual"_s, 9)),
+          CampoTexto(u"Nome"_s, 50), CampoDigitos(u"Mês"_s, 2), CampoDigitos(u"Ano"_s, 4),
+          Opcao(u"Tipo de declaração"_s), Opcao(u"Regime de apuração"_s), Opcao(u"Enquadramento"_s),
+          CampoFixo(u"1"_s), CampoFixo(u"1"_s), Opcao(u"Transferência de créditos"_s),
+          Opcao(u"Créditos presumidos"_s), CampoFixo(u"3"_s), Opcao(u"Movimento"_s),
+          Opcao(u"Substituto tributário"_s), Opcao(u"Escrita contábil"_s),
+          CampoDigitos(u"Número de trabalhadores"_s, 5)}},
+        {u"22"_s, QList<Campo>{CampoFixo(u"01"_s)} + cfop},
+        {u"23"_s, QList<Campo>{CampoFixo(u"02"_s)} + cfop},
+        Itens(u"24"_s, u"03"_s),
+        Itens(u"25"_s, u"04"_s),
+        Itens(u"26"_s, u"05"_s),
+        Itens(u"30"_s, u"09"_s),
+        {u"33"_s,
+         {CampoFixo(u"12"_s), CampoFixo(u"1"_s), CampoFixo(u"1449"_s),
+          Obrigatorio(CampoDigitos(u"Vencimento"_s, 8)), Valor(u"Valor"_s), CampoFixo(u"10014"_s),
+          CampoFixo(u"000000000000000"_s)}},
+        {u"98"_s, {CampoBrancos(2), CampoDigitos(u"Linhas"_s, 5)}},
+        {u"99"_s, {CampoBrancos(2), CampoDigitos(u"Linhas"_s, 5), CampoFixo(u"00001"_s)}},
+    };
+    l.fecha = [](EscritorArquivo& e) {
+        const int declaradas = LinhasDeclaradas([&e](const QString& r) { return e.linhas(r); });
+        e.escreve(u"98"_s, {declaradas});
+        e.escreve(u"99"_s, {e.totalLinhas() + 1});
+    };
+    l.confereFechamento = [](const QList<Leiaute::LinhaLida>& linhas) {
+        QStringList erros;
+        const int n = int(linhas.size());
+        if (n < 2 || linhas.at(n - 2).codigo != u"98"_s || linhas.at(n - 1).codigo != u"99"_s)
+            return QStringList{u"o arquivo não termina com os registros 98 e 99"_s};
+        QHash<QString, int> contagem;
+        for (const Leiaute::LinhaLida& l : linhas)
+            ++contagem[l.codigo];
+        const int declaradas =
+            LinhasDeclaradas([&contagem](const QString& r) { return contagem.value(r); });
+        if (linhas.at(n - 2).campos.at(1).toInt() != declaradas)
+            erros << u"registro 98 com %1 linhas, contadas %2"_s.arg(linhas.at(n - 2).campos.at(1))
+                         .arg(declaradas);
+        if (linhas.at(n - 1).campos.at(1).toInt() != n)
+            erros << u"registro 99 com %1 linhas, contadas %2"_s.arg(linhas.at(n - 1).campos.at(1))
+                         .arg(n);
+        return erros;
+    };
+    return l;
+}
+
+EscritorArquivo GeraDime(QSqlDatabase db, const PedidoDime& pedido)
+{
+    EscritorArquivo escritor(LeiauteDime());
+    GeradorDime(db, pedido, escritor).gera();
+    escritor.fecha();
+    return escritor;
+}

@@ -1,0 +1,219 @@
+#include "sintegra/DadosSintegra.h"
+
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Texto(const QSqlQuery& q, int i)
+{
+    return q.value(i).toString();
+}
+
+double Valor(const QSqlQuery& q, int i)
+{
+    const QVariant v = q.value(i);
+    return v.isNull() ? std::nan("") : v.toDouble();
+}
+
+// The condition and values that select the file's documents (alias n), shared by the
+// documents, items and tax rows queries.
+struct Selecao {
+    QString condicao;
+    QVariantList valores;
+};
+
+Selecao SelecaoDocumentos(int empresa, const QString& estabelecimento, const QDate& inicio,
+                          const QDate& fim)
+{
+    return {u"n.CodEmpresa = ? AND n.CdPessoa = ? AND ((n.EspecieDoc <> '02' AND n.DtEntrada "
+            u"BETWEEN ? AND ?) OR (n.EspecieDoc = '02' AND n.DtEmissao BETWEEN ? AND ?))"_s,
+            {empresa, estabelecimento, inicio, fim, inicio, fim}};
+}
+
+EmpresaSintegra LeEmpresa(const QSqlQuery& q)
+{
+    EmpresaSintegra e;
+    e.cnpj = Texto(q, 0);
+    e.inscricao = Texto(q, 1);
+    e.nome = Texto(q, 2);
+    e.cidade = Texto(q, 3);
+    e.uf = Texto(q, 4);
+    e.ddd = Texto(q, 5);
+    e.telefone = Texto(q, 6);
+    e.logradouro = Texto(q, 7);
+    e.numero = Texto(q, 8);
+    e.complemento = Texto(q, 9);
+    e.bairro = Texto(q, 10);
+    e.cep = Texto(q, 11);
+    return e;
+}
+
+// Runs a query and hands each row to porLinha; the query is done before the next one starts
+// (a server connection keeps one result at a time).
+template <class F>
+void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valores, F porLinha)
+{
+    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    while (q.next())
+        porLinha(q);
+}
+
+} // namespace
+
+const QStringList& ModelosTransporteSintegra()
+{
+    static const QStringList modelos = {u"08"_s, u"09"_s, u"10"_s, u"11"_s, u"26"_s, u"27"_s};
+    return modelos;
+}
+
+DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estabelecimento,
+                              const QDate& inicio, const QDate& fim,
+                              std::optional<int> anoInventario)
+{
+    DadosSintegra d;
+    ParaCadaLinha(db,
+                  u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "
+                  u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
+                  u"WHERE codigo_empresa = ?"_s,
+                  {empresa}, [&d](const QSqlQuery& q) { d.empresa = LeEmpresa(q); });
+    if (d.empresa)
+        ParaCadaLinha(db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s, {},
+                      [&d](const QSqlQuery& c) {
+                          d.empresa->temContabilista = true;
+                          d.empresa->contato = Texto(c, 0);
+                          d.empresa->telefoneContato = Texto(c, 1);
+                      });
+
+    const Selecao s = SelecaoDocumentos(empresa, estabelecimento, inicio, fim);
+    ParaCadaLinha(
+        db,
+        u"SELECT n.CdDoc, n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, "
+        u"n.Emitente, n.Destinatario, n.SituacaoNotaICMS_IPI, n.RespFrete, n.NrDocFrete, "
+        u"n.DtEmissao, n.DtEntrada, n.VlFrete, n.VlSeguro, n.DespAcessorias, n.VlAdm, l.codigo, "
+        u"l.cfop, l.valor FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON l.codigo = "
+        u"n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa WHERE "_s +
+            s.condicao + u" ORDER BY n.DtEntrada, n.CdDoc"_s,
+        s.valores, [&d](const QSqlQuery& q) {
+            DocumentoSintegra doc;
+            doc.cdDoc = q.value(0).toLongLong();
+            doc.indicadorES = Texto(q, 1);
+            doc.especie = Texto(q, 2);
+            doc.serie = Texto(q, 3);
+            doc.subSerie = Texto(q, 4);
+            doc.nrDoc = Texto(q, 5);
+            doc.emitente = Texto(q, 6);
+            doc.destinatario = Texto(q, 7);
+            doc.situacao = Texto(q, 8);
+            doc.respFrete = Texto(q, 9);
+            doc.nrDocFrete = Texto(q, 10);
+            doc.dtEmissao = q.value(11).toDate();
+            doc.dtEntrada = q.value(12).toDate();
+            doc.frete = Valor(q, 13);
+            doc.seguro = Valor(q, 14);
+            doc.despesas = Valor(q, 15);
+            doc.vlAdm = Valor(q, 16);
+            doc.temLancamento = !q.value(17).isNull();
+            doc.cfop = Texto(q, 18);
+            doc.valor = Valor(q, 19);
+            d.documentos << doc;
+        });
+
+    ParaCadaLinha(db,
+                  u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
+                  u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem FROM CLFNFItens i "
+                  u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
+                      s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
+                  s.valores, [&d](const QSqlQuery& q) {
+                      d.itens << ItemSintegra{q.value(0).toLongLong(),
+                                              Texto(q, 1),
+                                              Valor(q, 2),
+                                              Valor(q, 3),
+                                              Valor(q, 4),
+                                              Valor(q, 5),
+                                              Valor(q, 6),
+                                              Valor(q, 7)};
+                  });
+
+    ParaCadaLinha(
+        db,
+        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.CdCFOP, t.CST, "
+        u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
+        u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem "
+        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+            s.condicao + u" ORDER BY t.CdDoc, t.CdProduto, t.CdTributo"_s,
+        s.valores, [&d](const QSqlQuery& q) {
+            TributoSintegra t;
+            t.cdDoc = q.value(0).toLongLong();
+            t.produto = Texto(q, 1);
+            t.tributo = Texto(q, 2).trimmed().toUpper();
+            t.icmsIpi = Texto(q, 3);
+            t.cfop = Texto(q, 4);
+            t.cst = Texto(q, 5);
+            t.indicadorBase = Texto(q, 6).trimmed();
+            t.base = Valor(q, 7);
+            t.reducao = Valor(q, 8);
+            t.aliquota = Valor(q, 9);
+            t.valor = Valor(q, 10);
+            t.valorFinal = Valor(q, 11);
+            t.desconto = Valor(q, 12);
+            t.frete = Valor(q, 13);
+            t.seguro = Valor(q, 14);
+            t.despesas = Valor(q, 15);
+            d.tributos << t;
+        });
+
+    // A person kept both as customer and as supplier has two rows: the first one serves.
+    ParaCadaLinha(db,
+                  u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
+                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
+                  {empresa}, [&d](const QSqlQuery& q) {
+                      if (!d.pessoas.contains(Texto(q, 0)))
+                          d.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3)});
+                  });
+
+    ParaCadaLinha(db,
+                  u"SELECT p.CdProduto, p.CdClassFiscal, p.DsProduto, u.DsUnidade, "
+                  u"p.AliquotaIPI, p.AliquotaICMS, p.ReducaoBaseICMS FROM CInProduto p "
+                  u"LEFT JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
+                  u"WHERE p.CodEmpresa = ?"_s,
+                  {empresa}, [&d](const QSqlQuery& q) {
+                      d.produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
+                                                      q.value(4).toDouble(), q.value(5).toDouble(),
+                                                      q.value(6).toDouble()});
+                  });
+
+    QString modelos;
+    for (const QString& m : ModelosTransporteSintegra())
+        modelos += (modelos.isEmpty() ? u"'"_s : u", '"_s) + m + u'\'';
+    QVariantList valores{empresa};
+    valores << s.valores;
+    ParaCadaLinha(
+        db,
+        u"SELECT c.NrDoc, c.EspecieDoc, c.Serie, c.DtEntrada, l.codigo, l.valor "
+        u"FROM CLFNotasFiscais c LEFT JOIN lancamentos l ON l.codigo = c.CodNotaSS_LP "
+        u"AND l.codempresa = c.CodEmpresa WHERE c.CodEmpresa = ? AND c.EspecieDoc NOT "
+        u"IN (%1) AND c.NrDoc IN (SELECT n.NrDocFrete FROM CLFNotasFiscais n WHERE "_s.arg(
+            modelos) +
+            s.condicao + u") ORDER BY c.CdDoc"_s,
+        valores, [&d](const QSqlQuery& q) {
+            if (!d.notasCarga.contains(Texto(q, 0)))
+                d.notasCarga.insert(Texto(q, 0),
+                                    {Texto(q, 1), Texto(q, 2), Texto(q, 0), q.value(3).toDate(),
+                                     !q.value(4).isNull(), Valor(q, 5)});
+        });
+
+    if (anoInventario)
+        ParaCadaLinha(db,
+                      u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
+                      u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
+                      {empresa, *anoInventario}, [&d](const QSqlQuery& q) {
+                          d.inventario << InventarioSintegra{Texto(q, 0), Texto(q, 1), Valor(q, 2),
+                                                             Valor(q, 3)};
+                      });
+    return d;
+}

@@ -1,0 +1,612 @@
+#include "sintegra/GeraSintegra.h"
+
+#include "sintegra/DadosSintegra.h"
+#include "sintegra/LeiauteSintegra.h"
+
+#include "numeros/Decimal15.h"
+
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList ModelosEntrada50 = {u"01"_s, u"04"_s, u"06"_s, u"21"_s, u"22"_s, u"55"_s};
+const QStringList ModelosSaida50 = {u"01"_s, u"04"_s, u"55"_s};
+const QStringList Modelos51 = {u"01"_s, u"55"_s};
+const QStringList Modelos54 = {u"01"_s, u"04"_s, u"55"_s};
+const QString ModeloConsumidor = u"02"_s;
+
+DocumentoArquivo Identifica(const DocumentoSintegra& d)
+{
+    return {d.especie, d.serie, d.nrDoc};
+}
+
+// The situation letter of records 50, 51 and 70; an unknown code is a failure.
+std::optional<QString> SituacaoSintegra(const QString& codigo)
+{
+    static const QHash<QString, QString> letras = {
+        {u"00"_s, u"N"_s}, {u"06"_s, u"N"_s}, {u"08"_s, u"N"_s},
+        {u"01"_s, u"E"_s}, {u"07"_s, u"E"_s}, {u"02"_s, u"S"_s},
+        {u"03"_s, u"X"_s}, {u"04"_s, u"2"_s}, {u"05"_s, u"4"_s},
+    };
+    const auto l = letras.constFind(codigo.trimmed());
+    if (l == letras.cend())
+        return std::nullopt;
+    return *l;
+}
+
+// One product code wherever the file names a product (54, 61R, 74 and 75).
+QString CodigoProdutoSintegra(QString codigo)
+{
+    return codigo.remove(u'.').remove(u',').trimmed();
+}
+
+QString SoDigitos(const QString& texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+// A number of a text column (NrDoc) read as a number, for the numeric order of records 61.
+qint64 NumeroDoDocumento(const QString& nrDoc)
+{
+    return SoDigitos(nrDoc).toLongLong();
+}
+
+class GeradorSintegra {
+public:
+    GeradorSintegra(const DadosSintegra& dados, const PedidoSintegra& pedido,
+                    EscritorArquivo& escritor)
+        : d_(dados), p_(pedido), e_(escritor)
+    {
+        for (const ItemSintegra& i : d_.itens)
+            itens_.insert({i.cdDoc, i.produto}, &i);
+        for (const TributoSintegra& t : d_.tributos)
+            tributos_[t.cdDoc] << &t;
+    }
+
+    void gera()
+    {
+        registros10e11();
+        registro50();
+        registro51();
+        registro54();
+        registros61();
+        registro61R();
+        registros70e71();
+        registro74();
+        registro75();
+    }
+
+private:
+    const DadosSintegra& d_;
+    const PedidoSintegra& p_;
+    EscritorArquivo& e_;
+    QMap<QPair<qint64, QString>, const ItemSintegra*> itens_;
+    QHash<qint64, QList<const TributoSintegra*>> tributos_;
+    QSet<QString> produtosDoArquivo_;
+
+    QList<const TributoSintegra*> tributos(qint64 cdDoc, const QString& tributo) const
+    {
+        QList<const TributoSintegra*> r;
+        for (const TributoSintegra* t : tributos_.value(cdDoc))
+            if (tributo.isEmpty() || t->tributo == tributo)
+                r << t;
+        return r;
+    }
+
+    QList<const DocumentoSintegra*> documentos(const QString& indicador,
+                                               const QStringList& modelos) const
+    {
+        QList<const DocumentoSintegra*> r;
+        for (const DocumentoSintegra& doc : d_.documentos)
+            if ((indicador.isEmpty() || doc.indicadorES == indicador) &&
+                modelos.contains(doc.especie))
+                r << &doc;
+        return r;
+    }
+
+    // The person a line names, or a failure when the company has no such person.
+    const PessoaSintegra* pessoa(const QString& registro, const QString& codigo,
+                                 const DocumentoSintegra& doc)
+    {
+        const auto p = d_.pessoas.constFind(codigo);
+        if (p == d_.pessoas.cend()) {
+            e_.falha(registro, u"Participante"_s, codigo, u"pessoa não cadastrada na empresa"_s,
+                     Identifica(doc));
+            return nullptr;
+        }
+        return &*p;
+    }
+
+    bool lancamento(const QString& registro, const DocumentoSintegra& doc)
+    {
+        if (!doc.temLancamento)
+            e_.falha(registro, u"Lançamento"_s, {}, u"nota sem lançamento contábil"_s,
+                     Identifica(doc));
+        return doc.temLancamento;
+    }
+
+    std::optional<QString> situacao(const QString& registro, const DocumentoSintegra& doc)
+    {
+        const std::optional<QString> s = SituacaoSintegra(doc.situacao);
+        if (!s)
+            e_.falha(registro, u"Situação"_s, doc.situacao, u"situação desconhecida"_s,
+                     Identifica(doc));
+        return s;
+    }
+
+    const ItemSintegra* item(const QString& registro, const TributoSintegra& t,
+                             const DocumentoSintegra& doc)
+    {
+        const ItemSintegra* i = itens_.value({t.cdDoc, t.produto});
+        if (!i)
+            e_.falha(registro, u"Item"_s, t.produto, u"tributo sem item na nota"_s,
+                     Identifica(doc));
+        return i;
+    }
+
+    void registros10e11()
+    {
+        if (!d_.empresa) {
+            e_.falha(u"10"_s, u"Empresa"_s, QString::number(p_.empresa),
+                     u"empresa não cadastrada"_s);
+            return;
+        }
+        const EmpresaSintegra& em = *d_.empresa;
+        const QString fax = SoDigitos(em.ddd).right(2).rightJustified(2, u'0') +
+                            SoDigitos(em.telefone).right(8).rightJustified(8, u'0');
+        e_.escreve(u"10"_s, {em.cnpj, InscricaoEmpresaSintegra(em.inscricao), em.nome, em.cidade,
+                             em.uf, fax, p_.inicio, p_.fim});
+        if (!em.temContabilista)
+            return;
+        e_.escreve(u"11"_s, {em.logradouro, em.numero, em.complemento, em.bairro, em.cep,
+                             em.contato, em.telefoneContato});
+    }
+
+    void registro50()
+    {
+        for (const auto& [indicador, modelos, emite] :
+             {std::tuple{u"E"_s, ModelosEntrada50, u"T"_s},
+              std::tuple{u"S"_s, ModelosSaida50, u"P"_s}}) {
+            struct Grupo {
+                double aliquota;
+                const DocumentoSintegra* doc;
+            };
+            QList<Grupo> grupos;
+            for (const DocumentoSintegra* doc : documentos(indicador, modelos)) {
+                QList<double> aliquotas;
+                for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s))
+                    if (!aliquotas.contains(t->aliquota))
+                        aliquotas << t->aliquota;
+                for (double a : aliquotas)
+                    grupos << Grupo{a, doc};
+            }
+            std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
+                return a.aliquota != b.aliquota ? a.aliquota < b.aliquota
+                                                : a.doc->cdDoc < b.doc->cdDoc;
+            });
+            for (const Grupo& g : grupos)
+                linha50(*g.doc, g.aliquota,
+                        indicador == u"E"_s ? g.doc->emitente : g.doc->destinatario, emite);
+        }
+    }
+
+    void linha50(const DocumentoSintegra& doc, double aliquota, const QString& codigoPessoa,
+                 const QString& emite)
+    {
+        const PessoaSintegra* p = pessoa(u"50"_s, codigoPessoa, doc);
+        const bool temLancamento = lancamento(u"50"_s, doc);
+        const std::optional<QString> s = situacao(u"50"_s, doc);
+        double parteAliquota = 0, parteDocumento = 0, base = 0, icms = 0;
+        bool temBase = false, isenta = false, outras = false, unica = true, itensOk = true;
+        for (const TributoSintegra* t : tributos(doc.cdDoc, u"ICMS"_s)) {
+            const ItemSintegra* i = item(u"50"_s, *t, doc);
+            itensOk = itensOk && i;
+            const double valorItem =
+                i ? i->preco * i->quantidade + i->frete + i->seguro + i->despesas - i->desconto : 0;
+            parteDocumento += valorItem;
+            if (t->aliquota != aliquota) {
+                unica = false;
+                continue;
+            }
+            parteAliquota += valorItem;
+            if (t->indicadorBase == u"1"_s) {
+                temBase = true;
+                base += t->base - t->reducao;
+                icms += t->valor;
+            }
+            isenta = isenta || t->indicadorBase == u"2"_s;
+            outras = outras || t->indicadorBase == u"3"_s;
+        }
+        if (!p || !temLancamento || !s || !itensOk)
+            return;
+        double valor = doc.valor;
+        if (!unica) {
+            if (parteDocumento == 0) {
+                e_.falha(u"50"_s, u"Valor total"_s, {}, u"itens da nota somam zero"_s,
+                         Identifica(doc));
+                return;
+            }
+            valor = doc.valor * parteAliquota / parteDocumento;
+        }
+        e_.escreve(u"50"_s,
+                   {p->cnpj, InscricaoSintegra(p->inscricao), doc.dtEntrada, p->uf, doc.especie,
+                    doc.serie, doc.nrDoc, SoDigitos(doc.cfop), emite, valor, temBase ? base : 0.0,
+                    temBase ? icms : 0.0, isenta ? valor : 0.0, outras ? valor : 0.0, aliquota, *s},
+                   Identifica(doc));
+    }
+
+    void registro51()
+    {
+        for (const QString& indicador : {u"E"_s, u"S"_s})
+            for (const DocumentoSintegra* doc : documentos(indicador, Modelos51)) {
+                const QList<const TributoSintegra*> ipi = tributos(doc->cdDoc, u"IPI"_s);
+                if (ipi.isEmpty())
+                    continue;
+                const PessoaSintegra* p =
+                    pessoa(u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
+                const bool temLancamento = lancamento(u"51"_s, *doc);
+                const std::optional<QString> s = situacao(u"51"_s, *doc);
+                if (!p || !temLancamento || !s)
+                    continue;
+                double valorIpi = 0;
+                std::optional<double> isenta, outras;
+                bool ok = true;
+                for (const TributoSintegra* t : ipi) {
+                    if (t->indicadorBase == u"1"_s)
+                        valorIpi += t->valor;
+                    std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
+                                                   : t->indicadorBase == u"3"_s ? &outras
+                                                                                : nullptr;
+                    if (!campo)
+                        continue;
+                    if (indicador == u"E"_s) {
+                        *campo = doc->valor;
+                        continue;
+                    }
+                    // Exits: the total apportioned to the items of that indicator.
+                    const ItemSintegra* i = item(u"51"_s, *t, *doc);
+                    if (!i || doc->vlAdm == 0) {
+                        if (i)
+                            e_.falha(u"51"_s, u"Isenta ou outras"_s, {},
+                                     u"nota sem total das mercadorias"_s, Identifica(*doc));
+                        ok = false;
+                        continue;
+                    }
+                    *campo =
+                        campo->value_or(0) + double(InteiroArredondado(
+                                                 i->preco * i->quantidade * doc->valor / doc->vlAdm,
+                                                 2, MeioArredondamento::LongeDoZero)) /
+                                                 100.0;
+                }
+                if (!ok)
+                    continue;
+                e_.escreve(u"51"_s,
+                           {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf,
+                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop), doc->valor, valorIpi,
+                            isenta.value_or(0), outras.value_or(0), *s},
+                           Identifica(*doc));
+            }
+    }
+
+    void registro54()
+    {
+        for (const QString& indicador : {u"E"_s, u"S"_s})
+            for (const DocumentoSintegra* doc : documentos(indicador, Modelos54))
+                linhas54(*doc, indicador == u"E"_s ? doc->emitente : doc->destinatario);
+    }
+
+    void linhas54(const DocumentoSintegra& doc, const QString& codigoPessoa)
+    {
+        const QList<const TributoSintegra*> todos = tributos(doc.cdDoc, {});
+        if (todos.isEmpty())
+            return;
+        const PessoaSintegra* p = pessoa(u"54"_s, codigoPessoa, doc);
+        if (!p)
+            return;
+        // The item lines: the ICMS and IPI rows of an item marked "ICMSIPI" make one line,
+        // every other tax row one line of its own.
+        QList<QList<const TributoSintegra*>> linhas;
+        QMap<QString, int> parDoItem;
+        for (const TributoSintegra* t : todos) {
+            if (t->icmsIpi == u"ICMSIPI"_s) {
+                const auto par = parDoItem.constFind(t->produto);
+                if (par != parDoItem.cend()) {
+                    linhas[*par] << t;
+                    continue;
+                }
+                parDoItem.insert(t->produto, int(linhas.size()));
+            }
+            linhas << QList<const TributoSintegra*>{t};
+        }
+        int numero = 0;
+        QString cfop;
+        double aliquota = 0;
+        for (const QList<const TributoSintegra*>& linha : linhas) {
+            const TributoSintegra* icms = nullptr;
+            const TributoSintegra* ipi = nullptr;
+            for (const TributoSintegra* t : linha) {
+                if (t->tributo == u"ICMS"_s)
+                    icms = icms ? icms : t;
+                else
+                    ipi = ipi ? ipi : t;
+            }
+            const TributoSintegra& principal = icms ? *icms : *linha.first();
+            const ItemSintegra* i = item(u"54"_s, principal, doc);
+            if (!i)
+                continue;
+            const bool par = linha.size() > 1;
+            const double base =
+                icms && (par || icms->indicadorBase == u"1"_s) ? icms->base - icms->reducao : 0;
+            const double valorIpi = ipi && ipi->tributo == u"IPI"_s ? ipi->valor : 0;
+            aliquota = icms ? icms->aliquota : 0;
+            cfop = SoDigitos(principal.cfop);
+            produtosDoArquivo_ << principal.produto;
+            e_.escreve(u"54"_s,
+                       {p->cnpj, doc.especie, doc.serie, doc.nrDoc, cfop, principal.cst, ++numero,
+                        CodigoProdutoSintegra(principal.produto), i->quantidade,
+                        i->preco * i->quantidade, i->desconto, base, 0.0, valorIpi, aliquota},
+                       Identifica(doc));
+        }
+        const QList<std::pair<int, double>> despesas = {
+            {991, doc.frete}, {992, doc.seguro}, {999, doc.despesas}};
+        for (const auto& [codigo, valor] : despesas)
+            if (valor != 0)
+                e_.escreve(u"54"_s,
+                           {p->cnpj, doc.especie, doc.serie, doc.nrDoc, cfop, QString(), codigo,
+                            QString(), 0.0, 0.0, valor, 0.0, 0.0, 0.0, aliquota},
+                           Identifica(doc));
+    }
+
+    // The consumer invoices of model 02 issued in the period, by day, series and sub-series,
+    // numbers in numeric order.
+    void registros61()
+    {
+        QList<const DocumentoSintegra*> notas;
+        for (const DocumentoSintegra* doc : documentos(u"S"_s, {ModeloConsumidor}))
+            if (doc->dtEmissao >= p_.inicio && doc->dtEmissao <= p_.fim)
+                notas << doc;
+        std::stable_sort(notas.begin(), notas.end(), [](auto a, auto b) {
+            return std::tuple(a->dtEmissao, a->serie, a->subSerie, NumeroDoDocumento(a->nrDoc)) <
+                   std::tuple(b->dtEmissao, b->serie, b->subSerie, NumeroDoDocumento(b->nrDoc));
+        });
+        for (qsizetype i = 0; i < notas.size();) {
+            qsizetype fim = i;
+            while (fim < notas.size() && notas[fim]->dtEmissao == notas[i]->dtEmissao &&
+                   notas[fim]->serie == notas[i]->serie &&
+                   notas[fim]->subSerie == notas[i]->subSerie)
+                ++fim;
+            linha61(notas.mid(i, fim - i));
+            i = fim;
+        }
+    }
+
+    void linha61(const QList<const DocumentoSintegra*>& grupo)
+    {
+        double total = 0, base = 0, icms = 0, isenta = 0, outras = 0;
+        std::optional<double> aliquota;
+        bool ok = true;
+        for (const DocumentoSintegra* doc : grupo) {
+            ok = lancamento(u"61"_s, *doc) && ok;
+            total += doc->valor;
+            for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {
+                if (!aliquota)
+                    aliquota = t->aliquota;
+                base += t->base - t->reducao;
+                icms += t->valor;
+                if (t->indicadorBase == u"2"_s)
+                    isenta += t->valorFinal + t->desconto;
+                if (t->indicadorBase == u"3"_s)
+                    outras += t->valorFinal + t->desconto;
+            }
+        }
+        if (!ok)
+            return;
+        const DocumentoSintegra& primeiro = *grupo.first();
+        e_.escreve(u"61"_s,
+                   {primeiro.dtEmissao, primeiro.especie, primeiro.serie, primeiro.subSerie,
+                    primeiro.nrDoc, grupo.last()->nrDoc, total, base, icms, isenta, outras,
+                    aliquota.value_or(0)},
+                   Identifica(primeiro));
+    }
+
+    // The products of the period's model 02 exits, each item counted once, from its ICMS rows.
+    void registro61R()
+    {
+        struct Resumo {
+            double quantidade = 0, bruto = 0, base = 0, aliquota = 0;
+            bool temAliquota = false;
+        };
+        QMap<QString, Resumo> resumos;
+        for (const DocumentoSintegra* doc : documentos(u"S"_s, {ModeloConsumidor})) {
+            if (doc->dtEmissao < p_.inicio || doc->dtEmissao > p_.fim)
+                continue;
+            QSet<QString> contados;
+            for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {
+                Resumo& r = resumos[t->produto];
+                r.base += t->base - t->reducao;
+                if (!r.temAliquota) {
+                    r.aliquota = t->aliquota;
+                    r.temAliquota = true;
+                }
+                if (contados.contains(t->produto))
+                    continue;
+                contados << t->produto;
+                if (const ItemSintegra* i = item(u"61R"_s, *t, *doc)) {
+                    r.quantidade += i->quantidade;
+                    r.bruto += i->quantidade * i->preco;
+                }
+            }
+        }
+        for (auto r = resumos.cbegin(); r != resumos.cend(); ++r) {
+            produtosDoArquivo_ << r.key();
+            e_.escreve(u"61R"_s, {p_.inicio.toString(u"MMyyyy"_s), CodigoProdutoSintegra(r.key()),
+                                  r->quantidade, r->bruto, r->base, r->aliquota});
+        }
+    }
+
+    void registros70e71()
+    {
+        const QList<const DocumentoSintegra*> fretes = documentos({}, ModelosTransporteSintegra());
+        QList<const DocumentoSintegra*> com71;
+        for (const DocumentoSintegra* doc : fretes)
+            if (linha70(*doc) && doc->situacao.trimmed() != u"02"_s)
+                com71 << doc;
+        for (const DocumentoSintegra* doc : com71)
+            linha71(*doc);
+    }
+
+    // The taker and the other party of a transport document, by its freight choice.
+    std::optional<std::pair<const PessoaSintegra*, const PessoaSintegra*>>
+    partes(const QString& registro, const DocumentoSintegra& doc)
+    {
+        const QString modalidade = doc.respFrete.trimmed().left(1);
+        if (modalidade != u"1"_s && modalidade != u"2"_s) {
+            e_.falha(registro, u"Modalidade do frete"_s, doc.respFrete,
+                     u"escolha CIF ou FOB na nota"_s, Identifica(doc));
+            return std::nullopt;
+        }
+        const bool cif = modalidade == u"1"_s;
+        const PessoaSintegra* tomador =
+            pessoa(registro, cif ? doc.emitente : doc.destinatario, doc);
+        const PessoaSintegra* outra = pessoa(registro, cif ? doc.destinatario : doc.emitente, doc);
+        if (!tomador || !outra)
+            return std::nullopt;
+        return std::pair{tomador, outra};
+    }
+
+    bool linha70(const DocumentoSintegra& doc)
+    {
+        const auto p = partes(u"70"_s, doc);
+        const bool temLancamento = lancamento(u"70"_s, doc);
+        const std::optional<QString> s = situacao(u"70"_s, doc);
+        if (!p || !temLancamento || !s)
+            return false;
+        double base = 0, icms = 0, isenta = 0, outras = 0;
+        for (const TributoSintegra* t : tributos(doc.cdDoc, u"ICMS"_s)) {
+            if (t->indicadorBase == u"1"_s)
+                base += t->base + t->frete + t->seguro + t->despesas - t->reducao;
+            icms += t->valor;
+            if (t->indicadorBase == u"2"_s)
+                isenta += t->valorFinal;
+            if (t->indicadorBase == u"3"_s)
+                outras += t->valorFinal;
+        }
+        const PessoaSintegra& tomador = *p->first;
+        return e_.escreve(u"70"_s,
+                          {tomador.cnpj, InscricaoSintegra(tomador.inscricao), doc.dtEntrada,
+                           tomador.uf, doc.especie, doc.serie, doc.subSerie, doc.nrDoc,
+                           SoDigitos(doc.cfop), doc.valor, base, icms, isenta, outras,
+                           doc.respFrete.trimmed().left(1), *s},
+                          Identifica(doc));
+    }
+
+    void linha71(const DocumentoSintegra& doc)
+    {
+        const auto p = partes(u"71"_s, doc);
+        if (!p)
+            return;
+        const auto carga = d_.notasCarga.constFind(doc.nrDocFrete);
+        if (doc.nrDocFrete.isEmpty() || carga == d_.notasCarga.cend()) {
+            e_.falha(u"71"_s, u"Nota fiscal da carga"_s, doc.nrDocFrete,
+                     u"nota da carga não encontrada na empresa"_s, Identifica(doc));
+            return;
+        }
+        if (!carga->temLancamento) {
+            e_.falha(u"71"_s, u"Lançamento da nota da carga"_s, carga->nrDoc,
+                     u"nota sem lançamento contábil"_s, Identifica(doc));
+            return;
+        }
+        const PessoaSintegra& tomador = *p->first;
+        const PessoaSintegra& outra = *p->second;
+        e_.escreve(u"71"_s,
+                   {tomador.cnpj, InscricaoSintegra(tomador.inscricao), doc.dtEntrada, tomador.uf,
+                    doc.especie, doc.serie, doc.subSerie, doc.nrDoc, outra.uf, outra.cnpj,
+                    InscricaoSintegra(outra.inscricao), carga->dtEntrada, carga->especie,
+                    carga->serie, carga->nrDoc, carga->valor},
+                   Identifica(doc));
+    }
+
+    void registro74()
+    {
+        const std::optional<int> ano = AnoInventarioSintegra(p_.perfil, p_.inicio);
+        if (!ano)
+            return;
+        for (const InventarioSintegra& i : d_.inventario) {
+            produtosDoArquivo_ << i.produto;
+            // A row without a possession code holds the company's own goods in its hands.
+            const QString posse = i.posse.trimmed().isEmpty() ? u"1"_s : i.posse.trimmed();
+            e_.escreve(u"74"_s, {QDate(*ano, 12, 31), CodigoProdutoSintegra(i.produto),
+                                 i.quantidade, i.valor * i.quantidade, posse});
+        }
+    }
+
+    // One record 75 for each product the file names, in the order of its code.
+    void registro75()
+    {
+        QMap<QString, QString> codigos;
+        for (const QString& produto : produtosDoArquivo_)
+            if (!produto.trimmed().isEmpty())
+                codigos.insert(CodigoProdutoSintegra(produto), produto);
+        for (auto c = codigos.cbegin(); c != codigos.cend(); ++c) {
+            const auto produto = d_.produtos.constFind(c.value());
+            if (produto == d_.produtos.cend()) {
+                e_.falha(u"75"_s, u"Código do produto"_s, c.value(),
+                         u"produto não cadastrado na empresa"_s);
+                continue;
+            }
+            e_.escreve(u"75"_s,
+                       {p_.inicio, p_.fim, c.key(), SoDigitos(produto->ncm), produto->descricao,
+                        produto->unidade, produto->ipi, produto->icms, produto->reducao, 0.0});
+        }
+    }
+};
+
+} // namespace
+
+PerfilSintegra PerfilSintegraDoPrograma(Programa programa)
+{
+    if (programa == Programa::Tervano)
+        return {{{2, -1}}, true};
+    return {{{1, -1}, {12, 0}}, false};
+}
+
+std::optional<int> AnoInventarioSintegra(const PerfilSintegra& perfil, const QDate& inicio)
+{
+    for (const auto& [mes, deslocamento] : perfil.mesesInventario)
+        if (inicio.month() == mes)
+            return inicio.year() + deslocamento;
+    return std::nullopt;
+}
+
+EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido)
+{
+    const DadosSintegra dados =
+        LeDadosSintegra(db, pedido.empresa, pedido.estabelecimento, pedido.inicio, pedido.fim,
+                        AnoInventarioSintegra(pedido.perfil, pedido.inicio));
+    EscritorArquivo escritor(dados.empresa
+                                 ? LeiauteSintegra(dados.empresa->cnpj, dados.empresa->inscricao)
+                                 : LeiauteSintegra());
+    GeradorSintegra(dados, pedido, escritor).gera();
+    escritor.fecha();
+    return escritor;
+}
+
+QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,
+                            const PerfilSintegra& perfil)
+{
+    QString nome =
+        u"Sintegra - "_s + nomeEmpresa + u' ' + agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
+    if (perfil.nomeSemBrancos)
+        nome.remove(u' ');
+    return nome.replace(u'/', u'-');
+}

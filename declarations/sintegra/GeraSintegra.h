@@ -1,0 +1,43 @@
+#pragma once
+
+#include "arquivo/EscritorArquivo.h"
+#include "programa/Programa.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <optional>
+
+// What differs between the programs' Sintegra files, as data.
+struct PerfilSintegra {
+    // The months of the period's start that carry the inventory (records 74), each with the
+    // year of that inventory relative to the start's year (-1: the year before).
+    QList<QPair<int, int>> mesesInventario;
+    // Whether the proposed file name loses its blanks.
+    bool nomeSemBrancos = true;
+};
+
+// Tervano: February, the previous year's inventory, a name without blanks. Brevant and Orlumo:
+// January (the previous year's) and December (the same year's), the blanks kept.
+PerfilSintegra PerfilSintegraDoPrograma(Programa programa);
+
+// The year of the inventory a period starting on that day carries, if any.
+std::optional<int> AnoInventarioSintegra(const PerfilSintegra& perfil, const QDate& inicio);
+
+struct PedidoSintegra {
+    int empresa = 0;
+    QString estabelecimento;
+    QDate inicio, fim;
+    PerfilSintegra perfil;
+};
+
+// The whole file of one establishment and period, closed by record 90; its failures, if any,
+// are in the writer.
+EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido);
+
+// "Sintegra - " + company + " " + date and time + ".txt", blanks removed as the profile says and
+// "/" turned into "-".
+QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,
+                            const PerfilSintegra& perfil);

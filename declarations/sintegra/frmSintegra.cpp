@@ -1,0 +1,159 @@
+#include "sintegra/frmSintegra.h"
+
+#include "arquivo/EntregaArquivo.h"
+#include "arquivo/Relogio.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "comum/Ajuda.h"
+#include "comum/CamposDeclaracao.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "janelas/frmGray.h"
+#include "janelas/frmInscEstadual.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "sintegra/GeraSintegra.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
+{
+    setObjectName(u"frmSintegra"_s);
+    setWindowTitle(u"Sintegra"_s);
+    lblTitulo = Rotulo(u"lblTitulo"_s, u"Sintegra"_s);
+    QFont grande = lblTitulo->font();
+    grande.setPointSize(grande.pointSize() + 6);
+    grande.setBold(true);
+    lblTitulo->setFont(grande);
+    Frame1 = Nomeado(new QGroupBox, u"Frame1"_s);
+    txtEstabelecimento = Nomeado(new QLineEdit, u"txtEstabelecimento"_s);
+    txtEstabelecimento->setEnabled(false);
+    cmdBuscaEstabelecimento = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaEstabelecimento"_s);
+    txtEstabelecimentoNome = Nomeado(new QLineEdit, u"txtEstabelecimentoNome"_s);
+    txtEstabelecimentoNome->setReadOnly(true);
+    txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
+    txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
+    cboMeses = CriaListaMeses(u"cboMeses"_s);
+    cmdGerarArquivo = Nomeado(new QPushButton(u"Gerar"_s), u"cmdGerarArquivo"_s);
+    cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
+    Label2 = Rotulo(u"Label2"_s, u"O aplicativo gera o SINTEGRA somente de empresas que trabalhem "
+                                 u"com notas fiscais  modelos: 01, 01A, 02, 06, 21 e 22."_s);
+    Label3 = Rotulo(u"Label3"_s, u"Não gera o SINTEGRA de substitutos tributários."_s);
+    Label2->setWordWrap(true);
+
+    auto* estabelecimento = new QHBoxLayout;
+    estabelecimento->addWidget(txtEstabelecimento);
+    estabelecimento->addWidget(cmdBuscaEstabelecimento);
+    auto* forma = new QFormLayout(Frame1);
+    forma->addRow(u"Estabelecimento"_s, estabelecimento);
+    forma->addRow(u"Nome"_s, txtEstabelecimentoNome);
+    forma->addRow(u"Data Inicial"_s, txtDataIni);
+    forma->addRow(u"Data Final"_s, txtDataFim);
+    forma->addRow(u"Pelo mês"_s, cboMeses);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdManual);
+    botoes->addWidget(cmdGerarArquivo);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(lblTitulo);
+    coluna->addWidget(Frame1);
+    coluna->addWidget(Label2);
+    coluna->addWidget(Label3);
+    coluna->addLayout(botoes);
+
+    PreparaCaixaData(txtDataIni, txtDataFim);
+    PreparaCaixaData(txtDataFim, cmdGerarArquivo);
+    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+        PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
+        cmdGerarArquivo->setFocus();
+    });
+    LigaEstabelecimento(txtEstabelecimento, txtEstabelecimentoNome, cmdBuscaEstabelecimento);
+    connect(cmdGerarArquivo, &QPushButton::clicked, this, &frmSintegra::geraArquivo);
+    connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjuda(u"Sintegra"_s); });
+}
+
+void frmSintegra::aoCarregar()
+{
+    if (CodEstabelecimentoAtual != 0)
+        txtEstabelecimento->setText(QString::number(CodEstabelecimentoAtual));
+}
+
+bool frmSintegra::aoDescarregar()
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        quadro->clbSideIcon->setEnabled(true);
+    frmGray::PedeFechamento();
+    return true;
+}
+
+bool frmSintegra::verificaCampos()
+{
+    if (txtEstabelecimento->text().isEmpty()) {
+        Mensagem(u"Escolha um estabelecimento"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
+                 u"Estabelecimento"_s);
+        cmdBuscaEstabelecimento->click();
+        return false;
+    }
+    if (!LePeriodo(txtDataIni, txtDataFim)) {
+        Mensagem(u"Escolha uma data"_s, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Data"_s);
+        return false;
+    }
+    return true;
+}
+
+void frmSintegra::geraArquivo()
+{
+    // A first check that opened the establishment lookup is followed by a second one, which
+    // tests the user's choice.
+    const bool semEstabelecimento = txtEstabelecimento->text().isEmpty();
+    if (!verificaCampos() && !(semEstabelecimento && verificaCampos()))
+        return;
+    const PeriodoDeclaracao periodo = *LePeriodo(txtDataIni, txtDataFim);
+    try {
+        const QString abreTela =
+            ValorSQL(ConexaoBanco, u"SELECT AbreTela FROM empresas WHERE codigo_empresa = ?"_s,
+                     {CodEmpresaAtual})
+                .toString();
+        if (abreTela == u"Sim"_s) {
+            frmInscEstadual confirmacao(this);
+            confirmacao.exec();
+        }
+        const PerfilSintegra perfil = PerfilSintegraDoPrograma(ProgramaAtual());
+        const QString nomeEmpresa =
+            ValorSQL(ConexaoBanco, u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
+                     {CodEmpresaAtual})
+                .toString();
+        const QString caminho =
+            PedeCaminhoDeclaracao(NomeArquivoSintegra(nomeEmpresa, AgoraDeclaracoes(), perfil));
+        if (caminho.isEmpty())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const EscritorArquivo arquivo =
+            GeraSintegra(ConexaoBanco, {CodEmpresaAtual, txtEstabelecimento->text(), periodo.inicio,
+                                        periodo.fim, perfil});
+        QApplication::restoreOverrideCursor();
+        if (!EntregaDeclaracao(arquivo, caminho))
+            return;
+        Mensagem(u"Registros Gerados. Esse arquivo está localizado em: "_s +
+                     QDir::toNativeSeparators(caminho),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, u"Gerado"_s);
+    } catch (const ErroBanco& e) {
+        QApplication::restoreOverrideCursor();
+        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
+                 IconeMensagem::Critico, u"Aviso"_s);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,120 @@
+#include "ApoioDeclaracoes.h"
+#include "JanelasDeclaracoes.h"
+#include "arquivo/Relogio.h"
+#include "dime/GeraDime.h"
+#include "dime/frmDime.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// February 2024 of the establishment E1: an exit of base 1 000,00 at 17 % and an entry of base
+// 500,00 at 12 % (D 170,00, C 60,00), plus rows that stay out: an exit of model 06, an entry
+// issued before the period, another company's note.
+class DimeTeste : public DeclaracoesTeste {
+protected:
+    void SetUp() override
+    {
+        DeclaracoesTeste::SetUp();
+        documento(
+            {1, "S", "01", "1", "10", "E1", "C1", {2024, 2, 10}, {2024, 2, 10}, 1, "5102", 1000});
+        tributo({1, "P1", "ICMS", "1", 1000, 17, 170, "000", "5102"});
+        documento(
+            {2, "E", "55", "1", "20", "F1", "E1", {2024, 2, 29}, {2024, 3, 1}, 2, "1102", 500});
+        tributo({2, "P1", "ICMS", "1", 500, 12, 60, "000", "1102"});
+        documento(
+            {3, "S", "06", "1", "30", "E1", "C1", {2024, 2, 12}, {2024, 2, 12}, 3, "5102", 100});
+        tributo({3, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+        documento(
+            {4, "E", "01", "1", "40", "F1", "E1", {2024, 1, 31}, {2024, 2, 1}, 4, "1102", 100});
+        tributo({4, "P1", "ICMS", "1", 100, 12, 12, "000", "1102"});
+        documento({5,
+                   "S",
+                   "01",
+                   "1",
+                   "50",
+                   "E1",
+                   "C1",
+                   {2024, 2, 10},
+                   {2024, 2, 10},
+                   5,
+                   "5102",
+                   100,
+                   "00",
+                   "",
+                   "",
+                   0,
+                   0,
+                   "E1",
+                   OutraEmpresa});
+        tributo({5, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+    }
+
+    EscritorArquivo gera() const
+    {
+        return GeraDime(db(), {Empresa, u"E1"_s, {2024, 2, 1}, {2024, 2, 29}, {}});
+    }
+};
+
+TEST_P(DimeTeste, MesComDebitoECredito)
+{
+    const EscritorArquivo e = gera();
+    EXPECT_EQ(e.falhas().size(), 0);
+    ConfereComEsperado(e.leiaute(), e.conteudo(), u"dime_fevereiro.txt"_s);
+}
+
+TEST_P(DimeTeste, SaldoCredorVaiParaOMesSeguinteENaoDeveNada)
+{
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 2000 WHERE CdDoc = 2");
+    const EscritorArquivo e = gera();
+    QStringList apuracao;
+    for (const QString& linha : e.textoLinhas())
+        if (linha.startsWith(u"30"_s) || linha.startsWith(u"33"_s))
+            apuracao << linha;
+    EXPECT_EQ(apuracao, (QStringList{u"300901000000000000017000"_s, u"300904000000000000017000"_s,
+                                     u"300905000000000000024000"_s, u"300908000000000000024000"_s,
+                                     u"300999900000000000007000"_s,
+                                     u"331211449100320240000000000000000010014000000000000000"_s}));
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
+TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)
+{
+    PedidoDime p{Empresa, u"E1"_s, {2024, 6, 1}, {2024, 6, 30}, {}};
+    p.opcoes.movimento = u'1';
+    const EscritorArquivo e = GeraDime(db(), p);
+    EXPECT_EQ(e.registrosEscritos(), (QStringList{u"20"_s, u"21"_s, u"98"_s, u"99"_s}));
+    EXPECT_EQ(e.textoLinhas().mid(2), (QStringList{u"98  00002"_s, u"99  0000400001"_s}));
+}
+
+TEST_P(DimeTeste, JanelaPropoeOMesAnteriorEGravaOArquivo)
+{
+    RegistraJanelasDeclaracoes();
+    DefineRelogioDeclaracoes([] { return QDateTime({2024, 3, 5}, {10, 0}); });
+    std::unique_ptr<frmDime> janela(qobject_cast<frmDime*>(CriaJanela(u"frmDime"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    EXPECT_EQ(janela->txtDataIni->text(), u"01/02/2024"_s);
+    EXPECT_EQ(janela->txtDataFim->text(), u"29/02/2024"_s);
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    const QString destino = banco->arquivo(u"Dime.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    DefineRelogioDeclaracoes({});
+    EXPECT_TRUE(dialogos.pedidos().value(0).pastaInicial.endsWith(u"Dime- SC - PESSOA E1.txt"_s));
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Arquivo gerado."_s});
+    EXPECT_EQ(Conteudo(destino), ArquivoEsperado(u"dime_fevereiro.txt"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DimeTeste, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "ApoioDeclaracoes.h"
+#include "JanelaModal.h"
+#include "JanelasDeclaracoes.h"
+#include "anuais/frmArquivosMagneticosDados.h"
+#include "arquivo/Relogio.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmInscEstadual.h"
+#include "programa/Programa.h"
+#include "sintegra/LeiauteSintegra.h"
+#include "sintegra/frmSintegra.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class JanelasDeclaracoesTeste : public DeclaracoesTeste {
+protected:
+    void SetUp() override
+    {
+        DeclaracoesTeste::SetUp();
+        RegistraJanelasDeclaracoes();
+        programaAnterior_ = ProgramaAtual();
+        DefineProgramaAtual(Programa::Tervano);
+        DefineRelogioDeclaracoes([] { return QDateTime({2024, 4, 5}, {9, 30}); });
+    }
+    void TearDown() override
+    {
+        DefineRelogioDeclaracoes({});
+        DefineProgramaAtual(programaAnterior_);
+        DeclaracoesTeste::TearDown();
+    }
+
+private:
+    Programa programaAnterior_ = Programa::Tervano;
+};
+
+TEST_P(JanelasDeclaracoesTeste, SintegraDoMesPelaJanelaConfirmaAInscricaoEGravaOArquivo)
+{
+    documento({1, "E", "55", "1", "4521", "F1", "E1", {2024, 3, 1}, {2024, 3, 1}, 1, "1102", 300});
+    item(1, "P1", 3, 100);
+    tributo({1, "P1", "ICMS", "1", 300, 12, 36, "000", "1102"});
+    sql("UPDATE empresas SET AbreTela = 'Sim' WHERE codigo_empresa = ?", {Empresa});
+    std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    EXPECT_EQ(janela->txtEstabelecimentoNome->text(), u"PESSOA E1"_s);
+    janela->cboMeses->activated(2);
+    EXPECT_EQ(janela->txtDataIni->text(), u"01/03/2024"_s);
+    EXPECT_EQ(janela->txtDataFim->text(), u"31/03/2024"_s);
+
+    const QString destino = banco->arquivo(u"Sintegra.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    QuandoModal([](QWidget* w) {
+        auto* confirmacao = qobject_cast<frmInscEstadual*>(w);
+        ASSERT_TRUE(confirmacao);
+        confirmacao->cmdConfirmar->click();
+    });
+    janela->cmdGerarArquivo->click();
+
+    ASSERT_EQ(dialogos.pedidos().size(), 1);
+    EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(
+        u"Sintegra-COMÉRCIOÇA–LTDA05-04-2024093000.txt"_s));
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{u"Sucesso na confirmação."_s,
+                           u"Registros Gerados. Esse arquivo está localizado em: "_s +
+                               QDir::toNativeSeparators(destino)}));
+    EXPECT_EQ(valor("SELECT AbreTela FROM empresas WHERE codigo_empresa = ?", {Empresa}).toString(),
+              u"Não"_s);
+    const QByteArray conteudo = Conteudo(destino);
+    EXPECT_EQ(ConfereArquivo(LeiauteSintegra(), conteudo), QStringList());
+    EXPECT_TRUE(conteudo.contains("5011222333000144ISENTO        20240301PR551  0045211102T"
+                                  "0000000030000"));
+    EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_P(JanelasDeclaracoesTeste, SintegraSemDataOuComPeriodoInvertidoPedeAData)
+{
+    std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
+    janela->show();
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    for (const auto& [inicio, fim] :
+         {std::pair{u""_s, u""_s}, std::pair{u"31/03/2024"_s, u"01/03/2024"_s},
+          std::pair{u"31/02/2024"_s, u"31/03/2024"_s}}) {
+        janela->txtDataIni->setText(inicio);
+        janela->txtDataFim->setText(fim);
+        RoteiroDialogos dialogos;
+        RoteiroMensagens mensagens;
+        janela->cmdGerarArquivo->click();
+        EXPECT_EQ(mensagens.textos(), QStringList{u"Escolha uma data"_s});
+        EXPECT_EQ(mensagens.mostradas().value(0).titulo, u"Data"_s);
+        EXPECT_TRUE(dialogos.pedidos().isEmpty());
+    }
+    EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_P(JanelasDeclaracoesTeste, LivroAnualPassaOAnoEONumeroEGeraOInventarioSemFechar)
+{
+    sql("UPDATE empresas SET inscricaoEst = '1234567890' WHERE codigo_empresa = ?", {Empresa});
+    inventario(2023, "P1", 2, 10);
+    std::unique_ptr<frmArquivosMagneticosDados> janela(
+        qobject_cast<frmArquivosMagneticosDados*>(CriaJanela(u"frmArquivosMagneticosDados"_s)));
+    ASSERT_TRUE(janela);
+    janela->lblTipoArquivo->setText(u"INV"_s);
+    janela->show();
+    EXPECT_EQ(janela->txtAno->text(), u"2024"_s);
+    EXPECT_FALSE(janela->cmdMenosUm->isEnabled());
+    janela->cmdAnoMenosUm->click();
+    EXPECT_EQ(janela->txtAno->text(), u"2023"_s);
+    EXPECT_FALSE(janela->cmdAnoMenosUm->isEnabled());
+    janela->cmdMaisUm->click();
+    EXPECT_TRUE(janela->cmdMenosUm->isEnabled());
+    janela->txtNLivro->clear();
+    EXPECT_EQ(janela->txtNLivro->text(), u"1"_s);
+
+    const QString destino = banco->arquivo(u"Inventario.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Arquivo gerado com sucesso!"_s});
+    EXPECT_TRUE(dialogos.pedidos().value(0).pastaInicial.endsWith(
+        u"InventárioSN - COMÉRCIO ÇA – LTDA.txt"_s));
+    EXPECT_EQ(Conteudo(destino),
+              ";1234567890;1;INV;01012023;31122023;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;"
+              ";;;;;;31122023;20;00;;;;;;;\r\n");
+    EXPECT_TRUE(janela->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, JanelasDeclaracoesTeste, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "ApoioDeclaracoes.h"
+#include "sintegra/GeraSintegra.h"
+#include "sintegra/LeiauteSintegra.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The company's month of March 2024: an entry at 12 % and 18 %, an exit of two "ICMSIPI" items
+// with freight, two consumer invoices numbered 99 and 100, a CIF and a FOB transport document;
+// and rows that must stay out: a note of the next month, of another establishment and of
+// another company. The inventory of 2023 serves the inventory months.
+class SintegraTeste : public DeclaracoesTeste {
+protected:
+    void SetUp() override
+    {
+        DeclaracoesTeste::SetUp();
+        documento(
+            {1, "E", "55", "1", "4521", "F1", "E1", {2024, 2, 28}, {2024, 3, 1}, 1, "1102", 1000});
+        item(1, "P1", 3, 100);
+        item(1, "P2", 7, 100);
+        tributo({1, "P1", "ICMS", "1", 300, 12, 36, "000", "1102"});
+        tributo({1, "P2", "ICMS", "1", 700, 18, 126, "000", "1102"});
+
+        documento({2,
+                   "S",
+                   "55",
+                   "1",
+                   "1234567",
+                   "E1",
+                   "C1",
+                   {2024, 3, 31},
+                   {2024, 3, 31},
+                   2,
+                   "5102",
+                   1100,
+                   "00",
+                   "",
+                   "",
+                   100,
+                   1000});
+        item(2, "P1", 2, 250);
+        item(2, "P2", 1, 500);
+        for (const char* p : {"P1", "P2"}) {
+            tributo({2, p, "ICMS", "1", 500, 18, 90, "000", "5102", "ICMSIPI"});
+            tributo({2, p, "IPI", "1", 500, 10, 50, "50", "5102", "ICMSIPI"});
+        }
+
+        documento(
+            {3, "S", "02", "D", "100", "E1", "C1", {2024, 3, 5}, {2024, 3, 5}, 3, "5102", 20});
+        documento({4, "S", "02", "D", "99", "E1", "C1", {2024, 3, 5}, {2024, 3, 5}, 4, "5102", 10});
+        item(3, "P1", 2, 10);
+        item(4, "P1", 1, 10);
+        tributo({3, "P1", "ICMS", "1", 20, 17, 3.4});
+        tributo({4, "P1", "ICMS", "1", 10, 17, 1.7});
+
+        documento({5,
+                   "E",
+                   "08",
+                   "U",
+                   "555",
+                   "T1",
+                   "E1",
+                   {2024, 3, 10},
+                   {2024, 3, 10},
+                   5,
+                   "1353",
+                   150,
+                   "00",
+                   "1 - CIF",
+                   "4521"});
+        tributo({5, "", "ICMS", "1", 150, 12, 18, "000", "1353"});
+        documento({6,
+                   "E",
+                   "08",
+                   "U",
+                   "556",
+                   "T1",
+                   "C1",
+                   {2024, 3, 11},
+                   {2024, 3, 11},
+                   6,
+                   "1353",
+                   80,
+                   "00",
+                   "2 - FOB",
+                   "1234567"});
+
+        documento(
+            {7, "S", "55", "1", "777", "E1", "C1", {2024, 4, 1}, {2024, 4, 1}, 7, "5102", 50});
+        tributo({7, "P1", "ICMS", "1", 50, 17, 8.5});
+        // Exits of another establishment and of another company.
+        saidaDeOutro(8, "888", "E2", Empresa);
+        saidaDeOutro(9, "999", "E1", OutraEmpresa);
+
+        inventario(2023, "P1", 3, 2.5, u"1"_s);
+        inventario(2023, "P2", 2.5, 10);
+    }
+
+    void saidaDeOutro(int cdDoc, const char* numero, const char* estabelecimento, int empresa)
+    {
+        Documento d{cdDoc, "S",           "55",          "1",   numero, "E1",
+                    "C1",  {2024, 3, 15}, {2024, 3, 15}, cdDoc, "5102", 50};
+        d.estabelecimento = estabelecimento;
+        d.empresa = empresa;
+        documento(d);
+        tributo({cdDoc, "P1", "ICMS", "1", 50, 17, 8.5});
+    }
+
+    EscritorArquivo gera(const QDate& inicio, const QDate& fim, Programa programa)
+    {
+        return GeraSintegra(db(),
+                            {Empresa, u"E1"_s, inicio, fim, PerfilSintegraDoPrograma(programa)});
+    }
+};
+
+TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
+{
+    const struct {
+        QDate inicio, fim;
+        Programa programa;
+        const char* golden;
+    } casos[] = {
+        {{2024, 3, 1}, {2024, 3, 31}, Programa::Tervano, "sintegra_marco.txt"},
+        {{2024, 2, 1}, {2024, 2, 29}, Programa::Tervano, "sintegra_fevereiro_tervano.txt"},
+        {{2024, 1, 1}, {2024, 1, 31}, Programa::Brevant, "sintegra_janeiro_brevant.txt"},
+        {{2023, 12, 1}, {2023, 12, 31}, Programa::Brevant, "sintegra_dezembro_brevant.txt"},
+        {{2024, 6, 1}, {2024, 6, 30}, Programa::Tervano, "sintegra_vazio.txt"},
+    };
+    for (const auto& c : casos) {
+        const EscritorArquivo e = gera(c.inicio, c.fim, c.programa);
+        EXPECT_EQ(e.falhas().size(), 0)
+            << c.golden << " "
+            << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
+        ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+    }
+}
+
+TEST_P(SintegraTeste, DocumentoSemPessoaOuLancamentoImpedeOArquivo)
+{
+    sql("DELETE FROM CGePessoa WHERE CdPessoa = 'F1'");
+    sql("DELETE FROM lancamentos WHERE codigo = 2");
+    const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+    QStringList falhas;
+    for (const FalhaArquivo& f : e.falhas())
+        falhas << f.registro + u' ' + f.campo + u' ' + f.documento.texto();
+    falhas.removeDuplicates();
+    EXPECT_EQ(falhas.join(u" | "_s).toStdString(),
+              u"50 Participante 55/1/4521 | 50 Lançamento 55/1/1234567 | 51 Lançamento "
+              u"55/1/1234567 | 54 Participante 55/1/4521 | 71 Lançamento da nota da carga "
+              u"08/U/556"_s.toStdString());
+}
+
+TEST_P(SintegraTeste, NomeDoArquivoPorPrograma)
+{
+    const QDateTime agora({2024, 12, 16}, {13, 5, 1});
+    EXPECT_EQ(NomeArquivoSintegra(u"EMPRESA MODELO LTDA"_s, agora,
+                                  PerfilSintegraDoPrograma(Programa::Tervano)),
+              u"Sintegra-EMPRESAMODELOLTDA16-12-2024130501.txt"_s);
+    EXPECT_EQ(NomeArquivoSintegra(u"A/B"_s, agora, PerfilSintegraDoPrograma(Programa::Brevant)),
+              u"Sintegra - A-B 16-12-2024 130501.txt"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, SintegraTeste, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -24,7 +24,7 @@ RegimeNotas RegimeDoPrograma()
     }
 }
 
-qint64 Centavos(double reais)
+qint64 CentavosDeReais(double reais)
 {
     // Whole millionths first, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
     const double micros = std::round(reais * 1e6);
@@ -153,14 +153,14 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         l.cfop = TextoOuVazio(q.value(15));
         l.indicadorBase = TextoOuVazio(q.value(16));
         l.cst = TextoOuVazio(q.value(17));
-        l.baseCalculo = Centavos(q.value(18).toDouble());
-        l.reducao = Centavos(q.value(19).toDouble());
-        l.aliquota = Centavos(q.value(20).toDouble());
-        l.valorTributo = Centavos(q.value(21).toDouble());
-        l.despesas = Centavos(q.value(22).toDouble());
-        l.frete = Centavos(q.value(23).toDouble());
-        l.seguro = Centavos(q.value(24).toDouble());
-        l.desconto = Centavos(q.value(25).toDouble());
+        l.baseCalculo = CentavosDeReais(q.value(18).toDouble());
+        l.reducao = CentavosDeReais(q.value(19).toDouble());
+        l.aliquota = CentavosDeReais(q.value(20).toDouble());
+        l.valorTributo = CentavosDeReais(q.value(21).toDouble());
+        l.despesas = CentavosDeReais(q.value(22).toDouble());
+        l.frete = CentavosDeReais(q.value(23).toDouble());
+        l.seguro = CentavosDeReais(q.value(24).toDouble());
+        l.desconto = CentavosDeReais(q.value(25).toDouble());
         const bool temItem = !q.value(26).isNull();
         l.linhaItem = q.value(26).toInt();
         const double mercadoria = q.value(27).toDouble();
@@ -188,7 +188,7 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
             if (!temLancamento)
                 anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
             l.valorContabil =
-                Centavos(mercadoria * (temLancamento ? valor : totalContabil) / total);
+                CentavosDeReais(mercadoria * (temLancamento ? valor : totalContabil) / total);
         }
         r.linhas.append(std::move(l));
     }

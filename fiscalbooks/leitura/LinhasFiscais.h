@@ -77,7 +77,7 @@ struct LeituraFiscal {
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
 // The whole cents of a value in reais, half away from zero.
-qint64 Centavos(double reais);
+qint64 CentavosDeReais(double reais);
 
 // "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
 QString TextoCentavos(qint64 centavos);

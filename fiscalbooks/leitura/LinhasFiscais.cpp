@@ -7,7 +7,6 @@
 #include <QSet>
 #include <QVariant>
 #include <cmath>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -29,17 +28,6 @@ qint64 CentavosDeReais(double reais)
     // Whole millionths first, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
     const double micros = std::round(reais * 1e6);
     return std::llround(micros / 1e4);
-}
-
-QString TextoCentavos(qint64 centavos)
-{
-    const bool negativo = centavos < 0;
-    const qint64 absoluto = std::llabs(centavos);
-    QString inteiro = QString::number(absoluto / 100);
-    for (int i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, u'.');
-    return (negativo ? u"-"_s : QString()) + inteiro + u',' +
-           QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
 }
 
 namespace {

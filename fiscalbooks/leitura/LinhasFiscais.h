@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+// TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
+#include "janelas/TextoValor.h"
+
 // The read model every fiscal book draws from: the tax rows of a company's invoices, one
 // establishment and a period of issue, with their note, item and person fields and the
 // accounting value of each row, read in one query. No widgets.
@@ -78,9 +81,6 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
 // The whole cents of a value in reais, half away from zero.
 qint64 CentavosDeReais(double reais);
-
-// "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
-QString TextoCentavos(qint64 centavos);
 
 // The message that names the incomplete notes, or the empty text when there is none.
 QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas);

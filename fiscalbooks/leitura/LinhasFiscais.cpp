@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QSet>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -42,9 +44,8 @@ QString TextoOuVazio(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
-// The rows' query: the notes of the period, their items with the first item of each product
-// and the goods total of the note, the tax rows, and the entry, persons and kind of document
-// joined.
+// The rows' query: the tax rows of the period's notes with the note, its paired item and goods
+// total, its entry, its persons and its kind of document.
 QString ConsultaLinhas(const FiltroLivroFiscal& f)
 {
     QString notas = u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.DtEmissao >= ? AND "
@@ -60,38 +61,29 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
         tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
         tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    return u"WITH notas AS (SELECT n.CdDoc, n.CodEmpresa, n.DtEntrada, n.DtEmissao, "
-           u"n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, n.Emitente, "
-           u"n.Destinatario, n.EmitenteUf, n.Obs, n.CodNotaSS_LP, n.ValorTotCont "
-           u"FROM CLFNotasFiscais n WHERE "_s +
-           notas +
-           u"), itens AS (SELECT i.CdDoc, i.CdProduto, COALESCE(i.Linha, 0) AS Linha, "
-           u"i.QtProduto * i.VlPrVeProduto AS mercadoria, "
-           u"ROW_NUMBER() OVER (PARTITION BY i.CdDoc, i.CdProduto ORDER BY COALESCE(i.Linha, 0)) "
-           u"AS ordem, SUM(i.QtProduto * i.VlPrVeProduto) OVER (PARTITION BY i.CdDoc) AS total "
-           u"FROM CLFNFItens i JOIN notas ON notas.CdDoc = i.CdDoc) "
-           u"SELECT notas.CdDoc, notas.DtEntrada, notas.DtEmissao, notas.IndicadorES, "
-           u"notas.EspecieDoc, notas.Serie, notas.SubSerie, notas.NrDoc, notas.Emitente, "
-           u"notas.Destinatario, notas.EmitenteUf, notas.Obs, notas.ValorTotCont, "
-           u"t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, t.VlBaseCalculo, "
-           u"t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, t.VlFreteItem, "
-           u"t.VlSeguroItem, t.VlDescontoItem, itens.Linha, itens.mercadoria, itens.total, "
+    // The paired item (the note's first item of the row's product) and the note's goods total
+    // are looked up per row through the items' index by note and product.
+    const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
+                                 u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
+    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
+           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
+           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
+           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
+           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
+           u", (SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
+           u"i.CdDoc = t.CdDoc), "
            u"l.codigo, l.valor, e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, dom.CdEscolha, "
            u"dom.DsEscolha "
-           u"FROM notas JOIN CLFNFItensTrib t ON t.CdDoc = notas.CdDoc "
-           u"LEFT JOIN itens ON itens.CdDoc = t.CdDoc AND itens.CdProduto = t.CdProduto AND "
-           u"itens.ordem = 1 "
-           u"LEFT JOIN lancamentos l ON l.codigo = notas.CodNotaSS_LP AND "
-           u"l.codempresa = notas.CodEmpresa "
-           u"LEFT JOIN CGePessoa e ON e.CdPessoa = notas.Emitente AND "
-           u"e.CodEmpresa = notas.CodEmpresa "
-           u"LEFT JOIN CGePessoa d ON d.CdPessoa = notas.Destinatario AND "
-           u"d.CodEmpresa = notas.CodEmpresa "
+           u"FROM CLFNotasFiscais n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc "
+           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
+           u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND e.CodEmpresa = n.CodEmpresa "
+           u"LEFT JOIN CGePessoa d ON d.CdPessoa = n.Destinatario AND "
+           u"d.CodEmpresa = n.CodEmpresa "
            u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
-           u"(dom.CdEscolha = notas.EspecieDoc OR dom.CdEscolha = '0' || notas.EspecieDoc) "_s +
-           (tributos.isEmpty() ? QString() : u"WHERE "_s + tributos.join(u" AND "_s)) +
-           u" ORDER BY notas.DtEntrada, notas.CdDoc, COALESCE(itens.Linha, 0), "
-           u"COALESCE(t.Linha, 0)"_s;
+           u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
+           (QStringList{notas} + tributos).join(u" AND "_s);
 }
 
 } // namespace
@@ -121,26 +113,49 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         if (!motivos.split(u"; "_s).contains(motivo))
             motivos += u"; "_s + motivo;
     };
+    // The note's fields repeat on each of its rows: they are read from its first row only.
+    LinhaFiscal nota;
+    double totalContabil = 0, total = 0, valor = 0;
+    bool temLancamento = false;
     while (q.next()) {
-        LinhaFiscal l;
-        l.cdDoc = q.value(0).toLongLong();
-        l.dtEntrada = q.value(1).toDate();
-        l.dtEmissao = q.value(2).toDate();
-        l.indicadorES = TextoOuVazio(q.value(3));
-        const QString especie = TextoOuVazio(q.value(4)).trimmed();
-        l.serie = TextoOuVazio(q.value(5));
-        l.subSerie = TextoOuVazio(q.value(6));
-        l.nrDoc = TextoOuVazio(q.value(7));
-        l.emitente = TextoOuVazio(q.value(8));
-        l.destinatario = TextoOuVazio(q.value(9));
-        l.emitenteUf = TextoOuVazio(q.value(10));
-        l.obs = TextoOuVazio(q.value(11));
-        const double totalContabil = q.value(12).toDouble();
+        const qint64 cdDoc = q.value(0).toLongLong();
+        if (cdDoc != nota.cdDoc || r.linhas.isEmpty()) {
+            nota = LinhaFiscal();
+            nota.cdDoc = cdDoc;
+            nota.dtEntrada = q.value(1).toDate();
+            nota.dtEmissao = q.value(2).toDate();
+            nota.indicadorES = TextoOuVazio(q.value(3));
+            const QString especie = TextoOuVazio(q.value(4)).trimmed();
+            nota.serie = TextoOuVazio(q.value(5));
+            nota.subSerie = TextoOuVazio(q.value(6));
+            nota.nrDoc = TextoOuVazio(q.value(7));
+            nota.emitente = TextoOuVazio(q.value(8));
+            nota.destinatario = TextoOuVazio(q.value(9));
+            nota.emitenteUf = TextoOuVazio(q.value(10));
+            nota.obs = TextoOuVazio(q.value(11));
+            totalContabil = q.value(12).toDouble();
+            total = q.value(29).toDouble();
+            temLancamento = !q.value(30).isNull();
+            valor = q.value(31).toDouble();
+            nota.emitenteNome = TextoOuVazio(q.value(32));
+            nota.emitenteCnpj = TextoOuVazio(q.value(33));
+            nota.emitenteIE = TextoOuVazio(q.value(34));
+            nota.destinatarioUf = TextoOuVazio(q.value(35));
+            if (especie.isEmpty() || especie == u"0"_s)
+                nota.especie.clear();
+            else if (q.value(36).isNull()) {
+                nota.especie = especie;
+                anota(nota, u"espécie de documento %1 sem descrição"_s.arg(especie));
+            } else
+                nota.especie = q.value(36).toString() + u" - "_s + q.value(37).toString();
+        }
+        LinhaFiscal l = nota;
         l.produto = TextoOuVazio(q.value(13));
         l.tributo = TextoOuVazio(q.value(14));
         l.cfop = TextoOuVazio(q.value(15));
         l.indicadorBase = TextoOuVazio(q.value(16));
         l.cst = TextoOuVazio(q.value(17));
+        l.linhaTributo = q.value(26).toInt();
         l.baseCalculo = CentavosDeReais(q.value(18).toDouble());
         l.reducao = CentavosDeReais(q.value(19).toDouble());
         l.aliquota = CentavosDeReais(q.value(20).toDouble());
@@ -149,24 +164,9 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         l.frete = CentavosDeReais(q.value(23).toDouble());
         l.seguro = CentavosDeReais(q.value(24).toDouble());
         l.desconto = CentavosDeReais(q.value(25).toDouble());
-        const bool temItem = !q.value(26).isNull();
-        l.linhaItem = q.value(26).toInt();
-        const double mercadoria = q.value(27).toDouble();
-        const double total = q.value(28).toDouble();
-        const bool temLancamento = !q.value(29).isNull();
-        const double valor = q.value(30).toDouble();
-        l.emitenteNome = TextoOuVazio(q.value(31));
-        l.emitenteCnpj = TextoOuVazio(q.value(32));
-        l.emitenteIE = TextoOuVazio(q.value(33));
-        l.destinatarioUf = TextoOuVazio(q.value(34));
-
-        if (especie.isEmpty() || especie == u"0"_s)
-            l.especie.clear();
-        else if (q.value(35).isNull()) {
-            l.especie = especie;
-            anota(l, u"espécie de documento %1 sem descrição"_s.arg(especie));
-        } else
-            l.especie = q.value(35).toString() + u" - "_s + q.value(36).toString();
+        const bool temItem = !q.value(27).isNull();
+        l.linhaItem = q.value(27).toInt();
+        const double mercadoria = q.value(28).toDouble();
 
         if (!temItem) {
             anota(l, u"sem o item do produto %1"_s.arg(l.produto));
@@ -180,6 +180,13 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         }
         r.linhas.append(std::move(l));
     }
+    // The books' order, sorted here: the engine's sort of these wide rows costs more than the
+    // read itself.
+    std::stable_sort(r.linhas.begin(), r.linhas.end(),
+                     [](const LinhaFiscal& a, const LinhaFiscal& b) {
+                         return std::tie(a.dtEntrada, a.cdDoc, a.linhaItem, a.linhaTributo) <
+                                std::tie(b.dtEntrada, b.cdDoc, b.linhaItem, b.linhaTributo);
+                     });
     return r;
 }
 

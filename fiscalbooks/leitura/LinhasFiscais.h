@@ -47,7 +47,8 @@ struct LinhaFiscal {
     QString emitenteNome, emitenteCnpj, emitenteIE;
     // The item and the tax row.
     QString produto;
-    int linhaItem = 0;
+    int linhaItem = 0;    // the paired item's row in its note
+    int linhaTributo = 0; // the tax row's row in its note
     QString tributo, cfop, indicadorBase, cst;
     qint64 baseCalculo = 0, reducao = 0, valorTributo = 0;
     qint64 aliquota = 0; // hundredths of a per cent (18,00 % is 1800)

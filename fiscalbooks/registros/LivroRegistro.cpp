@@ -33,8 +33,8 @@ LivroRegistro MontaLivroRegistro(QSqlDatabase db, const ParametrosLivro& p, Regi
     LeituraFiscal leitura = LeLinhasFiscais(
         db, FiltroDoModelo(*modelo, p.empresa, p.estabelecimento, p.inicio(), p.fim(), regime));
     livro.incompletas = std::move(leitura.incompletas);
-    livro.impressao =
-        std::make_shared<ImpressaoRegistro>(p.modelo, MontaRegistro(*modelo, leitura.linhas),
-                                            std::move(cabecalho), p.ultimaPaginaImpressa + 1);
+    livro.impressao = std::make_shared<ImpressaoRegistro>(
+        p.modelo, MontaRegistro(*modelo, std::move(leitura.linhas)), std::move(cabecalho),
+        p.ultimaPaginaImpressa + 1);
     return livro;
 }

@@ -134,120 +134,128 @@ FiltroLivroFiscal FiltroDoModelo(const ModeloRegistro& modelo, int empresa,
     return f;
 }
 
-TabelaRegistro MontaRegistro(const ModeloRegistro& m, const QList<LinhaFiscal>& linhas)
+namespace {
+
+// The base and the tax a row shows for its model.
+qint64 BaseDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 {
-    TabelaRegistro t;
-    if (linhas.isEmpty())
-        return t;
-    QStringList nomes;
-    for (const ColunaRegistro& c : m.colunas)
-        nomes << c.nome;
-    for (TotalRegistro total : m.ordemTotais)
-        nomes << NomesTotais[total];
-    t.celulas = {nomes};
+    if (l.tributo == u"IPI"_s && m.ipiBaseComAcessorios)
+        return l.baseCalculo + l.despesas + l.frete + l.seguro + l.desconto - l.reducao;
+    return l.baseCalculo - l.reducao;
+}
+
+qint64 ImpostoDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+{
+    if (l.tributo == u"IPI"_s && m.ipiImpostoCalculado)
+        return ImpostoCalculado(l.aliquota, l.baseCalculo - l.reducao);
+    return l.valorTributo;
+}
+
+QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const LinhaFiscal& l)
+{
+    if (!c.tributos.isEmpty() && !c.tributos.contains(l.tributo))
+        return {};
+    const QString& codigo = l.indicadorBase;
+    switch (c.fonte) {
+    case F::DataEntrada:
+        return Data(l.dtEntrada);
+    case F::Especie:
+        return l.especie;
+    case F::SerieSubSerie:
+        return l.serie + u'-' + l.subSerie;
+    case F::Numero:
+        return l.nrDoc;
+    case F::DataDocumento:
+        return Data(l.dtEmissao);
+    case F::Dia:
+        return l.dtEmissao.isValid() ? l.dtEmissao.toString(u"dd"_s) : QString();
+    case F::Emitente:
+        return l.emitente;
+    case F::UfOrigem:
+        return l.emitenteUf;
+    case F::UfDestino:
+        return l.destinatarioUf;
+    case F::ValorContabil:
+        return TextoCentavos(l.valorContabil);
+    case F::Vazio:
+        return {};
+    case F::Cfop:
+        return l.cfop;
+    case F::Tributo:
+        return l.tributo;
+    case F::CodigoBase:
+        return codigo;
+    case F::Base:
+        return codigo == u"1"_s ? TextoCentavos(BaseDaLinha(m, l)) : QString();
+    case F::Aliquota:
+        return codigo == u"1"_s ? TextoCentavos(l.aliquota) : QString();
+    case F::Imposto:
+        return codigo == u"1"_s ? TextoCentavos(ImpostoDaLinha(m, l)) : QString();
+    case F::Isentas:
+        return codigo == u"2"_s ? TextoCentavos(l.valorContabil) : QString();
+    case F::Outras:
+        return codigo == u"3"_s ? TextoCentavos(l.valorContabil) : QString();
+    case F::Observacao:
+        return l.obs;
+    }
+    return {};
+}
+
+} // namespace
+
+TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linhas)
+    : modelo_(&m), linhas_(std::move(linhas))
+{
     std::array<qint64, 8> soma{};
-    for (const LinhaFiscal& l : linhas) {
-        const bool icms = l.tributo == u"ICMS"_s;
+    for (const LinhaFiscal& l : linhas_) {
         const bool ipi = l.tributo == u"IPI"_s;
+        if (!ipi && l.tributo != u"ICMS"_s)
+            continue;
+        const int grupo = ipi ? IpiBase1 : IcmsBase1;
         const QString& codigo = l.indicadorBase;
-        const qint64 base = ipi && m.ipiBaseComAcessorios ? l.baseCalculo + l.despesas + l.frete +
-                                                                l.seguro + l.desconto - l.reducao
-                                                          : l.baseCalculo - l.reducao;
-        const qint64 imposto = ipi && m.ipiImpostoCalculado
-                                   ? ImpostoCalculado(l.aliquota, l.baseCalculo - l.reducao)
-                                   : l.valorTributo;
+        if (codigo == u"1"_s) {
+            soma[grupo + 0] += BaseDaLinha(m, l);
+            soma[grupo + 3] += ImpostoDaLinha(m, l);
+        } else if (codigo == u"2"_s)
+            soma[grupo + 1] += l.valorContabil;
+        else if (codigo == u"3"_s)
+            soma[grupo + 2] += l.valorContabil;
+    }
+    for (int i = 0; i < 8; ++i)
+        totais_[i] = soma[m.ordemTotais[i]];
+}
+
+int TabelaRegistro::colunas() const
+{
+    return linhas_.isEmpty() ? 1 : int(modelo_->colunas.size()) + 8;
+}
+
+QString TabelaRegistro::celula(int linha, int coluna) const
+{
+    if (linhas_.isEmpty() || linha < 0 || linha > n() || coluna < 0 || coluna >= colunas())
+        return {};
+    const int primeiroTotal = int(modelo_->colunas.size());
+    if (linha == 0)
+        return coluna < primeiroTotal ? modelo_->colunas[coluna].nome
+                                      : NomesTotais[modelo_->ordemTotais[coluna - primeiroTotal]];
+    if (coluna >= primeiroTotal)
+        return linha == n() ? TextoCentavos(totais_[coluna - primeiroTotal]) : QString();
+    return TextoDaColuna(*modelo_, modelo_->colunas[coluna], linhas_[linha - 1]);
+}
+
+QList<QStringList> TabelaRegistro::celulas() const
+{
+    QList<QStringList> t;
+    for (int i = 0; i <= n(); ++i) {
         QStringList linha;
-        for (const ColunaRegistro& c : m.colunas) {
-            QString texto;
-            if (c.tributos.isEmpty() || c.tributos.contains(l.tributo))
-                switch (c.fonte) {
-                case F::DataEntrada:
-                    texto = Data(l.dtEntrada);
-                    break;
-                case F::Especie:
-                    texto = l.especie;
-                    break;
-                case F::SerieSubSerie:
-                    texto = l.serie + u'-' + l.subSerie;
-                    break;
-                case F::Numero:
-                    texto = l.nrDoc;
-                    break;
-                case F::DataDocumento:
-                    texto = Data(l.dtEmissao);
-                    break;
-                case F::Dia:
-                    texto = l.dtEmissao.isValid() ? l.dtEmissao.toString(u"dd"_s) : QString();
-                    break;
-                case F::Emitente:
-                    texto = l.emitente;
-                    break;
-                case F::UfOrigem:
-                    texto = l.emitenteUf;
-                    break;
-                case F::UfDestino:
-                    texto = l.destinatarioUf;
-                    break;
-                case F::ValorContabil:
-                    texto = TextoCentavos(l.valorContabil);
-                    break;
-                case F::Vazio:
-                    break;
-                case F::Cfop:
-                    texto = l.cfop;
-                    break;
-                case F::Tributo:
-                    texto = l.tributo;
-                    break;
-                case F::CodigoBase:
-                    texto = codigo;
-                    break;
-                case F::Base:
-                    if (codigo == u"1"_s)
-                        texto = TextoCentavos(base);
-                    break;
-                case F::Aliquota:
-                    if (codigo == u"1"_s)
-                        texto = TextoCentavos(l.aliquota);
-                    break;
-                case F::Imposto:
-                    if (codigo == u"1"_s)
-                        texto = TextoCentavos(imposto);
-                    break;
-                case F::Isentas:
-                    if (codigo == u"2"_s)
-                        texto = TextoCentavos(l.valorContabil);
-                    break;
-                case F::Outras:
-                    if (codigo == u"3"_s)
-                        texto = TextoCentavos(l.valorContabil);
-                    break;
-                case F::Observacao:
-                    texto = l.obs;
-                    break;
-                }
-            linha << texto;
-        }
-        for (int i = 0; i < 8; ++i)
-            linha << QString();
-        t.celulas << linha;
-        if (icms || ipi) {
-            const int grupo = ipi ? IpiBase1 : IcmsBase1;
-            if (codigo == u"1"_s) {
-                soma[grupo + 0] += base;
-                soma[grupo + 3] += imposto;
-            } else if (codigo == u"2"_s)
-                soma[grupo + 1] += l.valorContabil;
-            else if (codigo == u"3"_s)
-                soma[grupo + 2] += l.valorContabil;
-        }
+        for (int c = 0; c < colunas(); ++c)
+            linha << celula(i, c);
+        t << linha;
     }
-    QStringList& ultima = t.celulas.last();
-    const int primeira = int(m.colunas.size());
-    for (int i = 0; i < 8; ++i) {
-        t.totais[i] = soma[m.ordemTotais[i]];
-        ultima[primeira + i] = TextoCentavos(t.totais[i]);
-    }
-    t.linhas = linhas;
     return t;
+}
+
+TabelaRegistro MontaRegistro(const ModeloRegistro& modelo, QList<LinhaFiscal> linhas)
+{
+    return linhas.isEmpty() ? TabelaRegistro() : TabelaRegistro(modelo, std::move(linhas));
 }

@@ -71,18 +71,30 @@ const ModeloRegistro* ModeloRegistroPorCodigo(const QString& codigo);
 
 // A register as its pages print it: line 0 the column names, lines 1 to n the rows (the model's
 // columns followed by its eight total columns, filled on line n only). A register without rows
-// is one empty cell. totais holds the eight totals in the order of the total columns, in cents.
-struct TabelaRegistro {
-    QList<QStringList> celulas{QStringList{QString()}};
-    std::array<qint64, 8> totais{};
-    // The fiscal row of each line (index 0 for line 1), for the fields the pages look up.
-    QList<LinhaFiscal> linhas;
+// is one empty cell. The totals are summed once, in cents, in the order of the total columns; a
+// cell's text is formed when it is read, so a page formats only the lines it shows.
+class TabelaRegistro {
+public:
+    TabelaRegistro() = default;
+    TabelaRegistro(const ModeloRegistro& modelo, QList<LinhaFiscal> linhas);
 
-    int n() const { return int(celulas.size()) - 1; }
+    int n() const { return int(linhas_.size()); }
+    int colunas() const;
+    QString celula(int linha, int coluna) const;
+    // Every cell, line by line.
+    QList<QStringList> celulas() const;
+    const std::array<qint64, 8>& totais() const { return totais_; }
+    // The fiscal row of line i (from 1).
+    const LinhaFiscal& linha(int i) const { return linhas_[i - 1]; }
+
+private:
+    const ModeloRegistro* modelo_ = nullptr;
+    QList<LinhaFiscal> linhas_;
+    std::array<qint64, 8> totais_{};
 };
 
 // The register of the model from the fiscal rows, in their order.
-TabelaRegistro MontaRegistro(const ModeloRegistro& modelo, const QList<LinhaFiscal>& linhas);
+TabelaRegistro MontaRegistro(const ModeloRegistro& modelo, QList<LinhaFiscal> linhas);
 
 // The filter of the model's rows for the company, establishment and period.
 FiltroLivroFiscal FiltroDoModelo(const ModeloRegistro& modelo, int empresa,

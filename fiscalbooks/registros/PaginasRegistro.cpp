@@ -8,11 +8,9 @@ QString LinhasRegistro::campo(int linha, int campo) const
 {
     if (linha < 0 || linha >= tabela_.n())
         return {};
-    if (campo < EmitenteDescricao) {
-        const QStringList& celulas = tabela_.celulas[linha + 1];
-        return campo >= 0 && campo < celulas.size() ? celulas[campo] : QString();
-    }
-    const LinhaFiscal& l = tabela_.linhas[linha];
+    if (campo < EmitenteDescricao)
+        return tabela_.celula(linha + 1, campo);
+    const LinhaFiscal& l = tabela_.linha(linha + 1);
     if (l.emitente.isEmpty() || l.emitente == u"0"_s)
         return {};
     switch (campo) {
@@ -45,7 +43,7 @@ void ImpressaoRegistro::desenhaPagina(CanvasRelatorio& canvas, int pagina, Desti
 {
     if (!layout_)
         return;
-    const auto& t = linhas_.tabela().totais;
+    const auto& t = linhas_.tabela().totais();
     DesenhaMeiaPagina(canvas, *layout_, linhas_, cabecalho_, QList<qint64>(t.begin(), t.end()),
                       primeira_, pagina);
 }

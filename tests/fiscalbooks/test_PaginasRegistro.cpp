@@ -1,3 +1,4 @@
+#include "../books/LivrosTeste.h"
 #include "registros/PaginasRegistro.h"
 #include "relatorio/CanvasRelatorio.h"
 
@@ -142,6 +143,49 @@ TEST(PaginasRegistro, MeiasPaginasEsquerdaEDireitaDoP1)
     EXPECT_EQ(v->x, 21);
     EXPECT_TRUE(TemRetangulo(d, 50, 60, 69, 72));
     EXPECT_TRUE(TemRetangulo(d, 158, 15, 158, 60));
+}
+
+// Both half-pages of every model, for a register of an ICMS line of code 1 and an IPI line of
+// code 2, against their golden files (the last right half carries the totals and the boxes).
+TEST(PaginasRegistro, MeiasPaginasDeCadaModeloComoNoOuro)
+{
+    LinhaFiscal icms;
+    icms.dtEntrada = QDate(2024, 3, 11);
+    icms.dtEmissao = QDate(2024, 3, 10);
+    icms.especie = u"55 - Nota Fiscal Eletrônica"_s;
+    icms.serie = u"1"_s;
+    icms.nrDoc = u"4711"_s;
+    icms.emitente = u"12345"_s;
+    icms.emitenteNome = u"FORNECEDOR DE TESTE"_s;
+    icms.emitenteCnpj = u"11222333000181"_s;
+    icms.emitenteIE = u"0960001234"_s;
+    icms.emitenteUf = u"SC"_s;
+    icms.destinatarioUf = u"PR"_s;
+    icms.cfop = u"1102"_s;
+    icms.obs = u"OBSERVAÇÃO"_s;
+    icms.tributo = u"ICMS"_s;
+    icms.indicadorBase = u"1"_s;
+    icms.baseCalculo = 60000;
+    icms.aliquota = 1700;
+    icms.valorTributo = 10200;
+    icms.valorContabil = 66000;
+    LinhaFiscal ipi = icms;
+    ipi.tributo = u"IPI"_s;
+    ipi.indicadorBase = u"2"_s;
+    const CabecalhoPagina cab{u"LOJA CENTRAL"_s, u"0960009999"_s, u"11.222.333/0001-81"_s,
+                              u"01/03/2024 - 31/03/2024"_s};
+    for (const char* modelo : {"P1", "P1A", "P1Alt", "P2", "P2A"}) {
+        const QString codigo = QString::fromLatin1(modelo);
+        QList<LinhaFiscal> linhas{icms};
+        if (codigo != u"P2A"_s)
+            linhas << ipi;
+        const ImpressaoRegistro r(codigo, MontaRegistro(*ModeloRegistroPorCodigo(codigo), linhas),
+                                  cab, 11);
+        ASSERT_EQ(r.totalPaginas(), 2);
+        for (int p = 1; p <= 2; ++p)
+            ComparaOuro(u"registro_%1_%2"_s.arg(codigo, p == 1 ? u"E"_s : u"D"_s),
+                        TextoDoDesenho(Pagina(r, p)));
+    }
 }
 
 } // namespace

@@ -208,6 +208,33 @@ TEST_P(JanelasLivrosFiscais, RegistroVazioNaoMandaDocumento)
     EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
 }
 
+// A note without its entry is in the register by its share of ValorTotCont and named once,
+// after the register is read; without a printer the print says so and keeps the page.
+TEST_P(JanelasLivrosFiscais, NotaSemLancamentoNomeadaESemImpressoraAvisa)
+{
+    Nota semLancamento;
+    semLancamento.numero = u"77"_s;
+    semLancamento.estabelecimento = u"7000"_s;
+    semLancamento.lancamento = -1;
+    semLancamento.totalContabil = 250;
+    notaDeUmItem(semLancamento);
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
+    ImpressorasSimuladas nenhuma({});
+    QuandoModal([&](QWidget* modal) {
+        auto* r = qobject_cast<frmRelatorios*>(modal);
+        ASSERT_NE(r, nullptr);
+        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+        EXPECT_TRUE(Mostra(r, u"250,00"_s));
+        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+        EXPECT_EQ(r->pagina(), 2);
+    });
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    ASSERT_EQ(mensagens.textos().size(), 2) << mensagens.textos().join(u" | "_s).toStdString();
+    EXPECT_TRUE(mensagens.textos()[0].contains(
+        u"Nota 77 de 10/03/2024: sem lançamento contábil (valor pela parte do total da nota)"_s));
+    EXPECT_EQ(mensagens.textos()[1], u"Não existe impressora disponível em seu sistema."_s);
+}
+
 INSTANCIA_MOTORES(JanelasLivrosFiscais);
 
 } // namespace

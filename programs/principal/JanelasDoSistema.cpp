@@ -37,6 +37,7 @@
 #include "manutencao/frmTesteInternet.h"
 #include "operadores/frmLogin.h"
 #include "operadores/frmOperador.h"
+#include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasMutacoesFluxo();
     RegistraJanelasPlano();
     RegistraJanelasImpostos();
+    RegistraJanelasRegSimplificado();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

@@ -37,6 +37,7 @@
 #include "operadores/frmLogin.h"
 #include "operadores/frmOperador.h"
 #include "socios/JanelasSocios.h"
+#include "JanelasImportacaoXML.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,4 +91,5 @@ void RegistraJanelasDoSistema()
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();
+    RegistraJanelasImportacaoXML();
 }

@@ -155,9 +155,8 @@ void JanelaLoteXML::cmdImportaXML_Click()
         return;
     const QList<ArquivoLote> arquivos = ArquivosDaSelecao(arquivos_);
     frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
-    complemento.prepara(variante_, arquivos_.size() == 1
-                                       ? arquivos_[0]
-                                       : QFileInfo(arquivos_[0]).absolutePath());
+    complemento.prepara(variante_, arquivos_.size() == 1 ? arquivos_[0]
+                                                         : QFileInfo(arquivos_[0]).absolutePath());
     const std::optional<EscolhasComplemento> escolhas = complemento.pede();
     // Its close box cancels the batch.
     if (!escolhas)
@@ -169,12 +168,12 @@ void JanelaLoteXML::cmdImportaXML_Click()
     ctx.variante = &variante_;
     ctx.escolhas = *escolhas;
     ctx.empresa = CodEmpresaAtual;
-    ctx.codFilial = ValorSQL(ConexaoBanco,
-                             u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
-                             {CodEmpresaAtual})
-                        .toString();
-    QProgressDialog progresso(u"Importando as notas..."_s, u"Cancelar"_s, 0,
-                              int(arquivos.size()), this);
+    ctx.codFilial =
+        ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
+                 {CodEmpresaAtual})
+            .toString();
+    QProgressDialog progresso(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
+                              this);
     progresso.setWindowTitle(u"Importação de NF-e"_s);
     progresso.setWindowModality(Qt::WindowModal);
     progresso.setMinimumDuration(500);
@@ -200,8 +199,8 @@ void JanelaLoteXML::cmdImportaXML_Click()
     if (FormImpXMLErro().lvwListaErros->topLevelItemCount() == 0)
         return;
     if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
-                 BotoesMensagem::SimNao, IconeMensagem::Pergunta, u"Notas não importadas"_s) ==
-        RespostaMensagem::Sim)
+                 BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                 u"Notas não importadas"_s) == RespostaMensagem::Sim)
         MostraNotasNaoImportadas();
     else
         DescarregaFormImpXMLErro();

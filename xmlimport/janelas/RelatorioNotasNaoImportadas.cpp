@@ -42,8 +42,7 @@ int RelatorioNotasNaoImportadas::totalPaginas() const
     return int((linhas_.size() + LinhasPorPagina - 1) / LinhasPorPagina);
 }
 
-void RelatorioNotasNaoImportadas::desenhaPagina(CanvasRelatorio& canvas, int pagina,
-                                                Destino) const
+void RelatorioNotasNaoImportadas::desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino) const
 {
     Box(canvas, pagina);
     Emitir(canvas, pagina);
@@ -59,8 +58,7 @@ void RelatorioNotasNaoImportadas::Box(CanvasRelatorio& c, int pagina) const
     c.fonte(u"Tahoma"_s, 8);
     c.imprimeEm(20, 28, u"NOTAS NÃO IMPORTADAS"_s);
     c.imprimeDireita(192, 28, u"DATA DE EMISSÃO: "_s + emissao_.toString(u"dd/MM/yyyy"_s));
-    c.imprimeDireita(192, 28 + c.alturaLinha(),
-                     u"FOLHA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
+    c.imprimeDireita(192, 28 + c.alturaLinha(), u"FOLHA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
     c.imprimeEm(18, 38, u"Data"_s);
     c.imprimeEm(68, 38, u"Mensagem"_s);
 }
@@ -80,7 +78,8 @@ void RelatorioNotasNaoImportadas::Emitir(CanvasRelatorio& c, int pagina) const
 void MostraNotasNaoImportadas()
 {
     auto modelo = std::make_shared<RelatorioNotasNaoImportadas>(
-        NomeEmpresaAtual, RelatorioNotasNaoImportadas::LinhasDaLista(FormImpXMLErro().lvwListaErros));
+        NomeEmpresaAtual,
+        RelatorioNotasNaoImportadas::LinhasDaLista(FormImpXMLErro().lvwListaErros));
     frmImpressao janela(u"frmImpXMLErro"_s, u"Notas não importadas"_s, modelo);
     janela.exec();
     DescarregaFormImpXMLErro();

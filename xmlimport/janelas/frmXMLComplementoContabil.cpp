@@ -287,8 +287,8 @@ void frmXMLComplementoContabil::BuscaParametro()
             {CodEmpresaAtual, Regime(), lblEntSai->text()});
     for (; !rs.eof(); rs.moveNext()) {
         QStringList colunas;
-        for (const char* c : {"CodigoPessoal", "DtaSaiEnt", "Debito", "Credito", "TipoItem",
-                              "CFOP", "CST", "CodigoDescricao", "Complemento", "Base"})
+        for (const char* c : {"CodigoPessoal", "DtaSaiEnt", "Debito", "Credito", "TipoItem", "CFOP",
+                              "CST", "CodigoDescricao", "Complemento", "Base"})
             colunas << rs.text(QString::fromLatin1(c));
         lvwParametros->addTopLevelItem(new QTreeWidgetItem(colunas));
     }
@@ -341,10 +341,10 @@ void frmXMLComplementoContabil::cmdAdicionarParametroSegundo_Click()
         {txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
          lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(), txtCST->text(), Regime(),
          modalidade, txtComplemento->text(), base, CodEmpresaAtual});
-    lvwParametros->addTopLevelItem(new QTreeWidgetItem(
-        {txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
-         lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(), txtCST->text(),
-         codigo.toString(), txtComplemento->text(), base}));
+    lvwParametros->addTopLevelItem(
+        new QTreeWidgetItem({txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
+                             lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(),
+                             txtCST->text(), codigo.toString(), txtComplemento->text(), base}));
 }
 
 void frmXMLComplementoContabil::cmdExcluirParam_Click()

@@ -241,6 +241,29 @@ TEST_P(ImportaNota_, LoteSegueDepoisDeArquivosRuinsEUmaReexecucaoNadaRepete)
     EXPECT_EQ(conta("CLFNotasFiscais"), 3);
 }
 
+TEST_P(ImportaNota_, NotaQueAGravacaoRecusaNoMeioDoGrupoEhRecusadaSozinha)
+{
+    NFeGerada segunda;
+    segunda.numero = u"124"_s;
+    segunda.itens[0].cfop = u"1102"_s; // an entry operation in an issued note
+    segunda.itens[0].xProd = u"SO DA SEGUNDA"_s;
+    NFeGerada terceira;
+    terceira.numero = u"125"_s;
+    ResumoLote resumo;
+    const QStringList recusadas =
+        lote(JanelaImportacao::LoteSaida,
+             {TextoNFe(NFeGerada{}), TextoNFe(segunda), TextoNFe(terceira)}, &resumo);
+    ASSERT_EQ(recusadas.size(), 1);
+    EXPECT_TRUE(recusadas[0].startsWith(u"n2.xml: Tributo 1 da nota (produto "_s));
+    EXPECT_TRUE(recusadas[0].endsWith(
+        u"o CFOP \"1102\" não é um código de operação de saída da tabela CFOP."_s));
+    EXPECT_EQ(resumo.importadas, 2);
+    EXPECT_EQ(linhas("CLFNotasFiscais", "NrDoc", "1 = 1", "NrDoc"),
+              (QStringList{u"123"_s, u"125"_s}));
+    EXPECT_EQ(conta("lancamentos"), 2);
+    EXPECT_EQ(conta("CInProduto", "DsProduto = 'SO DA SEGUNDA'"), 0);
+}
+
 TEST_P(ImportaNota_, AvisoDeInutilizacaoNoSegundoDeQuatroEncerraOLote)
 {
     NFeGerada terceira;

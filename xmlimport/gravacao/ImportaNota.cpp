@@ -19,10 +19,16 @@ ResultadoImportacao Recusa(const QString& aviso, const QString& linha)
     return r;
 }
 
-// The note save refused the note (a code of the reference tables): nothing stays.
-struct NotaRecusada {
-    QString mensagem;
+// A note whose write failed half-way: its transaction must roll back.
+struct NotaNaoGravada {
+    ResultadoImportacao resultado;
 };
+
+ResultadoImportacao Repetida(const QString& arquivo)
+{
+    return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
+                  u"A nota já foi cadastrada!"_s);
+}
 
 QString NaoPodeSerImportada(const QString& arquivo)
 {
@@ -203,12 +209,13 @@ bool ChaveValida(const QString& chave)
     return digito == chave[43].unicode() - '0';
 }
 
-ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
-                                const NotaXML& n, const QString& arquivo)
+std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
+                                                CadastrosLote& cadastros, const NotaXML& n,
+                                                const QString& arquivo)
 {
     const VarianteImportacao& v = *ctx.variante;
     if (auto r = RecusaSubstituicao(n, v, arquivo))
-        return *r;
+        return r;
     // The access key: 44 digits with their check digit, naming the issuer and the model.
     if (!ChaveValida(n.chave) ||
         n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
@@ -216,14 +223,14 @@ ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& ca
         return Recusa(u"Existe uma inconsistência na nota "_s + arquivo + v.fimInconsistencia,
                       u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
     if (ValorSQL(ctx.db,
-                 u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE NrXML = ? AND CodEmpresa = ?"_s,
-                 {n.chave, ctx.empresa})
+                 u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? AND "
+                 "NrXML <> ''"_s,
+                 {ctx.empresa, n.chave})
             .toInt() > 0)
-        return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
-                      u"A nota já foi cadastrada!"_s);
+        return Repetida(arquivo);
     CodigosNota codigos;
     if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
-        return *r;
+        return r;
     if (AnoEncerrado(ctx.db, ctx.empresa, n.dEmi, ctx.escolhas)) {
         ResultadoImportacao r = Recusa(QString(), v.mensagemEncerrado);
         if (v.encerradoTerminaLote) {
@@ -232,13 +239,16 @@ ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& ca
         }
         return r;
     }
-    if (auto r =
-            RecusaIncompleta(n, MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0), v, arquivo))
-        return *r;
+    return RecusaIncompleta(n, MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0), v, arquivo);
+}
 
-    ResultadoImportacao r;
+static ResultadoImportacao EscreveNotaImportada(const ContextoImportacao& ctx,
+                                                CadastrosLote& cadastros, const NotaXML& n,
+                                                const QString& arquivo)
+{
+    const VarianteImportacao& v = *ctx.variante;
+    CodigosNota codigos;
     try {
-        Transacao t(ctx.db);
         Partes(ctx, cadastros, n, arquivo, codigos, true);
         for (const ItemXML& i : n.itens)
             codigos.produtos << cadastros.garanteProduto(i, cadastros.garanteUnidade(i.uCom),
@@ -255,27 +265,82 @@ ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& ca
         NotaFiscal fiscal = MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, lancado.codigo);
         const ResultadoNota gravada = GravaNota(ctx.db, fiscal);
         if (!gravada.gravada())
-            throw NotaRecusada{gravada.mensagem};
+            throw NotaNaoGravada{
+                gravada.mensagem == MensagemNotaRepetida()
+                    ? Repetida(arquivo)
+                    : Recusa(NaoPodeSerImportada(arquivo) + u"\n"_s + gravada.mensagem,
+                             gravada.mensagem)};
         InsereParcelas(ctx.db, n, v, lancado.codigo);
-        t.confirma();
-        cadastros.confirma();
+        ResultadoImportacao r;
         r.desfecho = DesfechoNota::Importada;
         r.codigo = lancado.codigo;
         r.cdDoc = gravada.cdDoc;
         return r;
-    } catch (const NotaRecusada& e) {
-        cadastros.descarta();
-        if (e.mensagem == MensagemNotaRepetida())
-            return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
-                          u"A nota já foi cadastrada!"_s);
-        return Recusa(NaoPodeSerImportada(arquivo) + u"\n"_s + e.mensagem, e.mensagem);
     } catch (const ErroBanco& e) {
-        cadastros.descarta();
         // Another PC imported the same note meanwhile.
         if (e.descricao().contains(u"clfnotasfiscais_chave_xml"_s, Qt::CaseInsensitive))
-            return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
-                          u"A nota já foi cadastrada!"_s);
-        const QString linha = u"A nota não foi gravada: "_s + e.descricao();
-        return Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + e.descricao(), linha);
+            throw NotaNaoGravada{Repetida(arquivo)};
+        throw NotaNaoGravada{
+            Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + e.descricao(),
+                   u"A nota não foi gravada: "_s + e.descricao())};
     }
+}
+
+ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                const NotaXML& n, const QString& arquivo)
+{
+    return ImportaNotas(ctx, cadastros, {NotaParaImportar{&n, arquivo}}).value(0);
+}
+
+QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                        const QList<NotaParaImportar>& notas)
+{
+    QList<ResultadoImportacao> resultados;
+    // A group whose write failed is written again note by note, so only that note is refused.
+    const auto grava = [&](int de, int ate) {
+        QList<ResultadoImportacao> grupo;
+        try {
+            Transacao t(ctx.db);
+            for (int k = de; k < ate; ++k) {
+                std::optional<ResultadoImportacao> recusa =
+                    VerificaNota(ctx, cadastros, *notas[k].nota, notas[k].arquivo);
+                grupo << (recusa ? *recusa
+                                 : EscreveNotaImportada(ctx, cadastros, *notas[k].nota,
+                                                        notas[k].arquivo));
+                if (grupo.last().desfecho == DesfechoNota::EncerraLote)
+                    break;
+            }
+            t.confirma();
+            cadastros.confirma();
+            return std::optional(grupo);
+        } catch (const NotaNaoGravada& falha) {
+            cadastros.descarta();
+            if (ate - de == 1)
+                return std::optional(QList<ResultadoImportacao>{falha.resultado});
+        } catch (const ErroBanco& e) {
+            // The commit itself failed.
+            cadastros.descarta();
+            if (ate - de == 1)
+                return std::optional(QList<ResultadoImportacao>{Recusa(
+                    u"A nota "_s + notas[de].arquivo + u" não foi gravada: "_s + e.descricao(),
+                    u"A nota não foi gravada: "_s + e.descricao())});
+        }
+        return std::optional<QList<ResultadoImportacao>>();
+    };
+    for (int de = 0; de < notas.size(); de += NotasPorTransacao) {
+        const int ate = std::min<int>(de + NotasPorTransacao, notas.size());
+        std::optional<QList<ResultadoImportacao>> grupo = grava(de, ate);
+        if (!grupo) {
+            grupo.emplace();
+            for (int k = de; k < ate; ++k) {
+                *grupo << grava(k, k + 1)->value(0);
+                if (grupo->last().desfecho == DesfechoNota::EncerraLote)
+                    break;
+            }
+        }
+        resultados << *grupo;
+        if (!resultados.isEmpty() && resultados.last().desfecho == DesfechoNota::EncerraLote)
+            break;
+    }
+    return resultados;
 }

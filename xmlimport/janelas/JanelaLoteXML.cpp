@@ -118,6 +118,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     }
     grade->addWidget(cmdImportaXML, linha, 2);
     grade->setRowStretch(linha + 1, 1);
+    setMinimumWidth(560);
 
     connect(txtCaminho, &QLineEdit::textChanged, this,
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });

@@ -1,5 +1,6 @@
 #include "janelas/RelatorioNotasNaoImportadas.h"
 
+#include "interface/QuadroPrincipal.h"
 #include "janelas/frmImpXMLErro.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/frmImpressao.h"
@@ -80,7 +81,9 @@ void MostraNotasNaoImportadas()
     auto modelo = std::make_shared<RelatorioNotasNaoImportadas>(
         NomeEmpresaAtual,
         RelatorioNotasNaoImportadas::LinhasDaLista(FormImpXMLErro().lvwListaErros));
-    frmImpressao janela(u"frmImpXMLErro"_s, u"Notas não importadas"_s, modelo);
-    janela.exec();
+    // The print window deletes itself when it closes.
+    auto* janela = new frmImpressao(u"frmImpXMLErro"_s, u"Notas não importadas"_s, modelo,
+                                    QuadroPrincipal::atual());
+    janela->exec();
     DescarregaFormImpXMLErro();
 }

@@ -6,6 +6,7 @@
 #include "buscas/BuscaGenerica.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ApoioJanelas.h"
 #include "modelo/VerificacoesNota.h"
@@ -58,6 +59,9 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(QWidget* parent) : Formular
     setObjectName(u"frmXMLComplementoContabil"_s);
     setWindowTitle(u"Complemento de importação"_s);
     lblTitulo = Nomeado(new QLabel(u"Dados Complementares"_s), u"lblTitulo"_s);
+    QFont titulo = lblTitulo->font();
+    titulo.setBold(true);
+    lblTitulo->setFont(titulo);
     lblIdNota = Nomeado(new QLabel(u"IdNota"_s), u"lblIdNota"_s);
     lblIdNota->hide();
     lblEntSai = Nomeado(new QLabel(u"Entrada ou saida"_s), u"lblEntSai"_s);
@@ -412,7 +416,8 @@ void frmXMLComplementoContabil::imgMaisC_Click()
 frmXMLComplementoContabil& FormXMLComplementoContabil()
 {
     static QPointer<frmXMLComplementoContabil> instancia;
+    // In front of the main window, inside its area.
     if (!instancia)
-        instancia = new frmXMLComplementoContabil;
+        instancia = new frmXMLComplementoContabil(QuadroPrincipal::atual());
     return *instancia;
 }

@@ -1,6 +1,7 @@
 #include "ApoioImportacao.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
+#include "buscas/BuscaGenerica.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelaLoteXML.h"
 #include "janelas/RelatorioNotasNaoImportadas.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -148,6 +150,25 @@ TEST_P(JanelasImportacao, ConjuntosGravadosDaEmpresaEDaDirecao)
     RoteiroMensagens roteiro;
     d.cmdExcluirParam_Click();
     EXPECT_EQ(roteiro.textos(), QStringList{u"Selecione um parâmetro para excluir."_s});
+}
+
+TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
+{
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
+    // A cancelled lookup empties its box.
+    QuandoModal([](QWidget* w) { w->close(); });
+    d.cmdCST->click();
+    EXPECT_EQ(d.txtCST->text(), QString());
+    QStringList titulos;
+    QuandoModal([&](QWidget* w) {
+        titulos << w->windowTitle();
+        CodigoSelecionado = u"5102"_s;
+        w->close();
+    });
+    d.imgCFOP->click();
+    EXPECT_EQ(d.txtCfop->text(), u"5102"_s);
+    EXPECT_EQ(titulos, QStringList{u"CFOP"_s});
 }
 
 TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)

@@ -9,6 +9,7 @@
 #include "relatorio/TextoRelatorio.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -28,8 +29,17 @@ struct PosicoesTermo {
     double responsavelX, contadorX, assinaturaY;
 };
 
+bool RegistroSimplificado(LivroTermo livro)
+{
+    return livro == LivroTermo::RegistroEntradas || livro == LivroTermo::RegistroSaidas;
+}
+
 PosicoesTermo Posicoes(const VarianteTermo& v)
 {
+    if (RegistroSimplificado(v.livro))
+        return v.abertura
+                   ? PosicoesTermo{195, 269, 190, 61, 58, 64, 70, 113, 135, 150, 175, 32, 110, 200}
+                   : PosicoesTermo{195, 269, 190, 45, 58, 64, 70, 113, 135, 150, 175, 32, 110, 200};
     if (v.livro == LivroTermo::Diario && v.paisagem)
         return v.abertura
                    ? PosicoesTermo{280, 200, 270, 100, 58, 125, 70, 80, 100, 115, 0, 52, 150, 155}
@@ -54,6 +64,10 @@ QString NomeLivro(LivroTermo livro)
         return QStringLiteral("LIVRO CAIXA");
     case LivroTermo::Razao:
         return QStringLiteral("LIVRO RAZÃO");
+    case LivroTermo::RegistroEntradas:
+        return QStringLiteral("LIVRO REGISTRO DE ENTRADAS");
+    case LivroTermo::RegistroSaidas:
+        return QStringLiteral("LIVRO REGISTRO DE SAÍDAS");
     case LivroTermo::Diario:
         break;
     }
@@ -91,16 +105,22 @@ QString RotuloArquivamento(const DadosTermo& d, const VarianteTermo& v)
 {
     const QString junta =
         QStringLiteral("DATA DO ARQUIVAMENTO DO ATO CONSTITUTIVO NA JUNTA COMERCIAL: ");
+    const QString cartorio = QStringLiteral(
+        "DATA DO ARQUIVAMENTO DO ATO CONSTITUTIVO NO CARTÓRIO DE TÍTULOS E DOCUMENTOS: ");
+    // The registers judge the NIRE as stored: a blank is a NIRE.
+    if (RegistroSimplificado(v.livro))
+        return d.nire.isEmpty() || d.nire == QStringLiteral("0") ? cartorio : junta;
     if (v.sempreJuntaComercial || Preenchido(d.nire, false))
         return junta;
     if (Preenchido(d.registroCartorio, false))
-        return QStringLiteral("DATA DO ARQUIVAMENTO DO ATO CONSTITUTIVO NO CARTÓRIO DE TÍTULOS E "
-                              "DOCUMENTOS: ");
+        return cartorio;
     return junta;
 }
 
 QString LinhaRegistro(const DadosTermo& d, const VarianteTermo& v)
 {
+    if (RegistroSimplificado(v.livro))
+        return QStringLiteral("NIRE: ") + d.nire.toUpper();
     const bool zeroConta = !v.zeroSemRegistro;
     if (Preenchido(d.nire, zeroConta))
         return QStringLiteral("NIRE: ") + d.nire.toUpper();
@@ -243,6 +263,17 @@ VarianteTermo TermoDiario(bool abertura, bool paisagem, bool semMovimento)
     return v;
 }
 
+VarianteTermo TermoRegistroSimplificado(bool abertura, bool saidas, bool periodoNoParagrafo,
+                                        bool enderecoEncerramento10)
+{
+    VarianteTermo v;
+    v.livro = saidas ? LivroTermo::RegistroSaidas : LivroTermo::RegistroEntradas;
+    v.abertura = abertura;
+    v.periodoEmLinhaPropria = abertura && !periodoNoParagrafo;
+    v.enderecoEncerramento10 = enderecoEncerramento10;
+    return v;
+}
+
 VarianteTermo TermoRazao(bool abertura)
 {
     VarianteTermo v;
@@ -255,6 +286,20 @@ VarianteTermo TermoRazao(bool abertura)
 QString ParagrafoTermo(const DadosTermo& d, const VarianteTermo& v)
 {
     const QString n = QString::number(d.folhas);
+    if (RegistroSimplificado(v.livro)) {
+        const QString inicio = QStringLiteral("Contém este livro ") + n +
+                               QStringLiteral(" folhas numeradas de 1 à ") + n;
+        if (!v.abertura)
+            return inicio + QStringLiteral(", e serviu de ") + NomeLivro(v.livro) +
+                   QStringLiteral(" da empresa ") + d.empresa +
+                   QStringLiteral(", inscrita no CGC/TE sob o número ") + d.inscricao +
+                   QStringLiteral(".");
+        const QString texto = inicio + QStringLiteral(", e servirá de ") + NomeLivro(v.livro) +
+                              QStringLiteral(" da empresa ") + d.empresa +
+                              QStringLiteral(", inscrita sob o CGC/TE ") + d.inscricao;
+        return v.periodoEmLinhaPropria ? texto + QStringLiteral(",")
+                                       : texto + QStringLiteral(", ") + LinhaPeriodo(d);
+    }
     QString texto =
         QStringLiteral("Contém este livro ") + n + QStringLiteral(" folhas numeradas de 1 à ") + n +
         (v.abertura ? QStringLiteral(", e servirá de ") : QStringLiteral(", e serviu de ")) +
@@ -299,7 +344,13 @@ void DesenhaTermo(CanvasRelatorio& canvas, const DadosTermo& d, const VarianteTe
     const QString rotuloNome =
         d.planoSemFins ? QStringLiteral("NOME: ") : QStringLiteral("EMPRESA: ");
     Bloco(canvas, 28, p.empresaY, rotuloNome + d.empresa.toUpper(), quebra);
-    Bloco(canvas, 28, canvas.y(), QStringLiteral("ENDEREÇO: ") + d.endereco.toUpper(), quebra);
+    // The registers' closing address is measured and written in Arial 10.
+    const bool endereco10 = v.enderecoEncerramento10 && !v.abertura;
+    if (endereco10)
+        canvas.fonte(Arial, 10);
+    Bloco(canvas, 28, canvas.y(), QStringLiteral("ENDEREÇO: ") + d.endereco.toUpper(),
+          endereco10 ? 10 : quebra);
+    canvas.fonte(Arial, 12);
     const QString registro = LinhaRegistro(d, v);
     if (!registro.isEmpty()) {
         canvas.defineX(28);
@@ -309,13 +360,15 @@ void DesenhaTermo(CanvasRelatorio& canvas, const DadosTermo& d, const VarianteTe
     // The filing date and the paragraph are measured and written in Arial 10, so they stay
     // inside the frame on every back end.
     canvas.fonte(Arial, 10);
-    if (d.dataRegistro != DataSemRegistro())
+    if (d.dataRegistro != DataSemRegistro() || RegistroSimplificado(v.livro))
         Bloco(canvas, 28, p.registroY, RotuloArquivamento(d, v) + TextoDataLivro(d.dataRegistro),
               10);
     Bloco(canvas, 28, p.paragrafoY, ParagrafoTermo(d, v), 10);
     if (v.periodoEmLinhaPropria) {
+        // The registers' period line moves below a paragraph that reaches it.
+        const double y = RegistroSimplificado(v.livro) ? std::max(160.0, canvas.y()) : 160;
         canvas.fonte(Arial, 12);
-        canvas.imprimeEm(28, 160, LinhaPeriodo(d));
+        canvas.imprimeEm(28, y, LinhaPeriodo(d));
     }
 
     canvas.fonte(Arial, 10);

@@ -31,6 +31,8 @@ struct DadosTermo {
     // The period of the book, as typed on its screen.
     QString periodoInicial, periodoFinal;
     QDate dataAbertura, dataEncerramento;
+    // The registration the simplified registers print after "CGC/TE".
+    QString inscricao;
 };
 
 // The date that stands for "no filing date".
@@ -44,7 +46,7 @@ DadosTermo LeDadosTermo(QSqlDatabase db, int empresa, bool planoSemFins);
 // current year, otherwise the period's first day.
 QDate DataAberturaCaixa(const DadosTermo& dados, const QDate& inicioPeriodo);
 
-enum class LivroTermo { Caixa, Razao, Diario };
+enum class LivroTermo { Caixa, Razao, Diario, RegistroEntradas, RegistroSaidas };
 
 // One member of the family of terms.
 struct VarianteTermo {
@@ -59,6 +61,8 @@ struct VarianteTermo {
     bool periodoEmLinhaPropria = false;
     // The numbered journal of a period without entries says so under the book line.
     bool semMovimento = false;
+    // The closing term measures and writes the address in Arial 10 (simplified registers).
+    bool enderecoEncerramento10 = false;
 };
 
 // The members of the running program.
@@ -66,6 +70,10 @@ VarianteTermo TermoCaixa(bool abertura, bool paisagem);
 VarianteTermo TermoRazao(bool abertura);
 // The journal's terms (periodic and numbered, in the three programs).
 VarianteTermo TermoDiario(bool abertura, bool paisagem, bool semMovimento = false);
+// The simplified registers of entries and exits: the period on a line of its own under the
+// paragraph, or closing the paragraph.
+VarianteTermo TermoRegistroSimplificado(bool abertura, bool saidas, bool periodoNoParagrafo,
+                                        bool enderecoEncerramento10);
 
 // The paragraph of the term: sheets, book, company, registration clause and period.
 QString ParagrafoTermo(const DadosTermo& dados, const VarianteTermo& variante);

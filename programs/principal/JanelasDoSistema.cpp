@@ -1,5 +1,6 @@
 #include "JanelasDoSistema.h"
 
+#include "JanelasDashboard.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasImpostos.h"
 #include "JanelasLancador.h"
@@ -36,6 +37,7 @@
 #include "manutencao/frmTesteInternet.h"
 #include "operadores/frmLogin.h"
 #include "operadores/frmOperador.h"
+#include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
 #include "JanelasImportacaoXML.h"
 
@@ -58,6 +60,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasMutacoesFluxo();
     RegistraJanelasPlano();
     RegistraJanelasImpostos();
+    RegistraJanelasRegSimplificado();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);
@@ -91,5 +94,6 @@ void RegistraJanelasDoSistema()
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();
+    RegistraJanelasDashboard();
     RegistraJanelasImportacaoXML();
 }

@@ -1,0 +1,24 @@
+#include "JanelasDashboard.h"
+
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmDashInformacoes.h"
+#include "janelas/frmDashTutorial.h"
+#include "janelas/frmDashboard.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class Janela> void Registra(const QString& nome)
+{
+    RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
+}
+
+} // namespace
+
+void RegistraJanelasDashboard()
+{
+    Registra<frmDashboard>(u"frmDashboard"_s);
+    Registra<frmDashTutorial>(u"frmDashTutorial"_s);
+    Registra<frmDashInformacoes>(u"frmDashInformacoes"_s);
+}

@@ -41,6 +41,7 @@
 #include "operadores/frmOperador.h"
 #include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
+#include "JanelasImportacaoXML.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,4 +99,5 @@ void RegistraJanelasDoSistema()
     RegistraJanelasSocios();
     RegistraJanelasDashboard();
     RegistraJanelasDeclaracoes();
+    RegistraJanelasImportacaoXML();
 }

@@ -1,0 +1,191 @@
+// The NF-e batch import: 10,000 generated issued notes (three items with ICMS and IPI, a carrier,
+// two instalments), each a file, imported through the batch driver, reading and parsing included.
+// Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped), so
+// the ratio shows what the reading and the mapping add to the writes. The imports need 2,400
+// notes/s on SQLite and 1,200 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it).
+
+#include "../tests/xmlimport/GeradorNFe.h"
+#include "banco/Conexao.h"
+#include "banco/ExecutaSQL.h"
+#include "gravacao/GravaGrupo.h"
+#include "leitura/LeitorNFe.h"
+#include "lote/ImportacaoLote.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// QUILLON_BENCH_NOTAS may ask for fewer (a quick profile).
+const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
+                      ? qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS")
+                      : 10000;
+constexpr int Empresa = 901;
+
+NFeGerada Nota(int i)
+{
+    NFeGerada g;
+    g.numero = QString::number(1000 + i);
+    g.destinatario = QStringLiteral("4455566600%1").arg(1000 + i % 50);
+    g.destinatarioNome = QStringLiteral("CLIENTE %1").arg(i % 50);
+    g.itens.clear();
+    for (int k = 0; k < 3; ++k) {
+        ItemGerado it;
+        it.cProd = QStringLiteral("P%1").arg((i + k) % 100);
+        it.xProd = QStringLiteral("PRODUTO %1").arg((i + k) % 100);
+        it.icms =
+            QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC>"
+                           "<vBC>20.00</vBC><pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>");
+        it.ipi = QStringLiteral("<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>10.00</pIPI>"
+                                "<vIPI>2.00</vIPI></IPITrib>");
+        g.itens << it;
+    }
+    g.totais = QStringLiteral("<ICMSTot><vBC>60.00</vBC><vICMS>10.80</vICMS><vProd>60.00</vProd>"
+                              "<vIPI>6.00</vIPI><vNF>66.00</vNF></ICMSTot>");
+    g.transporte = QStringLiteral("<modFrete>0</modFrete><transporta><CNPJ>12345678000195</CNPJ>"
+                                  "<xNome>TRANSP</xNome></transporta><vol><qVol>3</qVol>"
+                                  "<pesoL>10.000</pesoL><pesoB>11.000</pesoB></vol>");
+    g.cobranca = QStringLiteral("<fat><nFat>1</nFat><vOrig>66.00</vOrig><vLiq>66.00</vLiq></fat>"
+                                "<dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>33.00</vDup>"
+                                "</dup><dup><nDup>002</nDup><dVenc>2024-05-05</dVenc>"
+                                "<vDup>33.00</vDup></dup>");
+    return g;
+}
+
+double PorSegundo(qint64 ms)
+{
+    return Notas * 1000.0 / std::max<qint64>(ms, 1);
+}
+
+void Mede(const QString& nome, const QString& stringConexao, const QStringList& arquivos)
+{
+    const QString conexao = QStringLiteral("bench_xml_") + nome;
+    QSqlDatabase db = AbreConexao(stringConexao, conexao);
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS) "
+                              "VALUES (?, 'EMPRESA XML', TRUE)"),
+               {Empresa});
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, TipoRelCom, "
+                              "CodEmpresa, CdUF, Situacao, NUso) VALUES ('9000', 'ESTAB', "
+                              "'11222333000181', 'ESTA', ?, 'SC', TRUE, 0)"),
+               {Empresa});
+    CodEstabelecimentoAtual = 9000;
+
+    QElapsedTimer relogio;
+    relogio.start();
+    QList<NotaXML> lidas;
+    for (const QString& a : arquivos)
+        lidas << LeArquivoNFe(a).nota;
+    const qint64 leitura = relogio.elapsed();
+
+    // The note save alone, for the same notes of another company.
+    const VarianteImportacao& v = Variante(JanelaImportacao::LoteSaida, Programa::Tervano);
+    QList<NotaFiscal> notas;
+    for (const NotaXML& n : lidas) {
+        CodigosNota c;
+        c.estabelecimento = c.emitente = QStringLiteral("9000");
+        c.destinatario = QStringLiteral("C1");
+        c.produtos = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
+        notas << MontaNota(n, v, {}, c, Empresa + 1, 1);
+    }
+    relogio.restart();
+    GravaNotas(db, notas);
+    const qint64 gravacao = relogio.elapsed();
+
+    ContextoImportacao ctx;
+    ctx.db = db;
+    ctx.variante = &v;
+    ctx.empresa = Empresa;
+    ctx.escolhas.debito = 5;
+    ctx.escolhas.credito = 30;
+    ctx.escolhas.tipoItem = QStringLiteral("00");
+    EventosLote eventos;
+    int recusadas = 0;
+    QString primeira;
+    eventos.aviso = [](const AvisoNota&) {};
+    eventos.erro = [&](const ArquivoLote&, const QString& m) {
+        if (!recusadas++)
+            primeira = m;
+    };
+    relogio.restart();
+    const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
+    const qint64 importacao = relogio.elapsed();
+    std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)  meta %s\n"
+                "            leitura %6.0f notas/s  GravaNotas %6.0f notas/s  razão importação/"
+                "GravaNotas %.2f\n",
+                qPrintable(nome), PorSegundo(importacao), r.importadas, recusadas,
+                primeira.isEmpty() ? "" : ": ", qPrintable(primeira), sqlite ? "2400/s" : "1200/s",
+                PorSegundo(leitura), PorSegundo(gravacao),
+                double(importacao) / std::max<qint64>(gravacao, 1));
+    ctx.db = db = QSqlDatabase();
+    FechaConexao(conexao);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    DefineProgramaAtual(Programa::Tervano);
+    try {
+        QTemporaryDir pasta;
+        QDir().mkpath(pasta.filePath(QStringLiteral("xml")));
+        QStringList arquivos;
+        for (int i = 0; i < Notas; ++i) {
+            const QString caminho = pasta.filePath(QStringLiteral("xml/n%1.xml").arg(i));
+            QFile f(caminho);
+            if (!f.open(QIODevice::WriteOnly))
+                throw std::runtime_error("não foi possível gravar os arquivos");
+            f.write(TextoNFe(Nota(i)).toUtf8());
+            arquivos << caminho;
+        }
+        Mede(QStringLiteral("SQLite"),
+             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
+             arquivos);
+        const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
+        if (!endereco.isEmpty()) {
+            const QString banco =
+                QStringLiteral("quillon_bench_xml_%1").arg(QCoreApplication::applicationPid());
+            ParametrosConexao p;
+            p.motor = Motor::PostgreSQL;
+            p.servidor = endereco.section(u':', 0, 0);
+            p.porta = endereco.section(u':', 1, 1).toInt();
+            p.usuario = qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"));
+            const auto administra = [&p](const QString& comando) {
+                {
+                    QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"),
+                                                               QStringLiteral("bench_adm"));
+                    a.setHostName(p.servidor);
+                    a.setPort(p.porta);
+                    a.setUserName(p.usuario);
+                    a.setDatabaseName(QStringLiteral("postgres"));
+                    if (!a.open() || !QSqlQuery(a).exec(comando))
+                        throw std::runtime_error(a.lastError().text().toStdString());
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("bench_adm"));
+            };
+            administra(QStringLiteral("CREATE DATABASE ") + banco);
+            p.banco = banco;
+            try {
+                Mede(QStringLiteral("PostgreSQL"), MontaStringConexao(p), arquivos);
+            } catch (...) {
+                administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+                throw;
+            }
+            administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

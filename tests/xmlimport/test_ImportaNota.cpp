@@ -1,0 +1,309 @@
+#include "ApoioImportacao.h"
+#include "DoisPCs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ImportaNota_ : public ImportacaoTeste {};
+
+// An issued note of two items (CSOSN 102; CST 00 with IPI 50), a carrier, two instalments and
+// observations.
+NFeGerada Emitida()
+{
+    NFeGerada g;
+    g.itens[0].qCom = u"2.5000"_s;
+    g.itens[0].extra = u"<vDesc>1.00</vDesc>"_s;
+    ItemGerado segundo;
+    segundo.cProd = u"B2"_s;
+    segundo.xProd = u"PORCA D'ACO"_s;
+    segundo.cfop = u"5101"_s;
+    segundo.icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+                   "<pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"_s;
+    segundo.ipi =
+        u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>10.00</pIPI><vIPI>2.00</vIPI></IPITrib>"_s;
+    g.itens << segundo;
+    g.totais = u"<ICMSTot><vBC>20.00</vBC><vICMS>3.60</vICMS><vProd>45.00</vProd>"
+               "<vFrete>0.00</vFrete><vDesc>1.00</vDesc><vIPI>2.00</vIPI><vPIS>0.00</vPIS>"
+               "<vCOFINS>0.00</vCOFINS><vOutro>0.50</vOutro><vNF>46.50</vNF></ICMSTot>"_s;
+    g.transporte = u"<modFrete>0</modFrete><transporta><CNPJ>12345678000195</CNPJ>"
+                   "<xNome>TRANSP</xNome><UF>SC</UF></transporta><veicTransp><placa>ABC1234"
+                   "</placa><UF>PR</UF></veicTransp><vol><qVol>10</qVol><pesoL>120.456</pesoL>"
+                   "<pesoB>125.000</pesoB></vol>"_s;
+    g.cobranca = u"<fat><nFat>000451</nFat><vOrig>46.50</vOrig><vDesc>0.00</vDesc>"
+                 "<vLiq>46.50</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc>"
+                 "<vDup>23.25</vDup></dup><dup><nDup>002</nDup><vDup>23.25</vDup></dup>"_s;
+    g.infCpl = u"PEDIDO 12.3"_s;
+    return g;
+}
+
+TEST_P(ImportaNota_, NotaEmitidaEscreveAsLinhasDasNoveTabelas)
+{
+    const ResultadoImportacao r = importa(JanelaImportacao::LoteSaida, TextoNFe(Emitida()));
+    ASSERT_EQ(int(r.desfecho), int(DesfechoNota::Importada)) << r.linha.toStdString();
+    const QVariantList codigo{r.codigo}, doc{r.cdDoc};
+    const QString cliente =
+        valor("SELECT CdPessoa FROM CGePessoa WHERE DsPessoa = 'CLIENTE UM'").toString();
+    EXPECT_EQ(linhas("lancamentos",
+                     "codcdebito, codccredito, codempresa, lancamento, historico, fornecedor, "
+                     "valor, no_doc, serie, cfop, dateSaida, dateEntrada, SS, LP, tiporeceita, "
+                     "FormaImp, indPag, tpNF, Tipo, codfilial",
+                     "codigo = ?", "codigo", codigo),
+              QStringList{u"5|30|77|2024-03-05|VENDA|CLIENTE UM|46.5|123|1|5101|2024-03-05||1|0|"
+                          "NE|NFe|1|1|CLIE|123"_s});
+    EXPECT_EQ(linhas("CLFNotasFiscais",
+                     "CdPessoa, IndicadorES, NrDoc, EspecieDoc, Emitente, Destinatario, "
+                     "DtEmissao, DtEntrada, VlDesconto, VlContabil, EmitenteUf, CodNotaSS_LP, "
+                     "CfopSS_LP, DespAcessorias, ValorTotalIpi, RespFrete, SS, NrXML, "
+                     "ValorTotCont, tpNF, vBC, vICMS, Obs",
+                     "CdDoc = ?", "CdDoc", doc),
+              QStringList{u"900|S|123|55|900|%1|2024-03-05|2024-03-05|1|23.6|SC|%2|5101|0.5|2|"
+                          "1 - CIF|1|%3|46.5|1|20|3.6|PEDIDO 12.3"_s.arg(cliente)
+                              .arg(r.codigo)
+                              .arg(ChaveGerada(Emitida()))});
+    const QStringList produtos =
+        linhas("CInProduto", "CdProduto", "CodEmpresa = ?", "CdProduto", {Empresa});
+    ASSERT_EQ(produtos.size(), 2);
+    EXPECT_EQ(linhas("CLFNFItens", "CdProduto, QtProduto, VlPrVeProduto, DescTotItem", "CdDoc = ?",
+                     "Linha", doc),
+              (QStringList{produtos[0] + u"|2.5|10|1"_s, produtos[1] + u"|2|10|0"_s}));
+    EXPECT_EQ(linhas("CLFNFItensTrib",
+                     "CdTributo, CdCFOP, CdIndicadorBase, CST, ICMS_IPI, VlBaseCalculo, "
+                     "VlAliquota, ValorTrib, VlFinalItem, IndicadorESTrib, orig, EspecieDoc",
+                     "CdDoc = ?", "Linha", doc),
+              (QStringList{u"ICMS|5102|2|102|ICMS|0|0|0|24|S|0|55"_s,
+                           u"ICMS|5101|1|000|ICMSIPI|20|18|3.6|20|S|0|55"_s,
+                           u"IPI|5101|1|050|ICMSIPI|20|10|2|20|S|0|55"_s}));
+    EXPECT_EQ(
+        linhas("LancamentoFrete",
+               "TipoFrete, CNPJ, xNome, UF, Placa, SiglaUfPlaca, QuantidadeVolumes, "
+               "PesoLiquido, PesoBruto, CodLancamento",
+               "CdDoc = ?", "CdDoc", doc),
+        QStringList{u"0|12345678000195|TRANSP|SC|ABC1234|PR|10|120.46|125|%1"_s.arg(r.codigo)});
+    EXPECT_EQ(linhas("LancamentosParcelas",
+                     "NParcela, TotalParcelas, CodCredito, DtVencimentoParcela, ValorParcela, "
+                     "ValorTotCredito, nFat, vLiqFat, TipoLancamento",
+                     "CodLancamento = ?", "NParcela", codigo),
+              (QStringList{u"1|2|001|2024-04-05|23.25|46.5|000451|46.5|S"_s,
+                           u"2|2|002||23.25|46.5|000451|46.5|S"_s}));
+    EXPECT_EQ(linhas("CGePessoa",
+                     "DsPessoa, CdCNPJ, CdInscEstadual, TipoRelCom, DDD, Telefone, CdUF, "
+                     "Situacao",
+                     "CdPessoa = ?", "CdPessoa", {cliente}),
+              QStringList{u"CLIENTE UM|44555666000172|0|CLIE|48|33334444|SC|1"_s});
+    EXPECT_EQ(linhas("CInProduto", "DsProduto, CdClassFiscal, CodProdInt, codtipoitem",
+                     "CodEmpresa = ?", "CdProduto", {Empresa}),
+              (QStringList{u"PARAFUSO|01012100|A1|00"_s, u"PORCA D'ACO|01012100|B2|00"_s}));
+    EXPECT_EQ(linhas("CInUnidades", "DsUnidade", "CodEmpresa = ?", "CdUnidade", {Empresa}),
+              QStringList{u"UN"_s});
+}
+
+TEST_P(ImportaNota_, NotaRecebidaTomaAsEscolhasDoComplemento)
+{
+    NFeGerada g = recebida();
+    g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><vBC>20.00</vBC><pICMS>12.00"
+                      "</pICMS><vICMS>2.40</vICMS></ICMS00>"_s;
+    g.itens[0].ipi =
+        u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>5.00</pIPI><vIPI>1.00</vIPI></IPITrib>"_s;
+    const ResultadoImportacao r = importa(JanelaImportacao::LoteEntrada, TextoNFe(g));
+    ASSERT_EQ(int(r.desfecho), int(DesfechoNota::Importada)) << r.linha.toStdString();
+    const QString fornecedor = valor("SELECT CdPessoa FROM CGePessoa WHERE CdCNPJ = ? AND "
+                                     "TipoRelCom = 'FORN'",
+                                     {QString::fromLatin1(CnpjFornecedor)})
+                                   .toString();
+    ASSERT_FALSE(fornecedor.isEmpty());
+    EXPECT_EQ(
+        linhas("lancamentos", "fornecedor, cfop, dateEntrada, dateSaida, tpNF, Tipo", "codigo = ?",
+               "codigo", {r.codigo}),
+        QStringList{u"EMPRESA EMITENTE|1102|2024-03-05||0|FORN"_s.replace(u"|0|"_s, u"||"_s)});
+    EXPECT_EQ(linhas("CLFNotasFiscais", "IndicadorES, Emitente, Destinatario, CfopSS_LP",
+                     "CdDoc = ?", "CdDoc", {r.cdDoc}),
+              QStringList{u"E|%1|900|1102"_s.arg(fornecedor)});
+    // The chosen base "3" books the ICMS without amounts; the IPI as other entries.
+    EXPECT_EQ(linhas("CLFNFItensTrib",
+                     "CdTributo, CdCFOP, CdIndicadorBase, CST, VlBaseCalculo, ValorTrib, modBC, "
+                     "IndicadorESTrib",
+                     "CdDoc = ?", "Linha", {r.cdDoc}),
+              (QStringList{u"ICMS|1102|3|090|0|0|3|E"_s, u"IPI|1102|3|049|0|0|3|E"_s}));
+}
+
+TEST_P(ImportaNota_, RecusasDeCadaJanela)
+{
+    using J = JanelaImportacao;
+    const auto chaveErrada = [](NFeGerada g) {
+        QString t = TextoNFe(g);
+        const QString chave = ChaveGerada(g);
+        QString outra = chave;
+        outra[43] = QChar(u'0' + (chave[43].unicode() - u'0' + 1) % 10);
+        return t.replace(chave, outra);
+    };
+    NFeGerada fornecedorEmite = recebida();
+    NFeGerada outraEmpresaEmite;
+    outraEmpresaEmite.emitente = QString::fromLatin1(CnpjOutraEmpresa);
+    NFeGerada substituicao;
+    substituicao.itens[0].icms = u"<ICMSSN202><orig>0</orig><CSOSN>202</CSOSN></ICMSSN202>"_s;
+    NFeGerada semTransporte;
+    NFeGerada recebidaPropria = recebida();
+    recebidaPropria.emitente = QString::fromLatin1(CnpjEmpresa);
+    NFeGerada recebidaDeOutro = recebida();
+    recebidaDeOutro.destinatario = QString::fromLatin1(CnpjOutraEmpresa);
+    const QString inconsistente =
+        u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo com os "
+        "seus dados, por favor, lance manualmente está nota."_s;
+    const struct {
+        const char* caso;
+        J janela;
+        QString texto;
+        QString linha;
+    } casos[] = {
+        {"chave", J::LoteSaida, chaveErrada(NFeGerada{}),
+         u"Existe uma inconsistência na nota, cadastre ela manualmente."_s},
+        {"nota de fornecedor", J::LoteSaida, TextoNFe(fornecedorEmite),
+         u"Esta ferramenta não contempla laçamentos de entrada."_s},
+        {"estabelecimento alheio", J::LoteSaida, TextoNFe(outraEmpresaEmite),
+         u"Não é possível importar a nota por ela ser referenta a empresa: OUTRA EMPRESA"_s},
+        {"CSOSN 202", J::LoteSaida, TextoNFe(substituicao),
+         u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s},
+        {"sem transporte", J::LoteSaida,
+         TextoNFe(semTransporte).replace(u"<transp><modFrete>9</modFrete></transp>"_s, QString()),
+         u"Nota não pode ser importada! Lance manualmente ela."_s},
+        {"própria", J::LoteEntrada, TextoNFe(recebidaPropria),
+         u"Não é possível importar a nota por ela ser referenta a empresa: EMPRESA ESTAB"_s},
+        {"destinatário alheio", J::LoteEntrada, TextoNFe(recebidaDeOutro), inconsistente},
+        {"CSOSN 202 recebida", J::LoteEntrada,
+         TextoNFe(substituicao).replace(QString::fromLatin1(CnpjEmpresa), u"x"_s),
+         u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s},
+        {"chave recebida", J::LoteEntrada, chaveErrada(recebida()),
+         u"Existe uma inconsistência na nota, cadastre ela manualmente."_s},
+    };
+    for (const auto& c : casos) {
+        const ResultadoImportacao r = importa(c.janela, c.texto);
+        EXPECT_EQ(int(r.desfecho), int(DesfechoNota::Recusada)) << c.caso;
+        EXPECT_EQ(r.linha, c.linha) << c.caso;
+    }
+    EXPECT_EQ(conta("lancamentos"), 0);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(conta("CGePessoa"), 2);
+}
+
+TEST_P(ImportaNota_, AnoEncerradoRecusaAEmitidaEEncerraOLoteDeEntrada)
+{
+    sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (1, ?, ?, "
+        "FALSE, TRUE)",
+        {Empresa, QDate(2024, 6, 30)});
+    ResultadoImportacao r = importa(JanelaImportacao::LoteSaida, TextoNFe(NFeGerada{}));
+    EXPECT_EQ(int(r.desfecho), int(DesfechoNota::Recusada));
+    EXPECT_TRUE(r.avisos.isEmpty());
+    EXPECT_TRUE(r.linha.startsWith(u"A data de saída da nota refere-se"_s));
+    r = importa(JanelaImportacao::LoteEntrada, TextoNFe(recebida()));
+    EXPECT_EQ(int(r.desfecho), int(DesfechoNota::EncerraLote));
+    ASSERT_EQ(r.avisos.size(), 1);
+    EXPECT_TRUE(r.avisos[0].texto.startsWith(u"A data de entrada das notas refere-se"_s));
+    EXPECT_EQ(conta("lancamentos"), 0);
+}
+
+TEST_P(ImportaNota_, FalhaDepoisDosItensNaoDeixaNada)
+{
+    // The instalments come last: their table gone, the statement fails after everything else.
+    sql("DROP TABLE LancamentosParcelas");
+    const ResultadoImportacao r = importa(JanelaImportacao::LoteSaida, TextoNFe(Emitida()));
+    EXPECT_EQ(int(r.desfecho), int(DesfechoNota::Recusada));
+    EXPECT_TRUE(r.linha.startsWith(u"A nota não foi gravada: "_s)) << r.linha.toStdString();
+    for (const char* tabela : {"lancamentos", "CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib",
+                               "LancamentoFrete", "CInProduto", "CInUnidades"})
+        EXPECT_EQ(conta(tabela), 0) << tabela;
+    EXPECT_EQ(conta("CGePessoa"), 2);
+}
+
+TEST_P(ImportaNota_, LoteSegueDepoisDeArquivosRuinsEUmaReexecucaoNadaRepete)
+{
+    NFeGerada segunda = Emitida();
+    segunda.numero = u"124"_s;
+    // Read afresh: no recipient, observations or discounts of the note before.
+    NFeGerada terceira;
+    terceira.numero = u"125"_s;
+    terceira.comDestinatario = false;
+    const QStringList textos{TextoNFe(Emitida()), u"<nfe>quebrado"_s, Indentado(TextoNFe(segunda)),
+                             TextoNFe(terceira)};
+    ResumoLote resumo;
+    EXPECT_EQ(lote(JanelaImportacao::LoteSaida, textos, &resumo),
+              QStringList{u"n2.xml: O arquivo não é um XML válido."_s});
+    EXPECT_EQ(resumo.importadas, 3);
+    EXPECT_EQ(
+        linhas("CLFNotasFiscais", "NrDoc, Obs, VlDesconto", "CodEmpresa = ?", "NrDoc", {Empresa}),
+        (QStringList{u"123|PEDIDO 12.3|1"_s, u"124|PEDIDO 12.3|1"_s, u"125||0"_s}));
+    EXPECT_EQ(valor("SELECT fornecedor FROM lancamentos WHERE no_doc = '125'").toString(),
+              u"Consumidor"_s);
+    const QStringList outraVez = lote(JanelaImportacao::LoteSaida, textos, &resumo);
+    EXPECT_EQ(resumo.importadas, 0);
+    EXPECT_EQ(outraVez.size(), 4);
+    EXPECT_EQ(outraVez.value(3), u"n4.xml: A nota já foi cadastrada!"_s);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 3);
+}
+
+TEST_P(ImportaNota_, NotaQueAGravacaoRecusaNoMeioDoGrupoEhRecusadaSozinha)
+{
+    NFeGerada segunda;
+    segunda.numero = u"124"_s;
+    segunda.itens[0].cfop = u"1102"_s; // an entry operation in an issued note
+    segunda.itens[0].xProd = u"SO DA SEGUNDA"_s;
+    NFeGerada terceira;
+    terceira.numero = u"125"_s;
+    ResumoLote resumo;
+    const QStringList recusadas =
+        lote(JanelaImportacao::LoteSaida,
+             {TextoNFe(NFeGerada{}), TextoNFe(segunda), TextoNFe(terceira)}, &resumo);
+    ASSERT_EQ(recusadas.size(), 1);
+    EXPECT_TRUE(recusadas[0].startsWith(u"n2.xml: Tributo 1 da nota (produto "_s));
+    EXPECT_TRUE(recusadas[0].endsWith(
+        u"o CFOP \"1102\" não é um código de operação de saída da tabela CFOP."_s));
+    EXPECT_EQ(resumo.importadas, 2);
+    EXPECT_EQ(linhas("CLFNotasFiscais", "NrDoc", "1 = 1", "NrDoc"),
+              (QStringList{u"123"_s, u"125"_s}));
+    EXPECT_EQ(conta("lancamentos"), 2);
+    EXPECT_EQ(conta("CInProduto", "DsProduto = 'SO DA SEGUNDA'"), 0);
+}
+
+TEST_P(ImportaNota_, AvisoDeInutilizacaoNoSegundoDeQuatroEncerraOLote)
+{
+    NFeGerada terceira;
+    terceira.numero = u"200"_s;
+    ResumoLote resumo;
+    const QStringList linhasErro =
+        lote(JanelaImportacao::LoteSaida,
+             {TextoNFe(NFeGerada{}), u"<retInutNFe><infInut/></retInutNFe>"_s, TextoNFe(terceira),
+              TextoNFe(terceira)},
+             &resumo);
+    EXPECT_TRUE(linhasErro.isEmpty());
+    EXPECT_TRUE(resumo.interrompido);
+    EXPECT_EQ(resumo.importadas, 1);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+}
+
+TEST_P(ImportaNota_, DoisPCsAMesmaNotaUmGravaOOutroEhRecusado)
+{
+    const QString texto = TextoNFe(Emitida());
+    const LeituraNota l = LeNFe(texto.toUtf8());
+    QStringList desfechos;
+    std::mutex guarda;
+    ThreadsDosPCs threads;
+    const QStringList erros = EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase c, int, int) {
+        threads.anota(std::this_thread::get_id());
+        CadastrosLote cadastros(c, Empresa, 900);
+        const ResultadoImportacao r =
+            ImportaNota(contexto(JanelaImportacao::LoteSaida, c), cadastros, l.nota, u"n.xml"_s);
+        const std::lock_guard trava(guarda);
+        desfechos << (r.desfecho == DesfechoNota::Importada ? u"gravada"_s : r.linha);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
+    desfechos.sort();
+    EXPECT_EQ(desfechos, (QStringList{u"A nota já foi cadastrada!"_s, u"gravada"_s}));
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+    EXPECT_EQ(conta("lancamentos"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ImportaNota_, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

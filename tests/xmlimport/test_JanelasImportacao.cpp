@@ -1,0 +1,205 @@
+#include "ApoioImportacao.h"
+#include "JanelaModal.h"
+#include "JanelasDoSistema.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/JanelaLoteXML.h"
+#include "janelas/RelatorioNotasNaoImportadas.h"
+#include "janelas/frmImpXMLErro.h"
+#include "janelas/frmXMLComplementoContabil.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class JanelasImportacao : public ImportacaoTeste {
+protected:
+    void SetUp() override
+    {
+        ImportacaoTeste::SetUp();
+        RegistraJanelasDoSistema();
+        programaAnterior_ = ProgramaAtual();
+        DefineProgramaAtual(Programa::Tervano);
+    }
+    void TearDown() override
+    {
+        delete &FormXMLComplementoContabil();
+        DescarregaFormImpXMLErro();
+        DefineProgramaAtual(programaAnterior_);
+        ImportacaoTeste::TearDown();
+    }
+    Programa programaAnterior_ = Programa::Tervano;
+
+    // Chooses cash and sales in the complement dialog, with that CFOP, and presses "Avançar".
+    static void Completa(QWidget* janela, const QString& cfop = {})
+    {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(janela);
+        ASSERT_NE(d, nullptr);
+        d->txtContaD->setText(u"1.1.1.1.1"_s);
+        d->lblCodContaD->setText(u"5"_s);
+        d->txtContaC->setText(u"3.1.1.1.1"_s);
+        d->lblCodContaC->setText(u"30"_s);
+        d->txtCodTipoItem->setText(u"00"_s);
+        if (!cfop.isEmpty())
+            d->txtCfop->setText(cfop);
+        d->cmdAvancar->click();
+    }
+
+    std::unique_ptr<JanelaLoteXML> janela(const char* nome)
+    {
+        auto* j = qobject_cast<JanelaLoteXML*>(CriaJanela(QString::fromLatin1(nome)));
+        EXPECT_NE(j, nullptr) << nome;
+        return std::unique_ptr<JanelaLoteXML>(j);
+    }
+};
+
+TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
+{
+    NFeGerada segunda;
+    segunda.numero = u"124"_s;
+    const QString primeira = TextoNFe(NFeGerada{});
+    auto j = janela("frmLoteXML");
+    j->defineArquivos(arquivos({primeira, Indentado(TextoNFe(segunda)), u"quebrado"_s, primeira}));
+    EXPECT_FALSE(j->cmdImportaXML->isHidden());
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok,
+                              RespostaMensagem::Ok, RespostaMensagem::Nao});
+    QStringList linhasDaLista;
+    QuandoModal([&](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLabel*>(u"lblIdNota"_s)->text(),
+                  u"Nota: "_s + banco->arquivo(u"xml"_s));
+        EXPECT_FALSE(w->findChild<QLineEdit*>(u"txtDtaSaiEnt"_s)->isEnabled());
+        Completa(w);
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+    EXPECT_EQ(roteiro.textos(),
+              (QStringList{u"A nota n3.xml: O arquivo não é um XML válido."_s,
+                           u"A nota n4.xml já foi cadastrada!"_s, u"Operação concluida!"_s,
+                           u"Algumas notas não foram importadas, gostaria de ve-las?"_s}));
+}
+
+TEST_P(JanelasImportacao, FecharOComplementoCancelaOLote)
+{
+    auto j = janela("frmLoteXMLEntrada");
+    j->defineArquivos(arquivos({TextoNFe(recebida())}));
+    RoteiroMensagens roteiro;
+    QuandoModal([](QWidget* w) { w->close(); });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(conta("lancamentos"), 0);
+    EXPECT_TRUE(roteiro.textos().isEmpty());
+}
+
+TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
+{
+    auto j = janela("frmLoteXMLEntrada");
+    j->defineArquivos(arquivos({TextoNFe(recebida())}));
+    RoteiroMensagens roteiro;
+    QuandoModal([](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        EXPECT_EQ(d->txtCfop->text(), u"0000"_s);
+        EXPECT_EQ(d->txtCST->text(), u"090"_s);
+        EXPECT_EQ(d->cboBase->currentIndex(), 2);
+        Completa(w);
+        EXPECT_TRUE(w->isVisible());
+        Completa(w, u"5102"_s);
+        EXPECT_TRUE(w->isVisible());
+        Completa(w, u"1102"_s);
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(roteiro.textos().mid(0, 2),
+              (QStringList{u"Informe um CFOP de entrada!"_s, u"Informe um CFOP de entrada!"_s}));
+    EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"1102"_s);
+}
+
+TEST_P(JanelasImportacao, ConjuntosGravadosDaEmpresaEDaDirecao)
+{
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
+    d.lblCodContaD->setText(u"5"_s);
+    d.lblCodContaC->setText(u"30"_s);
+    d.txtCodPessoalParam->setText(u"COMPRAS"_s);
+    d.cmdAdicionarParametroSegundo->click();
+    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
+    const QString codigo = d.lvwParametros->topLevelItem(0)->text(7);
+    EXPECT_EQ(valor("SELECT CodigoPessoal || Modalidade || Regime || Base FROM ParamNfe WHERE "
+                    "CodigoDescricao = ?",
+                    {codigo.toLongLong()})
+                  .toString(),
+              u"COMPRASEntSS3"_s);
+    // Applying the set looks its accounts up in the chart.
+    d.lvwParametros->setCurrentItem(d.lvwParametros->topLevelItem(0));
+    d.lvwParametros_Click();
+    EXPECT_EQ(d.txtContaD->text() + u' ' + d.txtContaC->text(), u"1.1.1.1.1 3.1.1.1.1"_s);
+    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Tervano), u"x.xml"_s);
+    d.BuscaParametro();
+    EXPECT_EQ(d.lvwParametros->topLevelItemCount(), 0);
+    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
+    d.BuscaParametro();
+    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
+    d.lvwParametros->setCurrentItem(d.lvwParametros->topLevelItem(0));
+    d.cmdExcluirParam_Click();
+    EXPECT_EQ(conta("ParamNfe"), 0);
+    RoteiroMensagens roteiro;
+    d.cmdExcluirParam_Click();
+    EXPECT_EQ(roteiro.textos(), QStringList{u"Selecione um parâmetro para excluir."_s});
+}
+
+TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
+{
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
+    // A cancelled lookup empties its box.
+    QuandoModal([](QWidget* w) { w->close(); });
+    d.cmdCST->click();
+    EXPECT_EQ(d.txtCST->text(), QString());
+    QStringList titulos;
+    QuandoModal([&](QWidget* w) {
+        titulos << w->windowTitle();
+        CodigoSelecionado = u"5102"_s;
+        w->close();
+    });
+    d.imgCFOP->click();
+    EXPECT_EQ(d.txtCfop->text(), u"5102"_s);
+    EXPECT_EQ(titulos, QStringList{u"CFOP"_s});
+}
+
+TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
+{
+    QList<RelatorioNotasNaoImportadas::Linha> linhas;
+    for (int i = 1; i <= 38; ++i)
+        linhas.append({u"nota%1.xml"_s.arg(i), u"A nota já foi cadastrada!"_s});
+    linhas[0].arquivo = QString(80, u'x') + u".xml"_s;
+    const RelatorioNotasNaoImportadas r(u"EMPRESA"_s, linhas, QDate(2024, 3, 5));
+    EXPECT_EQ(r.totalPaginas(), 2);
+    const DesenhoPagina p1 = DesenhaPagina(r, 1, Destino::Previa);
+    const DesenhoPagina p2 = DesenhaPagina(r, 2, Destino::Previa);
+    double ultimo = 0;
+    QStringList textos2;
+    for (const ItemDesenho& i : p1)
+        if (i.tipo == ItemDesenho::Tipo::Texto && i.texto.startsWith(u"nota"_s))
+            ultimo = std::max(ultimo, i.y);
+    for (const ItemDesenho& i : p2)
+        if (i.tipo == ItemDesenho::Tipo::Texto)
+            textos2 << i.texto;
+    EXPECT_LT(ultimo, 195 - 3);
+    EXPECT_TRUE(textos2.contains(u"FOLHA: 2/2"_s));
+    EXPECT_TRUE(textos2.contains(u"nota38.xml"_s));
+    EXPECT_FALSE(textos2.contains(u"nota37.xml"_s));
+    bool cortado = false;
+    for (const ItemDesenho& i : p1)
+        cortado = cortado || (i.texto.endsWith(u"..."_s) && i.texto.startsWith(u"xxx"_s));
+    EXPECT_TRUE(cortado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, JanelasImportacao, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

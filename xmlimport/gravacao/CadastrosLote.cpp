@@ -1,0 +1,242 @@
+#include "gravacao/CadastrosLote.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/mod_FuncsSQL.h"
+#include "nucleo/Consumidor.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+QString SoDigitos(const QString& texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+QString ChaveProduto(const QString& descricao)
+{
+    return QString(descricao).remove(u'\'').trimmed().toUpper();
+}
+
+CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
+    : db_(db), empresa_(empresa), codEstabelecimento_(estabelecimento)
+{
+    QSqlQuery q = ExecutaSQL(db_,
+                             u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom FROM CGePessoa "
+                             "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa"_s,
+                             {empresa_});
+    while (q.next()) {
+        const PessoaCadastrada p{q.value(0).toString(), q.value(1).toString(),
+                                 q.value(2).toString()};
+        const QString documento = SoDigitos(q.value(3).toString());
+        if (!documento.isEmpty() && !pessoas_.contains(documento))
+            pessoas_.insert(documento, p);
+        if (p.cdPessoa == QString::number(codEstabelecimento_) &&
+            q.value(4).toString() == u"ESTA"_s) {
+            estabelecimento_ = p;
+            documentoEstabelecimento_ = documento;
+        }
+    }
+    q = ExecutaSQL(db_,
+                   u"SELECT CdUnidade, DsUnidade FROM CInUnidades WHERE CodEmpresa = ? AND "
+                   "Situacao = TRUE ORDER BY CdUnidade"_s,
+                   {empresa_});
+    while (q.next())
+        if (!unidades_.contains(q.value(1).toString()))
+            unidades_.insert(q.value(1).toString(), q.value(0).toString());
+    q = ExecutaSQL(db_,
+                   u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE CodEmpresa = ? "
+                   "AND Situacao = TRUE ORDER BY CdProduto"_s,
+                   {empresa_});
+    while (q.next())
+        produtos_[ChaveProduto(q.value(1).toString())].append(
+            {q.value(0).toString(), q.value(2).toString()});
+}
+
+std::optional<PessoaCadastrada> CadastrosLote::pessoa(const QString& documento) const
+{
+    const QString d = SoDigitos(documento);
+    if (d.isEmpty())
+        return std::nullopt;
+    if (const auto it = pessoasNovas_.constFind(d); it != pessoasNovas_.cend())
+        return *it;
+    if (const auto it = pessoas_.constFind(d); it != pessoas_.cend())
+        return *it;
+    return std::nullopt;
+}
+
+QString CadastrosLote::empresaComEstabelecimento(const QString& documento) const
+{
+    const QString d = SoDigitos(documento);
+    QSqlQuery q =
+        ExecutaSQL(db_, u"SELECT DsPessoa, CdCNPJ FROM CGePessoa WHERE TipoRelCom = 'ESTA' "
+                        "AND Situacao = TRUE ORDER BY CodEmpresa, CdPessoa"_s);
+    while (q.next())
+        if (SoDigitos(q.value(1).toString()) == d)
+            return q.value(0).toString();
+    return {};
+}
+
+PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString& tipoRelCom)
+{
+    if (const auto existente = pessoa(p.documento))
+        return *existente;
+    const QString texto = u"string"_s, numero = u"long"_s;
+    // The phone: its first two digits are the area code, the rest the number.
+    const QString fone = SoDigitos(p.fone);
+    const QString ie = p.inscricaoEstadual == u"ISENTO"_s ? u"0"_s : p.inscricaoEstadual;
+    const qint64 codigo = InsereRegistroComCodigo(
+        db_, u"CGePessoa"_s, u"CdPessoa"_s, QString(), {},
+        {u"Codigo"_s,
+         u"DsPessoa"_s,
+         u"CdEndereco"_s,
+         u"DsMunicipio"_s,
+         u"CdCEP"_s,
+         u"CdUF"_s,
+         u"CdCNPJ"_s,
+         u"CdInscEstadual"_s,
+         u"TipoRelCom"_s,
+         u"TipoPessoa"_s,
+         u"CodEmpresa"_s,
+         u"inscMunicipal"_s,
+         u"CodEstabelecimento"_s,
+         u"NUso"_s,
+         u"Numero"_s,
+         u"Complemento"_s,
+         u"Bairro"_s,
+         u"CodMuniIBGE"_s,
+         u"DDD"_s,
+         u"Telefone"_s,
+         u"IEST"_s,
+         u"CNAE"_s,
+         u"CRT"_s,
+         u"idEstrangeiro"_s,
+         u"indIEDest"_s,
+         u"ISUF"_s,
+         u"Email"_s,
+         u"Situacao"_s},
+        {u"0"_s,
+         p.nome,
+         p.logradouro,
+         p.municipio,
+         p.cep,
+         p.uf,
+         p.documento,
+         ie,
+         tipoRelCom,
+         QString(),
+         QString::number(empresa_),
+         u"0"_s,
+         QString::number(codEstabelecimento_),
+         u"0"_s,
+         p.numero,
+         p.complemento,
+         p.bairro,
+         p.codMunicipio,
+         fone.left(2),
+         fone.mid(2),
+         p.iest,
+         p.cnae,
+         p.crt,
+         p.idEstrangeiro,
+         p.indIEDest,
+         p.isuf,
+         p.email,
+         u"1"_s},
+        {numero, texto, texto,  texto,  texto, texto, texto, texto,       texto, texto,
+         numero, texto, numero, numero, texto, texto, texto, texto,       texto, texto,
+         texto,  texto, texto,  texto,  texto, texto, texto, u"boolean"_s});
+    const PessoaCadastrada nova{QString::number(codigo), p.nome, p.uf};
+    pessoasNovas_.insert(SoDigitos(p.documento), nova);
+    return nova;
+}
+
+PessoaCadastrada CadastrosLote::consumidor()
+{
+    if (consumidorNovo_)
+        return *consumidorNovo_;
+    if (consumidor_)
+        return *consumidor_;
+    const qint64 codigo = PessoaConsumidor(db_, empresa_, codEstabelecimento_);
+    const QString uf =
+        ValorSQL(db_, u"SELECT CdUF FROM CGePessoa WHERE CdPessoa = ?"_s, {QString::number(codigo)})
+            .toString();
+    consumidorNovo_ = PessoaCadastrada{QString::number(codigo), u"Consumidor"_s, uf};
+    return *consumidorNovo_;
+}
+
+QString CadastrosLote::garanteUnidade(const QString& descricao)
+{
+    if (const auto it = unidadesNovas_.constFind(descricao); it != unidadesNovas_.cend())
+        return *it;
+    if (const auto it = unidades_.constFind(descricao); it != unidades_.cend())
+        return *it;
+    const QString codigo = QString::number(InsereRegistroComCodigo(
+        db_, u"CInUnidades"_s, u"CdUnidade"_s, QString(), {},
+        {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s},
+        {descricao, QString::number(empresa_), u"1"_s}, {u"string"_s, u"long"_s, u"boolean"_s}));
+    unidadesNovas_.insert(descricao, codigo);
+    return codigo;
+}
+
+QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidade,
+                                      const QString& tipoItem)
+{
+    const QString chave = ChaveProduto(item.xProd);
+    // The stored products of that description, this note's own first.
+    QList<ProdutoCadastrado> candidatos = produtosNovos_.value(chave);
+    candidatos += produtos_.value(chave);
+    for (const ProdutoCadastrado& p : candidatos)
+        if (p.codProdInt == item.cProd)
+            return p.cdProduto;
+    for (const ProdutoCadastrado& p : candidatos)
+        if (p.codProdInt.isEmpty()) {
+            // A product registered without the issuer's code takes this item's.
+            ExecutaComando(db_, u"UPDATE CInProduto SET CodProdInt = ? WHERE CdProduto = ?"_s,
+                           {item.cProd, p.cdProduto});
+            produtosNovos_[chave].prepend({p.cdProduto, item.cProd});
+            return p.cdProduto;
+        }
+    const QString texto = u"string"_s, numero = u"long"_s, real = u"double"_s;
+    const QString codigo = QString::number(InsereRegistroComCodigo(
+        db_, u"CInProduto"_s, u"CdProduto"_s, QString(), {},
+        {u"DsProduto"_s, u"CdUnidade"_s, u"CdClassFiscal"_s, u"CdNBM"_s, u"ReduceBase"_s,
+         u"CodEmpresa"_s, u"NUso"_s, u"AliquotaICMS"_s, u"AliquotaIPI"_s, u"ReducaoBaseICMS"_s,
+         u"codtipoitem"_s, u"CodProdInt"_s, u"EANProduto"_s, u"NVE"_s, u"EXTIPI"_s, u"Situacao"_s},
+        {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, QString::number(empresa_), u"0"_s, u"0"_s,
+         u"0"_s, u"0"_s, tipoItem, item.cProd, item.cEAN, item.nve, item.extipi, u"1"_s},
+        {texto, texto, texto, texto, real, numero, numero, real, real, real, texto, texto, texto,
+         texto, texto, u"boolean"_s}));
+    produtosNovos_[chave].prepend({codigo, item.cProd});
+    return codigo;
+}
+
+void CadastrosLote::confirma()
+{
+    for (auto it = pessoasNovas_.begin(); it != pessoasNovas_.end(); ++it)
+        pessoas_.insert(it.key(), it.value());
+    for (auto it = unidadesNovas_.begin(); it != unidadesNovas_.end(); ++it)
+        unidades_.insert(it.key(), it.value());
+    for (auto it = produtosNovos_.begin(); it != produtosNovos_.end(); ++it) {
+        QList<ProdutoCadastrado>& lista = produtos_[it.key()];
+        for (const ProdutoCadastrado& p : it.value()) {
+            lista.removeIf([&](const ProdutoCadastrado& q) { return q.cdProduto == p.cdProduto; });
+            lista.prepend(p);
+        }
+    }
+    if (consumidorNovo_)
+        consumidor_ = consumidorNovo_;
+    descarta();
+}
+
+void CadastrosLote::descarta()
+{
+    pessoasNovas_.clear();
+    unidadesNovas_.clear();
+    produtosNovos_.clear();
+    consumidorNovo_.reset();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "leitura/NotaXML.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The persons, units and products of the company that a batch finds or registers, read once per
+// batch and kept here. What a note registers waits until its transaction commits (confirma) and
+// is forgotten when it rolls back (descarta), so the cache never names a row that is not stored.
+
+struct PessoaCadastrada {
+    QString cdPessoa;
+    QString nome;
+    QString uf;
+};
+
+// Documents compare as digits: "12.345.678/0001-90" and "12345678000190" are one document.
+QString SoDigitos(const QString& texto);
+// The product key: the whole description, upper case, apostrophes ignored.
+QString ChaveProduto(const QString& descricao);
+
+class CadastrosLote {
+public:
+    CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento);
+
+    // The company's active person with that document (the first one stored).
+    std::optional<PessoaCadastrada> pessoa(const QString& documento) const;
+    // The company's current establishment and its document.
+    const std::optional<PessoaCadastrada>& estabelecimento() const { return estabelecimento_; }
+    QString documentoEstabelecimento() const { return documentoEstabelecimento_; }
+    int codigoEstabelecimento() const { return codEstabelecimento_; }
+    // The name of an active establishment of any company with that document; empty when none.
+    QString empresaComEstabelecimento(const QString& documento) const;
+
+    // Writes inside the caller's transaction.
+    PessoaCadastrada garantePessoa(const PessoaXML& p, const QString& tipoRelCom);
+    PessoaCadastrada consumidor();
+    QString garanteUnidade(const QString& descricao);
+    QString garanteProduto(const ItemXML& item, const QString& unidade, const QString& tipoItem);
+
+    void confirma();
+    void descarta();
+
+private:
+    struct ProdutoCadastrado {
+        QString cdProduto;
+        QString codProdInt;
+    };
+
+    QSqlDatabase db_;
+    int empresa_;
+    int codEstabelecimento_;
+    QHash<QString, PessoaCadastrada> pessoas_;
+    QHash<QString, QString> unidades_;
+    QHash<QString, QList<ProdutoCadastrado>> produtos_;
+    std::optional<PessoaCadastrada> estabelecimento_;
+    QString documentoEstabelecimento_;
+    std::optional<PessoaCadastrada> consumidor_;
+    // Registered by the note being written.
+    QHash<QString, PessoaCadastrada> pessoasNovas_;
+    QHash<QString, QString> unidadesNovas_;
+    QHash<QString, QList<ProdutoCadastrado>> produtosNovos_;
+    std::optional<PessoaCadastrada> consumidorNovo_;
+};

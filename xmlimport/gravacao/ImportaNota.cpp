@@ -1,0 +1,346 @@
+#include "gravacao/ImportaNota.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "gravacao/GravaNota.h"
+#include "nucleo/Exercicio.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ResultadoImportacao Recusa(const QString& aviso, const QString& linha)
+{
+    ResultadoImportacao r;
+    if (!aviso.isEmpty())
+        r.avisos << AvisoNota{aviso};
+    r.linha = linha;
+    return r;
+}
+
+// A note whose write failed half-way: its transaction must roll back.
+struct NotaNaoGravada {
+    ResultadoImportacao resultado;
+};
+
+ResultadoImportacao Repetida(const QString& arquivo)
+{
+    return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
+                  u"A nota já foi cadastrada!"_s);
+}
+
+QString NaoPodeSerImportada(const QString& arquivo)
+{
+    return u"Nota "_s + arquivo + u" não pode ser importada! Anote seu nome e lance manualmente"_s;
+}
+
+const QString LinhaNaoPodeSerImportada = u"Nota não pode ser importada! Lance manualmente ela."_s;
+
+// A note that would leave one of its five main rows missing (header, items, item taxes, entry,
+// transport) is refused before anything is written.
+std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const NotaFiscal& fiscal,
+                                                    const VarianteImportacao& v,
+                                                    const QString& arquivo)
+{
+    const bool semCabecalho = !n.totais.presente;
+    if (!semCabecalho && !n.itens.isEmpty() && !fiscal.tributos.isEmpty() && n.transporte.presente)
+        return std::nullopt;
+    ResultadoImportacao r;
+    const QString estrutura =
+        semCabecalho && v.baseDoItem
+            ? u"Parece que a nota possuí um erro de estrutura, por favor lance ela no sistema "
+              "manualmente"_s
+            : u"Parece que uma nota possuí um erro de estrutura!"_s;
+    r.avisos << AvisoNota{estrutura, u"Aviso!"_s, IconeMensagem::Critico}
+             << AvisoNota{NaoPodeSerImportada(arquivo)};
+    r.linha = LinhaNaoPodeSerImportada;
+    return r;
+}
+
+std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
+                                                      const QString& arquivo)
+{
+    for (const ItemXML& i : n.itens) {
+        if (!TemSubstituicaoTributaria(i))
+            continue;
+        QString aviso = v.mensagemSubstituicao;
+        if (v.substituicaoNomeiaArquivo && i.icms.csosn)
+            aviso += u" Anote o Nome da Nota e lance manualmente - "_s + arquivo;
+        ResultadoImportacao r = Recusa(QString(), v.mensagemSubstituicao);
+        r.avisos << AvisoNota{aviso, u"Aviso!"_s};
+        return r;
+    }
+    return std::nullopt;
+}
+
+bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e)
+{
+    if (!VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto())
+        return true;
+    return ValorSQL(db,
+                    u"SELECT COUNT(*) FROM encerramentos WHERE codempresa = ? AND ecr = TRUE AND "
+                    "periodo >= ? AND periodo <= ?"_s,
+                    {empresa, QDate(data.year(), 1, 1), QDate(data.year(), 12, 31)})
+               .toInt() > 0;
+}
+
+void InsereParcelas(QSqlDatabase db, const NotaXML& n, const VarianteImportacao& v, qint64 codigo)
+{
+    const CobrancaXML& c = n.cobranca;
+    for (int k = 0; k < c.duplicatas.size(); ++k) {
+        const DuplicataXML& d = c.duplicatas[k];
+        ExecutaComando(
+            db,
+            u"INSERT INTO LancamentosParcelas (IndicadorCredito, DescricaoComplementar, "
+            "CodCredito, TotalParcelas, ValorTotCredito, NParcela, DtVencimentoParcela, "
+            "ValorParcela, CodLancamento, nFat, vOrigFat, vDescFat, vLiqFat, CredenciadoraCard, "
+            "BandeiraCard, AutorizacaoCard, TipoLancamento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {QString(), QString(), d.nDup, int(c.duplicatas.size()),
+             double(EmCentavos(n.totais.vNF)) / 100.0, k + 1,
+             d.dVenc.isValid() ? QVariant(d.dVenc) : QVariant(QMetaType::fromType<QDate>()),
+             double(EmCentavos(d.vDup)) / 100.0, codigo, c.nFat, c.vOrig, c.vDesc, c.vLiq,
+             QString(), QString(), QString(), v.tipoParcela});
+    }
+}
+
+// The parties of the note as the registers know them; a refusal when the file's issuer or
+// recipient is not the one the window takes.
+std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, CadastrosLote& cad,
+                                          const NotaXML& n, const QString& arquivo,
+                                          CodigosNota& codigos, bool escreve)
+{
+    const VarianteImportacao& v = *ctx.variante;
+    const QString emissor = SoDigitos(n.emit.documento);
+    const bool proprio =
+        !cad.documentoEstabelecimento().isEmpty() && emissor == cad.documentoEstabelecimento();
+    const auto outraEmpresa = [&](const QString& nome) {
+        ResultadoImportacao r =
+            Recusa(u"Não é possível importar a nota"_s + arquivo +
+                       u"por ela ser referenta a empresa: "_s + nome,
+                   u"Não é possível importar a nota por ela ser referenta a empresa: "_s + nome);
+        r.limpaCaminho = true;
+        return r;
+    };
+    const auto inconsistente = [&] {
+        return Recusa(u"A nota "_s + arquivo +
+                          u" contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo "
+                          "com os seus dados, por favor, anote o nome e lance manualmente está "
+                          "nota."_s,
+                      u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de "
+                      "acordo com os seus dados, por favor, lance manualmente está nota."_s);
+    };
+    const std::optional<PessoaCadastrada>& estab = cad.estabelecimento();
+    codigos.estabelecimento = QString::number(cad.codigoEstabelecimento());
+    switch (v.emitente) {
+    case PapelEmitente::EstabelecimentoAtual:
+        if (!proprio) {
+            const QString nome = cad.empresaComEstabelecimento(emissor);
+            if (nome.isEmpty()) {
+                ResultadoImportacao r =
+                    Recusa(u"Esta ferramenta não contempla laçamentos de entrada"_s,
+                           u"Esta ferramenta não contempla laçamentos de entrada."_s);
+                r.limpaCaminho = true;
+                return r;
+            }
+            return outraEmpresa(nome);
+        }
+        codigos.emitente = estab->cdPessoa;
+        codigos.emitenteUf = estab->uf;
+        break;
+    case PapelEmitente::Fornecedor: {
+        if (proprio)
+            return outraEmpresa(estab->nome);
+        // The recipient must be the company's current establishment.
+        if (SoDigitos(n.dest.documento) != cad.documentoEstabelecimento() ||
+            cad.documentoEstabelecimento().isEmpty())
+            return inconsistente();
+        codigos.destinatario = estab->cdPessoa;
+        if (escreve) {
+            const PessoaCadastrada f = cad.garantePessoa(n.emit, u"FORN"_s);
+            codigos.emitente = f.cdPessoa;
+            codigos.emitenteUf = f.uf;
+            codigos.contraparte = f.nome;
+        }
+        break;
+    }
+    case PapelEmitente::PessoaDaEmpresa: {
+        const std::optional<PessoaCadastrada> empresa = cad.pessoa(emissor);
+        if (!empresa)
+            return inconsistente();
+        codigos.destinatario = empresa->cdPessoa;
+        break;
+    }
+    }
+    if (!escreve)
+        return std::nullopt;
+    if (v.destinatario == PapelDestinatario::Cliente) {
+        const bool semDocumento = SoDigitos(n.dest.documento).isEmpty();
+        const PessoaCadastrada c =
+            semDocumento ? cad.consumidor() : cad.garantePessoa(n.dest, u"CLIE"_s);
+        codigos.destinatario = c.cdPessoa;
+        codigos.contraparte = c.nome;
+    } else if (v.destinatario == PapelDestinatario::Fornecedor) {
+        const PessoaCadastrada f = cad.garantePessoa(n.dest, u"FORN"_s);
+        codigos.emitente = f.cdPessoa;
+        codigos.emitenteUf = f.uf;
+        codigos.contraparte = f.nome;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ChaveValida(const QString& chave)
+{
+    if (chave.size() != 44)
+        return false;
+    for (const QChar c : chave)
+        if (!c.isDigit() || c.unicode() > '9')
+            return false;
+    int soma = 0, peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        soma += (chave[i].unicode() - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int digito = resto < 2 ? 0 : 11 - resto;
+    return digito == chave[43].unicode() - '0';
+}
+
+std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
+                                                CadastrosLote& cadastros, const NotaXML& n,
+                                                const QString& arquivo)
+{
+    const VarianteImportacao& v = *ctx.variante;
+    if (auto r = RecusaSubstituicao(n, v, arquivo))
+        return r;
+    // The access key: 44 digits with their check digit, naming the issuer and the model.
+    if (!ChaveValida(n.chave) ||
+        n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
+        n.chave.mid(20, 2) != n.mod)
+        return Recusa(u"Existe uma inconsistência na nota "_s + arquivo + v.fimInconsistencia,
+                      u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
+    if (ValorSQL(ctx.db,
+                 u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? AND "
+                 "NrXML <> ''"_s,
+                 {ctx.empresa, n.chave})
+            .toInt() > 0)
+        return Repetida(arquivo);
+    CodigosNota codigos;
+    if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
+        return r;
+    if (AnoEncerrado(ctx.db, ctx.empresa, n.dEmi, ctx.escolhas)) {
+        ResultadoImportacao r = Recusa(QString(), v.mensagemEncerrado);
+        if (v.encerradoTerminaLote) {
+            r.desfecho = DesfechoNota::EncerraLote;
+            r.avisos << AvisoNota{v.mensagemEncerrado};
+        }
+        return r;
+    }
+    return RecusaIncompleta(n, MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0), v, arquivo);
+}
+
+static ResultadoImportacao EscreveNotaImportada(const ContextoImportacao& ctx,
+                                                CadastrosLote& cadastros, const NotaXML& n,
+                                                const QString& arquivo)
+{
+    const VarianteImportacao& v = *ctx.variante;
+    CodigosNota codigos;
+    try {
+        Partes(ctx, cadastros, n, arquivo, codigos, true);
+        for (const ItemXML& i : n.itens)
+            codigos.produtos << cadastros.garanteProduto(i, cadastros.garanteUnidade(i.uCom),
+                                                         ctx.escolhas.tipoItem);
+        Gravacao g;
+        g.lancamento = MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
+        const LancamentoGravado lancado = GravaLancamento(ctx.db, g);
+        ExecutaComando(ctx.db,
+                       u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
+                       "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
+                       "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = 'NFe' "
+                       "WHERE codigo = ?"_s,
+                       {n.indPag, v.especieDoArquivo ? n.tpNF : QString(), lancado.codigo});
+        NotaFiscal fiscal = MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, lancado.codigo);
+        const ResultadoNota gravada = GravaNota(ctx.db, fiscal);
+        if (!gravada.gravada())
+            throw NotaNaoGravada{
+                gravada.mensagem == MensagemNotaRepetida()
+                    ? Repetida(arquivo)
+                    : Recusa(NaoPodeSerImportada(arquivo) + u"\n"_s + gravada.mensagem,
+                             gravada.mensagem)};
+        InsereParcelas(ctx.db, n, v, lancado.codigo);
+        ResultadoImportacao r;
+        r.desfecho = DesfechoNota::Importada;
+        r.codigo = lancado.codigo;
+        r.cdDoc = gravada.cdDoc;
+        return r;
+    } catch (const ErroBanco& e) {
+        // Another PC imported the same note meanwhile.
+        if (e.descricao().contains(u"clfnotasfiscais_chave_xml"_s, Qt::CaseInsensitive))
+            throw NotaNaoGravada{Repetida(arquivo)};
+        throw NotaNaoGravada{
+            Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + e.descricao(),
+                   u"A nota não foi gravada: "_s + e.descricao())};
+    }
+}
+
+ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                const NotaXML& n, const QString& arquivo)
+{
+    return ImportaNotas(ctx, cadastros, {NotaParaImportar{&n, arquivo}}).value(0);
+}
+
+QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                        const QList<NotaParaImportar>& notas)
+{
+    QList<ResultadoImportacao> resultados;
+    // A group whose write failed is written again note by note, so only that note is refused.
+    const auto grava = [&](int de, int ate) {
+        QList<ResultadoImportacao> grupo;
+        try {
+            Transacao t(ctx.db);
+            for (int k = de; k < ate; ++k) {
+                std::optional<ResultadoImportacao> recusa =
+                    VerificaNota(ctx, cadastros, *notas[k].nota, notas[k].arquivo);
+                grupo << (recusa ? *recusa
+                                 : EscreveNotaImportada(ctx, cadastros, *notas[k].nota,
+                                                        notas[k].arquivo));
+                if (grupo.last().desfecho == DesfechoNota::EncerraLote)
+                    break;
+            }
+            t.confirma();
+            cadastros.confirma();
+            return std::optional(grupo);
+        } catch (const NotaNaoGravada& falha) {
+            cadastros.descarta();
+            if (ate - de == 1)
+                return std::optional(QList<ResultadoImportacao>{falha.resultado});
+        } catch (const ErroBanco& e) {
+            // The commit itself failed.
+            cadastros.descarta();
+            if (ate - de == 1)
+                return std::optional(QList<ResultadoImportacao>{Recusa(
+                    u"A nota "_s + notas[de].arquivo + u" não foi gravada: "_s + e.descricao(),
+                    u"A nota não foi gravada: "_s + e.descricao())});
+        }
+        return std::optional<QList<ResultadoImportacao>>();
+    };
+    for (int de = 0; de < notas.size(); de += NotasPorTransacao) {
+        const int ate = std::min<int>(de + NotasPorTransacao, notas.size());
+        std::optional<QList<ResultadoImportacao>> grupo = grava(de, ate);
+        if (!grupo) {
+            grupo.emplace();
+            for (int k = de; k < ate; ++k) {
+                *grupo << grava(k, k + 1)->value(0);
+                if (grupo->last().desfecho == DesfechoNota::EncerraLote)
+                    break;
+            }
+        }
+        resultados << *grupo;
+        if (!resultados.isEmpty() && resultados.last().desfecho == DesfechoNota::EncerraLote)
+            break;
+    }
+    return resultados;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "gravacao/CadastrosLote.h"
+#include "interface/Mensagens.h"
+#include "leitura/NotaXML.h"
+#include "mapeamento/MontaNota.h"
+#include "mapeamento/VarianteImportacao.h"
+
+#include <QList>
+#include <QSqlDatabase>
+
+// What a batch knows for all its notes.
+struct ContextoImportacao {
+    QSqlDatabase db;
+    const VarianteImportacao* variante = nullptr;
+    EscolhasComplemento escolhas;
+    int empresa = 0;
+    QString codFilial; // the company's state registration, the entries' establishment
+};
+
+enum class DesfechoNota { Importada, Recusada, EncerraLote };
+
+struct AvisoNota {
+    QString texto;
+    QString titulo = QStringLiteral("Aviso");
+    IconeMensagem icone = IconeMensagem::Informacao;
+};
+
+struct ResultadoImportacao {
+    DesfechoNota desfecho = DesfechoNota::Recusada;
+    QList<AvisoNota> avisos;   // the message boxes, in order
+    QString linha;             // the file's row in the list of notes not imported
+    bool limpaCaminho = false; // the refusal empties the window's path box
+    qint64 codigo = 0;         // the journal entry
+    qint64 cdDoc = 0;          // the invoice
+};
+
+// Whether the access key is 44 digits with a valid check digit.
+bool ChaveValida(const QString& chave);
+
+// The notes of one write: up to this many share a transaction.
+constexpr int NotasPorTransacao = 50;
+
+struct NotaParaImportar {
+    const NotaXML* nota = nullptr;
+    QString arquivo;
+};
+
+// The checks of a note before anything is written: its refusal, or nothing when it may go.
+std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
+                                                CadastrosLote& cadastros, const NotaXML& nota,
+                                                const QString& arquivo);
+
+// Checks one note read from a file and writes it whole, or nothing: its journal entry (through
+// the entry save), its invoice with items, tax rows and transport (through the note save), its
+// instalments and the persons, units and products it registers, in one transaction. `arquivo`
+// is the file's name as the messages show it.
+ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                const NotaXML& nota, const QString& arquivo);
+
+// The same for many notes, one result each in order: up to NotasPorTransacao notes are written
+// in one transaction; when one of them fails half-way the group is rolled back and written again
+// note by note, so each note is saved whole and a refused note is refused alone. The registers'
+// cache keeps what a group registered once it commits. The results end at a note that ends the
+// batch.
+QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                        const QList<NotaParaImportar>& notas);

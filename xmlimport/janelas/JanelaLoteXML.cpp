@@ -1,0 +1,220 @@
+#include "janelas/JanelaLoteXML.h"
+
+#include "banco/ExecutaSQL.h"
+#include "buscas/ListasPequenas.h"
+#include "config/EnderecosWeb.h"
+#include "config/Pastas.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/RelatorioNotasNaoImportadas.h"
+#include "janelas/frmImpXMLErro.h"
+#include "janelas/frmXMLComplementoContabil.h"
+#include "lote/ImportacaoLote.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T> T* Nomeado(T* w, const QString& nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+// An open window of the program by its name, sub-window or window of its own.
+QWidget* JanelaAberta(const QString& nome)
+{
+    if (QuadroPrincipal* q = QuadroPrincipal::atual())
+        for (QMdiSubWindow* sub : q->areaJanelas->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == nome)
+                return sub->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == nome)
+            return w;
+    return nullptr;
+}
+
+// The dashboard keeps its own figures: it closes before a batch where its layout file exists.
+void FechaPainel()
+{
+    if (!QFileInfo::exists(CaminhoDados(u"SS.ini"_s)))
+        return;
+    if (QWidget* painel = JanelaAberta(u"frmDashboard"_s))
+        painel->close();
+}
+
+void AbrePortalNFe()
+{
+    QWidget* portal = JanelaAberta(u"frmPortalWeb"_s);
+    const bool nova = !portal;
+    if (nova)
+        portal = CriaJanela(u"frmPortalWeb"_s, QuadroPrincipal::atual());
+    if (!portal)
+        return;
+    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s))
+        opcao->setChecked(true);
+    if (nova)
+        MostraJanela(portal, false);
+}
+
+} // namespace
+
+JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
+    : Formulario(parent), variante_(Variante(janela))
+{
+    setObjectName(variante_.nome);
+    setWindowTitle(u"Importação de notas contábeis e fiscais"_s);
+    lblTitulo = Nomeado(new QLabel(variante_.titulo), u"lblTitulo"_s);
+    QFont fonte = lblTitulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 4);
+    lblTitulo->setFont(fonte);
+    lblEscolha =
+        Nomeado(new QLabel(u"Escolha o(s) arquivo(s) .xml para importa-lo(s)"_s), u"lblEscolha"_s);
+    txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
+    cmdBuscaXML->setText(u"..."_s);
+    cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
+    cmdImportaXML->hide();
+    cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
+
+    auto* grade = new QGridLayout(this);
+    grade->addWidget(lblTitulo, 0, 0, 1, 3);
+    int linha = 1;
+    if (!variante_.aviso.isEmpty()) {
+        Label1 = Nomeado(new QLabel(variante_.aviso), u"Label1"_s);
+        grade->addWidget(Label1, linha++, 0, 1, 3);
+    }
+    grade->addWidget(lblEscolha, linha++, 0, 1, 3);
+    grade->addWidget(txtCaminho, linha, 0, 1, 2);
+    grade->addWidget(cmdBuscaXML, linha++, 2);
+    grade->addWidget(cmdNfePortal, linha, 0);
+    if (variante_.temInstrucoes) {
+        cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
+        grade->addWidget(cmdInstrucoes, linha, 1);
+        connect(cmdInstrucoes, &QPushButton::clicked, this, [] {
+            const QString endereco = EnderecoWeb(u"Video_ImportacaoXML"_s);
+            if (!endereco.isEmpty())
+                QDesktopServices::openUrl(QUrl(endereco));
+        });
+    }
+    grade->addWidget(cmdImportaXML, linha, 2);
+    grade->setRowStretch(linha + 1, 1);
+    setMinimumWidth(560);
+
+    connect(txtCaminho, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
+    connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
+    connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
+    connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
+}
+
+void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
+{
+    arquivos_ = caminhos;
+    if (caminhos.size() == 1)
+        txtCaminho->setText(caminhos[0]);
+    else if (!caminhos.isEmpty()) {
+        QStringList nomes{QFileInfo(caminhos[0]).absolutePath()};
+        for (const QString& c : caminhos)
+            nomes << QFileInfo(c).fileName();
+        txtCaminho->setText(nomes.join(u' '));
+    }
+}
+
+void JanelaLoteXML::cmdBuscaXML_Click()
+{
+    const QStringList escolhidos =
+        PedeArquivosParaAbrir(u"Importando Nf-e"_s, u"Arquivo eletrônico (*.xml)"_s);
+    if (!escolhidos.isEmpty())
+        defineArquivos(escolhidos);
+}
+
+void JanelaLoteXML::cmdImportaXML_Click()
+{
+    if (variante_.fechaPainel)
+        FechaPainel();
+    if (arquivos_.isEmpty())
+        return;
+    const QList<ArquivoLote> arquivos = ArquivosDaSelecao(arquivos_);
+    frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
+    complemento.prepara(variante_, arquivos_.size() == 1 ? arquivos_[0]
+                                                         : QFileInfo(arquivos_[0]).absolutePath());
+    const std::optional<EscolhasComplemento> escolhas = complemento.pede();
+    // Its close box cancels the batch.
+    if (!escolhas)
+        return;
+    FormImpXMLErro().lvwListaErros->clear();
+
+    ContextoImportacao ctx;
+    ctx.db = ConexaoBanco;
+    ctx.variante = &variante_;
+    ctx.escolhas = *escolhas;
+    ctx.empresa = CodEmpresaAtual;
+    ctx.codFilial =
+        ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
+                 {CodEmpresaAtual})
+            .toString();
+    QProgressDialog progresso(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
+                              this);
+    progresso.setWindowTitle(u"Importação de NF-e"_s);
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(500);
+    EventosLote eventos;
+    eventos.aviso = [](const AvisoNota& a) {
+        Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
+    };
+    eventos.erro = [](const ArquivoLote& a, const QString& mensagem) {
+        AdicionaErroImportacao(a.numero, a.nome, mensagem);
+    };
+    eventos.progresso = [&progresso](int feitos, int) {
+        progresso.setValue(feitos);
+        QApplication::processEvents();
+        return !progresso.wasCanceled();
+    };
+    const ResumoLote resumo = ImportaLote(ctx, arquivos, eventos);
+    progresso.reset();
+    if (resumo.limpaCaminho)
+        txtCaminho->clear();
+    if (resumo.interrompido)
+        return;
+    Mensagem(u"Operação concluida!"_s);
+    if (FormImpXMLErro().lvwListaErros->topLevelItemCount() == 0)
+        return;
+    if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
+                 BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                 u"Notas não importadas"_s) == RespostaMensagem::Sim)
+        MostraNotasNaoImportadas();
+    else
+        DescarregaFormImpXMLErro();
+}
+
+frmLoteXML::frmLoteXML(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteSaida, parent) {}
+
+frmLoteXMLEntrada::frmLoteXMLEntrada(QWidget* parent)
+    : JanelaLoteXML(JanelaImportacao::LoteEntrada, parent)
+{
+}
+
+frmLoteXMLEntradaEspecial::frmLoteXMLEntradaEspecial(QWidget* parent)
+    : JanelaLoteXML(JanelaImportacao::LoteEntradaEspecial, parent)
+{
+}

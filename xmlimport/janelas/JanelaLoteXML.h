@@ -1,0 +1,57 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "mapeamento/VarianteImportacao.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The NF-e batch windows ("Importação de notas contábeis e fiscais"): the user picks XML files,
+// "Importar" asks the accounting complement once and imports every file as the window's variant
+// says. Issued notes (frmLoteXML), received notes (frmLoteXMLEntrada) and received notes that
+// the company itself issued (frmLoteXMLEntradaEspecial) are this one window.
+class JanelaLoteXML : public Formulario {
+    Q_OBJECT
+public:
+    JanelaLoteXML(JanelaImportacao janela, QWidget* parent = nullptr);
+
+    QLabel* lblTitulo;
+    QLabel* lblEscolha;
+    QLabel* Label1 = nullptr; // the special window's warning
+    QLineEdit* txtCaminho;
+    QToolButton* cmdBuscaXML;
+    QPushButton* cmdImportaXML;
+    QPushButton* cmdInstrucoes = nullptr;
+    QPushButton* cmdNfePortal;
+
+    // The files chosen in the file dialog; the import takes them, not the box's text.
+    void defineArquivos(const QStringList& caminhos);
+    void cmdBuscaXML_Click();
+    void cmdImportaXML_Click();
+
+private:
+    const VarianteImportacao& variante_;
+    QStringList arquivos_;
+};
+
+class frmLoteXML : public JanelaLoteXML {
+    Q_OBJECT
+public:
+    explicit frmLoteXML(QWidget* parent = nullptr);
+};
+
+class frmLoteXMLEntrada : public JanelaLoteXML {
+    Q_OBJECT
+public:
+    explicit frmLoteXMLEntrada(QWidget* parent = nullptr);
+};
+
+class frmLoteXMLEntradaEspecial : public JanelaLoteXML {
+    Q_OBJECT
+public:
+    explicit frmLoteXMLEntradaEspecial(QWidget* parent = nullptr);
+};

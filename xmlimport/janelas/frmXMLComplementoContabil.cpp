@@ -1,0 +1,423 @@
+#include "janelas/frmXMLComplementoContabil.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/Recordset.h"
+#include "banco/mod_FuncsSQL.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/ApoioJanelas.h"
+#include "modelo/VerificacoesNota.h"
+#include "nucleo/Gravacao.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T> T* Nomeado(T* w, const QString& nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+// An account label holds an account's planoLPSS code; its own name, nothing or "0": none.
+int CodigoDaConta(const QLabel* rotulo)
+{
+    const QString t = rotulo->text().trimmed();
+    if (t.isEmpty() || t == u"0"_s || t == rotulo->objectName())
+        return 0;
+    return int(std::floor(t.toDouble()));
+}
+
+QString Regime()
+{
+    return SistemaPrograma(ProgramaAtual());
+}
+
+} // namespace
+
+frmXMLComplementoContabil::frmXMLComplementoContabil(QWidget* parent) : FormularioDialogo(parent)
+{
+    setObjectName(u"frmXMLComplementoContabil"_s);
+    setWindowTitle(u"Complemento de importação"_s);
+    lblTitulo = Nomeado(new QLabel(u"Dados Complementares"_s), u"lblTitulo"_s);
+    QFont titulo = lblTitulo->font();
+    titulo.setBold(true);
+    lblTitulo->setFont(titulo);
+    lblIdNota = Nomeado(new QLabel(u"IdNota"_s), u"lblIdNota"_s);
+    lblIdNota->hide();
+    lblEntSai = Nomeado(new QLabel(u"Entrada ou saida"_s), u"lblEntSai"_s);
+    lblEntSai->hide();
+    lblDtaSaiEnt = Nomeado(new QLabel(u"Data de Saída ou Entrada"_s), u"lblDtaSaiEnt"_s);
+    txtDtaSaiEnt = Nomeado(new QLineEdit, u"txtDtaSaiEnt"_s);
+    new MascaraCaixaTexto(txtDtaSaiEnt, MascaraDataKeyPress,
+                          MascaraCaixaTexto::Barras::InsereBarrasData);
+    lblDtaIni = Nomeado(new QLabel(u"Data de Emissão"_s), u"lblDtaIni"_s);
+    txtDataEmissao = Nomeado(new QLineEdit, u"txtDataEmissao"_s);
+    lblCFOP = Nomeado(new QLabel(u"CFOP"_s), u"lblCFOP"_s);
+    txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
+    imgCFOP = Nomeado(new QToolButton, u"imgCFOP"_s);
+    imgCFOP->setText(u"..."_s);
+    lblCST = Nomeado(new QLabel(u"CST"_s), u"lblCST"_s);
+    txtCST = Nomeado(new QLineEdit, u"txtCST"_s);
+    cmdCST = Nomeado(new QPushButton(u"..."_s), u"cmdCST"_s);
+    Label3 = Nomeado(new QLabel(u"Tipo do Ítem"_s), u"Label3"_s);
+    txtCodTipoItem = Nomeado(new QLineEdit, u"txtCodTipoItem"_s);
+    cmdBuscaTipoItem = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaTipoItem"_s);
+    txtTipoItemDescricao = Nomeado(new QLineEdit, u"txtTipoItemDescricao"_s);
+    txtTipoItemDescricao->setReadOnly(true);
+    lblBase = Nomeado(new QLabel(u"Base"_s), u"lblBase"_s);
+    cboBase = Nomeado(new QComboBox, u"cboBase"_s);
+    cboBase->addItems({u"1 - OPER. C/CRÉDITO DO IMPOSTO"_s,
+                       u"2 - OPER. S/CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIB."_s,
+                       u"3 - OPER. S/CRÉDITO DO IMPOSTO - OUTRAS"_s});
+    cboBase->setCurrentIndex(-1);
+    lblComplemento = Nomeado(new QLabel(u"Histórico"_s), u"lblComplemento"_s);
+    txtComplemento = Nomeado(new QLineEdit, u"txtComplemento"_s);
+    lblConta = Nomeado(new QLabel(u"Debitar"_s), u"lblConta"_s);
+    txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
+    txtContaD->setReadOnly(true);
+    imgMaisD = Nomeado(new QToolButton, u"imgMaisD"_s);
+    imgMaisD->setText(u"+"_s);
+    lblCodContaD = Nomeado(new QLabel(u"lblCodContaD"_s), u"lblCodContaD"_s);
+    lblCodContaD->hide();
+    Label2 = Nomeado(new QLabel(u"Creditar"_s), u"Label2"_s);
+    txtContaC = Nomeado(new QLineEdit, u"txtContaC"_s);
+    txtContaC->setReadOnly(true);
+    imgMaisC = Nomeado(new QToolButton, u"imgMaisC"_s);
+    imgMaisC->setText(u"+"_s);
+    lblCodContaC = Nomeado(new QLabel(u"lblCodContaC"_s), u"lblCodContaC"_s);
+    lblCodContaC->hide();
+    fraCreditoImposto =
+        Nomeado(new QGroupBox(u"A empresa tem credito de imposto"_s), u"fraCreditoImposto"_s);
+    optSim = Nomeado(new QRadioButton(u"Sim"_s), u"optSim"_s);
+    optNao = Nomeado(new QRadioButton(u"Não"_s), u"optNao"_s);
+    auto* credito = new QHBoxLayout(fraCreditoImposto);
+    credito->addWidget(optSim);
+    credito->addWidget(optNao);
+    Frame1 = Nomeado(new QGroupBox(u"Parametrização"_s), u"Frame1"_s);
+    lvwParametros = Nomeado(new QTreeWidget, u"lvwParametros"_s);
+    lvwParametros->setRootIsDecorated(false);
+    lvwParametros->setHeaderLabels({u"Código Pessoal"_s, u"Data de Entrada/Saída"_s, u"Débito"_s,
+                                    u"Crédito"_s, u"Tipo do ítem"_s, u"CFOP"_s, u"CST"_s,
+                                    u"Codigo"_s, u"Complemento"_s, u"Base"_s});
+    Label6 = Nomeado(new QLabel(u"Digite seu código"_s), u"Label6"_s);
+    txtCodPessoalParam = Nomeado(new QLineEdit, u"txtCodPessoalParam"_s);
+    cmdAdicionarParametroSegundo =
+        Nomeado(new QPushButton(u"Gravar"_s), u"cmdAdicionarParametroSegundo"_s);
+    cmdExcluirParam = Nomeado(new QPushButton(u"Excluir"_s), u"cmdExcluirParam"_s);
+    auto* parametros = new QGridLayout(Frame1);
+    parametros->addWidget(lvwParametros, 0, 0, 1, 4);
+    parametros->addWidget(Label6, 1, 0);
+    parametros->addWidget(txtCodPessoalParam, 1, 1);
+    parametros->addWidget(cmdAdicionarParametroSegundo, 1, 2);
+    parametros->addWidget(cmdExcluirParam, 1, 3);
+    cmdAvancar = Nomeado(new QPushButton(u"Avançar"_s), u"cmdAvancar"_s);
+
+    auto* campos = new QGridLayout;
+    int linha = 0;
+    const auto poe = [&](QWidget* rotulo, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
+        campos->addWidget(rotulo, linha, 0);
+        campos->addWidget(a, linha, 1);
+        if (b)
+            campos->addWidget(b, linha, 2);
+        if (c)
+            campos->addWidget(c, linha, 3);
+        ++linha;
+    };
+    poe(lblDtaIni, txtDataEmissao);
+    poe(lblDtaSaiEnt, txtDtaSaiEnt);
+    poe(lblCFOP, txtCfop, imgCFOP);
+    poe(lblCST, txtCST, cmdCST);
+    poe(Label3, txtCodTipoItem, cmdBuscaTipoItem, txtTipoItemDescricao);
+    poe(lblBase, cboBase);
+    poe(lblComplemento, txtComplemento);
+    poe(lblConta, txtContaD, imgMaisD);
+    poe(Label2, txtContaC, imgMaisC);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(lblTitulo);
+    esquerda->addWidget(lblIdNota);
+    esquerda->addLayout(campos);
+    esquerda->addWidget(fraCreditoImposto);
+    esquerda->addStretch();
+    esquerda->addWidget(cmdAvancar, 0, Qt::AlignRight);
+    auto* raiz = new QHBoxLayout(this);
+    raiz->addLayout(esquerda);
+    raiz->addWidget(Frame1);
+
+    connect(cmdAvancar, &QPushButton::clicked, this, [this] { cmdAvancar_Click(); });
+    connect(imgMaisD, &QToolButton::clicked, this, [this] { imgMaisD_Click(); });
+    connect(imgMaisC, &QToolButton::clicked, this, [this] { imgMaisC_Click(); });
+    connect(lvwParametros, &QTreeWidget::itemClicked, this, [this] { lvwParametros_Click(); });
+    connect(cmdAdicionarParametroSegundo, &QPushButton::clicked, this,
+            [this] { cmdAdicionarParametroSegundo_Click(); });
+    connect(cmdExcluirParam, &QPushButton::clicked, this, [this] { cmdExcluirParam_Click(); });
+    connect(optSim, &QRadioButton::clicked, this, [this] {
+        txtCST->show();
+        lblCST->show();
+    });
+    connect(optNao, &QRadioButton::clicked, this, [this] {
+        txtCST->hide();
+        lblCST->hide();
+    });
+    // Every change of the CFOP counts one use of the code it names.
+    connect(txtCfop, &QLineEdit::textChanged, this, [](const QString& texto) {
+        bool ok = false;
+        const int codigo = texto.trimmed().toInt(&ok);
+        if (!texto.isEmpty() && ok)
+            ContaUso(ConexaoBanco, u"cfop"_s, codigo);
+    });
+    connect(txtCodTipoItem, &QLineEdit::textChanged, this, [this](const QString& codigo) {
+        txtTipoItemDescricao->clear();
+        if (codigo.isEmpty() || codigo == u"0"_s)
+            return;
+        Recordset rs;
+        AbreRecordset(ConexaoBanco, rs, u"CGeDominio"_s, u"DsEscolha"_s,
+                      u"CdDominio = 'TIPOITEM' AND CdEscolha = ?"_s, QString(), QString(),
+                      {codigo});
+        if (!rs.eof())
+            txtTipoItemDescricao->setText(rs.text(u"DsEscolha"_s));
+    });
+    connect(imgCFOP, &QToolButton::clicked, this, [this] {
+        CarregaBuscaGenerica(ConexaoBanco, u"codigo, descricao, NUso"_s, QString(),
+                             u"NUso, codigo"_s, u"cfop"_s, u"CFOP"_s, 12);
+        txtCfop->setText(CodigoSelecionado);
+    });
+    connect(cmdCST, &QPushButton::clicked, this,
+            [this] { procuraEmDominio(u"CST"_s, u"CST - ICMS"_s, txtCST); });
+    connect(cmdBuscaTipoItem, &QPushButton::clicked, this,
+            [this] { procuraEmDominio(u"TIPOITEM"_s, u"Tipo do ítem"_s, txtCodTipoItem); });
+}
+
+void frmXMLComplementoContabil::procuraEmDominio(const QString& dominio, const QString& titulo,
+                                                 QLineEdit* caixa)
+{
+    CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
+                         u"CdEscolha"_s, u"CGeDominio"_s, titulo, 11, {dominio});
+    caixa->setText(CodigoSelecionado);
+}
+
+void frmXMLComplementoContabil::aoCarregar()
+{
+    const QString atividade =
+        ValorSQL(ConexaoBanco, u"SELECT tipoatividade FROM empresas WHERE codigo_empresa = ?"_s,
+                 {CodEmpresaAtual})
+            .toString();
+    if (atividade == u"CO"_s)
+        txtCodTipoItem->setText(u"00"_s);
+    else if (atividade == u"IN"_s)
+        txtCodTipoItem->setText(u"04"_s);
+    else if (atividade == u"SE"_s || atividade == u"SF"_s)
+        txtCodTipoItem->setText(u"09"_s);
+}
+
+void frmXMLComplementoContabil::aoAtivar()
+{
+    BuscaParametro();
+}
+
+void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QString& arquivo)
+{
+    carrega();
+    lblDtaSaiEnt->setText(v.rotuloData);
+    txtDtaSaiEnt->setEnabled(v.dataHabilitada);
+    txtDtaSaiEnt->setVisible(v.dataVisivel);
+    lblEntSai->setText(v.entSai);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP, lblCST, txtCST,
+                                                      cmdCST, lblBase, cboBase})
+        w->setVisible(v.pedeCfopCst);
+    if (v.pedeCfopCst) {
+        txtCfop->setText(v.cfopInicial);
+        txtCST->setText(v.cstInicial);
+        cboBase->setCurrentIndex(v.baseInicial);
+    }
+    imgMaisD->setEnabled(true);
+    imgMaisC->setEnabled(true);
+    lblIdNota->setVisible(true);
+    lblIdNota->setText(u"Nota: "_s + arquivo);
+    txtComplemento->setText(v.complemento);
+    // The batches keep no saved sets.
+    Frame1->hide();
+    adjustSize();
+}
+
+std::optional<EscolhasComplemento> frmXMLComplementoContabil::pede()
+{
+    avancou_ = false;
+    exec();
+    if (!avancou_)
+        return std::nullopt;
+    return escolhas();
+}
+
+EscolhasComplemento frmXMLComplementoContabil::escolhas() const
+{
+    EscolhasComplemento e;
+    e.debito = CodigoDaConta(lblCodContaD);
+    e.credito = CodigoDaConta(lblCodContaC);
+    e.tipoItem = txtCodTipoItem->text();
+    e.cfop = txtCfop->text().trimmed();
+    e.cst = txtCST->text().trimmed();
+    e.base = cboBase->currentText().left(1);
+    return e;
+}
+
+void frmXMLComplementoContabil::BuscaParametro()
+{
+    lvwParametros->clear();
+    Recordset rs;
+    rs.open(ConexaoBanco,
+            u"SELECT CodigoPessoal, DtaSaiEnt, Debito, Credito, TipoItem, CFOP, CST, "
+            "CodigoDescricao, Complemento, Base FROM ParamNfe WHERE CodEmpresa = ? AND Regime = "
+            "? AND Modalidade = ?"_s,
+            {CodEmpresaAtual, Regime(), lblEntSai->text()});
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList colunas;
+        for (const char* c : {"CodigoPessoal", "DtaSaiEnt", "Debito", "Credito", "TipoItem", "CFOP",
+                              "CST", "CodigoDescricao", "Complemento", "Base"})
+            colunas << rs.text(QString::fromLatin1(c));
+        lvwParametros->addTopLevelItem(new QTreeWidgetItem(colunas));
+    }
+}
+
+void frmXMLComplementoContabil::lvwParametros_Click()
+{
+    lblCodContaD->clear();
+    lblCodContaC->clear();
+    txtContaD->clear();
+    txtContaC->clear();
+    const QTreeWidgetItem* item = lvwParametros->currentItem();
+    if (!item)
+        return;
+    txtDtaSaiEnt->setText(item->text(1));
+    lblCodContaD->setText(item->text(2));
+    lblCodContaC->setText(item->text(3));
+    txtCodTipoItem->setText(item->text(4));
+    txtCfop->setText(item->text(5));
+    txtCST->setText(item->text(6));
+    txtComplemento->setText(item->text(8));
+    const QString base = item->text(9);
+    if (base == u"1"_s || base == u"2"_s || base == u"3"_s)
+        cboBase->setCurrentIndex(base.toInt() - 1);
+    for (auto [rotulo, texto] : {std::pair{lblCodContaD, txtContaD}, {lblCodContaC, txtContaC}}) {
+        const int codigo = CodigoDaConta(rotulo);
+        if (!codigo)
+            continue;
+        Recordset rs;
+        rs.open(ConexaoBanco,
+                u"SELECT N1, N2, N3, N4, N5 FROM planoLPSS WHERE codigo = ? AND (codEmpresa = ? "
+                "OR codEmpresa = 0)"_s,
+                {codigo, CodEmpresaAtual});
+        if (!rs.eof())
+            texto->setText(QStringList{rs.text(u"N1"_s), rs.text(u"N2"_s), rs.text(u"N3"_s),
+                                       rs.text(u"N4"_s), rs.text(u"N5"_s)}
+                               .join(u'.'));
+    }
+}
+
+void frmXMLComplementoContabil::cmdAdicionarParametroSegundo_Click()
+{
+    const QString base = cboBase->currentIndex() < 0 ? QString() : cboBase->currentText().left(1);
+    const QString modalidade = lblEntSai->text() == u"Ent"_s ? u"Ent"_s : u"Sai"_s;
+    const QVariant codigo = ValorSQL(
+        ConexaoBanco,
+        u"INSERT INTO ParamNfe (CodigoPessoal, DtaSaiEnt, Debito, Credito, TipoItem, CFOP, CST, "
+        "Regime, Modalidade, Complemento, Base, CodEmpresa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?) RETURNING CodigoDescricao"_s,
+        {txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
+         lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(), txtCST->text(), Regime(),
+         modalidade, txtComplemento->text(), base, CodEmpresaAtual});
+    lvwParametros->addTopLevelItem(
+        new QTreeWidgetItem({txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
+                             lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(),
+                             txtCST->text(), codigo.toString(), txtComplemento->text(), base}));
+}
+
+void frmXMLComplementoContabil::cmdExcluirParam_Click()
+{
+    QTreeWidgetItem* item = lvwParametros->currentItem();
+    if (!item) {
+        Mensagem(u"Selecione um parâmetro para excluir."_s);
+        return;
+    }
+    ExecutaComando(ConexaoBanco,
+                   u"DELETE FROM ParamNfe WHERE CodigoDescricao = ? AND CodEmpresa = ?"_s,
+                   {item->text(7).toLongLong(), CodEmpresaAtual});
+    delete item;
+}
+
+void frmXMLComplementoContabil::cmdAvancar_Click()
+{
+    if (txtContaC->text().isEmpty()) {
+        Mensagem(u"Selecione uma conta de Crédito!"_s);
+        return;
+    }
+    if (txtContaD->text().isEmpty()) {
+        Mensagem(u"Selecione uma conta de Débito"_s);
+        return;
+    }
+    if (txtCodTipoItem->text().isEmpty()) {
+        Mensagem(u"Informe o tipo do item!"_s);
+        return;
+    }
+    const bool entrada = lblEntSai->text() == u"Ent"_s;
+    if (entrada && txtComplemento->text().isEmpty()) {
+        Mensagem(u"Informe o Histórico!"_s);
+        return;
+    }
+    // The received notes' entries take this CFOP: it must be an entry operation.
+    if (entrada && !txtCfop->isHidden() && !CfopValido(ConexaoBanco, u"E"_s, txtCfop->text())) {
+        Mensagem(u"Informe um CFOP de entrada!"_s);
+        return;
+    }
+    avancou_ = true;
+    hide();
+}
+
+void frmXMLComplementoContabil::escolheConta(const QString& seletor, QLineEdit* texto,
+                                             QLabel* codigo)
+{
+    const std::optional<ContaEscolhida> escolha = EscolheConta(seletor, this);
+    if (!escolha)
+        return;
+    texto->setText(escolha->conta);
+    texto->setToolTip(escolha->nome);
+    codigo->setText(QString::number(escolha->codigo));
+}
+
+void frmXMLComplementoContabil::imgMaisD_Click()
+{
+    escolheConta(u"frmXMLPlanoD"_s, txtContaD, lblCodContaD);
+}
+
+void frmXMLComplementoContabil::imgMaisC_Click()
+{
+    escolheConta(u"frmXMLPlanoC"_s, txtContaC, lblCodContaC);
+}
+
+frmXMLComplementoContabil& FormXMLComplementoContabil()
+{
+    static QPointer<frmXMLComplementoContabil> instancia;
+    // In front of the main window, inside its area.
+    if (!instancia)
+        instancia = new frmXMLComplementoContabil(QuadroPrincipal::atual());
+    return *instancia;
+}

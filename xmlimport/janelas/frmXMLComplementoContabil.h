@@ -1,0 +1,94 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "mapeamento/MontaNota.h"
+#include "mapeamento/VarianteImportacao.h"
+
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QTreeWidget;
+
+// "Complemento de importação": the accounting data an NF-e import asks once for its notes (the
+// accounts of the entries, the date, CFOP, CST, item type, credit base and history), with the
+// company's saved sets in ParamNfe. One dialog for the three programs: the caller presets it from
+// its variant, runs it, and reads the choices; its close box cancels.
+class frmXMLComplementoContabil : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmXMLComplementoContabil(QWidget* parent = nullptr);
+
+    // The caller's presets: direction, captions, boxes shown, initial texts, the chosen file.
+    void prepara(const VarianteImportacao& v, const QString& arquivo);
+    // Shows the dialog modally; the choices after "Avançar", nothing when it was closed.
+    std::optional<EscolhasComplemento> pede();
+    // The choices its controls hold.
+    EscolhasComplemento escolhas() const;
+
+    QLabel* lblTitulo;
+    QLabel* lblIdNota;
+    QLabel* lblEntSai;
+    QLabel* lblDtaSaiEnt;
+    QLineEdit* txtDtaSaiEnt;
+    QLabel* lblDtaIni;
+    QLineEdit* txtDataEmissao;
+    QLabel* lblCFOP;
+    QLineEdit* txtCfop;
+    QToolButton* imgCFOP;
+    QLabel* lblCST;
+    QLineEdit* txtCST;
+    QPushButton* cmdCST;
+    QLabel* Label3;
+    QLineEdit* txtCodTipoItem;
+    QPushButton* cmdBuscaTipoItem;
+    QLineEdit* txtTipoItemDescricao;
+    QLabel* lblBase;
+    QComboBox* cboBase;
+    QLabel* lblComplemento;
+    QLineEdit* txtComplemento;
+    QLabel* lblConta;
+    QLineEdit* txtContaD;
+    QToolButton* imgMaisD;
+    QLabel* lblCodContaD;
+    QLabel* Label2;
+    QLineEdit* txtContaC;
+    QToolButton* imgMaisC;
+    QLabel* lblCodContaC;
+    QGroupBox* fraCreditoImposto;
+    QRadioButton* optSim;
+    QRadioButton* optNao;
+    QGroupBox* Frame1;
+    QTreeWidget* lvwParametros;
+    QLabel* Label6;
+    QLineEdit* txtCodPessoalParam;
+    QPushButton* cmdAdicionarParametroSegundo;
+    QPushButton* cmdExcluirParam;
+    QPushButton* cmdAvancar;
+
+    void BuscaParametro();
+    void lvwParametros_Click();
+    void cmdAdicionarParametroSegundo_Click();
+    void cmdExcluirParam_Click();
+    void cmdAvancar_Click();
+    void imgMaisD_Click();
+    void imgMaisC_Click();
+
+protected:
+    void aoCarregar() override;
+    void aoAtivar() override;
+
+private:
+    void escolheConta(const QString& seletor, QLineEdit* texto, QLabel* codigo);
+    void procuraEmDominio(const QString& dominio, const QString& titulo, QLineEdit* caixa);
+    bool avancou_ = false;
+};
+
+// The program's one dialog, created the first time it is asked for.
+frmXMLComplementoContabil& FormXMLComplementoContabil();

@@ -1,0 +1,487 @@
+#include "leitura/LeitorNFe.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cstring>
+#include <pugixml.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An element whose text is not what the layout says (a number, a date): the note is refused,
+// naming the element and its text.
+struct ValorInvalido {
+    QString elemento;
+    QString texto;
+};
+
+QString NomeLocal(const pugi::xml_node& n)
+{
+    const char* nome = n.name();
+    const char* doisPontos = std::strchr(nome, ':');
+    return QString::fromUtf8(doisPontos ? doisPontos + 1 : nome);
+}
+
+bool TemNome(const pugi::xml_node& n, const char* nome)
+{
+    const char* proprio = n.name();
+    const char* doisPontos = std::strchr(proprio, ':');
+    return std::strcmp(doisPontos ? doisPontos + 1 : proprio, nome) == 0;
+}
+
+pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
+{
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && TemNome(n, nome))
+            return n;
+    return {};
+}
+
+// The last child of that name (a repeated group keeps its last occurrence).
+pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome)
+{
+    pugi::xml_node ultimo;
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && TemNome(n, nome))
+            ultimo = n;
+    return ultimo;
+}
+
+pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai)
+{
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element)
+            return n;
+    return {};
+}
+
+pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome)
+{
+    for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        if (TemNome(n, nome))
+            return n;
+        if (pugi::xml_node achado = Descendente(n, nome))
+            return achado;
+    }
+    return {};
+}
+
+QString Texto(const pugi::xml_node& pai, const char* nome)
+{
+    return QString::fromUtf8(Filho(pai, nome).text().get()).trimmed();
+}
+
+bool Tem(const pugi::xml_node& pai, const char* nome)
+{
+    return bool(Filho(pai, nome));
+}
+
+double Numero(const pugi::xml_node& pai, const char* nome)
+{
+    const pugi::xml_node n = Filho(pai, nome);
+    if (!n)
+        return 0;
+    const QString texto = QString::fromUtf8(n.text().get()).trimmed();
+    bool ok = false;
+    const double valor = texto.toDouble(&ok);
+    if (!ok)
+        throw ValorInvalido{NomeLocal(n), texto};
+    return valor;
+}
+
+// A date as the layout writes it: its first ten characters, year-month-day (time and offset
+// dropped, the day never shifted).
+QDate Data(const pugi::xml_node& pai, const char* nome)
+{
+    const pugi::xml_node n = Filho(pai, nome);
+    if (!n)
+        return {};
+    const QString texto = QString::fromUtf8(n.text().get()).trimmed();
+    const QDate d = QDate::fromString(texto.left(10), u"yyyy-MM-dd"_s);
+    if (!d.isValid())
+        throw ValorInvalido{NomeLocal(n), texto};
+    return d;
+}
+
+void LePessoa(const pugi::xml_node& no, const char* endereco, PessoaXML& p)
+{
+    if (!no)
+        return;
+    p.presente = true;
+    p.documento = Tem(no, "CNPJ") ? Texto(no, "CNPJ") : Texto(no, "CPF");
+    p.idEstrangeiro = Texto(no, "idEstrangeiro");
+    p.nome = Texto(no, "xNome");
+    const pugi::xml_node e = Filho(no, endereco);
+    p.logradouro = Texto(e, "xLgr");
+    p.numero = Texto(e, "nro");
+    p.complemento = Texto(e, "xCpl");
+    p.bairro = Texto(e, "xBairro");
+    p.codMunicipio = Texto(e, "cMun");
+    p.municipio = Texto(e, "xMun");
+    p.uf = Texto(e, "UF");
+    p.cep = Texto(e, "CEP");
+    p.fone = Texto(e, "fone");
+    p.inscricaoEstadual = Texto(no, "IE");
+    p.iest = Texto(no, "IEST");
+    p.cnae = Texto(no, "CNAE");
+    p.crt = Texto(no, "CRT");
+    p.indIEDest = Texto(no, "indIEDest");
+    p.isuf = Texto(no, "ISUF");
+    p.email = Texto(no, "email");
+}
+
+void LeIcms(const pugi::xml_node& grupo, IcmsXML& i)
+{
+    // ICMS holds one situation group (ICMS00, ICMSSN102, ...) with the values.
+    const pugi::xml_node g = PrimeiroElemento(grupo);
+    if (!g)
+        return;
+    i.presente = true;
+    i.csosn = Tem(g, "CSOSN");
+    i.temSituacao = i.csosn || Tem(g, "CST");
+    i.situacao = i.csosn ? Texto(g, "CSOSN") : Texto(g, "CST");
+    i.temBase = Tem(g, "vBC");
+    i.orig = Texto(g, "orig");
+    i.modBC = Texto(g, "modBC");
+    i.modBCST = Texto(g, "modBCST");
+    i.motDesICMS = Texto(g, "motDesICMS");
+    i.pRedBC = Numero(g, "pRedBC");
+    i.vBC = Numero(g, "vBC");
+    i.pICMS = Numero(g, "pICMS");
+    i.vICMS = Numero(g, "vICMS");
+    i.pCredSN = Numero(g, "pCredSN");
+    i.vCredICMSSN = Numero(g, "vCredICMSSN");
+    i.pMVAST = Numero(g, "pMVAST");
+    i.pRedBCST = Numero(g, "pRedBCST");
+    i.vBCST = Numero(g, "vBCST");
+    i.pICMSST = Numero(g, "pICMSST");
+    i.vICMSST = Numero(g, "vICMSST");
+    i.vICMSDeson = Numero(g, "vICMSDeson");
+    i.vICMSOp = Numero(g, "vICMSOp");
+    i.pDif = Numero(g, "pDif");
+    i.vBCSTRet = Numero(g, "vBCSTRet");
+    i.vICMSSTRet = Numero(g, "vICMSSTRet");
+    i.pBCOp = Numero(g, "pBCOp");
+    i.vBCSTDest = Numero(g, "vBCSTDest");
+    i.vICMSSTDest = Numero(g, "vICMSSTDest");
+}
+
+void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
+{
+    if (!grupo)
+        return;
+    i.presente = true;
+    // The taxed (IPITrib) or the untaxed (IPINT) group holds the situation.
+    pugi::xml_node g = Filho(grupo, "IPITrib");
+    if (!g)
+        g = Filho(grupo, "IPINT");
+    i.cst = Texto(g, "CST");
+    i.vBC = Numero(g, "vBC");
+    i.pIPI = Numero(g, "pIPI");
+    i.vIPI = Numero(g, "vIPI");
+}
+
+// PIS and COFINS hold one situation group (PISAliq, PISOutr, ...); their ST groups hold the
+// values directly.
+void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquota,
+                    const char* valor, ContribuicaoXML& c)
+{
+    if (!grupo)
+        return;
+    const pugi::xml_node g = direto ? grupo : PrimeiroElemento(grupo);
+    c.presente = true;
+    c.cst = Texto(g, "CST");
+    c.vBC = Numero(g, "vBC");
+    c.aliquota = Numero(g, aliquota);
+    c.valor = Numero(g, valor);
+    c.qBCProd = Numero(g, "qBCProd");
+    c.vAliqProd = Numero(g, "vAliqProd");
+}
+
+void LeIssqn(const pugi::xml_node& g, IssqnXML& i)
+{
+    if (!g)
+        return;
+    i.presente = true;
+    i.cMunFG = Texto(g, "cMunFG");
+    i.cListServ = Texto(g, "cListServ");
+    i.indISS = Texto(g, "indISS");
+    i.cServico = Texto(g, "cServico");
+    i.cMun = Texto(g, "cMun");
+    i.cPais = Texto(g, "cPais");
+    i.nProcesso = Texto(g, "nProcesso");
+    i.indIncentivo = Texto(g, "indIncentivo");
+    i.vOutro = Numero(g, "vOutro");
+    i.vDescIncond = Numero(g, "vDescIncond");
+    i.vDescCond = Numero(g, "vDescCond");
+    i.vISSRet = Numero(g, "vISSRet");
+}
+
+ItemXML LeItem(const pugi::xml_node& det)
+{
+    ItemXML i;
+    const pugi::xml_node p = Filho(det, "prod");
+    i.cProd = Texto(p, "cProd");
+    i.cEAN = Texto(p, "cEAN");
+    i.xProd = Texto(p, "xProd");
+    i.ncm = Texto(p, "NCM");
+    i.nve = Texto(p, "NVE");
+    i.extipi = Texto(p, "EXTIPI");
+    i.cfop = Texto(p, "CFOP");
+    i.uCom = Texto(p, "uCom");
+    i.indTot = Texto(p, "indTot");
+    i.qCom = Numero(p, "qCom");
+    i.vUnCom = Numero(p, "vUnCom");
+    i.vProd = Numero(p, "vProd");
+    i.vFrete = Numero(p, "vFrete");
+    i.vDesc = Numero(p, "vDesc");
+    i.infAdProd = Texto(det, "infAdProd");
+    const pugi::xml_node imp = Filho(det, "imposto");
+    LeIcms(Filho(imp, "ICMS"), i.icms);
+    LeIpi(Filho(imp, "IPI"), i.ipi);
+    const pugi::xml_node ii = Filho(imp, "II");
+    i.vDespAdu = Numero(ii, "vDespAdu");
+    i.vIOF = Numero(ii, "vIOF");
+    LeContribuicao(Filho(imp, "PIS"), false, "pPIS", "vPIS", i.pis);
+    LeContribuicao(Filho(imp, "PISST"), true, "pPIS", "vPIS", i.pisST);
+    LeContribuicao(Filho(imp, "COFINS"), false, "pCOFINS", "vCOFINS", i.cofins);
+    LeContribuicao(Filho(imp, "COFINSST"), true, "pCOFINS", "vCOFINS", i.cofinsST);
+    LeIssqn(Filho(imp, "ISSQN"), i.issqn);
+    // Returned goods: their own group beside the taxes, never the item's IPI.
+    if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {
+        i.devolucao = true;
+        i.pDevol = Numero(devol, "pDevol");
+        i.vIPIDevol = Numero(Filho(devol, "IPI"), "vIPIDevol");
+    }
+    return i;
+}
+
+void LeTotais(const pugi::xml_node& total, TotaisXML& t)
+{
+    if (!total)
+        return;
+    t.presente = true;
+    const pugi::xml_node icms = Filho(total, "ICMSTot");
+    t.vBC = Numero(icms, "vBC");
+    t.vICMS = Numero(icms, "vICMS");
+    t.vICMSDeson = Numero(icms, "vICMSDeson");
+    t.vBCST = Numero(icms, "vBCST");
+    t.vST = Numero(icms, "vST");
+    t.vProd = Numero(icms, "vProd");
+    t.vFrete = Numero(icms, "vFrete");
+    t.vSeg = Numero(icms, "vSeg");
+    t.vDesc = Numero(icms, "vDesc");
+    t.vII = Numero(icms, "vII");
+    t.vIPI = Numero(icms, "vIPI");
+    t.vPIS = Numero(icms, "vPIS");
+    t.vCOFINS = Numero(icms, "vCOFINS");
+    t.vOutro = Numero(icms, "vOutro");
+    t.vNF = Numero(icms, "vNF");
+    t.vTotTrib = Numero(icms, "vTotTrib");
+    const pugi::xml_node iss = Filho(total, "ISSQNtot");
+    t.vPISServ = Numero(iss, "vPIS");
+    t.vCOFINSServ = Numero(iss, "vCOFINS");
+    const pugi::xml_node ret = Filho(total, "retTrib");
+    t.vRetPIS = Numero(ret, "vRetPIS");
+    t.vRetCOFINS = Numero(ret, "vRetCOFINS");
+    t.vRetCSLL = Numero(ret, "vRetCSLL");
+    t.vBCIRRF = Numero(ret, "vBCIRRF");
+    t.vIRRF = Numero(ret, "vIRRF");
+    t.vBCRetPrev = Numero(ret, "vBCRetPrev");
+    t.vRetPrev = Numero(ret, "vRetPrev");
+}
+
+void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
+{
+    if (!transp)
+        return;
+    t.presente = true;
+    t.modFrete = Texto(transp, "modFrete");
+    const pugi::xml_node tr = Filho(transp, "transporta");
+    t.cnpj = Texto(tr, "CNPJ");
+    t.cpf = Texto(tr, "CPF");
+    t.xNome = Texto(tr, "xNome");
+    t.ie = Texto(tr, "IE");
+    t.xEnder = Texto(tr, "xEnder");
+    t.xMun = Texto(tr, "xMun");
+    t.uf = Texto(tr, "UF");
+    const pugi::xml_node ret = Filho(transp, "retTransp");
+    t.vServ = Numero(ret, "vServ");
+    t.vBCRet = Numero(ret, "vBCRet");
+    t.pICMSRet = Numero(ret, "pICMSRet");
+    t.vICMSRet = Numero(ret, "vICMSRet");
+    t.cfop = Texto(ret, "CFOP");
+    t.cMunFG = Texto(ret, "cMunFG");
+    const pugi::xml_node veic = Filho(transp, "veicTransp");
+    t.placa = Texto(veic, "placa");
+    t.ufPlaca = Texto(veic, "UF");
+    t.rntc = Texto(veic, "RNTC");
+    const pugi::xml_node reb = UltimoFilho(transp, "reboque");
+    t.placaReboque = Texto(reb, "placa");
+    t.ufReboque = Texto(reb, "UF");
+    t.rntcReboque = Texto(reb, "RNTC");
+    t.vagao = Texto(transp, "vagao");
+    t.balsa = Texto(transp, "balsa");
+    const pugi::xml_node vol = UltimoFilho(transp, "vol");
+    const double qVol = Numero(vol, "qVol");
+    if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)
+        throw ValorInvalido{u"qVol"_s, Texto(vol, "qVol")};
+    t.qVol = qint64(qVol);
+    t.pesoL = Numero(vol, "pesoL");
+    t.pesoB = Numero(vol, "pesoB");
+    t.esp = Texto(vol, "esp");
+    t.marca = Texto(vol, "marca");
+    t.nVol = Texto(vol, "nVol");
+    t.nLacre = Texto(UltimoFilho(vol, "lacres"), "nLacre");
+}
+
+void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
+{
+    if (!cobr)
+        return;
+    c.presente = true;
+    const pugi::xml_node fat = Filho(cobr, "fat");
+    c.nFat = Texto(fat, "nFat");
+    c.vOrig = Numero(fat, "vOrig");
+    c.vDesc = Numero(fat, "vDesc");
+    c.vLiq = Numero(fat, "vLiq");
+    for (pugi::xml_node d = cobr.first_child(); d; d = d.next_sibling()) {
+        if (d.type() != pugi::node_element || !TemNome(d, "dup"))
+            continue;
+        DuplicataXML dup;
+        dup.nDup = Texto(d, "nDup");
+        dup.dVenc = Data(d, "dVenc");
+        dup.vDup = Numero(d, "vDup");
+        c.duplicatas << dup;
+    }
+}
+
+// The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
+QString IndicadorPagamento(const pugi::xml_node& infNFe, const pugi::xml_node& ide)
+{
+    if (Tem(ide, "indPag"))
+        return Texto(ide, "indPag");
+    const pugi::xml_node pag = Filho(infNFe, "pag");
+    const pugi::xml_node det = Filho(pag, "detPag");
+    return Texto(det ? det : pag, "indPag");
+}
+
+void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
+{
+    const QString id = QString::fromUtf8(infNFe.attribute("Id").value()).trimmed();
+    n.chave = id.startsWith(u"NFe"_s, Qt::CaseInsensitive) ? id.mid(3) : id;
+    n.versao = QString::fromUtf8(infNFe.attribute("versao").value());
+    const pugi::xml_node ide = Filho(infNFe, "ide");
+    n.natOp = Texto(ide, "natOp");
+    n.indPag = IndicadorPagamento(infNFe, ide);
+    n.mod = Texto(ide, "mod");
+    n.serie = Texto(ide, "serie");
+    n.nNF = Texto(ide, "nNF");
+    n.dEmi = Tem(ide, "dhEmi") ? Data(ide, "dhEmi") : Data(ide, "dEmi");
+    n.dhCont = Data(ide, "dhCont");
+    n.tpNF = Texto(ide, "tpNF");
+    n.cDV = Texto(ide, "cDV");
+    n.tpAmb = Texto(ide, "tpAmb");
+    n.finNFe = Texto(ide, "finNFe");
+    n.indFinal = Texto(ide, "indFinal");
+    n.indPres = Texto(ide, "indPres");
+    n.procEmi = Texto(ide, "procEmi");
+    n.verProc = Texto(ide, "verProc");
+    n.tpImp = Texto(ide, "tpImp");
+    n.tpEmis = Texto(ide, "tpEmis");
+    LePessoa(Filho(infNFe, "emit"), "enderEmit", n.emit);
+    LePessoa(Filho(infNFe, "dest"), "enderDest", n.dest);
+    for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
+        if (d.type() == pugi::node_element && TemNome(d, "det"))
+            n.itens << LeItem(d);
+    LeTotais(Filho(infNFe, "total"), n.totais);
+    LeTransporte(Filho(infNFe, "transp"), n.transporte);
+    LeCobranca(Filho(infNFe, "cobr"), n.cobranca);
+    n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
+}
+
+LeituraNota Recusa(SituacaoLeitura s, const QString& mensagem)
+{
+    LeituraNota l;
+    l.situacao = s;
+    l.mensagem = mensagem;
+    return l;
+}
+
+LeituraNota NaoXML()
+{
+    return Recusa(SituacaoLeitura::NaoXML, u"O arquivo não é um XML válido."_s);
+}
+
+// The encoding the declaration names, where the parser does not detect it by itself.
+pugi::xml_encoding CodificacaoDeclarada(const QByteArray& conteudo)
+{
+    static const QRegularExpression declaracao(
+        uR"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
+    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(conteudo.left(256)));
+    if (!m.hasMatch())
+        return pugi::encoding_auto;
+    const QString nome = m.captured(1).toLower();
+    if (nome == u"iso-8859-1"_s || nome == u"latin1"_s || nome == u"iso8859-1"_s ||
+        nome == u"windows-1252"_s || nome == u"cp1252"_s)
+        return pugi::encoding_latin1;
+    return pugi::encoding_auto;
+}
+
+bool EhInutilizacao(const QString& raiz)
+{
+    return raiz.contains(u"Inut"_s, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+LeituraNota LeNFe(const QByteArray& conteudo)
+{
+    if (conteudo.size() > TamanhoMaximoNFe)
+        return NaoXML();
+    if (conteudo.contains("NfeInutilizacao"))
+        return Recusa(SituacaoLeitura::Inutilizacao,
+                      u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
+    pugi::xml_document doc;
+    const unsigned opcoes = pugi::parse_default | pugi::parse_doctype;
+    const pugi::xml_parse_result r = doc.load_buffer(conteudo.constData(), size_t(conteudo.size()),
+                                                     opcoes, CodificacaoDeclarada(conteudo));
+    if (!r)
+        return NaoXML();
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_doctype)
+            return NaoXML();
+    const pugi::xml_node raiz = doc.document_element();
+    if (EhInutilizacao(NomeLocal(raiz)))
+        return Recusa(SituacaoLeitura::Inutilizacao,
+                      u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
+    const pugi::xml_node nfe = TemNome(raiz, "NFe") ? raiz : Descendente(raiz, "NFe");
+    const pugi::xml_node infNFe = Filho(nfe, "infNFe");
+    if (!infNFe)
+        return Recusa(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
+    LeituraNota l;
+    try {
+        LeNota(infNFe, l.nota);
+    } catch (const ValorInvalido& v) {
+        return Recusa(
+            SituacaoLeitura::ValorInvalido,
+            u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(v.elemento, v.texto));
+    }
+    return l;
+}
+
+LeituraNota LeArquivoNFe(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return Recusa(SituacaoLeitura::Ilegivel, u"Não foi possível ler o arquivo."_s);
+    if (arquivo.size() > TamanhoMaximoNFe)
+        return NaoXML();
+    const QByteArray conteudo = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError)
+        return Recusa(SituacaoLeitura::Ilegivel, u"Não foi possível ler o arquivo."_s);
+    return LeNFe(conteudo);
+}

@@ -1,0 +1,112 @@
+#include "lote/ImportacaoLote.h"
+
+#include "leitura/LeitorNFe.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QFileInfo>
+#include <deque>
+#include <future>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How many files are read ahead of the notes being written.
+constexpr int LeituraAdiantada = 2 * NotasPorTransacao;
+
+} // namespace
+
+QList<ArquivoLote> ArquivosDaSelecao(const QStringList& caminhos)
+{
+    QList<ArquivoLote> arquivos;
+    if (caminhos.size() == 1)
+        arquivos.append({caminhos[0], caminhos[0], 0});
+    else
+        for (int i = 0; i < caminhos.size(); ++i)
+            arquivos.append({caminhos[i], QFileInfo(caminhos[i]).fileName(), i + 1});
+    return arquivos;
+}
+
+ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
+                       const EventosLote& eventos)
+{
+    ResumoLote resumo;
+    CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
+    // Files are read and parsed on worker threads while the connection writes.
+    std::deque<std::future<LeituraNota>> lidas;
+    int proxima = 0;
+    const auto adianta = [&] {
+        while (proxima < arquivos.size() && int(lidas.size()) < LeituraAdiantada)
+            lidas.push_back(
+                std::async(std::launch::async, LeArquivoNFe, arquivos[proxima++].caminho));
+    };
+    int feitos = 0;
+    bool continua = true;
+    const auto avanca = [&] {
+        ++feitos;
+        if (eventos.progresso && !eventos.progresso(feitos, int(arquivos.size())))
+            continua = false;
+    };
+    // The notes read and not written yet, with their files; written as one group.
+    QList<LeituraNota> pendentes;
+    QList<const ArquivoLote*> arquivosPendentes;
+    const auto grava = [&] {
+        QList<NotaParaImportar> notas;
+        for (int k = 0; k < pendentes.size(); ++k)
+            notas.append({&pendentes[k].nota, arquivosPendentes[k]->nome});
+        const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
+        for (int k = 0; k < resultados.size(); ++k) {
+            const ResultadoImportacao& r = resultados[k];
+            for (const AvisoNota& a : r.avisos)
+                eventos.aviso(a);
+            if (r.desfecho == DesfechoNota::Importada)
+                ++resumo.importadas;
+            else {
+                ++resumo.recusadas;
+                if (!r.linha.isEmpty())
+                    eventos.erro(*arquivosPendentes[k], r.linha);
+            }
+            resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
+            if (r.desfecho == DesfechoNota::EncerraLote) {
+                resumo.interrompido = true;
+                continua = false;
+            }
+            if (continua)
+                avanca();
+        }
+        pendentes.clear();
+        arquivosPendentes.clear();
+    };
+    for (int i = 0; i < arquivos.size() && continua; ++i) {
+        adianta();
+        LeituraNota leitura = lidas.front().get();
+        lidas.pop_front();
+        const ArquivoLote& arquivo = arquivos[i];
+        if (leitura.lida()) {
+            pendentes.append(std::move(leitura));
+            arquivosPendentes.append(&arquivo);
+            if (pendentes.size() == NotasPorTransacao)
+                grava();
+            continue;
+        }
+        // The notes before it first, so the rows keep the order of the files.
+        grava();
+        if (!continua)
+            break;
+        if (leitura.situacao == SituacaoLeitura::Inutilizacao) {
+            eventos.aviso(AvisoNota{leitura.mensagem});
+            resumo.interrompido = resumo.limpaCaminho = true;
+            break;
+        }
+        eventos.aviso(AvisoNota{u"A nota "_s + arquivo.nome + u": "_s + leitura.mensagem});
+        eventos.erro(arquivo, leitura.mensagem);
+        ++resumo.recusadas;
+        avanca();
+    }
+    if (continua)
+        grava();
+    // Files read ahead of an interrupted batch are let go.
+    for (std::future<LeituraNota>& f : lidas)
+        f.wait();
+    return resumo;
+}

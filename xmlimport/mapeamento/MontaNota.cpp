@@ -1,0 +1,340 @@
+#include "mapeamento/MontaNota.h"
+
+#include "mapeamento/BasesTributo.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The source stores a few codes and texts of the items with their points turned into commas.
+QString PontosEmVirgulas(const QString& texto)
+{
+    return QString(texto).replace(u'.', u',');
+}
+
+double DuasCasas(double valor)
+{
+    return double(EmCentavos(valor)) / 100.0;
+}
+
+// The columns every tax row of an item shares, beside those of the note save's model.
+QVariantMap ColunasDoItem(const ItemXML& i, bool baseDoItem, const QString& base)
+{
+    const IcmsXML& c = i.icms;
+    const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
+    const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
+    return {
+        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
+        {u"CSTCofins"_s, PontosEmVirgulas(i.cofins.cst)},
+        {u"pPIS"_s, i.pis.aliquota},
+        {u"pCofins"_s, i.cofins.aliquota},
+        {u"pCredSN"_s, c.pCredSN},
+        {u"vCredICMSSN"_s, c.vCredICMSSN},
+        {u"FormaImp"_s, u"NFe"_s},
+        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
+        {u"modBC"_s, modalidade},
+        {u"orig"_s, PontosEmVirgulas(c.orig)},
+        {u"modBCST"_s, modalidadeST},
+        {u"pMVAST"_s, c.pMVAST},
+        {u"pRedBCST"_s, c.pRedBCST},
+        {u"vBCST"_s, c.vBCST},
+        {u"pICMSST"_s, c.pICMSST},
+        {u"vICMSDeson"_s, c.vICMSDeson},
+        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
+        {u"vICMSOp"_s, c.vICMSOp},
+        {u"pDif"_s, c.pDif},
+        {u"vICMSDif"_s, 0.0},
+        {u"vBCSTRet"_s, c.vBCSTRet},
+        {u"vICMSSTRet"_s, c.vICMSSTRet},
+        {u"pBCOp"_s, c.pBCOp},
+        {u"vBCSTDest"_s, c.vBCSTDest},
+        {u"vICMSSTDest"_s, c.vICMSSTDest},
+        {u"qBCProdPIS"_s, i.pis.qBCProd},
+        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
+        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
+        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
+        {u"vDespAdu"_s, i.vDespAdu},
+        {u"vIOF"_s, i.vIOF},
+        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
+        {u"pCOFINSST"_s, i.cofinsST.aliquota},
+        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
+        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
+        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
+        {u"pPISST"_s, i.pisST.aliquota},
+        {u"qBCPISProdST"_s, i.pisST.qBCProd},
+        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
+        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
+        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
+        {u"vOutro"_s, i.issqn.vOutro},
+        {u"vDescIncond"_s, i.issqn.vDescIncond},
+        {u"vDescCond"_s, i.issqn.vDescCond},
+        {u"vISSRet"_s, i.issqn.vISSRet},
+        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
+        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
+        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
+        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
+        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
+        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
+        {u"impostoDevol"_s, QString()},
+        {u"pDevol"_s, i.pDevol},
+        {u"IPIDevol"_s, QString()},
+        {u"vIPIDevol"_s, i.vIPIDevol},
+        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
+    };
+}
+
+// The ICMS row of an item, when its group names a situation or a base.
+std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportacao& v,
+                                       const EscolhasComplemento& e)
+{
+    const IcmsXML& c = i.icms;
+    if (!c.temSituacao && !c.temBase)
+        return std::nullopt;
+    TributoItem t;
+    t.tributo = u"ICMS"_s;
+    const QString situacao = SituacaoICMS(c);
+    if (v.baseDoItem) {
+        t.cst = situacao;
+        t.base = BuscaBaseICMS(situacao);
+        if (c.temBase && (situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s))
+            t.base = u"1"_s;
+    } else {
+        t.cst = e.cst;
+        t.base = e.base;
+    }
+    t.aliquota = c.pICMS;
+    t.baseCalculo = EmCentavos(c.vBC);
+    t.valor = EmCentavos(c.vICMS);
+    // vBC is the reduced base: the reduction is what it lacks of the full base. A base reduced
+    // by 100 % has nothing to restore.
+    if (c.pRedBC > 0 && c.pRedBC < 100)
+        t.reducao = EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+    if (!v.baseDoItem && (t.base == u"2"_s || t.base == u"3"_s)) {
+        t.aliquota = 0;
+        t.baseCalculo = t.valor = t.reducao = 0;
+    }
+    return t;
+}
+
+// The IPI row of an item whose IPI is taxed on exit (CST 50 or 51); received notes book every
+// IPI group as "other entries" without amounts.
+std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v)
+{
+    if (!i.ipi.presente || i.ipi.cst.isEmpty())
+        return std::nullopt;
+    TributoItem t;
+    t.tributo = u"IPI"_s;
+    if (v.baseDoItem) {
+        t.cst = u"0"_s + i.ipi.cst;
+        if (t.cst != u"050"_s && t.cst != u"051"_s)
+            return std::nullopt;
+        t.base = BuscaBaseIPI(t.cst);
+        t.aliquota = DuasCasas(i.ipi.pIPI);
+        t.baseCalculo = EmCentavos(i.ipi.vBC);
+        t.valor = EmCentavos(i.ipi.vIPI);
+    } else {
+        t.cst = u"049"_s;
+        t.base = u"3"_s;
+    }
+    return t;
+}
+
+// Unit price times the quantity, less the discount, rounded once to the cent.
+Centavos ValorFinalItem(const ItemXML& i)
+{
+    const long double bruto = static_cast<long double>(i.vUnCom) * i.qCom;
+    return EmCentavos(double(bruto - i.vDesc));
+}
+
+QVariant DataOuNula(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
+}
+
+} // namespace
+
+Centavos EmCentavos(double valor)
+{
+    return Centavos(std::llround(valor * 100.0));
+}
+
+QString SituacaoICMS(const IcmsXML& icms)
+{
+    if (icms.csosn || icms.situacao.size() != 2)
+        return icms.situacao;
+    return u"0"_s + icms.situacao;
+}
+
+bool TemSubstituicaoTributaria(const ItemXML& item)
+{
+    static const QStringList codigos = {u"010"_s, u"030"_s, u"060"_s, u"070"_s,
+                                        u"201"_s, u"202"_s, u"203"_s};
+    return item.icms.temSituacao && codigos.contains(SituacaoICMS(item.icms));
+}
+
+QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e)
+{
+    if (!v.cfopDoItem)
+        return e.cfop;
+    return xml.itens.isEmpty() ? QString() : xml.itens.last().cfop;
+}
+
+NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
+                     const CodigosNota& codigos, int empresa, qint64 codLancamento)
+{
+    NotaFiscal n;
+    CabecalhoNota& c = n.cabecalho;
+    const TotaisXML& tot = xml.totais;
+    c.empresa = empresa;
+    c.estabelecimento = codigos.estabelecimento;
+    c.indicadorES = v.indicadorES;
+    c.nrDoc = xml.nNF;
+    c.serie = xml.serie;
+    c.especie = v.especieDoArquivo ? xml.mod : u"55"_s;
+    c.emitente = codigos.emitente;
+    c.emitenteUf = codigos.emitenteUf;
+    c.destinatario = codigos.destinatario;
+    c.dtEmissao = xml.dEmi;
+    c.dtEntrada = xml.dEmi;
+    c.desconto = EmCentavos(tot.vDesc);
+    c.frete = EmCentavos(tot.vFrete);
+    c.seguro = EmCentavos(tot.vSeg);
+    c.despAcessorias = EmCentavos(tot.vOutro);
+    c.irRetido = EmCentavos(tot.vIRRF);
+    c.prevRetida = EmCentavos(tot.vRetPrev);
+    c.baseIRRF = EmCentavos(tot.vBCIRRF);
+    c.basePrevRetida = EmCentavos(tot.vBCRetPrev);
+    // A service note's contributions stand in ISSQNtot.
+    c.totalPis = EmCentavos(tot.vPIS + tot.vPISServ);
+    c.totalCofins = EmCentavos(tot.vCOFINS + tot.vCOFINSServ);
+    c.totalNota = EmCentavos(tot.vNF);
+    c.valorContabil = EmCentavos(tot.vBC + tot.vICMS);
+    c.codLancamento = codLancamento;
+    c.cfopLancamento = CfopDaNota(xml, v, e);
+    c.respFrete = u"1 - CIF"_s;
+    c.nrDocFrete = u"0"_s;
+    c.obs = xml.infCpl;
+    c.nrXML = xml.chave;
+    c.ss = v.ss;
+    c.lp = v.lp;
+    c.outros = {
+        {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
+        {u"FormaImp"_s, u"NFe"_s},
+        {u"cDV"_s, xml.cDV},
+        {u"tpAmb"_s, xml.tpAmb},
+        {u"finNFe"_s, xml.finNFe},
+        {u"indFinal"_s, xml.indFinal},
+        {u"indPres"_s, xml.indPres},
+        {u"procEmi"_s, xml.procEmi},
+        {u"verProc"_s, xml.verProc},
+        {u"dhCont"_s, DataOuNula(xml.dhCont.isValid() ? xml.dhCont : xml.dEmi)},
+        {u"ValorTotalIpi"_s, tot.vIPI},
+        {u"vBC"_s, tot.vBC},
+        {u"vICMS"_s, tot.vICMS},
+        {u"vICMSDeson"_s, tot.vICMSDeson},
+        {u"vBCST"_s, tot.vBCST},
+        {u"vST"_s, tot.vST},
+        {u"vII"_s, tot.vII},
+        {u"vTotTrib"_s, tot.vTotTrib},
+        {u"vRetPIS"_s, tot.vRetPIS},
+        {u"vRetCOFINS"_s, tot.vRetCOFINS},
+        {u"vRetCSLL"_s, tot.vRetCSLL},
+    };
+
+    for (int k = 0; k < xml.itens.size(); ++k) {
+        const ItemXML& i = xml.itens[k];
+        const QString produto = codigos.produtos.value(k);
+        ItemNota item;
+        item.produto = produto;
+        item.quantidade = i.qCom;
+        item.preco = i.vUnCom;
+        item.desconto = EmCentavos(i.vDesc);
+        item.frete = EmCentavos(i.vFrete);
+        n.itens << item;
+
+        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        const std::optional<TributoItem> ipi = TributoIPI(i, v);
+        const QVariantMap comuns = ColunasDoItem(i, v.baseDoItem, e.base);
+        for (std::optional<TributoItem> t : {icms, ipi}) {
+            if (!t)
+                continue;
+            t->produto = produto;
+            t->cfop = v.cfopDoItem ? i.cfop : e.cfop;
+            t->variosImpostos = icms && ipi;
+            // Both rows carry the ICMS reduction.
+            t->reducao = icms ? icms->reducao : 0;
+            t->valorFinalItem = ValorFinalItem(i);
+            t->desconto = item.desconto;
+            t->frete = item.frete;
+            t->pis = EmCentavos(i.pis.valor);
+            t->cofins = EmCentavos(i.cofins.valor);
+            t->vICMSST = t->icmsST = EmCentavos(i.icms.vICMSST);
+            t->vPISST = t->pisST = EmCentavos(i.pisST.valor);
+            t->vCOFINSST = t->cofinsST = EmCentavos(i.cofinsST.valor);
+            t->outros = comuns;
+            n.tributos << *t;
+        }
+    }
+
+    const TransporteXML& tr = xml.transporte;
+    TransporteNota& t = n.transporte;
+    t.placa = tr.placa;
+    t.ufPlaca = tr.ufPlaca;
+    t.tipoFrete = tr.modFrete;
+    t.volumes = tr.qVol;
+    t.pesoBruto = DuasCasas(tr.pesoB);
+    t.pesoLiquido = DuasCasas(tr.pesoL);
+    t.outros = {
+        {u"CNPJ"_s, tr.cnpj},
+        {u"CPF"_s, tr.cpf},
+        {u"xNome"_s, tr.xNome},
+        {u"IE"_s, tr.ie},
+        {u"xEnder"_s, tr.xEnder},
+        {u"xMun"_s, tr.xMun},
+        {u"UF"_s, tr.uf},
+        {u"vServ"_s, tr.vServ},
+        {u"vBCRet"_s, tr.vBCRet},
+        {u"pICMSRet"_s, tr.pICMSRet},
+        {u"vICMSRet"_s, tr.vICMSRet},
+        {u"CFOP"_s, tr.cfop},
+        {u"cMunFG"_s, tr.cMunFG},
+        {u"RNTC"_s, tr.rntc},
+        {u"RNTCReboque"_s, tr.rntcReboque},
+        {u"UFReboque"_s, tr.ufReboque},
+        {u"PlacaReboque"_s, tr.placaReboque},
+        {u"vagao"_s, tr.vagao},
+        {u"balsa"_s, tr.balsa},
+        {u"esp"_s, tr.esp},
+        {u"marca"_s, tr.marca},
+        {u"nVol"_s, tr.nVol},
+        {u"nLacre"_s, tr.nLacre},
+    };
+    return n;
+}
+
+DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
+                                const EscolhasComplemento& e, const CodigosNota& codigos,
+                                int empresa, const QString& codFilial)
+{
+    DadosLancamento l;
+    l.empresa = empresa;
+    l.regime = v.ss ? u"SS"_s : u"LP"_s;
+    l.debito = e.debito;
+    l.credito = e.credito;
+    l.lancamento = xml.dEmi;
+    l.historico = xml.natOp;
+    l.fornecedor = codigos.contraparte;
+    l.valor = double(EmCentavos(xml.totais.vNF)) / 100.0;
+    l.noDoc = xml.nNF;
+    l.serie = xml.serie;
+    if (v.tipo == u"FORN"_s)
+        l.dateEntrada = xml.dEmi;
+    else
+        l.dateSaida = xml.dEmi;
+    l.tipo = v.tipo;
+    l.codfilial = codFilial;
+    l.cfop = CfopDaNota(xml, v, e);
+    return l;
+}

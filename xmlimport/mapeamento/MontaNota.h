@@ -1,0 +1,48 @@
+#pragma once
+
+#include "leitura/NotaXML.h"
+#include "mapeamento/VarianteImportacao.h"
+#include "modelo/NotaFiscal.h"
+#include "nucleo/Gravacao.h"
+
+#include <QStringList>
+
+// The accounting choices of the complement dialog that serve every note of a batch.
+struct EscolhasComplemento {
+    int debito = 0;
+    int credito = 0;
+    QString tipoItem;
+    QString cfop; // the received notes' CFOP
+    QString cst;  // the received notes' ICMS CST
+    QString base; // the received notes' base indicator: "1", "2" or "3"
+};
+
+// The codes the registers gave the note's parties and items.
+struct CodigosNota {
+    QString estabelecimento; // CdPessoa of the current establishment
+    QString emitente, emitenteUf, destinatario;
+    QString contraparte;  // the entry's counterpart name
+    QStringList produtos; // one per item
+};
+
+// The amount in whole cents, halves away from zero.
+Centavos EmCentavos(double valor);
+
+// The ICMS situation as the registers and the base table know it: a two-digit CST with the
+// origin digit "0" before it, a CSOSN as it stands.
+QString SituacaoICMS(const IcmsXML& icms);
+
+// Whether an item's ICMS group carries tax substitution (CST 10, 30, 60, 70; CSOSN 201 to 203).
+bool TemSubstituicaoTributaria(const ItemXML& item);
+
+// The CFOP of the note's entry and header: the last item's, or the complement's.
+QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e);
+
+// The note's fiscal rows (header, items, tax rows, transport), ready for the note save.
+NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
+                     const CodigosNota& codigos, int empresa, qint64 codLancamento);
+
+// Its journal entry, as the entry save takes it.
+DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
+                                const EscolhasComplemento& e, const CodigosNota& codigos,
+                                int empresa, const QString& codFilial);

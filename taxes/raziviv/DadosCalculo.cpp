@@ -93,10 +93,11 @@ std::optional<QDate> InicioAtividade(QSqlDatabase db, int empresa)
     return inicio;
 }
 
-qint64 ReceitaDoMes(QSqlDatabase db, int empresa, int mes, int ano)
+ReceitaCentavos ReceitaDoMes(QSqlDatabase db, int empresa, int mes, int ano)
 {
-    return ReceitaPorMes(db, empresa, QDate(ano, mes, 1), UltimoDia(mes, ano))
-        .value(ChaveMes(mes, ano));
+    return ReceitaCentavos::DoSaldo(
+        {ReceitaPorMes(db, empresa, QDate(ano, mes, 1), UltimoDia(mes, ano))
+             .value(ChaveMes(mes, ano))});
 }
 
 QVector<MesHistorico> HistoricoFaturamento(QSqlDatabase db, int empresa, int mes, int ano,
@@ -288,7 +289,7 @@ void LeDadosMes(QSqlDatabase db, int empresa, EntradaCalculo& e)
             c.iss = rs.field(10).toBool();
             e.contas << c;
         }
-        e.receitas[codigo][rs.text(QStringLiteral("codfilial"))] +=
+        e.receitas[codigo][rs.text(QStringLiteral("codfilial"))].centavos +=
             qint64(rs.field(QStringLiteral("saldo")).toDouble());
     }
 }

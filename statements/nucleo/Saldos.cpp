@@ -1,5 +1,6 @@
 #include "nucleo/Saldos.h"
 
+#include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 
@@ -98,7 +99,7 @@ QVector<FotoSaldos> FotoSaldos::LeJuntas(QSqlDatabase db, int empresa,
     // One pass grouped by the pair of accounts and by the periods each entry falls in; the pairs
     // are then spread over their debit and credit accounts.
     QVariantList valores;
-    QString sql = u"SELECT l.codcdebito, l.codccredito, SUM(ROUND(l.valor * 100))"_s;
+    QString sql = u"SELECT l.codcdebito, l.codccredito, SUM(centavos(l.valor))"_s;
     QStringList marcas;
     for (int i = 0; i < periodos.size(); ++i) {
         const QString marca = u"m%1"_s.arg(i);
@@ -166,7 +167,7 @@ qint64 SaldoGrupoContas(QSqlDatabase db, int empresa, const ProgramaDemonstracoe
     qint64 saldo = 0;
     for (const QString& lado : {u"codcdebito"_s, u"codccredito"_s}) {
         QVariantList valores{empresa, empresa};
-        QString sql = u"SELECT SUM(ROUND(l.valor * 100)) FROM lancamentos l LEFT JOIN planoLPSS p "
+        QString sql = u"SELECT SUM(centavos(l.valor)) FROM lancamentos l LEFT JOIN planoLPSS p "
                       "ON p.codigo = l."_s +
                       lado +
                       u" WHERE l.codempresa = ? AND (p.codempresa = 0 OR p.codempresa = ?)"_s;
@@ -214,9 +215,9 @@ qint64 ValorInventario(QSqlDatabase db, int empresa, int ano)
     while (q.next())
         unicos << q.value(0);
     if (unicos.size() == 1)
-        return Centavos(unicos[0].toDouble() * 100);
+        return CentavosDoDecimal(unicos[0].toDouble());
     return Centavos(ValorSQL(db,
-                             u"SELECT ROUND(SUM(valor * quantidade) * 100) FROM inventario WHERE "
+                             u"SELECT centavos(SUM(valor * quantidade)) FROM inventario WHERE "
                              "codempresa = ? AND ano = ?"_s,
                              {empresa, ano}));
 }

@@ -36,7 +36,7 @@ QHash<int, QHash<int, qint64>> SaldosPorMes(QSqlDatabase db, int empresa, const 
                                             const QString& coluna)
 {
     const QString lado =
-        QStringLiteral("SELECT l.lancamento AS data, %1 AS chave, %2ROUND(l.valor * 100) AS v "
+        QStringLiteral("SELECT l.lancamento AS data, %1 AS chave, %2centavos(l.valor) AS v "
                        "FROM lancamentos l JOIN planoLPSS p ON p.Codigo = l.%3 AND "
                        "(p.codempresa = 0 OR p.codempresa = ?) WHERE ") +
         LancamentosDoMes + QStringLiteral(" AND ") + grupo;
@@ -258,9 +258,9 @@ void LeDadosMes(QSqlDatabase db, int empresa, EntradaCalculo& e)
     rs.open(db,
             QStringLiteral("SELECT p.Codigo, p.Descricao, p.Anexo, p.IRPJ, p.CSSL, p.COFINS, "
                            "p.PIS, p.INSS, p.IPI, p.ICMS, p.ISS, l.codfilial, "
-                           "SUM(CASE WHEN l.codcdebito = p.Codigo THEN ROUND(l.valor * 100) "
+                           "SUM(CASE WHEN l.codcdebito = p.Codigo THEN centavos(l.valor) "
                            "ELSE 0 END) - SUM(CASE WHEN l.codccredito = p.Codigo THEN "
-                           "ROUND(l.valor * 100) ELSE 0 END) AS saldo "
+                           "centavos(l.valor) ELSE 0 END) AS saldo "
                            "FROM lancamentos l JOIN planoLPSS p ON (p.Codigo = l.codcdebito OR "
                            "p.Codigo = l.codccredito) WHERE p.N1 = 3 AND p.N2 = 2 AND "
                            "p.N3 <> 0 AND p.N4 <> 0 AND p.N5 <> 0 AND (p.codempresa = 0 OR "

@@ -36,7 +36,7 @@ protected:
         sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, "
             "historico, SS, LP, encerramento) VALUES (?, ?, ?, ?, ?, 'SALDO DA CONTA: CUSTO DAS "
             "MERCADORIAS VENDIDAS', FALSE, TRUE, TRUE)",
-            {Empresa, data, CustoVendas, EstoqueInicial, valor});
+            {Empresa, data, Resultado, CustoVendas, valor});
     }
     PedidoDemonstrativo pedido(const ProgramaDemonstracoes& p, qint64 estoque = 0,
                                TipoPlano variante = TipoPlano::Comum) const

@@ -89,6 +89,23 @@ TEST_P(Saldos, SaldoDaContaIgualAoDoLancamento)
             << c;
 }
 
+// An entry of 10,125 is 10,13 on both engines, in the snapshot, the group query and an
+// account's balance alike.
+TEST_P(Saldos, MeioCentavoLongeDoZeroNosDoisMotores)
+{
+    lanca(QDate(2024, 5, 2), Salarios, Caixa, 10.125);
+    lanca(QDate(2024, 5, 3), Aluguel, Caixa, 0.145);
+    const PeriodoSaldos p{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+    const FotoSaldos foto =
+        FotoSaldos::Le(db(), Empresa, programa(), p, LePlanoEmpresa(db(), Empresa));
+    EXPECT_EQ(foto.saldoGrupo({4, 2, 1}), 1013);
+    EXPECT_EQ(foto.saldoGrupo({4}), 1028);
+    EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), p, {4, 2, 1}), 1013);
+    EXPECT_EQ(
+        SaldoContaAteDataCentavos(db(), Empresa, QStringLiteral("SS"), QDate(2024, 12, 31), Caixa),
+        -1028);
+}
+
 TEST_P(Saldos, DezMilLancamentosDeDezCentavos)
 {
     {

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "programa/CentavosExatos.h"
+
 #include <QString>
-#include <QtGlobal>
 
-// Amounts stored as doubles in whole cents, by one rule on both engines: the value is read as
-// its decimal of 15 significant digits (so 10,125 is 10,125 and 0,145 is 0,145, not the binary
-// value just below) and an exact half cent goes away from zero (10,125 gives 10,13; -10,125
-// gives -10,13). SQLite computes it with a function of the connection, PostgreSQL through
-// NUMERIC, whose round goes away from zero.
-
-// The value in whole cents by that rule.
-qint64 CentavosDoDecimal(double valor);
+// Amounts stored as doubles in whole cents on the database, by the rule of
+// programa/CentavosExatos.h, identical on both engines: the SQL function centavos(x), a
+// function of the connection on SQLite and, on PostgreSQL, a round of the value as NUMERIC
+// (whose round takes an exact half away from zero, where a double's goes to even).
 
 // The SQL expression of an amount in whole cents by that rule (an empty value counts 0), for
 // every sum of amounts in cents: SUM(<CentavosSQL("l.valor")>).

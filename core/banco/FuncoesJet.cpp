@@ -1,7 +1,7 @@
 #include "banco/FuncoesJet.h"
 
-#include "banco/CentavosSQL.h"
 #include "banco/ErroBanco.h"
+#include "programa/CentavosExatos.h"
 
 #include <QDate>
 #include <QSqlDriver>
@@ -112,7 +112,7 @@ void Len(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, Texto(argv[0]).size());
 }
 
-// An amount in whole cents, an exact half away from zero (banco/CentavosSQL.h).
+// An amount in whole cents, an exact half away from zero (programa/CentavosExatos.h).
 void Centavos(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (AlgumNulo(argc, argv))

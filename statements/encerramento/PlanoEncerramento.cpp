@@ -67,11 +67,13 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
     };
 
     if (!p.simulado && p.semEstoque) {
-        const int ano =
-            p.programa->inventarioZeroDoAnoEncerrado ? p.data.year() : p.anoCorrente - 1;
+        // The zero row is looked for in the year it is written to, so a year closed again
+        // after a reopening keeps its one row.
+        plano.anoInventarioZero =
+            p.programa->inventarioZeroDoAnoEncerrado ? p.data.year() : p.dataProposta.year();
         plano.linhaInventarioZero =
             ValorSQL(db, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
-                     {ano, p.empresa})
+                     {plano.anoInventarioZero, p.empresa})
                 .isNull();
     }
 
@@ -136,7 +138,7 @@ qint64 GravaEncerramento(QSqlDatabase db, const PedidoEncerramento& p,
                        u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
                        "quantidade, valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, "
                        "0)"_s,
-                       {p.empresa, p.dataProposta.year()});
+                       {p.empresa, plano.anoInventarioZero});
     return codigo;
 }
 

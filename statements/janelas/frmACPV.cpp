@@ -288,7 +288,6 @@ void frmACPV::cmdRegistrar_Click()
         pedido.estoqueInicial = estoqueInicial_;
         pedido.estoqueFinal = estoqueFinal_;
         pedido.semEstoque = opt2SemEstoque->isChecked();
-        pedido.anoCorrente = QDate::currentDate().year();
         const PlanoEncerramento plano = PlanejaEncerramento(ConexaoBanco, pedido);
         auto* ecr = new frmECR(pedido, plano, JanelaPrincipal());
         MostraJanela(ecr, false);

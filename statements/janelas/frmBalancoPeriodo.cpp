@@ -136,7 +136,6 @@ void frmBalancoPeriodo::cmdExibir_Click()
         p.variante = TipoPlanoAtual();
         p.data = p.dataProposta = data;
         p.estoqueFinal = estoque;
-        p.anoCorrente = QDate::currentDate().year();
         balanco_ = MontaBalancoNaData(ConexaoBanco, p);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial; nada foi gravado."_s, e);

@@ -72,7 +72,6 @@ protected:
         p.programa = &programa;
         p.variante = variante;
         p.data = p.dataProposta = Fim;
-        p.anoCorrente = 2025;
         return p;
     }
     // Makes every insert into the table fail, as a broken disk or a lost server would.
@@ -264,7 +263,6 @@ TEST_P(EncerramentoLucroPresumido, SemEstoqueGravaOInventarioZeroUmaVez)
     receitaEDespesa();
     PedidoEncerramento p = pedido(DemonstracoesBrevant());
     p.semEstoque = true;
-    p.anoCorrente = 2026; // the year before this one is not the closing year
     for (int vez = 0; vez < 2; ++vez) {
         const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
         EXPECT_EQ(plano.linhaInventarioZero, vez == 0);

@@ -235,7 +235,6 @@ TEST_P(LucroPresumido, EncerramentoSimuladoNaData)
     p.programa = &DemonstracoesOrlumo();
     p.data = p.dataProposta = QDate(2024, 6, 15);
     p.estoqueFinal = 150000;
-    p.anoCorrente = 2026;
     qint64 noResultado = 0;
     int semLP = -1;
     const BalancoNaData b = MontaBalancoNaData(db(), p, [&] {

@@ -206,7 +206,6 @@ TEST_P(MutacoesFluxo, ConferemComOsSaldos)
         e.programa = &programa;
         e.data = e.dataProposta = QDate(2024, 12, 31);
         e.semEstoque = true;
-        e.anoCorrente = 2026;
         // Each program closes its own books; the closed-year row is the company's.
         sql("DELETE FROM encerramentos");
         ExecutaEncerramento(db(), e, PlanejaEncerramento(db(), e), QDate(2026, 1, 10));

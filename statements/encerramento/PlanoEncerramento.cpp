@@ -57,7 +57,7 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
     PlanoEncerramento plano;
     const ContasFixas fixas = ContasDaVariante(p.variante);
     const PlanoEmpresa contas = LePlanoEmpresa(db, p.empresa);
-    const auto foto = [&](const QDate& de, const QDate& ate) {
+    const auto foto = [&](std::optional<QDate> de, const QDate& ate) {
         return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate}, contas);
     };
     FotoSaldos ano = foto(QDate(p.data.year(), 1, 1), p.data);
@@ -80,7 +80,7 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
     // The opening stock leaves each stock account for the cost group.
     if (p.estoqueInicial != 0) {
         const FotoSaldos estoque =
-            foto(DataZero(), p.simulado ? QDate(p.data.year() - 1, 12, 31) : p.data);
+            foto(std::nullopt, p.simulado ? QDate(p.data.year() - 1, 12, 31) : p.data);
         const QString condicao = p.simulado
                                      ? u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N4 = 1 AND N5 <> 0"_s
                                      : u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N5 <> 0"_s;

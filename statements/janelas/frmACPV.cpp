@@ -188,7 +188,7 @@ bool frmACPV::calcula()
     if (temInventario())
         opt2Sim->setChecked(true);
     estoqueInicial_ = SaldoGrupoContas(ConexaoBanco, CodEmpresaAtual, programa,
-                                       {DataZero(), proposta_}, {1, 1, 4});
+                                       {std::nullopt, proposta_}, {1, 1, 4});
     estoqueFinal_ = ValorInventario(ConexaoBanco, CodEmpresaAtual, proposta_.year());
     compras_ = SaldoGrupoContas(
         ConexaoBanco, CodEmpresaAtual, programa,

@@ -128,7 +128,7 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
 {
     const QDate inicio(fim.year(), 1, 1);
     const PlanoEmpresa plano = LePlanoEmpresa(db, p.empresa);
-    const auto foto = [&](const QDate& de, const QDate& ate, FiltroEncerramento f) {
+    const auto foto = [&](std::optional<QDate> de, const QDate& ate, FiltroEncerramento f) {
         return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate, f, {}}, plano);
     };
     // The period without its closing entries and, read in the same pass, with them (the cost
@@ -148,11 +148,11 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     } else {
         const qint64 movimento = compras + periodo.saldoGrupo({1, 1, 4});
         const auto estoqueInicial = [&] {
-            return foto(DataZero(), inicio.addDays(-1), FiltroEncerramento::Todos)
+            return foto(std::nullopt, inicio.addDays(-1), FiltroEncerramento::Todos)
                 .saldoGrupo({1, 1, 4});
         };
         if (abertura == Abertura::Periodo && p.programa->estoquePeriodoAteFim)
-            custo = foto(DataZero(), fim, FiltroEncerramento::Todos).saldoGrupo({1, 1, 4}) +
+            custo = foto(std::nullopt, fim, FiltroEncerramento::Todos).saldoGrupo({1, 1, 4}) +
                     compras - p.estoqueFinal;
         else if (abertura == Abertura::Periodo)
             custo = estoqueInicial() + compras - p.estoqueFinal;

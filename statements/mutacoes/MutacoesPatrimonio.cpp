@@ -130,7 +130,7 @@ DMPL MontaDMPL(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano)
     const PlanoEmpresa plano = LePlanoEmpresa(db, pedido.empresa);
     const SaldosGrupos antes =
         SaldosDaFoto(FotoSaldos::Le(db, pedido.empresa, *pedido.programa,
-                                    PeriodoSaldos(DataZero(), QDate(ano - 2, 12, 31)), plano));
+                                    PeriodoSaldos(std::nullopt, QDate(ano - 2, 12, 31)), plano));
     SaldosGrupos inicio = SaldosDaFoto(
         FotoSaldos::Le(db, pedido.empresa, *pedido.programa,
                        PeriodoSaldos(QDate(ano - 1, 1, 1), QDate(ano - 1, 12, 31)), plano));

@@ -1,6 +1,7 @@
 #include "nucleo/Saldos.h"
 
 #include "banco/CentavosSQL.h"
+#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 
@@ -14,8 +15,12 @@ namespace {
 // The dates and closing filter of a period, values appended to the list.
 QString CondicaoPeriodo(const PeriodoSaldos& periodo, QVariantList& valores)
 {
-    QString sql = u"l.lancamento >= ? AND l.lancamento <= ?"_s;
-    valores << periodo.inicio << periodo.fim;
+    QString sql = u"l.lancamento <= ?"_s;
+    valores << periodo.fim;
+    if (periodo.inicio) {
+        sql += u" AND l.lancamento >= ?"_s;
+        valores << *periodo.inicio;
+    }
     if (periodo.encerramento == FiltroEncerramento::SemEncerramento)
         sql += u" AND l.encerramento = FALSE"_s;
     else if (periodo.encerramento == FiltroEncerramento::SoEncerramento)
@@ -42,9 +47,12 @@ qint64 Centavos(const QVariant& v)
 
 } // namespace
 
-QDate DataZero()
+PeriodoSaldos::PeriodoSaldos(std::optional<QDate> de, const QDate& ate, FiltroEncerramento filtro,
+                             const QString& filial)
+    : inicio(std::move(de)), fim(ate), encerramento(filtro), codfilial(filial)
 {
-    return QDate(1899, 12, 30);
+    if ((inicio && !inicio->isValid()) || !fim.isValid())
+        throw ErroBanco(u"Período de saldos com uma data inválida."_s);
 }
 
 bool ContaPlano::noGrupo(const QList<int>& niveis) const

@@ -94,7 +94,8 @@ TEST_P(Encerramento, EncerraCadaVarianteDoPlano)
         EXPECT_EQ(DataEncerramentoDoAno(db(), Empresa, 2024), Fim);
         for (const QList<int>& classe : {QList<int>{3}, {4}, {5}, {7}})
             EXPECT_EQ(saldo(classe), 0) << classe[0];
-        EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), {DataZero(), Fim}, {1, 1, 4}), 150000)
+        EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), {std::nullopt, Fim}, {1, 1, 4}),
+                  150000)
             << "the closing inventory is in stock";
         EXPECT_EQ(valor("SELECT ROUND(SUM(CASE WHEN codcdebito = ? THEN valor ELSE -valor END) "
                         "* 100) FROM lancamentos WHERE encerramento = TRUE AND (codcdebito = ? "

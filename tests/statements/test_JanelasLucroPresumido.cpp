@@ -103,9 +103,9 @@ TEST_P(JanelasLucroPresumido, BalancoDoAnoNoBrevant)
               u"Nota d'água\nsegunda"_s);
     EXPECT_TRUE(JanelaAberta(u"frmRelBalanco"_s));
 
-    sql("ALTER TABLE lancamentos RENAME TO lancamentos_fora");
+    sql("ALTER TABLE encerramentos RENAME TO encerramentos_fora");
     tela->cmdImprimir->click();
-    sql("ALTER TABLE lancamentos_fora RENAME TO lancamentos");
+    sql("ALTER TABLE encerramentos_fora RENAME TO encerramentos");
     EXPECT_TRUE(mensagens.textos().last().startsWith(
         u"Não foi possível imprimir o balanço patrimonial."_s));
     EXPECT_TRUE(tela->isVisible());

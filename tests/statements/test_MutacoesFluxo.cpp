@@ -210,7 +210,7 @@ TEST_P(MutacoesFluxo, ConferemComOsSaldos)
         sql("DELETE FROM encerramentos");
         ExecutaEncerramento(db(), e, PlanejaEncerramento(db(), e), QDate(2026, 1, 10));
 
-        const PeriodoSaldos ate2024(DataZero(), QDate(2024, 12, 31));
+        const PeriodoSaldos ate2024(std::nullopt, QDate(2024, 12, 31));
         const DMPL d = dmpl(p, 2024);
         EXPECT_EQ(*d.atual.last().total,
                   SaldoGrupoContas(db(), Empresa, programa, ate2024, {2, 4}));

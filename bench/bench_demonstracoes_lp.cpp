@@ -70,7 +70,6 @@ void MedeBalancoNaData(benchmark::State& state)
         p.programa = &DemonstracoesBrevant();
         p.data = p.dataProposta = DataNoAno();
         p.estoqueFinal = 100000;
-        p.anoCorrente = QDate::currentDate().year();
         Desenha(ModeloBalancoImpresso::NaData(DemonstracoesBrevant(),
                                               MontaBalancoNaData(Db(), p).balanco,
                                               QStringLiteral("E"), DataNoAno(), {}, {}));

@@ -1,10 +1,10 @@
 #include "caixa/LivroCaixa.h"
 
+#include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "relatorio/TextoRelatorio.h"
-#include "relatorio/ValorSQL.h"
 
 #include <QHash>
 

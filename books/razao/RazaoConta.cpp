@@ -1,12 +1,12 @@
 #include "razao/RazaoConta.h"
 
+#include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
 #include "caixa/LivroCaixa.h"
 #include "nucleo/Regime.h"
 #include "nucleo/SaldoConta.h"
 #include "relatorio/TextoRelatorio.h"
-#include "relatorio/ValorSQL.h"
 
 namespace {
 

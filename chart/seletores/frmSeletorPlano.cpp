@@ -9,6 +9,7 @@
 #include "plano/ArvorePlano.h"
 #include "plano/MensagensPlano.h"
 #include "programa/EstadoPrograma.h"
+#include "seletores/ArvoreContas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,9 +94,9 @@ std::optional<ConfiguracaoSeletor> ConfiguracaoDoSeletor(const QString& nome, Pr
 }
 
 frmSeletorPlano::frmSeletorPlano(const ConfiguracaoSeletor& configuracao, QWidget* parent)
-    : FormularioDialogo(parent), trvPlanos(Nomeado(new QTreeWidget, QStringLiteral("trvPlanos"))),
+    : FormularioDialogo(parent), trvPlanos(Nomeado(new ArvoreContas, QStringLiteral("trvPlanos"))),
       Label1(Rotulo(QStringLiteral("Label1"), QStringLiteral("Contas mais utilizadas"))),
-      trvPlanosTop(Nomeado(new QTreeWidget, QStringLiteral("trvPlanosTop"))),
+      trvPlanosTop(Nomeado(new ArvoreContas, QStringLiteral("trvPlanosTop"))),
       configuracao_(configuracao)
 {
     setObjectName(configuracao.nome);

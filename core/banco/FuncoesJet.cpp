@@ -1,6 +1,7 @@
 #include "banco/FuncoesJet.h"
 
 #include "banco/ErroBanco.h"
+#include "programa/CentavosExatos.h"
 
 #include <QDate>
 #include <QSqlDriver>
@@ -111,6 +112,16 @@ void Len(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, Texto(argv[0]).size());
 }
 
+// An amount in whole cents, an exact half away from zero (programa/CentavosExatos.h).
+void Centavos(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AlgumNulo(argc, argv))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER)
+        return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) * 100);
+    sqlite3_result_int64(ctx, CentavosDoDecimal(sqlite3_value_double(argv[0])));
+}
+
 struct Funcao {
     const char* nome;
     int argumentos;
@@ -122,6 +133,7 @@ constexpr Funcao Funcoes[] = {
     {"day", 1, ParteData<2>},  {"mid", 2, Mid},           {"mid", 3, Mid},
     {"jet_left", 2, Esquerda}, {"jet_right", 2, Direita}, {"ucase", 1, Maiusculas},
     {"upper", 1, Maiusculas},  {"lower", 1, Minusculas},  {"len", 1, Len},
+    {"centavos", 1, Centavos},
 };
 
 } // namespace

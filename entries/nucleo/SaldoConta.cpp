@@ -10,7 +10,7 @@ qint64 SaldoContaAteDataCentavos(QSqlDatabase db, int empresa, const QString& re
                                  const QDate& data, int conta)
 {
     const QString sql =
-        u"SELECT SUM(CASE WHEN codcdebito = ? THEN ROUND(valor * 100) ELSE -ROUND(valor * 100) "
+        u"SELECT SUM(CASE WHEN codcdebito = ? THEN centavos(valor) ELSE -centavos(valor) "
         "END) FROM lancamentos WHERE lancamento <= ? AND (codcdebito = ? OR codccredito = ?) AND "
         "codempresa = ? AND "_s +
         FiltroRegime(regime);

@@ -1,5 +1,7 @@
 #include "modelo/CalculosNota.h"
 
+#include "programa/CentavosExatos.h"
+
 #include <cmath>
 
 namespace {
@@ -24,7 +26,7 @@ Centavos DivideArredondando(__int128 a, __int128 b)
 
 Centavos ValorProdutos(double quantidade, double preco)
 {
-    return std::llround(quantidade * preco * 100.0);
+    return CentavosDoProduto(quantidade, preco);
 }
 
 Centavos ValorFinalItem(double quantidade, double preco, Centavos desconto)
@@ -102,10 +104,10 @@ Centavos CofinsDaLinha(Centavos base, Centavos totalCofinsNota)
 TotaisNota TotaisDaNota(const NotaFiscal& nota)
 {
     TotaisNota t;
-    double produtos = 0;
+    QVector<std::pair<double, double>> produtos;
     for (const ItemNota& i : nota.itens)
-        produtos += i.quantidade * i.preco;
-    t.produtos = std::llround(produtos * 100.0);
+        produtos.append({i.quantidade, i.preco});
+    t.produtos = CentavosDaSomaDeProdutos(produtos);
     for (const TributoItem& tr : nota.tributos)
         t.contabil += tr.baseCalculo - tr.reducao + tr.valor;
     return t;

@@ -10,7 +10,8 @@
 // a ÷ b rounded half away from zero; b must not be 0.
 Centavos DivideArredondando(__int128 a, __int128 b);
 
-// Quantity × price in cents (one rounding).
+// Quantity × price in cents, formed exactly from their decimals and rounded once, half away
+// from zero (1 × 0,145 is 0,15; 2,5 × 0,41 is 1,03).
 Centavos ValorProdutos(double quantidade, double preco);
 
 // The value of an item after its own discount: quantity × price − discount.

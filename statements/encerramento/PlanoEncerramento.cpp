@@ -57,7 +57,7 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
     PlanoEncerramento plano;
     const ContasFixas fixas = ContasDaVariante(p.variante);
     const PlanoEmpresa contas = LePlanoEmpresa(db, p.empresa);
-    const auto foto = [&](const QDate& de, const QDate& ate) {
+    const auto foto = [&](std::optional<QDate> de, const QDate& ate) {
         return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate}, contas);
     };
     FotoSaldos ano = foto(QDate(p.data.year(), 1, 1), p.data);
@@ -67,18 +67,20 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
     };
 
     if (!p.simulado && p.semEstoque) {
-        const int ano =
-            p.programa->inventarioZeroDoAnoEncerrado ? p.data.year() : p.anoCorrente - 1;
+        // The zero row is looked for in the year it is written to, so a year closed again
+        // after a reopening keeps its one row.
+        plano.anoInventarioZero =
+            p.programa->inventarioZeroDoAnoEncerrado ? p.data.year() : p.dataProposta.year();
         plano.linhaInventarioZero =
             ValorSQL(db, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
-                     {ano, p.empresa})
+                     {plano.anoInventarioZero, p.empresa})
                 .isNull();
     }
 
     // The opening stock leaves each stock account for the cost group.
     if (p.estoqueInicial != 0) {
         const FotoSaldos estoque =
-            foto(DataZero(), p.simulado ? QDate(p.data.year() - 1, 12, 31) : p.data);
+            foto(std::nullopt, p.simulado ? QDate(p.data.year() - 1, 12, 31) : p.data);
         const QString condicao = p.simulado
                                      ? u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N4 = 1 AND N5 <> 0"_s
                                      : u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N5 <> 0"_s;
@@ -136,7 +138,7 @@ qint64 GravaEncerramento(QSqlDatabase db, const PedidoEncerramento& p,
                        u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
                        "quantidade, valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, "
                        "0)"_s,
-                       {p.empresa, p.dataProposta.year()});
+                       {p.empresa, plano.anoInventarioZero});
     return codigo;
 }
 

@@ -39,7 +39,6 @@ struct PedidoEncerramento {
     qint64 estoqueInicial = 0; // opening stock shown by the wizard, cents
     qint64 estoqueFinal = 0;   // closing inventory, cents
     bool semEstoque = false;   // "Não possuo estoques"
-    int anoCorrente = 0;       // the calendar year of today
     // The balance sheet at a date: stock accounts of level 4 = 1 taken at the end of the year
     // before, no inventory row, no CFOP on the entries.
     bool simulado = false;
@@ -48,6 +47,7 @@ struct PedidoEncerramento {
 struct PlanoEncerramento {
     QVector<LancamentoEncerramento> inventario; // the inventory closing entries
     bool linhaInventarioZero = false;           // adds the year's zero inventory row
+    int anoInventarioZero = 0;                  // the year of that row
     QVector<LinhaResultado> resultado;          // the result accounts with a balance
 
     qint64 total() const;

@@ -204,12 +204,12 @@ private:
     void caixa()
     {
         const PlanoEmpresa plano = LePlanoEmpresa(db_, pedido_.empresa);
-        const auto saldo = [&](const QDate& de, const QDate& ate) {
+        const auto saldo = [&](std::optional<QDate> de, const QDate& ate) {
             return FotoSaldos::Le(db_, pedido_.empresa, *pedido_.programa, PeriodoSaldos(de, ate),
                                   plano)
                 .saldoGrupo({1, 1, 1});
         };
-        const qint64 inicio = saldo(DataZero(), QDate(ano_ - 1, 12, 31));
+        const qint64 inicio = saldo(std::nullopt, QDate(ano_ - 1, 12, 31));
         const qint64 fim = inicio + saldo(QDate(ano_, 1, 1), QDate(ano_, 12, 31));
         linha(u"AUMENTO/DIMINUIÇÃO LÍQUIDO DE CAIXA E EQUIVALENTES DE CAIXA"_s, fim - inicio, true);
         linha(QString());

@@ -188,7 +188,7 @@ bool frmACPV::calcula()
     if (temInventario())
         opt2Sim->setChecked(true);
     estoqueInicial_ = SaldoGrupoContas(ConexaoBanco, CodEmpresaAtual, programa,
-                                       {DataZero(), proposta_}, {1, 1, 4});
+                                       {std::nullopt, proposta_}, {1, 1, 4});
     estoqueFinal_ = ValorInventario(ConexaoBanco, CodEmpresaAtual, proposta_.year());
     compras_ = SaldoGrupoContas(
         ConexaoBanco, CodEmpresaAtual, programa,
@@ -288,7 +288,6 @@ void frmACPV::cmdRegistrar_Click()
         pedido.estoqueInicial = estoqueInicial_;
         pedido.estoqueFinal = estoqueFinal_;
         pedido.semEstoque = opt2SemEstoque->isChecked();
-        pedido.anoCorrente = QDate::currentDate().year();
         const PlanoEncerramento plano = PlanejaEncerramento(ConexaoBanco, pedido);
         auto* ecr = new frmECR(pedido, plano, JanelaPrincipal());
         MostraJanela(ecr, false);

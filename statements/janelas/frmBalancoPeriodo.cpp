@@ -6,6 +6,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
 #include "janelas/ApoioTelas.h"
 #include "janelas/frmBalanco.h"
 #include "nucleo/Saldos.h"
@@ -69,16 +70,18 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
         if (t.size() == 10)
             txtinventario->setFocus();
     });
-    connect(txtDataF, &QLineEdit::editingFinished, this, [this] {
+    Teclas(txtDataF).aoSair([this] {
         if (!isVisible())
             return;
-        if (txtDataF->text().size() < 10)
+        const QDate data = LeDataLivro(txtDataF->text());
+        if (txtDataF->text().size() < 10 || !data.isValid())
             Mensagem(u"Digite uma data correta"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
                      u"Aviso"_s);
         else
-            anoAberto(LeDataLivro(txtDataF->text()));
+            anoAberto(data);
     });
-    connect(txtinventario, &QLineEdit::editingFinished, this, [this] {
+    // Only a stock the user typed is written to the year's inventory.
+    Teclas(txtinventario).aoDigitar([this] { estoqueDigitado_ = true; }).aoSair([this] {
         if (txtinventario->text().isEmpty())
             txtinventario->setText(u"0"_s);
     });
@@ -88,14 +91,9 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
 
 void frmBalancoPeriodo::aoCarregar()
 {
-    const QDate hoje = QDate::currentDate();
-    txtDataF->setText(TextoDataLivro(hoje));
-    try {
-        QString total = TextoValor(ValorInventario(ConexaoBanco, CodEmpresaAtual, hoje.year()));
-        txtinventario->setText(total);
-    } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler o inventário do ano."_s, e);
-    }
+    txtDataF->setText(TextoDataLivro(QDate::currentDate()));
+    txtinventario->setText(u"0"_s);
+    estoqueDigitado_ = false;
 }
 
 void frmBalancoPeriodo::aoAtivar()
@@ -129,18 +127,26 @@ void frmBalancoPeriodo::cmdExibir_Click()
         return;
     const qint64 estoque = CentavosDaCaixa(txtinventario);
     try {
-        GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, data.year(), estoque);
         PedidoEncerramento p;
         p.empresa = CodEmpresaAtual;
         p.programa = &DemonstracoesAtuais();
         p.variante = TipoPlanoAtual();
         p.data = p.dataProposta = data;
         p.estoqueFinal = estoque;
-        p.anoCorrente = QDate::currentDate().year();
         balanco_ = MontaBalancoNaData(ConexaoBanco, p);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial; nada foi gravado."_s, e);
         return;
+    }
+    // The typed stock becomes the year's total only once the balance sheet was built from it.
+    if (estoqueDigitado_) {
+        try {
+            GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, data.year(), estoque);
+        } catch (const ErroBanco& e) {
+            AvisaFalhaBanco(u"O balanço patrimonial foi calculado, mas o estoque digitado não "
+                            "foi gravado no inventário do ano."_s,
+                            e);
+        }
     }
     data_ = data;
     lblEstInicialV->setText(TextoValor(balanco_.estoqueInicial) + u" "_s);

@@ -10,7 +10,8 @@ class QPushButton;
 class QTreeWidget;
 
 // The balance sheet at a date of an open year, built over a closing simulated up to the date and
-// rolled back at once; the typed closing stock is kept as the year's total.
+// rolled back at once. The stock box starts at 0; a stock the user typed is kept as the total of
+// the typed date's year once the balance sheet was built.
 class frmBalancoPeriodo : public Formulario {
     Q_OBJECT
 public:
@@ -43,4 +44,5 @@ private:
 
     BalancoNaData balanco_;
     QDate data_; // the date of the balance sheet shown
+    bool estoqueDigitado_ = false;
 };

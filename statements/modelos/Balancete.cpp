@@ -52,7 +52,7 @@ Balancete MontaBalancete(QSqlDatabase db, int empresa, const ProgramaDemonstraco
     const PlanoEmpresa plano = LePlanoEmpresa(db, empresa);
     const QDate fimAnterior(data.year() - 1, 12, 31);
     const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(
-        db, empresa, programa, {{DataZero(), data}, {DataZero(), fimAnterior}}, plano);
+        db, empresa, programa, {{std::nullopt, data}, {std::nullopt, fimAnterior}}, plano);
     const FotoSaldos& atual = fotos[0];
     const FotoSaldos& anterior = fotos[1];
     const QSet<int> movimentadas = ContasMovimentadas(db, empresa, QDate(data.year(), 1, 1), data);

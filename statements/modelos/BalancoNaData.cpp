@@ -14,7 +14,7 @@ BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedi
     BalancoNaData b;
     const QDate fimAnterior(pedido.data.year() - 1, 12, 31);
     b.estoqueInicial = SaldoGrupoContas(db, pedido.empresa, *pedido.programa,
-                                        {DataZero(), fimAnterior}, {1, 1, 4});
+                                        {std::nullopt, fimAnterior}, {1, 1, 4});
     b.compras = SaldoGrupoContas(
         db, pedido.empresa, *pedido.programa,
         {QDate(pedido.data.year(), 1, 1), pedido.data, FiltroEncerramento::SemEncerramento},

@@ -111,7 +111,7 @@ BalancoPatrimonial MontaBalanco(QSqlDatabase db, int empresa, const ProgramaDemo
 {
     const PlanoEmpresa plano = LePlanoEmpresa(db, empresa);
     const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(
-        db, empresa, programa, {{DataZero(), data}, {DataZero(), dataAnterior}}, plano);
+        db, empresa, programa, {{std::nullopt, data}, {std::nullopt, dataAnterior}}, plano);
     return {Lado(db, empresa, programa, variante, 1, fotos[0], fotos[1], nomes),
             Lado(db, empresa, programa, variante, 2, fotos[0], fotos[1], nomes)};
 }

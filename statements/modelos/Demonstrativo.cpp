@@ -1,6 +1,7 @@
 #include "modelos/Demonstrativo.h"
 
 #include "banco/ExecutaSQL.h"
+#include "nucleo/ProgramaDemonstracoes.h"
 #include "nucleo/Saldos.h"
 
 #include <QSqlQuery>
@@ -8,8 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString HistoricoCustoVendas = u"SALDO DA CONTA: CUSTO DAS MERCADORIAS VENDIDAS"_s;
 
 struct Legendas {
     QString custo, bruto, lucro, prejuizo;
@@ -31,19 +30,25 @@ Legendas LegendasDaVariante(TipoPlano variante)
             u"PREJUÍZO LÍQUIDO"_s};
 }
 
-// The cost-of-goods-sold closing entry of the program's books dated in the period, if any.
+// The cost the year's closing moved out of the variant's cost-of-sales account into the result
+// account, with its sign (a credit balance of the cost account is a negative cost), from the
+// closing entries of the program's books dated in the period; none when the cost was not closed.
 std::optional<qint64> CustoEncerrado(QSqlDatabase db, const PedidoDemonstrativo& p,
                                      const QDate& inicio, const QDate& fim)
 {
-    const QVariant v = ValorSQL(db,
-                                u"SELECT ROUND(valor * 100) FROM lancamentos WHERE historico = ? "
-                                "AND codempresa = ? AND encerramento = TRUE AND "_s +
-                                    p.programa->filtroRegime() +
-                                    u" AND lancamento >= ? AND lancamento <= ? ORDER BY codigo"_s,
-                                {HistoricoCustoVendas, p.empresa, inicio, fim});
-    if (v.isNull())
+    const ContasFixas contas = ContasDaVariante(p.variante);
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"SELECT COUNT(*), SUM(CASE WHEN codccredito = ? THEN centavos(valor) ELSE "
+        "-centavos(valor) END) FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE AND "_s +
+            p.programa->filtroRegime() +
+            u" AND lancamento >= ? AND lancamento <= ? AND ((codccredito = ? AND codcdebito = ?) "
+            "OR (codcdebito = ? AND codccredito = ?))"_s,
+        {contas.custoVendas, p.empresa, inicio, fim, contas.custoVendas, contas.resultado,
+         contas.custoVendas, contas.resultado});
+    if (!q.next() || q.value(0).toLongLong() == 0)
         return std::nullopt;
-    return qint64(qRound64(v.toDouble()));
+    return q.value(1).toLongLong();
 }
 
 // The revenue accounts of the chart with entries of the program's books between the dates. The
@@ -123,7 +128,7 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
 {
     const QDate inicio(fim.year(), 1, 1);
     const PlanoEmpresa plano = LePlanoEmpresa(db, p.empresa);
-    const auto foto = [&](const QDate& de, const QDate& ate, FiltroEncerramento f) {
+    const auto foto = [&](std::optional<QDate> de, const QDate& ate, FiltroEncerramento f) {
         return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate, f, {}}, plano);
     };
     // The period without its closing entries and, read in the same pass, with them (the cost
@@ -143,11 +148,11 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     } else {
         const qint64 movimento = compras + periodo.saldoGrupo({1, 1, 4});
         const auto estoqueInicial = [&] {
-            return foto(DataZero(), inicio.addDays(-1), FiltroEncerramento::Todos)
+            return foto(std::nullopt, inicio.addDays(-1), FiltroEncerramento::Todos)
                 .saldoGrupo({1, 1, 4});
         };
         if (abertura == Abertura::Periodo && p.programa->estoquePeriodoAteFim)
-            custo = foto(DataZero(), fim, FiltroEncerramento::Todos).saldoGrupo({1, 1, 4}) +
+            custo = foto(std::nullopt, fim, FiltroEncerramento::Todos).saldoGrupo({1, 1, 4}) +
                     compras - p.estoqueFinal;
         else if (abertura == Abertura::Periodo)
             custo = estoqueInicial() + compras - p.estoqueFinal;

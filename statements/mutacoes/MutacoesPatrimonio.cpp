@@ -1,5 +1,6 @@
 #include "mutacoes/MutacoesPatrimonio.h"
 
+#include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
 #include "nucleo/Saldos.h"
 #include "relatorio/TextoRelatorio.h"
@@ -84,7 +85,7 @@ void Movimentos(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano, con
                                  u" AND l.codccredito <> l.codcdebito ORDER BY 1, 2, 3, 4, 5"_s,
                              valores + valores);
     while (q.next()) {
-        const qint64 valor = std::llround(q.value(6).toDouble() * 100) * q.value(5).toInt();
+        const qint64 valor = CentavosDoDecimal(q.value(6).toDouble()) * q.value(5).toInt();
         LinhaDMPL l{u"   "_s + q.value(7).toString(), false, {}, valor};
         l.colunas[s.coluna] = valor;
         linhas << l;
@@ -118,7 +119,7 @@ QString LinhaDMPL::celula(int coluna) const
     const std::optional<qint64>& v = coluna == 6 ? total : colunas[coluna - 1];
     if (!v)
         return {};
-    return TextoValor(coluna == 5 ? *v : std::abs(*v));
+    return TextoValor(-*v);
 }
 
 DMPL MontaDMPL(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano)
@@ -129,7 +130,7 @@ DMPL MontaDMPL(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano)
     const PlanoEmpresa plano = LePlanoEmpresa(db, pedido.empresa);
     const SaldosGrupos antes =
         SaldosDaFoto(FotoSaldos::Le(db, pedido.empresa, *pedido.programa,
-                                    PeriodoSaldos(DataZero(), QDate(ano - 2, 12, 31)), plano));
+                                    PeriodoSaldos(std::nullopt, QDate(ano - 2, 12, 31)), plano));
     SaldosGrupos inicio = SaldosDaFoto(
         FotoSaldos::Le(db, pedido.empresa, *pedido.programa,
                        PeriodoSaldos(QDate(ano - 1, 1, 1), QDate(ano - 1, 12, 31)), plano));

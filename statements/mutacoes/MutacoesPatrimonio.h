@@ -10,8 +10,9 @@
 
 // The statement of changes in equity (DMPL) of a closed year and the year before it, in cents.
 // Every amount is kept signed, debits minus credits (an equity balance, a credit to an equity
-// account and a profit are negative); the cells show columns 1 to 4 and the totals as
-// magnitudes and column 5, the accumulated profits, with its sign.
+// account and a profit are negative); every cell shows the change in equity, the amount with its
+// sign turned (a credit and a profit increase equity and show positive, a debit and a loss
+// negative), so each row's total is the sum of its cells and the closing row the sum of the rows.
 
 // The third level of the equity group (2.4.k) of each amount column, in column order.
 inline constexpr std::array<int, 5> GruposDMPL{1, 2, 4, 3, 5};

@@ -1,5 +1,7 @@
 #include "nucleo/Saldos.h"
 
+#include "banco/CentavosSQL.h"
+#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 
@@ -13,8 +15,12 @@ namespace {
 // The dates and closing filter of a period, values appended to the list.
 QString CondicaoPeriodo(const PeriodoSaldos& periodo, QVariantList& valores)
 {
-    QString sql = u"l.lancamento >= ? AND l.lancamento <= ?"_s;
-    valores << periodo.inicio << periodo.fim;
+    QString sql = u"l.lancamento <= ?"_s;
+    valores << periodo.fim;
+    if (periodo.inicio) {
+        sql += u" AND l.lancamento >= ?"_s;
+        valores << *periodo.inicio;
+    }
     if (periodo.encerramento == FiltroEncerramento::SemEncerramento)
         sql += u" AND l.encerramento = FALSE"_s;
     else if (periodo.encerramento == FiltroEncerramento::SoEncerramento)
@@ -41,9 +47,12 @@ qint64 Centavos(const QVariant& v)
 
 } // namespace
 
-QDate DataZero()
+PeriodoSaldos::PeriodoSaldos(std::optional<QDate> de, const QDate& ate, FiltroEncerramento filtro,
+                             const QString& filial)
+    : inicio(std::move(de)), fim(ate), encerramento(filtro), codfilial(filial)
 {
-    return QDate(1899, 12, 30);
+    if ((inicio && !inicio->isValid()) || !fim.isValid())
+        throw ErroBanco(u"Período de saldos com uma data inválida."_s);
 }
 
 bool ContaPlano::noGrupo(const QList<int>& niveis) const
@@ -98,7 +107,7 @@ QVector<FotoSaldos> FotoSaldos::LeJuntas(QSqlDatabase db, int empresa,
     // One pass grouped by the pair of accounts and by the periods each entry falls in; the pairs
     // are then spread over their debit and credit accounts.
     QVariantList valores;
-    QString sql = u"SELECT l.codcdebito, l.codccredito, SUM(ROUND(l.valor * 100))"_s;
+    QString sql = u"SELECT l.codcdebito, l.codccredito, SUM(centavos(l.valor))"_s;
     QStringList marcas;
     for (int i = 0; i < periodos.size(); ++i) {
         const QString marca = u"m%1"_s.arg(i);
@@ -166,7 +175,7 @@ qint64 SaldoGrupoContas(QSqlDatabase db, int empresa, const ProgramaDemonstracoe
     qint64 saldo = 0;
     for (const QString& lado : {u"codcdebito"_s, u"codccredito"_s}) {
         QVariantList valores{empresa, empresa};
-        QString sql = u"SELECT SUM(ROUND(l.valor * 100)) FROM lancamentos l LEFT JOIN planoLPSS p "
+        QString sql = u"SELECT SUM(centavos(l.valor)) FROM lancamentos l LEFT JOIN planoLPSS p "
                       "ON p.codigo = l."_s +
                       lado +
                       u" WHERE l.codempresa = ? AND (p.codempresa = 0 OR p.codempresa = ?)"_s;
@@ -214,9 +223,9 @@ qint64 ValorInventario(QSqlDatabase db, int empresa, int ano)
     while (q.next())
         unicos << q.value(0);
     if (unicos.size() == 1)
-        return Centavos(unicos[0].toDouble() * 100);
+        return CentavosDoDecimal(unicos[0].toDouble());
     return Centavos(ValorSQL(db,
-                             u"SELECT ROUND(SUM(valor * quantidade) * 100) FROM inventario WHERE "
+                             u"SELECT centavos(SUM(valor * quantidade)) FROM inventario WHERE "
                              "codempresa = ? AND ano = ?"_s,
                              {empresa, ano}));
 }

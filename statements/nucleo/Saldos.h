@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 struct ProgramaDemonstracoes;
 
@@ -16,9 +17,6 @@ struct ProgramaDemonstracoes;
 
 // Which closing entries count.
 enum class FiltroEncerramento { Todos, SemEncerramento, SoEncerramento };
-
-// The first day the balances may start from when no lower bound is wanted.
-QDate DataZero();
 
 // A row of the chart: its code, its five levels (a group has level 5 at 0) and its name.
 struct ContaPlano {
@@ -39,14 +37,14 @@ QVector<ContaPlano> LeContas(QSqlDatabase db, const QString& sql, const QVariant
 using PlanoEmpresa = std::shared_ptr<const QVector<ContaPlano>>;
 PlanoEmpresa LePlanoEmpresa(QSqlDatabase db, int empresa);
 
-// The period and filters of a snapshot.
+// The period and filters of a snapshot: from its first day (none: every entry up to the last
+// day) to its last day. A date given that is no date is refused (ErroBanco), never read as an
+// open bound.
 struct PeriodoSaldos {
-    PeriodoSaldos(const QDate& de, const QDate& ate,
-                  FiltroEncerramento filtro = FiltroEncerramento::Todos, const QString& filial = {})
-        : inicio(de), fim(ate), encerramento(filtro), codfilial(filial)
-    {
-    }
-    QDate inicio;
+    PeriodoSaldos(std::optional<QDate> de, const QDate& ate,
+                  FiltroEncerramento filtro = FiltroEncerramento::Todos,
+                  const QString& filial = {});
+    std::optional<QDate> inicio;
     QDate fim;
     FiltroEncerramento encerramento;
     QString codfilial; // empty: every establishment

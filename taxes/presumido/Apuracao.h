@@ -17,6 +17,13 @@ constexpr Milionesimos DeCentavos(qint64 centavos)
     return centavos * MilionesimosPorCentavo;
 }
 
+// The share numerador / denominador of an amount (a rate such as 32 / 100), exact: the product is
+// formed in 128 bits, so amounts up to the boxes' 999.999.999.999,99 never overflow.
+constexpr Milionesimos Fracao(Milionesimos valor, int numerador, int denominador)
+{
+    return Milionesimos(static_cast<__int128>(valor) * numerador / denominador);
+}
+
 // The amount rounded to cents, an exact half to the even cent.
 qint64 EmCentavos(Milionesimos valor);
 

@@ -19,11 +19,11 @@ TabelaApuracao CalculaCSLL(const SomasCSLL& s, const ValoresCSLL& v)
 {
     const auto V = [&v](int i) { return DeCentavos(v[i]); };
     const Milionesimos r12 = DeCentavos(s.receita12), r32 = DeCentavos(s.receita32);
-    const Milionesimos presumido = r32 * 32 / 100 + r12 * 12 / 100;
+    const Milionesimos presumido = Fracao(r32, 32, 100) + Fracao(r12, 12, 100);
     const TabelaApuracao rendimentos =
         LinhasRendimentos(s.rendimentos, v[0], v[1], v[2], v[3], v[4]);
     const Milionesimos base = presumido + SomaRendimentos(rendimentos);
-    const Milionesimos apurada = base * 9 / 100;
+    const Milionesimos apurada = Fracao(base, 9, 100);
     const Milionesimos total = apurada + V(5);
     Milionesimos deducoes = 0;
     for (int i = 6; i <= 12; ++i)

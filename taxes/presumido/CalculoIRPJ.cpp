@@ -41,14 +41,15 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
     const Milionesimos r1 = DeCentavos(s.receita1_6), r8 = DeCentavos(s.receita8);
     const Milionesimos r16 = DeCentavos(s.receita16 + (acima ? 0 : s.receita8e9));
     const Milionesimos r32 = DeCentavos(s.receita32 + (acima ? s.receita8e9 : 0));
-    const Milionesimos presumido = r1 * 16 / 1000 + r8 * 8 / 100 + r16 * 16 / 100 + r32 * 32 / 100;
+    const Milionesimos presumido =
+        Fracao(r1, 16, 1000) + Fracao(r8, 8, 100) + Fracao(r16, 16, 100) + Fracao(r32, 32, 100);
     const auto V = [&v](int i) { return DeCentavos(v[i]); };
     const TabelaApuracao rendimentos =
         LinhasRendimentos(s.rendimentos, v[0], v[1], v[2], v[3], v[4]);
     const Milionesimos base = presumido + SomaRendimentos(rendimentos) - V(5);
-    const Milionesimos aliquota = base * 15 / 100;
+    const Milionesimos aliquota = Fracao(base, 15, 100);
     const Milionesimos limite = DeCentavos(LimiteAdicional(inicio, p));
-    const Milionesimos adicional = base > limite ? (base - limite) * 10 / 100 : 0;
+    const Milionesimos adicional = base > limite ? Fracao(base - limite, 10, 100) : 0;
     const Milionesimos aPagar = aliquota + adicional + V(6) - (V(7) + V(8) + V(9) + V(10) + V(11));
     const std::optional<Milionesimos> vazio;
     TabelaApuracao linhas{

@@ -23,8 +23,8 @@ TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofin
         {u"SOMA"_s, soma, true},
         {QString(), vazio},
         {QString(), vazio},
-        {u"CÁLCULO DO PIS"_s, soma * 65 / 10000 - DeCentavos(r.pis), true},
+        {u"CÁLCULO DO PIS"_s, Fracao(soma, 65, 10000) - DeCentavos(r.pis), true},
         {QString(), vazio},
-        {u"CÁLCULO DO COFINS"_s, soma * 3 / 100 - DeCentavos(r.cofins), true},
+        {u"CÁLCULO DO COFINS"_s, Fracao(soma, 3, 100) - DeCentavos(r.cofins), true},
     };
 }

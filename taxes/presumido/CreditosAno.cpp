@@ -36,7 +36,7 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
 {
     QSqlQuery q = ExecutaSQL(
         db,
-        u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento), SUM(ROUND(l.valor * 100)) "
+        u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento), SUM(centavos(l.valor)) "
         "FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
         "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
         "AND l.lancamento >= ? AND l.lancamento <= ? "

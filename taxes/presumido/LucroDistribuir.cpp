@@ -83,7 +83,7 @@ EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db, const PedidoL
         // Credits to 4.2.2.4.1, .4, .6, .7 and .8 dated in the month, closing entries included.
         e.outrosImpostos = std::llround(
             ValorSQL(db,
-                     u"SELECT SUM(ROUND(l.valor * 100)) FROM lancamentos l "
+                     u"SELECT SUM(centavos(l.valor)) FROM lancamentos l "
                      "INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
                      "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 4 AND p.N2 = 2 "
                      "AND p.N3 = 2 AND p.N4 = 4 AND p.N5 IN (1, 4, 6, 7, 8) "

@@ -42,7 +42,7 @@ struct Figuras {
 void SomaMesesDoAno(const EntradaCalculo& e, const QDate& ultimoDiaAnterior, int mesesAntesNoAno,
                     Figuras& f)
 {
-    f.receitaAnoAteMes = e.receitaMes;
+    f.receitaAnoAteMes = e.receitaMes.centavos;
     if (!(e.inicioAtividade < ultimoDiaAnterior))
         return;
     const QDate inicio(ultimoDiaAnterior.year(), ultimoDiaAnterior.month(), 1);
@@ -129,7 +129,7 @@ ResultadoCalculo CalculaValoresDevidos(const EntradaCalculo& e)
     }
     // A company in its first month has no history: its month stands for the year.
     f.receitaBruta12Meses =
-        n > 0 ? InteiroArredondado(double(soma) / double(n) * 12.0, 0) : e.receitaMes * 12;
+        n > 0 ? InteiroArredondado(double(soma) / double(n) * 12.0, 0) : e.receitaMes.centavos * 12;
 
     if (e.contas.isEmpty())
         return Recusa(QStringLiteral("Não há lançamentos referentes ao período informado!"), false,
@@ -139,7 +139,7 @@ ResultadoCalculo CalculaValoresDevidos(const EntradaCalculo& e)
                                      "não pode ser feito."));
     for (const ContaReceita& conta : e.contas)
         for (const QString& outro : e.outrosEstabelecimentos)
-            if (e.receitas.value(conta.codigo).value(outro) != 0)
+            if (e.receitas.value(conta.codigo).value(outro).centavos != 0)
                 return Recusa(QStringLiteral("A conta %1 tem receita no estabelecimento %2, que "
                                              "não é matriz nem filial; o cálculo não pode ser "
                                              "feito.")
@@ -154,11 +154,11 @@ ResultadoCalculo CalculaValoresDevidos(const EntradaCalculo& e)
     ResultadoCalculo resultado;
     QHash<int, qsizetype> linhaDaConta;
     const qint64 R = f.receitaAnoAteMes;
-    const qint64 M = e.receitaMes;
+    const qint64 M = e.receitaMes.centavos;
     for (qsizetype l = 0; l < e.estabelecimentos.size(); ++l) {
         const Estabelecimento& est = e.estabelecimentos[l];
         for (const ContaReceita& conta : e.contas) {
-            const qint64 receitaConta = e.receitas.value(conta.codigo).value(est.codigo);
+            const qint64 receitaConta = e.receitas.value(conta.codigo).value(est.codigo).centavos;
             if (receitaConta == 0)
                 continue;
             if (!est.limite)
@@ -173,7 +173,7 @@ ResultadoCalculo CalculaValoresDevidos(const EntradaCalculo& e)
             qint64 devido = 0;
             if (R <= S) {
                 const double a = taxa(R, 0, S, R);
-                devido = InteiroArredondado(std::abs(a / 100.0 * c), 2) + e.valorFixo;
+                devido = InteiroArredondado(std::abs(a / 100.0 * c) + fixo, 2);
             } else {
                 QString caso;
                 if (f.receitaAnoAntesMes >= S)
@@ -189,7 +189,7 @@ ResultadoCalculo CalculaValoresDevidos(const EntradaCalculo& e)
                 if (f.receitaAnoAntesMes >= S) {
                     const double fr = double(R - L) / double(M);
                     const double a = taxa(R, fr, S, R);
-                    devido = InteiroArredondado(std::abs(a / 100.0 * c), 2) + e.valorFixo;
+                    devido = InteiroArredondado(std::abs(a / 100.0 * c) + fixo, 2);
                 } else if (R <= LimiteAnualCentavos) {
                     const double fr = double(R - S) / double(M);
                     const double a1 = taxa(R, fr, S, R);

@@ -10,6 +10,26 @@
 
 // The monthly computation of the simplified regime's unified tax, from values read once.
 
+// The two revenue figures that pass from the reader to the computation, their sign and unit in
+// the type, so that neither side can take one for the other.
+
+// A balance as the books hold it, in cents: debits minus credits (negative for revenue).
+struct SaldoDevedorCentavos {
+    qint64 centavos = 0;
+    friend bool operator==(SaldoDevedorCentavos, SaldoDevedorCentavos) = default;
+};
+
+// Revenue as the computation takes it, in cents: a positive amount (the absolute value of the
+// revenue accounts' balance).
+struct ReceitaCentavos {
+    qint64 centavos = 0;
+    static ReceitaCentavos DoSaldo(SaldoDevedorCentavos saldo)
+    {
+        return {saldo.centavos < 0 ? -saldo.centavos : saldo.centavos};
+    }
+    friend bool operator==(ReceitaCentavos, ReceitaCentavos) = default;
+};
+
 // One month of the revenue history, as the computation window lists it.
 struct MesHistorico {
     int mes = 0;
@@ -35,11 +55,10 @@ struct EntradaCalculo {
     QVector<qint64> folha;                     // the payroll of each listed month
     QVector<Estabelecimento> estabelecimentos; // head office first, then the branches
     QStringList outrosEstabelecimentos;        // codes of establishments of another kind
-    qint64 receitaMes = 0;                     // the company's revenue of the month
+    ReceitaCentavos receitaMes;                // the company's revenue of the month
     QVector<ContaReceita> contas;              // revenue accounts with entries in the month
-    // Balance (debit minus credit) of each account in each establishment, by account code and
-    // establishment code.
-    QHash<int, QHash<QString, qint64>> receitas;
+    // Balance of each account in each establishment, by account code and establishment code.
+    QHash<int, QHash<QString, SaldoDevedorCentavos>> receitas;
     bool icmsValorFixo = false;
     bool issValorFixo = false;
     qint64 valorFixo = 0;

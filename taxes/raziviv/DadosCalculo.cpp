@@ -36,7 +36,7 @@ QHash<int, QHash<int, qint64>> SaldosPorMes(QSqlDatabase db, int empresa, const 
                                             const QString& coluna)
 {
     const QString lado =
-        QStringLiteral("SELECT l.lancamento AS data, %1 AS chave, %2ROUND(l.valor * 100) AS v "
+        QStringLiteral("SELECT l.lancamento AS data, %1 AS chave, %2centavos(l.valor) AS v "
                        "FROM lancamentos l JOIN planoLPSS p ON p.Codigo = l.%3 AND "
                        "(p.codempresa = 0 OR p.codempresa = ?) WHERE ") +
         LancamentosDoMes + QStringLiteral(" AND ") + grupo;
@@ -93,10 +93,11 @@ std::optional<QDate> InicioAtividade(QSqlDatabase db, int empresa)
     return inicio;
 }
 
-qint64 ReceitaDoMes(QSqlDatabase db, int empresa, int mes, int ano)
+ReceitaCentavos ReceitaDoMes(QSqlDatabase db, int empresa, int mes, int ano)
 {
-    return ReceitaPorMes(db, empresa, QDate(ano, mes, 1), UltimoDia(mes, ano))
-        .value(ChaveMes(mes, ano));
+    return ReceitaCentavos::DoSaldo(
+        {ReceitaPorMes(db, empresa, QDate(ano, mes, 1), UltimoDia(mes, ano))
+             .value(ChaveMes(mes, ano))});
 }
 
 QVector<MesHistorico> HistoricoFaturamento(QSqlDatabase db, int empresa, int mes, int ano,
@@ -257,9 +258,9 @@ void LeDadosMes(QSqlDatabase db, int empresa, EntradaCalculo& e)
     rs.open(db,
             QStringLiteral("SELECT p.Codigo, p.Descricao, p.Anexo, p.IRPJ, p.CSSL, p.COFINS, "
                            "p.PIS, p.INSS, p.IPI, p.ICMS, p.ISS, l.codfilial, "
-                           "SUM(CASE WHEN l.codcdebito = p.Codigo THEN ROUND(l.valor * 100) "
+                           "SUM(CASE WHEN l.codcdebito = p.Codigo THEN centavos(l.valor) "
                            "ELSE 0 END) - SUM(CASE WHEN l.codccredito = p.Codigo THEN "
-                           "ROUND(l.valor * 100) ELSE 0 END) AS saldo "
+                           "centavos(l.valor) ELSE 0 END) AS saldo "
                            "FROM lancamentos l JOIN planoLPSS p ON (p.Codigo = l.codcdebito OR "
                            "p.Codigo = l.codccredito) WHERE p.N1 = 3 AND p.N2 = 2 AND "
                            "p.N3 <> 0 AND p.N4 <> 0 AND p.N5 <> 0 AND (p.codempresa = 0 OR "
@@ -288,7 +289,7 @@ void LeDadosMes(QSqlDatabase db, int empresa, EntradaCalculo& e)
             c.iss = rs.field(10).toBool();
             e.contas << c;
         }
-        e.receitas[codigo][rs.text(QStringLiteral("codfilial"))] +=
+        e.receitas[codigo][rs.text(QStringLiteral("codfilial"))].centavos +=
             qint64(rs.field(QStringLiteral("saldo")).toDouble());
     }
 }

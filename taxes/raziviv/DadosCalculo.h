@@ -14,8 +14,8 @@
 // The company's start of activity; none when it has none or the company has no row.
 std::optional<QDate> InicioAtividade(QSqlDatabase db, int empresa);
 
-// Revenue of a month: debits minus credits of the revenue accounts (group 3).
-qint64 ReceitaDoMes(QSqlDatabase db, int empresa, int mes, int ano);
+// Revenue of a month: the absolute value of the balance of the revenue accounts (group 3).
+ReceitaCentavos ReceitaDoMes(QSqlDatabase db, int empresa, int mes, int ano);
 
 // The revenue history of the twelve months before the month (from the start of activity when
 // later): the stored months in date order, then the other months from the entries in month

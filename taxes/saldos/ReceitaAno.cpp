@@ -12,9 +12,9 @@ qint64 ReceitaDoGrupo(QSqlDatabase db, int empresa, const QDate& data, const QSt
     const QDate inicio(data.year(), 1, 1);
     const QDate fim(data.year(), data.month(), DiasDoMes(data.month(), data.year()));
     const QString sql =
-        QStringLiteral("SELECT SUM(CASE WHEN c.codigo IS NOT NULL THEN ROUND(l.valor * 100) "
+        QStringLiteral("SELECT SUM(CASE WHEN c.codigo IS NOT NULL THEN centavos(l.valor) "
                        "ELSE 0 END) - SUM(CASE WHEN d.codigo IS NOT NULL THEN "
-                       "ROUND(l.valor * 100) ELSE 0 END) FROM lancamentos l "
+                       "centavos(l.valor) ELSE 0 END) FROM lancamentos l "
                        "LEFT JOIN plano d ON d.codigo = l.codcdebito AND (%1) "
                        "LEFT JOIN plano c ON c.codigo = l.codccredito AND (%2) "
                        "WHERE l.codempresa = ? AND l.lancamento >= ? AND l.lancamento <= ? AND "

@@ -175,6 +175,48 @@ TEST_P(TelasDiario, NumeradoDoAnoEncerradoComDemonstracoesEPlanoEmPDF)
         EXPECT_TRUE(paginas[p - 1].contains(u"FOLHA: %1/%2"_s.arg(p).arg(total)));
 }
 
+// Choosing another year after a display empties the list and waits for the next display; an
+// open print window keeps the book it took.
+TEST_P(TelasDiario, TrocaDeAnoEsvaziaAListaEAImpressaoGuardaOSeuLivro)
+{
+    lancamentos(5);
+    Lanca(banco.db(), QDate(2023, 5, 10), 5, 90001, 77);
+    encerra(QDate(2024, 12, 31));
+    encerra(QDate(2023, 12, 31));
+    auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+    ASSERT_EQ(tela->cboAno->itemText(1), u"2023"_s);
+    tela->cmdExibir->click();
+    ASSERT_EQ(tela->lvwLista->topLevelItemCount(), 5);
+    tela->cmdImprimir->click();
+    ProcessaEventos();
+    frmRelLivroDiario* impressao = Impressao<frmRelLivroDiario>();
+    ASSERT_TRUE(impressao);
+    const int paginas = impressao->totalPaginas();
+
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    ProcessaEventos();
+    tela->cboAno->setCurrentIndex(1);
+    Q_EMIT tela->cboAno->activated(1);
+    EXPECT_EQ(tela->txtDataI->text(), u"01/01/2023"_s);
+    EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 0);
+    EXPECT_FALSE(tela->cmdImprimir->isEnabled());
+
+    // Coming back to the print window: it keeps the book of 2024.
+    impressao->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(impressao));
+    ProcessaEventos();
+    const auto* modelo = dynamic_cast<const ModeloDiarioNumerado*>(impressao->modelo());
+    ASSERT_TRUE(modelo);
+    EXPECT_EQ(modelo->livro().tela.linhas.size(), 5);
+    EXPECT_EQ(modelo->livro().tela.textoFim, u"31/12/2024"_s);
+    EXPECT_EQ(impressao->totalPaginas(), paginas);
+
+    tela->cmdExibir->click();
+    EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 1);
+    EXPECT_TRUE(tela->cmdImprimir->isEnabled());
+}
+
 TEST_P(TelasDiario, LinhasDoDiarioPorDataECodigo)
 {
     const QDate dia(2024, 3, 4);

@@ -350,6 +350,29 @@ TEST_P(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
 
 namespace {
 
+// A typed classification takes the account it names whole, not a longer code that begins with
+// it; a part of a code takes the first account that begins with it.
+TEST_P(JanelasPlano, ClassificacaoDigitadaEscolheAContaInteira)
+{
+    auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlano1"));
+    ASSERT_TRUE(Item(seletor->trvPlanos, QStringLiteral("4.2.2.1.10 - ")));
+    const struct {
+        const char* digitado;
+        const char* linha;
+    } casos[] = {{"4.2.2.1.1", "4.2.2.1.1 - "},
+                 {"4.2.2.1.10", "4.2.2.1.10 - "},
+                 {"4.2.2.1.", "4.2.2.1.0 - "},
+                 {"1.1.1.1.2", "1.1.1.1.2 - "}};
+    for (const auto& c : casos) {
+        seletor->trvPlanos->keyboardSearch(QString());
+        QTest::keyClicks(seletor->trvPlanos, QString::fromLatin1(c.digitado));
+        ASSERT_TRUE(seletor->trvPlanos->currentItem()) << c.digitado;
+        EXPECT_TRUE(
+            seletor->trvPlanos->currentItem()->text(0).startsWith(QString::fromLatin1(c.linha)))
+            << c.digitado << ": " << seletor->trvPlanos->currentItem()->text(0).toStdString();
+    }
+}
+
 TEST_P(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
 {
     auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlano1"));

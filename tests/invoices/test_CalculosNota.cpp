@@ -14,6 +14,29 @@ TEST(CalculosNota, ArredondaMetadeParaLongeDoZero)
         EXPECT_EQ(DivideArredondando(c.a, c.b), c.esperado) << c.a << "/" << c.b;
 }
 
+// Quantity × price formed from the decimals typed or imported, rounded once (in binary doubles
+// 1 × 0,145 is 0,1449999... and gave 0,14).
+TEST(CalculosNota, ValorDoItemExatoComTresOuQuatroCasas)
+{
+    const struct {
+        double quantidade, preco;
+        qint64 centavos;
+    } casos[] = {{1, 0.145, 15},    {2.5, 0.41, 103},      {1, 1.005, 101},
+                 {3, 0.3333, 100},  {1.5, 2.675, 401},     {-1, 0.145, -15},
+                 {0.001, 0.004, 0}, {12.345, 6.789, 8381}, {100000, 9999.9999, 99999999000}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorProdutos(c.quantidade, c.preco), c.centavos)
+            << c.quantidade << " x " << c.preco;
+
+    // The goods total rounds the exact sum once: 0,145 + 0,145 is 0,29.
+    NotaFiscal n;
+    ItemNota i;
+    i.quantidade = 1;
+    i.preco = 0.145;
+    n.itens = {i, i};
+    EXPECT_EQ(TotaisDaNota(n).produtos, 29);
+}
+
 TEST(CalculosNota, PartilhaDosEncargosPorItem)
 {
     // Total 1.100,00 with freight 100,00: B = 1.000,00; 2 × 125,00 takes 25,00 of freight.

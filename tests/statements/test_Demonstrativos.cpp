@@ -69,7 +69,6 @@ TEST_P(Demonstrativos, AnoEncerradoUsaOCustoEncerrado)
     p.data = p.dataProposta = QDate(2024, 12, 31);
     p.estoqueInicial = 100000;
     p.estoqueFinal = 150000;
-    p.anoCorrente = 2025;
     ASSERT_EQ(
         ExecutaEncerramento(db(), p, PlanejaEncerramento(db(), p), QDate(2025, 1, 2)).situacao,
         SituacaoEncerramento::Encerrado);

@@ -51,7 +51,6 @@ protected:
         p.dataProposta = Fim;
         p.estoqueInicial = 100000;
         p.estoqueFinal = ValorInventario(db(), Empresa, 2024);
-        p.anoCorrente = 2025;
         return p;
     }
     qint64 saldo(const QList<int>& grupo, FiltroEncerramento f = FiltroEncerramento::Todos) const
@@ -95,7 +94,8 @@ TEST_P(Encerramento, EncerraCadaVarianteDoPlano)
         EXPECT_EQ(DataEncerramentoDoAno(db(), Empresa, 2024), Fim);
         for (const QList<int>& classe : {QList<int>{3}, {4}, {5}, {7}})
             EXPECT_EQ(saldo(classe), 0) << classe[0];
-        EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), {DataZero(), Fim}, {1, 1, 4}), 150000)
+        EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), {std::nullopt, Fim}, {1, 1, 4}),
+                  150000)
             << "the closing inventory is in stock";
         EXPECT_EQ(valor("SELECT ROUND(SUM(CASE WHEN codcdebito = ? THEN valor ELSE -valor END) "
                         "* 100) FROM lancamentos WHERE encerramento = TRUE AND (codcdebito = ? "
@@ -201,19 +201,27 @@ TEST_P(Encerramento, DoisPCsEncerramAoMesmoTempo)
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 9);
 }
 
-// "Não possuo estoques" adds one zero inventory row when the year before this one has none.
-TEST_P(Encerramento, SemEstoqueGravaInventarioZero)
+// "Não possuo estoques" adds the zero inventory row of the proposed closing year, once: closed
+// again after a reopening, the year keeps its one row (two would value the stock by quantity).
+TEST_P(Encerramento, SemEstoqueGravaInventarioZeroUmaVez)
 {
     ano(Estoque);
     sql("DELETE FROM inventario");
     PedidoEncerramento p = pedido();
     p.estoqueFinal = 0;
     p.semEstoque = true;
-    const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
-    EXPECT_TRUE(plano.linhaInventarioZero);
-    ASSERT_EQ(ExecutaEncerramento(db(), p, plano, Hoje).situacao, SituacaoEncerramento::Encerrado);
-    EXPECT_EQ(linhas("inventario", "ano = 2024 AND unico = TRUE AND valor = 0 AND quantidade = 1"),
-              1);
+    for (int vez = 0; vez < 2; ++vez) {
+        const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
+        EXPECT_EQ(plano.linhaInventarioZero, vez == 0);
+        ASSERT_EQ(ExecutaEncerramento(db(), p, plano, Hoje).situacao,
+                  SituacaoEncerramento::Encerrado);
+        EXPECT_EQ(
+            linhas("inventario", "ano = 2024 AND unico = TRUE AND valor = 0 AND quantidade = 1"),
+            1);
+        EXPECT_EQ(linhas("inventario"), 1);
+        EXPECT_EQ(ValorInventario(db(), Empresa, 2024), 0);
+        ReabreExercicio(db(), Empresa, p.data);
+    }
 }
 
 TEST_P(Encerramento, DataProposta)

@@ -7,6 +7,8 @@
 #include "interface/Mensagens.h"
 #include "janelas/frmACPV.h"
 #include "janelas/frmECR.h"
+#include "modelos/Demonstrativo.h"
+#include "mutacoes/MutacoesPatrimonio.h"
 #include "nucleo/Reabertura.h"
 #include "nucleo/Saldos.h"
 
@@ -70,7 +72,6 @@ protected:
         p.programa = &programa;
         p.variante = variante;
         p.data = p.dataProposta = Fim;
-        p.anoCorrente = 2025;
         return p;
     }
     // Makes every insert into the table fail, as a broken disk or a lost server would.
@@ -203,6 +204,58 @@ TEST_P(EncerramentoLucroPresumido, EncerraCadaVarianteDoPlano)
         }
 }
 
+// The year's result is one figure in the closing, the income statement and the DMPL, on the plain
+// and the services chart: sales 2.000,00, purchases 1.000,00 and a closing stock of 1.500,00 make
+// a negative cost of 500,00 (the cost account is debited against the result account) and a
+// profit of 2.500,00.
+TEST_P(EncerramentoLucroPresumido, CustoNegativoIgualNoEncerramentoNoDemonstrativoENaDMPL)
+{
+    const int vendas = contaLP({3, 1, 1, 1, 90}, "VENDAS TESTE");
+    const int compras = contaLP({4, 1, 1, 1, 90}, "COMPRAS TESTE");
+    lanca(QDate(2024, 2, 1), Caixa, vendas, 2000.00, LP);
+    lanca(QDate(2024, 3, 1), compras, Caixa, 1000.00, LP);
+    sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
+        "VALUES (?, 2024, TRUE, 'Valor final do estoque', '-', 1, 1500)",
+        {Empresa});
+    for (TipoPlano variante : {TipoPlano::Comum, TipoPlano::Servicos}) {
+        SCOPED_TRACE(variante == TipoPlano::Comum ? "comum" : "servicos");
+        PedidoEncerramento p = pedido(DemonstracoesBrevant(), variante);
+        p.estoqueFinal = 150000;
+        ASSERT_EQ(ExecutaEncerramento(db(), p, PlanejaEncerramento(db(), p), Hoje).situacao,
+                  SituacaoEncerramento::Encerrado);
+        const ContasFixas f = ContasDaVariante(variante);
+        EXPECT_EQ(
+            linhas("lancamentos", u"encerramento = TRUE AND valor = 500 AND codcdebito = %1 AND "
+                                  "codccredito = %2"_s.arg(f.custoVendas)
+                                      .arg(f.resultado)
+                                      .toUtf8()
+                                      .constData()),
+            1);
+        EXPECT_EQ(saldoAno({2, 4, 5, 1, 1}), -250000) << "the closing's result";
+
+        // A stock typed in the statement does not matter once the cost is closed.
+        const PedidoDemonstrativo d{Empresa, &DemonstracoesBrevant(), variante, 99900};
+        const Demonstrativo dre = MontaDemonstrativoResultado(db(), d, 2024, 12);
+        EXPECT_EQ(dre.resultado, -250000);
+        const auto custo = std::find_if(dre.linhas.cbegin(), dre.linhas.cend(), [](const auto& l) {
+            return l.legenda.startsWith(u"   CUSTO D"_s);
+        });
+        ASSERT_NE(custo, dre.linhas.cend());
+        EXPECT_EQ(custo->valor, 50000) << "the cost row shows the negative cost";
+        EXPECT_EQ(CalculaResultadoExercicio(db(), d, 2024), -250000);
+        const DMPL dmpl = MontaDMPL(db(), d, 2024);
+        const auto lucro = std::find_if(dmpl.atual.cbegin(), dmpl.atual.cend(), [](const auto& l) {
+            return l.texto == u"   Lucro/Prejuízo do Exercício:"_s;
+        });
+        ASSERT_NE(lucro, dmpl.atual.cend());
+        EXPECT_EQ(lucro->celula(5), u"2.500,00"_s);
+        EXPECT_EQ(lucro->celula(6), u"2.500,00"_s);
+        EXPECT_EQ(dmpl.atual.last().celula(5), u"2.500,00"_s);
+        EXPECT_EQ(dmpl.atual.last().celula(6), u"2.500,00"_s);
+        ReabreExercicio(db(), Empresa, Fim);
+    }
+}
+
 // "Não possuo estoques" adds the zero inventory row of the closing year with the closing, and
 // once: closed again after a reopening, the year keeps its one row.
 TEST_P(EncerramentoLucroPresumido, SemEstoqueGravaOInventarioZeroUmaVez)
@@ -210,7 +263,6 @@ TEST_P(EncerramentoLucroPresumido, SemEstoqueGravaOInventarioZeroUmaVez)
     receitaEDespesa();
     PedidoEncerramento p = pedido(DemonstracoesBrevant());
     p.semEstoque = true;
-    p.anoCorrente = 2026; // the year before this one is not the closing year
     for (int vez = 0; vez < 2; ++vez) {
         const PlanoEncerramento plano = PlanejaEncerramento(db(), p);
         EXPECT_EQ(plano.linhaInventarioZero, vez == 0);

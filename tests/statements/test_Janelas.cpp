@@ -170,7 +170,6 @@ TEST_P(Janelas, BalancoNaDataNaoDeixaRastro)
     p.programa = &programa();
     p.data = p.dataProposta = QDate(2024, 6, 30);
     p.estoqueFinal = 50000;
-    p.anoCorrente = 2026;
     const QString descricao = StringConexao;
     int vistoPorOutro = -1, vistoPeloProprio = -1;
     const auto conta = [](QSqlDatabase c) {

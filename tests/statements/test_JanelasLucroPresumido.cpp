@@ -151,6 +151,63 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoBrevant)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
 }
 
+// The stock box starts at 0; a display writes only a stock the user typed, into the typed date's
+// year, once the balance sheet was built; a date of ten characters that is not a date is
+// refused on leaving the box.
+TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    RoteiroMensagens mensagens;
+    const int anoAtual = QDate::currentDate().year();
+    for (const auto& [ano, valor] : {std::pair{2024, 700.0}, std::pair{anoAtual, 900.0}})
+        sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, "
+            "valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, ?)",
+            {Empresa, ano, valor});
+    const auto inventario = [&](int ano) {
+        return valor("SELECT valor FROM inventario WHERE codempresa = ? AND ano = ?",
+                     {Empresa, ano})
+            .toDouble();
+    };
+    QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
+    ASSERT_TRUE(tela);
+    EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
+
+    // Not typed: the display at a date of 2024 leaves every year's inventory as it was.
+    tela->txtDataF->setText(u"15/06/2024"_s);
+    tela->cmdExibir_Click();
+    EXPECT_EQ(tela->lblEstFinalV->text(), u"0,00 "_s);
+    EXPECT_EQ(inventario(2024), 700.0);
+    EXPECT_EQ(inventario(anoAtual), 900.0);
+
+    // A failed display writes nothing.
+    tela->activateWindow();
+    tela->txtinventario->setFocus();
+    tela->txtinventario->selectAll();
+    QTest::keyClicks(tela->txtinventario, u"150000"_s);
+    EXPECT_EQ(tela->txtinventario->text(), u"1.500,00"_s);
+    sql("ALTER TABLE lancamentos RENAME TO lancamentos_fora");
+    tela->cmdExibir_Click();
+    EXPECT_TRUE(mensagens.textos().last().contains(u"nada foi gravado"_s))
+        << mensagens.textos().last().toStdString();
+    EXPECT_EQ(inventario(2024), 700.0);
+    sql("ALTER TABLE lancamentos_fora RENAME TO lancamentos");
+
+    // Typed: the display writes it into 2024 only.
+    tela->cmdExibir_Click();
+    EXPECT_EQ(tela->lblEstFinalV->text(), u"1.500,00 "_s);
+    EXPECT_EQ(inventario(2024), 1500.0);
+    EXPECT_EQ(inventario(anoAtual), 900.0);
+
+    // 31/02/2024 has ten characters and is no date.
+    const qsizetype antes = mensagens.textos().size();
+    tela->txtDataF->setFocus();
+    tela->txtDataF->setText(u"31/02/2024"_s);
+    tela->txtinventario->setFocus();
+    ASSERT_EQ(mensagens.textos().size(), antes + 1);
+    EXPECT_EQ(mensagens.textos().last(), u"Digite uma data correta"_s);
+    EXPECT_FALSE(tela->cmdExibir->isEnabled());
+}
+
 // The accountant's data sheet shows the accountant window's texts, unsaved edits included, and
 // keeps the last ones once that window is closed.
 TEST_P(JanelasLucroPresumido, FichaDoContabilista)

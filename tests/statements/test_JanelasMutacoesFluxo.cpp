@@ -113,7 +113,7 @@ TEST_P(JanelasMutacoesFluxo, DMPLDeCadaProgramaImprimeEmPDF)
         ASSERT_GT(atual->topLevelItemCount(), 2);
         EXPECT_EQ(atual->topLevelItem(0)->text(1), u"10.000,00"_s);
         EXPECT_EQ(atual->currentItem()->text(0), u"Saldo em 31/12/2023"_s);
-        EXPECT_EQ(atual->currentItem()->text(5), u"-2.000,00"_s);
+        EXPECT_EQ(atual->currentItem()->text(5), u"2.000,00"_s);
 
         const QString pdf = pasta.filePath(NomePrograma(p.programa) + u".pdf"_s);
         dialogos.responde(pdf);

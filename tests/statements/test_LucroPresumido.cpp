@@ -36,7 +36,7 @@ protected:
         sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, "
             "historico, SS, LP, encerramento) VALUES (?, ?, ?, ?, ?, 'SALDO DA CONTA: CUSTO DAS "
             "MERCADORIAS VENDIDAS', FALSE, TRUE, TRUE)",
-            {Empresa, data, CustoVendas, EstoqueInicial, valor});
+            {Empresa, data, Resultado, CustoVendas, valor});
     }
     PedidoDemonstrativo pedido(const ProgramaDemonstracoes& p, qint64 estoque = 0,
                                TipoPlano variante = TipoPlano::Comum) const
@@ -235,7 +235,6 @@ TEST_P(LucroPresumido, EncerramentoSimuladoNaData)
     p.programa = &DemonstracoesOrlumo();
     p.data = p.dataProposta = QDate(2024, 6, 15);
     p.estoqueFinal = 150000;
-    p.anoCorrente = 2026;
     qint64 noResultado = 0;
     int semLP = -1;
     const BalancoNaData b = MontaBalancoNaData(db(), p, [&] {

@@ -105,14 +105,14 @@ TEST_P(MutacoesFluxo, DMPLPorPrograma)
     };
     const QString zero = u"0,00|0,00"_s;
     const Caso casos[] = {
-        {"capital e lucros de antes: o total soma os valores com sinal",
+        {"capital e lucros de antes: cada célula é a variação do patrimônio",
          [](const MutacoesFluxo& t) {
              t.lancaTodos(QDate(2023, 3, 1), Caixa, Capital, 10000);
              t.lancaTodos(QDate(2023, 4, 1), Caixa, Resultado, 3000);
          },
          {},
-         {u"Saldo em 31/12/2023|10.000,00|0,00|0,00|0,00|-3.000,00|13.000,00"_s,
-          u"Saldo em 31/12/2024|10.000,00|0,00|0,00|0,00|-3.000,00|13.000,00"_s},
+         {u"Saldo em 31/12/2023|10.000,00|0,00|0,00|0,00|3.000,00|13.000,00"_s,
+          u"Saldo em 31/12/2024|10.000,00|0,00|0,00|0,00|3.000,00|13.000,00"_s},
          true},
         {"redução de capital baixa a coluna 1",
          [](const MutacoesFluxo& t) {
@@ -121,7 +121,7 @@ TEST_P(MutacoesFluxo, DMPLPorPrograma)
          },
          {},
          QStringList{u"Saldo em 31/12/2023|10.000,00|0,00|0,00|0,00|0,00|10.000,00"_s} +
-             secoes(zero, {{0, {u"   REDUCAO|2.000,00|||||2.000,00"_s}}}) +
+             secoes(zero, {{0, {u"   REDUCAO|-2.000,00|||||-2.000,00"_s}}}) +
              QStringList{u"Saldo em 31/12/2024|8.000,00|0,00|0,00|0,00|0,00|8.000,00"_s},
          true},
         {"capital zero com reservas: a abertura aparece",
@@ -149,10 +149,10 @@ TEST_P(MutacoesFluxo, DMPLPorPrograma)
              t.lancaTodos(QDate(2024, 6, 1), LucrosDistribuidos, Caixa, 100, false, "DISTRIB");
              t.lancaTodos(QDate(2024, 12, 31), JurosAtivos, Resultado, 1234.50, true);
          },
-         secoes(u"-700,00|700,00"_s, {}),
-         QStringList{u"Saldo em 31/12/2023|0,00|0,00|0,00|0,00|-700,00|700,00"_s} +
-             secoes(u"-1.234,50|1.234,50"_s, {{1, {u"   DISTRIB|||||100,00|100,00"_s}}}) +
-             QStringList{u"Saldo em 31/12/2024|0,00|0,00|0,00|0,00|-1.834,50|1.834,50"_s},
+         secoes(u"700,00|700,00"_s, {}),
+         QStringList{u"Saldo em 31/12/2023|0,00|0,00|0,00|0,00|700,00|700,00"_s} +
+             secoes(u"1.234,50|1.234,50"_s, {{1, {u"   DISTRIB|||||-100,00|-100,00"_s}}}) +
+             QStringList{u"Saldo em 31/12/2024|0,00|0,00|0,00|0,00|1.834,50|1.834,50"_s},
          true},
     };
     for (const Caso& caso : casos) {
@@ -183,7 +183,7 @@ TEST_P(MutacoesFluxo, DMPLMovimentoEntreContasDoGrupo)
     for (Programa p : Programas) {
         const QStringList atual = Linhas(dmpl(p, 2024).atual);
         EXPECT_EQ(atual.mid(1, 3), (QStringList{u"Aumento de Capital:||||||"_s,
-                                                u"   TRANSFERENCIA|400,00|||||400,00"_s,
+                                                u"   TRANSFERENCIA|-400,00|||||-400,00"_s,
                                                 u"   TRANSFERENCIA|400,00|||||400,00"_s}));
         EXPECT_EQ(atual.last(), u"Saldo em 31/12/2024|1.000,00|0,00|0,00|0,00|0,00|1.000,00"_s);
     }
@@ -206,12 +206,11 @@ TEST_P(MutacoesFluxo, ConferemComOsSaldos)
         e.programa = &programa;
         e.data = e.dataProposta = QDate(2024, 12, 31);
         e.semEstoque = true;
-        e.anoCorrente = 2026;
         // Each program closes its own books; the closed-year row is the company's.
         sql("DELETE FROM encerramentos");
         ExecutaEncerramento(db(), e, PlanejaEncerramento(db(), e), QDate(2026, 1, 10));
 
-        const PeriodoSaldos ate2024(DataZero(), QDate(2024, 12, 31));
+        const PeriodoSaldos ate2024(std::nullopt, QDate(2024, 12, 31));
         const DMPL d = dmpl(p, 2024);
         EXPECT_EQ(*d.atual.last().total,
                   SaldoGrupoContas(db(), Empresa, programa, ate2024, {2, 4}));

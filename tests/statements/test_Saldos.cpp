@@ -1,4 +1,5 @@
 #include "ApoioDemonstracoes.h"
+#include "banco/ErroBanco.h"
 #include "banco/Transacao.h"
 #include "nucleo/SaldoConta.h"
 #include "nucleo/Saldos.h"
@@ -38,7 +39,7 @@ TEST_P(Saldos, FotoIgualASaldoGrupoContas)
     const QList<QList<int>> grupos{{},        {1},          {1, 1, 1, 1, 1}, {3}, {3, 3, 1, 1},
                                    {4, 2, 1}, {4, 2, 1, 3}, {4, 2, 2},       {2}, {3, 3, 1, 1, 99}};
     const QList<PeriodoSaldos> periodos{
-        {DataZero(), QDate(2024, 12, 31)},
+        {std::nullopt, QDate(2024, 12, 31)},
         {QDate(2024, 1, 1), QDate(2024, 12, 31), FiltroEncerramento::SemEncerramento},
         {QDate(2024, 1, 1), QDate(2024, 12, 31), FiltroEncerramento::SoEncerramento},
         {QDate(2024, 1, 1), QDate(2024, 12, 31), FiltroEncerramento::Todos, QStringLiteral("2")},
@@ -49,8 +50,8 @@ TEST_P(Saldos, FotoIgualASaldoGrupoContas)
         const FotoSaldos foto = FotoSaldos::Le(db(), Empresa, programa(), p, plano);
         for (const QList<int>& g : grupos)
             EXPECT_EQ(foto.saldoGrupo(g), SaldoGrupoContas(db(), Empresa, programa(), p, g))
-                << p.inicio.toString().toStdString() << " " << int(p.encerramento) << " "
-                << p.codfilial.toStdString() << " group size " << g.size();
+                << p.inicio.value_or(QDate()).toString().toStdString() << " " << int(p.encerramento)
+                << " " << p.codfilial.toStdString() << " group size " << g.size();
     }
 }
 
@@ -81,12 +82,44 @@ TEST_P(Saldos, SaldoDaContaIgualAoDoLancamento)
 {
     movimentos();
     const QDate fim(2024, 12, 31);
-    const FotoSaldos foto =
-        FotoSaldos::Le(db(), Empresa, programa(), {DataZero(), fim}, LePlanoEmpresa(db(), Empresa));
+    const FotoSaldos foto = FotoSaldos::Le(db(), Empresa, programa(), {std::nullopt, fim},
+                                           LePlanoEmpresa(db(), Empresa));
     for (int c : {Caixa, JurosAtivos, Salarios, ValeTransporte, Aluguel, propria, outra})
         EXPECT_EQ(foto.saldoConta(c),
                   SaldoContaAteDataCentavos(db(), Empresa, QStringLiteral("SS"), fim, c))
             << c;
+}
+
+// An entry of 10,125 is 10,13 on both engines, in the snapshot, the group query and an
+// account's balance alike.
+TEST_P(Saldos, MeioCentavoLongeDoZeroNosDoisMotores)
+{
+    lanca(QDate(2024, 5, 2), Salarios, Caixa, 10.125);
+    lanca(QDate(2024, 5, 3), Aluguel, Caixa, 0.145);
+    const PeriodoSaldos p{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+    const FotoSaldos foto =
+        FotoSaldos::Le(db(), Empresa, programa(), p, LePlanoEmpresa(db(), Empresa));
+    EXPECT_EQ(foto.saldoGrupo({4, 2, 1}), 1013);
+    EXPECT_EQ(foto.saldoGrupo({4}), 1028);
+    EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), p, {4, 2, 1}), 1013);
+    EXPECT_EQ(
+        SaldoContaAteDataCentavos(db(), Empresa, QStringLiteral("SS"), QDate(2024, 12, 31), Caixa),
+        -1028);
+}
+
+// Without a first day every entry up to the last counts, the oldest included; a date that is
+// no date is refused, never read as an open bound.
+TEST_P(Saldos, SemPrimeiroDiaContaTudoEDataNulaERecusada)
+{
+    lanca(QDate(1899, 12, 29), Salarios, Caixa, 1.00);
+    lanca(QDate(2024, 5, 2), Salarios, Caixa, 2.00);
+    const PeriodoSaldos tudo{std::nullopt, QDate(2024, 12, 31)};
+    EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(), tudo, {4}), 300);
+    EXPECT_EQ(FotoSaldos::Le(db(), Empresa, programa(), tudo, LePlanoEmpresa(db(), Empresa))
+                  .saldoGrupo({4}),
+              300);
+    EXPECT_THROW(PeriodoSaldos(QDate(), QDate(2024, 12, 31)), ErroBanco);
+    EXPECT_THROW(PeriodoSaldos(QDate(2024, 1, 1), QDate()), ErroBanco);
 }
 
 TEST_P(Saldos, DezMilLancamentosDeDezCentavos)

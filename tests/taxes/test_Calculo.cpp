@@ -46,9 +46,9 @@ EntradaCalculo Dezembro(double antes, double mes)
     for (int m = 1; m <= 11; ++m)
         e.historico << MesHistorico{m, 2024, m < 11 ? porMes : Reais(antes) - 10 * porMes};
     e.estabelecimentos << Matriz();
-    e.receitaMes = Reais(mes);
+    e.receitaMes = ReceitaCentavos{Reais(mes)};
     e.contas << Comercio();
-    e.receitas[10][QStringLiteral("M1")] = -Reais(mes);
+    e.receitas[10][QStringLiteral("M1")] = SaldoDevedorCentavos{-Reais(mes)};
     e.tabelas.insert(QStringLiteral("ANEXO1"), Tabela());
     return e;
 }
@@ -96,8 +96,8 @@ TEST(CalculaValoresDevidos, LimiteAnualEInicioNoAno)
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.mensagem.contains(QStringLiteral("limite anual"))) << r.mensagem.toStdString();
     EXPECT_TRUE(r.linhas.isEmpty());
-    e.receitaMes = Reais(879999.99);
-    e.receitas[10][QStringLiteral("M1")] = -e.receitaMes;
+    e.receitaMes = ReceitaCentavos{Reais(879999.99)};
+    e.receitas[10][QStringLiteral("M1")] = SaldoDevedorCentavos{-Reais(879999.99)};
     EXPECT_TRUE(CalculaValoresDevidos(e).ok());
 
     // Started in March, computing July: three history months needed, ten months of activity
@@ -148,9 +148,9 @@ TEST(CalculaValoresDevidos, EstabelecimentosValorFixoESomas)
     e.estabelecimentos << filialA << filialB;
     e.contas << Comercio(20);
     e.receitas.clear();
-    e.receitas[10][QStringLiteral("M1")] = -Reais(10000);
-    e.receitas[20][QStringLiteral("F2")] = -Reais(5000);
-    e.receitas[20][QStringLiteral("F3")] = -Reais(15000);
+    e.receitas[10][QStringLiteral("M1")] = SaldoDevedorCentavos{-Reais(10000)};
+    e.receitas[20][QStringLiteral("F2")] = SaldoDevedorCentavos{-Reais(5000)};
+    e.receitas[20][QStringLiteral("F3")] = SaldoDevedorCentavos{-Reais(15000)};
     e.valorFixo = Reais(150);
     const ResultadoCalculo r = CalculaValoresDevidos(e);
     ASSERT_TRUE(r.ok()) << r.mensagem.toStdString();
@@ -182,14 +182,14 @@ TEST(CalculaValoresDevidos, RecusasComMensagemEListasVazias)
         {"receita de outro tipo",
          [](EntradaCalculo& e) {
              e.outrosEstabelecimentos << QStringLiteral("C9");
-             e.receitas[10][QStringLiteral("C9")] = -100;
+             e.receitas[10][QStringLiteral("C9")] = SaldoDevedorCentavos{-100};
          },
          QStringLiteral("estabelecimento C9")},
         {"estado sem sublimite", [](EntradaCalculo& e) { e.estabelecimentos[0].limite.reset(); },
          QStringLiteral("não tem sublimite")},
         {"receita do mês zero num caso que divide por ela",
          [](EntradaCalculo& e) {
-             e.receitaMes = 0;
+             e.receitaMes = {};
              e.historico[1].valor += Reais(100000);
          },
          QStringLiteral("receita da empresa no mês é zero")},
@@ -206,4 +206,16 @@ TEST(CalculaValoresDevidos, RecusasComMensagemEListasVazias)
         EXPECT_FALSE(r.listasMantidas) << c.nome;
         EXPECT_TRUE(r.linhas.isEmpty()) << c.nome;
     }
+}
+
+TEST(CalculaValoresDevidos, ValorFixoSomadoAntesDoArredondamento)
+{
+    // 15 % of 7.616,70 is 1.142,505; with a fixed 143,37 the amount is 1.285,875, rounded once
+    // to 1.285,88 (rounding the 15 % first would give 1.285,87).
+    EntradaCalculo e = Dezembro(0, 7616.70);
+    e.tabelas[QStringLiteral("ANEXO1")] = {
+        FaixaAnexo{0, LimiteAnualCentavos, 15.0, 0, 0, 0, 0, 0, 0, 0}};
+    e.contas[0].icms = false;
+    e.valorFixo = Reais(143.37);
+    EXPECT_EQ(DevidoUnico(e), Reais(1285.88));
 }

@@ -80,7 +80,7 @@ TEST_P(DadosCalculo, MesesAntesDoPrimeiroLancamentoFaltamEEncerramentoNaoConta)
     EXPECT_EQ(
         Meses(HistoricoFaturamento(db(), EmpresaTeste, 3, 2024, QDate(2020, 1, 1))),
         (QStringList{"10/2023=10000", "11/2023=0", "12/2023=100000", "1/2024=0", "2/2024=0"}));
-    EXPECT_EQ(ReceitaDoMes(db(), EmpresaTeste, 12, 2023), -100000);
+    EXPECT_EQ(ReceitaDoMes(db(), EmpresaTeste, 12, 2023), ReceitaCentavos{100000});
 }
 
 TEST_P(DadosCalculo, ReceitaPorContaEEstabelecimentoDoMes)
@@ -101,15 +101,16 @@ TEST_P(DadosCalculo, ReceitaPorContaEEstabelecimentoDoMes)
     e.mes = 3;
     e.ano = 2024;
     LeDadosMes(db(), EmpresaTeste, e);
-    EXPECT_EQ(e.receitaMes, -18050);
+    // The reader hands the month's revenue over as a positive amount, the balances as they stand.
+    EXPECT_EQ(e.receitaMes, ReceitaCentavos{18050});
     ASSERT_EQ(e.contas.size(), 2);
     EXPECT_EQ(e.contas[0].codigo, Vendas);
     EXPECT_EQ(e.contas[0].anexo, QStringLiteral("anexo1"));
     EXPECT_TRUE(e.contas[0].icms);
     EXPECT_FALSE(e.contas[0].iss);
-    EXPECT_EQ(e.receitas[Vendas][QStringLiteral("EST1")], -10000);
-    EXPECT_EQ(e.receitas[Vendas][QStringLiteral("EST2")], -5050);
-    EXPECT_EQ(e.receitas[Servicos][QStringLiteral("EST2")], -3000);
+    EXPECT_EQ(e.receitas[Vendas][QStringLiteral("EST1")], SaldoDevedorCentavos{-10000});
+    EXPECT_EQ(e.receitas[Vendas][QStringLiteral("EST2")], SaldoDevedorCentavos{-5050});
+    EXPECT_EQ(e.receitas[Servicos][QStringLiteral("EST2")], SaldoDevedorCentavos{-3000});
     ASSERT_EQ(e.estabelecimentos.size(), 2);
     EXPECT_EQ(e.estabelecimentos[0].tipo, QStringLiteral("M"));
     EXPECT_EQ(e.estabelecimentos[0].limite, 180000000);

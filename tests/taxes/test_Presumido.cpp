@@ -173,6 +173,27 @@ TEST_P(Presumido, HistoricoGravadoPorDoisPCsAoMesmoTempo)
         EXPECT_EQ(m.vendas, guardados[0].vendas);
 }
 
+// Revenues up to the amount boxes' maximum are computed exactly (no 64-bit overflow in the
+// products of the rates).
+TEST(ApuracaoNoMaximo, IRPJCSLLPisCofinsExatos)
+{
+    constexpr qint64 Maximo = 99999999999999; // 999.999.999.999,99
+    SomasIRPJ irpj;
+    irpj.receita32 = 30000000000000; // 300.000.000.000,00
+    irpj.receitaAcumulada = irpj.receita32;
+    // 32 % is 96.000.000.000,00: 15 % of it plus 10 % above the quarter's 60.000,00.
+    EXPECT_EQ(Centavos(CalculaIRPJ(irpj, {}, QDate(2020, 1, 1), {2024, 1, 0}), LinhaIRPJAPagar),
+              2399999400000);
+    SomasCSLL csll;
+    csll.receita32 = Maximo;
+    // 9 % of 32 % of the maximum, in millionths: 28.799.999.999,999712.
+    EXPECT_EQ(*CalculaCSLL(csll, {})[LinhaCSLLAPagar].valor, 28799999999999712);
+    const TabelaApuracao pis = CalculaPisCofins({Maximo, 0}, {});
+    EXPECT_EQ(*pis[6].valor, 6499999999999935) << "0,65 %, in millionths";
+    EXPECT_EQ(Centavos(pis, 6), 650000000000);
+    EXPECT_EQ(*pis[8].valor, 29999999999999700) << "3 %, in millionths";
+}
+
 TEST(ApuracaoTexto, ArredondaEFormata)
 {
     EXPECT_EQ(TextoApuracao(DeCentavos(15050)), QStringLiteral("150,50"));

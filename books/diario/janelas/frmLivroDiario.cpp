@@ -123,12 +123,16 @@ bool frmLivroDiario::aoDescarregar()
     return true;
 }
 
-// The chosen closed year: from 1 January to its closing date.
+// The chosen closed year: from 1 January to its closing date. The entries listed for another
+// period go, and printing waits for the next display.
 void frmLivroDiario::cboAno_Click()
 {
     const int ano = cboAno->currentText().toInt();
     if (ano <= 0)
         return;
+    lvwLista->clear();
+    linhas_ = {};
+    cmdImprimir->setEnabled(false);
     const QDate fechamento = DataEncerramentoDoAno(ConexaoBanco, CodEmpresaAtual, ano);
     const QString inicio = TextoDataLivro(QDate(ano, 1, 1));
     const QString fim = TextoDataLivro(fechamento.isValid() ? fechamento : QDate(ano, 12, 31));

@@ -23,13 +23,14 @@ frmRelLivroDiario::frmRelLivroDiario(frmLivroDiario* tela)
 
 void frmRelLivroDiario::leDados()
 {
-    if (!tela_)
+    if (!tela_ || livroLido_)
         return;
     const ProgramaDiario& programa = DiarioAtual();
     defineModelo(std::make_shared<ModeloDiarioNumerado>(
         LeLivroNumerado(ConexaoBanco, CodEmpresaAtual, programa, TipoPlanoAtual(),
                         tela_->valores()),
         programa.colunasBalancoAteBase));
+    livroLido_ = true;
 }
 
 QString frmRelLivroDiario::EmitirHTML() const

@@ -6,9 +6,9 @@
 
 class frmLivroDiario;
 
-// Print window of the numbered journal. Each activation takes the screen's values and, for a
-// closed year, the year's statements; when the screen has been closed the window keeps the book
-// it shows. "&Fechar" closes the screen with it.
+// Print window of the numbered journal. Its first activation takes the screen's values and, for a
+// closed year, the year's statements; the window then keeps that book, whatever the screen shows
+// later or whether it is still open. "&Fechar" closes the screen with it.
 class frmRelLivroDiario : public frmImpressao {
     Q_OBJECT
 public:
@@ -23,4 +23,5 @@ protected:
 
 private:
     QPointer<frmLivroDiario> tela_;
+    bool livroLido_ = false;
 };

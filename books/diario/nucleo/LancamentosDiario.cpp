@@ -1,10 +1,10 @@
 #include "nucleo/LancamentosDiario.h"
 
+#include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
 #include "caixa/LivroCaixa.h"
 #include "nucleo/Regime.h"
 #include "relatorio/TextoRelatorio.h"
-#include "relatorio/ValorSQL.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,0 +1,92 @@
+#include "programa/CentavosExatos.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// A decimal value: digitos x 10^expoente, the sign apart.
+struct Decimal {
+    __int128 digitos = 0;
+    int expoente = 0;
+    bool negativo = false;
+};
+
+// The double's decimal of fifteen significant digits, as PostgreSQL turns a double into NUMERIC.
+Decimal DecimalDe(double valor)
+{
+    Decimal d;
+    if (!std::isfinite(valor) || valor == 0)
+        return d;
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.14e", std::fabs(valor));
+    const char* p = texto;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digitos = d.digitos * 10 + (*p - '0');
+    d.expoente = (*p == 'e' ? std::atoi(p + 1) : 0) - 14;
+    d.negativo = valor < 0;
+    return d;
+}
+
+// The decimal in whole cents, an exact half away from zero.
+qint64 Centavos(const Decimal& d)
+{
+    constexpr __int128 maximo = std::numeric_limits<qint64>::max();
+    __int128 centavos = d.digitos;
+    const int casas = d.expoente + 2;
+    if (casas >= 0) {
+        for (int i = 0; i < casas && centavos <= maximo; ++i)
+            centavos *= 10;
+        centavos = std::min(centavos, maximo);
+    } else if (casas >= -38) {
+        __int128 divisor = 1;
+        for (int i = 0; i < -casas; ++i)
+            divisor *= 10;
+        centavos = centavos / divisor + (2 * (centavos % divisor) >= divisor ? 1 : 0);
+    } else {
+        centavos = 0;
+    }
+    return qint64(d.negativo ? -centavos : centavos);
+}
+
+Decimal Produto(double a, double b)
+{
+    const Decimal x = DecimalDe(a), y = DecimalDe(b);
+    return {x.digitos * y.digitos, x.expoente + y.expoente, x.negativo != y.negativo};
+}
+
+} // namespace
+
+qint64 CentavosDoDecimal(double valor)
+{
+    return Centavos(DecimalDe(valor));
+}
+
+qint64 CentavosDoProduto(double a, double b)
+{
+    return Centavos(Produto(a, b));
+}
+
+qint64 CentavosDaSomaDeProdutos(const QVector<std::pair<double, double>>& produtos)
+{
+    constexpr int Casas = 10;
+    __int128 soma = 0;
+    for (const auto& [a, b] : produtos) {
+        Decimal p = Produto(a, b);
+        // The product in units of 10^-10, an exact half away from zero.
+        __int128 v = p.digitos;
+        for (int e = p.expoente; e > -Casas; --e)
+            v *= 10;
+        if (p.expoente < -Casas) {
+            __int128 divisor = 1;
+            for (int e = p.expoente; e < -Casas && divisor < __int128(1) << 120; ++e)
+                divisor *= 10;
+            v = v / divisor + (2 * (v % divisor) >= divisor ? 1 : 0);
+        }
+        soma += p.negativo ? -v : v;
+    }
+    return Centavos({soma < 0 ? -soma : soma, -Casas, soma < 0});
+}

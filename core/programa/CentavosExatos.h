@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QVector>
+#include <QtGlobal>
+#include <utility>
+
+// Amounts held as doubles turned into whole cents by one rule: a double is read as its decimal
+// of 15 significant digits (0,145 is 0,145, not the binary value just below it), the amount is
+// formed exactly from those decimals and rounded once, an exact half cent away from zero
+// (10,125 gives 10,13; -10,125 gives -10,13). The database computes the same (banco/CentavosSQL.h).
+
+// The value in whole cents.
+qint64 CentavosDoDecimal(double valor);
+
+// The product of two values (a quantity and a price of three or four decimals) in whole cents,
+// formed exactly and rounded once: 2,5 x 0,41 is 1,025 and gives 1,03.
+qint64 CentavosDoProduto(double a, double b);
+
+// The sum of such products, each formed exactly (to ten decimals, more than any quantity or
+// price holds) and the sum rounded once.
+qint64 CentavosDaSomaDeProdutos(const QVector<std::pair<double, double>>& produtos);

@@ -4,7 +4,7 @@
 #include "interface/mod_Formatacao.h"
 #include "programa/mod_Inicializacao.h"
 #include "relatorio/TextoRelatorio.h"
-#include "relatorio/ValorSQL.h"
+#include "banco/CentavosSQL.h"
 
 #include <QSqlQuery>
 

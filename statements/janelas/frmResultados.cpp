@@ -120,8 +120,8 @@ void frmResultados::cmdImprimir_Click()
     QVector<ParteResultado> partes{{QDate(ano, 12, 31), linhas_}};
     try {
         // The year before as the second part, headings only when it ends before the company
-        // started.
-        if (cboAno->count() > 1) {
+        // started; in Tervano only when the screen lists another closed year.
+        if (cboAno->count() > (DemonstracoesAtuais().resultadoLucroPresumido ? 0 : 1)) {
             const QDate fim(ano - 1, 12, 31);
             const QDate inicio = ValorSQL(ConexaoBanco,
                                           u"SELECT inicio_atividade FROM empresas WHERE "

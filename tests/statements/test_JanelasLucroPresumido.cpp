@@ -202,23 +202,35 @@ TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
     DefineImpressaoEmPDF();
     RoteiroDialogos dialogos;
     int enviadas = 0;
-    // Prints the shown print window to the PDF file, then e-mails it; the subject received.
+    // Prints the shown print window to the PDF file, then e-mails it (from the window opened
+    // again when the print closes it); the subject received.
     const auto imprimeEEnvia = [&](const QString& janela, const QString& pdf,
-                                   const std::function<void()>& abre) {
-        bool visto = false;
+                                   const std::function<void()>& abre, bool impressaoFecha = false) {
+        bool impresso = false, enviado = false;
+        const auto envia = [&](frmImpressao* impressao) {
+            ASSERT_TRUE(impressao && impressao->cmdEmail);
+            impressao->cmdEmail->click();
+            enviado = true;
+            if (impressao->isVisible())
+                impressao->close();
+        };
         QTimer::singleShot(0, [&] {
             auto* impressao = qobject_cast<frmImpressao*>(JanelaAberta(janela));
             ASSERT_TRUE(impressao);
             dialogos.responde(pdf);
             impressao->cmdImprimir->click();
-            ASSERT_TRUE(impressao->cmdEmail);
-            impressao->cmdEmail->click();
-            visto = true;
-            if (impressao->isVisible())
-                impressao->close();
+            impresso = true;
+            EXPECT_EQ(impressao->isVisible(), !impressaoFecha);
+            if (!impressaoFecha)
+                envia(impressao);
         });
         abre();
-        EXPECT_TRUE(visto) << janela.toStdString();
+        if (impressaoFecha) {
+            QTimer::singleShot(0,
+                               [&] { envia(qobject_cast<frmImpressao*>(JanelaAberta(janela))); });
+            abre();
+        }
+        EXPECT_TRUE(impresso && enviado) << janela.toStdString();
         EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
         EXPECT_EQ(mensagens.textos().last(), u"Email enviado com sucesso"_s);
         QFile json(QDir(gravadas.path()).filePath(u"mensagem-%1.json"_s.arg(++enviadas)));
@@ -246,9 +258,10 @@ TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
         ASSERT_TRUE(resultado);
         ASSERT_EQ(resultado->cboAno->currentText(), u"2023"_s);
         EXPECT_GT(resultado->lvwTabela->topLevelItemCount(), 2);
-        EXPECT_FALSE(imprimeEEnvia(u"frmRelResultado"_s,
-                                   pasta.filePath(NomePrograma(p) + u"-resultado.pdf"_s),
-                                   [&] { resultado->cmdImprimir_Click(); })
+        EXPECT_FALSE(imprimeEEnvia(
+                         u"frmRelResultado"_s,
+                         pasta.filePath(NomePrograma(p) + u"-resultado.pdf"_s),
+                         [&] { resultado->cmdImprimir_Click(); }, true)
                          .isEmpty());
         resultado->close();
     }

@@ -8,6 +8,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "janelas/AnosEncerradosTela.h"
 #include "janelas/ApoioTelas.h"
 #include "janelas/frmRelResultado.h"
 #include "nucleo/Saldos.h"
@@ -73,22 +74,13 @@ void frmResultados::aoAtivar()
                                       "codigo_empresa = ?"_s,
                                       {CodEmpresaAtual})
                                  .toString());
-        if (cboAno->count() == 0) {
-            const QSignalBlocker bloqueio(cboAno);
-            for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
-                cboAno->addItem(QString::number(ano));
-        }
     } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
+        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa."_s, e);
         return;
     }
-    if (cboAno->count() == 0) {
-        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                 "calculado após o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Brevant"_s);
-        QTimer::singleShot(0, this, &QWidget::close);
+    if (cboAno->count() == 0 &&
+        !PreencheAnosEncerrados(cboAno, this, DemonstracoesAtuais().tituloPrograma))
         return;
-    }
     carrega();
     cmdImprimir->setEnabled(true);
 }

@@ -122,6 +122,44 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
     }
 }
 
+// Two entries of one date and one of the next, run by two PCs at once: every entry runs once,
+// as a PC that finds a date recorded finds all of its entries applied.
+TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamADataInteira)
+{
+    BancoTeste banco(GetParam());
+    constexpr int Rodadas = 40;
+    for (int rodada = 0; rodada < Rodadas; ++rodada) {
+        const QDate dia = QDate(2024, 5, 1).addDays(2 * rodada);
+        const auto entrada = [&](const QDate& data, int codigo) {
+            return data.toString(QStringLiteral("dd/MM/yyyy")) +
+                   QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 98)|")
+                       .arg(codigo);
+        };
+        const QString script = entrada(dia, 3 * rodada) + entrada(dia, 3 * rodada + 1) +
+                               entrada(dia.addDays(1), 3 * rodada + 2);
+        ResultadoScript resultados[2];
+        ThreadsDosPCs threads;
+        const QStringList falhas =
+            EmThreadsAoMesmoTempo(banco, 2, 1, [&](QSqlDatabase db, int pc, int) {
+                threads.anota(std::this_thread::get_id());
+                resultados[pc] = AplicaScript(db, script);
+            });
+        SCOPED_TRACE(rodada);
+        ASSERT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+        EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
+        EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
+        EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 3);
+        for (int codigo = 3 * rodada; codigo < 3 * rodada + 3; ++codigo)
+            EXPECT_EQ(ValorSQL(banco.db(),
+                               QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE "
+                                              "codempresa = 98 AND codigo = ?"),
+                               {codigo})
+                          .toInt(),
+                      1)
+                << codigo;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ScriptsBanco, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

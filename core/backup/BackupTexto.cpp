@@ -885,6 +885,36 @@ QString FormataValorBackup(TipoCampo tipo, const QVariant& valor)
     return EntreApostrofos(valor.toString());
 }
 
+QByteArray DigestoTabela(QSqlDatabase db, const QString& tabela)
+{
+    QList<Coluna> colunas = ColunasDaTabela(db, tabela);
+    std::sort(colunas.begin(), colunas.end(), [](const Coluna& a, const Coluna& b) {
+        return a.nome.compare(b.nome, Qt::CaseInsensitive) < 0;
+    });
+    QStringList nomes;
+    for (const Coluna& c : colunas)
+        nomes << c.nome;
+    QSqlQuery q = ExecutaSQL(
+        db, QStringLiteral("SELECT %1 FROM %2").arg(nomes.join(QStringLiteral(", ")), tabela));
+    QStringList linhas;
+    while (q.next()) {
+        QStringList valores;
+        for (int i = 0; i < colunas.size(); ++i) {
+            QVariant v = q.value(i);
+            if (colunas[i].tipo == TipoCampo::Texto && !v.isNull()) {
+                QString t = v.toString();
+                while (t.endsWith(u' '))
+                    t.chop(1);
+                v = t;
+            }
+            valores << FormataValorBackup(colunas[i].tipo, v);
+        }
+        linhas << valores.join(u',');
+    }
+    linhas.sort();
+    return Sha256Hex(linhas.join(u'\n').toUtf8());
+}
+
 bool TabelaDaRestauracaoTexto(const QString& tabela)
 {
     // The reference tables that ship with the database, and the schema's own record.

@@ -232,7 +232,8 @@ QString DigitosCNPJ(QString cnpj)
 
 QString EnderecoEmpresa(const EmpresaSelecao& e)
 {
-    return e.logradouro + QStringLiteral("N°") + e.numero + QStringLiteral(" - ") + e.cidade +
+    // The street and its number stand apart, as the headings print them.
+    return e.logradouro + QStringLiteral(" N° ") + e.numero + QStringLiteral(" - ") + e.cidade +
            QStringLiteral(" - ") + e.uf;
 }
 

@@ -24,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace launcher {
 
@@ -40,8 +41,14 @@ const QStringList ChavesMantidas = {QStringLiteral("Port"), QStringLiteral("Data
 
 const QString NomeConexaoNovo = QStringLiteral("banco_novo_rede");
 
-// The rows of the tables the database ships with, counted once on a new database in memory.
-QList<std::pair<QString, qint64>> LinhasDeUmBancoNovo()
+// The rows of the tables the database ships with, counted and digested once on a new database
+// in memory.
+struct TabelaNova {
+    QString tabela;
+    qint64 linhas = 0;
+    QByteArray digesto;
+};
+QList<TabelaNova> TabelasDeUmBancoNovo()
 {
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoNovo); });
     QSqlDatabase novo = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoNovo);
@@ -50,23 +57,24 @@ QList<std::pair<QString, qint64>> LinhasDeUmBancoNovo()
         throw ErroBanco(novo.lastError().text());
     RegistraFuncoesJet(novo);
     AtualizaEsquema(novo);
-    QList<std::pair<QString, qint64>> linhas;
-    QSqlQuery tabelas = ExecutaSQL(
+    QList<TabelaNova> tabelas;
+    QSqlQuery nomes = ExecutaSQL(
         novo, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
                              "LIKE 'sqlite%' AND name NOT IN ('versoesesquema', "
                              "'ControleEmpresaRede') ORDER BY name"));
-    while (tabelas.next()) {
-        const QString tabela = tabelas.value(0).toString();
-        linhas.append(
-            {tabela,
-             ValorSQL(novo, QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toLongLong()});
+    while (nomes.next()) {
+        const QString tabela = nomes.value(0).toString();
+        tabelas.append(
+            {tabela, ValorSQL(novo, QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toLongLong(),
+             DigestoTabela(novo, tabela)});
     }
-    return linhas;
+    return tabelas;
 }
 
 // What the server's database holds beyond what a new database ships: the operators with a
-// password, the companies other than the model one, and every table with more rows than a new
-// one ("empresas (2)"). Empty when the server is as new.
+// password, the companies other than the model one, every table with more rows than a new one
+// ("empresas (2)") and every table whose rows differ from a new one's ("cfop (alterada)").
+// Empty when the server is as new.
 QStringList DadosDoServidor(QSqlDatabase db)
 {
     QStringList dados;
@@ -74,16 +82,25 @@ QStringList DadosDoServidor(QSqlDatabase db)
         const qint64 n = ValorSQL(db, sql).toLongLong();
         if (n > novo)
             dados << QStringLiteral("%1 (%2)").arg(nome).arg(n - novo);
+        return n > novo;
     };
     conta(QStringLiteral("operadores com senha"),
           QStringLiteral("SELECT COUNT(*) FROM operadores WHERE senha IS NOT NULL AND senha <> ''"),
           0);
     conta(QStringLiteral("empresas"),
           QStringLiteral("SELECT COUNT(*) FROM empresas WHERE codigo_empresa <> 30"), 0);
-    for (const auto& [tabela, novo] : LinhasDeUmBancoNovo())
-        if (tabela.compare(QLatin1String("empresas"), Qt::CaseInsensitive) != 0 &&
-            ExisteTabela(db, tabela))
-            conta(tabela, QStringLiteral("SELECT COUNT(*) FROM ") + tabela, novo);
+    for (const TabelaNova& nova : TabelasDeUmBancoNovo()) {
+        // A table already named (the operators with a password) is named once.
+        const bool nomeada = std::any_of(dados.begin(), dados.end(), [&](const QString& d) {
+            return d.startsWith(nova.tabela + u' ', Qt::CaseInsensitive);
+        });
+        if (nova.tabela.compare(QLatin1String("empresas"), Qt::CaseInsensitive) != 0 && !nomeada &&
+            ExisteTabela(db, nova.tabela) &&
+            !conta(nova.tabela, QStringLiteral("SELECT COUNT(*) FROM ") + nova.tabela,
+                   nova.linhas) &&
+            DigestoTabela(db, nova.tabela) != nova.digesto)
+            dados << QStringLiteral("%1 (alterada)").arg(nova.tabela);
+    }
     return dados;
 }
 

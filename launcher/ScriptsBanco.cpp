@@ -21,6 +21,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <algorithm>
 #include <stdexcept>
 
 namespace launcher {
@@ -243,43 +244,62 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
         r.falha = QString::fromStdString(e.what());
         return r;
     }
+    // The entries by date, in the order the dates first appear: one date is applied whole.
+    QList<QList<EntradaScript>> datas;
+    for (const EntradaScript& e : entradas) {
+        auto mesma = std::find_if(datas.begin(), datas.end(),
+                                  [&](const auto& d) { return d.first().data == e.data; });
+        if (mesma == datas.end())
+            datas.append({e});
+        else
+            mesma->append(e);
+    }
     QDate ultima = UltimaDataAplicada(db);
     // The newest date as this run last saw it stored (its own entries move it on).
     QDate vista = ultima;
-    for (qsizetype i = 0; i < entradas.size(); ++i) {
-        const EntradaScript& e = entradas[i];
-        MostraBarra(progresso, int(entradas.size()) - 1, int(i));
-        if (ultima.isValid() && e.data <= ultima)
+    int vistas = 0;
+    for (const QList<EntradaScript>& doDia : datas) {
+        const QDate data = doDia.first().data;
+        MostraBarra(progresso, int(entradas.size()), vistas);
+        vistas += int(doDia.size());
+        if (ultima.isValid() && data <= ultima)
             continue;
+        const EntradaScript* atual = nullptr;
         try {
             Transacao transacao(db);
             TravaMigracoes(db);
-            // Another PC may have run the same script meanwhile: what it applied is skipped.
+            // Another PC may have run the same script meanwhile: the dates it applied are skipped.
             if (const QDate gravada = UltimaDataAplicada(db); gravada != vista) {
                 ultima = vista = gravada;
-                if (e.data <= ultima)
+                if (data <= ultima)
                     continue;
             }
-            const ComandoScript c = InterpretaComando(db, e.comando);
-            ExecutaSQL(db, c.sql, c.valores);
+            for (const EntradaScript& e : doDia) {
+                atual = &e;
+                const ComandoScript c = InterpretaComando(db, e.comando);
+                ExecutaSQL(db, c.sql, c.valores);
+            }
             if (!ValorSQL(db,
                           QStringLiteral("SELECT COUNT(*) FROM Atualizacoes WHERE Data_mod = ?"),
-                          {e.data.startOfDay()})
+                          {data.startOfDay()})
                      .toInt())
                 ExecutaSQL(db,
                            QStringLiteral("INSERT INTO Atualizacoes (Data_mod, Atualizado) "
                                           "VALUES (?, TRUE)"),
-                           {e.data.startOfDay()});
+                           {data.startOfDay()});
             transacao.confirma();
-            vista = qMax(vista, e.data);
-            ++r.aplicadas;
+            vista = qMax(vista, data);
+            r.aplicadas += int(doDia.size());
         } catch (const std::exception& erro) {
             r.falha = QStringLiteral("Entrada de %1: %2")
-                          .arg(e.data.toString(QStringLiteral("dd/MM/yyyy")),
+                          .arg(data.toString(QStringLiteral("dd/MM/yyyy")),
                                QString::fromStdString(erro.what()));
+            if (atual && doDia.size() > 1)
+                r.falha += QStringLiteral(" (%1)").arg(atual->comando);
             return r;
         }
     }
+    MostraBarra(progresso, int(entradas.size()), vistas);
     return r;
 }
 

@@ -43,10 +43,12 @@ struct ResultadoScript {
     QString falha; // what stopped the run; empty when it ran to the end
 };
 
-// Applies the entries dated after every date recorded in Atualizacoes when the run began, in
-// file order. Each entry commits together with its Atualizacoes row, under the migrations'
-// lock; the run stops at the first entry that does not read or apply, with nothing of it
-// applied. progresso, when given, follows the entries.
+// Applies the entries dated after every date recorded in Atualizacoes when the run began, date
+// by date in the order the dates first appear, each date's entries in file order. The entries
+// of one date commit together with its Atualizacoes row in one transaction, under the
+// migrations' lock, so another PC sees a date either whole or not at all; the run stops at the
+// first entry that does not read or apply, with nothing of its date applied. progresso, when
+// given, follows the entries.
 ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
                              const ControlesProgresso& progresso = {});
 

@@ -44,5 +44,6 @@ private:
 // The question of the wizard's close box.
 bool ConfirmaFechamentoAssistente();
 
-// The wizard's telephone boxes take digits only in Brevant; the other programs' take capitals.
+// The identification page's telephone boxes take digits only in Brevant; the other programs'
+// take capitals. The representative's take digits only in Brevant and Orlumo.
 bool TelefoneSoDigitos(Programa programa);

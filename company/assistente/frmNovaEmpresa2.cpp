@@ -162,13 +162,16 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
             Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
         }
     });
-    // Every text box selects its whole text when reached; Brevant and Orlumo leave the state
-    // registration, the registry number and the IBGE code as they are.
+    // Every text box selects its whole text when reached but the state registration and the
+    // registry number; Brevant and Orlumo leave the IBGE code as it is too.
     for (QLineEdit* caixa : {txtIM, txtNIRE})
         Teclas(caixa).selecionaAoEntrar();
-    if (!lucro)
-        for (QLineEdit* caixa : {txtIncricaoEstadual, txtNumeroRegCartorio, txtCodMuniIBGE})
-            Teclas(caixa).selecionaAoEntrar();
+    for (QLineEdit* caixa : {txtIncricaoEstadual, txtNumeroRegCartorio})
+        Teclas(caixa).naoSelecionaAoEntrar();
+    if (lucro)
+        Teclas(txtCodMuniIBGE).naoSelecionaAoEntrar();
+    else
+        Teclas(txtCodMuniIBGE).selecionaAoEntrar();
     connect(cmdCadFilial, &QPushButton::clicked, this, &frmNovaEmpresa2::cmdCadFilial_Click);
     Teclas(txtInicioAtividade).aoSair([this] { saiInicioAtividade(); });
     // Brevant and Orlumo empty a lone "0"; Tervano keeps it for the page check to refuse.

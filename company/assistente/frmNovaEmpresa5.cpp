@@ -37,7 +37,7 @@ EstabelecimentoNovaEmpresa Matriz(const IdentificacaoNovaEmpresa& i)
 
 frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Responsavel)),
-      CaixasRepresentante(TelefoneSoDigitos(programa)),
+      CaixasRepresentante(ProgramaLucroPresumido(programa)),
       txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 18, MascaraCPFKeyPress)),
       opteCPF(new QRadioButton(QStringLiteral("e-CPF"))),
       opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),

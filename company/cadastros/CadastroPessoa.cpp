@@ -665,9 +665,10 @@ void CadastroPessoa::buscaCodigo()
 
 void CadastroPessoa::buscaUF()
 {
-    txtUF->setText(BuscaCadastro(
-        QStringLiteral("CdEscolha, DsEscolha"), QStringLiteral("CdDominio = 'UF'"), {},
-        QStringLiteral("DsEscolha"), QStringLiteral("CGeDominio"), QStringLiteral("UF"), 3));
+    txtUF->setText(BuscaCadastro(QStringLiteral("CdEscolha, DsEscolha"),
+                                 QStringLiteral("CdDominio = 'UF'"), {},
+                                 QStringLiteral("DsEscolha COLLATE portugues"),
+                                 QStringLiteral("CGeDominio"), QStringLiteral("UF"), 3));
     txtUF->setFocus();
 }
 
@@ -677,9 +678,10 @@ void CadastroPessoa::buscaCidade()
         Mensagem(QStringLiteral("Selecione um Estado"), BotoesMensagem::Ok,
                  IconeMensagem::Exclamacao, Aviso);
     } else {
-        txtCidade->setText(BuscaCadastro(
-            QStringLiteral("Codigo, Cidade"), QStringLiteral("estado = ?"), {ufCodigo_},
-            QStringLiteral("Cidade"), QStringLiteral("municipios"), QStringLiteral("Cidades"), 4));
+        txtCidade->setText(
+            BuscaCadastro(QStringLiteral("Codigo, Cidade"), QStringLiteral("estado = ?"),
+                          {ufCodigo_}, QStringLiteral("Cidade COLLATE portugues"),
+                          QStringLiteral("municipios"), QStringLiteral("Cidades"), 4));
     }
     txtCidade->setFocus();
 }
@@ -694,9 +696,10 @@ void CadastroPessoa::buscaIBGE()
     if (txtCidade->text().isEmpty())
         return;
     const CondicaoBusca condicao = CondicaoCidadesIBGE(ufCodigo_, txtCidade->text());
-    const QString codigo = BuscaCadastro(
-        QStringLiteral("codigo, cidade"), condicao.filtro, condicao.valores,
-        QStringLiteral("Cidade"), QStringLiteral("municipiosibge"), QStringLiteral("Cidades"), 4);
+    const QString codigo =
+        BuscaCadastro(QStringLiteral("codigo, cidade"), condicao.filtro, condicao.valores,
+                      QStringLiteral("Cidade COLLATE portugues"), QStringLiteral("municipiosibge"),
+                      QStringLiteral("Cidades"), 4);
     if (codigo.isEmpty())
         return;
     try {

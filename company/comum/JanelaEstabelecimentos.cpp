@@ -184,7 +184,7 @@ void JanelaEstabelecimentos::carregaMunicipios()
         Recordset rs;
         rs.open(ConexaoBanco,
                 QStringLiteral("SELECT codigo, cidade FROM municipios WHERE estado = ? "
-                               "ORDER BY cidade"),
+                               "ORDER BY cidade COLLATE portugues"),
                 {SiglaUF(cboEstado->currentText())});
         for (; !rs.eof(); rs.moveNext())
             cboMunicipio->addItem(rs.text(QStringLiteral("cidade")),

@@ -18,7 +18,7 @@ void CarregaMunicipios(QComboBox* municipio, const QString& uf)
         Recordset rs;
         rs.open(ConexaoBanco,
                 QStringLiteral("SELECT codigo, cidade FROM municipios WHERE estado = ? "
-                               "ORDER BY cidade"),
+                               "ORDER BY cidade COLLATE portugues"),
                 {uf});
         for (; !rs.eof(); rs.moveNext())
             municipio->addItem(rs.text(QStringLiteral("cidade")),
@@ -46,8 +46,9 @@ void BuscaCodigoIBGE(const QComboBox* estado, const QComboBox* municipio, QLineE
         const CondicaoBusca c =
             CondicaoCidadesIBGE(estado->currentText().left(2), municipio->currentText());
         CarregaBuscaGenerica(ConexaoBanco, QStringLiteral("codigo, cidade"), c.filtro,
-                             QStringLiteral("Cidade"), QStringLiteral("municipiosibge"),
-                             QStringLiteral("Cidades"), 4, c.valores);
+                             QStringLiteral("Cidade COLLATE portugues"),
+                             QStringLiteral("municipiosibge"), QStringLiteral("Cidades"), 4,
+                             c.valores);
         if (CodigoSelecionado.isEmpty())
             return;
         ibge->setText(

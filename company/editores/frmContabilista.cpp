@@ -165,7 +165,7 @@ void frmContabilista::carregaMunicipios()
         Recordset rs;
         rs.open(ConexaoBanco,
                 QStringLiteral("SELECT cidade, codibge, codigo FROM municipiosibge WHERE uf = ? "
-                               "ORDER BY cidade"),
+                               "ORDER BY cidade COLLATE portugues"),
                 {SiglaUF(cboEstadoCRC->currentText())});
         for (; !rs.eof(); rs.moveNext())
             cboMunicipio->addItem(rs.text(QStringLiteral("cidade")) + QStringLiteral(" - ") +

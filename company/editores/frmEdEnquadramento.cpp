@@ -108,6 +108,9 @@ frmEdEnquadramento::frmEdEnquadramento(QWidget* parent)
             [] { AbreJanelaDaEmpresa(QStringLiteral("frmEdClasseEmpresa"), false); });
     connect(imgInfo2, &QToolButton::clicked, this,
             [] { AbreJanelaDaEmpresa(QStringLiteral("frmEdParticipacoes"), false); });
+    // The revenue of the months before the bookkeeping is typed in its history window.
+    connect(imgInfo4, &QToolButton::clicked, this,
+            [] { AbreJanelaDaEmpresa(QStringLiteral("frmEdFaturamento"), false); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
 }
 

@@ -103,7 +103,24 @@ bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
     if (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))
         return falha(QStringLiteral("Por favor, informe corretamente o CNPJ do estabelecimento."),
                      txtCNPJ);
-    Transacao t(ConexaoBanco);
+    // The checks read in the transaction that writes, so no other PC's row slips in between;
+    // a refusal is shown only once the transaction is rolled back.
+    std::optional<Recusa> recusa;
+    {
+        Transacao t(ConexaoBanco);
+        recusa = verifica(e, codigo);
+        if (!recusa) {
+            grava(e, codigo);
+            t.confirma();
+            return true;
+        }
+    }
+    return falha(recusa->texto, recusa->controle);
+}
+
+std::optional<frmEdFiliais::Recusa> frmEdFiliais::verifica(const EstabelecimentoNovaEmpresa& e,
+                                                           int codigo) const
+{
     Recordset empresa;
     empresa.open(
         ConexaoBanco,
@@ -113,27 +130,32 @@ bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
         !empresa.eof() && empresa.text(QStringLiteral("tipoatividade")) == QLatin1String("SE");
     const bool icms = !empresa.eof() && empresa.field(QStringLiteral("icms")).toBool();
     if (servicos && e.inscricaoMunicipal.isEmpty())
-        return falha(QStringLiteral("Por favor, informe corretamente a Inscrição Municipal do "
-                                    "estabelecimento."),
-                     txtInscMunicipal);
+        return Recusa{QStringLiteral("Por favor, informe corretamente a Inscrição Municipal do "
+                                     "estabelecimento."),
+                      txtInscMunicipal};
     if (icms && e.inscricaoEstadual.isEmpty())
-        return falha(QStringLiteral("Por favor, informe corretamente a Inscrição Estadual do "
-                                    "estabelecimento."),
-                     txtIE);
+        return Recusa{QStringLiteral("Por favor, informe corretamente a Inscrição Estadual do "
+                                     "estabelecimento."),
+                      txtIE};
     if (OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("cnpj_cgcte"), e.inscricaoEstadual,
                                codigo) > 0)
-        return falha(QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
-                                    "este número de Inscrição Estadual."),
-                     txtIE);
+        return Recusa{QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
+                                     "este número de Inscrição Estadual."),
+                      txtIE};
     if (OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("cnpj_filial"), e.cnpj, codigo) > 0)
-        return falha(QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
-                                    "este CNPJ."),
-                     txtCNPJ);
+        return Recusa{QStringLiteral("Já existe uma filial cadastrada nesta empresa utilizando "
+                                     "este CNPJ."),
+                      txtCNPJ};
     if (e.tipo == u'M' && OutrosEstabelecimentos(cnpjEmpresa, QStringLiteral("tipo"),
                                                  QStringLiteral("M"), codigo) > 0)
-        return falha(QStringLiteral("Só pode haver um estabelecimento %1.").arg(NomeMatriz(true)),
-                     cboTipo);
+        return Recusa{QStringLiteral("Só pode haver um estabelecimento %1.").arg(NomeMatriz(true)),
+                      cboTipo};
 
+    return std::nullopt;
+}
+
+void frmEdFiliais::grava(const EstabelecimentoNovaEmpresa& e, int codigo)
+{
     const QVariantList valores = {
         e.estado,      QString(e.tipo), e.codMunicipio,       e.endereco,
         e.complemento, e.cnpj,          e.inscricaoMunicipal, e.inscricaoEstadual};
@@ -169,8 +191,6 @@ bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
                                   "cnpj_matriz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    valores + QVariantList{cnpjEmpresa});
     }
-    t.confirma();
-    return true;
 }
 
 bool frmEdFiliais::exclui(int codigo)

@@ -2,6 +2,8 @@
 
 #include "comum/JanelaEstabelecimentos.h"
 
+#include <optional>
+
 // The establishments of the current company, named by its CNPJ: saves check the registrations
 // the company needs and refuse repeated ones and a second head office; changing a state
 // registration relabels the company's entries and legacy rows with it, in the same transaction;
@@ -22,6 +24,15 @@ protected:
     bool salva(const EstabelecimentoNovaEmpresa& dados, int codigo) override;
     bool exclui(int codigo) override;
     bool podeFechar() override;
+
+private:
+    // Why a save is refused, and the control that takes the focus.
+    struct Recusa {
+        QString texto;
+        QWidget* controle = nullptr;
+    };
+    std::optional<Recusa> verifica(const EstabelecimentoNovaEmpresa& dados, int codigo) const;
+    void grava(const EstabelecimentoNovaEmpresa& dados, int codigo);
 };
 
 // The establishments of a company by its CNPJ digits, with their municipality's name.

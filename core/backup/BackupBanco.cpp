@@ -112,12 +112,14 @@ QByteArray Sha256DoArquivo(const QString& arquivo)
     return soma.result().toHex();
 }
 
-// Writes the checksum file of a copy, in the form sha256sum reads: "hex  name".
+// Writes the checksum file of a copy, in the form sha256sum reads: "hex  name"; for the user
+// only, like the copy.
 void GravaSomaCopia(const QString& copia, const QByteArray& soma)
 {
     QSaveFile f(ArquivoSomaCopia(copia));
     if (!f.open(QIODevice::WriteOnly) ||
-        f.write(soma + "  " + QFileInfo(copia).fileName().toUtf8() + '\n') < 0 || !f.commit())
+        f.write(soma + "  " + QFileInfo(copia).fileName().toUtf8() + '\n') < 0 ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
         throw ErroBackup(
             QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString()));
 }

@@ -556,6 +556,7 @@ struct Linha {
     QString tabela;
     QString sql;
     QVariantList valores;
+    QStringList campos; // the columns of the values, as the database names them
 };
 
 // Every record turned into a statement on the tables of the restore, before anything is written.
@@ -582,7 +583,7 @@ QList<Linha> LinhasDoDump(QSqlDatabase db, const QList<Registro>& registros)
         const QList<Coluna>& daTabela = colunas[tabela];
         QStringList campos, marcas;
         QSet<QString> vistos;
-        Linha linha{r.numero, tabela, {}, {}};
+        Linha linha{r.numero, tabela, {}, {}, {}};
         for (qsizetype i = 0; i < r.campos.size(); ++i) {
             const auto coluna =
                 std::find_if(daTabela.begin(), daTabela.end(), [&](const Coluna& c) {
@@ -604,6 +605,7 @@ QList<Linha> LinhasDoDump(QSqlDatabase db, const QList<Registro>& registros)
         linha.sql =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(tabela, campos.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+        linha.campos = campos;
         linhas.append(linha);
     }
     return linhas;
@@ -703,7 +705,17 @@ const QList<Vinculo>& Vinculos()
 }
 
 // Rows left without the row they hang on, as a line naming the table, the count and the first
-// missing codes.
+// missing codes (in order).
+QString LinhaOrfaos(const Vinculo& v, qint64 linhas, const QStringList& codigos)
+{
+    if (linhas == 0)
+        return {};
+    return QStringLiteral("    %1: %2 %3 (%4 %5)")
+        .arg(v.filha)
+        .arg(linhas)
+        .arg(v.descricao, v.campo, codigos.join(QStringLiteral(", ")));
+}
+
 QString OrfaosDoVinculo(QSqlDatabase db, const Vinculo& v)
 {
     QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT f.%2 FROM %1 f WHERE f.%2 IS NOT NULL AND "
@@ -718,31 +730,65 @@ QString OrfaosDoVinculo(QSqlDatabase db, const Vinculo& v)
         if (codigos.size() < 10 && !codigos.contains(codigo))
             codigos << codigo;
     }
-    if (linhas == 0)
-        return {};
-    return QStringLiteral("    %1: %2 %3 (%4 %5)")
-        .arg(v.filha)
-        .arg(linhas)
-        .arg(v.descricao, v.campo, codigos.join(QStringLiteral(", ")));
+    return LinhaOrfaos(v, linhas, codigos);
 }
 
-struct OrfaosRestaurados {
-    QStringList doDump;   // both tables came from the dump: the dump itself holds them
-    QStringList misturas; // one table kept its current rows: the dump does not fit them
-};
-
-// What the restored tables hold that hangs on nothing, on the links with a restored side.
-OrfaosRestaurados ConfereVinculos(QSqlDatabase db, const QStringList& restauradas)
+// The value of a column in a line of the dump; null when the line does not give it.
+QVariant ValorNaLinha(const Linha& l, const QString& campo)
 {
-    OrfaosRestaurados orfaos;
+    for (qsizetype i = 0; i < l.campos.size(); ++i)
+        if (l.campos[i].compare(campo, Qt::CaseInsensitive) == 0)
+            return l.valores[i];
+    return {};
+}
+
+// What the dump itself holds that hangs on nothing, on the links whose two tables it restores:
+// read from the dump, before anything in the database changes.
+QStringList OrfaosDoDump(const QList<Linha>& linhas, const QStringList& restauradas)
+{
+    QStringList orfaos;
+    for (const Vinculo& v : Vinculos()) {
+        if (!restauradas.contains(v.filha, Qt::CaseInsensitive) ||
+            !restauradas.contains(v.mae, Qt::CaseInsensitive))
+            continue;
+        QSet<QString> chaves;
+        for (const Linha& l : linhas)
+            if (l.tabela.compare(v.mae, Qt::CaseInsensitive) == 0)
+                if (const QVariant c = ValorNaLinha(l, v.chave); !c.isNull())
+                    chaves.insert(c.toString());
+        QList<QVariant> faltam;
+        for (const Linha& l : linhas)
+            if (l.tabela.compare(v.filha, Qt::CaseInsensitive) == 0)
+                if (const QVariant c = ValorNaLinha(l, v.campo);
+                    !c.isNull() && !chaves.contains(c.toString()))
+                    faltam << c;
+        std::sort(faltam.begin(), faltam.end(), [](const QVariant& a, const QVariant& b) {
+            return QVariant::compare(a, b) == QPartialOrdering::Less;
+        });
+        QStringList codigos;
+        for (const QVariant& c : faltam)
+            if (codigos.size() < 10 && !codigos.contains(c.toString()))
+                codigos << c.toString();
+        const QString linha = LinhaOrfaos(v, faltam.size(), codigos);
+        if (!linha.isEmpty())
+            orfaos << linha;
+    }
+    return orfaos;
+}
+
+// What hangs on nothing once the restore kept the current rows of one side of a link: the dump
+// does not fit them.
+QStringList OrfaosComDadosAtuais(QSqlDatabase db, const QStringList& restauradas)
+{
+    QStringList orfaos;
     for (const Vinculo& v : Vinculos()) {
         const bool filha = restauradas.contains(v.filha, Qt::CaseInsensitive);
         const bool mae = restauradas.contains(v.mae, Qt::CaseInsensitive);
-        if (!filha && !mae)
+        if (filha == mae)
             continue;
         const QString linha = OrfaosDoVinculo(db, v);
         if (!linha.isEmpty())
-            (filha && mae ? orfaos.doDump : orfaos.misturas) << linha;
+            orfaos << linha;
     }
     return orfaos;
 }
@@ -837,6 +883,36 @@ QString FormataValorBackup(TipoCampo tipo, const QVariant& valor)
         return EntreApostrofos(valor.toString());
     }
     return EntreApostrofos(valor.toString());
+}
+
+QByteArray DigestoTabela(QSqlDatabase db, const QString& tabela)
+{
+    QList<Coluna> colunas = ColunasDaTabela(db, tabela);
+    std::sort(colunas.begin(), colunas.end(), [](const Coluna& a, const Coluna& b) {
+        return a.nome.compare(b.nome, Qt::CaseInsensitive) < 0;
+    });
+    QStringList nomes;
+    for (const Coluna& c : colunas)
+        nomes << c.nome;
+    QSqlQuery q = ExecutaSQL(
+        db, QStringLiteral("SELECT %1 FROM %2").arg(nomes.join(QStringLiteral(", ")), tabela));
+    QStringList linhas;
+    while (q.next()) {
+        QStringList valores;
+        for (int i = 0; i < colunas.size(); ++i) {
+            QVariant v = q.value(i);
+            if (colunas[i].tipo == TipoCampo::Texto && !v.isNull()) {
+                QString t = v.toString();
+                while (t.endsWith(u' '))
+                    t.chop(1);
+                v = t;
+            }
+            valores << FormataValorBackup(colunas[i].tipo, v);
+        }
+        linhas << valores.join(u',');
+    }
+    linhas.sort();
+    return Sha256Hex(linhas.join(u'\n').toUtf8());
 }
 
 bool TabelaDaRestauracaoTexto(const QString& tabela)
@@ -1007,6 +1083,13 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
     ExigeEmpresasLivres(db);
     if (confirma && !confirma(ResumoRestauracaoTexto(resumo)))
         return r;
+    // Asked before the transaction: no box waits while the tables are deleted and locked.
+    if (const QStringList orfaos = OrfaosDoDump(linhas, tabelas);
+        !orfaos.isEmpty() && confirma &&
+        !confirma(QStringLiteral("O backup traz registros sem o registro de que dependem:\r\n%1"
+                                 "\r\n\r\nDeseja restaurá-lo assim mesmo?")
+                      .arg(orfaos.join(QStringLiteral("\r\n")))))
+        return r;
     if (acomp.inicio)
         acomp.inicio(linhas.size());
 
@@ -1038,19 +1121,12 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
             acomp.passo(r.registros, 0);
     }
     comandos.clear();
-    const OrfaosRestaurados orfaos = ConfereVinculos(db, tabelas);
-    if (!orfaos.misturas.isEmpty())
+    if (const QStringList misturas = OrfaosComDadosAtuais(db, tabelas); !misturas.isEmpty())
         throw ErroBackup(QStringLiteral("O backup não foi restaurado: com os dados atuais das "
                                         "tabelas que o arquivo não traz, ficariam registros sem "
                                         "o registro de que dependem:\r\n%1\r\nO arquivo pode "
                                         "estar incompleto. Nada foi alterado.")
-                             .arg(orfaos.misturas.join(QStringLiteral("\r\n"))));
-    // "Não" leaves the transaction unconfirmed: it rolls back.
-    if (!orfaos.doDump.isEmpty() && confirma &&
-        !confirma(QStringLiteral("O backup traz registros sem o registro de que dependem:\r\n%1"
-                                 "\r\n\r\nDeseja restaurá-lo assim mesmo?")
-                      .arg(orfaos.doDump.join(QStringLiteral("\r\n")))))
-        return r;
+                             .arg(misturas.join(QStringLiteral("\r\n"))));
     AjustaIdentidades(db, tabelas);
     RecomecaTravasEmpresa(db, CodEmpresaAtual);
     t.confirma();

@@ -27,6 +27,11 @@ TipoCampo TipoCampoDeclarado(const QString& tipoDeclarado);
 // doubled. Throws ErroBackup when the value does not fit its type.
 QString FormataValorBackup(TipoCampo tipo, const QVariant& valor);
 
+// A digest of a table's rows: each row's values written as the backup writes them (texts
+// without trailing blanks), in the order of the columns' names, and the rows sorted, so two
+// engines holding the same rows give the same digest.
+QByteArray DigestoTabela(QSqlDatabase db, const QString& tabela);
+
 // Whether a table is written to the dump (and emptied by the restore): compared in lower case,
 // not the system's tables (msys*), the rates (aliquota*) nor the reference tables; the company
 // locks are emptied by the restore but never written.

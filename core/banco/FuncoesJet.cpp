@@ -3,6 +3,7 @@
 #include "banco/ErroBanco.h"
 #include "programa/CentavosExatos.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QSqlDriver>
 #include <QString>
@@ -136,6 +137,19 @@ constexpr Funcao Funcoes[] = {
     {"centavos", 1, Centavos},
 };
 
+// The Portuguese collation: accents and case come after the letters themselves ("Águas" before
+// "Zacarias", "São" before "Suzanápolis").
+int ComparaPortugues(void*, int n1, const void* t1, int n2, const void* t2)
+{
+    static const QCollator colacao = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    return colacao.compare(QString::fromUtf8(static_cast<const char*>(t1), n1),
+                           QString::fromUtf8(static_cast<const char*>(t2), n2));
+}
+
 } // namespace
 
 void RegistraFuncoesJet(QSqlDatabase db)
@@ -151,4 +165,7 @@ void RegistraFuncoesJet(QSqlDatabase db)
             throw ErroBanco(
                 QStringLiteral("Falha ao registrar a função %1.").arg(QString::fromLatin1(f.nome)));
     }
+    if (sqlite3_create_collation_v2(banco, "portugues", SQLITE_UTF8, nullptr, ComparaPortugues,
+                                    nullptr) != SQLITE_OK)
+        throw ErroBanco(QStringLiteral("Falha ao registrar a colação portugues."));
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     : FormularioDialogo(parent), Label1(new QLabel(this)), fraBusca(new QGroupBox(this)),
@@ -35,9 +36,18 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     lvwBusca->setUniformRowHeights(true);
     lvwBusca->setAllColumnsShowFocus(true);
     lvwBusca->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every character typed in the list, Enter and Esc included, searches; Tab moves the focus
-    // on, and keys without a character (arrows, page keys) move as usual.
-    Teclas(lvwBusca).caracteres([this](const QString& texto) { procuraInicial(texto.front()); });
+    // Enter chooses the selected row, as "OK" does; every other character typed in the list, Esc
+    // included, searches; Tab moves the focus on. The arrows move the selection a row, in the
+    // list and on "OK", where the dialog opens (the list's first column, the code, is hidden,
+    // and the view's own arrows would only scroll from it).
+    Teclas(lvwBusca)
+        .tecla(Qt::Key_Return, [this] { confirma(); })
+        .tecla(Qt::Key_Down, [this] { moveSelecao(1); })
+        .tecla(Qt::Key_Up, [this] { moveSelecao(-1); })
+        .caracteres([this](const QString& texto) { procuraInicial(texto.front()); });
+    Teclas(Command1).tecla(Qt::Key_Down, [this] { moveSelecao(1); }).tecla(Qt::Key_Up, [this] {
+        moveSelecao(-1);
+    });
     fraOrdenacao->setObjectName(QStringLiteral("fraOrdenacao"));
     fraOrdenacao->setTitle(QStringLiteral("Ordenação"));
     optUso->setObjectName(QStringLiteral("optUso"));
@@ -151,6 +161,19 @@ void frmBuscaGenerica::procuraInicial(QChar tecla)
             return;
         }
     }
+}
+
+void frmBuscaGenerica::moveSelecao(int passo)
+{
+    const int linhas = lvwBusca->topLevelItemCount();
+    if (linhas == 0)
+        return;
+    QTreeWidgetItem* atual = lvwBusca->currentItem();
+    const int linha =
+        atual ? std::clamp(lvwBusca->indexOfTopLevelItem(atual) + passo, 0, linhas - 1) : 0;
+    QTreeWidgetItem* item = lvwBusca->topLevelItem(linha);
+    lvwBusca->setCurrentItem(item);
+    lvwBusca->scrollToItem(item);
 }
 
 // Esc leaves the dialog open: only "Cancelar" and the close box give up.

@@ -43,4 +43,6 @@ private:
     void cancela();
     void reordena(const QString& ordem);
     void procuraInicial(QChar tecla);
+    // The list's selection a row up or down (the first row when none is selected).
+    void moveSelecao(int passo);
 };

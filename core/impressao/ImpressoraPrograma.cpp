@@ -1,5 +1,8 @@
 #include "impressao/ImpressoraPrograma.h"
 
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
+
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +18,31 @@ struct Escolha {
 ImpressorasSimuladas* simuladas = nullptr;
 Escolha escolha;
 
+// The choice is kept in quillon.ini [IMPRESSAO] Impressora: a device name or "Arquivo PDF".
+const QString Secao = QStringLiteral("IMPRESSAO");
+const QString Chave = QStringLiteral("Impressora");
+const QString ArquivoPDF = QStringLiteral("Arquivo PDF");
+
+// The choice of an earlier run, read once (never while the system's printers are simulated).
+const Escolha& EscolhaAtual()
+{
+    static bool lida = false;
+    if (!lida && !simuladas) {
+        lida = true;
+        if (const QString gravada = LeIni(Secao, Chave, ArquivoQuillonIni()); gravada == ArquivoPDF)
+            escolha.pdf = true;
+        else if (!gravada.isEmpty())
+            escolha.impressora = gravada;
+    }
+    return escolha;
+}
+
+void GravaEscolha(const QString& valor)
+{
+    if (!simuladas)
+        GravaIni(Secao, Chave, valor, ArquivoQuillonIni());
+}
+
 QString PadraoSistema()
 {
     return simuladas ? simuladas->padrao() : QPrinterInfo::defaultPrinterName();
@@ -29,10 +57,11 @@ QStringList ImpressorasInstaladas()
 
 QString ImpressoraPrograma()
 {
-    if (escolha.pdf)
+    const Escolha& e = EscolhaAtual();
+    if (e.pdf)
         return {};
-    if (escolha.impressora)
-        return *escolha.impressora;
+    if (e.impressora)
+        return *e.impressora;
     if (const QString padrao = PadraoSistema(); !padrao.isEmpty())
         return padrao;
     return ImpressorasInstaladas().value(0);
@@ -40,24 +69,28 @@ QString ImpressoraPrograma()
 
 bool ImpressaoEmPDF()
 {
-    return escolha.pdf;
+    return EscolhaAtual().pdf;
 }
 
 void DefineImpressoraPrograma(const QString& nomeDispositivo)
 {
+    EscolhaAtual();
     escolha.impressora = nomeDispositivo;
     escolha.pdf = false;
+    GravaEscolha(nomeDispositivo);
 }
 
 void DefineImpressaoEmPDF()
 {
+    EscolhaAtual();
     escolha.pdf = true;
+    GravaEscolha(ArquivoPDF);
 }
 
 std::unique_ptr<QPrinter> CriaImpressoraPrograma()
 {
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (escolha.pdf)
+    if (ImpressaoEmPDF())
         impressora->setOutputFormat(QPrinter::PdfFormat);
     else if (const QString nome = ImpressoraPrograma(); !nome.isEmpty())
         impressora->setPrinterName(nome);

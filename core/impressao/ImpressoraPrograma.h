@@ -7,10 +7,11 @@
 
 class QPrinter;
 
-// The program's printer: where all print output of the program goes for the rest of the run,
-// either a printer of the system (by its device name) or PDF files. At start it is the
-// system's default printer, or the first installed one when the system has no default.
-// Choosing it never changes the system's default printer.
+// The program's printer: where all print output of the program goes, either a printer of the
+// system (by its device name) or PDF files. The choice is kept in quillon.ini for the next
+// runs; without one it is the system's default printer, or the first installed one when the
+// system has no default. Choosing it never changes the
+// system's default printer.
 
 // The device names of the system's printers, in the system's order.
 QStringList ImpressorasInstaladas();

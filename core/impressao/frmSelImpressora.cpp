@@ -2,7 +2,6 @@
 #include "interface/ControlesNomeados.h"
 
 #include "impressao/ImpressoraPrograma.h"
-#include "interface/Mensagens.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,17 +11,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-void SemImpressora()
-{
-    Mensagem(QStringLiteral("Não há impressora disponível no sistema.") +
-                 QStringLiteral("Contate seu suporte técnico em informática."),
-             BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
-}
-
-} // namespace
 
 frmSelImpressora::frmSelImpressora(QWidget* parent)
     : FormularioDialogo(parent), lblTitulo(Rotulo(QStringLiteral("lblTitulo"),
@@ -80,8 +68,6 @@ void frmSelImpressora::aoAtivar()
     repaint();
     listaImpressoras();
     lvwImpressoras->setFocus();
-    if (impressorasListadas_ == 0)
-        SemImpressora();
 }
 
 void frmSelImpressora::listaImpressoras()
@@ -105,7 +91,8 @@ void frmSelImpressora::listaImpressoras()
 
     linhaPDF_ = new QTreeWidgetItem(lvwImpressoras, {QStringLiteral("Arquivo PDF")});
     linhaPDF_->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
-    if (ImpressaoEmPDF()) {
+    // Without a printer of the system the PDF files are what there is: it is the row offered.
+    if (ImpressaoEmPDF() || impressorasListadas_ == 0) {
         lvwImpressoras->setCurrentItem(linhaPDF_);
         lvwImpressoras->scrollToItem(linhaPDF_);
     }
@@ -117,10 +104,6 @@ void frmSelImpressora::cmdSelecionar_Click()
     if (!selecionadas.isEmpty() && selecionadas.front() == linhaPDF_) {
         DefineImpressaoEmPDF();
         accept();
-        return;
-    }
-    if (impressorasListadas_ == 0) {
-        SemImpressora();
         return;
     }
     // No row chosen: nothing to make the program's printer.

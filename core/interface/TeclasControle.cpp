@@ -222,6 +222,18 @@ Teclas& Teclas::descartaCaracteres()
     return *this;
 }
 
+Teclas& Teclas::naoSelecionaAoEntrar()
+{
+    QWidget* controle = regras_->controle_;
+    // The box selects its text in its own handler, after this rule: deselect once it ran.
+    return aoEntrar([controle] {
+        QTimer::singleShot(0, controle, [controle] {
+            if (auto* caixa = qobject_cast<QLineEdit*>(controle))
+                caixa->deselect();
+        });
+    });
+}
+
 Teclas& Teclas::selecionaAoEntrar()
 {
     QWidget* controle = regras_->controle_;

@@ -58,6 +58,9 @@ public:
     Teclas& descartaCaracteres();
     // The whole text is selected when the control gets the focus.
     Teclas& selecionaAoEntrar();
+    // A text box whose text is not selected when it gets the focus (as Tab would select it): the
+    // caret stands at the end.
+    Teclas& naoSelecionaAoEntrar();
     // Checks when the control gets or loses the focus. A focus that moves to another window (a
     // message box, a picker) or a pop-up list is no entering or leaving.
     Teclas& aoEntrar(Acao acao);

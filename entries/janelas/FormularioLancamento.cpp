@@ -108,6 +108,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     txtBuscaParametro = Nomeado(new QLineEdit, u"txtBuscaParametro"_s);
     txtDescricaoParam = Nomeado(new QLineEdit, u"txtDescricaoParam"_s);
     txtDescricaoParam->setReadOnly(true);
+    txtDescricaoParam->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
     cmdAbreListaParam = Nomeado(new QPushButton(u">>"_s), u"cmdAbreListaParam"_s);
     cmdFechaListaParam = Nomeado(new QPushButton(u"<Fechar<"_s), u"cmdFechaListaParam"_s);
     cmdAdicionaParametro = Nomeado(new QPushButton(u"+"_s), u"cmdAdicionaParametro"_s);

@@ -53,6 +53,7 @@ frmLancamento::frmLancamento(QWidget* parent)
     imgMais = Nomeado(new QPushButton(u"..."_s), u"imgMais"_s);
     txtDescricao = Nomeado(new QLineEdit, u"txtDescricao"_s);
     txtDescricao->setReadOnly(true);
+    txtDescricao->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
     cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
     cboFornecedor->setEditable(true);
     cboFornecedor->setEnabled(false);

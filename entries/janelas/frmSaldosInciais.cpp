@@ -69,6 +69,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     lblCodConta->hide();
     txtDescricao = Nomeado(new QLineEdit, u"txtDescricao"_s);
     txtDescricao->setReadOnly(true);
+    txtDescricao->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
     txtValor = Nomeado(new QLineEdit, u"txtValor"_s);
     cmdAdicionar = Nomeado(new QPushButton(u"&Adicionar >>"_s), u"cmdAdicionar"_s);
     cmdRemover = Nomeado(new QPushButton(u"&Remover lançamento"_s), u"cmdRemover"_s);
@@ -86,6 +87,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     lvwLancamentos->setColumnHidden(4, true);
     txtSaldo = Nomeado(new QLineEdit, u"txtSaldo"_s);
     txtSaldo->setReadOnly(true);
+    txtSaldo->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
     FiltroContaNaCaixa(txtConta);
     Teclas(txtData)
         .filtro(MascaraDataKeyPress)

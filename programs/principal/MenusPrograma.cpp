@@ -188,7 +188,7 @@ const QVector<ItemMenu>& ItensMenu()
          Janela(u"frmEdLocEmpresa"_s)},
         {u"mnuEnquadramento"_s, u"mnuCadastros"_s, u"Enquadramento Fiscal"_s, BTO, BTO,
          Janela(u"frmEdClasseEmpresa"_s)},
-        {u"mnuPeriodoFaturamento"_s, u"mnuCadastros"_s, u"Período de Faturamento"_s, T, Nenhum,
+        {u"mnuPeriodoFaturamento"_s, u"mnuCadastros"_s, u"Período de Faturamento"_s, T, T,
          Janela(u"frmEdFaturamento"_s)},
         {u"mnuCadastros_Separador3"_s, u"mnuCadastros"_s, u"-"_s, BTO, BTO, Nada()},
         {u"mnuCadastros_Representante"_s, u"mnuCadastros"_s, u"Dados do Responsável pela Empresa"_s,

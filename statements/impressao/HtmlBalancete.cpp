@@ -7,12 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A description longer than 95 characters is cut to 90 and marked with "...".
-QString DescricaoCortada(const QString& descricao)
-{
-    return descricao.size() > 95 ? descricao.left(90) + u"..."_s : descricao;
-}
-
 // A white title cell under its <div>: the opening <td>, whether <font> wraps <strong> (the
 // order each column has always had) and the text.
 void Titulo(TextoHTML& h, const QString& abre, bool fonteFora, const QString& texto)
@@ -57,7 +51,7 @@ void Pagina(TextoHTML& h, const ProgramaDemonstracoes& programa, const Balancete
             const QString& empresa, const QString& periodo, bool completo, int primeira, int fim,
             bool ultima)
 {
-    h.abertura(programa, u"TESTE"_s);
+    h.abertura(programa.primeiraLinhaHTML, u"TESTE"_s);
     h.quadroTitulo(u"100%"_s, {u"Balancete<br>"_s + EscapaHTML(empresa) + u" - "_s +
                                    EscapaHTML(periodo) + u"<br>"_s,
                                u"<br>"_s});
@@ -70,7 +64,7 @@ void Pagina(TextoHTML& h, const ProgramaDemonstracoes& programa, const Balancete
         const QStringList cel = l.celulas();
         h.linha(10, u"<tr bgcolor=\"#DDDDDD\" class=\"tahoma11\">"_s);
         h.celula(direita, 16, l.conta);
-        h.celula(u"left"_s, 16, DescricaoCortada(l.descricao));
+        h.celula(u"left"_s, 16, TextoCortadoHTML(l.descricao));
         h.celula(direita, 18, cel[0]);
         h.celula(direita, 16, cel[1], 15);
         if (completo) {

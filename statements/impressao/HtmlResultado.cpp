@@ -62,7 +62,7 @@ QString HtmlResultado(const ProgramaDemonstracoes& programa, const QVector<Parte
 {
     TextoHTML h;
     for (const ParteResultado& parte : partes) {
-        h.abertura(programa, u"DRE"_s);
+        h.abertura(programa.primeiraLinhaHTML, u"DRE"_s);
         h.quadroTitulo(u"30%"_s, {u"DEMONSTRATIVO DE RESULTADOS - <br>"_s +
                                       QString::number(parte.periodo.year()) + u"<br>"_s,
                                   u"<br>"_s, u"Empresa: <br>"_s + EscapaHTML(empresa) + u"<br>"_s,

@@ -9,26 +9,25 @@
 class QDate;
 struct ProgramaDemonstracoes;
 
-// The balance-sheet print of a closed year or of a date: 30 rows a sheet (a closed year's as
-// the program's record says), the assets and then the liabilities, every row once; the
-// signatures of the representative and the accountant on the first sheet and the explanatory
-// notes in the band of the last sheet of rows, or on a page of their own after the rows.
+// The balance-sheet print of a closed year or of a date: the assets and then the liabilities,
+// every row once; the signatures of the representative and the accountant on the first sheet.
+// At a date 30 rows a sheet and the explanatory notes in the band of the last one; of a closed
+// year 40 rows a sheet and the notes on a page of their own after them.
 struct AssinaturasBalanco {
     QString cnpj;
     QString representante, cpfRepresentante, tratamento;
     QString contador, cpfContador, crc;
 };
 
-// The company's CNPJ, first representative and the accountant, empty texts where a row is
-// missing.
+// The company's CNPJ, first representative and the accountant, as the books' terms read them;
+// empty texts where a row is missing.
 class QSqlDatabase;
 AssinaturasBalanco LeAssinaturas(QSqlDatabase db, int empresa);
 
 class ModeloBalancoImpresso : public ModeloImpressao {
 public:
-    // The closed year's sheet, dated 31 December of the year, its rows a sheet and its notes as
-    // the program's record says: in the band, the rest going on in sheets of their own, or on a
-    // titled page of their own (the first 31 paragraphs in lines of 104 characters, as far as
+    // The closed year's sheet, dated 31 December of the year, its notes on a page of their own
+    // under the program's title (the first 31 paragraphs in lines of 104 characters, as far as
     // its frame goes).
     static ModeloBalancoImpresso DoAno(const ProgramaDemonstracoes& programa,
                                        BalancoPatrimonial balanco, QString empresa, int ano,
@@ -41,7 +40,7 @@ public:
                                         const QDate& data, AssinaturasBalanco assinaturas,
                                         const QString& notas);
 
-    int totalPaginas() const override { return folhasLinhas_ + folhasNotas_; }
+    int totalPaginas() const override { return folhasLinhas_ + (folha_.naData ? 0 : 1); }
     void desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const override;
     QString titulo() const override;
 
@@ -51,23 +50,19 @@ private:
         QString data;                   // after "BALANCO PATRIMONIAL EM "
         QString coluna, colunaAnterior; // headings of the two amount columns
         double yEmReais = 32;           // height of "(Em reais)"
-        bool naData = false;            // 31 asset rows on the first sheet, notes cut
-        int linhasPorFolha = 30;
-        QString tituloNotas; // when set, the notes go on a page of their own under this title
+        bool naData = false;            // 30 rows a sheet, 31 asset rows on the first
+        QString tituloNotas;            // of the closed year's page of notes
     };
     ModeloBalancoImpresso(BalancoPatrimonial balanco, QString empresa, Folha folha,
                           AssinaturasBalanco assinaturas, const QString& notas);
     void cabecalho(CanvasRelatorio& c) const;
-    void paginaNotas(CanvasRelatorio& c, int pagina) const;
-    // Lines primeira.. of the notes, at most quantas, from y down 5 mm apart.
-    void imprimeNotas(CanvasRelatorio& c, int primeira, int quantas, double y) const;
 
     BalancoPatrimonial balanco_;
     QString empresa_;
     Folha folha_;
     AssinaturasBalanco assinaturas_;
     QStringList linhasNotas_; // the notes cut into printed lines
+    int porFolha_ = 0;        // rows a sheet
     int primeiraFolha_ = 0;   // rows on the first sheet
     int folhasLinhas_ = 1;
-    int folhasNotas_ = 0; // sheets after the rows that hold the rest of the notes
 };

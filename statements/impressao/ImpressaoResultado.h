@@ -1,5 +1,6 @@
 #pragma once
 
+#include "impressao/PaginaResultado.h"
 #include "modelos/Demonstrativo.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 #include "relatorio/ModeloImpressao.h"
@@ -8,8 +9,8 @@
 #include <QVector>
 
 // The income statement print: the statement of the chosen year and, as its second part, that of
-// the year before, each under its own heading; rows that do not fit on a sheet continue on the
-// next one. Drawn from snapshots of the rows as the screen shows them.
+// the year before, each under its own heading in the program's layout; rows that do not fit on
+// a sheet continue on the next one. Drawn from snapshots of the rows as the screen shows them.
 struct ParteResultado {
     QDate periodo; // 31 December of the statement's year
     QVector<LinhaDemonstrativo> linhas;
@@ -42,8 +43,5 @@ private:
     QVector<Folha> folhas_;
 };
 
-// Whether a caption is a heading of the print (no leading or trailing blanks; empty counts).
-bool LegendaDeTitulo(const QString& legenda);
-
-// An amount of the statement as "#,##0.00" writes it, sign kept; empty without an amount.
-QString TextoValorDemonstrativo(const LinhaDemonstrativo& linha);
+// The program's page layout.
+const FormaPaginaResultado& FormaResultado(const ProgramaDemonstracoes& programa);

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela)
+bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& titulo)
 {
     if (anos->count() > 0)
         return false;
@@ -26,7 +26,7 @@ bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela)
     if (anos->count() == 0) {
         Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
                  "calculado após o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, titulo);
         QTimer::singleShot(0, janela, &QWidget::close);
         return false;
     }

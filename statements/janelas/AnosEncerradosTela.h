@@ -2,6 +2,7 @@
 
 #include "impressao/ImpressaoBalanco.h"
 
+#include <QString>
 #include <optional>
 
 class QComboBox;
@@ -9,10 +10,11 @@ class QWidget;
 
 // The closed-year list of the statement screens. While the list is empty it is filled with the
 // company's closed years, newest first, the first selected, and true is returned: the caller
-// computes it. A company without a closed year gets the box titled "Raziviv Nacional" and the
-// window closes; a failed read is reported and the window stays. False in those cases and when
-// the list was filled before.
-bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela);
+// computes it. A company without a closed year gets the box under the title ("Não existe..."
+// first) and the window closes; a failed read is reported and the window stays. False in those
+// cases and when the list was filled before.
+bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela,
+                            const QString& titulo = QStringLiteral("Raziviv Nacional"));
 
 // The current company's CNPJ, first representative and the accountant for a print; none after a
 // message when they could not be read.

@@ -1,5 +1,7 @@
 #include "janelas/frmBalanco.h"
 
+#include "janelas/AnosEncerradosTela.h"
+
 #include "banco/ErroBanco.h"
 #include "encerramento/Encerramentos.h"
 #include "impressao/ImpressaoBalanco.h"
@@ -7,6 +9,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "janelas/AnosEncerradosTela.h"
 #include "janelas/ApoioTelas.h"
 #include "janelas/frmRelDemonstracao.h"
 #include "programa/EstadoPrograma.h"
@@ -44,7 +47,7 @@ QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEd
     listas->addLayout(p);
     auto* tudo = new QVBoxLayout;
     tudo->addLayout(listas, 1);
-    tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas"_s));
+    tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas  (Limite de seis linhas)"_s));
     notas->setMaximumHeight(90);
     tudo->addWidget(notas);
     return tudo;
@@ -92,25 +95,8 @@ frmBalanco::frmBalanco(QWidget* parent)
 void frmBalanco::aoAtivar()
 {
     CentralizaJanela(this);
-    if (cboAno->count() > 0)
-        return;
-    try {
-        const QSignalBlocker bloqueio(cboAno);
-        for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
-            cboAno->addItem(QString::number(ano));
-    } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
-        return;
-    }
-    if (cboAno->count() == 0) {
-        Mensagem(u"O Balanço Patrimonial só pode ser calculado após o encerramento do "
-                 "exercício.\rNão existe nenhum exercício encerrado."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, DemonstracoesAtuais().tituloAviso);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
-    cboAno->setCurrentIndex(0);
-    cboAno_Click();
+    if (PreencheAnosEncerrados(cboAno, this))
+        cboAno_Click();
 }
 
 void frmBalanco::cboAno_Click()

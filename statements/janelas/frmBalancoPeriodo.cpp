@@ -42,9 +42,8 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     setWindowTitle(u"Balanço Patrimonial"_s);
     for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
         l->hide();
-    cmdImprimir->setEnabled(false);
     auto* data = new QHBoxLayout;
-    data->addWidget(new QLabel(u"Data:"_s));
+    data->addWidget(new QLabel(u"Período:"_s));
     data->addWidget(txtDataF);
     data->addWidget(new QLabel(u"Estoque:"_s));
     data->addWidget(txtinventario);
@@ -158,16 +157,18 @@ void frmBalancoPeriodo::cmdExibir_Click()
     cmdImprimir->setEnabled(true);
 }
 
+// Before the first "Exibir" the preview shows the heading over empty lists, at the typed date
+// when there is one.
 void frmBalancoPeriodo::cmdImprimir_Click()
 {
-    if (!data_.isValid())
-        return;
+    const QDate data =
+        data_.isValid() ? data_ : QDate::fromString(txtDataF->text(), u"dd/MM/yyyy"_s);
     try {
         const QString notas = txtNotasExplicativas->toPlainText();
         const auto modelo = ModeloBalancoImpresso::NaData(
-            DemonstracoesAtuais(), balanco_.balanco, NomeEmpresaAtual, data_,
+            DemonstracoesAtuais(), balanco_.balanco, NomeEmpresaAtual, data,
             LeAssinaturas(ConexaoBanco, CodEmpresaAtual), notas);
-        ImprimeBalanco(u"frmRelBalancoPeriodo"_s, modelo, data_.year(), notas);
+        ImprimeBalanco(u"frmRelBalancoPeriodo"_s, modelo, data.year(), notas);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível imprimir o balanço patrimonial."_s, e);
     }

@@ -1,5 +1,7 @@
 #include "janelas/frmRelResultado.h"
 
+#include "relatorio/DocumentoImpressao.h"
+
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -26,4 +28,10 @@ void frmRelResultado::paginaMudou()
     parte_ = parte;
     if (acompanha_)
         acompanha_(resultado_->partes()[parte]);
+}
+
+void frmRelResultado::imprime()
+{
+    if (ImprimeModelo(*resultado_))
+        close();
 }

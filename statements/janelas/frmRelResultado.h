@@ -5,7 +5,8 @@
 
 // The income statement's print window. "&Avançar" and "&Retornar" turn the sheets, each enabled
 // while there is a sheet that way; when the sheet shown belongs to the other year, the statement
-// screen is told to show that year. The first and last page buttons stay disabled.
+// screen is told to show that year. The first and last page buttons stay disabled; a print
+// closes the window.
 class frmRelResultado : public frmRelDemonstracao {
     Q_OBJECT
 public:
@@ -15,6 +16,8 @@ public:
 
 protected:
     void paginaMudou() override;
+    // Prints every page and closes the window.
+    void imprime() override;
 
 private:
     std::shared_ptr<ModeloResultado> resultado_;

@@ -8,6 +8,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "janelas/AnosEncerradosTela.h"
 #include "janelas/ApoioTelas.h"
 #include "janelas/frmRelResultado.h"
 #include "nucleo/Saldos.h"
@@ -73,22 +74,13 @@ void frmResultados::aoAtivar()
                                       "codigo_empresa = ?"_s,
                                       {CodEmpresaAtual})
                                  .toString());
-        if (cboAno->count() == 0) {
-            const QSignalBlocker bloqueio(cboAno);
-            for (int ano : AnosEncerrados(ConexaoBanco, CodEmpresaAtual))
-                cboAno->addItem(QString::number(ano));
-        }
     } catch (const ErroBanco& e) {
-        AvisaFalhaBanco(u"Não foi possível ler os exercícios encerrados."_s, e);
+        AvisaFalhaBanco(u"Não foi possível ler os dados da empresa."_s, e);
         return;
     }
-    if (cboAno->count() == 0) {
-        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                 "calculado após o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Brevant"_s);
-        QTimer::singleShot(0, this, &QWidget::close);
+    if (cboAno->count() == 0 &&
+        !PreencheAnosEncerrados(cboAno, this, DemonstracoesAtuais().tituloPrograma))
         return;
-    }
     carrega();
     cmdImprimir->setEnabled(true);
 }
@@ -120,8 +112,8 @@ void frmResultados::cmdImprimir_Click()
     QVector<ParteResultado> partes{{QDate(ano, 12, 31), linhas_}};
     try {
         // The year before as the second part, headings only when it ends before the company
-        // started.
-        if (cboAno->count() > 1) {
+        // started; in Tervano only when the screen lists another closed year.
+        if (cboAno->count() > (DemonstracoesAtuais().resultadoLucroPresumido ? 0 : 1)) {
             const QDate fim(ano - 1, 12, 31);
             const QDate inicio = ValorSQL(ConexaoBanco,
                                           u"SELECT inicio_atividade FROM empresas WHERE "

@@ -82,6 +82,7 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.balancoNaDataYEmReais = 36;
     r.balanceteDataMoveFoco = false;
     r.resultadoComAnoAnterior = false;
+    r.resultadoLucroPresumido = true;
     r.vazioServicosSemFins = false;
     r.legendaImprimirDMPL = u"Visulizar/Imprimir"_s;
     r.dmplPrimeiraLinhaItalico = false;
@@ -112,7 +113,6 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
         r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
         r.nomesBalancoNaData = {true, true, false, true};
         r.balancoNaDataTituloFimDoAno = true;
-        r.balancoAnoLinhasPorFolha = 40;
         r.balancoAnoTituloNotas = u"NOTA EXPLICATIVA"_s;
         r.balanceteSempreCompleto = true;
         r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;

@@ -80,11 +80,8 @@ struct ProgramaDemonstracoes {
     // (else the date itself); "(Em reais)" stands this many millimetres from the top.
     bool balancoNaDataTituloFimDoAno = false;
     double balancoNaDataYEmReais = 32;
-    // The print of the closed year's balance sheet: rows a sheet; with a notes title, the notes
-    // go on one page of their own under it after the sheets of rows (else in the band of the last
-    // sheet of rows, the rest on sheets of their own).
-    int balancoAnoLinhasPorFolha = 30;
-    QString balancoAnoTituloNotas = {};
+    // The title of the closed year's page of explanatory notes.
+    QString balancoAnoTituloNotas = QStringLiteral("NOTAS EXPLICATIVAS");
     // Trial balance: the date box's tenth character moves the focus to "Exibir"; the printer
     // gets every page in the complete layout whatever the preview shows.
     bool balanceteDataMoveFoco = true;
@@ -92,6 +89,10 @@ struct ProgramaDemonstracoes {
     // The closed year's income statement: a third column for the year before's amount; the
     // zero frame's cost line names the services on the non-profit chart too.
     bool resultadoComAnoAnterior = true;
+    // The closed year's income statement print: the presumed-profit programs' page (the name cut
+    // to 50 characters at y 25, the rows from y 70) with the year before as page 2 whatever the
+    // screen lists (else Tervano's page, the year before only when the screen lists it).
+    bool resultadoLucroPresumido = false;
     bool vazioServicosSemFins = true;
     // Caption and heading of the income statement up to a date.
     QString tituloResultadoMes = QStringLiteral("Raziviv Nacional");

@@ -2,6 +2,7 @@
 #include "impressao/HtmlDiario.h"
 #include "impressao/ModeloDiarioNumerado.h"
 #include "impressao/ModeloDiarioPeriodico.h"
+#include "impressao/NotasExplicativas.h"
 #include "impressao/PaginasDemonstracoes.h"
 #include "nucleo/LancamentosDiario.h"
 #include "relatorio/ArquivoHTML.h"
@@ -189,7 +190,7 @@ TEST(DiarioNumerado, NotasEResultadoLongosContinuam)
     QStringList paragrafos{QString(104, u'A'), QString(105, u'B'), QString(209, u'C'), QString()};
     while (paragrafos.size() < 64)
         paragrafos << u"LINHA %1"_s.arg(paragrafos.size());
-    const QStringList linhas = LinhasNotas(paragrafos.join(u"\r\n"_s));
+    const QStringList linhas = LinhasNotas(paragrafos.join(u"\r\n"_s), CaracteresNotasDiario);
     EXPECT_EQ(linhas.size(), 1 + 2 + 3 + 1 + 60);
     EXPECT_EQ(linhas[2], u"B"_s);
     EXPECT_EQ(linhas[6], QString());

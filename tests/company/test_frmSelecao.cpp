@@ -289,7 +289,7 @@ TEST_P(Selecao, EscolhaTornaAEmpresaAtualComTravaIniEMenus)
     EXPECT_EQ(CodEmpresaAtual, 7);
     EXPECT_EQ(NomeEmpresaAtual, QStringLiteral("ALFA LTDA"));
     EXPECT_EQ(CNPJEmpresaAtual, QStringLiteral("12.345.678/0001-95"));
-    EXPECT_EQ(EnderecoEmpresaAtual, QStringLiteral("RUA AN°10 - BLUMENAU - SC"));
+    EXPECT_EQ(EnderecoEmpresaAtual, QStringLiteral("RUA A N° 10 - BLUMENAU - SC"));
     EXPECT_EQ(AnexoEmpresaAtual, QStringLiteral("3"));
     EXPECT_TRUE(PlanoSemFins);
     EXPECT_FALSE(PlanoServicos);

@@ -6,6 +6,7 @@
 #include "nucleo/Modelos.h"
 #include "programa/Programa.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -110,6 +111,26 @@ TEST_P(TecladoLancamentos, EntradaDeCaixaDigitadaDaDataAoRegistrar)
                     {EmpresaTeste})
                   .toString(),
               u"5/30/VENDA DE MERCADORIAS/15025"_s);
+}
+
+// A box that only shows (a description, a balance, an instalment number) takes no Tab stop, so
+// what is typed after Tab reaches the next box that takes it. The CFOP box, read-only too, opens
+// its lookup from the keys and keeps its stop.
+TEST_P(TecladoLancamentos, CaixaSoDeLeituraNaoTomaOTab)
+{
+    for (const QString& nome : {u"frmLancamento"_s, u"frmSaldosInciais"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        abre(nome);
+        QStringList somenteLeitura;
+        for (int i = 0; i < 60; ++i) {
+            Tecla(Qt::Key_Tab);
+            auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (caixa && caixa->isReadOnly() && caixa->objectName() != u"txtCfop"_s &&
+                !qobject_cast<QComboBox*>(caixa->parentWidget()))
+                somenteLeitura << caixa->objectName();
+        }
+        EXPECT_EQ(somenteLeitura, QStringList());
+    }
 }
 
 TEST_P(TecladoLancamentos, SaldosIniciaisDigitadosComAContrapartidaEmZero)

@@ -199,6 +199,10 @@ TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
          "operadores com senha (1)", "SELECT senha FROM operadores"},
         {"INSERT INTO historico (identificacao, descricao) VALUES ('ALUG', 'ALUGUEL PAGO')",
          "historico (1)", "SELECT descricao FROM historico"},
+        // A shipped row changed: the count is a new database's, the rows are not.
+        {"UPDATE cfop SET descricao = 'ALTERADA NO SERVIDOR' WHERE codigo = (SELECT MIN(codigo) "
+         "FROM cfop)",
+         "cfop (alterada)", "SELECT descricao FROM cfop ORDER BY codigo"},
     };
     const QByteArray arquivo = Conteudo(ArquivoConfigRede());
     for (const Caso& c : casos) {

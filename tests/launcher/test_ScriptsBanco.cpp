@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 
 #include <QDate>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -91,35 +92,61 @@ TEST(LeScript, DatasDasEntradas)
     EXPECT_THROW(LeScript(QStringLiteral("32/01/2024DELETE FROM cfop")), std::runtime_error);
 }
 
-// Two PCs start together and run the same new entry: it is applied once, by one of them.
+// Two PCs start together and run the same new entries, round after round: every entry is
+// applied once, by one of them. One entry a round; and two entries of one date with one of the
+// next, where a PC that finds a date recorded must find all of its entries applied.
 TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
 {
     BancoTeste banco(GetParam());
-    constexpr int Rodadas = 12;
-    for (int rodada = 0; rodada < Rodadas; ++rodada) {
-        const QString script =
-            QDate(2024, 3, 1).addDays(rodada).toString(QStringLiteral("dd/MM/yyyy")) +
-            QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)")
-                .arg(rodada);
-        ResultadoScript resultados[2];
-        ThreadsDosPCs threads;
-        const QStringList falhas =
-            EmThreadsAoMesmoTempo(banco, 2, 1, [&](QSqlDatabase db, int pc, int) {
-                threads.anota(std::this_thread::get_id());
-                resultados[pc] = AplicaScript(db, script);
-            });
-        SCOPED_TRACE(rodada);
-        ASSERT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
-        EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
-        EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
-        EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 1);
-        EXPECT_EQ(ValorSQL(banco.db(),
-                           QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE "
-                                          "codempresa = 99 AND codigo = ?"),
-                           {rodada})
-                      .toInt(),
-                  1);
-    }
+    const auto entrada = [](const QDate& data, int codigo) {
+        return data.toString(QStringLiteral("dd/MM/yyyy")) +
+               QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)|")
+                   .arg(codigo);
+    };
+    struct Caso {
+        const char* nome;
+        int rodadas;
+        // The script of a round and the codes it inserts.
+        std::function<std::pair<QString, QList<int>>(int rodada)> rodada;
+    };
+    const Caso casos[] = {
+        {"uma entrada", 12,
+         [&](int r) {
+             return std::pair{entrada(QDate(2024, 3, 1).addDays(r), r), QList<int>{r}};
+         }},
+        {"duas entradas na mesma data", 40,
+         [&](int r) {
+             const QDate dia = QDate(2024, 5, 1).addDays(2 * r);
+             const int c = 100 + 3 * r;
+             return std::pair{entrada(dia, c) + entrada(dia, c + 1) +
+                                  entrada(dia.addDays(1), c + 2),
+                              QList<int>{c, c + 1, c + 2}};
+         }},
+    };
+    for (const Caso& caso : casos)
+        for (int rodada = 0; rodada < caso.rodadas; ++rodada) {
+            const auto [script, codigos] = caso.rodada(rodada);
+            ResultadoScript resultados[2];
+            ThreadsDosPCs threads;
+            const QStringList falhas =
+                EmThreadsAoMesmoTempo(banco, 2, 1, [&](QSqlDatabase db, int pc, int) {
+                    threads.anota(std::this_thread::get_id());
+                    resultados[pc] = AplicaScript(db, script);
+                });
+            SCOPED_TRACE(std::string(caso.nome) + " " + std::to_string(rodada));
+            ASSERT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+            EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
+            EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
+            EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, codigos.size());
+            for (int codigo : codigos)
+                EXPECT_EQ(ValorSQL(banco.db(),
+                                   QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE "
+                                                  "codempresa = 99 AND codigo = ?"),
+                                   {codigo})
+                              .toInt(),
+                          1)
+                    << codigo;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ScriptsBanco, ::testing::ValuesIn(MotoresDeTeste()),

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -347,6 +348,41 @@ TEST_F(MainWindowCommands, GeneralAccountingHandsOverToTheAccountingProgram)
 
 // On a 1366 x 768 screen, Tervano's new-company wizard opened from its menu stands inside the
 // work area, and every page's buttons are within reach.
+// Tervano's revenue history before the bookkeeping opens from "Cadastros" and from the framing
+// window's revenue row, so a company active before its first month can compute it.
+TEST_F(MainWindowCommands, RevenueHistoryOpensFromTheMenuAndTheFramingWindow)
+{
+    ExecutaSQL(banco.db(), QStringLiteral("UPDATE empresas SET inicio_atividade = '2020-01-01' "
+                                          "WHERE codigo_empresa = 30"));
+    ExecutaSQL(banco.db(), QStringLiteral("INSERT INTO HistFatSS (CodEmpresa, Data, RecBruta) "
+                                          "VALUES (30, '2020-01-31', 9000000)"));
+    mdiPrincipal& janela = abre(Programa::Tervano);
+    QAction* item = janela.findChild<QAction*>(QStringLiteral("mnuPeriodoFaturamento"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("Período de Faturamento"));
+    Aciona(janela, QStringLiteral("mnuPeriodoFaturamento"));
+    ProcessaEventos();
+    EXPECT_TRUE(subJanelas().contains(QStringLiteral("frmEdFaturamento")));
+    for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+        sub->close();
+    ProcessaEventos();
+
+    Aciona(janela, QStringLiteral("mnuEnquadramentoRaziviv"));
+    ProcessaEventos();
+    QWidget* enquadramento = nullptr;
+    for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+        if (sub->widget()->objectName() == QLatin1String("frmEdEnquadramento"))
+            enquadramento = sub->widget();
+    ASSERT_NE(enquadramento, nullptr) << subJanelas().join(u' ').toStdString();
+    auto* info = enquadramento->findChild<QToolButton*>(QStringLiteral("imgInfo4"));
+    ASSERT_NE(info, nullptr);
+    info->click();
+    ProcessaEventos();
+    EXPECT_TRUE(subJanelas().contains(QStringLiteral("frmEdFaturamento")))
+        << subJanelas().join(u' ').toStdString();
+}
+
 TEST_F(MainWindowCommands, TervanoWizardFitsA1366By768Screen)
 {
     mdiPrincipal& janela = abre(Programa::Tervano);

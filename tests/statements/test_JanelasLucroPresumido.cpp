@@ -95,13 +95,29 @@ TEST_P(JanelasLucroPresumido, BalancoDoAnoNoBrevant)
     for (int i = 0; i < tela->lvwAtivo->topLevelItemCount(); ++i)
         ativo << tela->lvwAtivo->topLevelItem(i)->text(0);
     EXPECT_TRUE(ativo.contains(u"     DISPONIBILIDADES DA EMPRESA"_s));
+    EXPECT_EQ(tela->findChild<QLabel*>(u"Label4"_s)->text(),
+              u"Notas Explicativas  (Limite de seis linhas)"_s);
 
     tela->txtNotasExplicativas->setPlainText(u"Nota d'água\nsegunda"_s);
     tela->cmdImprimir->click();
     QTest::qWait(20);
     EXPECT_EQ(valor("SELECT NotaExplicativa FROM encerramentos").toString(),
               u"Nota d'água\nsegunda"_s);
-    EXPECT_TRUE(JanelaAberta(u"frmRelBalanco"_s));
+    // The sheet of rows, then the page of notes.
+    auto* previa = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelBalanco"_s));
+    ASSERT_TRUE(previa);
+    const int paginas = previa->totalPaginas();
+    EXPECT_EQ(paginas,
+              (tela->lvwAtivo->topLevelItemCount() + tela->lvwPassivo->topLevelItemCount() + 39) /
+                      40 +
+                  1);
+    QStringList notas;
+    for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), paginas, Destino::Previa))
+        notas << i.texto;
+    EXPECT_TRUE(notas.contains(u"NOTAS EXPLICATIVAS"_s));
+    EXPECT_TRUE(notas.contains(u"FOLHA: %1/%1"_s.arg(paginas)));
+    EXPECT_TRUE(notas.contains(u"segunda"_s));
+    previa->close();
 
     sql("ALTER TABLE encerramentos RENAME TO encerramentos_fora");
     tela->cmdImprimir->click();
@@ -208,6 +224,57 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
     EXPECT_FALSE(tela->cmdExibir->isEnabled());
 }
 
+// Without a closed year the balance sheet and the income statement give one box, "Não existe..."
+// first, under the title of the window's program, and close.
+TEST_P(JanelasLucroPresumido, SemExercicioEncerradoAvisaEFecha)
+{
+    const struct {
+        Programa programa;
+        QString janela, titulo;
+    } casos[] = {{Programa::Brevant, u"frmBalanco"_s, u"Raziviv Nacional"_s},
+                 {Programa::Brevant, u"frmResultados"_s, u"Brevant"_s},
+                 {Programa::Orlumo, u"frmResultados"_s, u"Orlumo"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela.toStdString());
+        DefineProgramaAtual(c.programa);
+        const int antes = mensagens.mostradas().size();
+        QPointer<QWidget> tela = CriaJanela(c.janela);
+        ASSERT_TRUE(tela);
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        tela->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tela; }, 5000));
+        ASSERT_EQ(mensagens.mostradas().size(), antes + 1);
+        EXPECT_EQ(mensagens.mostradas().last().texto,
+                  u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
+                  "calculado após o encerramento do exercício."_s);
+        EXPECT_EQ(mensagens.mostradas().last().titulo, c.titulo);
+    }
+}
+
+// "&Imprimir" before the first "Exibir" opens the preview of empty lists at the typed date.
+TEST_P(JanelasLucroPresumido, BalancoNaDataImprimeAntesDeExibir)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
+    ASSERT_TRUE(tela);
+    bool rotulo = false;
+    for (const QLabel* l : tela->findChildren<QLabel*>())
+        rotulo = rotulo || l->text() == u"Período:"_s;
+    EXPECT_TRUE(rotulo);
+    ASSERT_TRUE(tela->cmdImprimir->isEnabled());
+    tela->txtDataF->setText(u"15/06/2024"_s);
+    tela->cmdImprimir_Click();
+    QTest::qWait(20);
+    auto* previa = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelBalancoPeriodo"_s));
+    ASSERT_TRUE(previa);
+    QStringList textos;
+    for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Previa))
+        textos << i.texto;
+    EXPECT_TRUE(textos.contains(u"15/06/2024"_s));
+    EXPECT_FALSE(textos.contains(u"     DISPONÍVEL"_s));
+    previa->close();
+}
+
 // The accountant's data sheet shows the accountant window's texts, unsaved edits included, and
 // keeps the last ones once that window is closed.
 TEST_P(JanelasLucroPresumido, FichaDoContabilista)
@@ -259,23 +326,35 @@ TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
     DefineImpressaoEmPDF();
     RoteiroDialogos dialogos;
     int enviadas = 0;
-    // Prints the shown print window to the PDF file, then e-mails it; the subject received.
+    // Prints the shown print window to the PDF file, then e-mails it (from the window opened
+    // again when the print closes it); the subject received.
     const auto imprimeEEnvia = [&](const QString& janela, const QString& pdf,
-                                   const std::function<void()>& abre) {
-        bool visto = false;
+                                   const std::function<void()>& abre, bool impressaoFecha = false) {
+        bool impresso = false, enviado = false;
+        const auto envia = [&](frmImpressao* impressao) {
+            ASSERT_TRUE(impressao && impressao->cmdEmail);
+            impressao->cmdEmail->click();
+            enviado = true;
+            if (impressao->isVisible())
+                impressao->close();
+        };
         QTimer::singleShot(0, [&] {
             auto* impressao = qobject_cast<frmImpressao*>(JanelaAberta(janela));
             ASSERT_TRUE(impressao);
             dialogos.responde(pdf);
             impressao->cmdImprimir->click();
-            ASSERT_TRUE(impressao->cmdEmail);
-            impressao->cmdEmail->click();
-            visto = true;
-            if (impressao->isVisible())
-                impressao->close();
+            impresso = true;
+            EXPECT_EQ(impressao->isVisible(), !impressaoFecha);
+            if (!impressaoFecha)
+                envia(impressao);
         });
         abre();
-        EXPECT_TRUE(visto) << janela.toStdString();
+        if (impressaoFecha) {
+            QTimer::singleShot(0,
+                               [&] { envia(qobject_cast<frmImpressao*>(JanelaAberta(janela))); });
+            abre();
+        }
+        EXPECT_TRUE(impresso && enviado) << janela.toStdString();
         EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
         EXPECT_EQ(mensagens.textos().last(), u"Email enviado com sucesso"_s);
         QFile json(QDir(gravadas.path()).filePath(u"mensagem-%1.json"_s.arg(++enviadas)));
@@ -303,9 +382,10 @@ TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
         ASSERT_TRUE(resultado);
         ASSERT_EQ(resultado->cboAno->currentText(), u"2023"_s);
         EXPECT_GT(resultado->lvwTabela->topLevelItemCount(), 2);
-        EXPECT_FALSE(imprimeEEnvia(u"frmRelResultado"_s,
-                                   pasta.filePath(NomePrograma(p) + u"-resultado.pdf"_s),
-                                   [&] { resultado->cmdImprimir_Click(); })
+        EXPECT_FALSE(imprimeEEnvia(
+                         u"frmRelResultado"_s,
+                         pasta.filePath(NomePrograma(p) + u"-resultado.pdf"_s),
+                         [&] { resultado->cmdImprimir_Click(); }, true)
                          .isEmpty());
         resultado->close();
     }

@@ -212,9 +212,9 @@ TEST_P(JanelasMutacoesFluxo, FalhaDoBancoAvisaEFicaAberta)
     ASSERT_TRUE(dfc && dmpl);
     ASSERT_GT(dfc->lvwDFC->topLevelItemCount(), 0);
 
-    sql("ALTER TABLE representante RENAME TO representante_fora");
+    sql("ALTER TABLE empresas RENAME TO empresas_fora");
     dfc->cmdImprimir->click();
-    sql("ALTER TABLE representante_fora RENAME TO representante");
+    sql("ALTER TABLE empresas_fora RENAME TO empresas");
     EXPECT_TRUE(mensagens.textos().last().startsWith(
         u"Não foi possível ler os dados da empresa para a impressão."_s));
     EXPECT_FALSE(dfc->relatorio());

@@ -2,6 +2,7 @@
 #include "ApoioDemonstracoes.h"
 #include "encerramento/Encerramentos.h"
 #include "impressao/ImpressaoBalanco.h"
+#include "impressao/ImpressaoResultado.h"
 #include "modelos/BalancoNaData.h"
 #include "modelos/BalancoPatrimonial.h"
 #include "modelos/Demonstrativo.h"
@@ -342,8 +343,8 @@ TEST(PlanoBalancoNaData, NotasCortadas)
     }
 }
 
-// Each program's sheet at 30/06/2024 and the closed year's sheet: titles, headings, bold
-// signatures and rows, the notes in the band.
+// Each program's sheet at 30/06/2024: titles, headings, bold signatures and rows, the notes in
+// the band.
 TEST(ImpressaoBalanco, PaginasDeCadaPrograma)
 {
     const AssinaturasBalanco a = AssinaturasExemplo();
@@ -352,16 +353,13 @@ TEST(ImpressaoBalanco, PaginasDeCadaPrograma)
         ComparaOuro(
             u"balanco_data_"_s + NomePrograma(p).toLower(),
             TextoDoDesenho(DesenhaPagina(NaData(p, BalancoDe(3, 2), notas, a), 1, Destino::Papel)));
-    const auto ano = ModeloBalancoImpresso::DoAno(DemonstracoesTervano(), BalancoDe(3, 2),
-                                                  u"COMERCIO EXEMPLO LTDA"_s, 2024, a, notas);
-    ComparaOuro(u"balanco_ano"_s, TextoDoDesenho(DesenhaPagina(ano, 1, Destino::Papel)));
 }
 
-ModeloBalancoImpresso DoAnoOrlumo(const BalancoPatrimonial& b, const QString& notas,
-                                  const AssinaturasBalanco& a = {})
+ModeloBalancoImpresso DoAno(Programa p, const BalancoPatrimonial& b, const QString& notas,
+                            const AssinaturasBalanco& a = {})
 {
-    return ModeloBalancoImpresso::DoAno(DemonstracoesOrlumo(), b, u"COMERCIO EXEMPLO LTDA"_s, 2024,
-                                        a, notas);
+    return ModeloBalancoImpresso::DoAno(DemonstracoesDoPrograma(p), b, u"COMERCIO EXEMPLO LTDA"_s,
+                                        2024, a, notas);
 }
 
 // The texts drawn at x on a page, with their heights.
@@ -374,10 +372,14 @@ QList<std::pair<QString, double>> TextosEm(const ModeloImpressao& m, int pagina,
     return textos;
 }
 
-// Orlumo's closed year: 40 rows a sheet, the assets and then the liabilities as one sequence,
-// every row once from y 42; the signatures on the first sheet; the notes alone on the last page.
-TEST(PlanoBalancoDoAno, OrlumoQuarentaLinhasEPaginaDeNotas)
+// The closed year in the three programs: 40 rows a sheet, the assets and then the liabilities
+// as one sequence, every row once from y 42; the signatures on the first sheet; the notes alone
+// on the last page under the program's title.
+TEST(PlanoBalancoDoAno, QuarentaLinhasEPaginaDeNotas)
 {
+    const std::pair<Programa, QString> programas[] = {{Programa::Tervano, u"NOTAS EXPLICATIVAS"_s},
+                                                      {Programa::Brevant, u"NOTAS EXPLICATIVAS"_s},
+                                                      {Programa::Orlumo, u"NOTA EXPLICATIVA"_s}};
     struct Caso {
         int ativos, passivos;
         QList<int> linhasPorFolha;
@@ -391,42 +393,43 @@ TEST(PlanoBalancoDoAno, OrlumoQuarentaLinhasEPaginaDeNotas)
         {30, 15, {40, 5}, 1, u"P000"_s, 192},
         {12, 3, {15}, 1, u"P002"_s, 112},
     };
-    for (const Caso& c : casos) {
-        const BalancoPatrimonial b = BalancoDe(c.ativos, c.passivos);
-        const ModeloBalancoImpresso m = DoAnoOrlumo(b, u"XNOTA"_s, AssinaturasExemplo());
-        const int folhas = c.linhasPorFolha.size();
-        ASSERT_EQ(m.totalPaginas(), folhas + 1) << c.ativos << "/" << c.passivos;
-        QStringList vistas, esperadas;
-        for (int pagina = 1; pagina <= folhas; ++pagina) {
-            const auto linhas = TextosEm(m, pagina, 18);
-            ASSERT_EQ(linhas.size(), c.linhasPorFolha[pagina - 1]) << "page " << pagina;
-            for (int k = 0; k < linhas.size(); ++k) {
-                vistas << linhas[k].first;
-                EXPECT_EQ(linhas[k].second, 42 + 5 * k);
+    for (const auto& [programa, titulo] : programas)
+        for (const Caso& c : casos) {
+            const BalancoPatrimonial b = BalancoDe(c.ativos, c.passivos);
+            const ModeloBalancoImpresso m = DoAno(programa, b, u"XNOTA"_s, AssinaturasExemplo());
+            const int folhas = c.linhasPorFolha.size();
+            ASSERT_EQ(m.totalPaginas(), folhas + 1) << c.ativos << "/" << c.passivos;
+            QStringList vistas, esperadas;
+            for (int pagina = 1; pagina <= folhas; ++pagina) {
+                const auto linhas = TextosEm(m, pagina, 18);
+                ASSERT_EQ(linhas.size(), c.linhasPorFolha[pagina - 1]) << "page " << pagina;
+                for (int k = 0; k < linhas.size(); ++k) {
+                    vistas << linhas[k].first;
+                    EXPECT_EQ(linhas[k].second, 42 + 5 * k);
+                }
+                EXPECT_EQ(
+                    Textos(DesenhaPagina(m, pagina, Destino::Papel)).contains(u"MARIA CONTADORA"_s),
+                    pagina == 1);
             }
-            EXPECT_EQ(
-                Textos(DesenhaPagina(m, pagina, Destino::Papel)).contains(u"MARIA CONTADORA"_s),
-                pagina == 1);
+            for (const auto& l : b.ativo)
+                esperadas << l.conta;
+            for (const auto& l : b.passivo)
+                esperadas << l.conta;
+            EXPECT_EQ(vistas, esperadas);
+            EXPECT_TRUE(TextosEm(m, c.pagina, 18).contains(std::pair{c.conta, c.y}))
+                << c.conta.toStdString();
+            const QStringList notas = Textos(DesenhaPagina(m, folhas + 1, Destino::Papel));
+            EXPECT_TRUE(notas.contains(titulo)) << NomePrograma(programa).toStdString();
+            EXPECT_TRUE(notas.contains(u"FOLHA: %1/%1"_s.arg(folhas + 1)));
+            EXPECT_TRUE(notas.contains(u"XNOTA"_s));
+            EXPECT_FALSE(notas.contains(u"MARIA CONTADORA"_s));
         }
-        for (const auto& l : b.ativo)
-            esperadas << l.conta;
-        for (const auto& l : b.passivo)
-            esperadas << l.conta;
-        EXPECT_EQ(vistas, esperadas);
-        EXPECT_TRUE(TextosEm(m, c.pagina, 18).contains(std::pair{c.conta, c.y}))
-            << c.conta.toStdString();
-        const QStringList notas = Textos(DesenhaPagina(m, folhas + 1, Destino::Papel));
-        EXPECT_TRUE(notas.contains(u"NOTA EXPLICATIVA"_s));
-        EXPECT_TRUE(notas.contains(u"FOLHA: %1/%1"_s.arg(folhas + 1)));
-        EXPECT_TRUE(notas.contains(u"XNOTA"_s));
-        EXPECT_FALSE(notas.contains(u"MARIA CONTADORA"_s));
-    }
 }
 
-// Orlumo's page of notes: the first 31 paragraphs in lines of 104 characters from y 95, an
+// The page of notes: the first 31 paragraphs in lines of 104 characters from y 95, an
 // empty paragraph taking a line, nothing below the frame's bottom at 260; empty notes leave the
 // headings and the empty frame.
-TEST(PlanoBalancoDoAno, OrlumoNotasCortadas)
+TEST(PlanoBalancoDoAno, NotasCortadas)
 {
     const QString longo = QString(209, u'N');
     const QStringList tresPedacos{longo.left(104), longo.left(104), u"N"_s};
@@ -451,7 +454,7 @@ TEST(PlanoBalancoDoAno, OrlumoNotasCortadas)
         {QString(), {}, 0},
     };
     for (const Caso& c : casos) {
-        const ModeloBalancoImpresso m = DoAnoOrlumo(BalancoDe(3, 2), c.notas);
+        const ModeloBalancoImpresso m = DoAno(Programa::Brevant, BalancoDe(3, 2), c.notas);
         ASSERT_EQ(m.totalPaginas(), 2);
         QStringList linhas;
         double y = 0;
@@ -470,14 +473,36 @@ TEST(PlanoBalancoDoAno, OrlumoNotasCortadas)
     }
 }
 
-// Orlumo's closed year: its first sheet (frame without the notes band) and its page of notes.
-TEST(ImpressaoBalanco, PaginasDoAnoNoOrlumo)
+// The closed year's first sheet (the frame without the notes band) and its page of notes, in
+// Tervano and in Orlumo.
+TEST(ImpressaoBalanco, PaginasDoAno)
 {
-    const auto m = DoAnoOrlumo(
-        BalancoDe(3, 2), u"\"Este Balanço Patrimonial está dentro das normas.\"\r\n\r\nSEGUNDA"_s,
-        AssinaturasExemplo());
-    ComparaOuro(u"balanco_ano_orlumo"_s, TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
-    ComparaOuro(u"balanco_ano_orlumo_notas"_s, TextoDoDesenho(DesenhaPagina(m, 2, Destino::Papel)));
+    const QString notas = u"\"Este Balanço Patrimonial está dentro das normas.\"\r\n\r\nSEGUNDA"_s;
+    const auto tervano = DoAno(Programa::Tervano, BalancoDe(3, 2), notas, AssinaturasExemplo());
+    ComparaOuro(u"balanco_ano"_s, TextoDoDesenho(DesenhaPagina(tervano, 1, Destino::Papel)));
+    ComparaOuro(u"balanco_ano_notas"_s, TextoDoDesenho(DesenhaPagina(tervano, 2, Destino::Papel)));
+    const auto orlumo = DoAno(Programa::Orlumo, BalancoDe(3, 2), notas, AssinaturasExemplo());
+    ComparaOuro(u"balanco_ano_orlumo"_s, TextoDoDesenho(DesenhaPagina(orlumo, 1, Destino::Papel)));
+    ComparaOuro(u"balanco_ano_orlumo_notas"_s,
+                TextoDoDesenho(DesenhaPagina(orlumo, 2, Destino::Papel)));
+}
+
+// The income statement page of the presumed-profit programs: the name cut to 50 characters at
+// y 25, the rows from y 70 in frames from y 50; the year before as page 2.
+TEST(ImpressaoResultado, PaginaDoLucroPresumido)
+{
+    const QVector<LinhaDemonstrativo> linhas{{u"RECEITA BRUTA"_s, 1234567, false},
+                                             {u"   VENDAS"_s, 1234567, false},
+                                             {u""_s, std::nullopt, false},
+                                             {u"RESULTADO"_s, -3456, false}};
+    const QString empresa = u"COMERCIO EXEMPLO DE NOME MUITO LONGO QUE PASSA DE CINQUENTA LTDA"_s;
+    const ModeloResultado m(DemonstracoesBrevant(),
+                            {{QDate(2024, 12, 31), linhas}, {QDate(2023, 12, 31), {}}}, empresa);
+    ASSERT_EQ(m.totalPaginas(), 2);
+    ComparaOuro(u"resultado_brevant"_s, TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
+    const QStringList vazia = Textos(DesenhaPagina(m, 2, Destino::Papel));
+    EXPECT_TRUE(vazia.contains(u"PERÍODO FINDO EM 31/12/2023"_s));
+    EXPECT_TRUE(vazia.contains(empresa.left(50)));
 }
 
 } // namespace

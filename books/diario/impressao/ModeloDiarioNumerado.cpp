@@ -1,5 +1,6 @@
 #include "impressao/ModeloDiarioNumerado.h"
 
+#include "impressao/NotasExplicativas.h"
 #include "impressao/PaginaDiario.h"
 #include "impressao/PaginaPlano.h"
 #include "impressao/PaginasDemonstracoes.h"
@@ -24,7 +25,7 @@ ModeloDiarioNumerado::ModeloDiarioNumerado(LivroNumerado livro, bool colunasBala
     Acrescenta(paginas_, Tipo::Diario, (linhas + porPagina - 1) / porPagina);
     if (livro_.demonstracoes) {
         linhasBalanco_ = LinhasBalancoImpressas(livro_.demonstracoes->balanco);
-        linhasNotas_ = LinhasNotas(livro_.demonstracoes->notas);
+        linhasNotas_ = LinhasNotas(livro_.demonstracoes->notas, CaracteresNotasDiario);
         Acrescenta(paginas_, Tipo::Balanco,
                    PaginasPara(int(linhasBalanco_.size()), LinhasBalancoPorPagina));
         Acrescenta(paginas_, Tipo::Notas,

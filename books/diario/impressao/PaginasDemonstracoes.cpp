@@ -1,36 +1,11 @@
 #include "impressao/PaginasDemonstracoes.h"
 
-#include "impressao/ImpressaoResultado.h"
+#include "impressao/NotasExplicativas.h"
+#include "impressao/PaginaResultado.h"
 #include "relatorio/CanvasRelatorio.h"
 #include "relatorio/TextoRelatorio.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString Arial = u"Arial"_s;
-constexpr int CaracteresNota = 104;
-
-// The folio of the statement pages: "FOLHA: p/N" ending at x 192, y 28.
-void Folio(CanvasRelatorio& c, FolioPagina folio)
-{
-    c.fonte(Arial, 10);
-    c.negrito(false);
-    c.imprimeDireita(192, 28, u"FOLHA: %1/%2"_s.arg(folio.pagina).arg(folio.total));
-}
-
-void Titulos(CanvasRelatorio& c, const QString& empresa, const QString& titulo)
-{
-    c.fonte(Arial, 14);
-    c.negrito(true);
-    c.imprimeCentro(210, 50, empresa);
-    c.fonte(Arial, 10);
-    c.imprimeCentro(210, 57, titulo);
-}
-
-} // namespace
 
 int PaginasPara(int linhas, int porPagina)
 {
@@ -50,13 +25,13 @@ void DesenhaPaginaBalanco(CanvasRelatorio& c, const PaginaBalanco& p,
     c.retangulo(125, 40, 125, baseColunas);
     c.retangulo(160, 40, 160, baseColunas);
 
-    c.fonte(Arial, 9);
+    c.fonte(u"Arial"_s, 9);
     c.negrito(false);
     c.imprimeDireita(190, 12, u"FOLHA:%1/%2"_s.arg(folio.pagina).arg(folio.total));
-    c.fonte(Arial, 14);
+    c.fonte(u"Arial"_s, 14);
     c.negrito(true);
     c.imprimeCentro(210, 20, p.empresa);
-    c.fonte(Arial, 10);
+    c.fonte(u"Arial"_s, 10);
     c.imprimeCentro(210, c.y(), u"CNPJ Nº "_s + p.cnpj);
     c.imprimeCentro(210, c.y(), u"BALANCO PATRIMONIAL EM "_s + TextoDataLivro(p.data));
     c.imprimeCentro(210, c.y(), u"(Em reais)"_s);
@@ -75,49 +50,18 @@ void DesenhaPaginaBalanco(CanvasRelatorio& c, const PaginaBalanco& p,
     }
 }
 
-QStringList LinhasNotas(const QString& notas)
-{
-    QStringList linhas;
-    if (notas.isEmpty())
-        return linhas;
-    for (const QString& paragrafo : notas.split(QRegularExpression(u"\r\n|\n|\r"_s))) {
-        linhas << paragrafo.left(CaracteresNota);
-        for (qsizetype i = CaracteresNota; i < paragrafo.size(); i += CaracteresNota)
-            linhas << paragrafo.mid(i, CaracteresNota);
-    }
-    return linhas;
-}
-
 void DesenhaPaginaNotas(CanvasRelatorio& c, const QString& empresa, const QStringList& linhas,
                         int indice, FolioPagina folio)
 {
-    Titulos(c, empresa, u"NOTAS EXPLICATIVAS"_s);
-    Folio(c, folio);
-    const int primeira = indice * LinhasNotasPorPagina;
-    for (int r = primeira, k = 0; r < linhas.size() && k < LinhasNotasPorPagina; ++r, ++k)
-        c.imprimeEm(17, 95 + 5 * k, linhas[r]);
-    c.retangulo(15, 92, 195, 260);
+    DesenhaPaginaNotas(c, empresa, u"NOTAS EXPLICATIVAS"_s, linhas, indice * LinhasNotasPorPagina,
+                       LinhasNotasPorPagina, folio.pagina, folio.total);
 }
 
 void DesenhaPaginaResultado(CanvasRelatorio& c, const QString& empresa, const QDate& data,
                             const QVector<LinhaDemonstrativo>& linhas, int indice,
                             FolioPagina folio)
 {
-    Titulos(c, empresa, u"DEMONSTRATIVO DE RESULTADOS"_s);
-    Folio(c, folio);
-    c.negrito(true);
-    c.imprimeCentro(210, 62, u"PERÍODO FINDO EM "_s + TextoDataLivro(data));
-    c.imprimeEm(180, 87, u"R$"_s);
-    double y = 98;
     const int primeira = indice * LinhasResultadoPorPagina;
-    for (int r = primeira, k = 0; r < linhas.size() && k < LinhasResultadoPorPagina; ++r, ++k) {
-        const LinhaDemonstrativo& l = linhas[r];
-        c.negrito(LegendaDeTitulo(l.legenda));
-        c.imprimeEm(23, y, l.legenda);
-        const QString valor = TextoValorDemonstrativo(l);
-        c.imprimeEm(186 - valor.size(), y, valor);
-        y += 12;
-    }
-    c.retangulo(15, 92, 162, y);
-    c.retangulo(162, 92, 195, y);
+    DesenhaPaginaResultado(c, FormaResultadoDiario(), empresa, data, linhas, primeira,
+                           primeira + LinhasResultadoPorPagina, folio.pagina, folio.total);
 }

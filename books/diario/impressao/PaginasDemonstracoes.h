@@ -40,9 +40,8 @@ struct PaginaBalanco {
 void DesenhaPaginaBalanco(CanvasRelatorio& c, const PaginaBalanco& pagina,
                           const QVector<LinhaBalanco>& linhas, int indice, FolioPagina folio);
 
-// The notes text cut into printed lines: a line per 104 characters of each paragraph, an empty
-// paragraph an empty line.
-QStringList LinhasNotas(const QString& notas);
+// The notes cut into printed lines of 104 characters.
+constexpr int CaracteresNotasDiario = 104;
 void DesenhaPaginaNotas(CanvasRelatorio& c, const QString& empresa, const QStringList& linhas,
                         int indice, FolioPagina folio);
 

@@ -207,10 +207,9 @@ TEST_P(AssistenteLP, ReceitaAcimaDoLimitePerguntaEAvisaNoFim)
 TEST_P(AssistenteLP, ChecagensDaPagina4EFalhaNaGravacao)
 {
     ASSERT_NO_FATAL_FAILURE(ate4());
-    // Brevant's telephone boxes take digits only.
+    // The representative's telephone boxes take digits only.
     QTest::keyClicks(campo(4, "txtRepresentante_Telefone2"), QStringLiteral("33-a4"));
-    EXPECT_EQ(campo(4, "txtRepresentante_Telefone2")->text(),
-              programa() == Programa::Brevant ? QStringLiteral("334") : QStringLiteral("33-A4"));
+    EXPECT_EQ(campo(4, "txtRepresentante_Telefone2")->text(), QStringLiteral("334"));
     texto(4, "txtRepresentante_Telefone2", QString());
     preenchePagina4();
     texto(4, "txtRepresentante_Email", QString());

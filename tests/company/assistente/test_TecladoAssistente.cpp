@@ -97,6 +97,33 @@ TEST_P(TecladoAssistente, EstabelecimentoSemFinsTomaQualquerCNPJ)
                                   : QStringLiteral("cei 12.345/678-9 abc"));
 }
 
+// The identification page selects the whole text of the boxes it reaches, but not of the state
+// registration and the registry number; the IBGE code's only in Tervano.
+TEST_P(TecladoAssistente, InscricaoERegistroNaoSelecionamAoEntrar)
+{
+    abre();
+    assistente->mostra(Pagina(2));
+    Assenta();
+    const std::pair<const char*, bool> casos[] = {{"txtIncricaoEstadual", false},
+                                                  {"txtNumeroRegCartorio", false},
+                                                  {"txtIM", true},
+                                                  {"txtCodMuniIBGE", tervano()}};
+    int vistas = 0;
+    for (const auto& [nome, seleciona] : casos) {
+        QLineEdit* caixa = campo(2, nome);
+        if (!caixa->isVisible() || !caixa->isEnabled())
+            continue;
+        ++vistas;
+        caixa->setText(QStringLiteral("123"));
+        campo(2, "txtEmpresa_NomeEmpresa")->setFocus(Qt::TabFocusReason);
+        Assenta();
+        caixa->setFocus(Qt::TabFocusReason);
+        Assenta();
+        EXPECT_EQ(caixa->selectedText(), seleciona ? QStringLiteral("123") : QString()) << nome;
+    }
+    EXPECT_GE(vistas, 2);
+}
+
 // Establishments stored under a CNPJ that no company holds lock the identification page's CNPJ
 // box when it is reached; another CNPJ leaves it open.
 TEST_P(TecladoAssistente, CNPJComEstabelecimentosSemEmpresaTravaAoEntrar)

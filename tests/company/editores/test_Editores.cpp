@@ -528,6 +528,28 @@ TEST_P(Editores, EstabelecimentosRenomeiamLancamentosEmUmaTransacao)
                                        "centralizador."));
 }
 
+// A second head office is refused after the save's transaction was rolled back: the box never
+// waits while the database is locked (the fixture checks it), and nothing is written.
+TEST_P(Editores, SegundaMatrizRecusadaSemTransacaoAberta)
+{
+    sql("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, cnpj_cgcte) VALUES "
+        "('11222333000181', '11444777000161', 'F', 'SC', '777')");
+    DefineProgramaAtual(Programa::Tervano);
+    abre("frmEdFiliais");
+    auto* lista = campo<QTreeWidget>("lvwEstabelecimentos");
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    lista->setCurrentItem(lista->topLevelItem(1));
+    clica("cmdAlterar");
+    auto* municipio = campo<QComboBox>("cboMunicipio");
+    municipio->setCurrentIndex(municipio->findText(QStringLiteral("Blumenau")));
+    texto("txtEndereco", QStringLiteral("RUA NOVA"));
+    campo<QComboBox>("cboTipo")->setCurrentIndex(0);
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Só pode haver um estabelecimento centralizador."));
+    EXPECT_EQ(linhas("SELECT tipo FROM filiais ORDER BY codigo"),
+              (QStringList{QStringLiteral("M"), QStringLiteral("F")}));
+}
+
 TEST_P(Editores, EnquadramentoEAnexo)
 {
     for (int mes = 1; mes <= 12; ++mes)

@@ -3,6 +3,7 @@
 #include "ProcessoFilho.h"
 #include "ServidorFTPTeste.h"
 #include "backup/BackupBanco.h"
+#include "backup/BackupTexto.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/mod_FuncsSQL.h"
 #include "config/Pastas.h"
@@ -109,6 +110,32 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
 
     EXPECT_THROW(GeraBackupLocal(banco.db(), destino.filePath(QStringLiteral("falta")), Dia, {}),
                  ErroBackup);
+}
+
+// Every file a backup writes (the copy, its checksum, the payroll folder's copy) and a text
+// dump are for their user only, and so are the folders the backup creates.
+TEST_P(BackupBancoMotor, ArquivosGravadosSoDoUsuario)
+{
+    QTemporaryDir raiz;
+    Escreve(raiz.filePath(QStringLiteral("Pagrix10/sub/b.txt")), "b");
+    ASSERT_TRUE(QFile::setPermissions(raiz.filePath(QStringLiteral("Pagrix10/sub/b.txt")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path());
+    GravaBackupTexto(destino.filePath(QStringLiteral("dump.txt")),
+                     GeraBackupTexto(banco.db()).texto);
+    int arquivos = 0;
+    for (QDirIterator it(destino.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo info = it.nextFileInfo();
+        const auto dono =
+            info.isDir() ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        EXPECT_EQ(info.permissions() & 0x7077, dono) << info.filePath().toStdString();
+        arquivos += info.isFile();
+    }
+    EXPECT_GE(arquivos, 4);
 }
 
 // A second backup of the day killed half-way leaves the first whole, and so does one that fails

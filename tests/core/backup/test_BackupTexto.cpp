@@ -5,6 +5,7 @@
 #include "backup/BackupTexto.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/TransacaoAberta.h"
 #include "config/Pastas.h"
 #include "empresa/ControleEmpresaRede.h"
 #include "programa/EstadoPrograma.h"
@@ -512,7 +513,8 @@ TEST_P(BackupTextoBanco, DumpAntigoCortadoQueDesencontraAsTabelasNaoMudaNada)
     EXPECT_EQ(Fotografia(db), antes);
 }
 
-// Rows the dump itself holds without their row are named; "Não" rolls the restore back.
+// Rows the dump itself holds without their row are named before anything is deleted, with no
+// transaction open while the question waits; "Não" leaves everything as it was.
 TEST_P(BackupTextoBanco, OrfaosDoProprioDumpSaoNomeadosENaoDesfaz)
 {
     QSqlDatabase db = banco.db();
@@ -526,6 +528,7 @@ TEST_P(BackupTextoBanco, OrfaosDoProprioDumpSaoNomeadosENaoDesfaz)
     const auto responde = [&](bool orfaos) {
         return [&, orfaos](const QString& texto) {
             perguntas << texto;
+            EXPECT_FALSE(HaTransacaoAberta()) << texto.toStdString();
             return perguntas.size() == 1 || orfaos;
         };
     };

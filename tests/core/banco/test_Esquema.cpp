@@ -54,6 +54,28 @@ TEST_P(Esquema, MunicipiosTrazemCodigoIbgeENomeOficial)
     }
 }
 
+// Lists of names sort by the Portuguese collation on both engines: an accented letter sorts with
+// its letter, not after "Z".
+TEST_P(Esquema, NomesEmOrdemPortuguesa)
+{
+    QSqlQuery q = ExecutaSQL(banco_->db(),
+                             "SELECT cidade FROM municipios WHERE estado = 'SP' ORDER BY cidade "
+                             "COLLATE portugues");
+    QStringList cidades;
+    while (q.next())
+        cidades << q.value(0).toString();
+    ASSERT_GT(cidades.size(), 600);
+    const auto antes = [&](const char* a, const char* b) {
+        const qsizetype i = cidades.indexOf(QString::fromUtf8(a));
+        const qsizetype j = cidades.indexOf(QString::fromUtf8(b));
+        EXPECT_TRUE(i >= 0 && j >= 0 && i < j) << a << " / " << b;
+    };
+    antes("Águas de Lindóia", "Americana");
+    antes("Águas de Lindóia", "Zacarias");
+    antes("São Paulo", "Suzanápolis");
+    antes("Sales", "São Paulo");
+}
+
 TEST_P(Esquema, CnaeEmOrdemDeArvore)
 {
     EXPECT_EQ(valor("SELECT denominacao FROM cnae WHERE subclasse = ?", {"6201-5/01"}).toString(),

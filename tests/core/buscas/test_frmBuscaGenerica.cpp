@@ -185,6 +185,24 @@ TEST_F(BuscaGenericaDialogo, EscolhaDevolveOCodigoDaLinhaSelecionada)
              QTest::keyClick(b.Command1, Qt::Key_Return);
          },
          "RS"},
+        // The list by keys: a letter goes to its first row, the arrows move the selection and
+        // Enter chooses, from the list or from the OK button the dialog opens on.
+        {"letra, seta e Enter na lista",
+         [](frmBuscaGenerica& b) {
+             b.lvwBusca->setFocus();
+             QTest::keyClick(b.lvwBusca, Qt::Key_R);
+             QTest::keyClick(b.lvwBusca, Qt::Key_Down);
+             QTest::keyClick(b.lvwBusca, Qt::Key_Return);
+         },
+         "SC"},
+        {"setas ao abrir",
+         [](frmBuscaGenerica& b) {
+             QTest::keyClick(b.focusWidget(), Qt::Key_Down);
+             QTest::keyClick(b.focusWidget(), Qt::Key_Down);
+             QTest::keyClick(b.focusWidget(), Qt::Key_Up);
+             QTest::keyClick(b.focusWidget(), Qt::Key_Return);
+         },
+         "RS"},
     };
     for (const auto& c : casos) {
         CodigoSelecionado = QStringLiteral("antes");
@@ -240,9 +258,8 @@ TEST_F(BuscaGenericaDialogo, TeclaSelecionaALinhaQueComecaPelaLetraMaiuscula)
         Qt::Key codigo;
         QString esperado;
     } casos[] = {
-        {"s", Qt::Key_S, "3"},        {"s de novo", Qt::Key_S, "3"}, {"b", Qt::Key_B, "1"},
-        {"x", Qt::Key_X, "1"},        {"1", Qt::Key_1, "5"},         {"Enter", Qt::Key_Return, "1"},
-        {"Esc", Qt::Key_Escape, "1"},
+        {"s", Qt::Key_S, "3"}, {"s de novo", Qt::Key_S, "3"}, {"b", Qt::Key_B, "1"},
+        {"x", Qt::Key_X, "1"}, {"1", Qt::Key_1, "5"},         {"Esc", Qt::Key_Escape, "1"},
     };
     for (const auto& c : casos) {
         QTest::keyClick(lista, c.codigo);

@@ -1,4 +1,6 @@
 #include "FormularioTeste.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/Formulario.h"
@@ -12,9 +14,6 @@
 #include <functional>
 
 namespace {
-
-const QString SemImpressora = QStringLiteral("Não há impressora disponível no sistema.Contate seu "
-                                             "suporte técnico em informática.");
 
 class SelecaoImpressora : public FormularioTeste {
 protected:
@@ -49,28 +48,44 @@ protected:
 
 } // namespace
 
-TEST_F(SelecaoImpressora, SemImpressoraAvisaEAindaOferecePDF)
+// Without a printer of the system the dialog offers the PDF files, chosen, without a warning.
+TEST_F(SelecaoImpressora, SemImpressoraOfereceOPDFSemAviso)
 {
     ImpressorasSimuladas nenhuma({});
-    bool ficouAberta = false;
     const int resultado = Mostra([&](frmSelImpressora& d) {
-        EXPECT_EQ(mensagens.textos(), QStringList{SemImpressora});
-        EXPECT_EQ(mensagens.mostradas().front().icone, IconeMensagem::Critico);
         EXPECT_EQ(Linhas(d.lvwImpressoras), QStringList{"Arquivo PDF"});
-        // "Selecionar" with no printer chosen warns again and keeps the window open.
-        QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
-        EXPECT_EQ(mensagens.textos(), QStringList({SemImpressora, SemImpressora}));
-        ficouAberta = d.isVisible();
-        d.lvwImpressoras->setCurrentItem(d.lvwImpressoras->topLevelItem(0));
+        EXPECT_EQ(Selecionada(d.lvwImpressoras), "Arquivo PDF");
         QTest::mouseClick(d.cmdSelecionar, Qt::LeftButton);
     });
-    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_TRUE(ImpressaoEmPDF());
     EXPECT_EQ(CriaImpressoraPrograma()->outputFormat(), QPrinter::PdfFormat);
 
     // The next showing selects the PDF row.
     Mostra([&](frmSelImpressora& d) { EXPECT_EQ(Selecionada(d.lvwImpressoras), "Arquivo PDF"); });
+}
+
+// The choice is kept in quillon.ini for the next runs, "Arquivo PDF" included.
+TEST_F(SelecaoImpressora, EscolhaGuardadaParaAsProximasExecucoes)
+{
+    DefineImpressaoEmPDF();
+    EXPECT_EQ(LeIni(QStringLiteral("IMPRESSAO"), QStringLiteral("Impressora"), ArquivoQuillonIni()),
+              QStringLiteral("Arquivo PDF"));
+    const QStringList instaladas = ImpressorasInstaladas();
+    if (!instaladas.isEmpty()) {
+        DefineImpressoraPrograma(instaladas.front());
+        EXPECT_EQ(
+            LeIni(QStringLiteral("IMPRESSAO"), QStringLiteral("Impressora"), ArquivoQuillonIni()),
+            instaladas.front());
+    }
+    // What tests simulate is never written.
+    {
+        ImpressorasSimuladas tres({"Laser", "Jato"}, "Jato");
+        DefineImpressoraPrograma(QStringLiteral("Laser"));
+    }
+    EXPECT_NE(LeIni(QStringLiteral("IMPRESSAO"), QStringLiteral("Impressora"), ArquivoQuillonIni()),
+              QStringLiteral("Laser"));
 }
 
 TEST_F(SelecaoImpressora, SelecionaAImpressoraDoProgramaEGuardaAEscolha)

@@ -6,6 +6,7 @@
 #include "interface/JanelaDisponivel.h"
 #include "interface/QuadroPrincipal.h"
 #include "janelas/frmDashboard.h"
+#include "programa/ProgramasSuite.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,17 +36,30 @@ void AcionaItemPrincipal(const QString& nome)
     acao->trigger();
 }
 
-// The payroll program starts once the main window has closed the normal way (the company lock
-// released, the windows unloaded, the launcher started).
+// The programs a tile starts run once the main window has closed the normal way (the company
+// lock released, the windows unloaded, the launcher started); false when it stayed open.
+bool FechaPrincipal()
+{
+    QPointer<QuadroPrincipal> principal = QuadroPrincipal::atual();
+    return !principal || principal->close();
+}
+
 void IniciaFolha()
 {
     const QString programa = ProgramaFolha();
-    if (programa.isEmpty())
-        return;
-    QPointer<QuadroPrincipal> principal = QuadroPrincipal::atual();
-    if (principal && !principal->close())
+    if (programa.isEmpty() || !FechaPrincipal())
         return;
     QProcess::startDetached(programa, {}, QFileInfo(programa).absolutePath());
+}
+
+void IniciaSuite(const QString& nome)
+{
+    if (!ExisteProgramaSuite(nome)) {
+        AvisaFuncaoIndisponivel();
+        return;
+    }
+    if (FechaPrincipal())
+        IniciaProgramaSuite(nome);
 }
 
 } // namespace
@@ -80,6 +94,9 @@ void ExecutaAcaoBloco(const Bloco& bloco, frmDashboard& painel)
         return;
     case TipoAcaoBloco::Folha:
         IniciaFolha();
+        return;
+    case TipoAcaoBloco::ProgramaSuite:
+        IniciaSuite(a.nome);
         return;
     }
 }

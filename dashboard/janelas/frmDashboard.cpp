@@ -70,6 +70,7 @@ QStyle::StandardPixmap IconeDoBloco(const Bloco& b)
     case TipoAcaoBloco::SelecionaEmpresa:
         return QStyle::SP_DirHomeIcon;
     case TipoAcaoBloco::Folha:
+    case TipoAcaoBloco::ProgramaSuite:
         return QStyle::SP_ComputerIcon;
     case TipoAcaoBloco::ItemPrincipal:
         return QStyle::SP_FileDialogContentsView;

@@ -349,7 +349,7 @@ const std::array<Bloco, NumeroBlocos>& Blocos()
          380,
          480,
          560,
-         Item(u"itcBrevant"_s)},
+         {TipoAcaoBloco::ProgramaSuite, u"Brevant"_s}},
         {u"CT"_s,
          u"Contabilidade"_s,
          27,

@@ -18,6 +18,7 @@ enum class TipoAcaoBloco {
     Backup,           // the backup dialog, modal, with the periodic save paused
     SelecionaEmpresa, // closes the dashboard, then company selection, not modal
     Folha,            // the payroll program, after the main window's normal closing
+    ProgramaSuite,    // the suite's program of that name, after the main window's normal closing
 };
 
 struct AcaoBloco {

@@ -450,9 +450,9 @@ TEST_P(Dashboard, PayrollStartsAfterTheMainWindowClosedNormally)
     EXPECT_EQ(Linhas(banco.db(), u"SELECT CodEmpresa FROM ControleEmpresaRede"_s), QStringList());
 }
 
-// The program tiles run the main window's own buttons: the accounting program after the normal
-// closing, Brevant once the company is released.
-TEST_P(Dashboard, ProgramTilesRunTheMainWindowsButtons)
+// The program tiles start their programs after the main window's normal closing: the company
+// released and the launcher started.
+TEST_P(Dashboard, ProgramTilesStartAfterTheNormalClosing)
 {
     ProgramasSubstitutos programas;
     for (const QString& nome : {u"Quillon"_s, u"Orlumo"_s, u"Brevant"_s})
@@ -471,8 +471,10 @@ TEST_P(Dashboard, ProgramTilesRunTheMainWindowsButtons)
     OcupaEmpresaRede(banco.db(), EmpresaDashboard, NomeComputador(), u"SS"_s);
     p = abre();
     ASSERT_NE(p, nullptr);
+    programas.esquece(u"Quillon"_s);
     ClicaDuasVezes(p->imagens[indice(u"LP"_s)]);
     EXPECT_TRUE(programas.iniciado(u"Brevant"_s));
+    EXPECT_TRUE(programas.iniciado(u"Quillon"_s));
     EXPECT_EQ(Linhas(banco.db(), u"SELECT CodEmpresa FROM ControleEmpresaRede"_s), QStringList());
 }
 

@@ -60,6 +60,12 @@ public:
         return QFile::exists(pasta_.filePath(nome + QStringLiteral(".iniciado")));
     }
 
+    // Forgets that the program has run, so that a later start shows again.
+    void esquece(const QString& nome) const
+    {
+        QFile::remove(pasta_.filePath(nome + QStringLiteral(".iniciado")));
+    }
+
 private:
     QTemporaryDir pasta_;
 };

@@ -279,3 +279,12 @@ bool AnoBissexto(double ano)
         return false;
     return inteiro % 100 != 0 || inteiro % 400 == 0;
 }
+
+QString SoDigitos(const QString& texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            d += c;
+    return d;
+}

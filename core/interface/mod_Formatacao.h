@@ -38,6 +38,9 @@ QString FormataCNAE(QString& texto);              // 4711-3/02
 // is not a whole number once points and commas are gone, comes back unchanged.
 QString FormataValor(QString& texto);
 
+// The ASCII digits of a text, in their order (documents, codes and numbers kept as digits only).
+QString SoDigitos(const QString& texto);
+
 // Key filters: given the box and the typed key's code, they return the code the box is to
 // process (0 swallows it). Any key but Tab and Enter first empties a wholly selected box. A
 // digit is added at the end of the text, the whole text is reshaped by the filter's pattern

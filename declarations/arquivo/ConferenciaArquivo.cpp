@@ -14,7 +14,7 @@ const Registro* RegistroDaLinha(const Leiaute& leiaute, const QString& linha)
     return achado;
 }
 
-bool SoDigitos(const QString& texto)
+bool SoTemDigitos(const QString& texto)
 {
     for (const QChar c : texto)
         if (c < u'0' || c > u'9')
@@ -110,7 +110,7 @@ QStringList ConfereArquivo(const Leiaute& leiaute, const QByteArray& conteudo)
             QString valor = lida.campos.at(i);
             if (leiaute.forma == FormaLinha::Separada)
                 valor.remove(u',');
-            if (numerico && !SoDigitos(valor))
+            if (numerico && !SoTemDigitos(valor))
                 erros << onde + u": registro %1, campo %2 \"%3\" não é só dígitos"_s.arg(
                                     registro->codigo, c.nome, lida.campos.at(i));
         }

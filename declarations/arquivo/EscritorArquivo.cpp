@@ -1,4 +1,5 @@
 #include "arquivo/EscritorArquivo.h"
+#include "interface/mod_Formatacao.h"
 
 #include "arquivo/Codificacao.h"
 #include "numeros/Decimal15.h"
@@ -47,15 +48,6 @@ Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar en
         texto = encheAntes ? falta + texto : texto + falta;
     }
     return {texto, {}};
-}
-
-QString SoDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d;
 }
 
 std::optional<double> ComoNumero(const QVariant& v)

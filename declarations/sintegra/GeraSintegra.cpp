@@ -1,4 +1,5 @@
 #include "sintegra/GeraSintegra.h"
+#include "interface/mod_Formatacao.h"
 
 #include "sintegra/DadosSintegra.h"
 #include "sintegra/LeiauteSintegra.h"
@@ -44,15 +45,6 @@ std::optional<QString> SituacaoSintegra(const QString& codigo)
 QString CodigoProdutoSintegra(QString codigo)
 {
     return codigo.remove(u'.').remove(u',').trimmed();
-}
-
-QString SoDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d += c;
-    return d;
 }
 
 // A number of a text column (NrDoc) read as a number, for the numeric order of records 61.

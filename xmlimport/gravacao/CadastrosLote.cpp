@@ -8,15 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString SoDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
 QString ChaveProduto(const QString& descricao)
 {
     return QString(descricao).remove(u'\'').trimmed().toUpper();

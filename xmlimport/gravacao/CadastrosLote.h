@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/mod_Formatacao.h"
 #include "leitura/NotaXML.h"
 
 #include <QHash>
@@ -18,8 +19,6 @@ struct PessoaCadastrada {
     QString uf;
 };
 
-// Documents compare as digits: "12.345.678/0001-90" and "12345678000190" are one document.
-QString SoDigitos(const QString& texto);
 // The product key: the whole description, upper case, apostrophes ignored.
 QString ChaveProduto(const QString& descricao);
 

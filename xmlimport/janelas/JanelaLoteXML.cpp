@@ -124,7 +124,8 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
     connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
-    connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
+    if (variante_.portalNFe)
+        connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
 }
 
 void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
@@ -218,3 +219,5 @@ frmLoteXMLEntradaEspecial::frmLoteXMLEntradaEspecial(QWidget* parent)
     : JanelaLoteXML(JanelaImportacao::LoteEntradaEspecial, parent)
 {
 }
+
+frmLoteXMLNFC::frmLoteXMLNFC(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteNFC, parent) {}

@@ -192,6 +192,22 @@ TEST_P(LucroPresumido_, EmitidaDeBrevantGravaLPComADataDeSaida)
               QStringList{u"55|2024-03-06|0|1"_s});
 }
 
+// A foreign buyer has no CNPJ: it is found again by its idEstrangeiro, not by the issuer's.
+TEST_P(LucroPresumido_, CompradorEstrangeiroPeloIdEstrangeiro)
+{
+    const auto exportacao = [this](const QString& numero, const QString& id) {
+        return Emitida(numero).replace(u"<CNPJ>44555666000172</CNPJ>"_s,
+                                       u"<idEstrangeiro>"_s + id + u"</idEstrangeiro>"_s);
+    };
+    EXPECT_TRUE(lote(JanelaImportacao::LoteSaida, Programa::Brevant,
+                     {exportacao(u"1"_s, u"AR-77"_s), exportacao(u"2"_s, u"AR-77"_s),
+                      exportacao(u"3"_s, u"UY-9"_s)})
+                    .isEmpty());
+    EXPECT_EQ(linhas("CGePessoa", "idEstrangeiro, TipoRelCom", "TipoRelCom = 'CLIE'", "CdPessoa"),
+              (QStringList{u"AR-77|CLIE"_s, u"UY-9|CLIE"_s}));
+    EXPECT_EQ(valor("SELECT COUNT(DISTINCT Destinatario) FROM CLFNotasFiscais").toInt(), 2);
+}
+
 // A CSOSN as file 3 of 5 ends the run: two notes stay, no row, no later file.
 TEST_P(LucroPresumido_, CsosnNumaEmitidaEncerraOLote)
 {

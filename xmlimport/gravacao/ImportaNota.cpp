@@ -219,7 +219,9 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     if (!escreve)
         return std::nullopt;
     if (v.destinatario == PapelDestinatario::Cliente) {
-        const bool semDocumento = SoDigitos(n.dest.documento).isEmpty();
+        // A foreign buyer is known by its idEstrangeiro.
+        const bool semDocumento =
+            SoDigitos(n.dest.documento).isEmpty() && n.dest.idEstrangeiro.trimmed().isEmpty();
         const PessoaCadastrada c =
             semDocumento ? cad.consumidor() : cad.garantePessoa(n.dest, u"CLIE"_s);
         codigos.destinatario = c.cdPessoa;

@@ -198,14 +198,16 @@ void JanelaLoteXML::cmdImportaXML_Click()
     if (resumo.interrompido)
         return;
     Mensagem(u"Operação concluida!"_s);
-    if (FormImpXMLErro().lvwListaErros->topLevelItemCount() == 0)
-        return;
-    if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
-                 BotoesMensagem::SimNao, IconeMensagem::Pergunta,
-                 u"Notas não importadas"_s) == RespostaMensagem::Sim)
-        MostraNotasNaoImportadas();
-    else
-        DescarregaFormImpXMLErro();
+    if (FormImpXMLErro().lvwListaErros->topLevelItemCount() > 0) {
+        if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
+                     BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                     u"Notas não importadas"_s) == RespostaMensagem::Sim)
+            MostraNotasNaoImportadas();
+        else
+            DescarregaFormImpXMLErro();
+    }
+    if (variante_.fechaAoConcluir)
+        close();
 }
 
 frmLoteXML::frmLoteXML(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteSaida, parent) {}

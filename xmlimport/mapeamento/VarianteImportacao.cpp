@@ -100,6 +100,7 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
         v.cfopInicial = u"1102"_s;
         v.regrasDeCredito = true;
         v.fechaPainel = false;
+        v.fechaAoConcluir = true;
         v.portalNFe = programa != Programa::Orlumo;
         break;
     case JanelaImportacao::LoteEntradaEspecial:

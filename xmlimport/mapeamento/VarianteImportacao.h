@@ -55,8 +55,9 @@ struct VarianteImportacao {
     QString mensagemSubstituicao; // the tax-substitution refusal
     // Whether the refusal of a CSOSN with substitution asks for the note's name, with the file.
     bool substituicaoNomeiaArquivo = false;
-    QString fimInconsistencia; // the message of an inconsistent key, after the file's name
-    bool fechaPainel = false;  // the dashboard closes before a batch
+    QString fimInconsistencia;    // the message of an inconsistent key, after the file's name
+    bool fechaPainel = false;     // the dashboard closes before a batch
+    bool fechaAoConcluir = false; // the window closes after a batch that ran to its end
     // The complement dialog's presets.
     QString rotuloData;  // lblDtaSaiEnt
     QString entSai;      // lblEntSai: "Sai" or "Ent"

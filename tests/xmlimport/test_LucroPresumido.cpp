@@ -280,6 +280,9 @@ TEST_P(LucroPresumido_, RecusasDaEntrada)
         g.data = data + u"T10:00:00-03:00"_s;
         return g;
     };
+    // Its entry date is the note's dhSaiEnt, which also decides the closed year.
+    NFeGerada chegouDepois = recebidaEm(u"7"_s, u"2023-12-30"_s);
+    chegouDepois.depoisDoIde = u"<dhSaiEnt>2024-01-03T08:00:00-03:00</dhSaiEnt>"_s;
     NFeGerada propria = recebidaEm(u"2"_s, u"2024-02-01"_s);
     propria.emitente = QString::fromLatin1(CnpjEmpresa);
     NFeGerada alheia = recebidaEm(u"3"_s, u"2024-02-01"_s);
@@ -289,19 +292,20 @@ TEST_P(LucroPresumido_, RecusasDaEntrada)
     ResumoLote r;
     const QStringList linhasLote =
         lote(JanelaImportacao::LoteEntrada, Programa::Brevant,
-             {TextoNFe(recebidaEm(u"1"_s, u"2024-02-01"_s)), TextoNFe(propria), TextoNFe(alheia),
-              TextoNFe(semEstabelecimento), TextoNFe(recebidaEm(u"5"_s, u"2023-05-01"_s)),
+             {TextoNFe(recebidaEm(u"1"_s, u"2024-02-01"_s)), TextoNFe(chegouDepois),
+              TextoNFe(propria), TextoNFe(alheia), TextoNFe(semEstabelecimento),
+              TextoNFe(recebidaEm(u"5"_s, u"2023-05-01"_s)),
               TextoNFe(recebidaEm(u"6"_s, u"2024-02-01"_s))},
              QDate(2024, 6, 1), &r);
     ASSERT_EQ(linhasLote.size(), 4);
-    EXPECT_TRUE(linhasLote[0].startsWith(u"n2.xml: Não é possível importar a nota"_s));
-    EXPECT_TRUE(linhasLote[1].startsWith(u"n3.xml: A nota contém uma inconsistência!"_s));
-    EXPECT_TRUE(linhasLote[2].startsWith(u"n4.xml: A nota contém uma inconsistência!"_s));
-    EXPECT_TRUE(linhasLote[3].startsWith(u"n5.xml: A data de entrada das notas"_s));
+    EXPECT_TRUE(linhasLote[0].startsWith(u"n3.xml: Não é possível importar a nota"_s));
+    EXPECT_TRUE(linhasLote[1].startsWith(u"n4.xml: A nota contém uma inconsistência!"_s));
+    EXPECT_TRUE(linhasLote[2].startsWith(u"n5.xml: A nota contém uma inconsistência!"_s));
+    EXPECT_TRUE(linhasLote[3].startsWith(u"n6.xml: A data de entrada das notas"_s));
     EXPECT_TRUE(r.interrompido);
-    EXPECT_EQ(r.importadas, 1);
-    EXPECT_EQ(linhas("lancamentos", "dateEntrada, LP, cfop", "1 = 1", "codigo"),
-              QStringList{u"2024-02-01|1|1102"_s});
+    EXPECT_EQ(r.importadas, 2);
+    EXPECT_EQ(linhas("lancamentos", "lancamento, dateEntrada, LP, cfop", "1 = 1", "codigo"),
+              (QStringList{u"2024-02-01|2024-02-01|1|1102"_s, u"2023-12-30|2024-01-03|1|1102"_s}));
 }
 
 // Consumer notes: without dest they go to one "Consumidor"; the model is 65 and a note without

@@ -99,6 +99,7 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     case JanelaImportacao::LoteEntrada:
         v.cfopInicial = u"1102"_s;
         v.regrasDeCredito = true;
+        v.dataDeSaidaDoArquivo = true;
         v.fechaPainel = false;
         v.fechaAoConcluir = true;
         v.portalNFe = programa != Programa::Orlumo;

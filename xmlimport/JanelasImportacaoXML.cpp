@@ -39,6 +39,7 @@ void RegistraJanelasImportacaoXML()
     Registra<frmLoteXML>(u"frmLoteXML"_s);
     Registra<frmLoteXMLEntrada>(u"frmLoteXMLEntrada"_s);
     Registra<frmLoteXMLEntradaEspecial>(u"frmLoteXMLEntradaEspecial"_s);
+    Registra<frmLoteXMLNFC>(u"frmLoteXMLNFC"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);
     RegistraSeletor(u"frmXMLPlanoC"_s);
     RegistraSeletor(u"frmXMLPlanoD"_s);

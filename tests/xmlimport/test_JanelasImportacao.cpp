@@ -2,12 +2,14 @@
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "buscas/BuscaGenerica.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelaLoteXML.h"
 #include "janelas/RelatorioNotasNaoImportadas.h"
 #include "janelas/frmImpXMLErro.h"
 #include "janelas/frmXMLComplementoContabil.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +171,95 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
     d.imgCFOP->click();
     EXPECT_EQ(d.txtCfop->text(), u"5102"_s);
     EXPECT_EQ(titulos, QStringList{u"CFOP"_s});
+}
+
+// An NFC-e of the given number and day, without recipient.
+QString NFCe(const QString& numero, const QString& dia)
+{
+    NFeGerada g;
+    g.modelo = u"65"_s;
+    g.numero = numero;
+    g.data = dia + u"T10:00:00-03:00"_s;
+    g.comDestinatario = false;
+    return TextoNFe(g);
+}
+
+// Each run of the consumer notes' window starts a list of its own and offers it at the end, so
+// a closed year is never silent and a second run lists its rows again.
+TEST_P(JanelasImportacao, NFCeOfereceAListaACadaExecucao)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (1, ?, ?, "
+        "FALSE, TRUE)",
+        {Empresa, QDate(2023, 12, 31)});
+    auto j = janela("frmLoteXMLNFC");
+    j->defineArquivos(arquivos({NFCe(u"1"_s, u"2023-05-02"_s), NFCe(u"2"_s, u"2024-03-05"_s)}));
+    QuandoModal([](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLineEdit*>(u"txtComplemento"_s)->text(), u"NOTA AO CONSUMIDOR"_s);
+        Completa(w);
+    });
+    const QStringList fim{u"Operação concluida!"_s,
+                          u"Algumas notas não foram importadas, gostaria de ve-las?"_s};
+    {
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos(), fim);
+    }
+    EXPECT_EQ(valor("SELECT EspecieDoc FROM CLFNotasFiscais").toString(), u"65"_s);
+    QuandoModal([](QWidget* w) { Completa(w); });
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    j->cmdImportaXML->click();
+    EXPECT_EQ(roteiro.textos(), QStringList{u"A nota n2.xml já foi cadastrada!"_s} + fim);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+}
+
+// Brevant's received batch: its presets, no history required, and the window closes after it.
+TEST_P(JanelasImportacao, EntradaDeBrevantFechaAoConcluir)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    auto j = janela("frmLoteXMLEntrada");
+    j->show();
+    j->defineArquivos(arquivos({TextoNFe(recebida())}));
+    RoteiroMensagens roteiro;
+    QuandoModal([](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        EXPECT_EQ(d->txtCfop->text(), u"1102"_s);
+        EXPECT_EQ(d->txtCST->text(), u"090"_s);
+        EXPECT_EQ(d->cboBase->currentIndex(), 2);
+        d->txtComplemento->clear();
+        Completa(w);
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
+    EXPECT_EQ(valor("SELECT LP FROM lancamentos").toBool(), true);
+    EXPECT_TRUE(j->isHidden());
+}
+
+TEST_P(JanelasImportacao, PortalDeOrlumoNadaFazNosLotes)
+{
+    DefineProgramaAtual(Programa::Orlumo);
+    for (const char* nome : {"frmLoteXML", "frmLoteXMLEntrada"}) {
+        auto j = janela(nome);
+        j->cmdNfePortal->click();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_NE(w->objectName(), u"frmPortalWeb"_s) << nome;
+    }
+}
+
+// The presumed-profit dialog lists its own sets and widens when it has any.
+TEST_P(JanelasImportacao, ConjuntosDoLucroPresumido)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    for (const char* regime : {"LP", "SS"})
+        sql("INSERT INTO ParamNfe (CodigoPessoal, Regime, Modalidade, CodEmpresa) VALUES (?, ?, "
+            "'Sai', ?)",
+            {QString::fromLatin1(regime), QString::fromLatin1(regime), Empresa});
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Brevant), u"x.xml"_s);
+    d.BuscaParametro();
+    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
+    EXPECT_EQ(d.lvwParametros->topLevelItem(0)->text(0), u"LP"_s);
+    EXPECT_EQ(d.width(), TwipsEmPixels(14520, &d));
 }
 
 TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)

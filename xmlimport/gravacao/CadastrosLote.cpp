@@ -13,19 +13,29 @@ QString ChaveProduto(const QString& descricao)
     return QString(descricao).remove(u'\'').trimmed().toUpper();
 }
 
+// A person's key: its document's digits, or a foreign buyer's idEstrangeiro.
+QString ChavePessoa(const QString& documento, const QString& idEstrangeiro)
+{
+    const QString d = SoDigitos(documento);
+    const QString estrangeiro = idEstrangeiro.trimmed();
+    return d.isEmpty() && !estrangeiro.isEmpty() ? u"EX "_s + estrangeiro : d;
+}
+
 CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
     : db_(db), empresa_(empresa), codEstabelecimento_(estabelecimento)
 {
-    QSqlQuery q = ExecutaSQL(db_,
-                             u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom FROM CGePessoa "
-                             "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa"_s,
-                             {empresa_});
+    QSqlQuery q = ExecutaSQL(
+        db_,
+        u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom, idEstrangeiro FROM CGePessoa "
+        "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa"_s,
+        {empresa_});
     while (q.next()) {
         const PessoaCadastrada p{q.value(0).toString(), q.value(1).toString(),
                                  q.value(2).toString()};
         const QString documento = SoDigitos(q.value(3).toString());
-        if (!documento.isEmpty() && !pessoas_.contains(documento))
-            pessoas_.insert(documento, p);
+        const QString chave = ChavePessoa(documento, q.value(5).toString());
+        if (!chave.isEmpty() && !pessoas_.contains(chave))
+            pessoas_.insert(chave, p);
         if (p.cdPessoa == QString::number(codEstabelecimento_) &&
             q.value(4).toString() == u"ESTA"_s) {
             estabelecimento_ = p;
@@ -48,9 +58,10 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
             {q.value(0).toString(), q.value(2).toString()});
 }
 
-std::optional<PessoaCadastrada> CadastrosLote::pessoa(const QString& documento) const
+std::optional<PessoaCadastrada> CadastrosLote::pessoa(const QString& documento,
+                                                      const QString& idEstrangeiro) const
 {
-    const QString d = SoDigitos(documento);
+    const QString d = ChavePessoa(documento, idEstrangeiro);
     if (d.isEmpty())
         return std::nullopt;
     if (const auto it = pessoasNovas_.constFind(d); it != pessoasNovas_.cend())
@@ -74,7 +85,7 @@ QString CadastrosLote::empresaComEstabelecimento(const QString& documento) const
 
 PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString& tipoRelCom)
 {
-    if (const auto existente = pessoa(p.documento))
+    if (const auto existente = pessoa(p.documento, p.idEstrangeiro))
         return *existente;
     const QString texto = u"string"_s, numero = u"long"_s;
     // The phone: its first two digits are the area code, the rest the number.
@@ -142,7 +153,7 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
          numero, texto, numero, numero, texto, texto, texto, texto,       texto, texto,
          texto,  texto, texto,  texto,  texto, texto, texto, u"boolean"_s});
     const PessoaCadastrada nova{QString::number(codigo), p.nome, p.uf};
-    pessoasNovas_.insert(SoDigitos(p.documento), nova);
+    pessoasNovas_.insert(ChavePessoa(p.documento, p.idEstrangeiro), nova);
     return nova;
 }
 

@@ -26,8 +26,10 @@ class CadastrosLote {
 public:
     CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento);
 
-    // The company's active person with that document (the first one stored).
-    std::optional<PessoaCadastrada> pessoa(const QString& documento) const;
+    // The company's active person with that document (the first one stored); a foreign buyer,
+    // who has none, by its idEstrangeiro.
+    std::optional<PessoaCadastrada> pessoa(const QString& documento,
+                                           const QString& idEstrangeiro = {}) const;
     // The company's current establishment and its document.
     const std::optional<PessoaCadastrada>& estabelecimento() const { return estabelecimento_; }
     QString documentoEstabelecimento() const { return documentoEstabelecimento_; }

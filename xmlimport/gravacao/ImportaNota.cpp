@@ -74,6 +74,49 @@ std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const Va
     return std::nullopt;
 }
 
+// An issued batch takes no note taxed by CSOSN: such a note ends the batch, without a row.
+std::optional<ResultadoImportacao> EncerraPorCsosn(const NotaXML& n, const VarianteImportacao& v)
+{
+    if (v.mensagemCsosn.isEmpty())
+        return std::nullopt;
+    for (const ItemXML& i : n.itens) {
+        if (!i.icms.csosn)
+            continue;
+        ResultadoImportacao r;
+        r.desfecho = DesfechoNota::EncerraLote;
+        r.avisos << AvisoNota{v.mensagemCsosn, u"Aviso!"_s};
+        r.limpaCaminho = true;
+        return r;
+    }
+    return std::nullopt;
+}
+
+// The years a window takes: a note of another year is refused with its message and its row.
+std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const VarianteImportacao& v,
+                                                 const QDate& hoje, const QString& arquivo)
+{
+    bool recusa = false;
+    switch (v.regraAno) {
+    case RegraAno::Livre:
+        break;
+    case RegraAno::DesdeOAnoPassado:
+        recusa = DataDaNota(n, v).year() < hoje.year() - 1;
+        break;
+    case RegraAno::SoOAnoCorrente:
+        recusa = n.dEmi.year() != hoje.year() ||
+                 (n.dSaiEnt.isValid() && n.dSaiEnt.year() != hoje.year());
+        break;
+    }
+    if (!recusa)
+        return std::nullopt;
+    const QString texto =
+        u" não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s;
+    ResultadoImportacao r = Recusa(QString(), u"A nota"_s + texto);
+    r.avisos << AvisoNota{u"A nota"_s + arquivo + texto, u"Aviso!"_s};
+    r.limpaCaminho = true;
+    return r;
+}
+
 bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e)
 {
     if (!VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto())
@@ -176,7 +219,9 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     if (!escreve)
         return std::nullopt;
     if (v.destinatario == PapelDestinatario::Cliente) {
-        const bool semDocumento = SoDigitos(n.dest.documento).isEmpty();
+        // A foreign buyer is known by its idEstrangeiro.
+        const bool semDocumento =
+            SoDigitos(n.dest.documento).isEmpty() && n.dest.idEstrangeiro.trimmed().isEmpty();
         const PessoaCadastrada c =
             semDocumento ? cad.consumidor() : cad.garantePessoa(n.dest, u"CLIE"_s);
         codigos.destinatario = c.cdPessoa;
@@ -216,6 +261,8 @@ std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
     const VarianteImportacao& v = *ctx.variante;
     if (auto r = RecusaSubstituicao(n, v, arquivo))
         return r;
+    if (auto r = EncerraPorCsosn(n, v))
+        return r;
     // The access key: 44 digits with their check digit, naming the issuer and the model.
     if (!ChaveValida(n.chave) ||
         n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
@@ -231,7 +278,9 @@ std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
     CodigosNota codigos;
     if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
         return r;
-    if (AnoEncerrado(ctx.db, ctx.empresa, n.dEmi, ctx.escolhas)) {
+    if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
+        return r;
+    if (AnoEncerrado(ctx.db, ctx.empresa, DataDaNota(n, v), ctx.escolhas)) {
         ResultadoImportacao r = Recusa(QString(), v.mensagemEncerrado);
         if (v.encerradoTerminaLote) {
             r.desfecho = DesfechoNota::EncerraLote;

@@ -16,6 +16,7 @@ struct ContextoImportacao {
     EscolhasComplemento escolhas;
     int empresa = 0;
     QString codFilial; // the company's state registration, the entries' establishment
+    QDate hoje = QDate::currentDate(); // the year rules' reference
 };
 
 enum class DesfechoNota { Importada, Recusada, EncerraLote };

@@ -124,7 +124,8 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
     connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
-    connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
+    if (variante_.portalNFe)
+        connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
 }
 
 void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
@@ -197,14 +198,16 @@ void JanelaLoteXML::cmdImportaXML_Click()
     if (resumo.interrompido)
         return;
     Mensagem(u"Operação concluida!"_s);
-    if (FormImpXMLErro().lvwListaErros->topLevelItemCount() == 0)
-        return;
-    if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
-                 BotoesMensagem::SimNao, IconeMensagem::Pergunta,
-                 u"Notas não importadas"_s) == RespostaMensagem::Sim)
-        MostraNotasNaoImportadas();
-    else
-        DescarregaFormImpXMLErro();
+    if (FormImpXMLErro().lvwListaErros->topLevelItemCount() > 0) {
+        if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
+                     BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                     u"Notas não importadas"_s) == RespostaMensagem::Sim)
+            MostraNotasNaoImportadas();
+        else
+            DescarregaFormImpXMLErro();
+    }
+    if (variante_.fechaAoConcluir)
+        close();
 }
 
 frmLoteXML::frmLoteXML(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteSaida, parent) {}
@@ -218,3 +221,5 @@ frmLoteXMLEntradaEspecial::frmLoteXMLEntradaEspecial(QWidget* parent)
     : JanelaLoteXML(JanelaImportacao::LoteEntradaEspecial, parent)
 {
 }
+
+frmLoteXMLNFC::frmLoteXMLNFC(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteNFC, parent) {}

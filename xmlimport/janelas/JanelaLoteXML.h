@@ -13,7 +13,8 @@ class QToolButton;
 // The NF-e batch windows ("Importação de notas contábeis e fiscais"): the user picks XML files,
 // "Importar" asks the accounting complement once and imports every file as the window's variant
 // says. Issued notes (frmLoteXML), received notes (frmLoteXMLEntrada) and received notes that
-// the company itself issued (frmLoteXMLEntradaEspecial) are this one window.
+// the company itself issued (frmLoteXMLEntradaEspecial) and consumer notes (frmLoteXMLNFC) are
+// this one window.
 class JanelaLoteXML : public Formulario {
     Q_OBJECT
 public:
@@ -54,4 +55,10 @@ class frmLoteXMLEntradaEspecial : public JanelaLoteXML {
     Q_OBJECT
 public:
     explicit frmLoteXMLEntradaEspecial(QWidget* parent = nullptr);
+};
+
+class frmLoteXMLNFC : public JanelaLoteXML {
+    Q_OBJECT
+public:
+    explicit frmLoteXMLNFC(QWidget* parent = nullptr);
 };

@@ -4,6 +4,7 @@
 #include "banco/Recordset.h"
 #include "banco/mod_FuncsSQL.h"
 #include "buscas/BuscaGenerica.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -296,6 +297,9 @@ void frmXMLComplementoContabil::BuscaParametro()
             colunas << rs.text(QString::fromLatin1(c));
         lvwParametros->addTopLevelItem(new QTreeWidgetItem(colunas));
     }
+    // The presumed-profit dialog widens to show its saved sets.
+    if (Regime() == u"LP"_s && lvwParametros->topLevelItemCount() > 0)
+        resize(TwipsEmPixels(14520, this), height());
 }
 
 void frmXMLComplementoContabil::lvwParametros_Click()
@@ -379,7 +383,8 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
         return;
     }
     const bool entrada = lblEntSai->text() == u"Ent"_s;
-    if (entrada && txtComplemento->text().isEmpty()) {
+    // The presumed-profit books take an empty history.
+    if (entrada && Regime() == u"SS"_s && txtComplemento->text().isEmpty()) {
         Mensagem(u"Informe o Histórico!"_s);
         return;
     }

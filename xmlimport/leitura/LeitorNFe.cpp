@@ -382,6 +382,8 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     n.nNF = Texto(ide, "nNF");
     n.dEmi = Tem(ide, "dhEmi") ? Data(ide, "dhEmi") : Data(ide, "dEmi");
     n.dhCont = Data(ide, "dhCont");
+    n.dSaiEnt = Data(ide, "dSaiEnt");
+    n.dhSaiEnt = Data(ide, "dhSaiEnt");
     n.tpNF = Texto(ide, "tpNF");
     n.cDV = Texto(ide, "cDV");
     n.tpAmb = Texto(ide, "tpAmb");

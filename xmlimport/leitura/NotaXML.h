@@ -105,6 +105,7 @@ struct NotaXML {
     QString natOp, indPag, mod, serie, nNF, tpNF, cDV, tpAmb, finNFe, indFinal, indPres;
     QString procEmi, verProc, tpImp, tpEmis;
     QDate dEmi, dhCont;
+    QDate dSaiEnt, dhSaiEnt; // the exit or entry date, by the older or the newer layout
     PessoaXML emit, dest;
     QList<ItemXML> itens;
     TotaisXML totais;

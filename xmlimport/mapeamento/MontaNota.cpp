@@ -85,6 +85,12 @@ QVariantMap ColunasDoItem(const ItemXML& i, bool baseDoItem, const QString& base
     };
 }
 
+// The credit rule: these situations with a base in the file give an operation with credit.
+bool CreditaComBase(const QString& situacao)
+{
+    return situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s;
+}
+
 // The ICMS row of an item, when its group names a situation or a base.
 std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportacao& v,
                                        const EscolhasComplemento& e)
@@ -95,10 +101,20 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     TributoItem t;
     t.tributo = u"ICMS"_s;
     const QString situacao = SituacaoICMS(c);
+    // pRedBC stands before vBC in the layout: under an indicator "3" it is cleared before the
+    // base can turn the indicator into "1".
+    bool semReducao = false;
     if (v.baseDoItem) {
         t.cst = situacao;
         t.base = BuscaBaseICMS(situacao);
-        if (c.temBase && (situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s))
+        if (c.temBase && CreditaComBase(situacao))
+            t.base = u"1"_s;
+    } else if (v.regrasDeCredito) {
+        // The complement's CST for every item, a Raziviv Nacional issuer's CSOSN excepted.
+        t.cst = c.csosn ? c.situacao : e.cst;
+        t.base = BuscaBaseICMS(t.cst);
+        semReducao = t.base == u"3"_s;
+        if (c.temBase && CreditaComBase(t.cst))
             t.base = u"1"_s;
     } else {
         t.cst = e.cst;
@@ -109,18 +125,22 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     t.valor = EmCentavos(c.vICMS);
     // vBC is the reduced base: the reduction is what it lacks of the full base. A base reduced
     // by 100 % has nothing to restore.
-    if (c.pRedBC > 0 && c.pRedBC < 100)
+    if (!semReducao && c.temBase && c.pRedBC > 0 && c.pRedBC < 100)
         t.reducao = EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
-    if (!v.baseDoItem && (t.base == u"2"_s || t.base == u"3"_s)) {
+    if (!v.baseDoItem &&
+        (v.regrasDeCredito ? t.base == u"3"_s : (t.base == u"2"_s || t.base == u"3"_s))) {
         t.aliquota = 0;
         t.baseCalculo = t.valor = t.reducao = 0;
     }
     return t;
 }
 
-// The IPI row of an item whose IPI is taxed on exit (CST 50 or 51); received notes book every
-// IPI group as "other entries" without amounts.
-std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v)
+// The IPI row of an item. Issued notes: IPI taxed on exit (CST 50 or 51) only. Received notes
+// under the complement's choices: every IPI group, as "other entries" without amounts, or (the
+// credit rules) on the ICMS row's situation, base and reduction with the group's own rate and
+// value, which an indicator without credit clears.
+std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
+                                      const std::optional<TributoItem>& icms)
 {
     if (!i.ipi.presente || i.ipi.cst.isEmpty())
         return std::nullopt;
@@ -134,6 +154,16 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.aliquota = DuasCasas(i.ipi.pIPI);
         t.baseCalculo = EmCentavos(i.ipi.vBC);
         t.valor = EmCentavos(i.ipi.vIPI);
+    } else if (v.regrasDeCredito) {
+        if (icms) {
+            t.cst = icms->cst;
+            t.base = icms->base;
+            t.baseCalculo = icms->baseCalculo;
+        }
+        if (t.base != u"2"_s && t.base != u"3"_s) {
+            t.aliquota = DuasCasas(i.ipi.pIPI);
+            t.valor = EmCentavos(i.ipi.vIPI);
+        }
     } else {
         t.cst = u"049"_s;
         t.base = u"3"_s;
@@ -174,6 +204,17 @@ bool TemSubstituicaoTributaria(const ItemXML& item)
     return item.icms.temSituacao && codigos.contains(SituacaoICMS(item.icms));
 }
 
+QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v)
+{
+    if (v.dataDeSaidaDoArquivo) {
+        if (xml.dSaiEnt.isValid())
+            return xml.dSaiEnt;
+        if (xml.dhSaiEnt.isValid())
+            return xml.dhSaiEnt;
+    }
+    return xml.dEmi;
+}
+
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e)
 {
     if (!v.cfopDoItem)
@@ -192,12 +233,12 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.indicadorES = v.indicadorES;
     c.nrDoc = xml.nNF;
     c.serie = xml.serie;
-    c.especie = v.especieDoArquivo ? xml.mod : u"55"_s;
+    c.especie = !v.especieFixa.isEmpty() ? v.especieFixa : v.especieDoArquivo ? xml.mod : u"55"_s;
     c.emitente = codigos.emitente;
     c.emitenteUf = codigos.emitenteUf;
     c.destinatario = codigos.destinatario;
     c.dtEmissao = xml.dEmi;
-    c.dtEntrada = xml.dEmi;
+    c.dtEntrada = DataDaNota(xml, v);
     c.desconto = EmCentavos(tot.vDesc);
     c.frete = EmCentavos(tot.vFrete);
     c.seguro = EmCentavos(tot.vSeg);
@@ -229,7 +270,8 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
         {u"indPres"_s, xml.indPres},
         {u"procEmi"_s, xml.procEmi},
         {u"verProc"_s, xml.verProc},
-        {u"dhCont"_s, DataOuNula(xml.dhCont.isValid() ? xml.dhCont : xml.dEmi)},
+        {u"dhCont"_s,
+         DataOuNula(xml.dhCont.isValid() || !v.contingenciaDaEmissao ? xml.dhCont : xml.dEmi)},
         {u"ValorTotalIpi"_s, tot.vIPI},
         {u"vBC"_s, tot.vBC},
         {u"vICMS"_s, tot.vICMS},
@@ -255,7 +297,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
         n.itens << item;
 
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        const std::optional<TributoItem> ipi = TributoIPI(i, v);
+        const std::optional<TributoItem> ipi = TributoIPI(i, v, icms);
         const QVariantMap comuns = ColunasDoItem(i, v.baseDoItem, e.base);
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
@@ -263,8 +305,8 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
             t->produto = produto;
             t->cfop = v.cfopDoItem ? i.cfop : e.cfop;
             t->variosImpostos = icms && ipi;
-            // Both rows carry the ICMS reduction.
-            t->reducao = icms ? icms->reducao : 0;
+            // The IPI row repeats the ICMS reduction where the window says so.
+            t->reducao = icms && (t->tributo == u"ICMS"_s || v.reducaoNoIPI) ? icms->reducao : 0;
             t->valorFinalItem = ValorFinalItem(i);
             t->desconto = item.desconto;
             t->frete = item.frete;
@@ -330,9 +372,9 @@ DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
     l.noDoc = xml.nNF;
     l.serie = xml.serie;
     if (v.tipo == u"FORN"_s)
-        l.dateEntrada = xml.dEmi;
+        l.dateEntrada = DataDaNota(xml, v);
     else
-        l.dateSaida = xml.dEmi;
+        l.dateSaida = DataDaNota(xml, v);
     l.tipo = v.tipo;
     l.codfilial = codFilial;
     l.cfop = CfopDaNota(xml, v, e);

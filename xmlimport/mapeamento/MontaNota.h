@@ -35,6 +35,9 @@ QString SituacaoICMS(const IcmsXML& icms);
 // Whether an item's ICMS group carries tax substitution (CST 10, 30, 60, 70; CSOSN 201 to 203).
 bool TemSubstituicaoTributaria(const ItemXML& item);
 
+// The note's date as the window books it: its exit or entry date, or its emission date.
+QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v);
+
 // The CFOP of the note's entry and header: the last item's, or the complement's.
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e);
 

@@ -65,24 +65,80 @@ VarianteImportacao Entrada(bool especial)
     return v;
 }
 
-// The regime flags of the running program's books.
-VarianteImportacao DoPrograma(VarianteImportacao v, Programa programa)
+// Consumer notes (NFC-e) issued by the company: an issued batch of its own window.
+VarianteImportacao ConsumidorFinal()
 {
-    v.ss = programa != Programa::Brevant && programa != Programa::Orlumo;
-    v.lp = !v.ss;
+    VarianteImportacao v = Saida();
+    v.janela = JanelaImportacao::LoteNFC;
+    v.nome = u"frmLoteXMLNFC"_s;
+    v.titulo = u"Importação de NFC-e de Saída (.xml)"_s;
+    v.complemento = u"NOTA AO CONSUMIDOR"_s;
+    v.contingenciaDaEmissao = false;
+    v.dataDeSaidaDoArquivo = true;
+    v.especieFixa = u"65"_s;
     return v;
 }
+
+// The presumed-profit programs' rows: the books' flags, and what their batches do otherwise.
+VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
+{
+    v.ss = false;
+    v.lp = true;
+    switch (v.janela) {
+    case JanelaImportacao::LoteSaida:
+        v.reducaoNoIPI = false;
+        v.portalNFe = programa != Programa::Orlumo;
+        v.titulo = u"Importação de NF-e de Saída"_s;
+        v.aviso = u"e NFC-e(.xml)"_s;
+        v.mensagemCsosn = u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional, "
+                          "deve ser importada em seu devido módulo."_s;
+        v.regraAno =
+            programa == Programa::Orlumo ? RegraAno::SoOAnoCorrente : RegraAno::DesdeOAnoPassado;
+        v.dataDeSaidaDoArquivo = programa != Programa::Orlumo;
+        break;
+    case JanelaImportacao::LoteEntrada:
+        v.cfopInicial = u"1102"_s;
+        v.regrasDeCredito = true;
+        v.dataDeSaidaDoArquivo = true;
+        v.fechaPainel = false;
+        v.fechaAoConcluir = true;
+        v.portalNFe = programa != Programa::Orlumo;
+        break;
+    case JanelaImportacao::LoteEntradaEspecial:
+    case JanelaImportacao::LoteNFC:
+        break;
+    }
+    return v;
+}
+
+VarianteImportacao DoPrograma(VarianteImportacao v, Programa programa)
+{
+    if (programa == Programa::Brevant || programa == Programa::Orlumo)
+        return LucroPresumido(std::move(v), programa);
+    return v;
+}
+
+constexpr int Janelas = 4;
+
+struct TabelaVariantes {
+    VarianteImportacao linhas[3][Janelas];
+    TabelaVariantes()
+    {
+        const Programa programas[3] = {Programa::Tervano, Programa::Brevant, Programa::Orlumo};
+        for (int p = 0; p < 3; ++p) {
+            linhas[p][0] = DoPrograma(Saida(), programas[p]);
+            linhas[p][1] = DoPrograma(Entrada(false), programas[p]);
+            linhas[p][2] = DoPrograma(Entrada(true), programas[p]);
+            linhas[p][3] = DoPrograma(ConsumidorFinal(), programas[p]);
+        }
+    }
+};
 
 } // namespace
 
 const VarianteImportacao& Variante(JanelaImportacao janela, Programa programa)
 {
-    static const VarianteImportacao tabela[2][3] = {
-        {DoPrograma(Saida(), Programa::Tervano), DoPrograma(Entrada(false), Programa::Tervano),
-         DoPrograma(Entrada(true), Programa::Tervano)},
-        {DoPrograma(Saida(), Programa::Brevant), DoPrograma(Entrada(false), Programa::Brevant),
-         DoPrograma(Entrada(true), Programa::Brevant)},
-    };
-    const int linha = programa == Programa::Brevant || programa == Programa::Orlumo ? 1 : 0;
-    return tabela[linha][int(janela)];
+    static const TabelaVariantes tabela;
+    const int linha = programa == Programa::Brevant ? 1 : programa == Programa::Orlumo ? 2 : 0;
+    return tabela.linhas[linha][int(janela)];
 }

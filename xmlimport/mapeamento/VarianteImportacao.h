@@ -7,7 +7,14 @@
 // What the NF-e batch windows differ in, as data: one row per window and program. The importer,
 // the complement dialog's presets and the windows read it; no code asks which window runs.
 
-enum class JanelaImportacao { LoteSaida, LoteEntrada, LoteEntradaEspecial };
+enum class JanelaImportacao { LoteSaida, LoteEntrada, LoteEntradaEspecial, LoteNFC };
+
+// Which years of the note's date a batch takes, against today's.
+enum class RegraAno {
+    Livre,            // any year (the closed-year test still applies)
+    DesdeOAnoPassado, // this year and the year before
+    SoOAnoCorrente,   // this year only, by the emission date and dSaiEnt
+};
 
 // Who the file's issuer must be, and what becomes of it.
 enum class PapelEmitente {
@@ -41,14 +48,16 @@ struct VarianteImportacao {
     bool cfopDoItem = true;
     // The document model and the NF-e direction from the file, or "55" and nothing.
     bool especieDoArquivo = true;
+    QString especieFixa; // not empty: the model every note of the window is written with
     // A note of a closed year: refused alone, or the end of the batch.
     bool encerradoTerminaLote = false;
     QString mensagemEncerrado;
     QString mensagemSubstituicao; // the tax-substitution refusal
     // Whether the refusal of a CSOSN with substitution asks for the note's name, with the file.
     bool substituicaoNomeiaArquivo = false;
-    QString fimInconsistencia; // the message of an inconsistent key, after the file's name
-    bool fechaPainel = false;  // the dashboard closes before a batch
+    QString fimInconsistencia;    // the message of an inconsistent key, after the file's name
+    bool fechaPainel = false;     // the dashboard closes before a batch
+    bool fechaAoConcluir = false; // the window closes after a batch that ran to its end
     // The complement dialog's presets.
     QString rotuloData;  // lblDtaSaiEnt
     QString entSai;      // lblEntSai: "Sai" or "Ent"
@@ -58,6 +67,19 @@ struct VarianteImportacao {
     QString cfopInicial, cstInicial;
     int baseInicial = -1;
     bool temInstrucoes = false; // "Instruções"
+    bool portalNFe = true;      // "Baixar NFe" opens the portal window; otherwise it does nothing
+    RegraAno regraAno = RegraAno::Livre;
+    // The note's date (the entry's exit or entry date, the header's DtEntrada and the year
+    // tests): its dSaiEnt or dhSaiEnt when it has one, or its emission date.
+    bool dataDeSaidaDoArquivo = false;
+    // Not empty: an item taxed by CSOSN ends the batch with this message.
+    QString mensagemCsosn;
+    // Received notes under the complement's CST: the base indicator from the CST (the file's
+    // CSOSN when it has one), the credit and clearing rules, and the IPI row on the ICMS fields.
+    bool regrasDeCredito = false;
+    bool reducaoNoIPI = true; // the IPI row repeats the ICMS reduction; otherwise 0
+    // A note without dhCont: the emission date in its place, or NULL.
+    bool contingenciaDaEmissao = true;
 };
 
 const VarianteImportacao& Variante(JanelaImportacao janela, Programa programa = ProgramaAtual());

@@ -1,0 +1,346 @@
+#include "ApoioImportacao.h"
+
+using namespace Qt::StringLiterals;
+
+// The presumed-profit programs' batches: their item mapping, their run rules and the consumer
+// notes' window.
+namespace {
+
+// The tax rows of the one item of a note, "tax|CST|base|rate|base amount|value|reduction".
+QStringList Tributos(const QString& icms, const QString& ipi, JanelaImportacao janela,
+                     const QString& cst = u"090"_s, Programa programa = Programa::Brevant)
+{
+    NFeGerada g;
+    g.itens[0].icms = icms;
+    g.itens[0].ipi = ipi;
+    const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
+    EscolhasComplemento e;
+    e.cfop = u"1102"_s;
+    e.cst = cst;
+    e.base = u"3"_s;
+    const NotaFiscal n = MontaNota(l.nota, Variante(janela, programa), e, CodigosNota{}, 1, 1);
+    QStringList r;
+    for (const TributoItem& t : n.tributos)
+        r << u"%1|%2|%3|%4|%5|%6|%7"_s.arg(t.tributo, t.cst, t.base)
+                 .arg(t.aliquota)
+                 .arg(t.baseCalculo)
+                 .arg(t.valor)
+                 .arg(t.reducao);
+    return r;
+}
+
+const QString Ipi50 =
+    u"<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI><vIPI>10.00</vIPI></IPITrib>"_s;
+
+TEST(LucroPresumido, ItensEmitidos)
+{
+    const struct {
+        const char* caso;
+        QString icms, ipi;
+        QStringList linhas;
+    } casos[] = {
+        {"CST 00",
+         u"<ICMS00><orig>0</orig><CST>00</CST><vBC>100.00</vBC><pICMS>18.00</pICMS>"
+         "<vICMS>18.00</vICMS></ICMS00>"_s,
+         QString(),
+         {u"ICMS|000|1|18|10000|1800|0"_s}},
+        {"CST 41 sem base",
+         u"<ICMS40><orig>0</orig><CST>41</CST></ICMS40>"_s,
+         QString(),
+         {u"ICMS|041|2|0|0|0|0"_s}},
+        {"CST 41 com base",
+         u"<ICMS40><orig>0</orig><CST>41</CST><vBC>50.00</vBC></ICMS40>"_s,
+         QString(),
+         {u"ICMS|041|1|0|5000|0|0"_s}},
+        {"CST 90 com base",
+         u"<ICMS90><orig>0</orig><CST>90</CST><vBC>10.00</vBC></ICMS90>"_s,
+         QString(),
+         {u"ICMS|090|1|0|1000|0|0"_s}},
+        {"CST 50 sem base",
+         u"<ICMS51><orig>0</orig><CST>50</CST></ICMS51>"_s,
+         QString(),
+         {u"ICMS|050|3|0|0|0|0"_s}},
+        // The IPI row of an exit taxed by IPI takes no part of the ICMS reduction.
+        {"CST 20 e IPI 50",
+         u"<ICMS20><orig>0</orig><CST>20</CST><pRedBC>20.00</pRedBC><vBC>80.00</vBC>"
+         "<pICMS>18.00</pICMS><vICMS>14.40</vICMS></ICMS20>"_s,
+         Ipi50,
+         {u"ICMS|020|1|18|8000|1440|2000"_s, u"IPI|050|1|10|10000|1000|0"_s}},
+        {"IPI 51",
+         u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
+         u"<IPITrib><CST>51</CST><vBC>0.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,
+         {u"ICMS|040|2|0|0|0|0"_s, u"IPI|051|1|0|0|0|0"_s}},
+        {"IPI 52",
+         u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
+         u"<IPINT><CST>52</CST></IPINT>"_s,
+         {u"ICMS|040|2|0|0|0|0"_s}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida), c.linhas) << c.caso;
+}
+
+// The received batch books every item under the complement's CST; the order of pRedBC and vBC
+// in the layout decides what an indicator "3" clears.
+TEST(LucroPresumido, ItensRecebidos)
+{
+    const QString reduzido = u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC>"
+                             "<pRedBC>20.00</pRedBC><vBC>80.00</vBC><pICMS>18.00</pICMS>"
+                             "<vICMS>14.40</vICMS></ICMS20>"_s;
+    const QString simples101 = u"<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN>"
+                               "<vCredICMSSN>0.63</vCredICMSSN></ICMSSN101>"_s;
+    const QString simples102 = u"<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN><vBC>10.00</vBC>"
+                               "<pICMS>1.00</pICMS><vICMS>0.10</vICMS></ICMSSN102>"_s;
+    const QString comBase = u"<ICMS00><orig>0</orig><CST>00</CST><vBC>100.00</vBC>"
+                            "<pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS00>"_s;
+    const QString ipiOutroRate = u"<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>5.00</pIPI>"
+                                 "<vIPI>5.00</vIPI></IPITrib>"_s;
+    const struct {
+        const char* caso;
+        QString icms, ipi, cst;
+        QStringList linhas;
+    } casos[] = {
+        {"090: a redução antes da base é limpa",
+         reduzido,
+         QString(),
+         u"090"_s,
+         {u"ICMS|090|1|18|8000|1440|0"_s}},
+        {"020: a redução fica", reduzido, QString(), u"020"_s, {u"ICMS|020|1|18|8000|1440|2000"_s}},
+        {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
+        {"CSOSN 102 limpa o IPI",
+         simples102,
+         ipiOutroRate,
+         u"090"_s,
+         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|102|2|0|1000|0|0"_s}},
+        // After cEnq, with the IPI's own rate and value.
+        {"IPI com cEnq",
+         comBase,
+         ipiOutroRate,
+         u"090"_s,
+         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|090|1|5|10000|500|0"_s}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteEntrada, c.cst), c.linhas)
+            << c.caso;
+
+    // The Raziviv Nacional credit stays with the row whose amounts were cleared.
+    NFeGerada g;
+    g.itens[0].icms = simples101;
+    EscolhasComplemento e;
+    e.cst = u"090"_s;
+    e.base = u"3"_s;
+    const NotaFiscal n = MontaNota(LeNFe(TextoNFe(g).toUtf8()).nota,
+                                   Variante(JanelaImportacao::LoteEntrada, Programa::Orlumo), e,
+                                   CodigosNota{}, 1, 1);
+    ASSERT_EQ(n.tributos.size(), 1);
+    EXPECT_EQ(n.tributos[0].outros.value(u"pCredSN"_s).toDouble(), 1.25);
+    EXPECT_EQ(n.tributos[0].outros.value(u"vCredICMSSN"_s).toDouble(), 0.63);
+    EXPECT_EQ(n.tributos[0].outros.value(u"modBC"_s).toString(), u"3"_s);
+}
+
+class LucroPresumido_ : public ImportacaoTeste {
+protected:
+    ContextoImportacao ctx(JanelaImportacao janela, Programa programa, QDate hoje)
+    {
+        ContextoImportacao c = contexto(janela);
+        c.variante = &Variante(janela, programa);
+        c.hoje = hoje;
+        return c;
+    }
+
+    // Runs a batch of the program; the rows of the list and the messages.
+    QStringList lote(JanelaImportacao janela, Programa programa, const QStringList& textos,
+                     QDate hoje = QDate(2024, 6, 1), ResumoLote* resumo = nullptr,
+                     QStringList* avisos = nullptr)
+    {
+        QStringList linhas;
+        EventosLote ev;
+        ev.aviso = [&](const AvisoNota& a) {
+            if (avisos)
+                *avisos << a.texto;
+        };
+        ev.erro = [&](const ArquivoLote& a, const QString& m) { linhas << a.nome + u": "_s + m; };
+        const ResumoLote r =
+            ImportaLote(ctx(janela, programa, hoje), ArquivosDaSelecao(arquivos(textos)), ev);
+        if (resumo)
+            *resumo = r;
+        return linhas;
+    }
+
+    static QString Emitida(const QString& numero, const QString& data = u"2024-03-05"_s,
+                           const QString& saida = QString())
+    {
+        NFeGerada g;
+        g.numero = numero;
+        g.data = data + u"T10:00:00-03:00"_s;
+        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><vBC>20.00</vBC>"
+                          "<pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"_s;
+        if (!saida.isEmpty())
+            g.depoisDoIde = u"<dSaiEnt>"_s + saida + u"</dSaiEnt>"_s;
+        return TextoNFe(g);
+    }
+};
+
+TEST_P(LucroPresumido_, EmitidaDeBrevantGravaLPComADataDeSaida)
+{
+    EXPECT_TRUE(lote(JanelaImportacao::LoteSaida, Programa::Brevant,
+                     {Emitida(u"7"_s, u"2024-03-05"_s, u"2024-03-06"_s)})
+                    .isEmpty());
+    EXPECT_EQ(linhas("lancamentos", "lancamento, dateSaida, dateEntrada, SS, LP, Tipo", "1 = 1",
+                     "codigo"),
+              QStringList{u"2024-03-05|2024-03-06||0|1|CLIE"_s});
+    EXPECT_EQ(linhas("CLFNotasFiscais", "EspecieDoc, DtEntrada, SS, LP", "1 = 1", "CdDoc"),
+              QStringList{u"55|2024-03-06|0|1"_s});
+}
+
+// A foreign buyer has no CNPJ: it is found again by its idEstrangeiro, not by the issuer's.
+TEST_P(LucroPresumido_, CompradorEstrangeiroPeloIdEstrangeiro)
+{
+    const auto exportacao = [this](const QString& numero, const QString& id) {
+        return Emitida(numero).replace(u"<CNPJ>44555666000172</CNPJ>"_s,
+                                       u"<idEstrangeiro>"_s + id + u"</idEstrangeiro>"_s);
+    };
+    EXPECT_TRUE(lote(JanelaImportacao::LoteSaida, Programa::Brevant,
+                     {exportacao(u"1"_s, u"AR-77"_s), exportacao(u"2"_s, u"AR-77"_s),
+                      exportacao(u"3"_s, u"UY-9"_s)})
+                    .isEmpty());
+    EXPECT_EQ(linhas("CGePessoa", "idEstrangeiro, TipoRelCom", "TipoRelCom = 'CLIE'", "CdPessoa"),
+              (QStringList{u"AR-77|CLIE"_s, u"UY-9|CLIE"_s}));
+    EXPECT_EQ(valor("SELECT COUNT(DISTINCT Destinatario) FROM CLFNotasFiscais").toInt(), 2);
+}
+
+// A CSOSN as file 3 of 5 ends the run: two notes stay, no row, no later file.
+TEST_P(LucroPresumido_, CsosnNumaEmitidaEncerraOLote)
+{
+    NFeGerada simples;
+    simples.numero = u"3"_s;
+    QStringList textos{Emitida(u"1"_s), Emitida(u"2"_s), TextoNFe(simples), Emitida(u"4"_s),
+                       Emitida(u"5"_s)};
+    ResumoLote r;
+    QStringList avisos;
+    EXPECT_TRUE(
+        lote(JanelaImportacao::LoteSaida, Programa::Orlumo, textos, QDate(2024, 6, 1), &r, &avisos)
+            .isEmpty());
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_TRUE(r.limpaCaminho);
+    EXPECT_EQ(r.importadas, 2);
+    EXPECT_EQ(avisos, QStringList{u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv "
+                                  "Nacional, deve ser importada em seu devido módulo."_s});
+    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+}
+
+// In January: Brevant takes the year before, by the exit date, Orlumo only the current year (by
+// emission or by dSaiEnt); a closed year of the company gives its row; each refusal has its row
+// and the batch goes on.
+TEST_P(LucroPresumido_, RegrasDoAnoEmJaneiro)
+{
+    sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (1, ?, ?, "
+        "FALSE, TRUE)",
+        {Empresa, QDate(2024, 12, 31)});
+    sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (2, ?, ?, "
+        "FALSE, TRUE)",
+        {OutraEmpresa, QDate(2025, 12, 31)});
+    const QString ano = u"A nota não foi lançada este ano. Por favor selecione apenas notas do "
+                        "ano vigente."_s;
+    const QString encerrado = u"A data de saída da nota refere-se a um período já encerrado, "
+                              "para importá-la, reabrá o exercício correspondente."_s;
+    const QDate janeiro(2025, 1, 10);
+    const QStringList textos{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"2"_s, u"2022-12-30"_s),
+                             Emitida(u"3"_s, u"2023-06-01"_s), Emitida(u"4"_s, u"2025-01-02"_s),
+                             Emitida(u"5"_s, u"2024-12-30"_s, u"2025-01-02"_s)};
+    QStringList avisos;
+    EXPECT_EQ(
+        lote(JanelaImportacao::LoteSaida, Programa::Brevant, textos, janeiro, nullptr, &avisos),
+        (QStringList{u"n1.xml: "_s + encerrado, u"n2.xml: "_s + ano, u"n3.xml: "_s + ano}));
+    EXPECT_TRUE(avisos.contains(u"A notan2.xml não foi lançada este ano. Por favor selecione "
+                                "apenas notas do ano vigente."_s));
+    // The last note's year is its dSaiEnt's.
+    EXPECT_EQ(linhas("lancamentos", "no_doc, dateSaida", "1 = 1", "codigo"),
+              (QStringList{u"4|2025-01-02"_s, u"5|2025-01-02"_s}));
+
+    sql("DELETE FROM LancamentosParcelas");
+    for (const char* t :
+         {"CLFNFItensTrib", "CLFNFItens", "LancamentoFrete", "CLFNotasFiscais", "lancamentos"})
+        sql((std::string("DELETE FROM ") + t).c_str());
+    QStringList orlumo{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"4"_s, u"2025-01-02"_s),
+                       Emitida(u"5"_s, u"2025-01-02"_s, u"2024-12-30"_s)};
+    EXPECT_EQ(lote(JanelaImportacao::LoteSaida, Programa::Orlumo, orlumo, janeiro),
+              (QStringList{u"n1.xml: "_s + ano, u"n3.xml: "_s + ano}));
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+}
+
+// The received batch: its own refusals, and a closed year by this note's date ends it.
+TEST_P(LucroPresumido_, RecusasDaEntrada)
+{
+    sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (1, ?, ?, "
+        "FALSE, TRUE)",
+        {Empresa, QDate(2023, 12, 31)});
+    const auto recebidaEm = [](const QString& numero, const QString& data) {
+        NFeGerada g = recebida();
+        g.numero = numero;
+        g.data = data + u"T10:00:00-03:00"_s;
+        return g;
+    };
+    // Its entry date is the note's dhSaiEnt, which also decides the closed year.
+    NFeGerada chegouDepois = recebidaEm(u"7"_s, u"2023-12-30"_s);
+    chegouDepois.depoisDoIde = u"<dhSaiEnt>2024-01-03T08:00:00-03:00</dhSaiEnt>"_s;
+    NFeGerada propria = recebidaEm(u"2"_s, u"2024-02-01"_s);
+    propria.emitente = QString::fromLatin1(CnpjEmpresa);
+    NFeGerada alheia = recebidaEm(u"3"_s, u"2024-02-01"_s);
+    alheia.destinatario = QString::fromLatin1(CnpjOutraEmpresa);
+    NFeGerada semEstabelecimento = recebidaEm(u"4"_s, u"2024-02-01"_s);
+    semEstabelecimento.destinatario = u"12345678000195"_s;
+    ResumoLote r;
+    const QStringList linhasLote =
+        lote(JanelaImportacao::LoteEntrada, Programa::Brevant,
+             {TextoNFe(recebidaEm(u"1"_s, u"2024-02-01"_s)), TextoNFe(chegouDepois),
+              TextoNFe(propria), TextoNFe(alheia), TextoNFe(semEstabelecimento),
+              TextoNFe(recebidaEm(u"5"_s, u"2023-05-01"_s)),
+              TextoNFe(recebidaEm(u"6"_s, u"2024-02-01"_s))},
+             QDate(2024, 6, 1), &r);
+    ASSERT_EQ(linhasLote.size(), 4);
+    EXPECT_TRUE(linhasLote[0].startsWith(u"n3.xml: Não é possível importar a nota"_s));
+    EXPECT_TRUE(linhasLote[1].startsWith(u"n4.xml: A nota contém uma inconsistência!"_s));
+    EXPECT_TRUE(linhasLote[2].startsWith(u"n5.xml: A nota contém uma inconsistência!"_s));
+    EXPECT_TRUE(linhasLote[3].startsWith(u"n6.xml: A data de entrada das notas"_s));
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_EQ(r.importadas, 2);
+    EXPECT_EQ(linhas("lancamentos", "lancamento, dateEntrada, LP, cfop", "1 = 1", "codigo"),
+              (QStringList{u"2024-02-01|2024-02-01|1|1102"_s, u"2023-12-30|2024-01-03|1|1102"_s}));
+}
+
+// Consumer notes: without dest they go to one "Consumidor"; the model is 65 and a note without
+// dhCont keeps it empty. A second run refuses every note already imported.
+TEST_P(LucroPresumido_, NFCeSemDestinatarioVaiAoConsumidor)
+{
+    const auto nfce = [](const QString& numero, bool dest) {
+        NFeGerada g;
+        g.modelo = u"65"_s;
+        g.numero = numero;
+        g.comDestinatario = dest;
+        g.itens[0].icms = u"<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><vBC>20.00</vBC>"
+                          "<pICMS>7.00</pICMS><vICMS>1.40</vICMS></ICMSSN900>"_s;
+        return TextoNFe(g);
+    };
+    const QStringList textos{nfce(u"1"_s, false), nfce(u"2"_s, true), nfce(u"3"_s, false),
+                             nfce(u"4"_s, false)};
+    EXPECT_TRUE(lote(JanelaImportacao::LoteNFC, Programa::Brevant, textos).isEmpty());
+    EXPECT_EQ(linhas("CGePessoa", "DsPessoa, TipoRelCom", "DsPessoa = 'Consumidor'", "CdPessoa"),
+              QStringList{u"Consumidor|CLIE"_s});
+    EXPECT_EQ(
+        linhas("lancamentos", "fornecedor, LP", "1 = 1", "codigo"),
+        (QStringList{u"Consumidor|1"_s, u"CLIENTE UM|1"_s, u"Consumidor|1"_s, u"Consumidor|1"_s}));
+    EXPECT_EQ(linhas("CLFNotasFiscais", "EspecieDoc, dhCont", "1 = 1", "CdDoc"),
+              QStringList(4, u"65|"_s));
+    EXPECT_EQ(linhas("CLFNFItensTrib", "CST, CdIndicadorBase, VlBaseCalculo", "1 = 1", "CdDoc"),
+              QStringList(4, u"900|3|20"_s));
+    EXPECT_EQ(lote(JanelaImportacao::LoteNFC, Programa::Brevant, textos),
+              (QStringList{
+                  u"n1.xml: A nota já foi cadastrada!"_s, u"n2.xml: A nota já foi cadastrada!"_s,
+                  u"n3.xml: A nota já foi cadastrada!"_s, u"n4.xml: A nota já foi cadastrada!"_s}));
+    EXPECT_EQ(conta("lancamentos"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, LucroPresumido_, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "banco/DialetoSQL.h"
 #include "banco/ErroBanco.h"
 #include "banco/Reconexao.h"
+#include "banco/Transacao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,6 +27,18 @@ QVariant ValorParaMotor(const QVariant& valor, bool sqlite)
     }
 }
 
+namespace {
+
+// A statement the database refused: it fails the open transaction, and reaches the caller.
+[[noreturn]] void LancaRecusa(const QSqlDatabase& db, const QString& sql, const QString& erroMotor)
+{
+    const QString descricao = DescricaoErroSQL(sql, erroMotor);
+    RegistraFalhaNaTransacao(db.connectionName(), descricao);
+    throw ErroBanco(descricao);
+}
+
+} // namespace
+
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
     const Motor motor = MotorDe(db);
@@ -44,7 +57,7 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
         return q.exec();
     };
     if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
-        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
+        LancaRecusa(db, sql, q.lastError().text());
     return q;
 }
 
@@ -104,7 +117,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
         return q->exec();
     };
     if (!ExecutaComReconexao(db, TipoComando::Escrita, executa))
-        throw ErroBanco(DescricaoErroSQL(sql, q->lastError().text()));
+        LancaRecusa(db, sql, q->lastError().text());
     return q->numRowsAffected();
 }
 

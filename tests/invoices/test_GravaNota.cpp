@@ -1,4 +1,5 @@
 #include "ApoioNotas.h"
+#include "DoisPCs.h"
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/Transacao.h"
@@ -220,6 +221,68 @@ TEST_P(GravaNota_, JuntaSeATransacaoDeQuemChama)
     }
     EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(), 0);
+}
+
+TEST_P(GravaNota_, ChaveDeXMLRepetidaEhRecusada)
+{
+    NotaFiscal primeira = nota(u"1"_s);
+    primeira.cabecalho.nrXML = QString(44, u'4');
+    ASSERT_TRUE(GravaNota(db(), primeira).gravada());
+    NotaFiscal segunda = nota(u"2"_s);
+    segunda.cabecalho.nrXML = primeira.cabecalho.nrXML;
+    const ResultadoNota r = GravaNota(db(), segunda);
+    EXPECT_EQ(r.recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(r.mensagem, MensagemNotaRepetida());
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+    // The note itself keeps its key when saved again.
+    EXPECT_TRUE(GravaNota(db(), primeira).gravada());
+}
+
+// Inside a caller's transaction a note the database refuses half-way rolls back to its own
+// savepoint: the caller's earlier note and entry stay and its commit keeps them.
+TEST_P(GravaNota_, RecusaNaTransacaoDeQuemChamaMantemOQueVeioAntes)
+{
+    {
+        Transacao t(db());
+        const qint64 entrada = lancamento(QDate(2024, 3, 10), 5, 30, 20.0);
+        NotaFiscal x = nota(u"1"_s);
+        ASSERT_EQ(GravaNota(db(), x).mensagem, u"Registro salvo com sucesso."_s);
+        NotaFiscal y = nota(u"2"_s);
+        y.tributos[0].outros = {{u"ColunaQueNaoExiste"_s, 1}}; // fails after its bare header
+        EXPECT_THROW(GravaNota(db(), y), ErroBanco);
+        NotaFiscal z = nota(u"1"_s); // refused by the check, before anything is written
+        EXPECT_EQ(GravaNota(db(), z).recusa, RecusaNota::NotaRepetida);
+        t.confirma();
+        EXPECT_EQ(conta("lancamentos", "codigo = ?", {entrada}), 1);
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1) << "no bare header of the refused note";
+    EXPECT_EQ(conta("CLFNFItens"), 1);
+    EXPECT_EQ(conta("CLFNFItensTrib"), 1);
+    EXPECT_EQ(conta("LancamentoFrete"), 1);
+}
+
+// Two PCs save notes of one electronic key inside transactions of their own: one wins, the
+// other is told, and nothing of it is written.
+TEST_P(GravaNota_, DoisPCsComOMesmoXMLUmGanha)
+{
+    const QString chave = QString(44, u'7');
+    ResultadoNota resultados[2];
+    const QStringList erros = EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase c, int pc, int) {
+        Transacao t(c);
+        NotaFiscal n = nota(QString::number(10 + pc));
+        n.cabecalho.nrXML = chave;
+        resultados[pc] = GravaNota(c, n);
+        t.confirma();
+    });
+    ASSERT_EQ(erros, QStringList());
+    EXPECT_EQ(int(resultados[0].gravada()) + int(resultados[1].gravada()), 1);
+    for (const ResultadoNota& r : resultados)
+        EXPECT_TRUE(r.gravada() || r.mensagem == MensagemNotaRepetida())
+            << r.mensagem.toStdString();
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+    EXPECT_EQ(conta("CLFNFItens"), 1);
+    EXPECT_EQ(conta("CLFNFItensTrib"), 1);
+    EXPECT_EQ(conta("LancamentoFrete"), 1);
 }
 
 INSTANCIA_MOTORES(GravaNota_);

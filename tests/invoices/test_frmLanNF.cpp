@@ -150,6 +150,26 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
     EXPECT_TRUE(j->txtCodigo->text().isEmpty());
 }
 
+// A change handler whose read fails: the message, the window open with what it showed, and
+// the next read works again.
+TEST_P(JanelaNota, FalhaDoBancoNumaMudancaMostraAMensagemEAJanelaFica)
+{
+    auto j = abre(notaACompletar());
+    j->txtProduto->setText(u"P1"_s);
+    ASSERT_EQ(j->txtProdutoDescricao->text(), u"PRODUTO P1"_s);
+    sql("ALTER TABLE CInProduto RENAME TO CInProduto_fora");
+    j->txtProduto->setText(u"P2"_s);
+    sql("ALTER TABLE CInProduto_fora RENAME TO CInProduto");
+    ASSERT_FALSE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+    EXPECT_TRUE(mensagens.textos().last().contains(u"CInProduto"_s))
+        << mensagens.textos().last().toStdString();
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->txtProduto->text(), u"P2"_s);
+    j->txtProduto->setText(u"P1"_s);
+    EXPECT_EQ(j->txtProdutoDescricao->text(), u"PRODUTO P1"_s);
+}
+
 TEST_P(JanelaNota, RecusasDosPassosComSuasMensagens)
 {
     const qint64 doc = notaACompletar();

@@ -7,6 +7,7 @@
 #include "gravacao/ExcluiNota.h"
 #include "gravacao/GravaNota.h"
 #include "gravacao/LeNota.h"
+#include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +42,15 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The decimals the boxes of an item take: the quantity's column keeps 4, the price as many as
+// a unit price carries.
+constexpr int DecimaisQuantidade = 4;
+constexpr int DecimaisPreco = 6;
+
+} // namespace
 
 namespace {
 
@@ -763,15 +774,22 @@ void frmLanNF::montaTeclas()
     // Entering a typed box of the items step empties it; leaving it writes it as an amount.
     for (QLineEdit* c : {txtQuantidade, txtPreco, txtDescontoTotalItem})
         c->installEventFilter(this);
+    // Quantity and price follow the amount boxes' rule, with the decimals their columns keep;
+    // a refused text brings the box's value back.
+    new ConferenciaValor(txtQuantidade, DecimaisQuantidade);
+    new ConferenciaValor(txtPreco, DecimaisPreco);
 }
 
 bool frmLanNF::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* c = qobject_cast<QLineEdit*>(objeto);
     if (c && (c == txtQuantidade || c == txtPreco || c == txtDescontoTotalItem)) {
-        if (evento->type() == QEvent::FocusIn)
+        // The user entering the box empties it; the focus given back after a refused text
+        // keeps the value brought back.
+        if (evento->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(evento)->reason() != Qt::OtherFocusReason)
             c->clear();
-        else if (evento->type() == QEvent::FocusOut)
+        else if (evento->type() == QEvent::FocusOut && c == txtDescontoTotalItem)
             c->setText(TextoCentavos(std::llround(LeNumero(c->text()).value_or(0) * 100)));
     }
     return FormularioDialogo::eventFilter(objeto, evento);
@@ -1267,9 +1285,9 @@ void frmLanNF::IncluiItem()
     if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s)
         return aviso(u"O valor da mercadoria deve ser informado!"_s);
     const double quantidade = LeNumero(txtQuantidade->text()).value_or(0);
-    if (quantidade == 0)
+    if (quantidade <= 0)
         return aviso(u"A quantidade da mercadoria deve ser informada!"_s);
-    if (txtPreco->text().isEmpty())
+    if (txtPreco->text().isEmpty() || LeNumero(txtPreco->text()).value_or(-1) < 0)
         return aviso(u"O preço da mercadoria deve ser informado!"_s);
     for (const ItemNota& i : std::as_const(nota_.itens))
         if (i.produto == produto)

@@ -5,6 +5,7 @@
 #include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
+#include "gravacao/LimitesNota.h"
 #include "gravacao/LinhasNota.h"
 
 #include <QHash>
@@ -91,7 +92,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
         novas += n.nota->cabecalho.cdDoc == 0;
     if (novas > 0) {
         BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
-        qint64 codigo = ProximoCodigo(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString());
+        qint64 codigo = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
         for (NotaDoGrupo& n : grupo)
             if (n.nota->cabecalho.cdDoc == 0)
                 n.nota->cabecalho.cdDoc = codigo++;
@@ -147,6 +148,7 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
         for (qsizetype i = inicio; i < fim; ++i) {
+            AparaCodigosNota(notas[i]);
             ResultadoNota r = RecusaAntesDeGravar(db, notas[i]);
             if (!r.gravada()) {
                 resultados[i] = r;

@@ -5,6 +5,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
+#include "gravacao/LimitesNota.h"
 #include "gravacao/LinhasNota.h"
 #include "modelo/VerificacoesNota.h"
 
@@ -50,15 +51,15 @@ bool PreparaCabecalho(QSqlDatabase db, CabecalhoNota& c)
                  {c.cdDoc, c.empresa})
                 .toInt() > 0)
         return true;
-    if (c.cdDoc == 0)
-        c.cdDoc = InsereRegistroComCodigo(
-            db, u"CLFNotasFiscais"_s, u"CdDoc"_s, QString(), {}, {u"CodEmpresa"_s, u"CfopSS_LP"_s},
-            {QString::number(c.empresa), c.cfopLancamento}, {u"long"_s, u"string"_s});
-    else
-        ExecutaComando(db,
-                       u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CfopSS_LP) VALUES "
-                       "(?, ?, ?)"_s,
-                       {c.cdDoc, c.empresa, c.cfopLancamento});
+    // A new note is numbered under the table's lock, inside the save's transaction.
+    if (c.cdDoc == 0) {
+        BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
+        c.cdDoc = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
+    }
+    ExecutaComando(db,
+                   u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CfopSS_LP) VALUES "
+                   "(?, ?, ?)"_s,
+                   {c.cdDoc, c.empresa, c.cfopLancamento});
     return false;
 }
 
@@ -108,6 +109,8 @@ bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao)
 ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
+    if (std::optional<ResultadoNota> dados = RecusaDadosNota(db, nota))
+        return *dados;
     if (c.indicadorES != u"E"_s && c.indicadorES != u"S"_s)
         return Recusa(RecusaNota::DirecaoEmBranco, u"Informe se a nota é de entrada ou de saída."_s,
                       c.cdDoc);
@@ -164,6 +167,7 @@ namespace {
 ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
                     const Gravacao* lancamento)
 {
+    AparaCodigosNota(nota);
     ResultadoNota r = RecusaAntesDeGravar(db, nota);
     if (!r.gravada())
         return r;

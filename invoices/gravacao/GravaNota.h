@@ -7,12 +7,23 @@
 #include <QString>
 
 enum class SituacaoGravacao { Salva, Atualizada, Recusada };
-enum class RecusaNota { Nenhuma, DirecaoEmBranco, CodigoInvalido, NotaRepetida };
+enum class RecusaNota {
+    Nenhuma,
+    DirecaoEmBranco,
+    CodigoInvalido,
+    NotaRepetida,
+    ValorInvalido,      // an amount, quantity, price or rate out of its range
+    DataInvalida,       // a date before 1900 or after 2100
+    EmpresaInexistente, // the note's company
+    PessoaInexistente,  // a person of the note not registered in its company
+    SemTributos         // no tax row, so no CFOP
+};
 
 struct ResultadoNota {
     SituacaoGravacao situacao = SituacaoGravacao::Recusada;
     RecusaNota recusa = RecusaNota::Nenhuma;
     QString mensagem; // the refusal, or "Registro salvo/atualizado com sucesso."
+    QString campo;    // the column a refusal of the note's data names
     qint64 cdDoc = 0;
     qint64 codLancamento = -1; // the entry written with the note, -1 without one
     bool gravada() const { return situacao != SituacaoGravacao::Recusada; }
@@ -37,7 +48,8 @@ ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& u
 ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
                         const Gravacao& lancamento);
 
-// The checks the save makes before writing: an empty text when the note may be written.
+// The checks the save makes before writing (the note's data, direction, codes and keys): a
+// refusal, or Salva when the note may be written.
 ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota);
 
 // The writes of one note inside the caller's transaction; true when its header existed.

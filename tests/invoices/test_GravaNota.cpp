@@ -9,6 +9,9 @@
 
 #include <QThread>
 #include <barrier>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -283,6 +286,70 @@ TEST_P(GravaNota_, DoisPCsComOMesmoXMLUmGanha)
     EXPECT_EQ(conta("CLFNFItens"), 1);
     EXPECT_EQ(conta("CLFNFItensTrib"), 1);
     EXPECT_EQ(conta("LancamentoFrete"), 1);
+}
+
+// Data the columns cannot take are refused before anything is written, naming the field, the
+// same on both engines.
+TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* caso;
+        std::function<void(NotaFiscal&)> muda;
+        RecusaNota recusa;
+        QString campo;
+    } casos[] = {
+        {"desconto negativo", [](NotaFiscal& n) { n.cabecalho.desconto = -1; },
+         RecusaNota::ValorInvalido, u"VlDesconto"_s},
+        {"total de 2^63 centavos",
+         [](NotaFiscal& n) { n.cabecalho.totalNota = std::numeric_limits<qint64>::max(); },
+         RecusaNota::ValorInvalido, u"ValorTotCont"_s},
+        {"acima do maior valor", [](NotaFiscal& n) { n.cabecalho.frete = 100'000'000'000'000; },
+         RecusaNota::ValorInvalido, u"VlFrete"_s},
+        {"quantidade NaN", [](NotaFiscal& n) { n.itens[0].quantidade = std::nan(""); },
+         RecusaNota::ValorInvalido, u"QtProduto (item 1)"_s},
+        {"preço infinito", [inf](NotaFiscal& n) { n.itens[0].preco = inf; },
+         RecusaNota::ValorInvalido, u"VlPrVeProduto (item 1)"_s},
+        {"quantidade negativa", [](NotaFiscal& n) { n.itens[0].quantidade = -2; },
+         RecusaNota::ValorInvalido, u"QtProduto (item 1)"_s},
+        {"quantidade × preço acima do maior valor",
+         [](NotaFiscal& n) {
+             n.itens[0].quantidade = 1e7;
+             n.itens[0].preco = 1e7;
+         },
+         RecusaNota::ValorInvalido, u"QtProduto × VlPrVeProduto (item 1)"_s},
+        {"alíquota negativa", [](NotaFiscal& n) { n.tributos[0].aliquota = -18; },
+         RecusaNota::ValorInvalido, u"VlAliquota (tributo 1)"_s},
+        {"base negativa", [](NotaFiscal& n) { n.tributos[0].baseCalculo = -100; },
+         RecusaNota::ValorInvalido, u"VlBaseCalculo (tributo 1)"_s},
+        {"ano 1", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(1, 1, 1); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"ano -50", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(-50, 1, 1); },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"ano 9999", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(9999, 12, 31); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 999; },
+         RecusaNota::EmpresaInexistente, u"CodEmpresa"_s},
+        {"emitente de outra empresa", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZ"_s; },
+         RecusaNota::PessoaInexistente, u"Emitente"_s},
+        {"sem tributos", [](NotaFiscal& n) { n.tributos.clear(); }, RecusaNota::SemTributos,
+         u"CdCFOP"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        NotaFiscal n = nota();
+        c.muda(n);
+        const ResultadoNota r = GravaNota(db(), n);
+        EXPECT_EQ(r.recusa, c.recusa);
+        EXPECT_EQ(r.campo, c.campo);
+        EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
+        EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    }
+    // A CFOP with blanks is trimmed, checked and stored trimmed.
+    NotaFiscal n = nota();
+    n.tributos[0].cfop = u" 5102 "_s;
+    ASSERT_TRUE(GravaNota(db(), n).gravada());
+    EXPECT_EQ(valor("SELECT CdCFOP FROM CLFNFItensTrib").toString(), u"5102"_s);
 }
 
 INSTANCIA_MOTORES(GravaNota_);

@@ -220,6 +220,13 @@ qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tab
     return maior.isNull() ? 1 : maior.toLongLong() + 1;
 }
 
+qint64 ProximoCodigoInteiro(QSqlDatabase conn, const QString& campo, const QString& tabela)
+{
+    const QVariant maior =
+        ValorSQL(conn, QStringLiteral("SELECT MAX(") + campo + QStringLiteral(") FROM ") + tabela);
+    return maior.isNull() ? 1 : maior.toLongLong() + 1;
+}
+
 qint64 ProximoCodigoTabela(const QString& tabela)
 {
     const QString nome = QStringLiteral("ProximoCodigoTabela");

@@ -43,7 +43,7 @@ qint64 InsereLancamento(QSqlDatabase db, const DadosLancamento& l)
 qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n, qint64 codigo)
 {
     BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
-    const qint64 cdDoc = ProximoCodigo(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString());
+    const qint64 cdDoc = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
     const bool ss = l.regime == u"SS"_s;
     const QString situacao = l.situacaoNota.left(2);
     try {

@@ -1,15 +1,14 @@
 #include "interface/AplicacaoProtegida.h"
 
 #include "banco/ErroBanco.h"
-#include "interface/Mensagens.h"
+#include "interface/SemFalhaBanco.h"
 
 bool AplicacaoProtegida::notify(QObject* destino, QEvent* evento)
 {
     try {
         return QApplication::notify(destino, evento);
     } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
-                 QStringLiteral("Aviso"));
+        MostraFalhaBanco(e);
         return true;
     }
 }

@@ -3,14 +3,18 @@
 #include "banco/ErroBanco.h"
 #include "interface/Mensagens.h"
 
+void MostraFalhaBanco(const ErroBanco& erro)
+{
+    Mensagem(erro.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+}
+
 bool SemFalhaBanco(const std::function<void()>& passo)
 {
     try {
         passo();
         return true;
     } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
-                 QStringLiteral("Aviso"));
+        MostraFalhaBanco(e);
         return false;
     }
 }

@@ -61,18 +61,10 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
     return q;
 }
 
-QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
-{
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
-    if (q.next())
-        return q.value(0);
-    return {};
-}
-
 namespace {
 
-// Prepared writes kept per connection under the caller's text, so a batch of inserts prepares
-// its statement once and adjusts its text once.
+// Prepared statements kept per connection under the caller's text (writes, and the reads of
+// one value), so a batch prepares each statement once and adjusts its text once.
 using ComandosDaConexao = QHash<QString, std::shared_ptr<QSqlQuery>>;
 QHash<QString, ComandosDaConexao>& ComandosPreparados()
 {
@@ -95,6 +87,7 @@ bool ComandoPreparado(QSqlDatabase db, const QString& sql, Motor motor,
     if (comandos.size() > MaximoComandosPorConexao)
         comandos.clear();
     q = std::make_shared<QSqlQuery>(db);
+    q->setForwardOnly(true);
     if (!q->prepare(AjustaSQL(sql, motor)))
         return false;
     comandos.insert(sql, q);
@@ -119,6 +112,28 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
     if (!ExecutaComReconexao(db, TipoComando::Escrita, executa))
         LancaRecusa(db, sql, q->lastError().text());
     return q->numRowsAffected();
+}
+
+QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
+{
+    if (valores.isEmpty()) {
+        QSqlQuery q = ExecutaSQL(db, sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    const Motor motor = MotorDe(db);
+    std::shared_ptr<QSqlQuery> q;
+    const auto executa = [&] {
+        if (!ComandoPreparado(db, sql, motor, q))
+            return false;
+        for (int i = 0; i < valores.size(); ++i)
+            q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
+        return q->exec();
+    };
+    if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
+        LancaRecusa(db, sql, q->lastError().text());
+    const QVariant valor = q->next() ? q->value(0) : QVariant();
+    q->finish();
+    return valor;
 }
 
 void EsqueceComandosPreparados(const QString& nomeConexao)

@@ -114,7 +114,7 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
 // registers as ever.
 TEST_P(Janelas, PerguntaDoInventarioDepoisSemEstoque)
 {
-    for (const QString resposta : {u"opt2Sim"_s, u"opt2Nao"_s}) {
+    for (const QString& resposta : {u"opt2Sim"_s, u"opt2Nao"_s}) {
         SCOPED_TRACE(resposta.toStdString());
         QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
         ASSERT_TRUE(acpv);

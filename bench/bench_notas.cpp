@@ -1,8 +1,9 @@
 // The save of imported notes: 10,000 notes of two items and three tax rows each written by
-// GravaNotas (SQLite: one transaction per note; PostgreSQL: groups of 50) against plain prepared
-// INSERTs of the same rows in one transaction per note (SQLite) or per 50 notes (PostgreSQL).
-// Prints notes per second and the ratio of each engine; the imports need 2,400 notes/s on
-// SQLite and 1,200 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it).
+// GravaNotas (groups of 50 notes a transaction) against plain prepared INSERTs of the same rows
+// in one transaction per note (SQLite) or per 50 notes (PostgreSQL), and once more with one
+// journal entry per note (the import's shape). Prints notes per second and the ratio of each
+// engine; the imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
+// QUILLON_TEST_PG=host:port to include it).
 
 #include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
@@ -10,6 +11,7 @@
 #include "gravacao/GravaGrupo.h"
 #include "gravacao/LinhasNota.h"
 #include "modelo/CalculosNota.h"
+#include "nucleo/Gravacao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -70,8 +72,45 @@ QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo)
 
 void Esvazia(QSqlDatabase db)
 {
-    for (const char* t : {"CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete"})
+    for (const char* t :
+         {"CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete", "lancamentos"})
         ExecutaSQL(db, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+}
+
+// The company and the persons the notes name, which the save checks.
+void PreparaCadastros(QSqlDatabase db)
+{
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, "
+                              "inicio_atividade, SS) VALUES (?, 'EMPRESA BENCH', ?, TRUE)"),
+               {Empresa, QDate(2020, 1, 1)});
+    QStringList pessoas{QStringLiteral("E1")};
+    for (int i = 0; i < 50; ++i)
+        pessoas << QStringLiteral("C%1").arg(i);
+    for (const QString& p : pessoas)
+        ExecutaSQL(db,
+                   QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CodEmpresa, NUso) "
+                                  "VALUES (?, ?, ?, 0)"),
+                   {p, p, Empresa});
+}
+
+// The journal entry of each note, as an import writes it.
+QList<std::optional<Gravacao>> Lancamentos(const QList<NotaFiscal>& notas)
+{
+    QList<std::optional<Gravacao>> l;
+    for (const NotaFiscal& n : notas) {
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = QStringLiteral("SS");
+        g.lancamento.debito = 5;
+        g.lancamento.credito = 30;
+        g.lancamento.lancamento = n.cabecalho.dtEmissao;
+        g.lancamento.valor = double(n.cabecalho.totalNota) / 100.0;
+        g.lancamento.noDoc = n.cabecalho.nrDoc;
+        g.lancamento.cfop = QStringLiteral("5102");
+        l << g;
+    }
+    return l;
 }
 
 // The same rows by prepared statements, one per table, reused for every row.
@@ -125,6 +164,7 @@ void Mede(const QString& nome, const QString& stringConexao)
     const QString conexao = QStringLiteral("bench_notas_") + nome;
     QSqlDatabase db = AbreConexao(stringConexao, conexao);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
+    PreparaCadastros(db);
     Esvazia(db);
     QList<NotaFiscal> simples = GeraNotas(1);
     QElapsedTimer relogio;
@@ -142,16 +182,24 @@ void Mede(const QString& nome, const QString& stringConexao)
             u.produtos[i.produto] += 1;
         usos << u;
     }
-    relogio.restart();
-    const QList<ResultadoNota> r = GravaNotas(db, notas, usos);
-    const qint64 gravacao = relogio.elapsed();
-    int gravadas = 0;
-    for (const ResultadoNota& x : r)
-        gravadas += x.gravada();
-    std::printf("%-10s  GravaNotas %6.0f notas/s (%d gravadas)  INSERT simples %6.0f notas/s  "
-                "razão %.2f  meta %s\n",
-                qPrintable(nome), NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(base),
-                double(gravacao) / std::max<qint64>(base, 1), sqlite ? "2400/s" : "1200/s");
+    const QList<NotaFiscal> geradas = notas;
+    for (const bool comLancamento : {false, true}) {
+        Esvazia(db);
+        notas = geradas;
+        const QList<std::optional<Gravacao>> lancamentos =
+            comLancamento ? Lancamentos(notas) : QList<std::optional<Gravacao>>();
+        relogio.restart();
+        const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
+        const qint64 gravacao = relogio.elapsed();
+        int gravadas = 0;
+        for (const ResultadoNota& x : r)
+            gravadas += x.gravada();
+        std::printf("%-10s  GravaNotas%s %6.0f notas/s (%d gravadas)  INSERT simples %6.0f "
+                    "notas/s  razão %.2f  meta %s\n",
+                    qPrintable(nome), comLancamento ? " com lançamento" : "",
+                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(base),
+                    double(gravacao) / std::max<qint64>(base, 1), sqlite ? "2400/s" : "1200/s");
+    }
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

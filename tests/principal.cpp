@@ -1,11 +1,13 @@
+#include "interface/AplicacaoProtegida.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Tests run with an application object on the offscreen platform, so forms can be driven.
-// The run's temporary files, the programs' single-instance locks among them, go to a folder of
-// its own: programs running on the machine meanwhile neither see nor disturb them. Others may
+// Tests run with the programs' application object on the offscreen platform, so forms can be
+// driven. The run's temporary files, the programs' single-instance locks among them, go to a folder
+// of its own: programs running on the machine meanwhile neither see nor disturb them. Others may
 // pass through it, as the local database servers the tests start run under their own user.
 int main(int argc, char** argv)
 {
@@ -17,7 +19,7 @@ int main(int argc, char** argv)
                                                       QFile::ExeOther);
         qputenv("TMPDIR", temporarios.path().toUtf8());
     }
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -104,18 +104,6 @@ QString MarcaPrograma()
                                                 : QStringLiteral("Varnel");
 }
 
-bool SemFalhaBanco(const std::function<void()>& passo)
-{
-    try {
-        passo();
-        return true;
-    } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
-                 QStringLiteral("Aviso"));
-        return false;
-    }
-}
-
 void LigaBotoesLivro(QWidget* tela, const BotoesLivro& botoes, const std::function<void()>& exibir,
                      const std::function<void()>& imprimir, const QString& video)
 {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "interface/SemFalhaBanco.h"
 #include "relatorio/LinhaLivro.h"
 
 class QComboBox;
@@ -57,7 +58,3 @@ struct BotoesLivro {
 void LigaBotoesLivro(QWidget* tela, const BotoesLivro& botoes, const std::function<void()>& exibir,
                      const std::function<void()>& imprimir,
                      const QString& video = QStringLiteral("18 Livro Diario"));
-
-// Runs one step of a book screen or print window. A database failure (a lost connection, a
-// table that cannot be read) is shown in Portuguese and the window stays open; false then.
-bool SemFalhaBanco(const std::function<void()>& passo);

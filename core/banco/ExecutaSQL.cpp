@@ -3,6 +3,7 @@
 #include "banco/DialetoSQL.h"
 #include "banco/ErroBanco.h"
 #include "banco/Reconexao.h"
+#include "banco/Transacao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,6 +27,18 @@ QVariant ValorParaMotor(const QVariant& valor, bool sqlite)
     }
 }
 
+namespace {
+
+// A statement the database refused: it fails the open transaction, and reaches the caller.
+[[noreturn]] void LancaRecusa(const QSqlDatabase& db, const QString& sql, const QString& erroMotor)
+{
+    const QString descricao = DescricaoErroSQL(sql, erroMotor);
+    RegistraFalhaNaTransacao(db.connectionName(), descricao);
+    throw ErroBanco(descricao);
+}
+
+} // namespace
+
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
     const Motor motor = MotorDe(db);
@@ -44,22 +57,14 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
         return q.exec();
     };
     if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
-        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
+        LancaRecusa(db, sql, q.lastError().text());
     return q;
-}
-
-QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
-{
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
-    if (q.next())
-        return q.value(0);
-    return {};
 }
 
 namespace {
 
-// Prepared writes kept per connection under the caller's text, so a batch of inserts prepares
-// its statement once and adjusts its text once.
+// Prepared statements kept per connection under the caller's text (writes, and the reads of
+// one value), so a batch prepares each statement once and adjusts its text once.
 using ComandosDaConexao = QHash<QString, std::shared_ptr<QSqlQuery>>;
 QHash<QString, ComandosDaConexao>& ComandosPreparados()
 {
@@ -82,6 +87,7 @@ bool ComandoPreparado(QSqlDatabase db, const QString& sql, Motor motor,
     if (comandos.size() > MaximoComandosPorConexao)
         comandos.clear();
     q = std::make_shared<QSqlQuery>(db);
+    q->setForwardOnly(true);
     if (!q->prepare(AjustaSQL(sql, motor)))
         return false;
     comandos.insert(sql, q);
@@ -104,8 +110,30 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
         return q->exec();
     };
     if (!ExecutaComReconexao(db, TipoComando::Escrita, executa))
-        throw ErroBanco(DescricaoErroSQL(sql, q->lastError().text()));
+        LancaRecusa(db, sql, q->lastError().text());
     return q->numRowsAffected();
+}
+
+QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
+{
+    if (valores.isEmpty()) {
+        QSqlQuery q = ExecutaSQL(db, sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    const Motor motor = MotorDe(db);
+    std::shared_ptr<QSqlQuery> q;
+    const auto executa = [&] {
+        if (!ComandoPreparado(db, sql, motor, q))
+            return false;
+        for (int i = 0; i < valores.size(); ++i)
+            q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
+        return q->exec();
+    };
+    if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
+        LancaRecusa(db, sql, q->lastError().text());
+    const QVariant valor = q->next() ? q->value(0) : QVariant();
+    q->finish();
+    return valor;
 }
 
 void EsqueceComandosPreparados(const QString& nomeConexao)

@@ -18,7 +18,8 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
 // Drops the prepared statements kept for a connection; called before the connection closes.
 void EsqueceComandosPreparados(const QString& nomeConexao);
 
-// The first column of the first row, or a null value when there is no row.
+// The first column of the first row, or a null value when there is no row. Its prepared
+// statement is kept for the connection, as ExecutaComando's.
 QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores = {});
 
 // A value as the engine stores it: dates as ISO text on SQLite, date and time always as

@@ -145,6 +145,7 @@ bool ConexaoCaiu(const QSqlDatabase& db)
 bool ExecutaComReconexao(QSqlDatabase db, TipoComando tipo, const std::function<bool()>& executa)
 {
     const QString nome = db.connectionName();
+    VerificaTransacaoSemFalha(nome);
     if (MotorDe(db) == Motor::PostgreSQL && !EmReconexao().contains(nome)) {
         if (TransacaoInterrompida(nome))
             throw ErroTransacaoInterrompida(db);

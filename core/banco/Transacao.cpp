@@ -6,17 +6,22 @@
 #include "banco/Reconexao.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <libpq-fe.h>
 
 namespace {
 
 // The transactions of one connection: how many are open, how many were cut by a lost
-// connection and have not ended yet, and how many times the connection was made again.
+// connection and have not ended yet, how many times the connection was made again, and the
+// first failure no savepoint undid yet (with the level it happened at).
 struct TransacoesDaConexao {
     int profundidade = 0;
     int interrompidas = 0;
     quint64 geracao = 0;
+    int nivelFalha = 0; // 0: no failure
+    QString falha;
 };
 
 QHash<QString, TransacoesDaConexao>& TodasTransacoes()
@@ -30,12 +35,37 @@ TransacoesDaConexao& Transacoes(const QString& nomeConexao)
     return TodasTransacoes()[nomeConexao];
 }
 
-void Executa(QSqlDatabase& db, const char* comando, TipoComando tipo)
+void EsqueceFalha(TransacoesDaConexao& t)
+{
+    t.nivelFalha = 0;
+    t.falha.clear();
+}
+
+void Executa(QSqlDatabase& db, const QString& sql, TipoComando tipo)
 {
     QSqlQuery q(db);
-    const QString sql = QString::fromLatin1(comando);
-    if (!ExecutaComReconexao(db, tipo, [&] { return q.exec(sql); }))
-        throw ErroBanco(DescricaoErroSQL(sql, q.lastError().text()));
+    if (!ExecutaComReconexao(db, tipo, [&] { return q.exec(sql); })) {
+        const QString descricao = DescricaoErroSQL(sql, q.lastError().text());
+        RegistraFalhaNaTransacao(db.connectionName(), descricao);
+        throw ErroBanco(descricao);
+    }
+}
+
+QString NomeSavepoint(int nivel)
+{
+    return QStringLiteral("quillon_%1").arg(nivel);
+}
+
+// Whether the server has aborted the open transaction (its COMMIT would roll back).
+bool AbortadaNoServidor(const QSqlDatabase& db)
+{
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return false;
+    const QVariant alca = db.driver()->handle();
+    if (qstrcmp(alca.typeName(), "pg_conn*") != 0 && qstrcmp(alca.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn* conexao = *static_cast<PGconn* const*>(alca.constData());
+    return conexao && PQtransactionStatus(conexao) == PQTRANS_INERROR;
 }
 
 } // namespace
@@ -55,17 +85,41 @@ void EsqueceTransacoes(const QString& nomeConexao)
     TransacoesDaConexao& t = Transacoes(nomeConexao);
     t.interrompidas += t.profundidade;
     t.profundidade = 0;
+    EsqueceFalha(t);
     ++t.geracao;
+}
+
+void RegistraFalhaNaTransacao(const QString& nomeConexao, const QString& descricao)
+{
+    TransacoesDaConexao& t = Transacoes(nomeConexao);
+    if (t.profundidade == 0 || t.nivelFalha > 0)
+        return;
+    t.nivelFalha = t.profundidade;
+    t.falha = descricao;
+}
+
+void VerificaTransacaoSemFalha(const QString& nomeConexao)
+{
+    const TransacoesDaConexao& t = Transacoes(nomeConexao);
+    if (t.nivelFalha > 0)
+        throw ErroBanco(QStringLiteral("A operação foi interrompida por uma falha anterior e "
+                                       "nada dela foi gravado.\n\n") +
+                        t.falha);
 }
 
 Transacao::Transacao(QSqlDatabase db) : db_(db)
 {
-    externa_ = !EmTransacao(db_.connectionName());
+    const QString nome = db_.connectionName();
+    nivel_ = Transacoes(nome).profundidade + 1;
     // BEGIN runs again on a connection made again: nothing had been done.
-    if (externa_)
-        Executa(db_, MotorDe(db_) == Motor::SQLite ? "BEGIN IMMEDIATE" : "BEGIN",
+    if (nivel_ == 1)
+        Executa(db_,
+                MotorDe(db_) == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                              : QStringLiteral("BEGIN"),
                 TipoComando::Leitura);
-    TransacoesDaConexao& t = Transacoes(db_.connectionName());
+    else
+        Executa(db_, QStringLiteral("SAVEPOINT ") + NomeSavepoint(nivel_), TipoComando::Escrita);
+    TransacoesDaConexao& t = Transacoes(nome);
     geracao_ = t.geracao;
     ++t.profundidade;
 }
@@ -81,9 +135,21 @@ Transacao::~Transacao()
         return;
     }
     --t.profundidade;
-    if (externa_) {
-        QSqlQuery q(db_);
+    QSqlQuery q(db_);
+    if (nivel_ == 1) {
         q.exec(QStringLiteral("ROLLBACK"));
+        EsqueceFalha(t);
+        return;
+    }
+    const QString nome = NomeSavepoint(nivel_);
+    if (q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome)) {
+        q.exec(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+        if (t.nivelFalha >= nivel_)
+            EsqueceFalha(t);
+    } else if (t.nivelFalha == 0 || t.nivelFalha > t.profundidade) {
+        // What the savepoint wrote stays: the enclosing transaction must not commit it.
+        t.nivelFalha = t.profundidade;
+        t.falha = DescricaoErroSQL(QStringLiteral("ROLLBACK TO SAVEPOINT"), q.lastError().text());
     }
 }
 
@@ -91,15 +157,24 @@ void Transacao::confirma()
 {
     if (terminada_)
         return;
-    if (geracao_ != Transacoes(db_.connectionName()).geracao) {
+    const QString nome = db_.connectionName();
+    if (geracao_ != Transacoes(nome).geracao) {
         terminada_ = true;
-        --Transacoes(db_.connectionName()).interrompidas;
+        --Transacoes(nome).interrompidas;
         throw ErroTransacaoInterrompida(db_);
     }
-    if (externa_)
-        Executa(db_, "COMMIT", TipoComando::Confirmacao);
+    VerificaTransacaoSemFalha(nome);
+    if (nivel_ == 1) {
+        if (AbortadaNoServidor(db_))
+            throw ErroBanco(QStringLiteral("O servidor do banco de dados desfez a transação por "
+                                           "uma falha anterior: nada dela foi gravado."));
+        Executa(db_, QStringLiteral("COMMIT"), TipoComando::Confirmacao);
+    } else {
+        Executa(db_, QStringLiteral("RELEASE SAVEPOINT ") + NomeSavepoint(nivel_),
+                TipoComando::Escrita);
+    }
     terminada_ = true;
-    --Transacoes(db_.connectionName()).profundidade;
+    --Transacoes(nome).profundidade;
 }
 
 bool HaTransacaoAberta()

@@ -5,7 +5,12 @@
 // One transaction for a group of writes that belong together: begun on construction, committed
 // by confirma(), rolled back when the object goes out of scope unconfirmed (an exception, an early
 // return). On SQLite it takes the write lock at once, so a read-then-write inside it can never be
-// refused half-way by another writer. Nested transactions on one connection join the outer one.
+// refused half-way by another writer.
+// A transaction opened inside another on the same connection is a savepoint: leaving it without
+// confirma() undoes what it wrote and nothing else, and undoes a failure that happened inside it.
+// A statement that fails inside a transaction and that no such rollback undid fails the whole
+// transaction: every later statement, savepoint and confirma() throw ErroBanco naming the first
+// failure, and only the rollback runs. A commit the server answers with a rollback throws.
 // A transaction cut by a lost connection fails whole: its statements and its commit throw
 // ErroConexaoPerdida until it ends.
 class Transacao {
@@ -19,7 +24,7 @@ public:
 
 private:
     QSqlDatabase db_;
-    bool externa_ = false;
+    int nivel_ = 0; // 1 for the outer transaction, 2 and up for savepoints
     bool terminada_ = false;
     quint64 geracao_ = 0; // the connection's, when it began
 };
@@ -31,3 +36,9 @@ bool TransacaoInterrompida(const QString& nomeConexao);
 // Forgets the open transactions of a connection that was lost: their objects end without a
 // statement.
 void EsqueceTransacoes(const QString& nomeConexao);
+
+// Records a statement the database refused on the connection: inside a transaction it fails the
+// transaction (up to the savepoint that undoes it). Outside one it does nothing.
+void RegistraFalhaNaTransacao(const QString& nomeConexao, const QString& descricao);
+// Throws ErroBanco naming the first failure when the connection's transaction has failed.
+void VerificaTransacaoSemFalha(const QString& nomeConexao);

@@ -181,8 +181,15 @@ void AbreBancoDados()
     ConexaoBanco = QSqlDatabase();
     const QString descricao = MontaStringConexao(ParametrosConfigRede());
     ConexaoBanco = AbreConexao(descricao, NomeConexaoBanco);
-    // A connection opened anew after a lost one takes the company locks back first.
-    ExecutaAposReconexao(ConexaoBanco);
+    // A connection opened anew after a lost one takes the company locks back first; refused, it
+    // is closed again, so nothing runs on it without them.
+    try {
+        ExecutaAposReconexao(ConexaoBanco);
+    } catch (...) {
+        EsqueceComandosPreparados(NomeConexaoBanco);
+        ConexaoBanco.close();
+        throw;
+    }
 }
 
 void AbreRecordset(QSqlDatabase conn, Recordset& rs, const QString& tabela, const QString& campos,
@@ -210,6 +217,13 @@ qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tab
                  QStringLiteral("SELECT MAX(CLNG(") + campo + QStringLiteral(")) FROM ") + tabela +
                      CondicaoOpcional(condicao),
                  valores);
+    return maior.isNull() ? 1 : maior.toLongLong() + 1;
+}
+
+qint64 ProximoCodigoInteiro(QSqlDatabase conn, const QString& campo, const QString& tabela)
+{
+    const QVariant maior =
+        ValorSQL(conn, QStringLiteral("SELECT MAX(") + campo + QStringLiteral(") FROM ") + tabela);
     return maior.isNull() ? 1 : maior.toLongLong() + 1;
 }
 

@@ -29,6 +29,10 @@ bool ExisteRegistro(QSqlDatabase conn, const QString& tabela, const QString& con
 qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tabela,
                      const QString& condicao, const QVariantList& valores = {});
 
+// The same for a whole-number column of the whole table: its largest value, read through the
+// column's index instead of a scan converting every row, plus one.
+qint64 ProximoCodigoInteiro(QSqlDatabase conn, const QString& campo, const QString& tabela);
+
 // The next free Codigo over the whole table, on a connection of its own (StringConexao).
 qint64 ProximoCodigoTabela(const QString& tabela);
 

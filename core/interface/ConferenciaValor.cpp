@@ -20,19 +20,20 @@ namespace {
 const char* const PropriedadeMensagem = "mensagemValor";
 
 // The text as the box writes amounts, or nothing when it is no amount. An empty box stays empty.
-std::optional<QString> TextoConferido(const QString& texto)
+std::optional<QString> TextoConferido(const QString& texto, int decimais)
 {
     if (texto.trimmed().isEmpty())
         return QString();
-    const std::optional<qint64> centavos = LeValorDigitado(texto);
-    if (!centavos)
+    const std::optional<qint64> valor = LeValorDigitado(texto, decimais);
+    if (!valor)
         return std::nullopt;
-    return TextoValorCentavos(*centavos);
+    return TextoValorCentavos(*valor, decimais);
 }
 
 } // namespace
 
-ConferenciaValor::ConferenciaValor(QLineEdit* caixa) : QObject(caixa), caixa_(caixa)
+ConferenciaValor::ConferenciaValor(QLineEdit* caixa, int decimais)
+    : QObject(caixa), caixa_(caixa), decimais_(decimais)
 {
     caixa->setAcceptDrops(false);
     caixa->installEventFilter(this);
@@ -87,7 +88,8 @@ void ConferenciaValor::cola(QClipboard::Mode modo)
 {
     if (caixa_->isReadOnly())
         return;
-    const std::optional<QString> texto = TextoConferido(QApplication::clipboard()->text(modo));
+    const std::optional<QString> texto =
+        TextoConferido(QApplication::clipboard()->text(modo), decimais_);
     if (!texto || texto->isEmpty() || texto->size() > caixa_->maxLength()) {
         recusa();
         return;
@@ -100,13 +102,13 @@ void ConferenciaValor::confereSaida()
 {
     if (conferindo_)
         return;
-    const std::optional<QString> texto = TextoConferido(caixa_->text());
+    const std::optional<QString> texto = TextoConferido(caixa_->text(), decimais_);
     if (texto && texto->size() <= caixa_->maxLength()) {
         if (*texto != caixa_->text())
             caixa_->setText(*texto);
         return;
     }
-    const std::optional<QString> entrada = TextoConferido(textoEntrada_);
+    const std::optional<QString> entrada = TextoConferido(textoEntrada_, decimais_);
     caixa_->setText(entrada.value_or(QString()));
     recusa();
     QTimer::singleShot(0, caixa_, [caixa = caixa_] {

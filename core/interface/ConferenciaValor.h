@@ -12,12 +12,12 @@ class QLineEdit;
 // the box (Tab, a click elsewhere, a shortcut), an amount is written in that same form, so that
 // reading the box gives the amount shown; any other text is refused with the message, the text
 // the box had when it got the focus comes back and the focus returns to the box. Dropped text is
-// not taken. The message is the window's own (DefineMensagemValor), else "Valor inválido.". Belongs
-// to the box.
+// not taken. The message is the window's own (DefineMensagemValor), else "Valor inválido.". A box
+// of more decimals (a quantity, a price) takes as many. Belongs to the box.
 class ConferenciaValor : public QObject {
     Q_OBJECT
 public:
-    explicit ConferenciaValor(QLineEdit* caixa);
+    explicit ConferenciaValor(QLineEdit* caixa, int decimais = 2);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -28,6 +28,7 @@ private:
     void recusa();
 
     QLineEdit* caixa_;
+    int decimais_;
     QString textoEntrada_;
     bool conferindo_ = false;
 };

@@ -1,11 +1,25 @@
 #include "interface/ValorDigitado.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
-std::optional<qint64> LeValorDigitado(const QString& texto)
+namespace {
+
+qint64 PotenciaDeDez(int n)
 {
-    static const QRegularExpression forma(
-        QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d{0,2}))?$"));
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+std::optional<qint64> LeValorDigitado(const QString& texto, int decimais)
+{
+    decimais = std::clamp(decimais, 2, 6);
+    const QRegularExpression forma(
+        QStringLiteral("^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d{0,%1}))?$").arg(decimais));
     const QRegularExpressionMatch m = forma.match(texto.trimmed());
     // A comma with no digits on either side is no amount; "1," and ",5" are (Backspace leaves
     // such texts).
@@ -19,19 +33,22 @@ std::optional<qint64> LeValorDigitado(const QString& texto)
     // More whole digits than the largest amount has cannot be within it.
     if (inteiro.size() > 12)
         return std::nullopt;
-    const qint64 centavos =
-        inteiro.toLongLong() * 100 + m.captured(3).leftJustified(2, u'0').toLongLong();
-    if (centavos > MaiorValorCentavos)
+    const qint64 escala = PotenciaDeDez(decimais);
+    const qint64 valor =
+        inteiro.toLongLong() * escala + m.captured(3).leftJustified(decimais, u'0').toLongLong();
+    if (valor > (MaiorValorCentavos + 1) * (escala / 100) - 1)
         return std::nullopt;
-    return m.captured(1).isEmpty() ? centavos : -centavos;
+    return m.captured(1).isEmpty() ? valor : -valor;
 }
 
-QString TextoValorCentavos(qint64 centavos)
+QString TextoValorCentavos(qint64 centavos, int decimais)
 {
+    decimais = std::clamp(decimais, 2, 6);
+    const qint64 escala = PotenciaDeDez(decimais);
     const qint64 absoluto = centavos < 0 ? -centavos : centavos;
-    QString inteiro = QString::number(absoluto / 100);
+    QString inteiro = QString::number(absoluto / escala);
     for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
         inteiro.insert(i, u'.');
     return (centavos < 0 ? QStringLiteral("-") : QString()) + inteiro + u',' +
-           QStringLiteral("%1").arg(absoluto % 100, 2, 10, QChar(u'0'));
+           QStringLiteral("%1").arg(absoluto % escala, decimais, 10, QChar(u'0'));
 }

@@ -12,8 +12,11 @@
 inline constexpr qint64 MaiorValorCentavos = 99'999'999'999'999;
 
 // The amount in cents, or nothing when the text is not one such amount. "-0,00" reads as 0.
-// Blanks around the text are ignored; an empty text is no amount.
-std::optional<qint64> LeValorDigitado(const QString& texto);
+// Blanks around the text are ignored; an empty text is no amount. A box of more decimals (a
+// quantity of 4) takes as many and answers in units of its last decimal, up to the same
+// 999.999.999.999,99...; at most 6 decimals.
+std::optional<qint64> LeValorDigitado(const QString& texto, int decimais = 2);
 
-// The text an amount box shows for an amount in cents: "1.234,56", "-0,05", "0,00".
-QString TextoValorCentavos(qint64 centavos);
+// The text an amount box shows for an amount in cents: "1.234,56", "-0,05", "0,00"; with more
+// decimals, in units of the last one ("1,5000" for 15000 of 4 decimals).
+QString TextoValorCentavos(qint64 centavos, int decimais = 2);

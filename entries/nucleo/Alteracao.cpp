@@ -2,6 +2,7 @@
 
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
+#include "nucleo/Exercicio.h"
 
 #include <QDateTime>
 
@@ -45,6 +46,10 @@ void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
 qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a)
 {
     Transacao t(db);
+    // The stored entry and the changed one, under the years' lock.
+    RecusaExercicioFechado(VerificaExercicioLancamento(db, a.empresa, a.codigo));
+    RecusaExercicioFechado(
+        VerificaExercicio(db, a.empresa, {a.data, a.dataEntradaSaida}, {a.debito, a.credito}));
     const QString tipo = ValorSQL(db,
                                   u"SELECT Tipo FROM lancamentos WHERE codigo = ? AND "
                                   "codempresa = ?"_s,

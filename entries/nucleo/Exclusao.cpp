@@ -3,12 +3,14 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
 #include "banco/Transacao.h"
+#include "nucleo/Exercicio.h"
 
 using namespace Qt::StringLiterals;
 
 bool ExcluiLancamento(QSqlDatabase db, int empresa, qint64 codigo)
 {
     Transacao t(db);
+    RecusaExercicioFechado(VerificaExercicioLancamento(db, empresa, codigo));
     Recordset notas;
     notas.open(db, u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ? AND CodEmpresa = ?"_s,
                {codigo, empresa});

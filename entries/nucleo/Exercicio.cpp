@@ -1,10 +1,12 @@
 #include "nucleo/Exercicio.h"
 
+#include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Recordset.h"
+#include "banco/Transacao.h"
 #include "interface/Mensagens.h"
 
-#include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,19 @@ FlagsAno LeFlagsAno(QSqlDatabase db, int empresa, int ano)
     return f;
 }
 
+// First key of the advisory locks of a company's years (the company locks use 7210302).
+constexpr int ChaveExercicios = 7210303;
+
+// Holds the year of the company until the transaction ends. Two years sharing a key only wait
+// for each other.
+void TravaExercicio(QSqlDatabase db, int empresa, int ano)
+{
+    if (MotorDe(db) != Motor::PostgreSQL || !EmTransacao(db.connectionName()))
+        return;
+    ExecutaSQL(db, u"SELECT pg_advisory_xact_lock(?, ?)"_s,
+               {ChaveExercicios, qint32(quint32(empresa) * 10000u + quint32(ano))});
+}
+
 bool ContaDoGrupoCustos(QSqlDatabase db, int conta)
 {
     return !ValorSQL(db,
@@ -45,10 +60,13 @@ bool ContaDoGrupoCustos(QSqlDatabase db, int conta)
 ResultadoExercicio VerificaExercicio(QSqlDatabase db, int empresa, const QList<QDate>& datas,
                                      const QList<int>& contas)
 {
-    QSet<int> anos;
+    QList<int> anos;
     for (const QDate& d : datas)
-        if (d.isValid())
-            anos.insert(d.year());
+        if (d.isValid() && !anos.contains(d.year()))
+            anos << d.year();
+    std::sort(anos.begin(), anos.end());
+    for (int ano : anos)
+        TravaExercicio(db, empresa, ano);
     bool custos = false;
     for (int ano : anos) {
         const FlagsAno f = LeFlagsAno(db, empresa, ano);
@@ -85,6 +103,12 @@ QString MensagemExercicio(const ResultadoExercicio& r)
         return u"Você não pode fazer lançamentos na conta de CUSTOS (4.1.1.0) \rapós ter "
                "apurado o Custo dos Produtos Vendidos no período."_s;
     return {};
+}
+
+void RecusaExercicioFechado(const ResultadoExercicio& r)
+{
+    if (!r.aberto())
+        throw ErroExercicioEncerrado(r);
 }
 
 bool AvisaExercicio(const ResultadoExercicio& r)

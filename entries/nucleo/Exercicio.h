@@ -1,5 +1,7 @@
 #pragma once
 
+#include "banco/ErroBanco.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -17,7 +19,11 @@ struct ResultadoExercicio {
 };
 
 // Tests the years of every date of the list (invalid dates are skipped) with the accounts in
-// the order given.
+// the order given. Inside a transaction it first takes the lock of each of those years of the
+// company, the one a closing of the year takes too, so a closing and an entry save of the same
+// year never interleave: the answer holds until the transaction ends (PostgreSQL: an advisory
+// lock of the transaction per company and year; SQLite: the transaction's write lock already
+// keeps every other writer out).
 ResultadoExercicio VerificaExercicio(QSqlDatabase db, int empresa, const QList<QDate>& datas,
                                      const QList<int>& contas);
 
@@ -27,6 +33,23 @@ ResultadoExercicio VerificaExercicioLancamento(QSqlDatabase db, int empresa, qin
 
 // The message of a refusal: "período já encerrado" or the cost-group one.
 QString MensagemExercicio(const ResultadoExercicio& r);
+
+// A save refused inside its transaction because a year it touches is closed; its text is the
+// refusal's message.
+class ErroExercicioEncerrado : public ErroBanco {
+public:
+    explicit ErroExercicioEncerrado(const ResultadoExercicio& r)
+        : ErroBanco(MensagemExercicio(r)), resultado_(r)
+    {
+    }
+    const ResultadoExercicio& resultado() const { return resultado_; }
+
+private:
+    ResultadoExercicio resultado_;
+};
+
+// Throws ErroExercicioEncerrado when the answer is not open.
+void RecusaExercicioFechado(const ResultadoExercicio& r);
 
 // Shows the message of a refused year (title "Aviso", critical icon); true when it was open.
 bool AvisaExercicio(const ResultadoExercicio& r);

@@ -1,11 +1,13 @@
 #include "nucleo/Gravacao.h"
 
+#include "banco/ChaveUnica.h"
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 #include "nucleo/Exclusao.h"
+#include "nucleo/Exercicio.h"
 #include "nucleo/Regime.h"
 
 #include <QDateTime>
@@ -41,7 +43,7 @@ qint64 InsereLancamento(QSqlDatabase db, const DadosLancamento& l)
 qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n, qint64 codigo)
 {
     BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
-    const qint64 cdDoc = ProximoCodigo(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString());
+    const qint64 cdDoc = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
     const bool ss = l.regime == u"SS"_s;
     const QString situacao = l.situacaoNota.left(2);
     try {
@@ -58,7 +60,7 @@ qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n,
              situacao});
     } catch (const ErroBanco& e) {
         // The company has this note already (the unique note key; another PC, an import).
-        if (e.descricao().contains(u"clfnotasfiscais_chave"_s, Qt::CaseInsensitive))
+        if (RecusaDeChaveUnica(db, e.descricao(), u"clfnotasfiscais_chave"_s))
             throw ErroBanco(u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
         throw;
     }
@@ -82,6 +84,12 @@ void SubstituiLancamento(QSqlDatabase db, const Gravacao& g, qint64 novo)
 LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g)
 {
     Transacao t(db);
+    const DadosLancamento& l = g.lancamento;
+    // Checked under the year's lock, so a closing of another PC cannot come in between.
+    RecusaExercicioFechado(VerificaExercicio(
+        db, l.empresa, {l.lancamento, l.dateEntrada, l.dateSaida}, {l.debito, l.credito}));
+    if (g.codigoAntigo)
+        RecusaExercicioFechado(VerificaExercicioLancamento(db, l.empresa, g.codigoAntigo));
     LancamentoGravado r;
     r.codigo = InsereLancamento(db, g.lancamento);
     for (int conta : g.contasUsadas)

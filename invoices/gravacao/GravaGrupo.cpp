@@ -1,10 +1,11 @@
 #include "gravacao/GravaGrupo.h"
 
-#include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
+#include "gravacao/LimitesNota.h"
 #include "gravacao/LinhasNota.h"
 
 #include <QHash>
@@ -51,47 +52,64 @@ ResultadoNota Gravada(const NotaFiscal& nota, bool existia)
     r.situacao = existia ? SituacaoGravacao::Atualizada : SituacaoGravacao::Salva;
     r.mensagem = existia ? u"Registro atualizado com sucesso."_s : u"Registro salvo com sucesso."_s;
     r.cdDoc = nota.cabecalho.cdDoc;
+    r.codLancamento = nota.cabecalho.codLancamento;
     return r;
 }
 
-ResultadoNota UmaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos)
+// What a note of the group brings besides itself.
+struct NotaDoGrupo {
+    NotaFiscal* nota;
+    int indice;
+    CabecalhoNota antes; // restored when the group is rolled back
+    const Gravacao* lancamento;
+};
+
+ResultadoNota UmaNota(QSqlDatabase db, NotaDoGrupo& n, const ContagemUsos& usos)
 {
     try {
-        return GravaNota(db, nota, usos);
+        return n.lancamento ? GravaNota(db, *n.nota, usos, *n.lancamento)
+                            : GravaNota(db, *n.nota, usos);
+    } catch (const ErroConexaoPerdida&) {
+        throw;
     } catch (const ErroBanco& e) {
         ResultadoNota r;
         r.mensagem = e.descricao();
-        r.cdDoc = nota.cabecalho.cdDoc;
+        r.cdDoc = n.nota->cabecalho.cdDoc;
         return r;
     }
 }
 
 // One group in one transaction; throws ErroBanco (everything rolled back) when a write fails.
-void GravaGrupo(QSqlDatabase db, QList<NotaFiscal*>& notas, const ContagemUsos& usos,
-                QList<ResultadoNota>& resultados, const QList<int>& indices)
+void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& usos,
+                QList<ResultadoNota>& resultados)
 {
     Transacao t(db);
+    for (NotaDoGrupo& n : grupo)
+        if (n.lancamento)
+            EscreveLancamentoDaNota(db, *n.nota, *n.lancamento);
     int novas = 0;
-    for (NotaFiscal* n : notas)
-        novas += n->cabecalho.cdDoc == 0;
+    for (const NotaDoGrupo& n : grupo)
+        novas += n.nota->cabecalho.cdDoc == 0;
     if (novas > 0) {
         BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
-        qint64 codigo = ProximoCodigo(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString());
-        for (NotaFiscal* n : notas)
-            if (n->cabecalho.cdDoc == 0)
-                n->cabecalho.cdDoc = codigo++;
+        qint64 codigo = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
+        for (NotaDoGrupo& n : grupo)
+            if (n.nota->cabecalho.cdDoc == 0)
+                n.nota->cabecalho.cdDoc = codigo++;
     }
     QList<LinhaTabela> cabecalhos, itens, tributos, transportes;
-    for (int k = 0; k < notas.size(); ++k) {
-        NotaFiscal& nota = *notas[k];
+    for (NotaDoGrupo& n : grupo) {
+        NotaFiscal& nota = *n.nota;
+        // A note the group numbered is new; one that came with its code may be stored.
         const bool existente =
+            n.antes.cdDoc != 0 &&
             ValorSQL(db,
                      u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CdDoc = ? AND CodEmpresa = ?"_s,
                      {nota.cabecalho.cdDoc, nota.cabecalho.empresa})
-                .toInt() > 0;
+                    .toInt() > 0;
         if (existente) {
             EscreveNota(db, nota);
-            resultados[indices[k]] = Gravada(nota, true);
+            resultados[n.indice] = Gravada(nota, true);
             continue;
         }
         LinhaTabela c;
@@ -107,7 +125,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaFiscal*>& notas, const ContagemUsos& 
         for (int i = 0; i < nota.tributos.size(); ++i)
             tributos << LinhaTributo(nota, i);
         transportes << LinhaTransporte(nota);
-        resultados[indices[k]] = Gravada(nota, false);
+        resultados[n.indice] = Gravada(nota, false);
     }
     InsereVarias(db, u"CLFNotasFiscais"_s, cabecalhos);
     InsereVarias(db, u"CLFNFItens"_s, itens);
@@ -120,38 +138,37 @@ void GravaGrupo(QSqlDatabase db, QList<NotaFiscal*>& notas, const ContagemUsos& 
 } // namespace
 
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
-                                const QList<ContagemUsos>& usos)
+                                const QList<ContagemUsos>& usos,
+                                const QList<std::optional<Gravacao>>& lancamentos)
 {
     const auto usoDe = [&usos](qsizetype i) { return i < usos.size() ? usos[i] : ContagemUsos{}; };
     QList<ResultadoNota> resultados(notas.size());
-    if (MotorDe(db) != Motor::PostgreSQL) {
-        for (qsizetype i = 0; i < notas.size(); ++i)
-            resultados[i] = UmaNota(db, notas[i], usoDe(i));
-        return resultados;
-    }
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
-        QList<NotaFiscal*> grupo;
-        QList<int> indices;
-        QList<qint64> codigos;
+        QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
         for (qsizetype i = inicio; i < fim; ++i) {
+            AparaCodigosNota(notas[i]);
             ResultadoNota r = RecusaAntesDeGravar(db, notas[i]);
             if (!r.gravada()) {
                 resultados[i] = r;
                 continue;
             }
-            grupo << &notas[i];
-            indices << int(i);
-            codigos << notas[i].cabecalho.cdDoc;
+            const Gravacao* lancamento =
+                i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
+            grupo << NotaDoGrupo{&notas[i], int(i), notas[i].cabecalho, lancamento};
             somados.soma(usoDe(i));
         }
+        if (grupo.isEmpty())
+            continue;
         try {
-            GravaGrupo(db, grupo, somados, resultados, indices);
+            GravaGrupo(db, grupo, somados, resultados);
+        } catch (const ErroConexaoPerdida&) {
+            throw;
         } catch (const ErroBanco&) {
-            for (int k = 0; k < grupo.size(); ++k) {
-                grupo[k]->cabecalho.cdDoc = codigos[k];
-                resultados[indices[k]] = UmaNota(db, *grupo[k], usoDe(indices[k]));
+            for (NotaDoGrupo& n : grupo) {
+                n.nota->cabecalho = n.antes;
+                resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
             }
         }
     }

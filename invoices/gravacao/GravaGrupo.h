@@ -3,15 +3,20 @@
 #include "gravacao/GravaNota.h"
 
 #include <QList>
+#include <optional>
 
-// Notes written together in one transaction on a server.
+// Notes written together in one transaction.
 constexpr int NotasPorGrupo = 50;
 
-// Writes many notes (an import). On PostgreSQL up to NotasPorGrupo notes share one transaction:
-// new notes get their codes as one block and each table receives one multi-row INSERT, and the
-// use counters of the group are summed and written once per row. A group that fails is written
-// again note by note, so each note is saved whole or refused alone. On SQLite each note is its
-// own transaction. `usos` is empty or has one entry per note. One result per note, in order; a
-// note that the database refuses gets its description as the refusal.
+// Writes many notes (an import), each with its use counters and, when it has one, its journal
+// entry (written first, as GravaNota with an entry does). Up to NotasPorGrupo notes share one
+// transaction, a savepoint of the caller's when one is open: new notes get their codes as one
+// block, each table receives one multi-row INSERT, and the use counters of the group are summed
+// and written once per row. A group that fails is rolled back and written again note by note,
+// each note in a savepoint of its own, so each note is saved whole or refused alone and the
+// others stay. `usos` and `lancamentos` are empty or have one entry per note. One result per
+// note, in order; a note that the database refuses gets its description as the refusal. A lost
+// connection is not a refusal: ErroConexaoPerdida reaches the caller.
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
-                                const QList<ContagemUsos>& usos = {});
+                                const QList<ContagemUsos>& usos = {},
+                                const QList<std::optional<Gravacao>>& lancamentos = {});

@@ -1,9 +1,11 @@
 #include "gravacao/GravaNota.h"
 
+#include "banco/ChaveUnica.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
+#include "gravacao/LimitesNota.h"
 #include "gravacao/LinhasNota.h"
 #include "modelo/VerificacoesNota.h"
 
@@ -30,6 +32,17 @@ bool ChaveEmUso(QSqlDatabase db, const CabecalhoNota& c)
                .toInt() > 0;
 }
 
+bool XMLEmUso(QSqlDatabase db, const CabecalhoNota& c)
+{
+    if (c.nrXML.isEmpty())
+        return false;
+    return ValorSQL(db,
+                    u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? "
+                    "AND CdDoc <> ?"_s,
+                    {c.empresa, c.nrXML, c.cdDoc})
+               .toInt() > 0;
+}
+
 // The header row under the note's code: inserted bare when the note is new, then written.
 bool PreparaCabecalho(QSqlDatabase db, CabecalhoNota& c)
 {
@@ -38,15 +51,15 @@ bool PreparaCabecalho(QSqlDatabase db, CabecalhoNota& c)
                  {c.cdDoc, c.empresa})
                 .toInt() > 0)
         return true;
-    if (c.cdDoc == 0)
-        c.cdDoc = InsereRegistroComCodigo(
-            db, u"CLFNotasFiscais"_s, u"CdDoc"_s, QString(), {}, {u"CodEmpresa"_s, u"CfopSS_LP"_s},
-            {QString::number(c.empresa), c.cfopLancamento}, {u"long"_s, u"string"_s});
-    else
-        ExecutaComando(db,
-                       u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CfopSS_LP) VALUES "
-                       "(?, ?, ?)"_s,
-                       {c.cdDoc, c.empresa, c.cfopLancamento});
+    // A new note is numbered under the table's lock, inside the save's transaction.
+    if (c.cdDoc == 0) {
+        BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
+        c.cdDoc = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
+    }
+    ExecutaComando(db,
+                   u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CfopSS_LP) VALUES "
+                   "(?, ?, ?)"_s,
+                   {c.cdDoc, c.empresa, c.cfopLancamento});
     return false;
 }
 
@@ -87,21 +100,24 @@ QString MensagemNotaRepetida()
     return u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s;
 }
 
-bool ErroDeNotaRepetida(const QString& descricao)
+bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao)
 {
-    return descricao.contains(u"clfnotasfiscais_chave"_s, Qt::CaseInsensitive);
+    return RecusaDeChaveUnica(db, descricao, u"clfnotasfiscais_chave"_s) ||
+           RecusaDeChaveUnica(db, descricao, u"clfnotasfiscais_chave_xml"_s);
 }
 
 ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
+    if (std::optional<ResultadoNota> dados = RecusaDadosNota(db, nota))
+        return *dados;
     if (c.indicadorES != u"E"_s && c.indicadorES != u"S"_s)
         return Recusa(RecusaNota::DirecaoEmBranco, u"Informe se a nota é de entrada ou de saída."_s,
                       c.cdDoc);
     const QString codigos = RecusaTributos(db, nota);
     if (!codigos.isEmpty())
         return Recusa(RecusaNota::CodigoInvalido, codigos, c.cdDoc);
-    if (ChaveEmUso(db, c))
+    if (ChaveEmUso(db, c) || XMLEmUso(db, c))
         return Recusa(RecusaNota::NotaRepetida, MensagemNotaRepetida(), c.cdDoc);
     ResultadoNota ok;
     ok.situacao = SituacaoGravacao::Salva;
@@ -137,14 +153,29 @@ bool EscreveNota(QSqlDatabase db, NotaFiscal& nota)
     return existia;
 }
 
-ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos)
+void EscreveLancamentoDaNota(QSqlDatabase db, NotaFiscal& nota, const Gravacao& lancamento)
 {
+    Gravacao g = lancamento;
+    g.nota.reset();
+    nota.cabecalho.codLancamento = GravaLancamento(db, g).codigo;
+    if (nota.cabecalho.cfopLancamento.isEmpty())
+        nota.cabecalho.cfopLancamento = g.lancamento.cfop;
+}
+
+namespace {
+
+ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
+                    const Gravacao* lancamento)
+{
+    AparaCodigosNota(nota);
     ResultadoNota r = RecusaAntesDeGravar(db, nota);
     if (!r.gravada())
         return r;
-    const qint64 codigoAntes = nota.cabecalho.cdDoc;
+    const CabecalhoNota antes = nota.cabecalho;
     try {
         Transacao t(db);
+        if (lancamento)
+            EscreveLancamentoDaNota(db, nota, *lancamento);
         const bool existia = EscreveNota(db, nota);
         GravaUsos(db, usos);
         t.confirma();
@@ -152,11 +183,27 @@ ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& u
         r.mensagem =
             existia ? u"Registro atualizado com sucesso."_s : u"Registro salvo com sucesso."_s;
         r.cdDoc = nota.cabecalho.cdDoc;
+        r.codLancamento = nota.cabecalho.codLancamento;
         return r;
     } catch (const ErroBanco& e) {
-        nota.cabecalho.cdDoc = codigoAntes;
-        if (ErroDeNotaRepetida(e.descricao()))
-            return Recusa(RecusaNota::NotaRepetida, MensagemNotaRepetida(), codigoAntes);
+        nota.cabecalho.cdDoc = antes.cdDoc;
+        nota.cabecalho.codLancamento = antes.codLancamento;
+        nota.cabecalho.cfopLancamento = antes.cfopLancamento;
+        if (ErroDeNotaRepetida(db, e.descricao()))
+            return Recusa(RecusaNota::NotaRepetida, MensagemNotaRepetida(), antes.cdDoc);
         throw;
     }
+}
+
+} // namespace
+
+ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos)
+{
+    return Grava(db, nota, usos, nullptr);
+}
+
+ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
+                        const Gravacao& lancamento)
+{
+    return Grava(db, nota, usos, &lancamento);
 }

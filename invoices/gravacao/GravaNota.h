@@ -1,34 +1,55 @@
 #pragma once
 
 #include "modelo/NotaFiscal.h"
+#include "nucleo/Gravacao.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 enum class SituacaoGravacao { Salva, Atualizada, Recusada };
-enum class RecusaNota { Nenhuma, DirecaoEmBranco, CodigoInvalido, NotaRepetida };
+enum class RecusaNota {
+    Nenhuma,
+    DirecaoEmBranco,
+    CodigoInvalido,
+    NotaRepetida,
+    ValorInvalido,      // an amount, quantity, price or rate out of its range
+    DataInvalida,       // a date before 1900 or after 2100
+    EmpresaInexistente, // the note's company
+    PessoaInexistente,  // a person of the note not registered in its company
+    SemTributos         // no tax row, so no CFOP
+};
 
 struct ResultadoNota {
     SituacaoGravacao situacao = SituacaoGravacao::Recusada;
     RecusaNota recusa = RecusaNota::Nenhuma;
     QString mensagem; // the refusal, or "Registro salvo/atualizado com sucesso."
+    QString campo;    // the column a refusal of the note's data names
     qint64 cdDoc = 0;
+    qint64 codLancamento = -1; // the entry written with the note, -1 without one
     bool gravada() const { return situacao != SituacaoGravacao::Recusada; }
 };
 
-// The message of a note whose key (establishment, kind, series, number, issuer) another note of
-// the company already has.
+// The message of a note whose key (establishment, kind, series, number, issuer) or electronic
+// access key (NrXML) another note of the company already has.
 QString MensagemNotaRepetida();
 
-// Writes the note in one transaction, joining the caller's when one is open (an import writes
-// its entry, note and counters as one): the header is updated in place (a new note is numbered
+// Writes the note in one transaction, a savepoint of the caller's when one is open (an import
+// writes its entry, note and counters as one; a refused note leaves the caller's earlier writes
+// whole): the header is updated in place (a new note is numbered
 // by InsereRegistroComCodigo; the entry's CFOP and the columns not written are kept), the items,
 // tax rows and transport row are replaced, and the uses are counted. A blank direction, a CFOP
 // or CST that the reference tables refuse and a repeated note key are refused with nothing
 // written. A failure of the database rolls back and throws ErroBanco. The note receives its code.
 ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos = {});
 
-// The checks the save makes before writing: an empty text when the note may be written.
+// The same with the note's journal entry written first in the same transaction (a Gravacao
+// without a note of its own, checked against the closed years): the note and its transport row
+// take the entry's code, and its CfopSS_LP the entry's CFOP when the note names none.
+ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
+                        const Gravacao& lancamento);
+
+// The checks the save makes before writing (the note's data, direction, codes and keys): a
+// refusal, or Salva when the note may be written.
 ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota);
 
 // The writes of one note inside the caller's transaction; true when its header existed.
@@ -37,5 +58,9 @@ bool EscreveNota(QSqlDatabase db, NotaFiscal& nota);
 // Lowers the use counters (NUso) of accounts, persons and products, one statement per row.
 void GravaUsos(QSqlDatabase db, const ContagemUsos& usos);
 
-// Whether a failure of the database is the unique note key (another PC saved the same note).
-bool ErroDeNotaRepetida(const QString& descricao);
+// Whether a failure of the database is one of the unique note keys (another PC saved the same
+// note, or the same electronic invoice).
+bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao);
+
+// Writes the entry of a note inside the caller's transaction and links the note to it.
+void EscreveLancamentoDaNota(QSqlDatabase db, NotaFiscal& nota, const Gravacao& lancamento);

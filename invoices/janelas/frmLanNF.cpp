@@ -7,12 +7,14 @@
 #include "gravacao/ExcluiNota.h"
 #include "gravacao/GravaNota.h"
 #include "gravacao/LeNota.h"
+#include "interface/ConferenciaValor.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+#include "interface/SemFalhaBanco.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/TextoValor.h"
 #include "janelas/frmISSDados.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +42,15 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The decimals the boxes of an item take: the quantity's column keeps 4, the price as many as
+// a unit price carries.
+constexpr int DecimaisQuantidade = 4;
+constexpr int DecimaisPreco = 6;
+
+} // namespace
 
 namespace {
 
@@ -131,23 +143,24 @@ frmLanNF::frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent)
     for (QAction* a : {actExcluir, actSalvar, actCancelar})
         a->setEnabled(false);
     connect(actNovo, &QAction::triggered, this, &frmLanNF::novoPelaBarra);
-    connect(actExcluir, &QAction::triggered, this, [this] {
-        if (Mensagem(u"Tem certeza que deseja excluir o registro?"_s, BotoesMensagem::SimNao,
-                     IconeMensagem::Nenhum, u"Livros Fiscais"_s) != RespostaMensagem::Sim)
-            return;
-        ExcluiNotaDaJanela();
-    });
-    connect(actSalvar, &QAction::triggered, this, [this] {
-        if (!CamposChavePreenchidos()) {
-            Mensagem(u"Os campos chave devem ser informados."_s, BotoesMensagem::Ok,
-                     IconeMensagem::Exclamacao, Aviso());
-            return;
-        }
-        GravaNotaDaJanela();
-        if (txtCodigo->text().isEmpty())
-            estadoOcioso();
-    });
-    connect(actCancelar, &QAction::triggered, this, &frmLanNF::estadoOcioso);
+    connect(actExcluir, &QAction::triggered, this, Protegido([this] {
+                if (Mensagem(u"Tem certeza que deseja excluir o registro?"_s,
+                             BotoesMensagem::SimNao, IconeMensagem::Nenhum,
+                             u"Livros Fiscais"_s) != RespostaMensagem::Sim)
+                    return;
+                ExcluiNotaDaJanela();
+            }));
+    connect(actSalvar, &QAction::triggered, this, Protegido([this] {
+                if (!CamposChavePreenchidos()) {
+                    Mensagem(u"Os campos chave devem ser informados."_s, BotoesMensagem::Ok,
+                             IconeMensagem::Exclamacao, Aviso());
+                    return;
+                }
+                GravaNotaDaJanela();
+                if (txtCodigo->text().isEmpty())
+                    estadoOcioso();
+            }));
+    connect(actCancelar, &QAction::triggered, this, Protegido([this] { estadoOcioso(); }));
 
     auto* chave = Nomeado(new QGroupBox(u"INVISÍVEL (TEMPORARIAMENTE?)"_s), u"fraNota"_s);
     auto* gradeChave = new QGridLayout(chave);
@@ -195,10 +208,10 @@ frmLanNF::frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent)
     fraItens->hide();
     fraTribs->hide();
 
-    connect(txtCodigo, &QLineEdit::textChanged, this, [this] {
-        carrega();
-        carregaNota();
-    });
+    connect(txtCodigo, &QLineEdit::textChanged, this, Protegido([this] {
+                carrega();
+                carregaNota();
+            }));
     estadoOcioso();
 }
 
@@ -310,12 +323,12 @@ void frmLanNF::montaCabecalho()
     if (variante_.compensacoes) {
         grade->addWidget(cmdISS, l++, 0);
         // The update form closes before the compensation dialog is shown.
-        connect(cmdISS, &QPushButton::clicked, this, [this] {
-            QWidget* pai = parentWidget();
-            reject();
-            if (QWidget* janela = CriaJanela(u"frmCompensacao"_s, pai))
-                MostraJanela(janela, true);
-        });
+        connect(cmdISS, &QPushButton::clicked, this, Protegido([this] {
+                    QWidget* pai = parentWidget();
+                    reject();
+                    if (QWidget* janela = CriaJanela(u"frmCompensacao"_s, pai))
+                        MostraJanela(janela, true);
+                }));
     } else {
         cmdISS->setParent(this);
         cmdISS->hide();
@@ -387,42 +400,45 @@ void frmLanNF::montaCabecalho()
             w->setParent(this), w->hide();
     }
 
-    connect(cmdAvancar1, &QPushButton::clicked, this, &frmLanNF::avancaCabecalho);
+    connect(cmdAvancar1, &QPushButton::clicked, this, Protegido([this] { avancaCabecalho(); }));
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
-        CarregaBuscaGenerica(
-            ConexaoBanco, u"CdDoc, CdPessoa, IndicadorES, NrDoc, VlAdm, CodNotaSS_LP, DtEmissao"_s,
-            u"CodEmpresa = ?"_s, u"CdDoc DESC"_s, u"CLFNotasFiscais"_s, u"Notas Fiscais"_s, 10,
-            {CodEmpresaAtual});
-        txtCodigo->setText(CodigoSelecionado);
-        txtReducaoBase->setText(u"0"_s);
-        if (txtEspecie->text().isEmpty())
-            txtEspecie->setText(u"01"_s);
-    });
-    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
-        CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s,
-                             u"CdDominio = ?"_s, u"DsEscolha"_s, u"CGeDominio"_s, u"Instrucao"_s,
-                             11, {u"DOCFISCAL"_s});
-        txtEspecie->setText(CodigoSelecionado);
-    });
-    connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this, [this] {
-        CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                             u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"DsPessoa"_s,
-                             u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
-        txtEstabelecimento->setText(CodigoSelecionado);
-    });
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, Protegido([this] {
+                CarregaBuscaGenerica(
+                    ConexaoBanco,
+                    u"CdDoc, CdPessoa, IndicadorES, NrDoc, VlAdm, CodNotaSS_LP, DtEmissao"_s,
+                    u"CodEmpresa = ?"_s, u"CdDoc DESC"_s, u"CLFNotasFiscais"_s, u"Notas Fiscais"_s,
+                    10, {CodEmpresaAtual});
+                txtCodigo->setText(CodigoSelecionado);
+                txtReducaoBase->setText(u"0"_s);
+                if (txtEspecie->text().isEmpty())
+                    txtEspecie->setText(u"01"_s);
+            }));
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this, Protegido([this] {
+                CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s,
+                                     u"CdDominio = ?"_s, u"DsEscolha"_s, u"CGeDominio"_s,
+                                     u"Instrucao"_s, 11, {u"DOCFISCAL"_s});
+                txtEspecie->setText(CodigoSelecionado);
+            }));
+    connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this, Protegido([this] {
+                CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
+                                     u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"DsPessoa"_s,
+                                     u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                txtEstabelecimento->setText(CodigoSelecionado);
+            }));
     connect(cmdBuscaEmitente, &QPushButton::clicked, this,
-            [this] { buscaPessoa(txtEminente, true); });
+            Protegido([this] { buscaPessoa(txtEminente, true); }));
     connect(cmdBuscaDestinatario, &QPushButton::clicked, this,
-            [this] { buscaPessoa(txtDestinatario, false); });
-    connect(txtEstabelecimento, &QLineEdit::textChanged, this, &frmLanNF::mudaEstabelecimento);
-    connect(txtEminente, &QLineEdit::textChanged, this, &frmLanNF::mudaEmitente);
-    connect(txtDestinatario, &QLineEdit::textChanged, this, &frmLanNF::mudaDestinatario);
+            Protegido([this] { buscaPessoa(txtDestinatario, false); }));
+    connect(txtEstabelecimento, &QLineEdit::textChanged, this,
+            Protegido([this] { mudaEstabelecimento(); }));
+    connect(txtEminente, &QLineEdit::textChanged, this, Protegido([this] { mudaEmitente(); }));
+    connect(txtDestinatario, &QLineEdit::textChanged, this,
+            Protegido([this] { mudaDestinatario(); }));
     if (!variante_.valorMercadorias)
-        connect(txtEspecie, &QLineEdit::textChanged, this, &frmLanNF::mudaEspecie);
-    connect(cboEntradaSaida, &QComboBox::activated, this, &frmLanNF::mudaDirecao);
+        connect(txtEspecie, &QLineEdit::textChanged, this, Protegido([this] { mudaEspecie(); }));
+    connect(cboEntradaSaida, &QComboBox::activated, this, Protegido([this] { mudaDirecao(); }));
     connect(txtNrDocFrete, &QLineEdit::editingFinished, this,
-            [this] { txtNrDocFrete->setText(txtNrDocFrete->text().trimmed()); });
+            Protegido([this] { txtNrDocFrete->setText(txtNrDocFrete->text().trimmed()); }));
 }
 
 void frmLanNF::montaItens()
@@ -479,27 +495,29 @@ void frmLanNF::montaItens()
     grade->addWidget(cmdEtapa2NovoItem, 4, coluna - 2);
     grade->addWidget(cmdAvancar2, 4, coluna - 1);
 
-    connect(cmdBuscaProduto, &QPushButton::clicked, this, [this] { buscaProduto(false); });
-    connect(cmdEtapa2NovoItem, &QPushButton::clicked, this, [this] {
-        txtCST->clear();
-        buscaProduto(true);
-    });
-    connect(cmdIncluirProduto, &QPushButton::clicked, this, [] {
-        if (QWidget* j = CriaJanelaDisponivel(u"frmCadProdutos"_s))
-            MostraJanela(j, true);
-    });
-    connect(cmdRetornar2, &QPushButton::clicked, this, [this] { mostraEtapa(1); });
-    connect(cmdAvancar2, &QPushButton::clicked, this, &frmLanNF::avancaItens);
-    connect(txtProduto, &QLineEdit::textChanged, this, [this] {
-        txtProdutoDescricao->clear();
-        if (!txtProduto->text().isEmpty())
-            txtProdutoDescricao->setText(
-                ValorSQL(ConexaoBanco, u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s,
-                         {txtProduto->text()})
-                    .toString());
-    });
+    connect(cmdBuscaProduto, &QPushButton::clicked, this,
+            Protegido([this] { buscaProduto(false); }));
+    connect(cmdEtapa2NovoItem, &QPushButton::clicked, this, Protegido([this] {
+                txtCST->clear();
+                buscaProduto(true);
+            }));
+    connect(cmdIncluirProduto, &QPushButton::clicked, this, Protegido([] {
+                if (QWidget* j = CriaJanelaDisponivel(u"frmCadProdutos"_s))
+                    MostraJanela(j, true);
+            }));
+    connect(cmdRetornar2, &QPushButton::clicked, this, Protegido([this] { mostraEtapa(1); }));
+    connect(cmdAvancar2, &QPushButton::clicked, this, Protegido([this] { avancaItens(); }));
+    connect(txtProduto, &QLineEdit::textChanged, this, Protegido([this] {
+                txtProdutoDescricao->clear();
+                if (!txtProduto->text().isEmpty())
+                    txtProdutoDescricao->setText(
+                        ValorSQL(ConexaoBanco,
+                                 u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s,
+                                 {txtProduto->text()})
+                            .toString());
+            }));
     for (QLineEdit* c : {txtQuantidade, txtPreco, txtDescontoTotalItem})
-        connect(c, &QLineEdit::textChanged, this, [this, c] { calculaValorItem(c); });
+        connect(c, &QLineEdit::textChanged, this, Protegido([this, c] { calculaValorItem(c); }));
 }
 
 void frmLanNF::montaTributos()
@@ -604,84 +622,86 @@ void frmLanNF::montaTributos()
     connect(lvwTribsItens, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) {
         escolheItemDosTributos(lvwTribsItens->indexOfTopLevelItem(i));
     });
-    connect(cmdBase1, &QPushButton::clicked, this, [this] { txtBase->setText(u"1"_s); });
-    connect(cmdBase2, &QPushButton::clicked, this, [this] { txtBase->setText(u"2"_s); });
-    connect(cmdBase3, &QPushButton::clicked, this, [this] { txtBase->setText(u"3"_s); });
-    connect(cmdBuscaBase, &QPushButton::clicked, this, [this] {
-        const int d = cboEntradaSaida->currentIndex();
-        if (d != 0 && d != 1)
-            return;
-        CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
-                             u"SqDominio"_s, u"CGeDominio"_s, u"Base"_s, 11,
-                             {d == 0 ? u"BASE"_s : u"BASEDEB"_s});
-        txtBase->setText(CodigoSelecionado);
-    });
-    connect(cmdBuscaTributo, &QPushButton::clicked, this, [this] {
-        CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
-                             u"DsEscolha"_s, u"CGeDominio"_s, u"Tributos"_s, 11, {u"TRIBUTOS"_s});
-        txtTributo->setText(CodigoSelecionado);
-    });
-    connect(cmdBuscaCST, &QPushButton::clicked, this, [this] {
-        const QString t = txtTributo->text();
-        if (t != u"ICMS"_s && t != u"IPI"_s)
-            return;
-        const bool icms = t == u"ICMS"_s;
-        CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
-                             u"CdEscolha"_s, u"CGeDominio"_s,
-                             icms ? u"CST - ICMS"_s : u"CST - IPI"_s, 11,
-                             {icms ? u"CST"_s : u"CST_IPI"_s});
-        txtCST->setText(CodigoSelecionado);
-    });
-    connect(cmdBuscaCFOP, &QPushButton::clicked, this, [this] {
-        CarregaBuscaGenerica(ConexaoBanco, u"codigo, descricao, NUso"_s, QString(),
-                             u"NUso, codigo"_s, u"cfop"_s, u"CFOP"_s, 12);
-        txtCfop->setText(CodigoSelecionado);
-        bool ok = false;
-        const int cfop = CodigoSelecionado.toInt(&ok);
-        if (ok)
-            ContaUso(ConexaoBanco, u"cfop"_s, cfop);
-    });
-    connect(txtCfop, &QLineEdit::textChanged, this, [this] {
-        if (txtCfop->text() == u"0"_s)
-            txtCfop->setText(u"0000"_s);
-    });
-    connect(txtTributo, &QLineEdit::textChanged, this, &frmLanNF::mudaTributo);
-    connect(txtTributo, &QLineEdit::editingFinished, this, [this] {
-        const QString t = txtTributo->text();
-        if (!t.isEmpty() && t != u"ICMS"_s && t != u"IPI"_s && t != u"ISSQN"_s) {
-            Mensagem(u"Informe um tributo corretamente"_s, BotoesMensagem::Ok,
-                     IconeMensagem::Informacao, u"Aviso!"_s);
-            txtTributo->clear();
-        }
-    });
-    connect(txtBase, &QLineEdit::textChanged, this, &frmLanNF::mudaBase);
-    connect(txtCST, &QLineEdit::textChanged, this, &frmLanNF::mudaCST);
+    connect(cmdBase1, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"1"_s); }));
+    connect(cmdBase2, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"2"_s); }));
+    connect(cmdBase3, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"3"_s); }));
+    connect(cmdBuscaBase, &QPushButton::clicked, this, Protegido([this] {
+                const int d = cboEntradaSaida->currentIndex();
+                if (d != 0 && d != 1)
+                    return;
+                CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
+                                     u"SqDominio"_s, u"CGeDominio"_s, u"Base"_s, 11,
+                                     {d == 0 ? u"BASE"_s : u"BASEDEB"_s});
+                txtBase->setText(CodigoSelecionado);
+            }));
+    connect(cmdBuscaTributo, &QPushButton::clicked, this, Protegido([this] {
+                CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
+                                     u"DsEscolha"_s, u"CGeDominio"_s, u"Tributos"_s, 11,
+                                     {u"TRIBUTOS"_s});
+                txtTributo->setText(CodigoSelecionado);
+            }));
+    connect(cmdBuscaCST, &QPushButton::clicked, this, Protegido([this] {
+                const QString t = txtTributo->text();
+                if (t != u"ICMS"_s && t != u"IPI"_s)
+                    return;
+                const bool icms = t == u"ICMS"_s;
+                CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
+                                     u"CdEscolha"_s, u"CGeDominio"_s,
+                                     icms ? u"CST - ICMS"_s : u"CST - IPI"_s, 11,
+                                     {icms ? u"CST"_s : u"CST_IPI"_s});
+                txtCST->setText(CodigoSelecionado);
+            }));
+    connect(cmdBuscaCFOP, &QPushButton::clicked, this, Protegido([this] {
+                CarregaBuscaGenerica(ConexaoBanco, u"codigo, descricao, NUso"_s, QString(),
+                                     u"NUso, codigo"_s, u"cfop"_s, u"CFOP"_s, 12);
+                txtCfop->setText(CodigoSelecionado);
+                bool ok = false;
+                const int cfop = CodigoSelecionado.toInt(&ok);
+                if (ok)
+                    ContaUso(ConexaoBanco, u"cfop"_s, cfop);
+            }));
+    connect(txtCfop, &QLineEdit::textChanged, this, Protegido([this] {
+                if (txtCfop->text() == u"0"_s)
+                    txtCfop->setText(u"0000"_s);
+            }));
+    connect(txtTributo, &QLineEdit::textChanged, this, Protegido([this] { mudaTributo(); }));
+    connect(txtTributo, &QLineEdit::editingFinished, this, Protegido([this] {
+                const QString t = txtTributo->text();
+                if (!t.isEmpty() && t != u"ICMS"_s && t != u"IPI"_s && t != u"ISSQN"_s) {
+                    Mensagem(u"Informe um tributo corretamente"_s, BotoesMensagem::Ok,
+                             IconeMensagem::Informacao, u"Aviso!"_s);
+                    txtTributo->clear();
+                }
+            }));
+    connect(txtBase, &QLineEdit::textChanged, this, Protegido([this] { mudaBase(); }));
+    connect(txtCST, &QLineEdit::textChanged, this, Protegido([this] { mudaCST(); }));
     for (QLineEdit* c : {txtAliquota, txtBaseCalculo, txtReducaoBase})
-        connect(c, &QLineEdit::textChanged, this, [this, c] {
-            if (!LeNumero(c->text())) {
-                c->setText(u"0"_s);
-                return;
-            }
-            if (lvwTribsItens->topLevelItemCount() > 0)
+        connect(c, &QLineEdit::textChanged, this, Protegido([this, c] {
+                    if (!LeNumero(c->text())) {
+                        c->setText(u"0"_s);
+                        return;
+                    }
+                    if (lvwTribsItens->topLevelItemCount() > 0)
+                        calculaValorTributo();
+                }));
+    connect(txtReducaoBase, &QLineEdit::editingFinished, this, Protegido([this] {
+                if (!LeNumero(txtReducaoBase->text()))
+                    txtReducaoBase->setText(u"0"_s);
                 calculaValorTributo();
-        });
-    connect(txtReducaoBase, &QLineEdit::editingFinished, this, [this] {
-        if (!LeNumero(txtReducaoBase->text()))
-            txtReducaoBase->setText(u"0"_s);
-        calculaValorTributo();
-    });
-    connect(txtAliquota, &QLineEdit::editingFinished, this,
-            [this] { txtAliquota->setText(TextoCentavos(LeCentavos(txtAliquota->text()))); });
-    connect(txtValorTributo, &QLineEdit::textChanged, this, [this] {
-        if (!LeNumero(txtValorTributo->text()))
-            txtValorTributo->setText(u"0"_s);
-    });
-    connect(cmdRetornar3, &QPushButton::clicked, this, [this] { mostraEtapa(2); });
-    connect(cmdNovoItem, &QPushButton::clicked, this, [this] {
-        mostraEtapa(2);
-        cmdSalvar->setEnabled(false);
-    });
-    connect(cmdSalvar, &QPushButton::clicked, this, &frmLanNF::salvaPeloBotao);
+            }));
+    connect(txtAliquota, &QLineEdit::editingFinished, this, Protegido([this] {
+                txtAliquota->setText(TextoCentavos(LeCentavos(txtAliquota->text())));
+            }));
+    connect(txtValorTributo, &QLineEdit::textChanged, this, Protegido([this] {
+                if (!LeNumero(txtValorTributo->text()))
+                    txtValorTributo->setText(u"0"_s);
+            }));
+    connect(cmdRetornar3, &QPushButton::clicked, this, Protegido([this] { mostraEtapa(2); }));
+    connect(cmdNovoItem, &QPushButton::clicked, this, Protegido([this] {
+                mostraEtapa(2);
+                cmdSalvar->setEnabled(false);
+            }));
+    connect(cmdSalvar, &QPushButton::clicked, this, Protegido([this] { salvaPeloBotao(); }));
 }
 
 // The typing rules: amounts through the amount mask (Enter moves on when above zero, an empty
@@ -711,20 +731,20 @@ void frmLanNF::montaTeclas()
                 lblVlAlterado->setText(u"Sim"_s);
             return r;
         });
-        connect(c, &QLineEdit::returnPressed, this, [this, c] {
-            QString t = c->text();
-            if (ConverteValor(t) > 0)
-                focusNextChild();
-        });
-        connect(c, &QLineEdit::editingFinished, this, [c] {
-            if (c->text().isEmpty())
-                c->setText(u"0,00"_s);
-        });
+        connect(c, &QLineEdit::returnPressed, this, Protegido([this, c] {
+                    QString t = c->text();
+                    if (ConverteValor(t) > 0)
+                        focusNextChild();
+                }));
+        connect(c, &QLineEdit::editingFinished, this, Protegido([c] {
+                    if (c->text().isEmpty())
+                        c->setText(u"0,00"_s);
+                }));
     }
     if (variante_.descontoDoItem)
-        connect(txtValorDescontos, &QLineEdit::editingFinished, this, [this] {
-            txtDescontoTotalItem->setEnabled(LeCentavos(txtValorDescontos->text()) <= 0);
-        });
+        connect(txtValorDescontos, &QLineEdit::editingFinished, this, Protegido([this] {
+                    txtDescontoTotalItem->setEnabled(LeCentavos(txtValorDescontos->text()) <= 0);
+                }));
     for (QLineEdit* c : {txtPesoBruto, txtPesoLiquido, txtDescontoTotalItem})
         new MascaraCaixaTexto(c, MascaraValorKeyPress);
     new MascaraCaixaTexto(txtQtdVolumesTransportados, [](QLineEdit*, int tecla) {
@@ -754,15 +774,22 @@ void frmLanNF::montaTeclas()
     // Entering a typed box of the items step empties it; leaving it writes it as an amount.
     for (QLineEdit* c : {txtQuantidade, txtPreco, txtDescontoTotalItem})
         c->installEventFilter(this);
+    // Quantity and price follow the amount boxes' rule, with the decimals their columns keep;
+    // a refused text brings the box's value back.
+    new ConferenciaValor(txtQuantidade, DecimaisQuantidade);
+    new ConferenciaValor(txtPreco, DecimaisPreco);
 }
 
 bool frmLanNF::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* c = qobject_cast<QLineEdit*>(objeto);
     if (c && (c == txtQuantidade || c == txtPreco || c == txtDescontoTotalItem)) {
-        if (evento->type() == QEvent::FocusIn)
+        // The user entering the box empties it; the focus given back after a refused text
+        // keeps the value brought back.
+        if (evento->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(evento)->reason() != Qt::OtherFocusReason)
             c->clear();
-        else if (evento->type() == QEvent::FocusOut)
+        else if (evento->type() == QEvent::FocusOut && c == txtDescontoTotalItem)
             c->setText(TextoCentavos(std::llround(LeNumero(c->text()).value_or(0) * 100)));
     }
     return FormularioDialogo::eventFilter(objeto, evento);
@@ -1258,9 +1285,9 @@ void frmLanNF::IncluiItem()
     if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s)
         return aviso(u"O valor da mercadoria deve ser informado!"_s);
     const double quantidade = LeNumero(txtQuantidade->text()).value_or(0);
-    if (quantidade == 0)
+    if (quantidade <= 0)
         return aviso(u"A quantidade da mercadoria deve ser informada!"_s);
-    if (txtPreco->text().isEmpty())
+    if (txtPreco->text().isEmpty() || LeNumero(txtPreco->text()).value_or(-1) < 0)
         return aviso(u"O preço da mercadoria deve ser informado!"_s);
     for (const ItemNota& i : std::as_const(nota_.itens))
         if (i.produto == produto)

@@ -8,6 +8,7 @@
 #include "banco/mod_FuncsSQL.h"
 #include "config/Configuracoes.h"
 #include "config/ConfiguracoesServicos.h"
+#include "interface/AplicacaoProtegida.h"
 #include "interface/AvisoReconexao.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
@@ -110,7 +111,7 @@ mdiPrincipal* Main(Programa programa)
 
 int ExecutaPrograma(int argc, char* argv[], Programa programa)
 {
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));

@@ -17,7 +17,6 @@
 #include "relatorio/TextoRelatorio.h"
 #include "telas/ControlesLivro.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,13 +41,13 @@ void Avisa(const QString& texto, QWidget* foco)
         foco->setFocus();
 }
 
-// Clears a radio button of an exclusive group.
+// Clears a radio button of its question: the buttons of a box exclude one another by themselves
+// (no button group), and an exclusive button cannot be cleared while it is so.
 void Desmarca(QRadioButton* opcao)
 {
-    QButtonGroup* grupo = opcao->group();
-    grupo->setExclusive(false);
+    opcao->setAutoExclusive(false);
     opcao->setChecked(false);
-    grupo->setExclusive(true);
+    opcao->setAutoExclusive(true);
 }
 
 QString Valor(qint64 centavos)

@@ -5,6 +5,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/SemFalhaBanco.h"
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"

@@ -1,4 +1,5 @@
 #include "ApoioNotas.h"
+#include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 
 using namespace Qt::StringLiterals;
@@ -55,6 +56,58 @@ TEST_P(GravaGrupo_, GrupoGravaAsMesmasLinhasQueANotaSozinha)
     so.tributos[0].outros = grupo[1].tributos[0].outros;
     ASSERT_TRUE(GravaNota(db(), so).gravada());
     EXPECT_EQ(linhasDaNota(so.cabecalho.cdDoc), doGrupo);
+}
+
+// The import's shape: each note with its entry, in a caller's transaction. A key repeated inside
+// the group is refused alone with its entry; the others keep their entries, linked both ways.
+TEST_P(GravaGrupo_, NotasComLancamentosNaTransacaoDeQuemChama)
+{
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    for (int i = 0; i < 4; ++i) {
+        notas << nota(QString::number(200 + i));
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = u"SS"_s;
+        g.lancamento.debito = 5;
+        g.lancamento.credito = 30;
+        g.lancamento.lancamento = QDate(2024, 3, 10);
+        g.lancamento.valor = 20.0;
+        g.lancamento.noDoc = QString::number(200 + i);
+        g.lancamento.cfop = u"5102"_s;
+        g.contasUsadas = {5, 30};
+        lancamentos << g;
+    }
+    notas << nota(u"300"_s); // without an entry
+    lancamentos << std::nullopt;
+    notas[3].cabecalho.nrDoc = notas[1].cabecalho.nrDoc;
+    QList<ResultadoNota> r;
+    {
+        Transacao t(db());
+        r = GravaNotas(db(), notas, {}, lancamentos);
+        t.confirma();
+    }
+    ASSERT_EQ(r.size(), 5);
+    EXPECT_EQ(r[3].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(r[3].mensagem, MensagemNotaRepetida());
+    for (int i : {0, 1, 2}) {
+        ASSERT_TRUE(r[i].gravada()) << i;
+        EXPECT_GT(r[i].codLancamento, 0);
+        EXPECT_EQ(valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {r[i].cdDoc})
+                      .toLongLong(),
+                  r[i].codLancamento);
+        EXPECT_EQ(
+            valor("SELECT CfopSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {r[i].cdDoc}).toString(),
+            u"5102"_s);
+        EXPECT_EQ(conta("LancamentoFrete", "CdDoc = ? AND CodLancamento = ?",
+                        {r[i].cdDoc, r[i].codLancamento}),
+                  1);
+    }
+    EXPECT_TRUE(r[4].gravada());
+    EXPECT_EQ(r[4].codLancamento, -1);
+    EXPECT_EQ(conta("lancamentos"), 3) << "the refused note's entry went with it";
+    EXPECT_EQ(conta("CLFNotasFiscais"), 4);
+    EXPECT_EQ(valor("SELECT NUso FROM planoLPSS WHERE codigo = 30").toInt(), -3);
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

@@ -1,4 +1,5 @@
 #include "ApoioNotas.h"
+#include "DoisPCs.h"
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/Transacao.h"
@@ -8,6 +9,9 @@
 
 #include <QThread>
 #include <barrier>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -220,6 +224,132 @@ TEST_P(GravaNota_, JuntaSeATransacaoDeQuemChama)
     }
     EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(), 0);
+}
+
+TEST_P(GravaNota_, ChaveDeXMLRepetidaEhRecusada)
+{
+    NotaFiscal primeira = nota(u"1"_s);
+    primeira.cabecalho.nrXML = QString(44, u'4');
+    ASSERT_TRUE(GravaNota(db(), primeira).gravada());
+    NotaFiscal segunda = nota(u"2"_s);
+    segunda.cabecalho.nrXML = primeira.cabecalho.nrXML;
+    const ResultadoNota r = GravaNota(db(), segunda);
+    EXPECT_EQ(r.recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(r.mensagem, MensagemNotaRepetida());
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+    // The note itself keeps its key when saved again.
+    EXPECT_TRUE(GravaNota(db(), primeira).gravada());
+}
+
+// Inside a caller's transaction a note the database refuses half-way rolls back to its own
+// savepoint: the caller's earlier note and entry stay and its commit keeps them.
+TEST_P(GravaNota_, RecusaNaTransacaoDeQuemChamaMantemOQueVeioAntes)
+{
+    {
+        Transacao t(db());
+        const qint64 entrada = lancamento(QDate(2024, 3, 10), 5, 30, 20.0);
+        NotaFiscal x = nota(u"1"_s);
+        ASSERT_EQ(GravaNota(db(), x).mensagem, u"Registro salvo com sucesso."_s);
+        NotaFiscal y = nota(u"2"_s);
+        y.tributos[0].outros = {{u"ColunaQueNaoExiste"_s, 1}}; // fails after its bare header
+        EXPECT_THROW(GravaNota(db(), y), ErroBanco);
+        NotaFiscal z = nota(u"1"_s); // refused by the check, before anything is written
+        EXPECT_EQ(GravaNota(db(), z).recusa, RecusaNota::NotaRepetida);
+        t.confirma();
+        EXPECT_EQ(conta("lancamentos", "codigo = ?", {entrada}), 1);
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1) << "no bare header of the refused note";
+    EXPECT_EQ(conta("CLFNFItens"), 1);
+    EXPECT_EQ(conta("CLFNFItensTrib"), 1);
+    EXPECT_EQ(conta("LancamentoFrete"), 1);
+}
+
+// Two PCs save notes of one electronic key inside transactions of their own: one wins, the
+// other is told, and nothing of it is written.
+TEST_P(GravaNota_, DoisPCsComOMesmoXMLUmGanha)
+{
+    const QString chave = QString(44, u'7');
+    ResultadoNota resultados[2];
+    const QStringList erros = EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase c, int pc, int) {
+        Transacao t(c);
+        NotaFiscal n = nota(QString::number(10 + pc));
+        n.cabecalho.nrXML = chave;
+        resultados[pc] = GravaNota(c, n);
+        t.confirma();
+    });
+    ASSERT_EQ(erros, QStringList());
+    EXPECT_EQ(int(resultados[0].gravada()) + int(resultados[1].gravada()), 1);
+    for (const ResultadoNota& r : resultados)
+        EXPECT_TRUE(r.gravada() || r.mensagem == MensagemNotaRepetida())
+            << r.mensagem.toStdString();
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+    EXPECT_EQ(conta("CLFNFItens"), 1);
+    EXPECT_EQ(conta("CLFNFItensTrib"), 1);
+    EXPECT_EQ(conta("LancamentoFrete"), 1);
+}
+
+// Data the columns cannot take are refused before anything is written, naming the field, the
+// same on both engines.
+TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* caso;
+        std::function<void(NotaFiscal&)> muda;
+        RecusaNota recusa;
+        QString campo;
+    } casos[] = {
+        {"desconto negativo", [](NotaFiscal& n) { n.cabecalho.desconto = -1; },
+         RecusaNota::ValorInvalido, u"VlDesconto"_s},
+        {"total de 2^63 centavos",
+         [](NotaFiscal& n) { n.cabecalho.totalNota = std::numeric_limits<qint64>::max(); },
+         RecusaNota::ValorInvalido, u"ValorTotCont"_s},
+        {"acima do maior valor", [](NotaFiscal& n) { n.cabecalho.frete = 100'000'000'000'000; },
+         RecusaNota::ValorInvalido, u"VlFrete"_s},
+        {"quantidade NaN", [](NotaFiscal& n) { n.itens[0].quantidade = std::nan(""); },
+         RecusaNota::ValorInvalido, u"QtProduto (item 1)"_s},
+        {"preço infinito", [inf](NotaFiscal& n) { n.itens[0].preco = inf; },
+         RecusaNota::ValorInvalido, u"VlPrVeProduto (item 1)"_s},
+        {"quantidade negativa", [](NotaFiscal& n) { n.itens[0].quantidade = -2; },
+         RecusaNota::ValorInvalido, u"QtProduto (item 1)"_s},
+        {"quantidade × preço acima do maior valor",
+         [](NotaFiscal& n) {
+             n.itens[0].quantidade = 1e7;
+             n.itens[0].preco = 1e7;
+         },
+         RecusaNota::ValorInvalido, u"QtProduto × VlPrVeProduto (item 1)"_s},
+        {"alíquota negativa", [](NotaFiscal& n) { n.tributos[0].aliquota = -18; },
+         RecusaNota::ValorInvalido, u"VlAliquota (tributo 1)"_s},
+        {"base negativa", [](NotaFiscal& n) { n.tributos[0].baseCalculo = -100; },
+         RecusaNota::ValorInvalido, u"VlBaseCalculo (tributo 1)"_s},
+        {"ano 1", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(1, 1, 1); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"ano -50", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(-50, 1, 1); },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"ano 9999", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(9999, 12, 31); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 999; },
+         RecusaNota::EmpresaInexistente, u"CodEmpresa"_s},
+        {"emitente de outra empresa", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZ"_s; },
+         RecusaNota::PessoaInexistente, u"Emitente"_s},
+        {"sem tributos", [](NotaFiscal& n) { n.tributos.clear(); }, RecusaNota::SemTributos,
+         u"CdCFOP"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        NotaFiscal n = nota();
+        c.muda(n);
+        const ResultadoNota r = GravaNota(db(), n);
+        EXPECT_EQ(r.recusa, c.recusa);
+        EXPECT_EQ(r.campo, c.campo);
+        EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
+        EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    }
+    // A CFOP with blanks is trimmed, checked and stored trimmed.
+    NotaFiscal n = nota();
+    n.tributos[0].cfop = u" 5102 "_s;
+    ASSERT_TRUE(GravaNota(db(), n).gravada());
+    EXPECT_EQ(valor("SELECT CdCFOP FROM CLFNFItensTrib").toString(), u"5102"_s);
 }
 
 INSTANCIA_MOTORES(GravaNota_);

@@ -7,7 +7,9 @@
 #include "programa/Programa.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -150,6 +152,26 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
     EXPECT_TRUE(j->txtCodigo->text().isEmpty());
 }
 
+// A change handler whose read fails: the message, the window open with what it showed, and
+// the next read works again.
+TEST_P(JanelaNota, FalhaDoBancoNumaMudancaMostraAMensagemEAJanelaFica)
+{
+    auto j = abre(notaACompletar());
+    j->txtProduto->setText(u"P1"_s);
+    ASSERT_EQ(j->txtProdutoDescricao->text(), u"PRODUTO P1"_s);
+    sql("ALTER TABLE CInProduto RENAME TO CInProduto_fora");
+    j->txtProduto->setText(u"P2"_s);
+    sql("ALTER TABLE CInProduto_fora RENAME TO CInProduto");
+    ASSERT_FALSE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+    EXPECT_TRUE(mensagens.textos().last().contains(u"CInProduto"_s))
+        << mensagens.textos().last().toStdString();
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->txtProduto->text(), u"P2"_s);
+    j->txtProduto->setText(u"P1"_s);
+    EXPECT_EQ(j->txtProdutoDescricao->text(), u"PRODUTO P1"_s);
+}
+
 TEST_P(JanelaNota, RecusasDosPassosComSuasMensagens)
 {
     const qint64 doc = notaACompletar();
@@ -208,6 +230,38 @@ TEST_P(JanelaNota, TeclasDosValoresEDatas)
     Q_EMIT j->txtValorDescontos->editingFinished();
     EXPECT_EQ(j->txtValorDescontos->text(), u"0,00"_s);
     EXPECT_TRUE(j->txtDescontoTotalItem->isEnabled());
+}
+
+// Quantity and price take amounts as the amount boxes do, with 4 and 6 decimals: any other text
+// is refused with the message and the box gets back the value it had.
+TEST_P(JanelaNota, QuantidadeEPrecoSoAceitamValores)
+{
+    auto j = abre(notaACompletar(), u"5102"_s);
+    // Entering the box, typing, leaving it with Tab.
+    const auto sai = [](QLineEdit* caixa, const QString& texto) {
+        QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(caixa, &entrada);
+        caixa->setText(texto);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(caixa, &saida);
+        QCoreApplication::processEvents();
+    };
+    for (QLineEdit* caixa : {j->txtQuantidade, j->txtPreco}) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        sai(caixa, u"2"_s);
+        const QString aceito = caixa->text();
+        EXPECT_TRUE(aceito.startsWith(u"2,00"_s)) << aceito.toStdString();
+        for (const QString& recusado :
+             {u"1e20"_s, u"inf"_s, u"1e300"_s, u"999999999999999"_s, u"12.5"_s, u"1.000,00,5"_s}) {
+            const qsizetype antes = mensagens.mostradas().size();
+            sai(caixa, recusado);
+            EXPECT_EQ(caixa->text(), aceito) << recusado.toStdString();
+            EXPECT_EQ(mensagens.mostradas().size(), antes + 1) << recusado.toStdString();
+        }
+    }
+    sai(j->txtQuantidade, u"1,2345"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"1,2345"_s);
+    EXPECT_EQ(mensagens.textos().last(), u"Valor inválido."_s);
 }
 
 TEST_P(JanelaNota, AtualizacaoConfereAsMercadoriasAoCentavo)

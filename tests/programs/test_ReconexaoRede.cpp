@@ -102,6 +102,22 @@ TEST_F(ProgramaNaRede, OutroPCQueTomouAEmpresaFicaComElaEOProgramaVoltaASelecao)
         } catch (const ErroBanco& e) {
             EXPECT_TRUE(e.descricao().contains("outro computador")) << e.descricao().toStdString();
         }
+    // Reopened as the company selection does, the connection is refused the same way and left
+    // closed: nothing is written into the company PC B holds.
+    EXPECT_THROW(AbreBancoDados(), ErroBanco);
+    EXPECT_FALSE(ConexaoBanco.isOpen());
+    EXPECT_THROW(ExecutaComando(ConexaoBanco,
+                                "INSERT INTO CGePessoa (CdPessoa, DsPessoa, CodEmpresa) VALUES "
+                                "('X1', 'CLIENTE', 7)"),
+                 ErroBanco);
+    {
+        const QString nome = QStringLiteral("pc_c");
+        EXPECT_EQ(ValorSQL(AbreConexao(StringConexao, nome),
+                           "SELECT COUNT(*) FROM CGePessoa WHERE CdPessoa = 'X1'")
+                      .toInt(),
+                  0);
+        FechaConexao(nome);
+    }
 
     const QDeadlineTimer guarda(60000); // against a hang, not a measure
     while (!selecaoAberta() && !guarda.hasExpired())

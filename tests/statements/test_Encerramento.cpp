@@ -1,8 +1,11 @@
 #include "ApoioDemonstracoes.h"
+#include "DoisPCs.h"
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "encerramento/Encerramentos.h"
 #include "encerramento/PlanoEncerramento.h"
+#include "nucleo/Exercicio.h"
+#include "nucleo/Gravacao.h"
 #include "nucleo/Reabertura.h"
 #include "nucleo/Saldos.h"
 
@@ -240,6 +243,77 @@ TEST_P(Encerramento, DataProposta)
             {Empresa, ultimo});
         EXPECT_EQ(PropoeDataEncerramento(db(), Empresa, programa()), proposta);
     }
+}
+
+// PC A closes years while PC B posts entries dated in the year being closed, as the entry window
+// does (the closed-year check, then the save). Every closed year ends with its result accounts at
+// zero, and every entry refused after the closing says why.
+TEST_P(Encerramento, DoisPCsEncerramentoELancamentosAoMesmoTempo)
+{
+    const int receita = conta({3, 3, 1, 1, 50}, "RECEITA TESTE", Empresa);
+    constexpr int Rodadas = 12;
+    constexpr int Lancamentos = 20;
+    const auto pedidoDoAno = [this](int ano) {
+        PedidoEncerramento p;
+        p.empresa = Empresa;
+        p.programa = &programa();
+        p.data = QDate(ano, 12, 31);
+        p.dataProposta = p.data;
+        p.anoCorrente = ano + 1;
+        return p;
+    };
+    // Each year starts with revenue of its own, so every closing has something to close.
+    for (int r = 0; r < Rodadas; ++r)
+        lanca(QDate(2001 + r, 1, 2), Caixa, receita, 10.00);
+    QStringList recusas;
+    std::mutex guarda;
+    const QStringList erros =
+        EmThreadsAoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase conexao, int pc, int rodada) {
+            const int ano = 2001 + rodada;
+            if (pc == 0) {
+                const PedidoEncerramento p = pedidoDoAno(ano);
+                // A plan the entries changed meanwhile is planned again, as the user would.
+                for (int vez = 0; vez < 50; ++vez)
+                    if (ExecutaEncerramento(conexao, p, PlanejaEncerramento(conexao, p), Hoje)
+                            .situacao == SituacaoEncerramento::Encerrado)
+                        return;
+                throw ErroBanco(QStringLiteral("ano %1 não encerrado").arg(ano));
+            }
+            for (int i = 0; i < Lancamentos; ++i) {
+                const QDate data(ano, 6, 1 + i);
+                ResultadoExercicio r = VerificaExercicio(conexao, Empresa, {data}, {Caixa});
+                if (r.aberto()) {
+                    Gravacao g;
+                    g.lancamento.empresa = Empresa;
+                    g.lancamento.regime = QStringLiteral("SS");
+                    g.lancamento.debito = Caixa;
+                    g.lancamento.credito = receita;
+                    g.lancamento.lancamento = data;
+                    g.lancamento.valor = 1.00;
+                    try {
+                        GravaLancamento(conexao, g);
+                        continue;
+                    } catch (const ErroExercicioEncerrado& e) {
+                        r = e.resultado();
+                    }
+                }
+                const std::lock_guard trava(guarda);
+                recusas << MensagemExercicio(r);
+            }
+        });
+    ASSERT_EQ(erros, QStringList());
+    for (int r = 0; r < Rodadas; ++r) {
+        const int ano = 2001 + r;
+        SCOPED_TRACE(ano);
+        EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, ano));
+        for (const QList<int>& classe : {QList<int>{3}, {4}, {5}, {7}})
+            EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(),
+                                       {QDate(ano, 1, 1), QDate(ano, 12, 31)}, classe),
+                      0)
+                << "class " << classe[0];
+    }
+    for (const QString& m : recusas)
+        EXPECT_EQ(m, MensagemExercicio({SituacaoExercicio::Encerrado, 0}));
 }
 
 INSTANCIA_MOTORES(Encerramento);

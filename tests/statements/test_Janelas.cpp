@@ -1,6 +1,7 @@
 #include "ApoioDemonstracoes.h"
 #include "ApoioJanelas.h"
 #include "FormularioTeste.h"
+#include "JanelaModal.h"
 #include "JanelasDemonstracoes.h"
 #include "JanelasLivros.h"
 #include "banco/Conexao.h"
@@ -106,6 +107,34 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     EXPECT_EQ(balanco->cboAno->currentText(), u"2023"_s);
     EXPECT_GT(balanco->lvwAtivo->topLevelItemCount(), 2);
     balanco->close();
+}
+
+// The inventory question answered "Sim" without an inventory, or "Não": the message, the
+// inventory window, the answer cleared; "Não possuo estoques" clicked then is taken and
+// registers as ever.
+TEST_P(Janelas, PerguntaDoInventarioDepoisSemEstoque)
+{
+    for (const QString& resposta : {u"opt2Sim"_s, u"opt2Nao"_s}) {
+        SCOPED_TRACE(resposta.toStdString());
+        QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+        ASSERT_TRUE(acpv);
+        QuandoModal([](QWidget* janela) { janela->close(); });
+        acpv->findChild<QRadioButton*>(resposta)->click();
+        QTest::qWait(50);
+        ASSERT_TRUE(acpv);
+        EXPECT_FALSE(acpv->findChild<QRadioButton*>(resposta)->isChecked());
+        acpv->opt2SemEstoque->click();
+        QTest::qWait(20);
+        ASSERT_TRUE(acpv);
+        EXPECT_TRUE(acpv->opt2SemEstoque->isChecked());
+        acpv->opt1Sim->setChecked(true);
+        acpv->cmdRegistrar_Click();
+        QTest::qWait(20);
+        QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+        ASSERT_TRUE(ecr);
+        ecr->cmdRegistros->click();
+        QTest::qWait(20);
+    }
 }
 
 // Leaving the second step writes nothing; the timer closes by itself when nobody answers.

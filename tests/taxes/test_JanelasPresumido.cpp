@@ -132,6 +132,35 @@ TEST_P(JanelasPresumido, IRPJDoTrimestreAtualComAvisoUmaVez)
     j->close();
 }
 
+// A period whose books cannot be read: the message, the computation shown before and its
+// period kept, no DARF nor print of a computation that did not happen; the next good read
+// gives them back.
+TEST_P(JanelasPresumido, LeituraQueFalhaMantemOCalculoEDesligaODARF)
+{
+    LancaLP(db(), QDate(hoje.year(), 3 * trimestre - 2, 1), ContaPresumida(db(), {3, 1, 1, 3, 1}),
+            300000);
+    QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPreDIR"));
+    ASSERT_EQ(Valor(j, 34), QStringLiteral("18.000,00"));
+    const int outro = trimestre == 1 ? 1 : 0;
+    ExecutaSQL(db(), QStringLiteral("ALTER TABLE lancamentos RENAME TO lancamentos_fora"));
+    j->cboPeriodo->setCurrentIndex(outro);
+    Q_EMIT j->cboPeriodo->activated(outro);
+    ProcessaEventos();
+    ExecutaSQL(db(), QStringLiteral("ALTER TABLE lancamentos_fora RENAME TO lancamentos"));
+    ASSERT_TRUE(j);
+    ASSERT_FALSE(mensagens.mostradas().isEmpty());
+    EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+    EXPECT_EQ(Valor(j, 34), QStringLiteral("18.000,00"));
+    EXPECT_EQ(j->cboPeriodo->currentIndex(), trimestre - 1);
+    for (QPushButton* b : {j->cmdImprimir, j->cmdEncargos, j->cmdCalculo})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    Q_EMIT j->cboPeriodo->activated(j->cboPeriodo->currentIndex());
+    ProcessaEventos();
+    EXPECT_EQ(Valor(j, 34), QStringLiteral("18.000,00"));
+    EXPECT_TRUE(j->cmdImprimir->isEnabled());
+    j->close();
+}
+
 TEST_P(JanelasPresumido, CaixaQueNaoEValorVoltaAZero)
 {
     QPointer<JanelaApuracao> j = abre<JanelaApuracao>(QStringLiteral("frmCalcLucPreCS"));

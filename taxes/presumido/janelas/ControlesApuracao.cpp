@@ -5,10 +5,10 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/SemFalhaBanco.h"
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
-#include "telas/ControlesLivro.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/SemFalhaBanco.h"
 #include "janelas/frmCalcLucPreImpTela.h"
 #include "presumido/CalculoCSLL.h"
 #include "presumido/CalculoIRPJ.h"
@@ -17,7 +18,6 @@
 #include "presumido/janelas/frmRelDarfLP.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
-#include "telas/ControlesLivro.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -273,11 +273,26 @@ void JanelaApuracao::MontaTabela()
 void JanelaApuracao::escolhePeriodo()
 {
     const PeriodoApuracao p = periodo();
+    std::optional<CreditosAno> lidos;
+    const bool lido =
+        SemFalhaBanco([&] { lidos = LeCreditosAno(ConexaoBanco, CodEmpresaAtual, p.ano); });
+    // A failed read keeps the computation shown, with the choice it was made for, and nothing
+    // acts on the one that was not made until a read succeeds.
+    for (QPushButton* b : {cmdCalculo, cmdEncargos, cmdImprimir})
+        b->setEnabled(lido);
+    if (!lido) {
+        if (anoLido_ >= 0)
+            cboAno->setCurrentIndex(anoLido_);
+        if (periodoLido_ >= 0)
+            cboPeriodo->setCurrentIndex(periodoLido_);
+        return;
+    }
+    anoLido_ = cboAno->currentIndex();
+    periodoLido_ = cboPeriodo->currentIndex();
     if (definicao_.tributo == Tributo::PisCofins)
         for (QLineEdit* caixa : caixas)
             caixa->setText(u"0"_s);
-    creditos_.reset();
-    SemFalhaBanco([&] { creditos_ = LeCreditosAno(ConexaoBanco, CodEmpresaAtual, p.ano); });
+    creditos_ = std::move(lidos);
     AtualizaValores();
     if (definicao_.tributo == Tributo::IRPJ && creditos_)
         avisaReceitaAcumulada(SomasIRPJDe(*creditos_, p, QDate::currentDate()).receitaAcumulada);

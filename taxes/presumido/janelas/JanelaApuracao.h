@@ -84,6 +84,7 @@ private:
 
     DefinicaoApuracao definicao_;
     std::optional<CreditosAno> creditos_;
+    int anoLido_ = -1, periodoLido_ = -1; // the choice the shown computation was read for
     TabelaApuracao tabela_;
 };
 

@@ -5,10 +5,10 @@
 #include "interface/ColunasLista.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/SemFalhaBanco.h"
 #include "janelas/frmCalcLucPreImpTela.h"
 #include "presumido/janelas/ControlesApuracao.h"
 #include "programa/EstadoPrograma.h"
-#include "telas/ControlesLivro.h"
 
 #include <QComboBox>
 #include <QGridLayout>

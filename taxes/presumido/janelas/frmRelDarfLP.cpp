@@ -4,6 +4,7 @@
 #include "interface/CentralizaJanela.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
+#include "interface/SemFalhaBanco.h"
 #include "interface/mod_Formatacao.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/TextoRelatorio.h"

@@ -1,0 +1,20 @@
+#include "interface/SemFalhaBanco.h"
+
+#include "banco/ErroBanco.h"
+#include "interface/Mensagens.h"
+
+void MostraFalhaBanco(const ErroBanco& erro)
+{
+    Mensagem(erro.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
+}
+
+bool SemFalhaBanco(const std::function<void()>& passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const ErroBanco& e) {
+        MostraFalhaBanco(e);
+        return false;
+    }
+}

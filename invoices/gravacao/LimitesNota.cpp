@@ -1,0 +1,187 @@
+#include "gravacao/LimitesNota.h"
+
+#include "banco/ExecutaSQL.h"
+
+#include <QLocale>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ResultadoNota Recusa(RecusaNota tipo, const QString& campo, const QString& mensagem, qint64 cdDoc)
+{
+    ResultadoNota r;
+    r.recusa = tipo;
+    r.campo = campo;
+    r.mensagem = mensagem;
+    r.cdDoc = cdDoc;
+    return r;
+}
+
+QString TextoNumero(double v)
+{
+    if (std::isnan(v))
+        return u"NaN"_s;
+    if (std::isinf(v))
+        return v > 0 ? u"infinito"_s : u"-infinito"_s;
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+// The checks of one note, gathered as (field, value) pairs and answered by the first refused.
+class Conferencia {
+public:
+    explicit Conferencia(qint64 cdDoc) : cdDoc_(cdDoc) {}
+
+    void valor(const QString& campo, Centavos c)
+    {
+        if (!recusa_ && (c < 0 || c > MaiorValorNota))
+            recusaValor(campo, TextoNumero(double(c) / 100.0));
+    }
+    void valores(std::initializer_list<std::pair<const char16_t*, Centavos>> lista,
+                 const QString& sufixo = QString())
+    {
+        for (const auto& [campo, v] : lista)
+            valor(QString::fromUtf16(campo) + sufixo, v);
+    }
+    void numero(const QString& campo, double v)
+    {
+        if (!recusa_ && !(std::isfinite(v) && v >= 0 && v * 100.0 <= double(MaiorValorNota)))
+            recusaValor(campo, TextoNumero(v));
+    }
+    void data(const QString& campo, const QDate& d)
+    {
+        if (!recusa_ && d.isValid() && (d.year() < 1900 || d.year() > 2100))
+            recusa_ = Recusa(RecusaNota::DataInvalida, campo,
+                             u"Data inválida no campo %1 da nota: %2 (aceita de 01/01/1900 a "
+                             "31/12/2100)."_s.arg(campo, d.toString(u"dd/MM/yyyy"_s)),
+                             cdDoc_);
+    }
+    void recusa(ResultadoNota r)
+    {
+        if (!recusa_)
+            recusa_ = std::move(r);
+    }
+    const std::optional<ResultadoNota>& resultado() const { return recusa_; }
+
+private:
+    void recusaValor(const QString& campo, const QString& texto)
+    {
+        recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
+                         u"Valor inválido no campo %1 da nota: %2 (aceito de 0,00 a "
+                         "999.999.999.999,99)."_s.arg(campo, texto),
+                         cdDoc_);
+    }
+
+    qint64 cdDoc_;
+    std::optional<ResultadoNota> recusa_;
+};
+
+void ConfereValores(Conferencia& c, const NotaFiscal& nota)
+{
+    const CabecalhoNota& h = nota.cabecalho;
+    c.valores({
+        {u"VlDesconto", h.desconto},
+        {u"VlFrete", h.frete},
+        {u"VlSeguro", h.seguro},
+        {u"DespAcessorias", h.despAcessorias},
+        {u"BaseCalculoIcmsST", h.baseIcmsST},
+        {u"ValorIcmsST", h.icmsST},
+        {u"ValorPisST", h.pisST},
+        {u"ValorCofinsST", h.cofinsST},
+        {u"ImpRendaRetFonte", h.irRetido},
+        {u"PrevRetFonte", h.prevRetida},
+        {u"BaseCalculoIRRF", h.baseIRRF},
+        {u"BaseCalculoPrevRetFonte", h.basePrevRetida},
+        {u"ValorPis", h.totalPis},
+        {u"ValorCofins", h.totalCofins},
+        {u"ValorTotCont", h.totalNota},
+        {u"VlContabil", h.valorContabil.value_or(0)},
+    });
+    for (int i = 0; i < nota.itens.size(); ++i) {
+        const ItemNota& it = nota.itens[i];
+        const QString linha = u" (item %1)"_s.arg(i + 1);
+        c.numero(u"QtProduto"_s + linha, it.quantidade);
+        c.numero(u"VlPrVeProduto"_s + linha, it.preco);
+        // The goods' value of the item, which the totals add up.
+        if (std::isfinite(it.quantidade) && std::isfinite(it.preco))
+            c.numero(u"QtProduto × VlPrVeProduto"_s + linha, it.quantidade * it.preco);
+        c.valores({{u"DescTotItem", it.desconto},
+                   {u"VlFreteItem", it.frete},
+                   {u"DespAcessoriasItem", it.despesas},
+                   {u"VlSeguroItem", it.seguro}},
+                  linha);
+    }
+    for (int i = 0; i < nota.tributos.size(); ++i) {
+        const TributoItem& t = nota.tributos[i];
+        const QString linha = u" (tributo %1)"_s.arg(i + 1);
+        c.numero(u"VlAliquota"_s + linha, t.aliquota);
+        c.valores(
+            {
+                {u"VlReduce", t.reducao},
+                {u"VlBaseCalculo", t.baseCalculo},
+                {u"ValorTrib", t.valor},
+                {u"VlFinalItem", t.valorFinalItem},
+                {u"VlFreteItem", t.frete},
+                {u"DespAcessoriasItem", t.despesas},
+                {u"VlSeguroItem", t.seguro},
+                {u"VlDescontoItem", t.desconto},
+                {u"BaseCalculoIcmsST", t.baseIcmsST},
+                {u"ValorIcmsST", t.icmsST},
+                {u"ValorPisST", t.pisST},
+                {u"ValorCofinsST", t.cofinsST},
+                {u"ImpRendaRetFonte", t.irRetido},
+                {u"PrevRetFonte", t.prevRetida},
+                {u"BaseCalculoIRRF", t.baseIRRF},
+                {u"BaseCalculoPrevRetFonte", t.basePrevRetida},
+                {u"vICMSST", t.vICMSST},
+                {u"vPISST", t.vPISST},
+                {u"vCOFINSST", t.vCOFINSST},
+                {u"ValorPisTrib", t.pis},
+                {u"ValorCofinsTrib", t.cofins},
+            },
+            linha);
+    }
+}
+
+} // namespace
+
+void AparaCodigosNota(NotaFiscal& nota)
+{
+    for (TributoItem& t : nota.tributos)
+        t.cfop = t.cfop.trimmed();
+}
+
+std::optional<ResultadoNota> RecusaDadosNota(QSqlDatabase db, const NotaFiscal& nota)
+{
+    const CabecalhoNota& h = nota.cabecalho;
+    Conferencia c(h.cdDoc);
+    ConfereValores(c, nota);
+    c.data(u"DtEmissao"_s, h.dtEmissao);
+    c.data(u"DtEntrada"_s, h.dtEntrada);
+    if (nota.tributos.isEmpty())
+        c.recusa(Recusa(RecusaNota::SemTributos, u"CdCFOP"_s,
+                        u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));
+    if (c.resultado())
+        return c.resultado();
+    if (ValorSQL(db, u"SELECT COUNT(*) FROM empresas WHERE codigo_empresa = ?"_s, {h.empresa})
+            .toInt() == 0)
+        return Recusa(RecusaNota::EmpresaInexistente, u"CodEmpresa"_s,
+                      u"A empresa %1 da nota (CodEmpresa) não existe."_s.arg(h.empresa), h.cdDoc);
+    const std::pair<const char16_t*, QString> pessoas[] = {{u"CdPessoa", h.estabelecimento},
+                                                           {u"Emitente", h.emitente},
+                                                           {u"Destinatario", h.destinatario}};
+    for (const auto& [campo, codigo] : pessoas)
+        if (!codigo.isEmpty() &&
+            ValorSQL(db, u"SELECT COUNT(*) FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ?"_s,
+                     {codigo, h.empresa})
+                    .toInt() == 0)
+            return Recusa(RecusaNota::PessoaInexistente, QString::fromUtf16(campo),
+                          u"A pessoa \"%2\" do campo %1 da nota não está cadastrada na empresa "
+                          "%3."_s.arg(QString::fromUtf16(campo), codigo)
+                              .arg(h.empresa),
+                          h.cdDoc);
+    return std::nullopt;
+}

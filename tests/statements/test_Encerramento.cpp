@@ -259,7 +259,6 @@ TEST_P(Encerramento, DoisPCsEncerramentoELancamentosAoMesmoTempo)
         p.programa = &programa();
         p.data = QDate(ano, 12, 31);
         p.dataProposta = p.data;
-        p.anoCorrente = ano + 1;
         return p;
     };
     // Each year starts with revenue of its own, so every closing has something to close.

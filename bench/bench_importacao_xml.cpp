@@ -5,6 +5,7 @@
 // notes/s on SQLite and 1,200 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it).
 
 #include "../tests/xmlimport/GeradorNFe.h"
+#include "PostgresBench.h"
 #include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
 #include "gravacao/GravaGrupo.h"
@@ -151,38 +152,9 @@ int main(int argc, char** argv)
         Mede(QStringLiteral("SQLite"),
              QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
              arquivos);
-        const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
-        if (!endereco.isEmpty()) {
-            const QString banco =
-                QStringLiteral("quillon_bench_xml_%1").arg(QCoreApplication::applicationPid());
-            ParametrosConexao p;
-            p.motor = Motor::PostgreSQL;
-            p.servidor = endereco.section(u':', 0, 0);
-            p.porta = endereco.section(u':', 1, 1).toInt();
-            p.usuario = qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"));
-            const auto administra = [&p](const QString& comando) {
-                {
-                    QSqlDatabase a = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"),
-                                                               QStringLiteral("bench_adm"));
-                    a.setHostName(p.servidor);
-                    a.setPort(p.porta);
-                    a.setUserName(p.usuario);
-                    a.setDatabaseName(QStringLiteral("postgres"));
-                    if (!a.open() || !QSqlQuery(a).exec(comando))
-                        throw std::runtime_error(a.lastError().text().toStdString());
-                }
-                QSqlDatabase::removeDatabase(QStringLiteral("bench_adm"));
-            };
-            administra(QStringLiteral("CREATE DATABASE ") + banco);
-            p.banco = banco;
-            try {
-                Mede(QStringLiteral("PostgreSQL"), MontaStringConexao(p), arquivos);
-            } catch (...) {
-                administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
-                throw;
-            }
-            administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
-        }
+        bench::NoPostgreSQLDeTeste(
+            QStringLiteral("quillon_bench_xml_"),
+            [&](const QString& conexao) { Mede(QStringLiteral("PostgreSQL"), conexao, arquivos); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,0 +1,56 @@
+#pragma once
+
+// The PostgreSQL half of a benchmark: when QUILLON_TEST_PG names a server (host:port), the
+// measure runs on a database created for it there and dropped afterwards, also when the
+// measure throws.
+
+#include "banco/Conexao.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace bench {
+
+inline void NoPostgreSQLDeTeste(const QString& prefixo,
+                                const std::function<void(const QString& stringConexao)>& mede)
+{
+    const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
+    if (endereco.isEmpty())
+        return;
+    const QString banco = prefixo + QString::number(QCoreApplication::applicationPid());
+    ParametrosConexao p;
+    p.motor = Motor::PostgreSQL;
+    p.servidor = endereco.section(u':', 0, 0);
+    p.porta = endereco.section(u':', 1, 1).toInt();
+    p.usuario = qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"));
+    const auto administra = [&p](const QString& comando) {
+        {
+            QSqlDatabase a =
+                QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_adm"));
+            a.setHostName(p.servidor);
+            a.setPort(p.porta);
+            a.setUserName(p.usuario);
+            a.setDatabaseName(QStringLiteral("postgres"));
+            if (!a.open() || !QSqlQuery(a).exec(comando))
+                throw std::runtime_error(a.lastError().text().toStdString());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench_adm"));
+    };
+    administra(QStringLiteral("CREATE DATABASE ") + banco);
+    p.banco = banco;
+    try {
+        mede(MontaStringConexao(p));
+    } catch (...) {
+        administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+        throw;
+    }
+    administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+}
+
+} // namespace bench

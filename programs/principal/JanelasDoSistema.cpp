@@ -20,6 +20,7 @@
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
+#include "janelas/JanelasLivrosFiscais.h"
 #include "janelas/JanelasNotas.h"
 #include "janelas/frmAviso.h"
 #include "janelas/frmExportaFichas.h"
@@ -89,6 +90,7 @@ void RegistraJanelasDoSistema()
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;
     });
     RegistraJanelasLancamentos();
+    RegistraJanelasLivrosFiscais();
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();

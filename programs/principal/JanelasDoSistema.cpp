@@ -39,6 +39,7 @@
 #include "operadores/frmOperador.h"
 #include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
+#include "termos/frmImpAberturaEncerramento.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasPlano();
     RegistraJanelasImpostos();
     RegistraJanelasRegSimplificado();
+    RegistraJanelasTermosFiscais();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

@@ -1,0 +1,92 @@
+#include "termos/frmImpAberturaEncerramento.h"
+
+#include "interface/ControlesNomeados.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/EstadoPrograma.h"
+#include "termos/TermoFiscal.h"
+#include "termos/frmAberturaEncerramento.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+frmImpAberturaEncerramento::frmImpAberturaEncerramento(const QString& nome, QWidget* parent)
+    : frmImpressao(nome, u"Impressão - Termo de Abertura e Encerramento"_s, nullptr, parent)
+{
+    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatorio"_s);
+    lblRelatorio->setParent(this);
+    lblRelatorio->hide();
+    defineFabrica([this] { return montaTermos(); });
+}
+
+void frmImpAberturaEncerramento::definePedido(const PedidoTermo& pedido)
+{
+    pedido_ = pedido;
+    if (objectName() != u"frmImpAberturaEncerramentoInv"_s)
+        lblRelatorio->setText(pedido.modelo);
+}
+
+void frmImpAberturaEncerramento::acompanhaAno(QComboBox* cboAno)
+{
+    cboAno_ = cboAno;
+    if (!cboAno)
+        return;
+    pedido_.ano = cboAno->currentText();
+    connect(cboAno, &QComboBox::currentTextChanged, this, [this](const QString& ano) {
+        pedido_.ano = ano;
+        if (const ModeloTermoFiscal* termos = this->termos()) {
+            defineModelo(std::make_shared<ModeloTermoFiscal>(*VarianteDoModelo(u"Inv"_s),
+                                                             termos->dados(), pedido_));
+            pedeRedesenho();
+        }
+    });
+}
+
+const ModeloTermoFiscal* frmImpAberturaEncerramento::termos() const
+{
+    return dynamic_cast<const ModeloTermoFiscal*>(modelo());
+}
+
+std::shared_ptr<ModeloImpressao> frmImpAberturaEncerramento::montaTermos()
+{
+    // The inventory printer serves its one book; a register printer the models of its name.
+    const bool inventario = objectName() == u"frmImpAberturaEncerramentoInv"_s;
+    const VarianteTermoFiscal* variante =
+        VarianteDoModelo(inventario ? u"Inv"_s : lblRelatorio->text());
+    if (!variante || QString::fromUtf16(variante->janela) != objectName())
+        return nullptr;
+    PedidoTermo pedido = pedido_;
+    pedido.modelo = QString::fromUtf16(variante->modelo);
+    if (cboAno_)
+        pedido.ano = pedido_.ano = cboAno_->currentText();
+    return std::make_shared<ModeloTermoFiscal>(
+        *variante, LeDadosTermoFiscal(ConexaoBanco, CodEmpresaAtual, pedido), pedido);
+}
+
+void frmImpAberturaEncerramento::imprime()
+{
+    if (const ModeloTermoFiscal* termos = this->termos()) {
+        // The print keeps the terms it started with, whatever an activation meanwhile reads.
+        const ModeloTermoFiscal copia = *termos;
+        ImprimeTermos(copia);
+        vaiParaPagina(2);
+    }
+}
+
+void RegistraJanelasTermosFiscais()
+{
+    RegistraJanela(u"frmAberturaEncerramento"_s,
+                   [](QWidget* pai) -> QWidget* { return new frmAberturaEncerramento(pai); });
+    QSet<QString> nomes;
+    for (const VarianteTermoFiscal& v : VariantesTermoFiscal()) {
+        const QString nome = QString::fromUtf16(v.janela);
+        if (nomes.contains(nome))
+            continue;
+        nomes.insert(nome);
+        RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
+            return new frmImpAberturaEncerramento(nome, pai);
+        });
+    }
+}

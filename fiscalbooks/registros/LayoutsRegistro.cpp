@@ -72,23 +72,17 @@ MeiaPaginaLayout EsquerdaEntradas()
     return m;
 }
 
-LayoutLivro P1()
+// The right half of the registers of entries P1 and P1-A: the band, the title part, the header
+// and the headings of the accounting value, the codes and the first tax group; each model adds
+// its legend, group headings, fields and rules.
+MeiaPaginaLayout DireitaEntradas(const QString& titulo, double fimLegenda, double fimRegra45)
 {
-    LayoutLivro l;
-    l.esquerda = EsquerdaEntradas();
-    MeiaPaginaLayout& m = l.direita;
-    m.faixa = {{8, 40, 280, 55}, {158, 20, 280, 20}, {32, 45, 125, 45}, {122, 45, 235, 45}};
-    m.textos << TextoLayout{8, 9, u"DAS - RE - MODELO P1"_s, 14};
+    MeiaPaginaLayout m;
+    m.faixa = {
+        {8, 40, 280, 55}, {fimLegenda, 20, 280, 20}, {32, 45, 125, 45}, {122, 45, fimRegra45, 45}};
+    m.textos << TextoLayout{8, 9, titulo, 14};
     Cabecalho(m, false, u"REGISTRO DE ENTRADAS"_s);
-    m.textos << Textos({{170, 16, u"(a) CÓDIGOS DE VALORES FISCAIS"_s},
-                        {160, 21, u"1. OPER. C/ CRÉDITO DO IMPOSTO"_s},
-                        {160, 25, u"2. OPER. S/ CRÉDITO DO IMPOSTO"_s},
-                        {200, 25, u"   -ISENTAS OU NÃO TRIBUTADAS"_s},
-                        {160, 29, u"3. OPER. S/ CRÉDITO DO IMPOSTO"_s},
-                        {200, 29, u"   -OUTRAS"_s},
-                        {42, 41, u"CODIFICAÇÃO"_s},
-                        {100, 41, u"ICMS VALORES FISCAIS"_s},
-                        {185, 41, u"IPI VALORES FISCAIS"_s},
+    m.textos << Textos({{42, 41, u"CODIFICAÇÃO"_s},
                         {13, 52, u"VALOR CONT."_s},
                         {37, 52, u"CONT."_s},
                         {55, 52, u"FISCAL"_s},
@@ -98,7 +92,25 @@ LayoutLivro P1()
                         {112, 48, u"ALIQ"_s},
                         {114, 52, u"%"_s},
                         {135, 48, u"IMPOSTO"_s},
-                        {133, 52, u"CREDITADO"_s},
+                        {133, 52, u"CREDITADO"_s}});
+    m.caixas = {{50, 69}, {69, 158}, {158, 235}};
+    m.totais = true;
+    return m;
+}
+
+LayoutLivro P1()
+{
+    LayoutLivro l;
+    l.esquerda = EsquerdaEntradas();
+    MeiaPaginaLayout& m = l.direita = DireitaEntradas(u"DAS - RE - MODELO P1"_s, 158, 235);
+    m.textos << Textos({{170, 16, u"(a) CÓDIGOS DE VALORES FISCAIS"_s},
+                        {160, 21, u"1. OPER. C/ CRÉDITO DO IMPOSTO"_s},
+                        {160, 25, u"2. OPER. S/ CRÉDITO DO IMPOSTO"_s},
+                        {200, 25, u"   -ISENTAS OU NÃO TRIBUTADAS"_s},
+                        {160, 29, u"3. OPER. S/ CRÉDITO DO IMPOSTO"_s},
+                        {200, 29, u"   -OUTRAS"_s},
+                        {100, 41, u"ICMS VALORES FISCAIS"_s},
+                        {185, 41, u"IPI VALORES FISCAIS"_s},
                         {162, 48, u"COD"_s},
                         {163, 52, u"(a)"_s},
                         {182, 52, u"BC/VO"_s},
@@ -110,8 +122,6 @@ LayoutLivro P1()
                 {199, 15, Dir},   {233, 16, Dir}, {236, 17}};
     m.regras = {{32, 40},  {50, 45},  {69, 40},  {80, 45},  {106, 45}, {123, 45},
                 {158, 45}, {171, 45}, {201, 45}, {235, 40}, {158, 15}};
-    m.caixas = {{50, 69}, {69, 158}, {158, 235}};
-    m.totais = true;
     l.totais = {{0, u"TOTAIS"_s, 60},   {0, u"1 - "_s, 74},    {0, u"1 - "_s, 163},
                 {1, {}, 100, 0, true},  {3, {}, 154, 0, true}, {5, {}, 198, 0, true},
                 {7, {}, 230, 0, true},  {0, u"2 - "_s, 74, 4}, {0, u"2 - "_s, 163, 4},
@@ -124,34 +134,18 @@ LayoutLivro P1A()
 {
     LayoutLivro l;
     l.esquerda = EsquerdaEntradas();
-    MeiaPaginaLayout& m = l.direita;
-    m.faixa = {{8, 40, 280, 55}, {171, 20, 280, 20}, {32, 45, 125, 45}, {122, 45, 171, 45}};
-    m.textos << TextoLayout{8, 9, u"DAS - RE - MODELO P1A"_s, 14};
-    Cabecalho(m, false, u"REGISTRO DE ENTRADAS"_s);
+    MeiaPaginaLayout& m = l.direita = DireitaEntradas(u"DAS - RE - MODELO P1A"_s, 171, 171);
     m.textos << Textos({{180, 16, u"(a) CÓDIGOS DE VALORES FISCAIS"_s},
                         {172, 21, u"1. OPER. C/ CRÉDITO DO IMPOSTO"_s},
                         {172, 25, u"2. OPER. S/ CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIBUTADAS"_s},
                         {172, 29, u"3. OPER. S/ CRÉDITO DO IMPOSTO -OUTRAS"_s},
-                        {42, 41, u"CODIFICAÇÃO"_s},
                         {100, 41, u"ICMS/IPI VALORES FISCAIS"_s},
-                        {13, 52, u"VALOR CONT."_s},
-                        {37, 52, u"CONT."_s},
-                        {55, 52, u"FISCAL"_s},
-                        {72, 48, u"COD"_s},
-                        {73, 52, u"(a)"_s},
-                        {89, 52, u"BC/VO"_s},
-                        {112, 48, u"ALIQ"_s},
-                        {114, 52, u"%"_s},
-                        {135, 48, u"IMPOSTO"_s},
-                        {133, 52, u"CREDITADO"_s},
                         {162, 48, u"IPI"_s},
                         {161, 52, u"ICMS"_s},
                         {180, 52, u"OBS."_s}});
     m.campos = {{29, 7, Dir, 18}, {38, 8},        {56, 9},   {161, 10}, {74, 11},
                 {100, 12, Dir},   {117, 13, Dir}, {145, 14}, {173, 15}};
     m.regras = {{32, 40}, {50, 45}, {69, 40}, {80, 45}, {106, 45}, {123, 45}, {158, 45}, {171, 15}};
-    m.caixas = {{50, 69}, {69, 158}, {158, 235}};
-    m.totais = true;
     l.totais = {{0, u"TOTAIS"_s, 60},   {0, u"ICMS"_s, 74},     {0, u"1 - "_s, 74, 4},
                 {1, {}, 100, 4, true},  {4, {}, 154, 4, true},  {0, u"2 - "_s, 74, 8},
                 {2, {}, 100, 8, true},  {0, u"3 - "_s, 74, 12}, {3, {}, 100, 12, true},

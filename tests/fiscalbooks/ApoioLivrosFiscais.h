@@ -67,6 +67,15 @@ protected:
              t.aliquota, t.valor, t.reducao, t.despesas, t.frete, t.seguro, t.desconto});
     }
 
+    // A note of one item of P1 with one ICMS row.
+    qint64 notaDeUmItem(const Nota& n, double quantidade = 1, double preco = 100)
+    {
+        const qint64 doc = nota(n);
+        item(doc, QStringLiteral("P1"), 1, quantidade, preco);
+        tributo(doc, {});
+        return doc;
+    }
+
     FiltroLivroFiscal filtro(const QString& es = QStringLiteral("E"),
                              RegimeNotas regime = RegimeNotas::LP) const
     {

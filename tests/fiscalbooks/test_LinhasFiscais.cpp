@@ -46,9 +46,7 @@ TEST_P(LinhasFiscais_, SelecaoPorEmpresaEstabelecimentoPeriodoDirecaoERegime)
     casos.push_back({"emitidaantes", emitidaAntes});
     for (Caso& c : casos) {
         c.n.numero = QString::fromLatin1(c.numero);
-        const qint64 doc = nota(c.n);
-        item(doc, QStringLiteral("P1"), 1, 1, 100);
-        tributo(doc, {});
+        const qint64 doc = notaDeUmItem(c.n);
         tributo(doc, {.tributo = QStringLiteral("ISSQN")});
     }
 
@@ -153,16 +151,12 @@ TEST_P(LinhasFiscais_, EmitentePeloCodigoInteiroEUfDoDestinatario)
         "('2345', 'OUTRO', '', '', ?, 'RJ')",
         {Empresa, Empresa});
     sql("UPDATE CGePessoa SET CdUF = 'MG' WHERE CdPessoa = 'C1'");
-    const qint64 doc = nota({});
+    const qint64 doc = notaDeUmItem({});
     sql("UPDATE CLFNotasFiscais SET Emitente = '12345' WHERE CdDoc = ?", {doc});
-    item(doc, QStringLiteral("P1"), 1, 1, 10);
-    tributo(doc, {});
     Nota saida;
     saida.numero = QStringLiteral("2");
     saida.es = QStringLiteral("S");
-    const qint64 s = nota(saida);
-    item(s, QStringLiteral("P1"), 1, 1, 10);
-    tributo(s, {});
+    notaDeUmItem(saida);
 
     const LeituraFiscal e = LeLinhasFiscais(db(), filtro());
     ASSERT_EQ(e.linhas.size(), 1);

@@ -1,3 +1,4 @@
+#include "LinhaDeTeste.h"
 #include "registros/ModelosRegistro.h"
 
 #include <gtest/gtest.h>
@@ -5,28 +6,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-LinhaFiscal Linha(const QString& tributo, const QString& base, qint64 baseCalculo,
-                  qint64 aliquota = 0, qint64 valor = 0)
-{
-    LinhaFiscal l;
-    l.dtEntrada = QDate(2024, 3, 11);
-    l.dtEmissao = QDate(2024, 3, 10);
-    l.especie = u"55 - Nota Fiscal Eletrônica"_s;
-    l.serie = u"1"_s;
-    l.nrDoc = u"123"_s;
-    l.emitente = u"F1"_s;
-    l.emitenteUf = u"SC"_s;
-    l.destinatarioUf = u"PR"_s;
-    l.cfop = u"1102"_s;
-    l.tributo = tributo;
-    l.indicadorBase = base;
-    l.baseCalculo = baseCalculo;
-    l.aliquota = aliquota;
-    l.valorTributo = valor;
-    l.valorContabil = 110000;
-    return l;
-}
 
 QStringList Totais(const TabelaRegistro& t)
 {
@@ -47,15 +26,15 @@ TEST(ModelosRegistro, SemLinhasUmaCelulaVazia)
 TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoCalculado)
 {
     // IPI base 1.000 + 10 + 20 + 5 + 15, 10 %: 1.050,00 and 100,00 whatever the stored tax.
-    LinhaFiscal ipi = Linha(u"IPI"_s, u"1"_s, 100000, 1000, 777);
+    LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 1000, 777);
     ipi.despesas = 1000;
     ipi.frete = 2000;
     ipi.seguro = 500;
     ipi.desconto = 1500;
-    LinhaFiscal icms = Linha(u"ICMS"_s, u"1"_s, 100000, 500, 9600);
+    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 100000, 500, 9600);
     icms.reducao = 20000;
-    const LinhaFiscal dois = Linha(u"ICMS"_s, u"2"_s, 0);
-    const LinhaFiscal tres = Linha(u"IPI"_s, u"3"_s, 0);
+    const LinhaFiscal dois = LinhaDeTeste(u"ICMS"_s, u"2"_s, 0);
+    const LinhaFiscal tres = LinhaDeTeste(u"IPI"_s, u"3"_s, 0);
     const TabelaRegistro t =
         MontaRegistro(*ModeloRegistroPorCodigo(u"P1"_s), {icms, ipi, dois, tres});
     ASSERT_EQ(t.n(), 4);
@@ -77,10 +56,10 @@ TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoCalculado)
 
 TEST(ModelosRegistro, P1AUmGrupoParaOsDoisImpostos)
 {
-    LinhaFiscal ipi = Linha(u"IPI"_s, u"1"_s, 100000, 500, 777);
+    LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 500, 777);
     ipi.reducao = 20000;
     ipi.despesas = 1000;
-    const LinhaFiscal outro = Linha(u"PIS"_s, u"1"_s, 5000, 165, 80);
+    const LinhaFiscal outro = LinhaDeTeste(u"PIS"_s, u"1"_s, 5000, 165, 80);
     const TabelaRegistro t = MontaRegistro(*ModeloRegistroPorCodigo(u"P1A"_s), {ipi, outro});
     ASSERT_EQ(t.celulas()[0].size(), 24);
     EXPECT_EQ(t.celulas()[1].mid(10, 5),
@@ -92,8 +71,9 @@ TEST(ModelosRegistro, P1AUmGrupoParaOsDoisImpostos)
 
 TEST(ModelosRegistro, P2IsentasEOutrasEP2ASoIcms)
 {
-    const QList<LinhaFiscal> linhas{Linha(u"ICMS"_s, u"2"_s, 0), Linha(u"IPI"_s, u"3"_s, 0),
-                                    Linha(u"ICMS"_s, u"1"_s, 50000, 1800, 9000)};
+    const QList<LinhaFiscal> linhas{LinhaDeTeste(u"ICMS"_s, u"2"_s, 0),
+                                    LinhaDeTeste(u"IPI"_s, u"3"_s, 0),
+                                    LinhaDeTeste(u"ICMS"_s, u"1"_s, 50000, 1800, 9000)};
     const TabelaRegistro p2 = MontaRegistro(*ModeloRegistroPorCodigo(u"P2"_s), linhas);
     ASSERT_EQ(p2.celulas()[0].size(), 23);
     EXPECT_EQ(p2.celulas()[1].mid(3, 11), (QStringList{u"10"_s,
@@ -129,7 +109,7 @@ TEST(ModelosRegistro, TotaisSomamOsCentavosImpressos)
     // Three bases of 33,333 each print 33,33 and total 99,99.
     QList<LinhaFiscal> linhas;
     for (int i = 0; i < 3; ++i)
-        linhas << Linha(u"ICMS"_s, u"1"_s, CentavosDeReais(33.333), 1800, 600);
+        linhas << LinhaDeTeste(u"ICMS"_s, u"1"_s, CentavosDeReais(33.333), 1800, 600);
     for (const char* codigo : {"P1", "P1A", "P2"}) {
         const TabelaRegistro t =
             MontaRegistro(*ModeloRegistroPorCodigo(QString::fromLatin1(codigo)), linhas);

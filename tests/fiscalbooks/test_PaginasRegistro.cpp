@@ -1,4 +1,5 @@
 #include "../books/LivrosTeste.h"
+#include "LinhaDeTeste.h"
 #include "registros/PaginasRegistro.h"
 #include "relatorio/CanvasRelatorio.h"
 
@@ -149,25 +150,9 @@ TEST(PaginasRegistro, MeiasPaginasEsquerdaEDireitaDoP1)
 // code 2, against their golden files (the last right half carries the totals and the boxes).
 TEST(PaginasRegistro, MeiasPaginasDeCadaModeloComoNoOuro)
 {
-    LinhaFiscal icms;
-    icms.dtEntrada = QDate(2024, 3, 11);
-    icms.dtEmissao = QDate(2024, 3, 10);
-    icms.especie = u"55 - Nota Fiscal Eletrônica"_s;
-    icms.serie = u"1"_s;
+    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 60000, 1700, 10200);
     icms.nrDoc = u"4711"_s;
-    icms.emitente = u"12345"_s;
-    icms.emitenteNome = u"FORNECEDOR DE TESTE"_s;
-    icms.emitenteCnpj = u"11222333000181"_s;
-    icms.emitenteIE = u"0960001234"_s;
-    icms.emitenteUf = u"SC"_s;
-    icms.destinatarioUf = u"PR"_s;
-    icms.cfop = u"1102"_s;
     icms.obs = u"OBSERVAÇÃO"_s;
-    icms.tributo = u"ICMS"_s;
-    icms.indicadorBase = u"1"_s;
-    icms.baseCalculo = 60000;
-    icms.aliquota = 1700;
-    icms.valorTributo = 10200;
     icms.valorContabil = 66000;
     LinhaFiscal ipi = icms;
     ipi.tributo = u"IPI"_s;

@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        janela_.reset();
         CodEstabelecimentoAtual = 0;
         LivrosFiscaisTeste::TearDown();
     }
@@ -60,17 +61,31 @@ protected:
             5000);
     }
 
+    // The parameter window through the registry, shown, with the period typed when given.
+    frmRelParam* abre(const QString& inicio = {}, const QString& fim = {})
+    {
+        janela_.reset(CriaJanela(u"frmRelParam"_s));
+        auto* f = qobject_cast<frmRelParam*>(janela_.get());
+        f->show();
+        QCoreApplication::processEvents();
+        if (!inicio.isEmpty()) {
+            f->txtDataIni->setText(inicio);
+            f->txtDataFim->setText(fim);
+        }
+        return f;
+    }
+
     RoteiroMensagens mensagens;
     RoteiroDialogos dialogos;
+
+private:
+    std::unique_ptr<QWidget> janela_;
 };
 
 TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
 {
-    std::unique_ptr<QWidget> w(CriaJanela(u"frmRelParam"_s));
-    auto* f = qobject_cast<frmRelParam*>(w.get());
+    frmRelParam* f = abre();
     ASSERT_NE(f, nullptr);
-    f->show();
-    QCoreApplication::processEvents();
     EXPECT_EQ(f->txtUltimaPaginaImpressa->text(), u"0"_s);
     EXPECT_TRUE(f->optRegEntradas->isChecked());
     EXPECT_TRUE(f->opt1->isChecked());
@@ -110,12 +125,7 @@ TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
 
 TEST_P(JanelasLivrosFiscais, ExibirSemDataValidaNaoAbreNada)
 {
-    std::unique_ptr<QWidget> w(CriaJanela(u"frmRelParam"_s));
-    auto* f = qobject_cast<frmRelParam*>(w.get());
-    f->show();
-    QCoreApplication::processEvents();
-    f->txtDataIni->setText(u"31/02/2024"_s);
-    f->txtDataFim->setText(u"31/03/2024"_s);
+    frmRelParam* f = abre(u"31/02/2024"_s, u"31/03/2024"_s);
     // A book window that opened would be closed by this watcher, which ends with the test.
     bool abriu = false;
     QTimer vigia;
@@ -135,12 +145,7 @@ TEST_P(JanelasLivrosFiscais, ExibirSemDataValidaNaoAbreNada)
 
 TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
 {
-    std::unique_ptr<QWidget> w(CriaJanela(u"frmRelParam"_s));
-    auto* f = qobject_cast<frmRelParam*>(w.get());
-    f->show();
-    QCoreApplication::processEvents();
-    f->txtDataIni->setText(u"01/03/2024"_s);
-    f->txtDataFim->setText(u"31/03/2024"_s);
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
     f->txtUltimaPaginaImpressa->setText(u"10"_s);
 
     ImpressorasSimuladas nenhuma({});
@@ -185,13 +190,8 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
 
 TEST_P(JanelasLivrosFiscais, RegistroVazioNaoMandaDocumento)
 {
-    std::unique_ptr<QWidget> w(CriaJanela(u"frmRelParam"_s));
-    auto* f = qobject_cast<frmRelParam*>(w.get());
-    f->show();
-    QCoreApplication::processEvents();
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
     f->optRegSaidas->setChecked(true);
-    f->txtDataIni->setText(u"01/03/2024"_s);
-    f->txtDataFim->setText(u"31/03/2024"_s);
     ImpressorasSimuladas nenhuma({});
     DefineImpressaoEmPDF();
     QuandoModal([&](QWidget* modal) {
@@ -206,6 +206,33 @@ TEST_P(JanelasLivrosFiscais, RegistroVazioNaoMandaDocumento)
     });
     QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
     EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
+}
+
+// A note without its entry is in the register by its share of ValorTotCont and named once,
+// after the register is read; without a printer the print says so and keeps the page.
+TEST_P(JanelasLivrosFiscais, NotaSemLancamentoNomeadaESemImpressoraAvisa)
+{
+    Nota semLancamento;
+    semLancamento.numero = u"77"_s;
+    semLancamento.estabelecimento = u"7000"_s;
+    semLancamento.lancamento = -1;
+    semLancamento.totalContabil = 250;
+    notaDeUmItem(semLancamento);
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
+    ImpressorasSimuladas nenhuma({});
+    QuandoModal([&](QWidget* modal) {
+        auto* r = qobject_cast<frmRelatorios*>(modal);
+        ASSERT_NE(r, nullptr);
+        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+        EXPECT_TRUE(Mostra(r, u"250,00"_s));
+        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+        EXPECT_EQ(r->pagina(), 2);
+    });
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    ASSERT_EQ(mensagens.textos().size(), 2) << mensagens.textos().join(u" | "_s).toStdString();
+    EXPECT_TRUE(mensagens.textos()[0].contains(
+        u"Nota 77 de 10/03/2024: sem lançamento contábil (valor pela parte do total da nota)"_s));
+    EXPECT_EQ(mensagens.textos()[1], u"Não existe impressora disponível em seu sistema."_s);
 }
 
 INSTANCIA_MOTORES(JanelasLivrosFiscais);

@@ -3,6 +3,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/RegistroJanelas.h"
 #include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
 #include "termos/TermoFiscal.h"
 #include "termos/frmAberturaEncerramento.h"
 
@@ -61,6 +62,10 @@ std::shared_ptr<ModeloImpressao> frmImpAberturaEncerramento::montaTermos()
     pedido.modelo = QString::fromUtf16(variante->modelo);
     if (cboAno_)
         pedido.ano = pedido_.ano = cboAno_->currentText();
+    // Tervano's inventory form has no order number: its terms take the last one the choice
+    // dialog stored.
+    if (inventario && ProgramaAtual() == Programa::Tervano)
+        pedido.numeroOrdem = NumOrdemLivro;
     return std::make_shared<ModeloTermoFiscal>(
         *variante, LeDadosTermoFiscal(ConexaoBanco, CodEmpresaAtual, pedido), pedido);
 }

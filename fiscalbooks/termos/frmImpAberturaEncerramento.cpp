@@ -1,15 +1,12 @@
 #include "termos/frmImpAberturaEncerramento.h"
 
 #include "interface/ControlesNomeados.h"
-#include "interface/RegistroJanelas.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 #include "termos/TermoFiscal.h"
-#include "termos/frmAberturaEncerramento.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -77,21 +74,5 @@ void frmImpAberturaEncerramento::imprime()
         const ModeloTermoFiscal copia = *termos;
         ImprimeTermos(copia);
         vaiParaPagina(2);
-    }
-}
-
-void RegistraJanelasTermosFiscais()
-{
-    RegistraJanela(u"frmAberturaEncerramento"_s,
-                   [](QWidget* pai) -> QWidget* { return new frmAberturaEncerramento(pai); });
-    QSet<QString> nomes;
-    for (const VarianteTermoFiscal& v : VariantesTermoFiscal()) {
-        const QString nome = QString::fromUtf16(v.janela);
-        if (nomes.contains(nome))
-            continue;
-        nomes.insert(nome);
-        RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
-            return new frmImpAberturaEncerramento(nome, pai);
-        });
     }
 }

@@ -37,6 +37,3 @@ private:
     PedidoTermo pedido_;
     QPointer<QComboBox> cboAno_;
 };
-
-// Registers the term printers and the choice dialog.
-void RegistraJanelasTermosFiscais();

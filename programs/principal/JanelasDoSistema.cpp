@@ -39,7 +39,7 @@
 #include "operadores/frmOperador.h"
 #include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
-#include "termos/frmImpAberturaEncerramento.h"
+#include "termos/JanelasTermosFiscais.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "JanelasDoSistema.h"
 #include "antigo/RegistrosAntigos.h"
+#include "antigo/ResumoCFOP.h"
 #include "antigo/frmRelatoriosOLD.h"
 #include "interface/RegistroJanelas.h"
 #include "relatorio/CanvasRelatorio.h"
@@ -169,3 +170,72 @@ TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
 }
 
 INSTANCIA_MOTORES(RegistrosAntigos);
+
+namespace {
+
+class ResumoPorCFOP : public LivrosFiscaisTeste {};
+
+} // namespace
+
+// Three CFOPs over 60 tax rows of exits in February 2024 (the 29th included): the group rows,
+// the tax columns by code and the pages the frame holds.
+TEST_P(ResumoPorCFOP, TresCFOPsEmSessentaLinhas)
+{
+    Nota n;
+    n.es = u"S"_s;
+    n.emissao = QDate(2024, 2, 29);
+    const qint64 doc = nota(n);
+    item(doc, u"P1"_s, 1, 1, 10);
+    for (int i = 0; i < 60; ++i)
+        tributo(doc, {.base = i == 0 ? u"2"_s : u"1"_s, .baseCalculo = 1000, .aliquota = 18});
+    // The read model's rows carry CFOP 1102; two other CFOPs by rewriting some of them.
+    sql("UPDATE CLFNFItensTrib SET CdCFOP = '5405' WHERE Linha > 40 AND CdDoc = ?", {doc});
+    sql("UPDATE CLFNFItensTrib SET CdCFOP = '5102' WHERE Linha > 20 AND Linha <= 40 AND CdDoc = ?",
+        {doc});
+    const GradeCFOP g = MontaGradeCFOP(ConexaoBanco, Empresa, u"E1"_s, u"02/2024"_s, u"S"_s);
+    ASSERT_EQ(g.linhas.size(), 1 + 60 + 2 * 3);
+    const auto grupos = [&] {
+        QStringList c;
+        for (const QStringList& l : g.linhas)
+            if (!l[0].isEmpty() && l[2].isEmpty())
+                c << l[0];
+        return c;
+    }();
+    EXPECT_EQ(grupos, (QStringList{u"1102"_s, u"5102"_s, u"5405"_s}));
+    EXPECT_EQ(g.linhas[2].mid(13, 3), (QStringList{u"0,00"_s, u"180,00"_s, u"0,00"_s}));
+    EXPECT_EQ(g.linhas[3].mid(13, 3), (QStringList{u"180,00"_s, u"0,00"_s, u"0,00"_s}));
+    EXPECT_TRUE(g.linhas.last()[0].isEmpty());
+
+    const ResumoCFOP resumo(g, {}, 11);
+    ASSERT_EQ(resumo.totalPaginas(), 2);
+    const DesenhoPagina p2 = DesenhaPagina(resumo, 2, Destino::Previa);
+    EXPECT_TRUE(Textos(p2).contains(u" 12"_s));
+    for (const ItemDesenho& i : p2)
+        EXPECT_LE(i.y, 195) << i.texto.toStdString();
+    EXPECT_EQ(MontaGradeCFOP(ConexaoBanco, Empresa, u"E1"_s, u"03/2023"_s, u"S"_s).linhas,
+              QList<QStringList>{{QString()}});
+}
+
+TEST(MolduraDiario, PaginaSobADataDeEmissao)
+{
+    CanvasRelatorio c;
+    Box(c, u"EMPRESA"_s, QString(), 3, 12);
+    const DesenhoPagina& d = c.desenho();
+    const auto item = [&](const QString& inicio) {
+        for (const ItemDesenho& i : d)
+            if (i.texto.startsWith(inicio))
+                return i;
+        return ItemDesenho{};
+    };
+    CanvasRelatorio medida;
+    medida.fonte(u"Tahoma"_s, 8);
+    const ItemDesenho emissao = item(u"DATA DE EMISSÃO: "_s);
+    const ItemDesenho pagina = item(u"PÁGINA: "_s);
+    EXPECT_EQ(pagina.texto, u"PÁGINA: 3/12"_s);
+    EXPECT_NEAR(pagina.x + medida.largura(pagina.texto), 192, 0.01);
+    EXPECT_NEAR(emissao.x + medida.largura(emissao.texto), 192, 0.01);
+    EXPECT_NEAR(pagina.y, emissao.y + medida.alturaLinha(), 0.01);
+    EXPECT_EQ(item(u"PERÍODO"_s).texto, u"PERÍODO: "_s);
+}
+
+INSTANCIA_MOTORES(ResumoPorCFOP);

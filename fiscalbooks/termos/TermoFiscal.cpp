@@ -97,6 +97,16 @@ QString LadoDaPagina(int pagina)
     return pagina % 2 == 1 ? u"E"_s : u"D"_s;
 }
 
+QVariant NomeEstabelecimento(QSqlDatabase db, int empresa, const QString& codigo)
+{
+    Recordset rs;
+    rs.open(db,
+            u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ? AND "
+            "TipoRelCom = 'ESTA' ORDER BY Codigo"_s,
+            {codigo, empresa});
+    return rs.eof() ? QVariant() : QVariant(rs.text(u"DsPessoa"_s));
+}
+
 DadosTermoFiscal LeDadosTermoFiscal(QSqlDatabase db, int empresa, const PedidoTermo& pedido)
 {
     const VarianteTermoFiscal* v = VarianteDoModelo(pedido.modelo);

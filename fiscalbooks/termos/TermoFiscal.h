@@ -37,6 +37,10 @@ struct DadosTermoFiscal {
     double tPaginas = 0;
 };
 
+// The name of the company's establishment (person of kind 'ESTA') of the code; null when the
+// code names none of them.
+QVariant NomeEstabelecimento(QSqlDatabase db, int empresa, const QString& codigo);
+
 // Reads the term data for the request on db, for the company. The establishment is the
 // company's person of kind 'ESTA' with the request's code; none gives the empty name and
 // values and a page count of 0. The inventory register names the company. The first

@@ -1,6 +1,5 @@
 #include "termos/frmAberturaEncerramento.h"
 
-#include "banco/ExecutaSQL.h"
 #include "buscas/BuscaGenerica.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
@@ -176,11 +175,7 @@ void frmAberturaEncerramento::mostraNomeEstabelecimento()
     if (codigo.isEmpty())
         return;
     txtEstabelecimentoNome->setText(
-        ValorSQL(ConexaoBanco,
-                 u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ? AND "
-                 "TipoRelCom = 'ESTA' ORDER BY Codigo"_s,
-                 {codigo, CodEmpresaAtual})
-            .toString());
+        NomeEstabelecimento(ConexaoBanco, CodEmpresaAtual, codigo).toString());
 }
 
 void frmAberturaEncerramento::buscaEstabelecimento()
@@ -224,11 +219,7 @@ void frmAberturaEncerramento::exibe()
     // The establishment must be one of the current company's: the terms print its
     // registrations.
     if (txtEstabelecimento->text().isEmpty() ||
-        !ValorSQL(ConexaoBanco,
-                  u"SELECT 1 FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ? AND "
-                  "TipoRelCom = 'ESTA'"_s,
-                  {txtEstabelecimento->text(), CodEmpresaAtual})
-             .isValid())
+        !NomeEstabelecimento(ConexaoBanco, CodEmpresaAtual, txtEstabelecimento->text()).isValid())
         return recusa(u"Escolha um Estabelecimento"_s);
     if (!LeDataLivro(txtDataIni->text()).isValid())
         return recusa(u"Informe a data de início"_s);

@@ -6,6 +6,7 @@
 #include "registros/LivroRegistro.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,8 @@ frmRelatoriosOLD::frmRelatoriosOLD(QWidget* parent)
     lblRelatorio->setParent(this);
     lblRelatorio->hide();
     defineFabrica([this] { return montaRegistro(); });
+    // Back from the printer choice the window is activated again: the register read anew, page 1.
+    connect(cmdSelecionar, &QPushButton::clicked, this, [this] { aoAtivar(); });
 }
 
 void frmRelatoriosOLD::defineParametros(const ParametrosLivro& parametros)

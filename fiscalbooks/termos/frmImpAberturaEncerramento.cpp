@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,8 @@ frmImpAberturaEncerramento::frmImpAberturaEncerramento(const QString& nome, QWid
     lblRelatorio->setParent(this);
     lblRelatorio->hide();
     defineFabrica([this] { return montaTermos(); });
+    // Back from the printer choice the window is activated again: fresh data, page 1.
+    connect(cmdSelecionar, &QPushButton::clicked, this, [this] { aoAtivar(); });
 }
 
 void frmImpAberturaEncerramento::definePedido(const PedidoTermo& pedido)

@@ -347,6 +347,14 @@ TEST_P(JanelasTermosFiscais, TermosDoP9NaPreviaENoPDF)
         QTest::mouseClick(t->cmdPrimeira, Qt::LeftButton);
         QTest::mouseClick(t->cmdRetornar, Qt::LeftButton);
         EXPECT_EQ(t->pagina(), 1);
+        // Back from the printer choice on page 1 with the data read again.
+        QTest::mouseClick(t->cmdUltima, Qt::LeftButton);
+        EXPECT_EQ(t->pagina(), 2);
+        sql("UPDATE CGePessoa SET CdInscEstadual = '777' WHERE CdPessoa = '7000'");
+        QuandoModal([](QWidget* escolha) { escolha->close(); });
+        QTest::mouseClick(t->cmdSelecionar, Qt::LeftButton);
+        EXPECT_EQ(t->pagina(), 1);
+        EXPECT_TRUE(EsperaTexto(*t, u"777"_s));
         dialogos.responde(pdf);
         QTest::mouseClick(t->cmdImprimir, Qt::LeftButton);
         EXPECT_EQ(t->pagina(), 2);

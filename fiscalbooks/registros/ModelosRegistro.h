@@ -26,13 +26,14 @@ enum class FonteColuna {
     Cfop,
     Tributo,
     CodigoBase,
-    Base,       // base code 1: the base
-    BaseNumero, // base code 1: the base as a plain number (800; 1234,5)
-    Aliquota,   // base code 1: the rate
-    Imposto,    // base code 1: the tax
-    Isentas,    // base code 2: the accounting value
-    Outras,     // base code 3: the accounting value
+    Base,     // base code 1: the base
+    Aliquota, // base code 1: the rate
+    Imposto,  // base code 1: the tax
+    Isentas,  // base code 2: the accounting value
+    Outras,   // base code 3: the accounting value
     Observacao,
+    // base code 1: the base as a plain number (800; 1234,5)
+    BaseNumero,
 };
 
 struct ColunaRegistro {

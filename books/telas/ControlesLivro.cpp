@@ -50,11 +50,11 @@ QComboBox* CaixaMeses(const QString& nome)
     return meses;
 }
 
-void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF)
+void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF, int ano)
 {
     if (indice < 0)
         return;
-    const QDate primeiro(QDate::currentDate().year(), indice + 1, 1);
+    const QDate primeiro(ano > 0 ? ano : QDate::currentDate().year(), indice + 1, 1);
     dataI->setText(TextoDataLivro(primeiro));
     dataF->setText(TextoDataLivro(primeiro.addMonths(1).addDays(-1)));
 }

@@ -26,9 +26,9 @@ void AoCompletarData(QLineEdit* data, const std::function<void()>& passo);
 // picked from the list.
 QComboBox* CaixaMeses(const QString& nome);
 
-// The month at the index (0 for January) of the current year into the two date boxes, from its
-// first to its real last day (also the 29th of February of a leap year).
-void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF);
+// The month at the index (0 for January) of the year (0: the current year) into the two date
+// boxes, from its first to its real last day (also the 29th of February of a leap year).
+void PeriodoDoMes(int indice, QLineEdit* dataI, QLineEdit* dataF, int ano = 0);
 
 // A book number of 0 (empty, or no number) becomes "1"; any other text stays as typed.
 void CorrigeNumeroLivro(QLineEdit* numero);

@@ -9,6 +9,8 @@ QString CNPJEmpresaAtual;
 QString EnderecoEmpresaAtual;
 QString AnexoEmpresaAtual;
 int CodEstabelecimentoAtual = 0;
+qint32 NumOrdemLivro = 0;
+qint32 NumPaginasLivro = 0;
 bool PlanoServicos = false;
 bool PlanoSemFins = false;
 

@@ -14,6 +14,9 @@ extern QString CNPJEmpresaAtual;
 extern QString EnderecoEmpresaAtual;
 extern QString AnexoEmpresaAtual;
 extern int CodEstabelecimentoAtual;
+// The order number and sheets of the fiscal book whose terms were last shown.
+extern qint32 NumOrdemLivro;
+extern qint32 NumPaginasLivro;
 extern bool PlanoServicos;
 extern bool PlanoSemFins;
 

@@ -146,7 +146,8 @@ qint64 BaseDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 
 qint64 ImpostoDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 {
-    if (l.tributo == u"IPI"_s && m.ipiImpostoCalculado)
+    if ((l.tributo == u"IPI"_s && m.ipiImpostoCalculado) ||
+        (l.tributo == u"ICMS"_s && m.icmsImpostoCalculado))
         return ImpostoCalculado(l.aliquota, l.baseCalculo - l.reducao);
     return l.valorTributo;
 }
@@ -187,6 +188,10 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
         return codigo;
     case F::Base:
         return codigo == u"1"_s ? TextoCentavos(BaseDaLinha(m, l)) : QString();
+    case F::BaseNumero:
+        return codigo == u"1"_s
+                   ? QString::number(double(BaseDaLinha(m, l)) / 100, 'g', 15).replace(u'.', u',')
+                   : QString();
     case F::Aliquota:
         return codigo == u"1"_s ? TextoCentavos(l.aliquota) : QString();
     case F::Imposto:
@@ -214,7 +219,7 @@ TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linha
         const int grupo = ipi ? IpiBase1 : IcmsBase1;
         const QString& codigo = l.indicadorBase;
         if (codigo == u"1"_s) {
-            soma[grupo + 0] += BaseDaLinha(m, l);
+            soma[grupo + 0] += m.totalBaseContabil ? l.valorContabil : BaseDaLinha(m, l);
             soma[grupo + 3] += ImpostoDaLinha(m, l);
         } else if (codigo == u"2"_s)
             soma[grupo + 1] += l.valorContabil;

@@ -32,6 +32,8 @@ enum class FonteColuna {
     Isentas,  // base code 2: the accounting value
     Outras,   // base code 3: the accounting value
     Observacao,
+    // base code 1: the base as a plain number (800; 1234,5)
+    BaseNumero,
 };
 
 struct ColunaRegistro {
@@ -64,6 +66,9 @@ struct ModeloRegistro {
     bool ipiImpostoCalculado = false;  // the IPI tax is rate x base, not the stored one
     // The total written into each of the last eight columns.
     std::array<TotalRegistro, 8> ordemTotais;
+    // The ICMS tax too is rate x base; the code-1 base totals add the accounting value.
+    bool icmsImpostoCalculado = false;
+    bool totalBaseContabil = false;
 };
 
 // The model of the code, or nullptr for an unknown code.

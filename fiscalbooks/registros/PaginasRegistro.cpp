@@ -28,9 +28,10 @@ QString LinhasRegistro::campo(int linha, int campo) const
 }
 
 ImpressaoRegistro::ImpressaoRegistro(const QString& modelo, TabelaRegistro tabela,
-                                     CabecalhoPagina cabecalho, qint64 primeiraPagina)
-    : modelo_(modelo), layout_(LayoutRegistro(modelo)), linhas_(std::move(tabela)),
-      cabecalho_(std::move(cabecalho)), primeira_(primeiraPagina)
+                                     CabecalhoPagina cabecalho, qint64 primeiraPagina,
+                                     const LayoutLivro* layout)
+    : modelo_(modelo), layout_(layout ? layout : LayoutRegistro(modelo)),
+      linhas_(std::move(tabela)), cabecalho_(std::move(cabecalho)), primeira_(primeiraPagina)
 {
 }
 

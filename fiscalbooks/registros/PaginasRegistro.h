@@ -30,8 +30,9 @@ private:
 
 class ImpressaoRegistro : public ModeloImpressao {
 public:
+    // The pages of the model's register layout, or of the layout given.
     ImpressaoRegistro(const QString& modelo, TabelaRegistro tabela, CabecalhoPagina cabecalho,
-                      qint64 primeiraPagina);
+                      qint64 primeiraPagina, const LayoutLivro* layout = nullptr);
 
     int totalPaginas() const override;
     void desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const override;

@@ -42,6 +42,7 @@
 #include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
 #include "JanelasImportacaoXML.h"
+#include "termos/JanelasTermosFiscais.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasPlano();
     RegistraJanelasImpostos();
     RegistraJanelasRegSimplificado();
+    RegistraJanelasTermosFiscais();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

@@ -3,8 +3,8 @@
 // A year of fiscal invoices for the fiscal-book benchmarks: 100,000 invoice items of 2024 in
 // notes of one to seven items, entries and exits of one establishment, each item with its ICMS
 // row (and every third one an IPI row, every twentieth an ISSQN one), and each note its journal
-// entry linked by CodNotaSS_LP. Written by plain prepared INSERTs in one transaction on a fresh
-// database (the codes are taken from 1 up).
+// entry linked by CodNotaSS_LP. Written by plain prepared INSERTs in one transaction; entry and
+// note codes follow the highest ones already stored.
 
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
@@ -113,12 +113,20 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
          QStringLiteral("VlReduce"), QStringLiteral("DespAcessoriasItem"),
          QStringLiteral("VlFreteItem")});
 
+    const qint64 lancamentosAntes =
+        ValorSQL(db, QStringLiteral("SELECT COALESCE(MAX(codigo), 0) FROM lancamentos"))
+            .toLongLong();
+    const qint64 notasAntes =
+        ValorSQL(db, QStringLiteral("SELECT COALESCE(MAX(CdDoc), 0) FROM CLFNotasFiscais"))
+            .toLongLong();
     QRandomGenerator gerador(41);
     const QDate inicio(AnoDasNotas, 1, 1);
     const int dias = inicio.daysInYear();
     int linhaTributo = 0;
     while (ano.itens < ItensAno) {
-        const int codigo = ano.notas + 1;
+        const int ordem = ano.notas + 1;
+        const qint64 codigoLancamento = lancamentosAntes + ordem;
+        const qint64 cdDoc = notasAntes + ordem;
         const bool entrada = gerador.bounded(2) == 0;
         const int contraparte = PrimeiraContraparte + int(gerador.bounded(200));
         const QString outra = QString::number(contraparte);
@@ -140,30 +148,30 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
             linhas << x;
         }
         const double valorNota = std::round(mercadorias * 105.0) / 100.0; // with charges
-        const QString numero = QString::number(100000 + codigo);
+        const QString numero = QString::number(100000 + ordem);
         Executa(lancamento,
-                {codigo, empresa, entradaData.toString(Qt::ISODate), entrada ? 90001 : 5,
+                {codigoLancamento, empresa, entradaData.toString(Qt::ISODate), entrada ? 90001 : 5,
                  entrada ? 5 : 90001, valorNota, QStringLiteral("NOTA FISCAL %1").arg(numero),
                  QStringLiteral("CONTRAPARTE %1").arg(contraparte - PrimeiraContraparte), numero,
                  QStringLiteral("1"), cfop, entradaData.toString(Qt::ISODate),
                  ufs[(contraparte - PrimeiraContraparte) % ufs.size()], ss, !ss});
         Executa(
             nota,
-            {codigo, empresa, EstabelecimentoNotas, entrada ? outra : EstabelecimentoNotas,
+            {cdDoc, empresa, EstabelecimentoNotas, entrada ? outra : EstabelecimentoNotas,
              entrada ? EstabelecimentoNotas : outra,
              entrada ? QStringLiteral("E") : QStringLiteral("S"), emissao.toString(Qt::ISODate),
              entradaData.toString(Qt::ISODate), numero, QStringLiteral("1"), QString(),
-             QStringLiteral("55"), codigo, ss, !ss, valorNota,
+             QStringLiteral("55"), codigoLancamento, ss, !ss, valorNota,
              entrada ? ufs[(contraparte - PrimeiraContraparte) % ufs.size()] : QStringLiteral("RS"),
-             codigo % 10 == 0 ? QStringLiteral("OBSERVAÇÃO DA NOTA") : QString()});
+             ordem % 10 == 0 ? QStringLiteral("OBSERVAÇÃO DA NOTA") : QString()});
         for (int i = 0; i < itens; ++i) {
             const int n = ano.itens + i;
             const QString produto = QStringLiteral("P%1").arg(n % 500);
             const double total = linhas[i].quantidade * linhas[i].preco;
-            Executa(item, {codigo, produto, empresa, i + 1, linhas[i].quantidade, linhas[i].preco});
+            Executa(item, {cdDoc, produto, empresa, i + 1, linhas[i].quantidade, linhas[i].preco});
             const auto grava = [&](const QString& imposto, const QString& base, double aliquota) {
                 const double valor = std::round(total * aliquota) / 100.0;
-                Executa(tributo, {codigo, produto, imposto, cfop, QStringLiteral("55"),
+                Executa(tributo, {cdDoc, produto, imposto, cfop, QStringLiteral("55"),
                                   entradaData.toString(Qt::ISODate), empresa, ++linhaTributo, base,
                                   total, aliquota, valor, 0.0, 0.0, 0.0});
                 ++ano.tributos;

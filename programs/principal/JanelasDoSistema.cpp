@@ -22,6 +22,7 @@
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
+#include "janelas/JanelasLivrosFiscais.h"
 #include "janelas/JanelasNotas.h"
 #include "janelas/frmAviso.h"
 #include "janelas/frmExportaFichas.h"
@@ -91,6 +92,7 @@ void RegistraJanelasDoSistema()
         return PermiteCadastroOperadores() ? new frmOperador(pai) : nullptr;
     });
     RegistraJanelasLancamentos();
+    RegistraJanelasLivrosFiscais();
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();

@@ -1,0 +1,203 @@
+#include "leitura/LinhasFiscais.h"
+
+#include "banco/ExecutaSQL.h"
+#include "programa/Programa.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+RegimeNotas RegimeDoPrograma()
+{
+    switch (ProgramaAtual()) {
+    case Programa::Tervano:
+        return RegimeNotas::SS;
+    case Programa::Brevant:
+    case Programa::Orlumo:
+        return RegimeNotas::LP;
+    default:
+        return RegimeNotas::Nenhum;
+    }
+}
+
+qint64 CentavosDeReais(double reais)
+{
+    // Whole millionths first, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
+    const double micros = std::round(reais * 1e6);
+    return std::llround(micros / 1e4);
+}
+
+namespace {
+
+QString Marcadores(int n)
+{
+    return QStringList(n, u"?"_s).join(u", "_s);
+}
+
+QString TextoOuVazio(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The rows' query: the tax rows of the period's notes with the note, its paired item and goods
+// total, its entry, its persons and its kind of document.
+QString ConsultaLinhas(const FiltroLivroFiscal& f)
+{
+    QString notas = u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.DtEmissao >= ? AND "
+                    u"n.DtEmissao <= ?"_s;
+    if (!f.direcao.isEmpty())
+        notas += u" AND n.IndicadorES = ?"_s;
+    if (f.regime == RegimeNotas::SS)
+        notas += u" AND n.SS = TRUE"_s;
+    else if (f.regime == RegimeNotas::LP)
+        notas += u" AND n.LP = TRUE"_s;
+    QStringList tributos;
+    if (!f.tributos.isEmpty())
+        tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
+    if (!f.excluiTributos.isEmpty())
+        tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
+    // The paired item (the note's first item of the row's product) and the note's goods total
+    // are looked up per row through the items' index by note and product.
+    const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
+                                 u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
+    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
+           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
+           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
+           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
+           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
+           u", (SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
+           u"i.CdDoc = t.CdDoc), "
+           u"l.codigo, l.valor, e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, dom.CdEscolha, "
+           u"dom.DsEscolha "
+           u"FROM CLFNotasFiscais n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc "
+           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
+           u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND e.CodEmpresa = n.CodEmpresa "
+           u"LEFT JOIN CGePessoa d ON d.CdPessoa = n.Destinatario AND "
+           u"d.CodEmpresa = n.CodEmpresa "
+           u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
+           u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
+           (QStringList{notas} + tributos).join(u" AND "_s);
+}
+
+} // namespace
+
+LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
+{
+    QVariantList valores{f.empresa, f.estabelecimento, f.inicio, f.fim};
+    if (!f.direcao.isEmpty())
+        valores << f.direcao;
+    for (const QString& t : f.tributos)
+        valores << t;
+    for (const QString& t : f.excluiTributos)
+        valores << t;
+    QSqlQuery q = ExecutaSQL(db, ConsultaLinhas(f), valores);
+    q.setForwardOnly(true);
+
+    LeituraFiscal r;
+    QHash<qint64, int> incompleta; // note -> its place in r.incompletas
+    const auto anota = [&](const LinhaFiscal& l, const QString& motivo) {
+        auto it = incompleta.find(l.cdDoc);
+        if (it == incompleta.end()) {
+            incompleta.insert(l.cdDoc, int(r.incompletas.size()));
+            r.incompletas.append({l.cdDoc, l.nrDoc, l.dtEmissao, motivo});
+            return;
+        }
+        QString& motivos = r.incompletas[*it].motivo;
+        if (!motivos.split(u"; "_s).contains(motivo))
+            motivos += u"; "_s + motivo;
+    };
+    // The note's fields repeat on each of its rows: they are read from its first row only.
+    LinhaFiscal nota;
+    double totalContabil = 0, total = 0, valor = 0;
+    bool temLancamento = false;
+    while (q.next()) {
+        const qint64 cdDoc = q.value(0).toLongLong();
+        if (cdDoc != nota.cdDoc || r.linhas.isEmpty()) {
+            nota = LinhaFiscal();
+            nota.cdDoc = cdDoc;
+            nota.dtEntrada = q.value(1).toDate();
+            nota.dtEmissao = q.value(2).toDate();
+            nota.indicadorES = TextoOuVazio(q.value(3));
+            const QString especie = TextoOuVazio(q.value(4)).trimmed();
+            nota.serie = TextoOuVazio(q.value(5));
+            nota.subSerie = TextoOuVazio(q.value(6));
+            nota.nrDoc = TextoOuVazio(q.value(7));
+            nota.emitente = TextoOuVazio(q.value(8));
+            nota.destinatario = TextoOuVazio(q.value(9));
+            nota.emitenteUf = TextoOuVazio(q.value(10));
+            nota.obs = TextoOuVazio(q.value(11));
+            totalContabil = q.value(12).toDouble();
+            total = q.value(29).toDouble();
+            temLancamento = !q.value(30).isNull();
+            valor = q.value(31).toDouble();
+            nota.emitenteNome = TextoOuVazio(q.value(32));
+            nota.emitenteCnpj = TextoOuVazio(q.value(33));
+            nota.emitenteIE = TextoOuVazio(q.value(34));
+            nota.destinatarioUf = TextoOuVazio(q.value(35));
+            if (especie.isEmpty() || especie == u"0"_s)
+                nota.especie.clear();
+            else if (q.value(36).isNull()) {
+                nota.especie = especie;
+                anota(nota, u"espécie de documento %1 sem descrição"_s.arg(especie));
+            } else
+                nota.especie = q.value(36).toString() + u" - "_s + q.value(37).toString();
+        }
+        LinhaFiscal l = nota;
+        l.produto = TextoOuVazio(q.value(13));
+        l.tributo = TextoOuVazio(q.value(14));
+        l.cfop = TextoOuVazio(q.value(15));
+        l.indicadorBase = TextoOuVazio(q.value(16));
+        l.cst = TextoOuVazio(q.value(17));
+        l.linhaTributo = q.value(26).toInt();
+        l.baseCalculo = CentavosDeReais(q.value(18).toDouble());
+        l.reducao = CentavosDeReais(q.value(19).toDouble());
+        l.aliquota = CentavosDeReais(q.value(20).toDouble());
+        l.valorTributo = CentavosDeReais(q.value(21).toDouble());
+        l.despesas = CentavosDeReais(q.value(22).toDouble());
+        l.frete = CentavosDeReais(q.value(23).toDouble());
+        l.seguro = CentavosDeReais(q.value(24).toDouble());
+        l.desconto = CentavosDeReais(q.value(25).toDouble());
+        const bool temItem = !q.value(27).isNull();
+        l.linhaItem = q.value(27).toInt();
+        const double mercadoria = q.value(28).toDouble();
+
+        if (!temItem) {
+            anota(l, u"sem o item do produto %1"_s.arg(l.produto));
+        } else if (total == 0) {
+            anota(l, u"total das mercadorias igual a zero"_s);
+        } else {
+            if (!temLancamento)
+                anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
+            l.valorContabil =
+                CentavosDeReais(mercadoria * (temLancamento ? valor : totalContabil) / total);
+        }
+        r.linhas.append(std::move(l));
+    }
+    // The books' order, sorted here: the engine's sort of these wide rows costs more than the
+    // read itself.
+    std::stable_sort(r.linhas.begin(), r.linhas.end(),
+                     [](const LinhaFiscal& a, const LinhaFiscal& b) {
+                         return std::tie(a.dtEntrada, a.cdDoc, a.linhaItem, a.linhaTributo) <
+                                std::tie(b.dtEntrada, b.cdDoc, b.linhaItem, b.linhaTributo);
+                     });
+    return r;
+}
+
+QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas)
+{
+    if (notas.isEmpty())
+        return {};
+    QStringList linhas{u"As notas abaixo estão no livro com dados incompletos (valor contábil "
+                       u"pela parte do total da nota, ou 0,00):"_s};
+    for (const NotaIncompleta& n : notas)
+        linhas << u"Nota %1 de %2: %3"_s.arg(n.nrDoc, n.dtEmissao.toString(u"dd/MM/yyyy"_s),
+                                             n.motivo);
+    return linhas.join(u'\n');
+}

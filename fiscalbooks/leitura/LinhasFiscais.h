@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
+#include "janelas/TextoValor.h"
+
+// The read model every fiscal book draws from: the tax rows of a company's invoices, one
+// establishment and a period of issue, with their note, item and person fields and the
+// accounting value of each row, read in one query. No widgets.
+
+// Which regime flag a book selects: Tervano's books the notes marked SS, Brevant's and
+// Orlumo's those marked LP; some books take both.
+enum class RegimeNotas { Nenhum, SS, LP };
+
+// The regime of the running program's books.
+RegimeNotas RegimeDoPrograma();
+
+struct FiltroLivroFiscal {
+    int empresa = 0;
+    QString estabelecimento; // CdPessoa of the establishment
+    QDate inicio, fim;       // DtEmissao, both days included
+    QString direcao;         // "E", "S", or empty for both
+    RegimeNotas regime = RegimeNotas::Nenhum;
+    QStringList tributos;       // only these CdTributo (empty: every one)
+    QStringList excluiTributos; // none of these
+};
+
+// One tax row of an item of a note. Amounts in cents (rounded half away from zero), rates in
+// hundredths of a per cent.
+struct LinhaFiscal {
+    // The note.
+    qint64 cdDoc = 0;
+    QDate dtEntrada, dtEmissao;
+    QString indicadorES;
+    QString especie; // "55 - Nota Fiscal Eletrônica"; the code alone without its row
+    QString serie, subSerie, nrDoc;
+    QString emitente, destinatario;
+    QString emitenteUf;     // as stored with the note
+    QString destinatarioUf; // the state of the note's Destinatario
+    QString obs;
+    // The issuer, read by its full code among the company's persons.
+    QString emitenteNome, emitenteCnpj, emitenteIE;
+    // The item and the tax row.
+    QString produto;
+    int linhaItem = 0;    // the paired item's row in its note
+    int linhaTributo = 0; // the tax row's row in its note
+    QString tributo, cfop, indicadorBase, cst;
+    qint64 baseCalculo = 0, reducao = 0, valorTributo = 0;
+    qint64 aliquota = 0; // hundredths of a per cent (18,00 % is 1800)
+    qint64 despesas = 0, frete = 0, seguro = 0, desconto = 0; // the item's extras on the row
+    // The accounting value of the row: the entry's value apportioned to the item by its share of
+    // the note's goods.
+    qint64 valorContabil = 0;
+};
+
+// A note whose accounting value could not be formed as the books form it, or whose kind of
+// document has no description; its rows are in the book all the same.
+struct NotaIncompleta {
+    qint64 cdDoc = 0;
+    QString nrDoc;
+    QDate dtEmissao;
+    QString motivo;
+};
+
+struct LeituraFiscal {
+    QList<LinhaFiscal> linhas;
+    QList<NotaIncompleta> incompletas;
+};
+
+// The rows in the order of the books: DtEntrada, CdDoc, item row, tax row.
+//
+// The accounting value: the value of the note's journal entry (CodNotaSS_LP) times the paired
+// item's goods (the first item of the note with the row's product) over the note's goods total.
+// A note without its entry takes the same share of its ValorTotCont; without the paired item or
+// with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
+LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
+
+// The whole cents of a value in reais, half away from zero.
+qint64 CentavosDeReais(double reais);
+
+// The message that names the incomplete notes, or the empty text when there is none.
+QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas);

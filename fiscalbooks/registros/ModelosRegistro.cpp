@@ -1,0 +1,261 @@
+#include "registros/ModelosRegistro.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = FonteColuna;
+
+const QStringList Icms{u"ICMS"_s};
+const QStringList Ipi{u"IPI"_s};
+const QStringList IcmsIpi{u"ICMS"_s, u"IPI"_s};
+
+const QStringList NomesTotais{u"vlTotICMSBase1"_s, u"vlTotICMSBase2"_s, u"vlTotICMSBase3"_s,
+                              u"vlTotICMSImp1"_s,  u"vlTotIPIBase1"_s,  u"vlTotIPIBase2"_s,
+                              u"vlTotIPIBase3"_s,  u"vlTotIPIImp1"_s};
+
+constexpr std::array<TotalRegistro, 8> OrdemDosNomes{
+    IcmsBase1, IcmsValor2, IcmsValor3, IcmsImposto1, IpiBase1, IpiValor2, IpiValor3, IpiImposto1};
+
+const QList<ColunaRegistro> DocumentoEntrada{{u"Data Ent."_s, F::DataEntrada},
+                                             {u"Espécie"_s, F::Especie},
+                                             {u"Série/SubSérie"_s, F::SerieSubSerie},
+                                             {u"Número"_s, F::Numero},
+                                             {u"Data Doc."_s, F::DataDocumento},
+                                             {u"Cod. Emit."_s, F::Emitente},
+                                             {u"UF Orig."_s, F::UfOrigem},
+                                             {u"Val. Cont."_s, F::ValorContabil},
+                                             {u"Cod. Cont."_s, F::Vazio},
+                                             {u"Cod. Fiscal"_s, F::Cfop}};
+
+QList<ColunaRegistro> DocumentoSaida(FonteColuna uf)
+{
+    return {{u"Espécie"_s, F::Especie},  {u"Série/SubSérie"_s, F::SerieSubSerie},
+            {u"Número"_s, F::Numero},    {u"Dia"_s, F::Dia},
+            {u"UF Dest."_s, uf},         {u"Valor Contábil"_s, F::ValorContabil},
+            {u"Cod. Cont."_s, F::Vazio}, {u"Cod. Fiscal"_s, F::Cfop}};
+}
+
+QList<ModeloRegistro> Modelos()
+{
+    const QList<ColunaRegistro> valoresP2{
+        {u"Base Cálculo"_s, F::Base},  {u"Aliq %"_s, F::Aliquota},
+        {u"Imp. Cred."_s, F::Imposto}, {u"Isentas ou Não Tributadas"_s, F::Isentas},
+        {u"Outras"_s, F::Outras},      {u"Obs"_s, F::Observacao}};
+    ModeloRegistro p1{u"P1"_s,
+                      u"E"_s,
+                      {},
+                      {u"ISSQN"_s},
+                      DocumentoEntrada + QList<ColunaRegistro>{{u"Cod (a)"_s, F::CodigoBase, Icms},
+                                                               {u"BC/VO"_s, F::Base, Icms},
+                                                               {u"Aliq %"_s, F::Aliquota, Icms},
+                                                               {u"Imp. Cred."_s, F::Imposto, Icms},
+                                                               {u"Cod (a)"_s, F::CodigoBase, Ipi},
+                                                               {u"BC/VO"_s, F::Base, Ipi},
+                                                               {u"Imp. Cred."_s, F::Imposto, Ipi},
+                                                               {u"Obs"_s, F::Observacao}},
+                      true,
+                      true,
+                      // The code-3 value before the tax, the code-2 value last, for each tax.
+                      {IcmsBase1, IcmsValor3, IcmsImposto1, IcmsValor2, IpiBase1, IpiValor3,
+                       IpiImposto1, IpiValor2}};
+    ModeloRegistro p1a{u"P1A"_s,
+                       u"E"_s,
+                       {},
+                       {u"ISSQN"_s},
+                       DocumentoEntrada +
+                           QList<ColunaRegistro>{{u"ICMS/IPI"_s, F::Tributo},
+                                                 {u"Cod (a)"_s, F::CodigoBase},
+                                                 {u"BC/VO"_s, F::Base, IcmsIpi},
+                                                 {u"Aliq %"_s, F::Aliquota, IcmsIpi},
+                                                 {u"Imp. Cred."_s, F::Imposto, IcmsIpi},
+                                                 {u"Obs"_s, F::Observacao}},
+                       false,
+                       true,
+                       OrdemDosNomes};
+    ModeloRegistro p2{u"P2"_s,
+                      u"S"_s,
+                      {},
+                      {u"ISSQN"_s},
+                      DocumentoSaida(F::UfDestino) +
+                          QList<ColunaRegistro>{{u"ICMS/IPI"_s, F::Tributo}} + valoresP2,
+                      false,
+                      false,
+                      OrdemDosNomes};
+    ModeloRegistro p1alt = p2;
+    p1alt.codigo = u"P1Alt"_s;
+    p1alt.direcao = u"E"_s;
+    p1alt.colunas = DocumentoSaida(F::UfOrigem) +
+                    QList<ColunaRegistro>{{u"ICMS/IPI"_s, F::Tributo}} + valoresP2;
+    ModeloRegistro p2a = p2;
+    p2a.codigo = u"P2A"_s;
+    p2a.tributos = Icms;
+    p2a.excluiTributos.clear();
+    p2a.colunas = DocumentoSaida(F::UfDestino) + valoresP2;
+    return {p1, p1a, p1alt, p2, p2a};
+}
+
+QString Data(const QDate& d)
+{
+    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
+}
+
+// Rate x base, rounded half away from zero: the rate in hundredths of a per cent.
+qint64 ImpostoCalculado(qint64 aliquota, qint64 base)
+{
+    const qint64 p = aliquota * base;
+    return (p >= 0 ? p + 5000 : p - 5000) / 10000;
+}
+
+} // namespace
+
+const ModeloRegistro* ModeloRegistroPorCodigo(const QString& codigo)
+{
+    static const QList<ModeloRegistro> modelos = Modelos();
+    for (const ModeloRegistro& m : modelos)
+        if (m.codigo == codigo)
+            return &m;
+    return nullptr;
+}
+
+FiltroLivroFiscal FiltroDoModelo(const ModeloRegistro& modelo, int empresa,
+                                 const QString& estabelecimento, const QDate& inicio,
+                                 const QDate& fim, RegimeNotas regime)
+{
+    FiltroLivroFiscal f;
+    f.empresa = empresa;
+    f.estabelecimento = estabelecimento;
+    f.inicio = inicio;
+    f.fim = fim;
+    f.direcao = modelo.direcao;
+    f.regime = regime;
+    f.tributos = modelo.tributos;
+    f.excluiTributos = modelo.excluiTributos;
+    return f;
+}
+
+namespace {
+
+// The base and the tax a row shows for its model.
+qint64 BaseDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+{
+    if (l.tributo == u"IPI"_s && m.ipiBaseComAcessorios)
+        return l.baseCalculo + l.despesas + l.frete + l.seguro + l.desconto - l.reducao;
+    return l.baseCalculo - l.reducao;
+}
+
+qint64 ImpostoDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+{
+    if (l.tributo == u"IPI"_s && m.ipiImpostoCalculado)
+        return ImpostoCalculado(l.aliquota, l.baseCalculo - l.reducao);
+    return l.valorTributo;
+}
+
+QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const LinhaFiscal& l)
+{
+    if (!c.tributos.isEmpty() && !c.tributos.contains(l.tributo))
+        return {};
+    const QString& codigo = l.indicadorBase;
+    switch (c.fonte) {
+    case F::DataEntrada:
+        return Data(l.dtEntrada);
+    case F::Especie:
+        return l.especie;
+    case F::SerieSubSerie:
+        return l.serie + u'-' + l.subSerie;
+    case F::Numero:
+        return l.nrDoc;
+    case F::DataDocumento:
+        return Data(l.dtEmissao);
+    case F::Dia:
+        return l.dtEmissao.isValid() ? l.dtEmissao.toString(u"dd"_s) : QString();
+    case F::Emitente:
+        return l.emitente;
+    case F::UfOrigem:
+        return l.emitenteUf;
+    case F::UfDestino:
+        return l.destinatarioUf;
+    case F::ValorContabil:
+        return TextoCentavos(l.valorContabil);
+    case F::Vazio:
+        return {};
+    case F::Cfop:
+        return l.cfop;
+    case F::Tributo:
+        return l.tributo;
+    case F::CodigoBase:
+        return codigo;
+    case F::Base:
+        return codigo == u"1"_s ? TextoCentavos(BaseDaLinha(m, l)) : QString();
+    case F::Aliquota:
+        return codigo == u"1"_s ? TextoCentavos(l.aliquota) : QString();
+    case F::Imposto:
+        return codigo == u"1"_s ? TextoCentavos(ImpostoDaLinha(m, l)) : QString();
+    case F::Isentas:
+        return codigo == u"2"_s ? TextoCentavos(l.valorContabil) : QString();
+    case F::Outras:
+        return codigo == u"3"_s ? TextoCentavos(l.valorContabil) : QString();
+    case F::Observacao:
+        return l.obs;
+    }
+    return {};
+}
+
+} // namespace
+
+TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linhas)
+    : modelo_(&m), linhas_(std::move(linhas))
+{
+    std::array<qint64, 8> soma{};
+    for (const LinhaFiscal& l : linhas_) {
+        const bool ipi = l.tributo == u"IPI"_s;
+        if (!ipi && l.tributo != u"ICMS"_s)
+            continue;
+        const int grupo = ipi ? IpiBase1 : IcmsBase1;
+        const QString& codigo = l.indicadorBase;
+        if (codigo == u"1"_s) {
+            soma[grupo + 0] += BaseDaLinha(m, l);
+            soma[grupo + 3] += ImpostoDaLinha(m, l);
+        } else if (codigo == u"2"_s)
+            soma[grupo + 1] += l.valorContabil;
+        else if (codigo == u"3"_s)
+            soma[grupo + 2] += l.valorContabil;
+    }
+    for (int i = 0; i < 8; ++i)
+        totais_[i] = soma[m.ordemTotais[i]];
+}
+
+int TabelaRegistro::colunas() const
+{
+    return linhas_.isEmpty() ? 1 : int(modelo_->colunas.size()) + 8;
+}
+
+QString TabelaRegistro::celula(int linha, int coluna) const
+{
+    if (linhas_.isEmpty() || linha < 0 || linha > n() || coluna < 0 || coluna >= colunas())
+        return {};
+    const int primeiroTotal = int(modelo_->colunas.size());
+    if (linha == 0)
+        return coluna < primeiroTotal ? modelo_->colunas[coluna].nome
+                                      : NomesTotais[modelo_->ordemTotais[coluna - primeiroTotal]];
+    if (coluna >= primeiroTotal)
+        return linha == n() ? TextoCentavos(totais_[coluna - primeiroTotal]) : QString();
+    return TextoDaColuna(*modelo_, modelo_->colunas[coluna], linhas_[linha - 1]);
+}
+
+QList<QStringList> TabelaRegistro::celulas() const
+{
+    QList<QStringList> t;
+    for (int i = 0; i <= n(); ++i) {
+        QStringList linha;
+        for (int c = 0; c < colunas(); ++c)
+            linha << celula(i, c);
+        t << linha;
+    }
+    return t;
+}
+
+TabelaRegistro MontaRegistro(const ModeloRegistro& modelo, QList<LinhaFiscal> linhas)
+{
+    return linhas.isEmpty() ? TabelaRegistro() : TabelaRegistro(modelo, std::move(linhas));
+}

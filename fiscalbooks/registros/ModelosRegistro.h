@@ -1,0 +1,102 @@
+#pragma once
+
+#include "leitura/LinhasFiscais.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The registers of entries and exits (models P1, P1A, P1Alt, P2, P2A) as data: which notes and
+// taxes each selects, its columns, how it forms base and tax, and where its eight totals stand.
+// One gatherer builds every model's register table from the fiscal rows.
+
+enum class FonteColuna {
+    DataEntrada,   // dd/mm/yyyy
+    Especie,       // "55 - ..." (the kind's code and description)
+    SerieSubSerie, // "1-A", "-"
+    Numero,
+    DataDocumento, // dd/mm/yyyy of issue
+    Dia,           // dd of issue
+    Emitente,      // the issuer's code
+    UfOrigem,      // the state stored with the note
+    UfDestino,     // the state of the note's addressee
+    ValorContabil,
+    Vazio,
+    Cfop,
+    Tributo,
+    CodigoBase,
+    Base,     // base code 1: the base
+    Aliquota, // base code 1: the rate
+    Imposto,  // base code 1: the tax
+    Isentas,  // base code 2: the accounting value
+    Outras,   // base code 3: the accounting value
+    Observacao,
+};
+
+struct ColunaRegistro {
+    QString nome;
+    FonteColuna fonte;
+    // Filled only on the rows of these taxes (empty: every tax).
+    QStringList tributos = {};
+};
+
+// The eight totals in one order for every model: ICMS then IPI, each the base of code 1, the
+// accounting values of codes 2 and 3 and the tax of code 1.
+enum TotalRegistro {
+    IcmsBase1,
+    IcmsValor2,
+    IcmsValor3,
+    IcmsImposto1,
+    IpiBase1,
+    IpiValor2,
+    IpiValor3,
+    IpiImposto1,
+};
+
+struct ModeloRegistro {
+    QString codigo;
+    QString direcao;            // "E" or "S"
+    QStringList tributos;       // the rows selected: only these taxes ...
+    QStringList excluiTributos; // ... or all but these
+    QList<ColunaRegistro> colunas;
+    bool ipiBaseComAcessorios = false; // the IPI base adds the item's expenses, freight, ...
+    bool ipiImpostoCalculado = false;  // the IPI tax is rate x base, not the stored one
+    // The total written into each of the last eight columns.
+    std::array<TotalRegistro, 8> ordemTotais;
+};
+
+// The model of the code, or nullptr for an unknown code.
+const ModeloRegistro* ModeloRegistroPorCodigo(const QString& codigo);
+
+// A register as its pages print it: line 0 the column names, lines 1 to n the rows (the model's
+// columns followed by its eight total columns, filled on line n only). A register without rows
+// is one empty cell. The totals are summed once, in cents, in the order of the total columns; a
+// cell's text is formed when it is read, so a page formats only the lines it shows.
+class TabelaRegistro {
+public:
+    TabelaRegistro() = default;
+    TabelaRegistro(const ModeloRegistro& modelo, QList<LinhaFiscal> linhas);
+
+    int n() const { return int(linhas_.size()); }
+    int colunas() const;
+    QString celula(int linha, int coluna) const;
+    // Every cell, line by line.
+    QList<QStringList> celulas() const;
+    const std::array<qint64, 8>& totais() const { return totais_; }
+    // The fiscal row of line i (from 1).
+    const LinhaFiscal& linha(int i) const { return linhas_[i - 1]; }
+
+private:
+    const ModeloRegistro* modelo_ = nullptr;
+    QList<LinhaFiscal> linhas_;
+    std::array<qint64, 8> totais_{};
+};
+
+// The register of the model from the fiscal rows, in their order.
+TabelaRegistro MontaRegistro(const ModeloRegistro& modelo, QList<LinhaFiscal> linhas);
+
+// The filter of the model's rows for the company, establishment and period.
+FiltroLivroFiscal FiltroDoModelo(const ModeloRegistro& modelo, int empresa,
+                                 const QString& estabelecimento, const QDate& inicio,
+                                 const QDate& fim, RegimeNotas regime);

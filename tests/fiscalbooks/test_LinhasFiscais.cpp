@@ -1,0 +1,182 @@
+#include "ApoioLivrosFiscais.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LinhasFiscais_ : public LivrosFiscaisTeste {};
+
+QStringList Numeros(const LeituraFiscal& r)
+{
+    QStringList n;
+    for (const LinhaFiscal& l : r.linhas)
+        n << l.nrDoc + u':' + l.tributo;
+    return n;
+}
+
+TEST_P(LinhasFiscais_, SelecaoPorEmpresaEstabelecimentoPeriodoDirecaoERegime)
+{
+    struct Caso {
+        const char* numero;
+        Nota n;
+    };
+    Nota base;
+    std::vector<Caso> casos;
+    casos.push_back({"dentro", base});
+    Nota saida = base;
+    saida.es = QStringLiteral("S");
+    casos.push_back({"saida", saida});
+    Nota ss = base;
+    ss.lp = false;
+    ss.ss = true;
+    casos.push_back({"ss", ss});
+    Nota outroEstab = base;
+    outroEstab.estabelecimento = QStringLiteral("E2");
+    casos.push_back({"outroestab", outroEstab});
+    Nota outraEmpresa = base;
+    outraEmpresa.empresa = OutraEmpresa;
+    casos.push_back({"outraempresa", outraEmpresa});
+    Nota entraDepois = base;
+    entraDepois.entrada = QDate(2024, 4, 2);
+    entraDepois.emissao = QDate(2024, 3, 5);
+    casos.push_back({"entradepois", entraDepois});
+    Nota emitidaAntes = base;
+    emitidaAntes.emissao = QDate(2024, 2, 28);
+    emitidaAntes.entrada = QDate(2024, 3, 1);
+    casos.push_back({"emitidaantes", emitidaAntes});
+    for (Caso& c : casos) {
+        c.n.numero = QString::fromLatin1(c.numero);
+        const qint64 doc = notaDeUmItem(c.n);
+        tributo(doc, {.tributo = QStringLiteral("ISSQN")});
+    }
+
+    EXPECT_EQ(Numeros(LeLinhasFiscais(db(), filtro())),
+              (QStringList{u"dentro:ICMS"_s, u"entradepois:ICMS"_s}));
+    EXPECT_EQ(Numeros(LeLinhasFiscais(db(), filtro(u"E"_s, RegimeNotas::SS))),
+              QStringList{u"ss:ICMS"_s});
+    EXPECT_EQ(Numeros(LeLinhasFiscais(db(), filtro(u"S"_s))), QStringList{u"saida:ICMS"_s});
+    FiltroLivroFiscal issqn = filtro();
+    issqn.excluiTributos.clear();
+    issqn.tributos = {u"ISSQN"_s};
+    EXPECT_EQ(Numeros(LeLinhasFiscais(db(), issqn)),
+              (QStringList{u"dentro:ISSQN"_s, u"entradepois:ISSQN"_s}));
+}
+
+TEST_P(LinhasFiscais_, ValorContabilRepartidoPelasMercadorias)
+{
+    // 1.100,00 over 2 x 300 and 1 x 400, plus an item with an ISSQN row only (100): T = 1.100.
+    const qint64 doc = nota({});
+    item(doc, QStringLiteral("P1"), 1, 2, 300);
+    item(doc, QStringLiteral("P2"), 2, 1, 400);
+    item(doc, QStringLiteral("P3"), 3, 1, 100);
+    tributo(doc, {.produto = QStringLiteral("P2")});
+    tributo(doc, {.produto = QStringLiteral("P1")});
+    tributo(doc, {.produto = QStringLiteral("P1"), .tributo = QStringLiteral("IPI")});
+    tributo(doc, {.produto = QStringLiteral("P3"), .tributo = QStringLiteral("ISSQN")});
+    // Two items of one product: the first item's share on every row of the product.
+    Nota dois;
+    dois.numero = QStringLiteral("2");
+    dois.lancamento = 300;
+    const qint64 doc2 = nota(dois);
+    item(doc2, QStringLiteral("P1"), 1, 1, 100);
+    item(doc2, QStringLiteral("P1"), 2, 1, 200);
+    tributo(doc2, {});
+    tributo(doc2, {});
+
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+    QStringList valores;
+    for (const LinhaFiscal& l : r.linhas)
+        valores << l.nrDoc + u' ' + l.produto + u' ' + l.tributo + u' ' +
+                       TextoCentavos(l.valorContabil);
+    // Ordered by item row, then tax row: P1's rows before P2's.
+    EXPECT_EQ(valores,
+              (QStringList{u"1 P1 ICMS 600,00"_s, u"1 P1 IPI 600,00"_s, u"1 P2 ICMS 400,00"_s,
+                           u"2 P1 ICMS 100,00"_s, u"2 P1 ICMS 100,00"_s}));
+    EXPECT_TRUE(r.incompletas.isEmpty());
+}
+
+TEST_P(LinhasFiscais_, EntradaDe1100Sobre2x300E1x400)
+{
+    const qint64 doc = nota({});
+    item(doc, QStringLiteral("P1"), 1, 2, 300);
+    item(doc, QStringLiteral("P2"), 2, 1, 400);
+    tributo(doc, {});
+    tributo(doc, {.produto = QStringLiteral("P2")});
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(r.linhas[0].valorContabil, 66000);
+    EXPECT_EQ(r.linhas[1].valorContabil, 44000);
+}
+
+TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
+{
+    Nota semLancamento;
+    semLancamento.numero = QStringLiteral("10");
+    semLancamento.lancamento = -1;
+    semLancamento.totalContabil = 500;
+    const qint64 a = nota(semLancamento);
+    item(a, QStringLiteral("P1"), 1, 1, 300);
+    item(a, QStringLiteral("P2"), 2, 1, 200);
+    tributo(a, {});
+    Nota semItem;
+    semItem.numero = QStringLiteral("11");
+    const qint64 b = nota(semItem);
+    tributo(b, {.produto = QStringLiteral("P9")});
+    Nota zero;
+    zero.numero = QStringLiteral("12");
+    zero.especie = QStringLiteral("ZZ");
+    const qint64 c = nota(zero);
+    item(c, QStringLiteral("P1"), 1, 0, 100);
+    tributo(c, {});
+
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(r.linhas.size(), 3);
+    EXPECT_EQ(r.linhas[0].valorContabil, 30000); // 300 / 500 of ValorTotCont 500
+    EXPECT_EQ(r.linhas[1].valorContabil, 0);
+    EXPECT_EQ(r.linhas[2].valorContabil, 0);
+    EXPECT_EQ(r.linhas[2].especie, u"ZZ"_s);
+    EXPECT_EQ(r.linhas[0].especie, u"55 - Nota Fiscal Eletrônica"_s);
+    ASSERT_EQ(r.incompletas.size(), 3);
+    const QString m = MensagemNotasIncompletas(r.incompletas);
+    EXPECT_TRUE(m.contains(u"Nota 10 de 10/03/2024: sem lançamento contábil"_s)) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"Nota 11 de 10/03/2024: sem o item do produto P9"_s));
+    EXPECT_TRUE(m.contains(u"Nota 12 de 10/03/2024: espécie de documento ZZ sem descrição; total "
+                           u"das mercadorias igual a zero"_s));
+}
+
+TEST_P(LinhasFiscais_, EmitentePeloCodigoInteiroEUfDoDestinatario)
+{
+    sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodEmpresa, CdUF) "
+        "VALUES ('12345', 'FORNECEDOR LONGO', '11222333000181', '123456', ?, 'PR'), "
+        "('2345', 'OUTRO', '', '', ?, 'RJ')",
+        {Empresa, Empresa});
+    sql("UPDATE CGePessoa SET CdUF = 'MG' WHERE CdPessoa = 'C1'");
+    const qint64 doc = notaDeUmItem({});
+    sql("UPDATE CLFNotasFiscais SET Emitente = '12345' WHERE CdDoc = ?", {doc});
+    Nota saida;
+    saida.numero = QStringLiteral("2");
+    saida.es = QStringLiteral("S");
+    notaDeUmItem(saida);
+
+    const LeituraFiscal e = LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(e.linhas.size(), 1);
+    EXPECT_EQ(e.linhas[0].emitenteNome, u"FORNECEDOR LONGO"_s);
+    EXPECT_EQ(e.linhas[0].emitenteCnpj, u"11222333000181"_s);
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro(u"S"_s));
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(r.linhas[0].destinatarioUf, u"MG"_s);
+}
+
+TEST(CentavosDeReais, MeioCentavoSeAfastaDoZero)
+{
+    EXPECT_EQ(CentavosDeReais(1.005), 101);
+    EXPECT_EQ(CentavosDeReais(-1.005), -101);
+    EXPECT_EQ(CentavosDeReais(33.333), 3333);
+    EXPECT_EQ(TextoCentavos(123456789), u"1.234.567,89"_s);
+    EXPECT_EQ(TextoCentavos(-50), u"-0,50"_s);
+    EXPECT_EQ(TextoCentavos(0), u"0,00"_s);
+}
+
+INSTANCIA_MOTORES(LinhasFiscais_);
+
+} // namespace

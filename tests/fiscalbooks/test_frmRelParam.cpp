@@ -1,0 +1,240 @@
+#include "../books/LivrosTeste.h"
+#include "ApoioLivrosFiscais.h"
+#include "JanelaModal.h"
+#include "JanelasDoSistema.h"
+#include "impressao/ImpressoraPrograma.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmRelParam.h"
+#include "janelas/frmRelatorios.h"
+#include "registros/PaginasRegistro.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fiscal books from the parameter window to the preview and the PDF, in Brevant, on a
+// month with one entry note of 1.100,00 over 2 x 300 and 1 x 400.
+class JanelasLivrosFiscais : public LivrosFiscaisTeste {
+protected:
+    void SetUp() override
+    {
+        LivrosFiscaisTeste::SetUp();
+        RegistraJanelasDoSistema();
+        DefineProgramaAtual(Programa::Brevant);
+        sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdCNPJ, "
+            "CdInscEstadual) VALUES ('7000', 'LOJA CENTRAL', 'ESTA', ?, '11222333000181', "
+            "'0960001234')",
+            {Empresa});
+        CodEstabelecimentoAtual = 7000;
+        Nota n;
+        n.estabelecimento = u"7000"_s;
+        const qint64 doc = nota(n);
+        item(doc, u"P1"_s, 1, 2, 300);
+        item(doc, u"P2"_s, 2, 1, 400);
+        tributo(doc, {.baseCalculo = 600, .aliquota = 17, .valor = 102});
+        tributo(doc, {.produto = u"P2"_s, .base = u"2"_s});
+    }
+    void TearDown() override
+    {
+        janela_.reset();
+        CodEstabelecimentoAtual = 0;
+        LivrosFiscaisTeste::TearDown();
+    }
+
+    static bool Mostra(const frmImpressao* janela, const QString& texto)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const ItemDesenho& i : janela->picRelatorio->desenho())
+                    if (i.texto == texto)
+                        return true;
+                return false;
+            },
+            5000);
+    }
+
+    // The parameter window through the registry, shown, with the period typed when given.
+    frmRelParam* abre(const QString& inicio = {}, const QString& fim = {})
+    {
+        janela_.reset(CriaJanela(u"frmRelParam"_s));
+        auto* f = qobject_cast<frmRelParam*>(janela_.get());
+        f->show();
+        QCoreApplication::processEvents();
+        if (!inicio.isEmpty()) {
+            f->txtDataIni->setText(inicio);
+            f->txtDataFim->setText(fim);
+        }
+        return f;
+    }
+
+    RoteiroMensagens mensagens;
+    RoteiroDialogos dialogos;
+
+private:
+    std::unique_ptr<QWidget> janela_;
+};
+
+TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
+{
+    frmRelParam* f = abre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtUltimaPaginaImpressa->text(), u"0"_s);
+    EXPECT_TRUE(f->optRegEntradas->isChecked());
+    EXPECT_TRUE(f->opt1->isChecked());
+    EXPECT_EQ(f->opt1->text(), u"P1"_s);
+    EXPECT_EQ(f->opt2->text(), u"P1A"_s);
+    EXPECT_TRUE(f->optP1Alternativo->isVisible());
+    EXPECT_FALSE(f->cmdResumoIcms->isVisible());
+    EXPECT_EQ(f->txtEstabelecimento->text(), u"7000"_s);
+    EXPECT_FALSE(f->txtEstabelecimento->isEnabled());
+    EXPECT_EQ(f->txtEstabelecimentoNome->text(), u"LOJA CENTRAL"_s);
+    EXPECT_TRUE(f->txtDataIni->text().isEmpty());
+
+    f->optRegSaidas->setChecked(true);
+    EXPECT_EQ(f->opt1->text(), u"P2"_s);
+    EXPECT_FALSE(f->optP1Alternativo->isVisible());
+    f->opt2->setChecked(true);
+    EXPECT_EQ(f->modeloEscolhido(), u"P2A"_s);
+    f->optRegEntradasP9->setChecked(true);
+    EXPECT_EQ(f->modeloEscolhido(), u"P9"_s);
+    EXPECT_TRUE(f->cmdResumoIcms->isVisible());
+    f->optRegEntradas->setChecked(true);
+    EXPECT_TRUE(f->cmdResumoIcms->isVisible());
+    f->optP1Alternativo->setChecked(true);
+    EXPECT_EQ(f->modeloEscolhido(), u"P1Alt"_s);
+
+    // February of the current year to its real last day; typed dates get their slashes.
+    f->cboMeses->setCurrentIndex(1);
+    Q_EMIT f->cboMeses->activated(1);
+    const QDate fevereiro(QDate::currentDate().year(), 2, 1);
+    EXPECT_EQ(f->txtDataFim->text(), fevereiro.addMonths(1).addDays(-1).toString(u"dd/MM/yyyy"_s));
+    f->txtDataIni->clear();
+    QTest::keyClicks(f->txtDataIni, u"01a/012024"_s);
+    EXPECT_EQ(f->txtDataIni->text(), u"01/01/2024"_s);
+    QTest::keyClicks(f->txtUltimaPaginaImpressa, u"1x2"_s);
+    EXPECT_EQ(f->txtUltimaPaginaImpressa->text(), u"012"_s);
+}
+
+TEST_P(JanelasLivrosFiscais, ExibirSemDataValidaNaoAbreNada)
+{
+    frmRelParam* f = abre(u"31/02/2024"_s, u"31/03/2024"_s);
+    // A book window that opened would be closed by this watcher, which ends with the test.
+    bool abriu = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            abriu = true;
+            modal->close();
+        }
+    });
+    vigia.start();
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_FALSE(abriu);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
+{
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
+    f->txtUltimaPaginaImpressa->setText(u"10"_s);
+
+    ImpressorasSimuladas nenhuma({});
+    DefineImpressaoEmPDF();
+    const QString pdf = banco->arquivo(u"registro.pdf"_s);
+    bool visto = false;
+    QuandoModal([&](QWidget* modal) {
+        auto* r = qobject_cast<frmRelatorios*>(modal);
+        ASSERT_NE(r, nullptr);
+        visto = true;
+        EXPECT_EQ(r->lblRelatorio->text(), u"P1"_s);
+        EXPECT_TRUE(Mostra(r, u" 11"_s));
+        EXPECT_TRUE(Mostra(r, u"LOJA CENTRAL"_s));
+        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+        // The right half: 1.100,00 x 600 / 1.000 on the first item's line, 440,00 on the
+        // second's, the ICMS base 600,00 and tax 102,00, and the totals under the last line.
+        EXPECT_TRUE(Mostra(r, u"660,00"_s));
+        EXPECT_TRUE(Mostra(r, u"440,00"_s));
+        EXPECT_TRUE(Mostra(r, u"102,00"_s));
+        EXPECT_TRUE(Mostra(r, u"TOTAIS"_s));
+        EXPECT_TRUE(Mostra(r, u" 12"_s));
+        // Coming back from the printer choice keeps the page and the register.
+        const TabelaRegistro* antes = &r->registro()->tabela();
+        QuandoModal([](QWidget* escolha) { escolha->close(); });
+        QTest::mouseClick(r->cmdSelecionar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r->pagina(), 2);
+        EXPECT_EQ(&r->registro()->tabela(), antes);
+        dialogos.responde(pdf);
+        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+        EXPECT_EQ(r->pagina(), 2);
+    });
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    const QString texto = TextoPDF(pdf);
+    EXPECT_TRUE(texto.contains(u"660,00"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"LIVRO REGISTRO DE ENTRA"_s));
+    EXPECT_TRUE(texto.contains(u"DAS - RE - MODELO P1"_s));
+    EXPECT_TRUE(texto.contains(u"TOTAIS"_s));
+    EXPECT_EQ(texto.count(u'\f'), 2) << "two half-pages";
+}
+
+TEST_P(JanelasLivrosFiscais, RegistroVazioNaoMandaDocumento)
+{
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
+    f->optRegSaidas->setChecked(true);
+    ImpressorasSimuladas nenhuma({});
+    DefineImpressaoEmPDF();
+    QuandoModal([&](QWidget* modal) {
+        auto* r = qobject_cast<frmRelatorios*>(modal);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->totalPaginas(), 0);
+        QTest::mouseClick(r->cmdUltima, Qt::LeftButton);
+        EXPECT_EQ(r->pagina(), 2);
+        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+        EXPECT_EQ(r->pagina(), 2);
+        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
+}
+
+// A note without its entry is in the register by its share of ValorTotCont and named once,
+// after the register is read; without a printer the print says so and keeps the page.
+TEST_P(JanelasLivrosFiscais, NotaSemLancamentoNomeadaESemImpressoraAvisa)
+{
+    Nota semLancamento;
+    semLancamento.numero = u"77"_s;
+    semLancamento.estabelecimento = u"7000"_s;
+    semLancamento.lancamento = -1;
+    semLancamento.totalContabil = 250;
+    notaDeUmItem(semLancamento);
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
+    ImpressorasSimuladas nenhuma({});
+    QuandoModal([&](QWidget* modal) {
+        auto* r = qobject_cast<frmRelatorios*>(modal);
+        ASSERT_NE(r, nullptr);
+        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+        EXPECT_TRUE(Mostra(r, u"250,00"_s));
+        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+        EXPECT_EQ(r->pagina(), 2);
+    });
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    ASSERT_EQ(mensagens.textos().size(), 2) << mensagens.textos().join(u" | "_s).toStdString();
+    EXPECT_TRUE(mensagens.textos()[0].contains(
+        u"Nota 77 de 10/03/2024: sem lançamento contábil (valor pela parte do total da nota)"_s));
+    EXPECT_EQ(mensagens.textos()[1], u"Não existe impressora disponível em seu sistema."_s);
+}
+
+INSTANCIA_MOTORES(JanelasLivrosFiscais);
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "JanelasLivros.h"
 #include "JanelasMutacoesFluxo.h"
 #include "JanelasPlano.h"
+#include "apuracao/frmRelatoriosApuracao.h"
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmBackupGera.h"
 #include "backup/frmBackupRest.h"
@@ -93,6 +94,7 @@ void RegistraJanelasDoSistema()
     });
     RegistraJanelasLancamentos();
     RegistraJanelasLivrosFiscais();
+    RegistraJanelasApuracao();
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();

@@ -40,6 +40,7 @@
 #include "manutencao/frmTesteInternet.h"
 #include "operadores/frmLogin.h"
 #include "operadores/frmOperador.h"
+#include "resumo/JanelasResumo.h"
 #include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
 
@@ -95,6 +96,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasLancamentos();
     RegistraJanelasLivrosFiscais();
     RegistraJanelasApuracao();
+    RegistraJanelasResumo();
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();

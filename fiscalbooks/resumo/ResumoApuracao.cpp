@@ -1,5 +1,9 @@
 #include "resumo/ResumoApuracao.h"
 
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 
 ResumoCalculado CalculaResumo(const ValoresResumo& v, const QList<ImpostoResumo>& linhas)
@@ -39,18 +43,19 @@ ResumoCalculado CalculaResumo(const ValoresResumo& v, const QList<ImpostoResumo>
 QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& v,
                                       const QString& tributo)
 {
-    FiltroLivroFiscal f;
-    f.empresa = v.empresa;
-    f.estabelecimento = v.estabelecimento;
-    f.inicio = v.inicio();
-    f.fim = v.fim();
-    f.regime = RegimeNotas::Nenhum;
-    f.tributos = {tributo};
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"SELECT n.IndicadorES, t.VlBaseCalculo, t.VlReduce, t.VlAliquota FROM CLFNotasFiscais n "
+        u"JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc WHERE n.CodEmpresa = ? AND n.CdPessoa = ? "
+        u"AND n.DtEmissao >= ? AND n.DtEmissao <= ? AND t.CdTributo = ? AND "
+        u"t.CdIndicadorBase = '1' ORDER BY n.CdDoc"_s,
+        {v.empresa, v.estabelecimento, v.inicio(), v.fim(), tributo});
     QList<ImpostoResumo> impostos;
-    for (const LinhaFiscal& l : LeLinhasFiscais(db, f).linhas)
-        if (l.indicadorBase == u"1"_s)
-            impostos.append(
-                {l.indicadorES, CentavosDeReais(double(l.aliquota) / 10000.0 * l.baseLiquida)});
+    while (q.next()) {
+        const double base = q.value(1).toDouble() - q.value(2).toDouble();
+        impostos.append(
+            {q.value(0).toString(), CentavosDeReais(q.value(3).toDouble() / 100.0 * base)});
+    }
     return impostos;
 }
 

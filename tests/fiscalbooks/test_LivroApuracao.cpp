@@ -1,4 +1,5 @@
 #include "ApoioLivrosFiscais.h"
+#include "apuracao/CfopsDoMes.h"
 #include "apuracao/LivroApuracao.h"
 #include "apuracao/PaginaApuracao.h"
 
@@ -144,6 +145,24 @@ TEST_P(LivroApuracao_, PeriodoSemLinhasNaoTemTotais)
     const ApuracaoLivro l = livro(u"P9"_s);
     EXPECT_TRUE(l.linhas.isEmpty());
     EXPECT_EQ(l.totais[TotalSaidas].valor, 0);
+}
+
+TEST_P(LivroApuracao_, CfopsDoMesDistintosComDescricao)
+{
+    const qint64 a = nota({});
+    item(a, u"P1"_s, 1, 1, 100);
+    item(a, u"P2"_s, 2, 1, 100);
+    tributo(a, {});
+    tributo(a, {.tributo = u"IPI"_s});
+    tributo(a, {.produto = u"P2"_s});
+    cfop(a, u"P2"_s, u"2102"_s);
+    const auto cfops = CfopsDoMes(db(), Empresa, u"E1"_s, u"E"_s, 3, 2024);
+    ASSERT_EQ(cfops.size(), 2);
+    EXPECT_EQ(cfops[0].first, u"1102"_s);
+    EXPECT_EQ(cfops[1].first, u"2102"_s);
+    EXPECT_EQ(cfops[0].second,
+              valor("SELECT descricao FROM cfop WHERE codigo = '1102'").toString());
+    EXPECT_TRUE(CfopsDoMes(db(), Empresa, u"E1"_s, u"S"_s, 3, 2024).isEmpty());
 }
 
 INSTANCIA_MOTORES(LivroApuracao_);

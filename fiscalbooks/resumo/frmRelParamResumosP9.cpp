@@ -2,6 +2,7 @@
 
 #include "banco/ExecutaSQL.h"
 #include "buscas/BuscaGenerica.h"
+#include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/TeclasControle.h"
@@ -27,20 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit* Caixa(const QString& nome)
-{
-    auto* c = new QLineEdit;
-    c->setObjectName(nome);
-    return c;
-}
-
-QRadioButton* Opcao(const QString& nome, const QString& texto)
-{
-    auto* o = new QRadioButton(texto);
-    o->setObjectName(nome);
-    return o;
-}
-
 QString Dois(int i)
 {
     return QString::number(i).rightJustified(2, u'0');
@@ -56,13 +43,13 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
 
     auto* parametros = new QGroupBox(u"Parâmetros"_s);
     parametros->setObjectName(u"fraParamRelatorios"_s);
-    txtEstabelecimento = Caixa(u"txtEstabelecimento"_s);
+    txtEstabelecimento = Nomeado(new QLineEdit, u"txtEstabelecimento"_s);
     txtEstabelecimento->setEnabled(false);
     cmdBuscaEstabelecimento = new QPushButton(u"..."_s);
     cmdBuscaEstabelecimento->setObjectName(u"cmdBuscaEstabelecimento"_s);
-    txtEstabelecimentoNome = Caixa(u"txtEstabelecimentoNome"_s);
+    txtEstabelecimentoNome = Nomeado(new QLineEdit, u"txtEstabelecimentoNome"_s);
     txtEstabelecimentoNome->setReadOnly(true);
-    txtUltimaPaginaImpressa = Caixa(u"txtUltimaPaginaImpressa"_s);
+    txtUltimaPaginaImpressa = Nomeado(new QLineEdit, u"txtUltimaPaginaImpressa"_s);
     txtUltimaPaginaImpressa->setText(u"0"_s);
     // A page number of up to nine digits: the summary's sheet is that number + 1.
     txtUltimaPaginaImpressa->setValidator(
@@ -92,22 +79,22 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
 
     auto* registros = new QGroupBox(u"Registro"_s);
     registros->setObjectName(u"fraRegistros"_s);
-    optRegEntradas = Opcao(u"optRegEntradas"_s, u"Resumo ICMS"_s);
-    optResumoP8 = Opcao(u"optResumoP8"_s, u"Resumo IPI"_s);
+    optRegEntradas = Nomeado(new QRadioButton(u"Resumo ICMS"_s), u"optRegEntradas"_s);
+    optResumoP8 = Nomeado(new QRadioButton(u"Resumo IPI"_s), u"optResumoP8"_s);
     auto* lr = new QVBoxLayout(registros);
     lr->addWidget(optRegEntradas);
     lr->addWidget(optResumoP8);
     fraModelos = new QGroupBox(u"Modelo"_s);
     fraModelos->setObjectName(u"fraModelos"_s);
-    opt1 = Opcao(u"opt1"_s, QString());
-    opt2 = Opcao(u"opt2"_s, QString());
+    opt1 = Nomeado(new QRadioButton(QString()), u"opt1"_s);
+    opt2 = Nomeado(new QRadioButton(QString()), u"opt2"_s);
     auto* lm = new QVBoxLayout(fraModelos);
     lm->addWidget(opt1);
     lm->addWidget(opt2);
 
     auto* saldo = new QGroupBox(u"Apuração do Saldo ( Discriminar)"_s);
     saldo->setObjectName(u"Frame1"_s);
-    txtDeducoes01 = Caixa(u"txtDeducoes01"_s);
+    txtDeducoes01 = Nomeado(new QLineEdit, u"txtDeducoes01"_s);
     txtDeducoesValor01 = CaixaValorResumo(u"txtDeducoesValor01"_s);
     txtImpostoRecolher013 = CaixaValorResumo(u"txtImpostoRecolher013"_s);
     auto* rotuloRecolher = new QLabel(u"Imposto a recolher"_s);
@@ -132,18 +119,18 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     gi->addWidget(new QLabel(u"Data da Entrega"_s), 0, 4);
     gi->addWidget(new QLabel(u"Local da Entrga (Banco/Repartição)"_s), 0, 5);
     for (int i = 0; i < 3; ++i) {
-        txtNumero[i] = Caixa(u"txtNumero"_s + Dois(i + 1));
+        txtNumero[i] = Nomeado(new QLineEdit, u"txtNumero"_s + Dois(i + 1));
         txtData[i] = CaixaData(u"txtData"_s + Dois(i + 1), this);
         txtInformacoesValor[i] = CaixaValorResumo(u"txtInformacoesValor"_s + Dois(i + 1));
-        txtOrgaoArrecadador[i] = Caixa(u"txtOrgaoArrecadador"_s + Dois(i + 1));
+        txtOrgaoArrecadador[i] = Nomeado(new QLineEdit, u"txtOrgaoArrecadador"_s + Dois(i + 1));
         gi->addWidget(txtNumero[i], i + 1, 0);
         gi->addWidget(txtData[i], i + 1, 1);
         gi->addWidget(txtInformacoesValor[i], i + 1, 2);
         gi->addWidget(txtOrgaoArrecadador[i], i + 1, 3);
     }
     txtDataEntrega01 = CaixaData(u"txtDataEntrega01"_s, this);
-    txtLocalEntrega = Caixa(u"txtLocalEntrega"_s);
-    txtInfomacaoObservacao = Caixa(u"txtInfomacaoObservacao"_s);
+    txtLocalEntrega = Nomeado(new QLineEdit, u"txtLocalEntrega"_s);
+    txtInfomacaoObservacao = Nomeado(new QLineEdit, u"txtInfomacaoObservacao"_s);
     gi->addWidget(txtDataEntrega01, 1, 4);
     gi->addWidget(txtLocalEntrega, 1, 5);
     gi->addWidget(new QLabel(u"Observação"_s), 4, 0);

@@ -1,7 +1,5 @@
-#include "../books/LivrosTeste.h"
-#include "ApoioLivrosFiscais.h"
+#include "ApoioApuracao.h"
 #include "JanelaModal.h"
-#include "JanelasDoSistema.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmRelParam.h"
 #include "resumo/ResumoApuracao.h"
@@ -62,24 +60,12 @@ TEST(ResumoApuracao, LinhasDoResumoEmCentavos)
 
 // The summary from the parameter window through the three dialogs to its sheet, in Orlumo,
 // over notes of both regimes.
-class JanelasResumo : public LivrosFiscaisTeste {
+class JanelasResumo : public JanelasApuracaoTeste {
 protected:
     void SetUp() override
     {
-        LivrosFiscaisTeste::SetUp();
-        RegistraJanelasDoSistema();
+        JanelasApuracaoTeste::SetUp();
         DefineProgramaAtual(Programa::Orlumo);
-        sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdCNPJ, "
-            "CdInscEstadual) VALUES ('7000', 'LOJA CENTRAL', 'ESTA', ?, '11222333000181', "
-            "'0960001234')",
-            {Empresa});
-        CodEstabelecimentoAtual = 7000;
-    }
-    void TearDown() override
-    {
-        janela_.reset();
-        CodEstabelecimentoAtual = 0;
-        LivrosFiscaisTeste::TearDown();
     }
 
     // A note of one item with its ICMS row of base code 1 at 18 %.
@@ -94,23 +80,12 @@ protected:
         tributo(doc, {.baseCalculo = base, .aliquota = 18});
     }
 
-    static bool Mostra(const frmImpressao* janela, const QString& texto)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                for (const ItemDesenho& i : janela->picRelatorio->desenho())
-                    if (i.texto == texto)
-                        return true;
-                return false;
-            },
-            3000);
-    }
-
     // Opens the chain and types into its dialogs; em checks the summary window.
     void percorre(const std::function<void(frmRelatoriosResumo*)>& em)
     {
-        janela_.reset(CriaJanela(u"frmRelParam"_s));
-        auto* f = qobject_cast<frmRelParam*>(janela_.get());
+        QWidget* janela = CriaJanela(u"frmRelParam"_s);
+        guarda(janela);
+        auto* f = qobject_cast<frmRelParam*>(janela);
         f->show();
         f->optRegEntradasP9->setChecked(true);
         QuandoModal([&](QWidget* d1) {
@@ -152,11 +127,6 @@ protected:
         });
         QTest::mouseClick(f->cmdResumoIcms, Qt::LeftButton);
     }
-
-    RoteiroMensagens mensagens;
-
-private:
-    std::unique_ptr<QWidget> janela_;
 };
 
 TEST_P(JanelasResumo, ResumoDoMesPelosDialogos)

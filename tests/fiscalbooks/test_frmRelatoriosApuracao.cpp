@@ -1,7 +1,5 @@
-#include "../books/LivrosTeste.h"
-#include "ApoioLivrosFiscais.h"
+#include "ApoioApuracao.h"
 #include "JanelaModal.h"
-#include "JanelasDoSistema.h"
 #include "apuracao/frmRelatoriosApuracao.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/RegistroJanelas.h"
@@ -18,25 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The assessment books from the parameter window to the preview and the PDF.
-class JanelasApuracao : public LivrosFiscaisTeste {
+class JanelasApuracao : public JanelasApuracaoTeste {
 protected:
-    void SetUp() override
-    {
-        LivrosFiscaisTeste::SetUp();
-        RegistraJanelasDoSistema();
-        sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdCNPJ, "
-            "CdInscEstadual) VALUES ('7000', 'LOJA CENTRAL', 'ESTA', ?, '11222333000181', "
-            "'0960001234')",
-            {Empresa});
-        CodEstabelecimentoAtual = 7000;
-    }
-    void TearDown() override
-    {
-        janela_.reset();
-        CodEstabelecimentoAtual = 0;
-        LivrosFiscaisTeste::TearDown();
-    }
-
     // An entry note of the establishment: one item of 100,00 and its row of the tax.
     void notaDe(const QString& imposto, bool ss, const QString& numero)
     {
@@ -49,22 +30,11 @@ protected:
         tributo(doc, {.tributo = imposto, .baseCalculo = 100, .aliquota = 12});
     }
 
-    static bool Mostra(const frmImpressao* janela, const QString& texto)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                for (const ItemDesenho& i : janela->picRelatorio->desenho())
-                    if (i.texto == texto)
-                        return true;
-                return false;
-            },
-            5000);
-    }
-
     frmRelParam* abre(QRadioButton* frmRelParam::*registro)
     {
-        janela_.reset(CriaJanela(u"frmRelParam"_s));
-        auto* f = qobject_cast<frmRelParam*>(janela_.get());
+        QWidget* janela = CriaJanela(u"frmRelParam"_s);
+        guarda(janela);
+        auto* f = qobject_cast<frmRelParam*>(janela);
         f->show();
         QCoreApplication::processEvents();
         f->txtDataIni->setText(u"01/03/2024"_s);
@@ -72,12 +42,6 @@ protected:
         (f->*registro)->setChecked(true);
         return f;
     }
-
-    RoteiroMensagens mensagens;
-    RoteiroDialogos dialogos;
-
-private:
-    std::unique_ptr<QWidget> janela_;
 };
 
 // Brevant's ICMS book of twelve notes: two sheets numbered from the last printed page + 1, the

@@ -1,3 +1,4 @@
+#include "../books/LivrosTeste.h"
 #include "ApoioLivrosFiscais.h"
 #include "apuracao/CfopsDoMes.h"
 #include "apuracao/LivroApuracao.h"
@@ -237,6 +238,33 @@ TEST(PaginasApuracao, ValorDeEntradaCortadoEm18Caracteres)
     const QString texto = TextoCentavos(f.valorContabil);
     ASSERT_GT(texto.size(), 18);
     EXPECT_TRUE(Tem(Textos(m, 1), texto.left(18), 90 - texto.size(), 56));
+}
+
+// The pages of both books over the same four lines, as the golden files hold them.
+TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
+{
+    const auto linha = [](const char* es, const char* cfop, const char* base, qint64 valor) {
+        LinhaFiscal f;
+        f.indicadorES = QString::fromLatin1(es);
+        f.cfop = QString::fromLatin1(cfop);
+        f.indicadorBase = QString::fromLatin1(base);
+        f.valorContabil = valor;
+        f.baseLiquida = 1234.5;
+        f.aliquota = 1700;
+        f.valorTributo = 20000;
+        return f;
+    };
+    const QList<LinhaFiscal> linhas{linha("E", "1102", "1", 150000), linha("E", "2102", "2", 5000),
+                                    linha("S", "5102", "1", 200000), linha("S", "6102", "3", 7000)};
+    const CabecalhoPagina cab{u"LOJA CENTRAL"_s, u"0960009999"_s, u"11.222.333/0001-81"_s,
+                              u"01/03/2024 - 31/03/2024"_s};
+    for (const char* modelo : {"P8", "P9"}) {
+        const QString codigo = QString::fromLatin1(modelo);
+        const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(codigo), linhas), cab,
+                                  7);
+        ComparaOuro(u"apuracao_%1"_s.arg(codigo),
+                    TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
+    }
 }
 
 } // namespace

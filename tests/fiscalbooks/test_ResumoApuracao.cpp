@@ -99,6 +99,7 @@ protected:
             debito->txtOutrosDebitosResumo01[1]->setFocus();
             valor->setFocus();
             EXPECT_EQ(valor->text(), u"10"_s);
+            EXPECT_EQ(valor->selectedText(), u"10"_s);
             QuandoModal([&](QWidget* d2) {
                 auto* credito = qobject_cast<frmRelParamResumo02*>(d2);
                 ASSERT_NE(credito, nullptr);

@@ -158,6 +158,7 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         l.linhaTributo = q.value(26).toInt();
         l.baseCalculo = CentavosDeReais(q.value(18).toDouble());
         l.reducao = CentavosDeReais(q.value(19).toDouble());
+        l.baseLiquida = q.value(18).toDouble() - q.value(19).toDouble();
         l.aliquota = CentavosDeReais(q.value(20).toDouble());
         l.valorTributo = CentavosDeReais(q.value(21).toDouble());
         l.despesas = CentavosDeReais(q.value(22).toDouble());

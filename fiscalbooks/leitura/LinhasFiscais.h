@@ -51,7 +51,8 @@ struct LinhaFiscal {
     int linhaTributo = 0; // the tax row's row in its note
     QString tributo, cfop, indicadorBase, cst;
     qint64 baseCalculo = 0, reducao = 0, valorTributo = 0;
-    qint64 aliquota = 0; // hundredths of a per cent (18,00 % is 1800)
+    double baseLiquida = 0; // VlBaseCalculo - VlReduce in reais, unrounded
+    qint64 aliquota = 0;    // hundredths of a per cent (18,00 % is 1800)
     qint64 despesas = 0, frete = 0, seguro = 0, desconto = 0; // the item's extras on the row
     // The accounting value of the row: the entry's value apportioned to the item by its share of
     // the note's goods.

@@ -8,6 +8,7 @@
 #include "JanelasLivros.h"
 #include "JanelasMutacoesFluxo.h"
 #include "JanelasPlano.h"
+#include "apuracao/frmRelatoriosApuracao.h"
 #include "atualizacao/frmAtualizacao.h"
 #include "backup/frmBackupGera.h"
 #include "backup/frmBackupRest.h"
@@ -39,6 +40,7 @@
 #include "manutencao/frmTesteInternet.h"
 #include "operadores/frmLogin.h"
 #include "operadores/frmOperador.h"
+#include "resumo/JanelasResumo.h"
 #include "simplificado/JanelasRegSimplificado.h"
 #include "socios/JanelasSocios.h"
 #include "JanelasImportacaoXML.h"
@@ -96,6 +98,8 @@ void RegistraJanelasDoSistema()
     });
     RegistraJanelasLancamentos();
     RegistraJanelasLivrosFiscais();
+    RegistraJanelasApuracao();
+    RegistraJanelasResumo();
     RegistraJanelasNotas();
     RegistraJanelasLancador();
     RegistraJanelasSocios();

@@ -1,0 +1,136 @@
+#include "apuracao/LivroApuracao.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const DefinicaoLivroApuracao P8{
+    u"P8"_s, u"IPI"_s, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, u"IPI VALORES FISCAIS"_s,
+    false,   true};
+const DefinicaoLivroApuracao P9{u"P9"_s,
+                                u"ICMS"_s,
+                                u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
+                                u"ICMS VALORES FISCAIS"_s,
+                                true,
+                                false};
+
+// The tax of rate x base, from the unrounded base; the rate is in hundredths of a per cent.
+qint64 ImpostoCalculado(const LinhaFiscal& l)
+{
+    return CentavosDeReais(double(l.aliquota) / 10000.0 * l.baseLiquida);
+}
+
+LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
+{
+    LinhaLivroApuracao l;
+    l.indicadorES = f.indicadorES;
+    l.indicadorBase = f.indicadorBase;
+    if (!l.entrada() && !l.saida())
+        return l;
+    l.cfop = f.cfop;
+    const QString& codigo = f.indicadorBase;
+    l.comValor = codigo == u"1"_s || codigo == u"2"_s || codigo == u"3"_s;
+    if (!l.comValor)
+        return l;
+    l.valor = f.valorContabil;
+    if (codigo == u"1"_s) {
+        l.tributada = true;
+        l.baseReais = f.baseLiquida;
+        l.base = CentavosDeReais(f.baseLiquida);
+        l.imposto = l.saida() && d.saidasImpostoGravado ? f.valorTributo : ImpostoCalculado(f);
+    } else if (codigo == u"2"_s)
+        l.isentas = l.valor;
+    else
+        l.outras = l.valor;
+    return l;
+}
+
+struct Soma {
+    TotalApuracao t;
+    double baseReais = 0;
+};
+
+void Acumula(Soma& s, const LinhaLivroApuracao& l)
+{
+    s.t.valor += l.valor;
+    s.t.base += l.base;
+    s.baseReais += l.baseReais;
+    s.t.imposto += l.imposto;
+    s.t.isentas += l.isentas;
+    s.t.outras += l.outras;
+}
+
+} // namespace
+
+const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo)
+{
+    if (modelo == P8.modelo)
+        return &P8;
+    if (modelo == P9.modelo)
+        return &P9;
+    return nullptr;
+}
+
+ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& d, const QList<LinhaFiscal>& linhas)
+{
+    ApuracaoLivro livro;
+    livro.definicao = &d;
+    std::array<Soma, GruposApuracao> somas{};
+    for (const LinhaFiscal& f : linhas) {
+        LinhaLivroApuracao l = Linha(d, f);
+        if (l.comValor) {
+            const QChar origem = l.cfop.isEmpty() ? QChar() : l.cfop.front();
+            if (l.entrada()) {
+                Acumula(somas[TotalEntradas], l);
+                if (origem == u'1')
+                    Acumula(somas[EntradasDoEstado], l);
+                else if (origem == u'2')
+                    Acumula(somas[EntradasOutrosEstados], l);
+            } else {
+                Acumula(somas[TotalSaidas], l);
+                if (origem == u'5')
+                    Acumula(somas[SaidasDoEstado], l);
+                else if (origem == u'6')
+                    Acumula(somas[SaidasOutrosEstados], l);
+            }
+        }
+        livro.linhas.append(std::move(l));
+    }
+    for (int g = 0; g < GruposApuracao; ++g) {
+        livro.totais[g] = somas[g].t;
+        if (d.baseComDecimais)
+            livro.totais[g].base = CentavosDeReais(somas[g].baseReais);
+    }
+    return livro;
+}
+
+LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
+                           const ParametrosLivro& p, RegimeNotas regime)
+{
+    FiltroLivroFiscal f;
+    f.empresa = p.empresa;
+    f.estabelecimento = p.estabelecimento;
+    f.inicio = p.inicio();
+    f.fim = p.fim();
+    f.regime = regime;
+    f.tributos = {d.tributo};
+    LeituraFiscal leitura = LeLinhasFiscais(db, f);
+    return {MontaApuracao(d, leitura.linhas), std::move(leitura.incompletas)};
+}
+
+QString TextoBaseApuracao(const DefinicaoLivroApuracao& d, const LinhaLivroApuracao& l)
+{
+    if (!d.baseComDecimais)
+        return TextoCentavos(l.base);
+    // Six decimals hold every stored base; the float noise of the subtraction goes.
+    QString texto = QString::number(std::round(l.baseReais * 1e6) / 1e6, 'f', 6);
+    while (texto.endsWith(u'0'))
+        texto.chop(1);
+    if (texto.endsWith(u'.'))
+        texto.chop(1);
+    if (texto == u"-0"_s)
+        texto = u"0"_s;
+    return texto.replace(u'.', u',');
+}

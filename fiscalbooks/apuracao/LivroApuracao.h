@@ -1,0 +1,83 @@
+#pragma once
+
+#include "leitura/LinhasFiscais.h"
+#include "leitura/ParametrosLivro.h"
+
+#include <QSqlDatabase>
+#include <array>
+
+// The assessment books of IPI (P8) and ICMS (P9): one line per tax row of the establishment's
+// notes of the period, entries and exits, and their totals by direction and by origin or
+// destination. The two books differ only in the data of their definition.
+
+struct DefinicaoLivroApuracao {
+    QString modelo;         // "P8", "P9"
+    QString tributo;        // the CdTributo read
+    QString titulo;         // the page's title
+    QString valoresFiscais; // the heading over the fiscal columns
+    // P9: the base keeps its own decimals on the lines and is summed unrounded, rounded once in
+    // its totals; P8: the base is shown and summed in cents.
+    bool baseComDecimais = false;
+    // P8: the exits take the stored tax; otherwise every tax is rate x base.
+    bool saidasImpostoGravado = false;
+};
+
+// The definition of "P8" or "P9", or nullptr.
+const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo);
+
+// A line of the book. Amounts in cents; a line of base code other than 1, 2 and 3, or of a
+// direction other than "E" and "S", shows no amount.
+struct LinhaLivroApuracao {
+    QString indicadorES;
+    QString cfop, indicadorBase;
+    bool comValor = false;  // base code 1, 2 or 3
+    qint64 valor = 0;       // accounting value
+    bool tributada = false; // base code 1: base and tax shown
+    qint64 base = 0;
+    double baseReais = 0; // the base as stored (VlBaseCalculo - VlReduce)
+    qint64 imposto = 0;
+    qint64 isentas = 0; // base code 2: the value
+    qint64 outras = 0;  // base code 3: the value
+    bool entrada() const { return indicadorES == QStringLiteral("E"); }
+    bool saida() const { return indicadorES == QStringLiteral("S"); }
+};
+
+// The six lines of totals, each with five amounts: 30 totals.
+enum GrupoApuracao {
+    EntradasDoEstado,      // CFOP 1xxx
+    EntradasOutrosEstados, // CFOP 2xxx
+    TotalEntradas,         // every entry (3xxx only here)
+    SaidasDoEstado,        // CFOP 5xxx
+    SaidasOutrosEstados,   // CFOP 6xxx
+    TotalSaidas,           // every exit (7xxx only here)
+    GruposApuracao
+};
+
+struct TotalApuracao {
+    qint64 valor = 0; // the values of base codes 1, 2 and 3
+    qint64 base = 0, imposto = 0, isentas = 0, outras = 0;
+};
+
+struct ApuracaoLivro {
+    const DefinicaoLivroApuracao* definicao = nullptr;
+    QList<LinhaLivroApuracao> linhas;
+    std::array<TotalApuracao, GruposApuracao> totais{};
+};
+
+// The book from the read model's rows of the book's tax, in their order. Every total is the sum
+// of the cells as the lines show them; a P9 base total is the unrounded sum rounded once.
+ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& definicao,
+                            const QList<LinhaFiscal>& linhas);
+
+// Reads the rows of the current company's establishment for the period and the regime and
+// builds the book.
+struct LeituraApuracao {
+    ApuracaoLivro livro;
+    QList<NotaIncompleta> incompletas;
+};
+LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& definicao,
+                           const ParametrosLivro& parametros, RegimeNotas regime);
+
+// The base as the line shows it: P8 "#,##0.00"; P9 the plain number with its own decimals
+// ("100,125", "1234,5", "0").
+QString TextoBaseApuracao(const DefinicaoLivroApuracao& definicao, const LinhaLivroApuracao& linha);

@@ -1,0 +1,19 @@
+#include "resumo/JanelasResumo.h"
+
+#include "interface/RegistroJanelas.h"
+#include "resumo/frmRelParamResumo01.h"
+#include "resumo/frmRelatoriosResumo.h"
+
+using namespace Qt::StringLiterals;
+
+void RegistraJanelasResumo()
+{
+    RegistraJanela(u"frmRelParamResumo01"_s,
+                   [](QWidget* pai) -> QWidget* { return new frmRelParamResumo01(pai); });
+    for (const QString& modelo : {u"P8"_s, u"P9"_s}) {
+        const QString nome = u"frmRelatoriosResumo"_s + modelo;
+        RegistraJanela(nome, [nome, modelo](QWidget* pai) -> QWidget* {
+            return new frmRelatoriosResumo(nome, modelo, pai);
+        });
+    }
+}

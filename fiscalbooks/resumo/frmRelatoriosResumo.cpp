@@ -1,0 +1,47 @@
+#include "resumo/frmRelatoriosResumo.h"
+
+#include "apuracao/LivroApuracao.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "programa/EstadoPrograma.h"
+#include "registros/LivroRegistro.h"
+#include "telas/ControlesLivro.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+frmRelatoriosResumo::frmRelatoriosResumo(const QString& nome, const QString& modelo,
+                                         QWidget* parent)
+    : frmImpressao(nome, u"Impressão - Relatórios"_s, nullptr, parent), modelo_(modelo)
+{
+    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatorio"_s);
+    lblRelatorio->setParent(this);
+    lblRelatorio->hide();
+}
+
+void frmRelatoriosResumo::defineValores(const ValoresResumo& valores)
+{
+    valores_ = valores;
+}
+
+void frmRelatoriosResumo::aoAtivar()
+{
+    const DefinicaoLivroApuracao* definicao = DefinicaoApuracaoPorModelo(modelo_);
+    if (!montado_ && definicao && lblRelatorio->text() == modelo_) {
+        montado_ = true;
+        SemFalhaBanco([&] {
+            CabecalhoPagina cabecalho =
+                CabecalhoEstabelecimento(ConexaoBanco, valores_.empresa, valores_.estabelecimento);
+            ResumoCalculado resumo = CalculaResumo(
+                valores_, LeImpostosResumo(ConexaoBanco, valores_, definicao->tributo));
+            resumo_ = std::make_shared<ImpressaoResumo>(definicao->titulo, valores_,
+                                                        std::move(resumo), std::move(cabecalho));
+        });
+        defineModelo(resumo_);
+        if (resumo_ && resumo_->resumo().semLancamentos)
+            Mensagem(u"Não há lançamentos nesse periodo"_s, BotoesMensagem::Ok,
+                     IconeMensagem::Informacao, u"Aviso"_s);
+    }
+    frmImpressao::aoAtivar();
+}

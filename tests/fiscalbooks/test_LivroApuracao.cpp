@@ -1,0 +1,270 @@
+#include "../books/LivrosTeste.h"
+#include "ApoioLivrosFiscais.h"
+#include "apuracao/CfopsDoMes.h"
+#include "apuracao/LivroApuracao.h"
+#include "apuracao/PaginaApuracao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LivroApuracao_ : public LivrosFiscaisTeste {
+protected:
+    void cfop(qint64 doc, const QString& produto, const QString& codigo)
+    {
+        sql("UPDATE CLFNFItensTrib SET CdCFOP = ? WHERE CdDoc = ? AND CdProduto = ?",
+            {codigo, doc, produto});
+    }
+    ApuracaoLivro livro(const QString& modelo, RegimeNotas regime = RegimeNotas::LP)
+    {
+        ParametrosLivro p;
+        p.modelo = modelo;
+        p.empresa = Empresa;
+        p.estabelecimento = u"E1"_s;
+        p.dataInicial = u"01/03/2024"_s;
+        p.dataFinal = u"31/03/2024"_s;
+        return LeApuracao(db(), *DefinicaoApuracaoPorModelo(modelo), p, regime).livro;
+    }
+};
+
+TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDasEntradasCalculadoDasSaidasGravado)
+{
+    // 1.100,00 over 3 x 200 and 4 x 100, IPI on the first only: 660,00; base 1.000 - 100 at
+    // 10 % with 95,00 stored.
+    const qint64 a = nota({.numero = u"A"_s});
+    item(a, u"P1"_s, 1, 3, 200);
+    item(a, u"P2"_s, 2, 4, 100);
+    tributo(
+        a, {.tributo = u"IPI"_s, .baseCalculo = 1000, .aliquota = 10, .valor = 95, .reducao = 100});
+    // Three exit items whose values are thirds of 1,00, each with its stored tax.
+    const qint64 b = nota({.numero = u"B"_s, .es = u"S"_s, .lancamento = 1});
+    for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s}) {
+        item(b, p, int(p.back().digitValue()), 1, 10);
+        tributo(
+            b,
+            {.produto = p, .tributo = u"IPI"_s, .baseCalculo = 10, .aliquota = 10, .valor = 0.07});
+        cfop(b, p, u"5102"_s);
+    }
+    // An import and an export reach only the all-totals; code "4" and indicator "X" nothing.
+    const qint64 c = nota({.numero = u"C"_s, .lancamento = 50});
+    item(c, u"P1"_s, 1, 1, 50);
+    tributo(c, {.tributo = u"IPI"_s, .baseCalculo = 50, .aliquota = 10});
+    cfop(c, u"P1"_s, u"3102"_s);
+    const qint64 d = nota({.numero = u"D"_s, .es = u"S"_s, .lancamento = 70});
+    item(d, u"P1"_s, 1, 1, 70);
+    tributo(d, {.tributo = u"IPI"_s, .base = u"3"_s});
+    cfop(d, u"P1"_s, u"7102"_s);
+    const qint64 e = nota({.numero = u"E"_s, .lancamento = 80});
+    item(e, u"P1"_s, 1, 1, 80);
+    tributo(e, {.tributo = u"IPI"_s, .base = u"4"_s, .baseCalculo = 80, .aliquota = 10});
+    const qint64 x = nota({.numero = u"X"_s, .es = u"X"_s, .lancamento = 90});
+    item(x, u"P1"_s, 1, 1, 90);
+    tributo(x, {.tributo = u"IPI"_s, .baseCalculo = 90, .aliquota = 10});
+    // The ICMS rows are not the IPI book's.
+    tributo(a, {.produto = u"P2"_s, .baseCalculo = 400, .aliquota = 17});
+
+    const ApuracaoLivro l = livro(u"P8"_s);
+    ASSERT_EQ(l.linhas.size(), 8);
+    const LinhaLivroApuracao& primeira = l.linhas[0];
+    EXPECT_EQ(primeira.valor, 66000);
+    EXPECT_EQ(primeira.base, 90000);
+    EXPECT_EQ(primeira.imposto, 9000);
+    const TotalApuracao& estado = l.totais[EntradasDoEstado];
+    EXPECT_EQ(estado.valor, 66000);
+    EXPECT_EQ(estado.base, 90000);
+    EXPECT_EQ(estado.imposto, 9000) << "the tax the rows show, not the 95,00 stored";
+    const TotalApuracao& entradas = l.totais[TotalEntradas];
+    EXPECT_EQ(entradas.valor, 66000 + 5000);
+    EXPECT_EQ(entradas.base, 90000 + 5000);
+    EXPECT_EQ(entradas.imposto, 9000 + 500);
+    EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 0);
+
+    const TotalApuracao& saidasEstado = l.totais[SaidasDoEstado];
+    EXPECT_EQ(saidasEstado.valor, 99) << "0,33 three times";
+    EXPECT_EQ(saidasEstado.imposto, 21) << "the stored tax of the exits";
+    const TotalApuracao& saidas = l.totais[TotalSaidas];
+    EXPECT_EQ(saidas.valor, 99 + 7000);
+    EXPECT_EQ(saidas.outras, 7000);
+    EXPECT_EQ(l.totais[SaidasOutrosEstados].outras, 0);
+
+    for (const LinhaLivroApuracao& s : l.linhas) {
+        if (s.indicadorBase == u"4"_s || s.indicadorES == u"X"_s) {
+            EXPECT_FALSE(s.comValor || s.tributada || s.valor || s.imposto);
+        }
+    }
+}
+
+TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
+{
+    for (const RegimeNotas regime : {RegimeNotas::SS, RegimeNotas::LP}) {
+        SCOPED_TRACE(regime == RegimeNotas::SS ? "SS" : "LP");
+        sql("DELETE FROM CLFNFItensTrib");
+        sql("DELETE FROM CLFNFItens");
+        sql("DELETE FROM CLFNotasFiscais");
+        const bool ss = regime == RegimeNotas::SS;
+        // Three items of 100 under an entry of 100: 33,33 each; the first's base 100,125.
+        const qint64 a = nota({.lancamento = 100, .lp = !ss, .ss = ss});
+        for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s})
+            item(a, p, int(p.back().digitValue()), 1, 100);
+        tributo(a, {.baseCalculo = 100.125, .aliquota = 10});
+        tributo(a, {.produto = u"P2"_s, .base = u"2"_s});
+        tributo(a, {.produto = u"P3"_s, .base = u"3"_s});
+        cfop(a, u"P3"_s, u"2102"_s);
+        // An exit to another state, exempt.
+        const qint64 b =
+            nota({.numero = u"2"_s, .es = u"S"_s, .lancamento = 50, .lp = !ss, .ss = ss});
+        item(b, u"P1"_s, 1, 1, 50);
+        tributo(b, {.base = u"2"_s});
+        cfop(b, u"P1"_s, u"6102"_s);
+        // The other regime's note stays out.
+        const qint64 c = nota({.numero = u"3"_s, .lp = ss, .ss = !ss});
+        item(c, u"P1"_s, 1, 1, 100);
+        tributo(c, {.baseCalculo = 100, .aliquota = 10});
+
+        const ApuracaoLivro l = livro(u"P9"_s, regime);
+        ASSERT_EQ(l.linhas.size(), 4);
+        const DefinicaoLivroApuracao& d = *l.definicao;
+        EXPECT_EQ(TextoBaseApuracao(d, l.linhas[0]), u"100,125"_s);
+        EXPECT_EQ(l.linhas[0].imposto, 1001);
+        const TotalApuracao& e = l.totais[TotalEntradas];
+        EXPECT_EQ(e.valor, 9999);
+        EXPECT_EQ(e.base, 10013) << "summed unrounded, rounded once";
+        EXPECT_EQ(e.isentas, 3333);
+        EXPECT_EQ(e.outras, 3333);
+        EXPECT_EQ(l.totais[EntradasDoEstado].valor, 6666);
+        EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 3333);
+        EXPECT_EQ(l.totais[EntradasOutrosEstados].outras, 3333);
+        const TotalApuracao& s = l.totais[SaidasOutrosEstados];
+        EXPECT_EQ(s.valor, 5000);
+        EXPECT_EQ(s.isentas, 5000);
+        EXPECT_EQ(s.base, 0);
+    }
+}
+
+TEST_P(LivroApuracao_, PeriodoSemLinhasNaoTemTotais)
+{
+    const ApuracaoLivro l = livro(u"P9"_s);
+    EXPECT_TRUE(l.linhas.isEmpty());
+    EXPECT_EQ(l.totais[TotalSaidas].valor, 0);
+}
+
+TEST_P(LivroApuracao_, CfopsDoMesDistintosComDescricao)
+{
+    const qint64 a = nota({});
+    item(a, u"P1"_s, 1, 1, 100);
+    item(a, u"P2"_s, 2, 1, 100);
+    tributo(a, {});
+    tributo(a, {.tributo = u"IPI"_s});
+    tributo(a, {.produto = u"P2"_s});
+    cfop(a, u"P2"_s, u"2102"_s);
+    const auto cfops = CfopsDoMes(db(), Empresa, u"E1"_s, u"E"_s, 3, 2024);
+    ASSERT_EQ(cfops.size(), 2);
+    EXPECT_EQ(cfops[0].first, u"1102"_s);
+    EXPECT_EQ(cfops[1].first, u"2102"_s);
+    EXPECT_EQ(cfops[0].second,
+              valor("SELECT descricao FROM cfop WHERE codigo = '1102'").toString());
+    EXPECT_TRUE(CfopsDoMes(db(), Empresa, u"E1"_s, u"S"_s, 3, 2024).isEmpty());
+}
+
+INSTANCIA_MOTORES(LivroApuracao_);
+
+// The pages drawn from a book of n lines, without a database.
+ApuracaoLivro LivroDeLinhas(int n)
+{
+    QList<LinhaFiscal> linhas;
+    for (int i = 0; i < n; ++i) {
+        LinhaFiscal f;
+        f.indicadorES = i % 3 == 2 ? u"S"_s : u"E"_s;
+        f.cfop = f.indicadorES == u"E"_s ? u"1102"_s : u"5102"_s;
+        f.indicadorBase = u"1"_s;
+        f.valorContabil = 100000 + i;
+        f.baseLiquida = 1000;
+        f.aliquota = 1000;
+        linhas << f;
+    }
+    return MontaApuracao(*DefinicaoApuracaoPorModelo(u"P8"_s), linhas);
+}
+
+QList<ItemDesenho> Textos(const ImpressaoApuracao& m, int pagina)
+{
+    QList<ItemDesenho> t;
+    for (const ItemDesenho& i : DesenhaPagina(m, pagina, Destino::Papel))
+        if (i.tipo == ItemDesenho::Tipo::Texto)
+            t << i;
+    return t;
+}
+
+bool Tem(const QList<ItemDesenho>& itens, const QString& texto, double x, double y)
+{
+    return std::any_of(itens.begin(), itens.end(), [&](const ItemDesenho& i) {
+        return i.texto == texto && qAbs(i.x - x) < 0.01 && qAbs(i.y - y) < 0.01;
+    });
+}
+
+TEST(PaginasApuracao, DezLinhasPorFolhaTotaisNaPaginaDaUltimaFolhasContinuadas)
+{
+    for (const auto& [n, paginas] : {std::pair{0, 1}, {10, 1}, {20, 2}, {25, 3}}) {
+        SCOPED_TRACE(n);
+        const ImpressaoApuracao m(LivroDeLinhas(n), {}, 11);
+        ASSERT_EQ(m.totalPaginas(), paginas);
+        for (int p = 1; p <= paginas; ++p) {
+            const QList<ItemDesenho> t = Textos(m, p);
+            EXPECT_TRUE(Tem(t, u" "_s + QString::number(10 + p), 19, 32));
+            // The "TOTAIS:" line of the entries' values, ending at 92.
+            const QString total = TextoCentavos(m.livro().totais[TotalEntradas].valor);
+            EXPECT_EQ(Tem(t, total, 92 - total.size(), 114), n > 0 && p == paginas) << p;
+        }
+    }
+    // Page 3 of 25 lines: lines 21 to 25 on lines 0 to 4; the 21st is an exit, the 22nd an
+    // entry.
+    const ImpressaoApuracao m(LivroDeLinhas(25), {}, 1);
+    const QList<ItemDesenho> t = Textos(m, 3);
+    EXPECT_TRUE(Tem(t, u"1.000,20"_s, 82, 136));
+    EXPECT_FALSE(Tem(t, u"1.000,20"_s, 82, 56));
+    EXPECT_TRUE(Tem(t, u"1.000,21"_s, 82, 60));
+    EXPECT_TRUE(Tem(t, u"1.000,00"_s, 167, 60)) << "the base ending at 175";
+    EXPECT_TRUE(Tem(t, u"100,00"_s, 200, 60)) << "the tax ending at 206";
+    EXPECT_TRUE(Tem(t, u"5102"_s, 130, 136));
+    EXPECT_TRUE(Tem(t, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, 80, 9));
+}
+
+TEST(PaginasApuracao, ValorDeEntradaCortadoEm18Caracteres)
+{
+    LinhaFiscal f;
+    f.indicadorES = u"E"_s;
+    f.indicadorBase = u"3"_s;
+    f.valorContabil = 1234567890123456LL;
+    const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(u"P9"_s), {f}), {}, 1);
+    const QString texto = TextoCentavos(f.valorContabil);
+    ASSERT_GT(texto.size(), 18);
+    EXPECT_TRUE(Tem(Textos(m, 1), texto.left(18), 90 - texto.size(), 56));
+}
+
+// The pages of both books over the same four lines, as the golden files hold them.
+TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
+{
+    const auto linha = [](const char* es, const char* cfop, const char* base, qint64 valor) {
+        LinhaFiscal f;
+        f.indicadorES = QString::fromLatin1(es);
+        f.cfop = QString::fromLatin1(cfop);
+        f.indicadorBase = QString::fromLatin1(base);
+        f.valorContabil = valor;
+        f.baseLiquida = 1234.5;
+        f.aliquota = 1700;
+        f.valorTributo = 20000;
+        return f;
+    };
+    const QList<LinhaFiscal> linhas{linha("E", "1102", "1", 150000), linha("E", "2102", "2", 5000),
+                                    linha("S", "5102", "1", 200000), linha("S", "6102", "3", 7000)};
+    const CabecalhoPagina cab{u"LOJA CENTRAL"_s, u"0960009999"_s, u"11.222.333/0001-81"_s,
+                              u"01/03/2024 - 31/03/2024"_s};
+    for (const char* modelo : {"P8", "P9"}) {
+        const QString codigo = QString::fromLatin1(modelo);
+        const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(codigo), linhas), cab,
+                                  7);
+        ComparaOuro(u"apuracao_%1"_s.arg(codigo),
+                    TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
+    }
+}
+
+} // namespace

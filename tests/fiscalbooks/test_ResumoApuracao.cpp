@@ -1,0 +1,183 @@
+#include "ApoioApuracao.h"
+#include "JanelaModal.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmRelParam.h"
+#include "resumo/ResumoApuracao.h"
+#include "resumo/frmRelParamResumo01.h"
+#include "resumo/frmRelParamResumo02.h"
+#include "resumo/frmRelParamResumosP9.h"
+#include "resumo/frmRelatoriosResumo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ResumoApuracao, LinhasDoResumoEmCentavos)
+{
+    struct Caso {
+        qint64 saidas, entradas, outroDebito, saldoAnterior, deducao;
+        qint64 l004, l008, l010, l011, l012, l013, l014;
+    };
+    const Caso casos[] = {
+        {18000, 9000, 1000, 2000, 3000, 19000, 9000, 11000, 8000, 5000, 5000, 0},
+        {10000, 15000, 0, 0, 0, 10000, 15000, 15000, 0, 0, 0, 5000},
+        {10000, 10000, 0, 0, 0, 10000, 10000, 10000, 0, 0, 0, 0},
+        // A deduction above the debit balance: 013 takes the typed tax to pay (0).
+        {10000, 5000, 0, 0, 8000, 10000, 5000, 5000, 5000, -3000, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.saidas);
+        ValoresResumo v;
+        v.valorOutrosDebitos = {c.outroDebito, 0, 0};
+        v.saldoCredorAnterior = c.saldoAnterior;
+        v.valorDeducao = c.deducao;
+        const ResumoCalculado r =
+            CalculaResumo(v, {{u"S"_s, c.saidas}, {u"E"_s, c.entradas}, {u"X"_s, 99}});
+        EXPECT_FALSE(r.semLancamentos);
+        EXPECT_EQ(r.l001, c.saidas);
+        EXPECT_EQ(r.l005, c.entradas);
+        EXPECT_EQ(r.somasDebitos[0], c.saidas + c.outroDebito);
+        EXPECT_EQ(r.l004, c.l004);
+        EXPECT_EQ(r.l008, c.l008);
+        EXPECT_EQ(r.l010, c.l010);
+        EXPECT_EQ(r.l011, c.l011);
+        EXPECT_EQ(r.l012, c.l012);
+        EXPECT_EQ(r.l013, c.l013);
+        EXPECT_EQ(r.l014, c.l014);
+    }
+    EXPECT_TRUE(CalculaResumo({}, {}).semLancamentos);
+    EXPECT_EQ(TextoSimplesCentavos(123450), u"1234,5"_s);
+    EXPECT_EQ(TextoSimplesCentavos(15000), u"150"_s);
+    EXPECT_EQ(TextoSimplesCentavos(0), u"0"_s);
+    EXPECT_EQ(TextoSimplesCentavos(-5001), u"-50,01"_s);
+}
+
+// The summary from the parameter window through the three dialogs to its sheet, in Orlumo,
+// over notes of both regimes.
+class JanelasResumo : public JanelasApuracaoTeste {
+protected:
+    void SetUp() override
+    {
+        JanelasApuracaoTeste::SetUp();
+        DefineProgramaAtual(Programa::Orlumo);
+    }
+
+    // A note of one item with its ICMS row of base code 1 at 18 %.
+    void nota18(const QString& es, double base, bool ss)
+    {
+        const qint64 doc = nota({.numero = es + QString::number(base),
+                                 .es = es,
+                                 .estabelecimento = u"7000"_s,
+                                 .lp = !ss,
+                                 .ss = ss});
+        item(doc, u"P1"_s, 1, 1, base);
+        tributo(doc, {.baseCalculo = base, .aliquota = 18});
+    }
+
+    // Opens the chain and types into its dialogs; em checks the summary window.
+    void percorre(const std::function<void(frmRelatoriosResumo*)>& em)
+    {
+        QWidget* janela = CriaJanela(u"frmRelParam"_s);
+        guarda(janela);
+        auto* f = qobject_cast<frmRelParam*>(janela);
+        f->show();
+        f->optRegEntradasP9->setChecked(true);
+        QuandoModal([&](QWidget* d1) {
+            auto* debito = qobject_cast<frmRelParamResumo01*>(d1);
+            ASSERT_NE(debito, nullptr);
+            QLineEdit* valor = debito->txtOutrosDebitosValorResumo01[0];
+            valor->setFocus();
+            QTest::keyClicks(valor, u"1x0."_s);
+            EXPECT_EQ(valor->text(), u"10"_s);
+            // Tabbing back keeps the amount, selected.
+            debito->txtOutrosDebitosResumo01[1]->setFocus();
+            valor->setFocus();
+            EXPECT_EQ(valor->text(), u"10"_s);
+            EXPECT_EQ(valor->selectedText(), u"10"_s);
+            QuandoModal([&](QWidget* d2) {
+                auto* credito = qobject_cast<frmRelParamResumo02*>(d2);
+                ASSERT_NE(credito, nullptr);
+                credito->txt009SaldoCredorRes2->setText(u"20"_s);
+                QuandoModal([&](QWidget* d3) {
+                    auto* periodo = qobject_cast<frmRelParamResumosP9*>(d3);
+                    ASSERT_NE(periodo, nullptr);
+                    EXPECT_EQ(periodo->txtEstabelecimentoNome->text(), u"LOJA CENTRAL"_s);
+                    periodo->txtDeducoesValor01->setText(u"30"_s);
+                    periodo->txtUltimaPaginaImpressa->setText(u"12"_s);
+                    // Without a period "Exibir" opens nothing.
+                    QTest::mouseClick(periodo->cmdExibir, Qt::LeftButton);
+                    periodo->txtDataIni->setText(u"01/03/2024"_s);
+                    periodo->txtDataFim->setText(u"31/03/2024"_s);
+                    QuandoModal([&](QWidget* r) {
+                        auto* resumo = qobject_cast<frmRelatoriosResumo*>(r);
+                        ASSERT_NE(resumo, nullptr);
+                        EXPECT_EQ(resumo->objectName(), u"frmRelatoriosResumoP9"_s);
+                        em(resumo);
+                    });
+                    QTest::mouseClick(periodo->cmdExibir, Qt::LeftButton);
+                });
+                QTest::mouseClick(credito->cmdProximo, Qt::LeftButton);
+            });
+            QTest::mouseClick(debito->cmdProximo, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdResumoIcms, Qt::LeftButton);
+    }
+};
+
+TEST_P(JanelasResumo, ResumoDoMesPelosDialogos)
+{
+    nota18(u"S"_s, 1000, false); // 180,00 of exits
+    nota18(u"E"_s, 400, true);   // 72,00 + 18,00 of entries, of both regimes
+    nota18(u"E"_s, 100, false);
+    bool visto = false;
+    percorre([&](frmRelatoriosResumo* r) {
+        visto = true;
+        EXPECT_TRUE(Mostra(r, u"180,00"_s));
+        EXPECT_TRUE(Mostra(r, u"90,00"_s));
+        EXPECT_TRUE(Mostra(r, u" 13"_s));
+        const ResumoCalculado& c = r->resumo()->resumo();
+        EXPECT_EQ(c.l004, 19000);
+        EXPECT_EQ(c.l010, 11000);
+        EXPECT_EQ(c.l013, 5000);
+        EXPECT_EQ(c.l014, 0);
+        const auto desenho = r->picRelatorio->desenho();
+        const auto em = [&](const QString& texto, double x, double y) {
+            return std::any_of(desenho.begin(), desenho.end(), [&](const ItemDesenho& i) {
+                return i.texto == texto && qAbs(i.x - x) < 0.01 && qAbs(i.y - y) < 0.01;
+            });
+        };
+        EXPECT_TRUE(em(u"190"_s, 274, 83)) << "004 in the sums";
+        EXPECT_TRUE(em(u"20"_s, 244, 133)) << "009 in the auxiliary column";
+        EXPECT_TRUE(em(u"50"_s, 275, 158)) << "013";
+        EXPECT_TRUE(em(u"0"_s, 276, 163)) << "014";
+    });
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u" | "_s).toStdString();
+}
+
+TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)
+{
+    bool visto = false;
+    percorre([&](frmRelatoriosResumo* r) {
+        visto = true;
+        EXPECT_TRUE(Mostra(r, u"RESUMO DA APURAÇÃO DO IMPOSTO"_s));
+        for (const ItemDesenho& i : r->picRelatorio->desenho())
+            EXPECT_NE(i.texto, u"10"_s) << "no typed value either";
+        QuandoModal([](QWidget* escolha) { escolha->close(); });
+        QTest::mouseClick(r->cmdSelecionar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_TRUE(visto);
+    // Coming back from the printer choice does not say it again.
+    EXPECT_EQ(mensagens.textos().count(u"Não há lançamentos nesse periodo"_s), 1);
+}
+
+INSTANCIA_MOTORES(JanelasResumo);
+
+} // namespace

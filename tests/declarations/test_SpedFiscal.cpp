@@ -273,3 +273,12 @@ TEST(ConferenciaSped, AchaContagensIndicadorECodigosErrados)
             << ConfereArquivo(l, errado.toLatin1()).join(u'\n').toStdString();
     }
 }
+
+TEST(EscritoresAvulsosSpedFiscal, E111SoDasCaixasComValor)
+{
+    EscritorArquivo e(LeiauteSpedFiscal(12));
+    for (const LinhaSped& l : LinhasE111(u"SC"_s, {0, 1550, 0, 20, 0, 0}))
+        e.escreve(l.registro, l.valores);
+    EXPECT_EQ(e.textoLinhas(),
+              (QStringList{u"|E111|SC019999||15,50|"_s, u"|E111|SC039999||0,20|"_s}));
+}

@@ -133,8 +133,9 @@ TEST_P(frmSpedFiscalTeste, ConfereDatasValoresCaminhoEContabilistaNaOrdem)
         RoteiroMensagens mensagens;
         janela->cmdGerar->click();
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromLatin1(c.mensagem)});
-        if (c.foco)
+        if (c.foco) {
             EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
+        }
     }
     sql("UPDATE contabilista SET nome = NULL");
     janela->txtCaminho->setText(banco->arquivo(u"s.txt"_s));

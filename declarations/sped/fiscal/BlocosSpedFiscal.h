@@ -29,3 +29,10 @@ LinhaSped LinhaE520(const TotaisDocumentosSped& t, const ApuracaoIpiDigitada& d)
 // H005 and H010 of the inventory of that year.
 QList<LinhaSped> BlocoHInventario(QSqlDatabase db, int empresa, int ano, ColetorBloco0& coletor,
                                   EscritorArquivo& e);
+
+// Writers the run does not call, on the same tables: the adjustments E111 of the typed boxes
+// (a box at zero has none) and the chart of accounts 0500 of the company with the shared rows of
+// the program's chart variant.
+QList<LinhaSped> LinhasE111(const QString& uf, const ApuracaoIcmsDigitada& d);
+QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, Programa programa,
+                            bool servicos, bool semFins);

@@ -28,3 +28,12 @@ QByteArray BytesDoArquivo(const QString& texto)
 {
     return texto.toLatin1();
 }
+
+QString SoDigitos(const QString& texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            d += c;
+    return d;
+}

@@ -14,3 +14,6 @@ QString TextoDoArquivo(const QString& texto, QChar separador = QChar());
 
 // The bytes of a text already replaced by TextoDoArquivo.
 QByteArray BytesDoArquivo(const QString& texto);
+
+// The digits 0-9 of a text, in order (a CNPJ, a CEP, an NCM without their punctuation).
+QString SoDigitos(const QString& texto);

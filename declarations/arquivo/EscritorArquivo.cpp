@@ -49,15 +49,6 @@ Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar en
     return {texto, {}};
 }
 
-QString SoDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d;
-}
-
 QString Prepara(PreparoTexto preparo, QString texto)
 {
     switch (preparo) {

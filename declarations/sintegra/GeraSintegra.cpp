@@ -3,6 +3,7 @@
 #include "sintegra/DadosSintegra.h"
 #include "sintegra/LeiauteSintegra.h"
 
+#include "arquivo/Codificacao.h"
 #include "numeros/Decimal15.h"
 
 #include <QMap>
@@ -44,15 +45,6 @@ std::optional<QString> SituacaoSintegra(const QString& codigo)
 QString CodigoProdutoSintegra(QString codigo)
 {
     return codigo.remove(u'.').remove(u',').trimmed();
-}
-
-QString SoDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d += c;
-    return d;
 }
 
 // A number of a text column (NrDoc) read as a number, for the numeric order of records 61.

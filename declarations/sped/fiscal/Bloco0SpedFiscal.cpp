@@ -1,3 +1,4 @@
+#include "arquivo/Codificacao.h"
 #include "banco/ExecutaSQL.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
@@ -7,15 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString SoDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
 
 // A state registration: its punctuation removed; "0" (no registration) is empty.
 QString Inscricao(const QString& texto)

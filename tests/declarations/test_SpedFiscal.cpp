@@ -6,6 +6,7 @@
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
 #include <clocale>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -212,6 +213,8 @@ TEST(ApuracaoSpedFiscal, E520DoIpiDasLinhasE510)
 // Each number form of a field, under a C locale that writes a point.
 TEST(FormasSped, CadaFormaDeValor)
 {
+    const std::string anterior = std::setlocale(LC_ALL, nullptr);
+    const QLocale localAnterior;
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());
     const QList<FormaSped> formas = {FormaSped::SF, FormaSped::RSF, FormaSped::D2, FormaSped::U2D};
@@ -235,7 +238,8 @@ TEST(FormasSped, CadaFormaDeValor)
     EXPECT_FALSE(e.escreve(u"X100"_s, {-7.1, 0, 0, 0}));
     EXPECT_FALSE(e.escreve(u"X100"_s, {0, 0, 0, -7.1}));
     EXPECT_EQ(e.falhas().last().motivo, u"valor negativo"_s);
-    QLocale::setDefault(QLocale());
+    QLocale::setDefault(localAnterior);
+    std::setlocale(LC_ALL, anterior.c_str());
 }
 
 // The SPED rules of the structural check: a closer, a 9900, 9999, an opener and a code register

@@ -4,6 +4,7 @@
 #include "dime/frmDime.h"
 #include "interface/RegistroJanelas.h"
 #include "sintegra/frmSintegra.h"
+#include "sped/fiscal/frmSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,4 +22,5 @@ void RegistraJanelasDeclaracoes()
     Registra<frmArquivosMagneticosDados>(u"frmArquivosMagneticosDados"_s);
     Registra<frmDime>(u"frmDime"_s);
     Registra<frmSintegra>(u"frmSintegra"_s);
+    Registra<frmSpedFiscal>(u"frmSpedFiscal"_s);
 }

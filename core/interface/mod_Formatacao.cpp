@@ -97,7 +97,7 @@ QString AplicaPadrao(QString& texto, qsizetype limite, QStringView removidos, Pa
     return Encaixa(texto, padroes[texto.size() - 1]);
 }
 
-bool SoDigitos(QStringView texto)
+bool SoTemDigitos(QStringView texto)
 {
     return !texto.isEmpty() &&
            std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -180,7 +180,7 @@ QString FormataValor(QString& texto)
     QString limpo = SemCaracteres(texto, u",.");
     const bool comSinal = limpo.startsWith(u'-');
     QStringView digitos = QStringView(limpo).sliced(comSinal ? 1 : 0);
-    if (!SoDigitos(digitos))
+    if (!SoTemDigitos(digitos))
         return texto;
     while (digitos.size() > 1 && digitos.front() == u'0')
         digitos = digitos.sliced(1);

@@ -105,8 +105,8 @@ QStringList ConfereArquivo(const Leiaute& leiaute, const QByteArray& conteudo)
         lida.codigo = registro->codigo;
         for (qsizetype i = 0; i < registro->campos.size(); ++i) {
             const Campo& c = registro->campos.at(i);
-            const bool numerico = c.tipo == TipoCampo::Numero || c.tipo == TipoCampo::Digitos ||
-                                  c.tipo == TipoCampo::Data;
+            const bool numerico = c.tipo == TipoCampo::Numero || c.tipo == TipoCampo::NumeroCurto ||
+                                  c.tipo == TipoCampo::Digitos || c.tipo == TipoCampo::Data;
             QString valor = lida.campos.at(i);
             if (leiaute.forma == FormaLinha::Separada)
                 valor.remove(u',');

@@ -50,6 +50,20 @@ Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar en
     return {texto, {}};
 }
 
+QString Prepara(PreparoTexto preparo, QString texto)
+{
+    switch (preparo) {
+    case PreparoTexto::Nenhum:
+        return texto;
+    case PreparoTexto::SemPontuacao:
+        texto.remove(u'-').remove(u'/').remove(u'.');
+        [[fallthrough]];
+    case PreparoTexto::Apara:
+        return texto.trimmed();
+    }
+    return texto;
+}
+
 std::optional<double> ComoNumero(const QVariant& v)
 {
     bool ok = false;
@@ -70,12 +84,14 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
     if (Vazio(valor)) {
         if (campo.obrigatorio)
             return {{}, u"obrigatório"_s};
-        const bool zeros = campo.tipo == TipoCampo::Digitos || campo.tipo == TipoCampo::Numero;
+        const bool zeros = campo.tipo == TipoCampo::Digitos || campo.tipo == TipoCampo::Numero ||
+                           campo.tipo == TipoCampo::NumeroCurto;
         return {fixa ? QString(campo.tamanho, zeros ? u'0' : u' ') : QString(), {}};
     }
     switch (campo.tipo) {
     case TipoCampo::Texto:
-        return Ajusta(campo, TextoDoArquivo(valor.toString(), separador), fixa, u' ', false);
+        return Ajusta(campo, TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador),
+                      fixa, u' ', false);
     case TipoCampo::Codigo:
         return Ajusta(campo, TextoDoArquivo(valor.toString(), separador), fixa, u'0', true);
     case TipoCampo::Digitos: {
@@ -84,8 +100,12 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
             return {{}, u"sem dígitos"_s};
         return Ajusta(campo, digitos, fixa, u'0', true);
     }
-    case TipoCampo::Numero: {
-        const std::optional<double> n = ComoNumero(valor);
+    case TipoCampo::Numero:
+    case TipoCampo::NumeroCurto: {
+        const bool comCasas = valor.typeId() == qMetaTypeId<ValorComCasas>();
+        const std::optional<double> n =
+            comCasas ? std::optional<double>(valor.value<ValorComCasas>().valor)
+                     : ComoNumero(valor);
         if (!n)
             return {{}, u"não é um número"_s};
         if (!std::isfinite(*n))
@@ -98,6 +118,12 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
         if (!fixa && campo.casas > 0) {
             digitos = digitos.rightJustified(campo.casas + 1, u'0');
             digitos.insert(digitos.size() - campo.casas, u',');
+            if (campo.tipo == TipoCampo::NumeroCurto && !comCasas) {
+                while (digitos.endsWith(u'0'))
+                    digitos.chop(1);
+                if (digitos.endsWith(u','))
+                    digitos.chop(1);
+            }
         }
         Campo semCorte = campo;
         semCorte.corte = CorteCampo::Falha;

@@ -4,32 +4,56 @@
 
 Campo CampoTexto(const QString& nome, int tamanho, CorteCampo corte)
 {
-    return {nome, TipoCampo::Texto, tamanho, 0, false, corte, {}, 0, 0};
+    return {nome, TipoCampo::Texto, tamanho, 0, false, corte, {}, PreparoTexto::Nenhum, 0, 0};
 }
 
 Campo CampoCodigo(const QString& nome, int tamanho, CorteCampo corte)
 {
-    return {nome, TipoCampo::Codigo, tamanho, 0, false, corte, {}, 0, 0};
+    return {nome, TipoCampo::Codigo, tamanho, 0, false, corte, {}, PreparoTexto::Nenhum, 0, 0};
 }
 
 Campo CampoDigitos(const QString& nome, int tamanho, CorteCampo corte)
 {
-    return {nome, TipoCampo::Digitos, tamanho, 0, false, corte, {}, 0, 0};
+    return {nome, TipoCampo::Digitos, tamanho, 0, false, corte, {}, PreparoTexto::Nenhum, 0, 0};
 }
 
 Campo CampoNumero(const QString& nome, int tamanho, int casas)
 {
-    return {nome, TipoCampo::Numero, tamanho, casas, false, CorteCampo::Falha, {}, 0, 0};
+    return {nome, TipoCampo::Numero,    tamanho, casas, false, CorteCampo::Falha,
+            {},   PreparoTexto::Nenhum, 0,       0};
 }
 
 Campo CampoData(const QString& nome)
 {
-    return {nome, TipoCampo::Data, 8, 0, true, CorteCampo::Falha, {}, 0, 0};
+    return {nome, TipoCampo::Data, 8, 0, true, CorteCampo::Falha, {}, PreparoTexto::Nenhum, 0, 0};
+}
+
+Campo CampoNumeroCurto(const QString& nome, int casas)
+{
+    Campo c = CampoNumero(nome, 0, casas);
+    c.tipo = TipoCampo::NumeroCurto;
+    return c;
+}
+
+Campo CampoPreparado(const QString& nome, int tamanho, PreparoTexto preparo)
+{
+    Campo c = CampoTexto(nome, tamanho);
+    c.preparo = preparo;
+    return c;
 }
 
 Campo CampoFixo(const QString& texto)
 {
-    return {{}, TipoCampo::Fixo, int(texto.size()), 0, false, CorteCampo::Falha, texto, 0, 0};
+    return {{},
+            TipoCampo::Fixo,
+            int(texto.size()),
+            0,
+            false,
+            CorteCampo::Falha,
+            texto,
+            PreparoTexto::Nenhum,
+            0,
+            0};
 }
 
 Campo CampoBrancos(int tamanho)

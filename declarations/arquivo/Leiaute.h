@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <functional>
 
@@ -8,13 +9,29 @@ class EscritorArquivo;
 
 // How a field turns a value into its text.
 enum class TipoCampo {
-    Texto,   // text: blanks after it up to the width (fixed-width lines)
-    Codigo,  // text right-aligned: zeros before it up to the width
-    Digitos, // the digits of the value alone, zeros before them up to the width
-    Numero,  // an unsigned amount rounded at its decimals (half away from zero); fixed-width
-             // lines write its digits without separator, separated lines with a decimal comma
-    Data,    // a date, "yyyymmdd" (fixed width) or "ddMMyyyy" (separated)
-    Fixo     // a constant of the table, never a value of the writer
+    Texto,       // text: blanks after it up to the width (fixed-width lines)
+    Codigo,      // text right-aligned: zeros before it up to the width
+    Digitos,     // the digits of the value alone, zeros before them up to the width
+    Numero,      // an unsigned amount rounded at its decimals (half away from zero); fixed-width
+                 // lines write its digits without separator, separated lines with a decimal comma
+    Data,        // a date, "yyyymmdd" (fixed width) or "ddMMyyyy" (separated)
+    NumeroCurto, // separated lines: an unsigned amount rounded at its decimals (half away from
+                 // zero) and written without trailing zeros ("1234,5", "100", "0"); a value given
+                 // as ValorComCasas keeps all its decimals ("0,00")
+    Fixo         // a constant of the table, never a value of the writer
+};
+
+// What a text field does to its value before it is written.
+enum class PreparoTexto {
+    Nenhum,
+    Apara,       // the blanks at both ends removed
+    SemPontuacao // every "-", "/" and "." removed, then the blanks at both ends
+};
+
+// An amount of a NumeroCurto field written with all the field's decimals, where the register
+// asks for that form in one case ("0,00" in place of "0").
+struct ValorComCasas {
+    double valor = 0;
 };
 
 // What a value longer than its field does.
@@ -32,7 +49,8 @@ struct Campo {
     int casas = 0;   // decimals of a Numero
     bool obrigatorio = false;
     CorteCampo corte = CorteCampo::Falha;
-    QString fixo; // the text of a Fixo
+    QString fixo;                                // the text of a Fixo
+    PreparoTexto preparo = PreparoTexto::Nenhum; // of a Texto
     // The layout versions that carry the field, both included; 0 leaves that side open.
     int desdeVersao = 0, ateVersao = 0;
 };
@@ -44,6 +62,10 @@ Campo CampoCodigo(const QString& nome, int tamanho, CorteCampo corte = CorteCamp
 Campo CampoDigitos(const QString& nome, int tamanho, CorteCampo corte = CorteCampo::Falha);
 Campo CampoNumero(const QString& nome, int tamanho, int casas);
 Campo CampoData(const QString& nome);
+// An amount in the short form (separated lines).
+Campo CampoNumeroCurto(const QString& nome, int casas);
+// A text trimmed, or cleaned of its punctuation, before it is written.
+Campo CampoPreparado(const QString& nome, int tamanho, PreparoTexto preparo);
 Campo CampoFixo(const QString& texto);
 Campo CampoBrancos(int tamanho);
 Campo Obrigatorio(Campo campo);
@@ -95,3 +117,5 @@ struct Leiaute {
     std::function<void(EscritorArquivo& escritor)> fecha;
     std::function<QStringList(const QList<LinhaLida>& linhas)> confereFechamento;
 };
+
+Q_DECLARE_METATYPE(ValorComCasas)

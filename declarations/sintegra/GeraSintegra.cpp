@@ -4,6 +4,7 @@
 #include "sintegra/DadosSintegra.h"
 #include "sintegra/LeiauteSintegra.h"
 
+#include "arquivo/Codificacao.h"
 #include "numeros/Decimal15.h"
 
 #include <QMap>

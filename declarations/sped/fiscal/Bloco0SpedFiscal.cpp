@@ -1,0 +1,152 @@
+#include "arquivo/Codificacao.h"
+#include "banco/ExecutaSQL.h"
+#include "interface/mod_Formatacao.h"
+#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "sped/fiscal/LeiauteSpedFiscal.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A state registration: its punctuation removed; "0" (no registration) is empty.
+QString Inscricao(const QString& texto)
+{
+    QString s = texto;
+    s.remove(u'-').remove(u'/').remove(u'.');
+    s = s.trimmed();
+    return s == u"0"_s ? QString() : s;
+}
+
+// The CNPJ and CPF fields of one registration number: 14 digits a CNPJ, 11 a CPF. Anything else
+// is a failure of the register.
+std::optional<QPair<QString, QString>> CnpjOuCpf(const QString& numero, const QString& registro,
+                                                 const QString& codigo, EscritorArquivo& e)
+{
+    const QString d = SoDigitos(numero);
+    if (d.size() == 14)
+        return qMakePair(d, QString());
+    if (d.size() == 11)
+        return qMakePair(QString(), d);
+    if (registro == u"0150"_s && d.isEmpty())
+        return qMakePair(QString(), QString());
+    e.falha(registro, u"CNPJ"_s, numero.isEmpty() ? codigo : numero,
+            u"CNPJ ou CPF sem 14 ou 11 dígitos"_s);
+    return std::nullopt;
+}
+
+QString Texto(const QSqlQuery& q, int i)
+{
+    return q.value(i).toString();
+}
+
+} // namespace
+
+LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT nome_empresa, cnpj, uf_endereco, inscricaoEst, "
+                             u"codmuniibge, inscricao, tipoatividade FROM empresas "
+                             u"WHERE codigo_empresa = ?"_s,
+                             {p.empresa});
+    if (!q.next()) {
+        e.falha(u"0000"_s, u"NOME"_s, QString::number(p.empresa), u"empresa sem cadastro"_s);
+        return {};
+    }
+    const auto numero = CnpjOuCpf(Texto(q, 1), u"0000"_s, {}, e);
+    if (!numero)
+        return {};
+    const QString municipio = Texto(q, 4) == u"0"_s ? QString() : Texto(q, 4);
+    const QString versao = QString::number(VersaoSpedFiscal(p.fim, p.hoje)).rightJustified(3, u'0');
+    return {u"0000"_s,
+            {versao, QString::number(p.finalidade), p.inicio, p.fim, Texto(q, 0), numero->first,
+             numero->second, Texto(q, 2), Inscricao(Texto(q, 3)), municipio, Texto(q, 5), QString(),
+             QString(p.perfil.perfil), Texto(q, 6) == u"IN"_s ? u"0"_s : u"1"_s}};
+}
+
+QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
+                                  ColetorBloco0& coletor, EscritorArquivo& e)
+{
+    QList<LinhaSped> linhas;
+    {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT nome_empresa, cep_endereco, logradouro, numero, "
+                                 u"complemento, bairro, ddd1, telefone1, email FROM empresas "
+                                 u"WHERE codigo_empresa = ?"_s,
+                                 {p.empresa});
+        if (q.next())
+            linhas << LinhaSped{u"0005"_s,
+                                {Texto(q, 0), Texto(q, 1), Texto(q, 2), Texto(q, 3).left(10),
+                                 Texto(q, 4), Texto(q, 5), (Texto(q, 6) + Texto(q, 7)).left(11),
+                                 QString(), Texto(q, 8)}};
+    }
+    if (p.perfil.registros.contains(u"0100"_s)) {
+        QSqlQuery q = ExecutaSQL(db, u"SELECT nome, cpf, crc, cnpj, cep, endereco, numero, "
+                                     u"complemento, bairro, ddd, telefone, email, codmuniibge "
+                                     u"FROM contabilista ORDER BY codigo"_s);
+        if (q.next())
+            linhas << LinhaSped{u"0100"_s,
+                                {Texto(q, 0), Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4),
+                                 Texto(q, 5), Texto(q, 6).left(10), Texto(q, 7), Texto(q, 8),
+                                 (Texto(q, 9) + Texto(q, 10)).left(11), QString(), Texto(q, 11),
+                                 q.value(12).toInt() == 0 ? QString() : Texto(q, 12)}};
+        else
+            e.falha(u"0100"_s, u"NOME"_s, {}, u"contabilista sem cadastro"_s);
+    }
+
+    for (const QString& codigo : coletor.participantes()) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, "
+                                 u"CdEndereco, Numero, Complemento, Bairro FROM CGePessoa "
+                                 u"WHERE CodEmpresa = ? AND CdPessoa = ? AND TipoRelCom <> "
+                                 u"'ESTA' ORDER BY Codigo"_s,
+                                 {p.empresa, codigo});
+        if (!q.next()) {
+            e.falha(u"0150"_s, u"COD_PART"_s, codigo, u"participante sem cadastro"_s);
+            continue;
+        }
+        const auto numero = CnpjOuCpf(Texto(q, 1), u"0150"_s, codigo, e);
+        if (!numero)
+            continue;
+        linhas << LinhaSped{u"0150"_s,
+                            {codigo, Texto(q, 0), u"1058"_s, numero->first, numero->second,
+                             Inscricao(Texto(q, 2)), Texto(q, 3), QString(), Texto(q, 4),
+                             Texto(q, 5).left(10), Texto(q, 6), Texto(q, 7)}};
+    }
+
+    // The items first: their units join the units the other blocks use.
+    QList<LinhaSped> itens;
+    for (const QString& codigo : coletor.itens()) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
+                                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? AND "
+                                 u"CdProduto = ?"_s,
+                                 {p.empresa, codigo});
+        if (!q.next()) {
+            e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
+            continue;
+        }
+        coletor.usaUnidade(Texto(q, 1));
+        const QString ncm = SoDigitos(Texto(q, 3)).right(8);
+        itens << LinhaSped{u"0200"_s,
+                           {codigo, Texto(q, 0), QString(), QString(), Texto(q, 1), Texto(q, 2),
+                            ncm, QString(), QString(), QString(), q.value(4), QString()}};
+    }
+    for (const QString& unidade : coletor.unidades()) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
+                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
+                                 {unidade, p.empresa});
+        if (!q.next()) {
+            e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
+            continue;
+        }
+        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
+    }
+    linhas << itens;
+    if (p.perfil.registros.contains(u"0450"_s))
+        for (const QString& codigo : coletor.observacoes())
+            linhas << LinhaSped{u"0450"_s, {codigo, coletor.textoObservacao(codigo).left(200)}};
+    return linhas;
+}

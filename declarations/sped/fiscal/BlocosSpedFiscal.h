@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sped/familia/LeiauteSped.h"
+#include "sped/fiscal/ColetorBloco0.h"
+#include "sped/fiscal/GeraSpedFiscal.h"
+
+#include <QVariant>
+
+// The builders of the blocks of the EFD ICMS/IPI file: each answers the lines of its block
+// (opener and closer left to the frame) and reports the rows it misses to the writer.
+
+// An amount in cents as a field value, and the same amount written with all its decimals.
+QVariant Reais(qint64 centavos);
+QVariant ReaisComCasas(qint64 centavos);
+
+// 0000, which stands before the opener of block 0.
+LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e);
+// 0005, 0100 and the codes the other blocks use (0150, 0190, 0200, 0450).
+QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
+                                  ColetorBloco0& coletor, EscritorArquivo& e);
+
+// E100, E110, E116 and, for an industry, E500, E510 and E520.
+QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, bool industria);
+LinhaSped LinhaE110(const TotaisDocumentosSped& t, const ApuracaoIcmsDigitada& d);
+// Only when there is ICMS to pay.
+std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p);
+LinhaSped LinhaE520(const TotaisDocumentosSped& t, const ApuracaoIpiDigitada& d);
+
+// H005 and H010 of the inventory of that year.
+QList<LinhaSped> BlocoHInventario(QSqlDatabase db, int empresa, int ano, ColetorBloco0& coletor,
+                                  EscritorArquivo& e);
+
+// Writers the run does not call, on the same tables: the adjustments E111 of the typed boxes
+// (a box at zero has none) and the chart of accounts 0500 of the company with the shared rows of
+// the program's chart variant.
+QList<LinhaSped> LinhasE111(const QString& uf, const ApuracaoIcmsDigitada& d);
+QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, Programa programa,
+                            bool servicos, bool semFins);

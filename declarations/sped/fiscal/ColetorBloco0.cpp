@@ -1,0 +1,29 @@
+#include "sped/fiscal/ColetorBloco0.h"
+
+#include <algorithm>
+
+void ColetorBloco0::usaObservacao(const QString& codigo, const QString& texto)
+{
+    if (!codigo.isEmpty() && !observacoes_.contains(codigo))
+        observacoes_.insert(codigo, texto);
+}
+
+void ColetorBloco0::junta(QStringList& lista, const QString& codigo)
+{
+    if (!codigo.isEmpty() && !lista.contains(codigo))
+        lista << codigo;
+}
+
+QStringList ColetorBloco0::Ordenados(QStringList codigos)
+{
+    std::sort(codigos.begin(), codigos.end(), [](const QString& a, const QString& b) {
+        bool na = false, nb = false;
+        const qlonglong va = a.toLongLong(&na), vb = b.toLongLong(&nb);
+        if (na && nb && va != vb)
+            return va < vb;
+        if (na != nb)
+            return na;
+        return a < b;
+    });
+    return codigos;
+}

@@ -1,0 +1,70 @@
+#include "sped/fiscal/GeraSpedFiscal.h"
+
+#include "banco/ExecutaSQL.h"
+#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "sped/fiscal/LeiauteSpedFiscal.h"
+
+using namespace Qt::StringLiterals;
+
+PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa)
+{
+    if (programa == Programa::Tervano)
+        return {u'C', {}};
+    return {u'A', {u"0100"_s, u"0450"_s}};
+}
+
+bool PeriodoDeFevereiro(const QDate& inicio, const QDate& fim)
+{
+    return inicio.month() == 2 && fim.month() == 2;
+}
+
+int AnoInventarioSpedFiscal(const QDate& inicio)
+{
+    return inicio.year() - 1;
+}
+
+EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
+{
+    EscritorArquivo e(LeiauteSpedFiscal(VersaoSpedFiscal(p.fim, p.hoje)));
+    const auto etapa = [&p](int n) {
+        if (p.progresso)
+            p.progresso(n);
+    };
+    const bool industria =
+        ValorSQL(db, u"SELECT tipoatividade FROM empresas WHERE codigo_empresa = ?"_s, {p.empresa})
+            .toString() == u"IN"_s;
+
+    // The blocks that use codes are built before block 0, which lists those codes.
+    ColetorBloco0 coletor;
+    etapa(0);
+    QList<LinhaSped> blocoH;
+    if (PeriodoDeFevereiro(p.inicio, p.fim))
+        blocoH = BlocoHInventario(db, p.empresa, AnoInventarioSpedFiscal(p.inicio), coletor, e);
+
+    const LinhaSped l0000 = Linha0000(db, p, e);
+    if (!l0000.registro.isEmpty())
+        e.escreve(l0000.registro, l0000.valores);
+    etapa(1);
+    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, coletor, e));
+    etapa(2);
+    EscreveBlocoSped(e, u"C"_s, {});
+    etapa(3);
+    EscreveBlocoSped(e, u"D"_s, {});
+    etapa(4);
+    EscreveBlocoSped(e, u"E"_s, BlocoESpedFiscal(p, industria));
+    etapa(5);
+    EscreveBlocoSped(e, u"G"_s, {});
+    EscreveBlocoSped(e, u"H"_s, blocoH);
+    EscreveBlocoSped(e, u"K"_s, {});
+    etapa(6);
+    EscreveBlocoSped(e, u"1"_s, {{u"1010"_s, QVariantList(9, u"N"_s)}});
+    etapa(7);
+    e.fecha();
+    return e;
+}
+
+QString NomeArquivoSpedFiscal(const QString& nomeEmpresa, const QDateTime& agora)
+{
+    return u"SPED Fiscal - "_s + QString(nomeEmpresa).replace(u'/', u'-') + u' ' +
+           agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
+}

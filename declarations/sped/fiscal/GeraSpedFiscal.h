@@ -1,0 +1,58 @@
+#pragma once
+
+#include "arquivo/EscritorArquivo.h"
+#include "programa/Programa.h"
+#include "sped/fiscal/TotaisDocumentosSped.h"
+
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+
+// What differs between the programs' EFD ICMS/IPI files, as data: the profile of 0000 and the
+// registers of block 0 written besides 0000, 0001, 0005, 0150, 0190, 0200 and 0990.
+struct PerfilSpedFiscal {
+    QChar perfil = u'A';
+    QStringList registros;
+};
+
+// Brevant and Orlumo: profile "A" with the accountant (0100) and the observations (0450).
+// Tervano: profile "C", neither.
+PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa);
+
+// The amounts of the assessments the books do not hold, typed by the user, in cents.
+struct ApuracaoIcmsDigitada {
+    qint64 outrosDebitos = 0, estornoCreditos = 0, outrosCreditos = 0, estornoDebitos = 0;
+    qint64 saldoCredorAnterior = 0, deducoes = 0;
+};
+struct ApuracaoIpiDigitada {
+    qint64 saldoCredorAnterior = 0, outrosDebitos = 0, outrosCreditos = 0;
+};
+
+struct PedidoSpedFiscal {
+    int empresa = 0;
+    QDate inicio, fim;
+    int finalidade = 0; // 0 original, 1 substitute
+    PerfilSpedFiscal perfil;
+    ApuracaoIcmsDigitada icms;
+    ApuracaoIpiDigitada ipi;
+    QDate vencimento;      // of the ICMS to pay (E116)
+    QString codigoReceita; // of the ICMS to pay (E116)
+    QDate hoje;            // decides the layout version
+    TotaisDocumentosSped documentos;
+    // Told the block about to be built (0 to 7 of 8), for a progress bar.
+    std::function<void(int)> progresso = {};
+};
+
+// Whether the period is a February one (both months 2): the inventory goes into the file.
+bool PeriodoDeFevereiro(const QDate& inicio, const QDate& fim);
+// The year of the inventory a February file carries: the year before the period's.
+int AnoInventarioSpedFiscal(const QDate& inicio);
+
+// The whole file, from 0000 to 9999; its failures, if any, are in the writer.
+EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& pedido);
+
+// "SPED Fiscal - " + company ("/" turned into "-") + " " + "dd-MM-yyyy HHmmss" + ".txt".
+QString NomeArquivoSpedFiscal(const QString& nomeEmpresa, const QDateTime& agora);

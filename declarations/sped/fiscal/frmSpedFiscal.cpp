@@ -1,0 +1,335 @@
+#include "sped/fiscal/frmSpedFiscal.h"
+
+#include "arquivo/EntregaArquivo.h"
+#include "arquivo/Relogio.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/Transacao.h"
+#include "comum/Ajuda.h"
+#include "comum/CamposDeclaracao.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
+#include "interface/ValorDigitado.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/frmGray.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "sped/fiscal/GeraSpedFiscal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit* CaixaValor(const QString& nome)
+{
+    auto* caixa = Nomeado(new QLineEdit, nome);
+    Teclas(caixa).filtro(MascaraValorKeyPress);
+    return caixa;
+}
+
+QComboBox* Lista(const QString& nome, const QStringList& itens)
+{
+    auto* lista = Nomeado(new QComboBox, nome);
+    lista->addItems(itens);
+    return lista;
+}
+
+void Aviso(const QString& texto, QWidget* foco = nullptr, const QString& titulo = u"Aviso"_s)
+{
+    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
+    if (foco)
+        foco->setFocus();
+}
+
+QDate Data(const QLineEdit* caixa)
+{
+    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
+}
+
+} // namespace
+
+frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
+{
+    setObjectName(u"frmSpedFiscal"_s);
+    setWindowTitle(u"SPED Fiscal"_s);
+    txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
+    txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
+    cboMeses = CriaListaMeses(u"cboMeses"_s);
+    cboFinalidadeArquivo =
+        Lista(u"cboFinalidadeArquivo"_s, {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
+    cboIndicadorSituacao =
+        Lista(u"cboIndicadorSituacao"_s, {u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
+                                          u"3 - Incorporação"_s, u"4 - Extinção"_s});
+    lblPerfilArquivoFiscal = Rotulo(u"lblPerfilArquivoFiscal"_s, u"Perfil Fiscal"_s);
+    cboPerfilArquivoFiscal = Lista(u"cboPerfilArquivoFiscal"_s,
+                                   {u"A – Perfil A"_s, u"B – Perfil B"_s, u"C – Perfil C"_s});
+    lblMunicipio = Rotulo(u"lblMunicipio"_s, u"Municípios"_s);
+    cboMunicipio = Nomeado(new QComboBox, u"cboMunicipio"_s);
+    txt009SaldoCredorRes2 = CaixaValor(u"txt009SaldoCredorRes2"_s);
+    txtCodReceitaSEFAZ = Nomeado(new QLineEdit, u"txtCodReceitaSEFAZ"_s);
+    txtDtaRecolhimento = Nomeado(new QLineEdit, u"txtDtaRecolhimento"_s);
+    txtIPI009SaldoCredorRes2 = CaixaValor(u"txtIPI009SaldoCredorRes2"_s);
+    txtOutrosDebitosValor01Resumo01 = CaixaValor(u"txtOutrosDebitosValor01Resumo01"_s);
+    txtEstornoCreditosValor01Resumo01 = CaixaValor(u"txtEstornoCreditosValor01Resumo01"_s);
+    txtOutrosCreditosValor01Resumo02 = CaixaValor(u"txtOutrosCreditosValor01Resumo02"_s);
+    txtEstornoDebitosValor01Resumo02 = CaixaValor(u"txtEstornoDebitosValor01Resumo02"_s);
+    txtDeducoesValor01 = CaixaValor(u"txtDeducoesValor01"_s);
+    txtIPIOutrosDebitosValor01Resumo01 = CaixaValor(u"txtIPIOutrosDebitosValor01Resumo01"_s);
+    txtIPIOutrosCreditosValor01Resumo02 = CaixaValor(u"txtIPIOutrosCreditosValor01Resumo02"_s);
+    cmdBuscaCaminho = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCaminho"_s);
+    txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    txtNumeroLivroOrdem = Nomeado(new QLineEdit, u"txtNumeroLivroOrdem"_s);
+    txtNumeroLivroOrdem->setMaxLength(25);
+    txtNumeroLivroOrdem->setVisible(false);
+    cmdGerar = Nomeado(new QPushButton(u"Gerar SPED"_s), u"cmdGerar"_s);
+    cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
+
+    auto* periodo = new QFormLayout;
+    periodo->addRow(u"Data Inicial"_s, txtDataIni);
+    periodo->addRow(u"Data final"_s, txtDataFim);
+    periodo->addRow(u"Pelo mês"_s, cboMeses);
+    periodo->addRow(u"Arquivo Remetido"_s, cboFinalidadeArquivo);
+    periodo->addRow(u"Indicador de situação especial"_s, cboIndicadorSituacao);
+    periodo->addRow(lblPerfilArquivoFiscal, cboPerfilArquivoFiscal);
+    periodo->addRow(lblMunicipio, cboMunicipio);
+    lblPerfilArquivoFiscal->setVisible(false);
+    cboPerfilArquivoFiscal->setVisible(false);
+    lblMunicipio->setVisible(false);
+    cboMunicipio->setVisible(false);
+
+    fraApuracaoIcms =
+        Nomeado(new QGroupBox(u"Apuração do ICMS no período"_s), u"fraApuracaoIcms"_s);
+    auto* icms = new QFormLayout(fraApuracaoIcms);
+    icms->addRow(u"Saldo Credor Anterior"_s, txt009SaldoCredorRes2);
+    icms->addRow(u"Código Receita SEFAZ"_s, txtCodReceitaSEFAZ);
+    icms->addRow(u"Data de recolhimento"_s, txtDtaRecolhimento);
+    fraApuracaoIpi = Nomeado(new QGroupBox(u"Apuração do IPI no período"_s), u"fraApuracaoIpi"_s);
+    auto* ipi = new QFormLayout(fraApuracaoIpi);
+    ipi->addRow(u"Saldo Credor do Período Anterior"_s, txtIPI009SaldoCredorRes2);
+    // The adjustments stay hidden: their boxes keep "0,00".
+    fraAjustesIcms = Nomeado(new QGroupBox(u"Apuração do ICMS no período || SEM USO AINDA"_s),
+                             u"fraAjustesIcms"_s);
+    auto* ajustesIcms = new QFormLayout(fraAjustesIcms);
+    ajustesIcms->addRow(u"Outros Débitos:"_s, txtOutrosDebitosValor01Resumo01);
+    ajustesIcms->addRow(u"Estorno de Créditos"_s, txtEstornoCreditosValor01Resumo01);
+    ajustesIcms->addRow(u"Outros Créditos"_s, txtOutrosCreditosValor01Resumo02);
+    ajustesIcms->addRow(u"Estorno de Débitos "_s, txtEstornoDebitosValor01Resumo02);
+    ajustesIcms->addRow(u"Deduções:"_s, txtDeducoesValor01);
+    fraAjustesIcms->setVisible(false);
+    fraAjustesIpi = Nomeado(new QGroupBox(u"Apuração do IPI no período || SEM USO AINDA"_s),
+                            u"fraAjustesIpi"_s);
+    auto* ajustesIpi = new QFormLayout(fraAjustesIpi);
+    ajustesIpi->addRow(u"Outros Débitos:"_s, txtIPIOutrosDebitosValor01Resumo01);
+    ajustesIpi->addRow(u"Outros Créditos"_s, txtIPIOutrosCreditosValor01Resumo02);
+    fraAjustesIpi->setVisible(false);
+
+    fraCaminho = Nomeado(new QGroupBox(u"Escolha onde o SPED será gerado"_s), u"fraCaminho"_s);
+    auto* caminho = new QHBoxLayout(fraCaminho);
+    caminho->addWidget(new QLabel(u"Caminho:"_s));
+    caminho->addWidget(txtCaminho, 1);
+    caminho->addWidget(cmdBuscaCaminho);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdManual);
+    botoes->addWidget(cmdGerar);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addLayout(periodo);
+    coluna->addWidget(fraApuracaoIcms);
+    coluna->addWidget(fraApuracaoIpi);
+    coluna->addWidget(fraAjustesIcms);
+    coluna->addWidget(fraAjustesIpi);
+    coluna->addWidget(fraCaminho);
+    coluna->addWidget(txtNumeroLivroOrdem);
+    coluna->addLayout(botoes);
+
+    PreparaCaixaData(txtDataIni, txtDataFim);
+    PreparaCaixaData(txtDataFim, cboFinalidadeArquivo);
+    PreparaCaixaData(txtDtaRecolhimento, nullptr);
+    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+        PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
+    });
+    connect(cboMunicipio, &QComboBox::activated, this, &frmSpedFiscal::escolheMunicipio);
+    connect(cmdBuscaCaminho, &QPushButton::clicked, this, &frmSpedFiscal::buscaCaminho);
+    connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjuda(u"Sped fiscal"_s); });
+    connect(cmdGerar, &QPushButton::clicked, this, &frmSpedFiscal::gera);
+}
+
+void frmSpedFiscal::aoCarregar()
+{
+    QSqlQuery empresa = ExecutaSQL(
+        ConexaoBanco, u"SELECT codmuniibge, uf_endereco FROM empresas WHERE codigo_empresa = ?"_s,
+        {CodEmpresaAtual});
+    if (empresa.next() && empresa.value(0).toString() == u"0"_s) {
+        const QString uf = empresa.value(1).toString();
+        lblMunicipio->setVisible(true);
+        cboMunicipio->setVisible(true);
+        cboMunicipio->clear();
+        cboMunicipio->addItem(u"[Selecione]"_s, 0);
+        QSqlQuery q = ExecutaSQL(ConexaoBanco,
+                                 u"SELECT cidade, codibge, codigo FROM municipiosibge "
+                                 u"WHERE uf = ? ORDER BY cidade"_s,
+                                 {uf});
+        while (q.next())
+            cboMunicipio->addItem(q.value(0).toString() + u" - "_s + q.value(1).toString(),
+                                  q.value(2));
+    }
+    aberta_ = AgoraDeclaracoes();
+    txtNumeroLivroOrdem->setText(aberta_.toString(u"dd-MM-yyyy HHmmss"_s));
+    for (QLineEdit* caixa :
+         {txtOutrosDebitosValor01Resumo01, txtEstornoCreditosValor01Resumo01,
+          txtOutrosCreditosValor01Resumo02, txtEstornoDebitosValor01Resumo02, txt009SaldoCredorRes2,
+          txtDeducoesValor01, txtIPIOutrosDebitosValor01Resumo01,
+          txtIPIOutrosCreditosValor01Resumo02, txtIPI009SaldoCredorRes2})
+        caixa->setText(u"0,00"_s);
+    cboFinalidadeArquivo->setCurrentIndex(0);
+    cboPerfilArquivoFiscal->setCurrentIndex(
+        PerfilSpedFiscalDoPrograma(ProgramaAtual()).perfil.unicode() - u'A');
+}
+
+bool frmSpedFiscal::aoDescarregar()
+{
+    if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
+        quadro->clbSideIcon->setEnabled(true);
+    frmGray::PedeFechamento();
+    return true;
+}
+
+void frmSpedFiscal::escolheMunicipio()
+{
+    if (cboMunicipio->currentIndex() <= 0) {
+        Aviso(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
+        return;
+    }
+    const QString codigo = cboMunicipio->currentText().right(7);
+    Transacao t(ConexaoBanco);
+    ExecutaComando(ConexaoBanco, u"UPDATE empresas SET codmuniibge = ? WHERE codigo_empresa = ?"_s,
+                   {codigo, CodEmpresaAtual});
+    ExecutaComando(ConexaoBanco,
+                   u"UPDATE CGePessoa SET CodMuniIBGE = ? WHERE CodEmpresa = ? AND "
+                   u"TipoRelCom = 'ESTA'"_s,
+                   {codigo, CodEmpresaAtual});
+    t.confirma();
+}
+
+void frmSpedFiscal::buscaCaminho()
+{
+    const QString caminho = PedeCaminhoDeclaracao(NomeArquivoSpedFiscal(NomeEmpresaAtual, aberta_));
+    if (!caminho.isEmpty())
+        txtCaminho->setText(caminho);
+}
+
+bool frmSpedFiscal::confere()
+{
+    const QDate inicio = Data(txtDataIni), fim = Data(txtDataFim);
+    if (!inicio.isValid()) {
+        Aviso(u"Coloque a data inicial."_s, txtDataIni);
+        return false;
+    }
+    if (!fim.isValid() || fim < inicio) {
+        Aviso(u"Coloque a data final."_s, txtDataFim);
+        return false;
+    }
+    const QList<QPair<QLineEdit*, QString>> valores = {
+        {txt009SaldoCredorRes2, u"Saldo Credor Anterior"_s},
+        {txtIPI009SaldoCredorRes2, u"Saldo Credor do Período Anterior"_s},
+        {txtOutrosDebitosValor01Resumo01, u"Outros Débitos"_s},
+        {txtEstornoCreditosValor01Resumo01, u"Estorno de Créditos"_s},
+        {txtOutrosCreditosValor01Resumo02, u"Outros Créditos"_s},
+        {txtEstornoDebitosValor01Resumo02, u"Estorno de Débitos"_s},
+        {txtDeducoesValor01, u"Deduções"_s},
+        {txtIPIOutrosDebitosValor01Resumo01, u"Outros Débitos do IPI"_s},
+        {txtIPIOutrosCreditosValor01Resumo02, u"Outros Créditos do IPI"_s}};
+    for (const auto& [caixa, nome] : valores)
+        if (!LeValorDigitado(caixa->text())) {
+            Aviso(u"Coloque um valor em \"%1\"."_s.arg(nome), caixa);
+            return false;
+        }
+    if (txtCaminho->text().isEmpty()) {
+        Aviso(u"Escolha um caminho para salvar o arquivo"_s);
+        return false;
+    }
+    if (ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull()) {
+        Aviso(u"Complete os dados do contabilista."_s);
+        if (QWidget* contabilista = CriaJanelaDisponivel(u"frmContabilista"_s))
+            MostraJanela(contabilista, true);
+        return false;
+    }
+    if (PeriodoDeFevereiro(inicio, fim) &&
+        ValorSQL(ConexaoBanco, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
+                 {AnoInventarioSpedFiscal(inicio), CodEmpresaAtual})
+            .isNull()) {
+        Aviso(u"Para gerar o SPED Fiscal do mês de Fevereiro, você deve fazer o inventário do ano "
+              u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
+              u"estoque)."_s,
+              nullptr, u"Aviso!"_s);
+        if (QWidget* inventario = CriaJanelaDisponivel(u"frmInventario"_s))
+            MostraJanela(inventario, true);
+        return false;
+    }
+    return true;
+}
+
+void frmSpedFiscal::gera()
+{
+    if (!confere())
+        return;
+    const auto centavos = [](const QLineEdit* caixa) { return *LeValorDigitado(caixa->text()); };
+    PedidoSpedFiscal p;
+    p.empresa = CodEmpresaAtual;
+    p.inicio = Data(txtDataIni);
+    p.fim = Data(txtDataFim);
+    p.finalidade = cboFinalidadeArquivo->currentIndex();
+    p.perfil = PerfilSpedFiscalDoPrograma(ProgramaAtual());
+    p.icms = {centavos(txtOutrosDebitosValor01Resumo01),
+              centavos(txtEstornoCreditosValor01Resumo01),
+              centavos(txtOutrosCreditosValor01Resumo02),
+              centavos(txtEstornoDebitosValor01Resumo02),
+              centavos(txt009SaldoCredorRes2),
+              centavos(txtDeducoesValor01)};
+    p.ipi = {centavos(txtIPI009SaldoCredorRes2), centavos(txtIPIOutrosDebitosValor01Resumo01),
+             centavos(txtIPIOutrosCreditosValor01Resumo02)};
+    p.vencimento = Data(txtDtaRecolhimento);
+    p.codigoReceita = txtCodReceitaSEFAZ->text();
+    p.hoje = AgoraDeclaracoes().date();
+
+    cmdGerar->setEnabled(false);
+    QProgressDialog progresso(u"Gerando o SPED Fiscal..."_s, QString(), 0, 8, this);
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(0);
+    p.progresso = [&progresso](int etapa) {
+        progresso.setValue(etapa);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    bool entregue = false;
+    try {
+        const EscritorArquivo arquivo = GeraSpedFiscal(ConexaoBanco, p);
+        progresso.setValue(8);
+        entregue = EntregaDeclaracao(arquivo, txtCaminho->text());
+    } catch (const ErroBanco& e) {
+        progresso.reset();
+        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
+                 IconeMensagem::Critico, u"Aviso"_s);
+    }
+    cmdGerar->setEnabled(true);
+    if (!entregue)
+        return;
+    Aviso(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(), nullptr,
+          u"Gerado"_s);
+    accept();
+}

@@ -20,6 +20,7 @@
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
+#include "inventario/janelas/JanelasInventario.h"
 #include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
 #include "janelas/JanelasLivrosFiscais.h"
@@ -62,6 +63,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasPlano();
     RegistraJanelasImpostos();
     RegistraJanelasRegSimplificado();
+    RegistraJanelasInventario();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

@@ -78,7 +78,7 @@ TEST_P(ServicoInventario, AnoFechadoPorEncerramentoDoCustoNoAno)
         bool acpv;
         bool fechado;
     } casos[] = {
-        {{2024, 1, 1}, Empresa, true, true},      {{2024, 12, 31}, Empresa, true, true},
+        {{2024, 1, 1}, Empresa, true, true},        {{2024, 12, 31}, Empresa, true, true},
         {{2024, 6, 30}, OutraEmpresa, true, false}, {{2025, 1, 1}, Empresa, true, false},
         {{2024, 6, 30}, Empresa, false, false},
     };
@@ -169,10 +169,10 @@ TEST_P(ServicoInventario, DoisPCsDeEmpresasDiferentesTemSeusCodigos)
             const qint64 codigo = GravaItemInventario(conexao, empresa, 2024, item(1, 1));
             const std::lock_guard trava(guarda);
             codigos.insert(codigo);
-            EXPECT_EQ(ValorSQL(conexao, u"SELECT codempresa FROM inventario WHERE codigo = ?"_s,
-                               {codigo})
-                          .toInt(),
-                      empresa);
+            EXPECT_EQ(
+                ValorSQL(conexao, u"SELECT codempresa FROM inventario WHERE codigo = ?"_s, {codigo})
+                    .toInt(),
+                empresa);
         });
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u"\n"_s).toStdString();
     EXPECT_TRUE(threads.cadaPCNaSuaThread(2));

@@ -11,11 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// valor × quantidade in cents, formed exactly from the shortest decimal text of valor and
-// rounded once, half away from zero (2,505 × 3 = 7,52; never the double's 7,514999...).
-qint64 CentavosDoProduto(double valor, qint64 quantidade)
+// From the shortest decimal text of valor: 2,505 × 3 = 7,52, never the double's 7,514999...
+qint64 CentavosInventario(double valor, qint64 quantidade)
 {
     const QString texto = QString::number(valor, 'f', QLocale::FloatingPointShortest);
     __int128 mantissa = 0;
@@ -49,6 +46,8 @@ qint64 CentavosDoProduto(double valor, qint64 quantidade)
     return qint64(centavos);
 }
 
+namespace {
+
 const QString ErroAnoFechado =
     u"O custo do produto vendido já foi apurado. Não é possível realizar alterações no "
     "inventário deste exercício."_s;
@@ -73,8 +72,8 @@ QVariantList CodigosUnicos(QSqlDatabase db, int empresa, int ano)
 // The unit "UND" of any company, added for this one when the table has none.
 QString UnidadeUND(QSqlDatabase db, int empresa)
 {
-    const QVariant unidade = ValorSQL(
-        db, u"SELECT CdUnidade FROM CInUnidades WHERE UPPER(DsUnidade) = 'UND' LIMIT 1"_s);
+    const QVariant unidade =
+        ValorSQL(db, u"SELECT CdUnidade FROM CInUnidades WHERE UPPER(DsUnidade) = 'UND' LIMIT 1"_s);
     if (!unidade.isNull())
         return unidade.toString();
     return QString::number(InsereRegistroComCodigo(
@@ -108,7 +107,7 @@ QString ProdutoMercadorias(QSqlDatabase db, int empresa, const QString& unidade)
 
 qint64 ItemInventario::totalCentavos() const
 {
-    return CentavosDoProduto(valor, quantidade);
+    return CentavosInventario(valor, quantidade);
 }
 
 std::optional<double> ValorUnicoInventario(QSqlDatabase db, int empresa, int ano)
@@ -127,13 +126,13 @@ std::optional<double> ValorUnicoInventario(QSqlDatabase db, int empresa, int ano
 qint64 ValorInventarioAno(QSqlDatabase db, int empresa, int ano)
 {
     if (const std::optional<double> unico = ValorUnicoInventario(db, empresa, ano))
-        return CentavosDoProduto(*unico, 1);
+        return CentavosInventario(*unico, 1);
     QSqlQuery q = ExecutaSQL(
         db, u"SELECT valor, quantidade FROM inventario WHERE codempresa = ? AND ano = ?"_s,
         {empresa, ano});
     qint64 total = 0;
     while (q.next())
-        total += CentavosDoProduto(q.value(0).toDouble(), qint64(q.value(1).toDouble()));
+        total += CentavosInventario(q.value(0).toDouble(), qint64(q.value(1).toDouble()));
     return total;
 }
 
@@ -146,9 +145,9 @@ QVector<ItemInventario> ItensInventario(QSqlDatabase db, int empresa, int ano)
                              {empresa, ano});
     QVector<ItemInventario> itens;
     while (q.next())
-        itens << ItemInventario{q.value(0).toLongLong(),          q.value(1).toString(),
-                                q.value(2).toString(),            qint64(q.value(3).toDouble()),
-                                q.value(4).toDouble(),            q.value(5).toString(),
+        itens << ItemInventario{q.value(0).toLongLong(), q.value(1).toString(),
+                                q.value(2).toString(),   qint64(q.value(3).toDouble()),
+                                q.value(4).toDouble(),   q.value(5).toString(),
                                 q.value(6).toString()};
     return itens;
 }
@@ -198,8 +197,13 @@ qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInve
 {
     Transacao t(db);
     ConfereAberto(db, empresa, ano);
-    const QVariantList valores{empresa,         ano,        item.descricao, item.unidade,
-                               double(item.quantidade), item.valor, item.codProduto,
+    const QVariantList valores{empresa,
+                               ano,
+                               item.descricao,
+                               item.unidade,
+                               double(item.quantidade),
+                               item.valor,
+                               item.codProduto,
                                item.posse.left(1)};
     qint64 codigo = 0;
     if (item.codigo != 0 &&
@@ -228,15 +232,14 @@ qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInve
 void ExcluiItemInventario(QSqlDatabase db, int empresa, qint64 codigo)
 {
     Transacao t(db);
-    const QVariant ano =
-        ValorSQL(db, u"SELECT ano FROM inventario WHERE codigo = ? AND codempresa = ?"_s,
-                 {codigo, empresa});
+    const QVariant ano = ValorSQL(
+        db, u"SELECT ano FROM inventario WHERE codigo = ? AND codempresa = ?"_s, {codigo, empresa});
     if (ano.isNull())
         return;
     ConfereAberto(db, empresa, ano.toInt());
-    ExecutaComando(db,
-                   u"DELETE FROM inventario WHERE codigo = ? AND codempresa = ? AND unico = FALSE"_s,
-                   {codigo, empresa});
+    ExecutaComando(
+        db, u"DELETE FROM inventario WHERE codigo = ? AND codempresa = ? AND unico = FALSE"_s,
+        {codigo, empresa});
     t.confirma();
 }
 

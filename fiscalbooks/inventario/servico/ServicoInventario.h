@@ -22,6 +22,10 @@ struct ItemInventario {
     qint64 totalCentavos() const;
 };
 
+// valor × quantidade in cents, formed exactly from valor's decimal text and rounded once, half
+// away from zero.
+qint64 CentavosInventario(double valor, qint64 quantidade = 1);
+
 // The value of the year in cents: the valor of its single-value row when there is exactly one,
 // else the sum of every row's list amount (0 without rows).
 qint64 ValorInventarioAno(QSqlDatabase db, int empresa, int ano);

@@ -200,7 +200,9 @@ TEST(ModeloInventario, PaginasTotaisEDescricoesCortadas)
     for (int i = 1; i <= 120; ++i)
         linhas << ModeloInventario::Linha{i == 56 ? QString(60, u'W') : u"ITEM %1"_s.arg(i),
                                           u"000002"_s, u"UND"_s, u"1.000,25"_s, u"2.000,50"_s};
-    const ModeloInventario modelo({.empresa = u"EMPRESA"_s, .ano = 2024}, linhas);
+    ModeloInventario::Cabecalho cabecalho;
+    cabecalho.ano = 2024;
+    const ModeloInventario modelo(cabecalho, linhas);
     EXPECT_EQ(modelo.totalPaginas(), 3);
     EXPECT_EQ(ModeloInventario({}, linhas.mid(0, 55)).totalPaginas(), 1);
     EXPECT_EQ(ModeloInventario({}, linhas.mid(0, 56)).totalPaginas(), 2);

@@ -21,6 +21,7 @@
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
 #include "inventario/janelas/JanelasInventario.h"
+#include "issqn/JanelasISSQN.h"
 #include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
 #include "janelas/JanelasLivrosFiscais.h"
@@ -64,6 +65,7 @@ void RegistraJanelasDoSistema()
     RegistraJanelasImpostos();
     RegistraJanelasRegSimplificado();
     RegistraJanelasInventario();
+    RegistraJanelasISSQN();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

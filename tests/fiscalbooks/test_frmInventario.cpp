@@ -190,6 +190,37 @@ TEST_P(JanelaInventario, BrevantPedeONumeroDeOrdemEServicosTemSeusTextos)
     EXPECT_EQ(mensagens.textos(), QStringList{u"Informe o número de ordem"_s});
 }
 
+TEST_P(JanelaInventario, ProdutoEUnidadeDoDialogo)
+{
+    sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa, Situacao) VALUES ('3', 'KG', "
+        "?, TRUE)",
+        {Empresa});
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CdUnidade, CodEmpresa, Situacao) VALUES "
+        "('P9', 'ARRUELA', '3', ?, TRUE)",
+        {Empresa});
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CdUnidade, CodEmpresa, Situacao) VALUES "
+        "('P8', 'ALHEIO', '3', ?, TRUE)",
+        {OutraEmpresa});
+    frmInventario* f = abre();
+    frmInventario1 d(f);
+    d.carrega();
+    d.txtUnidade->setText(u"3"_s);
+    EXPECT_EQ(d.txtUnidade->text(), u"KG"_s);
+    d.txtUnidade->setText(u"99"_s);
+    EXPECT_TRUE(d.txtUnidade->text().isEmpty());
+    d.txtCodigo->setText(u"P9"_s);
+    EXPECT_EQ(d.txtDescricao->text(), u"ARRUELA"_s);
+    EXPECT_EQ(d.txtUnidade->text(), u"KG"_s);
+    d.txtDescricao->clear();
+    d.txtCodigo->setText(u"P8"_s); // another company's product is not looked up
+    EXPECT_TRUE(d.txtDescricao->text().isEmpty());
+    // A cancelled lookup empties the code and keeps the rest.
+    QuandoModal([](QWidget* busca) { busca->close(); });
+    d.cmdBuscaCodigo->click();
+    EXPECT_TRUE(d.txtCodigo->text().isEmpty());
+    EXPECT_EQ(d.txtUnidade->text(), u"KG"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, JanelaInventario, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

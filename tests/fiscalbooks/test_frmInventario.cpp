@@ -72,7 +72,6 @@ TEST_P(JanelaInventario, AnosEValorUnicoSalvo)
     EXPECT_EQ(f->cboAno->currentText(), QString::number(ano));
     EXPECT_EQ(f->lblValorEstoque->text(), u"Valor do estoque final em %1"_s.arg(ano));
     EXPECT_TRUE(f->txtInfo->isVisibleTo(f));
-    EXPECT_EQ(f->txtNOrdem, nullptr);
     // Empty box and empty list: the message, nothing written, the form stays.
     f->cmdFechar->click();
     EXPECT_EQ(mensagens.textos(),
@@ -178,16 +177,18 @@ TEST_P(JanelaInventario, AnoFechadoSomenteLeitura)
     EXPECT_EQ(conta("inventario"), 1);
 }
 
-TEST_P(JanelaInventario, BrevantPedeONumeroDeOrdemEServicosTemSeusTextos)
+TEST_P(JanelaInventario, TermosPedemONumeroDeOrdemEServicosTemSeusTextos)
 {
-    DefineProgramaAtual(Programa::Brevant);
     PlanoServicos = true;
-    frmInventario* f = abre();
-    ASSERT_NE(f->txtNOrdem, nullptr);
-    EXPECT_EQ(f->lblEmpresa_TituloIdLoc->text(), u"Registro de saldos de serviços"_s);
-    EXPECT_EQ(f->lblValorEstoque->text(), u"Saldo final dos serviços em andamento %1"_s.arg(ano));
-    f->cmdAberturaEncerramento->click();
-    EXPECT_EQ(mensagens.textos(), QStringList{u"Informe o número de ordem"_s});
+    for (Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        DefineProgramaAtual(programa);
+        frmInventario* f = abre();
+        EXPECT_EQ(f->lblEmpresa_TituloIdLoc->text(), u"Registro de saldos de serviços"_s);
+        EXPECT_EQ(f->lblValorEstoque->text(),
+                  u"Saldo final dos serviços em andamento %1"_s.arg(ano));
+        f->cmdAberturaEncerramento->click();
+    }
+    EXPECT_EQ(mensagens.textos(), QStringList(2, u"Informe o número de ordem"_s));
 }
 
 TEST_P(JanelaInventario, ProdutoEUnidadeDoDialogo)

@@ -13,7 +13,6 @@
 #include "inventario/impressao/ModeloInventario.h"
 #include "inventario/janelas/frmInventario1.h"
 #include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
 #include "relatorio/frmImpressao.h"
 
 #include <QComboBox>
@@ -118,13 +117,12 @@ frmInventario::frmInventario(QWidget* parent)
     totais->addWidget(txtTQ);
     totais->addWidget(txtTV);
     auto* botoes = new QHBoxLayout;
-    if (ProgramaAtual() != Programa::Tervano) {
-        Label1 = Rotulo(u"Label1"_s, u"Informe o número deste livro"_s);
-        txtNOrdem = Nomeado(new QLineEdit, u"txtNOrdem"_s);
-        Teclas(txtNOrdem).filtro(MascaraNumeroKeyPress);
-        botoes->addWidget(Label1);
-        botoes->addWidget(txtNOrdem);
-    }
+    // Every program asks for the book's order number, so the terms never print another book's.
+    Label1 = Rotulo(u"Label1"_s, u"Informe o número deste livro"_s);
+    txtNOrdem = Nomeado(new QLineEdit, u"txtNOrdem"_s);
+    Teclas(txtNOrdem).filtro(MascaraNumeroKeyPress);
+    botoes->addWidget(Label1);
+    botoes->addWidget(txtNOrdem);
     botoes->addStretch();
     for (QPushButton* b : {cmdAberturaEncerramento, cmdImprimir, cmdFechar})
         botoes->addWidget(b);
@@ -332,7 +330,7 @@ void frmInventario::imprimir()
 
 void frmInventario::termos()
 {
-    if (txtNOrdem && txtNOrdem->text().isEmpty()) {
+    if (txtNOrdem->text().isEmpty()) {
         Mensagem(u"Informe o número de ordem"_s);
         return;
     }

@@ -12,7 +12,7 @@ struct ItemInventario;
 
 // The inventory book of the current company, one year at a time: either the total value of
 // the final stock in one box or the list of items kept through the item dialog. A closed year
-// is shown read-only. One class for the three programs; Tervano has no book-number box.
+// is shown read-only. One class for the three programs.
 class frmInventario : public Formulario {
     Q_OBJECT
 public:
@@ -34,8 +34,8 @@ public:
     QPushButton* cmdFechar;
     QPushButton* cmdImprimir;
     QPushButton* cmdAberturaEncerramento;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtNOrdem = nullptr;
+    QLabel* Label1;
+    QLineEdit* txtNOrdem;
 
     int anoSelecionado() const;
     // The item dialog hands back the row it saved: added when new, else the selected row.

@@ -152,6 +152,13 @@ TEST_P(JanelaInventario, ItensDoDialogoNaListaENosTotais)
         EXPECT_EQ(d->cboCodigoPosse->currentIndex(), 1);
     });
 
+    // The print shows the list as it stands, and closing it leaves the form as it was.
+    QuandoModal([](QWidget* previa) {
+        EXPECT_EQ(previa->objectName(), u"frmInventario2"_s);
+        previa->close();
+    });
+    f->cmdImprimir->click();
+    EXPECT_EQ(f->lvwInventario->topLevelItemCount(), 2);
     // Deleting, without a question, down to an empty list.
     f->cmdExcluir->click();
     f->cmdExcluir->click();

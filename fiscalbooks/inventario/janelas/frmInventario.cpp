@@ -323,9 +323,9 @@ void frmInventario::imprimir()
     }
     auto modelo = std::make_shared<ModeloInventario>(
         CabecalhoInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado()), linhas);
-    frmImpressao janela(u"frmInventario2"_s, u" Varnel - Impressão - Registro de Inventário"_s,
-                        modelo, this);
-    janela.exec();
+    MostraJanela(new frmImpressao(u"frmInventario2"_s,
+                                  u" Varnel - Impressão - Registro de Inventário"_s, modelo, this),
+                 true);
 }
 
 void frmInventario::termos()

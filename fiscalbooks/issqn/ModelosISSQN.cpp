@@ -17,6 +17,18 @@ void NaBorda(CanvasRelatorio& c, double borda, double y, const QString& texto)
     c.imprimeEm(borda - texto.size(), y, texto);
 }
 
+// The fixed texts of a page, each at its place.
+struct TextoFixo {
+    double x, y;
+    const char16_t* texto;
+};
+
+void Textos(CanvasRelatorio& c, std::initializer_list<TextoFixo> textos)
+{
+    for (const TextoFixo& t : textos)
+        c.imprimeEm(t.x, t.y, QString::fromUtf16(t.texto));
+}
+
 int Paginas(qsizetype linhas, int porPagina)
 {
     return int((linhas + porPagina - 1) / porPagina);
@@ -98,28 +110,23 @@ void ModeloLivroISSQN::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
                   ? u"LIVRO REGISTRO DE APURAÇÃO DO ISS – SUBSTITUTO TRIBUTÁRIO"_s
                   : u"LIVRO REGISTRO DE APURAÇÃO DO ISS – CONTRIBUINTE"_s,
               cab_.primeiraFolha + pagina - 1);
-    const struct {
-        double x, y;
-        const char16_t* texto;
-    } titulos[] = {{38, 41, u"DOCUMENTOS FISCAIS"},
-                   {143, 41, u"CÓDIGO"},
-                   {162, 41, u"CÓDIGOS FISCAIS"},
-                   {215, 41, u"CALCULO DO IMPOSTO"},
-                   {15, 52, u"DATA"},
-                   {31, 52, u"ESP."},
-                   {42, 52, u"SÉRIE"},
-                   {62, 52, u"NÚMERO"},
-                   {83, 52, u"CANC."},
-                   {105, 52, u"VALOR CONTÁBIL"},
-                   {142, 52, u"CONTÁBIL"},
-                   {163, 52, u"CFPS"},
-                   {178, 52, u"CST"},
-                   {190, 52, u"BASE DE CÁLCULO"},
-                   {220, 52, u"ALÍQUOTA"},
-                   {249, 52, u"VALOR DO ISS"},
-                   {12, 176, u"TOTAL"}};
-    for (const auto& t : titulos)
-        c.imprimeEm(t.x, t.y, QString::fromUtf16(t.texto));
+    Textos(c, {{38, 41, u"DOCUMENTOS FISCAIS"},
+               {143, 41, u"CÓDIGO"},
+               {162, 41, u"CÓDIGOS FISCAIS"},
+               {215, 41, u"CALCULO DO IMPOSTO"},
+               {15, 52, u"DATA"},
+               {31, 52, u"ESP."},
+               {42, 52, u"SÉRIE"},
+               {62, 52, u"NÚMERO"},
+               {83, 52, u"CANC."},
+               {105, 52, u"VALOR CONTÁBIL"},
+               {142, 52, u"CONTÁBIL"},
+               {163, 52, u"CFPS"},
+               {178, 52, u"CST"},
+               {190, 52, u"BASE DE CÁLCULO"},
+               {220, 52, u"ALÍQUOTA"},
+               {249, 52, u"VALOR DO ISS"},
+               {12, 176, u"TOTAL"}});
     if (totalPaginas() == 0)
         return;
     const int inicio = (pagina - 1) * LinhasPorPagina;
@@ -173,25 +180,20 @@ void ModeloQuadroAjusteISSQN::desenhaPagina(CanvasRelatorio& c, int pagina, Dest
         c.retangulo(x, 40, x, 181);
     c.retangulo(110, 50, 110, 181);
     Cabecalho(c, cab_, u"QUADRO DE AJUSTE"_s, cab_.primeiraFolha + pagina - 1);
-    const struct {
-        double x, y;
-        const char16_t* texto;
-    } titulos[] = {{10, 37, u"VALOR DO ISS - APURAÇÃO NO PERÍODO"},
-                   {10, 42, u"AJUSTES(-)"},
-                   {16, 47, u"DOCUMENTOS FISCAIS"},
-                   {59, 47, u"CÓDIGOS FISCAIS"},
-                   {95, 47, u"VALOR DO ISS A RECUPERAR"},
-                   {10, 52, u"ESP."},
-                   {23, 52, u"SÉRIE"},
-                   {41, 52, u"NÚMERO"},
-                   {60, 52, u"CFPS"},
-                   {76, 52, u"CST"},
-                   {88, 52, u"COMPENSAÇÃO"},
-                   {113, 52, u"RETENÇÃO NA FONTE"},
-                   {12, 178, u"TOTAL DOS AJUSTES"},
-                   {12, 184, u"TOTAL DO ISS DEVIDO"}};
-    for (const auto& t : titulos)
-        c.imprimeEm(t.x, t.y, QString::fromUtf16(t.texto));
+    Textos(c, {{10, 37, u"VALOR DO ISS - APURAÇÃO NO PERÍODO"},
+               {10, 42, u"AJUSTES(-)"},
+               {16, 47, u"DOCUMENTOS FISCAIS"},
+               {59, 47, u"CÓDIGOS FISCAIS"},
+               {95, 47, u"VALOR DO ISS A RECUPERAR"},
+               {10, 52, u"ESP."},
+               {23, 52, u"SÉRIE"},
+               {41, 52, u"NÚMERO"},
+               {60, 52, u"CFPS"},
+               {76, 52, u"CST"},
+               {88, 52, u"COMPENSAÇÃO"},
+               {113, 52, u"RETENÇÃO NA FONTE"},
+               {12, 178, u"TOTAL DOS AJUSTES"},
+               {12, 184, u"TOTAL DO ISS DEVIDO"}});
     const int inicio = (pagina - 1) * LinhasPorPagina;
     for (int i = inicio; i < inicio + LinhasPorPagina && i < quadro_.linhas.size(); ++i) {
         const LinhaRetencaoISSQN& l = quadro_.linhas[i];

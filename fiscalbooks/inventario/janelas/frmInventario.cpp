@@ -3,6 +3,7 @@
 #include "ServicoInventario.h"
 #include "atualizacao/AtualizacaoSelic.h"
 #include "banco/ExecutaSQL.h"
+#include "cadastros/BarraCadastro.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
@@ -86,7 +87,8 @@ frmInventario::frmInventario(QWidget* parent)
       cmdFechar(Nomeado(new QPushButton(u"&Salvar"_s), u"cmdFechar"_s)),
       cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s)),
       cmdAberturaEncerramento(
-          Nomeado(new QPushButton(u"Termo de Abert. e Enc."_s), u"cmdAberturaEncerramento"_s))
+          Nomeado(new QPushButton(u"Termo de Abert. e Enc."_s), u"cmdAberturaEncerramento"_s)),
+      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s))
 {
     setObjectName(u"frmInventario"_s);
     setWindowTitle(u" Varnel - Registro de Inventário"_s);
@@ -124,7 +126,7 @@ frmInventario::frmInventario(QWidget* parent)
     botoes->addWidget(Label1);
     botoes->addWidget(txtNOrdem);
     botoes->addStretch();
-    for (QPushButton* b : {cmdAberturaEncerramento, cmdImprimir, cmdFechar})
+    for (QPushButton* b : {cmdManual, cmdAberturaEncerramento, cmdImprimir, cmdFechar})
         botoes->addWidget(b);
     auto* corpo = new QVBoxLayout(this);
     corpo->addWidget(lblEmpresa_TituloIdLoc);
@@ -145,6 +147,7 @@ frmInventario::frmInventario(QWidget* parent)
     connect(cmdFechar, &QPushButton::clicked, this, [this] { salvar(); });
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(cmdAberturaEncerramento, &QPushButton::clicked, this, [this] { termos(); });
+    connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjudaCadastro(u"Inventario"_s); });
 }
 
 int frmInventario::anoSelecionado() const

@@ -34,6 +34,7 @@ public:
     QPushButton* cmdFechar;
     QPushButton* cmdImprimir;
     QPushButton* cmdAberturaEncerramento;
+    QPushButton* cmdManual;
     QLabel* Label1;
     QLineEdit* txtNOrdem;
 

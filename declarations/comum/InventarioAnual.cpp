@@ -1,8 +1,8 @@
 #include "comum/InventarioAnual.h"
 
-#include "nucleo/Saldos.h"
+#include "ServicoInventario.h"
 
 qint64 ValorInventarioDoAno(QSqlDatabase db, int empresa, int ano)
 {
-    return ValorInventario(db, empresa, ano);
+    return ValorInventarioAno(db, empresa, ano);
 }

@@ -21,6 +21,8 @@
 #include "frmSelecao.h"
 #include "impressao/frmSelImpressora.h"
 #include "interface/RegistroJanelas.h"
+#include "inventario/janelas/JanelasInventario.h"
+#include "issqn/JanelasISSQN.h"
 #include "janelas/JanelasDiario.h"
 #include "janelas/JanelasLancamentos.h"
 #include "janelas/JanelasLivrosFiscais.h"
@@ -67,6 +69,8 @@ void RegistraJanelasDoSistema()
     RegistraJanelasImpostos();
     RegistraJanelasRegSimplificado();
     RegistraJanelasTermosFiscais();
+    RegistraJanelasInventario();
+    RegistraJanelasISSQN();
     Registra<frmAtualizacao>(u"frmAtualizacao"_s);
     Registra<frmAviso>(u"frmAviso"_s);
     Registra<frmBackupGera>(u"frmBackupGera"_s);

@@ -1,5 +1,6 @@
 #include "encerramento/PlanoEncerramento.h"
 
+#include "ServicoInventario.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
@@ -134,11 +135,7 @@ qint64 GravaEncerramento(QSqlDatabase db, const PedidoEncerramento& p,
          plano.lancamentosResultado(ContasDaVariante(p.variante).resultado))
         grava(l);
     if (plano.linhaInventarioZero)
-        ExecutaComando(db,
-                       u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
-                       "quantidade, valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, "
-                       "0)"_s,
-                       {p.empresa, plano.anoInventarioZero});
+        GravaInventarioZero(db, p.empresa, plano.anoInventarioZero);
     return codigo;
 }
 

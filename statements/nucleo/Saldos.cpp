@@ -1,5 +1,6 @@
 #include "nucleo/Saldos.h"
 
+#include "ServicoInventario.h"
 #include "banco/CentavosSQL.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
@@ -215,17 +216,5 @@ int DiasDoMesSemBissexto(int mes)
 
 qint64 ValorInventario(QSqlDatabase db, int empresa, int ano)
 {
-    QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT valor FROM inventario WHERE codempresa = ? AND ano = ? AND "
-                             "unico = TRUE"_s,
-                             {empresa, ano});
-    QVariantList unicos;
-    while (q.next())
-        unicos << q.value(0);
-    if (unicos.size() == 1)
-        return CentavosDoDecimal(unicos[0].toDouble());
-    return Centavos(ValorSQL(db,
-                             u"SELECT centavos(SUM(valor * quantidade)) FROM inventario WHERE "
-                             "codempresa = ? AND ano = ?"_s,
-                             {empresa, ano}));
+    return ValorInventarioAno(db, empresa, ano);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "relatorio/ModeloImpressao.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVector>
+
+// The inventory book print: a snapshot of the inventory form's list (description, quantity,
+// unit, unit value, total as shown) and of the company's header, 55 items a page with the
+// page's totals at its foot.
+class ModeloInventario : public ModeloImpressao {
+public:
+    struct Cabecalho {
+        QString empresa, uf, cidade, inscricao, cnpj;
+        int ano = 0;
+        QDate emissao;
+        bool nomeGrande = false; // Brevant and Orlumo print the name larger
+    };
+    using Linha = QStringList; // the list row's text and sub-items 1 to 4
+
+    ModeloInventario(Cabecalho cabecalho, QVector<Linha> linhas);
+
+    static constexpr int LinhasPorPagina = 55;
+    int totalPaginas() const override;
+    void desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const override;
+    QString titulo() const override;
+
+private:
+    Cabecalho cab_;
+    QVector<Linha> linhas_;
+};
+
+// The header of the current company for the print, read from empresas.
+ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, int ano);

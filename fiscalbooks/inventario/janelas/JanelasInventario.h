@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the inventory windows under their names.
+void RegistraJanelasInventario();

@@ -1,0 +1,342 @@
+#include "inventario/janelas/frmInventario.h"
+
+#include "ServicoInventario.h"
+#include "atualizacao/AtualizacaoSelic.h"
+#include "banco/ExecutaSQL.h"
+#include "cadastros/BarraCadastro.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/TeclasControle.h"
+#include "interface/ValorDigitado.h"
+#include "interface/mod_Formatacao.h"
+#include "inventario/impressao/ModeloInventario.h"
+#include "inventario/janelas/frmInventario1.h"
+#include "programa/EstadoPrograma.h"
+#include "relatorio/frmImpressao.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Quantidade(qint64 q)
+{
+    return u"%1"_s.arg(q, 6, 10, QChar(u'0'));
+}
+
+qint64 CodigoDaLinha(const QTreeWidgetItem* linha)
+{
+    return linha->data(0, Qt::UserRole).toString().mid(1).toLongLong();
+}
+
+QPushButton* Botao(const QString& nome, const QString& texto, QStyle::StandardPixmap figura,
+                   const QString& dica, QWidget* pai)
+{
+    auto* b = Nomeado(new QPushButton(pai->style()->standardIcon(figura), texto, pai), nome);
+    b->setToolTip(dica);
+    return b;
+}
+
+} // namespace
+
+void PreencheLinhaInventario(QTreeWidgetItem* linha, const ItemInventario& item)
+{
+    linha->setData(0, Qt::UserRole, u"C%1"_s.arg(item.codigo));
+    linha->setText(0, item.descricao);
+    linha->setText(1, Quantidade(item.quantidade));
+    linha->setText(2, item.unidade);
+    linha->setText(3, TextoValorCentavos(CentavosInventario(item.valor)));
+    linha->setText(4, TextoValorCentavos(item.totalCentavos()));
+    linha->setText(5, item.codProduto);
+    linha->setText(6, item.posse);
+}
+
+frmInventario::frmInventario(QWidget* parent)
+    : Formulario(parent),
+      lblEmpresa_TituloIdLoc(Rotulo(u"lblEmpresa_TituloIdLoc"_s, u"Registro de Inventário"_s)),
+      lblSubTitulo(Rotulo(u"lblSubTitulo"_s)), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
+      lblValorEstoque(Rotulo(u"lblValorEstoque"_s, u"Valor do estoque final em XXXX"_s)),
+      txtValorEstoque(Nomeado(new QLineEdit, u"txtValorEstoque"_s)),
+      txtInfo(Rotulo(u"txtInfo"_s,
+                     u"Se sua empresa possui algum sistema de controle de estoques e que gere o "
+                     "\"Livro de Registro de Inventário\", apenas informe o valor do estoque "
+                     "final.\n"_s)),
+      cmdIncluir(Botao(u"cmdIncluir"_s, u"&Incluir"_s, QStyle::SP_FileDialogNewFolder,
+                       u"Cria novo registro"_s, this)),
+      cmdAlterar(Botao(u"cmdAlterar"_s, u"&Alterar"_s, QStyle::SP_FileDialogDetailedView,
+                       u"Altera registro selecionado"_s, this)),
+      cmdExcluir(Botao(u"cmdExcluir"_s, u"&Exlcuir"_s, QStyle::SP_TrashIcon,
+                       u"Exclui registro selecionado"_s, this)),
+      lvwInventario(Nomeado(new QTreeWidget, u"lvwInventario"_s)),
+      txtTQ(Nomeado(new QLineEdit, u"txtTQ"_s)), txtTV(Nomeado(new QLineEdit, u"txtTV"_s)),
+      lblInfo(Rotulo(u"lblInfo"_s, u"O custo do produto vendido já foi apurado. Não é possível "
+                                   "realizar alterações no inventário deste exercício."_s)),
+      cmdFechar(Nomeado(new QPushButton(u"&Salvar"_s), u"cmdFechar"_s)),
+      cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s)),
+      cmdAberturaEncerramento(
+          Nomeado(new QPushButton(u"Termo de Abert. e Enc."_s), u"cmdAberturaEncerramento"_s)),
+      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s))
+{
+    setObjectName(u"frmInventario"_s);
+    setWindowTitle(u" Varnel - Registro de Inventário"_s);
+    lvwInventario->setRootIsDecorated(false);
+    lvwInventario->setHeaderLabels({u"Discriminação"_s, u"Quantidade"_s, u"Unidade"_s,
+                                    u"Valor unitário"_s, u"Valor total"_s, u"CodProduto"_s,
+                                    u"Código de posse"_s});
+    txtTQ->setReadOnly(true);
+    txtTV->setReadOnly(true);
+    txtInfo->setWordWrap(true);
+    txtInfo->setStyleSheet(u"background-color: #E0E0E0"_s);
+    lblInfo->setWordWrap(true);
+    lblInfo->hide();
+    Teclas(txtValorEstoque).filtro(MascaraValorKeyPress);
+
+    auto* ano = new QHBoxLayout;
+    ano->addWidget(Rotulo(u"lblAno"_s, u"Ano do inventário"_s));
+    ano->addWidget(cboAno);
+    ano->addWidget(lblValorEstoque);
+    ano->addWidget(txtValorEstoque);
+    auto* itens = new QHBoxLayout;
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
+        itens->addWidget(b);
+    itens->addStretch();
+    auto* totais = new QHBoxLayout;
+    totais->addStretch();
+    totais->addWidget(Rotulo(u"lblTotais"_s, u"Totais"_s));
+    totais->addWidget(txtTQ);
+    totais->addWidget(txtTV);
+    auto* botoes = new QHBoxLayout;
+    // Every program asks for the book's order number, so the terms never print another book's.
+    Label1 = Rotulo(u"Label1"_s, u"Informe o número deste livro"_s);
+    txtNOrdem = Nomeado(new QLineEdit, u"txtNOrdem"_s);
+    Teclas(txtNOrdem).filtro(MascaraNumeroKeyPress);
+    botoes->addWidget(Label1);
+    botoes->addWidget(txtNOrdem);
+    botoes->addStretch();
+    for (QPushButton* b : {cmdManual, cmdAberturaEncerramento, cmdImprimir, cmdFechar})
+        botoes->addWidget(b);
+    auto* corpo = new QVBoxLayout(this);
+    corpo->addWidget(lblEmpresa_TituloIdLoc);
+    corpo->addWidget(lblSubTitulo);
+    corpo->addLayout(ano);
+    corpo->addWidget(txtInfo);
+    corpo->addLayout(itens);
+    corpo->addWidget(lvwInventario);
+    corpo->addLayout(totais);
+    corpo->addWidget(lblInfo);
+    corpo->addLayout(botoes);
+
+    connect(cboAno, &QComboBox::currentIndexChanged, this, [this] { carregaAno(); });
+    connect(cmdIncluir, &QPushButton::clicked, this, [this] { incluir(); });
+    connect(cmdAlterar, &QPushButton::clicked, this, [this] { alterar(); });
+    connect(cmdExcluir, &QPushButton::clicked, this, [this] { excluir(); });
+    connect(lvwInventario, &QTreeWidget::itemClicked, this, [this] { regraDaLista(); });
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { salvar(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
+    connect(cmdAberturaEncerramento, &QPushButton::clicked, this, [this] { termos(); });
+    connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjudaCadastro(u"Inventario"_s); });
+}
+
+int frmInventario::anoSelecionado() const
+{
+    return cboAno->currentData().toInt();
+}
+
+void frmInventario::aoAtivar()
+{
+    if (cboAno->count() == 0) {
+        const QDate inicio =
+            ValorSQL(ConexaoBanco,
+                     u"SELECT inicio_atividade FROM empresas WHERE codigo_empresa = ?"_s,
+                     {CodEmpresaAtual})
+                .toDate();
+        const int atual = QDate::currentDate().year();
+        QSignalBlocker bloqueio(cboAno);
+        for (int a = inicio.isValid() ? inicio.year() : atual; a <= atual; ++a)
+            cboAno->addItem(QString::number(a), a);
+        bloqueio.unblock();
+        if (cboAno->count() > 0)
+            cboAno->setCurrentIndex(cboAno->count() - 1);
+        carregaAno();
+    }
+    if (!fechado_)
+        regraDaLista();
+    const bool saldos = PlanoServicos || PlanoSemFins;
+    txtInfo->setVisible(!saldos);
+    lblEmpresa_TituloIdLoc->setText(PlanoSemFins    ? u"Registro de saldos"_s
+                                    : PlanoServicos ? u"Registro de saldos de serviços"_s
+                                                    : u"Registro de Inventário"_s);
+    lblSubTitulo->setText(saldos ? u"Defina os ítens e suas quantidades a partir de seus saldos, "
+                                   "usadas formação de seu registro de inventário"_s
+                                 : u"Defina os ítens e suas quantidades a partir de seus "
+                                   "estoques, usadas formação de seu registro de inventário"_s);
+    if (lvwInventario->isEnabled())
+        lvwInventario->setFocus();
+}
+
+void frmInventario::carregaAno()
+{
+    lvwInventario->clear();
+    txtValorEstoque->clear();
+    if (cboAno->currentIndex() < 0)
+        return;
+    const int ano = anoSelecionado();
+    lblValorEstoque->setText((PlanoSemFins    ? u"Saldo final em "_s
+                              : PlanoServicos ? u"Saldo final dos serviços em andamento "_s
+                                              : u"Valor do estoque final em "_s) +
+                             cboAno->currentText());
+    const std::optional<double> unico = ValorUnicoInventario(ConexaoBanco, CodEmpresaAtual, ano);
+    if (unico) {
+        txtValorEstoque->setText(TextoValorCentavos(CentavosInventario(*unico)));
+    } else {
+        for (const ItemInventario& item : ItensInventario(ConexaoBanco, CodEmpresaAtual, ano))
+            PreencheLinhaInventario(new QTreeWidgetItem(lvwInventario), item);
+        if (lvwInventario->topLevelItemCount() > 0)
+            lvwInventario->setCurrentItem(lvwInventario->topLevelItem(0));
+    }
+    somaTotais();
+    fechado_ = InventarioFechado(ConexaoBanco, CodEmpresaAtual, ano);
+    lblInfo->setVisible(fechado_);
+    lvwInventario->setEnabled(!fechado_);
+    if (fechado_) {
+        txtValorEstoque->setEnabled(false);
+        txtValorEstoque->setStyleSheet(u"background-color: #E0E0E0"_s);
+        for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
+            b->setEnabled(false);
+        return;
+    }
+    txtValorEstoque->setStyleSheet(QString());
+    cmdIncluir->setEnabled(!unico || LeValorDigitado(txtValorEstoque->text()).value_or(0) == 0);
+    regraDaLista();
+    if (lvwInventario->isEnabled())
+        lvwInventario->setFocus();
+}
+
+void frmInventario::regraDaLista()
+{
+    if (fechado_)
+        return;
+    const bool linhas = lvwInventario->topLevelItemCount() > 0;
+    cmdAlterar->setEnabled(linhas);
+    cmdExcluir->setEnabled(linhas);
+    txtValorEstoque->setEnabled(!linhas);
+}
+
+void frmInventario::somaTotais()
+{
+    qint64 quantidades = 0;
+    qint64 centavos = 0;
+    for (int i = 0; i < lvwInventario->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* l = lvwInventario->topLevelItem(i);
+        quantidades += qint64(NumeroInicial(l->text(1)));
+        centavos += LeValorDigitado(l->text(4)).value_or(0);
+    }
+    txtTQ->setText(Quantidade(quantidades));
+    txtTV->setText(TextoValorCentavos(centavos));
+}
+
+void frmInventario::itemGravado(const ItemInventario& item)
+{
+    QTreeWidgetItem* linha = nullptr;
+    for (int i = 0; i < lvwInventario->topLevelItemCount() && !linha; ++i)
+        if (CodigoDaLinha(lvwInventario->topLevelItem(i)) == item.codigo)
+            linha = lvwInventario->topLevelItem(i);
+    if (!linha)
+        linha = new QTreeWidgetItem(lvwInventario);
+    PreencheLinhaInventario(linha, item);
+    lvwInventario->setCurrentItem(linha);
+    somaTotais();
+}
+
+void frmInventario::incluir()
+{
+    frmInventario1 dialogo(this, this);
+    dialogo.defineItem(0, QString(), QString());
+    dialogo.exec();
+    if (lvwInventario->topLevelItemCount() > 0)
+        txtValorEstoque->clear();
+    regraDaLista();
+}
+
+void frmInventario::alterar()
+{
+    const QTreeWidgetItem* linha = lvwInventario->currentItem();
+    if (!linha)
+        return;
+    frmInventario1 dialogo(this, this);
+    dialogo.carrega();
+    dialogo.txtDescricao->setText(linha->text(0));
+    dialogo.txtQuantidade->setText(QString::number(qint64(NumeroInicial(linha->text(1)))));
+    dialogo.txtCodigo->setText(linha->text(5));
+    dialogo.txtValor->setText(linha->text(3));
+    dialogo.defineItem(CodigoDaLinha(linha), linha->text(2), linha->text(6));
+    dialogo.exec();
+    lvwInventario->setFocus();
+}
+
+void frmInventario::excluir()
+{
+    QTreeWidgetItem* linha = lvwInventario->currentItem();
+    if (!linha)
+        return;
+    ExcluiItemInventario(ConexaoBanco, CodEmpresaAtual, CodigoDaLinha(linha));
+    delete linha;
+    somaTotais();
+    if (QTreeWidgetItem* atual = lvwInventario->currentItem())
+        atual->setSelected(true);
+    regraDaLista();
+}
+
+void frmInventario::salvar()
+{
+    if (txtValorEstoque->text().isEmpty() && lvwInventario->topLevelItemCount() == 0) {
+        Mensagem(u"Você deve informar algum valor ou adicionar algum item."_s);
+        return;
+    }
+    if (!fechado_) {
+        const std::optional<qint64> valor =
+            txtValorEstoque->text().isEmpty()
+                ? std::nullopt
+                : std::optional<qint64>(LeValorDigitado(txtValorEstoque->text()).value_or(0));
+        GravaValorUnicoInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado(), valor);
+    }
+    close();
+}
+
+void frmInventario::imprimir()
+{
+    QVector<ModeloInventario::Linha> linhas;
+    for (int i = 0; i < lvwInventario->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* l = lvwInventario->topLevelItem(i);
+        linhas << ModeloInventario::Linha{l->text(0), l->text(1), l->text(2), l->text(3),
+                                          l->text(4)};
+    }
+    auto modelo = std::make_shared<ModeloInventario>(
+        CabecalhoInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado()), linhas);
+    MostraJanela(new frmImpressao(u"frmInventario2"_s,
+                                  u" Varnel - Impressão - Registro de Inventário"_s, modelo, this),
+                 true);
+}
+
+void frmInventario::termos()
+{
+    if (txtNOrdem->text().isEmpty()) {
+        Mensagem(u"Informe o número de ordem"_s);
+        return;
+    }
+    if (QWidget* janela = CriaJanelaDisponivel(u"frmImpAberturaEncerramentoInv"_s))
+        MostraJanela(janela, false);
+}

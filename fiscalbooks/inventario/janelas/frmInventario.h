@@ -1,0 +1,64 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct ItemInventario;
+
+// The inventory book of the current company, one year at a time: either the total value of
+// the final stock in one box or the list of items kept through the item dialog. A closed year
+// is shown read-only. One class for the three programs.
+class frmInventario : public Formulario {
+    Q_OBJECT
+public:
+    explicit frmInventario(QWidget* parent = nullptr);
+
+    QLabel* lblEmpresa_TituloIdLoc;
+    QLabel* lblSubTitulo;
+    QComboBox* cboAno;
+    QLabel* lblValorEstoque;
+    QLineEdit* txtValorEstoque;
+    QLabel* txtInfo;
+    QPushButton* cmdIncluir;
+    QPushButton* cmdAlterar;
+    QPushButton* cmdExcluir;
+    QTreeWidget* lvwInventario;
+    QLineEdit* txtTQ;
+    QLineEdit* txtTV;
+    QLabel* lblInfo;
+    QPushButton* cmdFechar;
+    QPushButton* cmdImprimir;
+    QPushButton* cmdAberturaEncerramento;
+    QPushButton* cmdManual;
+    QLabel* Label1;
+    QLineEdit* txtNOrdem;
+
+    int anoSelecionado() const;
+    // The item dialog hands back the row it saved: added when new, else the selected row.
+    void itemGravado(const ItemInventario& item);
+
+protected:
+    void aoAtivar() override;
+
+private:
+    void carregaAno();
+    void regraDaLista();
+    void somaTotais();
+    void incluir();
+    void alterar();
+    void excluir();
+    void salvar();
+    void imprimir();
+    void termos();
+
+    bool fechado_ = false;
+};
+
+// The texts of a list row of the inventory forms: description, quantity "000000", unit, unit
+// value and total as amounts, product code and possession code; keyed "C" + codigo.
+void PreencheLinhaInventario(QTreeWidgetItem* linha, const ItemInventario& item);

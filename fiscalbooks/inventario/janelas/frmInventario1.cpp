@@ -1,0 +1,224 @@
+#include "inventario/janelas/frmInventario1.h"
+
+#include "ServicoInventario.h"
+#include "atualizacao/AtualizacaoSelic.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "buscas/BuscaGenerica.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
+#include "interface/ValorDigitado.h"
+#include "interface/mod_Formatacao.h"
+#include "inventario/janelas/frmInventario.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
+    : FormularioDialogo(parent), txtDescricao(Nomeado(new QLineEdit, u"txtDescricao"_s)),
+      txtQuantidade(Nomeado(new QLineEdit, u"txtQuantidade"_s)),
+      txtValor(Nomeado(new QLineEdit, u"txtValor"_s)),
+      cmdSalvar(Nomeado(new QPushButton(u"&Incluir"_s), u"cmdSalvar"_s)),
+      cmdCancelar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdCancelar"_s)),
+      cmdBuscaCodigo(Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCodigo"_s)),
+      txtCodigo(Nomeado(new QLineEdit, u"txtCodigo"_s)),
+      txtUnidade(Nomeado(new QLineEdit, u"txtUnidade"_s)),
+      cmdInserirProduto(Nomeado(new QPushButton(u"Inserir Produto"_s), u"cmdInserirProduto"_s)),
+      cboCodigoPosse(Nomeado(new QComboBox, u"cboCodigoPosse"_s)),
+      lblCodigo(Rotulo(u"lblCodigo"_s, u"0"_s)), inventario_(inventario)
+{
+    setObjectName(u"frmInventario1"_s);
+    setWindowTitle(u" Varnel - Registro de Inventário"_s);
+    txtDescricao->setMaxLength(200);
+    txtQuantidade->setMaxLength(6);
+    txtQuantidade->setAlignment(Qt::AlignRight);
+    txtValor->setMaxLength(20);
+    txtValor->setAlignment(Qt::AlignRight);
+    txtCodigo->setReadOnly(true);
+    cboCodigoPosse->setEditable(true);
+    cboCodigoPosse->addItems({u"1 - Mercadorias de propriedade do informante e em seu poder "_s,
+                              u"2 - Mercadorias de propriedade do informante e em poder de "
+                              "terceiros"_s,
+                              u"3 - Mercadorias de propriedade de terceiros em poder do "
+                              "informante"_s});
+    cboCodigoPosse->setCurrentIndex(-1);
+    cboCodigoPosse->setEditText(u"Selecione um código..."_s);
+    lblCodigo->hide();
+
+    Teclas(txtDescricao).selecionaAoEntrar().enterAvanca([this] {
+        return !txtDescricao->text().isEmpty();
+    });
+    // Typed text goes to upper case, without apostrophes.
+    connect(txtDescricao, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString limpo = t.toUpper().remove(u'\'');
+        if (limpo != t) {
+            const int cursor = txtDescricao->cursorPosition() - int(t.size() - limpo.size());
+            txtDescricao->setText(limpo);
+            txtDescricao->setCursorPosition(cursor);
+        }
+    });
+    Teclas(txtQuantidade).enterAvanca([this] { return NumeroInicial(txtQuantidade->text()) > 0; });
+    Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
+
+    auto* codigo = new QHBoxLayout;
+    codigo->addWidget(txtCodigo);
+    codigo->addWidget(cmdBuscaCodigo);
+    codigo->addWidget(cmdInserirProduto);
+    auto* campos = new QFormLayout;
+    campos->addRow(Rotulo(u"lblDescricao"_s, u"Descrição do ítem"_s), txtDescricao);
+    campos->addRow(Rotulo(u"lblQuantidade"_s, u"Quantidade"_s), txtQuantidade);
+    campos->addRow(Rotulo(u"lblValor"_s, u"Valor unitário"_s), txtValor);
+    campos->addRow(Rotulo(u"Label1"_s, u"Código"_s), codigo);
+    campos->addRow(Rotulo(u"lblUnidade"_s, u"Unidade"_s), txtUnidade);
+    campos->addRow(Rotulo(u"Label2"_s, u"Códio de posse da mercadoria"_s), cboCodigoPosse);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdSalvar);
+    botoes->addWidget(cmdCancelar);
+    auto* corpo = new QVBoxLayout(this);
+    corpo->addWidget(Rotulo(u"lblTitulo"_s, u"Registro de Inventário"_s));
+    corpo->addWidget(Rotulo(u"lblSubTitulo"_s, u"Defina os dados do registro e clique em salvar "
+                                               "para finalizar a operação"_s));
+    corpo->addLayout(campos);
+    corpo->addWidget(lblCodigo);
+    corpo->addLayout(botoes);
+    OrdemTab({txtDescricao, txtQuantidade, txtValor, cmdSalvar, cmdCancelar, cmdBuscaCodigo,
+              txtCodigo, txtUnidade, cmdInserirProduto, cboCodigoPosse});
+
+    connect(txtCodigo, &QLineEdit::textChanged, this,
+            [this](const QString& t) { produtoMudou(t); });
+    connect(txtUnidade, &QLineEdit::textChanged, this,
+            [this](const QString& t) { unidadeMudou(t); });
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaProduto(); });
+    connect(cmdInserirProduto, &QPushButton::clicked, this, [] {
+        if (QWidget* cadastro = CriaJanelaDisponivel(u"frmCadProdutos"_s)) {
+            if (auto* dialogo = qobject_cast<QDialog*>(cadastro)) {
+                dialogo->exec();
+                delete dialogo;
+            }
+        }
+    });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cmdSalvar, &QPushButton::clicked, this, [this] { salvar(); });
+}
+
+void frmInventario1::defineItem(qint64 codigo, const QString& unidade, const QString& posse)
+{
+    carrega();
+    lblCodigo->setText(QString::number(codigo));
+    if (!unidade.isEmpty())
+        txtUnidade->setText(unidade);
+    const int indice = posse.isEmpty() ? -1 : posse.left(1).toInt() - 1;
+    if (indice >= 0 && indice < cboCodigoPosse->count()) {
+        cboCodigoPosse->setCurrentIndex(indice);
+        posseDefinida_ = true;
+    }
+}
+
+void frmInventario1::aoAtivar()
+{
+    cmdSalvar->setText(lblCodigo->text() != u"0"_s ? u"&Alterar"_s : u"&Incluir"_s);
+    // The first entry stands until the user picks another; returning from a lookup keeps
+    // the choice, and a changed item shows its own code.
+    if (!posseDefinida_) {
+        cboCodigoPosse->setCurrentIndex(0);
+        posseDefinida_ = true;
+    }
+}
+
+void frmInventario1::produtoMudou(const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return;
+    QSqlQuery q = ExecutaSQL(ConexaoBanco,
+                             u"SELECT DsProduto, CdUnidade FROM CInProduto WHERE CdProduto = ? AND "
+                             "CodEmpresa = ?"_s,
+                             {codigo, CodEmpresaAtual});
+    if (!q.next())
+        return;
+    txtDescricao->setText(q.value(0).toString());
+    txtUnidade->setText(q.value(1).toString());
+}
+
+void frmInventario1::unidadeMudou(const QString& texto)
+{
+    bool numero = false;
+    texto.toLongLong(&numero);
+    if (!numero)
+        return;
+    txtUnidade->setProperty("Tag", texto);
+    const QString descricao =
+        ValorSQL(ConexaoBanco, u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ?"_s, {texto})
+            .toString();
+    // The description replaces the code once; a description that is itself a number is kept.
+    const QSignalBlocker bloqueio(txtUnidade);
+    txtUnidade->setText(descricao);
+}
+
+void frmInventario1::buscaProduto()
+{
+    const bool todos = ProgramaAtual() == Programa::Orlumo;
+    CarregaBuscaGenerica(ConexaoBanco, u"CdProduto, DsProduto"_s,
+                         todos ? u"CodEmpresa = ?"_s : u"CodEmpresa = ? AND Situacao = TRUE"_s,
+                         u"DsProduto"_s, u"CInProduto"_s, u"Produtos"_s, 6, {CodEmpresaAtual});
+    txtCodigo->setText(CodigoSelecionado);
+}
+
+void frmInventario1::salvar()
+{
+    const auto recusa = [](const QString& texto, QWidget* foco) {
+        Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+        if (foco)
+            foco->setFocus();
+    };
+    const double quantidade = NumeroInicial(txtQuantidade->text());
+    const qint64 valor = LeValorDigitado(txtValor->text()).value_or(0);
+    if (txtDescricao->text().isEmpty())
+        return recusa(u"É necessário informar a descrição do ítem."_s, txtDescricao);
+    // A quantity that is not whole is refused rather than cut (2.5 was stored as 2).
+    if (quantidade == 0 || quantidade != std::trunc(quantidade))
+        return recusa(u"É necessário informar a quantidade do ítem."_s, txtQuantidade);
+    if (valor == 0)
+        return recusa(u"É necessário informar o valor do ítem."_s, txtValor);
+    const int posse = cboCodigoPosse->findText(cboCodigoPosse->currentText());
+    if (posse < 0)
+        return recusa(u"É necessário informar o código de posse da mercadoria."_s, nullptr);
+
+    ItemInventario item;
+    item.codigo = lblCodigo->text().toLongLong();
+    item.descricao = txtDescricao->text();
+    item.unidade = txtUnidade->text();
+    item.quantidade = qint64(quantidade);
+    item.valor = double(valor) / 100.0;
+    item.codProduto = txtCodigo->text();
+    item.posse = cboCodigoPosse->itemText(posse).left(1);
+    try {
+        item.codigo =
+            GravaItemInventario(ConexaoBanco, CodEmpresaAtual, inventario_->anoSelecionado(), item);
+    } catch (const ErroBanco& e) {
+        Mensagem(u"O ítem não foi gravado: "_s + e.descricao(), BotoesMensagem::Ok,
+                 IconeMensagem::Critico);
+        return;
+    }
+    inventario_->itemGravado(item);
+    if (lblCodigo->text() != u"0"_s) {
+        accept();
+        return;
+    }
+    for (QLineEdit* caixa : {txtDescricao, txtQuantidade, txtValor, txtUnidade, txtCodigo})
+        caixa->clear();
+    txtUnidade->setProperty("Tag", QVariant());
+    txtDescricao->setFocus();
+}

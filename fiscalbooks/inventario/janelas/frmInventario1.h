@@ -1,0 +1,45 @@
+#pragma once
+
+#include "interface/Formulario.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmInventario;
+
+// Adds or changes one item of the inventory form's year: description, whole quantity, unit
+// value, product, unit and possession code. The row is written through the inventory service
+// and handed back to the form.
+class frmInventario1 : public FormularioDialogo {
+    Q_OBJECT
+public:
+    frmInventario1(frmInventario* inventario, QWidget* parent = nullptr);
+
+    QLineEdit* txtDescricao;
+    QLineEdit* txtQuantidade;
+    QLineEdit* txtValor;
+    QPushButton* cmdSalvar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdBuscaCodigo;
+    QLineEdit* txtCodigo;
+    QLineEdit* txtUnidade;
+    QPushButton* cmdInserirProduto;
+    QComboBox* cboCodigoPosse;
+    QLabel* lblCodigo;
+
+    // The row being changed ("0" adds), with its unit and possession code.
+    void defineItem(qint64 codigo, const QString& unidade, const QString& posse);
+
+protected:
+    void aoAtivar() override;
+
+private:
+    void salvar();
+    void buscaProduto();
+    void produtoMudou(const QString& codigo);
+    void unidadeMudou(const QString& texto);
+
+    frmInventario* inventario_;
+    bool posseDefinida_ = false;
+};

@@ -1,0 +1,114 @@
+#include "issqn/LeituraISSQN.h"
+
+#include "banco/ExecutaSQL.h"
+#include "programa/Centavos.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The ISSQN tax rows of the establishment's notes (exits, or entries withheld at source) with
+// their note, ordered by the note's entry date.
+QSqlQuery LinhasISSQN(QSqlDatabase db, const PedidoISSQN& p, const QString& es, bool soRetidas,
+                      const QString& colunas)
+{
+    return ExecutaSQL(db,
+                      u"SELECT "_s + colunas +
+                          u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
+                          "WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND "
+                          "t.CdTributo = 'ISSQN' AND n.DtEmissao >= ? AND n.DtEmissao <= ?"_s +
+                          (soRetidas ? u" AND n.RetencaoFonte = TRUE"_s : QString()) +
+                          u" ORDER BY n.DtEntrada"_s,
+                      {p.empresa, p.estabelecimento, es, p.inicio, p.fim});
+}
+
+bool Ativa(const QString& situacao)
+{
+    return situacao == u"Ativa"_s;
+}
+
+} // namespace
+
+qint64 ISSDaLinha(double aliquota, double base)
+{
+    // In cents and hundredths of a percent, so the half-cent rounds away from zero exactly.
+    const qint64 produto = Centavos(base) * Centavos(aliquota);
+    const qint64 iss = produto / 10000;
+    const qint64 resto = produto % 10000;
+    return iss + (2 * (resto < 0 ? -resto : resto) >= 10000 ? (produto < 0 ? -1 : 1) : 0);
+}
+
+LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISSQN livro)
+{
+    const bool substituto = livro == LivroISSQN::Substituto;
+    QSqlQuery q = LinhasISSQN(
+        db, pedido, substituto ? u"E"_s : u"S"_s, substituto,
+        u"n.DtEntrada, n.EspecieDoc, n.Serie, n.NrDoc, t.CFPS, n.SituacaoNota, t.CSTISS, "
+        "COALESCE(t.VlBaseCalculo, 0) - COALESCE(t.VlReduce, 0), COALESCE(t.VlAliquota, 0), "
+        "(SELECT l.valor FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP), "
+        "(SELECT i.VlPrVeProduto * i.QtProduto FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
+        "i.CdProduto = t.CdProduto LIMIT 1), "
+        "(SELECT SUM(i.VlPrVeProduto * i.QtProduto) FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc)"_s);
+    LivroISSQNLido livroLido;
+    while (q.next()) {
+        LinhaLivroISSQN l;
+        l.entrada = q.value(0).toDate();
+        l.especie = q.value(1).toString();
+        l.serie = q.value(2).toString();
+        l.numero = q.value(3).toString();
+        l.cfps = q.value(4).toString();
+        l.situacao = q.value(5).toString();
+        l.cst = q.value(6).toString();
+        // The note's entry spread over all its items by price × quantity; a note without entry
+        // or whose items add up to zero gives no accounting value.
+        const double soma = q.value(11).toDouble();
+        if (!q.value(9).isNull() && soma != 0)
+            l.contabil = Centavos(q.value(10).toDouble() * q.value(9).toDouble() / soma);
+        livroLido.totalContabil += l.contabil;
+        l.ativa = Ativa(l.situacao);
+        if (l.ativa) {
+            l.base = q.value(7).toDouble();
+            l.aliquota = q.value(8).toDouble();
+            l.iss = ISSDaLinha(l.aliquota, l.base);
+            livroLido.totalBase += Centavos(l.base);
+            livroLido.totalISS += l.iss;
+        }
+        livroLido.linhas << l;
+    }
+    return livroLido;
+}
+
+QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido)
+{
+    QuadroAjusteISSQN quadro;
+    const QString colunas =
+        u"n.EspecieDoc, n.Serie, n.NrDoc, t.CFPS, t.CSTISS, n.SituacaoNota, "
+        "COALESCE(t.VlBaseCalculo, 0) - COALESCE(t.VlReduce, 0), COALESCE(t.VlAliquota, 0)"_s;
+    // Cancelled notes owe no ISS: the period counts the active notes, as the book's totals do.
+    QSqlQuery periodo = LinhasISSQN(db, pedido, u"S"_s, false, colunas);
+    while (periodo.next())
+        if (Ativa(periodo.value(5).toString()))
+            quadro.issPeriodo +=
+                ISSDaLinha(periodo.value(7).toDouble(), periodo.value(6).toDouble());
+    quadro.compensacoes = Centavos(
+        ValorSQL(db,
+                 u"SELECT SUM(Compensacao) FROM Compensacao WHERE CodEmpresa = ? AND DtEmissao >= "
+                 "? AND DtEmissao <= ?"_s,
+                 {pedido.empresa, pedido.inicio, pedido.fim})
+            .toDouble());
+    QSqlQuery retidas = LinhasISSQN(db, pedido, u"S"_s, true, colunas);
+    while (retidas.next()) {
+        LinhaRetencaoISSQN l{retidas.value(0).toString(), retidas.value(1).toString(),
+                             retidas.value(2).toString(), retidas.value(3).toString(),
+                             retidas.value(4).toString(), std::nullopt};
+        if (Ativa(retidas.value(5).toString())) {
+            l.retido = ISSDaLinha(retidas.value(7).toDouble(), retidas.value(6).toDouble());
+            quadro.retencoes += *l.retido;
+        }
+        quadro.linhas << l;
+    }
+    quadro.devido = quadro.issPeriodo - (quadro.compensacoes + quadro.retencoes);
+    return quadro;
+}

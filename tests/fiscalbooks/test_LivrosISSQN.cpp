@@ -1,0 +1,186 @@
+#include "ApoioLivrosFiscais.h"
+#include "JanelaModal.h"
+#include "JanelasDoSistema.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+#include "issqn/LeituraISSQN.h"
+#include "issqn/ModelosISSQN.h"
+#include "issqn/frmRelParamISSQN.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/Programa.h"
+#include "relatorio/frmImpressao.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LivrosISSQN : public LivrosFiscaisTeste {
+protected:
+    // A note of establishment E1 in March 2024 with one ISSQN row on item P1.
+    qint64 notaISS(const char* es, double base, double aliquota, bool retida = false,
+                   const char* situacao = "Ativa", QDate emissao = {2024, 3, 10})
+    {
+        Nota n;
+        n.es = QString::fromLatin1(es);
+        n.emissao = emissao;
+        n.lancamento = base;
+        n.numero = QString::number(++numero_);
+        const qint64 doc = nota(n);
+        sql("UPDATE CLFNotasFiscais SET SituacaoNota = ?, RetencaoFonte = ? WHERE CdDoc = ?",
+            {QString::fromLatin1(situacao), retida, doc});
+        item(doc, u"P1"_s, 1, 1, base);
+        tributo(doc, {.tributo = u"ISSQN"_s, .baseCalculo = base, .aliquota = aliquota});
+        return doc;
+    }
+    int numero_ = 0;
+    PedidoISSQN pedido() const { return {Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}}; }
+    static CabecalhoISSQN Folha(int primeira)
+    {
+        CabecalhoISSQN c;
+        c.primeiraFolha = primeira;
+        return c;
+    }
+    static QStringList Textos(const ModeloImpressao& m, int pagina)
+    {
+        QStringList t;
+        for (const ItemDesenho& i : DesenhaPagina(m, pagina, Destino::Papel))
+            t << i.texto;
+        return t;
+    }
+};
+
+TEST_P(LivrosISSQN, LinhasDoContribuinte)
+{
+    EXPECT_EQ(ISSDaLinha(2.5, 100.50), 251);
+    notaISS("S", 1500, 5);
+    notaISS("S", 200, 5, false, "Cancelada");
+    // Two items, one with ISSQN: the entry of 400,00 spread by price × quantity gives 100,00.
+    const qint64 doc = notaISS("S", 100, 2);
+    item(doc, u"P2"_s, 2, 1, 300);
+    sql("UPDATE lancamentos SET valor = 400 WHERE codigo = (SELECT CodNotaSS_LP FROM "
+        "CLFNotasFiscais WHERE CdDoc = ?)",
+        {doc});
+    notaISS("E", 999, 5, true); // an entry: the substitute's book
+    notaISS("S", 50, 5, false, "Ativa", {2024, 4, 1});
+
+    const LivroISSQNLido livro = LeLivroISSQN(db(), pedido(), LivroISSQN::Contribuinte);
+    ASSERT_EQ(livro.linhas.size(), 3);
+    EXPECT_EQ(livro.linhas[0].iss, 7500);
+    EXPECT_FALSE(livro.linhas[1].ativa);
+    EXPECT_EQ(livro.linhas[1].contabil, 20000);
+    EXPECT_EQ(livro.linhas[2].contabil, 10000);
+    EXPECT_EQ(livro.totalISS, 7500 + 200);
+    EXPECT_EQ(livro.totalBase, 160000);
+    EXPECT_EQ(livro.totalContabil, 150000 + 20000 + 10000);
+
+    const ModeloLivroISSQN modelo(Folha(11), livro, LivroISSQN::Contribuinte);
+    const QStringList pagina = Textos(modelo, 1);
+    for (const QString& t :
+         {u"1500"_s, u"5,00"_s, u"75,00"_s, u"1.600,00"_s, u"77,00"_s, u"Cancelada"_s, u"11"_s})
+        EXPECT_TRUE(pagina.contains(t)) << t.toStdString();
+    EXPECT_FALSE(pagina.contains(u"200"_s));
+
+    const LivroISSQNLido substituto = LeLivroISSQN(db(), pedido(), LivroISSQN::Substituto);
+    ASSERT_EQ(substituto.linhas.size(), 1);
+    EXPECT_EQ(substituto.linhas[0].iss, 4995);
+}
+
+TEST_P(LivrosISSQN, PaginasEFolhas)
+{
+    LivroISSQNLido livro;
+    livro.totalISS = 12345;
+    for (int i = 0; i < 45; ++i) {
+        LinhaLivroISSQN l;
+        l.numero = u"N%1"_s.arg(i);
+        livro.linhas << l;
+    }
+    const struct {
+        int linhas, paginas;
+    } casos[] = {{0, 0}, {30, 1}, {31, 2}, {45, 2}};
+    for (const auto& c : casos) {
+        LivroISSQNLido parte = livro;
+        parte.linhas.resize(c.linhas);
+        EXPECT_EQ(ModeloLivroISSQN({}, parte, LivroISSQN::Contribuinte).totalPaginas(), c.paginas);
+    }
+    const ModeloLivroISSQN modelo(Folha(11), livro, LivroISSQN::Substituto);
+    EXPECT_FALSE(Textos(modelo, 1).contains(u"123,45"_s));
+    EXPECT_TRUE(Textos(modelo, 2).contains(u"123,45"_s));
+    EXPECT_TRUE(Textos(modelo, 2).contains(u"12"_s));
+    EXPECT_TRUE(Textos(modelo, 2).contains(u"N30"_s));
+    // A print from the page shown: page 2 alone, sheet 12.
+    const std::shared_ptr<const ModeloImpressao> todo(&modelo, [](const ModeloImpressao*) {});
+    const PaginasDoModelo daSegunda(todo, 2, 2);
+    EXPECT_EQ(daSegunda.totalPaginas(), 1);
+    EXPECT_TRUE(Textos(daSegunda, 1).contains(u"12"_s));
+}
+
+TEST_P(LivrosISSQN, QuadroDeAjuste)
+{
+    for (int i = 0; i < 3; ++i)
+        notaISS("S", 100.50, 2.5); // 2,51 each: 7,53
+    notaISS("S", 1000, 5, true);   // withheld 50,00
+    notaISS("S", 400, 5, true, "Cancelada");
+    const auto compensacao = [&](int codigo, int empresa, QDate dia, double valor) {
+        sql("INSERT INTO Compensacao (CodEmpresa, CodCompensacao, Compensacao, DtEmissao, "
+            "DtEntrada) VALUES (?, ?, ?, ?, ?)",
+            {empresa, codigo, valor, dia, dia});
+    };
+    compensacao(1, Empresa, {2024, 3, 31}, 10);
+    compensacao(2, Empresa, {2024, 4, 1}, 1000);      // a day late
+    compensacao(3, OutraEmpresa, {2024, 3, 5}, 1000); // another company
+    QuadroAjusteISSQN q = LeQuadroAjusteISSQN(db(), pedido());
+    EXPECT_EQ(q.issPeriodo, 753 + 5000);
+    EXPECT_EQ(q.compensacoes, 1000);
+    EXPECT_EQ(q.retencoes, 5000);
+    EXPECT_EQ(q.devido, 753 + 5000 - 1000 - 5000);
+    ASSERT_EQ(q.linhas.size(), 2);
+    EXPECT_FALSE(q.linhas[1].retido.has_value());
+
+    compensacao(4, Empresa, {2024, 3, 1}, 1000);
+    q = LeQuadroAjusteISSQN(db(), pedido());
+    const ModeloQuadroAjusteISSQN modelo({}, q);
+    EXPECT_EQ(modelo.totalPaginas(), 1);
+    EXPECT_TRUE(Textos(modelo, 1).contains(u"-1.002,47"_s));
+}
+
+// The parameter window through the registry opens the chosen book with its model.
+TEST_P(LivrosISSQN, JanelaDeParametrosAbreOLivro)
+{
+    RegistraJanelasDoSistema();
+    DefineProgramaAtual(Programa::Brevant);
+    CodEmpresaAtual = Empresa;
+    ConexaoBanco = db();
+    sql("UPDATE CGePessoa SET inscMunicipal = '4455' WHERE CdPessoa = 'E1'");
+    notaISS("S", 1500, 5);
+    RoteiroMensagens mensagens;
+    std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+    auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_TRUE(f->cmdBuscaEstabelecimento->isVisibleTo(f));
+    EXPECT_EQ(f->txtUltimaPaginaImpressa->text(), u"0"_s);
+    f->txtEstabelecimento->setText(u"E1"_s);
+    EXPECT_EQ(f->txtEstabelecimentoNome->text(), u"PESSOA E1"_s);
+    EXPECT_EQ(f->txtInscMunic->text(), u"4455"_s);
+    f->txtDataIni->setText(u"01/03/2024"_s);
+    f->txtDataFim->setText(u"31/03/2024"_s);
+    EXPECT_EQ(f->janelaEscolhida(), nullptr); // no option chosen
+    f->optRegISSQNContribuinte->setChecked(true);
+    std::unique_ptr<QWidget> livro(f->janelaEscolhida());
+    auto* previa = qobject_cast<frmImpressao*>(livro.get());
+    ASSERT_TRUE(previa);
+    EXPECT_EQ(previa->objectName(), u"frmRelatoriosISSQN"_s);
+    EXPECT_TRUE(Textos(*previa->modelo(), 1).contains(u"75,00"_s));
+    EXPECT_TRUE(Textos(*previa->modelo(), 1).contains(u"4455"_s));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, LivrosISSQN, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

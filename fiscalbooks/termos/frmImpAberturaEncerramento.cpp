@@ -62,10 +62,6 @@ std::shared_ptr<ModeloImpressao> frmImpAberturaEncerramento::montaTermos()
     pedido.modelo = QString::fromUtf16(variante->modelo);
     if (cboAno_)
         pedido.ano = pedido_.ano = cboAno_->currentText();
-    // Tervano's inventory form has no order number: its terms take the last one the choice
-    // dialog stored.
-    if (inventario && ProgramaAtual() == Programa::Tervano)
-        pedido.numeroOrdem = NumOrdemLivro;
     return std::make_shared<ModeloTermoFiscal>(
         *variante, LeDadosTermoFiscal(ConexaoBanco, CodEmpresaAtual, pedido), pedido);
 }

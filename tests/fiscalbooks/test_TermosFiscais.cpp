@@ -423,16 +423,6 @@ TEST_P(JanelasTermosFiscais, TermosDoInventarioSeguemOAno)
     delete cboAno;
     QTest::mouseClick(t->cmdPrimeira, Qt::LeftButton);
     EXPECT_TRUE(EsperaTexto(*t, u"01/01/2014"_s));
-
-    // Tervano's terms take the order number the choice dialog stored last.
-    DefineProgramaAtual(Programa::Tervano);
-    NumOrdemLivro = 9;
-    std::unique_ptr<frmImpAberturaEncerramento> tervano(
-        qobject_cast<frmImpAberturaEncerramento*>(CriaJanela(u"frmImpAberturaEncerramentoInv"_s)));
-    tervano->definePedido(p);
-    tervano->show();
-    ASSERT_TRUE(EsperaTexto(*tervano, u"COMERCIO EXEMPLO"_s));
-    EXPECT_EQ(TextoEm(tervano->picRelatorio->desenho(), 137, 68), u"9"_s);
 }
 
 INSTANCIA_MOTORES(JanelasTermosFiscais);

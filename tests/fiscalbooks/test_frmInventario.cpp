@@ -1,4 +1,6 @@
+#include "../books/LivrosTeste.h"
 #include "../entries/ApoioLancamentos.h"
+#include "../statements/ApoioJanelas.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "ServicoInventario.h"
@@ -7,7 +9,9 @@
 #include "inventario/impressao/ModeloInventario.h"
 #include "inventario/janelas/frmInventario.h"
 #include "inventario/janelas/frmInventario1.h"
+#include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
+#include "termos/frmImpAberturaEncerramento.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -196,6 +200,23 @@ TEST_P(JanelaInventario, TermosPedemONumeroDeOrdemEServicosTemSeusTextos)
         f->cmdAberturaEncerramento->click();
     }
     EXPECT_EQ(mensagens.textos(), QStringList(2, u"Informe o número de ordem"_s));
+}
+
+// The terms take the form's order number and year, in Tervano as in the other programs; a
+// number the fiscal-books dialog stored earlier does not count.
+TEST_P(JanelaInventario, TermosLevamONumeroDeOrdemEOAnoDoFormulario)
+{
+    NumOrdemLivro = 3;
+    frmInventario* f = abre();
+    f->txtNOrdem->setText(u"4321"_s);
+    f->cmdAberturaEncerramento->click();
+    auto* t =
+        qobject_cast<frmImpAberturaEncerramento*>(JanelaAberta(u"frmImpAberturaEncerramentoInv"_s));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(EsperaTexto(*t, u"01/01/%1"_s.arg(ano)));
+    EXPECT_TRUE(EsperaTexto(*t, u"4321"_s));
+    t->close();
+    delete t;
 }
 
 TEST_P(JanelaInventario, ProdutoEUnidadeDoDialogo)

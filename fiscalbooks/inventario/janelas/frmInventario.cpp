@@ -15,6 +15,7 @@
 #include "inventario/janelas/frmInventario1.h"
 #include "programa/EstadoPrograma.h"
 #include "relatorio/frmImpressao.h"
+#include "termos/frmImpAberturaEncerramento.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -337,6 +338,18 @@ void frmInventario::termos()
         Mensagem(u"Informe o número de ordem"_s);
         return;
     }
-    if (QWidget* janela = CriaJanelaDisponivel(u"frmImpAberturaEncerramentoInv"_s))
-        MostraJanela(janela, false);
+    QWidget* janela = CriaJanelaDisponivel(u"frmImpAberturaEncerramentoInv"_s);
+    if (!janela)
+        return;
+    // The terms take this form's order number, year and rows, and follow its year while open.
+    PedidoTermo pedido;
+    pedido.modelo = u"Inv"_s;
+    pedido.numeroOrdem = txtNOrdem->text().toInt();
+    pedido.ano = cboAno->currentText();
+    pedido.linhasInventario = lvwInventario->topLevelItemCount();
+    if (auto* termos = qobject_cast<frmImpAberturaEncerramento*>(janela)) {
+        termos->definePedido(pedido);
+        termos->acompanhaAno(cboAno);
+    }
+    MostraJanela(janela, false);
 }

@@ -1,5 +1,6 @@
 #include "anuais/frmArquivosMagneticosDados.h"
 
+#include "anuais/EntregaLivroAnual.h"
 #include "anuais/LivrosAnuais.h"
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
@@ -100,35 +101,7 @@ frmArquivosMagneticosDados::frmArquivosMagneticosDados(QWidget* parent) : Formul
 void frmArquivosMagneticosDados::gera()
 {
     const std::optional<LivroAnual> livro = LivroDoTipo(lblTipoArquivo->text());
-    if (!livro)
-        return;
-    const PerfilLivrosAnuais perfil = PerfilLivrosAnuaisDoPrograma(ProgramaAtual());
-    try {
-        const ResultadoLivroAnual r = GeraLivroAnual(
-            ConexaoBanco, {CodEmpresaAtual, *livro, txtAno->text(), txtNLivro->text(), perfil});
-        if (!r.aviso.isEmpty()) {
-            Mensagem(r.aviso, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso"_s);
-            return;
-        }
-        if (r.arquivo.temFalhas()) {
-            EntregaDeclaracao(r.arquivo, {});
-            return;
-        }
-        const QString empresa =
-            ValorSQL(ConexaoBanco, u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"_s,
-                     {CodEmpresaAtual})
-                .toString();
-        const QString caminho =
-            PedeCaminhoDeclaracao(NomeArquivoLivroAnual(*livro, empresa, perfil));
-        if (caminho.isEmpty() || !EntregaDeclaracao(r.arquivo, caminho))
-            return;
-    } catch (const ErroBanco& e) {
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-        return;
-    }
-    Mensagem(u"Arquivo gerado com sucesso!"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
-             u"Aviso"_s);
-    if (*livro != LivroAnual::Inventario)
+    if (livro && EntregaLivroAnual(*livro, txtAno->text(), txtNLivro->text()) &&
+        *livro != LivroAnual::Inventario)
         accept();
 }

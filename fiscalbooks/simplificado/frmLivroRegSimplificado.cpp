@@ -1,5 +1,6 @@
 #include "simplificado/frmLivroRegSimplificado.h"
 
+#include "anuais/EntregaLivroAnual.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -282,4 +283,11 @@ void frmLivroRegSimplificado::cmdImprimir_Click()
     }
     if (QWidget* impressao = CriaJanela(definicao_.nomeImpressao(), this))
         MostraJanela(impressao, true);
+}
+
+void frmLivroRegSimplificado::GeraArquivosAnuais()
+{
+    const QString ano = QString::number(anoEscolhido());
+    EntregaLivroAnual(LivroAnual::Entradas, ano, txtNumero->text());
+    EntregaLivroAnual(LivroAnual::Saidas, ano, txtNumero->text());
 }

@@ -65,6 +65,9 @@ private:
     int mesDaLista() const;
     EstabelecimentoReg estabelecimento() const;
     QString ufEscolhida() const;
+    // The yearly files of the books of entries and of exits of the chosen year and book number;
+    // nothing in the programs calls it.
+    void GeraArquivosAnuais();
 
     DefinicaoRegSimplificado definicao_;
     LivroRegSimplificado livroImpresso_;

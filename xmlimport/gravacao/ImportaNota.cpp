@@ -27,6 +27,13 @@ ResultadoImportacao Repetida(const QString& arquivo)
                   u"A nota já foi cadastrada!"_s);
 }
 
+// A note the database refused.
+ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao)
+{
+    return Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + descricao,
+                  u"A nota não foi gravada: "_s + descricao);
+}
+
 QString NaoPodeSerImportada(const QString& arquivo)
 {
     return u"Nota "_s + arquivo + u" não pode ser importada! Anote seu nome e lance manualmente"_s;
@@ -393,9 +400,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                     if (gravada.recusa == RecusaNota::NotaRepetida)
                         r = Repetida(notas[k].arquivo);
                     else if (gravada.recusa == RecusaNota::Nenhuma) // the database refused it
-                        r = Recusa(u"A nota "_s + notas[k].arquivo + u" não foi gravada: "_s +
-                                       gravada.mensagem,
-                                   u"A nota não foi gravada: "_s + gravada.mensagem);
+                        r = NaoGravada(notas[k].arquivo, gravada.mensagem);
                     else
                         r = Recusa(NaoPodeSerImportada(notas[k].arquivo) + u"\n"_s +
                                        gravada.mensagem,
@@ -422,9 +427,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             // Another PC imported the same note meanwhile.
             if (e.descricao().contains(u"clfnotasfiscais_chave_xml"_s, Qt::CaseInsensitive))
                 return QList<ResultadoImportacao>{Repetida(notas[de].arquivo)};
-            return QList<ResultadoImportacao>{
-                Recusa(u"A nota "_s + notas[de].arquivo + u" não foi gravada: "_s + e.descricao(),
-                       u"A nota não foi gravada: "_s + e.descricao())};
+            return QList<ResultadoImportacao>{NaoGravada(notas[de].arquivo, e.descricao())};
         }
     };
     QList<ResultadoImportacao> resultados;

@@ -178,10 +178,11 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
     }
 }
 
-// The group's instalments, many rows a statement.
+// The group's instalments, some rows a statement: the SQLite driver looks each parameter's name up
+// among all of the statement's, which costs the square of their number.
 void InsereParcelas(QSqlDatabase db, const QList<QVariantList>& linhas)
 {
-    constexpr qsizetype LinhasPorComando = 500;
+    constexpr qsizetype LinhasPorComando = 20;
     const QString uma = u'(' + QStringList(17, u"?"_s).join(u',') + u')';
     for (qsizetype inicio = 0; inicio < linhas.size(); inicio += LinhasPorComando) {
         const qsizetype k = std::min(LinhasPorComando, linhas.size() - inicio);

@@ -3,8 +3,10 @@
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
-#include "gravacao/GravaNota.h"
+#include "gravacao/GravaGrupo.h"
 #include "nucleo/Exercicio.h"
+
+#include <QMap>
 
 using namespace Qt::StringLiterals;
 
@@ -19,15 +21,17 @@ ResultadoImportacao Recusa(const QString& aviso, const QString& linha)
     return r;
 }
 
-// A note whose write failed half-way: its transaction must roll back.
-struct NotaNaoGravada {
-    ResultadoImportacao resultado;
-};
-
 ResultadoImportacao Repetida(const QString& arquivo)
 {
     return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
                   u"A nota já foi cadastrada!"_s);
+}
+
+// A note the database refused.
+ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao)
+{
+    return Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + descricao,
+                  u"A nota não foi gravada: "_s + descricao);
 }
 
 QString NaoPodeSerImportada(const QString& arquivo)
@@ -128,23 +132,71 @@ bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const Escolha
                .toInt() > 0;
 }
 
-void InsereParcelas(QSqlDatabase db, const NotaXML& n, const VarianteImportacao& v, qint64 codigo)
+// The NF-e columns of the group's entries, one statement per pair of values they take.
+void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas)
+{
+    QMap<QStringList, QVariantList> porValores;
+    for (const auto& [valores, codigo] : marcas)
+        porValores[valores] << codigo;
+    for (auto it = porValores.begin(); it != porValores.end(); ++it) {
+        QVariantList valores{it.key().value(0), it.key().value(1)};
+        valores << it.value();
+        ExecutaComando(
+            db,
+            u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
+            "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
+            "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = 'NFe' "
+            "WHERE codigo IN (%1)"_s.arg(QStringList(it.value().size(), u"?"_s).join(u',')),
+            valores);
+    }
+}
+
+void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo,
+                    QList<QVariantList>& linhas)
 {
     const CobrancaXML& c = n.cobranca;
     for (int k = 0; k < c.duplicatas.size(); ++k) {
         const DuplicataXML& d = c.duplicatas[k];
+        linhas << QVariantList{QString(),
+                               QString(),
+                               d.nDup,
+                               int(c.duplicatas.size()),
+                               double(EmCentavos(n.totais.vNF)) / 100.0,
+                               k + 1,
+                               d.dVenc.isValid() ? QVariant(d.dVenc)
+                                                 : QVariant(QMetaType::fromType<QDate>()),
+                               double(EmCentavos(d.vDup)) / 100.0,
+                               codigo,
+                               c.nFat,
+                               c.vOrig,
+                               c.vDesc,
+                               c.vLiq,
+                               QString(),
+                               QString(),
+                               QString(),
+                               v.tipoParcela};
+    }
+}
+
+// The group's instalments, some rows a statement: the SQLite driver looks each parameter's name up
+// among all of the statement's, which costs the square of their number.
+void InsereParcelas(QSqlDatabase db, const QList<QVariantList>& linhas)
+{
+    constexpr qsizetype LinhasPorComando = 20;
+    const QString uma = u'(' + QStringList(17, u"?"_s).join(u',') + u')';
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += LinhasPorComando) {
+        const qsizetype k = std::min(LinhasPorComando, linhas.size() - inicio);
+        QVariantList valores;
+        for (qsizetype i = inicio; i < inicio + k; ++i)
+            valores << linhas[i];
         ExecutaComando(
             db,
             u"INSERT INTO LancamentosParcelas (IndicadorCredito, DescricaoComplementar, "
             "CodCredito, TotalParcelas, ValorTotCredito, NParcela, DtVencimentoParcela, "
             "ValorParcela, CodLancamento, nFat, vOrigFat, vDescFat, vLiqFat, CredenciadoraCard, "
-            "BandeiraCard, AutorizacaoCard, TipoLancamento) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {QString(), QString(), d.nDup, int(c.duplicatas.size()),
-             double(EmCentavos(n.totais.vNF)) / 100.0, k + 1,
-             d.dVenc.isValid() ? QVariant(d.dVenc) : QVariant(QMetaType::fromType<QDate>()),
-             double(EmCentavos(d.vDup)) / 100.0, codigo, c.nFat, c.vOrig, c.vDesc, c.vLiq,
-             QString(), QString(), QString(), v.tipoParcela});
+            "BandeiraCard, AutorizacaoCard, TipoLancamento) VALUES "_s +
+                QStringList(k, uma).join(u','),
+            valores);
     }
 }
 
@@ -291,50 +343,6 @@ std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
     return RecusaIncompleta(n, MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0), v, arquivo);
 }
 
-static ResultadoImportacao EscreveNotaImportada(const ContextoImportacao& ctx,
-                                                CadastrosLote& cadastros, const NotaXML& n,
-                                                const QString& arquivo)
-{
-    const VarianteImportacao& v = *ctx.variante;
-    CodigosNota codigos;
-    try {
-        Partes(ctx, cadastros, n, arquivo, codigos, true);
-        for (const ItemXML& i : n.itens)
-            codigos.produtos << cadastros.garanteProduto(i, cadastros.garanteUnidade(i.uCom),
-                                                         ctx.escolhas.tipoItem);
-        Gravacao g;
-        g.lancamento = MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
-        const LancamentoGravado lancado = GravaLancamento(ctx.db, g);
-        ExecutaComando(ctx.db,
-                       u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
-                       "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
-                       "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = 'NFe' "
-                       "WHERE codigo = ?"_s,
-                       {n.indPag, v.especieDoArquivo ? n.tpNF : QString(), lancado.codigo});
-        NotaFiscal fiscal = MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, lancado.codigo);
-        const ResultadoNota gravada = GravaNota(ctx.db, fiscal);
-        if (!gravada.gravada())
-            throw NotaNaoGravada{
-                gravada.mensagem == MensagemNotaRepetida()
-                    ? Repetida(arquivo)
-                    : Recusa(NaoPodeSerImportada(arquivo) + u"\n"_s + gravada.mensagem,
-                             gravada.mensagem)};
-        InsereParcelas(ctx.db, n, v, lancado.codigo);
-        ResultadoImportacao r;
-        r.desfecho = DesfechoNota::Importada;
-        r.codigo = lancado.codigo;
-        r.cdDoc = gravada.cdDoc;
-        return r;
-    } catch (const ErroBanco& e) {
-        // Another PC imported the same note meanwhile.
-        if (e.descricao().contains(u"clfnotasfiscais_chave_xml"_s, Qt::CaseInsensitive))
-            throw NotaNaoGravada{Repetida(arquivo)};
-        throw NotaNaoGravada{
-            Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + e.descricao(),
-                   u"A nota não foi gravada: "_s + e.descricao())};
-    }
-}
-
 ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
                                 const NotaXML& n, const QString& arquivo)
 {
@@ -344,38 +352,86 @@ ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& ca
 QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, CadastrosLote& cadastros,
                                         const QList<NotaParaImportar>& notas)
 {
-    QList<ResultadoImportacao> resultados;
-    // A group whose write failed is written again note by note, so only that note is refused.
-    const auto grava = [&](int de, int ate) {
+    const VarianteImportacao& v = *ctx.variante;
+    // One group in one transaction: the checks, the registers of its notes, then entries and
+    // notes through the note save, the entries' NF-e columns and the instalments. Nothing when a
+    // note of a group of several is refused or a write fails: the group is then written again
+    // note by note, so that note is refused alone and leaves nothing behind.
+    const auto grava = [&](int de, int ate) -> std::optional<QList<ResultadoImportacao>> {
+        const bool sozinha = ate - de == 1;
         QList<ResultadoImportacao> grupo;
         try {
             Transacao t(ctx.db);
+            QList<int> aGravar; // indices in grupo
+            QList<NotaFiscal> fiscais;
+            QList<std::optional<Gravacao>> lancamentos;
             for (int k = de; k < ate; ++k) {
+                const NotaXML& n = *notas[k].nota;
                 std::optional<ResultadoImportacao> recusa =
-                    VerificaNota(ctx, cadastros, *notas[k].nota, notas[k].arquivo);
-                grupo << (recusa ? *recusa
-                                 : EscreveNotaImportada(ctx, cadastros, *notas[k].nota,
-                                                        notas[k].arquivo));
-                if (grupo.last().desfecho == DesfechoNota::EncerraLote)
-                    break;
+                    VerificaNota(ctx, cadastros, n, notas[k].arquivo);
+                grupo << recusa.value_or(ResultadoImportacao{});
+                if (recusa) {
+                    if (recusa->desfecho == DesfechoNota::EncerraLote)
+                        break;
+                    continue;
+                }
+                CodigosNota codigos;
+                Partes(ctx, cadastros, n, notas[k].arquivo, codigos, true);
+                for (const ItemXML& i : n.itens)
+                    codigos.produtos << cadastros.garanteProduto(
+                        i, cadastros.garanteUnidade(i.uCom), ctx.escolhas.tipoItem);
+                Gravacao g;
+                g.lancamento =
+                    MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
+                lancamentos << g;
+                fiscais << MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0);
+                aGravar << int(grupo.size() - 1);
             }
+            const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);
+            QList<std::pair<QStringList, qint64>> marcas;
+            QList<QVariantList> parcelas;
+            for (int j = 0; j < aGravar.size(); ++j) {
+                const ResultadoNota& gravada = gravadas[j];
+                const int k = de + aGravar[j];
+                ResultadoImportacao& r = grupo[aGravar[j]];
+                if (!gravada.gravada()) {
+                    cadastros.descarta(); // the transaction rolls back
+                    if (!sozinha)
+                        return std::nullopt;
+                    if (gravada.recusa == RecusaNota::NotaRepetida)
+                        r = Repetida(notas[k].arquivo);
+                    else if (gravada.recusa == RecusaNota::Nenhuma) // the database refused it
+                        r = NaoGravada(notas[k].arquivo, gravada.mensagem);
+                    else
+                        r = Recusa(NaoPodeSerImportada(notas[k].arquivo) + u"\n"_s +
+                                       gravada.mensagem,
+                                   gravada.mensagem);
+                    return grupo;
+                }
+                const NotaXML& n = *notas[k].nota;
+                r.desfecho = DesfechoNota::Importada;
+                r.codigo = gravada.codLancamento;
+                r.cdDoc = gravada.cdDoc;
+                marcas << std::pair{QStringList{n.indPag, v.especieDoArquivo ? n.tpNF : QString()},
+                                    gravada.codLancamento};
+                ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
+            }
+            MarcaLancamentosNFe(ctx.db, marcas);
+            InsereParcelas(ctx.db, parcelas);
             t.confirma();
             cadastros.confirma();
-            return std::optional(grupo);
-        } catch (const NotaNaoGravada& falha) {
-            cadastros.descarta();
-            if (ate - de == 1)
-                return std::optional(QList<ResultadoImportacao>{falha.resultado});
+            return grupo;
         } catch (const ErroBanco& e) {
-            // The commit itself failed.
             cadastros.descarta();
-            if (ate - de == 1)
-                return std::optional(QList<ResultadoImportacao>{Recusa(
-                    u"A nota "_s + notas[de].arquivo + u" não foi gravada: "_s + e.descricao(),
-                    u"A nota não foi gravada: "_s + e.descricao())});
+            if (!sozinha)
+                return std::nullopt;
+            // Another PC imported the same note meanwhile.
+            if (e.descricao().contains(u"clfnotasfiscais_chave_xml"_s, Qt::CaseInsensitive))
+                return QList<ResultadoImportacao>{Repetida(notas[de].arquivo)};
+            return QList<ResultadoImportacao>{NaoGravada(notas[de].arquivo, e.descricao())};
         }
-        return std::optional<QList<ResultadoImportacao>>();
     };
+    QList<ResultadoImportacao> resultados;
     for (int de = 0; de < notas.size(); de += NotasPorTransacao) {
         const int ate = std::min<int>(de + NotasPorTransacao, notas.size());
         std::optional<QList<ResultadoImportacao>> grupo = grava(de, ate);

@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -88,19 +89,34 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
         lidas << LeArquivoNFe(a).nota;
     const qint64 leitura = relogio.elapsed();
 
-    // The note save alone, for the same notes of another company.
+    // The note save alone, for the same notes of another company, its establishment and its
+    // customer registered.
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS) "
+                              "VALUES (?, 'EMPRESA XML 2', TRUE)"),
+               {Empresa + 1});
+    for (const auto& [codigo, tipo] : {std::pair{"9001", "ESTA"}, std::pair{"9002", "CLIE"}})
+        ExecutaSQL(db,
+                   QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, TipoRelCom, "
+                                  "CodEmpresa, CdUF, Situacao, NUso) VALUES (?, 'PESSOA', "
+                                  "'11222333000181', ?, ?, 'SC', TRUE, 0)"),
+                   {QString::fromLatin1(codigo), QString::fromLatin1(tipo), Empresa + 1});
     const VarianteImportacao& v = Variante(JanelaImportacao::LoteSaida, Programa::Tervano);
     QList<NotaFiscal> notas;
     for (const NotaXML& n : lidas) {
         CodigosNota c;
-        c.estabelecimento = c.emitente = QStringLiteral("9000");
-        c.destinatario = QStringLiteral("C1");
+        c.estabelecimento = c.emitente = QStringLiteral("9001");
+        c.destinatario = QStringLiteral("9002");
         c.produtos = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
         notas << MontaNota(n, v, {}, c, Empresa + 1, 1);
     }
     relogio.restart();
-    GravaNotas(db, notas);
+    const QList<ResultadoNota> salvas = GravaNotas(db, notas);
     const qint64 gravacao = relogio.elapsed();
+    const auto recusada = std::find_if(salvas.begin(), salvas.end(),
+                                       [](const ResultadoNota& r) { return !r.gravada(); });
+    if (recusada != salvas.end())
+        throw std::runtime_error("GravaNotas recusou notas: " + recusada->mensagem.toStdString());
 
     ContextoImportacao ctx;
     ctx.db = db;

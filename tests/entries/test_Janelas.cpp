@@ -2,6 +2,7 @@
 #include "FormularioTeste.h"
 #include "JanelasDoSistema.h"
 #include "buscas/frmBuscaGenerica.h"
+#include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmAltLancamentos1.h"
 #include "janelas/frmAltLancamentosNew.h"
@@ -10,6 +11,7 @@
 #include "janelas/frmLancamentosParcelas.h"
 #include "janelas/frmReabrirExercicios.h"
 #include "janelas/frmSaldosInciais.h"
+#include "mdiPrincipal.h"
 #include "programa/AbreEndereco.h"
 #include "programa/Programa.h"
 #include "seletores/frmSeletorPlano.h"
@@ -66,6 +68,30 @@ protected:
     QVariant valor(const char* sql, const QVariantList& v = {})
     {
         return ValorSQL(banco.db(), QString::fromUtf8(sql), v);
+    }
+    // Brevant on a company with its head office and one supplier, ACME.
+    void PreparaBrevant()
+    {
+        DefineProgramaAtual(Programa::Brevant);
+        ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('12345678000190', "
+                   "'0960012345', 'M')"_s);
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
+                   "VALUES ('7', 'ACME', 'FORN', ?)"_s,
+                   {CodEmpresaAtual});
+    }
+    // Waits, on quick timers, for the offer to complete the note of the last save.
+    static void EsperaOferta(FormularioLancamento& janela)
+    {
+        janela.Timer2->setInterval(1);
+        janela.Timer1->setInterval(1);
+        for (int i = 0; i < 200 && !janela.cmdConcluirFiscal->isVisible(); ++i) {
+            QEventLoop espera;
+            QTimer::singleShot(5, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
     }
     // Today's entry typed into the cash window: its operation, history, account and amount.
     static void PreencheCaixa(frmLancamento& caixa, QPushButton* frmLancamento::*operacao,
@@ -255,15 +281,7 @@ TEST_P(Janelas, CaixaValorColadoSoComoSeLe)
 
 TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)
 {
-    DefineProgramaAtual(Programa::Brevant);
-    ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
-    ExecutaSQL(banco.db(),
-               u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('12345678000190', "
-               "'0960012345', 'M')"_s);
-    ExecutaSQL(banco.db(),
-               u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
-               "VALUES ('7', 'ACME', 'FORN', ?)"_s,
-               {CodEmpresaAtual});
+    PreparaBrevant();
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
     EXPECT_EQ(geral->windowTitle(), u" Varnel - Lançamentos"_s);
     EXPECT_EQ(geral->cboCliente->objectName(), u"cboCliente"_s);
@@ -312,13 +330,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     // The save button waits while the progress runs, then the note of this save is offered;
     // typing a new document withdraws the offer.
     EXPECT_TRUE(geral->Timer2->isActive());
-    geral->Timer2->setInterval(1);
-    geral->Timer1->setInterval(1);
-    for (int i = 0; i < 200 && !geral->cmdConcluirFiscal->isVisible(); ++i) {
-        QEventLoop espera;
-        QTimer::singleShot(5, &espera, &QEventLoop::quit);
-        espera.exec();
-    }
+    EsperaOferta(*geral);
     EXPECT_TRUE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_FALSE(geral->cmdAdicionar->isEnabled());
     geral->txtNoDoc->setFocus();
@@ -344,6 +356,54 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->cmdAdicionar->click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
+}
+
+TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
+{
+    // The entry window opened from the registry in the main window, as the menu does; a mouse
+    // click on the offer opens the invoice form modally on the note of the save.
+    PreparaBrevant();
+    QPointer<mdiPrincipal> principal = new mdiPrincipal;
+    principal->resize(1366, 768);
+    principal->show();
+    auto* geral = qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s));
+    ASSERT_TRUE(geral);
+    MostraJanela(geral, false);
+    ProcessaEventos();
+    geral->txtData->setText(Hoje);
+    geral->txtDtaEntradaSaida->setText(Hoje);
+    geral->cboHistorico->setEditText(u"VENDA"_s);
+    geral->lblCodContaD->setText(u"5"_s);
+    geral->lblCodContaC->setText(u"30"_s);
+    geral->txtValor->setText(u"50,00"_s);
+    geral->txtNoDoc->setText(u"123"_s);
+    geral->txtCfop->setText(u"5102"_s);
+    geral->txtEspecie->setText(u"65"_s);
+    QTest::mouseClick(geral->cmdAdicionar, Qt::LeftButton);
+    const QString lancamento = valor("SELECT MAX(codigo) FROM lancamentos").toString();
+    const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE").toString();
+    ASSERT_FALSE(cdDoc.isEmpty());
+    EsperaOferta(*geral);
+    ASSERT_TRUE(geral->cmdConcluirFiscal->isVisible());
+    QString aberta;
+    QTimer::singleShot(0, [&aberta] {
+        QWidget* nota = QApplication::activeModalWidget();
+        if (!nota)
+            return;
+        for (const char* controle : {"txtCodigo", "txtCfop", "lblCodLan", "txtNumero"}) {
+            QWidget* c = nota->findChild<QWidget*>(QString::fromLatin1(controle));
+            aberta += (c ? c->property("text").toString() : u"?"_s) + u"|"_s;
+        }
+        aberta = nota->objectName() + u"|"_s + aberta;
+        nota->close();
+    });
+    QTest::mouseClick(geral->cmdConcluirFiscal, Qt::LeftButton);
+    ProcessaEventos();
+    EXPECT_EQ(aberta, u"frmLanNF|"_s + cdDoc + u"|5102|"_s + lancamento + u"|123|"_s);
+    EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
+    delete principal.data();
+    ProcessaEventos();
 }
 
 TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)

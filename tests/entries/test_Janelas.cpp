@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -379,12 +381,14 @@ TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
     geral->txtNoDoc->setText(u"123"_s);
     geral->txtCfop->setText(u"5102"_s);
     geral->txtEspecie->setText(u"65"_s);
+    const int altura = geral->minimumSizeHint().height();
     QTest::mouseClick(geral->cmdAdicionar, Qt::LeftButton);
     const QString lancamento = valor("SELECT MAX(codigo) FROM lancamentos").toString();
     const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE").toString();
     ASSERT_FALSE(cdDoc.isEmpty());
     EsperaOferta(*geral);
     ASSERT_TRUE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_EQ(geral->minimumSizeHint().height(), altura); // the offer does not grow the window
     QString aberta;
     QTimer::singleShot(0, [&aberta] {
         QWidget* nota = QApplication::activeModalWidget();
@@ -404,6 +408,48 @@ TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
     EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
     delete principal.data();
     ProcessaEventos();
+}
+
+TEST_P(Janelas, JanelasCabemNaPrincipalDe1366Por768ComListasLegiveis)
+{
+    // Each work window opened from the registry in a main window of 1366 x 768 fits its area,
+    // and its lists show several rows.
+    struct Caso {
+        Programa programa;
+        QString janela;
+    };
+    const QList<Caso> casos = {{Programa::Tervano, u"frmExtraCaixa"_s},
+                               {Programa::Brevant, u"frmExtraCaixa"_s},
+                               {Programa::Brevant, u"frmAltLancamentosNew"_s},
+                               {Programa::Tervano, u"frmAltLancamentosNew"_s},
+                               {Programa::Brevant, u"frmLivroDiario"_s},
+                               {Programa::Brevant, u"frmEdLocEmpresa"_s}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.janela.toStdString());
+        DefineProgramaAtual(caso.programa);
+        QPointer<mdiPrincipal> principal = new mdiPrincipal;
+        principal->resize(1366, 768);
+        principal->show();
+        ProcessaEventos();
+        QWidget* janela = CriaJanela(caso.janela);
+        ASSERT_TRUE(janela);
+        MostraJanela(janela, false);
+        ProcessaEventos();
+        auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+        ASSERT_TRUE(sub);
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        // The test screen is narrower than the main window: the width is held to 1366.
+        EXPECT_LE(sub->geometry().bottom(), area.bottom());
+        EXPECT_LE(sub->width(), 1366);
+        for (QTreeWidget* lista : janela->findChildren<QTreeWidget*>()) {
+            if (!lista->isVisible())
+                continue;
+            const int linha = lista->fontMetrics().height() + 4;
+            EXPECT_GE(lista->viewport()->height(), 4 * linha) << lista->objectName().toStdString();
+        }
+        delete principal.data();
+        ProcessaEventos();
+    }
 }
 
 TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)

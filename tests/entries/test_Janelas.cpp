@@ -84,6 +84,17 @@ protected:
                    "VALUES ('7', 'ACME', 'FORN', ?)"_s,
                    {CodEmpresaAtual});
     }
+    // A sale of 50,00 with document 123, CFOP 5102 and kind 65, typed into the entry window.
+    static void PreencheVendaComNota(frmExtraCaixa& geral)
+    {
+        geral.cboHistorico->setEditText(u"VENDA"_s);
+        geral.lblCodContaD->setText(u"5"_s);
+        geral.lblCodContaC->setText(u"30"_s);
+        geral.txtValor->setText(u"50,00"_s);
+        geral.txtNoDoc->setText(u"123"_s);
+        geral.txtCfop->setText(u"5102"_s);
+        geral.txtEspecie->setText(u"65"_s);
+    }
     // Waits, on quick timers, for the offer to complete the note of the last save.
     static void EsperaOferta(FormularioLancamento& janela)
     {
@@ -306,13 +317,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->txtValor->setFocus();
     QApplication::sendEvent(geral->txtValor, &enter);
     EXPECT_EQ(QApplication::focusWidget(), geral->txtValor);
-    geral->cboHistorico->setEditText(u"VENDA"_s);
-    geral->lblCodContaD->setText(u"5"_s);
-    geral->lblCodContaC->setText(u"30"_s);
-    geral->txtValor->setText(u"50,00"_s);
-    geral->txtNoDoc->setText(u"123"_s);
-    geral->txtCfop->setText(u"5102"_s);
-    geral->txtEspecie->setText(u"65"_s);
+    PreencheVendaComNota(*geral);
     EXPECT_EQ(geral->cboCliente->currentText(), u"Consumidor"_s);
     EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
     EXPECT_EQ(geral->cmdAdicionar->text(), u"AVANÇAR >>"_s);
@@ -374,13 +379,7 @@ TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
     ProcessaEventos();
     geral->txtData->setText(Hoje);
     geral->txtDtaEntradaSaida->setText(Hoje);
-    geral->cboHistorico->setEditText(u"VENDA"_s);
-    geral->lblCodContaD->setText(u"5"_s);
-    geral->lblCodContaC->setText(u"30"_s);
-    geral->txtValor->setText(u"50,00"_s);
-    geral->txtNoDoc->setText(u"123"_s);
-    geral->txtCfop->setText(u"5102"_s);
-    geral->txtEspecie->setText(u"65"_s);
+    PreencheVendaComNota(*geral);
     const int altura = geral->minimumSizeHint().height();
     QTest::mouseClick(geral->cmdAdicionar, Qt::LeftButton);
     const QString lancamento = valor("SELECT MAX(codigo) FROM lancamentos").toString();

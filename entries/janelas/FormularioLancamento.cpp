@@ -299,6 +299,16 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
 {
     registrar_ = registrar;
     QGridLayout* grade = g.layout;
+    // Tight rows leave the list of entries its room on a 768-pixel screen, and the offer's
+    // controls keep theirs while hidden, so the window does not grow when the offer comes.
+    grade->setVerticalSpacing(2);
+    QList<QWidget*> oferta{cmdConcluirFiscal, lblOpcional, lblOpcionalSubTitulo, prbProgresso};
+    oferta += linhasGuia_;
+    for (QWidget* w : oferta) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
     grade->addWidget(linhaParcelamento_, g.linhaAtual++, 1);
     grade->addWidget(registrar, g.linhaAtual, 1);
     grade->addWidget(cmdConcluirFiscal, g.linhaAtual++, 2);
@@ -314,6 +324,7 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     g.faixa(recupera);
 
     auto* esquerda = new QVBoxLayout;
+    esquerda->setSpacing(2);
     esquerda->addWidget(new QLabel(u"Inclusão de lançamentos contábeis e fiscais"_s));
     esquerda->addLayout(grade);
     esquerda->addWidget(new QLabel(tituloLista));

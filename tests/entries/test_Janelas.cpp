@@ -2,6 +2,7 @@
 #include "FormularioTeste.h"
 #include "JanelasDoSistema.h"
 #include "buscas/frmBuscaGenerica.h"
+#include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmAltLancamentos1.h"
 #include "janelas/frmAltLancamentosNew.h"
@@ -10,6 +11,7 @@
 #include "janelas/frmLancamentosParcelas.h"
 #include "janelas/frmReabrirExercicios.h"
 #include "janelas/frmSaldosInciais.h"
+#include "mdiPrincipal.h"
 #include "programa/AbreEndereco.h"
 #include "programa/Programa.h"
 #include "seletores/frmSeletorPlano.h"
@@ -25,6 +27,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +70,41 @@ protected:
     QVariant valor(const char* sql, const QVariantList& v = {})
     {
         return ValorSQL(banco.db(), QString::fromUtf8(sql), v);
+    }
+    // Brevant on a company with its head office and one supplier, ACME.
+    void PreparaBrevant()
+    {
+        DefineProgramaAtual(Programa::Brevant);
+        ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('12345678000190', "
+                   "'0960012345', 'M')"_s);
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
+                   "VALUES ('7', 'ACME', 'FORN', ?)"_s,
+                   {CodEmpresaAtual});
+    }
+    // A sale of 50,00 with document 123, CFOP 5102 and kind 65, typed into the entry window.
+    static void PreencheVendaComNota(frmExtraCaixa& geral)
+    {
+        geral.cboHistorico->setEditText(u"VENDA"_s);
+        geral.lblCodContaD->setText(u"5"_s);
+        geral.lblCodContaC->setText(u"30"_s);
+        geral.txtValor->setText(u"50,00"_s);
+        geral.txtNoDoc->setText(u"123"_s);
+        geral.txtCfop->setText(u"5102"_s);
+        geral.txtEspecie->setText(u"65"_s);
+    }
+    // Waits, on quick timers, for the offer to complete the note of the last save.
+    static void EsperaOferta(FormularioLancamento& janela)
+    {
+        janela.Timer2->setInterval(1);
+        janela.Timer1->setInterval(1);
+        for (int i = 0; i < 200 && !janela.cmdConcluirFiscal->isVisible(); ++i) {
+            QEventLoop espera;
+            QTimer::singleShot(5, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
     }
     // Today's entry typed into the cash window: its operation, history, account and amount.
     static void PreencheCaixa(frmLancamento& caixa, QPushButton* frmLancamento::*operacao,
@@ -255,15 +294,7 @@ TEST_P(Janelas, CaixaValorColadoSoComoSeLe)
 
 TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadastro)
 {
-    DefineProgramaAtual(Programa::Brevant);
-    ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
-    ExecutaSQL(banco.db(),
-               u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('12345678000190', "
-               "'0960012345', 'M')"_s);
-    ExecutaSQL(banco.db(),
-               u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
-               "VALUES ('7', 'ACME', 'FORN', ?)"_s,
-               {CodEmpresaAtual});
+    PreparaBrevant();
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
     EXPECT_EQ(geral->windowTitle(), u" Varnel - Lançamentos"_s);
     EXPECT_EQ(geral->cboCliente->objectName(), u"cboCliente"_s);
@@ -286,13 +317,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->txtValor->setFocus();
     QApplication::sendEvent(geral->txtValor, &enter);
     EXPECT_EQ(QApplication::focusWidget(), geral->txtValor);
-    geral->cboHistorico->setEditText(u"VENDA"_s);
-    geral->lblCodContaD->setText(u"5"_s);
-    geral->lblCodContaC->setText(u"30"_s);
-    geral->txtValor->setText(u"50,00"_s);
-    geral->txtNoDoc->setText(u"123"_s);
-    geral->txtCfop->setText(u"5102"_s);
-    geral->txtEspecie->setText(u"65"_s);
+    PreencheVendaComNota(*geral);
     EXPECT_EQ(geral->cboCliente->currentText(), u"Consumidor"_s);
     EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
     EXPECT_EQ(geral->cmdAdicionar->text(), u"AVANÇAR >>"_s);
@@ -312,13 +337,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     // The save button waits while the progress runs, then the note of this save is offered;
     // typing a new document withdraws the offer.
     EXPECT_TRUE(geral->Timer2->isActive());
-    geral->Timer2->setInterval(1);
-    geral->Timer1->setInterval(1);
-    for (int i = 0; i < 200 && !geral->cmdConcluirFiscal->isVisible(); ++i) {
-        QEventLoop espera;
-        QTimer::singleShot(5, &espera, &QEventLoop::quit);
-        espera.exec();
-    }
+    EsperaOferta(*geral);
     EXPECT_TRUE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_FALSE(geral->cmdAdicionar->isEnabled());
     geral->txtNoDoc->setFocus();
@@ -344,6 +363,92 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->cmdAdicionar->click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
+}
+
+TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
+{
+    // The entry window opened from the registry in the main window, as the menu does; a mouse
+    // click on the offer opens the invoice form modally on the note of the save.
+    PreparaBrevant();
+    QPointer<mdiPrincipal> principal = new mdiPrincipal;
+    principal->resize(1366, 768);
+    principal->show();
+    auto* geral = qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s));
+    ASSERT_TRUE(geral);
+    MostraJanela(geral, false);
+    ProcessaEventos();
+    geral->txtData->setText(Hoje);
+    geral->txtDtaEntradaSaida->setText(Hoje);
+    PreencheVendaComNota(*geral);
+    const int altura = geral->minimumSizeHint().height();
+    QTest::mouseClick(geral->cmdAdicionar, Qt::LeftButton);
+    const QString lancamento = valor("SELECT MAX(codigo) FROM lancamentos").toString();
+    const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE").toString();
+    ASSERT_FALSE(cdDoc.isEmpty());
+    EsperaOferta(*geral);
+    ASSERT_TRUE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_EQ(geral->minimumSizeHint().height(), altura); // the offer does not grow the window
+    QString aberta;
+    QTimer::singleShot(0, [&aberta] {
+        QWidget* nota = QApplication::activeModalWidget();
+        if (!nota)
+            return;
+        for (const char* controle : {"txtCodigo", "txtCfop", "lblCodLan", "txtNumero"}) {
+            QWidget* c = nota->findChild<QWidget*>(QString::fromLatin1(controle));
+            aberta += (c ? c->property("text").toString() : u"?"_s) + u"|"_s;
+        }
+        aberta = nota->objectName() + u"|"_s + aberta;
+        nota->close();
+    });
+    QTest::mouseClick(geral->cmdConcluirFiscal, Qt::LeftButton);
+    ProcessaEventos();
+    EXPECT_EQ(aberta, u"frmLanNF|"_s + cdDoc + u"|5102|"_s + lancamento + u"|123|"_s);
+    EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
+    EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
+    delete principal.data();
+    ProcessaEventos();
+}
+
+TEST_P(Janelas, JanelasCabemNaPrincipalDe1366Por768ComListasLegiveis)
+{
+    // Each work window opened from the registry in a main window of 1366 x 768 fits its area,
+    // and its lists show several rows.
+    struct Caso {
+        Programa programa;
+        QString janela;
+    };
+    const QList<Caso> casos = {{Programa::Tervano, u"frmExtraCaixa"_s},
+                               {Programa::Brevant, u"frmExtraCaixa"_s},
+                               {Programa::Brevant, u"frmAltLancamentosNew"_s},
+                               {Programa::Tervano, u"frmAltLancamentosNew"_s},
+                               {Programa::Brevant, u"frmLivroDiario"_s},
+                               {Programa::Brevant, u"frmEdLocEmpresa"_s}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.janela.toStdString());
+        DefineProgramaAtual(caso.programa);
+        QPointer<mdiPrincipal> principal = new mdiPrincipal;
+        principal->resize(1366, 768);
+        principal->show();
+        ProcessaEventos();
+        QWidget* janela = CriaJanela(caso.janela);
+        ASSERT_TRUE(janela);
+        MostraJanela(janela, false);
+        ProcessaEventos();
+        auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+        ASSERT_TRUE(sub);
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        // The test screen is narrower than the main window: the width is held to 1366.
+        EXPECT_LE(sub->geometry().bottom(), area.bottom());
+        EXPECT_LE(sub->width(), 1366);
+        for (QTreeWidget* lista : janela->findChildren<QTreeWidget*>()) {
+            if (!lista->isVisible())
+                continue;
+            const int linha = lista->fontMetrics().height() + 4;
+            EXPECT_GE(lista->viewport()->height(), 4 * linha) << lista->objectName().toStdString();
+        }
+        delete principal.data();
+        ProcessaEventos();
+    }
 }
 
 TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)

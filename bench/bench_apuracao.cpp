@@ -3,9 +3,9 @@
 // the summary computed with its sheet drawn, each against the bare SQL read of the same rows.
 // Prints the ratios; the goal is a first page in under one second.
 
-#include "AnoNotasBench.h"
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
+#include "LivroFiscalBench.h"
 #include "apuracao/PaginaApuracao.h"
 #include "banco/Estatisticas.h"
 #include "resumo/PaginaResumo.h"
@@ -23,13 +23,7 @@ QSqlDatabase Db()
 
 ParametrosLivro Ano()
 {
-    ParametrosLivro p;
-    p.modelo = QStringLiteral("P9");
-    p.empresa = bench::EmpresaNotas;
-    p.estabelecimento = bench::EstabelecimentoNotas;
-    p.dataInicial = QStringLiteral("01/01/%1").arg(bench::AnoDasNotas);
-    p.dataFinal = QStringLiteral("31/12/%1").arg(bench::AnoDasNotas);
-    return p;
+    return bench::AnoDoLivro(QStringLiteral("P9"));
 }
 
 // The bare read of the year's ICMS rows; codigo1 keeps only base code 1 (the summary's rows).

@@ -3,9 +3,9 @@
 // drawn, against the bare SQL read of the same tax rows and their notes. Prints the ratio; the
 // goal is a first half-page in under one second.
 
-#include "AnoNotasBench.h"
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
+#include "LivroFiscalBench.h"
 #include "banco/Estatisticas.h"
 #include "registros/LivroRegistro.h"
 
@@ -22,13 +22,7 @@ QSqlDatabase Db()
 
 ParametrosLivro Ano()
 {
-    ParametrosLivro p;
-    p.modelo = QStringLiteral("P1");
-    p.empresa = bench::EmpresaNotas;
-    p.estabelecimento = bench::EstabelecimentoNotas;
-    p.dataInicial = QStringLiteral("01/01/%1").arg(bench::AnoDasNotas);
-    p.dataFinal = QStringLiteral("31/12/%1").arg(bench::AnoDasNotas);
-    return p;
+    return bench::AnoDoLivro(QStringLiteral("P1"));
 }
 
 void RegistroPrimeiraPagina(benchmark::State& state)

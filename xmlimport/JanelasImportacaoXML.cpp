@@ -1,6 +1,7 @@
 #include "JanelasImportacaoXML.h"
 
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelaArquivoXML.h"
 #include "janelas/JanelaLoteXML.h"
 #include "janelas/frmXMLComplementoContabil.h"
 #include "seletores/frmSeletorPlano.h"
@@ -40,6 +41,8 @@ void RegistraJanelasImportacaoXML()
     Registra<frmLoteXMLEntrada>(u"frmLoteXMLEntrada"_s);
     Registra<frmLoteXMLEntradaEspecial>(u"frmLoteXMLEntradaEspecial"_s);
     Registra<frmLoteXMLNFC>(u"frmLoteXMLNFC"_s);
+    Registra<frmXML>(u"frmXML"_s);
+    Registra<frmXMLEntrada>(u"frmXMLEntrada"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);
     RegistraSeletor(u"frmXMLPlanoC"_s);
     RegistraSeletor(u"frmXMLPlanoD"_s);

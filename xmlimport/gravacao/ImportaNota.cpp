@@ -51,6 +51,11 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const Nota
     if (!semCabecalho && !n.itens.isEmpty() && !fiscal.tributos.isEmpty() && n.transporte.presente)
         return std::nullopt;
     ResultadoImportacao r;
+    if (!v.mensagemEstrutura.isEmpty()) {
+        r.avisos << AvisoNota{v.mensagemEstrutura, u"Aviso!"_s, IconeMensagem::Critico};
+        r.linha = LinhaNaoPodeSerImportada;
+        return r;
+    }
     const QString estrutura =
         semCabecalho && v.baseDoItem
             ? u"Parece que a nota possuí um erro de estrutura, por favor lance ela no sistema "
@@ -65,6 +70,8 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const Nota
 std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
                                                       const QString& arquivo)
 {
+    if (v.mensagemSubstituicao.isEmpty())
+        return std::nullopt;
     for (const ItemXML& i : n.itens) {
         if (!TemSubstituicaoTributaria(i))
             continue;
@@ -132,20 +139,24 @@ bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const Escolha
                .toInt() > 0;
 }
 
-// The NF-e columns of the group's entries, one statement per pair of values they take.
+// The NF-e columns of the group's entries (indPag, tpNF, FormaImp; empty: none), one statement per
+// set of values they take.
 void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas)
 {
     QMap<QStringList, QVariantList> porValores;
     for (const auto& [valores, codigo] : marcas)
         porValores[valores] << codigo;
     for (auto it = porValores.begin(); it != porValores.end(); ++it) {
-        QVariantList valores{it.key().value(0), it.key().value(1)};
+        QVariantList valores;
+        for (const QString& valor : it.key())
+            valores << (valor.isNull() ? QVariant(QMetaType::fromType<QString>())
+                                       : QVariant(valor));
         valores << it.value();
         ExecutaComando(
             db,
             u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
             "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
-            "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = 'NFe' "
+            "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = ? "
             "WHERE codigo IN (%1)"_s.arg(QStringList(it.value().size(), u"?"_s).join(u',')),
             valores);
     }
@@ -274,8 +285,13 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
         // A foreign buyer is known by its idEstrangeiro.
         const bool semDocumento =
             SoDigitos(n.dest.documento).isEmpty() && n.dest.idEstrangeiro.trimmed().isEmpty();
+        PessoaXML dest = n.dest;
+        if (v.destinatarioResumido)
+            for (QString* campo : {&dest.complemento, &dest.fone, &dest.iest, &dest.cnae, &dest.crt,
+                                   &dest.idEstrangeiro, &dest.indIEDest, &dest.isuf, &dest.email})
+                campo->clear();
         const PessoaCadastrada c =
-            semDocumento ? cad.consumidor() : cad.garantePessoa(n.dest, u"CLIE"_s);
+            semDocumento ? cad.consumidor() : cad.garantePessoa(dest, u"CLIE"_s);
         codigos.destinatario = c.cdPessoa;
         codigos.contraparte = c.nome;
     } else if (v.destinatario == PapelDestinatario::Fornecedor) {
@@ -378,8 +394,9 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 CodigosNota codigos;
                 Partes(ctx, cadastros, n, notas[k].arquivo, codigos, true);
                 for (const ItemXML& i : n.itens)
-                    codigos.produtos << cadastros.garanteProduto(
-                        i, cadastros.garanteUnidade(i.uCom), ctx.escolhas.tipoItem);
+                    codigos.produtos
+                        << cadastros.garanteProduto(i, cadastros.garanteUnidade(i.uCom),
+                                                    ctx.escolhas.tipoItem, v.produtoPelaDescricao);
                 Gravacao g;
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
@@ -412,9 +429,13 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 r.desfecho = DesfechoNota::Importada;
                 r.codigo = gravada.codLancamento;
                 r.cdDoc = gravada.cdDoc;
-                marcas << std::pair{QStringList{n.indPag, v.especieDoArquivo ? n.tpNF : QString()},
-                                    gravada.codLancamento};
-                ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
+                marcas << std::pair{
+                    v.colunasNFe
+                        ? QStringList{n.indPag, v.especieDoArquivo ? n.tpNF : QString(), u"NFe"_s}
+                        : QStringList{QString(), QString(), QString()},
+                    gravada.codLancamento};
+                if (v.comParcelas)
+                    ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
             }
             MarcaLancamentosNFe(ctx.db, marcas);
             InsereParcelas(ctx.db, parcelas);

@@ -8,6 +8,7 @@
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/AcoesImportacao.h"
 #include "janelas/RelatorioNotasNaoImportadas.h"
 #include "janelas/frmImpXMLErro.h"
 #include "janelas/frmXMLComplementoContabil.h"
@@ -39,19 +40,6 @@ template <class T> T* Nomeado(T* w, const QString& nome)
     return w;
 }
 
-// An open window of the program by its name, sub-window or window of its own.
-QWidget* JanelaAberta(const QString& nome)
-{
-    if (QuadroPrincipal* q = QuadroPrincipal::atual())
-        for (QMdiSubWindow* sub : q->areaJanelas->subWindowList())
-            if (sub->widget() && sub->widget()->objectName() == nome)
-                return sub->widget();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == nome)
-            return w;
-    return nullptr;
-}
-
 // The dashboard keeps its own figures: it closes before a batch where its layout file exists.
 void FechaPainel()
 {
@@ -59,20 +47,6 @@ void FechaPainel()
         return;
     if (QWidget* painel = JanelaAberta(u"frmDashboard"_s))
         painel->close();
-}
-
-void AbrePortalNFe()
-{
-    QWidget* portal = JanelaAberta(u"frmPortalWeb"_s);
-    const bool nova = !portal;
-    if (nova)
-        portal = CriaJanela(u"frmPortalWeb"_s, QuadroPrincipal::atual());
-    if (!portal)
-        return;
-    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s))
-        opcao->setChecked(true);
-    if (nova)
-        MostraJanela(portal, false);
 }
 
 } // namespace
@@ -110,13 +84,16 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     if (variante_.temInstrucoes) {
         cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
         grade->addWidget(cmdInstrucoes, linha, 1);
-        connect(cmdInstrucoes, &QPushButton::clicked, this, [] {
-            const QString endereco = EnderecoWeb(u"Video_ImportacaoXML"_s);
-            if (!endereco.isEmpty())
-                QDesktopServices::openUrl(QUrl(endereco));
-        });
+        connect(cmdInstrucoes, &QPushButton::clicked, this, [] { AbreInstrucoesImportacao(); });
     }
     grade->addWidget(cmdImportaXML, linha, 2);
+    // The older one-pass import of one issued note, on a button never shown; the special window
+    // carries the button without it.
+    if (janela == JanelaImportacao::LoteEntradaEspecial) {
+        cmdImporta = Nomeado(new QPushButton(u"Importar"_s, this), u"cmdImporta"_s);
+        cmdImporta->hide();
+    } else if (janela != JanelaImportacao::LoteNFC)
+        cmdImporta = BotaoUmaPassagem(this, txtCaminho);
     grade->setRowStretch(linha + 1, 1);
     setMinimumWidth(560);
 

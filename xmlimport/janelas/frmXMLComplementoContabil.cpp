@@ -278,6 +278,8 @@ EscolhasComplemento frmXMLComplementoContabil::escolhas() const
     e.cfop = txtCfop->text().trimmed();
     e.cst = txtCST->text().trimmed();
     e.base = cboBase->currentText().left(1);
+    e.historico = txtComplemento->text();
+    e.data = QDate::fromString(txtDtaSaiEnt->text(), u"dd/MM/yyyy"_s);
     return e;
 }
 

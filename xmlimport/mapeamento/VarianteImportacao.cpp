@@ -79,6 +79,74 @@ VarianteImportacao ConsumidorFinal()
     return v;
 }
 
+// frmXML: one issued note, tested when its path is set.
+VarianteImportacao ArquivoSaida()
+{
+    VarianteImportacao v = Saida();
+    v.janela = JanelaImportacao::ArquivoSaida;
+    v.nome = u"frmXML"_s;
+    v.titulo = u"Importação de NF-e de Saída (.xml)"_s;
+    v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    v.modeloExigido = u"55"_s;
+    v.anosAnteriores = 1;
+    v.encerradoNoCaminho = true;
+    v.substituicaoNoCaminho = true;
+    v.dataDeSaidaDoArquivo = true;
+    v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
+                          "importá-la, reabrá o exercício correspondente."_s;
+    v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+                          "sistema manualmente"_s;
+    v.fechaAoImportar = true;
+    return v;
+}
+
+// frmXMLEntrada: one received note; the complement gives its entry date and history.
+VarianteImportacao ArquivoEntrada()
+{
+    VarianteImportacao v = Entrada(false);
+    v.janela = JanelaImportacao::ArquivoEntrada;
+    v.nome = u"frmXMLEntrada"_s;
+    v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    v.tituloDialogoArquivo = u"Importando arquivo de Backup"_s;
+    v.anosAnteriores = 0;
+    v.dataDeSaidaDoArquivo = true;
+    v.dataVisivel = true;
+    v.historicoDoComplemento = true;
+    v.dataDoComplemento = true;
+    v.cfopPelaUf = true;
+    v.fechaPainel = false;
+    v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
+                          "importá-la, reabrá o exercício correspondente."_s;
+    v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+                          "sistema manualmente"_s;
+    v.fechaAoImportar = true;
+    return v;
+}
+
+// The older one-pass import of one issued note: one ICMS row an item, PIS and COFINS at their
+// usual rates only, no instalments, no NF-e columns.
+VarianteImportacao UmaPassagem()
+{
+    VarianteImportacao v = Saida();
+    v.janela = JanelaImportacao::UmaPassagem;
+    v.nome = u"cmdImporta"_s;
+    v.mensagemSubstituicao.clear();
+    v.dataDeSaidaDoArquivo = true;
+    v.especieFixa = u"55"_s;
+    v.nomeiaOutraEmpresa = false;
+    v.titularLimpaCaminho = false;
+    v.umTributoPorItem = true;
+    v.aliquotaPisContada = u"0.65"_s;
+    v.aliquotaCofinsContada = u"3.00"_s;
+    v.colunasNFe = false;
+    v.tipoFreteFixo = u"9"_s;
+    v.comParcelas = false;
+    v.produtoPelaDescricao = true;
+    v.destinatarioResumido = true;
+    v.serieZeroVazia = true;
+    return v;
+}
+
 // The presumed-profit programs' rows: the books' flags, and what their batches do otherwise.
 VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
 {
@@ -106,6 +174,9 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
         break;
     case JanelaImportacao::LoteEntradaEspecial:
     case JanelaImportacao::LoteNFC:
+    case JanelaImportacao::ArquivoSaida:
+    case JanelaImportacao::ArquivoEntrada:
+    case JanelaImportacao::UmaPassagem:
         break;
     }
     return v;
@@ -118,7 +189,7 @@ VarianteImportacao DoPrograma(VarianteImportacao v, Programa programa)
     return v;
 }
 
-constexpr int Janelas = 4;
+constexpr int Janelas = 7;
 
 struct TabelaVariantes {
     VarianteImportacao linhas[3][Janelas];
@@ -130,6 +201,9 @@ struct TabelaVariantes {
             linhas[p][1] = DoPrograma(Entrada(false), programas[p]);
             linhas[p][2] = DoPrograma(Entrada(true), programas[p]);
             linhas[p][3] = DoPrograma(ConsumidorFinal(), programas[p]);
+            linhas[p][4] = DoPrograma(ArquivoSaida(), programas[p]);
+            linhas[p][5] = DoPrograma(ArquivoEntrada(), programas[p]);
+            linhas[p][6] = DoPrograma(UmaPassagem(), programas[p]);
         }
     }
 };

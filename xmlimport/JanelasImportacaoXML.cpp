@@ -44,6 +44,7 @@ void RegistraJanelasImportacaoXML()
     Registra<frmXML>(u"frmXML"_s);
     Registra<frmXMLEntrada>(u"frmXMLEntrada"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);
+    Registra<frmLoteXMLComplementoContabil>(u"frmLoteXMLComplementoContabil"_s);
     RegistraSeletor(u"frmXMLPlanoC"_s);
     RegistraSeletor(u"frmXMLPlanoD"_s);
 }

@@ -2,6 +2,7 @@
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "arquivo/ImportacaoArquivoUnico.h"
+#include "interface/CentralizaJanela.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelaArquivoXML.h"
 #include "janelas/frmImpXMLErro.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -384,6 +387,56 @@ TEST_P(JanelasArquivoXML, ComplementoFechadoNaoGravaNada)
     EXPECT_EQ(conta("lancamentos"), 0);
     EXPECT_EQ(conta("CGePessoa", "TipoRelCom = 'FORN'"), 0);
     delete j;
+}
+
+// The older batch layout of the complement: sets of eight columns without history or base, the
+// wide window when it has sets, a real date required, no history asked, pickers chained.
+TEST_P(JanelasArquivoXML, ComplementoDoLoteAntigo)
+{
+    sql("INSERT INTO ParamNfe (CodigoPessoal, DtaSaiEnt, Debito, Credito, TipoItem, CFOP, CST, "
+        "Regime, Modalidade, Complemento, Base, CodEmpresa) VALUES ('VENDAS', '05/03/2024', '5', "
+        "'30', '00', '5102', '000', 'SS', 'Sai', 'HIST', '1', ?)",
+        {Empresa});
+    std::unique_ptr<frmXMLComplementoContabil> d(
+        qobject_cast<frmXMLComplementoContabil*>(CriaJanela(u"frmLoteXMLComplementoContabil"_s)));
+    ASSERT_TRUE(d);
+    d->prepara(Variante(JanelaImportacao::LoteSaida, Programa::Tervano), u"x.xml"_s);
+    d->BuscaParametro();
+    EXPECT_EQ(d->lvwParametros->columnCount(), 8);
+    EXPECT_EQ(d->lvwParametros->headerItem()->text(7), u"Codigo"_s);
+    ASSERT_EQ(d->lvwParametros->topLevelItemCount(), 1);
+    EXPECT_EQ(d->width(), TwipsEmPixels(14520, d.get()));
+    // Applying the set leaves the history and the base alone.
+    d->txtComplemento->setText(u"MEU"_s);
+    d->lvwParametros->setCurrentItem(d->lvwParametros->topLevelItem(0));
+    d->lvwParametros_Click();
+    EXPECT_EQ(d->txtComplemento->text() + u' ' + d->txtCfop->text() + u' ' + d->txtContaC->text(),
+              u"MEU 5102 3.1.1.1.1"_s);
+    d->txtCodPessoalParam->setText(u"OUTRO"_s);
+    d->cmdAdicionarParametroSegundo->click();
+    EXPECT_EQ(linhas("ParamNfe", "Complemento, Base", "CodigoPessoal = 'OUTRO'", "CodigoPessoal"),
+              QStringList{u"|"_s});
+    EXPECT_EQ(d->lvwParametros->topLevelItem(1)->columnCount(), 8);
+
+    RoteiroMensagens roteiro;
+    d->txtComplemento->clear();
+    d->txtDtaSaiEnt->setText(u"31/02/2024"_s);
+    d->cmdAvancar_Click();
+    d->txtDtaSaiEnt->setText(u"28/02/2024"_s);
+    d->cmdAvancar_Click();
+    EXPECT_EQ(roteiro.textos(), QStringList{u"Informe a data corretamente"_s});
+    EXPECT_EQ(d->escolhas().data, QDate(2024, 2, 28));
+
+    // With no account chosen, the credit picker leads to the debit picker.
+    d->txtContaD->clear();
+    d->txtContaC->clear();
+    QStringList seletores;
+    QuandoModal([&](QWidget* w) {
+        seletores << w->objectName();
+        QuandoModal([&](QWidget* w2) { seletores << w2->objectName(); });
+    });
+    d->imgMaisC_Click();
+    EXPECT_EQ(seletores, (QStringList{u"frmXMLPlanoC"_s, u"frmXMLPlanoD"_s}));
 }
 
 INSTANCIA_MOTORES(JanelasArquivoXML);

@@ -1,4 +1,4 @@
-#include "ApoioImportacao.h"
+#include "ApoioJanelasImportacao.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "arquivo/ImportacaoArquivoUnico.h"
@@ -20,36 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The windows of one NF-e file, frmXML (issued) and frmXMLEntrada (received).
-class JanelasArquivoXML : public ImportacaoTeste {
+class JanelasArquivoXML : public JanelasImportacaoTeste {
 protected:
-    void SetUp() override
-    {
-        ImportacaoTeste::SetUp();
-        RegistraJanelasDoSistema();
-        programaAnterior_ = ProgramaAtual();
-        DefineProgramaAtual(Programa::Tervano);
-    }
-    void TearDown() override
-    {
-        delete &FormXMLComplementoContabil();
-        DescarregaFormImpXMLErro();
-        DefineProgramaAtual(programaAnterior_);
-        ImportacaoTeste::TearDown();
-    }
-    Programa programaAnterior_ = Programa::Tervano;
-
-    static void Completa(QWidget* janela)
-    {
-        auto* d = qobject_cast<frmXMLComplementoContabil*>(janela);
-        ASSERT_NE(d, nullptr);
-        d->txtContaD->setText(u"1.1.1.1.1"_s);
-        d->lblCodContaD->setText(u"5"_s);
-        d->txtContaC->setText(u"3.1.1.1.1"_s);
-        d->lblCodContaC->setText(u"30"_s);
-        d->txtCodTipoItem->setText(u"00"_s);
-        d->cmdAvancar->click();
-    }
-
     QString arquivo(const QString& texto)
     {
         static int n = 0;
@@ -207,6 +179,20 @@ TEST_P(JanelasArquivoXML, RecusaQueMantemOCaminhoRecusaAoImportar)
         EXPECT_FALSE(pediu);
     }
     EXPECT_EQ(conta("lancamentos"), 0);
+}
+
+// A note that would lie incomplete (no transport group) writes nothing, with the window's message.
+TEST_P(JanelasArquivoXML, NotaIncompletaNaoGravaNada)
+{
+    for (const auto janela : {JanelaImportacao::ArquivoSaida, JanelaImportacao::ArquivoEntrada}) {
+        const NFeGerada g = janela == JanelaImportacao::ArquivoSaida ? NFeGerada{} : recebida();
+        const QString texto = TextoNFe(g).remove(u"<transp><modFrete>9</modFrete></transp>"_s);
+        EXPECT_EQ(importa(janela, texto),
+                  u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+                  "sistema manualmente"_s);
+    }
+    EXPECT_EQ(conta("lancamentos"), 0);
+    EXPECT_EQ(conta("CGePessoa", "TipoRelCom IN ('CLIE', 'FORN')"), 0);
 }
 
 // Who issued the note, tested before the complement is asked.

@@ -2,6 +2,7 @@
 
 #include "arquivo/ImportacaoArquivoUnico.h"
 #include "config/EnderecosWeb.h"
+#include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
@@ -20,6 +21,16 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+QLabel* TituloImportacao(const QString& texto)
+{
+    QLabel* titulo = Rotulo(u"lblTitulo"_s, texto);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 4);
+    titulo->setFont(fonte);
+    return titulo;
+}
 
 QWidget* JanelaAberta(const QString& nome)
 {
@@ -77,6 +88,9 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
             complemento.lblTitulo->setText(u"Informe os dados solicitados e clique em Avançar"_s);
         complemento.txtDataEmissao->setText(Dia(p.nota->dEmi));
         complemento.txtDtaSaiEnt->setText(Dia(p.data));
+        // The note's nature of operation is the history the window proposes.
+        if (variante.historicoDoComplemento && !p.nota->natOp.isEmpty())
+            complemento.txtComplemento->setText(p.nota->natOp);
         if (!p.cfop.isEmpty())
             complemento.txtCfop->setText(p.cfop);
         return complemento.pede();

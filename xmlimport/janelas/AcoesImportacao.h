@@ -4,11 +4,15 @@
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 // What the NF-e import windows share besides the import itself.
+
+// The window's title (lblTitulo), bold and larger.
+QLabel* TituloImportacao(const QString& texto);
 
 // An open window of the program by its name, sub-window or window of its own.
 QWidget* JanelaAberta(const QString& nome);

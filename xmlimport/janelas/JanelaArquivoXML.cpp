@@ -1,6 +1,7 @@
 #include "janelas/JanelaArquivoXML.h"
 
 #include "arquivo/ImportacaoArquivoUnico.h"
+#include "interface/ControlesNomeados.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/SemFalhaBanco.h"
@@ -16,26 +17,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class T> T* Nomeado(T* w, const QString& nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
-
-} // namespace
-
 JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     : Formulario(parent), variante_(Variante(janela))
 {
     setObjectName(variante_.nome);
     setWindowTitle(u"Importação de notas contábeis e fiscais"_s);
-    lblTitulo = Nomeado(new QLabel(variante_.titulo), u"lblTitulo"_s);
-    QFont fonte = lblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    lblTitulo->setFont(fonte);
+    lblTitulo = TituloImportacao(variante_.titulo);
     Frame1 = Nomeado(new QGroupBox, u"Frame1"_s);
     lblEscolha = Nomeado(new QLabel(variante_.rotuloEscolha), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);

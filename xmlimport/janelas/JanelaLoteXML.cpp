@@ -4,6 +4,7 @@
 #include "buscas/ListasPequenas.h"
 #include "config/EnderecosWeb.h"
 #include "config/Pastas.h"
+#include "interface/ControlesNomeados.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -34,12 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T> T* Nomeado(T* w, const QString& nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
-
 // The dashboard keeps its own figures: it closes before a batch where its layout file exists.
 void FechaPainel()
 {
@@ -56,11 +51,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
 {
     setObjectName(variante_.nome);
     setWindowTitle(u"Importação de notas contábeis e fiscais"_s);
-    lblTitulo = Nomeado(new QLabel(variante_.titulo), u"lblTitulo"_s);
-    QFont fonte = lblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    lblTitulo->setFont(fonte);
+    lblTitulo = TituloImportacao(variante_.titulo);
     lblEscolha =
         Nomeado(new QLabel(u"Escolha o(s) arquivo(s) .xml para importa-lo(s)"_s), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);

@@ -79,18 +79,13 @@ VarianteImportacao ConsumidorFinal()
     return v;
 }
 
-// frmXML: one issued note, tested when its path is set.
-VarianteImportacao ArquivoSaida()
+// What the windows of one file share: the batch row's, their own texts, the exit date however
+// the file writes it, and the window closing after its note.
+VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, const QString& nome)
 {
-    VarianteImportacao v = Saida();
-    v.janela = JanelaImportacao::ArquivoSaida;
-    v.nome = u"frmXML"_s;
-    v.titulo = u"Importação de NF-e de Saída (.xml)"_s;
+    v.janela = janela;
+    v.nome = nome;
     v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
-    v.modeloExigido = u"55"_s;
-    v.anosAnteriores = 1;
-    v.encerradoNoCaminho = true;
-    v.substituicaoNoCaminho = true;
     v.dataDeSaidaDoArquivo = true;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabrá o exercício correspondente."_s;
@@ -100,26 +95,30 @@ VarianteImportacao ArquivoSaida()
     return v;
 }
 
+// frmXML: one issued note, tested when its path is set.
+VarianteImportacao ArquivoSaida()
+{
+    VarianteImportacao v = UmArquivo(Saida(), JanelaImportacao::ArquivoSaida, u"frmXML"_s);
+    v.titulo = u"Importação de NF-e de Saída (.xml)"_s;
+    v.modeloExigido = u"55"_s;
+    v.anosAnteriores = 1;
+    v.encerradoNoCaminho = true;
+    v.substituicaoNoCaminho = true;
+    return v;
+}
+
 // frmXMLEntrada: one received note; the complement gives its entry date and history.
 VarianteImportacao ArquivoEntrada()
 {
-    VarianteImportacao v = Entrada(false);
-    v.janela = JanelaImportacao::ArquivoEntrada;
-    v.nome = u"frmXMLEntrada"_s;
-    v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    VarianteImportacao v =
+        UmArquivo(Entrada(false), JanelaImportacao::ArquivoEntrada, u"frmXMLEntrada"_s);
     v.tituloDialogoArquivo = u"Importando arquivo de Backup"_s;
     v.anosAnteriores = 0;
-    v.dataDeSaidaDoArquivo = true;
     v.dataVisivel = true;
     v.historicoDoComplemento = true;
     v.dataDoComplemento = true;
     v.cfopPelaUf = true;
     v.fechaPainel = false;
-    v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrá o exercício correspondente."_s;
-    v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
-                          "sistema manualmente"_s;
-    v.fechaAoImportar = true;
     return v;
 }
 

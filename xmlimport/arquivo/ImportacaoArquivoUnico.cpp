@@ -72,8 +72,10 @@ ImportacaoArquivoUnico::verifica(const LeituraNota& leitura) const
                                        : u"Está nota é uma Nf-e."_s,
                       u"Aviso!"_s, true);
     const QDate data = DataDeSaida(n);
-    if (v_.anosAnteriores >= 0 &&
-        (data.year() < hoje_.year() - v_.anosAnteriores || data.year() > hoje_.year()))
+    // No years before: this year only; otherwise any year from that many years back.
+    const bool foraDoAno = v_.anosAnteriores == 0 ? data.year() != hoje_.year()
+                                                  : data.year() < hoje_.year() - v_.anosAnteriores;
+    if (v_.anosAnteriores >= 0 && foraDoAno)
         return Recusa(u"Está nota não foi lançada este ano. Por favor selecione apenas notas do "
                       "ano vigente."_s,
                       u"Aviso!"_s, true);

@@ -92,8 +92,10 @@ struct VarianteImportacao {
     // The windows of one file: what they test when the path is set and again at "Importar".
     QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importa-lo(s)");
     QString tituloDialogoArquivo = QStringLiteral("Importando Nf-e");
-    QString modeloExigido;   // not empty: the only document model taken
-    int anosAnteriores = -1; // the note's date may lie this many years before today's; -1: any
+    QString modeloExigido; // not empty: the only document model taken
+    // The note's date may lie this many years before today's year or later (0: this year only;
+    // -1: any year).
+    int anosAnteriores = -1;
     bool encerradoNoCaminho = false;    // a closed year refused when the path is set, path kept
     bool substituicaoNoCaminho = false; // CSOSN 201-203 refused when the path is set, path kept
     // Who issued the note, tested before the complement is asked (the key's CNPJ).

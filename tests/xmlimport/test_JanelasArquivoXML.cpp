@@ -363,6 +363,32 @@ TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
               (QStringList{u"E|"_s + ano + u"-03-05"_s, u"S|"_s + ano + u"-03-06"_s}));
 }
 
+// The hidden "Importar" of the batch windows imports the path's file as one issued note; the
+// special window's does nothing.
+TEST_P(JanelasArquivoXML, BotaoEscondidoDosLotes)
+{
+    const char* janelas[] = {"frmLoteXML", "frmLoteXMLEntrada", "frmLoteXMLEntradaEspecial"};
+    for (int k = 0; k < 3; ++k) {
+        std::unique_ptr<QWidget> j(CriaJanela(QString::fromLatin1(janelas[k])));
+        j->show();
+        auto* botao = j->findChild<QPushButton*>(u"cmdImporta"_s);
+        ASSERT_NE(botao, nullptr) << janelas[k];
+        EXPECT_TRUE(botao->isHidden()) << janelas[k];
+        NFeGerada g;
+        g.numero = QString::number(400 + k);
+        auto* caminho = j->findChild<QLineEdit*>(u"txtCaminho"_s);
+        caminho->setText(arquivo(TextoNFe(g)));
+        RoteiroMensagens roteiro;
+        if (k < 2)
+            QuandoModal([](QWidget* w) { Completa(w); });
+        botao->click();
+        EXPECT_EQ(roteiro.textos(), k < 2 ? QStringList{Sucesso} : QStringList{}) << janelas[k];
+        EXPECT_EQ(caminho->text().isEmpty(), k < 2) << janelas[k];
+    }
+    EXPECT_EQ(linhas("CLFNotasFiscais", "NrDoc, IndicadorES", "1 = 1", "NrDoc"),
+              (QStringList{u"400|S"_s, u"401|S"_s}));
+}
+
 // Closing the complement writes nothing and says so; the path stays for another try.
 TEST_P(JanelasArquivoXML, ComplementoFechadoNaoGravaNada)
 {

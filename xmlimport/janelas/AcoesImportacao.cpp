@@ -102,13 +102,13 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
     return r.importada;
 }
 
-QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho)
+QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho, JanelaImportacao linha)
 {
     auto* botao = new QPushButton(u"Importar"_s, janela);
     botao->setObjectName(u"cmdImporta"_s);
     botao->hide();
-    QObject::connect(botao, &QPushButton::clicked, janela, Protegido([txtCaminho] {
-                         ImportaArquivoDaCaixa(Variante(JanelaImportacao::UmaPassagem), txtCaminho);
+    QObject::connect(botao, &QPushButton::clicked, janela, Protegido([txtCaminho, linha] {
+                         ImportaArquivoDaCaixa(Variante(linha), txtCaminho);
                      }));
     return botao;
 }

@@ -29,5 +29,6 @@ void AbreInstrucoesImportacao();
 bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCaminho);
 
 // The hidden "Importar" button of the windows that keep the older one-pass import (cmdImporta):
-// never shown, it imports the path box's file as one issued note.
-QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho);
+// never shown, it imports the path box's file as that row of the variant table says.
+QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho,
+                              JanelaImportacao linha = JanelaImportacao::UmaPassagem);

@@ -66,17 +66,21 @@ public:
             tributos_[t.cdDoc] << &t;
     }
 
-    void gera()
+    static constexpr int Familias = 9;
+
+    // The families of records in the order of the file, each one a step of the run.
+    void gera(const PassoArquivo& passo)
     {
-        registros10e11();
-        registro50();
-        registro51();
-        registro54();
-        registros61();
-        registro61R();
-        registros70e71();
-        registro74();
-        registro75();
+        for (void (GeradorSintegra::*familia)() :
+             {&GeradorSintegra::registros10e11, &GeradorSintegra::registro50,
+              &GeradorSintegra::registro51, &GeradorSintegra::registro54,
+              &GeradorSintegra::registros61, &GeradorSintegra::registro61R,
+              &GeradorSintegra::registros70e71, &GeradorSintegra::registro74,
+              &GeradorSintegra::registro75}) {
+            (this->*familia)();
+            if (passo)
+                passo();
+        }
     }
 
 private:
@@ -581,15 +585,21 @@ std::optional<int> AnoInventarioSintegra(const PerfilSintegra& perfil, const QDa
     return std::nullopt;
 }
 
-EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido)
+int PassosSintegra()
+{
+    return LotesSintegra + GeradorSintegra::Familias;
+}
+
+EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido,
+                             const PassoArquivo& passo)
 {
     const DadosSintegra dados =
         LeDadosSintegra(db, pedido.empresa, pedido.estabelecimento, pedido.inicio, pedido.fim,
-                        AnoInventarioSintegra(pedido.perfil, pedido.inicio));
+                        AnoInventarioSintegra(pedido.perfil, pedido.inicio), passo);
     EscritorArquivo escritor(dados.empresa
                                  ? LeiauteSintegra(dados.empresa->cnpj, dados.empresa->inscricao)
                                  : LeiauteSintegra());
-    GeradorSintegra(dados, pedido, escritor).gera();
+    GeradorSintegra(dados, pedido, escritor).gera(passo);
     escritor.fecha();
     return escritor;
 }

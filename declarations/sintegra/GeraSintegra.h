@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arquivo/EscritorArquivo.h"
+#include "arquivo/ProgressoArquivo.h"
 #include "programa/Programa.h"
 
 #include <QDate>
@@ -33,9 +34,13 @@ struct PedidoSintegra {
     PerfilSintegra perfil;
 };
 
+// The steps of a run: the batches read and the families of records written.
+int PassosSintegra();
+
 // The whole file of one establishment and period, closed by record 90; its failures, if any,
-// are in the writer.
-EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido);
+// are in the writer. passo follows each step of the run.
+EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido,
+                             const PassoArquivo& passo = {});
 
 // "Sintegra - " + company + " " + date and time + ".txt", blanks removed as the profile says and
 // "/" turned into "-".

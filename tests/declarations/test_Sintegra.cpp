@@ -109,9 +109,12 @@ protected:
 
     EscritorArquivo gera(const QDate& inicio, const QDate& fim, Programa programa)
     {
+        passos = 0;
         return GeraSintegra(db(),
-                            {Empresa, u"E1"_s, inicio, fim, PerfilSintegraDoPrograma(programa)});
+                            {Empresa, u"E1"_s, inicio, fim, PerfilSintegraDoPrograma(programa)},
+                            [this] { ++passos; });
     }
+    int passos = 0; // steps of the last run
 };
 
 TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
@@ -133,6 +136,13 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
             << c.golden << " "
             << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        // The progress follows every batch and family; the inventory is one batch more.
+        EXPECT_LE(passos, PassosSintegra()) << c.golden;
+        EXPECT_EQ(
+            passos,
+            PassosSintegra() -
+                (AnoInventarioSintegra(PerfilSintegraDoPrograma(c.programa), c.inicio) ? 0 : 1))
+            << c.golden;
     }
 }
 

@@ -42,6 +42,13 @@ int PassosSintegra();
 EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido,
                              const PassoArquivo& passo = {});
 
+// The records 50 of the establishment's documents issued in the period, after records 10 and
+// 11, closed by a record 90 of the pairs 50 and 99 counted from the file's lines. Nothing calls
+// it.
+EscritorArquivo GeraSintegra50(QSqlDatabase db, const PedidoSintegra& pedido);
+// "Sintegra50 - " + company + ".txt".
+QString NomeArquivoSintegra50(const QString& nomeEmpresa);
+
 // "Sintegra - " + company + " " + date and time + ".txt", blanks removed as the profile says and
 // "/" turned into "-".
 QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,

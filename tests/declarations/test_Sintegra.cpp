@@ -171,6 +171,29 @@ TEST_P(SintegraTeste, NomeDoArquivoPorPrograma)
               u"Sintegra - A-B 16-12-2024 130501.txt"_s);
 }
 
+// The file of records 50 alone: the same records 50 as the month's file, closed by a record 90
+// whose pairs 50 and 99 count the file's own lines.
+TEST_P(SintegraTeste, ArquivoDosRegistros50ComSeuRegistro90)
+{
+    const PedidoSintegra pedido{
+        Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, PerfilSintegraDoPrograma(Programa::Tervano)};
+    const EscritorArquivo so50 = GeraSintegra50(db(), pedido);
+    ASSERT_FALSE(so50.temFalhas());
+    EXPECT_EQ(ConfereArquivo(so50.leiaute(), so50.conteudo()), QStringList());
+    QList<QByteArray> linhas = so50.conteudo().trimmed().split('\n');
+    QList<QByteArray> todas50;
+    for (const QByteArray& l : GeraSintegra(db(), pedido).conteudo().split('\n'))
+        if (l.startsWith("50"))
+            todas50 << l;
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_TRUE(linhas[0].startsWith("10"));
+    EXPECT_TRUE(linhas[1].startsWith("11"));
+    EXPECT_EQ(linhas.mid(2, 3), todas50);
+    EXPECT_EQ(linhas[5].mid(30, 20), QByteArray("50000000039900000006"));
+    EXPECT_EQ(linhas[5].mid(50).trimmed(), QByteArray("1"));
+    EXPECT_EQ(NomeArquivoSintegra50(u"COMERCIO ABC"_s), u"Sintegra50 - COMERCIO ABC.txt"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SintegraTeste, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -55,15 +55,21 @@ EmpresaSintegra LeEmpresa(const QSqlQuery& q)
 
 // Runs a query and hands each row to porLinha; the query is done before the next one starts
 // (a server connection keeps one result at a time).
+// The connection a file's reading uses, with the step that follows each of its queries.
+struct Leitura {
+    QSqlDatabase db;
+    const PassoArquivo& passo;
+};
+
 template <class F>
-void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valores, F porLinha,
-                   const PassoArquivo& passo)
+void ParaCadaLinha(const Leitura& leitura, const QString& sql, const QVariantList& valores,
+                   F porLinha)
 {
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    QSqlQuery q = ExecutaSQL(leitura.db, sql, valores);
     while (q.next())
         porLinha(q);
-    if (passo)
-        passo();
+    if (leitura.passo)
+        leitura.passo();
 }
 
 } // namespace
@@ -74,26 +80,24 @@ const QStringList& ModelosTransporteSintegra()
     return modelos;
 }
 
-DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estabelecimento,
+DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& estabelecimento,
                               const QDate& inicio, const QDate& fim,
                               std::optional<int> anoInventario, const PassoArquivo& passo)
 {
+    const Leitura db{banco, passo};
     DadosSintegra d;
-    ParaCadaLinha(
-        db,
-        u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "
-        u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
-        u"WHERE codigo_empresa = ?"_s,
-        {empresa}, [&d](const QSqlQuery& q) { d.empresa = LeEmpresa(q); }, passo);
+    ParaCadaLinha(db,
+                  u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "
+                  u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
+                  u"WHERE codigo_empresa = ?"_s,
+                  {empresa}, [&d](const QSqlQuery& q) { d.empresa = LeEmpresa(q); });
     if (d.empresa)
-        ParaCadaLinha(
-            db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s, {},
-            [&d](const QSqlQuery& c) {
-                d.empresa->temContabilista = true;
-                d.empresa->contato = Texto(c, 0);
-                d.empresa->telefoneContato = Texto(c, 1);
-            },
-            passo);
+        ParaCadaLinha(db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s, {},
+                      [&d](const QSqlQuery& c) {
+                          d.empresa->temContabilista = true;
+                          d.empresa->contato = Texto(c, 0);
+                          d.empresa->telefoneContato = Texto(c, 1);
+                      });
 
     const Selecao s = SelecaoDocumentos(empresa, estabelecimento, inicio, fim);
     ParaCadaLinha(
@@ -104,8 +108,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
         u"l.cfop, l.valor FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON l.codigo = "
         u"n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa WHERE "_s +
             s.condicao + u" ORDER BY n.DtEntrada, n.CdDoc"_s,
-        s.valores,
-        [&d](const QSqlQuery& q) {
+        s.valores, [&d](const QSqlQuery& q) {
             DocumentoSintegra doc;
             doc.cdDoc = q.value(0).toLongLong();
             doc.indicadorES = Texto(q, 1);
@@ -128,27 +131,23 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
             doc.cfop = Texto(q, 18);
             doc.valor = Valor(q, 19);
             d.documentos << doc;
-        },
-        passo);
+        });
 
-    ParaCadaLinha(
-        db,
-        u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
-        u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem FROM CLFNFItens i "
-        u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
-            s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
-        s.valores,
-        [&d](const QSqlQuery& q) {
-            d.itens << ItemSintegra{q.value(0).toLongLong(),
-                                    Texto(q, 1),
-                                    Valor(q, 2),
-                                    Valor(q, 3),
-                                    Valor(q, 4),
-                                    Valor(q, 5),
-                                    Valor(q, 6),
-                                    Valor(q, 7)};
-        },
-        passo);
+    ParaCadaLinha(db,
+                  u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
+                  u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem FROM CLFNFItens i "
+                  u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
+                      s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
+                  s.valores, [&d](const QSqlQuery& q) {
+                      d.itens << ItemSintegra{q.value(0).toLongLong(),
+                                              Texto(q, 1),
+                                              Valor(q, 2),
+                                              Valor(q, 3),
+                                              Valor(q, 4),
+                                              Valor(q, 5),
+                                              Valor(q, 6),
+                                              Valor(q, 7)};
+                  });
 
     ParaCadaLinha(
         db,
@@ -157,8 +156,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
         u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
             s.condicao + u" ORDER BY t.CdDoc, t.CdProduto, t.CdTributo"_s,
-        s.valores,
-        [&d](const QSqlQuery& q) {
+        s.valores, [&d](const QSqlQuery& q) {
             TributoSintegra t;
             t.cdDoc = q.value(0).toLongLong();
             t.produto = Texto(q, 1);
@@ -177,34 +175,27 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
             t.seguro = Valor(q, 14);
             t.despesas = Valor(q, 15);
             d.tributos << t;
-        },
-        passo);
+        });
 
     // A person kept both as customer and as supplier has two rows: the first one serves.
-    ParaCadaLinha(
-        db,
-        u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
-        u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
-        {empresa},
-        [&d](const QSqlQuery& q) {
-            if (!d.pessoas.contains(Texto(q, 0)))
-                d.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3)});
-        },
-        passo);
+    ParaCadaLinha(db,
+                  u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
+                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
+                  {empresa}, [&d](const QSqlQuery& q) {
+                      if (!d.pessoas.contains(Texto(q, 0)))
+                          d.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3)});
+                  });
 
-    ParaCadaLinha(
-        db,
-        u"SELECT p.CdProduto, p.CdClassFiscal, p.DsProduto, u.DsUnidade, "
-        u"p.AliquotaIPI, p.AliquotaICMS, p.ReducaoBaseICMS FROM CInProduto p "
-        u"LEFT JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
-        u"WHERE p.CodEmpresa = ?"_s,
-        {empresa},
-        [&d](const QSqlQuery& q) {
-            d.produtos.insert(Texto(q, 0),
-                              {Texto(q, 1), Texto(q, 2), Texto(q, 3), q.value(4).toDouble(),
-                               q.value(5).toDouble(), q.value(6).toDouble()});
-        },
-        passo);
+    ParaCadaLinha(db,
+                  u"SELECT p.CdProduto, p.CdClassFiscal, p.DsProduto, u.DsUnidade, "
+                  u"p.AliquotaIPI, p.AliquotaICMS, p.ReducaoBaseICMS FROM CInProduto p "
+                  u"LEFT JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
+                  u"WHERE p.CodEmpresa = ?"_s,
+                  {empresa}, [&d](const QSqlQuery& q) {
+                      d.produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
+                                                      q.value(4).toDouble(), q.value(5).toDouble(),
+                                                      q.value(6).toDouble()});
+                  });
 
     QString modelos;
     for (const QString& m : ModelosTransporteSintegra())
@@ -219,25 +210,20 @@ DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estab
         u"IN (%1) AND c.NrDoc IN (SELECT n.NrDocFrete FROM CLFNotasFiscais n WHERE "_s.arg(
             modelos) +
             s.condicao + u") ORDER BY c.CdDoc"_s,
-        valores,
-        [&d](const QSqlQuery& q) {
+        valores, [&d](const QSqlQuery& q) {
             if (!d.notasCarga.contains(Texto(q, 0)))
                 d.notasCarga.insert(Texto(q, 0),
                                     {Texto(q, 1), Texto(q, 2), Texto(q, 0), q.value(3).toDate(),
                                      !q.value(4).isNull(), Valor(q, 5)});
-        },
-        passo);
+        });
 
     if (anoInventario)
-        ParaCadaLinha(
-            db,
-            u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
-            u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
-            {empresa, *anoInventario},
-            [&d](const QSqlQuery& q) {
-                d.inventario << InventarioSintegra{Texto(q, 0), Texto(q, 1), Valor(q, 2),
-                                                   Valor(q, 3)};
-            },
-            passo);
+        ParaCadaLinha(db,
+                      u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
+                      u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
+                      {empresa, *anoInventario}, [&d](const QSqlQuery& q) {
+                          d.inventario << InventarioSintegra{Texto(q, 0), Texto(q, 1), Valor(q, 2),
+                                                             Valor(q, 3)};
+                      });
     return d;
 }

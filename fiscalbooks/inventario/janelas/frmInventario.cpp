@@ -371,12 +371,11 @@ void frmInventario::alterar()
     dialogo.carrega();
     dialogo.txtDescricao->setText(linha->text(0));
     dialogo.txtQuantidade->setText(QString::number(qint64(NumeroInicial(linha->text(1)))));
-    dialogo.txtCodigo->setText(linha->text(5));
+    // Column 5 is the product code of the book and the IPI table code of the complete inventory.
+    const bool livro = variante_ == VarianteInventario::Livro;
+    (livro ? dialogo.txtCodigo : dialogo.txtTipi)->setText(linha->text(5));
     dialogo.txtValor->setText(linha->text(3));
-    dialogo.defineItem(CodigoDaLinha(linha), linha->text(2),
-                       variante_ == VarianteInventario::Livro ? linha->text(6) : QString());
-    if (variante_ == VarianteInventario::Completo)
-        dialogo.txtTipi->setText(linha->text(5));
+    dialogo.defineItem(CodigoDaLinha(linha), linha->text(2), livro ? linha->text(6) : QString());
     dialogo.exec();
     lvwInventario->setFocus();
 }

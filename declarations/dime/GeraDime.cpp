@@ -1,6 +1,7 @@
 #include "dime/GeraDime.h"
 
 #include "banco/ExecutaSQL.h"
+#include "numeros/Decimal15.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -179,9 +180,14 @@ private:
     // (items 120 and 998), a credit balance goes to the next month (item 999) and owes nothing.
     void apuracao()
     {
-        const double debitos = Imposto(saidas_), creditos = Imposto(entradas_);
-        const auto item = [this](const QString& registro, const char* codigo, double valor) {
-            e_.escreve(registro, {QString::fromLatin1(codigo), valor});
+        // Debits, credits and their balance in cents, as the lines carry them: sums that differ
+        // only below the cent are equal.
+        const auto centavos = [](double valor) {
+            return InteiroArredondado(valor, 2, MeioArredondamento::LongeDoZero);
+        };
+        const qint64 debitos = centavos(Imposto(saidas_)), creditos = centavos(Imposto(entradas_));
+        const auto item = [this](const QString& registro, const char* codigo, qint64 centavos) {
+            e_.escreve(registro, {QString::fromLatin1(codigo), double(centavos) / 100.0});
         };
         if (debitos != 0) {
             item(u"25"_s, "010", debitos);
@@ -191,7 +197,7 @@ private:
             item(u"26"_s, "020", creditos);
             item(u"26"_s, "990", creditos);
         }
-        const double saldo = debitos - creditos;
+        const qint64 saldo = debitos - creditos;
         if (debitos != 0 || creditos != 0) {
             if (debitos != 0) {
                 item(u"30"_s, "010", debitos);
@@ -212,7 +218,8 @@ private:
         if (movimento != u'1' && movimento != u'2') {
             // Due on the 10th of the month after the declared one.
             const QDate vencimento = QDate(p_.fim.year(), p_.fim.month(), 10).addMonths(1);
-            e_.escreve(u"33"_s, {vencimento.toString(u"ddMMyyyy"_s), std::max(saldo, 0.0)});
+            e_.escreve(u"33"_s, {vencimento.toString(u"ddMMyyyy"_s),
+                                 double(std::max<qint64>(saldo, 0)) / 100.0});
         }
     }
 };

@@ -55,12 +55,21 @@ EmpresaSintegra LeEmpresa(const QSqlQuery& q)
 
 // Runs a query and hands each row to porLinha; the query is done before the next one starts
 // (a server connection keeps one result at a time).
+// The connection a file's reading uses, with the step that follows each of its queries.
+struct Leitura {
+    QSqlDatabase db;
+    const PassoArquivo& passo;
+};
+
 template <class F>
-void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valores, F porLinha)
+void ParaCadaLinha(const Leitura& leitura, const QString& sql, const QVariantList& valores,
+                   F porLinha)
 {
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    QSqlQuery q = ExecutaSQL(leitura.db, sql, valores);
     while (q.next())
         porLinha(q);
+    if (leitura.passo)
+        leitura.passo();
 }
 
 } // namespace
@@ -71,10 +80,11 @@ const QStringList& ModelosTransporteSintegra()
     return modelos;
 }
 
-DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estabelecimento,
+DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& estabelecimento,
                               const QDate& inicio, const QDate& fim,
-                              std::optional<int> anoInventario)
+                              std::optional<int> anoInventario, const PassoArquivo& passo)
 {
+    const Leitura db{banco, passo};
     DadosSintegra d;
     ParaCadaLinha(db,
                   u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "arquivo/ProgressoArquivo.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -82,8 +84,11 @@ struct DadosSintegra {
 // The transport document models of records 70 and 71.
 const QStringList& ModelosTransporteSintegra();
 
+// The batches LeDadosSintegra reads, each one a step of the run.
+inline constexpr int LotesSintegra = 9;
+
 // Reads the data of one file; anoInventario is the year of the inventory of records 74 (none
-// when the file carries no inventory).
+// when the file carries no inventory). passo follows each batch read.
 DadosSintegra LeDadosSintegra(QSqlDatabase db, int empresa, const QString& estabelecimento,
                               const QDate& inicio, const QDate& fim,
-                              std::optional<int> anoInventario);
+                              std::optional<int> anoInventario, const PassoArquivo& passo = {});

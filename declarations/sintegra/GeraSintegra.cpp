@@ -66,17 +66,17 @@ public:
             tributos_[t.cdDoc] << &t;
     }
 
-    void gera()
+    using Familia = void (GeradorSintegra::*)();
+    static const Familia Todas[9];
+    static const Familia So50[2];
+    // Each family is one step of the run.
+    template <std::size_t N> void gera(const Familia (&familias)[N], const PassoArquivo& passo)
     {
-        registros10e11();
-        registro50();
-        registro51();
-        registro54();
-        registros61();
-        registro61R();
-        registros70e71();
-        registro74();
-        registro75();
+        for (Familia familia : familias) {
+            (this->*familia)();
+            if (passo)
+                passo();
+        }
     }
 
 private:
@@ -564,6 +564,15 @@ private:
     }
 };
 
+// The families of records in the order of the file.
+const GeradorSintegra::Familia GeradorSintegra::Todas[9] = {
+    &GeradorSintegra::registros10e11, &GeradorSintegra::registro50,  &GeradorSintegra::registro51,
+    &GeradorSintegra::registro54,     &GeradorSintegra::registros61, &GeradorSintegra::registro61R,
+    &GeradorSintegra::registros70e71, &GeradorSintegra::registro74,  &GeradorSintegra::registro75};
+// The file of the documents' records 50 alone, with its heading records.
+const GeradorSintegra::Familia GeradorSintegra::So50[2] = {&GeradorSintegra::registros10e11,
+                                                           &GeradorSintegra::registro50};
+
 } // namespace
 
 PerfilSintegra PerfilSintegraDoPrograma(Programa programa)
@@ -581,17 +590,45 @@ std::optional<int> AnoInventarioSintegra(const PerfilSintegra& perfil, const QDa
     return std::nullopt;
 }
 
-EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido)
+int PassosSintegra()
 {
-    const DadosSintegra dados =
-        LeDadosSintegra(db, pedido.empresa, pedido.estabelecimento, pedido.inicio, pedido.fim,
-                        AnoInventarioSintegra(pedido.perfil, pedido.inicio));
+    return LotesSintegra + int(std::size(GeradorSintegra::Todas));
+}
+
+namespace {
+
+template <std::size_t N>
+EscritorArquivo GeraFamilias(QSqlDatabase db, const PedidoSintegra& pedido,
+                             const GeradorSintegra::Familia (&familias)[N],
+                             std::optional<int> anoInventario, const PassoArquivo& passo)
+{
+    const DadosSintegra dados = LeDadosSintegra(db, pedido.empresa, pedido.estabelecimento,
+                                                pedido.inicio, pedido.fim, anoInventario, passo);
     EscritorArquivo escritor(dados.empresa
                                  ? LeiauteSintegra(dados.empresa->cnpj, dados.empresa->inscricao)
                                  : LeiauteSintegra());
-    GeradorSintegra(dados, pedido, escritor).gera();
+    GeradorSintegra(dados, pedido, escritor).gera(familias, passo);
     escritor.fecha();
     return escritor;
+}
+
+} // namespace
+
+EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido,
+                             const PassoArquivo& passo)
+{
+    return GeraFamilias(db, pedido, GeradorSintegra::Todas,
+                        AnoInventarioSintegra(pedido.perfil, pedido.inicio), passo);
+}
+
+EscritorArquivo GeraSintegra50(QSqlDatabase db, const PedidoSintegra& pedido)
+{
+    return GeraFamilias(db, pedido, GeradorSintegra::So50, std::nullopt, {});
+}
+
+QString NomeArquivoSintegra50(const QString& nomeEmpresa)
+{
+    return u"Sintegra50 - "_s + nomeEmpresa + u".txt"_s;
 }
 
 QString NomeArquivoSintegra(const QString& nomeEmpresa, const QDateTime& agora,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arquivo/EscritorArquivo.h"
+#include "arquivo/ProgressoArquivo.h"
 #include "programa/Programa.h"
 
 #include <QDate>
@@ -33,9 +34,20 @@ struct PedidoSintegra {
     PerfilSintegra perfil;
 };
 
+// The steps of a run: the batches read and the families of records written.
+int PassosSintegra();
+
 // The whole file of one establishment and period, closed by record 90; its failures, if any,
-// are in the writer.
-EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido);
+// are in the writer. passo follows each step of the run.
+EscritorArquivo GeraSintegra(QSqlDatabase db, const PedidoSintegra& pedido,
+                             const PassoArquivo& passo = {});
+
+// The records 50 of the establishment's documents issued in the period, after records 10 and
+// 11, closed by a record 90 of the pairs 50 and 99 counted from the file's lines. Nothing calls
+// it.
+EscritorArquivo GeraSintegra50(QSqlDatabase db, const PedidoSintegra& pedido);
+// "Sintegra50 - " + company + ".txt".
+QString NomeArquivoSintegra50(const QString& nomeEmpresa);
 
 // "Sintegra - " + company + " " + date and time + ".txt", blanks removed as the profile says and
 // "/" turned into "-".

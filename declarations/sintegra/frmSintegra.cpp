@@ -139,18 +139,21 @@ void frmSintegra::geraArquivo()
             PedeCaminhoDeclaracao(NomeArquivoSintegra(nomeEmpresa, AgoraDeclaracoes(), perfil));
         if (caminho.isEmpty())
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const EscritorArquivo arquivo =
-            GeraSintegra(ConexaoBanco, {CodEmpresaAtual, txtEstabelecimento->text(), periodo.inicio,
-                                        periodo.fim, perfil});
-        QApplication::restoreOverrideCursor();
-        if (!EntregaDeclaracao(arquivo, caminho))
+        std::optional<EscritorArquivo> arquivo;
+        {
+            ProgressoArquivo progresso(this, u"Gerando o arquivo do Sintegra..."_s,
+                                       PassosSintegra());
+            arquivo = GeraSintegra(
+                ConexaoBanco,
+                {CodEmpresaAtual, txtEstabelecimento->text(), periodo.inicio, periodo.fim, perfil},
+                progresso.passo());
+        }
+        if (!EntregaDeclaracao(*arquivo, caminho))
             return;
         Mensagem(u"Registros Gerados. Esse arquivo está localizado em: "_s +
                      QDir::toNativeSeparators(caminho),
                  BotoesMensagem::Ok, IconeMensagem::Informacao, u"Gerado"_s);
     } catch (const ErroBanco& e) {
-        QApplication::restoreOverrideCursor();
         Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
                  IconeMensagem::Critico, u"Aviso"_s);
         return;

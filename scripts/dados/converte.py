@@ -13,6 +13,7 @@ public data: they are numbered here, in a fixed order, so that every run gives t
 
 import argparse
 import csv
+import re
 import sys
 from pathlib import Path
 
@@ -233,6 +234,51 @@ def cnae_tervano(origem, destino):
           [[r["subclasse"], r["tervano"]] for r in fonte])
 
 
+def prefixo_comum(textos):
+    """The words the texts begin with alike, without a dangling heading dash."""
+    comum = textos[0]
+    for t in textos[1:]:
+        n = 0
+        while n < min(len(comum), len(t)) and comum[n] == t[n]:
+            n += 1
+        comum = comum[:n]
+    if any(t != comum and t[len(comum)] != " " for t in textos):
+        comum = comum[:comum.rfind(" ") + 1] if " " in comum else ""
+    return comum.rstrip(" -")
+
+
+def tipi(origem, destino):
+    """The IPI table's lookup: every active code of the item level (10 characters,
+    "0101.21.00"; an exception number goes in front of its description) and, derived from
+    the dotted codes, the upper levels an item cannot take: chapter "01", heading "01.01" and
+    subheading "0101.21" (when it holds more than one code), each described by the headings its items share. Rows are numbered in
+    the order of the digits, so every level comes just before the codes under it."""
+    fonte = [r for r in le(origem, "ncm_tipi.csv") if r["ativo"] == "1"]
+    for r in fonte:
+        if not re.fullmatch(r"\d{4}\.\d{2}\.\d{2}", r["ncm_formatado"]):
+            raise ValueError(f"tipi: código {r['ncm_formatado']!r}")
+    unicos(fonte, lambda r: (r["ncm_formatado"], r["ex_tipi"]), "tipi")
+    grupos = {}
+    for r in fonte:
+        c = r["ncm_formatado"]
+        for nivel in (c[:2], f"{c[:2]}.{c[2:4]}", c[:7]):
+            grupos.setdefault(nivel, []).append(r["descricao"])
+    linhas = []
+    for nivel, textos in grupos.items():
+        if len(nivel) == 7 and len(textos) == 1:
+            continue  # a subheading of one code only repeats it
+        rotulo = {2: "Capítulo", 5: "Posição", 7: "Subposição"}[len(nivel)]
+        linhas.append((nivel.replace(".", ""), "", nivel,
+                       prefixo_comum(textos) or f"{rotulo} {nivel}"))
+    for r in fonte:
+        ex = r["ex_tipi"]
+        linhas.append((r["ncm"], ex, r["ncm_formatado"],
+                       f"Ex {ex}: {r['descricao']}" if ex else r["descricao"]))
+    linhas.sort(key=lambda l: (l[0], l[1]))
+    grava(destino, "tipi", ["codigo", "CodigoTipi", "descricao"],
+          [[n, l[2], l[3]] for n, l in enumerate(linhas, 1)])
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--origem", type=Path, default=ORIGEM_PADRAO,
@@ -242,7 +288,7 @@ def main():
     args = p.parse_args()
     args.destino.mkdir(parents=True, exist_ok=True)
     for passo in (municipios, logradouros, cfop, cnae, cnj, dominios, faturamento2006,
-                  plano_contas, cnae_tervano):
+                  plano_contas, cnae_tervano, tipi):
         passo(args.origem, args.destino)
     return 0
 

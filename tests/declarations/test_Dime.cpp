@@ -56,6 +56,16 @@ protected:
         tributo({5, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
     }
 
+    // The lines of records 30 and 33.
+    static QStringList LinhasDaApuracao(const EscritorArquivo& e)
+    {
+        QStringList linhas;
+        for (const QString& linha : e.textoLinhas())
+            if (linha.startsWith(u"30"_s) || linha.startsWith(u"33"_s))
+                linhas << linha;
+        return linhas;
+    }
+
     EscritorArquivo gera() const
     {
         return GeraDime(db(), {Empresa, u"E1"_s, {2024, 2, 1}, {2024, 2, 29}, {}});
@@ -73,15 +83,27 @@ TEST_P(DimeTeste, SaldoCredorVaiParaOMesSeguinteENaoDeveNada)
 {
     sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 2000 WHERE CdDoc = 2");
     const EscritorArquivo e = gera();
-    QStringList apuracao;
-    for (const QString& linha : e.textoLinhas())
-        if (linha.startsWith(u"30"_s) || linha.startsWith(u"33"_s))
-            apuracao << linha;
+    const QStringList apuracao = LinhasDaApuracao(e);
     EXPECT_EQ(apuracao, (QStringList{u"300901000000000000017000"_s, u"300904000000000000017000"_s,
                                      u"300905000000000000024000"_s, u"300908000000000000024000"_s,
                                      u"300999900000000000007000"_s,
                                      u"331211449100320240000000000000000010014000000000000000"_s}));
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
+// Debits and credits equal to the cent (three exits of 0,10 against one entry of 0,30, whose
+// floating sums differ below the cent): no balance line, nothing due.
+TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
+{
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 10, VlAliquota = 1 WHERE CdDoc = 1");
+    tributo({1, "P2", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
+    tributo({1, "P3", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 30, VlAliquota = 1 WHERE CdDoc = 2");
+    const EscritorArquivo e = gera();
+    const QStringList apuracao = LinhasDaApuracao(e);
+    EXPECT_EQ(apuracao, (QStringList{u"300901000000000000000030"_s, u"300904000000000000000030"_s,
+                                     u"300905000000000000000030"_s, u"300908000000000000000030"_s,
+                                     u"331211449100320240000000000000000010014000000000000000"_s}));
 }
 
 TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)

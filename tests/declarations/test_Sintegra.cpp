@@ -109,9 +109,12 @@ protected:
 
     EscritorArquivo gera(const QDate& inicio, const QDate& fim, Programa programa)
     {
+        passos = 0;
         return GeraSintegra(db(),
-                            {Empresa, u"E1"_s, inicio, fim, PerfilSintegraDoPrograma(programa)});
+                            {Empresa, u"E1"_s, inicio, fim, PerfilSintegraDoPrograma(programa)},
+                            [this] { ++passos; });
     }
+    int passos = 0; // steps of the last run
 };
 
 TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
@@ -133,6 +136,13 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
             << c.golden << " "
             << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        // The progress follows every batch and family; the inventory is one batch more.
+        EXPECT_LE(passos, PassosSintegra()) << c.golden;
+        EXPECT_EQ(
+            passos,
+            PassosSintegra() -
+                (AnoInventarioSintegra(PerfilSintegraDoPrograma(c.programa), c.inicio) ? 0 : 1))
+            << c.golden;
     }
 }
 
@@ -159,6 +169,29 @@ TEST_P(SintegraTeste, NomeDoArquivoPorPrograma)
               u"Sintegra-EMPRESAMODELOLTDA16-12-2024130501.txt"_s);
     EXPECT_EQ(NomeArquivoSintegra(u"A/B"_s, agora, PerfilSintegraDoPrograma(Programa::Brevant)),
               u"Sintegra - A-B 16-12-2024 130501.txt"_s);
+}
+
+// The file of records 50 alone: the same records 50 as the month's file, closed by a record 90
+// whose pairs 50 and 99 count the file's own lines.
+TEST_P(SintegraTeste, ArquivoDosRegistros50ComSeuRegistro90)
+{
+    const PedidoSintegra pedido{
+        Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, PerfilSintegraDoPrograma(Programa::Tervano)};
+    const EscritorArquivo so50 = GeraSintegra50(db(), pedido);
+    ASSERT_FALSE(so50.temFalhas());
+    EXPECT_EQ(ConfereArquivo(so50.leiaute(), so50.conteudo()), QStringList());
+    QList<QByteArray> linhas = so50.conteudo().trimmed().split('\n');
+    QList<QByteArray> todas50;
+    for (const QByteArray& l : GeraSintegra(db(), pedido).conteudo().split('\n'))
+        if (l.startsWith("50"))
+            todas50 << l;
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_TRUE(linhas[0].startsWith("10"));
+    EXPECT_TRUE(linhas[1].startsWith("11"));
+    EXPECT_EQ(linhas.mid(2, 3), todas50);
+    EXPECT_EQ(linhas[5].mid(30, 20), QByteArray("50000000039900000006"));
+    EXPECT_EQ(linhas[5].mid(50).trimmed(), QByteArray("1"));
+    EXPECT_EQ(NomeArquivoSintegra50(u"COMERCIO ABC"_s), u"Sintegra50 - COMERCIO ABC.txt"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SintegraTeste, ::testing::ValuesIn(MotoresDeTeste()),

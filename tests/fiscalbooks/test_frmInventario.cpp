@@ -13,10 +13,14 @@
 #include "programa/Programa.h"
 #include "termos/frmImpAberturaEncerramento.h"
 
+#include "buscas/frmBuscaGenerica.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -42,9 +46,9 @@ protected:
         janela_.reset();
         LancamentosTeste::TearDown();
     }
-    frmInventario* abre()
+    frmInventario* abre(const QString& nome = u"frmInventario"_s)
     {
-        janela_.reset(CriaJanela(u"frmInventario"_s));
+        janela_.reset(CriaJanela(nome));
         auto* f = qobject_cast<frmInventario*>(janela_.get());
         f->show();
         QCoreApplication::processEvents();
@@ -250,6 +254,187 @@ TEST_P(JanelaInventario, ProdutoEUnidadeDoDialogo)
     EXPECT_EQ(d.txtUnidade->text(), u"KG"_s);
 }
 
+// Answers every lookup that opens with the next code of the list (empty: cancelled).
+class RespostasBusca {
+public:
+    explicit RespostasBusca(QStringList codigos) : codigos_(std::move(codigos))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* b = qobject_cast<frmBuscaGenerica*>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible() || codigos_.isEmpty())
+                return;
+            const QString codigo = codigos_.takeFirst();
+            ++abertas;
+            for (int i = 0; i < b->lvwBusca->topLevelItemCount(); ++i)
+                if (b->lvwBusca->topLevelItem(i)->text(0) == codigo)
+                    b->lvwBusca->setCurrentItem(b->lvwBusca->topLevelItem(i));
+            if (codigo.isEmpty())
+                b->cmdCancelar->click();
+            else
+                b->Command1->click();
+        });
+        timer_.start(10);
+    }
+    int abertas = 0;
+
+private:
+    QStringList codigos_;
+    QTimer timer_;
+};
+
+// The choice window leads to the complete inventory, whose value is stored as it is typed:
+// a positive value hides the items, erasing it brings them back.
+TEST_P(JanelaInventario, CompletoGuardaOValorAoDigitar)
+{
+    ItemInventario item{0, u"PORCA"_s, u"Peça (P)"_s, 3, 2.0};
+    item.tipi = u"7318.16.00"_s;
+    item.comTipi = true;
+    GravaItemInventario(db(), Empresa, ano, item);
+    std::unique_ptr<QWidget> escolha(CriaJanela(u"frmEscolhaInventario"_s));
+    escolha->show();
+    qobject_cast<frmEscolhaInventario*>(escolha.get())->cmdCompleto->click();
+    QCoreApplication::processEvents();
+    auto* f = qobject_cast<frmInventario*>(JanelaAberta(u"frmInventarioCompleto"_s));
+    ASSERT_TRUE(f);
+    janela_.reset(f);
+    EXPECT_FALSE(escolha->isVisible());
+    EXPECT_EQ(f->windowTitle(), u" Quillon - Registro de Inventário"_s);
+    EXPECT_EQ(f->cmdFechar->text(), u"&Fechar"_s);
+    EXPECT_FALSE(f->cmdAberturaEncerramento->isVisibleTo(f));
+    EXPECT_FALSE(f->txtNOrdem->isVisibleTo(f));
+    ASSERT_EQ(f->lvwInventario->topLevelItemCount(), 1);
+    EXPECT_EQ(f->lvwInventario->headerItem()->text(5), u"Tipi"_s);
+    EXPECT_EQ(f->lvwInventario->topLevelItem(0)->text(5), u"7318.16.00"_s);
+    EXPECT_TRUE(f->txtValorEstoque->isEnabled());
+
+    f->txtValorEstoque->setFocus();
+    QTest::keyClicks(f->txtValorEstoque, u"123"_s);
+    EXPECT_EQ(f->txtValorEstoque->text(), u"1,23"_s);
+    EXPECT_EQ(conta("inventario", "unico = TRUE AND valor = 1.23 AND descricao = 'Valor final do "
+                                  "estoque' AND unidade = '-' AND quantidade = 1 AND tipi = '0' "
+                                  "AND CodProduto IS NULL AND CodPosseMerc IS NULL"),
+              1);
+    EXPECT_EQ(ValorInventarioAno(db(), Empresa, ano), 123);
+    EXPECT_EQ(f->lvwInventario->topLevelItemCount(), 0);
+    EXPECT_FALSE(f->lvwInventario->isEnabled());
+    EXPECT_FALSE(f->cmdIncluir->isEnabled());
+    EXPECT_EQ(f->txtTQ->text(), u"000000"_s);
+    EXPECT_EQ(f->txtTV->text(), u"0,00"_s);
+
+    // Opened again, the year shows its value; erasing it deletes the row and lists the items.
+    f = abre(u"frmInventarioCompleto"_s);
+    EXPECT_EQ(f->txtValorEstoque->text(), u"1,23"_s);
+    EXPECT_FALSE(f->lvwInventario->isEnabled());
+    f->txtValorEstoque->clear();
+    EXPECT_EQ(conta("inventario", "unico = TRUE"), 0);
+    EXPECT_EQ(f->lvwInventario->topLevelItemCount(), 1);
+    EXPECT_EQ(f->txtTV->text(), u"6,00"_s);
+    EXPECT_TRUE(f->cmdIncluir->isEnabled());
+    f->cmdFechar->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(conta("inventario"), 1);
+}
+
+// The stored final value over the year's single-value rows: one row is replaced or deleted;
+// otherwise only a positive value adds one; a closed year keeps what it has.
+TEST_P(JanelaInventario, ValorFinalSobreAsLinhasDoAno)
+{
+    struct Caso {
+        int unicos;
+        qint64 centavos;
+        int depois;
+        GravacaoValorUnico feito;
+    };
+    for (const Caso& c :
+         {Caso{0, 123, 1, GravacaoValorUnico::Incluido}, Caso{0, -500, 0, GravacaoValorUnico::Nada},
+          Caso{0, 0, 0, GravacaoValorUnico::Nada}, Caso{1, -500, 1, GravacaoValorUnico::Alterado},
+          Caso{1, 0, 0, GravacaoValorUnico::Excluido},
+          Caso{2, 700, 3, GravacaoValorUnico::Incluido}, Caso{2, 0, 2, GravacaoValorUnico::Nada}}) {
+        sql("DELETE FROM inventario");
+        for (int i = 0; i < c.unicos; ++i)
+            sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, "
+                "valor) VALUES (?, ?, TRUE, 'Mercadorias', 'UND', 1, 10)",
+                {Empresa, ano});
+        EXPECT_EQ(GravaValorFinalEstoque(db(), Empresa, ano, c.centavos), c.feito)
+            << c.unicos << " " << c.centavos;
+        EXPECT_EQ(conta("inventario", "unico = TRUE"), c.depois) << c.unicos << " " << c.centavos;
+        if (c.unicos == 1 && c.depois == 1) {
+            EXPECT_EQ(ValorInventarioAno(db(), Empresa, ano), c.centavos);
+        }
+    }
+    encerra(ano, true, true);
+    EXPECT_EQ(GravaValorFinalEstoque(db(), Empresa, ano, 0), GravacaoValorUnico::Nada);
+    EXPECT_EQ(conta("inventario", "unico = TRUE"), 2);
+}
+
+// The shipped IPI table: every upper level just before the codes under it.
+TEST_P(JanelaInventario, TabelaTipiComOsNiveisAntesDosCodigos)
+{
+    QSqlQuery q = ExecutaSQL(db(), u"SELECT CodigoTipi FROM tipi WHERE CodigoTipi IN ('01', "
+                                   "'01.01', '0101.21.00', '01.02', '0102.21', '0102.21.10') "
+                                   "ORDER BY codigo"_s);
+    QStringList codigos;
+    while (q.next())
+        codigos << q.value(0).toString();
+    EXPECT_EQ(codigos, (QStringList{u"01"_s, u"01.01"_s, u"0101.21.00"_s, u"01.02"_s, u"0102.21"_s,
+                                    u"0102.21.10"_s}));
+}
+
+// The complete inventory's items: a unit of the list, the IPI table code of the item level
+// (an upper level is refused and the lookup opens again), no product and no possession code.
+TEST_P(JanelaInventario, CompletoItemComTipiDoNivelDoItem)
+{
+    frmInventario* f = abre(u"frmInventarioCompleto"_s);
+    NoDialogo(f->cmdIncluir, [&](frmInventario1* d) {
+        EXPECT_EQ(d->objectName(), u"frmInventarioCompleto1"_s);
+        EXPECT_EQ(d->cboUnidade->currentText(), u"Peça (P)"_s);
+        EXPECT_FALSE(d->txtCodigo->isVisibleTo(d));
+        {
+            // One typed character, then a chapter from the lookup, then an item's code.
+            RespostasBusca busca({u"01"_s, u"0101.21.00"_s});
+            d->txtTipi->setText(u"0"_s);
+            EXPECT_EQ(busca.abertas, 2);
+        }
+        EXPECT_EQ(d->txtTipi->text(), u"0101.21.00"_s);
+        d->cboUnidade->setCurrentIndex(d->cboUnidade->count() - 1);
+        Digita(d, u"CAVALO"_s, u"2"_s, u"1.000,00"_s);
+        // The emptied code box asks for the next item's code: cancelled.
+        RespostasBusca busca({QString()});
+        d->cmdSalvar->click();
+        EXPECT_EQ(busca.abertas, 1);
+        EXPECT_TRUE(d->txtTipi->text().isEmpty());
+        EXPECT_TRUE(d->isVisible());
+    });
+    EXPECT_EQ(mensagens.textos(), QStringList(3, u"Você não pode escolher esse nível"_s));
+    EXPECT_EQ(conta("inventario",
+                    "unico = FALSE AND tipi = '0101.21.00' AND unidade = ? AND quantidade = 2 "
+                    "AND valor = 1000 AND CodProduto IS NULL AND CodPosseMerc IS NULL",
+                    {u"Metro Cúbico (m³)"_s}),
+              1);
+    ASSERT_EQ(f->lvwInventario->topLevelItemCount(), 1);
+    EXPECT_EQ(f->lvwInventario->topLevelItem(0)->text(5), u"0101.21.00"_s);
+    EXPECT_EQ(f->txtTV->text(), u"2.000,00"_s);
+
+    // A change hands the last unit of the list and the code to the dialog, and keeps the code.
+    f->lvwInventario->setCurrentItem(f->lvwInventario->topLevelItem(0));
+    NoDialogo(f->cmdAlterar, [&](frmInventario1* d) {
+        EXPECT_EQ(d->cboUnidade->currentText(), u"Metro Cúbico (m³)"_s);
+        EXPECT_EQ(d->txtTipi->text(), u"0101.21.00"_s);
+        d->txtQuantidade->setText(u"5"_s);
+        d->cmdSalvar->click();
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(mensagens.textos().size(), 3);
+    EXPECT_EQ(conta("inventario", "quantidade = 5 AND tipi = '0101.21.00'"), 1);
+    EXPECT_EQ(f->txtTQ->text(), u"000005"_s);
+
+    QuandoModal([](QWidget* previa) {
+        EXPECT_EQ(previa->objectName(), u"frmInventarioCompleto2"_s);
+        previa->close();
+    });
+    f->cmdImprimir->click();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, JanelaInventario, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
@@ -283,6 +468,43 @@ TEST(ModeloInventario, PaginasTotaisEDescricoesCortadas)
             EXPECT_LE(c.largura(i.texto), 75.0);
             EXPECT_DOUBLE_EQ(i.y, 45);
         }
+}
+
+// The complete inventory's print: the code column at 17 mm, the description at 35 mm, the
+// page number in the header and no company identification.
+TEST(ModeloInventario, CompletoComTipiEPaginas)
+{
+    QVector<ModeloInventario::Linha> linhas;
+    for (int i = 1; i <= 56; ++i)
+        linhas << ModeloInventario::Linha{
+            u"ITEM %1"_s.arg(i), u"000001"_s, u"Peça (P)"_s,
+            u"1,00"_s,           u"1,00"_s,   i == 56 ? u"0101.21.00"_s : QString()};
+    ModeloInventario::Cabecalho cabecalho;
+    cabecalho.ano = 2024;
+    cabecalho.comTipi = true;
+    const ModeloInventario modelo(cabecalho, linhas);
+    const DesenhoPagina p2 = DesenhaPagina(modelo, 2, Destino::Papel);
+    QStringList textos;
+    for (const ItemDesenho& i : p2) {
+        textos << i.texto;
+        if (i.texto == u"0101.21.00"_s) {
+            EXPECT_DOUBLE_EQ(i.x, 17);
+        }
+        if (i.texto == u"ITEM 56"_s) {
+            EXPECT_DOUBLE_EQ(i.x, 35);
+            EXPECT_DOUBLE_EQ(i.y, 45);
+        }
+    }
+    EXPECT_TRUE(textos.contains(u"PÁGINA: 2/2"_s));
+    EXPECT_TRUE(textos.contains(u"0101.21.00"_s));
+    EXPECT_TRUE(textos.contains(u"ITEM 56"_s));
+    EXPECT_FALSE(textos.contains(u"UF: "_s));
+    EXPECT_TRUE(textos.contains(u"00001"_s));
+    // An empty list still draws page 1, numbered 1/0.
+    QStringList vazio;
+    for (const ItemDesenho& i : DesenhaPagina(ModeloInventario(cabecalho, {}), 1, Destino::Papel))
+        vazio << i.texto;
+    EXPECT_TRUE(vazio.contains(u"PÁGINA: 1/0"_s));
 }
 
 } // namespace

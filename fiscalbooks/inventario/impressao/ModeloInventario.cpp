@@ -32,35 +32,53 @@ void ModeloInventario::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
     const double colunas[] = {15, 98, 118, 138, 166, 195};
     c.retangulo(15, 17, 195, 37);
     c.retangulo(15, 37, 195, 42);
+    if (cab_.comTipi)
+        c.retangulo(33, 37, 98, 269);
     for (int i = 0; i < 5; ++i) {
         c.retangulo(colunas[i], 37, colunas[i + 1], 269);
         c.retangulo(colunas[i], 269, colunas[i + 1], 274);
     }
-    c.fonte(u"Tahoma"_s, cab_.nomeGrande ? 14 : 12);
-    c.imprimeEm(20, cab_.nomeGrande ? 20 : 17, cab_.empresa);
-    c.fonte(u"Tahoma"_s, 7);
-    c.imprimeEm(18, 26, u"UF: "_s + cab_.uf);
-    c.imprimeEm(74, 26, u"MUNICÍPIO: "_s + cab_.cidade);
-    c.imprimeEm(18, 30, u"INSC.ESTADUAL: "_s + cab_.inscricao);
-    c.imprimeEm(74, 30, u"CNPJ: "_s + cab_.cnpj);
-    c.imprimeEm(160, 17, u"REGISTRO DE INVENTÁRIO"_s);
-    c.imprimeEm(127, 17 + c.alturaLinha(),
-                u"ESTOQUES EXISTENTES EM 31 DE DEZEMBRO DE %1"_s.arg(cab_.ano));
-    c.imprimeDireita(194, 34, u"DATA DE EMISSÃO: "_s + cab_.emissao.toString(u"dd/MM/yyyy"_s));
-    c.imprimeEm(48, 38, u"Discriminação"_s);
+    const QString periodo = u"ESTOQUES EXISTENTES EM 31 DE DEZEMBRO DE %1"_s.arg(cab_.ano);
+    const QString emissao = u"DATA DE EMISSÃO: "_s + cab_.emissao.toString(u"dd/MM/yyyy"_s);
+    if (cab_.comTipi) {
+        c.fonte(u"Tahoma"_s, 14);
+        c.imprimeEm(20, 20, cab_.empresa);
+        c.fonte(u"Tahoma"_s, 8);
+        c.imprimeEm(20, 28, u"REGISTRO DE INVENTÁRIO"_s);
+        c.imprimeEm(20, 28 + c.alturaLinha(), periodo);
+        c.imprimeDireita(192, 28, emissao);
+        c.imprimeDireita(192, 28 + c.alturaLinha(),
+                         u"PÁGINA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
+    } else {
+        c.fonte(u"Tahoma"_s, cab_.nomeGrande ? 14 : 12);
+        c.imprimeEm(20, cab_.nomeGrande ? 20 : 17, cab_.empresa);
+        c.fonte(u"Tahoma"_s, 7);
+        c.imprimeEm(18, 26, u"UF: "_s + cab_.uf);
+        c.imprimeEm(74, 26, u"MUNICÍPIO: "_s + cab_.cidade);
+        c.imprimeEm(18, 30, u"INSC.ESTADUAL: "_s + cab_.inscricao);
+        c.imprimeEm(74, 30, u"CNPJ: "_s + cab_.cnpj);
+        c.imprimeEm(160, 17, u"REGISTRO DE INVENTÁRIO"_s);
+        c.imprimeEm(127, 17 + c.alturaLinha(), periodo);
+        c.imprimeDireita(194, 34, emissao);
+    }
+    c.imprimeEm(cab_.comTipi ? 56 : 48, 38, u"Discriminação"_s);
     c.imprimeEm(101, 38, u"Quantidade"_s);
     c.imprimeEm(124, 38, u"Unidade"_s);
     c.imprimeEm(147, 38, u"Unitário"_s);
     c.imprimeEm(177, 38, u"Total"_s);
 
     // The totals are the page's own: quantities and quantity × unit value of its rows.
+    c.fonte(u"Tahoma"_s, 7);
     qint64 quantidades = 0;
     qint64 centavos = 0;
     const int inicio = (pagina - 1) * LinhasPorPagina;
+    const double descricao = cab_.comTipi ? 35 : 17;
     for (int i = inicio; i < inicio + LinhasPorPagina && i < linhas_.size(); ++i) {
         const Linha& l = linhas_[i];
         const double y = 45 + 4 * (i - inicio);
-        c.imprimeEm(17, y, CortaTexto(c, l.value(0), 75, 75));
+        if (cab_.comTipi)
+            c.imprimeEm(17, y, l.value(5));
+        c.imprimeEm(descricao, y, CortaTexto(c, l.value(0), 75, 75));
         c.imprimeDireita(117, y, l.value(1));
         c.imprimeDireita(137, y, l.value(2));
         c.imprimeDireita(164, y, l.value(3));
@@ -74,9 +92,16 @@ void ModeloInventario::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
     c.imprimeDireita(194, 270, TextoValorCentavos(centavos));
 }
 
-ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, int ano)
+ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, int ano, bool comTipi)
 {
     ModeloInventario::Cabecalho c;
+    c.empresa = NomeEmpresaAtual;
+    c.ano = ano;
+    c.emissao = QDate::currentDate();
+    c.nomeGrande = comTipi || ProgramaAtual() != Programa::Tervano;
+    c.comTipi = comTipi;
+    if (comTipi)
+        return c;
     QSqlQuery q = ExecutaSQL(
         db,
         u"SELECT uf_endereco, cidade, inscricaoEst, cnpj FROM empresas WHERE codigo_empresa = ?"_s,
@@ -87,9 +112,5 @@ ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, in
         c.inscricao = q.value(2).toString();
         c.cnpj = q.value(3).toString();
     }
-    c.empresa = NomeEmpresaAtual;
-    c.ano = ano;
-    c.emissao = QDate::currentDate();
-    c.nomeGrande = ProgramaAtual() != Programa::Tervano;
     return c;
 }

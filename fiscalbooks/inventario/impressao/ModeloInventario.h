@@ -8,8 +8,8 @@
 #include <QVector>
 
 // The inventory book print: a snapshot of the inventory form's list (description, quantity,
-// unit, unit value, total as shown) and of the company's header, 55 items a page with the
-// page's totals at its foot.
+// unit, unit value, total as shown, and the IPI table code in the complete inventory) and of
+// the company's header, 55 items a page with the page's totals at its foot.
 class ModeloInventario : public ModeloImpressao {
 public:
     struct Cabecalho {
@@ -17,8 +17,11 @@ public:
         int ano = 0;
         QDate emissao;
         bool nomeGrande = false; // Brevant and Orlumo print the name larger
+        // The complete inventory: a code column before the description, the page number and
+        // no company identification under the name.
+        bool comTipi = false;
     };
-    using Linha = QStringList; // the list row's text and sub-items 1 to 4
+    using Linha = QStringList; // the list row's text and sub-items 1 to 5
 
     ModeloInventario(Cabecalho cabecalho, QVector<Linha> linhas);
 
@@ -32,5 +35,7 @@ private:
     QVector<Linha> linhas_;
 };
 
-// The header of the current company for the print, read from empresas.
-ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, int ano);
+// The header of the current company for the print, read from empresas (the book's) or the
+// company's name alone (the complete inventory's).
+ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, int ano,
+                                                bool comTipi = false);

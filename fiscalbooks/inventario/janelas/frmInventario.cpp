@@ -61,11 +61,15 @@ void PreencheLinhaInventario(QTreeWidgetItem* linha, const ItemInventario& item)
     linha->setText(2, item.unidade);
     linha->setText(3, TextoValorCentavos(CentavosInventario(item.valor)));
     linha->setText(4, TextoValorCentavos(item.totalCentavos()));
-    linha->setText(5, item.codProduto);
-    linha->setText(6, item.posse);
+    if (item.comTipi) {
+        linha->setText(5, item.tipi);
+    } else {
+        linha->setText(5, item.codProduto);
+        linha->setText(6, item.posse);
+    }
 }
 
-frmInventario::frmInventario(QWidget* parent)
+frmInventario::frmInventario(QWidget* parent, VarianteInventario variante)
     : Formulario(parent),
       lblEmpresa_TituloIdLoc(Rotulo(u"lblEmpresa_TituloIdLoc"_s, u"Registro de Inventário"_s)),
       lblSubTitulo(Rotulo(u"lblSubTitulo"_s)), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
@@ -89,14 +93,18 @@ frmInventario::frmInventario(QWidget* parent)
       cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s)),
       cmdAberturaEncerramento(
           Nomeado(new QPushButton(u"Termo de Abert. e Enc."_s), u"cmdAberturaEncerramento"_s)),
-      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s))
+      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s)), variante_(variante)
 {
-    setObjectName(u"frmInventario"_s);
-    setWindowTitle(u" Varnel - Registro de Inventário"_s);
+    const bool completo = variante == VarianteInventario::Completo;
+    setObjectName(completo ? u"frmInventarioCompleto"_s : u"frmInventario"_s);
+    setWindowTitle(completo ? u" Quillon - Registro de Inventário"_s
+                            : u" Varnel - Registro de Inventário"_s);
     lvwInventario->setRootIsDecorated(false);
-    lvwInventario->setHeaderLabels({u"Discriminação"_s, u"Quantidade"_s, u"Unidade"_s,
-                                    u"Valor unitário"_s, u"Valor total"_s, u"CodProduto"_s,
-                                    u"Código de posse"_s});
+    QStringList colunas{u"Discriminação"_s, u"Quantidade"_s, u"Unidade"_s, u"Valor unitário"_s,
+                        u"Valor total"_s};
+    colunas << (completo ? QStringList{u"Tipi"_s}
+                         : QStringList{u"CodProduto"_s, u"Código de posse"_s});
+    lvwInventario->setHeaderLabels(colunas);
     txtTQ->setReadOnly(true);
     txtTV->setReadOnly(true);
     txtInfo->setWordWrap(true);
@@ -129,6 +137,16 @@ frmInventario::frmInventario(QWidget* parent)
     botoes->addStretch();
     for (QPushButton* b : {cmdManual, cmdAberturaEncerramento, cmdImprimir, cmdFechar})
         botoes->addWidget(b);
+    // The complete inventory stores its value as it is typed: it closes instead of saving and
+    // has no terms, no order number and no help video.
+    if (completo) {
+        cmdFechar->setText(u"&Fechar"_s);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdManual, cmdAberturaEncerramento, Label1, txtNOrdem})
+            w->hide();
+        Teclas(txtValorEstoque).selecionaAoEntrar();
+        connect(txtValorEstoque, &QLineEdit::textChanged, this, [this] { valorDigitado(); });
+    }
     auto* corpo = new QVBoxLayout(this);
     corpo->addWidget(lblEmpresa_TituloIdLoc);
     corpo->addWidget(lblSubTitulo);
@@ -145,7 +163,12 @@ frmInventario::frmInventario(QWidget* parent)
     connect(cmdAlterar, &QPushButton::clicked, this, [this] { alterar(); });
     connect(cmdExcluir, &QPushButton::clicked, this, [this] { excluir(); });
     connect(lvwInventario, &QTreeWidget::itemClicked, this, [this] { regraDaLista(); });
-    connect(cmdFechar, &QPushButton::clicked, this, [this] { salvar(); });
+    connect(cmdFechar, &QPushButton::clicked, this, [this] {
+        if (variante_ == VarianteInventario::Completo)
+            close();
+        else
+            salvar();
+    });
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(cmdAberturaEncerramento, &QPushButton::clicked, this, [this] { termos(); });
     connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjudaCadastro(u"Inventario"_s); });
@@ -175,7 +198,8 @@ void frmInventario::aoAtivar()
     }
     if (!fechado_)
         regraDaLista();
-    const bool saldos = PlanoServicos || PlanoSemFins;
+    // The complete inventory has no texts for service firms.
+    const bool saldos = variante_ == VarianteInventario::Livro && (PlanoServicos || PlanoSemFins);
     txtInfo->setVisible(!saldos);
     lblEmpresa_TituloIdLoc->setText(PlanoSemFins    ? u"Registro de saldos"_s
                                     : PlanoServicos ? u"Registro de saldos de serviços"_s
@@ -191,39 +215,101 @@ void frmInventario::aoAtivar()
 void frmInventario::carregaAno()
 {
     lvwInventario->clear();
-    txtValorEstoque->clear();
+    const bool completo = variante_ == VarianteInventario::Completo;
+    if (!completo)
+        txtValorEstoque->clear();
     if (cboAno->currentIndex() < 0)
         return;
     const int ano = anoSelecionado();
-    lblValorEstoque->setText((PlanoSemFins    ? u"Saldo final em "_s
-                              : PlanoServicos ? u"Saldo final dos serviços em andamento "_s
-                                              : u"Valor do estoque final em "_s) +
+    const bool saldos = !completo && (PlanoServicos || PlanoSemFins);
+    lblValorEstoque->setText((!saldos        ? u"Valor do estoque final em "_s
+                              : PlanoSemFins ? u"Saldo final em "_s
+                                             : u"Saldo final dos serviços em andamento "_s) +
                              cboAno->currentText());
     const std::optional<double> unico = ValorUnicoInventario(ConexaoBanco, CodEmpresaAtual, ano);
-    if (unico) {
-        txtValorEstoque->setText(TextoValorCentavos(CentavosInventario(*unico)));
+    const QString valor = unico ? TextoValorCentavos(CentavosInventario(*unico)) : QString();
+    if (completo) {
+        // Setting the box runs the value's storing and its mode, as typing does.
+        txtValorEstoque->setEnabled(true);
+        txtValorEstoque->setStyleSheet(QString());
+        if (txtValorEstoque->text() != valor)
+            txtValorEstoque->setText(valor);
+        else
+            modoDoValor();
+    } else if (unico) {
+        txtValorEstoque->setText(valor);
     } else {
-        for (const ItemInventario& item : ItensInventario(ConexaoBanco, CodEmpresaAtual, ano))
-            PreencheLinhaInventario(new QTreeWidgetItem(lvwInventario), item);
-        if (lvwInventario->topLevelItemCount() > 0)
-            lvwInventario->setCurrentItem(lvwInventario->topLevelItem(0));
+        carregaItens();
     }
-    somaTotais();
-    fechado_ = InventarioFechado(ConexaoBanco, CodEmpresaAtual, ano);
-    lblInfo->setVisible(fechado_);
-    lvwInventario->setEnabled(!fechado_);
-    if (fechado_) {
-        txtValorEstoque->setEnabled(false);
-        txtValorEstoque->setStyleSheet(u"background-color: #E0E0E0"_s);
+    if (unico)
         for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
             b->setEnabled(false);
-        return;
-    }
+    fechado_ = InventarioFechado(ConexaoBanco, CodEmpresaAtual, ano);
+    lblInfo->setVisible(fechado_);
+    if (fechado_)
+        return mostraFechado();
+    if (!completo)
+        lvwInventario->setEnabled(true);
     txtValorEstoque->setStyleSheet(QString());
-    cmdIncluir->setEnabled(!unico || LeValorDigitado(txtValorEstoque->text()).value_or(0) == 0);
+    if (LeValorDigitado(txtValorEstoque->text()).value_or(0) == 0)
+        cmdIncluir->setEnabled(true);
     regraDaLista();
     if (lvwInventario->isEnabled())
         lvwInventario->setFocus();
+}
+
+void frmInventario::carregaItens()
+{
+    lvwInventario->clear();
+    for (const ItemInventario& item :
+         ItensInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado())) {
+        ItemInventario linha = item;
+        linha.comTipi = variante_ == VarianteInventario::Completo;
+        PreencheLinhaInventario(new QTreeWidgetItem(lvwInventario), linha);
+    }
+    if (lvwInventario->topLevelItemCount() > 0)
+        lvwInventario->setCurrentItem(lvwInventario->topLevelItem(0));
+    somaTotais();
+}
+
+void frmInventario::mostraFechado()
+{
+    lblInfo->show();
+    txtValorEstoque->setEnabled(false);
+    txtValorEstoque->setStyleSheet(u"background-color: #E0E0E0"_s);
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
+        b->setEnabled(false);
+    lvwInventario->setEnabled(false);
+}
+
+// The complete inventory stores the final value on every change of its box.
+void frmInventario::valorDigitado()
+{
+    if (cboAno->currentIndex() < 0)
+        return;
+    GravaValorFinalEstoque(ConexaoBanco, CodEmpresaAtual, anoSelecionado(),
+                           LeValorDigitado(txtValorEstoque->text()).value_or(0));
+    modoDoValor();
+}
+
+// A positive final value hides the items; otherwise they are listed and can be kept.
+void frmInventario::modoDoValor()
+{
+    lvwInventario->setEnabled(true);
+    txtValorEstoque->setEnabled(true);
+    txtValorEstoque->setStyleSheet(QString());
+    const bool total = LeValorDigitado(txtValorEstoque->text()).value_or(0) > 0;
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
+        b->setEnabled(!total);
+    if (total) {
+        lvwInventario->clear();
+        lvwInventario->setEnabled(false);
+        somaTotais();
+    } else {
+        carregaItens();
+    }
+    if (InventarioFechado(ConexaoBanco, CodEmpresaAtual, anoSelecionado()))
+        mostraFechado();
 }
 
 void frmInventario::regraDaLista()
@@ -233,7 +319,9 @@ void frmInventario::regraDaLista()
     const bool linhas = lvwInventario->topLevelItemCount() > 0;
     cmdAlterar->setEnabled(linhas);
     cmdExcluir->setEnabled(linhas);
-    txtValorEstoque->setEnabled(!linhas);
+    // The complete inventory's value box stays open beside its items.
+    if (variante_ == VarianteInventario::Livro)
+        txtValorEstoque->setEnabled(!linhas);
 }
 
 void frmInventario::somaTotais()
@@ -249,8 +337,10 @@ void frmInventario::somaTotais()
     txtTV->setText(TextoValorCentavos(centavos));
 }
 
-void frmInventario::itemGravado(const ItemInventario& item)
+void frmInventario::itemGravado(const ItemInventario& gravado)
 {
+    ItemInventario item = gravado;
+    item.comTipi = variante_ == VarianteInventario::Completo;
     QTreeWidgetItem* linha = nullptr;
     for (int i = 0; i < lvwInventario->topLevelItemCount() && !linha; ++i)
         if (CodigoDaLinha(lvwInventario->topLevelItem(i)) == item.codigo)
@@ -267,7 +357,7 @@ void frmInventario::incluir()
     frmInventario1 dialogo(this, this);
     dialogo.defineItem(0, QString(), QString());
     dialogo.exec();
-    if (lvwInventario->topLevelItemCount() > 0)
+    if (variante_ == VarianteInventario::Livro && lvwInventario->topLevelItemCount() > 0)
         txtValorEstoque->clear();
     regraDaLista();
 }
@@ -281,9 +371,11 @@ void frmInventario::alterar()
     dialogo.carrega();
     dialogo.txtDescricao->setText(linha->text(0));
     dialogo.txtQuantidade->setText(QString::number(qint64(NumeroInicial(linha->text(1)))));
-    dialogo.txtCodigo->setText(linha->text(5));
+    // Column 5 is the product code of the book and the IPI table code of the complete inventory.
+    const bool livro = variante_ == VarianteInventario::Livro;
+    (livro ? dialogo.txtCodigo : dialogo.txtTipi)->setText(linha->text(5));
     dialogo.txtValor->setText(linha->text(3));
-    dialogo.defineItem(CodigoDaLinha(linha), linha->text(2), linha->text(6));
+    dialogo.defineItem(CodigoDaLinha(linha), linha->text(2), livro ? linha->text(6) : QString());
     dialogo.exec();
     lvwInventario->setFocus();
 }
@@ -322,13 +414,16 @@ void frmInventario::imprimir()
     QVector<ModeloInventario::Linha> linhas;
     for (int i = 0; i < lvwInventario->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* l = lvwInventario->topLevelItem(i);
-        linhas << ModeloInventario::Linha{l->text(0), l->text(1), l->text(2), l->text(3),
-                                          l->text(4)};
+        linhas << ModeloInventario::Linha{l->text(0), l->text(1), l->text(2),
+                                          l->text(3), l->text(4), l->text(5)};
     }
+    const bool completo = variante_ == VarianteInventario::Completo;
     auto modelo = std::make_shared<ModeloInventario>(
-        CabecalhoInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado()), linhas);
-    MostraJanela(new frmImpressao(u"frmInventario2"_s,
-                                  u" Varnel - Impressão - Registro de Inventário"_s, modelo, this),
+        CabecalhoInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado(), completo), linhas);
+    MostraJanela(new frmImpressao(completo ? u"frmInventarioCompleto2"_s : u"frmInventario2"_s,
+                                  completo ? u" Quillon - Impressão - Registro de Inventário"_s
+                                           : u" Varnel - Impressão - Registro de Inventário"_s,
+                                  modelo, this),
                  true);
 }
 
@@ -352,4 +447,25 @@ void frmInventario::termos()
         termos->acompanhaAno(cboAno);
     }
     MostraJanela(janela, false);
+}
+
+frmEscolhaInventario::frmEscolhaInventario(QWidget* parent)
+    : Formulario(parent),
+      cmdCompleto(Nomeado(new QPushButton(u"Completo com TIPI"_s), u"cmdCompleto"_s)),
+      cmdSimplificado(Nomeado(new QPushButton(u"Simplificado"_s), u"cmdSimplificado"_s))
+{
+    setObjectName(u"frmEscolhaInventario"_s);
+    setWindowTitle(u"Inventário"_s);
+    auto* corpo = new QHBoxLayout(this);
+    corpo->addWidget(cmdCompleto);
+    corpo->addWidget(cmdSimplificado);
+    const auto escolhe = [this](const QString& janela) {
+        close();
+        if (QWidget* inventario = CriaJanelaDisponivel(janela))
+            MostraJanela(inventario, false);
+    };
+    connect(cmdCompleto, &QPushButton::clicked, this,
+            [escolhe] { escolhe(u"frmInventarioCompleto"_s); });
+    connect(cmdSimplificado, &QPushButton::clicked, this,
+            [escolhe] { escolhe(u"frmInventario"_s); });
 }

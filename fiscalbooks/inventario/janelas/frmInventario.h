@@ -10,13 +10,19 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct ItemInventario;
 
+// The two inventories the form keeps: the book (items with product and possession code, the
+// final value saved on closing, the terms) and the complete inventory (items with their IPI
+// table code, the final value stored as it is typed).
+enum class VarianteInventario { Livro, Completo };
+
 // The inventory book of the current company, one year at a time: either the total value of
 // the final stock in one box or the list of items kept through the item dialog. A closed year
-// is shown read-only. One class for the three programs.
+// is shown read-only. One class for the three programs and for both variants.
 class frmInventario : public Formulario {
     Q_OBJECT
 public:
-    explicit frmInventario(QWidget* parent = nullptr);
+    explicit frmInventario(QWidget* parent = nullptr,
+                           VarianteInventario variante = VarianteInventario::Livro);
 
     QLabel* lblEmpresa_TituloIdLoc;
     QLabel* lblSubTitulo;
@@ -38,6 +44,7 @@ public:
     QLabel* Label1;
     QLineEdit* txtNOrdem;
 
+    VarianteInventario variante() const { return variante_; }
     int anoSelecionado() const;
     // The item dialog hands back the row it saved: added when new, else the selected row.
     void itemGravado(const ItemInventario& item);
@@ -47,6 +54,10 @@ protected:
 
 private:
     void carregaAno();
+    void carregaItens();
+    void valorDigitado();
+    void modoDoValor();
+    void mostraFechado();
     void regraDaLista();
     void somaTotais();
     void incluir();
@@ -56,9 +67,20 @@ private:
     void imprimir();
     void termos();
 
+    VarianteInventario variante_;
     bool fechado_ = false;
 };
 
 // The texts of a list row of the inventory forms: description, quantity "000000", unit, unit
-// value and total as amounts, product code and possession code; keyed "C" + codigo.
+// value and total as amounts, then product code and possession code (the book) or the IPI
+// table code (the complete inventory); keyed "C" + codigo.
 void PreencheLinhaInventario(QTreeWidgetItem* linha, const ItemInventario& item);
+
+// The window that offers the complete and the simplified inventory.
+class frmEscolhaInventario : public Formulario {
+    Q_OBJECT
+public:
+    explicit frmEscolhaInventario(QWidget* parent = nullptr);
+    QPushButton* cmdCompleto;
+    QPushButton* cmdSimplificado;
+};

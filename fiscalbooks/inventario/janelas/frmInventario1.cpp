@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -37,10 +38,18 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
       txtUnidade(Nomeado(new QLineEdit, u"txtUnidade"_s)),
       cmdInserirProduto(Nomeado(new QPushButton(u"Inserir Produto"_s), u"cmdInserirProduto"_s)),
       cboCodigoPosse(Nomeado(new QComboBox, u"cboCodigoPosse"_s)),
-      lblCodigo(Rotulo(u"lblCodigo"_s, u"0"_s)), inventario_(inventario)
+      lblCodigo(Rotulo(u"lblCodigo"_s, u"0"_s)),
+      cboUnidade(Nomeado(new QComboBox, u"cboUnidade"_s)),
+      txtTipi(Nomeado(new QLineEdit, u"txtTipi"_s)),
+      cmdBuscaTipi(Nomeado(new QPushButton(u"..."_s), u"cmdBuscaTipi"_s)), inventario_(inventario),
+      completo_(inventario->variante() == VarianteInventario::Completo)
 {
-    setObjectName(u"frmInventario1"_s);
-    setWindowTitle(u" Varnel - Registro de Inventário"_s);
+    setObjectName(completo_ ? u"frmInventarioCompleto1"_s : u"frmInventario1"_s);
+    setWindowTitle(completo_ ? u" Quillon - Registro de Inventário"_s
+                             : u" Varnel - Registro de Inventário"_s);
+    cboUnidade->addItems({u"Peça (P)"_s, u"Metro (m)"_s, u"Litros (L)"_s, u"Kilograma (kg)"_s,
+                          u"Metro Quadrado (m²) "_s, u"Metro Cúbico (m³)"_s});
+    txtTipi->setAlignment(Qt::AlignRight);
     txtDescricao->setMaxLength(200);
     txtQuantidade->setMaxLength(6);
     txtQuantidade->setAlignment(Qt::AlignRight);
@@ -71,18 +80,35 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
     });
     Teclas(txtQuantidade).enterAvanca([this] { return NumeroInicial(txtQuantidade->text()) > 0; });
     Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
+    Teclas(cboUnidade).enterAvanca([this] { return cboUnidade->currentIndex() >= 0; });
 
     auto* codigo = new QHBoxLayout;
     codigo->addWidget(txtCodigo);
     codigo->addWidget(cmdBuscaCodigo);
     codigo->addWidget(cmdInserirProduto);
+    auto* tipi = new QHBoxLayout;
+    tipi->addWidget(txtTipi);
+    tipi->addWidget(cmdBuscaTipi);
     auto* campos = new QFormLayout;
     campos->addRow(Rotulo(u"lblDescricao"_s, u"Descrição do ítem"_s), txtDescricao);
+    if (completo_)
+        campos->addRow(Rotulo(u"lblUnidade"_s, u"Unidade"_s), cboUnidade);
     campos->addRow(Rotulo(u"lblQuantidade"_s, u"Quantidade"_s), txtQuantidade);
     campos->addRow(Rotulo(u"lblValor"_s, u"Valor unitário"_s), txtValor);
-    campos->addRow(Rotulo(u"Label1"_s, u"Código"_s), codigo);
-    campos->addRow(Rotulo(u"lblUnidade"_s, u"Unidade"_s), txtUnidade);
-    campos->addRow(Rotulo(u"Label2"_s, u"Códio de posse da mercadoria"_s), cboCodigoPosse);
+    if (completo_) {
+        campos->addRow(Rotulo(u"lblTipi"_s, u"Tipi"_s), tipi);
+        // No product, unit box or possession code in the complete inventory.
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 txtCodigo, cmdBuscaCodigo, cmdInserirProduto, txtUnidade, cboCodigoPosse})
+            w->hide();
+    } else {
+        campos->addRow(Rotulo(u"Label1"_s, u"Código"_s), codigo);
+        campos->addRow(Rotulo(u"lblUnidade"_s, u"Unidade"_s), txtUnidade);
+        campos->addRow(Rotulo(u"Label2"_s, u"Códio de posse da mercadoria"_s), cboCodigoPosse);
+        cboUnidade->hide();
+        txtTipi->hide();
+        cmdBuscaTipi->hide();
+    }
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdSalvar);
@@ -94,14 +120,20 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
     corpo->addLayout(campos);
     corpo->addWidget(lblCodigo);
     corpo->addLayout(botoes);
-    OrdemTab({txtDescricao, txtQuantidade, txtValor, cmdSalvar, cmdCancelar, cmdBuscaCodigo,
-              txtCodigo, txtUnidade, cmdInserirProduto, cboCodigoPosse});
+    if (completo_)
+        OrdemTab({txtDescricao, cboUnidade, txtQuantidade, txtValor, cmdSalvar, cmdCancelar,
+                  txtTipi, cmdBuscaTipi});
+    else
+        OrdemTab({txtDescricao, txtQuantidade, txtValor, cmdSalvar, cmdCancelar, cmdBuscaCodigo,
+                  txtCodigo, txtUnidade, cmdInserirProduto, cboCodigoPosse});
 
     connect(txtCodigo, &QLineEdit::textChanged, this,
             [this](const QString& t) { produtoMudou(t); });
     connect(txtUnidade, &QLineEdit::textChanged, this,
             [this](const QString& t) { unidadeMudou(t); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaProduto(); });
+    connect(cmdBuscaTipi, &QPushButton::clicked, this, [this] { buscaTipi(); });
+    connect(txtTipi, &QLineEdit::textChanged, this, [this] { regraDoNivel(); });
     connect(cmdInserirProduto, &QPushButton::clicked, this, [] {
         if (QWidget* cadastro = CriaJanelaDisponivel(u"frmCadProdutos"_s)) {
             if (auto* dialogo = qobject_cast<QDialog*>(cadastro)) {
@@ -118,6 +150,14 @@ void frmInventario1::defineItem(qint64 codigo, const QString& unidade, const QSt
 {
     carrega();
     lblCodigo->setText(QString::number(codigo));
+    if (completo_) {
+        // A new item starts on the first unit; a changed one shows its own when listed.
+        if (codigo == 0)
+            cboUnidade->setCurrentIndex(0);
+        else if (const int i = cboUnidade->findText(unidade, Qt::MatchExactly); i >= 0)
+            cboUnidade->setCurrentIndex(i);
+        return;
+    }
     if (!unidade.isEmpty())
         txtUnidade->setText(unidade);
     const int indice = posse.isEmpty() ? -1 : posse.left(1).toInt() - 1;
@@ -132,7 +172,7 @@ void frmInventario1::aoAtivar()
     cmdSalvar->setText(lblCodigo->text() != u"0"_s ? u"&Alterar"_s : u"&Incluir"_s);
     // The first entry stands until the user picks another; returning from a lookup keeps
     // the choice, and a changed item shows its own code.
-    if (!posseDefinida_) {
+    if (!completo_ && !posseDefinida_) {
         cboCodigoPosse->setCurrentIndex(0);
         posseDefinida_ = true;
     }
@@ -176,6 +216,31 @@ void frmInventario1::buscaProduto()
     txtCodigo->setText(CodigoSelecionado);
 }
 
+void frmInventario1::buscaTipi()
+{
+    CarregaBuscaGenerica(ConexaoBanco, u"CodigoTipi, descricao, codigo"_s, QString(), u"Codigo"_s,
+                         u"tipi"_s, u"Tipi"_s, 15);
+    txtTipi->setText(CodigoSelecionado);
+}
+
+// Only the item level of the table (ten characters or more) is taken: a shorter text is told
+// and the lookup opens again, until a code of the item level comes or the text stays as it was
+// (a lookup cancelled over an empty box).
+void frmInventario1::regraDoNivel()
+{
+    if (naRegraDoNivel_)
+        return;
+    const QScopedValueRollback guarda(naRegraDoNivel_, true);
+    while (txtTipi->text().size() < 10) {
+        Mensagem(u"Você não pode escolher esse nível"_s, BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, u"Aviso"_s);
+        const QString antes = txtTipi->text();
+        buscaTipi();
+        if (txtTipi->text() == antes)
+            break;
+    }
+}
+
 void frmInventario1::salvar()
 {
     const auto recusa = [](const QString& texto, QWidget* foco) {
@@ -193,17 +258,22 @@ void frmInventario1::salvar()
     if (valor == 0)
         return recusa(u"É necessário informar o valor do ítem."_s, txtValor);
     const int posse = cboCodigoPosse->findText(cboCodigoPosse->currentText());
-    if (posse < 0)
+    if (!completo_ && posse < 0)
         return recusa(u"É necessário informar o código de posse da mercadoria."_s, nullptr);
 
     ItemInventario item;
     item.codigo = lblCodigo->text().toLongLong();
     item.descricao = txtDescricao->text();
-    item.unidade = txtUnidade->text();
+    item.unidade = completo_ ? cboUnidade->currentText() : txtUnidade->text();
     item.quantidade = qint64(quantidade);
     item.valor = double(valor) / 100.0;
-    item.codProduto = txtCodigo->text();
-    item.posse = cboCodigoPosse->itemText(posse).left(1);
+    item.comTipi = completo_;
+    if (completo_) {
+        item.tipi = txtTipi->text();
+    } else {
+        item.codProduto = txtCodigo->text();
+        item.posse = cboCodigoPosse->itemText(posse).left(1);
+    }
     try {
         item.codigo =
             GravaItemInventario(ConexaoBanco, CodEmpresaAtual, inventario_->anoSelecionado(), item);
@@ -217,7 +287,9 @@ void frmInventario1::salvar()
         accept();
         return;
     }
-    for (QLineEdit* caixa : {txtDescricao, txtQuantidade, txtValor, txtUnidade, txtCodigo})
+    // Emptying the code box of the complete inventory runs its level rule, which asks for the
+    // next item's code.
+    for (QLineEdit* caixa : {txtDescricao, txtQuantidade, txtValor, txtUnidade, txtCodigo, txtTipi})
         caixa->clear();
     txtUnidade->setProperty("Tag", QVariant());
     txtDescricao->setFocus();

@@ -9,8 +9,9 @@ class QPushButton;
 class frmInventario;
 
 // Adds or changes one item of the inventory form's year: description, whole quantity, unit
-// value, product, unit and possession code. The row is written through the inventory service
-// and handed back to the form.
+// value, product, unit and possession code; for the complete inventory, description, unit from
+// its list, quantity, unit value and the IPI table code. The row is written through the
+// inventory service and handed back to the form.
 class frmInventario1 : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
     QPushButton* cmdInserirProduto;
     QComboBox* cboCodigoPosse;
     QLabel* lblCodigo;
+    QComboBox* cboUnidade; // the complete inventory's units
+    QLineEdit* txtTipi;
+    QPushButton* cmdBuscaTipi;
 
     // The row being changed ("0" adds), with its unit and possession code.
     void defineItem(qint64 codigo, const QString& unidade, const QString& posse);
@@ -39,7 +43,11 @@ private:
     void buscaProduto();
     void produtoMudou(const QString& codigo);
     void unidadeMudou(const QString& texto);
+    void buscaTipi();
+    void regraDoNivel();
 
     frmInventario* inventario_;
+    bool completo_;
     bool posseDefinida_ = false;
+    bool naRegraDoNivel_ = false;
 };

@@ -103,6 +103,16 @@ QString ProdutoMercadorias(QSqlDatabase db, int empresa, const QString& unidade)
          u"string"_s, u"double"_s, u"double"_s, u"double"_s, u"double"_s, u"boolean"_s}));
 }
 
+// The year's single-value row of a company without goods or of the complete inventory.
+void InsereValorFinal(QSqlDatabase db, int empresa, int ano, double valor, const QVariant& tipi)
+{
+    ExecutaComando(db,
+                   u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
+                   "quantidade, valor, tipi) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', "
+                   "1, ?, ?)"_s,
+                   {empresa, ano, valor, tipi});
+}
+
 } // namespace
 
 qint64 ItemInventario::totalCentavos() const
@@ -138,17 +148,18 @@ qint64 ValorInventarioAno(QSqlDatabase db, int empresa, int ano)
 
 QVector<ItemInventario> ItensInventario(QSqlDatabase db, int empresa, int ano)
 {
-    QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT codigo, descricao, unidade, quantidade, valor, CodProduto, "
-                             "CodPosseMerc FROM inventario WHERE codempresa = ? AND ano = ? AND "
-                             "unico = FALSE"_s,
-                             {empresa, ano});
+    QSqlQuery q =
+        ExecutaSQL(db,
+                   u"SELECT codigo, descricao, unidade, quantidade, valor, CodProduto, "
+                   "CodPosseMerc, tipi FROM inventario WHERE codempresa = ? AND ano = ? AND "
+                   "unico = FALSE"_s,
+                   {empresa, ano});
     QVector<ItemInventario> itens;
     while (q.next())
         itens << ItemInventario{q.value(0).toLongLong(), q.value(1).toString(),
                                 q.value(2).toString(),   qint64(q.value(3).toDouble()),
                                 q.value(4).toDouble(),   q.value(5).toString(),
-                                q.value(6).toString()};
+                                q.value(6).toString(),   q.value(7).toString()};
     return itens;
 }
 
@@ -193,24 +204,48 @@ GravacaoValorUnico GravaValorUnicoInventario(QSqlDatabase db, int empresa, int a
     return feito;
 }
 
+GravacaoValorUnico GravaValorFinalEstoque(QSqlDatabase db, int empresa, int ano, qint64 centavos)
+{
+    Transacao t(db);
+    if (InventarioFechado(db, empresa, ano))
+        return GravacaoValorUnico::Nada;
+    const QVariantList unicos = CodigosUnicos(db, empresa, ano);
+    GravacaoValorUnico feito = GravacaoValorUnico::Nada;
+    if (unicos.size() == 1 && centavos != 0) {
+        ExecutaComando(db, u"UPDATE inventario SET valor = ? WHERE codigo = ?"_s,
+                       {double(centavos) / 100.0, unicos.front()});
+        feito = GravacaoValorUnico::Alterado;
+    } else if (unicos.size() == 1) {
+        ExecutaComando(db, u"DELETE FROM inventario WHERE codigo = ?"_s, {unicos.front()});
+        feito = GravacaoValorUnico::Excluido;
+    } else if (centavos > 0) {
+        InsereValorFinal(db, empresa, ano, double(centavos) / 100.0, u"0"_s);
+        feito = GravacaoValorUnico::Incluido;
+    }
+    t.confirma();
+    return feito;
+}
+
 qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInventario& item)
 {
     Transacao t(db);
     ConfereAberto(db, empresa, ano);
-    const QVariantList valores{empresa,
-                               ano,
-                               item.descricao,
-                               item.unidade,
-                               double(item.quantidade),
-                               item.valor,
-                               item.codProduto,
-                               item.posse.left(1)};
+    QStringList colunas{u"codempresa"_s, u"ano"_s,        u"descricao"_s,
+                        u"unidade"_s,    u"quantidade"_s, u"valor"_s};
+    QVariantList valores{empresa,   ano, item.descricao, item.unidade, double(item.quantidade),
+                         item.valor};
+    if (item.comTipi) {
+        colunas << u"tipi"_s;
+        valores << item.tipi;
+    } else {
+        colunas << u"CodProduto"_s << u"CodPosseMerc"_s;
+        valores << item.codProduto << item.posse.left(1);
+    }
     qint64 codigo = 0;
     if (item.codigo != 0 &&
         ExecutaComando(db,
-                       u"UPDATE inventario SET codempresa = ?, ano = ?, descricao = ?, unidade = "
-                       "?, quantidade = ?, valor = ?, CodProduto = ?, CodPosseMerc = ? WHERE "
-                       "codigo = ? AND codempresa = ? AND unico = FALSE"_s,
+                       u"UPDATE inventario SET %1 = ? WHERE codigo = ? AND codempresa = ? AND "
+                       "unico = FALSE"_s.arg(colunas.join(u" = ?, "_s)),
                        valores + QVariantList{item.codigo, empresa}) > 0) {
         codigo = item.codigo;
     } else {
@@ -218,12 +253,12 @@ qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInve
                        u"DELETE FROM inventario WHERE codempresa = ? AND ano = ? AND unico = TRUE "
                        "AND valor = 0"_s,
                        {empresa, ano});
-        codigo = ValorSQL(db,
-                          u"INSERT INTO inventario (codempresa, ano, descricao, unidade, "
-                          "quantidade, valor, CodProduto, CodPosseMerc) VALUES (?, ?, ?, ?, ?, ?, "
-                          "?, ?) RETURNING codigo"_s,
-                          valores)
-                     .toLongLong();
+        codigo =
+            ValorSQL(db,
+                     u"INSERT INTO inventario (%1) VALUES (%2) RETURNING codigo"_s.arg(
+                         colunas.join(u", "_s), QStringList(colunas.size(), u"?"_s).join(u", "_s)),
+                     valores)
+                .toLongLong();
     }
     t.confirma();
     return codigo;
@@ -245,8 +280,5 @@ void ExcluiItemInventario(QSqlDatabase db, int empresa, qint64 codigo)
 
 void GravaInventarioZero(QSqlDatabase db, int empresa, int ano)
 {
-    ExecutaComando(db,
-                   u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
-                   "quantidade, valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, 0)"_s,
-                   {empresa, ano});
+    InsereValorFinal(db, empresa, ano, 0, QVariant(QMetaType::fromType<QString>()));
 }

@@ -11,12 +11,16 @@
 
 struct ItemInventario {
     qint64 codigo = 0; // 0 for an item not yet stored
-    QString descricao;
-    QString unidade;
+    QString descricao = {};
+    QString unidade = {};
     qint64 quantidade = 0; // whole units
     double valor = 0;      // unit value
-    QString codProduto;
+    QString codProduto = {};
     QString posse = QStringLiteral("1"); // CodPosseMerc: "1", "2" or "3"
+    QString tipi = {};                   // the IPI table code of the complete inventory
+    // An item of the complete inventory writes its tipi and leaves product and possession
+    // as they are; a book item writes product and possession.
+    bool comTipi = false;
 
     // The row's list amount: quantity × unit value, rounded half away from zero to the cent.
     qint64 totalCentavos() const;
@@ -46,6 +50,12 @@ enum class GravacaoValorUnico { Nada, Incluido, Alterado, Excluido };
 // created when missing); a negative amount without a row, or a closed year, writes nothing.
 GravacaoValorUnico GravaValorUnicoInventario(QSqlDatabase db, int empresa, int ano,
                                              std::optional<qint64> centavos);
+
+// Stores the final stock value of the complete inventory as it is typed: over the year's one
+// single-value row a nonzero amount becomes its valor and zero deletes it; with no such row or
+// several, a positive amount adds one ("Valor final do estoque", unit "-", tipi "0"). A closed
+// year writes nothing.
+GravacaoValorUnico GravaValorFinalEstoque(QSqlDatabase db, int empresa, int ano, qint64 centavos);
 
 // Adds (codigo 0, or a row that is gone) or changes an item of an open year and answers the
 // stored code. The first item of a year drops the year's zero single-value row, so the items

@@ -53,12 +53,11 @@ protected:
     void SetUp() override
     {
         banco_ = std::make_unique<BancoTeste>(GetParam());
-        for (const char* tabela : {"CGeDominio", "cfop", "municipios", "municipiosibge"})
+        for (const char* tabela : {"CGeDominio", "cfop", "municipios", "municipiosibge", "tipi"})
             sql(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
         sql("CREATE TABLE IF NOT EXISTS CLFNotasFiscais (CdDoc INTEGER, CdPessoa VARCHAR(20), "
             "IndicadorES VARCHAR(1), NrDoc TEXT, VlAdm DOUBLE PRECISION, CodNotaSS_LP INTEGER, "
             "DtEmissao DATE, CodEmpresa INTEGER)");
-        sql("CREATE TABLE IF NOT EXISTS tipi (CodigoTipi TEXT, descricao TEXT, codigo INTEGER)");
         sql("CREATE TABLE IF NOT EXISTS socios (codigo_socio INTEGER, codigo_empresa INTEGER, "
             "nome TEXT)");
         // The kinds that no window opens read tables of their own.

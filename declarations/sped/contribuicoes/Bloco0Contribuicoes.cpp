@@ -18,6 +18,13 @@ QString SemPontuacao(QString texto)
     return texto.remove(u'-').remove(u'/').remove(u'.').trimmed();
 }
 
+// A state registration: "0" (none) is empty.
+QString Inscricao(const QString& texto)
+{
+    const QString s = SemPontuacao(texto);
+    return s == u"0"_s ? QString() : s;
+}
+
 // The activity of 0000 by the company's kind; empty for a kind the layout has no code for.
 QString Atividade(const QString& tipo)
 {
@@ -66,8 +73,8 @@ QList<LinhaSped> Linhas0150(QSqlDatabase db, int empresa, const ColetorBloco0& c
                          {u"0150"_s,
                           {codigo, Texto(q, 1), u"1058"_s, numero.size() == 14 ? numero : QString(),
                            numero.size() == 11 ? numero : QString(),
-                           numero.size() == 14 ? Texto(q, 3) : QString(), Texto(q, 4), QString(),
-                           endereco, Texto(q, 6).left(10), Texto(q, 7), Texto(q, 8)}});
+                           numero.size() == 14 ? Inscricao(Texto(q, 3)) : QString(), Texto(q, 4),
+                           QString(), endereco, Texto(q, 6).left(10), Texto(q, 7), Texto(q, 8)}});
     }
     QList<LinhaSped> linhas;
     for (const QString& codigo : coletor.participantes()) {

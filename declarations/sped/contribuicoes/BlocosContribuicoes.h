@@ -31,3 +31,21 @@ QList<LinhaSped> Linhas0500Contribuicoes(QSqlDatabase db, const PedidoSpedContri
 // M200/M205, M210, M400/M410, M600/M605, M610, M800/M810 from the detail lines' sums; M200 and
 // M600 always, with "0" when the file has no contribution.
 QList<LinhaSped> BlocoMContribuicoes(const ApuracaoContribuicoes& a, const QDate& fim);
+
+struct DocumentosSped;
+
+// The documents of the period the file reads: services (00), goods (01, 1B, 04), electronic
+// invoices (55), consumer notes (02, 2D) and transport notes (07).
+DocumentosSped DocumentosContribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes& p);
+
+// A100/A170 of the service documents.
+QList<LinhaSped> BlocoAContribuicoes(const DocumentosSped& d, ColetorBloco0& coletor,
+                                     ApuracaoContribuicoes& a, EscritorArquivo& e);
+// C100/C170 of the goods invoices, C180/C181/C185 of the electronic invoices issued and
+// C380/C381/C385 of the consumer notes issued.
+QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedContribuicoes& p,
+                                     ColetorBloco0& coletor, ApuracaoContribuicoes& a,
+                                     EscritorArquivo& e);
+// D200/D201/D205 of each day's transport notes issued.
+QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuicoes& a,
+                                     EscritorArquivo& e);

@@ -2,6 +2,7 @@
 
 #include "sped/contribuicoes/BlocosContribuicoes.h"
 #include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "sped/documentos/DocumentosSped.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +32,11 @@ EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribui
     ColetorBloco0 coletor;
     ApuracaoContribuicoes apuracao;
     etapa(0);
-    const QList<LinhaSped> blocoA, blocoC, blocoD;
+    const DocumentosSped documentos = DocumentosContribuicoes(db, p);
     etapa(1);
+    const QList<LinhaSped> blocoA = BlocoAContribuicoes(documentos, coletor, apuracao, e);
+    const QList<LinhaSped> blocoC = BlocoCContribuicoes(documentos, p, coletor, apuracao, e);
+    const QList<LinhaSped> blocoD = BlocoDContribuicoes(documentos, apuracao, e);
 
     const LinhaSped l0000 = Linha0000Contribuicoes(db, p, e);
     if (!l0000.registro.isEmpty())

@@ -27,6 +27,14 @@ Campo Aliquota(const char* nome)
     return C(nome, F::SF, 0, 4);
 }
 
+// A date that a short line (a cancelled document) leaves empty.
+Campo DataOpcional(const char* nome)
+{
+    Campo c = C(nome, F::D);
+    c.obrigatorio = false;
+    return c;
+}
+
 Campo Digitos(const char* nome, int tamanho, bool obrigatorio = false)
 {
     Campo c = CampoDigitos(QString::fromLatin1(nome), tamanho);
@@ -124,8 +132,8 @@ QList<Registro> Registros()
           C("SUB", F::S, 20),
           C("NUM_DOC", F::T, 128),
           C("CHV_NFSE", F::S, 60),
-          C("DT_DOC", F::D),
-          C("DT_EXE_SERV", F::D),
+          DataOpcional("DT_DOC"),
+          DataOpcional("DT_EXE_SERV"),
           V("VL_DOC"),
           Codigo("IND_PGTO", 1),
           V("VL_DESC"),
@@ -155,8 +163,8 @@ QList<Registro> Registros()
           C("SER", F::T, 3),
           C("NUM_DOC", F::T, 9),
           Digitos("CHV_NFE", 44),
-          C("DT_DOC", F::D),
-          C("DT_E_S", F::D),
+          DataOpcional("DT_DOC"),
+          DataOpcional("DT_E_S"),
           V("VL_DOC"),
           Codigo("IND_PGTO", 1),
           V("VL_DESC"),

@@ -1,4 +1,4 @@
-#include "ApoioDeclaracoes.h"
+#include "ApoioSpedContribuicoes.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
@@ -18,24 +18,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class frmSpedPisCofinsTeste : public DeclaracoesTeste {
+class frmSpedPisCofinsTeste : public ContribuicoesTeste {
 protected:
     void SetUp() override
     {
-        DeclaracoesTeste::SetUp();
+        ContribuicoesTeste::SetUp();
         RegistraJanelasDeclaracoes();
         programaAnterior_ = ProgramaAtual();
         DefineRelogioDeclaracoes([] { return QDateTime({2024, 4, 5}, {9, 30}); });
-        sql("UPDATE empresas SET codmuniibge = '4205407', tipoatividade = 'CO' "
-            "WHERE codigo_empresa = ?",
-            {Empresa});
         NomeEmpresaAtual = u"LOJA/ANA"_s;
     }
     void TearDown() override
     {
         DefineRelogioDeclaracoes({});
         DefineProgramaAtual(programaAnterior_);
-        DeclaracoesTeste::TearDown();
+        ContribuicoesTeste::TearDown();
     }
 
     std::unique_ptr<frmSpedPisCofins> abre() const
@@ -51,10 +48,12 @@ private:
     Programa programaAnterior_ = Programa::Tervano;
 };
 
-// Brevant and Orlumo write the file of a month through the window, opened through the registry;
-// it passes the structural check and the final message names the path.
+// Brevant and Orlumo write the file of a month of documents through the window, opened through
+// the registry; it is the golden file, passes the structural check, and the final message names
+// the path.
 TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
 {
+    mesComDocumentos();
     for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
         DefineProgramaAtual(programa);
         std::unique_ptr<frmSpedPisCofins> janela = abre();
@@ -78,9 +77,8 @@ TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
         EXPECT_EQ(gerado.textos(),
                   QStringList{u"Registro Gerado. Esse arquivo está localizado em:"_s + destino});
         EXPECT_EQ(gerado.mostradas().value(0).titulo, u"Gerado"_s);
-        const QByteArray conteudo = Conteudo(destino);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), conteudo), QStringList());
-        EXPECT_TRUE(conteudo.startsWith("|0000|003|0|||01032024|31032024|"));
+        ConfereComEsperado(LeiauteSpedContribuicoes({2024, 3, 31}), Conteudo(destino),
+                           u"sped_contribuicoes_marco.txt"_s);
         EXPECT_FALSE(janela->isVisible());
     }
 }

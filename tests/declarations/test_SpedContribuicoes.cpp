@@ -168,6 +168,25 @@ TEST_P(SpedContribuicoesTeste, CnpjDaEmpresaSemQuatorzeDigitosNaoGeraArquivo)
     EXPECT_EQ(e.falhas().at(0).campo, u"CNPJ"_s);
 }
 
+// The 1900 writer the run does not call: the period's invoices per model, cancelled ones out.
+TEST_P(SpedContribuicoesTeste, Registro1900PorModelo)
+{
+    const QDate d{2024, 3, 5};
+    for (const auto& [doc, modelo, situacao, adm] :
+         {std::tuple{1, "01", "00", 10.5}, std::tuple{2, "01", "00", 4.5},
+          std::tuple{3, "55", "00", 7.0}, std::tuple{4, "55", "02", 100.0},
+          std::tuple{5, "02", "00", 3.0}})
+        sql("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, EspecieDoc, SituacaoNotaICMS_IPI, "
+            "DtEmissao, VlAdm) VALUES (?, ?, ?, ?, ?, ?)",
+            {doc, Empresa, QString::fromLatin1(modelo), QString::fromLatin1(situacao), d, adm});
+    const PedidoSpedContribuicoes p = pedido({2024, 3, 1}, {2024, 3, 31});
+    EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
+    for (const LinhaSped& l : Linhas1900(db(), p, u"11222333000181"_s))
+        e.escreve(l.registro, l.valores);
+    EXPECT_EQ(e.textoLinhas(), (QStringList{u"|1900|11222333000181|01|||00|15|2||||||"_s,
+                                            u"|1900|11222333000181|55|||00|7|1||||||"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SpedContribuicoesTeste, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -1,5 +1,10 @@
 #include "sped/contribuicoes/BlocosContribuicoes.h"
 
+#include "banco/CentavosSQL.h"
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,4 +55,22 @@ QList<LinhaSped> BlocoMContribuicoes(const ApuracaoContribuicoes& a, const QDate
     const bool desde2019 = fim.year() >= 2019;
     return Linhas(pis, a.pis, desde2019) + Isentas(pis, a.pis) +
            Linhas(cofins, a.cofins, desde2019) + Isentas(cofins, a.cofins);
+}
+
+QList<LinhaSped> Linhas1900(QSqlDatabase db, const PedidoSpedContribuicoes& p, const QString& cnpj)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT EspecieDoc, SUM("_s + CentavosSQL(u"VlAdm"_s) +
+                                 u"), COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
+                                 u"DtEmissao BETWEEN ? AND ? AND EspecieDoc IN ('01', '1B', "
+                                 u"'04', '55') AND COALESCE(SituacaoNotaICMS_IPI, '') <> '02' "
+                                 u"GROUP BY EspecieDoc ORDER BY EspecieDoc"_s,
+                             {p.empresa, p.inicio, p.fim});
+    QList<LinhaSped> linhas;
+    while (q.next())
+        linhas << LinhaSped{u"1900"_s,
+                            {cnpj, q.value(0).toString(), QString(), QString(), u"00"_s,
+                             ReaisContribuicoes(q.value(1).toLongLong()), q.value(2).toInt(),
+                             QString(), QString(), QString(), QString(), QString()}};
+    return linhas;
 }

@@ -49,3 +49,7 @@ QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedCo
 // D200/D201/D205 of each day's transport notes issued.
 QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuicoes& a,
                                      EscritorArquivo& e);
+
+// A writer the run does not call: 1900, the period's invoices of models 01, 1B, 04 and 55 that
+// are not cancelled, per model, with their count and the sum of their VlAdm.
+QList<LinhaSped> Linhas1900(QSqlDatabase db, const PedidoSpedContribuicoes& p, const QString& cnpj);

@@ -1,6 +1,7 @@
 #include "banco/ExecutaSQL.h"
 #include "interface/mod_Formatacao.h"
 #include "sped/contribuicoes/BlocosContribuicoes.h"
+#include "sped/familia/ContabilistaSped.h"
 
 #include <QSqlQuery>
 
@@ -178,20 +179,7 @@ LinhaSped Linha0000Contribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes&
 QList<LinhaSped> Bloco0Contribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes& p,
                                      ColetorBloco0& coletor, EscritorArquivo& e)
 {
-    QList<LinhaSped> linhas;
-    {
-        QSqlQuery q = ExecutaSQL(db, u"SELECT nome, cpf, crc, cnpj, cep, endereco, numero, "
-                                     u"complemento, bairro, ddd, telefone, email, codmuniibge "
-                                     u"FROM contabilista ORDER BY codigo"_s);
-        if (q.next())
-            linhas << LinhaSped{u"0100"_s,
-                                {Texto(q, 0), Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4),
-                                 Texto(q, 5), Texto(q, 6).left(10), Texto(q, 7), Texto(q, 8),
-                                 (Texto(q, 9) + Texto(q, 10)).left(11), QString(), Texto(q, 11),
-                                 q.value(12).toInt() == 0 ? QString() : Texto(q, 12)}};
-        else
-            e.falha(u"0100"_s, u"NOME"_s, {}, u"contabilista sem cadastro"_s);
-    }
+    QList<LinhaSped> linhas = Linha0100Sped(db, e);
     linhas << LinhaSped{u"0110"_s, {u"2"_s, QString(), u"1"_s, u"9"_s}};
     {
         QSqlQuery q = ExecutaSQL(db,

@@ -2,9 +2,9 @@
 
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "comum/CamposDeclaracao.h"
+#include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/MascaraTexto.h"
@@ -14,14 +14,12 @@
 #include "programa/EstadoPrograma.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -190,23 +188,13 @@ void frmSpedPisCofins::gera()
     p.planoSemFins = PlanoSemFins;
 
     cmdGerar->setEnabled(false);
-    QProgressDialog progresso(u"Gerando o SPED Contribuições..."_s, QString(), 0, 6, this);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(0);
-    p.progresso = [&progresso](int etapa) {
-        progresso.setValue(etapa);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    bool entregue = false;
-    try {
-        const EscritorArquivo arquivo = GeraSpedContribuicoes(ConexaoBanco, p);
-        progresso.setValue(6);
-        entregue = EntregaDeclaracao(arquivo, txtCaminho->text());
-    } catch (const ErroBanco& e) {
-        progresso.reset();
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-    }
+    const bool entregue = GeraEEntregaDeclaracao(
+        this, u"Gerando o SPED Contribuições..."_s, 6,
+        [&p](const std::function<void(int)>& etapa) {
+            p.progresso = etapa;
+            return GeraSpedContribuicoes(ConexaoBanco, p);
+        },
+        txtCaminho->text());
     cmdGerar->setEnabled(true);
     if (!entregue)
         return;

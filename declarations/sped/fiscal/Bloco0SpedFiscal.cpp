@@ -1,6 +1,7 @@
 #include "arquivo/Codificacao.h"
 #include "banco/ExecutaSQL.h"
 #include "interface/mod_Formatacao.h"
+#include "sped/familia/ContabilistaSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
@@ -81,19 +82,8 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
                                  Texto(q, 4), Texto(q, 5), (Texto(q, 6) + Texto(q, 7)).left(11),
                                  QString(), Texto(q, 8)}};
     }
-    if (p.perfil.registros.contains(u"0100"_s)) {
-        QSqlQuery q = ExecutaSQL(db, u"SELECT nome, cpf, crc, cnpj, cep, endereco, numero, "
-                                     u"complemento, bairro, ddd, telefone, email, codmuniibge "
-                                     u"FROM contabilista ORDER BY codigo"_s);
-        if (q.next())
-            linhas << LinhaSped{u"0100"_s,
-                                {Texto(q, 0), Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4),
-                                 Texto(q, 5), Texto(q, 6).left(10), Texto(q, 7), Texto(q, 8),
-                                 (Texto(q, 9) + Texto(q, 10)).left(11), QString(), Texto(q, 11),
-                                 q.value(12).toInt() == 0 ? QString() : Texto(q, 12)}};
-        else
-            e.falha(u"0100"_s, u"NOME"_s, {}, u"contabilista sem cadastro"_s);
-    }
+    if (p.perfil.registros.contains(u"0100"_s))
+        linhas << Linha0100Sped(db, e);
 
     for (const QString& codigo : coletor.participantes()) {
         QSqlQuery q = ExecutaSQL(db,

@@ -2,11 +2,11 @@
 
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "comum/Ajuda.h"
 #include "comum/CamposDeclaracao.h"
+#include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
@@ -19,14 +19,12 @@
 #include "programa/Programa.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -309,23 +307,13 @@ void frmSpedFiscal::gera()
     p.hoje = AgoraDeclaracoes().date();
 
     cmdGerar->setEnabled(false);
-    QProgressDialog progresso(u"Gerando o SPED Fiscal..."_s, QString(), 0, 8, this);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(0);
-    p.progresso = [&progresso](int etapa) {
-        progresso.setValue(etapa);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    bool entregue = false;
-    try {
-        const EscritorArquivo arquivo = GeraSpedFiscal(ConexaoBanco, p);
-        progresso.setValue(8);
-        entregue = EntregaDeclaracao(arquivo, txtCaminho->text());
-    } catch (const ErroBanco& e) {
-        progresso.reset();
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-    }
+    const bool entregue = GeraEEntregaDeclaracao(
+        this, u"Gerando o SPED Fiscal..."_s, 8,
+        [&p](const std::function<void(int)>& etapa) {
+            p.progresso = etapa;
+            return GeraSpedFiscal(ConexaoBanco, p);
+        },
+        txtCaminho->text());
     cmdGerar->setEnabled(true);
     if (!entregue)
         return;

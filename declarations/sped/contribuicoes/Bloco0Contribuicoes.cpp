@@ -2,6 +2,7 @@
 #include "interface/mod_Formatacao.h"
 #include "sped/contribuicoes/BlocosContribuicoes.h"
 #include "sped/familia/ContabilistaSped.h"
+#include "sped/familia/NaturezaContaSped.h"
 
 #include <QSqlQuery>
 
@@ -37,18 +38,6 @@ QString Atividade(const QString& tipo)
         return u"2"_s;
     if (tipo == u"SF"_s || tipo == u"RU"_s || tipo == u"PF"_s)
         return u"9"_s;
-    return {};
-}
-
-// The nature of an account by its first levels; none for a class outside the layout's codes.
-QString NaturezaConta(int n1, int n2)
-{
-    if (n1 == 1)
-        return u"01"_s;
-    if (n1 == 2)
-        return n2 == 4 ? u"03"_s : u"02"_s;
-    if (n1 == 3 || n1 == 4 || n1 == 5 || n1 == 7)
-        return u"04"_s;
     return {};
 }
 
@@ -222,7 +211,7 @@ QList<LinhaSped> Linhas0500Contribuicoes(QSqlDatabase db, const PedidoSpedContri
         {p.empresa, p.empresa});
     QList<LinhaSped> linhas;
     while (q.next()) {
-        const QString natureza = NaturezaConta(q.value(0).toInt(), q.value(1).toInt());
+        const QString natureza = NaturezaContaSped(q.value(0).toInt(), q.value(1).toInt());
         if (natureza.isEmpty()) {
             e.falha(u"0500"_s, u"COD_NAT_CC"_s, Texto(q, 5),
                     u"conta \"%1\" de uma classe sem natureza no leiaute"_s.arg(Texto(q, 6)));

@@ -26,22 +26,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void Aviso(const QString& texto, QWidget* foco = nullptr, const QString& titulo = u"Aviso"_s)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
-    if (foco)
-        foco->setFocus();
-}
-
-QDate Data(const QLineEdit* caixa)
-{
-    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
-}
-
-} // namespace
-
 frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
 {
     setObjectName(u"frmSpedPisCofins"_s);
@@ -140,32 +124,32 @@ QString frmSpedPisCofins::recibo() const
 
 bool frmSpedPisCofins::confere()
 {
-    const QDate inicio = Data(txtDataIni), fim = Data(txtDataFim);
+    const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
     if (!inicio.isValid()) {
-        Aviso(u"Coloque a data inicial."_s, txtDataIni);
+        AvisoDeclaracao(u"Coloque a data inicial."_s, txtDataIni);
         return false;
     }
     if (!fim.isValid() || fim < inicio) {
-        Aviso(u"Coloque a data final."_s, txtDataFim);
+        AvisoDeclaracao(u"Coloque a data final."_s, txtDataFim);
         return false;
     }
     // Block D sums the days of one month.
     if (inicio.year() != fim.year() || inicio.month() != fim.month()) {
-        Aviso(u"O período deve ficar dentro de um mês."_s, txtDataFim);
+        AvisoDeclaracao(u"O período deve ficar dentro de um mês."_s, txtDataFim);
         return false;
     }
     if (txtCaminho->text().isEmpty()) {
-        Aviso(u"Escolha um caminho para salvar o arquivo"_s);
+        AvisoDeclaracao(u"Escolha um caminho para salvar o arquivo"_s);
         return false;
     }
     static const QRegularExpression reciboValido(u"^[0-9A-F]+$"_s);
     if (cboFinalidadeArquivo->currentText().startsWith(u'1') &&
         !reciboValido.match(recibo()).hasMatch()) {
-        Aviso(u"Preencha o número do recibo anterior."_s, txtNrReciboAnterior);
+        AvisoDeclaracao(u"Preencha o número do recibo anterior."_s, txtNrReciboAnterior);
         return false;
     }
     if (ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull()) {
-        Aviso(u"Complete os dados do contabilista."_s);
+        AvisoDeclaracao(u"Complete os dados do contabilista."_s);
         if (QWidget* contabilista = CriaJanelaDisponivel(u"frmContabilista"_s))
             MostraJanela(contabilista, true);
         return false;
@@ -179,8 +163,8 @@ void frmSpedPisCofins::gera()
         return;
     PedidoSpedContribuicoes p;
     p.empresa = CodEmpresaAtual;
-    p.inicio = Data(txtDataIni);
-    p.fim = Data(txtDataFim);
+    p.inicio = DataDaCaixa(txtDataIni);
+    p.fim = DataDaCaixa(txtDataFim);
     p.finalidade = cboFinalidadeArquivo->currentText().left(1);
     p.situacaoEspecial = cboIndicadorSituacao->currentText().left(1);
     p.reciboAnterior = recibo();
@@ -198,7 +182,7 @@ void frmSpedPisCofins::gera()
     cmdGerar->setEnabled(true);
     if (!entregue)
         return;
-    Aviso(u"Registro Gerado. Esse arquivo está localizado em:"_s + txtCaminho->text(), nullptr,
-          u"Gerado"_s);
+    AvisoDeclaracao(u"Registro Gerado. Esse arquivo está localizado em:"_s + txtCaminho->text(),
+                    nullptr, u"Gerado"_s);
     accept();
 }

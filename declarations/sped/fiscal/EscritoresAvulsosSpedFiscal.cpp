@@ -1,25 +1,10 @@
 #include "banco/ExecutaSQL.h"
+#include "sped/familia/NaturezaContaSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The nature of an account by its first levels; none for the groups the layout has no code for.
-QString NaturezaConta(int n1, int n2)
-{
-    if (n1 == 1)
-        return u"01"_s;
-    if (n1 == 2)
-        return n2 == 4 ? u"03"_s : u"02"_s;
-    if (n1 == 3 || n1 == 4 || n1 == 5 || n1 == 7)
-        return u"04"_s;
-    return {};
-}
-
-} // namespace
 
 QList<LinhaSped> LinhasE111(const QString& uf, const ApuracaoIcmsDigitada& d)
 {
@@ -55,7 +40,7 @@ QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, P
         for (int i = 0; i < 5; ++i)
             nivel += q.value(i).toString();
         linhas << LinhaSped{u"0500"_s,
-                            {inicio, NaturezaConta(q.value(0).toInt(), q.value(1).toInt()),
+                            {inicio, NaturezaContaSped(q.value(0).toInt(), q.value(1).toInt()),
                              q.value(4).toInt() != 0 ? u"A"_s : u"S"_s, nivel.left(5),
                              q.value(5).toString(), q.value(6).toString()}};
     }

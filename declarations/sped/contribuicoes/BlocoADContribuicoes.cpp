@@ -105,11 +105,6 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
            a170;
 }
 
-qint64 NumeroDoc(const QString& nr)
-{
-    return nr.trimmed().toLongLong();
-}
-
 } // namespace
 
 DocumentosSped DocumentosContribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes& p)
@@ -141,10 +136,7 @@ QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuic
     QList<LinhaSped> linhas;
     for (auto dia = dias.begin(); dia != dias.end(); ++dia) {
         QList<const DocumentoSped*>& notas = dia.value();
-        std::stable_sort(notas.begin(), notas.end(),
-                         [](const DocumentoSped* x, const DocumentoSped* y) {
-                             return NumeroDoc(x->nrDoc) < NumeroDoc(y->nrDoc);
-                         });
+        OrdenaPorNumero(notas);
         qint64 total = 0, desconto = 0, pis = 0, cofins = 0;
         for (const DocumentoSped* doc : notas) {
             desconto +=

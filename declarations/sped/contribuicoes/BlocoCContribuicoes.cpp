@@ -252,11 +252,6 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
     return linhas;
 }
 
-qint64 NumeroDoc(const QString& nr)
-{
-    return nr.trimmed().toLongLong();
-}
-
 QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
 {
     QList<const DocumentoSped*> notas;
@@ -265,10 +260,7 @@ QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
             notas << &doc;
     if (notas.isEmpty())
         return {};
-    std::stable_sort(notas.begin(), notas.end(),
-                     [](const DocumentoSped* a, const DocumentoSped* b) {
-                         return NumeroDoc(a->nrDoc) < NumeroDoc(b->nrDoc);
-                     });
+    OrdenaPorNumero(notas);
     qint64 valor = 0, cancelado = 0;
     QMap<QString, qint64> pis, cofins;
     for (const DocumentoSped* doc : notas) {

@@ -2,6 +2,7 @@
 
 #include "programa/CentavosExatos.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -84,4 +85,12 @@ qint64 ValorDoLancamento(const DocumentoSped& d, const QString& registro, Escrit
         return 0;
     }
     return CentavosDe(*d.valorLancamento, registro, u"VL_DOC"_s, d, e);
+}
+
+void OrdenaPorNumero(QList<const DocumentoSped*>& notas)
+{
+    std::stable_sort(notas.begin(), notas.end(),
+                     [](const DocumentoSped* a, const DocumentoSped* b) {
+                         return a->nrDoc.trimmed().toLongLong() < b->nrDoc.trimmed().toLongLong();
+                     });
 }

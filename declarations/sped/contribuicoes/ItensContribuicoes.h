@@ -40,3 +40,6 @@ QString CstContribuicao(const DocumentoSped& d, double contribuicaoDoDocumento);
 
 // The document's journal entry value; a document without its entry is a failure.
 qint64 ValorDoLancamento(const DocumentoSped& d, const QString& registro, EscritorArquivo& e);
+
+// Notes in the order of their numbers (numeric, not as text).
+void OrdenaPorNumero(QList<const DocumentoSped*>& notas);

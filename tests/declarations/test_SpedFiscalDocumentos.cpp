@@ -167,6 +167,243 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
     }
 }
 
+// An entry's items: ICMS only, ICMS with IPI on one line, IPI only (numbers 1, 2, 3, 5); its
+// groups share the entry's 1100 as 660/440 and carry each its own IPI (60 and 40); the discount
+// of an item with two rows counts once; a services-only entry gets CST 041 and its freight on the
+// first group.
+TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
+{
+    NotaFiscal n = Nota(u"60"_s, {2024, 3, 5});
+    Item(n, u"P1"_s, 2, 150);
+    Item(n, u"P2"_s, 1, 400);
+    Item(n, u"P3"_s, 2, 150);
+    n.itens.last().desconto = 1000;
+    Item(n, u"P4"_s, 1, 200);
+    Tributo(n, u"P1"_s, u"ICMS"_s, 30000, 3000);
+    TributoItem& p2 = Tributo(n, u"P2"_s, u"ICMS"_s, 40000, 4800, u"1403"_s);
+    p2.aliquota = 12;
+    p2.cst = u"010"_s;
+    for (const char* tributo : {"ICMS", "IPI"}) {
+        TributoItem& t = Tributo(n, u"P3"_s, QString::fromLatin1(tributo), 30000,
+                                 tributo[1] == 'P' ? 6000 : 3000);
+        t.variosImpostos = true;
+        t.desconto = 1000;
+        if (tributo[1] == 'P') {
+            t.aliquota = 20;
+            t.valorFinalItem = 0;
+        }
+    }
+    TributoItem& p4 = Tributo(n, u"P4"_s, u"IPI"_s, 20000, 4000, u"1403"_s);
+    p4.aliquota = 20;
+    p4.valorFinalItem = 0;
+    grava(n, 1100);
+
+    NotaFiscal s = Nota(u"61"_s, {2024, 3, 6});
+    s.cabecalho.especie = u"01"_s;
+    Item(s, u"P1"_s, 1, 700);
+    Item(s, u"P2"_s, 1, 300);
+    Tributo(s, u"P1"_s, u"ISSQN"_s, 70000, 3500, u"1933"_s).frete = 5000;
+    Tributo(s, u"P2"_s, u"ISSQN"_s, 30000, 1500, u"1949"_s);
+    grava(s, 1050);
+
+    const EscritorArquivo e = gera(Programa::Brevant);
+    EXPECT_EQ(LinhaCom(e, u"C100"_s, 8, u"60"_s),
+              u"|C100|0|1|F1|55|00|1|60||05032024|05032024|1100,00|0|10,00||1200,00|9|0,00|0,00|"
+              u"0,00|1000|108|0,00|0,00|100|0|0|0,00|0,00|"_s);
+    const QStringList c170 = Linhas(e, u"C170"_s);
+    ASSERT_EQ(c170.size(), 6);
+    EXPECT_EQ(c170[0],
+              u"|C170|1|P1|CADEIRA|2|UN|300,00|0|0|000|1102||300,00|10|30,00|"_s + Vazios(22));
+    EXPECT_EQ(c170[1].section(u'|', 2, 2), u"2"_s);
+    EXPECT_EQ(c170[2], u"|C170|3|P3|CHAPA|2|UN|290,00|10,00|0|000|1102||300,00|10|30,00||||0|00||"
+                       u"300,00|20|60,00|"_s +
+                           Vazios(13));
+    EXPECT_EQ(c170[3], u"|C170|5|P4|BANCO|1|UN|200,00|0|0||1403||||||||0|00||200,00|20|40,00|"_s +
+                           Vazios(13));
+    EXPECT_EQ(c170[4], u"|C170|1|P1|CADEIRA|1|UN|700,00|0|0|041|1933||0,00|0|0,00|"_s + Vazios(22));
+    EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1102"_s),
+              u"|C190|000|1102|10|660,00|600,00|60|0|0|0,00|60||"_s);
+    EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1403"_s),
+              u"|C190|010|1403|12|440,00|400,00|48|0|0|0,00|40||"_s);
+    EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1933"_s),
+              u"|C190|041|1933|0|750,00|0,00|0|0|0|0,00|0||"_s);
+    EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1949"_s),
+              u"|C190|041|1949|0|300,00|0,00|0|0|0|0,00|0||"_s);
+    // Block 0 lists the four items the lines use, their unit, and the supplier.
+    EXPECT_EQ(e.linhas(u"0200"_s), 4);
+    EXPECT_EQ(Linha(e, u"0190"_s), u"|0190|UN|UNIDADE|"_s);
+    EXPECT_EQ(e.linhas(u"0150"_s), 1);
+    // E110 credits the ICMS of the analytic lines.
+    EXPECT_EQ(Linha(e, u"E110"_s).section(u'|', 6, 6), u"108"_s);
+}
+
+// Brevant's children of an exit: the observation (listed in 0450), the ISSQN withheld, the title
+// and instalments of a model 01 sale, the volumes of its freight row.
+TEST_P(SpedFiscalDocumentosTeste, FilhosDeUmaSaidaModelo01)
+{
+    NotaFiscal n = Saida(Nota(u"70"_s, {2024, 3, 5}));
+    n.cabecalho.especie = u"01"_s;
+    n.cabecalho.obs = u"Pedido 88/2024"_s;
+    n.cabecalho.irRetido = 750;
+    n.cabecalho.baseIRRF = 50000;
+    n.transporte.tipoFrete = u"0"_s;
+    n.transporte.placa = u"ABC-1234"_s;
+    n.transporte.ufPlaca = u" SP "_s;
+    n.transporte.volumes = 12;
+    n.transporte.pesoBruto = 1500.75;
+    n.transporte.pesoLiquido = 1450;
+    Item(n, u"P1"_s, 1, 300);
+    Item(n, u"P2"_s, 1, 200);
+    Tributo(n, u"P1"_s, u"ISSQN"_s, 30000, 1500, u"5933"_s);
+    Tributo(n, u"P2"_s, u"ISSQN"_s, 20000, 1000, u"5933"_s);
+    const qint64 cd = grava(n, 500);
+    parcelas(cd, u"99"_s, {250.25, 250.25});
+
+    const EscritorArquivo e = gera(Programa::Brevant);
+    const QString codigo = QString::number(cd);
+    EXPECT_EQ(Linha(e, u"C110"_s), u"|C110|%1|Pedido 88/2024|"_s.arg(codigo));
+    EXPECT_EQ(Linha(e, u"0450"_s), u"|0450|%1|Pedido 88/2024|"_s.arg(codigo));
+    EXPECT_EQ(Linha(e, u"C130"_s), u"|C130|500|500|25,00|500|7,5|0|0|"_s);
+    EXPECT_EQ(Linha(e, u"C140"_s), u"|C140|0|99|CONTRATO|NF123|2|500,5|"_s);
+    EXPECT_EQ(Linhas(e, u"C141"_s),
+              QStringList({u"|C141|1|10042024|250,25|"_s, u"|C141|2|10052024|250,25|"_s}));
+    EXPECT_EQ(Linha(e, u"C160"_s), u"|C160||ABC1234|12|1500,75|1450|SP|"_s);
+    EXPECT_EQ(e.linhas(u"C170"_s), 0);
+    // Tervano writes the same note with its C190 only.
+    const EscritorArquivo t = gera(Programa::Tervano);
+    EXPECT_EQ(t.linhas(u"C100"_s), 1);
+    EXPECT_EQ(t.linhas(u"C190"_s), 1);
+    EXPECT_EQ(t.linhasDoBloco(u"C"_s), 4);
+    EXPECT_EQ(t.linhas(u"0450"_s), 0);
+}
+
+// Model 02 slips: Tervano's day summaries over a period across two months (series apart, numbers
+// in numeric order, cancelled slips out of the value and listed in C310, C320 from that day's
+// slips only) and Brevant's slip by slip.
+TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
+{
+    const auto slip = [this](const char* numero, QDate dia, const char* serie = "1",
+                             const char* situacao = "00", const char* es = "S") {
+        const bool saida = es[0] == 'S';
+        NotaFiscal n = Nota(QString::fromLatin1(numero), dia);
+        if (saida)
+            n = Saida(n);
+        n.cabecalho.especie = u"02"_s;
+        n.cabecalho.serie = QString::fromLatin1(serie);
+        n.cabecalho.situacao = QString::fromLatin1(situacao);
+        n.cabecalho.totalNota = 10000;
+        Item(n, u"P1"_s, 1, 100);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 10000, 1800, saida ? u"5102"_s : u"1102"_s).aliquota = 18;
+        grava(n, 100);
+    };
+    slip("998", {2024, 2, 29});
+    slip("1000", {2024, 3, 5});
+    slip("999", {2024, 3, 5});
+    slip("1001", {2024, 3, 5}, "1", "02");
+    slip("7", {2024, 3, 5}, "2");
+    slip("5000", {2024, 3, 5}, "1", "00", "E");
+    NotaFiscal outra = Saida(Nota(u"80"_s, {2024, 3, 5}));
+    Item(outra, u"P1"_s, 1, 100);
+    Tributo(outra, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).aliquota = 18;
+    grava(outra, 100);
+
+    const EscritorArquivo t = gera(Programa::Tervano, {2024, 2, 28}, {2024, 3, 6});
+    EXPECT_EQ(Linhas(t, u"C300"_s), QStringList({u"|C300|02|1||998|998|29022024|100||||"_s,
+                                                 u"|C300|02|1||999|1001|05032024|200||||"_s,
+                                                 u"|C300|02|2||7|7|05032024|100||||"_s}));
+    EXPECT_EQ(Linhas(t, u"C310"_s), QStringList({u"|C310|1001|"_s}));
+    EXPECT_EQ(Linhas(t, u"C320"_s).value(1), u"|C320|000|5102|18|200|200|36|0||"_s);
+    EXPECT_EQ(t.linhas(u"C320"_s), 3);
+    EXPECT_EQ(t.linhas(u"C350"_s), 0);
+
+    const EscritorArquivo b = gera(Programa::Brevant, {2024, 2, 28}, {2024, 3, 6});
+    EXPECT_EQ(b.linhas(u"C350"_s), 5);
+    EXPECT_EQ(b.linhas(u"C300"_s), 0);
+    EXPECT_EQ(LinhaCom(b, u"C350"_s, 4, u"999"_s), u"|C350|1||999|05032024||100|100|0|0|0||"_s);
+    EXPECT_EQ(Linha(b, u"C370"_s), u"|C370|1|P1|1|UN|100|0|"_s);
+    EXPECT_EQ(Linha(b, u"C390"_s), u"|C390|000|5102|18|100,00|100,00|18,00|0,00||"_s);
+}
+
+// Transport and communication documents: a CT-e keeps model 57 and its key, cancelled or not;
+// a model 07 exit has its items and municipalities; an 8B exit its freight complement (an 8B
+// entry none); a model 22 entry shares its value among its groups. D100 has the municipalities
+// from layout 12.
+TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
+{
+    const QString k57 = u"35240322333444000155570010000045671000045670"_s;
+    const QString k57b = u"35240322333444000155570010000045681000045680"_s;
+    const auto documento = [this](const char* numero, const char* modelo, bool saida,
+                                  const QString& chave = {}) {
+        NotaFiscal n = Nota(QString::fromLatin1(numero), {2024, 3, 5});
+        if (saida)
+            n = Saida(n);
+        else
+            n.cabecalho.emitente = u"T1"_s;
+        n.cabecalho.especie = QString::fromLatin1(modelo);
+        n.cabecalho.nrXML = chave;
+        return n;
+    };
+    NotaFiscal cte = documento("4567", "57", false, k57);
+    cte.transporte.tipoFrete = u"0"_s;
+    Item(cte, u"P1"_s, 1, 1500);
+    Tributo(cte, u"P1"_s, u"ICMS"_s, 150000, 18000, u"1352"_s).aliquota = 12;
+    grava(cte, 1500);
+    NotaFiscal cancelado = documento("4568", "57", false, k57b);
+    cancelado.cabecalho.situacao = u"02"_s;
+    Item(cancelado, u"P1"_s, 1, 10);
+    Tributo(cancelado, u"P1"_s, u"ICMS"_s, 1000, 120, u"1352"_s);
+    grava(cancelado, 10);
+    NotaFiscal m07 = documento("90", "07", true);
+    Item(m07, u"P1"_s, 1, 100);
+    Item(m07, u"P2"_s, 2, 100);
+    Tributo(m07, u"P1"_s, u"ICMS"_s, 10000, 1000, u"5353"_s);
+    Tributo(m07, u"P2"_s, u"ICMS"_s, 20000, 2000, u"5353"_s);
+    grava(m07, 300);
+    for (bool saida : {true, false}) {
+        NotaFiscal m8b = documento(saida ? "91" : "92", "8B", saida);
+        Item(m8b, u"P1"_s, 1, 300);
+        Tributo(m8b, u"P1"_s, u"ICMS"_s, 30000, 3000, saida ? u"5353"_s : u"1353"_s);
+        grava(m8b, 300);
+    }
+    NotaFiscal m22 = documento("93", "22", false);
+    Item(m22, u"P1"_s, 1, 100);
+    Item(m22, u"P2"_s, 1, 100);
+    Tributo(m22, u"P1"_s, u"ICMS"_s, 10000, 1000, u"1303"_s).valorFinalItem = 10000;
+    TributoItem& segundo = Tributo(m22, u"P2"_s, u"ICMS"_s, 10000, 1000, u"1303"_s);
+    segundo.cst = u"020"_s;
+    segundo.valorFinalItem = 20000;
+    grava(m22, 300);
+
+    const EscritorArquivo e = gera(Programa::Brevant);
+    EXPECT_EQ(LinhaCom(e, u"D100"_s, 9, u"4567"_s),
+              u"|D100|0|1|T1|57|00|1||4567|"_s + k57 +
+                  u"|05032024|05032024|||1500|0|0|1500|1500|180|0|||4205407|4205407|"_s);
+    EXPECT_EQ(LinhaCom(e, u"D100"_s, 9, u"4568"_s),
+              u"|D100|0|1||57|02|||4568|"_s + k57b + u"|"_s + Vazios(15));
+    EXPECT_EQ(LinhaCom(e, u"D190"_s, 3, u"1352"_s), u"|D190|000|1352|12|1500|1500|180|0||"_s);
+    EXPECT_EQ(Linhas(e, u"D110"_s),
+              QStringList({u"|D110|1|P1|100,00|0|"_s, u"|D110|2|P2|200,00|0|"_s}));
+    EXPECT_EQ(Linhas(e, u"D120"_s), QStringList({u"|D120|4205407|4205407|||"_s}));
+    EXPECT_EQ(Linhas(e, u"D130"_s), QStringList({u"|D130|||9|4205407|4205407||300|||||300||"_s}));
+    EXPECT_EQ(Linha(e, u"D500"_s),
+              u"|D500|0|1|T1|22|00|1||93|05032024|05032024|300|0|200|0|0|0|200|20||0|0||1|"_s);
+    EXPECT_EQ(Linhas(e, u"D590"_s), QStringList({u"|D590|000|1303|10|100|100|10|0|0|0||"_s,
+                                                 u"|D590|020|1303|10|200|100|10|0|0|0||"_s}));
+    EXPECT_EQ(e.linhas(u"D190"_s), 4);
+    EXPECT_EQ(e.linhas(u"0200"_s), 2); // the items of D110
+    EXPECT_EQ(LinhaCom(e, u"0150"_s, 2, u"T1"_s).isEmpty(), false);
+
+    // Tervano: D100 and D190 without children. Layout 11: D100 without the municipalities.
+    const EscritorArquivo t = gera(Programa::Tervano);
+    EXPECT_EQ(t.linhas(u"D110"_s) + t.linhas(u"D120"_s) + t.linhas(u"D130"_s), 0);
+    EXPECT_EQ(t.linhas(u"D100"_s), 5);
+    PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31});
+    p.hoje = {2025, 1, 10};
+    p.vencimento = {2024, 4, 10};
+    const EscritorArquivo v11 = GeraSpedFiscal(db(), p);
+    EXPECT_EQ(LinhaCom(v11, u"D100"_s, 9, u"4567"_s).count(u'|'), 24);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalDocumentosTeste, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -235,6 +235,13 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
     EXPECT_EQ(e.linhas(u"0150"_s), 1);
     // E110 credits the ICMS of the analytic lines.
     EXPECT_EQ(Linha(e, u"E110"_s).section(u'|', 6, 6), u"108"_s);
+    // The structural check finds an analytic line that disagrees with its C100 and with E110.
+    QByteArray alterado = e.conteudo();
+    alterado.replace("|C190|000|1102|10|660,00|600,00|60|", "|C190|000|1102|10|660,00|600,00|61|");
+    const QStringList erros = ConfereArquivo(e.leiaute(), alterado);
+    ASSERT_EQ(erros.size(), 2) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(erros[0].contains(u"C100 60"_s)) << erros[0].toStdString();
+    EXPECT_TRUE(erros[1].startsWith(u"E110"_s)) << erros[1].toStdString();
 }
 
 // Brevant's children of an exit: the observation (listed in 0450), the ISSQN withheld, the title
@@ -402,6 +409,46 @@ TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
     p.vencimento = {2024, 4, 10};
     const EscritorArquivo v11 = GeraSpedFiscal(db(), p);
     EXPECT_EQ(LinhaCom(v11, u"D100"_s, 9, u"4567"_s).count(u'|'), 24);
+}
+
+// What a line needs and does not find is a failure naming the document: the journal entry, the
+// product of an item, an empty amount, items whose final values add up to zero.
+TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)
+{
+    const auto entrada = [this](const char* numero, double lancamento) {
+        NotaFiscal n = Nota(QString::fromLatin1(numero), {2024, 3, 5});
+        Item(n, u"P1"_s, 1, 100);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 10000, 1000);
+        return grava(n, lancamento);
+    };
+    entrada("101", 0);
+    sql("DELETE FROM CInProduto WHERE CdProduto = 'P1' AND CodEmpresa = ?", {Empresa});
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CdUnidade, CodEmpresa, NUso) VALUES "
+        "('P1', 'DE OUTRA', 'UN', ?, 0)",
+        {OutraEmpresa});
+    entrada("102", 100);
+    const qint64 vazio = entrada("103", 100);
+    sql("UPDATE CLFNotasFiscais SET VlFrete = NULL WHERE CdDoc = ?", {vazio});
+    const qint64 zero = entrada("104", 100);
+    sql("UPDATE CLFNFItensTrib SET VlFinalItem = 0 WHERE CdDoc = ?", {zero});
+
+    PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31});
+    p.vencimento = {2024, 4, 10};
+    const EscritorArquivo e = GeraSpedFiscal(db(), p);
+    QStringList falhas;
+    for (const FalhaArquivo& f : e.falhas())
+        falhas << f.registro + u' ' + f.campo + u' ' + f.documento.texto() + u' ' + f.motivo;
+    const QStringList esperadas = {
+        u"C100 VL_DOC 55/1/101 nota sem lançamento contábil"_s,
+        u"C170 COD_ITEM 55/1/102 produto sem cadastro na empresa"_s,
+        u"C170 COD_ITEM 55/1/103 produto sem cadastro na empresa"_s,
+        u"C190 VL_OPR 55/1/104 valor final dos itens igual a zero"_s,
+    };
+    for (const QString& f : esperadas)
+        EXPECT_TRUE(falhas.contains(f)) << f.toStdString() << "\n"
+                                        << falhas.join(u'\n').toStdString();
+    EXPECT_TRUE(falhas.contains(u"C100 VL_FRT 55/1/103 valor vazio"_s))
+        << falhas.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalDocumentosTeste, ::testing::ValuesIn(MotoresDeTeste()),

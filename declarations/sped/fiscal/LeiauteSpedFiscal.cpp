@@ -3,6 +3,8 @@
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -271,15 +273,106 @@ QList<Registro> Registros()
     return r;
 }
 
+// The amounts of the file that must agree: each C100's ICMS base, ICMS and (when it has
+// analytic lines) IPI with the sums of its C190 lines, and E110's debits and credits with the
+// ICMS of the analytic lines of exits and of entries.
+class SomasSpedFiscal {
+public:
+    explicit SomasSpedFiscal(const QList<Registro>& registros)
+    {
+        for (const Registro& r : registros)
+            for (qsizetype i = 0; i < r.campos.size(); ++i)
+                posicao_.insert(r.codigo + u'.' + r.campos[i].nome, int(i));
+    }
+
+    QStringList confere(const QList<Leiaute::LinhaLida>& linhas)
+    {
+        for (const Leiaute::LinhaLida& l : linhas) {
+            const QString& r = l.codigo;
+            if (r == u"C100"_s || r == u"C990"_s) {
+                fechaNota();
+                if (r == u"C100"_s) {
+                    nota_ = {true,
+                             campo(l, "IND_OPER") == u"1"_s,
+                             valor(l, "VL_BC_ICMS"),
+                             valor(l, "VL_ICMS"),
+                             valor(l, "VL_IPI"),
+                             campo(l, "NUM_DOC")};
+                }
+            } else if (r == u"C190"_s) {
+                nota_.linhas = true;
+                nota_.somaBase += valor(l, "VL_BC_ICMS");
+                nota_.somaIcms += valor(l, "VL_ICMS");
+                nota_.somaIpi += valor(l, "VL_IPI");
+                (nota_.saida ? debitos_ : creditos_) += valor(l, "VL_ICMS");
+            } else if (r == u"D100"_s) {
+                saidaD_ = campo(l, "IND_OPER") == u"1"_s;
+            } else if (r == u"D190"_s) {
+                (saidaD_ ? debitos_ : creditos_) += valor(l, "VL_ICMS");
+            } else if (r == u"C320"_s || r == u"C390"_s) {
+                debitos_ += valor(l, "VL_ICMS");
+            } else if (r == u"D590"_s) {
+                creditos_ += valor(l, "VL_ICMS");
+            } else if (r == u"E110"_s) {
+                if (valor(l, "VL_TOT_DEBITOS") != debitos_ ||
+                    valor(l, "VL_TOT_CREDITOS") != creditos_)
+                    erros_ << u"E110: débitos e créditos diferentes dos registros analíticos "
+                              u"(%1 e %2)"_s.arg(debitos_)
+                                  .arg(creditos_);
+            }
+        }
+        return erros_;
+    }
+
+private:
+    struct Nota {
+        bool aberta = false, saida = false;
+        qint64 base = 0, icms = 0, ipi = 0;
+        QString numero;
+        bool linhas = false;
+        qint64 somaBase = 0, somaIcms = 0, somaIpi = 0;
+    };
+
+    QString campo(const Leiaute::LinhaLida& l, const char* nome) const
+    {
+        return l.campos.value(posicao_.value(l.codigo + u'.' + QLatin1String(nome), -1));
+    }
+
+    qint64 valor(const Leiaute::LinhaLida& l, const char* nome) const
+    {
+        return std::llround(QString(campo(l, nome)).replace(u',', u'.').toDouble() * 100);
+    }
+
+    void fechaNota()
+    {
+        if (nota_.aberta && (nota_.base != nota_.somaBase || nota_.icms != nota_.somaIcms ||
+                             (nota_.linhas && nota_.ipi != nota_.somaIpi)))
+            erros_ << u"C100 %1: ICMS ou IPI diferente da soma dos C190"_s.arg(nota_.numero);
+        nota_ = {};
+    }
+
+    QHash<QString, int> posicao_;
+    Nota nota_;
+    bool saidaD_ = false;
+    qint64 debitos_ = 0, creditos_ = 0;
+    QStringList erros_;
+};
+
 } // namespace
 
 Leiaute LeiauteSpedFiscal(int versao)
 {
-    return LeiauteSped(u"EFD ICMS/IPI"_s, RegistrosDaVersao(Registros(), versao),
-                       {{u"0150"_s, u"COD_PART"_s, {u"COD_PART"_s}},
-                        {u"0450"_s, u"COD_INF"_s, {u"COD_INF"_s}},
-                        {u"0190"_s, u"UNID"_s, {u"UNID"_s, u"UNID_INV"_s}},
-                        {u"0200"_s, u"COD_ITEM"_s, {u"COD_ITEM"_s}}});
+    const QList<Registro> registros = RegistrosDaVersao(Registros(), versao);
+    Leiaute l = LeiauteSped(u"EFD ICMS/IPI"_s, registros,
+                            {{u"0150"_s, u"COD_PART"_s, {u"COD_PART"_s}},
+                             {u"0450"_s, u"COD_INF"_s, {u"COD_INF"_s}},
+                             {u"0190"_s, u"UNID"_s, {u"UNID"_s, u"UNID_INV"_s}},
+                             {u"0200"_s, u"COD_ITEM"_s, {u"COD_ITEM"_s}}});
+    l.confereFechamento = [sped = l.confereFechamento,
+                           registros](const QList<Leiaute::LinhaLida>& linhas) {
+        return sped(linhas) + SomasSpedFiscal(registros).confere(linhas);
+    };
+    return l;
 }
 
 int VersaoSpedFiscal(const QDate& fim, const QDate& hoje)

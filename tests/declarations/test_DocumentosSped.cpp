@@ -1,5 +1,4 @@
-#include "ApoioDeclaracoes.h"
-#include "gravacao/GravaNota.h"
+#include "ApoioSpedFiscal.h"
 #include "sped/documentos/DocumentosSped.h"
 
 #include <cmath>
@@ -8,60 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class DocumentosSpedTeste : public DeclaracoesTeste {
-protected:
-    // A note of the declaration fixtures saved through the note save, with its journal entry.
-    qint64 grava(NotaFiscal n, double valorLancamento = 0) const
-    {
-        if (valorLancamento > 0)
-            n.cabecalho.codLancamento =
-                lancamento(n.cabecalho.dtEntrada, 1, 2, valorLancamento, n.cabecalho.empresa);
-        const ResultadoNota r = GravaNota(db(), n);
-        EXPECT_TRUE(r.gravada()) << r.mensagem.toStdString();
-        return r.cdDoc;
-    }
-
-    static NotaFiscal Nota(const QString& numero, QDate emissao, int empresa = EmpresaTeste)
-    {
-        NotaFiscal n;
-        CabecalhoNota& c = n.cabecalho;
-        c.empresa = empresa;
-        c.estabelecimento = u"E1"_s;
-        c.indicadorES = u"E"_s;
-        c.nrDoc = numero;
-        c.serie = u"1"_s;
-        c.especie = u"55"_s;
-        c.emitente = u"F1"_s;
-        c.destinatario = u"E1"_s;
-        c.dtEmissao = emissao;
-        c.dtEntrada = emissao;
-        return n;
-    }
-
-    static void Item(NotaFiscal& n, const QString& produto, double quantidade, double preco)
-    {
-        ItemNota i;
-        i.produto = produto;
-        i.quantidade = quantidade;
-        i.preco = preco;
-        n.itens << i;
-    }
-
-    static void Tributo(NotaFiscal& n, const QString& produto, const QString& tributo,
-                        Centavos base, Centavos valor)
-    {
-        TributoItem t;
-        t.produto = produto;
-        t.tributo = tributo;
-        t.cfop = u"1102"_s;
-        t.base = u"1"_s;
-        t.aliquota = 10;
-        t.baseCalculo = base;
-        t.valor = valor;
-        t.cst = u"000"_s;
-        n.tributos << t;
-    }
-};
+using DocumentosSpedTeste = NotasSpedTeste;
 
 // Two items of one product each keep their own tax rows; the instalments, the freight row and
 // the journal entry come with their note; other companies' and periods' notes stay out.
@@ -78,14 +24,7 @@ TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes
     a.transporte.tipoFrete = u"1"_s;
     a.transporte.placa = u"ABC-1234"_s;
     const qint64 cdA = grava(a, 130);
-    sql("INSERT INTO LancamentosParcelas (CodLancamento, NParcela, TotalParcelas, "
-        "IndicadorCredito, CodCredito, ValorTotCredito, DtVencimentoParcela, ValorParcela) "
-        "SELECT CodNotaSS_LP, ?, 2, '00', 'NF10', 130, ?, 65 FROM CLFNotasFiscais WHERE CdDoc = ?",
-        {2, QDate(2024, 5, 5), cdA});
-    sql("INSERT INTO LancamentosParcelas (CodLancamento, NParcela, TotalParcelas, "
-        "IndicadorCredito, CodCredito, ValorTotCredito, DtVencimentoParcela, ValorParcela) "
-        "SELECT CodNotaSS_LP, ?, 2, '00', 'NF10', 130, ?, 65 FROM CLFNotasFiscais WHERE CdDoc = ?",
-        {1, QDate(2024, 4, 5), cdA});
+    parcelas(cdA, u"00"_s, {65, 65});
 
     NotaFiscal b = Nota(u"11"_s, {2024, 3, 31});
     Item(b, u"P2"_s, 1, 5);
@@ -124,7 +63,7 @@ TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes
     EXPECT_EQ(da.valorLancamento, 130);
     ASSERT_EQ(da.parcelas.size(), 2);
     EXPECT_EQ(da.parcelas[0].numero, u"1"_s);
-    EXPECT_EQ(da.parcelas[1].vencimento, QDate(2024, 5, 5));
+    EXPECT_EQ(da.parcelas[1].vencimento, QDate(2024, 5, 10));
     ASSERT_EQ(da.fretes.size(), 1);
     EXPECT_EQ(da.fretes[0].tipoFrete, u"1"_s);
     EXPECT_EQ(da.fretes[0].placa, u"ABC-1234"_s);

@@ -3,6 +3,7 @@
 #include "banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -186,7 +187,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         u"t.VlFinalItem, t.BaseCalculoIcmsST, t.ValorIcmsST, t.vICMSST, t.ValorPisST, "
         u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
-            s.condicao + u" ORDER BY t.CdDoc, t.Linha"_s,
+            s.condicao,
         s.valores, [&](const QSqlQuery& q) {
             if (DocumentoSped* d = documento(q))
                 d->tributos << LeTributo(q);
@@ -210,7 +211,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                   u"SELECT n.CdDoc, f.TipoFrete, f.Placa, f.SiglaUfPlaca, f.QuantidadeVolumes, "
                   u"f.PesoBruto, f.PesoLiquido FROM LancamentoFrete f JOIN CLFNotasFiscais n "
                   u"ON f.CdDoc = n.CdDoc AND f.CodEmpresa = n.CodEmpresa WHERE "_s +
-                      s.condicao + u" ORDER BY n.CdDoc"_s,
+                      s.condicao,
                   s.valores, [&](const QSqlQuery& q) {
                       DocumentoSped* d = documento(q);
                       if (!d)
@@ -226,8 +227,18 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                       d->fretes << fr;
                   });
 
-    for (DocumentoSped& d : r.documentos)
+    // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
+    // more than their read.
+    const auto porLinha = [](const auto& a, const auto& b) { return a.linha < b.linha; };
+    for (DocumentoSped& d : r.documentos) {
+        std::stable_sort(d.itens.begin(), d.itens.end(), porLinha);
+        std::stable_sort(d.tributos.begin(), d.tributos.end(), porLinha);
+        std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
+                         [](const ParcelaSped& a, const ParcelaSped& b) {
+                             return a.numero.toInt() < b.numero.toInt();
+                         });
         LigaItens(d);
+    }
 
     ParaCadaLinha(
         db,

@@ -20,10 +20,11 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
                                   ColetorBloco0& coletor, EscritorArquivo& e);
 
 // E100, E110, E116 and, for an industry, E500, E510 and E520.
-QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, bool industria);
+QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, const TotaisDocumentosSped& t,
+                                  bool industria);
 LinhaSped LinhaE110(const TotaisDocumentosSped& t, const ApuracaoIcmsDigitada& d);
 // Only when there is ICMS to pay.
-std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p);
+std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p, const TotaisDocumentosSped& t);
 LinhaSped LinhaE520(const TotaisDocumentosSped& t, const ApuracaoIpiDigitada& d);
 
 // H005 and H010 of the inventory of that year.

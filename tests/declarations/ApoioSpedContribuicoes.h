@@ -13,7 +13,8 @@ protected:
         sql("UPDATE empresas SET codmuniibge = '4205407', tipoatividade = 'CO', "
             "inscricao = '12345' WHERE codigo_empresa = ?",
             {Empresa});
-        sql("DELETE FROM planoLPSS WHERE codempresa = 0 AND Codigo NOT IN (1, 4, 5, 219, 223)");
+        sql("DELETE FROM planoLPSS WHERE codempresa = 0 AND Codigo NOT IN (1, 4, 5, 30, 35, 40, "
+            "216, 219, 223, 374, 445)");
         sql("UPDATE planoLPSS SET LP = TRUE WHERE Codigo = 5");
         sql("UPDATE planoLPSS SET LP = FALSE, LPSERV = TRUE WHERE Codigo = 223");
         sql("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, N4, N5, Descricao, LP, "

@@ -1,9 +1,11 @@
 #include "ApoioSpedContribuicoes.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
+#include "gravacao/GravaNota.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
+#include "modelo/CalculosNota.h"
 #include "programa/Programa.h"
 #include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
 #include "sped/contribuicoes/frmSpedPisCofins.h"
@@ -165,6 +167,72 @@ TEST_P(frmSpedPisCofinsTeste, ArquivoRetificadorLevaORecibo)
     RoteiroMensagens mensagens;
     janela->cmdGerar->click();
     EXPECT_TRUE(Conteudo(destino).startsWith("|0000|003|1|2|AB123F|05032024|31032024|"));
+}
+
+// The contributions the user reads, end to end: an invoice and its journal entry written by the
+// invoice form's save, the file written through the window, its PIS and COFINS against a hand
+// computation: 1000 x 0,65 % = 6,50 and 1000 x 3 % = 30,00.
+TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    NotaFiscal n;
+    CabecalhoNota& c = n.cabecalho;
+    c.empresa = Empresa;
+    c.estabelecimento = u"E1"_s;
+    c.indicadorES = u"S"_s;
+    c.nrDoc = u"300"_s;
+    c.serie = u"1"_s;
+    c.especie = u"01"_s;
+    c.emitente = u"E1"_s;
+    c.destinatario = u"C1"_s;
+    c.dtEmissao = QDate(2024, 3, 12);
+    c.dtEntrada = QDate(2024, 3, 12);
+    c.totalNota = 100000;
+    c.totalPis = 650;
+    c.totalCofins = 3000;
+    ItemNota i;
+    i.produto = u"P1"_s;
+    i.quantidade = 4;
+    i.preco = 250;
+    n.itens << i;
+    TributoItem t;
+    t.produto = u"P1"_s;
+    t.tributo = u"ICMS"_s;
+    t.cfop = u"5102"_s;
+    t.base = u"1"_s;
+    t.aliquota = 17;
+    t.baseCalculo = 100000;
+    t.valor = 17000;
+    t.cst = u"000"_s;
+    n.tributos << t;
+    RepartePorLinha(n);
+    Gravacao g;
+    g.lancamento.empresa = Empresa;
+    g.lancamento.regime = u"LP"_s;
+    g.lancamento.debito = 5;
+    g.lancamento.credito = 30;
+    g.lancamento.lancamento = c.dtEmissao;
+    g.lancamento.historico = u"VENDA"_s;
+    g.lancamento.valor = 1000;
+    g.lancamento.noDoc = u"300"_s;
+    g.lancamento.cfop = u"5102"_s;
+    const ResultadoNota r = GravaNota(db(), n, {}, g);
+    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+
+    std::unique_ptr<frmSpedPisCofins> janela = abre();
+    janela->cboMeses->activated(2);
+    const QString destino = banco->arquivo(u"nota.txt"_s);
+    janela->txtCaminho->setText(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    ASSERT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'\n').toStdString();
+    const QByteArray conteudo = Conteudo(destino);
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), conteudo), QStringList());
+    EXPECT_TRUE(conteudo.contains("|C100|1|0|C1|01|00|1|300||12032024|12032024|1000|0|0||1000|"));
+    EXPECT_TRUE(conteudo.contains("|M200|0|0|0|0|0|0|0|6,5|0|0|6,5|6,5|\r\n"));
+    EXPECT_TRUE(conteudo.contains("|M210|51|1000|1000|0|0|1000|0,65|||6,5|0|0|0|0|6,5|\r\n"));
+    EXPECT_TRUE(conteudo.contains("|M600|0|0|0|0|0|0|0|30|0|0|30|30|\r\n"));
+    EXPECT_TRUE(conteudo.contains("|M605|12|217201|30|\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, frmSpedPisCofinsTeste, ::testing::ValuesIn(MotoresDeTeste()),

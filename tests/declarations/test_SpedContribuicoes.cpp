@@ -118,6 +118,40 @@ TEST_P(SpedContribuicoesTeste, LinhasAusentesEValorVazioSaoFalhasDoDocumento)
     }
 }
 
+// Three transport notes issued on one day (numbers 15 to 17, discounts 2, 0 and 5, two CFOPs):
+// one D200 from the first number to the last, the CFOP of the last note, the day's discounts;
+// a product sold with PIS only has a C181 at "01" and a C185 at "07".
+TEST_P(SpedContribuicoesTeste, DiaDeTransporteEProdutoSoComPis)
+{
+    produto("P3", "", "FRETE");
+    const QDate dia{2024, 3, 7};
+    const struct {
+        int doc;
+        const char *numero, *cfop;
+        double desconto;
+    } notas[] = {{20, "16", "5353", 0}, {21, "15", "5353", 2}, {22, "17", "6353", 5}};
+    for (const auto& n : notas) {
+        documento({n.doc, "S", "07", "1", n.numero, "E1", "T1", dia, dia, n.doc, n.cfop, 100});
+        item(n.doc, "P3", 1, 100);
+        tributo({n.doc, "P3", "ICMS", "1", 100, 12, 12, "000", n.cfop});
+        sql("UPDATE CLFNotasFiscais SET VlDesconto = ? WHERE CdDoc = ?", {n.desconto, n.doc});
+        contribuicoes(n.doc, 0.65, 3);
+    }
+    documento({23, "S", "55", "1", "600", "E1", "C1", dia, dia, 23, "5102", 80});
+    item(23, "P1", 1, 80);
+    tributo({23, "P1", "ICMS", "1", 80, 17, 13.6, "000", "5102", "", 0, 80});
+    contribuicoes(23, 0.52, 0);
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(Linhas(e, u"D200"_s), QStringList{u"|D200|07|00|||15|17|6353|07032024|300|7|"_s});
+    EXPECT_EQ(Linha(e, u"D201"_s), u"|D201|01|300|300|0,65|1,95||"_s);
+    EXPECT_EQ(Linha(e, u"D205"_s), u"|D205|01|300|300|3|9||"_s);
+    EXPECT_EQ(Linha(e, u"C181"_s), u"|C181|01|5102|80|0|80|0,65|||0,52||"_s);
+    EXPECT_EQ(Linha(e, u"C185"_s), u"|C185|07|5102|80|0|0|3|||0||"_s);
+    EXPECT_EQ(Linha(e, u"M800"_s), u"|M800|07|80|||"_s);
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
 // 0000 with the purpose, the special situation and the receipt; the activity of each kind of
 // company; 0500's level, nature and company name.
 TEST_P(SpedContribuicoesTeste, AberturaEPlanoDeContas)

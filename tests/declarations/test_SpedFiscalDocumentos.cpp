@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "sped/fiscal/BlocosSpedFiscal.h"
 #include "sped/fiscal/DocumentosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
@@ -501,6 +502,18 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
               QStringList({u"|C190|000|1102|10|10,00|10,00|1|0|0|0,00|||"_s,
                            u"|C190|000|5102|18|1030,00|1000,00|180|0|0|0,00|||"_s}));
     EXPECT_EQ(linhas("C170").size(), 4);
+
+    // The units and items of the products the entries move (the exits' only without entries).
+    const QList<LinhaSped> itens = Linhas0200Notas(db(), Empresa, {2024, 3, 1}, {2024, 3, 31}, e);
+    ASSERT_EQ(itens.size(), 1);
+    EXPECT_EQ(itens[0].valores.value(0), u"P1"_s);
+    const QList<LinhaSped> unidades =
+        Linhas0190Notas(db(), Empresa, {2024, 3, 1}, {2024, 3, 31}, e);
+    ASSERT_EQ(unidades.size(), 1);
+    EXPECT_EQ(unidades[0].valores.value(0), u"UN"_s);
+    EXPECT_EQ(
+        Linhas0200Notas(db(), Empresa, {2024, 3, 6}, {2024, 3, 6}, e).value(0).valores.value(0),
+        u"P1"_s); // the exit of that day
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalDocumentosTeste, ::testing::ValuesIn(MotoresDeTeste()),

@@ -1,4 +1,6 @@
 #include "ApoioSpedFiscal.h"
+#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "sped/fiscal/DocumentosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
 namespace {
@@ -449,6 +451,69 @@ TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)
                                         << falhas.join(u'\n').toStdString();
     EXPECT_TRUE(falhas.contains(u"C100 VL_FRT 55/1/103 valor vazio"_s))
         << falhas.join(u'\n').toStdString();
+}
+
+// The writers the run does not call, each in its own selection over the period.
+TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
+{
+    NotaFiscal servico = Saida(Nota(u"110"_s, {2024, 3, 5}));
+    servico.cabecalho.especie = u"01"_s;
+    Item(servico, u"P1"_s, 1, 300);
+    Item(servico, u"P2"_s, 1, 200);
+    Tributo(servico, u"P1"_s, u"ISSQN"_s, 30000, 1500, u"5933"_s).aliquota = 5;
+    Tributo(servico, u"P2"_s, u"ISSQN"_s, 20000, 400, u"5933"_s).aliquota = 2;
+    grava(servico, 500);
+    NotaFiscal aPrazo = Saida(Nota(u"111"_s, {2024, 3, 6}));
+    Item(aPrazo, u"P1"_s, 1, 1000);
+    TributoItem& icms = Tributo(aPrazo, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s);
+    icms.aliquota = 18;
+    icms.frete = 5000;
+    icms.desconto = 2000;
+    const qint64 cdPrazo = grava(aPrazo, 1030);
+    parcelas(cdPrazo, u"00"_s, {300, 300, 430});
+    NotaFiscal entrada = Nota(u"112"_s, {2024, 3, 7});
+    entrada.cabecalho.especie = u"01"_s;
+    entrada.transporte.tipoFrete = u"9"_s;
+    Item(entrada, u"P1"_s, 1, 10);
+    Tributo(entrada, u"P1"_s, u"ICMS"_s, 1000, 100);
+    const qint64 cdEntrada = grava(entrada, 10);
+    sql("UPDATE LancamentoFrete SET Placa = 'ABC-1234', SiglaUfPlaca = ' SP ' WHERE CdDoc = ?",
+        {cdEntrada});
+
+    const DocumentosSped dados = LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}});
+    const PerfilSpedFiscal perfil = PerfilSpedFiscalDoPrograma(Programa::Brevant);
+    ColetorBloco0 coletor;
+    TotaisDocumentosSped totais;
+    EscritorArquivo e(LeiauteSpedFiscal(12));
+    const ContextoDocumentosSped c{dados, perfil, 12, coletor, totais, e};
+    const auto linhas = [&](const char* registro) {
+        EscritorArquivo escritor(LeiauteSpedFiscal(12));
+        for (const LinhaSped& l : LinhasAvulsasSpedFiscal(c, QString::fromLatin1(registro)))
+            escritor.escreve(l.registro, l.valores, l.documento);
+        EXPECT_FALSE(escritor.temFalhas()) << TextoFalhasArquivo(escritor.falhas()).toStdString();
+        return escritor.textoLinhas();
+    };
+    EXPECT_EQ(linhas("C172"), QStringList({u"|C172|500|3,5|19|"_s}));
+    EXPECT_EQ(linhas("C130"), QStringList({u"|C130|500|500|19,00|0|0|0|0|"_s}));
+    EXPECT_EQ(linhas("C140"), QStringList({u"|C140|0|00||NF123|3|1030|"_s}));
+    EXPECT_EQ(linhas("C141").size(), 3);
+    EXPECT_EQ(linhas("C160"), QStringList({u"|C160|||0|0|0||"_s, u"|C160||ABC1234|0|0|0|SP|"_s}));
+    EXPECT_EQ(linhas("C190"),
+              QStringList({u"|C190|000|1102|10|10,00|10,00|1|0|0|0,00|||"_s,
+                           u"|C190|000|5102|18|1030,00|1000,00|180|0|0|0,00|||"_s}));
+    EXPECT_EQ(linhas("C170").size(), 4);
+
+    // The units and items of the products the entries move (the exits' only without entries).
+    const QList<LinhaSped> itens = Linhas0200Notas(db(), Empresa, {2024, 3, 1}, {2024, 3, 31}, e);
+    ASSERT_EQ(itens.size(), 1);
+    EXPECT_EQ(itens[0].valores.value(0), u"P1"_s);
+    const QList<LinhaSped> unidades =
+        Linhas0190Notas(db(), Empresa, {2024, 3, 1}, {2024, 3, 31}, e);
+    ASSERT_EQ(unidades.size(), 1);
+    EXPECT_EQ(unidades[0].valores.value(0), u"UN"_s);
+    EXPECT_EQ(
+        Linhas0200Notas(db(), Empresa, {2024, 3, 6}, {2024, 3, 6}, e).value(0).valores.value(0),
+        u"P1"_s); // the exit of that day
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalDocumentosTeste, ::testing::ValuesIn(MotoresDeTeste()),

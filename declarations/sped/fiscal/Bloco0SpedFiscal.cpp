@@ -44,6 +44,47 @@ QString Texto(const QSqlQuery& q, int i)
 
 } // namespace
 
+QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& codigos,
+                            ColetorBloco0& coletor, EscritorArquivo& e)
+{
+    QList<LinhaSped> itens;
+    for (const QString& codigo : codigos) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
+                                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? AND "
+                                 u"CdProduto = ?"_s,
+                                 {empresa, codigo});
+        if (!q.next()) {
+            e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
+            continue;
+        }
+        coletor.usaUnidade(Texto(q, 1));
+        const QString ncm = SoDigitos(Texto(q, 3)).right(8);
+        itens << LinhaSped{u"0200"_s,
+                           {codigo, Texto(q, 0), QString(), QString(), Texto(q, 1), Texto(q, 2),
+                            ncm, QString(), QString(), QString(), q.value(4), QString()}};
+    }
+    return itens;
+}
+
+QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& unidades,
+                            EscritorArquivo& e)
+{
+    QList<LinhaSped> linhas;
+    for (const QString& unidade : unidades) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
+                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
+                                 {unidade, empresa});
+        if (!q.next()) {
+            e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
+            continue;
+        }
+        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
+    }
+    return linhas;
+}
+
 LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e)
 {
     QSqlQuery q = ExecutaSQL(db,
@@ -106,34 +147,8 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
     }
 
     // The items first: their units join the units the other blocks use.
-    QList<LinhaSped> itens;
-    for (const QString& codigo : coletor.itens()) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
-                                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? AND "
-                                 u"CdProduto = ?"_s,
-                                 {p.empresa, codigo});
-        if (!q.next()) {
-            e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
-            continue;
-        }
-        coletor.usaUnidade(Texto(q, 1));
-        const QString ncm = SoDigitos(Texto(q, 3)).right(8);
-        itens << LinhaSped{u"0200"_s,
-                           {codigo, Texto(q, 0), QString(), QString(), Texto(q, 1), Texto(q, 2),
-                            ncm, QString(), QString(), QString(), q.value(4), QString()}};
-    }
-    for (const QString& unidade : coletor.unidades()) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
-                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
-                                 {unidade, p.empresa});
-        if (!q.next()) {
-            e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
-            continue;
-        }
-        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
-    }
+    const QList<LinhaSped> itens = Linhas0200(db, p.empresa, coletor.itens(), coletor, e);
+    linhas << Linhas0190(db, p.empresa, coletor.unidades(), e);
     linhas << itens;
     if (p.perfil.registros.contains(u"0450"_s))
         for (const QString& codigo : coletor.observacoes())

@@ -187,6 +187,8 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
     return {u"C100"_s, v, DocumentoDoArquivo(d)};
 }
 
+} // namespace
+
 // C110: the observation, under the document's code, which 0450 lists.
 void LinhaC110(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
 {
@@ -217,10 +219,10 @@ void LinhaC130(const DocumentoSped& d, QList<LinhaSped>& linhas)
                             DocumentoDoArquivo(d)};
 }
 
-// C140 and C141: the title and instalments of a model 01 document bought or sold on credit.
-void LinhasC140(const DocumentoSped& d, QList<LinhaSped>& linhas)
+// C140: the title of a document bought or sold on credit, from its first instalment.
+void LinhaC140(const DocumentoSped& d, QList<LinhaSped>& linhas)
 {
-    if (d.especie != u"01"_s || d.parcelas.isEmpty())
+    if (d.parcelas.isEmpty())
         return;
     const ParcelaSped& p = d.parcelas.first();
     linhas << LinhaSped{u"C140"_s,
@@ -228,23 +230,26 @@ void LinhasC140(const DocumentoSped& d, QList<LinhaSped>& linhas)
                          p.indicadorCredito == u"99"_s ? p.descricao : QString(), p.codCredito,
                          p.totalParcelas, p.valorTotal},
                         DocumentoDoArquivo(d)};
+}
+
+// C141: its instalments.
+void LinhasC141(const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
     for (const ParcelaSped& parcela : d.parcelas)
         linhas << LinhaSped{
             u"C141"_s, {parcela.numero, parcela.vencimento, parcela.valor}, DocumentoDoArquivo(d)};
 }
 
-// C160: the volumes carried for an exit of model 04 or 01, one line per freight row with a mode.
-void LinhasC160(const DocumentoSped& d, QList<LinhaSped>& linhas)
+// C160: the volumes of one freight row.
+void LinhaC160(const DocumentoSped& d, const FreteSped& f, QList<LinhaSped>& linhas)
 {
-    if (d.indicadorES != u"S"_s || (d.especie != u"04"_s && d.especie != u"01"_s))
-        return;
-    for (const FreteSped& f : d.fretes)
-        if (f.tipoFrete && *f.tipoFrete != u"9"_s)
-            linhas << LinhaSped{u"C160"_s,
-                                {QString(), QString(f.placa).remove(u'-'), f.volumes, f.pesoBruto,
-                                 f.pesoLiquido, f.ufPlaca.trimmed()},
-                                DocumentoDoArquivo(d)};
+    linhas << LinhaSped{u"C160"_s,
+                        {QString(), QString(f.placa).remove(u'-'), f.volumes, f.pesoBruto,
+                         f.pesoLiquido, f.ufPlaca.trimmed()},
+                        DocumentoDoArquivo(d)};
 }
+
+namespace {
 
 struct ItemC170 {
     const ItemDocumentoSped* item = nullptr;
@@ -290,16 +295,14 @@ QVariantList CamposIcms(const TributoDocumentoSped* icms)
             tributada ? QVariant(icms->valor) : QVariant(0.0)};
 }
 
-// C170: the items of an entry, one line per goods row (an item with ICMS and IPI on one line),
-// or without goods rows one per service row.
-void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
+} // namespace
+
+void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
+                const FiltroTributoSped& filtro, QList<LinhaSped>& linhas)
 {
-    const auto daEntrada = [](const TributoDocumentoSped& t) {
-        return !t.indicadorES.isEmpty() && t.indicadorES != u"S"_s;
-    };
     QList<const TributoDocumentoSped*> bens, servicos;
     for (const TributoDocumentoSped& t : d.tributos)
-        if (daEntrada(t))
+        if (filtro(t))
             (ETributo(t, "ISSQN") ? servicos : bens) << &t;
     std::stable_sort(bens.begin(), bens.end(),
                      [](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
@@ -378,8 +381,6 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
     }
 }
 
-} // namespace
-
 QString IndicadorFrete(const DocumentoSped& d)
 {
     if (d.fretes.isEmpty())
@@ -452,12 +453,24 @@ QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
             LinhaC110(c, d, linhas);
         if (c.escreve(u"C130"_s))
             LinhaC130(d, linhas);
-        if (c.escreve(u"C140"_s))
-            LinhasC140(d, linhas);
-        if (c.escreve(u"C160"_s))
-            LinhasC160(d, linhas);
+        if (d.especie == u"01"_s && c.escreve(u"C140"_s)) {
+            LinhaC140(d, linhas);
+            LinhasC141(d, linhas);
+        }
+        // Volumes of exits only: the layout allows no C160 under an entry.
+        if (c.escreve(u"C160"_s) && d.indicadorES == u"S"_s &&
+            (d.especie == u"04"_s || d.especie == u"01"_s))
+            for (const FreteSped& f : d.fretes)
+                if (f.tipoFrete && *f.tipoFrete != u"9"_s)
+                    LinhaC160(d, f, linhas);
+        // The items of entries.
         if (c.escreve(u"C170"_s))
-            LinhasC170(c, d, linhas);
+            LinhasC170(
+                c, d,
+                [](const TributoDocumentoSped& t) {
+                    return !t.indicadorES.isEmpty() && t.indicadorES != u"S"_s;
+                },
+                linhas);
         linhas << LinhasC190(d, a);
         if (!a.servicos)
             SomaAnaliticoSped(c.totais, d, a.grupos);

@@ -1,4 +1,5 @@
 #include "banco/ExecutaSQL.h"
+#include "sped/documentos/DocumentosSped.h"
 #include "sped/familia/NaturezaContaSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 
@@ -45,4 +46,41 @@ QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, P
                              q.value(5).toString(), q.value(6).toString()}};
     }
     return linhas;
+}
+
+namespace {
+
+QStringList ProdutosDasNotas(QSqlDatabase db, int empresa, const QDate& inicio, const QDate& fim)
+{
+    static const QStringList entradas = {u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s};
+    static const QStringList saidas =
+        entradas + QStringList{u"07"_s, u"08"_s, u"8B"_s, u"57"_s, u"21"_s, u"22"_s};
+    const DocumentosSped d = LeDocumentosSped(db, {empresa, inicio, fim, saidas});
+    for (const QString& direcao : {u"E"_s, u"S"_s}) {
+        ColetorBloco0 produtos;
+        for (const DocumentoSped& n : d.documentos)
+            if (n.indicadorES == direcao && (direcao == u"S"_s || entradas.contains(n.especie)))
+                for (const TributoDocumentoSped& t : n.tributos)
+                    produtos.usaItem(t.produto);
+        if (!produtos.itens().isEmpty())
+            return produtos.itens();
+    }
+    return {};
+}
+
+} // namespace
+
+QList<LinhaSped> Linhas0190Notas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                 const QDate& fim, EscritorArquivo& e)
+{
+    ColetorBloco0 coletor;
+    Linhas0200(db, empresa, ProdutosDasNotas(db, empresa, inicio, fim), coletor, e);
+    return Linhas0190(db, empresa, coletor.unidades(), e);
+}
+
+QList<LinhaSped> Linhas0200Notas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                 const QDate& fim, EscritorArquivo& e)
+{
+    ColetorBloco0 coletor;
+    return Linhas0200(db, empresa, ProdutosDasNotas(db, empresa, inicio, fim), coletor, e);
 }

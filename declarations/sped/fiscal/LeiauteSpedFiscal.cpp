@@ -139,6 +139,7 @@ QList<Registro> Registros()
           C("VL_COFINS", F::U2D),
           Codigo("COD_CTA", 60)},
          bC},
+        {u"C172"_s, {C("VL_BC_ISSQN", F::RSF), C("ALIQ_ISSQN", F::SF), C("VL_ISSQN", F::RSF)}, bC},
         {u"C190"_s,
          {Codigo("CST_ICMS", 3), Digitos("CFOP", 4, true), C("ALIQ_ICMS", F::SF),
           C("VL_OPR", F::U2D), C("VL_BC_ICMS", F::U2D), C("VL_ICMS", F::RSF),

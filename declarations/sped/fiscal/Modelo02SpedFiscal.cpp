@@ -25,44 +25,61 @@ qint64 ReducaoPelaAliquota(double aliquota, qint64 reducao)
     return std::llround(aliquota * double(reducao) / 100.0);
 }
 
-// C350, C370 and C390 of one slip.
-void LinhasC350(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
+} // namespace
+
+void LinhasC370(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
 {
-    const DocumentoArquivo doc = DocumentoDoArquivo(d);
-    if (!d.valorLancamento) {
-        c.e.falha(u"C350"_s, u"VL_DOC"_s, QString::number(d.cdDoc),
-                  u"nota sem lançamento contábil"_s, doc);
-        return;
-    }
-    QList<GrupoAnaliticoSped> grupos = GruposAnaliticos(d, Icms, u"C390"_s, c.e);
-    if (!ReparteOperacao(grupos, d, u"C390"_s, c.e))
-        return;
-    linhas << LinhaSped{u"C350"_s,
-                        {d.serie.left(3).trimmed(), d.subSerie.left(3).trimmed(),
-                         d.nrDoc.left(6).trimmed(), d.dtEmissao, QString(), d.vlAdm,
-                         *d.valorLancamento, d.desconto, d.pis, d.cofins, QString()},
-                        doc};
     int numero = 0;
     for (const ItemDocumentoSped& i : d.itens) {
         const auto p = c.dados.produtos.constFind(i.produto);
         if (p == c.dados.produtos.cend()) {
             c.e.falha(u"C370"_s, u"COD_ITEM"_s, i.produto, u"produto sem cadastro na empresa"_s,
-                      doc);
+                      DocumentoDoArquivo(d));
             continue;
         }
         c.coletor.usaItem(i.produto);
         linhas << LinhaSped{u"C370"_s,
                             {++numero, i.produto, i.quantidade, p->unidade,
                              Reais(CentavosDoProduto(i.quantidade, i.preco)), i.desconto},
-                            doc};
+                            DocumentoDoArquivo(d)};
     }
+}
+
+bool LinhasC390(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
+    QList<GrupoAnaliticoSped> grupos = GruposAnaliticos(d, Icms, u"C390"_s, c.e);
+    if (!ReparteOperacao(grupos, d, u"C390"_s, c.e))
+        return false;
     for (const GrupoAnaliticoSped& g : grupos)
         linhas << LinhaSped{u"C390"_s,
                             {g.cst, g.cfop, g.aliquota, Reais(g.operacao), Reais(g.base),
                              Reais(g.icms), Reais(ReducaoPelaAliquota(g.aliquota, g.reducao)),
                              QString()},
-                            doc};
+                            DocumentoDoArquivo(d)};
     SomaAnaliticoSped(c.totais, d, grupos);
+    return true;
+}
+
+namespace {
+
+// C350, C370 and C390 of one slip.
+void LinhasC350(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
+    if (!d.valorLancamento) {
+        c.e.falha(u"C350"_s, u"VL_DOC"_s, QString::number(d.cdDoc),
+                  u"nota sem lançamento contábil"_s, DocumentoDoArquivo(d));
+        return;
+    }
+    QList<LinhaSped> filhos;
+    LinhasC370(c, d, filhos);
+    if (!LinhasC390(c, d, filhos))
+        return;
+    linhas << LinhaSped{u"C350"_s,
+                        {d.serie.left(3).trimmed(), d.subSerie.left(3).trimmed(),
+                         d.nrDoc.left(6).trimmed(), d.dtEmissao, QString(), d.vlAdm,
+                         *d.valorLancamento, d.desconto, d.pis, d.cofins, QString()},
+                        DocumentoDoArquivo(d)}
+           << filhos;
 }
 
 // The number of a slip for its order: by its value when it is a number.

@@ -4,6 +4,7 @@
 #include "dime/frmDime.h"
 #include "interface/RegistroJanelas.h"
 #include "sintegra/frmSintegra.h"
+#include "sped/contribuicoes/frmSpedPisCofins.h"
 #include "sped/fiscal/frmSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
@@ -23,4 +24,5 @@ void RegistraJanelasDeclaracoes()
     Registra<frmDime>(u"frmDime"_s);
     Registra<frmSintegra>(u"frmSintegra"_s);
     Registra<frmSpedFiscal>(u"frmSpedFiscal"_s);
+    Registra<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
 }

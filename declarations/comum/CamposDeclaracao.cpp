@@ -79,3 +79,15 @@ std::optional<PeriodoDeclaracao> LePeriodo(const QLineEdit* inicio, const QLineE
         return std::nullopt;
     return PeriodoDeclaracao{i, f};
 }
+
+QDate DataDaCaixa(const QLineEdit* caixa)
+{
+    return QDate::fromString(caixa->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void AvisoDeclaracao(const QString& texto, QWidget* foco, const QString& titulo)
+{
+    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
+    if (foco)
+        foco->setFocus();
+}

@@ -30,3 +30,10 @@ struct PeriodoDeclaracao {
 };
 // The period of the two boxes: both valid dd/mm/yyyy dates, the first not after the last.
 std::optional<PeriodoDeclaracao> LePeriodo(const QLineEdit* inicio, const QLineEdit* fim);
+
+// The date of a box typed dd/mm/yyyy; invalid when the text is no such date.
+QDate DataDaCaixa(const QLineEdit* caixa);
+
+// A check's message ("Aviso", information icon), then the focus to the control it names.
+void AvisoDeclaracao(const QString& texto, QWidget* foco = nullptr,
+                     const QString& titulo = QStringLiteral("Aviso"));

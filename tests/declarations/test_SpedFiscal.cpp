@@ -1,4 +1,4 @@
-#include "ApoioDeclaracoes.h"
+#include "ApoioSpedFiscal.h"
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
@@ -11,40 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The company of the declaration fixtures with its municipality and accountant, and a month
-// without documents unless a test adds them.
-class SpedFiscalTeste : public DeclaracoesTeste {
-protected:
-    void SetUp() override
-    {
-        DeclaracoesTeste::SetUp();
-        sql("UPDATE empresas SET codmuniibge = '4205407', tipoatividade = 'CO', "
-            "inscricao = '12.34-5', email = ' fiscal@empresa.com.br ' WHERE codigo_empresa = ?",
-            {Empresa});
-        sql("UPDATE contabilista SET crc = 'SC-012345/O', cnpj = '', cep = '88010-000', "
-            "codmuniibge = 4205407");
-    }
-
-    PedidoSpedFiscal pedido(QDate inicio, QDate fim, Programa programa = Programa::Brevant) const
-    {
-        PedidoSpedFiscal p;
-        p.empresa = Empresa;
-        p.inicio = inicio;
-        p.fim = fim;
-        p.perfil = PerfilSpedFiscalDoPrograma(programa);
-        p.hoje = {2024, 4, 10};
-        return p;
-    }
-
-    static QString Linha(const EscritorArquivo& e, const QString& registro)
-    {
-        for (const QString& l : e.textoLinhas())
-            if (l.startsWith(u"|"_s + registro + u"|"_s))
-                return l;
-        return {};
-    }
-};
 
 TEST_P(SpedFiscalTeste, MesSemDocumentosDeCadaProgramaConfereComOExemplo)
 {
@@ -187,11 +153,12 @@ TEST(ApuracaoSpedFiscal, E110EE116DosCasosAEB)
         p.fim = {2024, 3, 31};
         p.vencimento = {2024, 4, 10};
         p.codigoReceita = u"123"_s;
-        p.documentos.debitoIcms = c.deb;
-        p.documentos.creditoIcms = c.cred;
+        TotaisDocumentosSped t;
+        t.debitoIcms = c.deb;
+        t.creditoIcms = c.cred;
         p.icms.saldoCredorAnterior = c.p;
         EscritorArquivo e(LeiauteSpedFiscal(12));
-        for (const LinhaSped& l : BlocoESpedFiscal(p, false))
+        for (const LinhaSped& l : BlocoESpedFiscal(p, t, false))
             e.escreve(l.registro, l.valores);
         ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
         EXPECT_EQ(e.textoLinhas().value(1), QString::fromLatin1(c.e110));

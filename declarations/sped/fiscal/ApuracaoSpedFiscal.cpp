@@ -42,9 +42,9 @@ LinhaSped LinhaE110(const TotaisDocumentosSped& t, const ApuracaoIcmsDigitada& d
              apurado, Reais(ded), recolher, transportar, 0.0}};
 }
 
-std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p)
+std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p, const TotaisDocumentosSped& t)
 {
-    const qint64 s = SaldoIcms(p.documentos, p.icms);
+    const qint64 s = SaldoIcms(t, p.icms);
     if (s - p.icms.deducoes <= 0)
         return std::nullopt;
     const qint64 anterior = p.icms.saldoCredorAnterior;
@@ -65,18 +65,19 @@ LinhaSped LinhaE520(const TotaisDocumentosSped& t, const ApuracaoIpiDigitada& d)
              aPagar ? ReaisComCasas(0) : Reais(p - s), aPagar ? Reais(s - p) : ReaisComCasas(0)}};
 }
 
-QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, bool industria)
+QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, const TotaisDocumentosSped& t,
+                                  bool industria)
 {
-    QList<LinhaSped> linhas{{u"E100"_s, {p.inicio, p.fim}}, LinhaE110(p.documentos, p.icms)};
-    if (const std::optional<LinhaSped> e116 = LinhaE116(p))
+    QList<LinhaSped> linhas{{u"E100"_s, {p.inicio, p.fim}}, LinhaE110(t, p.icms)};
+    if (const std::optional<LinhaSped> e116 = LinhaE116(p, t))
         linhas << *e116;
     if (industria) {
         linhas << LinhaSped{u"E500"_s, {u"0"_s, p.inicio, p.fim}};
-        for (const GrupoIpiSped& g : p.documentos.ipi)
+        for (const GrupoIpiSped& g : t.ipi)
             linhas << LinhaSped{
                 u"E510"_s,
                 {g.cfop, g.cst.right(2), Reais(g.contabil), Reais(g.base), Reais(g.ipi)}};
-        linhas << LinhaE520(p.documentos, p.ipi);
+        linhas << LinhaE520(t, p.ipi);
     }
     return linhas;
 }

@@ -1,6 +1,7 @@
 #include "arquivo/Codificacao.h"
 #include "banco/ExecutaSQL.h"
 #include "interface/mod_Formatacao.h"
+#include "sped/familia/ContabilistaSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
@@ -43,6 +44,47 @@ QString Texto(const QSqlQuery& q, int i)
 
 } // namespace
 
+QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& codigos,
+                            ColetorBloco0& coletor, EscritorArquivo& e)
+{
+    QList<LinhaSped> itens;
+    for (const QString& codigo : codigos) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
+                                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? AND "
+                                 u"CdProduto = ?"_s,
+                                 {empresa, codigo});
+        if (!q.next()) {
+            e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
+            continue;
+        }
+        coletor.usaUnidade(Texto(q, 1));
+        const QString ncm = SoDigitos(Texto(q, 3)).right(8);
+        itens << LinhaSped{u"0200"_s,
+                           {codigo, Texto(q, 0), QString(), QString(), Texto(q, 1), Texto(q, 2),
+                            ncm, QString(), QString(), QString(), q.value(4), QString()}};
+    }
+    return itens;
+}
+
+QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& unidades,
+                            EscritorArquivo& e)
+{
+    QList<LinhaSped> linhas;
+    for (const QString& unidade : unidades) {
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
+                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
+                                 {unidade, empresa});
+        if (!q.next()) {
+            e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
+            continue;
+        }
+        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
+    }
+    return linhas;
+}
+
 LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e)
 {
     QSqlQuery q = ExecutaSQL(db,
@@ -81,19 +123,8 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
                                  Texto(q, 4), Texto(q, 5), (Texto(q, 6) + Texto(q, 7)).left(11),
                                  QString(), Texto(q, 8)}};
     }
-    if (p.perfil.registros.contains(u"0100"_s)) {
-        QSqlQuery q = ExecutaSQL(db, u"SELECT nome, cpf, crc, cnpj, cep, endereco, numero, "
-                                     u"complemento, bairro, ddd, telefone, email, codmuniibge "
-                                     u"FROM contabilista ORDER BY codigo"_s);
-        if (q.next())
-            linhas << LinhaSped{u"0100"_s,
-                                {Texto(q, 0), Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4),
-                                 Texto(q, 5), Texto(q, 6).left(10), Texto(q, 7), Texto(q, 8),
-                                 (Texto(q, 9) + Texto(q, 10)).left(11), QString(), Texto(q, 11),
-                                 q.value(12).toInt() == 0 ? QString() : Texto(q, 12)}};
-        else
-            e.falha(u"0100"_s, u"NOME"_s, {}, u"contabilista sem cadastro"_s);
-    }
+    if (p.perfil.registros.contains(u"0100"_s))
+        linhas << Linha0100Sped(db, e);
 
     for (const QString& codigo : coletor.participantes()) {
         QSqlQuery q = ExecutaSQL(db,
@@ -116,34 +147,8 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
     }
 
     // The items first: their units join the units the other blocks use.
-    QList<LinhaSped> itens;
-    for (const QString& codigo : coletor.itens()) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
-                                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? AND "
-                                 u"CdProduto = ?"_s,
-                                 {p.empresa, codigo});
-        if (!q.next()) {
-            e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
-            continue;
-        }
-        coletor.usaUnidade(Texto(q, 1));
-        const QString ncm = SoDigitos(Texto(q, 3)).right(8);
-        itens << LinhaSped{u"0200"_s,
-                           {codigo, Texto(q, 0), QString(), QString(), Texto(q, 1), Texto(q, 2),
-                            ncm, QString(), QString(), QString(), q.value(4), QString()}};
-    }
-    for (const QString& unidade : coletor.unidades()) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
-                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
-                                 {unidade, p.empresa});
-        if (!q.next()) {
-            e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
-            continue;
-        }
-        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
-    }
+    const QList<LinhaSped> itens = Linhas0200(db, p.empresa, coletor.itens(), coletor, e);
+    linhas << Linhas0190(db, p.empresa, coletor.unidades(), e);
     linhas << itens;
     if (p.perfil.registros.contains(u"0450"_s))
         for (const QString& codigo : coletor.observacoes())

@@ -19,11 +19,18 @@ LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo&
 QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
                                   ColetorBloco0& coletor, EscritorArquivo& e);
 
+// 0200 of the products of those codes (their units go to the collector) and 0190 of the units.
+QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& codigos,
+                            ColetorBloco0& coletor, EscritorArquivo& e);
+QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& unidades,
+                            EscritorArquivo& e);
+
 // E100, E110, E116 and, for an industry, E500, E510 and E520.
-QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, bool industria);
+QList<LinhaSped> BlocoESpedFiscal(const PedidoSpedFiscal& p, const TotaisDocumentosSped& t,
+                                  bool industria);
 LinhaSped LinhaE110(const TotaisDocumentosSped& t, const ApuracaoIcmsDigitada& d);
 // Only when there is ICMS to pay.
-std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p);
+std::optional<LinhaSped> LinhaE116(const PedidoSpedFiscal& p, const TotaisDocumentosSped& t);
 LinhaSped LinhaE520(const TotaisDocumentosSped& t, const ApuracaoIpiDigitada& d);
 
 // H005 and H010 of the inventory of that year.
@@ -34,5 +41,11 @@ QList<LinhaSped> BlocoHInventario(QSqlDatabase db, int empresa, int ano, Coletor
 // (a box at zero has none) and the chart of accounts 0500 of the company with the shared rows of
 // the program's chart variant.
 QList<LinhaSped> LinhasE111(const QString& uf, const ApuracaoIcmsDigitada& d);
+// The units (0190) and items (0200) of the products the period's invoices move: those of the
+// entry invoices, or without them those of the exits.
+QList<LinhaSped> Linhas0190Notas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                 const QDate& fim, EscritorArquivo& e);
+QList<LinhaSped> Linhas0200Notas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                 const QDate& fim, EscritorArquivo& e);
 QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, Programa programa,
                             bool servicos, bool semFins);

@@ -8,10 +8,11 @@ void ColetorBloco0::usaObservacao(const QString& codigo, const QString& texto)
         observacoes_.insert(codigo, texto);
 }
 
-void ColetorBloco0::junta(QStringList& lista, const QString& codigo)
+QStringList ColetorBloco0::Ordenados(const QSet<QString>& codigos)
 {
-    if (!codigo.isEmpty() && !lista.contains(codigo))
-        lista << codigo;
+    QStringList lista(codigos.cbegin(), codigos.cend());
+    lista.removeAll(QString());
+    return Ordenados(lista);
 }
 
 QStringList ColetorBloco0::Ordenados(QStringList codigos)

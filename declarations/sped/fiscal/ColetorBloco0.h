@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +10,9 @@
 // once, and no other. The document blocks feed it as the inventory does.
 class ColetorBloco0 {
 public:
-    void usaParticipante(const QString& codigo) { junta(participantes_, codigo); }
-    void usaUnidade(const QString& codigo) { junta(unidades_, codigo); }
-    void usaItem(const QString& codigo) { junta(itens_, codigo); }
+    void usaParticipante(const QString& codigo) { participantes_.insert(codigo); }
+    void usaUnidade(const QString& codigo) { unidades_.insert(codigo); }
+    void usaItem(const QString& codigo) { itens_.insert(codigo); }
     void usaObservacao(const QString& codigo, const QString& texto);
 
     // Each list in ascending order of its codes (numeric codes by their value).
@@ -22,9 +23,9 @@ public:
     QString textoObservacao(const QString& codigo) const { return observacoes_.value(codigo); }
 
 private:
-    static void junta(QStringList& lista, const QString& codigo);
+    static QStringList Ordenados(const QSet<QString>& codigos);
     static QStringList Ordenados(QStringList codigos);
 
-    QStringList participantes_, unidades_, itens_;
+    QSet<QString> participantes_, unidades_, itens_;
     QHash<QString, QString> observacoes_;
 };

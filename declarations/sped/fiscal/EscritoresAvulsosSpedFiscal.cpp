@@ -1,25 +1,11 @@
 #include "banco/ExecutaSQL.h"
+#include "sped/documentos/DocumentosSped.h"
+#include "sped/familia/NaturezaContaSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The nature of an account by its first levels; none for the groups the layout has no code for.
-QString NaturezaConta(int n1, int n2)
-{
-    if (n1 == 1)
-        return u"01"_s;
-    if (n1 == 2)
-        return n2 == 4 ? u"03"_s : u"02"_s;
-    if (n1 == 3 || n1 == 4 || n1 == 5 || n1 == 7)
-        return u"04"_s;
-    return {};
-}
-
-} // namespace
 
 QList<LinhaSped> LinhasE111(const QString& uf, const ApuracaoIcmsDigitada& d)
 {
@@ -55,9 +41,46 @@ QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, P
         for (int i = 0; i < 5; ++i)
             nivel += q.value(i).toString();
         linhas << LinhaSped{u"0500"_s,
-                            {inicio, NaturezaConta(q.value(0).toInt(), q.value(1).toInt()),
+                            {inicio, NaturezaContaSped(q.value(0).toInt(), q.value(1).toInt()),
                              q.value(4).toInt() != 0 ? u"A"_s : u"S"_s, nivel.left(5),
                              q.value(5).toString(), q.value(6).toString()}};
     }
     return linhas;
+}
+
+namespace {
+
+QStringList ProdutosDasNotas(QSqlDatabase db, int empresa, const QDate& inicio, const QDate& fim)
+{
+    static const QStringList entradas = {u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s};
+    static const QStringList saidas =
+        entradas + QStringList{u"07"_s, u"08"_s, u"8B"_s, u"57"_s, u"21"_s, u"22"_s};
+    const DocumentosSped d = LeDocumentosSped(db, {empresa, inicio, fim, saidas});
+    for (const QString& direcao : {u"E"_s, u"S"_s}) {
+        ColetorBloco0 produtos;
+        for (const DocumentoSped& n : d.documentos)
+            if (n.indicadorES == direcao && (direcao == u"S"_s || entradas.contains(n.especie)))
+                for (const TributoDocumentoSped& t : n.tributos)
+                    produtos.usaItem(t.produto);
+        if (!produtos.itens().isEmpty())
+            return produtos.itens();
+    }
+    return {};
+}
+
+} // namespace
+
+QList<LinhaSped> Linhas0190Notas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                 const QDate& fim, EscritorArquivo& e)
+{
+    ColetorBloco0 coletor;
+    Linhas0200(db, empresa, ProdutosDasNotas(db, empresa, inicio, fim), coletor, e);
+    return Linhas0190(db, empresa, coletor.unidades(), e);
+}
+
+QList<LinhaSped> Linhas0200Notas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                 const QDate& fim, EscritorArquivo& e)
+{
+    ColetorBloco0 coletor;
+    return Linhas0200(db, empresa, ProdutosDasNotas(db, empresa, inicio, fim), coletor, e);
 }

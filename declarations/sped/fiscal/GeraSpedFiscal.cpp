@@ -2,6 +2,7 @@
 
 #include "banco/ExecutaSQL.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
+#include "sped/fiscal/DocumentosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
@@ -9,8 +10,12 @@ using namespace Qt::StringLiterals;
 PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa)
 {
     if (programa == Programa::Tervano)
-        return {u'C', {}};
-    return {u'A', {u"0100"_s, u"0450"_s}};
+        return {u'C', {u"C300"_s, u"C310"_s, u"C320"_s}, QString(), u"0"_s};
+    return {u'A',
+            {u"0100"_s, u"0450"_s, u"C110"_s, u"C130"_s, u"C140"_s, u"C141"_s, u"C160"_s, u"C170"_s,
+             u"C350"_s, u"C370"_s, u"C390"_s, u"D110"_s, u"D120"_s, u"D130"_s},
+            u"0"_s,
+            QString()};
 }
 
 bool PeriodoDeFevereiro(const QDate& inicio, const QDate& fim)
@@ -25,7 +30,8 @@ int AnoInventarioSpedFiscal(const QDate& inicio)
 
 EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
 {
-    EscritorArquivo e(LeiauteSpedFiscal(VersaoSpedFiscal(p.fim, p.hoje)));
+    const int versao = VersaoSpedFiscal(p.fim, p.hoje);
+    EscritorArquivo e(LeiauteSpedFiscal(versao));
     const auto etapa = [&p](int n) {
         if (p.progresso)
             p.progresso(n);
@@ -36,7 +42,12 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
 
     // The blocks that use codes are built before block 0, which lists those codes.
     ColetorBloco0 coletor;
+    TotaisDocumentosSped totais;
     etapa(0);
+    const DocumentosSped documentos = LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}});
+    const ContextoDocumentosSped c{documentos, p.perfil, versao, coletor, totais, e};
+    const QList<LinhaSped> blocoC = LinhasC100(c) + LinhasModelo02(c, p.inicio, p.fim);
+    const QList<LinhaSped> blocoD = LinhasBlocoD(c);
     QList<LinhaSped> blocoH;
     if (PeriodoDeFevereiro(p.inicio, p.fim))
         blocoH = BlocoHInventario(db, p.empresa, AnoInventarioSpedFiscal(p.inicio), coletor, e);
@@ -47,11 +58,11 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     etapa(1);
     EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, coletor, e));
     etapa(2);
-    EscreveBlocoSped(e, u"C"_s, {});
+    EscreveBlocoSped(e, u"C"_s, blocoC);
     etapa(3);
-    EscreveBlocoSped(e, u"D"_s, {});
+    EscreveBlocoSped(e, u"D"_s, blocoD);
     etapa(4);
-    EscreveBlocoSped(e, u"E"_s, BlocoESpedFiscal(p, industria));
+    EscreveBlocoSped(e, u"E"_s, BlocoESpedFiscal(p, totais, industria));
     etapa(5);
     EscreveBlocoSped(e, u"G"_s, {});
     EscreveBlocoSped(e, u"H"_s, blocoH);

@@ -11,15 +11,19 @@
 #include <QStringList>
 #include <functional>
 
-// What differs between the programs' EFD ICMS/IPI files, as data: the profile of 0000 and the
-// registers of block 0 written besides 0000, 0001, 0005, 0150, 0190, 0200 and 0990.
+// What differs between the programs' EFD ICMS/IPI files, as data: the profile of 0000, the
+// registers written besides the frame, 0000, 0005, 0150, 0190, 0200, C100, C190, D100, D190,
+// D500, D590 and blocks E to 1, and the VL_PIS/VL_COFINS of an entry's C100.
 struct PerfilSpedFiscal {
     QChar perfil = u'A';
     QStringList registros;
+    QString pisEntradaBens, pisEntradaServicos;
 };
 
-// Brevant and Orlumo: profile "A" with the accountant (0100) and the observations (0450).
-// Tervano: profile "C", neither.
+// Brevant and Orlumo: profile "A" with the accountant (0100), the observations (0450), the
+// children of C100 and D100 and the model 02 slips one by one (C350); an entry's PIS "0" on a
+// goods line, empty on a service line.
+// Tervano: profile "C", the model 02 slips by day (C300), an entry's PIS the other way round.
 PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa);
 
 // The amounts of the assessments the books do not hold, typed by the user, in cents.
@@ -41,7 +45,6 @@ struct PedidoSpedFiscal {
     QDate vencimento;      // of the ICMS to pay (E116)
     QString codigoReceita; // of the ICMS to pay (E116)
     QDate hoje;            // decides the layout version
-    TotaisDocumentosSped documentos;
     // Told the block about to be built (0 to 7 of 8), for a progress bar.
     std::function<void(int)> progresso = {};
 };

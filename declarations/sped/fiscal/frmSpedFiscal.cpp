@@ -2,11 +2,11 @@
 
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "comum/Ajuda.h"
 #include "comum/CamposDeclaracao.h"
+#include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
@@ -19,14 +19,12 @@
 #include "programa/Programa.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -47,18 +45,6 @@ QComboBox* Lista(const QString& nome, const QStringList& itens)
     auto* lista = Nomeado(new QComboBox, nome);
     lista->addItems(itens);
     return lista;
-}
-
-void Aviso(const QString& texto, QWidget* foco = nullptr, const QString& titulo = u"Aviso"_s)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
-    if (foco)
-        foco->setFocus();
-}
-
-QDate Data(const QLineEdit* caixa)
-{
-    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
 }
 
 } // namespace
@@ -213,7 +199,7 @@ bool frmSpedFiscal::aoDescarregar()
 void frmSpedFiscal::escolheMunicipio()
 {
     if (cboMunicipio->currentIndex() <= 0) {
-        Aviso(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
+        AvisoDeclaracao(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
         return;
     }
     const QString codigo = cboMunicipio->currentText().right(7);
@@ -236,13 +222,13 @@ void frmSpedFiscal::buscaCaminho()
 
 bool frmSpedFiscal::confere()
 {
-    const QDate inicio = Data(txtDataIni), fim = Data(txtDataFim);
+    const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
     if (!inicio.isValid()) {
-        Aviso(u"Coloque a data inicial."_s, txtDataIni);
+        AvisoDeclaracao(u"Coloque a data inicial."_s, txtDataIni);
         return false;
     }
     if (!fim.isValid() || fim < inicio) {
-        Aviso(u"Coloque a data final."_s, txtDataFim);
+        AvisoDeclaracao(u"Coloque a data final."_s, txtDataFim);
         return false;
     }
     const QList<QPair<QLineEdit*, QString>> valores = {
@@ -257,15 +243,15 @@ bool frmSpedFiscal::confere()
         {txtIPIOutrosCreditosValor01Resumo02, u"Outros Créditos do IPI"_s}};
     for (const auto& [caixa, nome] : valores)
         if (!LeValorDigitado(caixa->text())) {
-            Aviso(u"Coloque um valor em \"%1\"."_s.arg(nome), caixa);
+            AvisoDeclaracao(u"Coloque um valor em \"%1\"."_s.arg(nome), caixa);
             return false;
         }
     if (txtCaminho->text().isEmpty()) {
-        Aviso(u"Escolha um caminho para salvar o arquivo"_s);
+        AvisoDeclaracao(u"Escolha um caminho para salvar o arquivo"_s);
         return false;
     }
     if (ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull()) {
-        Aviso(u"Complete os dados do contabilista."_s);
+        AvisoDeclaracao(u"Complete os dados do contabilista."_s);
         if (QWidget* contabilista = CriaJanelaDisponivel(u"frmContabilista"_s))
             MostraJanela(contabilista, true);
         return false;
@@ -274,10 +260,11 @@ bool frmSpedFiscal::confere()
         ValorSQL(ConexaoBanco, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
                  {AnoInventarioSpedFiscal(inicio), CodEmpresaAtual})
             .isNull()) {
-        Aviso(u"Para gerar o SPED Fiscal do mês de Fevereiro, você deve fazer o inventário do ano "
-              u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
-              u"estoque)."_s,
-              nullptr, u"Aviso!"_s);
+        AvisoDeclaracao(
+            u"Para gerar o SPED Fiscal do mês de Fevereiro, você deve fazer o inventário do ano "
+            u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
+            u"estoque)."_s,
+            nullptr, u"Aviso!"_s);
         if (QWidget* inventario = CriaJanelaDisponivel(u"frmInventario"_s))
             MostraJanela(inventario, true);
         return false;
@@ -292,8 +279,8 @@ void frmSpedFiscal::gera()
     const auto centavos = [](const QLineEdit* caixa) { return *LeValorDigitado(caixa->text()); };
     PedidoSpedFiscal p;
     p.empresa = CodEmpresaAtual;
-    p.inicio = Data(txtDataIni);
-    p.fim = Data(txtDataFim);
+    p.inicio = DataDaCaixa(txtDataIni);
+    p.fim = DataDaCaixa(txtDataFim);
     p.finalidade = cboFinalidadeArquivo->currentIndex();
     p.perfil = PerfilSpedFiscalDoPrograma(ProgramaAtual());
     p.icms = {centavos(txtOutrosDebitosValor01Resumo01),
@@ -304,32 +291,22 @@ void frmSpedFiscal::gera()
               centavos(txtDeducoesValor01)};
     p.ipi = {centavos(txtIPI009SaldoCredorRes2), centavos(txtIPIOutrosDebitosValor01Resumo01),
              centavos(txtIPIOutrosCreditosValor01Resumo02)};
-    p.vencimento = Data(txtDtaRecolhimento);
+    p.vencimento = DataDaCaixa(txtDtaRecolhimento);
     p.codigoReceita = txtCodReceitaSEFAZ->text();
     p.hoje = AgoraDeclaracoes().date();
 
     cmdGerar->setEnabled(false);
-    QProgressDialog progresso(u"Gerando o SPED Fiscal..."_s, QString(), 0, 8, this);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(0);
-    p.progresso = [&progresso](int etapa) {
-        progresso.setValue(etapa);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    bool entregue = false;
-    try {
-        const EscritorArquivo arquivo = GeraSpedFiscal(ConexaoBanco, p);
-        progresso.setValue(8);
-        entregue = EntregaDeclaracao(arquivo, txtCaminho->text());
-    } catch (const ErroBanco& e) {
-        progresso.reset();
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-    }
+    const bool entregue = GeraEEntregaDeclaracao(
+        this, u"Gerando o SPED Fiscal..."_s, 8,
+        [&p](const std::function<void(int)>& etapa) {
+            p.progresso = etapa;
+            return GeraSpedFiscal(ConexaoBanco, p);
+        },
+        txtCaminho->text());
     cmdGerar->setEnabled(true);
     if (!entregue)
         return;
-    Aviso(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(), nullptr,
-          u"Gerado"_s);
+    AvisoDeclaracao(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(),
+                    nullptr, u"Gerado"_s);
     accept();
 }

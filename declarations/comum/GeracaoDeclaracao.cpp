@@ -1,0 +1,34 @@
+#include "comum/GeracaoDeclaracao.h"
+
+#include "arquivo/EntregaArquivo.h"
+#include "arquivo/EscritorArquivo.h"
+#include "banco/ErroBanco.h"
+#include "interface/Mensagens.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+using namespace Qt::StringLiterals;
+
+bool GeraEEntregaDeclaracao(
+    QWidget* janela, const QString& texto, int etapas,
+    const std::function<EscritorArquivo(const std::function<void(int)>& etapa)>& gera,
+    const QString& caminho)
+{
+    QProgressDialog progresso(texto, QString(), 0, etapas, janela);
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(0);
+    try {
+        const EscritorArquivo arquivo = gera([&progresso](int etapa) {
+            progresso.setValue(etapa);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        progresso.setValue(etapas);
+        return EntregaDeclaracao(arquivo, caminho);
+    } catch (const ErroBanco& e) {
+        progresso.reset();
+        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
+                 IconeMensagem::Critico, u"Aviso"_s);
+    }
+    return false;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class EscritorArquivo;
+class QWidget;
+
+// A declaration window's run: the generation under a progress dialog of that many steps (gera
+// is told each step and answers the complete file), then the delivery to the path. A database
+// failure shows its message. Answers whether the file was written.
+bool GeraEEntregaDeclaracao(
+    QWidget* janela, const QString& texto, int etapas,
+    const std::function<EscritorArquivo(const std::function<void(int)>& etapa)>& gera,
+    const QString& caminho);

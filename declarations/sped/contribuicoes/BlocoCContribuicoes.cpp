@@ -1,0 +1,314 @@
+#include "interface/mod_Formatacao.h"
+#include "programa/CentavosExatos.h"
+#include "sped/contribuicoes/BlocosContribuicoes.h"
+#include "sped/contribuicoes/ItensContribuicoes.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariant R(qint64 centavos)
+{
+    return ReaisContribuicoes(centavos);
+}
+
+bool Emitida(const DocumentoSped& d)
+{
+    return d.indicadorES == u"S"_s;
+}
+
+// The ICMS or IPI of a row: (base - reduction) x rate, rounded once.
+qint64 Imposto(const TributoDocumentoSped& t)
+{
+    return CentavosDoProduto(t.base - t.reducao, t.aliquota / 100.0);
+}
+
+// The contribution fields of a line (CST, base, rate, quantity base and rate, value) and its
+// part in block M.
+QVariantList CamposContribuicao(const ParteContribuicao& parte, qint64 aliquota)
+{
+    const bool comAliquota = parte.cst != u"70"_s;
+    return {parte.cst,  R(parte.base), comAliquota ? AliquotaPercentual(aliquota) : 0.0,
+            QVariant(), QVariant(),    R(parte.valor)};
+}
+
+struct Contexto {
+    const DocumentosSped& d;
+    ColetorBloco0& coletor;
+    ApuracaoContribuicoes& a;
+    EscritorArquivo& e;
+
+    const ProdutoSped* produto(const QString& codigo, const QString& registro,
+                               const DocumentoArquivo& documento) const
+    {
+        auto i = d.produtos.constFind(codigo);
+        if (i == d.produtos.cend()) {
+            e.falha(registro, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s,
+                    documento);
+            return nullptr;
+        }
+        return &i.value();
+    }
+};
+
+// The C170 line of an item and its PIS and COFINS parts.
+LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContribuicoes& i,
+                    int numero, qint64 descontoServico)
+{
+    const TributoDocumentoSped& v = i.valores();
+    const ProdutoSped* produto = c.produto(v.produto, u"C170"_s, DocumentoDe(doc));
+    c.coletor.usaItem(v.produto);
+    if (produto)
+        c.coletor.usaUnidade(produto->unidade);
+    const bool servico = !i.mercadoria();
+    const qint64 base = CentavosDe(v.base, u"C170"_s, u"VL_BC_PIS"_s, doc, c.e);
+    const ParteContribuicao pis = Parte(CstContribuicao(doc, doc.pis), base, base, AliquotaPis);
+    const ParteContribuicao cofins =
+        Parte(CstContribuicao(doc, doc.cofins), base, base, AliquotaCofins);
+    c.a.pis.soma(pis);
+    c.a.cofins.soma(cofins);
+
+    QVariantList l{numero, v.produto, produto ? produto->descricao : QString(), i.item->quantidade,
+                   produto ? produto->unidade : QString()};
+    if (servico) {
+        l << R(CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e)) << R(descontoServico)
+          << u"0"_s << u"041"_s << v.cfop << QString() << 0.0 << 0.0 << 0.0 << QVariant()
+          << QVariant() << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()
+          << QVariant() << QVariant();
+    } else {
+        const TributoDocumentoSped* icms = i.icms;
+        const TributoDocumentoSped* ipi = i.ipi;
+        l << R(base) << (i.item->desconto > 0 ? R(CentavosDoDecimal(i.item->desconto)) : 0.0)
+          << u"0"_s << (icms ? icms->cst : QString()) << v.cfop << QString();
+        if (icms) {
+            // A received invoice states no ICMS base of its own lines unless the item has IPI too.
+            const bool comBase = Emitida(doc) || ipi;
+            l << (comBase ? R(CentavosDoDecimal(icms->base - icms->reducao)) : 0.0)
+              << icms->aliquota << R(Imposto(*icms));
+        } else {
+            l << QVariant() << QVariant() << QVariant();
+        }
+        l << QVariant() << QVariant() << QVariant();
+        if (ipi)
+            l << u"0"_s << ipi->cst.right(2) << QVariant()
+              << R(CentavosDoDecimal(ipi->base - ipi->reducao)) << ipi->aliquota
+              << R(Imposto(*ipi));
+        else
+            l << QVariant() << QVariant() << QVariant() << QVariant() << QVariant() << QVariant();
+    }
+    l << CamposContribuicao(pis, AliquotaPis) << CamposContribuicao(cofins, AliquotaCofins)
+      << QVariant();
+    return {u"C170"_s, l, DocumentoDe(doc)};
+}
+
+QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
+{
+    const DocumentoArquivo documento = DocumentoDe(doc);
+    if (doc.cancelado()) {
+        QVariantList curta{u"1"_s,
+                           u"0"_s,
+                           QString(),
+                           doc.especie,
+                           u"02"_s,
+                           doc.serie.left(3).trimmed(),
+                           doc.nrDoc.left(9).trimmed()};
+        curta << QVariantList(21);
+        return {{u"C100"_s, curta, documento}};
+    }
+    const QList<ItemContribuicoes> itens = ItensContribuicoes(doc, u"C170"_s, c.e);
+    bool mercadorias = false;
+    for (const ItemContribuicoes& i : itens)
+        mercadorias = mercadorias || i.mercadoria();
+    QList<const ItemContribuicoes*> linhas;
+    for (const ItemContribuicoes& i : itens)
+        if (i.mercadoria() == mercadorias)
+            linhas << &i;
+    if (linhas.isEmpty())
+        return {};
+
+    const qint64 desconto =
+        doc.desconto > 0 ? CentavosDe(doc.desconto, u"C100"_s, u"VL_DESC"_s, doc, c.e) : 0;
+    const QList<qint64> descontos = Reparte(desconto, int(linhas.size()));
+    QList<LinhaSped> c170;
+    qint64 pis = 0, cofins = 0;
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const ApuracaoContribuicoes antes = c.a;
+        c170 << LinhaC170(c, doc, *linhas.at(n), int(n + 1), descontos.value(n));
+        pis += c.a.pis.valor - antes.pis.valor;
+        cofins += c.a.cofins.valor - antes.cofins.valor;
+    }
+
+    qint64 mercadoria = 0, baseIcms = 0, icms = 0, ipi = 0;
+    for (const TributoDocumentoSped& t : doc.tributos) {
+        if (t.tributo == u"ICMS"_s) {
+            mercadoria += CentavosDoDecimal(t.base);
+            if (t.indicadorBase == u"1"_s) {
+                baseIcms += CentavosDoDecimal(t.base - t.reducao);
+                icms += CentavosDoDecimal(t.valor);
+            }
+        } else if (t.tributo == u"IPI"_s && t.indicadorBase == u"1"_s) {
+            ipi += CentavosDoDecimal(t.valor);
+        }
+    }
+    const bool entrada = doc.indicadorES == u"E"_s;
+    const QString participante = entrada ? doc.emitente : doc.destinatario;
+    c.coletor.usaParticipante(participante);
+    const qint64 valor = ValorDoLancamento(doc, u"C100"_s, c.e);
+    QVariantList l{entrada ? u"0"_s : u"1"_s,
+                   entrada ? u"1"_s : u"0"_s,
+                   participante,
+                   doc.especie,
+                   mercadorias ? doc.situacao : u"00"_s,
+                   doc.serie,
+                   doc.nrDoc,
+                   QVariant(),
+                   doc.dtEmissao,
+                   doc.dtEntrada,
+                   R(valor),
+                   doc.parcelas.isEmpty() ? u"0"_s : u"1"_s,
+                   R(desconto),
+                   QVariant(),
+                   R(mercadorias ? mercadoria : valor),
+                   doc.fretes.isEmpty()
+                       ? QVariant()
+                       : QVariant(doc.fretes.first().tipoFrete.value_or(QString())),
+                   doc.frete,
+                   doc.seguro,
+                   doc.despesas,
+                   R(baseIcms),
+                   R(icms),
+                   doc.baseIcmsST,
+                   doc.icmsST,
+                   ipi > 0 ? R(ipi) : QVariant(),
+                   R(pis),
+                   R(cofins),
+                   doc.pisST,
+                   doc.cofinsST};
+    return QList<LinhaSped>{{u"C100"_s, l, documento}} + c170;
+}
+
+// One C181 (PIS) or C185 (COFINS) line per CST and CFOP of a product's exit items.
+struct GrupoC18x {
+    qint64 item = 0, desconto = 0;
+};
+
+QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
+{
+    struct Produto {
+        qint64 total = 0;
+        QMap<QPair<QString, QString>, GrupoC18x> pis, cofins;
+        DocumentoArquivo documento;
+    };
+    QMap<QString, Produto> produtos;
+    for (const DocumentoSped& doc : c.d.documentos) {
+        if (doc.especie != u"55"_s || doc.cancelado())
+            continue;
+        for (const ItemContribuicoes& i : ItensContribuicoes(doc, u"C180"_s, c.e)) {
+            const TributoDocumentoSped& v = i.valores();
+            if (v.indicadorES != u"S"_s)
+                continue;
+            Produto& pr = produtos[v.produto];
+            pr.documento = DocumentoDe(doc);
+            pr.total += CentavosDe(v.valorFinal, u"C180"_s, u"VL_TOT_ITEM"_s, doc, c.e);
+            const qint64 base = CentavosDe(v.base, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
+            const qint64 desconto = CentavosDoDecimal(std::isnan(v.desconto) ? 0 : v.desconto);
+            for (auto [grupos, valor] :
+                 {std::pair{&pr.pis, v.pis}, std::pair{&pr.cofins, v.cofins}}) {
+                GrupoC18x& g = (*grupos)[{valor != 0 ? u"01"_s : u"07"_s, v.cfop}];
+                g.item += base;
+                g.desconto += desconto;
+            }
+        }
+    }
+    QList<LinhaSped> linhas;
+    for (auto pr = produtos.cbegin(); pr != produtos.cend(); ++pr) {
+        const ProdutoSped* produto = c.produto(pr.key(), u"C180"_s, pr->documento);
+        if (!produto)
+            continue;
+        c.coletor.usaItem(pr.key());
+        linhas << LinhaSped{u"C180"_s,
+                            {u"55"_s, p.inicio, p.fim, pr.key(), SoDigitos(produto->ncm).right(8),
+                             QString(), R(pr->total)}};
+        for (const auto& [registro, grupos, aliquota, soma] :
+             {std::tuple{u"C181"_s, &pr->pis, AliquotaPis, &c.a.pis},
+              std::tuple{u"C185"_s, &pr->cofins, AliquotaCofins, &c.a.cofins}}) {
+            for (auto g = grupos->cbegin(); g != grupos->cend(); ++g) {
+                const ParteContribuicao parte = Parte(g.key().first, g->item, g->item, aliquota);
+                soma->soma(parte);
+                const bool tributado = parte.cst == u"01"_s;
+                linhas << LinhaSped{registro,
+                                    {parte.cst, g.key().second, R(g->item),
+                                     R(tributado ? g->desconto : 0), R(parte.base),
+                                     AliquotaPercentual(aliquota), QVariant(), QVariant(),
+                                     R(parte.valor), QVariant()}};
+            }
+        }
+    }
+    return linhas;
+}
+
+QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
+{
+    QList<const DocumentoSped*> notas;
+    for (const DocumentoSped& doc : c.d.documentos)
+        if ((doc.especie == u"02"_s || doc.especie == u"2D"_s) && doc.indicadorES == u"S"_s)
+            notas << &doc;
+    if (notas.isEmpty())
+        return {};
+    OrdenaPorNumero(notas);
+    qint64 valor = 0, cancelado = 0;
+    QMap<QString, qint64> pis, cofins;
+    for (const DocumentoSped* doc : notas) {
+        if (doc->cancelado()) {
+            cancelado += doc->valorLancamento ? CentavosDoDecimal(*doc->valorLancamento) : 0;
+            continue;
+        }
+        valor += ValorDoLancamento(*doc, u"C380"_s, c.e);
+        for (const ItemContribuicoes& i : ItensContribuicoes(*doc, u"C381"_s, c.e)) {
+            const TributoDocumentoSped& v = i.valores();
+            const qint64 base = CentavosDe(v.base, u"C381"_s, u"VL_ITEM"_s, *doc, c.e);
+            if (v.pis != 0)
+                pis[v.produto] += base;
+            if (v.cofins != 0)
+                cofins[v.produto] += base;
+        }
+    }
+    QList<LinhaSped> linhas{{u"C380"_s,
+                             {u"02"_s, p.inicio, p.fim, notas.first()->nrDoc, notas.last()->nrDoc,
+                              R(valor), R(cancelado)}}};
+    for (const auto& [registro, bases, aliquota, soma] :
+         {std::tuple{u"C381"_s, &pis, AliquotaPis, &c.a.pis},
+          std::tuple{u"C385"_s, &cofins, AliquotaCofins, &c.a.cofins}}) {
+        for (auto b = bases->cbegin(); b != bases->cend(); ++b) {
+            c.coletor.usaItem(b.key());
+            const ParteContribuicao parte = Parte(u"01"_s, b.value(), b.value(), aliquota);
+            soma->soma(parte);
+            linhas << LinhaSped{registro,
+                                {u"01"_s, b.key(), R(parte.item), R(parte.base),
+                                 AliquotaPercentual(aliquota), QVariant(), QVariant(),
+                                 R(parte.valor), QVariant()}};
+        }
+    }
+    return linhas;
+}
+
+} // namespace
+
+QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedContribuicoes& p,
+                                     ColetorBloco0& coletor, ApuracaoContribuicoes& a,
+                                     EscritorArquivo& e)
+{
+    const Contexto c{d, coletor, a, e};
+    QList<LinhaSped> linhas;
+    for (const DocumentoSped& doc : d.documentos)
+        if (doc.especie == u"01"_s || doc.especie == u"1B"_s || doc.especie == u"04"_s)
+            linhas << LinhasC100(c, doc);
+    linhas << LinhasC180(c, p);
+    linhas << LinhasC380(c, p);
+    return linhas;
+}

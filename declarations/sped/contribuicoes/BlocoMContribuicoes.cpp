@@ -1,0 +1,76 @@
+#include "sped/contribuicoes/BlocosContribuicoes.h"
+
+#include "banco/CentavosSQL.h"
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What differs between PIS and COFINS in block M.
+struct Contribuicao {
+    const char *total, *pagamento, *detalhe, *isenta, *natureza;
+    QString receita; // the revenue code of the payment
+    qint64 aliquota;
+};
+
+QList<LinhaSped> Linhas(const Contribuicao& c, const SomaContribuicao& s, bool desde2019)
+{
+    const QVariant zero = 0.0, t = ReaisContribuicoes(s.valor);
+    QList<LinhaSped> linhas;
+    QVariantList total(7, zero);
+    total << t << zero << zero << t << t;
+    linhas << LinhaSped{QString::fromLatin1(c.total), total};
+    if (s.valor > 0)
+        linhas << LinhaSped{QString::fromLatin1(c.pagamento), {u"12"_s, c.receita, t}};
+    if (s.base > 0 || s.valor > 0) {
+        const QVariant b = ReaisContribuicoes(s.base);
+        QVariantList d{u"51"_s, b, b};
+        if (desde2019)
+            d << zero << zero << b;
+        d << AliquotaPercentual(c.aliquota) << QVariant() << QVariant() << t << zero << zero << zero
+          << zero << t;
+        linhas << LinhaSped{QString::fromLatin1(c.detalhe), d};
+    }
+    return linhas;
+}
+
+QList<LinhaSped> Isentas(const Contribuicao& c, const SomaContribuicao& s)
+{
+    if (s.receitaIsenta <= 0)
+        return {};
+    const QVariant a = ReaisContribuicoes(s.receitaIsenta);
+    return {{QString::fromLatin1(c.isenta), {u"07"_s, a, QString(), QString()}},
+            {QString::fromLatin1(c.natureza), {u"101"_s, a, QString(), QString()}}};
+}
+
+} // namespace
+
+QList<LinhaSped> BlocoMContribuicoes(const ApuracaoContribuicoes& a, const QDate& fim)
+{
+    const Contribuicao pis{"M200", "M205", "M210", "M400", "M410", u"810902"_s, AliquotaPis};
+    const Contribuicao cofins{"M600", "M605", "M610", "M800", "M810", u"217201"_s, AliquotaCofins};
+    const bool desde2019 = fim.year() >= 2019;
+    return Linhas(pis, a.pis, desde2019) + Isentas(pis, a.pis) +
+           Linhas(cofins, a.cofins, desde2019) + Isentas(cofins, a.cofins);
+}
+
+QList<LinhaSped> Linhas1900(QSqlDatabase db, const PedidoSpedContribuicoes& p, const QString& cnpj)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT EspecieDoc, SUM("_s + CentavosSQL(u"VlAdm"_s) +
+                                 u"), COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
+                                 u"DtEmissao BETWEEN ? AND ? AND EspecieDoc IN ('01', '1B', "
+                                 u"'04', '55') AND COALESCE(SituacaoNotaICMS_IPI, '') <> '02' "
+                                 u"GROUP BY EspecieDoc ORDER BY EspecieDoc"_s,
+                             {p.empresa, p.inicio, p.fim});
+    QList<LinhaSped> linhas;
+    while (q.next())
+        linhas << LinhaSped{u"1900"_s,
+                            {cnpj, q.value(0).toString(), QString(), QString(), u"00"_s,
+                             ReaisContribuicoes(q.value(1).toLongLong()), q.value(2).toInt(),
+                             QString(), QString(), QString(), QString(), QString()}};
+    return linhas;
+}

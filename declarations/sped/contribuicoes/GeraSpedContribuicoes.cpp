@@ -1,0 +1,69 @@
+#include "sped/contribuicoes/GeraSpedContribuicoes.h"
+
+#include "sped/contribuicoes/BlocosContribuicoes.h"
+#include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "sped/documentos/DocumentosSped.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A document block: the establishment line first when the block has lines, none otherwise.
+QList<LinhaSped> ComEstabelecimento(const QString& registro, const QVariantList& valores,
+                                    const QList<LinhaSped>& linhas)
+{
+    if (linhas.isEmpty())
+        return {};
+    return QList<LinhaSped>{{registro, valores}} + linhas;
+}
+
+} // namespace
+
+EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes& p)
+{
+    EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
+    const auto etapa = [&p](int n) {
+        if (p.progresso)
+            p.progresso(n);
+    };
+
+    // The document blocks are built before block 0, which lists the codes they use, and block
+    // M, which sums their contributions.
+    ColetorBloco0 coletor;
+    ApuracaoContribuicoes apuracao;
+    etapa(0);
+    const DocumentosSped documentos = DocumentosContribuicoes(db, p);
+    etapa(1);
+    const QList<LinhaSped> blocoA = BlocoAContribuicoes(documentos, coletor, apuracao, e);
+    const QList<LinhaSped> blocoC = BlocoCContribuicoes(documentos, p, coletor, apuracao, e);
+    const QList<LinhaSped> blocoD = BlocoDContribuicoes(documentos, apuracao, e);
+
+    const LinhaSped l0000 = Linha0000Contribuicoes(db, p, e);
+    if (!l0000.registro.isEmpty())
+        e.escreve(l0000.registro, l0000.valores);
+    EscreveBlocoSped(e, u"0"_s, Bloco0Contribuicoes(db, p, coletor, e));
+    etapa(2);
+    const auto cnpj = [&](const QString& registro, const QList<LinhaSped>& linhas) {
+        return linhas.isEmpty() ? QString() : CnpjEmpresaContribuicoes(db, p.empresa, registro, e);
+    };
+    EscreveBlocoSped(e, u"A"_s, ComEstabelecimento(u"A010"_s, {cnpj(u"A010"_s, blocoA)}, blocoA));
+    EscreveBlocoSped(e, u"C"_s,
+                     ComEstabelecimento(u"C010"_s, {cnpj(u"C010"_s, blocoC), QString()}, blocoC));
+    etapa(3);
+    EscreveBlocoSped(e, u"D"_s, ComEstabelecimento(u"D010"_s, {cnpj(u"D010"_s, blocoD)}, blocoD));
+    EscreveBlocoSped(e, u"F"_s, {});
+    EscreveBlocoSped(e, u"I"_s, {});
+    etapa(4);
+    EscreveBlocoSped(e, u"M"_s, BlocoMContribuicoes(apuracao, p.fim));
+    EscreveBlocoSped(e, u"P"_s, {});
+    EscreveBlocoSped(e, u"1"_s, {});
+    etapa(5);
+    e.fecha();
+    return e;
+}
+
+QString NomeArquivoSpedContribuicoes(const QString& nomeEmpresa, const QDateTime& agora)
+{
+    return u"SPED Contribuições - "_s + QString(nomeEmpresa).replace(u'/', u'-') + u' ' +
+           agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
+}

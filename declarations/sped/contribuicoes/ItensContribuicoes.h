@@ -1,0 +1,45 @@
+#pragma once
+
+#include "arquivo/EscritorArquivo.h"
+#include "sped/contribuicoes/ApuracaoContribuicoes.h"
+#include "sped/documentos/DocumentosSped.h"
+
+#include <QList>
+
+// The items of a document as the contribution lines see them: each item once, with its tax
+// rows. An item taxed by ICMS and IPI has both rows, and the imports copy its PIS and COFINS
+// onto both: the item's values are read from one row only (ICMS, else IPI, else any other, else
+// the first ISSQN row).
+struct ItemContribuicoes {
+    const ItemDocumentoSped* item = nullptr;
+    const TributoDocumentoSped *icms = nullptr, *ipi = nullptr, *outro = nullptr;
+    QList<const TributoDocumentoSped*> issqn;
+
+    const TributoDocumentoSped& valores() const;
+    bool mercadoria() const { return icms || ipi || outro; }
+};
+
+// The document's items that have tax rows, in the items' order. A tax row without its item is a
+// failure of the register, naming the document.
+QList<ItemContribuicoes> ItensContribuicoes(const DocumentoSped& d, const QString& registro,
+                                            EscritorArquivo& e);
+
+// The document a line or a failure names.
+DocumentoArquivo DocumentoDe(const DocumentoSped& d);
+
+// An amount of a document in cents; a stored Null is a failure of that register and field.
+qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
+                  const DocumentoSped& d, EscritorArquivo& e);
+
+// A total shared over n lines in cents, the remainder on the last (10 over 3: 3,33 3,33 3,34).
+QList<qint64> Reparte(qint64 total, int n);
+
+// The CST of a contribution: an issued document "01" with that contribution, "07" without it;
+// any other direction "70" (no credit in the cumulative regime).
+QString CstContribuicao(const DocumentoSped& d, double contribuicaoDoDocumento);
+
+// The document's journal entry value; a document without its entry is a failure.
+qint64 ValorDoLancamento(const DocumentoSped& d, const QString& registro, EscritorArquivo& e);
+
+// Notes in the order of their numbers (numeric, not as text).
+void OrdenaPorNumero(QList<const DocumentoSped*>& notas);

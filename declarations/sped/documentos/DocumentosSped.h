@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The fiscal documents of a company and period as the SPED files read them: one ordered query
+// per family of rows (documents with their journal entry, items, tax rows, instalments, freight
+// rows, the company's persons and products), joined here by CdDoc, never one query per document.
+// Amounts are the stored values; an amount stored as Null is NaN, so a field that writes it fails.
+
+struct FiltroDocumentosSped {
+    int empresa = 0;
+    QDate inicio, fim;   // DtEmissao, both days included
+    QStringList modelos; // EspecieDoc; empty: every model
+};
+
+struct ItemDocumentoSped {
+    int linha = 0; // its place in the note
+    QString produto;
+    double quantidade = 0, preco = 0, desconto = 0; // QtProduto, VlPrVeProduto, DescTotItem
+};
+
+struct TributoDocumentoSped {
+    int linha = 0; // its place in the note
+    QString produto, tributo, icmsIpi, indicadorES, indicadorBase, cst, cfop;
+    double base = 0, reducao = 0, aliquota = 0, valor = 0; // VlBaseCalculo, VlReduce, ...
+    double desconto = 0, frete = 0, seguro = 0, despesas = 0, valorFinal = 0;
+    double baseIcmsST = 0, icmsST = 0, vICMSST = 0, pisST = 0, cofinsST = 0;
+    double pis = 0, cofins = 0; // ValorPisTrib, ValorCofinsTrib
+    QString cstPis, cstCofins;
+    // The item row this tax row belongs to, in the document's itens; -1 when the note has none:
+    // the n-th row of a tax of a product goes with the n-th item of that product.
+    int item = -1;
+};
+
+// One instalment of the document's journal entry, with the title's data repeated on it.
+struct ParcelaSped {
+    QString indicadorCredito, descricao, codCredito;
+    QString totalParcelas, numero; // as stored
+    double valorTotal = 0, valor = 0;
+    QDate vencimento;
+};
+
+struct FreteSped {
+    std::optional<QString> tipoFrete; // none when stored as Null
+    QString placa, ufPlaca, volumes;  // volumes as stored
+    double pesoBruto = 0, pesoLiquido = 0;
+};
+
+struct DocumentoSped {
+    qint64 cdDoc = 0;
+    QString especie, situacao, indicadorES, emitente, destinatario;
+    QString serie, subSerie, nrDoc, nrXML, obs;
+    QDate dtEmissao, dtEntrada;
+    double desconto = 0, vlAdm = 0, frete = 0, seguro = 0, despesas = 0; // header amounts
+    double baseIcmsST = 0, icmsST = 0, pis = 0, cofins = 0, pisST = 0, cofinsST = 0;
+    double baseIRRF = 0, irrf = 0, basePrev = 0, prev = 0;
+    double valorTotal = 0; // ValorTotCont
+    qint64 codLancamento = 0;
+    std::optional<double> valorLancamento; // the journal entry's valor; none without the entry
+    QList<ItemDocumentoSped> itens;        // by Linha
+    QList<TributoDocumentoSped> tributos;  // by Linha
+    QList<ParcelaSped> parcelas;           // by instalment number
+    QList<FreteSped> fretes;               // the note's LancamentoFrete rows
+
+    bool cancelado() const { return situacao == QLatin1String("02"); }
+    // The item row of a tax row, or none.
+    const ItemDocumentoSped* itemDe(const TributoDocumentoSped& t) const;
+};
+
+struct PessoaSped {
+    QString nome, cnpj, inscricao, municipio; // CodMuniIBGE as stored
+};
+
+struct ProdutoSped {
+    QString descricao, unidade, tipoItem, ncm;
+};
+
+struct DocumentosSped {
+    QList<DocumentoSped> documentos;      // ascending CdDoc
+    QHash<QString, PessoaSped> pessoas;   // the company's, by CdPessoa (the first row of a code)
+    QHash<QString, ProdutoSped> produtos; // the company's, by CdProduto
+};
+
+DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& filtro);

@@ -1,0 +1,129 @@
+#include "sped/fiscal/AnaliticoSpedFiscal.h"
+
+#include "programa/CentavosExatos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+std::optional<qint64> CentavosSped(double valor)
+{
+    if (!std::isfinite(valor))
+        return std::nullopt;
+    return CentavosDoDecimal(valor);
+}
+
+bool ETributo(const TributoDocumentoSped& t, const char* tributo)
+{
+    return t.tributo == QLatin1String(tributo);
+}
+
+DocumentoArquivo DocumentoDoArquivo(const DocumentoSped& d)
+{
+    return {d.especie, d.serie.trimmed(), d.nrDoc.trimmed()};
+}
+
+QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroTributoSped& filtro,
+                                           const QString& registro, EscritorArquivo& e)
+{
+    QList<GrupoAnaliticoSped> grupos;
+    for (const TributoDocumentoSped& t : d.tributos) {
+        if (!filtro(t))
+            continue;
+        const std::optional<qint64> bruto = CentavosSped(t.base),
+                                    base = CentavosSped(t.base - t.reducao),
+                                    reducao = CentavosSped(t.reducao),
+                                    valor = CentavosSped(t.valor),
+                                    final = CentavosSped(t.valorFinal),
+                                    baseST = CentavosSped(t.baseIcmsST);
+        if (!bruto || !base || !reducao || !valor || !final || !baseST ||
+            !std::isfinite(t.aliquota)) {
+            e.falha(registro, u"VL_BC_ICMS"_s, t.produto, u"tributo com valor vazio"_s,
+                    DocumentoDoArquivo(d));
+            return {};
+        }
+        auto g = std::find_if(grupos.begin(), grupos.end(), [&t](const GrupoAnaliticoSped& g) {
+            return g.cst == t.cst && g.cfop == t.cfop && g.aliquota == t.aliquota;
+        });
+        if (g == grupos.end()) {
+            GrupoAnaliticoSped novo;
+            novo.cst = t.cst;
+            novo.cfop = t.cfop;
+            novo.aliquota = t.aliquota;
+            grupos.append(novo);
+            g = grupos.end() - 1;
+        }
+        const bool tributada = t.indicadorBase == u"1"_s;
+        if (tributada) {
+            g->base += *base;
+            g->icms += *valor;
+        }
+        g->bruto += *bruto;
+        g->reducao += *reducao;
+        g->baseST += *baseST;
+        g->icmsST += CentavosSped(t.vICMSST).value_or(0);
+        g->valorFinal += *final;
+        if (t.item >= 0 && !g->itens.contains(t.item))
+            g->itens << t.item;
+    }
+    std::sort(grupos.begin(), grupos.end(),
+              [](const GrupoAnaliticoSped& a, const GrupoAnaliticoSped& b) {
+                  return std::tie(a.cst, a.cfop, a.aliquota) < std::tie(b.cst, b.cfop, b.aliquota);
+              });
+    return grupos;
+}
+
+bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
+                     const QString& registro, EscritorArquivo& e)
+{
+    if (grupos.isEmpty())
+        return true;
+    const std::optional<qint64> valor =
+        d.valorLancamento ? CentavosSped(*d.valorLancamento) : std::nullopt;
+    if (!valor) {
+        e.falha(registro, u"VL_OPR"_s, QString::number(d.cdDoc),
+                d.valorLancamento ? u"lançamento contábil sem valor"_s
+                                  : u"nota sem lançamento contábil"_s,
+                DocumentoDoArquivo(d));
+        return false;
+    }
+    qint64 total = 0;
+    for (const GrupoAnaliticoSped& g : grupos)
+        total += g.valorFinal;
+    if (total == 0) {
+        e.falha(registro, u"VL_OPR"_s, QString::number(d.cdDoc),
+                u"valor final dos itens igual a zero"_s, DocumentoDoArquivo(d));
+        return false;
+    }
+    qint64 repartido = 0;
+    for (int i = 0; i < grupos.size(); ++i) {
+        GrupoAnaliticoSped& g = grupos[i];
+        g.operacao = i + 1 == grupos.size()
+                         ? *valor - repartido
+                         : std::llround(double(*valor) * double(g.valorFinal) / double(total));
+        repartido += g.operacao;
+    }
+    return true;
+}
+
+void ReparteIpi(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d)
+{
+    if (grupos.isEmpty())
+        return;
+    for (const TributoDocumentoSped& t : d.tributos) {
+        if (!ETributo(t, "IPI") || t.indicadorBase != u"1"_s)
+            continue;
+        const qint64 ipi = CentavosSped(t.valor).value_or(0);
+        auto g = std::find_if(grupos.begin(), grupos.end(), [&t](const GrupoAnaliticoSped& g) {
+            return t.item >= 0 && g.itens.contains(t.item);
+        });
+        if (g == grupos.end())
+            g = std::find_if(grupos.begin(), grupos.end(),
+                             [&t](const GrupoAnaliticoSped& g) { return g.cfop == t.cfop; });
+        if (g == grupos.end())
+            g = grupos.begin();
+        g->ipi += ipi;
+    }
+}

@@ -1,0 +1,480 @@
+#include "programa/CentavosExatos.h"
+#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "sped/fiscal/DocumentosSpedFiscal.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList ModelosNotas = {u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s};
+
+QString Corta(const QString& texto, int n)
+{
+    return texto.left(n).trimmed();
+}
+
+bool Entrada(const DocumentoSped& d)
+{
+    return d.indicadorES == u"E"_s;
+}
+
+// A stored amount that the register writes as stored: an empty column is an empty field.
+QVariant ComoGuardado(double valor)
+{
+    return std::isfinite(valor) ? QVariant(valor) : QVariant(QString());
+}
+
+// A rate times a reduction, over 100, in cents.
+qint64 ReducaoPelaAliquota(double aliquota, qint64 reducao)
+{
+    return std::llround(aliquota * double(reducao) / 100.0);
+}
+
+// The first fields of C100: indicators by direction, participant, model, situation, series and
+// number, and the access key.
+QVariantList Identificacao(const DocumentoSped& d, const QString& participante,
+                           const QString& situacao, const QString& chave)
+{
+    return {Entrada(d) ? u"0"_s : u"1"_s,
+            Entrada(d) ? u"1"_s : u"0"_s,
+            participante,
+            d.especie,
+            situacao,
+            Corta(d.serie, 3),
+            Corta(d.nrDoc, 9),
+            chave};
+}
+
+QString ChaveEletronica(const DocumentoSped& d)
+{
+    return d.especie == u"55"_s || d.especie == u"65"_s ? d.nrXML.trimmed() : QString();
+}
+
+// The C190 lines of a document: its ICMS groups, or without them its service groups.
+struct Analitico {
+    QList<GrupoAnaliticoSped> grupos;
+    bool servicos = false;
+    bool ok = true;
+};
+
+Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
+{
+    Analitico a;
+    a.grupos = GruposAnaliticos(
+        d,
+        [](const TributoDocumentoSped& t) { return !ETributo(t, "ISSQN") && !ETributo(t, "IPI"); },
+        u"C190"_s, e);
+    if (a.grupos.isEmpty()) {
+        a.servicos = true;
+        a.grupos = GruposAnaliticos(
+            d, [](const TributoDocumentoSped& t) { return ETributo(t, "ISSQN"); }, u"C190"_s, e);
+    }
+    ReparteIpi(a.grupos, d);
+    if (!a.servicos)
+        a.ok = ReparteOperacao(a.grupos, d, u"C190"_s, e);
+    return a;
+}
+
+QList<LinhaSped> LinhasC190(const DocumentoSped& d, const Analitico& a)
+{
+    QList<LinhaSped> linhas;
+    // The first service line carries the document's reduction, freight, insurance and other
+    // expenses, less its discount.
+    qint64 extras = 0;
+    for (const TributoDocumentoSped& t : d.tributos)
+        extras +=
+            CentavosSped(t.reducao + t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
+    for (int i = 0; i < a.grupos.size(); ++i) {
+        const GrupoAnaliticoSped& g = a.grupos[i];
+        const qint64 reduzido = ReducaoPelaAliquota(g.aliquota, g.reducao);
+        if (a.servicos)
+            linhas << LinhaSped{u"C190"_s,
+                                {u"041"_s, g.cfop, 0.0, Reais(g.bruto + (i == 0 ? extras : 0)), 0.0,
+                                 0.0, 0.0, 0.0, Reais(reduzido), Reais(g.ipi), QString()},
+                                DocumentoDoArquivo(d)};
+        else
+            linhas << LinhaSped{u"C190"_s,
+                                {g.cst, g.cfop, g.aliquota, Reais(g.operacao), Reais(g.base),
+                                 Reais(g.icms), Reais(g.baseST), Reais(g.icmsST), Reais(reduzido),
+                                 Reais(g.ipi), QString()},
+                                DocumentoDoArquivo(d)};
+    }
+    return linhas;
+}
+
+// The discount of the items, once per item: the rows of one item share its discount.
+std::optional<qint64> DescontoDosItens(const DocumentoSped& d)
+{
+    qint64 soma = 0;
+    QSet<int> vistos;
+    for (const TributoDocumentoSped& t : d.tributos) {
+        if (t.item >= 0 && vistos.contains(t.item))
+            continue;
+        vistos.insert(t.item);
+        const std::optional<qint64> desconto = CentavosSped(t.desconto);
+        if (!desconto)
+            return std::nullopt;
+        soma += *desconto;
+    }
+    return soma;
+}
+
+// The IPI of the rows with a taxed base, as stored: a sum of 0,004 is IPI, written "0".
+std::optional<double> IpiDaNota(const DocumentoSped& d)
+{
+    double soma = 0;
+    for (const TributoDocumentoSped& t : d.tributos)
+        if (ETributo(t, "IPI") && t.indicadorBase == u"1"_s) {
+            if (!std::isfinite(t.valor))
+                return std::nullopt;
+            soma += t.valor;
+        }
+    return soma;
+}
+
+// VL_PIS and VL_COFINS: an exit's stored amounts; an entry's the program's text for its kind.
+QVariantList PisCofins(const DocumentoSped& d, bool servicos, const PerfilSpedFiscal& perfil)
+{
+    if (d.especie == u"65"_s)
+        return {QString(), QString()};
+    if (d.indicadorES == u"S"_s)
+        return {d.pis, d.cofins};
+    const QString entrada = servicos ? perfil.pisEntradaServicos : perfil.pisEntradaBens;
+    return {entrada, entrada};
+}
+
+LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, const Analitico& a,
+                    qint64 valor)
+{
+    const bool m65 = d.especie == u"65"_s;
+    const QString participante = m65 ? QString() : ParticipanteDocumento(d);
+    c.coletor.usaParticipante(participante);
+    qint64 base = 0, icms = 0;
+    if (!a.servicos)
+        for (const GrupoAnaliticoSped& g : a.grupos) {
+            base += g.base;
+            icms += g.icms;
+        }
+    QVariant desconto = d.desconto;
+    if (!a.servicos) {
+        const std::optional<qint64> itens = DescontoDosItens(d);
+        desconto = itens ? Reais(*itens) : QVariant(std::nan(""));
+    }
+    QVariant ipi;
+    if (!m65 && !a.servicos) {
+        const std::optional<double> soma = IpiDaNota(d);
+        ipi = !soma ? QVariant(std::nan("")) : *soma == 0 ? QVariant(QString()) : QVariant(*soma);
+    } else
+        ipi = QString();
+    QVariantList v =
+        Identificacao(d, participante, d.situacao, a.servicos ? QString() : ChaveEletronica(d));
+    v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.parcelas.isEmpty() ? u"0"_s : u"1"_s)
+      << desconto << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
+      << Reais(base) << Reais(icms);
+    if (m65)
+        v << QString() << QString();
+    else
+        v << d.baseIcmsST << d.icmsST;
+    v << ipi << PisCofins(d, a.servicos, c.perfil);
+    if (m65)
+        v << QString() << QString();
+    else
+        v << d.pisST << d.cofinsST;
+    return {u"C100"_s, v, DocumentoDoArquivo(d)};
+}
+
+} // namespace
+
+// C110: the observation, under the document's code, which 0450 lists.
+void LinhaC110(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
+    if (d.obs.trimmed().isEmpty())
+        return;
+    const QString codigo = QString::number(d.cdDoc), texto = d.obs.left(200);
+    c.coletor.usaObservacao(codigo, texto);
+    linhas << LinhaSped{u"C110"_s, {codigo, texto}, DocumentoDoArquivo(d)};
+}
+
+// C130: the ISSQN and the withholdings of an exit with service rows.
+void LinhaC130(const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
+    if (d.indicadorES != u"S"_s)
+        return;
+    double base = 0, issqn = 0;
+    bool temServico = false;
+    for (const TributoDocumentoSped& t : d.tributos)
+        if (ETributo(t, "ISSQN")) {
+            temServico = true;
+            base += t.base - t.reducao;
+            issqn += t.valor;
+        }
+    if (temServico)
+        linhas << LinhaSped{u"C130"_s,
+                            {d.vlAdm, base, issqn, ComoGuardado(d.baseIRRF), ComoGuardado(d.irrf),
+                             ComoGuardado(d.basePrev), ComoGuardado(d.prev)},
+                            DocumentoDoArquivo(d)};
+}
+
+// C140: the title of a document bought or sold on credit, from its first instalment.
+void LinhaC140(const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
+    if (d.parcelas.isEmpty())
+        return;
+    const ParcelaSped& p = d.parcelas.first();
+    linhas << LinhaSped{u"C140"_s,
+                        {d.indicadorES == u"S"_s ? u"0"_s : u"1"_s, p.indicadorCredito,
+                         p.indicadorCredito == u"99"_s ? p.descricao : QString(), p.codCredito,
+                         p.totalParcelas, p.valorTotal},
+                        DocumentoDoArquivo(d)};
+}
+
+// C141: its instalments.
+void LinhasC141(const DocumentoSped& d, QList<LinhaSped>& linhas)
+{
+    for (const ParcelaSped& parcela : d.parcelas)
+        linhas << LinhaSped{
+            u"C141"_s, {parcela.numero, parcela.vencimento, parcela.valor}, DocumentoDoArquivo(d)};
+}
+
+// C160: the volumes of one freight row.
+void LinhaC160(const DocumentoSped& d, const FreteSped& f, QList<LinhaSped>& linhas)
+{
+    linhas << LinhaSped{u"C160"_s,
+                        {QString(), QString(f.placa).remove(u'-'), f.volumes, f.pesoBruto,
+                         f.pesoLiquido, f.ufPlaca.trimmed()},
+                        DocumentoDoArquivo(d)};
+}
+
+namespace {
+
+struct ItemC170 {
+    const ItemDocumentoSped* item = nullptr;
+    const ProdutoSped* produto = nullptr;
+};
+
+std::optional<ItemC170> ItemDaLinha(const ContextoDocumentosSped& c, const DocumentoSped& d,
+                                    const TributoDocumentoSped& t)
+{
+    ItemC170 r{d.itemDe(t), nullptr};
+    const auto p = c.dados.produtos.constFind(t.produto);
+    if (!r.item) {
+        c.e.falha(u"C170"_s, u"COD_ITEM"_s, t.produto, u"tributo sem o item na nota"_s,
+                  DocumentoDoArquivo(d));
+        return std::nullopt;
+    }
+    if (p == c.dados.produtos.cend()) {
+        c.e.falha(u"C170"_s, u"COD_ITEM"_s, t.produto, u"produto sem cadastro na empresa"_s,
+                  DocumentoDoArquivo(d));
+        return std::nullopt;
+    }
+    r.produto = &*p;
+    c.coletor.usaItem(t.produto);
+    return r;
+}
+
+QVariant DescontoC170(qint64 centavos)
+{
+    return centavos > 0 ? ReaisComCasas(centavos) : QVariant(0.0);
+}
+
+// The ICMS fields of a C170 line (CST to VL_ICMS) from an ICMS row, or empty for an IPI row.
+QVariantList CamposIcms(const TributoDocumentoSped* icms)
+{
+    if (!icms)
+        return {QString(), QString(), QString(), QString(), QString(), QString()};
+    const bool tributada = icms->indicadorBase == u"1"_s;
+    return {icms->cst,
+            icms->cfop,
+            QString(),
+            tributada ? QVariant(icms->base - icms->reducao) : QVariant(0.0),
+            tributada ? QVariant(icms->aliquota) : QVariant(0.0),
+            tributada ? QVariant(icms->valor) : QVariant(0.0)};
+}
+
+} // namespace
+
+void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
+                const FiltroTributoSped& filtro, QList<LinhaSped>& linhas)
+{
+    QList<const TributoDocumentoSped*> bens, servicos;
+    for (const TributoDocumentoSped& t : d.tributos)
+        if (filtro(t))
+            (ETributo(t, "ISSQN") ? servicos : bens) << &t;
+    std::stable_sort(bens.begin(), bens.end(),
+                     [](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
+                         return a->icmsIpi < b->icmsIpi;
+                     });
+    const auto parDoItem = [&d](const TributoDocumentoSped& t, const char* tributo) {
+        for (const TributoDocumentoSped& o : d.tributos)
+            if (&o != &t && o.item == t.item && t.item >= 0 && ETributo(o, tributo) &&
+                o.icmsIpi == u"ICMSIPI"_s)
+                return &o;
+        return static_cast<const TributoDocumentoSped*>(nullptr);
+    };
+    int numero = 0;
+    for (const TributoDocumentoSped* t : bens) {
+        const bool ambos = t->icmsIpi == u"ICMSIPI"_s;
+        if (ambos && ETributo(*t, "IPI") && parDoItem(*t, "ICMS"))
+            continue; // the line of its ICMS row carries it
+        const std::optional<ItemC170> i = ItemDaLinha(c, d, *t);
+        if (!i)
+            continue;
+        const TributoDocumentoSped* icms = ETributo(*t, "IPI") ? nullptr : t;
+        const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : nullptr;
+        if (ambos && icms)
+            ipi = parDoItem(*t, "IPI");
+        const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
+        const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
+        QVariantList v{++numero,
+                       t->produto,
+                       i->produto->descricao.trimmed(),
+                       i->item->quantidade,
+                       i->produto->unidade,
+                       desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")),
+                       desconto ? DescontoC170(*desconto) : QVariant(std::nan("")),
+                       u"0"_s};
+        QVariantList campos = CamposIcms(icms);
+        if (!icms)
+            campos[1] = t->cfop;
+        v << campos << QString() << QString() << QString();
+        if (ipi)
+            v << u"0"_s << ipi->cst.right(2) << QString() << ipi->base - ipi->reducao
+              << ipi->aliquota << ipi->valor;
+        else
+            v << QString() << QString() << QString() << QString() << QString() << QString();
+        v << QVariantList(13, QString()); // PIS, COFINS and COD_CTA
+        if (ambos && icms)
+            ++numero;
+        linhas << LinhaSped{u"C170"_s, v, DocumentoDoArquivo(d)};
+    }
+    if (!bens.isEmpty())
+        return;
+    const std::optional<qint64> descontoNota = CentavosSped(d.desconto);
+    for (const TributoDocumentoSped* t : servicos) {
+        const std::optional<ItemC170> i = ItemDaLinha(c, d, *t);
+        if (!i)
+            continue;
+        const QVariant desconto =
+            descontoNota
+                ? DescontoC170(std::llround(double(*descontoNota) / double(servicos.size())))
+                : QVariant(std::nan(""));
+        QVariantList v{++numero,
+                       t->produto,
+                       i->produto->descricao.trimmed(),
+                       i->item->quantidade,
+                       i->produto->unidade,
+                       t->base,
+                       desconto,
+                       u"0"_s,
+                       u"041"_s,
+                       t->cfop,
+                       QString(),
+                       0.0,
+                       0.0,
+                       0.0};
+        v << QVariantList(22, QString());
+        linhas << LinhaSped{u"C170"_s, v, DocumentoDoArquivo(d)};
+    }
+}
+
+QString IndicadorFrete(const DocumentoSped& d)
+{
+    if (d.fretes.isEmpty())
+        return u"9"_s;
+    return d.fretes.first().tipoFrete.value_or(QString());
+}
+
+QString ParticipanteDocumento(const DocumentoSped& d)
+{
+    return Entrada(d) ? d.emitente : d.destinatario;
+}
+
+void SomaAnaliticoSped(TotaisDocumentosSped& t, const DocumentoSped& d,
+                       const QList<GrupoAnaliticoSped>& grupos)
+{
+    for (const GrupoAnaliticoSped& g : grupos)
+        (d.indicadorES == u"S"_s ? t.debitoIcms : t.creditoIcms) += g.icms;
+}
+
+void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
+{
+    for (const TributoDocumentoSped& r : d.tributos) {
+        if (!ETributo(r, "IPI") || r.indicadorBase != u"1"_s)
+            continue;
+        const QString cst = r.cst.right(2);
+        auto g = std::find_if(t.ipi.begin(), t.ipi.end(), [&](const GrupoIpiSped& g) {
+            return g.cfop == r.cfop && g.cst == cst;
+        });
+        if (g == t.ipi.end()) {
+            t.ipi.append({r.cfop, cst});
+            g = t.ipi.end() - 1;
+        }
+        g->contabil += CentavosSped(r.valorFinal).value_or(0);
+        g->base += CentavosSped(r.base - r.reducao).value_or(0);
+        g->ipi += CentavosSped(r.valor).value_or(0);
+    }
+    std::sort(t.ipi.begin(), t.ipi.end(), [](const GrupoIpiSped& a, const GrupoIpiSped& b) {
+        return std::tie(a.cfop, a.cst) < std::tie(b.cfop, b.cst);
+    });
+}
+
+QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
+{
+    QList<LinhaSped> linhas;
+    for (const DocumentoSped& d : c.dados.documentos) {
+        if (!ModelosNotas.contains(d.especie))
+            continue;
+        if (d.cancelado()) {
+            QVariantList v = Identificacao(d, QString(), u"02"_s, ChaveEletronica(d));
+            v << QVariantList(20, QString());
+            linhas << LinhaSped{u"C100"_s, v, DocumentoDoArquivo(d)};
+            continue;
+        }
+        if (d.tributos.isEmpty())
+            continue;
+        const std::optional<qint64> valor =
+            d.valorLancamento ? CentavosSped(*d.valorLancamento) : std::nullopt;
+        if (!valor) {
+            c.e.falha(u"C100"_s, u"VL_DOC"_s, QString::number(d.cdDoc),
+                      d.valorLancamento ? u"lançamento contábil sem valor"_s
+                                        : u"nota sem lançamento contábil"_s,
+                      DocumentoDoArquivo(d));
+            continue;
+        }
+        const Analitico a = AnaliticoDaNota(d, c.e);
+        if (!a.ok)
+            continue;
+        linhas << LinhaC100(c, d, a, *valor);
+        if (c.escreve(u"C110"_s))
+            LinhaC110(c, d, linhas);
+        if (c.escreve(u"C130"_s))
+            LinhaC130(d, linhas);
+        if (d.especie == u"01"_s && c.escreve(u"C140"_s)) {
+            LinhaC140(d, linhas);
+            LinhasC141(d, linhas);
+        }
+        // Volumes of exits only: the layout allows no C160 under an entry.
+        if (c.escreve(u"C160"_s) && d.indicadorES == u"S"_s &&
+            (d.especie == u"04"_s || d.especie == u"01"_s))
+            for (const FreteSped& f : d.fretes)
+                if (f.tipoFrete && *f.tipoFrete != u"9"_s)
+                    LinhaC160(d, f, linhas);
+        // The items of entries.
+        if (c.escreve(u"C170"_s))
+            LinhasC170(
+                c, d,
+                [](const TributoDocumentoSped& t) {
+                    return !t.indicadorES.isEmpty() && t.indicadorES != u"S"_s;
+                },
+                linhas);
+        linhas << LinhasC190(d, a);
+        if (!a.servicos)
+            SomaAnaliticoSped(c.totais, d, a.grupos);
+        SomaIpiSped(c.totais, d);
+    }
+    return linhas;
+}

@@ -1,0 +1,106 @@
+#include "ApoioSpedFiscal.h"
+#include "sped/documentos/DocumentosSped.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using DocumentosSpedTeste = NotasSpedTeste;
+
+// Two items of one product each keep their own tax rows; the instalments, the freight row and
+// the journal entry come with their note; other companies' and periods' notes stay out.
+TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes)
+{
+    NotaFiscal a = Nota(u"10"_s, {2024, 3, 5});
+    Item(a, u"P1"_s, 2, 10);
+    Item(a, u"P2"_s, 1, 50);
+    Item(a, u"P1"_s, 3, 10);
+    Tributo(a, u"P1"_s, u"ICMS"_s, 2000, 200);
+    Tributo(a, u"P2"_s, u"ICMS"_s, 5000, 500);
+    Tributo(a, u"P1"_s, u"ICMS"_s, 3000, 300);
+    Tributo(a, u"P1"_s, u"IPI"_s, 3000, 150);
+    a.transporte.tipoFrete = u"1"_s;
+    a.transporte.placa = u"ABC-1234"_s;
+    const qint64 cdA = grava(a, 130);
+    parcelas(cdA, u"00"_s, {65, 65});
+
+    NotaFiscal b = Nota(u"11"_s, {2024, 3, 31});
+    Item(b, u"P2"_s, 1, 5);
+    Tributo(b, u"P2"_s, u"ISSQN"_s, 500, 25);
+    const qint64 cdB = grava(b);
+    sql("UPDATE LancamentoFrete SET TipoFrete = NULL WHERE CdDoc = ?", {cdB});
+
+    NotaFiscal fora = Nota(u"12"_s, {2024, 4, 1});
+    Item(fora, u"P1"_s, 1, 1);
+    Tributo(fora, u"P1"_s, u"ICMS"_s, 100, 10);
+    grava(fora);
+    pessoa("E2", "ESTA", "11222333000181", "0", "SC", OutraEmpresa);
+    pessoa("F2", "FORN", "11222333000144", "0", "SC", OutraEmpresa);
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CdUnidade, CodEmpresa, NUso) VALUES "
+        "('P9', 'DE OUTRA', 'KG', ?, 0)",
+        {OutraEmpresa});
+    NotaFiscal outra = Nota(u"13"_s, {2024, 3, 6}, OutraEmpresa);
+    outra.cabecalho.estabelecimento = outra.cabecalho.destinatario = u"E2"_s;
+    outra.cabecalho.emitente = u"F2"_s;
+    Item(outra, u"P9"_s, 1, 1);
+    Tributo(outra, u"P9"_s, u"ICMS"_s, 100, 10);
+    grava(outra);
+
+    const DocumentosSped d = LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}});
+    ASSERT_EQ(d.documentos.size(), 2);
+    const DocumentoSped& da = d.documentos[0];
+    EXPECT_EQ(da.cdDoc, cdA);
+    EXPECT_EQ(d.documentos[1].cdDoc, cdB);
+    ASSERT_EQ(da.itens.size(), 3);
+    ASSERT_EQ(da.tributos.size(), 4);
+    const auto quantidade = [&](int t) { return da.itemDe(da.tributos[t])->quantidade; };
+    EXPECT_EQ(quantidade(0), 2);
+    EXPECT_EQ(da.itemDe(da.tributos[1])->produto, u"P2"_s);
+    EXPECT_EQ(quantidade(2), 3); // the second ICMS row of P1 goes with the second item of P1
+    EXPECT_EQ(quantidade(3), 2); // the first IPI row of P1 with the first item
+    EXPECT_EQ(da.valorLancamento, 130);
+    ASSERT_EQ(da.parcelas.size(), 2);
+    EXPECT_EQ(da.parcelas[0].numero, u"1"_s);
+    EXPECT_EQ(da.parcelas[1].vencimento, QDate(2024, 5, 10));
+    ASSERT_EQ(da.fretes.size(), 1);
+    EXPECT_EQ(da.fretes[0].tipoFrete, u"1"_s);
+    EXPECT_EQ(da.fretes[0].placa, u"ABC-1234"_s);
+
+    const DocumentoSped& db_ = d.documentos[1];
+    EXPECT_FALSE(db_.valorLancamento.has_value());
+    ASSERT_EQ(db_.fretes.size(), 1);
+    EXPECT_FALSE(db_.fretes[0].tipoFrete.has_value());
+    EXPECT_EQ(db_.tributos[0].tributo, u"ISSQN"_s);
+
+    EXPECT_TRUE(d.produtos.contains(u"P1"_s));
+    EXPECT_FALSE(d.produtos.contains(u"P9"_s));
+    EXPECT_EQ(d.produtos.value(u"P1"_s).unidade, u"UN"_s);
+    EXPECT_EQ(d.pessoas.value(u"F1"_s).cnpj, u"11.222.333/0001-44"_s);
+    EXPECT_FALSE(d.pessoas.contains(u"F2"_s));
+
+    const DocumentosSped so55 =
+        LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {u"01"_s, u"04"_s}});
+    EXPECT_TRUE(so55.documentos.isEmpty());
+}
+
+// A tax row whose product has no item in its note has no item; an amount stored as Null is NaN.
+TEST_P(DocumentosSpedTeste, TributoSemItemEValorNulo)
+{
+    NotaFiscal a = Nota(u"20"_s, {2024, 3, 5});
+    Item(a, u"P1"_s, 1, 10);
+    Tributo(a, u"P1"_s, u"ICMS"_s, 1000, 100);
+    const qint64 cd = grava(a, 10);
+    sql("UPDATE CLFNFItensTrib SET CdProduto = 'P2' WHERE CdDoc = ?", {cd});
+    sql("UPDATE CLFNotasFiscais SET VlSeguro = NULL WHERE CdDoc = ?", {cd});
+    const DocumentosSped d = LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}});
+    ASSERT_EQ(d.documentos.size(), 1);
+    EXPECT_EQ(d.documentos[0].itemDe(d.documentos[0].tributos[0]), nullptr);
+    EXPECT_TRUE(std::isnan(d.documentos[0].seguro));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DocumentosSpedTeste, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

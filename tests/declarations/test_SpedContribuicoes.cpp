@@ -1,0 +1,267 @@
+#include "ApoioSpedContribuicoes.h"
+#include "banco/Transacao.h"
+#include "sped/contribuicoes/ApuracaoContribuicoes.h"
+#include "sped/contribuicoes/BlocosContribuicoes.h"
+#include "sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SpedContribuicoesTeste : public ContribuicoesTeste {
+protected:
+    PedidoSpedContribuicoes pedido(QDate inicio, QDate fim) const
+    {
+        PedidoSpedContribuicoes p;
+        p.empresa = Empresa;
+        p.inicio = inicio;
+        p.fim = fim;
+        return p;
+    }
+
+    static QString Linha(const EscritorArquivo& e, const QString& registro)
+    {
+        for (const QString& l : e.textoLinhas())
+            if (l.startsWith(u"|"_s + registro + u"|"_s))
+                return l;
+        return {};
+    }
+    static QStringList Linhas(const EscritorArquivo& e, const QString& registro)
+    {
+        QStringList r;
+        for (const QString& l : e.textoLinhas())
+            if (l.startsWith(u"|"_s + registro + u"|"_s))
+                r << l;
+        return r;
+    }
+};
+
+// Every block of the layout in its order, the empty ones as opener "1" and closer, block M with
+// its two totals at "0", and the chart in 0500.
+TEST_P(SpedContribuicoesTeste, MesSemDocumentosTemTodosOsBlocosVazios)
+{
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_contribuicoes_vazio.txt"_s);
+}
+
+// Goods, services, electronic invoices, consumer and transport notes of one month: every
+// contribution from its line's base, block M their sums.
+TEST_P(SpedContribuicoesTeste, MesComDocumentosDeCadaModelo)
+{
+    mesComDocumentos();
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_contribuicoes_marco.txt"_s);
+}
+
+// The file's own checks find a line whose contribution is not its base at the rate, an A100
+// that is not the sum of its A170 lines, a block M that is not the sum of the details, and
+// blocks out of order or missing.
+TEST_P(SpedContribuicoesTeste, ConferenciaAcusaAliquotaSomasBlocoMEOrdem)
+{
+    mesComDocumentos();
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    ASSERT_FALSE(e.temFalhas());
+    struct Caso {
+        const char *de, *para, *erro;
+    };
+    for (const Caso& c :
+         {Caso{"|D201|01|200|200|0,65|1,3||", "|D201|01|200|200|0,65|1,4||",
+               "D201 200 x 0,65 não dá 1,4"},
+          Caso{"|A170|3|P3|SERVICO|100|3,34|", "|A170|3|P3|SERVICO|100|3,35|",
+               "A100 VL_DESC 10, as A170 somam 10,01"},
+          Caso{"|M200|0|0|0|0|0|0|0|14,95|0|0|14,95|14,95|", "|M200|0|0|0|0|0|0|0|15|0|0|15|15|",
+               "M200 diz 15,00, as linhas de detalhe somam 14,95"},
+          Caso{"|M400|07|100|||", "|M400|07|90|||",
+               "M400 diz 90,00, as linhas de detalhe somam 100,00"},
+          Caso{"|F001|1|\r\n|F990|2|\r\n|I001|1|\r\n|I990|2|\r\n",
+               "|I001|1|\r\n|I990|2|\r\n|F001|1|\r\n|F990|2|\r\n", "bloco F depois do bloco I"},
+          Caso{"|P001|1|\r\n|P990|2|\r\n", "", "bloco P ausente"}}) {
+        QByteArray conteudo = e.conteudo();
+        ASSERT_TRUE(conteudo.contains(c.de)) << c.de;
+        conteudo.replace(c.de, c.para);
+        const QStringList erros = ConfereArquivo(e.leiaute(), conteudo);
+        EXPECT_TRUE(erros.join(u'\n').contains(QString::fromUtf8(c.erro)))
+            << c.erro << "\n"
+            << erros.join(u'\n').toStdString();
+    }
+}
+
+// A row the file needs and does not find, and an empty amount, stop the file naming the
+// document.
+TEST_P(SpedContribuicoesTeste, LinhasAusentesEValorVazioSaoFalhasDoDocumento)
+{
+    mesComDocumentos();
+    struct Caso {
+        const char* sql;
+        const char *registro, *campo, *documento;
+    };
+    for (const Caso& c :
+         {Caso{"DELETE FROM lancamentos WHERE codigo = 4", "A100", "VL_DOC", "00/A/9"},
+          Caso{"DELETE FROM CInProduto WHERE CdProduto = 'P2'", "C170", "COD_ITEM", "01/1/101"},
+          Caso{"DELETE FROM CLFNFItens WHERE CdDoc = 9", "D200", "COD_ITEM", "07/1/15"},
+          Caso{"UPDATE CLFNotasFiscais SET VlFrete = NULL WHERE CdDoc = 2", "C100", "VL_FRT",
+               "01/1/77"},
+          Caso{"UPDATE CLFNFItensTrib SET VlBaseCalculo = NULL WHERE CdDoc = 5", "C181", "VL_ITEM",
+               "55/1/501"}}) {
+        SCOPED_TRACE(c.sql);
+        Transacao t(db());
+        sql(c.sql);
+        const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+        ASSERT_FALSE(e.falhas().isEmpty());
+        const FalhaArquivo& f = e.falhas().first();
+        EXPECT_EQ(f.registro, QString::fromLatin1(c.registro));
+        EXPECT_EQ(f.campo, QString::fromLatin1(c.campo));
+        EXPECT_EQ(f.documento.texto(), QString::fromLatin1(c.documento));
+    }
+}
+
+// Three transport notes issued on one day (numbers 15 to 17, discounts 2, 0 and 5, two CFOPs):
+// one D200 from the first number to the last, the CFOP of the last note, the day's discounts;
+// a product sold with PIS only has a C181 at "01" and a C185 at "07".
+TEST_P(SpedContribuicoesTeste, DiaDeTransporteEProdutoSoComPis)
+{
+    produto("P3", "", "FRETE");
+    const QDate dia{2024, 3, 7};
+    const struct {
+        int doc;
+        const char *numero, *cfop;
+        double desconto;
+    } notas[] = {{20, "16", "5353", 0}, {21, "15", "5353", 2}, {22, "17", "6353", 5}};
+    for (const auto& n : notas) {
+        documento({n.doc, "S", "07", "1", n.numero, "E1", "T1", dia, dia, n.doc, n.cfop, 100});
+        item(n.doc, "P3", 1, 100);
+        tributo({n.doc, "P3", "ICMS", "1", 100, 12, 12, "000", n.cfop});
+        sql("UPDATE CLFNotasFiscais SET VlDesconto = ? WHERE CdDoc = ?", {n.desconto, n.doc});
+        contribuicoes(n.doc, 0.65, 3);
+    }
+    documento({23, "S", "55", "1", "600", "E1", "C1", dia, dia, 23, "5102", 80});
+    item(23, "P1", 1, 80);
+    tributo({23, "P1", "ICMS", "1", 80, 17, 13.6, "000", "5102", "", 0, 80});
+    contribuicoes(23, 0.52, 0);
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(Linhas(e, u"D200"_s), QStringList{u"|D200|07|00|||15|17|6353|07032024|300|7|"_s});
+    EXPECT_EQ(Linha(e, u"D201"_s), u"|D201|01|300|300|0,65|1,95||"_s);
+    EXPECT_EQ(Linha(e, u"D205"_s), u"|D205|01|300|300|3|9||"_s);
+    EXPECT_EQ(Linha(e, u"C181"_s), u"|C181|01|5102|80|0|80|0,65|||0,52||"_s);
+    EXPECT_EQ(Linha(e, u"C185"_s), u"|C185|07|5102|80|0|0|3|||0||"_s);
+    EXPECT_EQ(Linha(e, u"M800"_s), u"|M800|07|80|||"_s);
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
+// 0000 with the purpose, the special situation and the receipt; the activity of each kind of
+// company; 0500's level, nature and company name.
+TEST_P(SpedContribuicoesTeste, AberturaEPlanoDeContas)
+{
+    PedidoSpedContribuicoes p = pedido({2024, 3, 5}, {2024, 3, 31});
+    p.finalidade = u"1"_s;
+    p.situacaoEspecial = u"3"_s;
+    p.reciboAnterior = u"AB.12/3-F"_s;
+    struct Caso {
+        const char* tipo;
+        QString atividade;
+    };
+    for (const Caso& c : {Caso{"IN", u"0"_s}, Caso{"SE", u"1"_s}, Caso{"CO", u"2"_s},
+                          Caso{"PF", u"9"_s}, Caso{"XX", QString()}}) {
+        sql("UPDATE empresas SET tipoatividade = ? WHERE codigo_empresa = ?",
+            {QString::fromLatin1(c.tipo), Empresa});
+        const EscritorArquivo e = GeraSpedContribuicoes(db(), p);
+        EXPECT_EQ(Linha(e, u"0000"_s), u"|0000|003|1|3|AB123F|05032024|31032024|COMÉRCIO ÇA - "
+                                       u"LTDA|11222333000181|SC|4205407||00|"_s +
+                                           c.atividade + u"|"_s)
+            << c.tipo;
+    }
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), p);
+    EXPECT_EQ(Linhas(e, u"0500"_s), (QStringList{u"|0500|01012004|01|S|1|1|ATIVO|||"_s,
+                                                 u"|0500|01012004|01|S|4|4|CAIXA|||"_s,
+                                                 u"|0500|01012004|01|A|5|5|CAIXA|||"_s,
+                                                 u"|0500|01012004|03|S|3|9001|CAPITAL DA LOJA|||"_s,
+                                                 u"|0500|01012004|04|S|1|219|RECEITAS|||"_s}));
+    p.planoServicos = true;
+    const QStringList servicos = Linhas(GeraSpedContribuicoes(db(), p), u"0500"_s);
+    EXPECT_EQ(servicos.size(), 5);
+    EXPECT_TRUE(servicos.contains(u"|0500|01012004|04|A|5|223|REVENDA DE MERCADORIAS|||"_s));
+
+    // An account of a class the layout has no nature for stops the file, naming it.
+    sql("INSERT INTO planoLPSS (Codigo, codempresa, N1, Descricao) VALUES (9002, ?, 6, 'X')",
+        {Empresa});
+    const EscritorArquivo falha = GeraSpedContribuicoes(db(), p);
+    ASSERT_EQ(falha.falhas().size(), 1);
+    EXPECT_EQ(falha.falhas().at(0).valor, u"9002"_s);
+}
+
+TEST_P(SpedContribuicoesTeste, CnpjDaEmpresaSemQuatorzeDigitosNaoGeraArquivo)
+{
+    sql("UPDATE empresas SET cnpj = '123.456.789-01' WHERE codigo_empresa = ?", {Empresa});
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    ASSERT_FALSE(e.falhas().isEmpty());
+    EXPECT_EQ(e.falhas().at(0).registro, u"0000"_s);
+    EXPECT_EQ(e.falhas().at(0).campo, u"CNPJ"_s);
+}
+
+// The 1900 writer the run does not call: the period's invoices per model, cancelled ones out.
+TEST_P(SpedContribuicoesTeste, Registro1900PorModelo)
+{
+    const QDate d{2024, 3, 5};
+    for (const auto& [doc, modelo, situacao, adm] :
+         {std::tuple{1, "01", "00", 10.5}, std::tuple{2, "01", "00", 4.5},
+          std::tuple{3, "55", "00", 7.0}, std::tuple{4, "55", "02", 100.0},
+          std::tuple{5, "02", "00", 3.0}})
+        sql("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, EspecieDoc, SituacaoNotaICMS_IPI, "
+            "DtEmissao, VlAdm) VALUES (?, ?, ?, ?, ?, ?)",
+            {doc, Empresa, QString::fromLatin1(modelo), QString::fromLatin1(situacao), d, adm});
+    const PedidoSpedContribuicoes p = pedido({2024, 3, 1}, {2024, 3, 31});
+    EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
+    for (const LinhaSped& l : Linhas1900(db(), p, u"11222333000181"_s))
+        e.escreve(l.registro, l.valores);
+    EXPECT_EQ(e.textoLinhas(), (QStringList{u"|1900|11222333000181|01|||00|15|2||||||"_s,
+                                            u"|1900|11222333000181|55|||00|7|1||||||"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, SpedContribuicoesTeste, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace
+
+// The worked lines of block M: a base of 1000 with PIS 6,5 (13 fields up to 2018, 16 from 2019),
+// COFINS 31,5 with its payment, and the revenue without contribution.
+TEST(BlocoMContribuicoes, LinhasDasSomas)
+{
+    ApuracaoContribuicoes a;
+    a.pis.soma(Parte(u"01"_s, 100000, 100000, AliquotaPis));
+    a.pis.soma(Parte(u"07"_s, 15026, 15026, AliquotaPis));
+    a.cofins.soma(Parte(u"01"_s, 105000, 105000, AliquotaCofins));
+    EscritorArquivo e(LeiauteSpedContribuicoes({2018, 12, 31}));
+    for (const LinhaSped& l : BlocoMContribuicoes(a, {2018, 12, 31}))
+        e.escreve(l.registro, l.valores);
+    EXPECT_EQ(
+        e.textoLinhas(),
+        (QStringList{u"|M200|0|0|0|0|0|0|0|6,5|0|0|6,5|6,5|"_s, u"|M205|12|810902|6,5|"_s,
+                     u"|M210|51|1000|1000|0,65|||6,5|0|0|0|0|6,5|"_s, u"|M400|07|150,26|||"_s,
+                     u"|M410|101|150,26|||"_s, u"|M600|0|0|0|0|0|0|0|31,5|0|0|31,5|31,5|"_s,
+                     u"|M605|12|217201|31,5|"_s, u"|M610|51|1050|1050|3|||31,5|0|0|0|0|31,5|"_s}));
+
+    EscritorArquivo depois(LeiauteSpedContribuicoes({2019, 1, 31}));
+    for (const LinhaSped& l : BlocoMContribuicoes(a, {2019, 1, 31}))
+        depois.escreve(l.registro, l.valores);
+    EXPECT_EQ(depois.textoLinhas().at(2), u"|M210|51|1000|1000|0|0|1000|0,65|||6,5|0|0|0|0|6,5|"_s);
+
+    EscritorArquivo vazio(LeiauteSpedContribuicoes({2024, 3, 31}));
+    for (const LinhaSped& l : BlocoMContribuicoes({}, {2024, 3, 31}))
+        vazio.escreve(l.registro, l.valores);
+    EXPECT_EQ(vazio.textoLinhas(), (QStringList{u"|M200|0|0|0|0|0|0|0|0|0|0|0|0|"_s,
+                                                u"|M600|0|0|0|0|0|0|0|0|0|0|0|0|"_s}));
+}
+
+// A base at a rate is rounded once, the half cent away from zero.
+TEST(BlocoMContribuicoes, ValorNaAliquota)
+{
+    EXPECT_EQ(ValorNaAliquota(20000, AliquotaPis), 130);
+    EXPECT_EQ(ValorNaAliquota(20000, AliquotaCofins), 600);
+    EXPECT_EQ(ValorNaAliquota(1000, AliquotaPis), 7);    // 6,5 cents
+    EXPECT_EQ(ValorNaAliquota(999, AliquotaPis), 6);     // 6,4935
+    EXPECT_EQ(ValorNaAliquota(333, AliquotaCofins), 10); // 9,99
+}

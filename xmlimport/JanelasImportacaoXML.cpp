@@ -3,6 +3,7 @@
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelaLoteXML.h"
 #include "janelas/frmXMLComplementoContabil.h"
+#include "janelas/frmXMLNFC.h"
 #include "seletores/frmSeletorPlano.h"
 
 using namespace Qt::StringLiterals;
@@ -40,6 +41,9 @@ void RegistraJanelasImportacaoXML()
     Registra<frmLoteXMLEntrada>(u"frmLoteXMLEntrada"_s);
     Registra<frmLoteXMLEntradaEspecial>(u"frmLoteXMLEntradaEspecial"_s);
     Registra<frmLoteXMLNFC>(u"frmLoteXMLNFC"_s);
+    Registra<frmXMLNFsMunEntrada>(u"frmXMLNFsMunEntrada"_s);
+    Registra<frmXMLNFsMunSaida>(u"frmXMLNFsMunSaida"_s);
+    Registra<frmXMLNFC>(u"frmXMLNFC"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);
     RegistraSeletor(u"frmXMLPlanoC"_s);
     RegistraSeletor(u"frmXMLPlanoD"_s);

@@ -8,6 +8,7 @@
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelasAbertas.h"
 #include "janelas/RelatorioNotasNaoImportadas.h"
 #include "janelas/frmImpXMLErro.h"
 #include "janelas/frmXMLComplementoContabil.h"
@@ -39,19 +40,6 @@ template <class T> T* Nomeado(T* w, const QString& nome)
     return w;
 }
 
-// An open window of the program by its name, sub-window or window of its own.
-QWidget* JanelaAberta(const QString& nome)
-{
-    if (QuadroPrincipal* q = QuadroPrincipal::atual())
-        for (QMdiSubWindow* sub : q->areaJanelas->subWindowList())
-            if (sub->widget() && sub->widget()->objectName() == nome)
-                return sub->widget();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == nome)
-            return w;
-    return nullptr;
-}
-
 // The dashboard keeps its own figures: it closes before a batch where its layout file exists.
 void FechaPainel()
 {
@@ -61,27 +49,13 @@ void FechaPainel()
         painel->close();
 }
 
-void AbrePortalNFe()
-{
-    QWidget* portal = JanelaAberta(u"frmPortalWeb"_s);
-    const bool nova = !portal;
-    if (nova)
-        portal = CriaJanela(u"frmPortalWeb"_s, QuadroPrincipal::atual());
-    if (!portal)
-        return;
-    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s))
-        opcao->setChecked(true);
-    if (nova)
-        MostraJanela(portal, false);
-}
-
 } // namespace
 
 JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     : Formulario(parent), variante_(Variante(janela))
 {
     setObjectName(variante_.nome);
-    setWindowTitle(u"Importação de notas contábeis e fiscais"_s);
+    setWindowTitle(variante_.legenda);
     lblTitulo = Nomeado(new QLabel(variante_.titulo), u"lblTitulo"_s);
     QFont fonte = lblTitulo->font();
     fonte.setBold(true);
@@ -94,7 +68,8 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     cmdBuscaXML->setText(u"..."_s);
     cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
     cmdImportaXML->hide();
-    cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
+    if (variante_.botaoPortal)
+        cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
 
     auto* grade = new QGridLayout(this);
     grade->addWidget(lblTitulo, 0, 0, 1, 3);
@@ -106,7 +81,8 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     grade->addWidget(lblEscolha, linha++, 0, 1, 3);
     grade->addWidget(txtCaminho, linha, 0, 1, 2);
     grade->addWidget(cmdBuscaXML, linha++, 2);
-    grade->addWidget(cmdNfePortal, linha, 0);
+    if (cmdNfePortal)
+        grade->addWidget(cmdNfePortal, linha, 0);
     if (variante_.temInstrucoes) {
         cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
         grade->addWidget(cmdInstrucoes, linha, 1);
@@ -124,8 +100,9 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
     connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
-    if (variante_.portalNFe)
-        connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
+    if (cmdNfePortal && variante_.portalNFe)
+        connect(cmdNfePortal, &QPushButton::clicked, this,
+                [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
 }
 
 void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
@@ -157,19 +134,24 @@ void JanelaLoteXML::cmdImportaXML_Click()
         return;
     const QList<ArquivoLote> arquivos = ArquivosDaSelecao(arquivos_);
     frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
-    complemento.prepara(variante_, arquivos_.size() == 1 ? arquivos_[0]
-                                                         : QFileInfo(arquivos_[0]).absolutePath());
-    const std::optional<EscolhasComplemento> escolhas = complemento.pede();
-    // Its close box cancels the batch.
-    if (!escolhas)
-        return;
+    std::optional<EscolhasComplemento> escolhas;
+    if (!variante_.complementoPorNota) {
+        complemento.prepara(variante_, arquivos_.size() == 1
+                                           ? arquivos_[0]
+                                           : QFileInfo(arquivos_[0]).absolutePath());
+        escolhas = complemento.pede();
+        // Its close box cancels the batch.
+        if (!escolhas)
+            return;
+    }
     FormImpXMLErro().lvwListaErros->clear();
 
     ContextoImportacao ctx;
     ctx.db = ConexaoBanco;
     ctx.variante = &variante_;
-    ctx.escolhas = *escolhas;
+    ctx.escolhas = escolhas.value_or(EscolhasComplemento{});
     ctx.empresa = CodEmpresaAtual;
+    ctx.cnpjEmpresa = CNPJEmpresaAtual;
     ctx.codFilial =
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
@@ -185,6 +167,12 @@ void JanelaLoteXML::cmdImportaXML_Click()
     };
     eventos.erro = [](const ArquivoLote& a, const QString& mensagem) {
         AdicionaErroImportacao(a.numero, a.nome, mensagem);
+    };
+    eventos.complementoDaNota = [this, &complemento](const NotaXML& nota,
+                                                     const ArquivoLote& arquivo) {
+        complemento.prepara(variante_, arquivo.nome);
+        complemento.defineDatas(nota.dEmi);
+        return complemento.pede();
     };
     eventos.progresso = [&progresso](int feitos, int) {
         progresso.setValue(feitos);
@@ -223,3 +211,13 @@ frmLoteXMLEntradaEspecial::frmLoteXMLEntradaEspecial(QWidget* parent)
 }
 
 frmLoteXMLNFC::frmLoteXMLNFC(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteNFC, parent) {}
+
+frmXMLNFsMunEntrada::frmXMLNFsMunEntrada(QWidget* parent)
+    : JanelaLoteXML(JanelaImportacao::ServicoEntrada, parent)
+{
+}
+
+frmXMLNFsMunSaida::frmXMLNFsMunSaida(QWidget* parent)
+    : JanelaLoteXML(JanelaImportacao::ServicoSaida, parent)
+{
+}

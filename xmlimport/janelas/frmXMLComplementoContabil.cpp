@@ -242,14 +242,22 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
     lblEntSai->setText(v.entSai);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP, lblCST, txtCST,
-                                                      cmdCST, lblBase, cboBase})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
+        w->setVisible(v.pedeCfopCst && v.pedeCfop);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST, lblBase, cboBase})
         w->setVisible(v.pedeCfopCst);
     if (v.pedeCfopCst) {
-        txtCfop->setText(v.cfopInicial);
+        if (v.pedeCfop)
+            txtCfop->setText(v.cfopInicial);
         txtCST->setText(v.cstInicial);
         cboBase->setCurrentIndex(v.baseInicial);
     }
+    const bool tipoFixo = !v.tipoItemFixo.isEmpty();
+    if (tipoFixo)
+        txtCodTipoItem->setText(v.tipoItemFixo);
+    txtCodTipoItem->setEnabled(!tipoFixo);
+    cmdBuscaTipoItem->setEnabled(!tipoFixo);
+    cmdCST->setEnabled(!tipoFixo);
     imgMaisD->setEnabled(true);
     imgMaisC->setEnabled(true);
     lblIdNota->setVisible(true);
@@ -258,6 +266,12 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     // The batches keep no saved sets.
     Frame1->hide();
     adjustSize();
+}
+
+void frmXMLComplementoContabil::defineDatas(const QDate& emissao, const QDate& saida)
+{
+    txtDataEmissao->setText(emissao.toString(u"dd/MM/yyyy"_s));
+    txtDtaSaiEnt->setText((saida.isValid() ? saida : emissao).toString(u"dd/MM/yyyy"_s));
 }
 
 std::optional<EscolhasComplemento> frmXMLComplementoContabil::pede()
@@ -278,6 +292,7 @@ EscolhasComplemento frmXMLComplementoContabil::escolhas() const
     e.cfop = txtCfop->text().trimmed();
     e.cst = txtCST->text().trimmed();
     e.base = cboBase->currentText().left(1);
+    e.data = QDate::fromString(txtDtaSaiEnt->text().trimmed(), u"dd/MM/yyyy"_s);
     return e;
 }
 
@@ -391,6 +406,11 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     // The received notes' entries take this CFOP: it must be an entry operation.
     if (entrada && !txtCfop->isHidden() && !CfopValido(ConexaoBanco, u"E"_s, txtCfop->text())) {
         Mensagem(u"Informe um CFOP de entrada!"_s);
+        return;
+    }
+    // A date the note takes from here must be one.
+    if (txtDtaSaiEnt->isEnabled() && !txtDtaSaiEnt->isHidden() && !escolhas().data.isValid()) {
+        Mensagem(u"Informe uma data válida!"_s);
         return;
     }
     avancou_ = true;

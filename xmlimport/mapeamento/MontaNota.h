@@ -15,6 +15,7 @@ struct EscolhasComplemento {
     QString cfop; // the received notes' CFOP
     QString cst;  // the received notes' ICMS CST
     QString base; // the received notes' base indicator: "1", "2" or "3"
+    QDate data;   // the date typed (a received service note's entry date)
 };
 
 // The codes the registers gave the note's parties and items.

@@ -1,6 +1,7 @@
 #include "JanelasImportacaoXML.h"
 
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelaArquivoXML.h"
 #include "janelas/JanelaLoteXML.h"
 #include "janelas/frmXMLComplementoContabil.h"
 #include "janelas/frmXMLNFC.h"
@@ -44,7 +45,10 @@ void RegistraJanelasImportacaoXML()
     Registra<frmXMLNFsMunEntrada>(u"frmXMLNFsMunEntrada"_s);
     Registra<frmXMLNFsMunSaida>(u"frmXMLNFsMunSaida"_s);
     Registra<frmXMLNFC>(u"frmXMLNFC"_s);
+    Registra<frmXML>(u"frmXML"_s);
+    Registra<frmXMLEntrada>(u"frmXMLEntrada"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);
+    Registra<frmLoteXMLComplementoContabil>(u"frmLoteXMLComplementoContabil"_s);
     RegistraSeletor(u"frmXMLPlanoC"_s);
     RegistraSeletor(u"frmXMLPlanoD"_s);
 }

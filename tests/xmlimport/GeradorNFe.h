@@ -18,7 +18,8 @@ struct ItemGerado {
     QString
         ipi; // e.g.
              // "<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>10.00</pIPI><vIPI>2.00</vIPI></IPITrib>"
-    QString extra; // further elements inside <prod> after vUnCom (vDesc, vFrete)
+    QString extra;     // further elements inside <prod> after vUnCom (vDesc, vFrete)
+    QString pisCofins; // the PIS and COFINS groups; empty: both not taxed
 };
 
 struct NFeGerada {
@@ -81,9 +82,11 @@ inline QString TextoNFe(const NFeGerada& n)
                 .arg(it.cProd, it.xProd, it.cfop, it.uCom, it.qCom, it.vUnCom, it.extra, it.icms);
         if (!it.ipi.isEmpty())
             det += QStringLiteral("<IPI><cEnq>999</cEnq>") + it.ipi + QStringLiteral("</IPI>");
-        det +=
-            QStringLiteral("<PIS><PISNT><CST>07</CST></PISNT></PIS>"
-                           "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS></imposto></det>");
+        det += (it.pisCofins.isEmpty()
+                    ? QStringLiteral("<PIS><PISNT><CST>07</CST></PISNT></PIS>"
+                                     "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>")
+                    : it.pisCofins) +
+               QStringLiteral("</imposto></det>");
     }
     const QString dest =
         n.comDestinatario

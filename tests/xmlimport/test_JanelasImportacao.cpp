@@ -1,4 +1,4 @@
-#include "ApoioImportacao.h"
+#include "ApoioJanelasImportacao.h"
 #include "GeradorNFSe.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
@@ -23,38 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class JanelasImportacao : public ImportacaoTeste {
+class JanelasImportacao : public JanelasImportacaoTeste {
 protected:
-    void SetUp() override
-    {
-        ImportacaoTeste::SetUp();
-        RegistraJanelasDoSistema();
-        programaAnterior_ = ProgramaAtual();
-        DefineProgramaAtual(Programa::Tervano);
-    }
     void TearDown() override
     {
-        delete &FormXMLComplementoContabil();
-        DescarregaFormImpXMLErro();
-        DefineProgramaAtual(programaAnterior_);
         CNPJEmpresaAtual.clear();
-        ImportacaoTeste::TearDown();
-    }
-    Programa programaAnterior_ = Programa::Tervano;
-
-    // Chooses cash and sales in the complement dialog, with that CFOP, and presses "Avançar".
-    static void Completa(QWidget* janela, const QString& cfop = {})
-    {
-        auto* d = qobject_cast<frmXMLComplementoContabil*>(janela);
-        ASSERT_NE(d, nullptr);
-        d->txtContaD->setText(u"1.1.1.1.1"_s);
-        d->lblCodContaD->setText(u"5"_s);
-        d->txtContaC->setText(u"3.1.1.1.1"_s);
-        d->lblCodContaC->setText(u"30"_s);
-        d->txtCodTipoItem->setText(u"00"_s);
-        if (!cfop.isEmpty())
-            d->txtCfop->setText(cfop);
-        d->cmdAvancar->click();
+        JanelasImportacaoTeste::TearDown();
     }
 
     std::unique_ptr<JanelaLoteXML> janela(const char* nome)

@@ -1,6 +1,5 @@
-#include "ApoioImportacao.h"
+#include "ApoioJanelasImportacao.h"
 #include "JanelaModal.h"
-#include "JanelasDoSistema.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmXMLComplementoContabil.h"
 #include "janelas/frmXMLNFC.h"
@@ -29,22 +28,17 @@ NFeGerada Consumidor(const QString& numero = u"1"_s)
     return g;
 }
 
-class NFCUnica_ : public ImportacaoTeste {
+class NFCUnica_ : public JanelasImportacaoTeste {
 protected:
     void SetUp() override
     {
-        ImportacaoTeste::SetUp();
-        RegistraJanelasDoSistema();
-        programaAnterior_ = ProgramaAtual();
-        DefineProgramaAtual(Programa::Tervano);
+        JanelasImportacaoTeste::SetUp();
         CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     }
     void TearDown() override
     {
-        delete &FormXMLComplementoContabil();
-        DefineProgramaAtual(programaAnterior_);
         CNPJEmpresaAtual.clear();
-        ImportacaoTeste::TearDown();
+        JanelasImportacaoTeste::TearDown();
     }
 
     std::optional<RecusaArquivo> verifica(Programa programa, const QString& texto)
@@ -81,8 +75,6 @@ protected:
         j.cmdImportaXML->click();
         return roteiro.textos();
     }
-
-    Programa programaAnterior_ = Programa::Tervano;
 };
 
 // The checks of the chosen file, in each program: their messages, and whether the path stays.

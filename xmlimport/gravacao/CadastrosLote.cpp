@@ -42,20 +42,22 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
             documentoEstabelecimento_ = documento;
         }
     }
-    q = ExecutaSQL(db_,
-                   u"SELECT CdUnidade, DsUnidade FROM CInUnidades WHERE CodEmpresa = ? AND "
-                   "Situacao = TRUE ORDER BY CdUnidade"_s,
-                   {empresa_});
-    while (q.next())
-        if (!unidades_.contains(q.value(1).toString()))
-            unidades_.insert(q.value(1).toString(), q.value(0).toString());
-    q = ExecutaSQL(db_,
-                   u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE CodEmpresa = ? "
-                   "AND Situacao = TRUE ORDER BY CdProduto"_s,
-                   {empresa_});
-    while (q.next())
-        produtos_[ChaveProduto(q.value(1).toString())].append(
-            {q.value(0).toString(), q.value(2).toString()});
+    // One query object each: a query assigned over another on PostgreSQL can end after its
+    // first row.
+    QSqlQuery u = ExecutaSQL(db_,
+                             u"SELECT CdUnidade, DsUnidade FROM CInUnidades WHERE CodEmpresa = ? "
+                             "AND Situacao = TRUE ORDER BY CdUnidade"_s,
+                             {empresa_});
+    while (u.next())
+        if (!unidades_.contains(u.value(1).toString()))
+            unidades_.insert(u.value(1).toString(), u.value(0).toString());
+    QSqlQuery p = ExecutaSQL(db_,
+                             u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE "
+                             "CodEmpresa = ? AND Situacao = TRUE ORDER BY CdProduto"_s,
+                             {empresa_});
+    while (p.next())
+        produtos_[ChaveProduto(p.value(1).toString())].append(
+            {p.value(0).toString(), p.value(2).toString()});
 }
 
 std::optional<PessoaCadastrada> CadastrosLote::pessoa(const QString& documento,
@@ -185,13 +187,18 @@ QString CadastrosLote::garanteUnidade(const QString& descricao)
     return codigo;
 }
 
-QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidade,
-                                      const QString& tipoItem)
+QString CadastrosLote::garanteProduto(const ItemXML& itemDoArquivo, const QString& unidade,
+                                      const QString& tipoItem, bool soPelaDescricao)
 {
+    ItemXML item = itemDoArquivo;
+    if (soPelaDescricao)
+        item.cProd = item.cEAN = item.nve = item.extipi = QString();
     const QString chave = ChaveProduto(item.xProd);
     // The stored products of that description, this note's own first.
     QList<ProdutoCadastrado> candidatos = produtosNovos_.value(chave);
     candidatos += produtos_.value(chave);
+    if (soPelaDescricao && !candidatos.isEmpty())
+        return candidatos.first().cdProduto;
     for (const ProdutoCadastrado& p : candidatos)
         if (p.codProdInt == item.cProd)
             return p.cdProduto;

@@ -41,7 +41,11 @@ public:
     PessoaCadastrada garantePessoa(const PessoaXML& p, const QString& tipoRelCom);
     PessoaCadastrada consumidor();
     QString garanteUnidade(const QString& descricao);
-    QString garanteProduto(const ItemXML& item, const QString& unidade, const QString& tipoItem);
+    // The product of the item's description: the one with the item's code, else one without a
+    // code (which takes it), else a new one. With soPelaDescricao the first of that description,
+    // and a new one is registered without the issuer's codes.
+    QString garanteProduto(const ItemXML& item, const QString& unidade, const QString& tipoItem,
+                           bool soPelaDescricao = false);
 
     void confirma();
     void descarta();

@@ -29,6 +29,11 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const Nota
     if (!semCabecalho && !n.itens.isEmpty() && !fiscal.tributos.isEmpty() && n.transporte.presente)
         return std::nullopt;
     ResultadoImportacao r;
+    if (!v.mensagemEstrutura.isEmpty()) {
+        r.avisos << AvisoNota{v.mensagemEstrutura, u"Aviso!"_s, IconeMensagem::Critico};
+        r.linha = LinhaNaoPodeSerImportada;
+        return r;
+    }
     const QString estrutura =
         semCabecalho && v.baseDoItem
             ? u"Parece que a nota possuí um erro de estrutura, por favor lance ela no sistema "
@@ -43,6 +48,8 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const Nota
 std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
                                                       const QString& arquivo)
 {
+    if (v.mensagemSubstituicao.isEmpty())
+        return std::nullopt;
     for (const ItemXML& i : n.itens) {
         if (!TemSubstituicaoTributaria(i))
             continue;
@@ -182,8 +189,13 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
         // A foreign buyer is known by its idEstrangeiro.
         const bool semDocumento =
             SoDigitos(n.dest.documento).isEmpty() && n.dest.idEstrangeiro.trimmed().isEmpty();
+        PessoaXML dest = n.dest;
+        if (v.destinatarioResumido)
+            for (QString* campo : {&dest.complemento, &dest.fone, &dest.iest, &dest.cnae, &dest.crt,
+                                   &dest.idEstrangeiro, &dest.indIEDest, &dest.isuf, &dest.email})
+                campo->clear();
         const PessoaCadastrada c =
-            semDocumento ? cad.consumidor() : cad.garantePessoa(n.dest, u"CLIE"_s);
+            semDocumento ? cad.consumidor() : cad.garantePessoa(dest, u"CLIE"_s);
         codigos.destinatario = c.cdPessoa;
         codigos.contraparte = c.nome;
     } else if (v.destinatario == PapelDestinatario::Fornecedor) {
@@ -203,7 +215,10 @@ void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qin
     for (const auto& [valores, codigo] : marcas)
         porValores[valores] << codigo;
     for (auto it = porValores.begin(); it != porValores.end(); ++it) {
-        QVariantList valores{it.key().value(0), it.key().value(1), it.key().value(2)};
+        QVariantList valores;
+        for (const QString& valor : it.key())
+            valores << (valor.isNull() ? QVariant(QMetaType::fromType<QString>())
+                                       : QVariant(valor));
         valores << it.value();
         ExecutaComando(
             db,
@@ -306,8 +321,9 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 CodigosNota codigos;
                 Partes(ctx, cadastros, n, notas[k].arquivo, codigos, true);
                 for (const ItemXML& i : n.itens)
-                    codigos.produtos << cadastros.garanteProduto(
-                        i, cadastros.garanteUnidade(i.uCom), ctx.escolhas.tipoItem);
+                    codigos.produtos
+                        << cadastros.garanteProduto(i, cadastros.garanteUnidade(i.uCom),
+                                                    ctx.escolhas.tipoItem, v.produtoPelaDescricao);
                 Gravacao g;
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
@@ -341,9 +357,12 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 r.codigo = gravada.codLancamento;
                 r.cdDoc = gravada.cdDoc;
                 marcas << std::pair{
-                    QStringList{n.indPag, v.especieDoArquivo ? n.tpNF : QString(), u"NFe"_s},
+                    v.colunasNFe
+                        ? QStringList{n.indPag, v.especieDoArquivo ? n.tpNF : QString(), u"NFe"_s}
+                        : QStringList{QString(), QString(), QString()},
                     gravada.codLancamento};
-                ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
+                if (v.comParcelas)
+                    ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
             }
             MarcaLancamentosNFe(ctx.db, marcas);
             InsereParcelas(ctx.db, parcelas);

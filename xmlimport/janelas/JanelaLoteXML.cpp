@@ -4,11 +4,12 @@
 #include "buscas/ListasPequenas.h"
 #include "config/EnderecosWeb.h"
 #include "config/Pastas.h"
+#include "interface/ControlesNomeados.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
-#include "janelas/JanelasAbertas.h"
+#include "janelas/AcoesImportacao.h"
 #include "janelas/RelatorioNotasNaoImportadas.h"
 #include "janelas/frmImpXMLErro.h"
 #include "janelas/frmXMLComplementoContabil.h"
@@ -34,12 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class T> T* Nomeado(T* w, const QString& nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
-
 // The dashboard keeps its own figures: it closes before a batch where its layout file exists.
 void FechaPainel()
 {
@@ -56,11 +51,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
 {
     setObjectName(variante_.nome);
     setWindowTitle(variante_.legenda);
-    lblTitulo = Nomeado(new QLabel(variante_.titulo), u"lblTitulo"_s);
-    QFont fonte = lblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    lblTitulo->setFont(fonte);
+    lblTitulo = TituloImportacao(variante_.titulo);
     lblEscolha =
         Nomeado(new QLabel(u"Escolha o(s) arquivo(s) .xml para importa-lo(s)"_s), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
@@ -86,13 +77,16 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     if (variante_.temInstrucoes) {
         cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
         grade->addWidget(cmdInstrucoes, linha, 1);
-        connect(cmdInstrucoes, &QPushButton::clicked, this, [] {
-            const QString endereco = EnderecoWeb(u"Video_ImportacaoXML"_s);
-            if (!endereco.isEmpty())
-                QDesktopServices::openUrl(QUrl(endereco));
-        });
+        connect(cmdInstrucoes, &QPushButton::clicked, this, [] { AbreInstrucoesImportacao(); });
     }
     grade->addWidget(cmdImportaXML, linha, 2);
+    // The older one-pass import of one issued note, on a button never shown; the special window
+    // carries the button without it.
+    if (janela == JanelaImportacao::LoteEntradaEspecial) {
+        cmdImporta = Nomeado(new QPushButton(u"Importar"_s, this), u"cmdImporta"_s);
+        cmdImporta->hide();
+    } else if (janela != JanelaImportacao::LoteNFC && !variante_.servico)
+        cmdImporta = BotaoUmaPassagem(this, txtCaminho);
     grade->setRowStretch(linha + 1, 1);
     setMinimumWidth(560);
 

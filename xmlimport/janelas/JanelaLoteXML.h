@@ -29,6 +29,7 @@ public:
     QPushButton* cmdImportaXML;
     QPushButton* cmdInstrucoes = nullptr;
     QPushButton* cmdNfePortal = nullptr; // the NF-e windows' "Baixar NFe"
+    QPushButton* cmdImporta = nullptr;   // never shown
 
     // The files chosen in the file dialog; the import takes them, not the box's text.
     void defineArquivos(const QStringList& caminhos);

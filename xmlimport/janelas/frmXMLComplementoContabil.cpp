@@ -55,9 +55,20 @@ QString Regime()
 
 } // namespace
 
-frmXMLComplementoContabil::frmXMLComplementoContabil(QWidget* parent) : FormularioDialogo(parent)
+frmXMLComplementoContabil::frmXMLComplementoContabil(QWidget* parent)
+    : frmXMLComplementoContabil(false, parent)
 {
-    setObjectName(u"frmXMLComplementoContabil"_s);
+}
+
+frmLoteXMLComplementoContabil::frmLoteXMLComplementoContabil(QWidget* parent)
+    : frmXMLComplementoContabil(true, parent)
+{
+}
+
+frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* parent)
+    : FormularioDialogo(parent), lote_(layoutLote)
+{
+    setObjectName(lote_ ? u"frmLoteXMLComplementoContabil"_s : u"frmXMLComplementoContabil"_s);
     setWindowTitle(u"Complemento de importação"_s);
     lblTitulo = Nomeado(new QLabel(u"Dados Complementares"_s), u"lblTitulo"_s);
     QFont titulo = lblTitulo->font();
@@ -117,9 +128,17 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(QWidget* parent) : Formular
     Frame1 = Nomeado(new QGroupBox(u"Parametrização"_s), u"Frame1"_s);
     lvwParametros = Nomeado(new QTreeWidget, u"lvwParametros"_s);
     lvwParametros->setRootIsDecorated(false);
-    lvwParametros->setHeaderLabels({u"Código Pessoal"_s, u"Data de Entrada/Saída"_s, u"Débito"_s,
-                                    u"Crédito"_s, u"Tipo do ítem"_s, u"CFOP"_s, u"CST"_s,
-                                    u"Codigo"_s, u"Complemento"_s, u"Base"_s});
+    QStringList colunas{u"Código Pessoal"_s,
+                        u"Data de Entrada/Saída"_s,
+                        u"Débito"_s,
+                        u"Crédito"_s,
+                        u"Tipo do ítem"_s,
+                        u"CFOP"_s,
+                        u"CST"_s,
+                        u"Codigo"_s};
+    if (!lote_)
+        colunas << u"Complemento"_s << u"Base"_s;
+    lvwParametros->setHeaderLabels(colunas);
     Label6 = Nomeado(new QLabel(u"Digite seu código"_s), u"Label6"_s);
     txtCodPessoalParam = Nomeado(new QLineEdit, u"txtCodPessoalParam"_s);
     cmdAdicionarParametroSegundo =
@@ -292,6 +311,7 @@ EscolhasComplemento frmXMLComplementoContabil::escolhas() const
     e.cfop = txtCfop->text().trimmed();
     e.cst = txtCST->text().trimmed();
     e.base = cboBase->currentText().left(1);
+    e.historico = txtComplemento->text();
     e.data = QDate::fromString(txtDtaSaiEnt->text().trimmed(), u"dd/MM/yyyy"_s);
     return e;
 }
@@ -305,15 +325,17 @@ void frmXMLComplementoContabil::BuscaParametro()
             "CodigoDescricao, Complemento, Base FROM ParamNfe WHERE CodEmpresa = ? AND Regime = "
             "? AND Modalidade = ?"_s,
             {CodEmpresaAtual, Regime(), lblEntSai->text()});
+    const int colunas = lvwParametros->columnCount();
     for (; !rs.eof(); rs.moveNext()) {
-        QStringList colunas;
+        QStringList valores;
         for (const char* c : {"CodigoPessoal", "DtaSaiEnt", "Debito", "Credito", "TipoItem", "CFOP",
                               "CST", "CodigoDescricao", "Complemento", "Base"})
-            colunas << rs.text(QString::fromLatin1(c));
-        lvwParametros->addTopLevelItem(new QTreeWidgetItem(colunas));
+            if (valores.size() < colunas)
+                valores << rs.text(QString::fromLatin1(c));
+        lvwParametros->addTopLevelItem(new QTreeWidgetItem(valores));
     }
-    // The presumed-profit dialog widens to show its saved sets.
-    if (Regime() == u"LP"_s && lvwParametros->topLevelItemCount() > 0)
+    // The presumed-profit dialog and the batch layout widen to show their saved sets.
+    if ((lote_ || Regime() == u"LP"_s) && lvwParametros->topLevelItemCount() > 0)
         resize(TwipsEmPixels(14520, this), height());
 }
 
@@ -332,10 +354,12 @@ void frmXMLComplementoContabil::lvwParametros_Click()
     txtCodTipoItem->setText(item->text(4));
     txtCfop->setText(item->text(5));
     txtCST->setText(item->text(6));
-    txtComplemento->setText(item->text(8));
-    const QString base = item->text(9);
-    if (base == u"1"_s || base == u"2"_s || base == u"3"_s)
-        cboBase->setCurrentIndex(base.toInt() - 1);
+    if (!lote_) {
+        txtComplemento->setText(item->text(8));
+        const QString base = item->text(9);
+        if (base == u"1"_s || base == u"2"_s || base == u"3"_s)
+            cboBase->setCurrentIndex(base.toInt() - 1);
+    }
     for (auto [rotulo, texto] : {std::pair{lblCodContaD, txtContaD}, {lblCodContaC, txtContaC}}) {
         const int codigo = CodigoDaConta(rotulo);
         if (!codigo)
@@ -356,6 +380,9 @@ void frmXMLComplementoContabil::cmdAdicionarParametroSegundo_Click()
 {
     const QString base = cboBase->currentIndex() < 0 ? QString() : cboBase->currentText().left(1);
     const QString modalidade = lblEntSai->text() == u"Ent"_s ? u"Ent"_s : u"Sai"_s;
+    // The batch layout records no history and no base.
+    const QString complemento = lote_ ? QString() : txtComplemento->text();
+    const QString baseGravada = lote_ ? QString() : base;
     const QVariant codigo = ValorSQL(
         ConexaoBanco,
         u"INSERT INTO ParamNfe (CodigoPessoal, DtaSaiEnt, Debito, Credito, TipoItem, CFOP, CST, "
@@ -363,11 +390,18 @@ void frmXMLComplementoContabil::cmdAdicionarParametroSegundo_Click()
         "?, ?, ?) RETURNING CodigoDescricao"_s,
         {txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
          lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(), txtCST->text(), Regime(),
-         modalidade, txtComplemento->text(), base, CodEmpresaAtual});
-    lvwParametros->addTopLevelItem(
-        new QTreeWidgetItem({txtCodPessoalParam->text(), txtDtaSaiEnt->text(), lblCodContaD->text(),
-                             lblCodContaC->text(), txtCodTipoItem->text(), txtCfop->text(),
-                             txtCST->text(), codigo.toString(), txtComplemento->text(), base}));
+         modalidade, complemento, baseGravada, CodEmpresaAtual});
+    QStringList linha{txtCodPessoalParam->text(),
+                      txtDtaSaiEnt->text(),
+                      lblCodContaD->text(),
+                      lblCodContaC->text(),
+                      txtCodTipoItem->text(),
+                      txtCfop->text(),
+                      txtCST->text(),
+                      codigo.toString()};
+    if (!lote_)
+        linha << complemento << baseGravada;
+    lvwParametros->addTopLevelItem(new QTreeWidgetItem(linha));
 }
 
 void frmXMLComplementoContabil::cmdExcluirParam_Click()
@@ -395,6 +429,15 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     }
     if (txtCodTipoItem->text().isEmpty()) {
         Mensagem(u"Informe o tipo do item!"_s);
+        return;
+    }
+    if (lote_) {
+        if (!QDate::fromString(txtDtaSaiEnt->text(), u"dd/MM/yyyy"_s).isValid()) {
+            Mensagem(u"Informe a data corretamente"_s);
+            return;
+        }
+        avancou_ = true;
+        hide();
         return;
     }
     const bool entrada = lblEntSai->text() == u"Ent"_s;
@@ -431,11 +474,16 @@ void frmXMLComplementoContabil::escolheConta(const QString& seletor, QLineEdit* 
 void frmXMLComplementoContabil::imgMaisD_Click()
 {
     escolheConta(u"frmXMLPlanoD"_s, txtContaD, lblCodContaD);
+    // The batch layout goes on to the other account while it is still empty.
+    if (lote_ && txtContaC->text().isEmpty())
+        escolheConta(u"frmXMLPlanoC"_s, txtContaC, lblCodContaC);
 }
 
 void frmXMLComplementoContabil::imgMaisC_Click()
 {
     escolheConta(u"frmXMLPlanoC"_s, txtContaC, lblCodContaC);
+    if (lote_ && txtContaD->text().isEmpty())
+        escolheConta(u"frmXMLPlanoD"_s, txtContaD, lblCodContaD);
 }
 
 frmXMLComplementoContabil& FormXMLComplementoContabil()

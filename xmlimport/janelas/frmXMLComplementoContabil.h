@@ -83,6 +83,8 @@ public:
     void imgMaisC_Click();
 
 protected:
+    // The older batch layout: sets without history and base, a date required, pickers chained.
+    frmXMLComplementoContabil(bool layoutLote, QWidget* parent);
     void aoCarregar() override;
     void aoAtivar() override;
 
@@ -90,6 +92,14 @@ private:
     void escolheConta(const QString& seletor, QLineEdit* texto, QLabel* codigo);
     void procuraEmDominio(const QString& dominio, const QString& titulo, QLineEdit* caixa);
     bool avancou_ = false;
+    bool lote_ = false;
+};
+
+// "Complemento de importação" in its older batch layout, which no window opens.
+class frmLoteXMLComplementoContabil : public frmXMLComplementoContabil {
+    Q_OBJECT
+public:
+    explicit frmLoteXMLComplementoContabil(QWidget* parent = nullptr);
 };
 
 // The program's one dialog, created the first time it is asked for.

@@ -4,7 +4,8 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
-#include "janelas/JanelasAbertas.h"
+#include "interface/SemFalhaBanco.h"
+#include "janelas/AcoesImportacao.h"
 #include "janelas/frmXMLComplementoContabil.h"
 #include "leitura/LeitorNFe.h"
 #include "nfc/VerificacaoNFC.h"
@@ -36,11 +37,7 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
 {
     setObjectName(variante_.nome);
     setWindowTitle(variante_.legenda);
-    lblTitulo = Nomeado(new QLabel(variante_.titulo), u"lblTitulo"_s);
-    QFont fonte = lblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    lblTitulo->setFont(fonte);
+    lblTitulo = TituloImportacao(variante_.titulo);
     lblEscolha = Nomeado(new QLabel(u"Escolha o arquivo .xml para importa-lo"_s), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     txtCaminho->setReadOnly(true);
@@ -48,6 +45,8 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     cmdBuscaXML->setText(u"..."_s);
     cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
     cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
+    // The older one-pass import, on a button never shown.
+    cmdImporta = BotaoUmaPassagem(this, txtCaminho);
 
     auto* grade = new QGridLayout(this);
     grade->addWidget(lblTitulo, 0, 0, 1, 3);
@@ -59,9 +58,10 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     grade->setRowStretch(4, 1);
     setMinimumWidth(560);
 
-    connect(txtCaminho, &QLineEdit::textChanged, this, [this] { txtCaminho_Change(); });
+    connect(txtCaminho, &QLineEdit::textChanged, this, Protegido([this] { txtCaminho_Change(); }));
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
-    connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
+    connect(cmdImportaXML, &QPushButton::clicked, this,
+            Protegido([this] { cmdImportaXML_Click(); }));
     connect(cmdNfePortal, &QPushButton::clicked, this,
             [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
 }

@@ -22,6 +22,7 @@ public:
     QToolButton* cmdBuscaXML;
     QPushButton* cmdImportaXML;
     QPushButton* cmdNfePortal;
+    QPushButton* cmdImporta; // never shown
 
     void cmdBuscaXML_Click();
     // The file checks, whenever the path changes.

@@ -96,6 +96,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquo
     c.cst = Texto(g, "CST");
     c.vBC = Numero(g, "vBC");
     c.aliquota = Numero(g, aliquota);
+    c.aliquotaTexto = Texto(g, aliquota);
     c.valor = Numero(g, valor);
     c.qBCProd = Numero(g, "qBCProd");
     c.vAliqProd = Numero(g, "vAliqProd");

@@ -38,6 +38,7 @@ struct IpiXML {
 struct ContribuicaoXML {
     bool presente = false;
     QString cst;
+    QString aliquotaTexto; // the rate as the file writes it
     double vBC = 0, aliquota = 0, valor = 0, qBCProd = 0, vAliqProd = 0;
 };
 

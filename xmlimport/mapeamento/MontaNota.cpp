@@ -144,7 +144,7 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
 std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
                                       const std::optional<TributoItem>& icms)
 {
-    if (!i.ipi.presente || i.ipi.cst.isEmpty())
+    if (v.umTributoPorItem || !i.ipi.presente || i.ipi.cst.isEmpty())
         return std::nullopt;
     TributoItem t;
     t.tributo = u"IPI"_s;
@@ -178,6 +178,19 @@ Centavos ValorFinalItem(const ItemXML& i)
 {
     const long double bruto = static_cast<long double>(i.vUnCom) * i.qCom;
     return EmCentavos(double(bruto - i.vDesc));
+}
+
+// An item's PIS or COFINS: as read, or only at the rate the window counts.
+Centavos Contribuicao(const ContribuicaoXML& c, const QString& aliquotaContada)
+{
+    if (!aliquotaContada.isEmpty() && c.aliquotaTexto != aliquotaContada)
+        return 0;
+    return EmCentavos(c.valor);
+}
+
+QString Serie(const NotaXML& xml, const VarianteImportacao& v)
+{
+    return v.serieZeroVazia && xml.serie == u"0"_s ? QString() : xml.serie;
 }
 
 QVariant DataOuNula(const QDate& d)
@@ -234,7 +247,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.estabelecimento = codigos.estabelecimento;
     c.indicadorES = v.indicadorES;
     c.nrDoc = xml.nNF;
-    c.serie = xml.serie;
+    c.serie = Serie(xml, v);
     c.especie = !v.especieFixa.isEmpty() ? v.especieFixa : v.especieDoArquivo ? xml.mod : u"55"_s;
     c.emitente = codigos.emitente;
     c.emitenteUf = codigos.emitenteUf;
@@ -244,11 +257,13 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.desconto = EmCentavos(tot.vDesc);
     c.frete = EmCentavos(tot.vFrete);
     c.seguro = EmCentavos(tot.vSeg);
-    c.despAcessorias = EmCentavos(tot.vOutro);
-    c.irRetido = EmCentavos(tot.vIRRF);
-    c.prevRetida = EmCentavos(tot.vRetPrev);
-    c.baseIRRF = EmCentavos(tot.vBCIRRF);
-    c.basePrevRetida = EmCentavos(tot.vBCRetPrev);
+    if (v.colunasNFe) {
+        c.despAcessorias = EmCentavos(tot.vOutro);
+        c.irRetido = EmCentavos(tot.vIRRF);
+        c.prevRetida = EmCentavos(tot.vRetPrev);
+        c.baseIRRF = EmCentavos(tot.vBCIRRF);
+        c.basePrevRetida = EmCentavos(tot.vBCRetPrev);
+    }
     // A service note's contributions stand in ISSQNtot.
     c.totalPis = EmCentavos(tot.vPIS + tot.vPISServ);
     c.totalCofins = EmCentavos(tot.vCOFINS + tot.vCOFINSServ);
@@ -258,35 +273,39 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.cfopLancamento = CfopDaNota(xml, v, e);
     c.respFrete = u"1 - CIF"_s;
     c.nrDocFrete = u"0"_s;
-    c.obs = xml.infCpl;
+    c.obs = v.colunasNFe ? xml.infCpl : QString();
     c.nrXML = xml.chave;
     c.ss = v.ss;
     c.lp = v.lp;
-    c.outros = {
-        {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
-        {u"FormaImp"_s, u"NFe"_s},
-        {u"cDV"_s, xml.cDV},
-        {u"tpAmb"_s, xml.tpAmb},
-        {u"finNFe"_s, xml.finNFe},
-        {u"indFinal"_s, xml.indFinal},
-        {u"indPres"_s, xml.indPres},
-        {u"procEmi"_s, xml.procEmi},
-        {u"verProc"_s, xml.verProc},
-        {u"dhCont"_s,
-         DataOuNula(xml.dhCont.isValid() || !v.contingenciaDaEmissao ? xml.dhCont : xml.dEmi)},
-        {u"ValorTotalIpi"_s, tot.vIPI},
-        {u"vBC"_s, tot.vBC},
-        {u"vICMS"_s, tot.vICMS},
-        {u"vICMSDeson"_s, tot.vICMSDeson},
-        {u"vBCST"_s, tot.vBCST},
-        {u"vST"_s, tot.vST},
-        {u"vII"_s, tot.vII},
-        {u"vTotTrib"_s, tot.vTotTrib},
-        {u"vRetPIS"_s, tot.vRetPIS},
-        {u"vRetCOFINS"_s, tot.vRetCOFINS},
-        {u"vRetCSLL"_s, tot.vRetCSLL},
-    };
+    if (v.colunasNFe)
+        c.outros = {
+            {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
+            {u"FormaImp"_s, u"NFe"_s},
+            {u"cDV"_s, xml.cDV},
+            {u"tpAmb"_s, xml.tpAmb},
+            {u"finNFe"_s, xml.finNFe},
+            {u"indFinal"_s, xml.indFinal},
+            {u"indPres"_s, xml.indPres},
+            {u"procEmi"_s, xml.procEmi},
+            {u"verProc"_s, xml.verProc},
+            {u"dhCont"_s,
+             DataOuNula(xml.dhCont.isValid() || !v.contingenciaDaEmissao ? xml.dhCont : xml.dEmi)},
+            {u"ValorTotalIpi"_s, tot.vIPI},
+            {u"vBC"_s, tot.vBC},
+            {u"vICMS"_s, tot.vICMS},
+            {u"vICMSDeson"_s, tot.vICMSDeson},
+            {u"vBCST"_s, tot.vBCST},
+            {u"vST"_s, tot.vST},
+            {u"vII"_s, tot.vII},
+            {u"vTotTrib"_s, tot.vTotTrib},
+            {u"vRetPIS"_s, tot.vRetPIS},
+            {u"vRetCOFINS"_s, tot.vRetCOFINS},
+            {u"vRetCSLL"_s, tot.vRetCSLL},
+        };
+    else
+        c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
+    Centavos pisContado = 0, cofinsContado = 0;
     for (int k = 0; k < xml.itens.size(); ++k) {
         const ItemXML& i = xml.itens[k];
         const QString produto = codigos.produtos.value(k);
@@ -312,49 +331,58 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
             t->valorFinalItem = ValorFinalItem(i);
             t->desconto = item.desconto;
             t->frete = item.frete;
-            t->pis = EmCentavos(i.pis.valor);
-            t->cofins = EmCentavos(i.cofins.valor);
-            t->vICMSST = t->icmsST = EmCentavos(i.icms.vICMSST);
-            t->vPISST = t->pisST = EmCentavos(i.pisST.valor);
-            t->vCOFINSST = t->cofinsST = EmCentavos(i.cofinsST.valor);
-            t->outros = comuns;
+            t->pis = Contribuicao(i.pis, v.aliquotaPisContada);
+            t->cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+            if (!v.umTributoPorItem) {
+                t->vICMSST = t->icmsST = EmCentavos(i.icms.vICMSST);
+                t->vPISST = t->pisST = EmCentavos(i.pisST.valor);
+                t->vCOFINSST = t->cofinsST = EmCentavos(i.cofinsST.valor);
+                t->outros = comuns;
+            }
             n.tributos << *t;
         }
+        pisContado += Contribuicao(i.pis, v.aliquotaPisContada);
+        cofinsContado += Contribuicao(i.cofins, v.aliquotaCofinsContada);
     }
+    if (!v.aliquotaPisContada.isEmpty())
+        c.totalPis = pisContado;
+    if (!v.aliquotaCofinsContada.isEmpty())
+        c.totalCofins = cofinsContado;
 
     const TransporteXML& tr = xml.transporte;
     TransporteNota& t = n.transporte;
     t.placa = tr.placa;
     t.ufPlaca = tr.ufPlaca;
-    t.tipoFrete = tr.modFrete;
+    t.tipoFrete = v.tipoFreteFixo.isEmpty() ? tr.modFrete : v.tipoFreteFixo;
     t.volumes = tr.qVol;
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
-    t.outros = {
-        {u"CNPJ"_s, tr.cnpj},
-        {u"CPF"_s, tr.cpf},
-        {u"xNome"_s, tr.xNome},
-        {u"IE"_s, tr.ie},
-        {u"xEnder"_s, tr.xEnder},
-        {u"xMun"_s, tr.xMun},
-        {u"UF"_s, tr.uf},
-        {u"vServ"_s, tr.vServ},
-        {u"vBCRet"_s, tr.vBCRet},
-        {u"pICMSRet"_s, tr.pICMSRet},
-        {u"vICMSRet"_s, tr.vICMSRet},
-        {u"CFOP"_s, tr.cfop},
-        {u"cMunFG"_s, tr.cMunFG},
-        {u"RNTC"_s, tr.rntc},
-        {u"RNTCReboque"_s, tr.rntcReboque},
-        {u"UFReboque"_s, tr.ufReboque},
-        {u"PlacaReboque"_s, tr.placaReboque},
-        {u"vagao"_s, tr.vagao},
-        {u"balsa"_s, tr.balsa},
-        {u"esp"_s, tr.esp},
-        {u"marca"_s, tr.marca},
-        {u"nVol"_s, tr.nVol},
-        {u"nLacre"_s, tr.nLacre},
-    };
+    if (v.tipoFreteFixo.isEmpty())
+        t.outros = {
+            {u"CNPJ"_s, tr.cnpj},
+            {u"CPF"_s, tr.cpf},
+            {u"xNome"_s, tr.xNome},
+            {u"IE"_s, tr.ie},
+            {u"xEnder"_s, tr.xEnder},
+            {u"xMun"_s, tr.xMun},
+            {u"UF"_s, tr.uf},
+            {u"vServ"_s, tr.vServ},
+            {u"vBCRet"_s, tr.vBCRet},
+            {u"pICMSRet"_s, tr.pICMSRet},
+            {u"vICMSRet"_s, tr.vICMSRet},
+            {u"CFOP"_s, tr.cfop},
+            {u"cMunFG"_s, tr.cMunFG},
+            {u"RNTC"_s, tr.rntc},
+            {u"RNTCReboque"_s, tr.rntcReboque},
+            {u"UFReboque"_s, tr.ufReboque},
+            {u"PlacaReboque"_s, tr.placaReboque},
+            {u"vagao"_s, tr.vagao},
+            {u"balsa"_s, tr.balsa},
+            {u"esp"_s, tr.esp},
+            {u"marca"_s, tr.marca},
+            {u"nVol"_s, tr.nVol},
+            {u"nLacre"_s, tr.nLacre},
+        };
     return n;
 }
 
@@ -372,7 +400,7 @@ DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
     l.fornecedor = codigos.contraparte;
     l.valor = double(EmCentavos(xml.totais.vNF)) / 100.0;
     l.noDoc = xml.nNF;
-    l.serie = xml.serie;
+    l.serie = Serie(xml, v);
     if (v.tipo == u"FORN"_s)
         l.dateEntrada = DataDaNota(xml, v);
     else

@@ -12,10 +12,11 @@ struct EscolhasComplemento {
     int debito = 0;
     int credito = 0;
     QString tipoItem;
-    QString cfop; // the received notes' CFOP
-    QString cst;  // the received notes' ICMS CST
-    QString base; // the received notes' base indicator: "1", "2" or "3"
-    QDate data;   // the date typed (a received service note's entry date)
+    QString cfop;      // the received notes' CFOP
+    QString cst;       // the received notes' ICMS CST
+    QString base;      // the received notes' base indicator: "1", "2" or "3"
+    QString historico; // txtComplemento
+    QDate data;        // txtDtaSaiEnt; invalid when it holds no date
 };
 
 // The codes the registers gave the note's parties and items.

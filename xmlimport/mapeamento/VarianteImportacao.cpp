@@ -142,6 +142,73 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     return v;
 }
 
+// What the windows of one file share: the batch row's, their own texts, the exit date however
+// the file writes it, and the window closing after its note.
+VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, const QString& nome)
+{
+    v.janela = janela;
+    v.nome = nome;
+    v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    v.dataDeSaidaDoArquivo = true;
+    v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
+                          "importá-la, reabrá o exercício correspondente."_s;
+    v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+                          "sistema manualmente"_s;
+    v.fechaAoImportar = true;
+    return v;
+}
+
+// frmXML: one issued note, tested when its path is set.
+VarianteImportacao ArquivoSaida()
+{
+    VarianteImportacao v = UmArquivo(Saida(), JanelaImportacao::ArquivoSaida, u"frmXML"_s);
+    v.titulo = u"Importação de NF-e de Saída (.xml)"_s;
+    v.modeloExigido = u"55"_s;
+    v.anosAnteriores = 1;
+    v.encerradoNoCaminho = true;
+    v.substituicaoNoCaminho = true;
+    return v;
+}
+
+// frmXMLEntrada: one received note; the complement gives its entry date and history.
+VarianteImportacao ArquivoEntrada()
+{
+    VarianteImportacao v =
+        UmArquivo(Entrada(false), JanelaImportacao::ArquivoEntrada, u"frmXMLEntrada"_s);
+    v.tituloDialogoArquivo = u"Importando arquivo de Backup"_s;
+    v.anosAnteriores = 0;
+    v.dataVisivel = true;
+    v.historicoDoComplemento = true;
+    v.dataDoComplemento = true;
+    v.cfopPelaUf = true;
+    v.fechaPainel = false;
+    return v;
+}
+
+// The older one-pass import of one issued note: one ICMS row an item, PIS and COFINS at their
+// usual rates only, no instalments, no NF-e columns.
+VarianteImportacao UmaPassagem()
+{
+    VarianteImportacao v = Saida();
+    v.janela = JanelaImportacao::UmaPassagem;
+    v.nome = u"cmdImporta"_s;
+    v.mensagemSubstituicao.clear();
+    v.dataDeSaidaDoArquivo = true;
+    v.especieFixa = u"55"_s;
+    v.nomeiaOutraEmpresa = false;
+    v.titularLimpaCaminho = false;
+    v.umTributoPorItem = true;
+    v.aliquotaPisContada = u"0.65"_s;
+    v.aliquotaCofinsContada = u"3.00"_s;
+    v.colunasNFe = false;
+    v.tipoFreteFixo = u"9"_s;
+    v.comParcelas = false;
+    v.produtoPelaDescricao = true;
+    v.destinatarioResumido = true;
+    v.serieZeroVazia = true;
+    return v;
+}
+
 // The presumed-profit programs' rows: the books' flags, and what their batches do otherwise.
 VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
 {
@@ -170,10 +237,13 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     case JanelaImportacao::LoteNFC:
         v.especieFixa = u"65"_s; // whatever the file's model
         break;
-    case JanelaImportacao::NFCUnica:
     case JanelaImportacao::LoteEntradaEspecial:
+    case JanelaImportacao::ArquivoSaida:
+    case JanelaImportacao::ArquivoEntrada:
+    case JanelaImportacao::UmaPassagem:
     case JanelaImportacao::ServicoEntrada:
     case JanelaImportacao::ServicoSaida:
+    case JanelaImportacao::NFCUnica:
         break;
     }
     return v;
@@ -186,7 +256,7 @@ VarianteImportacao DoPrograma(VarianteImportacao v, Programa programa)
     return v;
 }
 
-constexpr int Janelas = 7;
+constexpr int Janelas = 10;
 
 struct TabelaVariantes {
     VarianteImportacao linhas[3][Janelas];
@@ -198,9 +268,12 @@ struct TabelaVariantes {
             linhas[p][1] = DoPrograma(Entrada(false), programas[p]);
             linhas[p][2] = DoPrograma(Entrada(true), programas[p]);
             linhas[p][3] = DoPrograma(ConsumidorFinal(), programas[p]);
-            linhas[p][4] = DoPrograma(Servico(true), programas[p]);
-            linhas[p][5] = DoPrograma(Servico(false), programas[p]);
-            linhas[p][6] = DoPrograma(ConsumidorUnica(programas[p]), programas[p]);
+            linhas[p][4] = DoPrograma(ArquivoSaida(), programas[p]);
+            linhas[p][5] = DoPrograma(ArquivoEntrada(), programas[p]);
+            linhas[p][6] = DoPrograma(UmaPassagem(), programas[p]);
+            linhas[p][7] = DoPrograma(Servico(true), programas[p]);
+            linhas[p][8] = DoPrograma(Servico(false), programas[p]);
+            linhas[p][9] = DoPrograma(ConsumidorUnica(programas[p]), programas[p]);
         }
     }
 };

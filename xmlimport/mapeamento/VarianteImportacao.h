@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// What the XML batch windows differ in, as data: one row per window and program. The importer,
+// What the XML import windows differ in, as data: one row per window and program. The importer,
 // the complement dialog's presets and the windows read it; no code asks which window runs.
 
 enum class JanelaImportacao {
@@ -12,6 +12,9 @@ enum class JanelaImportacao {
     LoteEntrada,
     LoteEntradaEspecial,
     LoteNFC,
+    ArquivoSaida,   // frmXML: one issued note
+    ArquivoEntrada, // frmXMLEntrada: one received note
+    UmaPassagem,    // the older one-pass import of one issued note (hidden "Importar" buttons)
     ServicoEntrada, // municipal service notes (NFS-e) received
     ServicoSaida,   // and issued
     NFCUnica,       // one consumer note (NFC-e) chosen and checked on its own (frmXMLNFC)
@@ -108,6 +111,38 @@ struct VarianteImportacao {
     bool reducaoNoIPI = true; // the IPI row repeats the ICMS reduction; otherwise 0
     // A note without dhCont: the emission date in its place, or NULL.
     bool contingenciaDaEmissao = true;
+
+    // The windows of one file: what they test when the path is set and again at "Importar".
+    QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importa-lo(s)");
+    QString tituloDialogoArquivo = QStringLiteral("Importando Nf-e");
+    QString modeloExigido;   // not empty: the only document model taken
+    int anosAnteriores = -1; // the note's date may lie this many years before today's; -1: any
+    bool encerradoNoCaminho = false;    // a closed year refused when the path is set, path kept
+    bool substituicaoNoCaminho = false; // CSOSN 201-203 refused when the path is set, path kept
+    // Who issued the note, tested before the complement is asked (the key's CNPJ).
+    QString mensagemNaoProprio =
+        QStringLiteral("Esta ferramenta não contempla laçamentos de entrada");
+    bool nomeiaOutraEmpresa = true;  // another company's establishment is named in the refusal
+    bool titularLimpaCaminho = true; // that refusal empties the path box
+    // Taken from the complement dialog for the note: its history and its entry date.
+    bool historicoDoComplemento = false;
+    bool dataDoComplemento = false;
+    bool cfopPelaUf =
+        false; // the CFOP proposed: 1102 for a supplier of the company's state, else 2102
+    QString mensagemEstrutura;    // not empty: the one message of an incomplete note
+    bool fechaAoImportar = false; // the window closes after its note was imported
+
+    // The one-pass import's mapping (the defaults are the batches').
+    bool umTributoPorItem = false; // the ICMS row only, without substitution or NF-e item columns
+    // Not empty: an item's PIS (COFINS) counts only at this rate, as the file writes it; the
+    // header's totals are the items' sums.
+    QString aliquotaPisContada, aliquotaCofinsContada;
+    bool colunasNFe = true; // the header's and the entry's NF-e columns and the observation
+    QString tipoFreteFixo;  // not empty: the transport row's TipoFrete, without the carrier
+    bool comParcelas = true;
+    bool produtoPelaDescricao = false; // a product found by its description whatever its code
+    bool destinatarioResumido = false; // registered without phone, IEST, CNAE, CRT, e-mail, ...
+    bool serieZeroVazia = false;       // series "0" written empty
 };
 
 const VarianteImportacao& Variante(JanelaImportacao janela, Programa programa = ProgramaAtual());

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ApoioImportacao.h"
+#include "JanelasDoSistema.h"
+#include "janelas/frmImpXMLErro.h"
+#include "janelas/frmXMLComplementoContabil.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// Fixtures of the import windows' tests: the program's windows registered, Tervano running, and
+// the complement dialog and the list of notes not imported discarded after each test.
+class JanelasImportacaoTeste : public ImportacaoTeste {
+protected:
+    void SetUp() override
+    {
+        ImportacaoTeste::SetUp();
+        RegistraJanelasDoSistema();
+        programaAnterior_ = ProgramaAtual();
+        DefineProgramaAtual(Programa::Tervano);
+    }
+    void TearDown() override
+    {
+        delete &FormXMLComplementoContabil();
+        DescarregaFormImpXMLErro();
+        DefineProgramaAtual(programaAnterior_);
+        ImportacaoTeste::TearDown();
+    }
+
+    // Chooses cash and sales in the complement dialog, with that CFOP, and presses "Avançar".
+    static void Completa(QWidget* janela, const QString& cfop = {})
+    {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(janela);
+        ASSERT_NE(d, nullptr);
+        d->txtContaD->setText(QStringLiteral("1.1.1.1.1"));
+        d->lblCodContaD->setText(QStringLiteral("5"));
+        d->txtContaC->setText(QStringLiteral("3.1.1.1.1"));
+        d->lblCodContaC->setText(QStringLiteral("30"));
+        d->txtCodTipoItem->setText(QStringLiteral("00"));
+        if (!cfop.isEmpty())
+            d->txtCfop->setText(cfop);
+        d->cmdAvancar->click();
+    }
+
+private:
+    Programa programaAnterior_ = Programa::Tervano;
+};

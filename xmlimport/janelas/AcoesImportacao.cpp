@@ -1,0 +1,114 @@
+#include "janelas/AcoesImportacao.h"
+
+#include "arquivo/ImportacaoArquivoUnico.h"
+#include "config/EnderecosWeb.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "interface/SemFalhaBanco.h"
+#include "janelas/frmXMLComplementoContabil.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+QLabel* TituloImportacao(const QString& texto)
+{
+    QLabel* titulo = Rotulo(u"lblTitulo"_s, texto);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 4);
+    titulo->setFont(fonte);
+    return titulo;
+}
+
+QWidget* JanelaAberta(const QString& nome)
+{
+    if (QuadroPrincipal* q = QuadroPrincipal::atual())
+        for (QMdiSubWindow* sub : q->areaJanelas->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == nome)
+                return sub->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == nome)
+            return w;
+    return nullptr;
+}
+
+namespace {
+
+QString Dia(const QDate& d)
+{
+    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
+}
+
+} // namespace
+
+void AbrePortalNFe(bool paginaNFe)
+{
+    QWidget* portal = JanelaAberta(u"frmPortalWeb"_s);
+    const bool nova = !portal;
+    if (nova)
+        portal = CriaJanela(u"frmPortalWeb"_s, QuadroPrincipal::atual());
+    if (!portal)
+        return;
+    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s); opcao && paginaNFe)
+        opcao->setChecked(true);
+    if (nova)
+        MostraJanela(portal, false);
+}
+
+void AbreInstrucoesImportacao()
+{
+    const QUrl endereco(EnderecoWeb(u"Video_ImportacaoXML"_s));
+    if (endereco.isValid() && endereco.scheme() == u"https"_s && !endereco.host().isEmpty())
+        QDesktopServices::openUrl(endereco);
+}
+
+bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCaminho)
+{
+    const QString caminho = txtCaminho->text();
+    if (caminho.isEmpty())
+        return false;
+    const ImportacaoArquivoUnico importacao(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual,
+                                            variante);
+    const ResultadoArquivoUnico r = importacao.importa(caminho, [&](const PedidoComplemento& p) {
+        frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
+        complemento.prepara(variante, p.arquivo);
+        if (variante.janela == JanelaImportacao::UmaPassagem)
+            complemento.lblTitulo->setText(u"Informe os dados solicitados e clique em Avançar"_s);
+        complemento.txtDataEmissao->setText(Dia(p.nota->dEmi));
+        complemento.txtDtaSaiEnt->setText(Dia(p.data));
+        // The note's nature of operation is the history the window proposes.
+        if (variante.historicoDoComplemento && !p.nota->natOp.isEmpty())
+            complemento.txtComplemento->setText(p.nota->natOp);
+        if (!p.cfop.isEmpty())
+            complemento.txtCfop->setText(p.cfop);
+        return complemento.pede();
+    });
+    for (const AvisoNota& a : r.avisos)
+        Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
+    if (r.limpaCaminho)
+        txtCaminho->clear();
+    return r.importada;
+}
+
+QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho)
+{
+    auto* botao = new QPushButton(u"Importar"_s, janela);
+    botao->setObjectName(u"cmdImporta"_s);
+    botao->hide();
+    QObject::connect(botao, &QPushButton::clicked, janela, Protegido([txtCaminho] {
+                         ImportaArquivoDaCaixa(Variante(JanelaImportacao::UmaPassagem), txtCaminho);
+                     }));
+    return botao;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mapeamento/VarianteImportacao.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What the NF-e import windows share besides the import itself.
+
+// The window's title (lblTitulo), bold and larger.
+QLabel* TituloImportacao(const QString& texto);
+
+// An open window of the program by its name, sub-window or window of its own.
+QWidget* JanelaAberta(const QString& nome);
+
+// "Baixar NFe": the portal window, on its NF-e page unless told otherwise.
+void AbrePortalNFe(bool paginaNFe = true);
+
+// "Instruções": the address of the import video, a setting, in the system browser; only an
+// https address is opened.
+void AbreInstrucoesImportacao();
+
+// Imports the one file of the path box as the variant says: the complement dialog for this note,
+// the messages, and the path emptied where the result says so. Whether the note was imported.
+bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCaminho);
+
+// The hidden "Importar" button of the windows that keep the older one-pass import (cmdImporta):
+// never shown, it imports the path box's file as one issued note.
+QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho);

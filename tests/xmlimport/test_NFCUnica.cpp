@@ -231,6 +231,30 @@ TEST_P(NFCUnica_, EmissorDeOutraEmpresaOuDeNinguem)
     EXPECT_EQ(conta("lancamentos"), 0);
 }
 
+// The hidden button keeps the older one-pass import, which books the note as model 55.
+TEST_P(NFCUnica_, BotaoEscondidoImportaNumaPassagem)
+{
+    auto j = janela();
+    ASSERT_NE(j->cmdImporta, nullptr);
+    EXPECT_TRUE(j->cmdImporta->isHidden());
+    j->txtCaminho->setText(arquivos({TextoNFe(Consumidor())}).first());
+    QuandoModal([](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_NE(d, nullptr);
+        d->txtContaD->setText(u"1.1.1.1.1"_s);
+        d->lblCodContaD->setText(u"5"_s);
+        d->txtContaC->setText(u"3.1.1.1.1"_s);
+        d->lblCodContaC->setText(u"30"_s);
+        d->txtCodTipoItem->setText(u"00"_s);
+        d->cmdAvancar->click();
+    });
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok});
+    j->cmdImporta->click();
+    EXPECT_EQ(roteiro.textos(), QStringList{u"Nota importada com sucesso!"_s});
+    EXPECT_EQ(linhas("CLFNotasFiscais", "EspecieDoc, SS", "1 = 1", "CdDoc"),
+              QStringList{u"55|1"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, NFCUnica_, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -150,11 +150,6 @@ void JanelaLoteXML::cmdImportaXML_Click()
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toString();
-    QProgressDialog progresso(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
-                              this);
-    progresso.setWindowTitle(u"Importação de NF-e"_s);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(500);
     EventosLote eventos;
     eventos.aviso = [](const AvisoNota& a) {
         Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
@@ -168,11 +163,21 @@ void JanelaLoteXML::cmdImportaXML_Click()
         complemento.defineDatas(nota.dEmi);
         return complemento.pede();
     };
-    eventos.progresso = [&progresso](int feitos, int) {
-        progresso.setValue(feitos);
-        QApplication::processEvents();
-        return !progresso.wasCanceled();
-    };
+    // A batch that asks the complement for each note waits on the user between the notes: it
+    // shows no progress over that dialog.
+    std::optional<QProgressDialog> progresso;
+    if (!variante_.complementoPorNota) {
+        progresso.emplace(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
+                          this);
+        progresso->setWindowTitle(u"Importação de NF-e"_s);
+        progresso->setWindowModality(Qt::WindowModal);
+        progresso->setMinimumDuration(500);
+        eventos.progresso = [&progresso](int feitos, int) {
+            progresso->setValue(feitos);
+            QApplication::processEvents();
+            return !progresso->wasCanceled();
+        };
+    }
     const ResumoLote resumo = ImportaLote(ctx, arquivos, eventos);
     progresso.reset();
     if (resumo.limpaCaminho)

@@ -258,6 +258,9 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
 {
     carrega();
     lblDtaSaiEnt->setText(v.rotuloData);
+    // The dates are the note's, set after the presets: none kept from the dialog's last use.
+    txtDataEmissao->clear();
+    txtDtaSaiEnt->clear();
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
     lblEntSai->setText(v.entSai);

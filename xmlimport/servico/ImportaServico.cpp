@@ -214,22 +214,8 @@ DadosLancamento MontaLancamentoServico(const NotaXML& xml, const VarianteImporta
                                        const EscolhasComplemento& e, const CodigosNota& codigos,
                                        int empresa, const QString& codFilial)
 {
-    DadosLancamento l;
-    l.empresa = empresa;
-    l.regime = v.ss ? u"SS"_s : u"LP"_s;
-    l.debito = e.debito;
-    l.credito = e.credito;
-    l.lancamento = xml.dEmi;
+    DadosLancamento l = MontaLancamento(xml, v, e, codigos, empresa, codFilial);
     l.historico = xml.itens.value(0).xProd;
-    l.fornecedor = codigos.contraparte;
-    l.valor = double(EmCentavos(xml.totais.vNF)) / 100.0;
-    l.noDoc = xml.nNF;
-    if (Recebida(v))
-        l.dateEntrada = DataDaNota(xml, v);
-    else
-        l.dateSaida = DataDaNota(xml, v);
-    l.tipo = v.tipo;
-    l.codfilial = codFilial;
     l.situacaoNota = u"00"_s;
     l.codPessoa = (Recebida(v) ? codigos.emitente : codigos.destinatario).toInt();
     l.cfop = CfopDoServico(v, e);

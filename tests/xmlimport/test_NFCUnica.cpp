@@ -28,6 +28,25 @@ NFeGerada Consumidor(const QString& numero = u"1"_s)
     return g;
 }
 
+// This window's base table gives the CSOSN of tax substitution no base; the batches' does.
+TEST(NFCUnicaBases, SubstituicaoSemBase)
+{
+    NotaXML n;
+    ItemXML i;
+    i.icms.presente = i.icms.temSituacao = i.icms.csosn = true;
+    i.icms.situacao = u"201"_s;
+    n.itens << i;
+    CodigosNota codigos;
+    codigos.produtos << u"1"_s;
+    const auto base = [&](JanelaImportacao janela) {
+        return MontaNota(n, Variante(janela, Programa::Tervano), {}, codigos, 1, 0)
+            .tributos.value(0)
+            .base;
+    };
+    EXPECT_EQ(base(JanelaImportacao::NFCUnica), QString());
+    EXPECT_EQ(base(JanelaImportacao::LoteNFC), u"3"_s);
+}
+
 class NFCUnica_ : public JanelasImportacaoTeste {
 protected:
     void SetUp() override

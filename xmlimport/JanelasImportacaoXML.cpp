@@ -4,6 +4,7 @@
 #include "janelas/JanelaArquivoXML.h"
 #include "janelas/JanelaLoteXML.h"
 #include "janelas/frmXMLComplementoContabil.h"
+#include "janelas/frmXMLNFC.h"
 #include "seletores/frmSeletorPlano.h"
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,9 @@ void RegistraJanelasImportacaoXML()
     Registra<frmLoteXMLEntrada>(u"frmLoteXMLEntrada"_s);
     Registra<frmLoteXMLEntradaEspecial>(u"frmLoteXMLEntradaEspecial"_s);
     Registra<frmLoteXMLNFC>(u"frmLoteXMLNFC"_s);
+    Registra<frmXMLNFsMunEntrada>(u"frmXMLNFsMunEntrada"_s);
+    Registra<frmXMLNFsMunSaida>(u"frmXMLNFsMunSaida"_s);
+    Registra<frmXMLNFC>(u"frmXMLNFC"_s);
     Registra<frmXML>(u"frmXML"_s);
     Registra<frmXMLEntrada>(u"frmXMLEntrada"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);

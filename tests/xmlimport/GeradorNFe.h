@@ -40,6 +40,8 @@ struct NFeGerada {
         "<vOutro>0.00</vOutro><vNF>20.00</vNF></ICMSTot>");
     QString transporte = QStringLiteral("<modFrete>9</modFrete>");
     QString cobranca; // e.g. "<fat>..</fat><dup>..</dup>"
+    QString pagamento = QStringLiteral(
+        "<detPag><indPag>1</indPag><tPag>15</tPag><vPag>20.00</vPag></detPag>"); // inside <pag>
     QString infCpl;
     QString antesDoIde;  // elements of ide before natOp (indPag of layout 3.10)
     QString depoisDoIde; // elements of ide after tpNF (NFref)
@@ -109,8 +111,7 @@ inline QString TextoNFe(const NFeGerada& n)
                "<transp>%6</transp>")
                .arg(ChaveGerada(n).right(1), n.emitente, dest, det, n.totais, n.transporte) +
            (n.cobranca.isEmpty() ? QString() : QStringLiteral("<cobr>%1</cobr>").arg(n.cobranca)) +
-           QStringLiteral("<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>20.00</vPag>"
-                          "</detPag></pag>") +
+           QStringLiteral("<pag>") + n.pagamento + QStringLiteral("</pag>") +
            (n.infCpl.isEmpty()
                 ? QString()
                 : QStringLiteral("<infAdic><infCpl>%1</infCpl></infAdic>").arg(n.infCpl)) +

@@ -1,4 +1,5 @@
 #include "ApoioJanelasImportacao.h"
+#include "GeradorNFSe.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "buscas/BuscaGenerica.h"
@@ -24,6 +25,12 @@ namespace {
 
 class JanelasImportacao : public JanelasImportacaoTeste {
 protected:
+    void TearDown() override
+    {
+        CNPJEmpresaAtual.clear();
+        JanelasImportacaoTeste::TearDown();
+    }
+
     std::unique_ptr<JanelaLoteXML> janela(const char* nome)
     {
         auto* j = qobject_cast<JanelaLoteXML*>(CriaJanela(QString::fromLatin1(nome)));
@@ -257,6 +264,92 @@ TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
     for (const ItemDesenho& i : p1)
         cortado = cortado || (i.texto.endsWith(u"..."_s) && i.texto.startsWith(u"xxx"_s));
     EXPECT_TRUE(cortado);
+}
+
+// The service notes' dialog: accounts chosen, its other presets kept, "Avançar".
+void CompletaServico(QWidget* janela)
+{
+    auto* d = qobject_cast<frmXMLComplementoContabil*>(janela);
+    ASSERT_NE(d, nullptr);
+    d->txtContaD->setText(u"1.1.1.1.1"_s);
+    d->lblCodContaD->setText(u"5"_s);
+    d->txtContaC->setText(u"3.1.1.1.1"_s);
+    d->lblCodContaC->setText(u"30"_s);
+    d->cmdAvancar->click();
+}
+
+// Brevant's received service notes: the complement for each note, proposing its emission date,
+// CFOP 1933 and the fixed item type; the typed entry date is the note's.
+TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    auto j = janela("frmXMLNFsMunEntrada");
+    EXPECT_EQ(j->windowTitle(), u"Abrasf - Nota de Serviço de Entrada"_s);
+    EXPECT_EQ(j->lblTitulo->text(), u"NF-e de Serviços(.xml) - Entrada"_s);
+    ASSERT_NE(j->Label1, nullptr);
+    EXPECT_EQ(j->Label1->text(), u"Somente modelo ABRASF"_s);
+    EXPECT_EQ(j->cmdNfePortal, nullptr);
+    NFSeGerada segunda;
+    segunda.numero = u"322"_s;
+    segunda.codigo = u"S2"_s;
+    j->defineArquivos(arquivos({TextoNFSe(), TextoNFSe(segunda)}));
+    const QString ano = QString::number(QDate::currentDate().year());
+    QStringList notas;
+    std::function<void(QWidget*)> preenche = [&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_NE(d, nullptr);
+        notas << d->lblIdNota->text();
+        EXPECT_EQ(d->lblDtaSaiEnt->text(), u"Data de Entrada"_s);
+        EXPECT_EQ(d->txtDtaSaiEnt->text(), u"12/03/"_s + ano);
+        EXPECT_EQ(d->txtCfop->text(), u"1933"_s);
+        EXPECT_EQ(d->txtCodTipoItem->text(), u"09"_s);
+        EXPECT_FALSE(d->txtCodTipoItem->isEnabled());
+        EXPECT_FALSE(d->cmdCST->isEnabled());
+        EXPECT_EQ(d->txtCST->text(), u"001"_s);
+        EXPECT_EQ(d->cboBase->currentIndex(), 2);
+        d->txtDtaSaiEnt->setText(u"15/03/"_s + ano);
+        if (notas.size() == 1)
+            QuandoModal(preenche);
+        CompletaServico(w);
+    };
+    QuandoModal(preenche);
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    j->cmdImportaXML->click();
+    EXPECT_EQ(notas, (QStringList{u"Nota: n1.xml"_s, u"Nota: n2.xml"_s}));
+    EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
+    EXPECT_EQ(linhas("lancamentos", "dateEntrada, cfop, LP, SS", "1 = 1", "codigo"),
+              QStringList(2, ano + u"-03-15|1933|1|0"_s));
+}
+
+// Tervano's issued service notes: the complement once, with the exit date closed and no CFOP.
+TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    auto j = janela("frmXMLNFsMunSaida");
+    NFSeGerada g;
+    g.prestador = QString::fromLatin1(CnpjEmpresa);
+    g.tomador = u"12345678000195"_s;
+    NFSeGerada outra = g;
+    outra.codigo = u"S2"_s;
+    outra.numero = u"322"_s;
+    j->defineArquivos(arquivos({TextoNFSe(g), TextoNFSe(outra)}));
+    int vezes = 0;
+    QuandoModal([&](QWidget* w) {
+        ++vezes;
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        EXPECT_EQ(d->lblDtaSaiEnt->text(), u"Data de Saída"_s);
+        EXPECT_FALSE(d->txtDtaSaiEnt->isEnabled());
+        EXPECT_TRUE(d->txtCfop->isHidden());
+        EXPECT_EQ(d->txtComplemento->text(), u"NOTA DE SAÍDA"_s);
+        CompletaServico(w);
+    });
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    j->cmdImportaXML->click();
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
+    EXPECT_EQ(linhas("lancamentos", "cfop, SS, Tipo", "1 = 1", "codigo"),
+              QStringList(2, u"5933|1|CLIE"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasImportacao, ::testing::ValuesIn(MotoresDeTeste()),

@@ -340,6 +340,37 @@ TEST_P(LucroPresumido_, NFCeSemDestinatarioVaiAoConsumidor)
     EXPECT_EQ(conta("lancamentos"), 4);
 }
 
+// Tervano's consumer batch keeps the file's model and books under its own regime; a note with
+// tax substitution in its ICMS group is refused with its row.
+TEST_P(LucroPresumido_, NFCeDoTervanoLevaOModeloDoArquivo)
+{
+    const auto nota = [](const QString& numero, const QString& modelo, bool dest,
+                         const QString& icms) {
+        NFeGerada g;
+        g.modelo = modelo;
+        g.numero = numero;
+        g.comDestinatario = dest;
+        g.itens[0].icms = icms;
+        return TextoNFe(g);
+    };
+    const QString cst00 = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+                          "<pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
+    const QString cst60 = u"<ICMS60><orig>0</orig><CST>60</CST></ICMS60>"_s;
+    QStringList avisos;
+    EXPECT_EQ(lote(JanelaImportacao::LoteNFC, Programa::Tervano,
+                   {nota(u"1"_s, u"55"_s, true, cst00), nota(u"2"_s, u"65"_s, false, cst00),
+                    nota(u"3"_s, u"65"_s, false, cst60)},
+                   QDate(2024, 6, 1), nullptr, &avisos),
+              (QStringList{u"n3.xml: Esta ferramenta não contempla, ainda, notas de saída de "
+                           "substituto tributário."_s}));
+    EXPECT_EQ(linhas("CLFNotasFiscais", "EspecieDoc, SS, LP", "1 = 1", "CdDoc"),
+              (QStringList{u"55|1|0"_s, u"65|1|0"_s}));
+    EXPECT_EQ(linhas("lancamentos", "fornecedor, SS", "1 = 1", "codigo"),
+              (QStringList{u"CLIENTE UM|1"_s, u"Consumidor|1"_s}));
+    EXPECT_EQ(linhas("CLFNFItensTrib", "CST, CdIndicadorBase", "1 = 1", "CdDoc"),
+              (QStringList{u"000|1"_s, u"000|1"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LucroPresumido_, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

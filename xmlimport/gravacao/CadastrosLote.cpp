@@ -134,7 +134,7 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
          tipoRelCom,
          QString(),
          QString::number(empresa_),
-         u"0"_s,
+         p.inscricaoMunicipal.isEmpty() ? u"0"_s : p.inscricaoMunicipal,
          QString::number(codEstabelecimento_),
          u"0"_s,
          p.numero,

@@ -4,35 +4,13 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
-#include "nucleo/Exercicio.h"
+#include "gravacao/RecusasNota.h"
 
 #include <QMap>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-ResultadoImportacao Recusa(const QString& aviso, const QString& linha)
-{
-    ResultadoImportacao r;
-    if (!aviso.isEmpty())
-        r.avisos << AvisoNota{aviso};
-    r.linha = linha;
-    return r;
-}
-
-ResultadoImportacao Repetida(const QString& arquivo)
-{
-    return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
-                  u"A nota já foi cadastrada!"_s);
-}
-
-// A note the database refused.
-ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao)
-{
-    return Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + descricao,
-                  u"A nota não foi gravada: "_s + descricao);
-}
 
 QString NaoPodeSerImportada(const QString& arquivo)
 {
@@ -102,73 +80,14 @@ std::optional<ResultadoImportacao> EncerraPorCsosn(const NotaXML& n, const Varia
     return std::nullopt;
 }
 
-// The years a window takes: a note of another year is refused with its message and its row.
-std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const VarianteImportacao& v,
-                                                 const QDate& hoje, const QString& arquivo)
-{
-    bool recusa = false;
-    switch (v.regraAno) {
-    case RegraAno::Livre:
-        break;
-    case RegraAno::DesdeOAnoPassado:
-        recusa = DataDaNota(n, v).year() < hoje.year() - 1;
-        break;
-    case RegraAno::SoOAnoCorrente:
-        recusa = n.dEmi.year() != hoje.year() ||
-                 (n.dSaiEnt.isValid() && n.dSaiEnt.year() != hoje.year());
-        break;
-    }
-    if (!recusa)
-        return std::nullopt;
-    const QString texto =
-        u" não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s;
-    ResultadoImportacao r = Recusa(QString(), u"A nota"_s + texto);
-    r.avisos << AvisoNota{u"A nota"_s + arquivo + texto, u"Aviso!"_s};
-    r.limpaCaminho = true;
-    return r;
-}
-
-bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e)
-{
-    if (!VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto())
-        return true;
-    return ValorSQL(db,
-                    u"SELECT COUNT(*) FROM encerramentos WHERE codempresa = ? AND ecr = TRUE AND "
-                    "periodo >= ? AND periodo <= ?"_s,
-                    {empresa, QDate(data.year(), 1, 1), QDate(data.year(), 12, 31)})
-               .toInt() > 0;
-}
-
-// The NF-e columns of the group's entries (indPag, tpNF, FormaImp; empty: none), one statement per
-// set of values they take.
-void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas)
-{
-    QMap<QStringList, QVariantList> porValores;
-    for (const auto& [valores, codigo] : marcas)
-        porValores[valores] << codigo;
-    for (auto it = porValores.begin(); it != porValores.end(); ++it) {
-        QVariantList valores;
-        for (const QString& valor : it.key())
-            valores << (valor.isNull() ? QVariant(QMetaType::fromType<QString>())
-                                       : QVariant(valor));
-        valores << it.value();
-        ExecutaComando(
-            db,
-            u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
-            "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
-            "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = ? "
-            "WHERE codigo IN (%1)"_s.arg(QStringList(it.value().size(), u"?"_s).join(u',')),
-            valores);
-    }
-}
-
 void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo,
                     QList<QVariantList>& linhas)
 {
     const CobrancaXML& c = n.cobranca;
+    const PagamentoXML pagamento = v.cartaoNasParcelas ? n.pagamento : PagamentoXML{};
     for (int k = 0; k < c.duplicatas.size(); ++k) {
         const DuplicataXML& d = c.duplicatas[k];
-        linhas << QVariantList{QString(),
+        linhas << QVariantList{pagamento.tPag,
                                QString(),
                                d.nDup,
                                int(c.duplicatas.size()),
@@ -182,9 +101,9 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
                                c.vOrig,
                                c.vDesc,
                                c.vLiq,
-                               QString(),
-                               QString(),
-                               QString(),
+                               pagamento.cnpjCredenciadora,
+                               pagamento.bandeira,
+                               pagamento.autorizacao,
                                v.tipoParcela};
     }
 }
@@ -221,14 +140,6 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     const QString emissor = SoDigitos(n.emit.documento);
     const bool proprio =
         !cad.documentoEstabelecimento().isEmpty() && emissor == cad.documentoEstabelecimento();
-    const auto outraEmpresa = [&](const QString& nome) {
-        ResultadoImportacao r =
-            Recusa(u"Não é possível importar a nota"_s + arquivo +
-                       u"por ela ser referenta a empresa: "_s + nome,
-                   u"Não é possível importar a nota por ela ser referenta a empresa: "_s + nome);
-        r.limpaCaminho = true;
-        return r;
-    };
     const auto inconsistente = [&] {
         return Recusa(u"A nota "_s + arquivo +
                           u" contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo "
@@ -243,21 +154,14 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     case PapelEmitente::EstabelecimentoAtual:
         if (!proprio) {
             const QString nome = cad.empresaComEstabelecimento(emissor);
-            if (nome.isEmpty()) {
-                ResultadoImportacao r =
-                    Recusa(u"Esta ferramenta não contempla laçamentos de entrada"_s,
-                           u"Esta ferramenta não contempla laçamentos de entrada."_s);
-                r.limpaCaminho = true;
-                return r;
-            }
-            return outraEmpresa(nome);
+            return nome.isEmpty() ? RecusaDeEntrada() : RecusaDeOutraEmpresa(arquivo, nome);
         }
         codigos.emitente = estab->cdPessoa;
         codigos.emitenteUf = estab->uf;
         break;
     case PapelEmitente::Fornecedor: {
         if (proprio)
-            return outraEmpresa(estab->nome);
+            return RecusaDeOutraEmpresa(arquivo, estab->nome);
         // The recipient must be the company's current establishment.
         if (SoDigitos(n.dest.documento) != cad.documentoEstabelecimento() ||
             cad.documentoEstabelecimento().isEmpty())
@@ -305,6 +209,27 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
 
 } // namespace
 
+void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas)
+{
+    QMap<QStringList, QVariantList> porValores;
+    for (const auto& [valores, codigo] : marcas)
+        porValores[valores] << codigo;
+    for (auto it = porValores.begin(); it != porValores.end(); ++it) {
+        QVariantList valores;
+        for (const QString& valor : it.key())
+            valores << (valor.isNull() ? QVariant(QMetaType::fromType<QString>())
+                                       : QVariant(valor));
+        valores << it.value();
+        ExecutaComando(
+            db,
+            u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
+            "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
+            "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = ? "
+            "WHERE codigo IN (%1)"_s.arg(QStringList(it.value().size(), u"?"_s).join(u',')),
+            valores);
+    }
+}
+
 bool ChaveValida(const QString& chave)
 {
     if (chave.size() != 44)
@@ -335,7 +260,9 @@ std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
     if (!ChaveValida(n.chave) ||
         n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
         n.chave.mid(20, 2) != n.mod)
-        return Recusa(u"Existe uma inconsistência na nota "_s + arquivo + v.fimInconsistencia,
+        return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
+                                         : u"Existe uma inconsistência na nota "_s + arquivo) +
+                          v.fimInconsistencia,
                       u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
     if (ValorSQL(ctx.db,
                  u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? AND "

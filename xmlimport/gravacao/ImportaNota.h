@@ -15,7 +15,8 @@ struct ContextoImportacao {
     const VarianteImportacao* variante = nullptr;
     EscolhasComplemento escolhas;
     int empresa = 0;
-    QString codFilial; // the company's state registration, the entries' establishment
+    QString codFilial;   // the company's state registration, the entries' establishment
+    QString cnpjEmpresa; // the company's own CNPJ
     QDate hoje = QDate::currentDate(); // the year rules' reference
 };
 
@@ -35,6 +36,10 @@ struct ResultadoImportacao {
     qint64 codigo = 0;         // the journal entry
     qint64 cdDoc = 0;          // the invoice
 };
+
+// The NF-e columns of entries the note save wrote, one statement per set of values: each entry's
+// code with its {indPag, tpNF, FormaImp} (a null text: NULL).
+void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas);
 
 // Whether the access key is 44 digits with a valid check digit.
 bool ChaveValida(const QString& chave);

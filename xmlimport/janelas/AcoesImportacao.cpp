@@ -53,7 +53,7 @@ QString Dia(const QDate& d)
 
 } // namespace
 
-void AbrePortalNFe()
+void AbrePortalNFe(bool paginaNFe)
 {
     QWidget* portal = JanelaAberta(u"frmPortalWeb"_s);
     const bool nova = !portal;
@@ -61,7 +61,7 @@ void AbrePortalNFe()
         portal = CriaJanela(u"frmPortalWeb"_s, QuadroPrincipal::atual());
     if (!portal)
         return;
-    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s))
+    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s); opcao && paginaNFe)
         opcao->setChecked(true);
     if (nova)
         MostraJanela(portal, false);

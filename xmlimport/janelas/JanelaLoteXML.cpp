@@ -50,7 +50,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     : Formulario(parent), variante_(Variante(janela))
 {
     setObjectName(variante_.nome);
-    setWindowTitle(u"Importação de notas contábeis e fiscais"_s);
+    setWindowTitle(variante_.legenda);
     lblTitulo = TituloImportacao(variante_.titulo);
     lblEscolha =
         Nomeado(new QLabel(u"Escolha o(s) arquivo(s) .xml para importa-lo(s)"_s), u"lblEscolha"_s);
@@ -59,7 +59,8 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     cmdBuscaXML->setText(u"..."_s);
     cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
     cmdImportaXML->hide();
-    cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
+    if (variante_.botaoPortal)
+        cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
 
     auto* grade = new QGridLayout(this);
     grade->addWidget(lblTitulo, 0, 0, 1, 3);
@@ -71,7 +72,8 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     grade->addWidget(lblEscolha, linha++, 0, 1, 3);
     grade->addWidget(txtCaminho, linha, 0, 1, 2);
     grade->addWidget(cmdBuscaXML, linha++, 2);
-    grade->addWidget(cmdNfePortal, linha, 0);
+    if (cmdNfePortal)
+        grade->addWidget(cmdNfePortal, linha, 0);
     if (variante_.temInstrucoes) {
         cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
         grade->addWidget(cmdInstrucoes, linha, 1);
@@ -83,7 +85,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     if (janela == JanelaImportacao::LoteEntradaEspecial) {
         cmdImporta = Nomeado(new QPushButton(u"Importar"_s, this), u"cmdImporta"_s);
         cmdImporta->hide();
-    } else if (janela != JanelaImportacao::LoteNFC)
+    } else if (janela != JanelaImportacao::LoteNFC && !variante_.servico)
         cmdImporta = BotaoUmaPassagem(this, txtCaminho);
     grade->setRowStretch(linha + 1, 1);
     setMinimumWidth(560);
@@ -92,8 +94,9 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
     connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
-    if (variante_.portalNFe)
-        connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
+    if (cmdNfePortal && variante_.portalNFe)
+        connect(cmdNfePortal, &QPushButton::clicked, this,
+                [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
 }
 
 void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
@@ -125,28 +128,28 @@ void JanelaLoteXML::cmdImportaXML_Click()
         return;
     const QList<ArquivoLote> arquivos = ArquivosDaSelecao(arquivos_);
     frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
-    complemento.prepara(variante_, arquivos_.size() == 1 ? arquivos_[0]
-                                                         : QFileInfo(arquivos_[0]).absolutePath());
-    const std::optional<EscolhasComplemento> escolhas = complemento.pede();
-    // Its close box cancels the batch.
-    if (!escolhas)
-        return;
+    std::optional<EscolhasComplemento> escolhas;
+    if (!variante_.complementoPorNota) {
+        complemento.prepara(variante_, arquivos_.size() == 1
+                                           ? arquivos_[0]
+                                           : QFileInfo(arquivos_[0]).absolutePath());
+        escolhas = complemento.pede();
+        // Its close box cancels the batch.
+        if (!escolhas)
+            return;
+    }
     FormImpXMLErro().lvwListaErros->clear();
 
     ContextoImportacao ctx;
     ctx.db = ConexaoBanco;
     ctx.variante = &variante_;
-    ctx.escolhas = *escolhas;
+    ctx.escolhas = escolhas.value_or(EscolhasComplemento{});
     ctx.empresa = CodEmpresaAtual;
+    ctx.cnpjEmpresa = CNPJEmpresaAtual;
     ctx.codFilial =
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toString();
-    QProgressDialog progresso(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
-                              this);
-    progresso.setWindowTitle(u"Importação de NF-e"_s);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(500);
     EventosLote eventos;
     eventos.aviso = [](const AvisoNota& a) {
         Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
@@ -154,11 +157,27 @@ void JanelaLoteXML::cmdImportaXML_Click()
     eventos.erro = [](const ArquivoLote& a, const QString& mensagem) {
         AdicionaErroImportacao(a.numero, a.nome, mensagem);
     };
-    eventos.progresso = [&progresso](int feitos, int) {
-        progresso.setValue(feitos);
-        QApplication::processEvents();
-        return !progresso.wasCanceled();
+    eventos.complementoDaNota = [this, &complemento](const NotaXML& nota,
+                                                     const ArquivoLote& arquivo) {
+        complemento.prepara(variante_, arquivo.nome);
+        complemento.defineDatas(nota.dEmi);
+        return complemento.pede();
     };
+    // A batch that asks the complement for each note waits on the user between the notes: it
+    // shows no progress over that dialog.
+    std::optional<QProgressDialog> progresso;
+    if (!variante_.complementoPorNota) {
+        progresso.emplace(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
+                          this);
+        progresso->setWindowTitle(u"Importação de NF-e"_s);
+        progresso->setWindowModality(Qt::WindowModal);
+        progresso->setMinimumDuration(500);
+        eventos.progresso = [&progresso](int feitos, int) {
+            progresso->setValue(feitos);
+            QApplication::processEvents();
+            return !progresso->wasCanceled();
+        };
+    }
     const ResumoLote resumo = ImportaLote(ctx, arquivos, eventos);
     progresso.reset();
     if (resumo.limpaCaminho)
@@ -191,3 +210,13 @@ frmLoteXMLEntradaEspecial::frmLoteXMLEntradaEspecial(QWidget* parent)
 }
 
 frmLoteXMLNFC::frmLoteXMLNFC(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteNFC, parent) {}
+
+frmXMLNFsMunEntrada::frmXMLNFsMunEntrada(QWidget* parent)
+    : JanelaLoteXML(JanelaImportacao::ServicoEntrada, parent)
+{
+}
+
+frmXMLNFsMunSaida::frmXMLNFsMunSaida(QWidget* parent)
+    : JanelaLoteXML(JanelaImportacao::ServicoSaida, parent)
+{
+}

@@ -14,7 +14,8 @@ class QToolButton;
 // "Importar" asks the accounting complement once and imports every file as the window's variant
 // says. Issued notes (frmLoteXML), received notes (frmLoteXMLEntrada) and received notes that
 // the company itself issued (frmLoteXMLEntradaEspecial) and consumer notes (frmLoteXMLNFC) are
-// this one window.
+// this one window, and so are the municipal service notes' windows (frmXMLNFsMunEntrada,
+// frmXMLNFsMunSaida), which ask the complement for each received note.
 class JanelaLoteXML : public Formulario {
     Q_OBJECT
 public:
@@ -27,8 +28,8 @@ public:
     QToolButton* cmdBuscaXML;
     QPushButton* cmdImportaXML;
     QPushButton* cmdInstrucoes = nullptr;
-    QPushButton* cmdNfePortal;
-    QPushButton* cmdImporta = nullptr; // never shown
+    QPushButton* cmdNfePortal = nullptr; // the NF-e windows' "Baixar NFe"
+    QPushButton* cmdImporta = nullptr;   // never shown
 
     // The files chosen in the file dialog; the import takes them, not the box's text.
     void defineArquivos(const QStringList& caminhos);
@@ -62,4 +63,16 @@ class frmLoteXMLNFC : public JanelaLoteXML {
     Q_OBJECT
 public:
     explicit frmLoteXMLNFC(QWidget* parent = nullptr);
+};
+
+class frmXMLNFsMunEntrada : public JanelaLoteXML {
+    Q_OBJECT
+public:
+    explicit frmXMLNFsMunEntrada(QWidget* parent = nullptr);
+};
+
+class frmXMLNFsMunSaida : public JanelaLoteXML {
+    Q_OBJECT
+public:
+    explicit frmXMLNFsMunSaida(QWidget* parent = nullptr);
 };

@@ -258,17 +258,28 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
 {
     carrega();
     lblDtaSaiEnt->setText(v.rotuloData);
+    // The dates are the note's, set after the presets: none kept from the dialog's last use.
+    txtDataEmissao->clear();
+    txtDtaSaiEnt->clear();
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
     lblEntSai->setText(v.entSai);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP, lblCST, txtCST,
-                                                      cmdCST, lblBase, cboBase})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
+        w->setVisible(v.pedeCfopCst && v.pedeCfop);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST, lblBase, cboBase})
         w->setVisible(v.pedeCfopCst);
     if (v.pedeCfopCst) {
-        txtCfop->setText(v.cfopInicial);
+        if (v.pedeCfop)
+            txtCfop->setText(v.cfopInicial);
         txtCST->setText(v.cstInicial);
         cboBase->setCurrentIndex(v.baseInicial);
     }
+    const bool tipoFixo = !v.tipoItemFixo.isEmpty();
+    if (tipoFixo)
+        txtCodTipoItem->setText(v.tipoItemFixo);
+    txtCodTipoItem->setEnabled(!tipoFixo);
+    cmdBuscaTipoItem->setEnabled(!tipoFixo);
+    cmdCST->setEnabled(!tipoFixo);
     imgMaisD->setEnabled(true);
     imgMaisC->setEnabled(true);
     lblIdNota->setVisible(true);
@@ -277,6 +288,12 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     // The batches keep no saved sets.
     Frame1->hide();
     adjustSize();
+}
+
+void frmXMLComplementoContabil::defineDatas(const QDate& emissao, const QDate& saida)
+{
+    txtDataEmissao->setText(emissao.toString(u"dd/MM/yyyy"_s));
+    txtDtaSaiEnt->setText((saida.isValid() ? saida : emissao).toString(u"dd/MM/yyyy"_s));
 }
 
 std::optional<EscolhasComplemento> frmXMLComplementoContabil::pede()
@@ -298,7 +315,7 @@ EscolhasComplemento frmXMLComplementoContabil::escolhas() const
     e.cst = txtCST->text().trimmed();
     e.base = cboBase->currentText().left(1);
     e.historico = txtComplemento->text();
-    e.data = QDate::fromString(txtDtaSaiEnt->text(), u"dd/MM/yyyy"_s);
+    e.data = QDate::fromString(txtDtaSaiEnt->text().trimmed(), u"dd/MM/yyyy"_s);
     return e;
 }
 
@@ -435,6 +452,11 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     // The received notes' entries take this CFOP: it must be an entry operation.
     if (entrada && !txtCfop->isHidden() && !CfopValido(ConexaoBanco, u"E"_s, txtCfop->text())) {
         Mensagem(u"Informe um CFOP de entrada!"_s);
+        return;
+    }
+    // A date the note takes from here must be one.
+    if (txtDtaSaiEnt->isEnabled() && !txtDtaSaiEnt->isHidden() && !escolhas().data.isValid()) {
+        Mensagem(u"Informe uma data válida!"_s);
         return;
     }
     avancou_ = true;

@@ -27,6 +27,8 @@ public:
 
     // The caller's presets: direction, captions, boxes shown, initial texts, the chosen file.
     void prepara(const VarianteImportacao& v, const QString& arquivo);
+    // The note's emission date and its exit or entry date (the emission date when none).
+    void defineDatas(const QDate& emissao, const QDate& saida = {});
     // Shows the dialog modally; the choices after "Avançar", nothing when it was closed.
     std::optional<EscolhasComplemento> pede();
     // The choices its controls hold.

@@ -1,110 +1,10 @@
 #include "leitura/LeitorNFe.h"
 
-#include <QFile>
-#include <QRegularExpression>
-#include <cstring>
-#include <pugixml.hpp>
+#include "leitura/ArvoreXML.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// An element whose text is not what the layout says (a number, a date): the note is refused,
-// naming the element and its text.
-struct ValorInvalido {
-    QString elemento;
-    QString texto;
-};
-
-QString NomeLocal(const pugi::xml_node& n)
-{
-    const char* nome = n.name();
-    const char* doisPontos = std::strchr(nome, ':');
-    return QString::fromUtf8(doisPontos ? doisPontos + 1 : nome);
-}
-
-bool TemNome(const pugi::xml_node& n, const char* nome)
-{
-    const char* proprio = n.name();
-    const char* doisPontos = std::strchr(proprio, ':');
-    return std::strcmp(doisPontos ? doisPontos + 1 : proprio, nome) == 0;
-}
-
-pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
-{
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, nome))
-            return n;
-    return {};
-}
-
-// The last child of that name (a repeated group keeps its last occurrence).
-pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome)
-{
-    pugi::xml_node ultimo;
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, nome))
-            ultimo = n;
-    return ultimo;
-}
-
-pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai)
-{
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element)
-            return n;
-    return {};
-}
-
-pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome)
-{
-    for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element)
-            continue;
-        if (TemNome(n, nome))
-            return n;
-        if (pugi::xml_node achado = Descendente(n, nome))
-            return achado;
-    }
-    return {};
-}
-
-QString Texto(const pugi::xml_node& pai, const char* nome)
-{
-    return QString::fromUtf8(Filho(pai, nome).text().get()).trimmed();
-}
-
-bool Tem(const pugi::xml_node& pai, const char* nome)
-{
-    return bool(Filho(pai, nome));
-}
-
-double Numero(const pugi::xml_node& pai, const char* nome)
-{
-    const pugi::xml_node n = Filho(pai, nome);
-    if (!n)
-        return 0;
-    const QString texto = QString::fromUtf8(n.text().get()).trimmed();
-    bool ok = false;
-    const double valor = texto.toDouble(&ok);
-    if (!ok)
-        throw ValorInvalido{NomeLocal(n), texto};
-    return valor;
-}
-
-// A date as the layout writes it: its first ten characters, year-month-day (time and offset
-// dropped, the day never shifted).
-QDate Data(const pugi::xml_node& pai, const char* nome)
-{
-    const pugi::xml_node n = Filho(pai, nome);
-    if (!n)
-        return {};
-    const QString texto = QString::fromUtf8(n.text().get()).trimmed();
-    const QDate d = QDate::fromString(texto.left(10), u"yyyy-MM-dd"_s);
-    if (!d.isValid())
-        throw ValorInvalido{NomeLocal(n), texto};
-    return d;
-}
 
 void LePessoa(const pugi::xml_node& no, const char* endereco, PessoaXML& p)
 {
@@ -360,6 +260,26 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
     }
 }
 
+// The payment group stands after the billing (inside it in some older files); from layout 4.00
+// it holds its payments in detPag. The card's brand is tBand, or cBand in some issuers' files.
+void LePagamento(const pugi::xml_node& infNFe, PagamentoXML& p)
+{
+    pugi::xml_node pag = Filho(infNFe, "pag");
+    if (!pag)
+        pag = Filho(Filho(infNFe, "cobr"), "pag");
+    if (!pag)
+        return;
+    const pugi::xml_node det = Filho(pag, "detPag");
+    const pugi::xml_node g = det ? det : pag;
+    p.presente = true;
+    p.tPag = Texto(g, "tPag");
+    p.vPag = Numero(g, "vPag");
+    const pugi::xml_node card = Filho(g, "card");
+    p.cnpjCredenciadora = Texto(card, "CNPJ");
+    p.bandeira = Tem(card, "tBand") ? Texto(card, "tBand") : Texto(card, "cBand");
+    p.autorizacao = Texto(card, "cAut");
+}
+
 // The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
 QString IndicadorPagamento(const pugi::xml_node& infNFe, const pugi::xml_node& ide)
 {
@@ -403,35 +323,8 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     LeTotais(Filho(infNFe, "total"), n.totais);
     LeTransporte(Filho(infNFe, "transp"), n.transporte);
     LeCobranca(Filho(infNFe, "cobr"), n.cobranca);
+    LePagamento(infNFe, n.pagamento);
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
-}
-
-LeituraNota Recusa(SituacaoLeitura s, const QString& mensagem)
-{
-    LeituraNota l;
-    l.situacao = s;
-    l.mensagem = mensagem;
-    return l;
-}
-
-LeituraNota NaoXML()
-{
-    return Recusa(SituacaoLeitura::NaoXML, u"O arquivo não é um XML válido."_s);
-}
-
-// The encoding the declaration names, where the parser does not detect it by itself.
-pugi::xml_encoding CodificacaoDeclarada(const QByteArray& conteudo)
-{
-    static const QRegularExpression declaracao(
-        uR"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
-    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(conteudo.left(256)));
-    if (!m.hasMatch())
-        return pugi::encoding_auto;
-    const QString nome = m.captured(1).toLower();
-    if (nome == u"iso-8859-1"_s || nome == u"latin1"_s || nome == u"iso8859-1"_s ||
-        nome == u"windows-1252"_s || nome == u"cp1252"_s)
-        return pugi::encoding_latin1;
-    return pugi::encoding_auto;
 }
 
 bool EhInutilizacao(const QString& raiz)
@@ -443,48 +336,34 @@ bool EhInutilizacao(const QString& raiz)
 
 LeituraNota LeNFe(const QByteArray& conteudo)
 {
-    if (conteudo.size() > TamanhoMaximoNFe)
-        return NaoXML();
     if (conteudo.contains("NfeInutilizacao"))
-        return Recusa(SituacaoLeitura::Inutilizacao,
-                      u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
+        return RecusaLeitura(
+            SituacaoLeitura::Inutilizacao,
+            u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
     pugi::xml_document doc;
-    const unsigned opcoes = pugi::parse_default | pugi::parse_doctype;
-    const pugi::xml_parse_result r = doc.load_buffer(conteudo.constData(), size_t(conteudo.size()),
-                                                     opcoes, CodificacaoDeclarada(conteudo));
-    if (!r)
+    if (!AbreXML(conteudo, doc))
         return NaoXML();
-    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_doctype)
-            return NaoXML();
     const pugi::xml_node raiz = doc.document_element();
     if (EhInutilizacao(NomeLocal(raiz)))
-        return Recusa(SituacaoLeitura::Inutilizacao,
-                      u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
+        return RecusaLeitura(
+            SituacaoLeitura::Inutilizacao,
+            u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
     const pugi::xml_node nfe = TemNome(raiz, "NFe") ? raiz : Descendente(raiz, "NFe");
     const pugi::xml_node infNFe = Filho(nfe, "infNFe");
     if (!infNFe)
-        return Recusa(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
+        return RecusaLeitura(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
     LeituraNota l;
     try {
         LeNota(infNFe, l.nota);
     } catch (const ValorInvalido& v) {
-        return Recusa(
-            SituacaoLeitura::ValorInvalido,
-            u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(v.elemento, v.texto));
+        return ElementoInvalido(v);
     }
     return l;
 }
 
 LeituraNota LeArquivoNFe(const QString& caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return Recusa(SituacaoLeitura::Ilegivel, u"Não foi possível ler o arquivo."_s);
-    if (arquivo.size() > TamanhoMaximoNFe)
-        return NaoXML();
-    const QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        return Recusa(SituacaoLeitura::Ilegivel, u"Não foi possível ler o arquivo."_s);
-    return LeNFe(conteudo);
+    LeituraNota recusa;
+    const std::optional<QByteArray> conteudo = ConteudoDoArquivo(caminho, recusa);
+    return conteudo ? LeNFe(*conteudo) : recusa;
 }

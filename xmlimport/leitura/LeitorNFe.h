@@ -5,14 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The largest file taken as one NF-e; a bigger one is refused before it is parsed.
-constexpr qint64 TamanhoMaximoNFe = 16 * 1024 * 1024;
-
 // Reads one NF-e from the bytes of its file: the encoding its declaration (or byte-order mark)
 // names, entities decoded, a DOCTYPE refused. Elements are found by their local names (any
 // namespace prefix) along the layout's paths, so compact and indented files, CR LF or LF line
 // ends, prefixed names and attributes in any order give the same record.
 LeituraNota LeNFe(const QByteArray& conteudo);
 
-// The same from a file; a file that cannot be read, or is above the size cap, is refused.
+// The same from a file; a file that cannot be read, or is above 16 MB, is refused.
 LeituraNota LeArquivoNFe(const QString& caminho);

@@ -13,6 +13,7 @@ struct PessoaXML {
     QString documento; // CNPJ or CPF
     QString nome, logradouro, numero, complemento, bairro, codMunicipio, municipio, uf, cep;
     QString inscricaoEstadual, fone, iest, cnae, crt, idEstrangeiro, indIEDest, isuf, email;
+    QString inscricaoMunicipal;
 };
 
 struct IcmsXML {
@@ -99,6 +100,13 @@ struct CobrancaXML {
     QList<DuplicataXML> duplicatas;
 };
 
+// The first payment of the note's payment group: its means and, paid by card, the card's data.
+struct PagamentoXML {
+    bool presente = false;
+    QString tPag, cnpjCredenciadora, bandeira, autorizacao;
+    double vPag = 0;
+};
+
 struct NotaXML {
     QString chave; // the 44 characters after "NFe" in infNFe's Id
     QString versao;
@@ -112,6 +120,7 @@ struct NotaXML {
     TotaisXML totais;
     TransporteXML transporte;
     CobrancaXML cobranca;
+    PagamentoXML pagamento;
     QString infCpl;
 };
 

@@ -2,6 +2,7 @@
 
 #include "leitura/LeitorNFe.h"
 #include "programa/EstadoPrograma.h"
+#include "servico/LoteServico.h"
 
 #include <QFileInfo>
 #include <deque>
@@ -30,6 +31,8 @@ QList<ArquivoLote> ArquivosDaSelecao(const QStringList& caminhos)
 ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
                        const EventosLote& eventos)
 {
+    if (ctx.variante->servico)
+        return ImportaLoteServico(ctx, arquivos, eventos);
     ResumoLote resumo;
     CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
     // Files are read and parsed on worker threads while the connection writes.

@@ -25,6 +25,10 @@ struct EventosLote {
     std::function<void(const ArquivoLote&, const QString& mensagem)> erro;
     // After each file; false stops the batch before the next one.
     std::function<bool(int feitos, int total)> progresso;
+    // Windows that ask the complement for each note: its choices for that note, or nothing when
+    // the user closed it (the batch then ends).
+    std::function<std::optional<EscolhasComplemento>(const NotaXML&, const ArquivoLote&)>
+        complementoDaNota;
 };
 
 struct ResumoLote {
@@ -37,6 +41,7 @@ struct ResumoLote {
 // Imports the files one after the other, each note whole or not at all. A file that cannot be
 // read, is not XML or not an NF-e, holds a bad value or fails to be written gets its row and the
 // batch goes on; a notice of voided numbers (and, where the window says so, a closed year) ends
-// it. The next files are read and parsed on a worker thread while a note is written.
+// it. The next files are read and parsed on a worker thread while a note is written. A window of
+// service notes runs the service batch.
 ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
                        const EventosLote& eventos);

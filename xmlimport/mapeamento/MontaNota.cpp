@@ -106,7 +106,9 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     bool semReducao = false;
     if (v.baseDoItem) {
         t.cst = situacao;
-        t.base = BuscaBaseICMS(situacao);
+        t.base = v.substituicaoSemBase && c.csosn && situacao.startsWith(u'2')
+                     ? QString()
+                     : BuscaBaseICMS(situacao);
         if (c.temBase && CreditaComBase(situacao))
             t.base = u"1"_s;
     } else if (v.regrasDeCredito) {

@@ -65,7 +65,8 @@ VarianteImportacao Entrada(bool especial)
     return v;
 }
 
-// Consumer notes (NFC-e) issued by the company: an issued batch of its own window.
+// Consumer notes (NFC-e) issued by the company: an issued batch of its own window, the model as
+// the file names it.
 VarianteImportacao ConsumidorFinal()
 {
     VarianteImportacao v = Saida();
@@ -75,7 +76,69 @@ VarianteImportacao ConsumidorFinal()
     v.complemento = u"NOTA AO CONSUMIDOR"_s;
     v.contingenciaDaEmissao = false;
     v.dataDeSaidaDoArquivo = true;
+    return v;
+}
+
+// Municipal service notes (ABRASF): received (the provider is a supplier, the complement asked
+// for each note with its entry date and CFOP) or issued (the taker is a customer).
+VarianteImportacao Servico(bool entrada)
+{
+    VarianteImportacao v;
+    v.janela = entrada ? JanelaImportacao::ServicoEntrada : JanelaImportacao::ServicoSaida;
+    v.nome = entrada ? u"frmXMLNFsMunEntrada"_s : u"frmXMLNFsMunSaida"_s;
+    v.legenda =
+        entrada ? u"Abrasf - Nota de Serviço de Entrada"_s : u"Abrasf - Nota de Serviço de Saída"_s;
+    v.titulo =
+        entrada ? u"NF-e de Serviços(.xml) - Entrada"_s : u"NF-e de Serviços(.xml) - Saída"_s;
+    v.aviso = u"Somente modelo ABRASF"_s;
+    v.servico = true;
+    v.complementoPorNota = entrada;
+    v.indicadorES = entrada ? u"E"_s : u"S"_s;
+    v.tipo = entrada ? u"FORN"_s : u"CLIE"_s;
+    v.emitente = entrada ? PapelEmitente::Fornecedor : PapelEmitente::EstabelecimentoAtual;
+    v.destinatario = entrada ? PapelDestinatario::EstabelecimentoAtual : PapelDestinatario::Cliente;
+    v.baseDoItem = false;
+    v.cfopDoItem = false;
+    v.especieDoArquivo = false;
+    v.especieFixa = u"00"_s;
+    v.regraAno = RegraAno::DesdeOAnoPassado;
+    v.dataDeSaidaDoArquivo = true; // the received note's entry date, typed in the complement
+    v.mensagemEncerrado = entrada ? Entrada(false).mensagemEncerrado : Saida().mensagemEncerrado;
+    v.rotuloData = entrada ? u"Data de Entrada"_s : u"Data de Saída"_s;
+    v.entSai = entrada ? u"Ent"_s : u"Sai"_s;
+    v.complemento = entrada ? u"NOTA DE ENTRADA"_s : u"NOTA DE SAÍDA"_s;
+    v.dataHabilitada = entrada;
+    v.pedeCfopCst = true;
+    v.pedeCfop = entrada;
+    v.cfopInicial = u"1933"_s;
+    v.cstInicial = u"001"_s;
+    v.baseInicial = 2;
+    v.tipoItemFixo = u"09"_s;
+    v.botaoPortal = false;
+    return v;
+}
+
+// One consumer note the company issued, checked when it is chosen; the complement is asked at the
+// end of its identification with the note's nature as the history.
+VarianteImportacao ConsumidorUnica(Programa programa)
+{
+    VarianteImportacao v = ConsumidorFinal();
+    v.janela = JanelaImportacao::NFCUnica;
+    v.nome = u"frmXMLNFC"_s;
+    v.titulo = u"Importação de NFC-e (.xml)"_s;
+    v.temInstrucoes = false;
     v.especieFixa = u"65"_s;
+    v.arquivoUnico = true;
+    v.regraAno = RegraAno::DesdeOAnoPassado;
+    v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
+                          "importá-la, reabrá o exercício correspondente."_s;
+    v.substituicaoNomeiaArquivo = false;
+    v.fimInconsistencia = u", por favor cadastre ela manualmente"_s;
+    v.inutilizacaoAntesDoModelo = programa == Programa::Tervano;
+    v.portalNaPaginaNFe = programa != Programa::Orlumo;
+    v.descricaoSemApostrofos = true;
+    v.substituicaoSemBase = true;
+    v.cartaoNasParcelas = true;
     return v;
 }
 
@@ -171,11 +234,16 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
         v.fechaAoConcluir = true;
         v.portalNFe = programa != Programa::Orlumo;
         break;
-    case JanelaImportacao::LoteEntradaEspecial:
     case JanelaImportacao::LoteNFC:
+        v.especieFixa = u"65"_s; // whatever the file's model
+        break;
+    case JanelaImportacao::LoteEntradaEspecial:
     case JanelaImportacao::ArquivoSaida:
     case JanelaImportacao::ArquivoEntrada:
     case JanelaImportacao::UmaPassagem:
+    case JanelaImportacao::ServicoEntrada:
+    case JanelaImportacao::ServicoSaida:
+    case JanelaImportacao::NFCUnica:
         break;
     }
     return v;
@@ -188,7 +256,7 @@ VarianteImportacao DoPrograma(VarianteImportacao v, Programa programa)
     return v;
 }
 
-constexpr int Janelas = 7;
+constexpr int Janelas = 10;
 
 struct TabelaVariantes {
     VarianteImportacao linhas[3][Janelas];
@@ -203,6 +271,9 @@ struct TabelaVariantes {
             linhas[p][4] = DoPrograma(ArquivoSaida(), programas[p]);
             linhas[p][5] = DoPrograma(ArquivoEntrada(), programas[p]);
             linhas[p][6] = DoPrograma(UmaPassagem(), programas[p]);
+            linhas[p][7] = DoPrograma(Servico(true), programas[p]);
+            linhas[p][8] = DoPrograma(Servico(false), programas[p]);
+            linhas[p][9] = DoPrograma(ConsumidorUnica(programas[p]), programas[p]);
         }
     }
 };

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// What the NF-e import windows differ in, as data: one row per window and program. The importer,
+// What the XML import windows differ in, as data: one row per window and program. The importer,
 // the complement dialog's presets and the windows read it; no code asks which window runs.
 
 enum class JanelaImportacao {
@@ -15,6 +15,9 @@ enum class JanelaImportacao {
     ArquivoSaida,   // frmXML: one issued note
     ArquivoEntrada, // frmXMLEntrada: one received note
     UmaPassagem,    // the older one-pass import of one issued note (hidden "Importar" buttons)
+    ServicoEntrada, // municipal service notes (NFS-e) received
+    ServicoSaida,   // and issued
+    NFCUnica,       // one consumer note (NFC-e) chosen and checked on its own (frmXMLNFC)
 };
 
 // Which years of the note's date a batch takes, against today's.
@@ -40,13 +43,18 @@ enum class PapelDestinatario {
 
 struct VarianteImportacao {
     JanelaImportacao janela;
-    QString nome;        // the window's name in the registry
-    QString titulo;      // lblTitulo
+    QString nome; // the window's name in the registry
+    QString legenda = QStringLiteral("Importação de notas contábeis e fiscais"); // its caption
+    QString titulo;                                                              // lblTitulo
     QString aviso;       // Label1; empty: none
     QString indicadorES; // "S" or "E"
     QString tipo;        // "CLIE" or "FORN": the entry's counterpart
     QString tipoParcela; // TipoLancamento of the instalments
     bool ss = true, lp = false;
+    // The files are municipal service notes (ABRASF), read and booked as one service item.
+    bool servico = false;
+    // The complement dialog is asked for each note (its date and CFOP), not once for the batch.
+    bool complementoPorNota = false;
     PapelEmitente emitente;
     PapelDestinatario destinatario;
     // Item taxes: the CST and base from the item's codes, or the complement's choices for
@@ -72,10 +80,25 @@ struct VarianteImportacao {
     QString complemento; // txtComplemento
     bool dataHabilitada = false, dataVisivel = true;
     bool pedeCfopCst = false; // the CFOP, CST and base boxes shown, preset
+    bool pedeCfop = true;     // with them, the CFOP box
     QString cfopInicial, cstInicial;
+    // Not empty: the item type, preset and fixed (its lookup and the CST's disabled).
+    QString tipoItemFixo;
     int baseInicial = -1;
     bool temInstrucoes = false; // "Instruções"
     bool portalNFe = true;      // "Baixar NFe" opens the portal window; otherwise it does nothing
+    bool botaoPortal = true;    // the window has "Baixar NFe"
+    bool portalNaPaginaNFe = true; // "Baixar NFe" selects the portal's NF-e page first
+    // One file a window: its messages speak of "this note", without the file's name.
+    bool arquivoUnico = false;
+    // The file checks look for a notice of voided numbers before the document model.
+    bool inutilizacaoAntesDoModelo = false;
+    // Products are found and stored by their description without apostrophes.
+    bool descricaoSemApostrofos = false;
+    // The ICMS base table gives no base for the CSOSN of tax substitution (201 to 203).
+    bool substituicaoSemBase = false;
+    // The instalments carry the payment's means and card (acquirer, brand, authorisation).
+    bool cartaoNasParcelas = false;
     RegraAno regraAno = RegraAno::Livre;
     // The note's date (the entry's exit or entry date, the header's DtEntrada and the year
     // tests): its dSaiEnt or dhSaiEnt when it has one, or its emission date.

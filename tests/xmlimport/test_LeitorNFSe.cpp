@@ -1,0 +1,127 @@
+#include "GeradorNFSe.h"
+#include "GeradorNFe.h"
+#include "leitura/LeitorNFSe.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LeituraNota Le(const QString& texto)
+{
+    return LeNFSe(texto.toUtf8());
+}
+
+TEST(LeitorNFSe, AsFormasDeUmaNotaDaoOMesmoRegistro)
+{
+    NFSeGerada prefixada;
+    prefixada.prefixo = u"tc:"_s;
+    NFSeGerada versao2;
+    versao2.versao2 = true;
+    NFSeGerada segunda;
+    segunda.numero = u"999"_s;
+    segunda.codigo = u"OUTRA"_s;
+    const struct {
+        const char* caso;
+        QString texto;
+    } casos[] = {
+        {"1.0 numa linha", TextoNFSe()},
+        {"1.0 indentada com tc:", Indentado(TextoNFSe(prefixada), u"\r\n"_s)},
+        {"2.0x", Indentado(TextoNFSe(versao2))},
+        {"duas notas: a primeira", TextoNFSe(QList<NFSeGerada>{NFSeGerada{}, segunda})},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const LeituraNota l = Le(c.texto);
+        ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
+        const NotaXML& n = l.nota;
+        EXPECT_EQ(n.nNF, u"321"_s);
+        EXPECT_EQ(n.chave, u"ABCD-1234"_s);
+        EXPECT_EQ(n.dEmi, QDate(QDate::currentDate().year(), 3, 12));
+        ASSERT_EQ(n.itens.size(), 1);
+        EXPECT_EQ(n.itens[0].xProd, u"CONSULTORIA CONTABIL"_s);
+        EXPECT_DOUBLE_EQ(n.itens[0].vUnCom, 1500.75);
+        EXPECT_DOUBLE_EQ(n.totais.vNF, 1500.75);
+        EXPECT_DOUBLE_EQ(n.totais.vBC, 1500.75);
+        EXPECT_DOUBLE_EQ(n.totais.vPISServ, 9.75);
+        EXPECT_DOUBLE_EQ(n.totais.vCOFINSServ, 45.02);
+        EXPECT_EQ(n.emit.documento, u"44555666000172"_s);
+        EXPECT_EQ(n.emit.nome, u"ESCRITORIO PRESTADOR LTDA"_s);
+        EXPECT_EQ(n.emit.logradouro, u"RUA DAS FLORES"_s);
+        EXPECT_EQ(n.emit.numero, u"10"_s);
+        EXPECT_EQ(n.emit.codMunicipio, u"4205407"_s);
+        EXPECT_EQ(n.emit.uf, u"SC"_s);
+        EXPECT_EQ(n.emit.inscricaoMunicipal, u"55501"_s);
+        EXPECT_EQ(n.emit.fone, u"4833334444"_s);
+        EXPECT_EQ(n.dest.documento, u"11222333000181"_s);
+        EXPECT_EQ(n.dest.nome, u"EMPRESA"_s);
+    }
+}
+
+TEST(LeitorNFSe, DescricaoDescontoETelefone)
+{
+    NFSeGerada g;
+    g.descricao = QString(150, u'A');
+    g.descontoIncondicionado = u"10.00"_s;
+    g.descontoCondicionado = u"0.00"_s;
+    g.telefone = u"4833334444"_s;
+    g.prestador = u"12345678909"_s;
+    g.prestadorPorCpf = true;
+    LeituraNota l = Le(TextoNFSe(g));
+    ASSERT_TRUE(l.lida());
+    EXPECT_EQ(l.nota.itens[0].xProd, QString(100, u'A') + u"..."_s);
+    // A conditional discount of zero after it does not erase the unconditional one.
+    EXPECT_DOUBLE_EQ(l.nota.itens[0].vDesc, 10.0);
+    EXPECT_DOUBLE_EQ(l.nota.totais.vDesc, 10.0);
+    // A phone without the country code keeps its first digits.
+    EXPECT_EQ(l.nota.emit.fone, u"4833334444"_s);
+    EXPECT_EQ(l.nota.emit.documento, u"12345678909"_s);
+
+    g.descricao = QString(100, u'B');
+    g.telefone = u"+55 (48) 99999-8888"_s;
+    l = Le(TextoNFSe(g));
+    EXPECT_EQ(l.nota.itens[0].xProd, QString(100, u'B'));
+    EXPECT_EQ(l.nota.emit.fone, u"48999998888"_s);
+}
+
+TEST(LeitorNFSe, ArquivosSemNotaAbrasfSaoRecusados)
+{
+    const struct {
+        const char* caso;
+        QString texto;
+        SituacaoLeitura situacao;
+    } casos[] = {
+        {"resposta sem nota",
+         u"<ConsultarNfseResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo>"
+         "<Mensagem>Nenhuma NFS-e encontrada</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+         "</ConsultarNfseResposta>"_s,
+         SituacaoLeitura::NaoNFe},
+        {"outro leiaute municipal",
+         u"<nfse><nf><numero_nfse>12</numero_nfse><codigo_verificacao>X</codigo_verificacao>"
+         "</nf></nfse>"_s,
+         SituacaoLeitura::NaoNFe},
+        {"lote de RPS",
+         u"<EnviarLoteRpsEnvio><LoteRps><ListaRps><Rps><InfRps><IdentificacaoRps><Numero>1"
+         "</Numero></IdentificacaoRps><Servico><Valores><ValorServicos>10.00</ValorServicos>"
+         "</Valores></Servico></InfRps></Rps></ListaRps></LoteRps></EnviarLoteRpsEnvio>"_s,
+         SituacaoLeitura::NaoNFe},
+        {"uma NF-e", TextoNFe(NFeGerada{}), SituacaoLeitura::NaoNFe},
+        {"não é XML", u"<Nfse><InfNfse>"_s, SituacaoLeitura::NaoXML},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const LeituraNota l = Le(c.texto);
+        EXPECT_EQ(l.situacao, c.situacao);
+        if (c.situacao == SituacaoLeitura::NaoNFe) {
+            EXPECT_EQ(l.mensagem, u"O arquivo não contém uma NFS-e no modelo ABRASF."_s);
+        }
+    }
+    NFSeGerada g;
+    g.valor = u"1.500,75"_s;
+    const LeituraNota l = Le(TextoNFSe(g));
+    EXPECT_EQ(l.situacao, SituacaoLeitura::ValorInvalido);
+    EXPECT_EQ(l.mensagem, u"O elemento <ValorServicos> contém um valor inválido: \"1.500,75\"."_s);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "gravacao/RecusasNota.h"
+
+#include "banco/ExecutaSQL.h"
+#include "nucleo/Exercicio.h"
+
+using namespace Qt::StringLiterals;
+
+ResultadoImportacao Recusa(const QString& aviso, const QString& linha)
+{
+    ResultadoImportacao r;
+    if (!aviso.isEmpty())
+        r.avisos << AvisoNota{aviso};
+    r.linha = linha;
+    return r;
+}
+
+ResultadoImportacao Repetida(const QString& arquivo)
+{
+    if (arquivo.isEmpty())
+        return Recusa(u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s,
+                      u"A nota já foi cadastrada!"_s);
+    return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
+                  u"A nota já foi cadastrada!"_s);
+}
+
+ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao)
+{
+    return Recusa(u"A nota "_s + arquivo + u" não foi gravada: "_s + descricao,
+                  u"A nota não foi gravada: "_s + descricao);
+}
+
+ResultadoImportacao RecusaDeOutraEmpresa(const QString& arquivo, const QString& nome)
+{
+    ResultadoImportacao r =
+        Recusa((arquivo.isEmpty() ? u"Não é possível importar esta nota "_s
+                                  : u"Não é possível importar a nota"_s + arquivo) +
+                   u"por ela ser referenta a empresa: "_s + nome,
+               u"Não é possível importar a nota por ela ser referenta a empresa: "_s + nome);
+    r.limpaCaminho = true;
+    return r;
+}
+
+ResultadoImportacao RecusaDeEntrada()
+{
+    ResultadoImportacao r = Recusa(u"Esta ferramenta não contempla laçamentos de entrada"_s,
+                                   u"Esta ferramenta não contempla laçamentos de entrada."_s);
+    r.limpaCaminho = true;
+    return r;
+}
+
+std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const VarianteImportacao& v,
+                                                 const QDate& hoje, const QString& arquivo)
+{
+    bool recusa = false;
+    switch (v.regraAno) {
+    case RegraAno::Livre:
+        break;
+    case RegraAno::DesdeOAnoPassado:
+        recusa = DataDaNota(n, v).year() < hoje.year() - 1;
+        break;
+    case RegraAno::SoOAnoCorrente:
+        recusa = n.dEmi.year() != hoje.year() ||
+                 (n.dSaiEnt.isValid() && n.dSaiEnt.year() != hoje.year());
+        break;
+    }
+    if (!recusa)
+        return std::nullopt;
+    const QString texto =
+        u" não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s;
+    ResultadoImportacao r = Recusa(QString(), u"A nota"_s + texto);
+    r.avisos << AvisoNota{u"A nota"_s + arquivo + texto, u"Aviso!"_s};
+    r.limpaCaminho = true;
+    return r;
+}
+
+bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e)
+{
+    if (!VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto())
+        return true;
+    return ValorSQL(db,
+                    u"SELECT COUNT(*) FROM encerramentos WHERE codempresa = ? AND ecr = TRUE AND "
+                    "periodo >= ? AND periodo <= ?"_s,
+                    {empresa, QDate(data.year(), 1, 1), QDate(data.year(), 12, 31)})
+               .toInt() > 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gravacao/ImportaNota.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The refusals the imports of every kind of note share: their message boxes and rows. A window of
+// one file passes no file name: its messages speak of "this note".
+
+// A refusal: its message box (none when empty) and its row in the list of notes not imported.
+ResultadoImportacao Recusa(const QString& aviso, const QString& linha);
+
+// The company already has a note with that key.
+ResultadoImportacao Repetida(const QString& arquivo);
+
+// A note the database refused.
+ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao);
+
+// The note belongs to an establishment (this one, or of another company) it cannot be booked by.
+ResultadoImportacao RecusaDeOutraEmpresa(const QString& arquivo, const QString& nome);
+
+// An issued-note window given a note nobody of the database issued.
+ResultadoImportacao RecusaDeEntrada();
+
+// The years a window takes: a note of another year is refused with its message and its row.
+std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const VarianteImportacao& v,
+                                                 const QDate& hoje, const QString& arquivo);
+
+// Whether the note's date falls in a closed year of the company: the entries' rule on the date
+// and both accounts, or a closing of the year.
+bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e);

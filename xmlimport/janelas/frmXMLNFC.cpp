@@ -1,0 +1,142 @@
+#include "janelas/frmXMLNFC.h"
+
+#include "banco/ExecutaSQL.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "interface/SemFalhaBanco.h"
+#include "janelas/AcoesImportacao.h"
+#include "janelas/frmXMLComplementoContabil.h"
+#include "leitura/LeitorNFe.h"
+#include "nfc/VerificacaoNFC.h"
+#include "programa/EstadoPrograma.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A refusal of the import: its boxes, or its row's text when it has none.
+void MostraRecusa(const ResultadoImportacao& r)
+{
+    for (const AvisoNota& a : r.avisos)
+        Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
+    if (r.avisos.isEmpty() && !r.linha.isEmpty())
+        Mensagem(r.linha);
+}
+
+} // namespace
+
+frmXMLNFC::frmXMLNFC(QWidget* parent)
+    : Formulario(parent), variante_(Variante(JanelaImportacao::NFCUnica))
+{
+    setObjectName(variante_.nome);
+    setWindowTitle(variante_.legenda);
+    lblTitulo = TituloImportacao(variante_.titulo);
+    lblEscolha = Nomeado(new QLabel(u"Escolha o arquivo .xml para importa-lo"_s), u"lblEscolha"_s);
+    txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    txtCaminho->setReadOnly(true);
+    cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
+    cmdBuscaXML->setText(u"..."_s);
+    cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
+    cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
+    // The older one-pass import, on a button never shown.
+    cmdImporta = BotaoUmaPassagem(this, txtCaminho);
+
+    auto* grade = new QGridLayout(this);
+    grade->addWidget(lblTitulo, 0, 0, 1, 3);
+    grade->addWidget(lblEscolha, 1, 0, 1, 3);
+    grade->addWidget(txtCaminho, 2, 0, 1, 2);
+    grade->addWidget(cmdBuscaXML, 2, 2);
+    grade->addWidget(cmdNfePortal, 3, 0);
+    grade->addWidget(cmdImportaXML, 3, 2);
+    grade->setRowStretch(4, 1);
+    setMinimumWidth(560);
+
+    connect(txtCaminho, &QLineEdit::textChanged, this, Protegido([this] { txtCaminho_Change(); }));
+    connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
+    connect(cmdImportaXML, &QPushButton::clicked, this,
+            Protegido([this] { cmdImportaXML_Click(); }));
+    connect(cmdNfePortal, &QPushButton::clicked, this,
+            [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
+}
+
+void frmXMLNFC::cmdBuscaXML_Click()
+{
+    const QStringList escolhido =
+        PedeArquivosParaAbrir(u"Importando Nf-e"_s, u"Arquivo eletrônico (*.xml)"_s);
+    if (!escolhido.isEmpty())
+        txtCaminho->setText(escolhido.first());
+}
+
+bool frmXMLNFC::verificaArquivo()
+{
+    const QString caminho = txtCaminho->text();
+    const std::optional<RecusaArquivo> recusa = VerificaArquivoNFC(
+        ConexaoBanco, CodEmpresaAtual, variante_, LeArquivoNFe(caminho), QDate::currentDate());
+    if (!recusa)
+        return true;
+    Mensagem(recusa->mensagem, BotoesMensagem::Ok, IconeMensagem::Informacao, recusa->titulo);
+    if (recusa->limpaCaminho)
+        txtCaminho->clear();
+    return false;
+}
+
+void frmXMLNFC::txtCaminho_Change()
+{
+    if (!txtCaminho->text().isEmpty())
+        verificaArquivo();
+}
+
+void frmXMLNFC::cmdImportaXML_Click()
+{
+    const QString caminho = txtCaminho->text();
+    // The refusals that leave the path in the box refuse again here.
+    if (caminho.isEmpty() || !verificaArquivo())
+        return;
+    const LeituraNota leitura = LeArquivoNFe(caminho);
+    ContextoImportacao ctx;
+    ctx.db = ConexaoBanco;
+    ctx.variante = &variante_;
+    ctx.empresa = CodEmpresaAtual;
+    ctx.cnpjEmpresa = CNPJEmpresaAtual;
+    ctx.codFilial =
+        ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
+                 {CodEmpresaAtual})
+            .toString();
+    CadastrosLote cadastros(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual);
+    // The issuer, the key and the years, before the complement is asked.
+    if (const std::optional<ResultadoImportacao> r =
+            VerificaNota(ctx, cadastros, leitura.nota, QString())) {
+        MostraRecusa(*r);
+        if (r->limpaCaminho)
+            txtCaminho->clear();
+        return;
+    }
+    // The complement at the end of the identification: the note's nature as the history.
+    frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
+    complemento.prepara(variante_, caminho);
+    complemento.txtComplemento->setText(leitura.nota.natOp);
+    complemento.defineDatas(leitura.nota.dEmi, DataDaNota(leitura.nota, variante_));
+    const std::optional<EscolhasComplemento> escolhas = complemento.pede();
+    if (!escolhas)
+        return;
+    ctx.escolhas = *escolhas;
+    const ResultadoImportacao r = ImportaNFCUnica(ctx, cadastros, leitura.nota);
+    if (r.desfecho != DesfechoNota::Importada) {
+        MostraRecusa(r);
+        if (r.limpaCaminho)
+            txtCaminho->clear();
+        return;
+    }
+    Mensagem(u"Nota importada com sucesso!"_s);
+    txtCaminho->clear();
+    // A note with its billing ends there and the window waits for the next file.
+    if (!leitura.nota.cobranca.presente)
+        close();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "leitura/NotaXML.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <pugixml.hpp>
+
+// What the readers of the electronic notes share: elements found by their local names (any
+// namespace prefix), values as the layouts write them, and the opening of a file as one XML tree.
+
+// The largest file taken as one note; a bigger one is refused before it is parsed.
+constexpr qint64 TamanhoMaximoXML = 16 * 1024 * 1024;
+
+// An element whose text is not what the layout says (a number, a date): the note is refused,
+// naming the element and its text.
+struct ValorInvalido {
+    QString elemento;
+    QString texto;
+};
+
+QString NomeLocal(const pugi::xml_node& n);
+bool TemNome(const pugi::xml_node& n, const char* nome);
+pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome);
+// The last child of that name (a repeated group keeps its last occurrence).
+pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome);
+pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
+// The first element of that name below the node, in document order.
+pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome);
+QString Texto(const pugi::xml_node& pai, const char* nome);
+bool Tem(const pugi::xml_node& pai, const char* nome);
+// A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
+double Numero(const pugi::xml_node& pai, const char* nome);
+// A date as the layouts write it: its first ten characters, year-month-day (time and offset
+// dropped, the day never shifted).
+QDate Data(const pugi::xml_node& pai, const char* nome);
+
+LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem);
+LeituraNota NaoXML();
+LeituraNota ElementoInvalido(const ValorInvalido& v);
+
+// Parses the bytes of a file: the encoding its declaration (or byte-order mark) names, entities
+// decoded; above the size cap, not well-formed or with a DOCTYPE: false.
+bool AbreXML(const QByteArray& conteudo, pugi::xml_document& doc);
+
+// The bytes of a file, or the refusal of a file that cannot be read or is above the size cap.
+std::optional<QByteArray> ConteudoDoArquivo(const QString& caminho, LeituraNota& recusa);

@@ -1,0 +1,131 @@
+#include "leitura/LeitorNFSe.h"
+
+#include "leitura/ArvoreXML.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString TextoDe(const pugi::xml_node& n)
+{
+    return QString::fromUtf8(n.text().get()).trimmed();
+}
+
+// The first of two names a child may have (the older layout's "Cidade" and "Estado").
+QString TextoEntre(const pugi::xml_node& pai, const char* nome, const char* outro)
+{
+    return Tem(pai, nome) ? Texto(pai, nome) : Texto(pai, outro);
+}
+
+// A phone with the country code (12 or 13 digits starting "55") loses it; the registers then
+// take its first two digits as the area code.
+QString TelefoneSemPais(const QString& telefone)
+{
+    QString digitos;
+    for (const QChar c : telefone)
+        if (c.isDigit() && c.unicode() <= '9')
+            digitos += c;
+    if ((digitos.size() == 12 || digitos.size() == 13) && digitos.startsWith(u"55"_s))
+        return digitos.mid(2);
+    return digitos;
+}
+
+// A party of the note: its document (CNPJ or CPF) wherever its identification holds it, name,
+// address, contact and municipal registration.
+void LeParte(const pugi::xml_node& no, const pugi::xml_node& identificacaoReserva, PessoaXML& p)
+{
+    if (!no)
+        return;
+    p.presente = true;
+    for (const pugi::xml_node& ident : {no, identificacaoReserva}) {
+        if (!p.documento.isEmpty() || !ident)
+            continue;
+        p.documento = TextoDe(Descendente(ident, "Cnpj"));
+        if (p.documento.isEmpty())
+            p.documento = TextoDe(Descendente(ident, "Cpf"));
+    }
+    p.nome = Texto(no, "RazaoSocial");
+    const pugi::xml_node e = Filho(no, "Endereco");
+    p.logradouro = Texto(e, "Endereco");
+    p.numero = Texto(e, "Numero");
+    p.complemento = Texto(e, "Complemento");
+    p.bairro = Texto(e, "Bairro");
+    p.codMunicipio = TextoEntre(e, "CodigoMunicipio", "Cidade");
+    p.uf = TextoEntre(e, "Uf", "Estado");
+    p.cep = Texto(e, "Cep");
+    const pugi::xml_node contato = Filho(no, "Contato");
+    p.fone = TelefoneSemPais(Texto(contato, "Telefone"));
+    p.email = Texto(contato, "Email");
+    p.inscricaoMunicipal = TextoDe(Descendente(no, "InscricaoMunicipal"));
+}
+
+void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
+{
+    const pugi::xml_node servico = Descendente(infNfse, "Servico");
+    if (!servico)
+        return;
+    const pugi::xml_node valores = Filho(servico, "Valores");
+    ItemXML item;
+    item.xProd = Texto(servico, "Discriminacao");
+    if (item.xProd.size() > TamanhoHistoricoServico)
+        item.xProd = item.xProd.left(TamanhoHistoricoServico) + u"..."_s;
+    item.qCom = 1;
+    item.vUnCom = item.vProd = Numero(valores, "ValorServicos");
+    // The conditional discount depends on a later event: the note's discount is the
+    // unconditional one.
+    item.vDesc = Numero(valores, "DescontoIncondicionado");
+    item.issqn.presente = true;
+    item.issqn.vDescIncond = item.vDesc;
+    item.issqn.vDescCond = Numero(valores, "DescontoCondicionado");
+    n.itens << item;
+
+    TotaisXML& t = n.totais;
+    t.presente = true;
+    t.vNF = t.vProd = item.vProd;
+    t.vDesc = item.vDesc;
+    t.vPISServ = Numero(valores, "ValorPis");
+    t.vCOFINSServ = Numero(valores, "ValorCofins");
+    // ABRASF 2.0x keeps the base among the note's own values.
+    t.vBC = Tem(valores, "BaseCalculo") ? Numero(valores, "BaseCalculo")
+                                        : Numero(Filho(infNfse, "ValoresNfse"), "BaseCalculo");
+}
+
+} // namespace
+
+LeituraNota LeNFSe(const QByteArray& conteudo)
+{
+    pugi::xml_document doc;
+    if (!AbreXML(conteudo, doc))
+        return NaoXML();
+    const pugi::xml_node raiz = doc.document_element();
+    const pugi::xml_node nfse = TemNome(raiz, "Nfse") ? raiz : Descendente(raiz, "Nfse");
+    const pugi::xml_node inf = Filho(nfse, "InfNfse");
+    if (!inf || Texto(inf, "CodigoVerificacao").isEmpty())
+        return RecusaLeitura(SituacaoLeitura::NaoNFe,
+                             u"O arquivo não contém uma NFS-e no modelo ABRASF."_s);
+    LeituraNota l;
+    NotaXML& n = l.nota;
+    try {
+        n.nNF = Texto(inf, "Numero");
+        n.chave = Texto(inf, "CodigoVerificacao");
+        n.dEmi = Data(inf, "DataEmissao");
+        LeServico(inf, n);
+        LeParte(Descendente(inf, "PrestadorServico"), Descendente(inf, "Prestador"), n.emit);
+        pugi::xml_node tomador = Descendente(inf, "TomadorServico");
+        if (!tomador)
+            tomador = Descendente(inf, "Tomador");
+        LeParte(tomador, {}, n.dest);
+    } catch (const ValorInvalido& v) {
+        return ElementoInvalido(v);
+    }
+    if (!n.dEmi.isValid())
+        return ElementoInvalido({u"DataEmissao"_s, QString()});
+    return l;
+}
+
+LeituraNota LeArquivoNFSe(const QString& caminho)
+{
+    LeituraNota recusa;
+    const std::optional<QByteArray> conteudo = ConteudoDoArquivo(caminho, recusa);
+    return conteudo ? LeNFSe(*conteudo) : recusa;
+}

@@ -1,0 +1,56 @@
+#include "servico/LoteServico.h"
+
+#include "gravacao/RecusasNota.h"
+#include "leitura/LeitorNFSe.h"
+#include "programa/EstadoPrograma.h"
+#include "servico/ImportaServico.h"
+
+using namespace Qt::StringLiterals;
+
+ResumoLote ImportaLoteServico(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
+                              const EventosLote& eventos)
+{
+    ResumoLote resumo;
+    CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
+    const auto conta = [&](const ArquivoLote& arquivo, const ResultadoImportacao& r) {
+        for (const AvisoNota& a : r.avisos)
+            eventos.aviso(a);
+        if (r.desfecho == DesfechoNota::Importada)
+            ++resumo.importadas;
+        else {
+            ++resumo.recusadas;
+            if (!r.linha.isEmpty())
+                eventos.erro(arquivo, r.linha);
+        }
+        resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
+        resumo.interrompido = r.desfecho == DesfechoNota::EncerraLote;
+    };
+    for (int i = 0; i < arquivos.size() && !resumo.interrompido; ++i) {
+        const ArquivoLote& arquivo = arquivos[i];
+        LeituraNota leitura = LeArquivoNFSe(arquivo.caminho);
+        if (!leitura.lida()) {
+            conta(arquivo, Recusa(u"A nota "_s + arquivo.nome + u": "_s + leitura.mensagem,
+                                  leitura.mensagem));
+        } else if (auto r = VerificaServico(ctx, cadastros, leitura.nota, arquivo.nome,
+                                            EtapaServico::AntesDoComplemento)) {
+            conta(arquivo, *r);
+        } else {
+            ContextoImportacao daNota = ctx;
+            if (ctx.variante->complementoPorNota) {
+                const std::optional<EscolhasComplemento> escolhas =
+                    eventos.complementoDaNota(leitura.nota, arquivo);
+                if (!escolhas) {
+                    resumo.interrompido = true;
+                    break;
+                }
+                daNota.escolhas = *escolhas;
+                leitura.nota.dSaiEnt = escolhas->data;
+            }
+            conta(arquivo, ImportaServico(daNota, cadastros, leitura.nota, arquivo.nome));
+        }
+        if (!resumo.interrompido && eventos.progresso &&
+            !eventos.progresso(i + 1, int(arquivos.size())))
+            break;
+    }
+    return resumo;
+}

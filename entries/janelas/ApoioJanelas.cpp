@@ -136,9 +136,11 @@ void AbreNotaFiscal(qint64 cdDoc, const QString& cfop, qint64 codLancamento, QWi
         if (QWidget* c = janela->findChild<QWidget*>(QString::fromLatin1(controle)))
             c->setProperty("text", texto);
     };
-    escreve("lblCodLan", QString::number(codLancamento));
-    escreve("txtCfop", cfop);
+    // The code loads the note, whose stored CFOP the entry's then replaces.
     escreve("txtCodigo", QString::number(cdDoc));
+    if (!cfop.isEmpty())
+        escreve("txtCfop", cfop);
+    escreve("lblCodLan", QString::number(codLancamento));
     MostraJanela(janela, true);
 }
 

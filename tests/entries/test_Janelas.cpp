@@ -385,6 +385,8 @@ TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
     const QString lancamento = valor("SELECT MAX(codigo) FROM lancamentos").toString();
     const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE").toString();
     ASSERT_FALSE(cdDoc.isEmpty());
+    // The note's stored CFOP is loaded first; the entry's replaces it.
+    ExecutaSQL(banco.db(), u"UPDATE CLFNotasFiscais SET CfopSS_LP = '' WHERE CdDoc = ?"_s, {cdDoc});
     EsperaOferta(*geral);
     ASSERT_TRUE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_EQ(geral->minimumSizeHint().height(), altura); // the offer does not grow the window

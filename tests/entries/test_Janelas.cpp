@@ -459,10 +459,12 @@ TEST_P(Janelas, JanelasCabemNaPrincipalDe1366Por768ComListasLegiveis)
         for (const auto& [nome, amostra] :
              {std::pair{"txtEmpresa_NomeEmpresa",
                         u"COMERCIO DE MATERIAIS DE CONSTRUCAO SANTA CATARINA LTDA"_s},
-              std::pair{"txtCNPJ", u"00.000.000/0000-00"_s}})
-            if (auto* caixa = janela->findChild<QLineEdit*>(QString::fromLatin1(nome)))
+              std::pair{"txtCNPJ", u"00.000.000/0000-00"_s}}) {
+            if (auto* caixa = janela->findChild<QLineEdit*>(QString::fromLatin1(nome))) {
                 EXPECT_GE(caixa->width(), caixa->fontMetrics().horizontalAdvance(amostra) + 8)
                     << nome;
+            }
+        }
         delete principal.data();
         ProcessaEventos();
     }

@@ -2,6 +2,7 @@
 
 #include "apoio/JanelasApoio.h"
 #include "banco/ErroBanco.h"
+#include "interface/ColunasLista.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -80,6 +81,8 @@ QTreeWidget* ListaLivro(const QString& nome, const QStringList& colunas, const Q
         lista->headerItem()->setTextAlignment(i, aEsquerda ? Qt::AlignLeft : Qt::AlignRight);
     }
     lista->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // The book's amounts end the row: a long history never pushes them out of sight.
+    MantemUltimaColunaVisivel(lista);
     return lista;
 }
 

@@ -56,6 +56,12 @@ int QualquerTecla(QLineEdit*, int tecla)
     return tecla;
 }
 
+// A box wide enough for the text it is made to show whole, with the frame and margins.
+void LarguraPara(QLineEdit* caixa, const QString& amostra)
+{
+    caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(amostra) + 16);
+}
+
 } // namespace
 
 frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
@@ -98,6 +104,9 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
         PintaObrigatorio(c, true);
     cboCreditoICMS->setCurrentIndex(1);
     cboCreditoIPI->setCurrentIndex(1);
+    // The name and the CNPJ are read whole: a long company name, the CNPJ with its mask.
+    LarguraPara(txtEmpresa_NomeEmpresa, QString(56, u'N'));
+    LarguraPara(txtCNPJ, QStringLiteral("00.000.000/0000-00"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),

@@ -170,6 +170,28 @@ void ConfereUnicos(QSqlDatabase db, const Migracao& mg, const QString& texto)
     }
 }
 
+// A part of a migration that begins "-- recusa: <message>" begins with a query: a row it
+// returns stops the migration with the message, its columns in place of %1, %2...; nothing is
+// changed. The part's other statements follow. The part's statements are returned.
+QStringList ConfereRecusa(QSqlDatabase db, const Migracao& mg, const QString& parte)
+{
+    static const QRegularExpression recusa(QStringLiteral("^--\\s*recusa:\\s*(.+)$"),
+                                           QRegularExpression::MultilineOption);
+    QStringList comandos = Comandos(parte);
+    const QRegularExpressionMatch m = recusa.match(parte);
+    if (!m.hasMatch() || comandos.isEmpty())
+        return comandos;
+    QSqlQuery q = ExecutaSQL(db, comandos.takeFirst());
+    if (!q.next())
+        return comandos;
+    QString mensagem = m.captured(1).trimmed();
+    for (int i = 0; i < q.record().count(); ++i)
+        mensagem = mensagem.arg(q.value(i).toString());
+    throw ErroBanco(QStringLiteral("Migração %1 (%2): %3 Nada foi alterado.")
+                        .arg(mg.versao)
+                        .arg(mg.nome, mensagem));
+}
+
 void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
 {
     const Motor motor = MotorDe(db);
@@ -177,12 +199,12 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
         !(mg.soSQLite && motor != Motor::SQLite) && !(mg.soPostgres && motor != Motor::PostgreSQL);
     if (aplica) {
         const QString texto = LeRecurso(mg.arquivo);
-        // Each "unico" check runs where it stands, after the statements before it.
-        static const QRegularExpression corte(QStringLiteral("^(?=--\\s*unico:)"),
+        // Each "unico" and "recusa" check runs where it stands, after the statements before it.
+        static const QRegularExpression corte(QStringLiteral("^(?=--\\s*(unico|recusa):)"),
                                               QRegularExpression::MultilineOption);
         for (const QString& parte : TraduzDDL(texto, motor).split(corte)) {
             ConfereUnicos(db, mg, parte);
-            for (const QString& comando : Comandos(parte)) {
+            for (const QString& comando : ConfereRecusa(db, mg, parte)) {
                 QSqlQuery q(db);
                 if (!q.exec(comando))
                     throw ErroBanco(QStringLiteral("Migração %1 (%2): %3")

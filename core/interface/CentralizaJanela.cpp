@@ -1,6 +1,7 @@
 #include "interface/CentralizaJanela.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -87,19 +88,60 @@ void MantemNaAreaVisivel(QWidget* janela)
     QWidget* topo = janela->window();
     if (topo == JanelaPrincipal())
         return;
-    const QRect area = AreaVisivel(topo);
+    QRect area = AreaVisivel(topo);
     if (area.isEmpty())
         return;
-    // The frame (title bar and borders) counts; the window's own size excludes it.
-    const QRect quadro = topo->frameGeometry();
-    const QSize borda = quadro.size() - topo->size();
+    // The frame (title bar and borders) counts; the window's own size excludes it. A window
+    // nobody sized yet wants its size hint, not the part of the screen Qt gives it at first.
+    const QSize borda = topo->frameGeometry().size() - topo->size();
+    const QSize desejado = topo->testAttribute(Qt::WA_Resized)
+                               ? topo->size()
+                               : topo->sizeHint().expandedTo(topo->minimumSizeHint());
+    const QRect quadro(topo->frameGeometry().topLeft(), desejado + borda);
+    // A window taller than the work area may cover the main window's bars: it takes its
+    // screen's free height rather than squeezing its lists.
+    if (const QScreen* tela = topo->screen(); tela && quadro.height() > area.height()) {
+        const QRect livre = tela->availableGeometry();
+        if (livre.height() > area.height())
+            area = {QPoint(area.x(), livre.y()), QSize(area.width(), livre.height())};
+    }
     const QRect dentro = DentroDaArea(quadro, area, topo->minimumSize() + borda);
     topo->resize(dentro.size() - borda);
     topo->move(dentro.topLeft());
 }
 
+namespace {
+
+const char* const Centrada = "quillon_centrada";
+
+// Forgets the centring when the window is hidden, so its next showing is centred again.
+class EsqueceCentragem : public QObject {
+public:
+    explicit EsqueceCentragem(QWidget* janela) : QObject(janela)
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            objeto->setProperty(Centrada, false);
+        return false;
+    }
+};
+
+} // namespace
+
 void CentralizaJanela(QWidget* janela)
 {
+    // Once per showing: coming back from a preview or a message, or the first click on a window
+    // shown while the program was not in front, leaves it where it is.
+    if (janela->property(Centrada).toBool())
+        return;
+    if (!janela->property(Centrada).isValid())
+        new EsqueceCentragem(janela);
+    janela->setProperty(Centrada, true);
     PosicionaNaPrincipal(janela, TwipsEmPixels(DescontoBarrasTwips, janela));
     janela->repaint();
 }

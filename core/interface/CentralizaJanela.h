@@ -24,14 +24,16 @@ QPoint PosicaoNaPrincipal(const QSize& principal, const QSize& janela, int desco
 void PosicionaNaPrincipal(QWidget* janela, int descontoAltura);
 
 // Keeps a window inside the visible area: an MDI sub-window inside the work area, a window of its
-// own inside the main window's work area (beside the side bar, above the status bar) or, without
-// a main window, inside its screen. A window larger than the area is made smaller, down to its
-// minimum size, and then shows its top left corner.
+// own inside the main window's work area (beside the side bar, above the status bar; one taller
+// than that area within its screen's free height) or, without a main window, inside its screen.
+// A window larger than the area is made smaller, down to its minimum size, and then shows its
+// top left corner.
 void MantemNaAreaVisivel(QWidget* janela);
 
 // The rectangle of the given size and place moved (and shrunk, not below minimo) into area.
 QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo);
 
 // Centres the window on the main window, leaving 1680 twips of the main window's height out
-// for its menu, tool bar and status bar; run each time the window is activated.
+// for its menu, tool bar and status bar; run each time the window is activated, it centres the
+// window once per showing, so that a window the user moved stays put.
 void CentralizaJanela(QWidget* janela);

@@ -14,6 +14,8 @@ namespace {
 const char* const Acompanhada = "quillon_colunasAcompanhadas";
 const char* const AjustePendente = "quillon_ajusteColunasPendente";
 const char* const ModeloAcompanhado = "quillon_modeloColunas";
+const char* const ColunasDoUsuario = "quillon_colunasDoUsuario";
+const char* const UltimaVisivel = "quillon_ultimaColunaVisivel";
 
 QHeaderView* Cabecalho(QAbstractItemView* lista)
 {
@@ -57,21 +59,35 @@ void Agenda(QAbstractItemView* lista)
 }
 
 // Adjusts when the list is shown (its visible rows are known only then) and when a tree
-// opens or closes a branch.
+// opens or closes a branch; a column resized while the mouse holds the heading is the user's.
 class ObservadorLista : public QObject {
 public:
-    explicit ObservadorLista(QAbstractItemView* lista) : QObject(lista), lista_(lista) {}
+    ObservadorLista(QAbstractItemView* lista, QHeaderView* cabecalho)
+        : QObject(lista), lista_(lista), cabecalho_(cabecalho)
+    {
+        cabecalho->viewport()->installEventFilter(this);
+        connect(cabecalho, &QHeaderView::sectionResized, this, [this] {
+            if (arrastando_)
+                lista_->setProperty(ColunasDoUsuario, true);
+        });
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
         if (objeto == lista_ && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
             Agenda(lista_);
+        if (objeto == cabecalho_->viewport() && e->type() == QEvent::MouseButtonPress)
+            arrastando_ = true;
+        if (objeto == cabecalho_->viewport() && e->type() == QEvent::MouseButtonRelease)
+            arrastando_ = false;
         return false;
     }
 
 private:
     QAbstractItemView* lista_;
+    QHeaderView* cabecalho_;
+    bool arrastando_ = false;
 };
 
 } // namespace
@@ -91,6 +107,25 @@ void AjustaColunasAoConteudo(QAbstractItemView* lista)
         if (largura > cabecalho->sectionSize(coluna))
             cabecalho->resizeSection(coluna, largura);
     }
+    // In a list whose last column must stay in sight, columns wider together than the list give
+    // up the excess, the widest first and none below its heading; not once the user dragged one.
+    if (!lista->property(UltimaVisivel).toBool() || lista->viewport()->width() <= 0 ||
+        lista->property(ColunasDoUsuario).toBool())
+        return;
+    for (int excesso = cabecalho->length() - lista->viewport()->width(); excesso > 0;) {
+        int larga = -1;
+        for (int coluna = 0; coluna < cabecalho->count(); ++coluna)
+            if (!cabecalho->isSectionHidden(coluna) &&
+                cabecalho->sectionSize(coluna) > cabecalho->sectionSizeHint(coluna) &&
+                (larga < 0 || cabecalho->sectionSize(coluna) > cabecalho->sectionSize(larga)))
+                larga = coluna;
+        if (larga < 0)
+            return;
+        const int cede =
+            std::min(excesso, cabecalho->sectionSize(larga) - cabecalho->sectionSizeHint(larga));
+        cabecalho->resizeSection(larga, cabecalho->sectionSize(larga) - cede);
+        excesso -= cede;
+    }
 }
 
 void AcompanhaColunas(QAbstractItemView* lista)
@@ -100,7 +135,7 @@ void AcompanhaColunas(QAbstractItemView* lista)
         return;
     lista->setProperty(Acompanhada, true);
     cabecalho->setSectionResizeMode(QHeaderView::Interactive);
-    lista->installEventFilter(new ObservadorLista(lista));
+    lista->installEventFilter(new ObservadorLista(lista, cabecalho));
     if (auto* arvore = qobject_cast<QTreeView*>(lista)) {
         const auto agenda = [lista] { Agenda(lista); };
         QObject::connect(arvore, &QTreeView::expanded, lista, agenda);
@@ -108,6 +143,11 @@ void AcompanhaColunas(QAbstractItemView* lista)
     }
     AcompanhaModelo(lista);
     Agenda(lista);
+}
+
+void MantemUltimaColunaVisivel(QAbstractItemView* lista)
+{
+    lista->setProperty(UltimaVisivel, true);
 }
 
 void ColunasComRegraPropria(QAbstractItemView* lista)

@@ -6,14 +6,18 @@ class QWidget;
 // The columns of the suite's list views (tree and table views): the user may widen any of
 // them, and each shown column grows to the width of its contents (the visible rows and its
 // heading) as the rows change, up to the width of the list's visible area. A column never
-// shrinks below the width its window gave it or the user dragged it to; a hidden column stays
-// hidden.
+// shrinks below the width its window gave it or the user dragged it to, except in a list marked
+// by MantemUltimaColunaVisivel; a hidden column stays hidden.
 
 // Follows every list view inside janela. The forms call it once, when they load.
 void AcompanhaColunasListas(QWidget* janela);
 
 // Follows one list view (lists created after their form has loaded).
 void AcompanhaColunas(QAbstractItemView* lista);
+
+// A list whose last column (a value) must stay in sight: columns wider together than the list
+// give up the excess, the widest first and none below its heading, until the user drags one.
+void MantemUltimaColunaVisivel(QAbstractItemView* lista);
 
 // One adjustment now.
 void AjustaColunasAoConteudo(QAbstractItemView* lista);

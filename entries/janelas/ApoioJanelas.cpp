@@ -6,6 +6,7 @@
 #include "banco/Recordset.h"
 #include "buscas/BuscaGenerica.h"
 #include "config/EnderecosWeb.h"
+#include "interface/ColunasLista.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -136,9 +137,11 @@ void AbreNotaFiscal(qint64 cdDoc, const QString& cfop, qint64 codLancamento, QWi
         if (QWidget* c = janela->findChild<QWidget*>(QString::fromLatin1(controle)))
             c->setProperty("text", texto);
     };
-    escreve("lblCodLan", QString::number(codLancamento));
-    escreve("txtCfop", cfop);
+    // The code loads the note, whose stored CFOP the entry's then replaces.
     escreve("txtCodigo", QString::number(cdDoc));
+    if (!cfop.isEmpty())
+        escreve("txtCfop", cfop);
+    escreve("lblCodLan", QString::number(codLancamento));
     MostraJanela(janela, true);
 }
 
@@ -150,6 +153,8 @@ QTreeWidget* CriaListaLancamentos(QWidget* pai)
     lista->setHeaderLabels(
         {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Histórico"_s, u"Nº Doc"_s, u"Valor"_s});
     lista->header()->resizeSection(3, 300);
+    // The value ends the row: a long history never pushes it out of sight.
+    MantemUltimaColunaVisivel(lista);
     return lista;
 }
 

@@ -343,6 +343,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     for (QWidget* w : ocultos)
         esquerda->addWidget(w);
     auto* tudo = new QHBoxLayout(this);
+    const QMargins margens = tudo->contentsMargins();
+    tudo->setContentsMargins(margens.left(), 4, margens.right(), 4);
     tudo->addLayout(esquerda);
     tudo->addWidget(Frame1);
     tudo->addWidget(cmdFechaListaParam);

@@ -120,6 +120,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     auto* faixaProgresso = new QWidget;
     auto* progresso = new QVBoxLayout(faixaProgresso);
     progresso->setContentsMargins(0, 0, 0, 0);
+    progresso->setSpacing(0);
     progresso->addWidget(lne[0]);
     auto* barra = new QHBoxLayout;
     barra->addWidget(lne[2]);

@@ -37,6 +37,10 @@ std::array<VarianteNotaFiscal, 3> MontaVariantes()
     atualiza.exigeEspecie = true;
     atualiza.baseSaida = u"1"_s;
     atualiza.compensacoes = true;
+    atualiza.basesDaDirecao = false;
+    atualiza.itensSimples = true;
+    atualiza.tributosSimples = true;
+    atualiza.focoNoCodigo = true;
     atualiza.lp = true;
     return {tervano, lucroPresumido, atualiza};
 }

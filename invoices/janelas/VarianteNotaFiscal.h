@@ -18,12 +18,20 @@ struct VarianteNotaFiscal {
     bool marcaAlteracao = false;        // the charge boxes set the change flag "lblVlAlterado"
     bool totaisPisCofins = false;       // the header has the PIS and COFINS totals
     bool cifFob = false;                // the header has "Frete CIF/FOB"
-    bool cifFobAoCarregar = false;      // the form starts on the list's first entry
+    bool cifFobAoCarregar = false;      // the form, and a loaded note of a transport kind,
+                                        // start on the list's first entry
     bool valorMercadorias = false;      // the header has "Valor das Mercadorias/Serviços"
     bool descontoDoItem = false;        // the items step has "Desconto Total"
     bool exigeEspecie = false;          // "Avançar" of the header asks for the document kind
     QString baseSaida;                  // base code proposed for an outgoing note
     bool compensacoes = false;          // the header has "ISS- Compensações"
+    bool basesDaDirecao = true;         // a load captions the base codes by the direction
+    bool itensSimples = false;          // value = quantity × price, a text that is no number
+                                        // reads "0", boxes kept on entry, any product offered
+    bool tributosSimples = false;       // the base amount is the item's value; tax, CFOP and
+                                        // base boxes only filled by code, without key rules;
+                                        // "Adicionar" empties the tax, base code and rate
+    bool focoNoCodigo = false;          // the note lookup gives the focus to the code box
     bool ss = false, lp = false;        // the books the notes belong to
 };
 

@@ -5,6 +5,7 @@
 #include "buscas/ArvoresReferencia.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/SemFalhaBanco.h"
 #include "interface/TeclasControle.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
@@ -76,8 +77,9 @@ frmCFOP1::frmCFOP1(QWidget* parent) : FormularioDialogo(parent)
 
     connect(trvCFOP, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* no) { mostraComentario(no); });
-    connect(trvCFOP, &QTreeWidget::itemDoubleClicked, this, &frmCFOP1::escolhe);
-    Teclas(trvCFOP).tecla(Qt::Key_Return, [this] { escolhe(); });
+    // Choosing writes the CFOP box of the form that asked, whose change rules read the database.
+    connect(trvCFOP, &QTreeWidget::itemDoubleClicked, this, Protegido([this] { escolhe(); }));
+    Teclas(trvCFOP).tecla(Qt::Key_Return, Protegido([this] { escolhe(); }));
     connect(cmdDetalhes, &QPushButton::clicked, this, [this, rotuloComentario] {
         const bool mostra = cmdDetalhes->text() == Detalhes;
         cmdDetalhes->setText(mostra ? u"<< &Detalhes"_s : Detalhes);

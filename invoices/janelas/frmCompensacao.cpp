@@ -7,6 +7,7 @@
 #include "compensacao/Compensacoes.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/Mensagens.h"
+#include "interface/SemFalhaBanco.h"
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/TextoValor.h"
@@ -112,15 +113,16 @@ frmCompensacao::frmCompensacao(QWidget* parent)
                 txtValorCompensacao->setText(u"0"_s);
         });
 
-    connect(txtCodigo, &QLineEdit::textChanged, this, &frmCompensacao::carregaPorCodigo);
+    connect(txtCodigo, &QLineEdit::textChanged, this, Protegido([this] { carregaPorCodigo(); }));
     barra.liga(this, &frmCompensacao::novoClicado, &frmCompensacao::salvaClicado,
                &frmCompensacao::excluiClicado, &frmCompensacao::voltaAoVazio);
-    connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
-        CarregaBuscaGenerica(ConexaoBanco, u"CodCompensacao, Descricao , Compensacao, DtEntrada"_s,
-                             u"CodEmpresa = ?"_s, u"DtEntrada"_s, u"Compensacao"_s,
-                             u"Compensação"_s, ListaCompensacoes, {CodEmpresaAtual});
-        txtCodigo->setText(CodigoSelecionado);
-    });
+    connect(cmdBuscaCodigo, &QPushButton::clicked, this, Protegido([this] {
+                CarregaBuscaGenerica(ConexaoBanco,
+                                     u"CodCompensacao, Descricao , Compensacao, DtEntrada"_s,
+                                     u"CodEmpresa = ?"_s, u"DtEntrada"_s, u"Compensacao"_s,
+                                     u"Compensação"_s, ListaCompensacoes, {CodEmpresaAtual});
+                txtCodigo->setText(CodigoSelecionado);
+            }));
     voltaAoVazio();
 }
 
@@ -205,7 +207,8 @@ void frmCompensacao::novoClicado(bool pressionado)
         const QSignalBlocker bloqueio(txtCodigo);
         LimpaCompensacao();
     }
-    PreparaCompensacao(pressionado ? 1 : 2);
+    // The next code is read from the table.
+    SemFalhaBanco([this, pressionado] { PreparaCompensacao(pressionado ? 1 : 2); });
 }
 
 void frmCompensacao::salvaClicado()

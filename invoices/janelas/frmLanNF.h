@@ -97,6 +97,8 @@ private:
     void montaItens();
     void montaTributos();
     void montaTeclas();
+    void montaTeclasTributos();
+    Centavos valorAdmGravado(qint64 codigo) const;
     void mostraEtapa(int etapa);
     void defineModo(int modo);
     void estadoOcioso();

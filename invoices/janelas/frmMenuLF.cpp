@@ -3,6 +3,7 @@
 #include "interface/ControlesNomeados.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
+#include "interface/SemFalhaBanco.h"
 #include "programa/Programa.h"
 
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ frmMenuLF::frmMenuLF(QWidget* parent) : FormularioDialogo(parent)
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setMinimumSize(130, 60);
         connect(b, &QToolButton::clicked, this,
-                [this, tipo] { abreCadastro(u"frmCadPessoaLF"_s, tipo); });
+                Protegido([this, tipo] { abreCadastro(u"frmCadPessoaLF"_s, tipo); }));
         return b;
     };
     itcEstabelecimentos =

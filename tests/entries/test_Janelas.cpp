@@ -24,6 +24,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +386,8 @@ TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
     const QString lancamento = valor("SELECT MAX(codigo) FROM lancamentos").toString();
     const QString cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LP = TRUE").toString();
     ASSERT_FALSE(cdDoc.isEmpty());
+    // The note's stored CFOP is loaded first; the entry's replaces it.
+    ExecutaSQL(banco.db(), u"UPDATE CLFNotasFiscais SET CfopSS_LP = '' WHERE CdDoc = ?"_s, {cdDoc});
     EsperaOferta(*geral);
     ASSERT_TRUE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_EQ(geral->minimumSizeHint().height(), altura); // the offer does not grow the window
@@ -445,10 +448,55 @@ TEST_P(Janelas, JanelasCabemNaPrincipalDe1366Por768ComListasLegiveis)
                 continue;
             const int linha = lista->fontMetrics().height() + 4;
             EXPECT_GE(lista->viewport()->height(), 4 * linha) << lista->objectName().toStdString();
+            // The last column (the value, in the journal) ends inside the list.
+            const QHeaderView* cabecalho = lista->header();
+            const int ultima = cabecalho->logicalIndexAt(cabecalho->length() - 1);
+            EXPECT_LE(cabecalho->sectionViewportPosition(ultima) + cabecalho->sectionSize(ultima),
+                      lista->viewport()->width())
+                << lista->objectName().toStdString();
+        }
+        // Boxes that must show their whole text: a long company name, a CNPJ with its mask.
+        for (const auto& [nome, amostra] :
+             {std::pair{"txtEmpresa_NomeEmpresa",
+                        u"COMERCIO DE MATERIAIS DE CONSTRUCAO SANTA CATARINA LTDA"_s},
+              std::pair{"txtCNPJ", u"00.000.000/0000-00"_s}}) {
+            if (auto* caixa = janela->findChild<QLineEdit*>(QString::fromLatin1(nome))) {
+                EXPECT_GE(caixa->width(), caixa->fontMetrics().horizontalAdvance(amostra) + 8)
+                    << nome;
+            }
         }
         delete principal.data();
         ProcessaEventos();
     }
+}
+
+TEST_P(Janelas, JanelaPropriaMaisAltaQueAAreaDaPrincipalUsaATela)
+{
+    // Brevant's menu opens the entry window modally, as a window of its own. On a main window
+    // lower than the window wants, it takes its size hint up to the screen's free height, so
+    // its list of entries keeps several rows.
+    PreparaBrevant();
+    QPointer<mdiPrincipal> principal = new mdiPrincipal;
+    principal->setFixedSize(800, 560);
+    principal->show();
+    ProcessaEventos();
+    QWidget* janela = CriaJanela(u"frmExtraCaixa"_s);
+    ASSERT_TRUE(janela);
+    int linhas = 0;
+    QRect quadro, livre;
+    QTimer::singleShot(50, janela, [&] {
+        auto* lista = janela->findChild<QTreeWidget*>(u"lvwLancamentos"_s);
+        linhas = lista->viewport()->height() / (lista->fontMetrics().height() + 4);
+        quadro = janela->frameGeometry();
+        livre = janela->screen()->availableGeometry();
+        janela->close();
+    });
+    MostraJanela(janela, true);
+    EXPECT_GE(linhas, 4);
+    EXPECT_GE(quadro.top(), livre.top());
+    EXPECT_LE(quadro.bottom(), livre.bottom());
+    delete principal.data();
+    ProcessaEventos();
 }
 
 TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumidor)

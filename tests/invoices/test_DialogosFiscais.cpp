@@ -297,6 +297,34 @@ TEST_P(DialogosFiscais, SeletorCfopEscolheCodigoRecusaGrupoEEsconde)
     EXPECT_FALSE(j->isVisible());
 }
 
+// A handler whose table cannot be read: each step of the dialogs shows the failure itself and
+// the dialog stays, the step called as the control calls it.
+TEST_P(DialogosFiscais, FalhaDoBancoNumPassoDosDialogosFicaNoDialogo)
+{
+    auto compensacao = abre<frmCompensacao>(u"frmCompensacao"_s);
+    const struct {
+        const char* tabela;
+        std::function<void()> passo;
+        QWidget* janela;
+    } casos[] = {
+        {"Compensacao", [&] { compensacao->cmdBuscaCodigo->click(); }, compensacao.get()},
+        {"Compensacao", [&] { compensacao->barra.novo->trigger(); }, compensacao.get()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        sql(QStringLiteral("ALTER TABLE %1 RENAME TO fora_%1").arg(tabela).toUtf8().constData());
+        const qsizetype antes = mensagens.mostradas().size();
+        EXPECT_NO_THROW(c.passo());
+        sql(QStringLiteral("ALTER TABLE fora_%1 RENAME TO %1").arg(tabela).toUtf8().constData());
+        ASSERT_GT(mensagens.mostradas().size(), antes);
+        EXPECT_EQ(mensagens.mostradas().last().icone, IconeMensagem::Critico);
+        EXPECT_TRUE(c.janela->isVisible());
+        if (compensacao->barra.novo->isChecked())
+            compensacao->barra.novo->trigger();
+    }
+}
+
 INSTANCIA_MOTORES(DialogosFiscais);
 
 } // namespace

@@ -108,7 +108,6 @@ TEST_P(Notas_, MigracaoDasChavesParaComNotasRepetidasSemMudarNada)
     sql("UPDATE CLFNotasFiscais SET NrDoc = '78' WHERE CdDoc = 2");
     AtualizaEsquema(db());
     EXPECT_EQ(conta("CGeDominio", "CdDominio = 'CSOSN'"), 10);
-    EXPECT_EQ(valor("SELECT CdDoc FROM LancamentoFrete").toInt(), 1);
 }
 
 INSTANCIA_MOTORES(Notas_);

@@ -38,9 +38,11 @@ protected:
     {
         std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(nome)));
         EXPECT_TRUE(j);
-        j->lblCodLan->setText(u"1"_s);
-        j->txtCfop->setText(cfop);
+        // In the openers' order: the code loads the note, then the entry's CFOP and code.
         j->txtCodigo->setText(QString::number(cdDoc));
+        if (!cfop.isEmpty())
+            j->txtCfop->setText(cfop);
+        j->lblCodLan->setText(u"1"_s);
         j->show();
         QCoreApplication::processEvents();
         return j;
@@ -82,6 +84,20 @@ protected:
         j.txtBase->setText(u"1"_s);
         j.txtAliquota->setText(u"18,00"_s);
         j.tlbMenuTribs->actions().at(0)->trigger();
+    }
+
+    // Items P1 (2 × 10,00) and ICMS with CST 000, through the steps, and "Registrar".
+    void completa(frmLanNF& j)
+    {
+        j.cmdAvancar1->click();
+        j.txtProduto->setText(u"P1"_s);
+        j.txtQuantidade->setText(u"2"_s);
+        j.txtPreco->setText(u"10,00"_s);
+        j.tlbMenuItens->actions().at(0)->trigger();
+        j.cmdAvancar2->click();
+        adicionaTributo(j, u"ICMS"_s, u"000"_s);
+        j.cmdSalvar->click();
+        EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
     }
 
     RoteiroMensagens mensagens;
@@ -402,6 +418,93 @@ TEST_P(JanelaNota, TervanoCompletaANotaNoRegimeSimplificado)
     EXPECT_EQ(valor("SELECT SS FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toBool(), true);
     EXPECT_EQ(valor("SELECT LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toBool(), false);
     EXPECT_EQ(conta("CLFNotasFiscais", aConcluir, {Empresa}), 0);
+}
+
+// After a load the tax is ICMS (the direction's rule) and the CST box "000"; an item added
+// without "Novo item" still carries no CST, stored as one blank.
+TEST_P(JanelaNota, CargaPropoeICMSEOItemNaoLevaOCSTDaCaixa)
+{
+    for (const QString& janela : {u"frmLanNF"_s, u"frmLanNFAtualiza"_s}) {
+        SCOPED_TRACE(janela.toStdString());
+        auto j = abre(notaACompletar(), u"5102"_s, janela);
+        EXPECT_EQ(j->txtTributo->text(), u"ICMS"_s);
+        EXPECT_EQ(j->lblCST->text(), u"CST - ICMS"_s);
+        EXPECT_EQ(j->txtCST->text(), u"000"_s);
+    }
+    const qint64 doc = notaACompletar();
+    auto j = abre(doc, u"5102"_s);
+    completa(*j);
+    EXPECT_EQ(valor("SELECT CdCST FROM CLFNFItens WHERE CdDoc = ?", {doc}).toString(), u" "_s);
+}
+
+// A loaded note of a transport kind: Tervano shows "1- CIF", Brevant the stored responsibility.
+TEST_P(JanelaNota, FreteDaNotaDeTransporteAoCarregar)
+{
+    for (const Programa p : {Programa::Tervano, Programa::Brevant}) {
+        DefineProgramaAtual(p);
+        const qint64 doc = notaACompletar(p == Programa::Tervano ? u"SS"_s : u"LP"_s);
+        sql("UPDATE CLFNotasFiscais SET EspecieDoc = '57', RespFrete = '2 - FOB' WHERE CdDoc = ?",
+            {doc});
+        auto j = abre(doc);
+        EXPECT_TRUE(j->cboCifFob->isVisibleTo(j.get()));
+        EXPECT_EQ(j->cboCifFob->currentText(), p == Programa::Tervano ? u"1- CIF"_s : u"2 - FOB"_s);
+    }
+}
+
+// The update twin's items and taxes: value = quantity × price, boxes that read "0", the base
+// amount from the chosen item, read-only tax boxes, its own CST and base-code rules, and a
+// tax added empties tax, base code and rate.
+TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
+{
+    const qint64 doc = notaACompletar();
+    sql("UPDATE CLFNotasFiscais SET VlAdm = 7.5 WHERE CdDoc = ?", {doc});
+    auto j = abre(doc, u"5102"_s, u"frmLanNFAtualiza"_s);
+    EXPECT_EQ(j->txtValorMercadoriasServicos->text(), u"7,5"_s);
+    EXPECT_EQ(j->lblBase1->text(), u"Base 1"_s); // no captions by the direction
+    for (QLineEdit* c : {j->txtTributo, j->txtCfop, j->txtBase})
+        EXPECT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
+    EXPECT_FALSE(j->txtBaseCalculo->isEnabled());
+
+    j->cmdAvancar1->click();
+    j->txtProduto->setText(u"P1"_s);
+    j->txtQuantidade->setText(u"3"_s);
+    j->txtPreco->setText(u"2,50"_s);
+    EXPECT_EQ(j->txtValorMercadoria->text(), u"7,50"_s);
+    j->txtQuantidade->setText(u"x"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
+    j->txtQuantidade->setText(u"3"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1);
+    EXPECT_EQ(j->lvwItens->topLevelItem(0)->text(6), u"7,50"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
+    EXPECT_EQ(j->txtPreco->text(), u"0"_s);
+    EXPECT_TRUE(j->txtValorMercadoria->text().isEmpty());
+
+    j->cmdAvancar2->click(); // one item: chosen, its value the base amount
+    EXPECT_EQ(j->txtBaseCalculo->text(), u"7,50"_s);
+    ASSERT_EQ(j->txtTributo->text(), u"ICMS"_s);
+    j->txtCST->setText(u"020"_s);
+    EXPECT_EQ(j->txtBase->text(), u"1"_s);
+    EXPECT_TRUE(j->txtReducaoBase->isEnabled());
+    j->txtCST->setText(u"000"_s); // outside the reduced CSTs: empties the base code
+    EXPECT_TRUE(j->txtBase->text().isEmpty());
+    j->txtCST->setText(u"020"_s);
+    j->txtAliquota->setText(u"10"_s);
+    EXPECT_EQ(j->txtValorTributo->text(), u"0,75"_s);
+    j->txtBase->setText(u"2"_s); // only the reduction
+    EXPECT_EQ(j->txtReducaoBase->text(), u"0"_s);
+    EXPECT_FALSE(j->txtReducaoBase->isEnabled());
+    EXPECT_EQ(j->txtAliquota->text(), u"10"_s);
+    EXPECT_EQ(j->txtBaseCalculo->text(), u"7,50"_s);
+    j->tlbMenuTribs->actions().at(0)->trigger();
+    ASSERT_EQ(j->lvwTribs->topLevelItemCount(), 1)
+        << mensagens.textos().join(u"\n"_s).toStdString();
+    EXPECT_TRUE(j->txtTributo->text().isEmpty());
+    EXPECT_TRUE(j->txtBase->text().isEmpty());
+    EXPECT_EQ(j->txtAliquota->text(), u"0"_s);
+    EXPECT_EQ(j->txtBaseCalculo->text(), u"0,00"_s);
+    EXPECT_EQ(j->txtCfop->text(), u"5102"_s);
+    EXPECT_EQ(j->txtCST->text(), u"020"_s);
 }
 
 INSTANCIA_MOTORES(JanelaNota);

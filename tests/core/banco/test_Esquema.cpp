@@ -210,6 +210,43 @@ TEST_P(Esquema, ChavesUnicasRecusamRepeticao)
     }
 }
 
+// The transport rows stored before they named their note: a row whose entry has one note is given
+// it; a row whose entry has two stops the migration, named, and nothing changes.
+TEST_P(Esquema, TransporteGanhaANotaDoLancamentoOuParaAMigracao)
+{
+    struct Caso {
+        int notasDoLancamento;
+        bool para;
+    };
+    for (const Caso& c : {Caso{1, false}, Caso{2, true}}) {
+        SCOPED_TRACE(c.notasDoLancamento);
+        executa("DELETE FROM LancamentoFrete");
+        executa("DELETE FROM CLFNotasFiscais");
+        for (int n = 0; n < c.notasDoLancamento; ++n)
+            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
+                    "VALUES (?, 1, 77, ?)",
+                    {500 + n, QString::number(n + 1)});
+        executa("INSERT INTO LancamentoFrete (CodLancamento, Placa) VALUES (77, 'ABC1234')");
+        executa("DELETE FROM versoesesquema WHERE versao = 950");
+        if (c.para) {
+            try {
+                AtualizaEsquema(banco_->db());
+                ADD_FAILURE() << "a migração não parou";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().contains("lançamento 77 pertence a 2 notas fiscais "
+                                                   "(CdDoc 500 a 501)"))
+                    << e.descricao().toStdString();
+            }
+            EXPECT_TRUE(valor("SELECT CdDoc FROM LancamentoFrete").isNull());
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 950").toInt(), 0);
+        } else {
+            AtualizaEsquema(banco_->db());
+            EXPECT_EQ(valor("SELECT CdDoc FROM LancamentoFrete").toInt(), 500);
+            EXPECT_EQ(valor("SELECT CodEmpresa FROM LancamentoFrete").toInt(), 1);
+        }
+    }
+}
+
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
 {
     const int versoes = conta("versoesesquema");

@@ -89,3 +89,19 @@ TEST(CentralizaJanela, SubJanelaLargaFicaDentroDaAreaDeTrabalho)
         << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
         << sub->height() << " in " << visivel.width() << "x" << visivel.height();
 }
+
+// Each activation asks for the centring; the window is centred once per showing, so one the
+// user moved stays put when it is activated again (after a preview, a message or a click).
+TEST(CentralizaJanela, CentraUmaVezPorExibicao)
+{
+    PrincipalComFichas principal({100, 80, 1000, 800}, {400, 300});
+    CentralizaJanela(principal.fichas);
+    const QPoint centro = principal.sub->pos();
+    principal.sub->move(5, 7);
+    CentralizaJanela(principal.fichas);
+    EXPECT_EQ(principal.sub->pos(), QPoint(5, 7));
+    principal.fichas->hide();
+    principal.fichas->show();
+    CentralizaJanela(principal.fichas);
+    EXPECT_EQ(principal.sub->pos(), centro);
+}

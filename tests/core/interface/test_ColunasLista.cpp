@@ -1,8 +1,10 @@
+#include "interface/ColunasLista.h"
 #include "interface/Formulario.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -61,11 +63,34 @@ TEST(ColunasLista, ColunasCrescemAoConteudoSemEncolherNemMostrarAOculta)
     for (int coluna = 0; coluna < 3; ++coluna)
         EXPECT_EQ(f.lista->header()->sectionResizeMode(coluna), QHeaderView::Interactive);
 
-    // The user widens a column; rows that come later never take that back.
+    // The user drags a heading wider; rows that come later never take that back.
+    QWidget* cabecalho = f.lista->header()->viewport();
+    QTest::mousePress(cabecalho, Qt::LeftButton);
     f.lista->header()->resizeSection(2, 700);
+    QTest::mouseRelease(cabecalho, Qt::LeftButton);
     f.acrescenta(QStringLiteral("OUTRA"));
     Processa();
     EXPECT_EQ(f.largura(2), 700);
+}
+
+// A list whose value must stay in sight, with contents wider together than the list: the widest
+// column gives up the excess.
+TEST(ColunasLista, UltimaColunaFicaVisivelQuandoOConteudoExcedeALista)
+{
+    Formulario f;
+    auto* lista = new QTreeWidget(&f);
+    lista->setHeaderLabels(
+        {QStringLiteral("Data"), QStringLiteral("Histórico"), QStringLiteral("Valor")});
+    lista->resize(500, 200);
+    MantemUltimaColunaVisivel(lista);
+    f.show();
+    Processa();
+    new QTreeWidgetItem(
+        lista, {QStringLiteral("01/02/2024"), QString(90, u'H'), QStringLiteral("1.234,56")});
+    Processa();
+    const QHeaderView* h = lista->header();
+    EXPECT_LE(h->sectionViewportPosition(2) + h->sectionSize(2), lista->viewport()->width());
+    EXPECT_GE(h->sectionSize(1), h->sectionSizeHint(1));
 }
 
 TEST(ColunasLista, TabelaDeUmFormularioTambemSeAjusta)

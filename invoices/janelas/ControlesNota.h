@@ -1,0 +1,80 @@
+#pragma once
+
+#include "interface/ControlesNomeados.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+
+// The controls, colours and codes the invoice form's steps share.
+namespace ControlesNota {
+
+using namespace Qt::StringLiterals;
+
+// The decimals the boxes of an item take: the quantity's column keeps 4, the price as many as
+// a unit price carries.
+constexpr int DecimaisQuantidade = 4;
+constexpr int DecimaisPreco = 6;
+
+inline const QColor Amarelo(255, 255, 192);
+inline const QColor Verde(0, 192, 0);
+inline const QColor Cinza(192, 192, 192);
+
+inline const QStringList EspeciesTransporte{u"08"_s, u"09"_s, u"10"_s, u"11"_s,
+                                            u"26"_s, u"27"_s, u"8B"_s, u"57"_s};
+inline const QStringList CstsComReducao{u"020"_s, u"070"_s, u"120"_s, u"170"_s, u"220"_s, u"270"_s};
+
+inline QLineEdit* Caixa(const QString& nome, int maximo = 0)
+{
+    auto* c = Nomeado(new QLineEdit, nome);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    return c;
+}
+
+inline QPushButton* Botao(const QString& nome, const QString& texto)
+{
+    return Nomeado(new QPushButton(texto), nome);
+}
+
+inline void Pinta(QWidget* w, const QColor& cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, cor);
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+inline void PintaPadrao(QWidget* w)
+{
+    w->setPalette(QPalette());
+}
+
+inline QTreeWidget* Lista(const QString& nome, const QStringList& cabecalhos,
+                          const QList<int>& ocultas)
+{
+    auto* l = Nomeado(new QTreeWidget, nome);
+    l->setRootIsDecorated(false);
+    l->setHeaderLabels(cabecalhos);
+    for (int c : ocultas)
+        l->setColumnHidden(c, true);
+    return l;
+}
+
+// The row of the list's selected current item, or -1.
+inline int Selecionada(QTreeWidget* l)
+{
+    QTreeWidgetItem* i = l->currentItem();
+    return i && i->isSelected() ? l->indexOfTopLevelItem(i) : -1;
+}
+
+inline QString Aviso()
+{
+    return u"Aviso"_s;
+}
+
+} // namespace ControlesNota

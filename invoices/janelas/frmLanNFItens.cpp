@@ -1,0 +1,272 @@
+#include "janelas/frmLanNF.h"
+
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/mod_FuncsSQL.h"
+#include "buscas/BuscaGenerica.h"
+#include "gravacao/ExcluiNota.h"
+#include "gravacao/GravaNota.h"
+#include "gravacao/LeNota.h"
+#include "interface/ConferenciaValor.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/MascaraCaixaTexto.h"
+#include "interface/Mensagens.h"
+#include "interface/QuadroPrincipal.h"
+#include "interface/RegistroJanelas.h"
+#include "interface/SemFalhaBanco.h"
+#include "interface/mod_Formatacao.h"
+#include "janelas/ControlesNota.h"
+#include "janelas/TextoValor.h"
+#include "janelas/frmISSDados.h"
+#include "modelo/VerificacoesNota.h"
+#include "nucleo/Gravacao.h"
+#include "programa/EstadoPrograma.h"
+#include "programa/mod_Inicializacao.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using namespace ControlesNota;
+
+// Step 2 of the invoice form: the note's items and their shares of the charges.
+
+void frmLanNF::montaItens()
+{
+    fraItens = Nomeado(new QGroupBox(u"ÍTENS"_s), u"fraItens"_s);
+    txtProduto = Caixa(u"txtProduto"_s);
+    txtProduto->setEnabled(false);
+    txtProdutoDescricao = Caixa(u"txtProdutoDescricao"_s);
+    txtProdutoDescricao->setEnabled(false);
+    txtQuantidade = Caixa(u"txtQuantidade"_s);
+    txtPreco = Caixa(u"txtPreco"_s);
+    txtValorMercadoria = Caixa(u"txtValorMercadoria"_s);
+    txtValorMercadoria->setEnabled(false);
+    txtDescontoTotalItem = Caixa(u"txtDescontoTotalItem"_s);
+    cmdBuscaProduto = Botao(u"cmdBuscaProduto"_s, u"..."_s);
+    cmdEtapa2NovoItem = Botao(u"cmdEtapa2NovoItem"_s, u"Novo item"_s);
+    cmdIncluirProduto = Botao(u"cmdIncluirProduto"_s, u"Incluir Produto/Serviços"_s);
+    cmdRetornar2 = Botao(u"cmdRetornar2"_s, u"Retornar"_s);
+    cmdAvancar2 = Botao(u"cmdAvancar2"_s, u"Avançar"_s);
+    lvwItens = Lista(u"lvwItens"_s,
+                     {u"Produto"_s, u"Produto"_s, u"CST"_s, u"CST"_s, u"Quantidade"_s, u"Preço"_s,
+                      u"Valor Mercadoria"_s, u"Desconto total no item"_s, u"Valor do frete"_s,
+                      u"Valor despesas acessórias"_s, u"Valor do seguro"_s},
+                     {0, 2, 3});
+    tlbMenuItens = Nomeado(new QToolBar, u"tlbMenuItens"_s);
+    connect(tlbMenuItens->addAction(u"Adicionar"_s), &QAction::triggered, this,
+            &frmLanNF::IncluiItem);
+    connect(tlbMenuItens->addAction(u"Alterar"_s), &QAction::triggered, this,
+            &frmLanNF::CarregaItemSelecionado);
+    tlbMenuItens->addSeparator();
+
+    auto* grade = new QGridLayout(fraItens);
+    const QList<std::pair<QString, QWidget*>> topo{
+        {u"Produto"_s, txtProduto},
+        {u"Descrição"_s, txtProdutoDescricao},
+        {QString(), cmdIncluirProduto},
+        {u"Quantidade"_s, txtQuantidade},
+        {variante_.valorMercadorias ? u"Preço"_s : u"Preço Unitário"_s, txtPreco},
+        {u"Desconto Total"_s, txtDescontoTotalItem},
+        {u"Valor Mercadoria"_s, txtValorMercadoria}};
+    int coluna = 0;
+    for (const auto& [rotulo, w] : topo) {
+        grade->addWidget(new QLabel(rotulo), 0, coluna);
+        grade->addWidget(w, 1, coluna);
+        if (w == txtProduto)
+            grade->addWidget(cmdBuscaProduto, 1, ++coluna);
+        ++coluna;
+    }
+    if (!variante_.descontoDoItem)
+        txtDescontoTotalItem->hide();
+    grade->addWidget(tlbMenuItens, 2, 0, 1, coluna);
+    grade->addWidget(lvwItens, 3, 0, 1, coluna);
+    grade->addWidget(cmdRetornar2, 4, 0);
+    grade->addWidget(cmdEtapa2NovoItem, 4, coluna - 2);
+    grade->addWidget(cmdAvancar2, 4, coluna - 1);
+
+    connect(cmdBuscaProduto, &QPushButton::clicked, this,
+            Protegido([this] { buscaProduto(variante_.itensSimples); }));
+    connect(cmdEtapa2NovoItem, &QPushButton::clicked, this, Protegido([this] {
+                txtCST->clear();
+                buscaProduto(true);
+            }));
+    connect(cmdIncluirProduto, &QPushButton::clicked, this, Protegido([] {
+                if (QWidget* j = CriaJanelaDisponivel(u"frmCadProdutos"_s))
+                    MostraJanela(j, true);
+            }));
+    connect(cmdRetornar2, &QPushButton::clicked, this, Protegido([this] { mostraEtapa(1); }));
+    connect(cmdAvancar2, &QPushButton::clicked, this, Protegido([this] { avancaItens(); }));
+    connect(txtProduto, &QLineEdit::textChanged, this, Protegido([this] {
+                txtProdutoDescricao->clear();
+                if (!txtProduto->text().isEmpty())
+                    txtProdutoDescricao->setText(
+                        ValorSQL(ConexaoBanco,
+                                 u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s,
+                                 {txtProduto->text()})
+                            .toString());
+            }));
+    for (QLineEdit* c : {txtQuantidade, txtPreco, txtDescontoTotalItem})
+        connect(c, &QLineEdit::textChanged, this, Protegido([this, c] {
+                    if (variante_.itensSimples && c != txtDescontoTotalItem &&
+                        !LeNumero(c->text())) {
+                        c->setText(u"0"_s);
+                        return;
+                    }
+                    calculaValorItem(c);
+                }));
+}
+
+void frmLanNF::buscaProduto(bool compartilhadosInativos)
+{
+    CarregaBuscaGenerica(
+        ConexaoBanco, u"CdProduto, DsProduto"_s,
+        compartilhadosInativos ? u"CodEmpresa = ? OR CodEmpresa = 0"_s
+                               : u"CodEmpresa = ? OR (CodEmpresa = 0 AND Situacao = TRUE)"_s,
+        u"NUso, DsProduto"_s, u"CInProduto"_s, u"Produtos"_s, 6, {CodEmpresaAtual});
+    txtProduto->setText(CodigoSelecionado);
+    if (!compartilhadosInativos)
+        txtQuantidade->setFocus();
+    if (!txtProduto->text().isEmpty())
+        contaUso(u"CInProduto"_s, u"CdProduto"_s, txtProduto->text());
+}
+
+// The item's value: quantity × price − the item's own discount (an empty discount is 0).
+void frmLanNF::calculaValorItem(QLineEdit*)
+{
+    const auto q = LeNumero(txtQuantidade->text());
+    const auto p = LeNumero(txtPreco->text());
+    const QString d = txtDescontoTotalItem->text();
+    const auto desconto = d.isEmpty() ? std::optional<double>(0) : LeNumero(d);
+    if (!q || !p || !desconto)
+        return;
+    txtValorMercadoria->setText(
+        TextoCentavos(ValorFinalItem(*q, *p, std::llround(*desconto * 100))));
+}
+
+void frmLanNF::acrescentaLinhaItem(const ItemNota& i, const ItemParaTributo& base)
+{
+    const QString descricao =
+        ValorSQL(ConexaoBanco, u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s,
+                 {i.produto})
+            .toString();
+    const Centavos valor = base.valor;
+    auto* linha = new QTreeWidgetItem(lvwItens, {i.produto, descricao, i.cst, QString(),
+                                                 TextoCentavos(std::llround(i.quantidade * 100)),
+                                                 TextoCentavos(std::llround(i.preco * 100)),
+                                                 TextoCentavos(valor), TextoCentavos(i.desconto),
+                                                 TextoCentavos(i.frete), TextoCentavos(i.despesas),
+                                                 TextoCentavos(i.seguro)});
+    linha->setData(0, Qt::UserRole, u"C"_s + i.produto);
+    new QTreeWidgetItem(lvwTribsItens, {i.produto, descricao, i.cst, QString(), linha->text(4),
+                                        linha->text(5), TextoCentavos(valor),
+                                        TextoCentavos(base.frete), TextoCentavos(base.despesas),
+                                        TextoCentavos(base.seguro), TextoCentavos(base.desconto)});
+    basesItens_ << base;
+}
+
+void frmLanNF::IncluiItem()
+{
+    const auto aviso = [](const QString& texto, IconeMensagem icone = IconeMensagem::Exclamacao) {
+        Mensagem(texto, BotoesMensagem::Ok, icone, Aviso());
+    };
+    const QString produto = txtProduto->text();
+    if (produto.isEmpty())
+        return aviso(u"O produto deve ser informado!"_s);
+    if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s)
+        return aviso(u"O valor da mercadoria deve ser informado!"_s);
+    const double quantidade = LeNumero(txtQuantidade->text()).value_or(0);
+    if (quantidade <= 0)
+        return aviso(u"A quantidade da mercadoria deve ser informada!"_s);
+    if (txtPreco->text().isEmpty() || LeNumero(txtPreco->text()).value_or(-1) < 0)
+        return aviso(u"O preço da mercadoria deve ser informado!"_s);
+    for (const ItemNota& i : std::as_const(nota_.itens))
+        if (i.produto == produto)
+            return aviso(u"Você já adicionou este item"_s, IconeMensagem::Informacao);
+    const double preco = LeNumero(txtPreco->text()).value_or(0);
+    const Centavos descontoItem =
+        variante_.descontoDoItem ? LeCentavos(txtDescontoTotalItem->text()) : 0;
+    const Centavos valor = LeCentavos(txtValorMercadoria->text());
+    PartilhaItem p;
+    p.valor = valor;
+    p.desconto = descontoItem;
+    if (variante_.partilhaEncargos) {
+        const ResultadoPartilha r =
+            PartilhaEncargos(encargos(), quantidade, preco, valor, descontoItem);
+        if (!r.partilha)
+            return aviso(r.recusa == RecusaPartilha::EncargoNegativo
+                             ? u"Frete, descontos, despesas acessórias e seguro não podem ser "
+                               u"negativos."_s
+                             : u"Não é possível repartir frete, despesas, seguro e descontos "
+                               u"pelos itens: o total da nota, menos esses valores, não é maior "
+                               u"que zero."_s);
+        p = *r.partilha;
+        if (variante_.encargosPorQuantidade) {
+            p.despesas = p.despesasBase;
+            p.seguro = p.seguroBase;
+        }
+    }
+    ItemNota item;
+    item.produto = produto;
+    item.quantidade = quantidade;
+    item.preco = preco;
+    item.desconto = p.desconto;
+    item.frete = p.frete;
+    item.despesas = p.despesas;
+    item.seguro = p.seguro;
+    nota_.itens << item;
+    acrescentaLinhaItem(item, {p.valor, p.freteBase, p.despesasBase, p.seguroBase, p.desconto});
+    txtCST->clear();
+    for (QLineEdit* c : {txtQuantidade, txtPreco, txtValorMercadoria})
+        c->clear();
+    if (variante_.descontoDoItem)
+        txtDescontoTotalItem->setText(u"0"_s);
+}
+
+void frmLanNF::CarregaItemSelecionado()
+{
+    const int linha = Selecionada(lvwItens);
+    if (linha < 0)
+        return;
+    const QTreeWidgetItem* item = lvwItens->topLevelItem(linha);
+    const QString produto = item->text(0);
+    txtProduto->setText(produto);
+    txtCST->setText(item->text(2));
+    txtQuantidade->setText(item->text(4));
+    txtPreco->setText(item->text(5));
+    delete lvwItens->takeTopLevelItem(linha);
+    delete lvwTribsItens->takeTopLevelItem(linha);
+    nota_.itens.removeAt(linha);
+    basesItens_.removeAt(linha);
+    // The item's taxes go with it; they are entered again for the item added back.
+    for (int i = nota_.tributos.size() - 1; i >= 0; --i)
+        if (nota_.tributos[i].produto == produto) {
+            nota_.tributos.removeAt(i);
+            delete lvwTribs->takeTopLevelItem(i);
+        }
+}
+
+void frmLanNF::avancaItens()
+{
+    if (lvwItens->topLevelItemCount() == 0) {
+        Mensagem(u"Você deve ao menos adicionar um produto/serviço na nota"_s, BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, Aviso());
+        return;
+    }
+    mostraEtapa(3);
+    if (lvwTribsItens->topLevelItemCount() == 1) {
+        lvwTribsItens->setCurrentItem(lvwTribsItens->topLevelItem(0));
+        escolheItemDosTributos(0);
+    } else {
+        cmdSalvar->setEnabled(false);
+    }
+}

@@ -117,6 +117,11 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
     sql("UPDATE CLFNFItensTrib SET ValorTrib = 0.004 WHERE CdDoc = ? AND CdTributo = 'IPI'",
         {cdFracao});
 
+    NotaFiscal soIpi = Saida(Nota(u"51"_s, {2024, 3, 8}));
+    Item(soIpi, u"P1"_s, 1, 100);
+    Tributo(soIpi, u"P1"_s, u"IPI"_s, 10000, 500, u"5102"_s);
+    grava(soIpi, 105);
+
     const QString cancelada65 = u"|C100|1|0||65|02|1|30|"_s + Chave65 + u"|"_s + Vazios(20);
     const QString canceladaE = u"|C100|0|1||55|02|1|31||"_s + Vazios(20);
     struct Caso {
@@ -153,6 +158,10 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
          u"|C100|1|0|C1|55|00|1|50||08032024|08032024|100,00|0|0,00||100,00|9|0,00|0,00|0,00|"
          u"100|10|0,00|0,00|0|0|0|0,00|0,00|"_s,
          {}},
+        {"51",
+         u"|C100|1|0|C1|55|00|1|51||08032024|08032024|105,00|0|0,00||100,00|9|0,00|0,00|0,00|0|"
+         u"0|0,00|0,00|5|0|0|0,00|0,00|"_s,
+         {}},
     };
     for (Programa programa : {Programa::Brevant, Programa::Orlumo, Programa::Tervano}) {
         const EscritorArquivo e = gera(programa);
@@ -163,7 +172,8 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
             EXPECT_EQ(LinhaCom(e, u"C100"_s, 8, QString::fromLatin1(c.numero)), esperado)
                 << int(programa) << " " << c.numero;
         }
-        // The cancelled notes have no children: 30 and 31 add no C190 and no C110.
+        // The cancelled notes have no children: 30 and 31 add no C190 and no C110; an IPI-only
+        // note has no analytic line.
         EXPECT_EQ(e.linhas(u"C190"_s), 6);
         EXPECT_EQ(e.linhas(u"C110"_s), 0);
     }

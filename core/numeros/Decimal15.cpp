@@ -54,6 +54,14 @@ QString Decimal15(double valor)
 
 qint64 InteiroArredondado(double valor, int casas, MeioArredondamento meio)
 {
+    // Away from a half, the double and its decimal of 15 digits round alike: the digits are
+    // needed only near a half or for large values.
+    if (casas >= 0 && casas <= 6 && std::isfinite(valor)) {
+        const double escalado = valor * std::pow(10.0, casas);
+        const double fracao = std::fabs(escalado - std::trunc(escalado));
+        if (std::fabs(escalado) < 1e9 && std::fabs(fracao - 0.5) > 1e-3)
+            return std::llround(escalado);
+    }
     const Digitos d = DigitosDe(valor);
     if (d.digitos.isEmpty())
         return 0;

@@ -1,6 +1,7 @@
 #include "sintegra/DadosSintegra.h"
 
 #include "banco/ExecutaSQL.h"
+#include "comum/LeituraDeclaracao.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -9,26 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Texto(const QSqlQuery& q, int i)
-{
-    return q.value(i).toString();
-}
-
-double Valor(const QSqlQuery& q, int i)
-{
-    const QVariant v = q.value(i);
-    return v.isNull() ? std::nan("") : v.toDouble();
-}
-
 // The condition and values that select the file's documents (alias n), shared by the
 // documents, items and tax rows queries.
-struct Selecao {
-    QString condicao;
-    QVariantList valores;
-};
-
-Selecao SelecaoDocumentos(int empresa, const QString& estabelecimento, const QDate& inicio,
-                          const QDate& fim)
+SelecaoSql SelecaoDocumentos(int empresa, const QString& estabelecimento, const QDate& inicio,
+                             const QDate& fim)
 {
     return {u"n.CodEmpresa = ? AND n.CdPessoa = ? AND ((n.EspecieDoc <> '02' AND n.DtEntrada "
             u"BETWEEN ? AND ?) OR (n.EspecieDoc = '02' AND n.DtEmissao BETWEEN ? AND ?))"_s,
@@ -38,23 +23,21 @@ Selecao SelecaoDocumentos(int empresa, const QString& estabelecimento, const QDa
 EmpresaSintegra LeEmpresa(const QSqlQuery& q)
 {
     EmpresaSintegra e;
-    e.cnpj = Texto(q, 0);
-    e.inscricao = Texto(q, 1);
-    e.nome = Texto(q, 2);
-    e.cidade = Texto(q, 3);
-    e.uf = Texto(q, 4);
-    e.ddd = Texto(q, 5);
-    e.telefone = Texto(q, 6);
-    e.logradouro = Texto(q, 7);
-    e.numero = Texto(q, 8);
-    e.complemento = Texto(q, 9);
-    e.bairro = Texto(q, 10);
-    e.cep = Texto(q, 11);
+    e.cnpj = TextoLido(q, 0);
+    e.inscricao = TextoLido(q, 1);
+    e.nome = TextoLido(q, 2);
+    e.cidade = TextoLido(q, 3);
+    e.uf = TextoLido(q, 4);
+    e.ddd = TextoLido(q, 5);
+    e.telefone = TextoLido(q, 6);
+    e.logradouro = TextoLido(q, 7);
+    e.numero = TextoLido(q, 8);
+    e.complemento = TextoLido(q, 9);
+    e.bairro = TextoLido(q, 10);
+    e.cep = TextoLido(q, 11);
     return e;
 }
 
-// Runs a query and hands each row to porLinha; the query is done before the next one starts
-// (a server connection keeps one result at a time).
 // The connection a file's reading uses, with the step that follows each of its queries.
 struct Leitura {
     QSqlDatabase db;
@@ -65,9 +48,7 @@ template <class F>
 void ParaCadaLinha(const Leitura& leitura, const QString& sql, const QVariantList& valores,
                    F porLinha)
 {
-    QSqlQuery q = ExecutaSQL(leitura.db, sql, valores);
-    while (q.next())
-        porLinha(q);
+    ::ParaCadaLinha(leitura.db, sql, valores, porLinha);
     if (leitura.passo)
         leitura.passo();
 }
@@ -95,11 +76,11 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         ParaCadaLinha(db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s, {},
                       [&d](const QSqlQuery& c) {
                           d.empresa->temContabilista = true;
-                          d.empresa->contato = Texto(c, 0);
-                          d.empresa->telefoneContato = Texto(c, 1);
+                          d.empresa->contato = TextoLido(c, 0);
+                          d.empresa->telefoneContato = TextoLido(c, 1);
                       });
 
-    const Selecao s = SelecaoDocumentos(empresa, estabelecimento, inicio, fim);
+    const SelecaoSql s = SelecaoDocumentos(empresa, estabelecimento, inicio, fim);
     ParaCadaLinha(
         db,
         u"SELECT n.CdDoc, n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, "
@@ -111,25 +92,25 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         s.valores, [&d](const QSqlQuery& q) {
             DocumentoSintegra doc;
             doc.cdDoc = q.value(0).toLongLong();
-            doc.indicadorES = Texto(q, 1);
-            doc.especie = Texto(q, 2);
-            doc.serie = Texto(q, 3);
-            doc.subSerie = Texto(q, 4);
-            doc.nrDoc = Texto(q, 5);
-            doc.emitente = Texto(q, 6);
-            doc.destinatario = Texto(q, 7);
-            doc.situacao = Texto(q, 8);
-            doc.respFrete = Texto(q, 9);
-            doc.nrDocFrete = Texto(q, 10);
+            doc.indicadorES = TextoLido(q, 1);
+            doc.especie = TextoLido(q, 2);
+            doc.serie = TextoLido(q, 3);
+            doc.subSerie = TextoLido(q, 4);
+            doc.nrDoc = TextoLido(q, 5);
+            doc.emitente = TextoLido(q, 6);
+            doc.destinatario = TextoLido(q, 7);
+            doc.situacao = TextoLido(q, 8);
+            doc.respFrete = TextoLido(q, 9);
+            doc.nrDocFrete = TextoLido(q, 10);
             doc.dtEmissao = q.value(11).toDate();
             doc.dtEntrada = q.value(12).toDate();
-            doc.frete = Valor(q, 13);
-            doc.seguro = Valor(q, 14);
-            doc.despesas = Valor(q, 15);
-            doc.vlAdm = Valor(q, 16);
+            doc.frete = ValorLido(q, 13);
+            doc.seguro = ValorLido(q, 14);
+            doc.despesas = ValorLido(q, 15);
+            doc.vlAdm = ValorLido(q, 16);
             doc.temLancamento = !q.value(17).isNull();
-            doc.cfop = Texto(q, 18);
-            doc.valor = Valor(q, 19);
+            doc.cfop = TextoLido(q, 18);
+            doc.valor = ValorLido(q, 19);
             d.documentos << doc;
         });
 
@@ -139,14 +120,10 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                   u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
                       s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
                   s.valores, [&d](const QSqlQuery& q) {
-                      d.itens << ItemSintegra{q.value(0).toLongLong(),
-                                              Texto(q, 1),
-                                              Valor(q, 2),
-                                              Valor(q, 3),
-                                              Valor(q, 4),
-                                              Valor(q, 5),
-                                              Valor(q, 6),
-                                              Valor(q, 7)};
+                      d.itens << ItemSintegra{q.value(0).toLongLong(), TextoLido(q, 1),
+                                              ValorLido(q, 2),         ValorLido(q, 3),
+                                              ValorLido(q, 4),         ValorLido(q, 5),
+                                              ValorLido(q, 6),         ValorLido(q, 7)};
                   });
 
     ParaCadaLinha(
@@ -159,21 +136,21 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         s.valores, [&d](const QSqlQuery& q) {
             TributoSintegra t;
             t.cdDoc = q.value(0).toLongLong();
-            t.produto = Texto(q, 1);
-            t.tributo = Texto(q, 2).trimmed().toUpper();
-            t.icmsIpi = Texto(q, 3);
-            t.cfop = Texto(q, 4);
-            t.cst = Texto(q, 5);
-            t.indicadorBase = Texto(q, 6).trimmed();
-            t.base = Valor(q, 7);
-            t.reducao = Valor(q, 8);
-            t.aliquota = Valor(q, 9);
-            t.valor = Valor(q, 10);
-            t.valorFinal = Valor(q, 11);
-            t.desconto = Valor(q, 12);
-            t.frete = Valor(q, 13);
-            t.seguro = Valor(q, 14);
-            t.despesas = Valor(q, 15);
+            t.produto = TextoLido(q, 1);
+            t.tributo = TextoLido(q, 2).trimmed().toUpper();
+            t.icmsIpi = TextoLido(q, 3);
+            t.cfop = TextoLido(q, 4);
+            t.cst = TextoLido(q, 5);
+            t.indicadorBase = TextoLido(q, 6).trimmed();
+            t.base = ValorLido(q, 7);
+            t.reducao = ValorLido(q, 8);
+            t.aliquota = ValorLido(q, 9);
+            t.valor = ValorLido(q, 10);
+            t.valorFinal = ValorLido(q, 11);
+            t.desconto = ValorLido(q, 12);
+            t.frete = ValorLido(q, 13);
+            t.seguro = ValorLido(q, 14);
+            t.despesas = ValorLido(q, 15);
             d.tributos << t;
         });
 
@@ -182,8 +159,9 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                   u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
                   u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
                   {empresa}, [&d](const QSqlQuery& q) {
-                      if (!d.pessoas.contains(Texto(q, 0)))
-                          d.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3)});
+                      if (!d.pessoas.contains(TextoLido(q, 0)))
+                          d.pessoas.insert(TextoLido(q, 0),
+                                           {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3)});
                   });
 
     ParaCadaLinha(db,
@@ -192,9 +170,10 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                   u"LEFT JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
                   u"WHERE p.CodEmpresa = ?"_s,
                   {empresa}, [&d](const QSqlQuery& q) {
-                      d.produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
-                                                      q.value(4).toDouble(), q.value(5).toDouble(),
-                                                      q.value(6).toDouble()});
+                      d.produtos.insert(TextoLido(q, 0),
+                                        {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                         q.value(4).toDouble(), q.value(5).toDouble(),
+                                         q.value(6).toDouble()});
                   });
 
     QString modelos;
@@ -211,10 +190,10 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             modelos) +
             s.condicao + u") ORDER BY c.CdDoc"_s,
         valores, [&d](const QSqlQuery& q) {
-            if (!d.notasCarga.contains(Texto(q, 0)))
-                d.notasCarga.insert(Texto(q, 0),
-                                    {Texto(q, 1), Texto(q, 2), Texto(q, 0), q.value(3).toDate(),
-                                     !q.value(4).isNull(), Valor(q, 5)});
+            if (!d.notasCarga.contains(TextoLido(q, 0)))
+                d.notasCarga.insert(TextoLido(q, 0),
+                                    {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 0),
+                                     q.value(3).toDate(), !q.value(4).isNull(), ValorLido(q, 5)});
         });
 
     if (anoInventario)
@@ -222,8 +201,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                       u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
                       u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
                       {empresa, *anoInventario}, [&d](const QSqlQuery& q) {
-                          d.inventario << InventarioSintegra{Texto(q, 0), Texto(q, 1), Valor(q, 2),
-                                                             Valor(q, 3)};
+                          d.inventario << InventarioSintegra{TextoLido(q, 0), TextoLido(q, 1),
+                                                             ValorLido(q, 2), ValorLido(q, 3)};
                       });
     return d;
 }

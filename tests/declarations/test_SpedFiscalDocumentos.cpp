@@ -117,6 +117,11 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
     sql("UPDATE CLFNFItensTrib SET ValorTrib = 0.004 WHERE CdDoc = ? AND CdTributo = 'IPI'",
         {cdFracao});
 
+    NotaFiscal soIpi = Saida(Nota(u"51"_s, {2024, 3, 8}));
+    Item(soIpi, u"P1"_s, 1, 100);
+    Tributo(soIpi, u"P1"_s, u"IPI"_s, 10000, 500, u"5102"_s);
+    grava(soIpi, 105);
+
     const QString cancelada65 = u"|C100|1|0||65|02|1|30|"_s + Chave65 + u"|"_s + Vazios(20);
     const QString canceladaE = u"|C100|0|1||55|02|1|31||"_s + Vazios(20);
     struct Caso {
@@ -153,6 +158,10 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
          u"|C100|1|0|C1|55|00|1|50||08032024|08032024|100,00|0|0,00||100,00|9|0,00|0,00|0,00|"
          u"100|10|0,00|0,00|0|0|0|0,00|0,00|"_s,
          {}},
+        {"51",
+         u"|C100|1|0|C1|55|00|1|51||08032024|08032024|105,00|0|0,00||100,00|9|0,00|0,00|0,00|0|"
+         u"0|0,00|0,00|5|0|0|0,00|0,00|"_s,
+         {}},
     };
     for (Programa programa : {Programa::Brevant, Programa::Orlumo, Programa::Tervano}) {
         const EscritorArquivo e = gera(programa);
@@ -163,7 +172,8 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
             EXPECT_EQ(LinhaCom(e, u"C100"_s, 8, QString::fromLatin1(c.numero)), esperado)
                 << int(programa) << " " << c.numero;
         }
-        // The cancelled notes have no children: 30 and 31 add no C190 and no C110.
+        // The cancelled notes have no children: 30 and 31 add no C190 and no C110; an IPI-only
+        // note has no analytic line.
         EXPECT_EQ(e.linhas(u"C190"_s), 6);
         EXPECT_EQ(e.linhas(u"C110"_s), 0);
     }
@@ -514,6 +524,86 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     EXPECT_EQ(
         Linhas0200Notas(db(), Empresa, {2024, 3, 6}, {2024, 3, 6}, e).value(0).valores.value(0),
         u"P1"_s); // the exit of that day
+}
+
+// One month of a trading company with every family of documents, in each program's record.
+TEST_P(SpedFiscalDocumentosTeste, MesComCadaFamiliaDeDocumentosConfereComOEsperado)
+{
+    NotaFiscal venda = Saida(Nota(u"501"_s, {2024, 3, 4}));
+    venda.cabecalho.nrXML = Chave55;
+    venda.cabecalho.totalPis = 1650;
+    venda.cabecalho.totalCofins = 7600;
+    Item(venda, u"P1"_s, 2, 500);
+    Tributo(venda, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s).variosImpostos = true;
+    TributoItem& ipiVenda = Tributo(venda, u"P1"_s, u"IPI"_s, 100000, 5000, u"5102"_s);
+    ipiVenda.variosImpostos = true;
+    ipiVenda.cst = u"050"_s;
+    grava(venda, 1050);
+
+    NotaFiscal compra = Nota(u"8801"_s, {2024, 3, 5});
+    Item(compra, u"P2"_s, 3, 100);
+    Item(compra, u"P3"_s, 1, 200);
+    Tributo(compra, u"P2"_s, u"ICMS"_s, 30000, 3600).aliquota = 12;
+    Tributo(compra, u"P3"_s, u"IPI"_s, 20000, 1000).valorFinalItem = 0;
+    grava(compra, 510);
+
+    NotaFiscal servico = Saida(Nota(u"77"_s, {2024, 3, 6}));
+    servico.cabecalho.especie = u"01"_s;
+    servico.transporte.tipoFrete = u"1"_s;
+    servico.transporte.placa = u"XYZ-9876"_s;
+    servico.transporte.ufPlaca = u"SC"_s;
+    servico.transporte.volumes = 2;
+    Item(servico, u"P4"_s, 1, 400);
+    Tributo(servico, u"P4"_s, u"ISSQN"_s, 40000, 2000, u"5933"_s);
+    parcelas(grava(servico, 400), u"00"_s, {200, 200});
+
+    NotaFiscal cancelada = Saida(Nota(u"502"_s, {2024, 3, 7}));
+    cancelada.cabecalho.nrXML = Chave55b;
+    cancelada.cabecalho.situacao = u"02"_s;
+    Item(cancelada, u"P1"_s, 1, 10);
+    Tributo(cancelada, u"P1"_s, u"ICMS"_s, 1000, 180, u"5102"_s);
+    grava(cancelada, 10);
+
+    for (const char* numero : {"3001", "3002"}) {
+        NotaFiscal slip = Saida(Nota(QString::fromLatin1(numero), {2024, 3, 8}));
+        slip.cabecalho.especie = u"02"_s;
+        slip.cabecalho.totalNota = 5000;
+        Item(slip, u"P2"_s, 1, 50);
+        Tributo(slip, u"P2"_s, u"ICMS"_s, 5000, 850, u"5102"_s).aliquota = 17;
+        grava(slip, 50);
+    }
+
+    NotaFiscal cte = Nota(u"4567"_s, {2024, 3, 11});
+    cte.cabecalho.especie = u"57"_s;
+    cte.cabecalho.emitente = u"T1"_s;
+    cte.cabecalho.nrXML = u"35240322333444000155570010000045671000045670"_s;
+    Item(cte, u"P4"_s, 1, 150);
+    Tributo(cte, u"P4"_s, u"ICMS"_s, 15000, 1800, u"1352"_s).aliquota = 12;
+    grava(cte, 150);
+
+    NotaFiscal transporte = Saida(Nota(u"90"_s, {2024, 3, 12}));
+    transporte.cabecalho.especie = u"07"_s;
+    Item(transporte, u"P4"_s, 1, 300);
+    Tributo(transporte, u"P4"_s, u"ICMS"_s, 30000, 3600, u"5353"_s).aliquota = 12;
+    grava(transporte, 300);
+
+    NotaFiscal telefone = Nota(u"93"_s, {2024, 3, 13});
+    telefone.cabecalho.especie = u"22"_s;
+    telefone.cabecalho.emitente = u"T1"_s;
+    Item(telefone, u"P4"_s, 1, 120);
+    Tributo(telefone, u"P4"_s, u"ICMS"_s, 12000, 3000, u"1303"_s).aliquota = 25;
+    grava(telefone, 120);
+
+    struct Caso {
+        Programa programa;
+        const char* golden;
+    };
+    for (const Caso& c : {Caso{Programa::Brevant, "sped_fiscal_marco_brevant.txt"},
+                          Caso{Programa::Orlumo, "sped_fiscal_marco_brevant.txt"},
+                          Caso{Programa::Tervano, "sped_fiscal_marco_tervano.txt"}}) {
+        const EscritorArquivo e = gera(c.programa);
+        ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalDocumentosTeste, ::testing::ValuesIn(MotoresDeTeste()),

@@ -1,6 +1,7 @@
 #include "sped/documentos/DocumentosSped.h"
 
 #include "banco/ExecutaSQL.h"
+#include "comum/LeituraDeclaracao.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -10,38 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Texto(const QSqlQuery& q, int i)
-{
-    return q.value(i).toString();
-}
-
-double Valor(const QSqlQuery& q, int i)
-{
-    const QVariant v = q.value(i);
-    return v.isNull() ? std::nan("") : v.toDouble();
-}
-
-// Runs a query and hands each row to porLinha; the query is done before the next one starts
-// (a server connection keeps one result at a time).
-template <class F>
-void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valores, F porLinha)
-{
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
-    q.setForwardOnly(true);
-    while (q.next())
-        porLinha(q);
-}
-
 // The condition on the period's documents (alias n) that every family's query shares.
-struct Selecao {
-    QString condicao;
-    QVariantList valores;
-};
-
-Selecao SelecaoDocumentos(const FiltroDocumentosSped& f)
+SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
 {
-    Selecao s{u"n.CodEmpresa = ? AND n.DtEmissao >= ? AND n.DtEmissao <= ?"_s,
-              {f.empresa, f.inicio, f.fim}};
+    SelecaoSql s{u"n.CodEmpresa = ? AND n.DtEmissao >= ? AND n.DtEmissao <= ?"_s,
+                 {f.empresa, f.inicio, f.fim}};
     if (!f.modelos.isEmpty()) {
         s.condicao +=
             u" AND n.EspecieDoc IN (%1)"_s.arg(QStringList(f.modelos.size(), u"?"_s).join(u", "_s));
@@ -55,37 +29,37 @@ DocumentoSped LeDocumento(const QSqlQuery& q)
 {
     DocumentoSped d;
     d.cdDoc = q.value(0).toLongLong();
-    d.especie = Texto(q, 1);
-    d.situacao = Texto(q, 2);
-    d.indicadorES = Texto(q, 3);
-    d.emitente = Texto(q, 4);
-    d.destinatario = Texto(q, 5);
-    d.serie = Texto(q, 6);
-    d.subSerie = Texto(q, 7);
-    d.nrDoc = Texto(q, 8);
-    d.nrXML = Texto(q, 9);
-    d.obs = Texto(q, 10);
+    d.especie = TextoLido(q, 1);
+    d.situacao = TextoLido(q, 2);
+    d.indicadorES = TextoLido(q, 3);
+    d.emitente = TextoLido(q, 4);
+    d.destinatario = TextoLido(q, 5);
+    d.serie = TextoLido(q, 6);
+    d.subSerie = TextoLido(q, 7);
+    d.nrDoc = TextoLido(q, 8);
+    d.nrXML = TextoLido(q, 9);
+    d.obs = TextoLido(q, 10);
     d.dtEmissao = q.value(11).toDate();
     d.dtEntrada = q.value(12).toDate();
-    d.desconto = Valor(q, 13);
-    d.vlAdm = Valor(q, 14);
-    d.frete = Valor(q, 15);
-    d.seguro = Valor(q, 16);
-    d.despesas = Valor(q, 17);
-    d.baseIcmsST = Valor(q, 18);
-    d.icmsST = Valor(q, 19);
-    d.pis = Valor(q, 20);
-    d.cofins = Valor(q, 21);
-    d.pisST = Valor(q, 22);
-    d.cofinsST = Valor(q, 23);
-    d.baseIRRF = Valor(q, 24);
-    d.irrf = Valor(q, 25);
-    d.basePrev = Valor(q, 26);
-    d.prev = Valor(q, 27);
+    d.desconto = ValorLido(q, 13);
+    d.vlAdm = ValorLido(q, 14);
+    d.frete = ValorLido(q, 15);
+    d.seguro = ValorLido(q, 16);
+    d.despesas = ValorLido(q, 17);
+    d.baseIcmsST = ValorLido(q, 18);
+    d.icmsST = ValorLido(q, 19);
+    d.pis = ValorLido(q, 20);
+    d.cofins = ValorLido(q, 21);
+    d.pisST = ValorLido(q, 22);
+    d.cofinsST = ValorLido(q, 23);
+    d.baseIRRF = ValorLido(q, 24);
+    d.irrf = ValorLido(q, 25);
+    d.basePrev = ValorLido(q, 26);
+    d.prev = ValorLido(q, 27);
     d.codLancamento = q.value(28).toLongLong();
     if (!q.value(29).isNull())
-        d.valorLancamento = Valor(q, 30);
-    d.valorTotal = Valor(q, 31);
+        d.valorLancamento = ValorLido(q, 30);
+    d.valorTotal = ValorLido(q, 31);
     return d;
 }
 
@@ -93,31 +67,31 @@ TributoDocumentoSped LeTributo(const QSqlQuery& q)
 {
     TributoDocumentoSped t;
     t.linha = q.value(1).toInt();
-    t.produto = Texto(q, 2);
-    t.tributo = Texto(q, 3);
-    t.icmsIpi = Texto(q, 4);
-    t.indicadorES = Texto(q, 5);
-    t.indicadorBase = Texto(q, 6).trimmed();
-    t.cst = Texto(q, 7);
-    t.cfop = Texto(q, 8);
-    t.base = Valor(q, 9);
-    t.reducao = Valor(q, 10);
-    t.aliquota = Valor(q, 11);
-    t.valor = Valor(q, 12);
-    t.desconto = Valor(q, 13);
-    t.frete = Valor(q, 14);
-    t.seguro = Valor(q, 15);
-    t.despesas = Valor(q, 16);
-    t.valorFinal = Valor(q, 17);
-    t.baseIcmsST = Valor(q, 18);
-    t.icmsST = Valor(q, 19);
-    t.vICMSST = Valor(q, 20);
-    t.pisST = Valor(q, 21);
-    t.cofinsST = Valor(q, 22);
-    t.pis = Valor(q, 23);
-    t.cofins = Valor(q, 24);
-    t.cstPis = Texto(q, 25);
-    t.cstCofins = Texto(q, 26);
+    t.produto = TextoLido(q, 2);
+    t.tributo = TextoLido(q, 3);
+    t.icmsIpi = TextoLido(q, 4);
+    t.indicadorES = TextoLido(q, 5);
+    t.indicadorBase = TextoLido(q, 6).trimmed();
+    t.cst = TextoLido(q, 7);
+    t.cfop = TextoLido(q, 8);
+    t.base = ValorLido(q, 9);
+    t.reducao = ValorLido(q, 10);
+    t.aliquota = ValorLido(q, 11);
+    t.valor = ValorLido(q, 12);
+    t.desconto = ValorLido(q, 13);
+    t.frete = ValorLido(q, 14);
+    t.seguro = ValorLido(q, 15);
+    t.despesas = ValorLido(q, 16);
+    t.valorFinal = ValorLido(q, 17);
+    t.baseIcmsST = ValorLido(q, 18);
+    t.icmsST = ValorLido(q, 19);
+    t.vICMSST = ValorLido(q, 20);
+    t.pisST = ValorLido(q, 21);
+    t.cofinsST = ValorLido(q, 22);
+    t.pis = ValorLido(q, 23);
+    t.cofins = ValorLido(q, 24);
+    t.cstPis = TextoLido(q, 25);
+    t.cstCofins = TextoLido(q, 26);
     return t;
 }
 
@@ -146,7 +120,7 @@ const ItemDocumentoSped* DocumentoSped::itemDe(const TributoDocumentoSped& t) co
 DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
 {
     DocumentosSped r;
-    const Selecao s = SelecaoDocumentos(f);
+    const SelecaoSql s = SelecaoDocumentos(f);
     QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
     ParaCadaLinha(
         db,
@@ -175,8 +149,9 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                       s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s,
                   s.valores, [&](const QSqlQuery& q) {
                       if (DocumentoSped* d = documento(q))
-                          d->itens << ItemDocumentoSped{q.value(1).toInt(), Texto(q, 2),
-                                                        Valor(q, 3), Valor(q, 4), Valor(q, 5)};
+                          d->itens << ItemDocumentoSped{q.value(1).toInt(), TextoLido(q, 2),
+                                                        ValorLido(q, 3), ValorLido(q, 4),
+                                                        ValorLido(q, 5)};
                   });
 
     ParaCadaLinha(
@@ -202,9 +177,9 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
             s.condicao + u" ORDER BY n.CdDoc, p.NParcela"_s,
         s.valores, [&](const QSqlQuery& q) {
             if (DocumentoSped* d = documento(q))
-                d->parcelas << ParcelaSped{Texto(q, 1), Texto(q, 2),        Texto(q, 3),
-                                           Texto(q, 4), Texto(q, 5),        Valor(q, 6),
-                                           Valor(q, 7), q.value(8).toDate()};
+                d->parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),    TextoLido(q, 3),
+                                           TextoLido(q, 4), TextoLido(q, 5),    ValorLido(q, 6),
+                                           ValorLido(q, 7), q.value(8).toDate()};
         });
 
     ParaCadaLinha(db,
@@ -218,12 +193,12 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                           return;
                       FreteSped fr;
                       if (!q.value(1).isNull())
-                          fr.tipoFrete = Texto(q, 1);
-                      fr.placa = Texto(q, 2);
-                      fr.ufPlaca = Texto(q, 3);
-                      fr.volumes = Texto(q, 4);
-                      fr.pesoBruto = Valor(q, 5);
-                      fr.pesoLiquido = Valor(q, 6);
+                          fr.tipoFrete = TextoLido(q, 1);
+                      fr.placa = TextoLido(q, 2);
+                      fr.ufPlaca = TextoLido(q, 3);
+                      fr.volumes = TextoLido(q, 4);
+                      fr.pesoBruto = ValorLido(q, 5);
+                      fr.pesoLiquido = ValorLido(q, 6);
                       d->fretes << fr;
                   });
 
@@ -240,21 +215,21 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         LigaItens(d);
     }
 
-    ParaCadaLinha(
-        db,
-        u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
-        u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
-        {f.empresa}, [&r](const QSqlQuery& q) {
-            if (!r.pessoas.contains(Texto(q, 0)))
-                r.pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4)});
-        });
+    ParaCadaLinha(db,
+                  u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
+                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
+                  {f.empresa}, [&r](const QSqlQuery& q) {
+                      if (!r.pessoas.contains(TextoLido(q, 0)))
+                          r.pessoas.insert(TextoLido(q, 0), {TextoLido(q, 1), TextoLido(q, 2),
+                                                             TextoLido(q, 3), TextoLido(q, 4)});
+                  });
     ParaCadaLinha(db,
                   u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal "
                   u"FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s,
                   {f.empresa}, [&r](const QSqlQuery& q) {
-                      if (!r.produtos.contains(Texto(q, 0)))
-                          r.produtos.insert(Texto(q, 0),
-                                            {Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4)});
+                      if (!r.produtos.contains(TextoLido(q, 0)))
+                          r.produtos.insert(TextoLido(q, 0), {TextoLido(q, 1), TextoLido(q, 2),
+                                                              TextoLido(q, 3), TextoLido(q, 4)});
                   });
     return r;
 }

@@ -12,6 +12,11 @@ std::optional<qint64> CentavosSped(double valor)
 {
     if (!std::isfinite(valor))
         return std::nullopt;
+    // Away from a half cent the double and its decimal of 15 digits round alike: the exact
+    // reading is needed only near a half (the common amounts of two decimals never are).
+    const double cem = valor * 100.0;
+    if (std::fabs(valor) < 1e9 && std::fabs(std::fabs(cem - std::trunc(cem)) - 0.5) > 1e-3)
+        return std::llround(cem);
     return CentavosDoDecimal(valor);
 }
 

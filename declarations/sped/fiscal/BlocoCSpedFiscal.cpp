@@ -54,16 +54,21 @@ QString ChaveEletronica(const DocumentoSped& d)
     return d.especie == u"55"_s || d.especie == u"65"_s ? d.nrXML.trimmed() : QString();
 }
 
-// The C190 lines of a document: its ICMS groups, or without them its service groups.
+// The C190 lines of a document: its ICMS groups, or without them its service groups. The C100
+// line is a service line when the document has no row but ISSQN ones.
 struct Analitico {
     QList<GrupoAnaliticoSped> grupos;
     bool servicos = false;
+    bool linhaDeServico = false;
     bool ok = true;
 };
 
 Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
 {
     Analitico a;
+    a.linhaDeServico =
+        std::all_of(d.tributos.cbegin(), d.tributos.cend(),
+                    [](const TributoDocumentoSped& t) { return ETributo(t, "ISSQN"); });
     a.grupos = GruposAnaliticos(
         d,
         [](const TributoDocumentoSped& t) { return !ETributo(t, "ISSQN") && !ETributo(t, "IPI"); },
@@ -159,19 +164,20 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
             base += g.base;
             icms += g.icms;
         }
+    const bool servico = a.linhaDeServico;
     QVariant desconto = d.desconto;
-    if (!a.servicos) {
+    if (!servico) {
         const std::optional<qint64> itens = DescontoDosItens(d);
         desconto = itens ? Reais(*itens) : QVariant(std::nan(""));
     }
     QVariant ipi;
-    if (!m65 && !a.servicos) {
+    if (!m65 && !servico) {
         const std::optional<double> soma = IpiDaNota(d);
         ipi = !soma ? QVariant(std::nan("")) : *soma == 0 ? QVariant(QString()) : QVariant(*soma);
     } else
         ipi = QString();
     QVariantList v =
-        Identificacao(d, participante, d.situacao, a.servicos ? QString() : ChaveEletronica(d));
+        Identificacao(d, participante, d.situacao, servico ? QString() : ChaveEletronica(d));
     v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.parcelas.isEmpty() ? u"0"_s : u"1"_s)
       << desconto << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
       << Reais(base) << Reais(icms);
@@ -179,7 +185,7 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         v << QString() << QString();
     else
         v << d.baseIcmsST << d.icmsST;
-    v << ipi << PisCofins(d, a.servicos, c.perfil);
+    v << ipi << PisCofins(d, servico, c.perfil);
     if (m65)
         v << QString() << QString();
     else

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "banco/ExecutaSQL.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <cmath>
+
+// What the declaration files' readings share: a column as text, an amount that is NaN when the
+// column is Null (so a field that writes it fails), a query whose rows go one by one to a
+// function, and the condition with its values that several queries of one reading share.
+
+inline QString TextoLido(const QSqlQuery& q, int i)
+{
+    return q.value(i).toString();
+}
+
+inline double ValorLido(const QSqlQuery& q, int i)
+{
+    const QVariant v = q.value(i);
+    return v.isNull() ? std::nan("") : v.toDouble();
+}
+
+// Runs a query and hands each row to porLinha; the query is done before the next one starts
+// (a server connection keeps one result at a time).
+template <class F>
+void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valores, F porLinha)
+{
+    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    while (q.next())
+        porLinha(q);
+}
+
+struct SelecaoSql {
+    QString condicao;
+    QVariantList valores;
+};

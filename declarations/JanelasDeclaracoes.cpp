@@ -4,6 +4,7 @@
 #include "dime/frmDime.h"
 #include "interface/RegistroJanelas.h"
 #include "sintegra/frmSintegra.h"
+#include "sped/contabil/frmSPED.h"
 #include "sped/fiscal/frmSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
@@ -22,5 +23,6 @@ void RegistraJanelasDeclaracoes()
     Registra<frmArquivosMagneticosDados>(u"frmArquivosMagneticosDados"_s);
     Registra<frmDime>(u"frmDime"_s);
     Registra<frmSintegra>(u"frmSintegra"_s);
+    Registra<frmSPED>(u"frmSPED"_s);
     Registra<frmSpedFiscal>(u"frmSpedFiscal"_s);
 }

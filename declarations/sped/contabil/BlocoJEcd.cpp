@@ -144,6 +144,7 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
                         q.value(4).toString() + q.value(5).toString(), uf, sequencia,
                         q.value(8).toDate(), u"N"_s}});
     }
+    q.finish();
     q = ExecutaSQL(c.db,
                    u"SELECT nome, CertDigital FROM representante WHERE codigo_empresa = ? AND "
                    u"RespLegal = 1"_s,

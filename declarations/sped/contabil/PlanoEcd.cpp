@@ -85,24 +85,28 @@ PlanoEcd PlanoEcd::Le(QSqlDatabase db, int empresa, VariantePlano variante)
     const CondicaoPlano condicao =
         CondicaoPlanoEmpresa(RegimeDoPrograma(Programa::Brevant), variante, empresa);
     QHash<int, QString> nomes, referencias;
-    QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT d.CodConta, d.NovaDescricao FROM PlanoLPSSDescricao d "
-                             u"JOIN planoLPSS p ON p.codigo = d.CodConta "
-                             u"WHERE d.CodEmpresa = ? AND p.Modificado = TRUE"_s,
-                             {empresa});
-    while (q.next())
-        nomes.insert(q.value(0).toInt(), q.value(1).toString());
+    QSqlQuery nomesQ = ExecutaSQL(db,
+                                  u"SELECT d.CodConta, d.NovaDescricao FROM PlanoLPSSDescricao d "
+                                  u"JOIN planoLPSS p ON p.codigo = d.CodConta "
+                                  u"WHERE d.CodEmpresa = ? AND p.Modificado = TRUE"_s,
+                                  {empresa});
+    while (nomesQ.next())
+        nomes.insert(nomesQ.value(0).toInt(), nomesQ.value(1).toString());
+    nomesQ.finish();
     // The company's own link first, when a standard one was left beside it.
-    q = ExecutaSQL(db,
+    QSqlQuery refs =
+        ExecutaSQL(db,
                    u"SELECT CodPlanoLPSS, NivelRef FROM RefPlanos WHERE CodEmpresa = ? OR "
                    u"CodEmpresa = 0 ORDER BY CodEmpresa"_s,
                    {empresa});
-    while (q.next())
-        referencias.insert(q.value(0).toInt(), q.value(1).toString());
+    while (refs.next())
+        referencias.insert(refs.value(0).toInt(), refs.value(1).toString());
+    refs.finish();
 
     PlanoEcd plano;
     QHash<int, int> substituida; // a standard row -> the company's row of the same levels
-    q = ExecutaSQL(db,
+    QSqlQuery q =
+        ExecutaSQL(db,
                    u"SELECT codigo, codempresa, N1, N2, N3, N4, N5, Descricao FROM planoLPSS "
                    u"WHERE "_s +
                        condicao.sql + u" ORDER BY N1, N2, N3, N4, N5, codempresa DESC, codigo"_s,

@@ -4,6 +4,7 @@
 #include "dime/frmDime.h"
 #include "interface/RegistroJanelas.h"
 #include "sintegra/frmSintegra.h"
+#include "sped/contabil/frmNCONT.h"
 #include "sped/contabil/frmSPED.h"
 #include "sped/fiscal/frmSpedFiscal.h"
 
@@ -24,5 +25,6 @@ void RegistraJanelasDeclaracoes()
     Registra<frmDime>(u"frmDime"_s);
     Registra<frmSintegra>(u"frmSintegra"_s);
     Registra<frmSPED>(u"frmSPED"_s);
+    Registra<frmNCONT>(u"frmNCONT"_s);
     Registra<frmSpedFiscal>(u"frmSpedFiscal"_s);
 }

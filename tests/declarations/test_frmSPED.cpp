@@ -5,7 +5,9 @@
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "programa/Programa.h"
+#include "sped/contabil/GeraNcont.h"
 #include "sped/contabil/LeiauteEcd.h"
+#include "sped/contabil/frmNCONT.h"
 #include "sped/contabil/frmSPED.h"
 
 #include <QApplication>
@@ -148,6 +150,35 @@ TEST_P(frmSPEDTeste, MunicipioEContasSemReferenciaNaAbertura)
     EXPECT_TRUE(mensagens.textos().first().contains(u"3.1.1.1.1 - VENDAS A VISTA\n"_s));
     EXPECT_EQ(mensagens.mostradas().first().titulo, u"Referência"_s);
     EXPECT_FALSE(janela->isVisible());
+}
+
+// The reduced file to the path chosen: the period of the first quarter of the previous year,
+// the ordinary chart, the entries with "N" for those without a fiscal document.
+TEST_P(frmSPEDTeste, NcontEscreveOPeriodoNoCaminhoEscolhido)
+{
+    lancaLP({2024, 3, 31}, Caixa, Vendas, 10, "NOTA");
+    sql("UPDATE lancamentos SET cfop = '5102' WHERE lancamento = ?", {QDate(2024, 3, 31)});
+    std::unique_ptr<frmNCONT> janela(qobject_cast<frmNCONT*>(CriaJanela(u"frmNCONT"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    janela->cboPeriodo->addItems({u"Ano"_s, u"1º trimestre"_s});
+    janela->cboPeriodo->activated(1);
+    EXPECT_EQ(janela->txtDataIni->text(), u"01/01/2024"_s);
+    EXPECT_EQ(janela->txtDataFim->text(), u"31/03/2024"_s);
+    const QString destino = banco->arquivo(u"ncont.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+    const QList<QByteArray> linhas = Conteudo(destino).split('\n');
+    EXPECT_TRUE(linhas.value(0).startsWith("|0000|01012024|31032024|"));
+    EXPECT_TRUE(linhas.contains("|I050|10042025|04|A|31111|30||VENDAS A VISTA|\r"));
+    EXPECT_TRUE(linhas.contains("|I150|01012024|31032024|\r"));
+    EXPECT_TRUE(linhas.contains("|I200|3|29022024|200,50|N|\r"));
+    EXPECT_TRUE(linhas.contains("|I200|7|31032024|10,00|F|\r"));
+    EXPECT_EQ(ConfereArquivo(LeiauteNcont(), Conteudo(destino)), QStringList());
 }
 
 INSTANCIA_MOTORES(frmSPEDTeste);

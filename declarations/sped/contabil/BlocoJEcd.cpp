@@ -142,7 +142,7 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
         linhas.append({u"J930"_s,
                        {q.value(0), q.value(1), u"Contador"_s, u"900"_s, q.value(2), q.value(3),
                         q.value(4).toString() + q.value(5).toString(), uf, sequencia,
-                        q.value(8).toDate(), u"N"_s}});
+                        q.value(8).isNull() ? QVariant() : q.value(8).toDate(), u"N"_s}});
     }
     q.finish();
     q = ExecutaSQL(c.db,

@@ -6,6 +6,8 @@
 #include "sintegra/frmSintegra.h"
 #include "sped/contabil/frmNCONT.h"
 #include "sped/contabil/frmSPED.h"
+#include "sped/ecf/frmSpedContFiscal.h"
+#include "sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "sped/fiscal/frmSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
@@ -26,5 +28,7 @@ void RegistraJanelasDeclaracoes()
     Registra<frmSintegra>(u"frmSintegra"_s);
     Registra<frmSPED>(u"frmSPED"_s);
     Registra<frmNCONT>(u"frmNCONT"_s);
+    Registra<frmSpedContFiscal>(u"frmSpedContFiscal"_s);
+    Registra<frmSpedContFiscalTrimestres>(u"frmSpedContFiscalTrimestres"_s);
     Registra<frmSpedFiscal>(u"frmSpedFiscal"_s);
 }

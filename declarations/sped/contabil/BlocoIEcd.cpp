@@ -156,23 +156,6 @@ void AntesDoEncerramento(const ContextoEcd& c, QList<LinhaSped>& linhas)
 
 } // namespace
 
-QList<LinhaSped> LinhasPlanoEcd(const PlanoEcd& plano, const QDate& alteracao)
-{
-    QList<LinhaSped> linhas;
-    for (const ContaEcd& c : plano.contas()) {
-        linhas.append(
-            {u"I050"_s,
-             {c.fixa ? QDate(2010, 1, 1) : alteracao, c.natureza(), c.analitica() ? u"A"_s : u"S"_s,
-              c.nivel(), c.codigoEcd(), c.codigoSuperior(), c.nome}});
-        if (!c.analitica())
-            continue;
-        if (!c.referencia.isEmpty())
-            linhas.append({u"I051"_s, {u"2"_s, QString(), c.referencia}});
-        linhas.append({u"I052"_s, {QString(), c.codigoEcd()}});
-    }
-    return linhas;
-}
-
 QList<LinhaSped> BlocoIEcd(const ContextoEcd& c)
 {
     QSqlQuery empresa =
@@ -187,16 +170,19 @@ QList<LinhaSped> BlocoIEcd(const ContextoEcd& c)
              {u"TERMO DE ABERTURA"_s, c.p.numeroLivro, u"LIVRO DIÁRIO GERAL"_s, 0, empresa.value(0),
               empresa.value(1), empresa.value(2), empresa.value(3), QVariant(), empresa.value(4),
               u"3112"_s + QString::number(c.p.fim.year())}});
-    for (const ContaEcd& conta : c.plano.contas())
-        if (conta.analitica() && conta.referencia.isEmpty())
-            c.falhas.falha(u"I051"_s, u"COD_CTA_REF"_s, conta.codigoEcd(),
-                           u"conta sem referência ao plano referencial: "_s + conta.nome);
-        else if (conta.natureza().isEmpty())
-            c.falhas.falha(u"I050"_s, u"COD_NAT"_s, conta.codigoEcd(),
-                           u"conta de grupo sem natureza"_s);
-    linhas += LinhasPlanoEcd(c.plano, c.p.inicio);
+    FalhasPlano(c.plano, PlanoDaEcd, c.falhas);
+    linhas += LinhasPlano(c.plano, c.p.inicio, PlanoDaEcd);
     TrialBalances(c, linhas);
     Diario(c, linhas);
     AntesDoEncerramento(c, linhas);
+    return linhas;
+}
+
+QList<LinhaSped> LinhasI075(QSqlDatabase db)
+{
+    QList<LinhaSped> linhas;
+    QSqlQuery q = ExecutaSQL(db, u"SELECT codigo, descricao FROM historico ORDER BY codigo"_s);
+    while (q.next())
+        linhas.append({u"I075"_s, {q.value(0).toString(), q.value(1)}});
     return linhas;
 }

@@ -34,8 +34,8 @@ QList<LinhaSped> BlocoIEcd(const ContextoEcd& c);
 // line total left at 0) and the signatories.
 QList<LinhaSped> BlocoJEcd(const ContextoEcd& c);
 
-// The lines of the chart, I050 to I052, as the accounting files write it.
-QList<LinhaSped> LinhasPlanoEcd(const PlanoEcd& plano, const QDate& alteracao);
+// The standard histories as I075 lines, in code order; the file does not carry them.
+QList<LinhaSped> LinhasI075(QSqlDatabase db);
 
 // The explanatory notes as the RTF document of J800: the text escaped, its line breaks as
 // paragraphs, inside the frame.

@@ -168,3 +168,36 @@ QStringList PlanoEcd::semReferencia() const
             linhas << c.codigoEcd() + u" - "_s + c.nome;
     return linhas;
 }
+
+QList<LinhaSped> LinhasPlano(const PlanoEcd& plano, const QDate& alteracao, const FormaPlano& forma)
+{
+    QList<LinhaSped> linhas;
+    for (const ContaEcd& c : plano.contas()) {
+        linhas.append(
+            {forma.conta,
+             {c.fixa ? QDate(2010, 1, 1) : alteracao, c.natureza(), c.analitica() ? u"A"_s : u"S"_s,
+              c.nivel(), c.codigoEcd(), c.codigoSuperior(), c.nome}});
+        if (!c.analitica())
+            continue;
+        if (!c.referencia.isEmpty()) {
+            QVariantList campos{QString(), c.referencia};
+            if (!forma.entidade.isEmpty())
+                campos.prepend(forma.entidade);
+            linhas.append({forma.referencia, campos});
+        }
+        if (!forma.aglutinacao.isEmpty())
+            linhas.append({forma.aglutinacao, {QString(), c.codigoEcd()}});
+    }
+    return linhas;
+}
+
+void FalhasPlano(const PlanoEcd& plano, const FormaPlano& forma, EscritorArquivo& falhas)
+{
+    for (const ContaEcd& conta : plano.contas())
+        if (conta.analitica() && conta.referencia.isEmpty())
+            falhas.falha(forma.referencia, u"COD_CTA_REF"_s, conta.codigoEcd(),
+                         u"conta sem referência ao plano referencial: "_s + conta.nome);
+        else if (conta.natureza().isEmpty())
+            falhas.falha(forma.conta, u"COD_NAT"_s, conta.codigoEcd(),
+                         u"conta de grupo sem natureza"_s);
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "arquivo/EscritorArquivo.h"
 #include "plano/RegimePlano.h"
+#include "sped/familia/LeiauteSped.h"
+
+#include <QDate>
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -45,3 +49,23 @@ private:
     QVector<ContaEcd> contas_;
     QHash<int, int> porCodigo_; // planoLPSS.codigo -> index in contas_
 };
+
+// How a file writes the chart: the registers of an account, of its referential link and of its
+// aggregation code (none: the file has no such register), and the referential entity the link
+// names (none: the register has no such field).
+struct FormaPlano {
+    QString conta, referencia, aglutinacao;
+    QString entidade;
+};
+inline const FormaPlano PlanoDaEcd{QStringLiteral("I050"), QStringLiteral("I051"),
+                                   QStringLiteral("I052"), QStringLiteral("2")};
+inline const FormaPlano PlanoDaEcf{QStringLiteral("J050"), QStringLiteral("J051"), {}, {}};
+
+// The chart's lines: each account dated at the alteration date (the added opening-balances rows
+// at 01/01/2010), each analytic account followed by its link and its aggregation code.
+QList<LinhaSped> LinhasPlano(const PlanoEcd& plano, const QDate& alteracao,
+                             const FormaPlano& forma);
+
+// The accounts the file cannot carry: an analytic account without a link, a class without a
+// nature.
+void FalhasPlano(const PlanoEcd& plano, const FormaPlano& forma, EscritorArquivo& falhas);

@@ -138,6 +138,10 @@ TEST_P(EcfTeste, FalhasDeCadastro)
         [this] { sql("DELETE FROM representante"); },
         [this] { sql("UPDATE representante SET CertDigital = '123'"); },
         [this] { sql("DELETE FROM contabilista"); },
+        [this] {
+            sql("UPDATE CGePessoa SET CodMuniIBGE = '0'");
+            sql("UPDATE empresas SET codmuniibge = '0'");
+        },
     };
     for (const auto& prepara : casos) {
         banco.reset();

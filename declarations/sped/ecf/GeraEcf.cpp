@@ -59,9 +59,18 @@ QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
     for (int i = 0; i < 30; ++i)
         v0020 << u"N"_s;
     linhas.append({u"0020"_s, v0020});
-    const QVariant municipio = ValorSQL(
+    // The establishment's municipality, else the company's: the layout requires one.
+    const auto semMunicipio = [](const QVariant& v) {
+        return v.toString().isEmpty() || v.toString() == u"0"_s;
+    };
+    QVariant municipio = ValorSQL(
         db, u"SELECT CodMuniIBGE FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom = 'ESTA'"_s,
         {p.empresa});
+    if (semMunicipio(municipio))
+        municipio = ValorSQL(db, u"SELECT codmuniibge FROM empresas WHERE codigo_empresa = ?"_s,
+                             {p.empresa});
+    if (semMunicipio(municipio))
+        e.falha(u"0030"_s, u"COD_MUN"_s, municipio.toString(), u"empresa sem município"_s);
     linhas.append(
         {u"0030"_s,
          {empresa.value(2).toString().remove(u'-'),

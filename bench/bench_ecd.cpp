@@ -50,16 +50,11 @@ void EcdBruto(benchmark::State& state)
     });
 }
 
-// The company's entries in the presumed-profit books; its accounts assets and liabilities of
-// the plain presumed-profit chart, each linked to the referential chart, and a representative.
+// The company in the presumed-profit books, its accounts linked to the referential chart, and a
+// representative.
 void Prepara()
 {
-    ExecutaSQL(Db(), QStringLiteral("UPDATE lancamentos SET LP = TRUE, SS = FALSE"));
-    ExecutaSQL(Db(), QStringLiteral("UPDATE planoLPSS SET LP = TRUE WHERE codigo = 5"));
-    ExecutaSQL(Db(),
-               QStringLiteral("UPDATE planoLPSS SET LP = TRUE, N1 = CASE WHEN codigo <= 90100 "
-                              "THEN 1 ELSE 2 END WHERE codempresa = ?"),
-               {bench::Empresa});
+    bench::PassaParaLucroPresumido(Db());
     ExecutaSQL(Db(),
                QStringLiteral("INSERT INTO RefPlanos (CodPlanoLPSS, NivelRef, CodEmpresa) SELECT "
                               "codigo, '1.01.01.01.01', codempresa FROM planoLPSS WHERE "

@@ -158,30 +158,21 @@ TEST_P(EcfTeste, FalhasDeCadastro)
     EXPECT_EQ(GeraEcf(db(), p).falhas().value(0).registro, u"P400"_s);
 }
 
-class frmSpedContFiscalTeste : public EcfTeste {
+class frmSpedContFiscalTeste : public JanelaSpedTeste<EcfTeste> {
 protected:
     void SetUp() override
     {
         EcfTeste::SetUp();
-        RegistraJanelasDeclaracoes();
-        programaAnterior_ = ProgramaAtual();
-        DefineRelogioDeclaracoes([] { return QDateTime({2025, 3, 10}, {10, 0}); });
-        NomeEmpresaAtual = u"LOJA/ANA"_s;
+        preparaJanelas(QDateTime({2025, 3, 10}, {10, 0}), u"LOJA/ANA"_s);
     }
     void TearDown() override
     {
         DefineRespostaEmailEmpresa({});
-        DefineRelogioDeclaracoes({});
-        DefineProgramaAtual(programaAnterior_);
-        EcfTeste::TearDown();
+        JanelaSpedTeste::TearDown();
     }
     std::unique_ptr<frmSpedContFiscal> abre() const
     {
-        std::unique_ptr<frmSpedContFiscal> janela(
-            qobject_cast<frmSpedContFiscal*>(CriaJanela(u"frmSpedContFiscal"_s)));
-        if (janela)
-            janela->show();
-        return janela;
+        return JanelaSpedTeste::abre<frmSpedContFiscal>(u"frmSpedContFiscal"_s);
     }
     // Types the quarters when the dialog comes up: "Confirmar" first with the third quarter's
     // CSLL rate missing, then complete.
@@ -205,9 +196,6 @@ protected:
             d->cmdConfirma->click();
         });
     }
-
-private:
-    Programa programaAnterior_ = Programa::Tervano;
 };
 
 // Brevant and Orlumo write the closed year through the window; a company without e-mail is asked

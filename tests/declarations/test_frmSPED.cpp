@@ -20,33 +20,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class frmSPEDTeste : public EcdTeste {
+class frmSPEDTeste : public JanelaSpedTeste<EcdTeste> {
 protected:
     void SetUp() override
     {
         EcdTeste::SetUp();
-        RegistraJanelasDeclaracoes();
-        programaAnterior_ = ProgramaAtual();
-        DefineRelogioDeclaracoes([] { return QDateTime({2025, 4, 10}, {9, 7, 2}); });
-        NomeEmpresaAtual = u"ALFA/BETA LTDA"_s;
+        preparaJanelas(QDateTime({2025, 4, 10}, {9, 7, 2}), u"ALFA/BETA LTDA"_s);
     }
-    void TearDown() override
-    {
-        DefineRelogioDeclaracoes({});
-        DefineProgramaAtual(programaAnterior_);
-        EcdTeste::TearDown();
-    }
-
-    std::unique_ptr<frmSPED> abre() const
-    {
-        std::unique_ptr<frmSPED> janela(qobject_cast<frmSPED*>(CriaJanela(u"frmSPED"_s)));
-        if (janela)
-            janela->show();
-        return janela;
-    }
-
-private:
-    Programa programaAnterior_ = Programa::Tervano;
+    std::unique_ptr<frmSPED> abre() const { return JanelaSpedTeste::abre<frmSPED>(u"frmSPED"_s); }
 };
 
 // Brevant and Orlumo write the closed year through the window: the previous calendar year is
@@ -108,8 +89,9 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
         RoteiroMensagens mensagens;
         janela->cmdGerar->click();
         EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
-        if (c.foco)
+        if (c.foco) {
             EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
+        }
         EXPECT_TRUE(janela->isVisible());
     }
     sql("DELETE FROM encerramentos");
@@ -158,9 +140,8 @@ TEST_P(frmSPEDTeste, NcontEscreveOPeriodoNoCaminhoEscolhido)
 {
     lancaLP({2024, 3, 31}, Caixa, Vendas, 10, "NOTA");
     sql("UPDATE lancamentos SET cfop = '5102' WHERE lancamento = ?", {QDate(2024, 3, 31)});
-    std::unique_ptr<frmNCONT> janela(qobject_cast<frmNCONT*>(CriaJanela(u"frmNCONT"_s)));
+    std::unique_ptr<frmNCONT> janela = JanelaSpedTeste::abre<frmNCONT>(u"frmNCONT"_s);
     ASSERT_TRUE(janela);
-    janela->show();
     janela->cboPeriodo->addItems({u"Ano"_s, u"1º trimestre"_s});
     janela->cboPeriodo->activated(1);
     EXPECT_EQ(janela->txtDataIni->text(), u"01/01/2024"_s);

@@ -1,4 +1,5 @@
 #include "banco/ExecutaSQL.h"
+#include "interface/mod_Formatacao.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 #include "sped/contabil/BlocosEcd.h"
 
@@ -155,7 +156,7 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
         return;
     }
     const QString nome = q.value(0).toString();
-    const QString documento = QString(q.value(1).toString()).remove(u'.').remove(u'-').remove(u'/');
+    const QString documento = SoDigitos(q.value(1).toString());
     if (documento.size() != 11 && documento.size() != 14) {
         c.falhas.falha(
             u"J930"_s, u"IDENT_CPF_CNPJ"_s, documento,

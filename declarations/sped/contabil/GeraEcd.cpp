@@ -12,11 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString SemPontuacao(const QVariant& v)
-{
-    return v.toString().remove(u'-').remove(u'/').remove(u'.');
-}
-
 // Register 0000, or nothing (a failure) when the company has no row.
 bool Linha0000(QSqlDatabase db, const PedidoEcd& p, EscritorArquivo& e, LinhaSped& linha)
 {
@@ -32,13 +27,13 @@ bool Linha0000(QSqlDatabase db, const PedidoEcd& p, EscritorArquivo& e, LinhaSpe
     const bool temNire = !nire.isEmpty() && nire != u"0"_s;
     static const char* const situacoes[] = {"0", "1", "3"};
     linha = {u"0000"_s,
-             {u"LECD"_s, p.inicio, p.fim, q.value(0), SemPontuacao(q.value(1)), q.value(2),
-              q.value(3), q.value(4), q.value(5), p.situacaoEspecial.left(1),
+             {u"LECD"_s, p.inicio, p.fim, q.value(0), q.value(1), q.value(2), q.value(3),
+              q.value(4), q.value(5), p.situacaoEspecial.left(1),
               QString::fromLatin1(situacoes[std::clamp(p.situacaoInicio, 0, 2)]),
               temNire ? u"1"_s : u"0"_s, p.substituto ? (temNire ? u"1"_s : u"2"_s) : u"0"_s,
               p.substituto ? p.reciboSubstituido : QString(), u"0"_s, u"0"_s, QString(), u"N"_s,
               u"N"_s}};
-    if (SemPontuacao(q.value(4)).isEmpty() || q.value(4).toString() == u"0"_s)
+    if (q.value(4).toString().isEmpty() || q.value(4).toString() == u"0"_s)
         e.falha(u"0000"_s, u"COD_MUN"_s, q.value(4).toString(), u"empresa sem município"_s);
     return true;
 }

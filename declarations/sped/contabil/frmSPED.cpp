@@ -1,22 +1,18 @@
 #include "sped/contabil/frmSPED.h"
 
-#include "apoio/JanelasApoio.h"
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "comum/Ajuda.h"
 #include "comum/CamposDeclaracao.h"
-#include "encerramento/Encerramentos.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "janelas/frmGray.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
+#include "sped/contabil/ConferenciasContabeis.h"
 #include "sped/contabil/GeraEcd.h"
-#include "sped/contabil/PlanoEcd.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,35 +28,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QComboBox* Lista(const QString& nome, const QStringList& itens)
-{
-    auto* lista = Nomeado(new QComboBox, nome);
-    lista->addItems(itens);
-    return lista;
-}
-
-void Aviso(const QString& texto, QWidget* foco = nullptr, const QString& titulo = u"Aviso"_s)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
-    if (foco)
-        foco->setFocus();
-}
-
-QDate Data(const QLineEdit* caixa)
-{
-    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
-}
-
-void Mostra(const QString& janela)
-{
-    if (QWidget* w = CriaJanelaDisponivel(janela))
-        MostraJanela(w, true);
-}
-
-} // namespace
-
 frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
 {
     setObjectName(u"frmSPED"_s);
@@ -72,16 +39,16 @@ frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
     txtDataFim->setMaxLength(10);
     txtNumeroLivroOrdem = Nomeado(new QLineEdit, u"txtNumeroLivroOrdem"_s);
     txtNumeroLivroOrdem->setMaxLength(5);
-    cboFinalidadeArquivo =
-        Lista(u"cboFinalidadeArquivo"_s, {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
+    cboFinalidadeArquivo = ListaSped(u"cboFinalidadeArquivo"_s,
+                                     {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
     lblNrReciboECF = Rotulo(u"lblNrReciboECF"_s, u"Número do Recibo da ECF Original"_s);
     txtNrReciboECF = Nomeado(new QLineEdit, u"txtNrReciboECF"_s);
     cboSituacaoPeriodo =
-        Lista(u"cboSituacaoPeriodo"_s, {u"Normal (Primeiro dia do ano)"_s, u"Abertura "_s,
-                                        u"Início da obrigatoriedade da entrega da ECD"_s});
+        ListaSped(u"cboSituacaoPeriodo"_s, {u"Normal (Primeiro dia do ano)"_s, u"Abertura "_s,
+                                            u"Início da obrigatoriedade da entrega da ECD"_s});
     cboIndicadorSituacao =
-        Lista(u"cboIndicadorSituacao"_s, {u"1 - Cisão"_s, u"2 - Fusão"_s, u"3 - Incorporação"_s,
-                                          u"4 - Extinção"_s, u"5 - Tranformação"_s});
+        ListaSped(u"cboIndicadorSituacao"_s, {u"1 - Cisão"_s, u"2 - Fusão"_s, u"3 - Incorporação"_s,
+                                              u"4 - Extinção"_s, u"5 - Tranformação"_s});
     cboIndicadorSituacao->setCurrentIndex(-1);
     lblMunicipio = Rotulo(u"lblMunicipio"_s, u"Municípios"_s);
     cboMunicipio = Nomeado(new QComboBox, u"cboMunicipio"_s);
@@ -164,26 +131,11 @@ bool frmSPED::confereCadastros()
     if (!ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
              .toDate()
              .isValid()) {
-        Aviso(u"Por favor, preencha a data de validade do seu CRC."_s);
-        Mostra(u"frmContabilista"_s);
+        AvisoSped(u"Por favor, preencha a data de validade do seu CRC."_s);
+        MostraCadastro(u"frmContabilista"_s, true);
         return true;
     }
-    const QStringList semReferencia =
-        PlanoEcd::Le(ConexaoBanco, CodEmpresaAtual, VarianteAtual()).semReferencia();
-    if (!semReferencia.isEmpty()) {
-        const RespostaMensagem r = Mensagem(
-            u"Algumas contas não foram referenciadas, por favor, referêncie as seguintes em seu "
-            u"Plano de Contas:\n"_s +
-                semReferencia.join(u'\n') +
-                u"\n\n\nDeseja imprimir um relatório com as contas não referênciadas?"_s,
-            BotoesMensagem::SimNao, IconeMensagem::Nenhum, u"Referência"_s);
-        if (r == RespostaMensagem::Sim) {
-            QList<QStringList> linhas;
-            for (const QString& l : semReferencia)
-                linhas.append({u"L"_s + l.section(u" - "_s, 0, 0), l});
-            AbreImpressao(u"frmPlanoRefImpressao"_s, this, linhas, true, u"Ref"_s);
-        }
-    }
+    const bool referenciadas = ConfereContasReferenciadas(this);
     const int representantes =
         ValorSQL(ConexaoBanco,
                  u"SELECT COUNT(*) FROM representante r, contabilista c WHERE r.codigo_empresa = "
@@ -202,11 +154,11 @@ bool frmSPED::confereCadastros()
                    {CodEmpresaAtual});
     if (responsavel.next() && responsavel.value(0).toString().isEmpty()) {
         responsavel.finish();
-        Aviso(u"É necessário que você informe o e-cpf ou e-cnpj do representante legal da "
-              u"empresa!"_s);
-        Mostra(u"frmEdResponsavel"_s);
+        AvisoSped(u"É necessário que você informe o e-cpf ou e-cnpj do representante legal da "
+                  u"empresa!"_s);
+        MostraCadastro(u"frmEdResponsavel"_s, true);
     }
-    return semReferencia.isEmpty();
+    return referenciadas;
 }
 
 void frmSPED::aoAtivar()
@@ -234,31 +186,13 @@ void frmSPED::escolheFinalidade()
 
 void frmSPED::escolheSituacao()
 {
-    if (cboSituacaoPeriodo->currentIndex() <= 0) {
-        const QString ano = QString::number(AgoraDeclaracoes().date().year() - 1);
-        txtDataIni->setEnabled(true);
-        txtDataFim->setEnabled(true);
-        txtDataIni->setText(u"01/01/"_s + ano);
-        txtDataFim->setText(u"31/12/"_s + ano);
-        return;
-    }
-    const QDate inicio =
-        ValorSQL(ConexaoBanco, u"SELECT inicio_atividade FROM empresas WHERE codigo_empresa = ?"_s,
-                 {CodEmpresaAtual})
-            .toDate();
-    // A company without its start date keeps the period typed, and the boxes stay open for it.
-    if (!inicio.isValid())
-        return;
-    txtDataIni->setText(inicio.toString(u"dd/MM/yyyy"_s));
-    txtDataFim->setText(u"31/12/"_s + QString::number(inicio.year()));
-    txtDataIni->setEnabled(false);
-    txtDataFim->setEnabled(false);
+    PeriodoDaSituacao(txtDataIni, txtDataFim, cboSituacaoPeriodo->currentIndex() <= 0);
 }
 
 void frmSPED::escolheMunicipio()
 {
     if (cboMunicipio->currentIndex() < 0) {
-        Aviso(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
+        AvisoSped(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
         return;
     }
     ExecutaComando(ConexaoBanco, u"UPDATE empresas SET codmuniibge = ? WHERE codigo_empresa = ?"_s,
@@ -275,33 +209,7 @@ void frmSPED::buscaCaminho()
 
 bool frmSPED::confere()
 {
-    if (cboFinalidadeArquivo->currentText().isEmpty()) {
-        Aviso(u"Escolhao tipo de arquivo!"_s, cboFinalidadeArquivo);
-        return false;
-    }
-    if (txtCaminho->text().isEmpty()) {
-        Aviso(u"Escolha um caminho para salvar o arquivo"_s);
-        return false;
-    }
-    const QDate inicio = Data(txtDataIni), fim = Data(txtDataFim);
-    if (!inicio.isValid()) {
-        Aviso(u"Coloque uma data válida em \"Data Inicial\"."_s, txtDataIni);
-        return false;
-    }
-    if (!fim.isValid() || fim < inicio || fim.year() != inicio.year()) {
-        Aviso(u"Coloque em \"Data final\" uma data do mesmo ano da data inicial, igual ou "
-              u"posterior a ela."_s,
-              txtDataFim);
-        return false;
-    }
-    if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, fim.year())) {
-        Mensagem(u"O período informado não está encerrado.\rO SPED Fiscal só pode ser gerado após "
-                 u"o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
-        reject();
-        return false;
-    }
-    return true;
+    return ConfereGeracao(this, cboFinalidadeArquivo, txtCaminho, txtDataIni, txtDataFim);
 }
 
 void frmSPED::gera()
@@ -311,8 +219,8 @@ void frmSPED::gera()
     PedidoEcd p;
     p.empresa = CodEmpresaAtual;
     p.variante = VarianteAtual();
-    p.inicio = Data(txtDataIni);
-    p.fim = Data(txtDataFim);
+    p.inicio = DataDaCaixa(txtDataIni);
+    p.fim = DataDaCaixa(txtDataFim);
     p.numeroLivro = txtNumeroLivroOrdem->text();
     p.substituto = cboFinalidadeArquivo->currentText().startsWith(u'1');
     p.reciboSubstituido = txtNrReciboECF->text();
@@ -326,20 +234,13 @@ void frmSPED::gera()
     progresso.setMinimumDuration(0);
     progresso.show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    bool entregue = false;
-    try {
-        const EscritorArquivo arquivo = GeraEcd(ConexaoBanco, p);
-        progresso.reset();
-        entregue = EntregaDeclaracao(arquivo, txtCaminho->text());
-    } catch (const ErroBanco& e) {
-        progresso.reset();
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-    }
+    EntregaSped(
+        this,
+        [&] {
+            EscritorArquivo arquivo = GeraEcd(ConexaoBanco, p);
+            progresso.reset();
+            return arquivo;
+        },
+        txtCaminho->text());
     cmdGerar->setEnabled(true);
-    if (!entregue)
-        return;
-    Aviso(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(), nullptr,
-          u"Gerado"_s);
-    accept();
 }

@@ -1,6 +1,7 @@
 #include "sped/ecf/GeraEcf.h"
 
 #include "banco/ExecutaSQL.h"
+#include "interface/mod_Formatacao.h"
 #include "nucleo/Saldos.h"
 #include "sped/contabil/PlanoEcd.h"
 #include "sped/ecf/LeiauteEcf.h"
@@ -13,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString SoDigitosDe(const QVariant& v)
-{
-    return v.toString().remove(u'.').remove(u'/').remove(u'-');
-}
 
 QString Juntos(const QVariant& a, const QVariant& b)
 {
@@ -46,11 +42,10 @@ QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
     const QSqlRecord empresa = q.record();
     q.finish();
     l0000 = LinhaSped{u"0000"_s,
-                      {u"LECF"_s, u"0004"_s, SoDigitosDe(empresa.value(0)), empresa.value(1),
+                      {u"LECF"_s, u"0004"_s, empresa.value(0), empresa.value(1),
                        QString::number(p.situacaoInicio), p.situacaoEspecial.left(1), QString(),
                        QString(), p.inicio, p.fim, p.retificadora ? u"S"_s : u"N"_s,
-                       p.retificadora ? SoDigitosDe(p.reciboRetificado) : QString(), u"0"_s,
-                       QString()}};
+                       p.retificadora ? p.reciboRetificado : QString(), u"0"_s, QString()}};
     linhas.append({u"0010"_s,
                    {QString(), p.refis ? u"S"_s : u"N"_s, p.paes ? u"S"_s : u"N"_s, u"5"_s, u"T"_s,
                     u"01"_s, FormaTributacao(TrimestresDoPeriodo(p.inicio)), QString(), u"C"_s,
@@ -83,8 +78,8 @@ QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
     if (contador.next())
         linhas.append(
             {u"0930"_s,
-             {contador.value(0), SoDigitosDe(contador.value(1)), u"900"_s, contador.value(2),
-              contador.value(3), contador.value(4).toString() + contador.value(5).toString()}});
+             {contador.value(0), contador.value(1), u"900"_s, contador.value(2), contador.value(3),
+              contador.value(4).toString() + contador.value(5).toString()}});
     else
         e.falha(u"0930"_s, u"IDENT_NOM"_s, {}, u"o contabilista não está cadastrado"_s);
     contador.finish();
@@ -98,9 +93,9 @@ QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
         return linhas;
     }
     const QString nome = representante.value(0).toString();
-    QString documento = SoDigitosDe(representante.value(1));
+    QString documento = SoDigitos(representante.value(1).toString());
     if (documento.isEmpty())
-        documento = SoDigitosDe(representante.value(2));
+        documento = SoDigitos(representante.value(2).toString());
     if (documento.size() != 11 && documento.size() != 14)
         e.falha(u"0930"_s, u"IDENT_CPF_CNPJ"_s, documento,
                 u"o e-CPF ou e-CNPJ do representante %1 não tem 11 nem 14 dígitos"_s.arg(nome));

@@ -1,18 +1,14 @@
 #include "sped/ecf/frmSpedContFiscal.h"
 
-#include "apoio/JanelasApoio.h"
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "comum/CamposDeclaracao.h"
-#include "encerramento/Encerramentos.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "programa/EstadoPrograma.h"
-#include "sped/contabil/PlanoEcd.h"
+#include "sped/contabil/ConferenciasContabeis.h"
 #include "sped/ecf/EmailEmpresa.h"
 #include "sped/ecf/GeraEcf.h"
 #include "sped/ecf/frmSpedContFiscalTrimestres.h"
@@ -30,56 +26,26 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QComboBox* Lista(const QString& nome, const QStringList& itens)
-{
-    auto* lista = Nomeado(new QComboBox, nome);
-    lista->addItems(itens);
-    return lista;
-}
-
-void Aviso(const QString& texto, IconeMensagem icone = IconeMensagem::Informacao,
-           QWidget* foco = nullptr)
-{
-    Mensagem(texto, BotoesMensagem::Ok, icone, u"Aviso"_s);
-    if (foco)
-        foco->setFocus();
-}
-
-void Mostra(const QString& nome, bool modal)
-{
-    if (QWidget* janela = CriaJanelaDisponivel(nome))
-        MostraJanela(janela, modal);
-}
-
-QDate Data(const QLineEdit* caixa)
-{
-    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
-}
-
-} // namespace
-
 frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent)
 {
     setObjectName(u"frmSpedContFiscal"_s);
     setWindowTitle(u"SPED Contábil e Fiscal"_s);
     lblTitulo = Rotulo(u"lblTitulo"_s, u"SPED Contábil e Fiscal"_s);
-    cboSituacaoPeriodo =
-        Lista(u"cboSituacaoPeriodo"_s,
-              {u"Regular(início no primeiro dia do ano)."_s,
-               u"Abertura(início de atividade no ano-calendário)."_s,
-               u"Resultante de cisão/fusão ou remanescente de cisão, ou realizou incorporação."_s,
-               u"Resultante de Transformação."_s,
-               u"Início de obrigatoriedade da entrega no curso do ano calendário."_s});
-    cboIndicadorSituacao = Lista(
+    cboSituacaoPeriodo = ListaSped(
+        u"cboSituacaoPeriodo"_s,
+        {u"Regular(início no primeiro dia do ano)."_s,
+         u"Abertura(início de atividade no ano-calendário)."_s,
+         u"Resultante de cisão/fusão ou remanescente de cisão, ou realizou incorporação."_s,
+         u"Resultante de Transformação."_s,
+         u"Início de obrigatoriedade da entrega no curso do ano calendário."_s});
+    cboIndicadorSituacao = ListaSped(
         u"cboIndicadorSituacao"_s,
         {u"0 - Normal (Sem ocorrência de situação especial ou evento)"_s, u"1 - Extinção"_s,
          u"2 - Fusão"_s, u"3 - Incorporação\\incorporada"_s, u"4 - Incorporação\\incorporadora"_s,
          u"5 - Cisão Total"_s, u"6 - Cisão Parcial"_s, u"7 - Tranformação"_s,
          u"8 - Desenquadramento de Imune/Isenta"_s, u"9 - Inclusão no Raziviv Nacional"_s});
     cboFinalidadeArquivo =
-        Lista(u"cboFinalidadeArquivo"_s, {u"S - ECF retificadora"_s, u"N - ECF original"_s});
+        ListaSped(u"cboFinalidadeArquivo"_s, {u"S - ECF retificadora"_s, u"N - ECF original"_s});
     lblNrReciboECF = Rotulo(u"lblNrReciboECF"_s, u"Número do Recibo da ECF Original"_s);
     txtNrReciboECF = Nomeado(new QLineEdit, u"txtNrReciboECF"_s);
     txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
@@ -148,36 +114,21 @@ bool frmSpedContFiscal::confereCadastros()
     if (ValorSQL(ConexaoBanco, u"SELECT COUNT(*) FROM socios WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toInt() == 0) {
-        Aviso(u"É preciso ter cadastrado ao menos um sócio na empresa com os seus rendimentos, "
-              u"se o mesmo possuir."_s,
-              IconeMensagem::Exclamacao);
-        Mostra(u"frmCadSocios"_s, true);
+        AvisoSped(u"É preciso ter cadastrado ao menos um sócio na empresa com os seus "
+                  u"rendimentos, se o mesmo possuir."_s,
+                  nullptr, u"Aviso"_s, IconeMensagem::Exclamacao);
+        MostraCadastro(u"frmCadSocios"_s, true);
         return true;
     }
     if (!ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
              .toDate()
              .isValid()) {
-        Aviso(u"Por favor, preencha a data de validade do seu CRC."_s);
-        Mostra(u"frmContabilista"_s, true);
+        AvisoSped(u"Por favor, preencha a data de validade do seu CRC."_s);
+        MostraCadastro(u"frmContabilista"_s, true);
         return true;
     }
     txtDtArquivo->setText(AgoraDeclaracoes().date().toString(u"dd-MM-yyyy"_s));
-    const QStringList semReferencia =
-        PlanoEcd::Le(ConexaoBanco, CodEmpresaAtual, VarianteAtual()).semReferencia();
-    if (!semReferencia.isEmpty()) {
-        const RespostaMensagem r = Mensagem(
-            u"Algumas contas não foram referenciadas, por favor, referêncie as seguintes em seu "
-            u"Plano de Contas:\n"_s +
-                semReferencia.join(u'\n') +
-                u"\n\n\nDeseja imprimir um relatório com as contas não referênciadas?"_s,
-            BotoesMensagem::SimNao, IconeMensagem::Nenhum, u"Referência"_s);
-        if (r == RespostaMensagem::Sim) {
-            QList<QStringList> linhas;
-            for (const QString& l : semReferencia)
-                linhas.append({u"L"_s + l.section(u" - "_s, 0, 0), l});
-            AbreImpressao(u"frmPlanoRefImpressao"_s, this, linhas, true, u"Ref"_s);
-        }
-    }
+    const bool referenciadas = ConfereContasReferenciadas(this);
     QSqlQuery q =
         ExecutaSQL(ConexaoBanco,
                    u"SELECT ddd1, telefone1, email FROM representante WHERE codigo_empresa = ?"_s,
@@ -186,37 +137,17 @@ bool frmSpedContFiscal::confereCadastros()
                           !q.value(1).toString().isEmpty() && !q.value(2).toString().isEmpty();
     q.finish();
     if (!completo) {
-        Aviso(u"É preciso preencher os dados do representante legal da empresa."_s,
-              IconeMensagem::Exclamacao);
-        Mostra(u"frmEdResponsavel"_s, false);
+        AvisoSped(u"É preciso preencher os dados do representante legal da empresa."_s, nullptr,
+                  u"Aviso"_s, IconeMensagem::Exclamacao);
+        MostraCadastro(u"frmEdResponsavel"_s, false);
     }
-    return semReferencia.isEmpty();
+    return referenciadas;
 }
 
 void frmSpedContFiscal::escolheSituacao()
 {
-    const int posicao = cboSituacaoPeriodo->currentIndex();
-    if (posicao < 0)
-        return;
-    if (posicao == 0) {
-        const QString ano = QString::number(AgoraDeclaracoes().date().year() - 1);
-        txtDataIni->setEnabled(true);
-        txtDataFim->setEnabled(true);
-        txtDataIni->setText(u"01/01/"_s + ano);
-        txtDataFim->setText(u"31/12/"_s + ano);
-        return;
-    }
-    const QDate inicio =
-        ValorSQL(ConexaoBanco, u"SELECT inicio_atividade FROM empresas WHERE codigo_empresa = ?"_s,
-                 {CodEmpresaAtual})
-            .toDate();
-    // A company without its start date keeps the period typed, and the boxes stay open for it.
-    if (!inicio.isValid())
-        return;
-    txtDataIni->setText(inicio.toString(u"dd/MM/yyyy"_s));
-    txtDataFim->setText(u"31/12/"_s + QString::number(inicio.year()));
-    txtDataIni->setEnabled(false);
-    txtDataFim->setEnabled(false);
+    if (cboSituacaoPeriodo->currentIndex() >= 0)
+        PeriodoDaSituacao(txtDataIni, txtDataFim, cboSituacaoPeriodo->currentIndex() == 0);
 }
 
 void frmSpedContFiscal::escolheFinalidade()
@@ -236,34 +167,7 @@ void frmSpedContFiscal::buscaCaminho()
 
 bool frmSpedContFiscal::confere()
 {
-    if (cboFinalidadeArquivo->currentText().isEmpty()) {
-        Aviso(u"Escolhao tipo de arquivo!"_s, IconeMensagem::Informacao, cboFinalidadeArquivo);
-        return false;
-    }
-    if (txtCaminho->text().isEmpty()) {
-        Aviso(u"Escolha um caminho para salvar o arquivo"_s);
-        return false;
-    }
-    const QDate inicio = Data(txtDataIni), fim = Data(txtDataFim);
-    if (!inicio.isValid()) {
-        Aviso(u"Coloque uma data válida em \"Data Inicial\"."_s, IconeMensagem::Informacao,
-              txtDataIni);
-        return false;
-    }
-    if (!fim.isValid() || fim < inicio || fim.year() != inicio.year()) {
-        Aviso(u"Coloque em \"Data final\" uma data do mesmo ano da data inicial, igual ou "
-              u"posterior a ela."_s,
-              IconeMensagem::Informacao, txtDataFim);
-        return false;
-    }
-    if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, fim.year())) {
-        Mensagem(u"O período informado não está encerrado.\rO SPED Fiscal só pode ser gerado após "
-                 u"o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
-        reject();
-        return false;
-    }
-    return true;
+    return ConfereGeracao(this, cboFinalidadeArquivo, txtCaminho, txtDataIni, txtDataFim);
 }
 
 bool frmSpedContFiscal::confereEmail()
@@ -293,8 +197,8 @@ void frmSpedContFiscal::gera()
     PedidoEcf p;
     p.empresa = CodEmpresaAtual;
     p.variante = VarianteAtual();
-    p.inicio = Data(txtDataIni);
-    p.fim = Data(txtDataFim);
+    p.inicio = DataDaCaixa(txtDataIni);
+    p.fim = DataDaCaixa(txtDataFim);
     frmSpedContFiscalTrimestres trimestres(this);
     trimestres.defineTrimestres(TrimestresDoPeriodo(p.inicio));
     if (trimestres.exec() != QDialog::Accepted) {
@@ -310,16 +214,6 @@ void frmSpedContFiscal::gera()
     p.reciboRetificado = txtNrReciboECF->text();
     p.refis = optREFIS->isChecked();
     p.paes = optPAES->isChecked();
-    bool entregue = false;
-    try {
-        entregue = EntregaDeclaracao(GeraEcf(ConexaoBanco, p), txtCaminho->text());
-    } catch (const ErroBanco& e) {
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-    }
-    if (!entregue)
-        return;
-    Mensagem(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(),
-             BotoesMensagem::Ok, IconeMensagem::Informacao, u"Gerado"_s);
-    accept();
+    EntregaSped(
+        this, [&] { return GeraEcf(ConexaoBanco, p); }, txtCaminho->text());
 }

@@ -2,13 +2,11 @@
 
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "comum/Ajuda.h"
 #include "comum/CamposDeclaracao.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/TeclasControle.h"
@@ -17,6 +15,7 @@
 #include "janelas/frmGray.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
+#include "sped/familia/ControlesSped.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
 #include <QApplication>
@@ -42,25 +41,6 @@ QLineEdit* CaixaValor(const QString& nome)
     return caixa;
 }
 
-QComboBox* Lista(const QString& nome, const QStringList& itens)
-{
-    auto* lista = Nomeado(new QComboBox, nome);
-    lista->addItems(itens);
-    return lista;
-}
-
-void Aviso(const QString& texto, QWidget* foco = nullptr, const QString& titulo = u"Aviso"_s)
-{
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
-    if (foco)
-        foco->setFocus();
-}
-
-QDate Data(const QLineEdit* caixa)
-{
-    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
-}
-
 } // namespace
 
 frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
@@ -70,14 +50,14 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
     txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
     txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
     cboMeses = CriaListaMeses(u"cboMeses"_s);
-    cboFinalidadeArquivo =
-        Lista(u"cboFinalidadeArquivo"_s, {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
+    cboFinalidadeArquivo = ListaSped(u"cboFinalidadeArquivo"_s,
+                                     {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
     cboIndicadorSituacao =
-        Lista(u"cboIndicadorSituacao"_s, {u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
-                                          u"3 - Incorporação"_s, u"4 - Extinção"_s});
+        ListaSped(u"cboIndicadorSituacao"_s, {u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
+                                              u"3 - Incorporação"_s, u"4 - Extinção"_s});
     lblPerfilArquivoFiscal = Rotulo(u"lblPerfilArquivoFiscal"_s, u"Perfil Fiscal"_s);
-    cboPerfilArquivoFiscal = Lista(u"cboPerfilArquivoFiscal"_s,
-                                   {u"A – Perfil A"_s, u"B – Perfil B"_s, u"C – Perfil C"_s});
+    cboPerfilArquivoFiscal = ListaSped(u"cboPerfilArquivoFiscal"_s,
+                                       {u"A – Perfil A"_s, u"B – Perfil B"_s, u"C – Perfil C"_s});
     lblMunicipio = Rotulo(u"lblMunicipio"_s, u"Municípios"_s);
     cboMunicipio = Nomeado(new QComboBox, u"cboMunicipio"_s);
     txt009SaldoCredorRes2 = CaixaValor(u"txt009SaldoCredorRes2"_s);
@@ -213,7 +193,7 @@ bool frmSpedFiscal::aoDescarregar()
 void frmSpedFiscal::escolheMunicipio()
 {
     if (cboMunicipio->currentIndex() <= 0) {
-        Aviso(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
+        AvisoSped(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
         return;
     }
     const QString codigo = cboMunicipio->currentText().right(7);
@@ -236,13 +216,13 @@ void frmSpedFiscal::buscaCaminho()
 
 bool frmSpedFiscal::confere()
 {
-    const QDate inicio = Data(txtDataIni), fim = Data(txtDataFim);
+    const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
     if (!inicio.isValid()) {
-        Aviso(u"Coloque a data inicial."_s, txtDataIni);
+        AvisoSped(u"Coloque a data inicial."_s, txtDataIni);
         return false;
     }
     if (!fim.isValid() || fim < inicio) {
-        Aviso(u"Coloque a data final."_s, txtDataFim);
+        AvisoSped(u"Coloque a data final."_s, txtDataFim);
         return false;
     }
     const QList<QPair<QLineEdit*, QString>> valores = {
@@ -257,29 +237,28 @@ bool frmSpedFiscal::confere()
         {txtIPIOutrosCreditosValor01Resumo02, u"Outros Créditos do IPI"_s}};
     for (const auto& [caixa, nome] : valores)
         if (!LeValorDigitado(caixa->text())) {
-            Aviso(u"Coloque um valor em \"%1\"."_s.arg(nome), caixa);
+            AvisoSped(u"Coloque um valor em \"%1\"."_s.arg(nome), caixa);
             return false;
         }
     if (txtCaminho->text().isEmpty()) {
-        Aviso(u"Escolha um caminho para salvar o arquivo"_s);
+        AvisoSped(u"Escolha um caminho para salvar o arquivo"_s);
         return false;
     }
     if (ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull()) {
-        Aviso(u"Complete os dados do contabilista."_s);
-        if (QWidget* contabilista = CriaJanelaDisponivel(u"frmContabilista"_s))
-            MostraJanela(contabilista, true);
+        AvisoSped(u"Complete os dados do contabilista."_s);
+        MostraCadastro(u"frmContabilista"_s, true);
         return false;
     }
     if (PeriodoDeFevereiro(inicio, fim) &&
         ValorSQL(ConexaoBanco, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
                  {AnoInventarioSpedFiscal(inicio), CodEmpresaAtual})
             .isNull()) {
-        Aviso(u"Para gerar o SPED Fiscal do mês de Fevereiro, você deve fazer o inventário do ano "
-              u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
-              u"estoque)."_s,
-              nullptr, u"Aviso!"_s);
-        if (QWidget* inventario = CriaJanelaDisponivel(u"frmInventario"_s))
-            MostraJanela(inventario, true);
+        AvisoSped(
+            u"Para gerar o SPED Fiscal do mês de Fevereiro, você deve fazer o inventário do ano "
+            u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
+            u"estoque)."_s,
+            nullptr, u"Aviso!"_s);
+        MostraCadastro(u"frmInventario"_s, true);
         return false;
     }
     return true;
@@ -292,8 +271,8 @@ void frmSpedFiscal::gera()
     const auto centavos = [](const QLineEdit* caixa) { return *LeValorDigitado(caixa->text()); };
     PedidoSpedFiscal p;
     p.empresa = CodEmpresaAtual;
-    p.inicio = Data(txtDataIni);
-    p.fim = Data(txtDataFim);
+    p.inicio = DataDaCaixa(txtDataIni);
+    p.fim = DataDaCaixa(txtDataFim);
     p.finalidade = cboFinalidadeArquivo->currentIndex();
     p.perfil = PerfilSpedFiscalDoPrograma(ProgramaAtual());
     p.icms = {centavos(txtOutrosDebitosValor01Resumo01),
@@ -304,7 +283,7 @@ void frmSpedFiscal::gera()
               centavos(txtDeducoesValor01)};
     p.ipi = {centavos(txtIPI009SaldoCredorRes2), centavos(txtIPIOutrosDebitosValor01Resumo01),
              centavos(txtIPIOutrosCreditosValor01Resumo02)};
-    p.vencimento = Data(txtDtaRecolhimento);
+    p.vencimento = DataDaCaixa(txtDtaRecolhimento);
     p.codigoReceita = txtCodReceitaSEFAZ->text();
     p.hoje = AgoraDeclaracoes().date();
 
@@ -316,20 +295,13 @@ void frmSpedFiscal::gera()
         progresso.setValue(etapa);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    bool entregue = false;
-    try {
-        const EscritorArquivo arquivo = GeraSpedFiscal(ConexaoBanco, p);
-        progresso.setValue(8);
-        entregue = EntregaDeclaracao(arquivo, txtCaminho->text());
-    } catch (const ErroBanco& e) {
-        progresso.reset();
-        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
-                 IconeMensagem::Critico, u"Aviso"_s);
-    }
+    EntregaSped(
+        this,
+        [&] {
+            EscritorArquivo arquivo = GeraSpedFiscal(ConexaoBanco, p);
+            progresso.setValue(8);
+            return arquivo;
+        },
+        txtCaminho->text());
     cmdGerar->setEnabled(true);
-    if (!entregue)
-        return;
-    Aviso(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(), nullptr,
-          u"Gerado"_s);
-    accept();
 }

@@ -1,0 +1,55 @@
+#include "sped/familia/ControlesSped.h"
+
+#include "arquivo/EntregaArquivo.h"
+#include "arquivo/EscritorArquivo.h"
+#include "banco/ErroBanco.h"
+#include "interface/ControlesNomeados.h"
+#include "interface/JanelaDisponivel.h"
+#include "interface/QuadroPrincipal.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+QComboBox* ListaSped(const QString& nome, const QStringList& itens)
+{
+    auto* lista = Nomeado(new QComboBox, nome);
+    lista->addItems(itens);
+    return lista;
+}
+
+QDate DataDaCaixa(const QLineEdit* caixa)
+{
+    return QDate::fromString(caixa->text(), u"dd/MM/yyyy"_s);
+}
+
+void AvisoSped(const QString& texto, QWidget* foco, const QString& titulo, IconeMensagem icone)
+{
+    Mensagem(texto, BotoesMensagem::Ok, icone, titulo);
+    if (foco)
+        foco->setFocus();
+}
+
+void MostraCadastro(const QString& nome, bool modal)
+{
+    if (QWidget* janela = CriaJanelaDisponivel(nome))
+        MostraJanela(janela, modal);
+}
+
+bool EntregaSped(QDialog* janela, const std::function<EscritorArquivo()>& gera,
+                 const QString& caminho)
+{
+    try {
+        if (!EntregaDeclaracao(gera(), caminho))
+            return false;
+    } catch (const ErroBanco& e) {
+        Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
+                 IconeMensagem::Critico, u"Aviso"_s);
+        return false;
+    }
+    AvisoSped(u"Registro Gerado. Esse arquivo está localizado em: "_s + caminho, nullptr,
+              u"Gerado"_s);
+    janela->accept();
+    return true;
+}

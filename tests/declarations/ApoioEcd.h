@@ -69,14 +69,8 @@ protected:
             {1023, {4, 2, 1, 1, 0}, "DESPESAS GERAIS"},
             {Custos, {4, 2, 1, 1, 1}, "ALUGUEIS"},
         };
-        for (const Linha& l : plano) {
-            sql("DELETE FROM planoLPSS WHERE codigo = ?", {l.codigo});
-            sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, LP, "
-                "NUso) VALUES (?, 0, ?, ?, ?, ?, ?, ?, TRUE, 0)",
-                {l.codigo, QString::fromLatin1(l.nome), l.n[0], l.n[1], l.n[2], l.n[3], l.n[4]});
-            if (l.n[4])
-                referencia(l.codigo, "9.99." + QByteArray::number(l.codigo));
-        }
+        for (const Linha& l : plano)
+            contaLP(l.codigo, {l.n[0], l.n[1], l.n[2], l.n[3], l.n[4]}, l.nome);
         encerra(2024, true, true);
         lancaLP({2023, 6, 1}, Caixa, Capital, 300, "CAPITAL INTEGRALIZADO");
         lancaLP({2024, 1, 2}, Caixa, SaldosIniciais, 1000, "SALDO DE ABERTURA");
@@ -84,6 +78,18 @@ protected:
         lancaLP({2024, 3, 15}, Caixa, Vendas, 1500, "VENDA | A VISTA\r\nNF 12");
         lancaLP({2024, 12, 31}, Vendas, Lucros, 1500, "SALDO DA CONTA: VENDAS A VISTA", true);
         lancaLP({2024, 12, 31}, Lucros, Custos, 200.5, "SALDO DA CONTA: ALUGUEIS", true);
+    }
+
+    // A standard account of the presumed-profit chart; an analytic one linked to the referential
+    // chart.
+    void contaLP(int codigo, const QList<int>& n, const char* nome) const
+    {
+        sql("DELETE FROM planoLPSS WHERE codigo = ?", {codigo});
+        sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, LP, NUso) "
+            "VALUES (?, 0, ?, ?, ?, ?, ?, ?, TRUE, 0)",
+            {codigo, QString::fromLatin1(nome), n[0], n[1], n[2], n[3], n[4]});
+        if (n[4])
+            referencia(codigo, "9.99." + QByteArray::number(codigo));
     }
 
     void referencia(int conta, const QByteArray& nivel, int empresa = 0) const

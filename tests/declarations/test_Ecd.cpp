@@ -136,6 +136,52 @@ TEST_P(EcdTeste, FalhasNomeiamOQueFalta)
     EXPECT_EQ(e.totalLinhas(), 0);
 }
 
+// The income statement's cost lines: opening stock from the stock group's balance of the year
+// before, purchases of the year, the cost of goods sold from both less the year's inventory, the
+// closing inventory; then the result line from the result account's movement on 31 December.
+TEST_P(EcdTeste, ResultadoPelasChavesDoCusto)
+{
+    contaLP(1024, {4, 1, 0, 0, 0}, "CUSTOS");
+    contaLP(1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS");
+    contaLP(1026, {4, 1, 1, 1, 0}, "CMV");
+    contaLP(373, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL");
+    contaLP(374, {4, 1, 1, 1, 2}, "COMPRAS");
+    contaLP(378, {4, 1, 1, 1, 6}, "CUSTO DAS VENDAS");
+    contaLP(379, {4, 1, 1, 1, 7}, "ESTOQUE FINAL");
+    lancaLP({2023, 8, 1}, Estoque, Capital, 1000, "ESTOQUE");
+    lancaLP({2024, 4, 1}, 374, Caixa, 500, "COMPRA");
+    sql("INSERT INTO inventario (codempresa, ano, valor, quantidade, unico) VALUES (?, 2024, 300, "
+        "1, TRUE)",
+        {Empresa});
+    for (const int conta : {373, 374, 378, 379})
+        lancaLP({2024, 12, 31}, Lucros, conta, 1, "SALDO DA CONTA: CUSTO", true);
+    const EscritorArquivo e = GeraEcd(db(), pedido());
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(Linhas(e, u"J150"_s),
+              (QStringList{u"|J150|3.1.1.1.1|5|VENDAS A VISTA|1500,00|R|||"_s,
+                           u"|J150|4.1.1.1.1|5|ESTOQUE INICIAL|1000,00|P|||"_s,
+                           u"|J150|4.1.1.1.2|5|COMPRAS|500,00|D|||"_s,
+                           u"|J150|4.1.1.1.6|5|CUSTO DAS VENDAS|1200,00|N|||"_s,
+                           u"|J150|4.1.1.1.7|5|ESTOQUE FINAL|300,00|N|||"_s,
+                           u"|J150|4.2.1.1.1|5|ALUGUEIS|200,50|D|||"_s,
+                           u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|1295,50|P|||"_s}));
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
+// An account whose only movement of the month is an entry of the other books is listed with
+// zeros; one without balance or movement is not.
+TEST_P(EcdTeste, ContaMovidaSoPorOutroRegimeTemLinhaDeZeros)
+{
+    sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, LP, SS) "
+        "VALUES (?, ?, ?, ?, 80, FALSE, TRUE)",
+        {Empresa, QDate(2024, 7, 10), Fornecedores, Caixa});
+    const EscritorArquivo e = GeraEcd(db(), pedido());
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(Linhas(e, u"I155"_s).filter(u"|2.1.1.1.1|"_s),
+              QStringList{u"|I155|2.1.1.1.1||0,00|D|0,00|0,00|0,00|D|"_s});
+    EXPECT_EQ(Linhas(e, u"I200"_s).size(), 5);
+}
+
 INSTANCIA_MOTORES(EcdTeste);
 
 } // namespace

@@ -58,6 +58,18 @@ inline void GeraEmpresa(QSqlDatabase db)
     t.confirma();
 }
 
+// The company's entries in the presumed-profit books; its first hundred accounts assets, the
+// others liabilities, seen by the plain presumed-profit chart.
+inline void PassaParaLucroPresumido(QSqlDatabase db)
+{
+    ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET LP = TRUE, SS = FALSE"));
+    ExecutaSQL(db, QStringLiteral("UPDATE planoLPSS SET LP = TRUE WHERE codigo = 5"));
+    ExecutaSQL(db,
+               QStringLiteral("UPDATE planoLPSS SET LP = TRUE, N1 = CASE WHEN codigo <= 90100 "
+                              "THEN 1 ELSE 2 END WHERE codempresa = ?"),
+               {Empresa});
+}
+
 // The mean time of one step, in nanoseconds, kept under its name.
 inline QMap<QString, double> tempos;
 inline void Mede(benchmark::State& state, const QString& nome, const std::function<void()>& passo)

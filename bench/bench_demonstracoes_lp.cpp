@@ -81,18 +81,6 @@ void BalancoNaDataBruto(benchmark::State& state)
     bench::Mede(state, QStringLiteral("balanco na data bruto"), [] { LeituraBruta(DataNoAno()); });
 }
 
-// The company's entries in the presumed-profit books; its first hundred accounts assets, the
-// others liabilities, seen by the plain presumed-profit chart.
-void PassaParaLucroPresumido()
-{
-    ExecutaSQL(Db(), QStringLiteral("UPDATE lancamentos SET LP = TRUE, SS = FALSE"));
-    ExecutaSQL(Db(), QStringLiteral("UPDATE planoLPSS SET LP = TRUE WHERE codigo = 5"));
-    ExecutaSQL(Db(),
-               QStringLiteral("UPDATE planoLPSS SET LP = TRUE, N1 = CASE WHEN codigo <= 90100 "
-                              "THEN 1 ELSE 2 END WHERE codempresa = ?"),
-               {bench::Empresa});
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,7 +88,7 @@ int main(int argc, char** argv)
     return bench::Executa(
         argc, argv, Conexao,
         [] {
-            PassaParaLucroPresumido();
+            bench::PassaParaLucroPresumido(Db());
             anoMaisMovimentado = bench::AnoMaisMovimentado(Db());
         },
         [] {

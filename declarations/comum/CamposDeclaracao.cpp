@@ -85,9 +85,10 @@ QDate DataDaCaixa(const QLineEdit* caixa)
     return QDate::fromString(caixa->text(), QStringLiteral("dd/MM/yyyy"));
 }
 
-void AvisoDeclaracao(const QString& texto, QWidget* foco, const QString& titulo)
+void AvisoDeclaracao(const QString& texto, QWidget* foco, const QString& titulo,
+                     IconeMensagem icone)
 {
-    Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
+    Mensagem(texto, BotoesMensagem::Ok, icone, titulo);
     if (foco)
         foco->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interface/Mensagens.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -34,6 +36,8 @@ std::optional<PeriodoDeclaracao> LePeriodo(const QLineEdit* inicio, const QLineE
 // The date of a box typed dd/mm/yyyy; invalid when the text is no such date.
 QDate DataDaCaixa(const QLineEdit* caixa);
 
-// A check's message ("Aviso", information icon), then the focus to the control it names.
+// A check's message ("Aviso", information icon unless told), then the focus to the control it
+// names.
 void AvisoDeclaracao(const QString& texto, QWidget* foco = nullptr,
-                     const QString& titulo = QStringLiteral("Aviso"));
+                     const QString& titulo = QStringLiteral("Aviso"),
+                     IconeMensagem icone = IconeMensagem::Informacao);

@@ -1,0 +1,284 @@
+#include "sped/ecf/GeraEcf.h"
+
+#include "banco/ExecutaSQL.h"
+#include "interface/mod_Formatacao.h"
+#include "nucleo/Saldos.h"
+#include "sped/contabil/PlanoEcd.h"
+#include "sped/ecf/LeiauteEcf.h"
+#include "sped/familia/LeiauteSped.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Juntos(const QVariant& a, const QVariant& b)
+{
+    return a.toString().isEmpty() || b.toString().isEmpty() ? QString()
+                                                            : a.toString() + b.toString();
+}
+
+QString FormaTributacao(int trimestres)
+{
+    return QString(4 - trimestres, u'0') + QString(trimestres, u'P');
+}
+
+QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
+                        std::optional<LinhaSped>& l0000)
+{
+    QList<LinhaSped> linhas;
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT cnpj, nome_empresa, codigo_natjur, codigo_cnae, logradouro, "
+                             u"numero, complemento, bairro, uf_endereco, cep_endereco, ddd1, "
+                             u"telefone1, email FROM empresas WHERE codigo_empresa = ?"_s,
+                             {p.empresa});
+    if (!q.next()) {
+        e.falha(u"0000"_s, u"NOME"_s, QString::number(p.empresa), u"empresa sem cadastro"_s);
+        return linhas;
+    }
+    const QSqlRecord empresa = q.record();
+    q.finish();
+    l0000 = LinhaSped{u"0000"_s,
+                      {u"LECF"_s, u"0004"_s, empresa.value(0), empresa.value(1),
+                       QString::number(p.situacaoInicio), p.situacaoEspecial.left(1), QString(),
+                       QString(), p.inicio, p.fim, p.retificadora ? u"S"_s : u"N"_s,
+                       p.retificadora ? p.reciboRetificado : QString(), u"0"_s, QString()}};
+    linhas.append({u"0010"_s,
+                   {QString(), p.refis ? u"S"_s : u"N"_s, p.paes ? u"S"_s : u"N"_s, u"5"_s, u"T"_s,
+                    u"01"_s, FormaTributacao(TrimestresDoPeriodo(p.inicio)), QString(), u"C"_s,
+                    QString(), QString(), QString(), u"2"_s}});
+    QVariantList v0020{u"1"_s, u"0"_s};
+    for (int i = 0; i < 30; ++i)
+        v0020 << u"N"_s;
+    linhas.append({u"0020"_s, v0020});
+    // The establishment's municipality, else the company's: the layout requires one.
+    const auto semMunicipio = [](const QVariant& v) {
+        return v.toString().isEmpty() || v.toString() == u"0"_s;
+    };
+    QVariant municipio = ValorSQL(
+        db, u"SELECT CodMuniIBGE FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom = 'ESTA'"_s,
+        {p.empresa});
+    if (semMunicipio(municipio))
+        municipio = ValorSQL(db, u"SELECT codmuniibge FROM empresas WHERE codigo_empresa = ?"_s,
+                             {p.empresa});
+    if (semMunicipio(municipio))
+        e.falha(u"0030"_s, u"COD_MUN"_s, municipio.toString(), u"empresa sem município"_s);
+    linhas.append(
+        {u"0030"_s,
+         {empresa.value(2).toString().remove(u'-'),
+          empresa.value(3).toString().remove(u'-').remove(u'/'), empresa.value(4), empresa.value(5),
+          empresa.value(6), empresa.value(7), empresa.value(8), municipio, empresa.value(9),
+          Juntos(empresa.value(10), empresa.value(11)), empresa.value(12)}});
+
+    QSqlQuery contador = ExecutaSQL(
+        db, u"SELECT nome, cpf, crc, email, ddd, telefone FROM contabilista ORDER BY codigo"_s);
+    if (contador.next())
+        linhas.append(
+            {u"0930"_s,
+             {contador.value(0), contador.value(1), u"900"_s, contador.value(2), contador.value(3),
+              contador.value(4).toString() + contador.value(5).toString()}});
+    else
+        e.falha(u"0930"_s, u"IDENT_NOM"_s, {}, u"o contabilista não está cadastrado"_s);
+    contador.finish();
+    QSqlQuery representante = ExecutaSQL(db,
+                                         u"SELECT nome, CertDigital, cpf, email, ddd1, telefone1 "
+                                         u"FROM representante WHERE codigo_empresa = ?"_s,
+                                         {p.empresa});
+    if (!representante.next()) {
+        e.falha(u"0930"_s, u"IDENT_NOM"_s, {},
+                u"a empresa não tem representante legal cadastrado"_s);
+        return linhas;
+    }
+    const QString nome = representante.value(0).toString();
+    QString documento = SoDigitos(representante.value(1).toString());
+    if (documento.isEmpty())
+        documento = SoDigitos(representante.value(2).toString());
+    if (documento.size() != 11 && documento.size() != 14)
+        e.falha(u"0930"_s, u"IDENT_CPF_CNPJ"_s, documento,
+                u"o e-CPF ou e-CNPJ do representante %1 não tem 11 nem 14 dígitos"_s.arg(nome));
+    else
+        linhas.append({u"0930"_s,
+                       {nome, documento, documento.size() == 14 ? u"205"_s : u"801"_s, QString(),
+                        representante.value(3),
+                        representante.value(4).toString() + representante.value(5).toString()}});
+    return linhas;
+}
+
+struct Trimestre {
+    int numero;
+    QDate inicio, fim;
+    QString rotulo;
+};
+
+QList<Trimestre> TrimestresEscritos(const PedidoEcf& p)
+{
+    QList<Trimestre> trimestres;
+    const int ano = p.fim.year();
+    for (int t = 5 - TrimestresDoPeriodo(p.inicio); t <= 4; ++t) {
+        const QDate fim(ano, t * 3, DiasDoMes(t * 3, ano));
+        trimestres.append({t, QDate(ano, t * 3 - 2, 1), fim, u"T0"_s + QString::number(t)});
+    }
+    return trimestres;
+}
+
+QList<LinhaSped> BlocoP(const PedidoEcf& p, EscritorArquivo& e)
+{
+    QList<LinhaSped> linhas;
+    for (const Trimestre& t : TrimestresEscritos(p)) {
+        const TrimestreEcf& dados = p.trimestres.at(t.numero - 1);
+        linhas.append({u"P030"_s, {t.inicio, t.fim, t.rotulo}});
+        const bool irpj = dados.taxaIrpj >= 0 && dados.taxaIrpj < TaxasIrpj().size();
+        const bool csll = dados.taxaCsll >= 0 && dados.taxaCsll < TaxasCsll().size();
+        if (!irpj || !csll) {
+            e.falha(irpj ? u"P400"_s : u"P200"_s, u"CODIGO"_s, t.rotulo,
+                    u"trimestre sem percentual de presunção"_s);
+            continue;
+        }
+        const TaxaPresuncao& ti = TaxasIrpj().at(dados.taxaIrpj);
+        const TaxaPresuncao& tc = TaxasCsll().at(dados.taxaCsll);
+        const double receitaIrpj = std::abs(double(dados.receitaIrpj)) / 100.0;
+        const double receitaCsll = std::abs(double(dados.receitaCsll)) / 100.0;
+        linhas.append({u"P200"_s, {QString(ti.codigo), QString(), receitaIrpj}});
+        linhas.append({u"P300"_s, {u"3"_s, QString(), receitaIrpj * ti.percentual / 100.0 * 0.15}});
+        linhas.append({u"P400"_s, {QString(tc.codigo), QString(), receitaCsll}});
+        linhas.append({u"P500"_s, {u"2"_s, QString(), tc.percentual / 100.0 * 0.09 * receitaCsll}});
+    }
+    return linhas;
+}
+
+// The partner's income of the year: the five amounts, "0" each without a row.
+QVariantList Rendimentos(QSqlDatabase db, int empresa, const QVariant& socio, int ano)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT RemuneracaoTrabalho, LucrosDividendos, JurosCapital, "
+                             u"DemaisRendimentos, IRRetidoFonte FROM RendimentosSocios WHERE "
+                             u"CodEmpresa = ? AND CodSocio = ? AND Data >= ? AND Data <= ?"_s,
+                             {empresa, socio, QDate(ano, 1, 1), QDate(ano, 12, 31)});
+    if (!q.next())
+        return QVariantList(5, 0);
+    return {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+}
+
+QList<LinhaSped> BlocoY(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e)
+{
+    QList<LinhaSped> linhas;
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT codigo_socio, DtInclusao, DtSaida, IndQualificacao, cpf, "
+                             u"nome, Qualificacao, participacao FROM socios WHERE "
+                             u"codigo_empresa = ? ORDER BY codigo_socio"_s,
+                             {p.empresa});
+    QList<QSqlRecord> socios;
+    while (q.next())
+        socios << q.record();
+    q.finish();
+    for (const QSqlRecord& s : socios) {
+        if (s.value(1).isNull()) {
+            e.falha(u"Y600"_s, u"DT_ALT_SOC"_s, s.value(5).toString(),
+                    u"sócio sem data de inclusão"_s);
+            continue;
+        }
+        QVariantList valores{s.value(1).toDate(),
+                             s.value(2).isNull() ? QVariant() : QVariant(s.value(2).toDate()),
+                             u"105"_s,
+                             s.value(3).toString().left(2),
+                             s.value(4),
+                             s.value(5),
+                             s.value(6).toString().left(2),
+                             s.value(7),
+                             s.value(7),
+                             QString(),
+                             QString()};
+        valores += Rendimentos(db, p.empresa, s.value(0), p.fim.year());
+        linhas.append({u"Y600"_s, valores});
+    }
+    linhas.append({u"Y672"_s, QVariantList(19, QString())});
+    return linhas;
+}
+
+} // namespace
+
+const QList<TaxaPresuncao>& TaxasIrpj()
+{
+    static const QList<TaxaPresuncao> taxas{{u'2', 1.6, u"2 - 1,6%"_s},
+                                            {u'4', 8, u"4 - 8%"_s},
+                                            {u'6', 16, u"6 - 16%"_s},
+                                            {u'8', 32, u"8 - 32%"_s}};
+    return taxas;
+}
+
+const QList<TaxaPresuncao>& TaxasCsll()
+{
+    static const QList<TaxaPresuncao> taxas{{u'2', 12, u"2 - 12%"_s}, {u'4', 32, u"4 - 32%"_s}};
+    return taxas;
+}
+
+int TrimestresDoPeriodo(const QDate& inicio)
+{
+    return 4 - (inicio.month() - 1) / 3;
+}
+
+EscritorArquivo GeraEcf(QSqlDatabase db, const PedidoEcf& p)
+{
+    EscritorArquivo e(LeiauteEcf());
+    if (!p.inicio.isValid() || !p.fim.isValid() || p.inicio > p.fim ||
+        p.inicio.year() != p.fim.year()) {
+        e.falha(u"0000"_s, u"DT_FIN"_s, p.fim.toString(u"dd/MM/yyyy"_s),
+                u"o período deve estar dentro de um ano"_s);
+        return e;
+    }
+    std::optional<LinhaSped> l0000;
+    QHash<QString, QList<LinhaSped>> blocos;
+    blocos.insert(u"0"_s, Bloco0(db, p, e, l0000));
+    const PlanoEcd plano = PlanoEcd::Le(db, p.empresa, p.variante);
+    FalhasPlano(plano, PlanoDaEcf, e);
+    blocos.insert(u"J"_s, LinhasPlano(plano, p.inicio, PlanoDaEcf));
+    QList<LinhaSped> k;
+    for (const Trimestre& t : TrimestresEscritos(p))
+        k.append({u"K030"_s, {t.inicio, t.fim, t.rotulo}});
+    blocos.insert(u"K"_s, k);
+    blocos.insert(u"P"_s, BlocoP(p, e));
+    blocos.insert(u"Y"_s, BlocoY(db, p, e));
+    if (e.temFalhas())
+        return e;
+    if (l0000)
+        e.escreve(l0000->registro, l0000->valores);
+    for (const QString& bloco : BlocosEcf())
+        EscreveBlocoSped(e, bloco, blocos.value(bloco));
+    e.fecha();
+    return e;
+}
+
+QList<QVariantList> LinhasY611(QSqlDatabase db, int empresa, int ano)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT codigo_socio, IndQualificacao, cpf, nome, Qualificacao FROM "
+                             u"socios WHERE codigo_empresa = ? ORDER BY codigo_socio"_s,
+                             {empresa});
+    QList<QSqlRecord> socios;
+    while (q.next())
+        socios << q.record();
+    q.finish();
+    QList<QVariantList> linhas;
+    for (const QSqlRecord& s : socios) {
+        if (!ValorSQL(db,
+                      u"SELECT COUNT(*) FROM RendimentosSocios WHERE CodEmpresa = ? AND "
+                      u"CodSocio = ? AND Data >= ? AND Data <= ?"_s,
+                      {empresa, s.value(0), QDate(ano, 1, 1), QDate(ano, 12, 31)})
+                 .toInt())
+            continue;
+        QVariantList l{u"105"_s, s.value(1).toString().left(2), s.value(2), s.value(3),
+                       s.value(4).toString().left(2)};
+        l += Rendimentos(db, empresa, s.value(0), ano);
+        linhas << l;
+    }
+    return linhas;
+}
+
+QString NomeArquivoEcf(const QString& nomeEmpresa, const QDate& hoje)
+{
+    return u"SPED Contabil e Fiscal - "_s + QString(nomeEmpresa).replace(u'/', u'-') + u' ' +
+           hoje.toString(u"dd-MM-yyyy"_s) + u".txt"_s;
+}

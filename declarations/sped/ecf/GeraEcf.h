@@ -1,0 +1,56 @@
+#pragma once
+
+#include "arquivo/EscritorArquivo.h"
+#include "plano/RegimePlano.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+
+// A presumption rate of the quarters dialog: the code written in the revenue line and the rate
+// in percent.
+struct TaxaPresuncao {
+    QChar codigo;
+    double percentual;
+    QString texto; // "4 - 8%"
+};
+const QList<TaxaPresuncao>& TaxasIrpj(); // 1,6 %, 8 %, 16 %, 32 %
+const QList<TaxaPresuncao>& TaxasCsll(); // 12 %, 32 %
+
+// One quarter as the dialog returns it: the gross revenues in cents and the chosen rates (an
+// index of the lists above).
+struct TrimestreEcf {
+    qint64 receitaIrpj = 0, receitaCsll = 0;
+    int taxaIrpj = -1, taxaCsll = -1;
+};
+
+// The number of quarters of a period that starts in that month: 4 from January, 1 from October.
+int TrimestresDoPeriodo(const QDate& inicio);
+
+// What the yearly accounting and tax file is made of: the company and its chart variant, the
+// period within one year, the window's header choices and the quarters.
+struct PedidoEcf {
+    int empresa = 0;
+    VariantePlano variante;
+    QDate inicio, fim;
+    int situacaoInicio = 0;   // 0 to 4
+    QString situacaoEspecial; // "0" to "9"
+    bool retificadora = false;
+    QString reciboRetificado;
+    bool refis = false, paes = false;
+    std::array<TrimestreEcf, 4> trimestres; // quarter 1 to 4; those of the period are read
+};
+
+// Blocks 0 (company, parameters, signatories), J (the chart as the digital journal exports
+// it), K and P (the quarters and the presumed IRPJ and CSLL), Y (partners and their income), the
+// blocks the layout requires without data, and block 9. A missing row (accountant,
+// representative, a partner's join date, a link) is a failure of the file.
+EscritorArquivo GeraEcf(QSqlDatabase db, const PedidoEcf& p);
+
+// The partners' income lines (Y611), which the file does not carry.
+QList<QVariantList> LinhasY611(QSqlDatabase db, int empresa, int ano);
+
+// "SPED Contabil e Fiscal - ", the company (every "/" a "-"), a blank, the day as dd-mm-yyyy and
+// ".txt".
+QString NomeArquivoEcf(const QString& nomeEmpresa, const QDate& hoje);

@@ -1,0 +1,125 @@
+#include "sped/ecf/frmSpedContFiscalTrimestres.h"
+
+#include "interface/ControlesNomeados.h"
+#include "interface/Mensagens.h"
+#include "interface/TeclasControle.h"
+#include "interface/ValorDigitado.h"
+#include "interface/mod_Formatacao.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QComboBox* ListaTaxas(const QString& nome, const QList<TaxaPresuncao>& taxas)
+{
+    auto* lista = Nomeado(new QComboBox, nome);
+    for (const TaxaPresuncao& t : taxas)
+        lista->addItem(t.texto);
+    lista->setCurrentIndex(-1);
+    return lista;
+}
+
+qint64 Centavos(const QLineEdit* caixa)
+{
+    return LeValorDigitado(caixa->text()).value_or(0);
+}
+
+} // namespace
+
+frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
+    : FormularioDialogo(parent)
+{
+    setObjectName(u"frmSpedContFiscalTrimestres"_s);
+    setWindowTitle(u"Trimestres"_s);
+    lblTitulo = Rotulo(u"lblTitulo"_s, u"Rendimentos por Trimestre"_s);
+    Label17 =
+        Rotulo(u"Label17"_s, u"Complete Todos os Trimestres, se for o caso, só então confirme."_s);
+    tbsTrimestre = Nomeado(new QTabBar, u"tbsTrimestre"_s);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(lblTitulo);
+    coluna->addWidget(Label17);
+    coluna->addWidget(tbsTrimestre);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        const QString titulo = n + u"° Trimestre"_s;
+        tbsTrimestre->addTab(titulo);
+        fra[i] = Nomeado(new QGroupBox(titulo), u"fra"_s + n);
+        txtReceitaBrutaImpRenda[i] =
+            Nomeado(new QLineEdit(u"0,00"_s), u"txt%1ReceitaBrutaImpRenda"_s.arg(n));
+        txtReceitaBrutaCSLL[i] =
+            Nomeado(new QLineEdit(u"0,00"_s), u"txt%1ReceitaBrutaCSLL"_s.arg(n));
+        cboPercentualImpRenda[i] = ListaTaxas(u"cbo%1PercentualImpRenda"_s.arg(n), TaxasIrpj());
+        cboPercentualCSLL[i] = ListaTaxas(u"cbo%1PercentualCSLL"_s.arg(n), TaxasCsll());
+        auto* renda = new QGroupBox(u"Imposto de renda"_s);
+        auto* campos = new QFormLayout(renda);
+        campos->addRow(u"Receita Bruta"_s, txtReceitaBrutaImpRenda[i]);
+        campos->addRow(u"Percentual Aplicado Sobre a Receita Bruta"_s, cboPercentualImpRenda[i]);
+        auto* csll = new QGroupBox(u"CSLL"_s);
+        auto* camposCsll = new QFormLayout(csll);
+        camposCsll->addRow(u"Receita Bruta"_s, txtReceitaBrutaCSLL[i]);
+        camposCsll->addRow(u"Percentual Aplicado Sobre a Receita Bruta"_s, cboPercentualCSLL[i]);
+        auto* pagina = new QHBoxLayout(fra[i]);
+        pagina->addWidget(renda);
+        pagina->addWidget(csll);
+        fra[i]->setVisible(i == 0);
+        coluna->addWidget(fra[i]);
+        // The CSLL revenue follows the IRPJ revenue as it is typed; Enter moves on only past a
+        // positive amount.
+        QLineEdit* ir = txtReceitaBrutaImpRenda[i];
+        QLineEdit* cs = txtReceitaBrutaCSLL[i];
+        for (QLineEdit* caixa : {ir, cs})
+            Teclas(caixa).selecionaAoEntrar().filtro(MascaraValorKeyPress).enter([caixa] {
+                if (Centavos(caixa) > 0)
+                    caixa->nextInFocusChain()->setFocus();
+            });
+        connect(ir, &QLineEdit::textChanged, cs, &QLineEdit::setText);
+    }
+    cmdConfirma = Nomeado(new QPushButton(u"Confirmar"_s), u"cmdConfirma"_s);
+    cmdCancelarSped = Nomeado(new QPushButton(u"Cancelar SPED"_s), u"cmdCancelarSped"_s);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdCancelarSped);
+    botoes->addWidget(cmdConfirma);
+    coluna->addLayout(botoes);
+    connect(tbsTrimestre, &QTabBar::currentChanged, this, [this](int atual) {
+        for (int i = 0; i < 4; ++i)
+            fra[i]->setVisible(i == atual);
+    });
+    connect(cmdConfirma, &QPushButton::clicked, this, &frmSpedContFiscalTrimestres::confirma);
+    connect(cmdCancelarSped, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::array<TrimestreEcf, 4> frmSpedContFiscalTrimestres::trimestres() const
+{
+    std::array<TrimestreEcf, 4> t;
+    for (int i = 0; i < 4; ++i)
+        t[i] = {Centavos(txtReceitaBrutaImpRenda[i]), Centavos(txtReceitaBrutaCSLL[i]),
+                cboPercentualImpRenda[i]->currentIndex(), cboPercentualCSLL[i]->currentIndex()};
+    return t;
+}
+
+void frmSpedContFiscalTrimestres::confirma()
+{
+    for (int i = 4 - trimestres_; i < 4; ++i) {
+        if (LeValorDigitado(txtReceitaBrutaImpRenda[i]->text()) &&
+            LeValorDigitado(txtReceitaBrutaCSLL[i]->text()) &&
+            cboPercentualImpRenda[i]->currentIndex() >= 0 &&
+            cboPercentualCSLL[i]->currentIndex() >= 0)
+            continue;
+        tbsTrimestre->setCurrentIndex(i);
+        Mensagem(u"Informe a receita bruta e o percentual do imposto de renda e da CSLL do "
+                 u"%1° trimestre."_s.arg(i + 1));
+        return;
+    }
+    accept();
+}

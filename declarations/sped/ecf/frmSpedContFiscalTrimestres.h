@@ -1,0 +1,42 @@
+#pragma once
+
+#include "interface/Formulario.h"
+#include "sped/ecf/GeraEcf.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+
+// "Trimestres": the gross revenue and presumption rates of each quarter for IRPJ and CSLL.
+// "Confirmar" accepts only when every quarter of the period has both amounts and both rates.
+class frmSpedContFiscalTrimestres : public FormularioDialogo {
+    Q_OBJECT
+public:
+    explicit frmSpedContFiscalTrimestres(QWidget* parent = nullptr);
+
+    // The quarters of the period, counted back from the fourth (4: all, 1: the fourth only).
+    void defineTrimestres(int trimestres) { trimestres_ = trimestres; }
+    // What was typed, quarter 1 to 4.
+    std::array<TrimestreEcf, 4> trimestres() const;
+
+    QLabel* lblTitulo;
+    QLabel* Label17;
+    QTabBar* tbsTrimestre;
+    std::array<QGroupBox*, 4> fra;
+    std::array<QLineEdit*, 4> txtReceitaBrutaImpRenda;
+    std::array<QComboBox*, 4> cboPercentualImpRenda;
+    std::array<QLineEdit*, 4> txtReceitaBrutaCSLL;
+    std::array<QComboBox*, 4> cboPercentualCSLL;
+    QPushButton* cmdConfirma;
+    QPushButton* cmdCancelarSped;
+
+private:
+    void confirma();
+
+    int trimestres_ = 4;
+};

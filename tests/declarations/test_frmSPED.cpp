@@ -1,0 +1,167 @@
+#include "ApoioEcd.h"
+#include "JanelasDeclaracoes.h"
+#include "arquivo/Relogio.h"
+#include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+#include "programa/Programa.h"
+#include "sped/contabil/GeraNcont.h"
+#include "sped/contabil/LeiauteEcd.h"
+#include "sped/contabil/frmNCONT.h"
+#include "sped/contabil/frmSPED.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class frmSPEDTeste : public JanelaSpedTeste<EcdTeste> {
+protected:
+    void SetUp() override
+    {
+        EcdTeste::SetUp();
+        preparaJanelas(QDateTime({2025, 4, 10}, {9, 7, 2}), u"ALFA/BETA LTDA"_s);
+    }
+    std::unique_ptr<frmSPED> abre() const { return JanelaSpedTeste::abre<frmSPED>(u"frmSPED"_s); }
+};
+
+// Brevant and Orlumo write the closed year through the window: the previous calendar year is
+// preset, the save dialog offers the book's name, and the file is the writer's.
+TEST_P(frmSPEDTeste, CadaProgramaGeraOAnoEncerradoPelaJanela)
+{
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        RoteiroMensagens abertura;
+        std::unique_ptr<frmSPED> janela = abre();
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(abertura.textos(), QStringList());
+        EXPECT_EQ(janela->txtDataIni->text(), u"01/01/2024"_s);
+        EXPECT_EQ(janela->txtDataFim->text(), u"31/12/2024"_s);
+        EXPECT_FALSE(janela->txtNrReciboECF->isVisible());
+        janela->cboFinalidadeArquivo->setCurrentIndex(1);
+        EXPECT_TRUE(janela->txtNrReciboECF->isVisible());
+        janela->cboFinalidadeArquivo->setCurrentIndex(0);
+        janela->txtNumeroLivroOrdem->setText(u"12"_s);
+        const QString destino = banco->arquivo(u"ecd.txt"_s);
+        QFile::remove(destino);
+        RoteiroDialogos dialogos;
+        dialogos.responde(destino);
+        janela->cmdBuscaCaminho->click();
+        ASSERT_EQ(dialogos.pedidos().size(), 1);
+        EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(
+            u"SPED Contabil - ALFA-BETA LTDA 1210-04-2025 090702.txt"_s));
+        RoteiroMensagens gerado;
+        janela->cmdGerar->click();
+        EXPECT_EQ(gerado.textos(),
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        ConfereComEsperado(LeiauteEcd(), Conteudo(destino), u"ecd_2024.txt"_s);
+        EXPECT_FALSE(janela->isVisible());
+    }
+}
+
+TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    std::unique_ptr<frmSPED> janela = abre();
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* caminho;
+        const char* mensagem;
+        QLineEdit* frmSPED::*foco;
+    };
+    for (const Caso& c :
+         {Caso{"01/01/2024", "31/12/2024", "", "Escolha um caminho para salvar o arquivo", nullptr},
+          Caso{"31/02/2024", "31/12/2024", "x", "Coloque uma data válida em \"Data Inicial\".",
+               &frmSPED::txtDataIni},
+          Caso{"01/07/2023", "30/06/2024", "x",
+               "Coloque em \"Data final\" uma data do mesmo ano da data inicial, igual ou "
+               "posterior a ela.",
+               &frmSPED::txtDataFim}}) {
+        janela->txtDataIni->setText(QString::fromUtf8(c.inicio));
+        janela->txtDataFim->setText(QString::fromUtf8(c.fim));
+        janela->txtCaminho->setText(QString::fromUtf8(c.caminho));
+        RoteiroMensagens mensagens;
+        janela->cmdGerar->click();
+        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        if (c.foco) {
+            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
+        }
+        EXPECT_TRUE(janela->isVisible());
+    }
+    sql("DELETE FROM encerramentos");
+    encerra(2024, true, false);
+    janela->txtDataIni->setText(u"01/01/2024"_s);
+    janela->txtDataFim->setText(u"31/12/2024"_s);
+    janela->txtCaminho->setText(banco->arquivo(u"nao.txt"_s));
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"O período informado não está encerrado.\rO SPED Fiscal só pode ser "
+                          u"gerado após o encerramento do exercício."_s});
+    EXPECT_FALSE(QFile::exists(banco->arquivo(u"nao.txt"_s)));
+    EXPECT_FALSE(janela->isVisible());
+}
+
+// The opening checks: a company without municipality chooses one, stored at once; an account
+// without a link keeps the window from opening.
+TEST_P(frmSPEDTeste, MunicipioEContasSemReferenciaNaAbertura)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    sql("UPDATE empresas SET codmuniibge = '0' WHERE codigo_empresa = ?", {Empresa});
+    {
+        std::unique_ptr<frmSPED> janela = abre();
+        ASSERT_TRUE(janela->cboMunicipio->isVisible());
+        ASSERT_GT(janela->cboMunicipio->count(), 1);
+        janela->cboMunicipio->setCurrentIndex(0);
+        janela->cboMunicipio->activated(0);
+        EXPECT_EQ(valor("SELECT codmuniibge FROM empresas WHERE codigo_empresa = ?", {Empresa})
+                      .toString(),
+                  janela->cboMunicipio->itemText(0).right(7));
+    }
+    sql("DELETE FROM RefPlanos WHERE CodPlanoLPSS = ?", {Vendas});
+    RoteiroMensagens mensagens({RespostaMensagem::Nao});
+    std::unique_ptr<frmSPED> janela = abre();
+    QApplication::processEvents();
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().first().contains(u"3.1.1.1.1 - VENDAS A VISTA\n"_s));
+    EXPECT_EQ(mensagens.mostradas().first().titulo, u"Referência"_s);
+    EXPECT_FALSE(janela->isVisible());
+}
+
+// The reduced file to the path chosen: the period of the first quarter of the previous year,
+// the ordinary chart, the entries with "N" for those without a fiscal document.
+TEST_P(frmSPEDTeste, NcontEscreveOPeriodoNoCaminhoEscolhido)
+{
+    lancaLP({2024, 3, 31}, Caixa, Vendas, 10, "NOTA");
+    sql("UPDATE lancamentos SET cfop = '5102' WHERE lancamento = ?", {QDate(2024, 3, 31)});
+    std::unique_ptr<frmNCONT> janela = JanelaSpedTeste::abre<frmNCONT>(u"frmNCONT"_s);
+    ASSERT_TRUE(janela);
+    janela->cboPeriodo->addItems({u"Ano"_s, u"1º trimestre"_s});
+    janela->cboPeriodo->activated(1);
+    EXPECT_EQ(janela->txtDataIni->text(), u"01/01/2024"_s);
+    EXPECT_EQ(janela->txtDataFim->text(), u"31/03/2024"_s);
+    const QString destino = banco->arquivo(u"ncont.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+    const QList<QByteArray> linhas = Conteudo(destino).split('\n');
+    EXPECT_TRUE(linhas.value(0).startsWith("|0000|01012024|31032024|"));
+    EXPECT_TRUE(linhas.contains("|I050|10042025|04|A|31111|30||VENDAS A VISTA|\r"));
+    EXPECT_TRUE(linhas.contains("|I150|01012024|31032024|\r"));
+    EXPECT_TRUE(linhas.contains("|I200|3|29022024|200,50|N|\r"));
+    EXPECT_TRUE(linhas.contains("|I200|7|31032024|10,00|F|\r"));
+    EXPECT_EQ(ConfereArquivo(LeiauteNcont(), Conteudo(destino)), QStringList());
+}
+
+INSTANCIA_MOTORES(frmSPEDTeste);
+
+} // namespace

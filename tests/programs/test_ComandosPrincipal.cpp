@@ -112,27 +112,20 @@ TEST_F(MainWindowCommands, RegisteredWindowsOpenAsTheCommandSays)
 
 TEST_F(MainWindowCommands, MissingWindowSaysTheFunctionIsNotAvailable)
 {
-    const QStringList pendentes = JanelasPendentes();
-    ASSERT_FALSE(pendentes.isEmpty());
     mdiPrincipal& janela = abre(Programa::Brevant);
 
-    // A menu item and a side-bar button whose windows no area has registered yet.
-    QString item, botao;
-    for (const ItemMenu& i : ItensMenu())
-        if (item.isEmpty() && Pertence(i.em, Programa::Brevant) && i.comando.acao == Acao::Janela &&
-            pendentes.contains(i.comando.janela))
-            item = i.nome;
-    for (const BotaoPrincipal& b : BotoesLaterais())
-        if (botao.isEmpty() && Pertence(b.em, Programa::Brevant) && b.comando.desabilitaLateral &&
-            pendentes.contains(b.comando.janela))
-            botao = b.nome;
-    ASSERT_FALSE(item.isEmpty());
-    ASSERT_FALSE(botao.isEmpty());
+    // A menu command and a side-bar command naming a window that no area registers.
+    Comando menu;
+    menu.acao = Acao::Janela;
+    menu.janela = QStringLiteral("frmJanelaQueNaoExiste");
+    Comando lateral = menu;
+    lateral.desabilitaLateral = true;
+    ASSERT_FALSE(JanelaRegistrada(menu.janela));
 
-    for (const QString& nome : {item, botao}) {
-        SCOPED_TRACE(nome.toStdString());
+    for (const Comando& c : {menu, lateral}) {
+        SCOPED_TRACE(c.desabilitaLateral ? "side bar" : "menu");
         RoteiroMensagens roteiro;
-        Aciona(janela, nome);
+        ExecutaComando(c, janela);
         ASSERT_EQ(roteiro.mostradas().size(), 1);
         EXPECT_EQ(roteiro.mostradas().front().texto, Indisponivel);
         EXPECT_EQ(roteiro.mostradas().front().titulo, QStringLiteral("Aviso"));

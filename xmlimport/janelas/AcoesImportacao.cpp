@@ -53,7 +53,7 @@ QString Dia(const QDate& d)
 
 } // namespace
 
-void AbrePortalNFe()
+void AbrePortalNFe(bool paginaNFe)
 {
     QWidget* portal = JanelaAberta(u"frmPortalWeb"_s);
     const bool nova = !portal;
@@ -61,7 +61,7 @@ void AbrePortalNFe()
         portal = CriaJanela(u"frmPortalWeb"_s, QuadroPrincipal::atual());
     if (!portal)
         return;
-    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s))
+    if (auto* opcao = portal->findChild<QAbstractButton*>(u"optNfe"_s); opcao && paginaNFe)
         opcao->setChecked(true);
     if (nova)
         MostraJanela(portal, false);
@@ -82,6 +82,8 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
     const ImportacaoArquivoUnico importacao(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual,
                                             variante);
     const ResultadoArquivoUnico r = importacao.importa(caminho, [&](const PedidoComplemento& p) {
+        for (const AvisoNota& a : p.avisos)
+            Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
         frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
         complemento.prepara(variante, p.arquivo);
         if (variante.janela == JanelaImportacao::UmaPassagem)
@@ -89,7 +91,7 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
         complemento.txtDataEmissao->setText(Dia(p.nota->dEmi));
         complemento.txtDtaSaiEnt->setText(Dia(p.data));
         // The note's nature of operation is the history the window proposes.
-        if (variante.historicoDoComplemento && !p.nota->natOp.isEmpty())
+        if (variante.historicoPelaNatureza && !p.nota->natOp.isEmpty())
             complemento.txtComplemento->setText(p.nota->natOp);
         if (!p.cfop.isEmpty())
             complemento.txtCfop->setText(p.cfop);

@@ -17,8 +17,8 @@ QLabel* TituloImportacao(const QString& texto);
 // An open window of the program by its name, sub-window or window of its own.
 QWidget* JanelaAberta(const QString& nome);
 
-// "Baixar NFe": the portal window on its NF-e page.
-void AbrePortalNFe();
+// "Baixar NFe": the portal window, on its NF-e page unless told otherwise.
+void AbrePortalNFe(bool paginaNFe = true);
 
 // "Instruções": the address of the import video, a setting, in the system browser; only an
 // https address is opened.

@@ -1,9 +1,14 @@
 #include "ApoioJanelasImportacao.h"
 #include "JanelaModal.h"
 #include "arquivo/ImportacaoArquivoUnico.h"
+#include "config/Configuracoes.h"
+#include "config/Ini.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/AcoesImportacao.h"
 #include "janelas/JanelaArquivoXML.h"
+#include "programa/AbreEndereco.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -431,6 +436,32 @@ TEST_P(ArquivoUnicoLucroPresumido, ImportaPelasJanelasERecusaOMesmoArquivo)
     }
     EXPECT_EQ(linhas("lancamentos", "Tipo, LP, SS", "1 = 1", "codigo"),
               (QStringList{u"CLIE|1|0"_s, u"FORN|1|0"_s, u"CLIE|1|0"_s, u"FORN|1|0"_s}));
+}
+
+// "Instruções" of frmXML opens its address only when it is https; Orlumo's "Baixar NFe" of the
+// received window opens the portal without choosing its NF-e page.
+TEST_P(ArquivoUnicoLucroPresumido, InstrucoesEPortal)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    std::unique_ptr<JanelaArquivoXML> saida(
+        qobject_cast<JanelaArquivoXML*>(CriaJanela(u"frmXML"_s)));
+    ASSERT_TRUE(saida && saida->cmdInstrucoes);
+    GravadorEnderecos gravador;
+    for (const char* endereco : {"http://videos.example/xml", "https://videos.example/xml"}) {
+        GravaIni(u"ENDERECOS"_s, u"Video_ImportacaoXML"_s, QString::fromLatin1(endereco),
+                 ArquivoQuillonIni());
+        saida->cmdInstrucoes->click();
+    }
+    EXPECT_EQ(gravador.abertos(), QList<QUrl>{QUrl(u"https://videos.example/xml"_s)});
+
+    DefineProgramaAtual(Programa::Orlumo);
+    std::unique_ptr<JanelaArquivoXML> entrada(
+        qobject_cast<JanelaArquivoXML*>(CriaJanela(u"frmXMLEntrada"_s)));
+    entrada->cmdNfePortal->click();
+    std::unique_ptr<QWidget> portal(JanelaAberta(u"frmPortalWeb"_s));
+    ASSERT_TRUE(portal);
+    EXPECT_FALSE(portal->findChild<QAbstractButton*>(u"optNfe"_s)->isChecked());
+    EXPECT_EQ(gravador.abertos().size(), 1);
 }
 
 INSTANCIA_MOTORES(ArquivoUnicoLucroPresumido);

@@ -8,11 +8,11 @@
 #include "interface/RegistroJanelas.h"
 #include "interface/SemFalhaBanco.h"
 #include "janelas/frmXMLComplementoContabil.h"
+#include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -71,7 +71,7 @@ void AbreInstrucoesImportacao()
 {
     const QUrl endereco(EnderecoWeb(u"Video_ImportacaoXML"_s));
     if (endereco.isValid() && endereco.scheme() == u"https"_s && !endereco.host().isEmpty())
-        QDesktopServices::openUrl(endereco);
+        AbreEndereco(endereco.toString());
 }
 
 bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCaminho)

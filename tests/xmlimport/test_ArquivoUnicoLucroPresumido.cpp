@@ -1,4 +1,4 @@
-#include "ApoioJanelasImportacao.h"
+#include "ApoioArquivoUnico.h"
 #include "JanelaModal.h"
 #include "arquivo/ImportacaoArquivoUnico.h"
 #include "config/Configuracoes.h"
@@ -18,18 +18,8 @@ namespace {
 
 // The windows of one NF-e file in the presumed-profit programs: frmXML (issued) and
 // frmXMLEntrada (received).
-class ArquivoUnicoLucroPresumido : public JanelasImportacaoTeste {
+class ArquivoUnicoLucroPresumido : public ArquivoUnicoTeste {
 protected:
-    QString arquivo(const QString& texto)
-    {
-        static int n = 0;
-        const QString caminho = banco->arquivo(u"lp%1.xml"_s.arg(++n));
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        f.write(texto.toUtf8());
-        return caminho;
-    }
-
     ImportacaoArquivoUnico importacao(JanelaImportacao janela, Programa programa) const
     {
         ImportacaoArquivoUnico imp(db(), Empresa, CodEstabelecimentoAtual,
@@ -69,25 +59,14 @@ protected:
 
     static QString textos(const ResultadoArquivoUnico& r)
     {
-        QStringList t;
-        for (const AvisoNota& a : r.avisos)
-            t << a.texto;
-        return t.join(u'\n');
+        return ArquivoUnicoTeste::textos(r.avisos);
     }
 };
 
-const QString Repetida = u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s;
-const QString ForaDoAno =
-    u"Está nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s;
-const QString Encerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrá o exercício correspondente."_s;
-const QString Substituicao =
-    u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
 const QString Simples = u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional, "
                         "deve ser importada em seu devido módulo."_s;
 const QString Inconsistencia =
     u"Existe uma inconsistência em sua nota fiscal, por favor cadastre ela manualmente"_s;
-const QString Sucesso = u"Nota importada com sucesso!"_s;
 
 const QString Icms00 = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
                        "<pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"_s;
@@ -98,12 +77,6 @@ NFeGerada Tributada(const QString& numero = u"123"_s)
     NFeGerada g;
     g.numero = numero;
     g.itens[0].icms = Icms00;
-    return g;
-}
-
-NFeGerada ComSaida(NFeGerada g, const QString& elemento, const QString& data)
-{
-    g.depoisDoIde = u"<%1>%2</%1>"_s.arg(elemento, data);
     return g;
 }
 
@@ -362,13 +335,6 @@ TEST_P(ArquivoUnicoLucroPresumido, SemContasPedeDeNovo)
     EXPECT_EQ(textos(r), u"A importação foi cancelada: nada da nota foi gravado."_s);
     EXPECT_EQ(conta("lancamentos"), 0);
     EXPECT_EQ(conta("CGePessoa", "TipoRelCom = 'FORN'"), 0);
-}
-
-// A note of this year: the windows test the year against today's.
-NFeGerada DesteAno(NFeGerada g)
-{
-    g.data = u"%1-03-05T10:00:00-03:00"_s.arg(QDate::currentDate().year());
-    return g;
 }
 
 // Through the registry, in Brevant and in Orlumo: one issued note with a saved set of the

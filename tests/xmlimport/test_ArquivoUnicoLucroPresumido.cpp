@@ -359,16 +359,7 @@ TEST_P(ArquivoUnicoLucroPresumido, ImportaPelasJanelasERecusaOMesmoArquivo)
         } casos[] = {{"frmXML", TextoNFe(saida)}, {"frmXMLEntrada", Indentado(TextoNFe(entrada))}};
         for (const auto& c : casos) {
             const bool deSaida = QString::fromLatin1(c.janela) == u"frmXML"_s;
-            const QString caminho = arquivo(c.texto);
-            QPointer<JanelaArquivoXML> j =
-                qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela)));
-            ASSERT_TRUE(j) << c.janela;
-            j->show();
-            EXPECT_EQ(j->cmdInstrucoes != nullptr, deSaida) << c.janela;
-            RoteiroMensagens roteiro;
-            j->txtCaminho->setText(caminho);
-            EXPECT_TRUE(roteiro.textos().isEmpty()) << c.janela;
-            QuandoModal([&](QWidget* w) {
+            importaPelaJanela(QString::fromLatin1(c.janela), arquivo(c.texto), [&](QWidget* w) {
                 auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
                 if (deSaida) {
                     // The saved set fills the accounts and the item type.
@@ -386,18 +377,6 @@ TEST_P(ArquivoUnicoLucroPresumido, ImportaPelasJanelasERecusaOMesmoArquivo)
                 EXPECT_EQ(d->txtComplemento->text(), u"COMPRA"_s);
                 Completa(w);
             });
-            j->cmdImportaXML->click();
-            EXPECT_EQ(roteiro.textos(), QStringList{Sucesso}) << c.janela;
-            EXPECT_TRUE(!j || j->isHidden()) << c.janela;
-            delete j.data();
-
-            QPointer<JanelaArquivoXML> outra =
-                qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela)));
-            RoteiroMensagens depois;
-            outra->txtCaminho->setText(caminho);
-            EXPECT_EQ(depois.textos(), QStringList{Repetida}) << c.janela;
-            EXPECT_TRUE(outra->txtCaminho->text().isEmpty()) << c.janela;
-            delete outra.data();
         }
     }
     EXPECT_EQ(linhas("lancamentos", "Tipo, LP, SS", "1 = 1", "codigo"),

@@ -291,16 +291,7 @@ TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
         {"frmXMLEntrada", Indentado(TextoNFe(DesteAno(recebida()))), true, u"1102"_s},
     };
     for (const auto& c : casos) {
-        const QString caminho = arquivo(c.texto);
-        QPointer<JanelaArquivoXML> j =
-            qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela)));
-        ASSERT_TRUE(j) << c.janela;
-        j->show();
-        EXPECT_TRUE(j->cmdImporta->isHidden());
-        RoteiroMensagens roteiro;
-        j->txtCaminho->setText(caminho);
-        EXPECT_TRUE(roteiro.textos().isEmpty()) << c.janela;
-        QuandoModal([&](QWidget* w) {
+        importaPelaJanela(QString::fromLatin1(c.janela), arquivo(c.texto), [&](QWidget* w) {
             auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
             EXPECT_EQ(d->txtDataEmissao->text(), u"05/03/"_s + ano) << c.janela;
             EXPECT_EQ(d->txtDtaSaiEnt->isEnabled(), c.dataHabilitada) << c.janela;
@@ -309,18 +300,6 @@ TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
             }
             Completa(w);
         });
-        j->cmdImportaXML->click();
-        EXPECT_EQ(roteiro.textos(), QStringList{Sucesso}) << c.janela;
-        EXPECT_TRUE(!j || j->isHidden()) << c.janela;
-        delete j.data();
-
-        QPointer<JanelaArquivoXML> outra =
-            qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela)));
-        RoteiroMensagens depois;
-        outra->txtCaminho->setText(caminho);
-        EXPECT_EQ(depois.textos(), QStringList{Repetida}) << c.janela;
-        EXPECT_TRUE(outra->txtCaminho->text().isEmpty()) << c.janela;
-        delete outra.data();
     }
     EXPECT_EQ(linhas("CLFNotasFiscais", "IndicadorES, DtEntrada", "1 = 1", "IndicadorES"),
               (QStringList{u"E|"_s + ano + u"-03-05"_s, u"S|"_s + ano + u"-03-06"_s}));

@@ -1,4 +1,4 @@
-#include "ApoioJanelasImportacao.h"
+#include "ApoioArquivoUnico.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "arquivo/ImportacaoArquivoUnico.h"
@@ -20,18 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The windows of one NF-e file, frmXML (issued) and frmXMLEntrada (received).
-class JanelasArquivoXML : public JanelasImportacaoTeste {
+class JanelasArquivoXML : public ArquivoUnicoTeste {
 protected:
-    QString arquivo(const QString& texto)
-    {
-        static int n = 0;
-        const QString caminho = banco->arquivo(u"unico%1.xml"_s.arg(++n));
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        f.write(texto.toUtf8());
-        return caminho;
-    }
-
     // The refusal of the path's checks, empty when the file may go on, and whether the path
     // stays.
     std::pair<QString, bool> verifica(JanelaImportacao janela, const QString& texto)
@@ -60,29 +50,9 @@ protected:
                 *pediu = true;
             return std::optional<EscolhasComplemento>(e);
         });
-        QStringList t;
-        for (const AvisoNota& a : r.avisos)
-            t << a.texto;
-        return t.join(u'\n');
+        return textos(r.avisos);
     }
 };
-
-const QString Repetida = u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s;
-const QString ForaDoAno =
-    u"Está nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s;
-const QString Inutilizacao =
-    u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s;
-const QString Encerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrá o exercício correspondente."_s;
-const QString Substituicao =
-    u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
-const QString Sucesso = u"Nota importada com sucesso!"_s;
-
-NFeGerada ComSaida(NFeGerada g, const QString& elemento, const QString& data)
-{
-    g.depoisDoIde = u"<%1>%2</%1>"_s.arg(elemento, data);
-    return g;
-}
 
 // The checks made when the path is set, on the parsed note, in each window.
 TEST_P(JanelasArquivoXML, VerificacoesDoCaminho)
@@ -303,13 +273,6 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
     }
 }
 
-// A note of this year: the windows test the year against today's.
-NFeGerada DesteAno(NFeGerada g)
-{
-    g.data = u"%1-03-05T10:00:00-03:00"_s.arg(QDate::currentDate().year());
-    return g;
-}
-
 // Through the registry: one issued (compact) and one received (indented) note imported, each
 // window closes, and the same file chosen again is refused at once.
 TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
@@ -328,16 +291,7 @@ TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
         {"frmXMLEntrada", Indentado(TextoNFe(DesteAno(recebida()))), true, u"1102"_s},
     };
     for (const auto& c : casos) {
-        const QString caminho = arquivo(c.texto);
-        QPointer<JanelaArquivoXML> j =
-            qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela)));
-        ASSERT_TRUE(j) << c.janela;
-        j->show();
-        EXPECT_TRUE(j->cmdImporta->isHidden());
-        RoteiroMensagens roteiro;
-        j->txtCaminho->setText(caminho);
-        EXPECT_TRUE(roteiro.textos().isEmpty()) << c.janela;
-        QuandoModal([&](QWidget* w) {
+        importaPelaJanela(QString::fromLatin1(c.janela), arquivo(c.texto), [&](QWidget* w) {
             auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
             EXPECT_EQ(d->txtDataEmissao->text(), u"05/03/"_s + ano) << c.janela;
             EXPECT_EQ(d->txtDtaSaiEnt->isEnabled(), c.dataHabilitada) << c.janela;
@@ -346,18 +300,6 @@ TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
             }
             Completa(w);
         });
-        j->cmdImportaXML->click();
-        EXPECT_EQ(roteiro.textos(), QStringList{Sucesso}) << c.janela;
-        EXPECT_TRUE(!j || j->isHidden()) << c.janela;
-        delete j.data();
-
-        QPointer<JanelaArquivoXML> outra =
-            qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela)));
-        RoteiroMensagens depois;
-        outra->txtCaminho->setText(caminho);
-        EXPECT_EQ(depois.textos(), QStringList{Repetida}) << c.janela;
-        EXPECT_TRUE(outra->txtCaminho->text().isEmpty()) << c.janela;
-        delete outra.data();
     }
     EXPECT_EQ(linhas("CLFNotasFiscais", "IndicadorES, DtEntrada", "1 = 1", "IndicadorES"),
               (QStringList{u"E|"_s + ano + u"-03-05"_s, u"S|"_s + ano + u"-03-06"_s}));

@@ -12,11 +12,12 @@ namespace {
 class UmaPassagem_ : public ImportacaoTeste {
 protected:
     ResultadoArquivoUnico importaArquivo(const QString& texto, QSqlDatabase conexao = {},
-                                         bool* pediu = nullptr)
+                                         bool* pediu = nullptr,
+                                         Programa programa = Programa::Tervano)
     {
         const QSqlDatabase c = conexao.isValid() ? conexao : db();
         ImportacaoArquivoUnico imp(c, Empresa, 900,
-                                   Variante(JanelaImportacao::UmaPassagem, Programa::Tervano));
+                                   Variante(JanelaImportacao::UmaPassagem, programa));
         imp.defineHoje(QDate(2024, 6, 1));
         static std::atomic<int> n{0};
         const QString caminho = banco->arquivo(u"umapassagem%1.xml"_s.arg(++n));
@@ -92,50 +93,61 @@ QString Layout400(const NFeGerada& g)
         u"</dhEmi>"_s, u"</dhEmi><dhSaiEnt>2024-03-06T08:00:00-03:00</dhSaiEnt>"_s));
 }
 
+// Each program's row: the same rows from either layout; the presumed-profit programs' carry
+// their books' flags.
 TEST_P(UmaPassagem_, Layouts200E400DaoAsMesmasLinhas)
 {
-    NFeGerada antiga = Emitida();
-    NFeGerada nova = Emitida();
-    nova.numero = u"124"_s;
-    const ResultadoArquivoUnico r1 = importaArquivo(Layout200(antiga));
-    ASSERT_TRUE(r1.importada) << textos(r1).toStdString();
-    EXPECT_EQ(textos(r1), u"Nota importada com sucesso!"_s);
-    EXPECT_TRUE(r1.limpaCaminho);
-    const ResultadoArquivoUnico r2 = importaArquivo(Layout400(nova));
-    ASSERT_TRUE(r2.importada) << textos(r2).toStdString();
+    int numero = 123;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        const bool lp = programa == Programa::Brevant;
+        NFeGerada antiga = Emitida();
+        antiga.numero = QString::number(numero++);
+        NFeGerada nova = Emitida();
+        nova.numero = QString::number(numero++);
+        const ResultadoArquivoUnico r1 = importaArquivo(Layout200(antiga), {}, nullptr, programa);
+        ASSERT_TRUE(r1.importada) << textos(r1).toStdString();
+        EXPECT_EQ(textos(r1), u"Nota importada com sucesso!"_s);
+        EXPECT_TRUE(r1.limpaCaminho);
+        const ResultadoArquivoUnico r2 = importaArquivo(Layout400(nova), {}, nullptr, programa);
+        ASSERT_TRUE(r2.importada) << textos(r2).toStdString();
 
-    const auto nota = [&](qint64 cdDoc, qint64 codigo) {
-        const QVariantList doc{cdDoc}, cod{codigo};
-        QStringList l;
-        l << linhas("lancamentos",
-                    "codcdebito, codccredito, historico, fornecedor, valor, serie, cfop, "
-                    "dateSaida, dateEntrada, Tipo, tiporeceita, indPag, tpNF, FormaImp",
-                    "codigo = ?", "codigo", cod);
-        l << linhas("CLFNotasFiscais",
-                    "IndicadorES, Serie, EspecieDoc, DtEmissao, DtEntrada, VlContabil, "
-                    "ValorPis, ValorCofins, DespAcessorias, ValorTotalIpi, tpNF, vBC, Obs, "
-                    "CfopSS_LP, SS, LP",
-                    "CdDoc = ?", "CdDoc", doc);
-        l << linhas("CLFNFItensTrib",
-                    "CdTributo, CST, CdIndicadorBase, VlReduce, VlBaseCalculo, ValorTrib, "
-                    "ValorPisTrib, ValorCofinsTrib, ValorPisST, ValorIcmsST, CSTPis",
-                    "CdDoc = ?", "CdProduto", doc);
-        l << linhas("LancamentoFrete",
-                    "TipoFrete, Placa, QuantidadeVolumes, PesoLiquido, CNPJ, xNome",
-                    "CodLancamento = ?", "CodLancamento", cod);
-        l << u"parcelas %1"_s.arg(conta("LancamentosParcelas", "CodLancamento = ?", cod));
-        return l;
-    };
-    const QStringList antigas = nota(r1.cdDoc, r1.codigo);
-    EXPECT_EQ(antigas, nota(r2.cdDoc, r2.codigo));
-    // Series 0 empty; PIS and COFINS of the first item only (the second writes 0.6500 and
-    // 3.0000); one ICMS row an item, the IPI left out; the freight "9" without the carrier; no
-    // instalments, no NF-e columns, no observation.
-    EXPECT_EQ(antigas,
-              (QStringList{u"5|30|VENDA|CLIENTE UM|42.5||5102|2024-03-06||CLIE|NE|||"_s,
-                           u"S||55|2024-03-05|2024-03-06|93.6|0.13|0.6|0|0||0||5102|1|0"_s,
-                           u"ICMS|020|1|20|80|13.6|0.13|0.6|0|0|"_s, u"ICMS|102|2|0|0|0|0|0|0|0|"_s,
-                           u"9|ABC1234|10|120.46||"_s, u"parcelas 0"_s}));
+        const auto nota = [&](qint64 cdDoc, qint64 codigo) {
+            const QVariantList doc{cdDoc}, cod{codigo};
+            QStringList l;
+            l << linhas("lancamentos",
+                        "codcdebito, codccredito, historico, fornecedor, valor, serie, cfop, "
+                        "dateSaida, dateEntrada, Tipo, tiporeceita, indPag, tpNF, FormaImp, SS, "
+                        "LP",
+                        "codigo = ?", "codigo", cod);
+            l << linhas("CLFNotasFiscais",
+                        "IndicadorES, Serie, EspecieDoc, DtEmissao, DtEntrada, VlContabil, "
+                        "ValorPis, ValorCofins, DespAcessorias, ValorTotalIpi, tpNF, vBC, Obs, "
+                        "CfopSS_LP, SS, LP",
+                        "CdDoc = ?", "CdDoc", doc);
+            l << linhas("CLFNFItensTrib",
+                        "CdTributo, CST, CdIndicadorBase, VlReduce, VlBaseCalculo, ValorTrib, "
+                        "ValorPisTrib, ValorCofinsTrib, ValorPisST, ValorIcmsST, CSTPis",
+                        "CdDoc = ?", "CdProduto", doc);
+            l << linhas("LancamentoFrete",
+                        "TipoFrete, Placa, QuantidadeVolumes, PesoLiquido, CNPJ, xNome",
+                        "CodLancamento = ?", "CodLancamento", cod);
+            l << u"parcelas %1"_s.arg(conta("LancamentosParcelas", "CodLancamento = ?", cod));
+            return l;
+        };
+        const QStringList antigas = nota(r1.cdDoc, r1.codigo);
+        EXPECT_EQ(antigas, nota(r2.cdDoc, r2.codigo));
+        // Series 0 empty; PIS and COFINS of the first item only (the second writes 0.6500 and
+        // 3.0000); one ICMS row an item, the IPI left out; the freight "9" without the carrier;
+        // no instalments, no NF-e columns, no observation.
+        const QString flags = lp ? u"0|1"_s : u"1|0"_s;
+        EXPECT_EQ(
+            antigas,
+            (QStringList{u"5|30|VENDA|CLIENTE UM|42.5||5102|2024-03-06||CLIE|NE||||"_s + flags,
+                         u"S||55|2024-03-05|2024-03-06|93.6|0.13|0.6|0|0||0||5102|"_s + flags,
+                         u"ICMS|020|1|20|80|13.6|0.13|0.6|0|0|"_s, u"ICMS|102|2|0|0|0|0|0|0|0|"_s,
+                         u"9|ABC1234|10|120.46||"_s, u"parcelas 0"_s}))
+            << int(programa);
+    }
     // The customer registered once, without its phone.
     EXPECT_EQ(linhas("CGePessoa", "TipoRelCom, DDD, Telefone, CdInscEstadual",
                      "DsPessoa = 'CLIENTE UM'", "CdPessoa"),

@@ -29,11 +29,19 @@ QDate DataDeSaida(const NotaXML& n)
     return n.dEmi;
 }
 
-bool SubstituicaoSimples(const NotaXML& n)
+// An item under ICMS substitution: by its CSOSN or, porCst, by its CST.
+bool Substituicao(const NotaXML& n, bool porCst)
 {
     for (const ItemXML& i : n.itens)
-        if (i.icms.csosn && (i.icms.situacao == u"201"_s || i.icms.situacao == u"202"_s ||
-                             i.icms.situacao == u"203"_s))
+        if (i.icms.csosn != porCst && TemSubstituicaoTributaria(i))
+            return true;
+    return false;
+}
+
+bool TemCsosn(const NotaXML& n)
+{
+    for (const ItemXML& i : n.itens)
+        if (i.icms.csosn)
             return true;
     return false;
 }
@@ -85,9 +93,11 @@ ImportacaoArquivoUnico::verifica(const LeituraNota& leitura) const
                  "periodo >= ? AND periodo <= ?"_s,
                  {empresa_, QDate(data.year(), 1, 1), QDate(data.year(), 12, 31)})
                 .toInt() > 0)
-        return Recusa(v_.mensagemEncerrado, u"Aviso"_s, false);
-    if (v_.substituicaoNoCaminho && SubstituicaoSimples(n))
-        return Recusa(v_.mensagemSubstituicao, u"Aviso!"_s, false);
+        return Recusa(v_.mensagemEncerrado, u"Aviso"_s, v_.caminhoSempreLimpo);
+    if (v_.substituicaoNoCaminho && Substituicao(n, v_.substituicaoPorCst))
+        return Recusa(v_.mensagemSubstituicao, u"Aviso!"_s, v_.caminhoSempreLimpo);
+    if (!v_.mensagemCsosn.isEmpty() && TemCsosn(n))
+        return Recusa(v_.mensagemCsosn, u"Aviso!"_s, true);
     return std::nullopt;
 }
 
@@ -128,6 +138,24 @@ ImportacaoArquivoUnico::verificaTitular(const NotaXML& n, const CadastrosLote& c
     return std::nullopt;
 }
 
+bool ImportacaoArquivoUnico::mesmaUf(const NotaXML& n, const CadastrosLote& cadastros) const
+{
+    if (!v_.ufDoCadastroDaEmpresa) {
+        const QString uf =
+            cadastros.estabelecimento() ? cadastros.estabelecimento()->uf : QString();
+        return n.emit.uf == uf;
+    }
+    // The company's address against the supplier's state as registered, or as the file gives
+    // it for a new supplier.
+    const QString daEmpresa =
+        ValorSQL(db_, u"SELECT uf_endereco FROM empresas WHERE codigo_empresa = ?"_s, {empresa_})
+            .toString()
+            .trimmed();
+    const std::optional<PessoaCadastrada> fornecedor = cadastros.pessoa(n.emit.documento);
+    const QString uf = fornecedor ? fornecedor->uf : n.emit.uf;
+    return !daEmpresa.isEmpty() && uf.trimmed().compare(daEmpresa, Qt::CaseInsensitive) == 0;
+}
+
 ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
                                                       const PedeComplemento& pede) const
 {
@@ -139,21 +167,25 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
     if (auto r = verificaTitular(leitura.nota, cadastros))
         return *r;
 
+    const NotaXML& lida = leitura.nota;
     PedidoComplemento pedido;
-    pedido.nota = &leitura.nota;
-    pedido.data = DataDeSaida(leitura.nota);
+    pedido.nota = &lida;
+    pedido.data = DataDeSaida(lida);
     pedido.arquivo = caminho;
-    if (v_.cfopPelaUf) {
-        const QString uf =
-            cadastros.estabelecimento() ? cadastros.estabelecimento()->uf : QString();
-        pedido.cfop = leitura.nota.emit.uf == uf ? u"1102"_s : u"2102"_s;
+    // A note with dSaiEnt issued in another year than this: said, and the import goes on.
+    if (!v_.avisoAnoDaEmissao.isEmpty() && lida.dSaiEnt.isValid() &&
+        lida.dEmi.year() != hoje_.year())
+        pedido.avisos << AvisoNota{v_.avisoAnoDaEmissao, u"Aviso!"_s};
+    if (v_.cfopPelaUf)
+        pedido.cfop = mesmaUf(lida, cadastros) ? u"1102"_s : u"2102"_s;
+    // Without both accounts the dialog is asked again, until they are chosen or it is closed.
+    std::optional<EscolhasComplemento> escolhas = pede(pedido);
+    while (escolhas && (escolhas->debito == 0 || escolhas->credito == 0)) {
+        pedido.avisos.clear();
+        escolhas = pede(pedido);
     }
-    const std::optional<EscolhasComplemento> escolhas = pede(pedido);
     if (!escolhas)
         return Recusa(u"A importação foi cancelada: nada da nota foi gravado."_s, u"Aviso"_s,
-                      false);
-    if (escolhas->debito == 0 || escolhas->credito == 0)
-        return Recusa(u"Sem as contas de débito e de crédito a nota não foi gravada."_s, u"Aviso"_s,
                       false);
 
     NotaXML nota = leitura.nota;

@@ -26,6 +26,7 @@ struct PedidoComplemento {
     QDate data;   // the note's exit or entry date
     QString cfop; // proposed; empty: the variant's
     QString arquivo;
+    QList<AvisoNota> avisos; // shown before the dialog
 };
 
 // The import of one NF-e file chosen in a window (frmXML, frmXMLEntrada, the hidden one-pass
@@ -54,6 +55,8 @@ private:
     std::optional<ResultadoArquivoUnico> verifica(const LeituraNota& leitura) const;
     std::optional<ResultadoArquivoUnico> verificaTitular(const NotaXML& nota,
                                                          const CadastrosLote& cadastros) const;
+    // Whether the issuer is of the company's state (the CFOP proposed for a received note).
+    bool mesmaUf(const NotaXML& nota, const CadastrosLote& cadastros) const;
 
     QSqlDatabase db_;
     int empresa_;

@@ -8,11 +8,11 @@
 #include "interface/RegistroJanelas.h"
 #include "interface/SemFalhaBanco.h"
 #include "janelas/frmXMLComplementoContabil.h"
+#include "programa/AbreEndereco.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -71,7 +71,7 @@ void AbreInstrucoesImportacao()
 {
     const QUrl endereco(EnderecoWeb(u"Video_ImportacaoXML"_s));
     if (endereco.isValid() && endereco.scheme() == u"https"_s && !endereco.host().isEmpty())
-        QDesktopServices::openUrl(endereco);
+        AbreEndereco(endereco.toString());
 }
 
 bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCaminho)
@@ -82,6 +82,8 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
     const ImportacaoArquivoUnico importacao(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual,
                                             variante);
     const ResultadoArquivoUnico r = importacao.importa(caminho, [&](const PedidoComplemento& p) {
+        for (const AvisoNota& a : p.avisos)
+            Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
         frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
         complemento.prepara(variante, p.arquivo);
         if (variante.janela == JanelaImportacao::UmaPassagem)
@@ -89,7 +91,7 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
         complemento.txtDataEmissao->setText(Dia(p.nota->dEmi));
         complemento.txtDtaSaiEnt->setText(Dia(p.data));
         // The note's nature of operation is the history the window proposes.
-        if (variante.historicoDoComplemento && !p.nota->natOp.isEmpty())
+        if (variante.historicoPelaNatureza && !p.nota->natOp.isEmpty())
             complemento.txtComplemento->setText(p.nota->natOp);
         if (!p.cfop.isEmpty())
             complemento.txtCfop->setText(p.cfop);

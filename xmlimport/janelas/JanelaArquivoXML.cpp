@@ -53,7 +53,8 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
     connect(cmdImportaXML, &QPushButton::clicked, this,
             Protegido([this] { cmdImportaXML_Click(); }));
-    connect(cmdNfePortal, &QPushButton::clicked, this, [] { AbrePortalNFe(); });
+    connect(cmdNfePortal, &QPushButton::clicked, this,
+            [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
 }
 
 void JanelaArquivoXML::cmdBuscaXML_Click()

@@ -62,6 +62,7 @@ void LeIcms(const pugi::xml_node& grupo, IcmsXML& i)
     i.vICMSDeson = Numero(g, "vICMSDeson");
     i.vICMSOp = Numero(g, "vICMSOp");
     i.pDif = Numero(g, "pDif");
+    i.vICMSDif = Numero(g, "vICMSDif");
     i.vBCSTRet = Numero(g, "vBCSTRet");
     i.vICMSSTRet = Numero(g, "vICMSSTRet");
     i.pBCOp = Numero(g, "pBCOp");

@@ -24,7 +24,8 @@ struct IcmsXML {
     QString orig, situacao, modBC, modBCST, motDesICMS;
     double pRedBC = 0, vBC = 0, pICMS = 0, vICMS = 0, pCredSN = 0, vCredICMSSN = 0;
     double pMVAST = 0, pRedBCST = 0, vBCST = 0, pICMSST = 0, vICMSST = 0, vICMSDeson = 0;
-    double vICMSOp = 0, pDif = 0, vBCSTRet = 0, vICMSSTRet = 0, pBCOp = 0, vBCSTDest = 0;
+    double vICMSOp = 0, pDif = 0, vICMSDif = 0, vBCSTRet = 0, vICMSSTRet = 0, pBCOp = 0,
+           vBCSTDest = 0;
     double vICMSSTDest = 0;
 };
 

@@ -20,8 +20,9 @@ double DuasCasas(double valor)
 }
 
 // The columns every tax row of an item shares, beside those of the note save's model.
-QVariantMap ColunasDoItem(const ItemXML& i, bool baseDoItem, const QString& base)
+QVariantMap ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
+    const bool baseDoItem = v.baseDoItem;
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
@@ -45,7 +46,7 @@ QVariantMap ColunasDoItem(const ItemXML& i, bool baseDoItem, const QString& base
         {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
         {u"vICMSOp"_s, c.vICMSOp},
         {u"pDif"_s, c.pDif},
-        {u"vICMSDif"_s, 0.0},
+        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
         {u"vBCSTRet"_s, c.vBCSTRet},
         {u"vICMSSTRet"_s, c.vICMSSTRet},
         {u"pBCOp"_s, c.pBCOp},
@@ -230,6 +231,20 @@ QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v)
     return xml.dEmi;
 }
 
+namespace {
+
+// The note's dhCont; without one, its entry date, its emission date or none, as the variant says.
+QDate DataDeContingencia(const NotaXML& xml, const VarianteImportacao& v)
+{
+    if (xml.dhCont.isValid())
+        return xml.dhCont;
+    if (v.contingenciaDaEntrada)
+        return DataDaNota(xml, v);
+    return v.contingenciaDaEmissao ? xml.dEmi : QDate();
+}
+
+} // namespace
+
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e)
 {
     if (!v.cfopDoItem)
@@ -288,8 +303,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
             {u"indPres"_s, xml.indPres},
             {u"procEmi"_s, xml.procEmi},
             {u"verProc"_s, xml.verProc},
-            {u"dhCont"_s,
-             DataOuNula(xml.dhCont.isValid() || !v.contingenciaDaEmissao ? xml.dhCont : xml.dEmi)},
+            {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
             {u"ValorTotalIpi"_s, tot.vIPI},
             {u"vBC"_s, tot.vBC},
             {u"vICMS"_s, tot.vICMS},
@@ -319,7 +333,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
 
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
         const std::optional<TributoItem> ipi = TributoIPI(i, v, icms);
-        const QVariantMap comuns = ColunasDoItem(i, v.baseDoItem, e.base);
+        const QVariantMap comuns = ColunasDoItem(i, v, e.base);
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
                 continue;

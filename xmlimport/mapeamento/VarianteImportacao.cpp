@@ -4,6 +4,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A note of an issuer of the simplified regime, refused by the presumed-profit issued imports.
+const QString MensagemCsosn = u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv "
+                              "Nacional, deve ser importada em seu devido módulo."_s;
+
 VarianteImportacao Saida()
 {
     VarianteImportacao v;
@@ -179,6 +183,7 @@ VarianteImportacao ArquivoEntrada()
     v.anosAnteriores = 0;
     v.dataVisivel = true;
     v.historicoDoComplemento = true;
+    v.historicoPelaNatureza = true;
     v.dataDoComplemento = true;
     v.cfopPelaUf = true;
     v.fechaPainel = false;
@@ -220,8 +225,7 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
         v.portalNFe = programa != Programa::Orlumo;
         v.titulo = u"Importação de NF-e de Saída"_s;
         v.aviso = u"e NFC-e(.xml)"_s;
-        v.mensagemCsosn = u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional, "
-                          "deve ser importada em seu devido módulo."_s;
+        v.mensagemCsosn = MensagemCsosn;
         v.regraAno =
             programa == Programa::Orlumo ? RegraAno::SoOAnoCorrente : RegraAno::DesdeOAnoPassado;
         v.dataDeSaidaDoArquivo = programa != Programa::Orlumo;
@@ -237,9 +241,25 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     case JanelaImportacao::LoteNFC:
         v.especieFixa = u"65"_s; // whatever the file's model
         break;
-    case JanelaImportacao::LoteEntradaEspecial:
     case JanelaImportacao::ArquivoSaida:
+        // Every refusal of the chosen file empties the path; the ICMS substitution by its CST
+        // and any CSOSN (a note of the simplified regime) are refused there.
+        v.reducaoNoIPI = false;
+        v.caminhoSempreLimpo = true;
+        v.substituicaoPorCst = true;
+        v.mensagemCsosn = MensagemCsosn;
+        break;
     case JanelaImportacao::ArquivoEntrada:
+        v.complemento = u"COMPRA"_s;
+        v.historicoPelaNatureza = false;
+        v.ufDoCadastroDaEmpresa = true;
+        v.avisoAnoDaEmissao = u"Está nota não foi lançada este ano. Por favor selecione apenas "
+                              "notas do ano vigente."_s;
+        v.contingenciaDaEntrada = true;
+        v.diferimentoDoArquivo = true;
+        v.portalNaPaginaNFe = programa != Programa::Orlumo;
+        break;
+    case JanelaImportacao::LoteEntradaEspecial:
     case JanelaImportacao::UmaPassagem:
     case JanelaImportacao::ServicoEntrada:
     case JanelaImportacao::ServicoSaida:

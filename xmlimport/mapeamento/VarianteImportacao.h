@@ -103,7 +103,8 @@ struct VarianteImportacao {
     // The note's date (the entry's exit or entry date, the header's DtEntrada and the year
     // tests): its dSaiEnt or dhSaiEnt when it has one, or its emission date.
     bool dataDeSaidaDoArquivo = false;
-    // Not empty: an item taxed by CSOSN ends the batch with this message.
+    // Not empty: an item taxed by CSOSN ends the batch with this message (in a window of one
+    // file, it is refused when its path is set).
     QString mensagemCsosn;
     // Received notes under the complement's CST: the base indicator from the CST (the file's
     // CSOSN when it has one), the credit and clearing rules, and the IPI row on the ICMS fields.
@@ -111,6 +112,8 @@ struct VarianteImportacao {
     bool reducaoNoIPI = true; // the IPI row repeats the ICMS reduction; otherwise 0
     // A note without dhCont: the emission date in its place, or NULL.
     bool contingenciaDaEmissao = true;
+    bool contingenciaDaEntrada = false; // a note without dhCont: its entry date in its place
+    bool diferimentoDoArquivo = false;  // the item's vICMSDif as the file gives it; otherwise 0
 
     // The windows of one file: what they test when the path is set and again at "Importar".
     QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importa-lo(s)");
@@ -121,6 +124,11 @@ struct VarianteImportacao {
     int anosAnteriores = -1;
     bool encerradoNoCaminho = false;    // a closed year refused when the path is set, path kept
     bool substituicaoNoCaminho = false; // CSOSN 201-203 refused when the path is set, path kept
+    bool substituicaoPorCst = false;    // ... by the ICMS CST 10/30/60/70 instead
+    bool caminhoSempreLimpo = false;    // every refusal of the path's checks empties the path
+    // Not empty: a note with an exit date element and an emission year other than today's gets
+    // this notice, and its import goes on.
+    QString avisoAnoDaEmissao;
     // Who issued the note, tested before the complement is asked (the key's CNPJ).
     QString mensagemNaoProprio =
         QStringLiteral("Esta ferramenta não contempla laçamentos de entrada");
@@ -131,8 +139,11 @@ struct VarianteImportacao {
     bool dataDoComplemento = false;
     bool cfopPelaUf =
         false; // the CFOP proposed: 1102 for a supplier of the company's state, else 2102
-    QString mensagemEstrutura;    // not empty: the one message of an incomplete note
-    bool fechaAoImportar = false; // the window closes after its note was imported
+    bool ufDoCadastroDaEmpresa =
+        false; // that state: the company's address, not the establishment's
+    bool historicoPelaNatureza = false; // the history proposed: the note's nature of operation
+    QString mensagemEstrutura;          // not empty: the one message of an incomplete note
+    bool fechaAoImportar = false;       // the window closes after its note was imported
 
     // The one-pass import's mapping (the defaults are the batches').
     bool umTributoPorItem = false; // the ICMS row only, without substitution or NF-e item columns

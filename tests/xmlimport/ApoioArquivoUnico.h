@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ApoioJanelasImportacao.h"
+#include "JanelaModal.h"
+#include "gravacao/ImportaNota.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/JanelaArquivoXML.h"
+
+#include <QDate>
+#include <QFile>
+#include <QPointer>
+#include <functional>
+
+inline const QString Repetida =
+    QStringLiteral("Esta nota já foi cadastrada, por favor escolha outra nota!");
+inline const QString ForaDoAno = QStringLiteral(
+    "Está nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente.");
+inline const QString Inutilizacao =
+    QStringLiteral("Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!");
+inline const QString Encerrado =
+    QStringLiteral("A data de entrada da nota refere-se a um período já encerrado, para "
+                   "importá-la, reabrá o exercício correspondente.");
+inline const QString Substituicao = QStringLiteral(
+    "Esta ferramenta não contempla, ainda, notas de saída de substituto tributário.");
+inline const QString Sucesso = QStringLiteral("Nota importada com sucesso!");
+
+// What the tests of the windows of one NF-e file share: the chosen files written into the data
+// folder, the windows' messages, and the note's dates.
+class ArquivoUnicoTeste : public JanelasImportacaoTeste {
+protected:
+    // Writes the text as a new file of the data folder; its path.
+    QString arquivo(const QString& texto)
+    {
+        static int n = 0;
+        const QString caminho = banco->arquivo(QStringLiteral("unico%1.xml").arg(++n));
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(texto.toUtf8());
+        return caminho;
+    }
+
+    // Opens the window through the registry, chooses the file (no message), imports it with the
+    // complement dialog handled by complemento: "Nota importada com sucesso!" and the window
+    // closed. The same file chosen in a new window is then refused and the path emptied.
+    void importaPelaJanela(const QString& nome, const QString& caminho,
+                           const std::function<void(QWidget*)>& complemento)
+    {
+        QPointer<JanelaArquivoXML> j = qobject_cast<JanelaArquivoXML*>(CriaJanela(nome));
+        ASSERT_TRUE(j) << nome.toStdString();
+        j->show();
+        EXPECT_TRUE(j->cmdImporta->isHidden());
+        RoteiroMensagens roteiro;
+        j->txtCaminho->setText(caminho);
+        EXPECT_TRUE(roteiro.textos().isEmpty()) << nome.toStdString();
+        QuandoModal(complemento);
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos(), QStringList{Sucesso}) << nome.toStdString();
+        EXPECT_TRUE(!j || j->isHidden()) << nome.toStdString();
+        delete j.data();
+
+        QPointer<JanelaArquivoXML> outra = qobject_cast<JanelaArquivoXML*>(CriaJanela(nome));
+        RoteiroMensagens depois;
+        outra->txtCaminho->setText(caminho);
+        EXPECT_EQ(depois.textos(), QStringList{Repetida}) << nome.toStdString();
+        EXPECT_TRUE(outra->txtCaminho->text().isEmpty()) << nome.toStdString();
+        delete outra.data();
+    }
+
+    static QString textos(const QList<AvisoNota>& avisos)
+    {
+        QStringList t;
+        for (const AvisoNota& a : avisos)
+            t << a.texto;
+        return t.join(u'\n');
+    }
+};
+
+// The note with that exit date element (dSaiEnt or dhSaiEnt) after its ide's tpNF.
+inline NFeGerada ComSaida(NFeGerada g, const QString& elemento, const QString& data)
+{
+    g.depoisDoIde = QStringLiteral("<%1>%2</%1>").arg(elemento, data);
+    return g;
+}
+
+// A note of this year: the windows test the year against today's.
+inline NFeGerada DesteAno(NFeGerada g)
+{
+    g.data = QStringLiteral("%1-03-05T10:00:00-03:00").arg(QDate::currentDate().year());
+    return g;
+}

@@ -29,7 +29,8 @@ private:
 };
 
 // Runs a read of the suite's SQL ("?" for each value, as ExecutaSQL takes it) and hands each row
-// to the caller, for reads of many rows and columns. A refusal throws ErroBanco with the
+// to the caller, for reads of many rows and columns. No other read of the connection may be
+// half-read meanwhile (libpq runs one statement at a time). A refusal throws ErroBanco with the
 // database's description.
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
                      const std::function<void(const LinhaLida&)>& linha);

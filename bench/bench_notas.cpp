@@ -21,12 +21,13 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-// The number of notes; a smaller one may be given as the first argument (for a profiler).
-int Notas = 10000;
+// QUILLON_BENCH_NOTAS may ask for fewer (a quick profile).
+const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
+                      ? qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS")
+                      : 10000;
 constexpr int Empresa = 901;
 
 QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo)
@@ -208,8 +209,6 @@ void Mede(const QString& nome, const QString& stringConexao)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc > 1)
-        Notas = std::max(1, std::atoi(argv[1]));
     try {
         QTemporaryDir pasta;
         Mede(QStringLiteral("SQLite"),

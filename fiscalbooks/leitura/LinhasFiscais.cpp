@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +40,8 @@ QString Marcadores(int n)
 }
 
 // The rows' query: the tax rows of the period's notes with the note, its paired item and goods
-// total, its entry, its persons and its kind of document.
+// total, its entry, its persons and its kind of document. What belongs to the note (its joins
+// and goods total) is read once per note, in a materialized step, not once per tax row.
 QString ConsultaLinhas(const FiltroLivroFiscal& f)
 {
     QString notas = u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.DtEmissao >= ? AND "
@@ -55,29 +57,36 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
         tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
         tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    // The paired item (the note's first item of the row's product) and the note's goods total
-    // are looked up per row through the items' index by note and product.
+    // The paired item (the note's first item of the row's product) is looked up per row through
+    // the items' index by note and product.
     const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
                                  u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
-    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
-           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
-           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
-           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
-           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
-           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
-           u", (SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
-           u"i.CdDoc = t.CdDoc), "
-           u"l.codigo, l.valor, e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, dom.CdEscolha, "
-           u"dom.DsEscolha "
-           u"FROM CLFNotasFiscais n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc "
+    return u"WITH notas AS MATERIALIZED (SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, "
+           u"n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, n.Emitente, "
+           u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "
+           u"(SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
+           u"i.CdDoc = n.CdDoc) AS TotalItens, "
+           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, e.DsPessoa, e.CdCNPJ, "
+           u"e.CdInscEstadual, d.CdUF, dom.CdEscolha, dom.DsEscolha "
+           u"FROM CLFNotasFiscais n "
            u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
            u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND e.CodEmpresa = n.CodEmpresa "
            u"LEFT JOIN CGePessoa d ON d.CdPessoa = n.Destinatario AND "
            u"d.CodEmpresa = n.CodEmpresa "
            u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
            u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
-           (QStringList{notas} + tributos).join(u" AND "_s);
+           notas +
+           u") SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
+           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
+           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
+           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
+           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
+           u", n.TotalItens, n.CodLancamento, n.ValorLancamento, n.DsPessoa, n.CdCNPJ, "
+           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha "
+           u"FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
+           (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
 }
 
 } // namespace
@@ -175,12 +184,20 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         r.linhas.append(std::move(l));
     });
     // The books' order, sorted here: the engine's sort of these wide rows costs more than the
-    // read itself.
-    std::stable_sort(r.linhas.begin(), r.linhas.end(),
-                     [](const LinhaFiscal& a, const LinhaFiscal& b) {
-                         return std::tie(a.dtEntrada, a.cdDoc, a.linhaItem, a.linhaTributo) <
-                                std::tie(b.dtEntrada, b.cdDoc, b.linhaItem, b.linhaTributo);
-                     });
+    // read itself. The keys are sorted and the rows moved once into their places.
+    std::vector<std::pair<std::tuple<QDate, qint64, int, int>, qsizetype>> ordem;
+    ordem.reserve(r.linhas.size());
+    for (qsizetype i = 0; i < r.linhas.size(); ++i) {
+        const LinhaFiscal& l = r.linhas[i];
+        ordem.push_back({{l.dtEntrada, l.cdDoc, l.linhaItem, l.linhaTributo}, i});
+    }
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<LinhaFiscal> ordenadas;
+    ordenadas.reserve(r.linhas.size());
+    for (const auto& o : ordem)
+        ordenadas.append(std::move(r.linhas[o.second]));
+    r.linhas = std::move(ordenadas);
     return r;
 }
 

@@ -1,13 +1,15 @@
 // The save of imported notes: 10,000 notes of two items and three tax rows each written by
-// GravaNotas (groups of 50 notes a transaction) against plain prepared INSERTs of the same rows
-// in one transaction per note (SQLite) or per 50 notes (PostgreSQL), and once more with one
-// journal entry per note (the import's shape). Prints notes per second and the ratio of each
-// engine; the imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
-// QUILLON_TEST_PG=host:port to include it).
+// GravaNotas (groups of 50 notes a transaction), and once more with one journal entry per note
+// (the import's shape), against the floor of the same rows written without checks by the
+// engines' own libraries, 50 notes a transaction, one multi-row insert per table. Prints notes
+// per second and the ratio to the floor; the goals are 6,000 notes/s on SQLite and 2,500 on
+// PostgreSQL (4,000 and 2,000 with the entries) within 2.5 times the floor (set
+// QUILLON_TEST_PG=host:port to include PostgreSQL).
 
 #include "PostgresBench.h"
 #include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 #include "gravacao/LinhasNota.h"
@@ -17,14 +19,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-constexpr int Notas = 10000;
+// QUILLON_BENCH_NOTAS may ask for fewer (a quick profile).
+const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
+                      ? qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS")
+                      : 10000;
 constexpr int Empresa = 901;
 
 QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo)
@@ -114,42 +117,38 @@ QList<std::optional<Gravacao>> Lancamentos(const QList<NotaFiscal>& notas)
     return l;
 }
 
-// The same rows by prepared statements, one per table, reused for every row.
-void InsercaoSimples(QSqlDatabase db, QList<NotaFiscal>& notas, int porTransacao)
+// The floor: the same rows without checks, numbering or counters, 50 notes a transaction and
+// one multi-row insert per table, bound through the engines' own libraries.
+void Piso(QSqlDatabase db, QList<NotaFiscal>& notas)
 {
-    QHash<QString, QSqlQuery> preparadas;
-    const auto insere = [&](const QString& tabela, const LinhaTabela& l) {
-        const QString chave = tabela + l.colunas.join(u',');
-        if (!preparadas.contains(chave)) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(tabela, l.colunas.join(u','),
-                               QStringList(l.colunas.size(), QStringLiteral("?")).join(u',')));
-            preparadas.insert(chave, q);
-        }
-        QSqlQuery& q = preparadas[chave];
-        const bool sqlite = MotorDe(db) == Motor::SQLite;
-        for (int i = 0; i < l.valores.size(); ++i)
-            q.bindValue(i, ValorParaMotor(l.valores[i], sqlite));
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-    };
-    for (int inicio = 0; inicio < notas.size(); inicio += porTransacao) {
-        Transacao t(db);
-        for (int k = inicio; k < std::min<int>(inicio + porTransacao, notas.size()); ++k) {
-            NotaFiscal& n = notas[k];
+    for (int inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
+        QHash<QString, QList<QVariantList>> linhas;
+        QHash<QString, QStringList> colunas;
+        const auto poe = [&](const QString& tabela, const LinhaTabela& l) {
+            colunas[tabela] = l.colunas;
+            linhas[tabela] << l.valores;
+        };
+        for (int k = inicio; k < std::min<int>(inicio + NotasPorGrupo, notas.size()); ++k) {
+            const NotaFiscal& n = notas[k];
             LinhaTabela c;
             c.poe(QStringLiteral("CdDoc"), n.cabecalho.cdDoc);
             c.poe(QStringLiteral("CodEmpresa"), Empresa);
+            c.poe(QStringLiteral("CfopSS_LP"), n.cabecalho.cfopLancamento);
             const LinhaTabela resto = LinhaCabecalho(n);
             c.colunas << resto.colunas;
             c.valores << resto.valores;
-            insere(QStringLiteral("CLFNotasFiscais"), c);
+            poe(QStringLiteral("CLFNotasFiscais"), c);
             for (int i = 0; i < n.itens.size(); ++i)
-                insere(QStringLiteral("CLFNFItens"), LinhaItem(n, i));
+                poe(QStringLiteral("CLFNFItens"), LinhaItem(n, i));
             for (int i = 0; i < n.tributos.size(); ++i)
-                insere(QStringLiteral("CLFNFItensTrib"), LinhaTributo(n, i));
-            insere(QStringLiteral("LancamentoFrete"), LinhaTransporte(n));
+                poe(QStringLiteral("CLFNFItensTrib"), LinhaTributo(n, i));
+            poe(QStringLiteral("LancamentoFrete"), LinhaTransporte(n));
+        }
+        Transacao t(db);
+        for (const char* tabela :
+             {"CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete"}) {
+            const QString nome = QString::fromLatin1(tabela);
+            InsereLinhas(db, nome, colunas[nome], linhas[nome]);
         }
         t.confirma();
     }
@@ -170,10 +169,9 @@ void Mede(const QString& nome, const QString& stringConexao)
     QList<NotaFiscal> simples = GeraNotas(1);
     QElapsedTimer relogio;
     relogio.start();
-    InsercaoSimples(db, simples, sqlite ? 1 : NotasPorGrupo);
-    const qint64 base = relogio.elapsed();
+    Piso(db, simples);
+    const qint64 piso = relogio.elapsed();
 
-    Esvazia(db);
     QList<NotaFiscal> notas = GeraNotas(0);
     QList<ContagemUsos> usos;
     for (const NotaFiscal& n : notas) {
@@ -195,11 +193,12 @@ void Mede(const QString& nome, const QString& stringConexao)
         int gravadas = 0;
         for (const ResultadoNota& x : r)
             gravadas += x.gravada();
-        std::printf("%-10s  GravaNotas%s %6.0f notas/s (%d gravadas)  INSERT simples %6.0f "
-                    "notas/s  razão %.2f  meta %s\n",
+        const double razao = double(gravacao) / std::max<qint64>(piso, 1);
+        const int meta = comLancamento ? (sqlite ? 4000 : 2000) : (sqlite ? 6000 : 2500);
+        std::printf("%-10s  GravaNotas%-16s %6.0f notas/s (%d gravadas)  piso %6.0f notas/s  "
+                    "razão %.2f (meta 2,5)  meta %d/s\n",
                     qPrintable(nome), comLancamento ? " com lançamento" : "",
-                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(base),
-                    double(gravacao) / std::max<qint64>(base, 1), sqlite ? "2400/s" : "1200/s");
+                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(piso), razao, meta);
     }
     db = QSqlDatabase();
     FechaConexao(conexao);

@@ -168,6 +168,9 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
                             .arg(p.arquivo, db.lastError().text()));
     Pragma(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     Pragma(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Reads of a year of notes walk most of the file: mapped, its pages are read without a
+    // system call each (and without a copy in the connection's own cache).
+    Pragma(db, QStringLiteral("PRAGMA mmap_size=268435456"));
     RegistraFuncoesJet(db);
     return db;
 }

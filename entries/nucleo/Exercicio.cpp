@@ -17,20 +17,18 @@ struct FlagsAno {
     bool custos = false;
 };
 
+// One kept read per year: 2 when a row has both flags (the year is closed; its costs are then
+// assessed too), 1 when the costs were assessed, 0 otherwise.
 FlagsAno LeFlagsAno(QSqlDatabase db, int empresa, int ano)
 {
-    Recordset rs;
-    rs.open(db,
-            u"SELECT acpv, ecr FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND "
-            "periodo <= ?"_s,
-            {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)});
-    FlagsAno f;
-    for (; !rs.eof(); rs.moveNext()) {
-        const bool acpv = rs.field(u"acpv"_s).toBool();
-        f.encerrado = f.encerrado || (acpv && rs.field(u"ecr"_s).toBool());
-        f.custos = f.custos || acpv;
-    }
-    return f;
+    const int flags =
+        ValorSQL(db,
+                 u"SELECT COALESCE(MAX(CASE WHEN acpv AND ecr THEN 2 WHEN acpv THEN 1 ELSE 0 "
+                 "END), 0) FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND "
+                 "periodo <= ?"_s,
+                 {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)})
+            .toInt();
+    return {flags >= 2, flags >= 1};
 }
 
 // First key of the advisory locks of a company's years (the company locks use 7210302).
@@ -42,8 +40,8 @@ void TravaExercicio(QSqlDatabase db, int empresa, int ano)
 {
     if (MotorDe(db) != Motor::PostgreSQL || !EmTransacao(db.connectionName()))
         return;
-    ExecutaSQL(db, u"SELECT pg_advisory_xact_lock(?, ?)"_s,
-               {ChaveExercicios, qint32(quint32(empresa) * 10000u + quint32(ano))});
+    ValorSQL(db, u"SELECT pg_advisory_xact_lock(?, ?)"_s,
+             {ChaveExercicios, qint32(quint32(empresa) * 10000u + quint32(ano))});
 }
 
 bool ContaDoGrupoCustos(QSqlDatabase db, int conta)

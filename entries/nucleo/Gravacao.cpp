@@ -25,7 +25,8 @@ QVariant DataOuNula(const QDate& d)
 qint64 InsereLancamento(QSqlDatabase db, const DadosLancamento& l)
 {
     FiltroRegime(l.regime); // refuses an unknown word before it names a column
-    QSqlQuery q = ExecutaSQL(
+    // Its prepared statement is kept, as every save of a batch writes the same one.
+    const QVariant codigo = ValorSQL(
         db,
         u"INSERT INTO lancamentos (codcdebito, codccredito, codempresa, lancamento, historico, "
         "fornecedor, valor, no_doc, serie, subserie, dateEntrada, dateSaida, Tipo, inclusao, "
@@ -35,9 +36,9 @@ qint64 InsereLancamento(QSqlDatabase db, const DadosLancamento& l)
          l.serie, l.subserie, DataOuNula(l.dateEntrada), DataOuNula(l.dateSaida), l.tipo,
          QDateTime::currentDateTime(), l.codfilial, l.situacaoNota, l.codPessoa,
          l.cfop.isEmpty() ? u"0000"_s : l.cfop});
-    if (!q.next())
+    if (codigo.isNull())
         throw ErroBanco(u"O código do novo lançamento não foi obtido."_s);
-    return q.value(0).toLongLong();
+    return codigo.toLongLong();
 }
 
 qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n, qint64 codigo)

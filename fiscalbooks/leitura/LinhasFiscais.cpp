@@ -1,14 +1,14 @@
 #include "leitura/LinhasFiscais.h"
 
-#include "banco/ExecutaSQL.h"
+#include "banco/LeituraDireta.h"
 #include "programa/Programa.h"
 
 #include <QHash>
 #include <QSet>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,13 +39,9 @@ QString Marcadores(int n)
     return QStringList(n, u"?"_s).join(u", "_s);
 }
 
-QString TextoOuVazio(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 // The rows' query: the tax rows of the period's notes with the note, its paired item and goods
-// total, its entry, its persons and its kind of document.
+// total, its entry, its persons and its kind of document. What belongs to the note (its joins
+// and goods total) is read once per note, in a materialized step, not once per tax row.
 QString ConsultaLinhas(const FiltroLivroFiscal& f)
 {
     QString notas = u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.DtEmissao >= ? AND "
@@ -61,29 +57,36 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
         tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
         tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    // The paired item (the note's first item of the row's product) and the note's goods total
-    // are looked up per row through the items' index by note and product.
+    // The paired item (the note's first item of the row's product) is looked up per row through
+    // the items' index by note and product.
     const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
                                  u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
-    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
-           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
-           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
-           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
-           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
-           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
-           u", (SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
-           u"i.CdDoc = t.CdDoc), "
-           u"l.codigo, l.valor, e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, dom.CdEscolha, "
-           u"dom.DsEscolha "
-           u"FROM CLFNotasFiscais n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc "
+    return u"WITH notas AS MATERIALIZED (SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, "
+           u"n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, n.Emitente, "
+           u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "
+           u"(SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
+           u"i.CdDoc = n.CdDoc) AS TotalItens, "
+           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, e.DsPessoa, e.CdCNPJ, "
+           u"e.CdInscEstadual, d.CdUF, dom.CdEscolha, dom.DsEscolha "
+           u"FROM CLFNotasFiscais n "
            u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
            u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND e.CodEmpresa = n.CodEmpresa "
            u"LEFT JOIN CGePessoa d ON d.CdPessoa = n.Destinatario AND "
            u"d.CodEmpresa = n.CodEmpresa "
            u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
            u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
-           (QStringList{notas} + tributos).join(u" AND "_s);
+           notas +
+           u") SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
+           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
+           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
+           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
+           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
+           u", n.TotalItens, n.CodLancamento, n.ValorLancamento, n.DsPessoa, n.CdCNPJ, "
+           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha "
+           u"FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
+           (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
 }
 
 } // namespace
@@ -97,9 +100,6 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         valores << t;
     for (const QString& t : f.excluiTributos)
         valores << t;
-    QSqlQuery q = ExecutaSQL(db, ConsultaLinhas(f), valores);
-    q.setForwardOnly(true);
-
     LeituraFiscal r;
     QHash<qint64, int> incompleta; // note -> its place in r.incompletas
     const auto anota = [&](const LinhaFiscal& l, const QString& motivo) {
@@ -117,57 +117,59 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
     LinhaFiscal nota;
     double totalContabil = 0, total = 0, valor = 0;
     bool temLancamento = false;
-    while (q.next()) {
-        const qint64 cdDoc = q.value(0).toLongLong();
+    // Many rows of many columns: read column by column from the engine, not as QVariants.
+    PercorreLeitura(db, ConsultaLinhas(f), valores, [&](const LinhaLida& q) {
+        const qint64 cdDoc = q.inteiro(0);
         if (cdDoc != nota.cdDoc || r.linhas.isEmpty()) {
             nota = LinhaFiscal();
             nota.cdDoc = cdDoc;
-            nota.dtEntrada = q.value(1).toDate();
-            nota.dtEmissao = q.value(2).toDate();
-            nota.indicadorES = TextoOuVazio(q.value(3));
-            const QString especie = TextoOuVazio(q.value(4)).trimmed();
-            nota.serie = TextoOuVazio(q.value(5));
-            nota.subSerie = TextoOuVazio(q.value(6));
-            nota.nrDoc = TextoOuVazio(q.value(7));
-            nota.emitente = TextoOuVazio(q.value(8));
-            nota.destinatario = TextoOuVazio(q.value(9));
-            nota.emitenteUf = TextoOuVazio(q.value(10));
-            nota.obs = TextoOuVazio(q.value(11));
-            totalContabil = q.value(12).toDouble();
-            total = q.value(29).toDouble();
-            temLancamento = !q.value(30).isNull();
-            valor = q.value(31).toDouble();
-            nota.emitenteNome = TextoOuVazio(q.value(32));
-            nota.emitenteCnpj = TextoOuVazio(q.value(33));
-            nota.emitenteIE = TextoOuVazio(q.value(34));
-            nota.destinatarioUf = TextoOuVazio(q.value(35));
+            nota.dtEntrada = q.data(1);
+            nota.dtEmissao = q.data(2);
+            nota.indicadorES = q.texto(3);
+            const QString especie = q.texto(4).trimmed();
+            nota.serie = q.texto(5);
+            nota.subSerie = q.texto(6);
+            nota.nrDoc = q.texto(7);
+            nota.emitente = q.texto(8);
+            nota.destinatario = q.texto(9);
+            nota.emitenteUf = q.texto(10);
+            nota.obs = q.texto(11);
+            totalContabil = q.real(12);
+            total = q.real(29);
+            temLancamento = !q.nula(30);
+            valor = q.real(31);
+            nota.emitenteNome = q.texto(32);
+            nota.emitenteCnpj = q.texto(33);
+            nota.emitenteIE = q.texto(34);
+            nota.destinatarioUf = q.texto(35);
             if (especie.isEmpty() || especie == u"0"_s)
                 nota.especie.clear();
-            else if (q.value(36).isNull()) {
+            else if (q.nula(36)) {
                 nota.especie = especie;
                 anota(nota, u"espécie de documento %1 sem descrição"_s.arg(especie));
             } else
-                nota.especie = q.value(36).toString() + u" - "_s + q.value(37).toString();
+                nota.especie = q.texto(36) + u" - "_s + q.texto(37);
         }
         LinhaFiscal l = nota;
-        l.produto = TextoOuVazio(q.value(13));
-        l.tributo = TextoOuVazio(q.value(14));
-        l.cfop = TextoOuVazio(q.value(15));
-        l.indicadorBase = TextoOuVazio(q.value(16));
-        l.cst = TextoOuVazio(q.value(17));
-        l.linhaTributo = q.value(26).toInt();
-        l.baseCalculo = CentavosDeReais(q.value(18).toDouble());
-        l.reducao = CentavosDeReais(q.value(19).toDouble());
-        l.baseLiquida = q.value(18).toDouble() - q.value(19).toDouble();
-        l.aliquota = CentavosDeReais(q.value(20).toDouble());
-        l.valorTributo = CentavosDeReais(q.value(21).toDouble());
-        l.despesas = CentavosDeReais(q.value(22).toDouble());
-        l.frete = CentavosDeReais(q.value(23).toDouble());
-        l.seguro = CentavosDeReais(q.value(24).toDouble());
-        l.desconto = CentavosDeReais(q.value(25).toDouble());
-        const bool temItem = !q.value(27).isNull();
-        l.linhaItem = q.value(27).toInt();
-        const double mercadoria = q.value(28).toDouble();
+        l.produto = q.texto(13);
+        l.tributo = q.texto(14);
+        l.cfop = q.texto(15);
+        l.indicadorBase = q.texto(16);
+        l.cst = q.texto(17);
+        l.linhaTributo = int(q.inteiro(26));
+        const double base = q.real(18), reducao = q.real(19);
+        l.baseCalculo = CentavosDeReais(base);
+        l.reducao = CentavosDeReais(reducao);
+        l.baseLiquida = base - reducao;
+        l.aliquota = CentavosDeReais(q.real(20));
+        l.valorTributo = CentavosDeReais(q.real(21));
+        l.despesas = CentavosDeReais(q.real(22));
+        l.frete = CentavosDeReais(q.real(23));
+        l.seguro = CentavosDeReais(q.real(24));
+        l.desconto = CentavosDeReais(q.real(25));
+        const bool temItem = !q.nula(27);
+        l.linhaItem = int(q.inteiro(27));
+        const double mercadoria = q.real(28);
 
         if (!temItem) {
             anota(l, u"sem o item do produto %1"_s.arg(l.produto));
@@ -180,14 +182,22 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
                 CentavosDeReais(mercadoria * (temLancamento ? valor : totalContabil) / total);
         }
         r.linhas.append(std::move(l));
-    }
+    });
     // The books' order, sorted here: the engine's sort of these wide rows costs more than the
-    // read itself.
-    std::stable_sort(r.linhas.begin(), r.linhas.end(),
-                     [](const LinhaFiscal& a, const LinhaFiscal& b) {
-                         return std::tie(a.dtEntrada, a.cdDoc, a.linhaItem, a.linhaTributo) <
-                                std::tie(b.dtEntrada, b.cdDoc, b.linhaItem, b.linhaTributo);
-                     });
+    // read itself. The keys are sorted and the rows moved once into their places.
+    std::vector<std::pair<std::tuple<QDate, qint64, int, int>, qsizetype>> ordem;
+    ordem.reserve(r.linhas.size());
+    for (qsizetype i = 0; i < r.linhas.size(); ++i) {
+        const LinhaFiscal& l = r.linhas[i];
+        ordem.push_back({{l.dtEntrada, l.cdDoc, l.linhaItem, l.linhaTributo}, i});
+    }
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<LinhaFiscal> ordenadas;
+    ordenadas.reserve(r.linhas.size());
+    for (const auto& o : ordem)
+        ordenadas.append(std::move(r.linhas[o.second]));
+    r.linhas = std::move(ordenadas);
     return r;
 }
 

@@ -2,48 +2,39 @@
 
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
+#include "banco/LeituraDireta.h"
 #include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 #include "gravacao/LimitesNota.h"
 #include "gravacao/LinhasNota.h"
+#include "gravacao/RespostasNota.h"
 
 #include <QHash>
+#include <QMap>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// PostgreSQL takes at most 65535 values per statement.
-constexpr int ValoresPorComando = 30000;
-
-// Inserts the rows with one statement per set of columns (and per ValoresPorComando values).
+// Inserts the rows with one multi-row insert per set of columns.
 void InsereVarias(QSqlDatabase db, const QString& tabela, const QList<LinhaTabela>& linhas)
 {
-    QHash<QString, QList<const LinhaTabela*>> porColunas;
-    QStringList ordem;
+    QHash<QString, QList<QVariantList>> porColunas;
+    QList<const LinhaTabela*> ordem; // the first row of each set of columns
     for (const LinhaTabela& l : linhas) {
         const QString chave = l.colunas.join(u',');
-        if (!porColunas.contains(chave))
-            ordem << chave;
-        porColunas[chave] << &l;
-    }
-    for (const QString& colunas : ordem) {
-        const QList<const LinhaTabela*>& grupo = porColunas[colunas];
-        const qsizetype n = grupo.first()->colunas.size();
-        const QString uma = u'(' + QStringList(n, u"?"_s).join(u',') + u')';
-        const qsizetype porComando = std::max<qsizetype>(1, ValoresPorComando / n);
-        for (qsizetype inicio = 0; inicio < grupo.size(); inicio += porComando) {
-            const qsizetype k = std::min(porComando, grupo.size() - inicio);
-            QVariantList valores;
-            for (qsizetype i = inicio; i < inicio + k; ++i)
-                valores << grupo[i]->valores;
-            ExecutaComando(db,
-                           u"INSERT INTO %1 (%2) VALUES %3"_s.arg(tabela, colunas,
-                                                                  QStringList(k, uma).join(u',')),
-                           valores);
+        auto it = porColunas.find(chave);
+        if (it == porColunas.end()) {
+            it = porColunas.insert(chave, {});
+            ordem << &l;
         }
+        *it << l.valores;
     }
+    for (const LinhaTabela* l : ordem)
+        InsereLinhas(db, tabela, l->colunas, porColunas[l->colunas.join(u',')]);
 }
 
 ResultadoNota Gravada(const NotaFiscal& nota, bool existia)
@@ -79,6 +70,31 @@ ResultadoNota UmaNota(QSqlDatabase db, NotaDoGrupo& n, const ContagemUsos& usos)
     }
 }
 
+QString ChaveNota(int empresa, qint64 cdDoc)
+{
+    return QString::number(empresa) + u'/' + QString::number(cdDoc);
+}
+
+// The notes of the group that came with a code and are stored (the ones the group numbers are
+// new), read with one IN (...) per company.
+QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
+{
+    QMap<int, QVariantList> codigos;
+    for (const NotaDoGrupo& n : grupo)
+        if (n.antes.cdDoc != 0)
+            codigos[n.antes.empresa] << n.antes.cdDoc;
+    QSet<QString> guardadas;
+    for (auto it = codigos.begin(); it != codigos.end(); ++it) {
+        PercorreLeitura(db,
+                        u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodEmpresa = ? AND CdDoc IN "
+                        "(%1)"_s.arg(QStringList(it->size(), u"?"_s).join(u',')),
+                        QVariantList{it.key()} + *it, [&](const LinhaLida& l) {
+                            guardadas << ChaveNota(it.key(), l.inteiro(0));
+                        });
+    }
+    return guardadas;
+}
+
 // One group in one transaction; throws ErroBanco (everything rolled back) when a write fails.
 void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& usos,
                 QList<ResultadoNota>& resultados)
@@ -97,17 +113,11 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
             if (n.nota->cabecalho.cdDoc == 0)
                 n.nota->cabecalho.cdDoc = codigo++;
     }
+    const QSet<QString> guardadas = NotasGuardadas(db, grupo);
     QList<LinhaTabela> cabecalhos, itens, tributos, transportes;
     for (NotaDoGrupo& n : grupo) {
         NotaFiscal& nota = *n.nota;
-        // A note the group numbered is new; one that came with its code may be stored.
-        const bool existente =
-            n.antes.cdDoc != 0 &&
-            ValorSQL(db,
-                     u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CdDoc = ? AND CodEmpresa = ?"_s,
-                     {nota.cabecalho.cdDoc, nota.cabecalho.empresa})
-                    .toInt() > 0;
-        if (existente) {
+        if (guardadas.contains(ChaveNota(nota.cabecalho.empresa, nota.cabecalho.cdDoc))) {
             EscreveNota(db, nota);
             resultados[n.indice] = Gravada(nota, true);
             continue;
@@ -143,13 +153,19 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
 {
     const auto usoDe = [&usos](qsizetype i) { return i < usos.size() ? usos[i] : ContagemUsos{}; };
     QList<ResultadoNota> resultados(notas.size());
+    RespostasNota respostas(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
+        QList<const NotaFiscal*> lidas;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            AparaCodigosNota(notas[i]);
+            lidas << &notas[i];
+        }
+        respostas.antecipa(lidas);
         QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
         for (qsizetype i = inicio; i < fim; ++i) {
-            AparaCodigosNota(notas[i]);
-            ResultadoNota r = RecusaAntesDeGravar(db, notas[i]);
+            ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i]);
             if (!r.gravada()) {
                 resultados[i] = r;
                 continue;

@@ -18,31 +18,6 @@ void Insere(QSqlDatabase db, const QString& tabela, const LinhaTabela& l)
     InsereRegistro(db, tabela, l.colunas, l.valores);
 }
 
-bool ChaveEmUso(QSqlDatabase db, const CabecalhoNota& c)
-{
-    if (c.nrDoc.isEmpty() || c.nrDoc == u"0"_s)
-        return false;
-    return ValorSQL(
-               db,
-               u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
-               "COALESCE(CdPessoa, '') = ? AND COALESCE(EspecieDoc, '') = ? AND "
-               "COALESCE(Serie, '') = ? AND NrDoc = ? AND COALESCE(Emitente, '') = ? AND "
-               "CdDoc <> ?"_s,
-               {c.empresa, c.estabelecimento, c.especie, c.serie, c.nrDoc, c.emitente, c.cdDoc})
-               .toInt() > 0;
-}
-
-bool XMLEmUso(QSqlDatabase db, const CabecalhoNota& c)
-{
-    if (c.nrXML.isEmpty())
-        return false;
-    return ValorSQL(db,
-                    u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? "
-                    "AND CdDoc <> ?"_s,
-                    {c.empresa, c.nrXML, c.cdDoc})
-               .toInt() > 0;
-}
-
 // The header row under the note's code: inserted bare when the note is new, then written.
 bool PreparaCabecalho(QSqlDatabase db, CabecalhoNota& c)
 {
@@ -106,38 +81,53 @@ bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao)
            RecusaDeChaveUnica(db, descricao, u"clfnotasfiscais_chave_xml"_s);
 }
 
-ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
-    if (std::optional<ResultadoNota> dados = RecusaDadosNota(db, nota))
+    if (std::optional<ResultadoNota> dados = RecusaDadosNota(respostas, nota))
         return *dados;
     if (c.indicadorES != u"E"_s && c.indicadorES != u"S"_s)
         return Recusa(RecusaNota::DirecaoEmBranco, u"Informe se a nota é de entrada ou de saída."_s,
                       c.cdDoc);
-    const QString codigos = RecusaTributos(db, nota);
+    const QString codigos = RecusaTributos(respostas.referencias(), nota);
     if (!codigos.isEmpty())
         return Recusa(RecusaNota::CodigoInvalido, codigos, c.cdDoc);
-    if (ChaveEmUso(db, c) || XMLEmUso(db, c))
+    if (respostas.chaveEmUso(c) || respostas.xmlEmUso(c))
         return Recusa(RecusaNota::NotaRepetida, MensagemNotaRepetida(), c.cdDoc);
     ResultadoNota ok;
     ok.situacao = SituacaoGravacao::Salva;
     return ok;
 }
 
+ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
+{
+    RespostasNota respostas(db);
+    return RecusaAntesDeGravar(respostas, nota);
+}
+
 void GravaUsos(QSqlDatabase db, const ContagemUsos& usos)
 {
-    const auto baixa = [db](const QString& tabela, const QString& chave, const QVariant& codigo,
-                            int vezes) {
+    // One statement per table: each row's count taken by a CASE on its key.
+    const auto baixa = [db](const QString& tabela, const QString& chave, const auto& contagem) {
+        if (contagem.isEmpty())
+            return;
+        QString casos;
+        QVariantList valores;
+        for (auto it = contagem.begin(); it != contagem.end(); ++it) {
+            casos += u" WHEN ? THEN CAST(? AS INTEGER)"_s;
+            valores << it.key() << it.value();
+        }
+        for (auto it = contagem.begin(); it != contagem.end(); ++it)
+            valores << it.key();
         ExecutaComando(
-            db, u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - ? WHERE %2 = ?"_s.arg(tabela, chave),
-            {vezes, codigo});
+            db,
+            u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - CASE %2%3 END WHERE %2 IN (%4)"_s.arg(
+                tabela, chave, casos, QStringList(contagem.size(), u"?"_s).join(u',')),
+            valores);
     };
-    for (auto it = usos.contas.begin(); it != usos.contas.end(); ++it)
-        baixa(u"planoLPSS"_s, u"codigo"_s, it.key(), it.value());
-    for (auto it = usos.pessoas.begin(); it != usos.pessoas.end(); ++it)
-        baixa(u"CGePessoa"_s, u"CdPessoa"_s, it.key(), it.value());
-    for (auto it = usos.produtos.begin(); it != usos.produtos.end(); ++it)
-        baixa(u"CInProduto"_s, u"CdProduto"_s, it.key(), it.value());
+    baixa(u"planoLPSS"_s, u"codigo"_s, usos.contas);
+    baixa(u"CGePessoa"_s, u"CdPessoa"_s, usos.pessoas);
+    baixa(u"CInProduto"_s, u"CdProduto"_s, usos.produtos);
 }
 
 bool EscreveNota(QSqlDatabase db, NotaFiscal& nota)

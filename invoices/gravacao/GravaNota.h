@@ -3,6 +3,8 @@
 #include "modelo/NotaFiscal.h"
 #include "nucleo/Gravacao.h"
 
+class RespostasNota;
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -51,11 +53,13 @@ ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& u
 // The checks the save makes before writing (the note's data, direction, codes and keys): a
 // refusal, or Salva when the note may be written.
 ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota);
+// The same with the answers of a call (a group's, read ahead).
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota);
 
 // The writes of one note inside the caller's transaction; true when its header existed.
 bool EscreveNota(QSqlDatabase db, NotaFiscal& nota);
 
-// Lowers the use counters (NUso) of accounts, persons and products, one statement per row.
+// Lowers the use counters (NUso) of accounts, persons and products, one statement per table.
 void GravaUsos(QSqlDatabase db, const ContagemUsos& usos);
 
 // Whether a failure of the database is one of the unique note keys (another PC saved the same

@@ -1,6 +1,6 @@
 #include "gravacao/LimitesNota.h"
 
-#include "banco/ExecutaSQL.h"
+#include "gravacao/RespostasNota.h"
 
 #include <QLocale>
 #include <cmath>
@@ -30,26 +30,38 @@ QString TextoNumero(double v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-// The checks of one note, gathered as (field, value) pairs and answered by the first refused.
+// Where a checked value lies: the header, or a row of the items or tax rows ("item 2").
+struct Lugar {
+    const char16_t* linhas = nullptr; // u"item", u"tributo"; null for the header
+    int numero = 0;
+    QString nome(const char16_t* campo) const
+    {
+        const QString c = QString::fromUtf16(campo);
+        return linhas ? c + u" (%1 %2)"_s.arg(QString::fromUtf16(linhas)).arg(numero) : c;
+    }
+};
+
+// The checks of one note, gathered as (field, value) pairs and answered by the first refused;
+// a field's name is formed only for its refusal.
 class Conferencia {
 public:
     explicit Conferencia(qint64 cdDoc) : cdDoc_(cdDoc) {}
 
-    void valor(const QString& campo, Centavos c)
+    void valor(const char16_t* campo, Centavos c, Lugar lugar = {})
     {
         if (!recusa_ && (c < 0 || c > MaiorValorNota))
-            recusaValor(campo, TextoNumero(double(c) / 100.0));
+            recusaValor(lugar.nome(campo), TextoNumero(double(c) / 100.0));
     }
     void valores(std::initializer_list<std::pair<const char16_t*, Centavos>> lista,
-                 const QString& sufixo = QString())
+                 Lugar lugar = {})
     {
         for (const auto& [campo, v] : lista)
-            valor(QString::fromUtf16(campo) + sufixo, v);
+            valor(campo, v, lugar);
     }
-    void numero(const QString& campo, double v)
+    void numero(const char16_t* campo, double v, Lugar lugar)
     {
         if (!recusa_ && !(std::isfinite(v) && v >= 0 && v * 100.0 <= double(MaiorValorNota)))
-            recusaValor(campo, TextoNumero(v));
+            recusaValor(lugar.nome(campo), TextoNumero(v));
     }
     void data(const QString& campo, const QDate& d)
     {
@@ -102,12 +114,12 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
     });
     for (int i = 0; i < nota.itens.size(); ++i) {
         const ItemNota& it = nota.itens[i];
-        const QString linha = u" (item %1)"_s.arg(i + 1);
-        c.numero(u"QtProduto"_s + linha, it.quantidade);
-        c.numero(u"VlPrVeProduto"_s + linha, it.preco);
+        const Lugar linha{u"item", i + 1};
+        c.numero(u"QtProduto", it.quantidade, linha);
+        c.numero(u"VlPrVeProduto", it.preco, linha);
         // The goods' value of the item, which the totals add up.
         if (std::isfinite(it.quantidade) && std::isfinite(it.preco))
-            c.numero(u"QtProduto × VlPrVeProduto"_s + linha, it.quantidade * it.preco);
+            c.numero(u"QtProduto × VlPrVeProduto", it.quantidade * it.preco, linha);
         c.valores({{u"DescTotItem", it.desconto},
                    {u"VlFreteItem", it.frete},
                    {u"DespAcessoriasItem", it.despesas},
@@ -116,8 +128,8 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
     }
     for (int i = 0; i < nota.tributos.size(); ++i) {
         const TributoItem& t = nota.tributos[i];
-        const QString linha = u" (tributo %1)"_s.arg(i + 1);
-        c.numero(u"VlAliquota"_s + linha, t.aliquota);
+        const Lugar linha{u"tributo", i + 1};
+        c.numero(u"VlAliquota", t.aliquota, linha);
         c.valores(
             {
                 {u"VlReduce", t.reducao},
@@ -154,7 +166,7 @@ void AparaCodigosNota(NotaFiscal& nota)
         t.cfop = t.cfop.trimmed();
 }
 
-std::optional<ResultadoNota> RecusaDadosNota(QSqlDatabase db, const NotaFiscal& nota)
+std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const NotaFiscal& nota)
 {
     const CabecalhoNota& h = nota.cabecalho;
     Conferencia c(h.cdDoc);
@@ -166,18 +178,14 @@ std::optional<ResultadoNota> RecusaDadosNota(QSqlDatabase db, const NotaFiscal& 
                         u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));
     if (c.resultado())
         return c.resultado();
-    if (ValorSQL(db, u"SELECT COUNT(*) FROM empresas WHERE codigo_empresa = ?"_s, {h.empresa})
-            .toInt() == 0)
+    if (!respostas.empresaExiste(h.empresa))
         return Recusa(RecusaNota::EmpresaInexistente, u"CodEmpresa"_s,
                       u"A empresa %1 da nota (CodEmpresa) não existe."_s.arg(h.empresa), h.cdDoc);
     const std::pair<const char16_t*, QString> pessoas[] = {{u"CdPessoa", h.estabelecimento},
                                                            {u"Emitente", h.emitente},
                                                            {u"Destinatario", h.destinatario}};
     for (const auto& [campo, codigo] : pessoas)
-        if (!codigo.isEmpty() &&
-            ValorSQL(db, u"SELECT COUNT(*) FROM CGePessoa WHERE CdPessoa = ? AND CodEmpresa = ?"_s,
-                     {codigo, h.empresa})
-                    .toInt() == 0)
+        if (!codigo.isEmpty() && !respostas.pessoaExiste(h.empresa, codigo))
             return Recusa(RecusaNota::PessoaInexistente, QString::fromUtf16(campo),
                           u"A pessoa \"%2\" do campo %1 da nota não está cadastrada na empresa "
                           "%3."_s.arg(QString::fromUtf16(campo), codigo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gravacao/GravaNota.h"
+#include "gravacao/RespostasNota.h"
 
 #include <optional>
 
@@ -12,7 +13,7 @@ constexpr Centavos MaiorValorNota = 99'999'999'999'999;
 // before 1900 or after 2100; a company that does not exist, or a person of the note not
 // registered in it; a note without tax rows (and so without a CFOP). The refusal names the
 // field and the value.
-std::optional<ResultadoNota> RecusaDadosNota(QSqlDatabase db, const NotaFiscal& nota);
+std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const NotaFiscal& nota);
 
 // The CFOPs of the tax rows without surrounding blanks, as they are checked and stored.
 void AparaCodigosNota(NotaFiscal& nota);

@@ -4,18 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool NaLista(QSqlDatabase db, const QString& lista, const QString& codigo)
-{
-    return ValorSQL(db, u"SELECT COUNT(*) FROM CGeDominio WHERE CdDominio = ? AND CdEscolha = ?"_s,
-                    {lista, codigo})
-               .toInt() > 0;
-}
-
-} // namespace
-
-bool CfopValido(QSqlDatabase db, const QString& indicadorES, const QString& cfop)
+bool CfopValido(Referencias& r, const QString& indicadorES, const QString& cfop)
 {
     bool ok = false;
     const int codigo = cfop.trimmed().toInt(&ok);
@@ -24,40 +13,55 @@ bool CfopValido(QSqlDatabase db, const QString& indicadorES, const QString& cfop
     const int grupo = codigo / 1000;
     const bool direcao = indicadorES == u"E"_s ? grupo >= 1 && grupo <= 3
                                                : indicadorES == u"S"_s && grupo >= 5 && grupo <= 7;
-    return direcao &&
-           ValorSQL(db, u"SELECT COUNT(*) FROM cfop WHERE codigo = ?"_s, {codigo}).toInt() > 0;
+    return direcao && r.cfopExiste(codigo);
+}
+
+bool CfopValido(QSqlDatabase db, const QString& indicadorES, const QString& cfop)
+{
+    Referencias r(db);
+    return CfopValido(r, indicadorES, cfop);
+}
+
+bool CstValido(Referencias& r, const QString& tributo, const QString& cst)
+{
+    const QString codigo = QString(cst).remove(u' ');
+    if (tributo == u"ICMS"_s)
+        return r.naLista(u"CST"_s, codigo) || r.naLista(u"CSOSN"_s, codigo);
+    if (tributo == u"IPI"_s)
+        return r.naLista(u"CST_IPI"_s, CodigoCstIPI(codigo));
+    return true;
 }
 
 bool CstValido(QSqlDatabase db, const QString& tributo, const QString& cst)
 {
-    const QString codigo = QString(cst).remove(u' ');
-    if (tributo == u"ICMS"_s)
-        return NaLista(db, u"CST"_s, codigo) || NaLista(db, u"CSOSN"_s, codigo);
-    if (tributo == u"IPI"_s) {
-        const bool tresDigitos = codigo.size() == 3 && codigo.startsWith(u'0');
-        return NaLista(db, u"CST_IPI"_s, tresDigitos ? codigo.mid(1) : codigo);
-    }
-    return true;
+    Referencias r(db);
+    return CstValido(r, tributo, cst);
 }
 
-QString RecusaTributo(QSqlDatabase db, const QString& indicadorES, const TributoItem& t, int linha)
+QString RecusaTributo(Referencias& r, const QString& indicadorES, const TributoItem& t, int linha)
 {
-    if (!CfopValido(db, indicadorES, t.cfop))
+    if (!CfopValido(r, indicadorES, t.cfop))
         return u"Tributo %1 da nota (produto %2): o CFOP \"%3\" não é um código de operação de "
                "%4 da tabela CFOP."_s.arg(linha)
                    .arg(t.produto, t.cfop, indicadorES == u"E"_s ? u"entrada"_s : u"saída"_s);
-    if (!CstValido(db, t.tributo, t.cst))
+    if (!CstValido(r, t.tributo, t.cst))
         return u"Tributo %1 da nota (produto %2): o CST \"%3\" não é um código de %4."_s.arg(linha)
             .arg(t.produto, t.cst,
                  t.tributo == u"IPI"_s ? u"CST do IPI"_s : u"CST do ICMS nem um CSOSN"_s);
     return {};
 }
 
-QString RecusaTributos(QSqlDatabase db, const NotaFiscal& nota)
+QString RecusaTributo(QSqlDatabase db, const QString& indicadorES, const TributoItem& t, int linha)
+{
+    Referencias r(db);
+    return RecusaTributo(r, indicadorES, t, linha);
+}
+
+QString RecusaTributos(Referencias& r, const NotaFiscal& nota)
 {
     for (int i = 0; i < nota.tributos.size(); ++i) {
         const QString recusa =
-            RecusaTributo(db, nota.cabecalho.indicadorES, nota.tributos[i], i + 1);
+            RecusaTributo(r, nota.cabecalho.indicadorES, nota.tributos[i], i + 1);
         if (!recusa.isEmpty())
             return recusa;
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantList>
+
+// Inserts many rows of the same columns bound through the engine's own library on the
+// connection's handle: on SQLite one prepared row statement stepped once per row, on PostgreSQL
+// multi-row INSERTs with libpq's parameters (one round trip for many rows). No value is written
+// into the statement's text and none is looked up by name. Values are taken as ExecutaComando
+// takes them; a null text, date or variant is NULL. Inside a transaction a refusal fails it as
+// any statement does; throws ErroBanco with the database's description.
+void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+                  const QList<QVariantList>& linhas);

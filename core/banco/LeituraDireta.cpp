@@ -1,0 +1,132 @@
+#include "banco/LeituraDireta.h"
+
+#include "banco/Conexao.h"
+#include "banco/DialetoSQL.h"
+#include "banco/ErroBanco.h"
+#include "banco/MotorNativo.h"
+#include "banco/Reconexao.h"
+#include "banco/Transacao.h"
+
+#include <libpq-fe.h>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+struct FinalizaSqlite {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+
+struct LiberaResultado {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+
+[[noreturn]] void Recusa(const QSqlDatabase& db, const QString& sql, const QString& erro)
+{
+    const QString descricao = DescricaoErroSQL(sql, erro);
+    RegistraFalhaNaTransacao(db.connectionName(), descricao);
+    throw ErroBanco(descricao);
+}
+
+} // namespace
+
+bool LinhaLida::nula(int c) const
+{
+    return comando_ ? sqlite3_column_type(comando_, c) == SQLITE_NULL
+                    : PQgetisnull(resultado_, linha_, c) != 0;
+}
+
+qint64 LinhaLida::inteiro(int c) const
+{
+    if (comando_)
+        return sqlite3_column_int64(comando_, c);
+    if (PQgetisnull(resultado_, linha_, c))
+        return 0;
+    const char* v = PQgetvalue(resultado_, linha_, c);
+    // A boolean reads as 1 or 0, a number with decimals by its whole part.
+    if (v[0] == 't' || v[0] == 'f')
+        return v[0] == 't';
+    bool ok = false;
+    const qint64 n = QByteArray(v).toLongLong(&ok);
+    return ok ? n : qint64(QByteArray(v).toDouble());
+}
+
+double LinhaLida::real(int c) const
+{
+    if (comando_)
+        return sqlite3_column_double(comando_, c);
+    if (PQgetisnull(resultado_, linha_, c))
+        return 0;
+    return QByteArray(PQgetvalue(resultado_, linha_, c)).toDouble();
+}
+
+QString LinhaLida::texto(int c) const
+{
+    if (comando_) {
+        const unsigned char* t = sqlite3_column_text(comando_, c);
+        if (!t)
+            return {};
+        return QString::fromUtf8(reinterpret_cast<const char*>(t),
+                                 sqlite3_column_bytes(comando_, c));
+    }
+    if (PQgetisnull(resultado_, linha_, c))
+        return {};
+    return QString::fromUtf8(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
+}
+
+QDate LinhaLida::data(int c) const
+{
+    return nula(c) ? QDate() : QDate::fromString(texto(c).left(10), Qt::ISODate);
+}
+
+void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
+                     const std::function<void(const LinhaLida&)>& linha)
+{
+    const Motor motor = MotorDe(db);
+    const QString texto = AjustaSQL(sql, motor);
+    QString erro;
+    LinhaLida l;
+    if (motor == Motor::SQLite) {
+        std::unique_ptr<sqlite3_stmt, FinalizaSqlite> comando;
+        const auto prepara = [&] {
+            sqlite3* banco = AlcaSqlite(db);
+            sqlite3_stmt* bruto = nullptr;
+            const QByteArray utf8 = texto.toUtf8();
+            if (sqlite3_prepare_v2(banco, utf8.constData(), int(utf8.size()), &bruto, nullptr) !=
+                SQLITE_OK) {
+                erro = QString::fromUtf8(sqlite3_errmsg(banco));
+                return false;
+            }
+            comando.reset(bruto);
+            return LigaValoresSqlite(banco, bruto, valores, erro);
+        };
+        if (!ExecutaComReconexao(db, TipoComando::Leitura, prepara))
+            Recusa(db, sql, erro);
+        l.comando_ = comando.get();
+        int r = SQLITE_ROW;
+        while ((r = sqlite3_step(comando.get())) == SQLITE_ROW)
+            linha(l);
+        if (r != SQLITE_DONE)
+            Recusa(db, sql, QString::fromUtf8(sqlite3_errmsg(AlcaSqlite(db))));
+        return;
+    }
+    const QByteArray numerado = NumeraMarcadores(texto);
+    std::unique_ptr<PGresult, LiberaResultado> resultado;
+    const auto executa = [&] {
+        pg_conn* c = AlcaPostgreSQL(db);
+        const ParametrosPostgreSQL p(valores);
+        resultado.reset(PQexecParams(c, numerado.constData(), p.quantos(), nullptr,
+                                     p.ponteiros.data(), nullptr, nullptr, 0));
+        if (PQresultStatus(resultado.get()) != PGRES_TUPLES_OK) {
+            erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+            return false;
+        }
+        return true;
+    };
+    if (!ExecutaComReconexao(db, TipoComando::Leitura, executa))
+        Recusa(db, sql, erro);
+    l.resultado_ = resultado.get();
+    const int linhas = PQntuples(resultado.get());
+    for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_)
+        linha(l);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+struct sqlite3_stmt;
+struct pg_result;
+
+// One row of a read taken from the engine's own library, column by column, without a QVariant
+// per value; each accessor answers as QSqlQuery::value(c).toX() does (0, an invalid date or a
+// null text for NULL).
+class LinhaLida {
+public:
+    bool nula(int c) const;
+    qint64 inteiro(int c) const;
+    double real(int c) const;
+    QString texto(int c) const;
+    QDate data(int c) const;
+
+private:
+    friend void PercorreLeitura(QSqlDatabase, const QString&, const QVariantList&,
+                                const std::function<void(const LinhaLida&)>&);
+    sqlite3_stmt* comando_ = nullptr;
+    pg_result* resultado_ = nullptr;
+    int linha_ = 0;
+};
+
+// Runs a read of the suite's SQL ("?" for each value, as ExecutaSQL takes it) and hands each row
+// to the caller, for reads of many rows and columns. No other read of the connection may be
+// half-read meanwhile (libpq runs one statement at a time). A refusal throws ErroBanco with the
+// database's description.
+void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
+                     const std::function<void(const LinhaLida&)>& linha);

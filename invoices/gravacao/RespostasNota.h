@@ -1,0 +1,38 @@
+#pragma once
+
+#include "modelo/NotaFiscal.h"
+#include "modelo/Referencias.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+// The answers the note save's checks read (the company, its persons, the reference codes and
+// the note keys already stored), for one note or for a group: antecipa reads what the group's
+// notes ask with one IN (...) read per table. Companies, persons and codes are remembered for
+// the whole call; the stored keys are those of the last antecipa, since every group writes new
+// ones. A question not read ahead is read alone.
+class RespostasNota {
+public:
+    explicit RespostasNota(QSqlDatabase db) : db_(db), referencias_(db) {}
+
+    QSqlDatabase db() const { return db_; }
+    Referencias& referencias() { return referencias_; }
+    void antecipa(const QList<const NotaFiscal*>& notas);
+
+    bool empresaExiste(int empresa);
+    bool pessoaExiste(int empresa, const QString& pessoa);
+    // Another stored note of the company has the note's key, or its NrXML.
+    bool chaveEmUso(const CabecalhoNota& c);
+    bool xmlEmUso(const CabecalhoNota& c);
+
+private:
+    QSqlDatabase db_;
+    Referencias referencias_;
+    QHash<int, bool> empresas_;
+    QHash<QString, bool> pessoas_; // company + '\n' + person
+    // Read ahead: the numbers and NrXML asked (company + '\n' + value) and the stored notes
+    // that have them (their code under the key).
+    QSet<QString> numerosLidos_, xmlsLidos_;
+    QMultiHash<QString, qint64> chaves_, xmls_;
+};

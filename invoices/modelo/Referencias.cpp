@@ -1,0 +1,100 @@
+#include "modelo/Referencias.h"
+
+#include "banco/ExecutaSQL.h"
+#include "banco/LeituraDireta.h"
+#include "modelo/NotaFiscal.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ChaveLista(const QString& lista, const QString& codigo)
+{
+    return lista + u'\n' + codigo;
+}
+
+QString Marcadores(qsizetype n)
+{
+    return QStringList(n, u"?"_s).join(u',');
+}
+
+} // namespace
+
+QString CodigoCstIPI(const QString& cst)
+{
+    const QString codigo = QString(cst).remove(u' ');
+    return codigo.size() == 3 && codigo.startsWith(u'0') ? codigo.mid(1) : codigo;
+}
+
+bool Referencias::cfopExiste(int codigo)
+{
+    const auto it = cfops_.constFind(codigo);
+    if (it != cfops_.cend())
+        return *it;
+    const bool existe =
+        ValorSQL(db_, u"SELECT COUNT(*) FROM cfop WHERE codigo = ?"_s, {codigo}).toInt() > 0;
+    cfops_.insert(codigo, existe);
+    return existe;
+}
+
+bool Referencias::naLista(const QString& lista, const QString& codigo)
+{
+    const QString chave = ChaveLista(lista, codigo);
+    const auto it = listas_.constFind(chave);
+    if (it != listas_.cend())
+        return *it;
+    const bool existe =
+        ValorSQL(db_, u"SELECT COUNT(*) FROM CGeDominio WHERE CdDominio = ? AND CdEscolha = ?"_s,
+                 {lista, codigo})
+            .toInt() > 0;
+    listas_.insert(chave, existe);
+    return existe;
+}
+
+void Referencias::antecipa(const QList<const TributoItem*>& tributos)
+{
+    QSet<int> cfops;
+    QSet<QString> csts;
+    for (const TributoItem* t : tributos) {
+        bool ok = false;
+        const int cfop = t->cfop.trimmed().toInt(&ok);
+        if (ok && !cfops_.contains(cfop))
+            cfops << cfop;
+        if (t->tributo == u"ICMS"_s) {
+            const QString cst = QString(t->cst).remove(u' ');
+            if (!listas_.contains(ChaveLista(u"CST"_s, cst)) ||
+                !listas_.contains(ChaveLista(u"CSOSN"_s, cst)))
+                csts << cst;
+        } else if (t->tributo == u"IPI"_s) {
+            const QString cst = CodigoCstIPI(t->cst);
+            if (!listas_.contains(ChaveLista(u"CST_IPI"_s, cst)))
+                csts << cst;
+        }
+    }
+    if (!cfops.isEmpty()) {
+        QVariantList valores;
+        for (int c : cfops) {
+            valores << c;
+            cfops_.insert(c, false);
+        }
+        PercorreLeitura(
+            db_, u"SELECT codigo FROM cfop WHERE codigo IN (%1)"_s.arg(Marcadores(cfops.size())),
+            valores, [this](const LinhaLida& l) { cfops_.insert(int(l.inteiro(0)), true); });
+    }
+    if (!csts.isEmpty()) {
+        QVariantList valores;
+        for (const QString& c : csts) {
+            valores << c;
+            for (const QString& lista : {u"CST"_s, u"CSOSN"_s, u"CST_IPI"_s})
+                listas_.insert(ChaveLista(lista, c), false);
+        }
+        PercorreLeitura(db_,
+                        u"SELECT CdDominio, CdEscolha FROM CGeDominio WHERE CdDominio IN ('CST', "
+                        "'CSOSN', 'CST_IPI') AND CdEscolha IN (%1)"_s.arg(Marcadores(csts.size())),
+                        valores, [this](const LinhaLida& l) {
+                            listas_.insert(ChaveLista(l.texto(0), l.texto(1)), true);
+                        });
+    }
+}

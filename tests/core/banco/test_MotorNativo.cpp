@@ -1,0 +1,97 @@
+#include "BancoTeste.h"
+#include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
+#include "banco/LeituraDireta.h"
+#include "banco/Transacao.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MotorNativo : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        banco = std::make_unique<BancoTeste>(GetParam());
+        ExecutaSQL(db(), "CREATE TABLE teste_nativo (Codigo INTEGER PRIMARY KEY, Texto TEXT, "
+                         "Valor DOUBLE PRECISION, Dia DATE, Marca BOOLEAN)");
+    }
+    QSqlDatabase db() const { return banco->db(); }
+    static QStringList colunas() { return {"Codigo", "Texto", "Valor", "Dia", "Marca"}; }
+    std::unique_ptr<BancoTeste> banco;
+};
+
+// Rows written by InsereLinhas read back through Qt's driver as ExecutaComando's would be, and
+// through PercorreLeitura as QSqlQuery reads them; more rows than one statement of PostgreSQL
+// takes.
+TEST_P(MotorNativo, GravaELeValoresComoODriver)
+{
+    const QList<QVariantList> casos = {
+        {1, QString(), 0.1, QDate(), true},                 // null text and date
+        {2, QString(""), 1.005, QDate(2024, 2, 29), false}, // empty text, half cent
+        {3, QString("ação 'x' \"y\" ?"), 123456789012.34, QDate(1900, 1, 1), QVariant()},
+        {4, QString("€ 2"), -0.0, QDate(2100, 12, 31), true},
+    };
+    QList<QVariantList> linhas = casos;
+    for (int i = 5; i <= 2000; ++i)
+        linhas << QVariantList{i, QString::number(i), i / 100.0, QDate(2024, 1, 1), i % 2 == 0};
+    {
+        Transacao t(db());
+        InsereLinhas(db(), "teste_nativo", colunas(), linhas);
+        t.confirma();
+    }
+    EXPECT_EQ(ValorSQL(db(), "SELECT COUNT(*) FROM teste_nativo").toInt(), 2000);
+    QList<QVariantList> peloDriver;
+    QSqlQuery q =
+        ExecutaSQL(db(), "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo WHERE "
+                         "Codigo <= 4 ORDER BY Codigo");
+    while (q.next())
+        peloDriver << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+    q = QSqlQuery();
+    ASSERT_EQ(peloDriver.size(), 4);
+    int lidas = 0;
+    PercorreLeitura(db(),
+                    "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo WHERE Codigo <= ? "
+                    "ORDER BY Codigo",
+                    {4}, [&](const LinhaLida& l) {
+                        const QVariantList& c = casos[lidas];
+                        const QVariantList& d = peloDriver[lidas++];
+                        SCOPED_TRACE(c[0].toInt());
+                        EXPECT_EQ(l.inteiro(0), d[0].toLongLong());
+                        EXPECT_EQ(l.nula(1), c[1].toString().isNull());
+                        EXPECT_EQ(d[1].isNull(), c[1].toString().isNull());
+                        EXPECT_EQ(l.texto(1), c[1].toString());
+                        EXPECT_EQ(l.real(2), c[2].toDouble());
+                        EXPECT_EQ(d[2].toDouble(), c[2].toDouble());
+                        EXPECT_EQ(l.data(3), c[3].toDate());
+                        EXPECT_EQ(d[3].toDate(), c[3].toDate());
+                        EXPECT_EQ(l.nula(4), c[4].isNull());
+                        EXPECT_EQ(l.inteiro(4), c[4].toBool() ? 1 : 0);
+                        EXPECT_EQ(d[4].toBool(), c[4].toBool());
+                    });
+    EXPECT_EQ(lidas, 4);
+}
+
+// A refused row fails the caller's transaction as a refused statement does: nothing of it stays.
+TEST_P(MotorNativo, RecusaFalhaATransacao)
+{
+    try {
+        Transacao t(db());
+        InsereLinhas(db(), "teste_nativo", {"Codigo"}, {{1}, {2}});
+        InsereLinhas(db(), "teste_nativo", {"Codigo"}, {{3}, {1}});
+        FAIL() << "the repeated key was accepted";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains("teste_nativo")) << qPrintable(e.descricao());
+    }
+    EXPECT_EQ(ValorSQL(db(), "SELECT COUNT(*) FROM teste_nativo").toInt(), 0);
+    EXPECT_THROW(
+        PercorreLeitura(db(), "SELECT Nada FROM teste_nativo", {}, [](const LinhaLida&) {}),
+        ErroBanco);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, MotorNativo, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

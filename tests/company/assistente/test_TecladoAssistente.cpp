@@ -83,6 +83,10 @@ TEST_P(TecladoAssistente, EstabelecimentoSemFinsTomaQualquerCNPJ)
         Filho<QPushButton>(estabelecimentos, QStringLiteral("cmdIncluir"))->click();
         auto* cnpj = Filho<QLineEdit>(estabelecimentos, QStringLiteral("txtCNPJ"));
         cnpj->setText(QStringLiteral("CEI"));
+        // The click gives the focus only to a box of the active window: wait for it under load.
+        QWidget* janela = cnpj->window();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
         QTest::mouseClick(cnpj, Qt::LeftButton);
         Assenta();
         selecionado = cnpj->selectedText();

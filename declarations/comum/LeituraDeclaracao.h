@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banco/ExecutaSQL.h"
+#include "banco/LeituraDireta.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -20,6 +21,17 @@ inline double ValorLido(const QSqlQuery& q, int i)
 {
     const QVariant v = q.value(i);
     return v.isNull() ? std::nan("") : v.toDouble();
+}
+
+// The same for the wide reads taken column by column from the engine's own library.
+inline QString TextoLido(const LinhaLida& l, int i)
+{
+    return l.texto(i);
+}
+
+inline double ValorLido(const LinhaLida& l, int i)
+{
+    return l.nula(i) ? std::nan("") : l.real(i);
 }
 
 // Runs a query and hands each row to porLinha; the query is done before the next one starts

@@ -25,10 +25,10 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
     return s;
 }
 
-DocumentoSped LeDocumento(const QSqlQuery& q)
+DocumentoSped LeDocumento(const LinhaLida& q)
 {
     DocumentoSped d;
-    d.cdDoc = q.value(0).toLongLong();
+    d.cdDoc = q.inteiro(0);
     d.especie = TextoLido(q, 1);
     d.situacao = TextoLido(q, 2);
     d.indicadorES = TextoLido(q, 3);
@@ -39,8 +39,8 @@ DocumentoSped LeDocumento(const QSqlQuery& q)
     d.nrDoc = TextoLido(q, 8);
     d.nrXML = TextoLido(q, 9);
     d.obs = TextoLido(q, 10);
-    d.dtEmissao = q.value(11).toDate();
-    d.dtEntrada = q.value(12).toDate();
+    d.dtEmissao = q.data(11);
+    d.dtEntrada = q.data(12);
     d.desconto = ValorLido(q, 13);
     d.vlAdm = ValorLido(q, 14);
     d.frete = ValorLido(q, 15);
@@ -56,17 +56,17 @@ DocumentoSped LeDocumento(const QSqlQuery& q)
     d.irrf = ValorLido(q, 25);
     d.basePrev = ValorLido(q, 26);
     d.prev = ValorLido(q, 27);
-    d.codLancamento = q.value(28).toLongLong();
-    if (!q.value(29).isNull())
+    d.codLancamento = q.inteiro(28);
+    if (!q.nula(29))
         d.valorLancamento = ValorLido(q, 30);
     d.valorTotal = ValorLido(q, 31);
     return d;
 }
 
-TributoDocumentoSped LeTributo(const QSqlQuery& q)
+TributoDocumentoSped LeTributo(const LinhaLida& q)
 {
     TributoDocumentoSped t;
-    t.linha = q.value(1).toInt();
+    t.linha = int(q.inteiro(1));
     t.produto = TextoLido(q, 2);
     t.tributo = TextoLido(q, 3);
     t.icmsIpi = TextoLido(q, 4);
@@ -122,7 +122,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     DocumentosSped r;
     const SelecaoSql s = SelecaoDocumentos(f);
     QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
-    ParaCadaLinha(
+    PercorreLeitura(
         db,
         u"SELECT n.CdDoc, n.EspecieDoc, n.SituacaoNotaICMS_IPI, n.IndicadorES, n.Emitente, "
         u"n.Destinatario, n.Serie, n.SubSerie, n.NrDoc, n.NrXML, n.Obs, n.DtEmissao, "
@@ -133,8 +133,8 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
         u"WHERE "_s +
             s.condicao + u" ORDER BY n.CdDoc"_s,
-        s.valores, [&](const QSqlQuery& q) {
-            indice.insert(q.value(0).toLongLong(), int(r.documentos.size()));
+        s.valores, [&](const LinhaLida& q) {
+            indice.insert(q.inteiro(0), int(r.documentos.size()));
             r.documentos << LeDocumento(q);
         });
     const auto documento = [&](const QSqlQuery& q) -> DocumentoSped* {
@@ -142,19 +142,20 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         return it == indice.cend() ? nullptr : &r.documentos[*it];
     };
 
-    ParaCadaLinha(db,
-                  u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
-                  u"i.DescTotItem FROM CLFNFItens i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
-                  u"WHERE "_s +
-                      s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s,
-                  s.valores, [&](const QSqlQuery& q) {
-                      if (DocumentoSped* d = documento(q))
-                          d->itens << ItemDocumentoSped{q.value(1).toInt(), TextoLido(q, 2),
-                                                        ValorLido(q, 3), ValorLido(q, 4),
-                                                        ValorLido(q, 5)};
-                  });
+    PercorreLeitura(db,
+                    u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
+                    u"i.DescTotItem FROM CLFNFItens i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
+                    u"WHERE "_s +
+                        s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s,
+                    s.valores, [&](const LinhaLida& q) {
+                        const auto it = indice.constFind(q.inteiro(0));
+                        if (it != indice.cend())
+                            r.documentos[*it].itens << ItemDocumentoSped{
+                                int(q.inteiro(1)), TextoLido(q, 2), ValorLido(q, 3),
+                                ValorLido(q, 4), ValorLido(q, 5)};
+                    });
 
-    ParaCadaLinha(
+    PercorreLeitura(
         db,
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
@@ -163,9 +164,10 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
             s.condicao,
-        s.valores, [&](const QSqlQuery& q) {
-            if (DocumentoSped* d = documento(q))
-                d->tributos << LeTributo(q);
+        s.valores, [&](const LinhaLida& q) {
+            const auto it = indice.constFind(q.inteiro(0));
+            if (it != indice.cend())
+                r.documentos[*it].tributos << LeTributo(q);
         });
 
     ParaCadaLinha(

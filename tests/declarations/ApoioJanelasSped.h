@@ -3,6 +3,7 @@
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
+#include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
@@ -47,6 +48,39 @@ protected:
         janela.cmdBuscaCaminho->click();
         ASSERT_EQ(dialogos.pedidos().size(), 1);
         EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(nomeProposto));
+    }
+    // Generate clicked: mensagem is the only message and, when foco is named, has the focus.
+    template <class Janela>
+    void confereRecusa(Janela& janela, const QString& mensagem, const QWidget* foco) const
+    {
+        RoteiroMensagens mensagens;
+        janela.cmdGerar->click();
+        EXPECT_EQ(mensagens.textos(), QStringList{mensagem});
+        if (foco) {
+            EXPECT_EQ(janela.focusWidget(), foco) << mensagem.toStdString();
+        }
+    }
+    // Without an accountant generate stops at "Complete os dados do contabilista.", writing
+    // nothing to destino.
+    template <class Janela> void recusaSemContabilista(Janela& janela, const QString& destino) const
+    {
+        this->sql("UPDATE contabilista SET nome = NULL");
+        janela.txtCaminho->setText(destino);
+        RoteiroMensagens mensagens;
+        janela.cmdGerar->click();
+        EXPECT_EQ(mensagens.textos().value(0),
+                  QStringLiteral("Complete os dados do contabilista."));
+        EXPECT_FALSE(QFile::exists(destino));
+    }
+    // A cancelled save dialog leaves the path as it was and the window open.
+    template <class Janela> void cancelaCaminho(Janela& janela) const
+    {
+        const QString antes = janela.txtCaminho->text();
+        RoteiroDialogos dialogos;
+        dialogos.cancela();
+        janela.cmdBuscaCaminho->click();
+        EXPECT_EQ(janela.txtCaminho->text(), antes);
+        EXPECT_TRUE(janela.isVisible());
     }
 
 private:

@@ -82,12 +82,8 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
         janela->txtDataIni->setText(QString::fromUtf8(c.inicio));
         janela->txtDataFim->setText(QString::fromUtf8(c.fim));
         janela->txtCaminho->setText(QString::fromUtf8(c.caminho));
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
-        if (c.foco) {
-            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
-        }
+        confereRecusa(*janela, QString::fromUtf8(c.mensagem),
+                      c.foco ? janela.get()->*c.foco : nullptr);
         EXPECT_TRUE(janela->isVisible());
     }
     sql("DELETE FROM encerramentos");

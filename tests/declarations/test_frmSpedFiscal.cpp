@@ -109,26 +109,11 @@ TEST_P(frmSpedFiscalTeste, ConfereDatasValoresCaminhoEContabilistaNaOrdem)
         janela->txtDataFim->setText(QString::fromLatin1(c.fim));
         janela->txt009SaldoCredorRes2->setText(QString::fromLatin1(c.saldo));
         janela->txtCaminho->setText(QString::fromLatin1(c.caminho));
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromLatin1(c.mensagem)});
-        if (c.foco) {
-            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
-        }
+        confereRecusa(*janela, QString::fromLatin1(c.mensagem),
+                      c.foco ? janela.get()->*c.foco : nullptr);
     }
-    sql("UPDATE contabilista SET nome = NULL");
-    janela->txtCaminho->setText(banco->arquivo(u"s.txt"_s));
-    RoteiroMensagens mensagens;
-    janela->cmdGerar->click();
-    EXPECT_EQ(mensagens.textos().value(0), u"Complete os dados do contabilista."_s);
-    EXPECT_FALSE(QFile::exists(banco->arquivo(u"s.txt"_s)));
-
-    // A cancelled save dialog leaves the path as it was.
-    RoteiroDialogos dialogos;
-    dialogos.cancela();
-    janela->cmdBuscaCaminho->click();
-    EXPECT_EQ(janela->txtCaminho->text(), banco->arquivo(u"s.txt"_s));
-    EXPECT_TRUE(janela->isVisible());
+    recusaSemContabilista(*janela, banco->arquivo(u"s.txt"_s));
+    cancelaCaminho(*janela);
 }
 
 TEST_P(frmSpedFiscalTeste, MunicipioEscolhidoVaiParaAEmpresaESeuEstabelecimento)

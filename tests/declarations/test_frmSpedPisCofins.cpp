@@ -92,17 +92,14 @@ TEST_P(frmSpedPisCofinsTeste, ConfereDatasMesCaminhoReciboEContabilistaNaOrdem)
                foco(&J::txtNrReciboAnterior)},
           Caso{"01/03/2024", "31/03/2024", "x", 1, "12G4", "Preencha o número do recibo anterior.",
                foco(&J::txtNrReciboAnterior)}}) {
+        SCOPED_TRACE(c.inicio);
         janela->txtDataIni->setText(QString::fromLatin1(c.inicio));
         janela->txtDataFim->setText(QString::fromLatin1(c.fim));
         janela->txtCaminho->setText(QString::fromLatin1(c.caminho));
         janela->cboFinalidadeArquivo->setCurrentIndex(c.finalidade);
         janela->txtNrReciboAnterior->setText(QString::fromLatin1(c.recibo));
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.inicio;
-        if (c.foco) {
-            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
-        }
+        confereRecusa(*janela, QString::fromUtf8(c.mensagem),
+                      c.foco ? janela.get()->*c.foco : nullptr);
     }
 
     // The receipt box shows for a rectifying file only, takes its letters in upper case and
@@ -116,19 +113,8 @@ TEST_P(frmSpedPisCofinsTeste, ConfereDatasMesCaminhoReciboEContabilistaNaOrdem)
     EXPECT_FALSE(janela->txtNrReciboAnterior->isVisible());
     EXPECT_TRUE(janela->txtNrReciboAnterior->text().isEmpty());
 
-    sql("UPDATE contabilista SET nome = NULL");
-    janela->txtCaminho->setText(banco->arquivo(u"s.txt"_s));
-    RoteiroMensagens mensagens;
-    janela->cmdGerar->click();
-    EXPECT_EQ(mensagens.textos().value(0), u"Complete os dados do contabilista."_s);
-    EXPECT_FALSE(QFile::exists(banco->arquivo(u"s.txt"_s)));
-
-    // A cancelled save dialog leaves the path as it was.
-    RoteiroDialogos dialogos;
-    dialogos.cancela();
-    janela->cmdBuscaCaminho->click();
-    EXPECT_EQ(janela->txtCaminho->text(), banco->arquivo(u"s.txt"_s));
-    EXPECT_TRUE(janela->isVisible());
+    recusaSemContabilista(*janela, banco->arquivo(u"s.txt"_s));
+    cancelaCaminho(*janela);
 }
 
 // A rectifying file carries the receipt as its digits and letters.

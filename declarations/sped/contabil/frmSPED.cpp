@@ -114,13 +114,8 @@ void frmSPED::aoCarregar()
 
 bool frmSPED::confereCadastros()
 {
-    if (!ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
-             .toDate()
-             .isValid()) {
-        AvisoDeclaracao(u"Por favor, preencha a data de validade do seu CRC."_s);
-        MostraCadastro(u"frmContabilista"_s, true);
+    if (FaltaValidadeCrc())
         return true;
-    }
     const bool referenciadas = ConfereContasReferenciadas(this);
     const int representantes =
         ValorSQL(ConexaoBanco,

@@ -117,13 +117,8 @@ bool frmSpedContFiscal::confereCadastros()
         MostraCadastro(u"frmCadSocios"_s, true);
         return true;
     }
-    if (!ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
-             .toDate()
-             .isValid()) {
-        AvisoDeclaracao(u"Por favor, preencha a data de validade do seu CRC."_s);
-        MostraCadastro(u"frmContabilista"_s, true);
+    if (FaltaValidadeCrc())
         return true;
-    }
     txtDtArquivo->setText(AgoraDeclaracoes().date().toString(u"dd-MM-yyyy"_s));
     const bool referenciadas = ConfereContasReferenciadas(this);
     QSqlQuery q =

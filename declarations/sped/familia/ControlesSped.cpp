@@ -80,6 +80,17 @@ bool ConfereContabilistaSped()
     return false;
 }
 
+bool FaltaValidadeCrc()
+{
+    if (ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
+            .toDate()
+            .isValid())
+        return false;
+    AvisoDeclaracao(u"Por favor, preencha a data de validade do seu CRC."_s);
+    MostraCadastro(u"frmContabilista"_s, true);
+    return true;
+}
+
 void MostraCadastro(const QString& nome, bool modal)
 {
     if (QWidget* janela = CriaJanelaDisponivel(nome))

@@ -37,6 +37,10 @@ bool ConfereDatasSped(QLineEdit* inicio, QLineEdit* fim);
 // Whether there is one.
 bool ConfereContabilistaSped();
 
+// "Por favor, preencha a data de validade do seu CRC." and the accountant's register, when the
+// accountant's CRC has no valid expiry date. Whether it was missing.
+bool FaltaValidadeCrc();
+
 // A register window the checks send the user to, by its registered name.
 void MostraCadastro(const QString& nome, bool modal);
 

@@ -157,3 +157,19 @@ inline void ConfereComEsperado(const Leiaute& leiaute, const QByteArray& conteud
         EXPECT_EQ(QString::fromLatin1(a.value(i)), QString::fromLatin1(b.value(i)))
             << golden.toStdString() << ", linha " << i + 1;
 }
+
+// The lines of a file's register, "|registro|..." in the file's order.
+inline QStringList Linhas(const EscritorArquivo& e, const QString& registro)
+{
+    QStringList linhas;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u'|' + registro + u'|'))
+            linhas << l;
+    return linhas;
+}
+
+// The first line of a file's register; empty when the file has none.
+inline QString Linha(const EscritorArquivo& e, const QString& registro)
+{
+    return Linhas(e, registro).value(0);
+}

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "ApoioDeclaracoes.h"
-#include "JanelasDeclaracoes.h"
-#include "arquivo/Relogio.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/Programa.h"
 #include "sped/contabil/GeraEcd.h"
-
-#include <QDateTime>
-#include <memory>
 
 // A company of the presumed-profit books with a small chart of its own variant, linked to the
 // referential chart, its accountant and legal representative, and the year 2024 closed: an
@@ -120,42 +113,4 @@ protected:
         p.hoje = {2025, 4, 10};
         return p;
     }
-
-    static QStringList Linhas(const EscritorArquivo& e, const QString& registro)
-    {
-        QStringList linhas;
-        for (const QString& l : e.textoLinhas())
-            if (l.startsWith(u'|' + registro + u'|'))
-                linhas << l;
-        return linhas;
-    }
-};
-
-// The windows of these files on a fixture: registered, the clock at the moment given, the
-// company's name as the selection sets it, the running program restored afterwards.
-template <class Base> class JanelaSpedTeste : public Base {
-protected:
-    void preparaJanelas(const QDateTime& agora, const QString& nomeEmpresa)
-    {
-        RegistraJanelasDeclaracoes();
-        programaAnterior_ = ProgramaAtual();
-        DefineRelogioDeclaracoes([agora] { return agora; });
-        NomeEmpresaAtual = nomeEmpresa;
-    }
-    void TearDown() override
-    {
-        DefineRelogioDeclaracoes({});
-        DefineProgramaAtual(programaAnterior_);
-        Base::TearDown();
-    }
-    template <class Janela> std::unique_ptr<Janela> abre(const QString& nome) const
-    {
-        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
-        if (janela)
-            janela->show();
-        return janela;
-    }
-
-private:
-    Programa programaAnterior_ = Programa::Tervano;
 };

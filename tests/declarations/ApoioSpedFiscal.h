@@ -115,18 +115,4 @@ protected:
         p.hoje = {2024, 4, 10};
         return p;
     }
-
-    static QString Linha(const EscritorArquivo& e, const QString& registro)
-    {
-        return Linhas(e, registro).value(0);
-    }
-
-    static QStringList Linhas(const EscritorArquivo& e, const QString& registro)
-    {
-        QStringList r;
-        for (const QString& l : e.textoLinhas())
-            if (l.startsWith(u"|"_s + registro + u"|"_s))
-                r << l;
-        return r;
-    }
 };

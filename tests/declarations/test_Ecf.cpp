@@ -1,4 +1,5 @@
 #include "ApoioEcd.h"
+#include "ApoioJanelasSped.h"
 #include "JanelaModal.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
@@ -218,13 +219,8 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
         EXPECT_FALSE(janela->txtNrReciboECF->isVisible());
         EXPECT_TRUE(janela->optNenhum->isChecked());
         const QString destino = banco->arquivo(u"ecf.txt"_s);
-        QFile::remove(destino);
-        RoteiroDialogos dialogos;
-        dialogos.responde(destino);
-        janela->cmdBuscaCaminho->click();
-        ASSERT_EQ(dialogos.pedidos().size(), 1);
-        EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(
-            u"SPED Contabil e Fiscal - LOJA-ANA 10-03-2025.txt"_s));
+        ASSERT_NO_FATAL_FAILURE(escolheDestino(
+            *janela, destino, u"SPED Contabil e Fiscal - LOJA-ANA 10-03-2025.txt"_s));
         QStringList falta;
         PreencheTrimestres(&falta);
         RoteiroMensagens gerado;

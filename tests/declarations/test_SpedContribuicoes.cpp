@@ -19,22 +19,6 @@ protected:
         p.fim = fim;
         return p;
     }
-
-    static QString Linha(const EscritorArquivo& e, const QString& registro)
-    {
-        for (const QString& l : e.textoLinhas())
-            if (l.startsWith(u"|"_s + registro + u"|"_s))
-                return l;
-        return {};
-    }
-    static QStringList Linhas(const EscritorArquivo& e, const QString& registro)
-    {
-        QStringList r;
-        for (const QString& l : e.textoLinhas())
-            if (l.startsWith(u"|"_s + registro + u"|"_s))
-                r << l;
-        return r;
-    }
 };
 
 // Every block of the layout in its order, the empty ones as opener "1" and closer, block M with

@@ -1,4 +1,5 @@
 #include "ApoioEcd.h"
+#include "ApoioJanelasSped.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
@@ -48,13 +49,8 @@ TEST_P(frmSPEDTeste, CadaProgramaGeraOAnoEncerradoPelaJanela)
         janela->cboFinalidadeArquivo->setCurrentIndex(0);
         janela->txtNumeroLivroOrdem->setText(u"12"_s);
         const QString destino = banco->arquivo(u"ecd.txt"_s);
-        QFile::remove(destino);
-        RoteiroDialogos dialogos;
-        dialogos.responde(destino);
-        janela->cmdBuscaCaminho->click();
-        ASSERT_EQ(dialogos.pedidos().size(), 1);
-        EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(
-            u"SPED Contabil - ALFA-BETA LTDA 1210-04-2025 090702.txt"_s));
+        ASSERT_NO_FATAL_FAILURE(escolheDestino(
+            *janela, destino, u"SPED Contabil - ALFA-BETA LTDA 1210-04-2025 090702.txt"_s));
         RoteiroMensagens gerado;
         janela->cmdGerar->click();
         EXPECT_EQ(gerado.textos(),
@@ -86,12 +82,8 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
         janela->txtDataIni->setText(QString::fromUtf8(c.inicio));
         janela->txtDataFim->setText(QString::fromUtf8(c.fim));
         janela->txtCaminho->setText(QString::fromUtf8(c.caminho));
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)});
-        if (c.foco) {
-            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
-        }
+        confereRecusa(*janela, QString::fromUtf8(c.mensagem),
+                      c.foco ? janela.get()->*c.foco : nullptr);
         EXPECT_TRUE(janela->isVisible());
     }
     sql("DELETE FROM encerramentos");

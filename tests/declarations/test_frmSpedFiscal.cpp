@@ -1,4 +1,5 @@
 #include "ApoioDeclaracoes.h"
+#include "ApoioJanelasSped.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
@@ -17,35 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class frmSpedFiscalTeste : public DeclaracoesTeste {
+class frmSpedFiscalTeste : public JanelaSpedTeste<DeclaracoesTeste> {
 protected:
     void SetUp() override
     {
         DeclaracoesTeste::SetUp();
-        RegistraJanelasDeclaracoes();
-        programaAnterior_ = ProgramaAtual();
-        DefineRelogioDeclaracoes([] { return QDateTime({2024, 4, 5}, {9, 30}); });
+        preparaJanelas(QDateTime({2024, 4, 5}, {9, 30}), u"LOJA/ANA"_s);
         sql("UPDATE empresas SET codmuniibge = '4205407' WHERE codigo_empresa = ?", {Empresa});
-        NomeEmpresaAtual = u"LOJA/ANA"_s;
     }
-    void TearDown() override
-    {
-        DefineRelogioDeclaracoes({});
-        DefineProgramaAtual(programaAnterior_);
-        DeclaracoesTeste::TearDown();
-    }
-
     std::unique_ptr<frmSpedFiscal> abre() const
     {
-        std::unique_ptr<frmSpedFiscal> janela(
-            qobject_cast<frmSpedFiscal*>(CriaJanela(u"frmSpedFiscal"_s)));
-        if (janela)
-            janela->show();
-        return janela;
+        return JanelaSpedTeste::abre<frmSpedFiscal>(u"frmSpedFiscal"_s);
     }
-
-private:
-    Programa programaAnterior_ = Programa::Tervano;
 };
 
 // Each program writes, through the window, the file of a month without documents and the file of
@@ -70,13 +54,8 @@ TEST_P(frmSpedFiscalTeste, CadaProgramaGeraOMesVazioEFevereiroPelaJanela)
             EXPECT_FALSE(janela->cboMunicipio->isVisible());
             janela->cboMeses->activated(mes - 1);
             const QString destino = banco->arquivo(u"sped%1.txt"_s.arg(mes));
-            QFile::remove(destino);
-            RoteiroDialogos dialogos;
-            dialogos.responde(destino);
-            janela->cmdBuscaCaminho->click();
-            ASSERT_EQ(dialogos.pedidos().size(), 1);
-            EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(
-                u"SPED Fiscal - LOJA-ANA 05-04-2024 093000.txt"_s));
+            ASSERT_NO_FATAL_FAILURE(escolheDestino(
+                *janela, destino, u"SPED Fiscal - LOJA-ANA 05-04-2024 093000.txt"_s));
             EXPECT_EQ(janela->txtCaminho->text(), destino);
             RoteiroMensagens mensagens;
             if (mes == 2) {
@@ -130,26 +109,11 @@ TEST_P(frmSpedFiscalTeste, ConfereDatasValoresCaminhoEContabilistaNaOrdem)
         janela->txtDataFim->setText(QString::fromLatin1(c.fim));
         janela->txt009SaldoCredorRes2->setText(QString::fromLatin1(c.saldo));
         janela->txtCaminho->setText(QString::fromLatin1(c.caminho));
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromLatin1(c.mensagem)});
-        if (c.foco) {
-            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
-        }
+        confereRecusa(*janela, QString::fromLatin1(c.mensagem),
+                      c.foco ? janela.get()->*c.foco : nullptr);
     }
-    sql("UPDATE contabilista SET nome = NULL");
-    janela->txtCaminho->setText(banco->arquivo(u"s.txt"_s));
-    RoteiroMensagens mensagens;
-    janela->cmdGerar->click();
-    EXPECT_EQ(mensagens.textos().value(0), u"Complete os dados do contabilista."_s);
-    EXPECT_FALSE(QFile::exists(banco->arquivo(u"s.txt"_s)));
-
-    // A cancelled save dialog leaves the path as it was.
-    RoteiroDialogos dialogos;
-    dialogos.cancela();
-    janela->cmdBuscaCaminho->click();
-    EXPECT_EQ(janela->txtCaminho->text(), banco->arquivo(u"s.txt"_s));
-    EXPECT_TRUE(janela->isVisible());
+    recusaSemContabilista(*janela, banco->arquivo(u"s.txt"_s));
+    cancelaCaminho(*janela);
 }
 
 TEST_P(frmSpedFiscalTeste, MunicipioEscolhidoVaiParaAEmpresaESeuEstabelecimento)

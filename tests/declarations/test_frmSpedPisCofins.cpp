@@ -1,3 +1,4 @@
+#include "ApoioJanelasSped.h"
 #include "ApoioSpedContribuicoes.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
@@ -20,34 +21,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class frmSpedPisCofinsTeste : public ContribuicoesTeste {
+class frmSpedPisCofinsTeste : public JanelaSpedTeste<ContribuicoesTeste> {
 protected:
     void SetUp() override
     {
         ContribuicoesTeste::SetUp();
-        RegistraJanelasDeclaracoes();
-        programaAnterior_ = ProgramaAtual();
-        DefineRelogioDeclaracoes([] { return QDateTime({2024, 4, 5}, {9, 30}); });
-        NomeEmpresaAtual = u"LOJA/ANA"_s;
+        preparaJanelas(QDateTime({2024, 4, 5}, {9, 30}), u"LOJA/ANA"_s);
     }
-    void TearDown() override
-    {
-        DefineRelogioDeclaracoes({});
-        DefineProgramaAtual(programaAnterior_);
-        ContribuicoesTeste::TearDown();
-    }
-
     std::unique_ptr<frmSpedPisCofins> abre() const
     {
-        std::unique_ptr<frmSpedPisCofins> janela(
-            qobject_cast<frmSpedPisCofins*>(CriaJanela(u"frmSpedPisCofins"_s)));
-        if (janela)
-            janela->show();
-        return janela;
+        return JanelaSpedTeste::abre<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
     }
-
-private:
-    Programa programaAnterior_ = Programa::Tervano;
 };
 
 // Brevant and Orlumo write the file of a month of documents through the window, opened through
@@ -67,13 +51,8 @@ TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
         EXPECT_EQ(janela->txtDataIni->text(), u"01/03/2024"_s);
         EXPECT_EQ(janela->txtDataFim->text(), u"31/03/2024"_s);
         const QString destino = banco->arquivo(u"contribuicoes.txt"_s);
-        QFile::remove(destino);
-        RoteiroDialogos dialogos;
-        dialogos.responde(destino);
-        janela->cmdBuscaCaminho->click();
-        ASSERT_EQ(dialogos.pedidos().size(), 1);
-        EXPECT_TRUE(dialogos.pedidos().first().pastaInicial.endsWith(
-            u"SPED Contribuições - LOJA-ANA 05-04-2024 093000.txt"_s));
+        ASSERT_NO_FATAL_FAILURE(escolheDestino(
+            *janela, destino, u"SPED Contribuições - LOJA-ANA 05-04-2024 093000.txt"_s));
         RoteiroMensagens gerado;
         janela->cmdGerar->click();
         EXPECT_EQ(gerado.textos(),
@@ -113,17 +92,14 @@ TEST_P(frmSpedPisCofinsTeste, ConfereDatasMesCaminhoReciboEContabilistaNaOrdem)
                foco(&J::txtNrReciboAnterior)},
           Caso{"01/03/2024", "31/03/2024", "x", 1, "12G4", "Preencha o número do recibo anterior.",
                foco(&J::txtNrReciboAnterior)}}) {
+        SCOPED_TRACE(c.inicio);
         janela->txtDataIni->setText(QString::fromLatin1(c.inicio));
         janela->txtDataFim->setText(QString::fromLatin1(c.fim));
         janela->txtCaminho->setText(QString::fromLatin1(c.caminho));
         janela->cboFinalidadeArquivo->setCurrentIndex(c.finalidade);
         janela->txtNrReciboAnterior->setText(QString::fromLatin1(c.recibo));
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.inicio;
-        if (c.foco) {
-            EXPECT_EQ(janela->focusWidget(), janela.get()->*c.foco) << c.mensagem;
-        }
+        confereRecusa(*janela, QString::fromUtf8(c.mensagem),
+                      c.foco ? janela.get()->*c.foco : nullptr);
     }
 
     // The receipt box shows for a rectifying file only, takes its letters in upper case and
@@ -137,19 +113,8 @@ TEST_P(frmSpedPisCofinsTeste, ConfereDatasMesCaminhoReciboEContabilistaNaOrdem)
     EXPECT_FALSE(janela->txtNrReciboAnterior->isVisible());
     EXPECT_TRUE(janela->txtNrReciboAnterior->text().isEmpty());
 
-    sql("UPDATE contabilista SET nome = NULL");
-    janela->txtCaminho->setText(banco->arquivo(u"s.txt"_s));
-    RoteiroMensagens mensagens;
-    janela->cmdGerar->click();
-    EXPECT_EQ(mensagens.textos().value(0), u"Complete os dados do contabilista."_s);
-    EXPECT_FALSE(QFile::exists(banco->arquivo(u"s.txt"_s)));
-
-    // A cancelled save dialog leaves the path as it was.
-    RoteiroDialogos dialogos;
-    dialogos.cancela();
-    janela->cmdBuscaCaminho->click();
-    EXPECT_EQ(janela->txtCaminho->text(), banco->arquivo(u"s.txt"_s));
-    EXPECT_TRUE(janela->isVisible());
+    recusaSemContabilista(*janela, banco->arquivo(u"s.txt"_s));
+    cancelaCaminho(*janela);
 }
 
 // A rectifying file carries the receipt as its digits and letters.

@@ -1,5 +1,6 @@
 #include "sped/contabil/LeiauteEcd.h"
 
+#include "sped/familia/CamposTabelaSped.h"
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 
@@ -7,29 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using F = FormaSped;
-
-Campo C(const char* nome, F forma, int tamanho = 0)
-{
-    return CampoSped(QString::fromLatin1(nome), forma, tamanho);
-}
-
-Campo Codigo(const char* nome, int tamanho = 0)
-{
-    return CampoTexto(QString::fromLatin1(nome), tamanho, CorteCampo::Falha);
-}
-
-Campo Digitos(const char* nome, int tamanho)
-{
-    return CampoDigitos(QString::fromLatin1(nome), tamanho);
-}
-
-Campo DataOpcional(const char* nome)
-{
-    Campo c = C(nome, F::D);
-    c.obrigatorio = false;
-    return c;
-}
+using namespace CamposTabelaSped;
 
 Campo Numero(const char* nome)
 {

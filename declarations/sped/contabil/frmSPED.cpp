@@ -13,6 +13,7 @@
 #include "programa/Programa.h"
 #include "sped/contabil/ConferenciasContabeis.h"
 #include "sped/contabil/GeraEcd.h"
+#include "sped/familia/ControlesSped.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,11 +74,7 @@ frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
     lblNrReciboECF->setVisible(false);
     txtNrReciboECF->setVisible(false);
 
-    auto* fraCaminho = new QGroupBox(u"Escolha onde o SPED será gerado"_s);
-    auto* caminho = new QHBoxLayout(fraCaminho);
-    caminho->addWidget(new QLabel(u"Caminho:"_s));
-    caminho->addWidget(txtCaminho, 1);
-    caminho->addWidget(cmdBuscaCaminho);
+    QGroupBox* fraCaminho = QuadroCaminhoSped(txtCaminho, cmdBuscaCaminho);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdManual);
@@ -101,23 +98,12 @@ frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
 
 void frmSPED::aoCarregar()
 {
-    QSqlQuery empresa = ExecutaSQL(
-        ConexaoBanco, u"SELECT codmuniibge, uf_endereco FROM empresas WHERE codigo_empresa = ?"_s,
-        {CodEmpresaAtual});
-    if (empresa.next() &&
-        (empresa.value(0).toString().isEmpty() || empresa.value(0).toString() == u"0"_s)) {
-        const QString uf = empresa.value(1).toString();
-        empresa.finish();
+    const std::optional<MunicipioEmpresa> municipio = MunicipioDaEmpresa();
+    if (municipio && (municipio->codigo.isEmpty() || municipio->codigo == u"0"_s)) {
         lblMunicipio->setVisible(true);
         cboMunicipio->setVisible(true);
         cboMunicipio->clear();
-        QSqlQuery q = ExecutaSQL(ConexaoBanco,
-                                 u"SELECT cidade, codibge, codigo FROM municipiosibge "
-                                 u"WHERE uf = ? ORDER BY cidade"_s,
-                                 {uf});
-        while (q.next())
-            cboMunicipio->addItem(q.value(0).toString() + u" - "_s + q.value(1).toString(),
-                                  q.value(2));
+        AcrescentaMunicipios(cboMunicipio, municipio->uf);
         cboMunicipio->setCurrentIndex(-1);
     }
     // The presets of the activation, already there when the window first paints.
@@ -128,13 +114,8 @@ void frmSPED::aoCarregar()
 
 bool frmSPED::confereCadastros()
 {
-    if (!ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
-             .toDate()
-             .isValid()) {
-        AvisoDeclaracao(u"Por favor, preencha a data de validade do seu CRC."_s);
-        MostraCadastro(u"frmContabilista"_s, true);
+    if (FaltaValidadeCrc())
         return true;
-    }
     const bool referenciadas = ConfereContasReferenciadas(this);
     const int representantes =
         ValorSQL(ConexaoBanco,

@@ -1,6 +1,7 @@
 #include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
 
 #include "sped/contribuicoes/ConfereSpedContribuicoes.h"
+#include "sped/familia/CamposTabelaSped.h"
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 
@@ -8,12 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using F = FormaSped;
-
-Campo C(const char* nome, F forma, int tamanho = 0, int casas = 2)
-{
-    return CampoSped(QString::fromLatin1(nome), forma, tamanho, casas);
-}
+using namespace CamposTabelaSped;
 
 // An amount: rounded at two decimals, in its short form.
 Campo V(const char* nome)
@@ -25,26 +21,6 @@ Campo V(const char* nome)
 Campo Aliquota(const char* nome)
 {
     return C(nome, F::SF, 0, 4);
-}
-
-// A date that a short line (a cancelled document) leaves empty.
-Campo DataOpcional(const char* nome)
-{
-    Campo c = C(nome, F::D);
-    c.obrigatorio = false;
-    return c;
-}
-
-Campo Digitos(const char* nome, int tamanho, bool obrigatorio = false)
-{
-    Campo c = CampoDigitos(QString::fromLatin1(nome), tamanho);
-    c.obrigatorio = obrigatorio;
-    return c;
-}
-
-Campo Codigo(const char* nome, int tamanho)
-{
-    return CampoTexto(QString::fromLatin1(nome), tamanho, CorteCampo::Falha);
 }
 
 // M210 and M610: the contribution of the period by its code; from 2019 with the adjustments of

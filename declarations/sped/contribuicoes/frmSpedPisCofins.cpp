@@ -4,15 +4,13 @@
 #include "arquivo/Relogio.h"
 #include "banco/ExecutaSQL.h"
 #include "comum/CamposDeclaracao.h"
-#include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/MascaraTexto.h"
 #include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
 #include "janelas/frmGray.h"
 #include "programa/EstadoPrograma.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "sped/familia/ControlesSped.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -35,16 +33,16 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
     txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
     txtDataIni->setMaxLength(10);
     txtDataFim->setMaxLength(10);
-    cboFinalidadeArquivo = Nomeado(new QComboBox, u"cboFinalidadeArquivo"_s);
-    cboFinalidadeArquivo->addItems({u"0 - Arquivo original"_s, u"1 - Arquivo retificador"_s});
+    cboFinalidadeArquivo = ListaSped(u"cboFinalidadeArquivo"_s,
+                                     {u"0 - Arquivo original"_s, u"1 - Arquivo retificador"_s});
     lblNumeroReciboAnterior = Rotulo(u"lblNumeroReciboAnterior"_s,
                                      u"Número do recibo anterior (somente digitos de A a F e de 0 "
                                      u"a 9)"_s);
     txtNrReciboAnterior = Nomeado(new QLineEdit, u"txtNrReciboAnterior"_s);
     AplicaMascaraTexto(txtNrReciboAnterior);
-    cboIndicadorSituacao = Nomeado(new QComboBox, u"cboIndicadorSituacao"_s);
-    cboIndicadorSituacao->addItems({u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
-                                    u"3 - Incorporação"_s, u"4 - Extinção"_s});
+    cboIndicadorSituacao =
+        ListaSped(u"cboIndicadorSituacao"_s, {u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
+                                              u"3 - Incorporação"_s, u"4 - Extinção"_s});
     txtNumeroLivroOrdem = Nomeado(new QLineEdit, u"txtNumeroLivroOrdem"_s);
     txtNumeroLivroOrdem->setVisible(false);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
@@ -60,11 +58,7 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
     campos->addRow(lblNumeroReciboAnterior, txtNrReciboAnterior);
     campos->addRow(u"Indicador de situação especial"_s, cboIndicadorSituacao);
 
-    auto* fraCaminho = new QGroupBox(u"Escolha onde o SPED será gerado"_s);
-    auto* caminho = new QHBoxLayout(fraCaminho);
-    caminho->addWidget(new QLabel(u"Caminho:"_s));
-    caminho->addWidget(txtCaminho, 1);
-    caminho->addWidget(cmdBuscaCaminho);
+    QGroupBox* fraCaminho = QuadroCaminhoSped(txtCaminho, cmdBuscaCaminho);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -124,15 +118,9 @@ QString frmSpedPisCofins::recibo() const
 
 bool frmSpedPisCofins::confere()
 {
+    if (!ConfereDatasSped(txtDataIni, txtDataFim))
+        return false;
     const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
-    if (!inicio.isValid()) {
-        AvisoDeclaracao(u"Coloque a data inicial."_s, txtDataIni);
-        return false;
-    }
-    if (!fim.isValid() || fim < inicio) {
-        AvisoDeclaracao(u"Coloque a data final."_s, txtDataFim);
-        return false;
-    }
     // Block D sums the days of one month.
     if (inicio.year() != fim.year() || inicio.month() != fim.month()) {
         AvisoDeclaracao(u"O período deve ficar dentro de um mês."_s, txtDataFim);
@@ -148,12 +136,8 @@ bool frmSpedPisCofins::confere()
         AvisoDeclaracao(u"Preencha o número do recibo anterior."_s, txtNrReciboAnterior);
         return false;
     }
-    if (ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull()) {
-        AvisoDeclaracao(u"Complete os dados do contabilista."_s);
-        if (QWidget* contabilista = CriaJanelaDisponivel(u"frmContabilista"_s))
-            MostraJanela(contabilista, true);
+    if (!ConfereContabilistaSped())
         return false;
-    }
     return true;
 }
 
@@ -171,18 +155,11 @@ void frmSpedPisCofins::gera()
     p.planoServicos = PlanoServicos;
     p.planoSemFins = PlanoSemFins;
 
-    cmdGerar->setEnabled(false);
-    const bool entregue = GeraEEntregaDeclaracao(
-        this, u"Gerando o SPED Contribuições..."_s, 6,
+    GeraEEntregaSped(
+        this, cmdGerar, u"Gerando o SPED Contribuições..."_s, 6,
         [&p](const std::function<void(int)>& etapa) {
             p.progresso = etapa;
             return GeraSpedContribuicoes(ConexaoBanco, p);
         },
-        txtCaminho->text());
-    cmdGerar->setEnabled(true);
-    if (!entregue)
-        return;
-    AvisoDeclaracao(u"Registro Gerado. Esse arquivo está localizado em:"_s + txtCaminho->text(),
-                    nullptr, u"Gerado"_s);
-    accept();
+        txtCaminho->text(), u"Registro Gerado. Esse arquivo está localizado em:"_s);
 }

@@ -12,6 +12,7 @@
 #include "sped/ecf/EmailEmpresa.h"
 #include "sped/ecf/GeraEcf.h"
 #include "sped/ecf/frmSpedContFiscalTrimestres.h"
+#include "sped/familia/ControlesSped.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -75,11 +76,7 @@ frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent
     opcoes->addWidget(optREFIS);
     opcoes->addWidget(optPAES);
     opcoes->addWidget(optNenhum);
-    auto* fraCaminho = new QGroupBox(u"Escolha onde o SPED será gerado"_s);
-    auto* caminho = new QHBoxLayout(fraCaminho);
-    caminho->addWidget(new QLabel(u"Caminho:"_s));
-    caminho->addWidget(txtCaminho, 1);
-    caminho->addWidget(cmdBuscaCaminho);
+    QGroupBox* fraCaminho = QuadroCaminhoSped(txtCaminho, cmdBuscaCaminho);
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(lblTitulo);
     coluna->addLayout(campos);
@@ -120,13 +117,8 @@ bool frmSpedContFiscal::confereCadastros()
         MostraCadastro(u"frmCadSocios"_s, true);
         return true;
     }
-    if (!ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
-             .toDate()
-             .isValid()) {
-        AvisoDeclaracao(u"Por favor, preencha a data de validade do seu CRC."_s);
-        MostraCadastro(u"frmContabilista"_s, true);
+    if (FaltaValidadeCrc())
         return true;
-    }
     txtDtArquivo->setText(AgoraDeclaracoes().date().toString(u"dd-MM-yyyy"_s));
     const bool referenciadas = ConfereContasReferenciadas(this);
     QSqlQuery q =

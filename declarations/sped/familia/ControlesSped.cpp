@@ -3,12 +3,20 @@
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/EscritorArquivo.h"
 #include "banco/ErroBanco.h"
+#include "banco/ExecutaSQL.h"
+#include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/QuadroPrincipal.h"
+#include "programa/EstadoPrograma.h"
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +25,70 @@ QComboBox* ListaSped(const QString& nome, const QStringList& itens)
     auto* lista = Nomeado(new QComboBox, nome);
     lista->addItems(itens);
     return lista;
+}
+
+QGroupBox* QuadroCaminhoSped(QLineEdit* caminho, QPushButton* busca)
+{
+    auto* quadro = new QGroupBox(u"Escolha onde o SPED será gerado"_s);
+    auto* linha = new QHBoxLayout(quadro);
+    linha->addWidget(new QLabel(u"Caminho:"_s));
+    linha->addWidget(caminho, 1);
+    linha->addWidget(busca);
+    return quadro;
+}
+
+std::optional<MunicipioEmpresa> MunicipioDaEmpresa()
+{
+    QSqlQuery empresa = ExecutaSQL(
+        ConexaoBanco, u"SELECT codmuniibge, uf_endereco FROM empresas WHERE codigo_empresa = ?"_s,
+        {CodEmpresaAtual});
+    if (!empresa.next())
+        return std::nullopt;
+    return MunicipioEmpresa{empresa.value(0).toString(), empresa.value(1).toString()};
+}
+
+void AcrescentaMunicipios(QComboBox* lista, const QString& uf)
+{
+    QSqlQuery q = ExecutaSQL(ConexaoBanco,
+                             u"SELECT cidade, codibge, codigo FROM municipiosibge "
+                             u"WHERE uf = ? ORDER BY cidade"_s,
+                             {uf});
+    while (q.next())
+        lista->addItem(q.value(0).toString() + u" - "_s + q.value(1).toString(), q.value(2));
+}
+
+bool ConfereDatasSped(QLineEdit* inicio, QLineEdit* fim)
+{
+    const QDate primeiro = DataDaCaixa(inicio), ultimo = DataDaCaixa(fim);
+    if (!primeiro.isValid()) {
+        AvisoDeclaracao(u"Coloque a data inicial."_s, inicio);
+        return false;
+    }
+    if (!ultimo.isValid() || ultimo < primeiro) {
+        AvisoDeclaracao(u"Coloque a data final."_s, fim);
+        return false;
+    }
+    return true;
+}
+
+bool ConfereContabilistaSped()
+{
+    if (!ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull())
+        return true;
+    AvisoDeclaracao(u"Complete os dados do contabilista."_s);
+    MostraCadastro(u"frmContabilista"_s, true);
+    return false;
+}
+
+bool FaltaValidadeCrc()
+{
+    if (ValorSQL(ConexaoBanco, u"SELECT ValidadeCrc FROM contabilista ORDER BY codigo"_s)
+            .toDate()
+            .isValid())
+        return false;
+    AvisoDeclaracao(u"Por favor, preencha a data de validade do seu CRC."_s);
+    MostraCadastro(u"frmContabilista"_s, true);
+    return true;
 }
 
 void MostraCadastro(const QString& nome, bool modal)
@@ -38,6 +110,21 @@ bool EntregaSped(QDialog* janela, const std::function<EscritorArquivo()>& gera,
     }
     AvisoDeclaracao(u"Registro Gerado. Esse arquivo está localizado em: "_s + caminho, nullptr,
                     u"Gerado"_s);
+    janela->accept();
+    return true;
+}
+
+bool GeraEEntregaSped(
+    QDialog* janela, QPushButton* gerar, const QString& texto, int etapas,
+    const std::function<EscritorArquivo(const std::function<void(int)>& etapa)>& gera,
+    const QString& caminho, const QString& aviso)
+{
+    gerar->setEnabled(false);
+    const bool entregue = GeraEEntregaDeclaracao(janela, texto, etapas, gera, caminho);
+    gerar->setEnabled(true);
+    if (!entregue)
+        return false;
+    AvisoDeclaracao(aviso + caminho, nullptr, u"Gerado"_s);
     janela->accept();
     return true;
 }

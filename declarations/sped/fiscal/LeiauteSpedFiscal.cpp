@@ -1,5 +1,6 @@
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 
+#include "sped/familia/CamposTabelaSped.h"
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 
@@ -9,32 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using F = FormaSped;
-
-Campo C(const char* nome, F forma, int tamanho = 0, int casas = 2)
-{
-    return CampoSped(QString::fromLatin1(nome), forma, tamanho, casas);
-}
-
-Campo Digitos(const char* nome, int tamanho, bool obrigatorio = false)
-{
-    Campo c = CampoDigitos(QString::fromLatin1(nome), tamanho);
-    c.obrigatorio = obrigatorio;
-    return c;
-}
-
-// A date a cancelled document leaves empty.
-Campo DataOpcional(const char* nome)
-{
-    Campo c = C(nome, F::D);
-    c.obrigatorio = false;
-    return c;
-}
-
-Campo Codigo(const char* nome, int tamanho)
-{
-    return CampoTexto(QString::fromLatin1(nome), tamanho, CorteCampo::Falha);
-}
+using namespace CamposTabelaSped;
 
 QList<Registro> Registros()
 {

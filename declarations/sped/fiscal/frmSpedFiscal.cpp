@@ -6,9 +6,7 @@
 #include "banco/Transacao.h"
 #include "comum/Ajuda.h"
 #include "comum/CamposDeclaracao.h"
-#include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/TeclasControle.h"
@@ -17,6 +15,7 @@
 #include "janelas/frmGray.h"
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
+#include "sped/familia/ControlesSped.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
 #include <QComboBox>
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -40,13 +38,6 @@ QLineEdit* CaixaValor(const QString& nome)
     return caixa;
 }
 
-QComboBox* Lista(const QString& nome, const QStringList& itens)
-{
-    auto* lista = Nomeado(new QComboBox, nome);
-    lista->addItems(itens);
-    return lista;
-}
-
 } // namespace
 
 frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
@@ -56,14 +47,14 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
     txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
     txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
     cboMeses = CriaListaMeses(u"cboMeses"_s);
-    cboFinalidadeArquivo =
-        Lista(u"cboFinalidadeArquivo"_s, {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
+    cboFinalidadeArquivo = ListaSped(u"cboFinalidadeArquivo"_s,
+                                     {u"0 - Arquivo original"_s, u"1 - Arquivo substituto"_s});
     cboIndicadorSituacao =
-        Lista(u"cboIndicadorSituacao"_s, {u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
-                                          u"3 - Incorporação"_s, u"4 - Extinção"_s});
+        ListaSped(u"cboIndicadorSituacao"_s, {u"0 - Abertura"_s, u"1 - Cisão"_s, u"2 - Fusão"_s,
+                                              u"3 - Incorporação"_s, u"4 - Extinção"_s});
     lblPerfilArquivoFiscal = Rotulo(u"lblPerfilArquivoFiscal"_s, u"Perfil Fiscal"_s);
-    cboPerfilArquivoFiscal = Lista(u"cboPerfilArquivoFiscal"_s,
-                                   {u"A – Perfil A"_s, u"B – Perfil B"_s, u"C – Perfil C"_s});
+    cboPerfilArquivoFiscal = ListaSped(u"cboPerfilArquivoFiscal"_s,
+                                       {u"A – Perfil A"_s, u"B – Perfil B"_s, u"C – Perfil C"_s});
     lblMunicipio = Rotulo(u"lblMunicipio"_s, u"Municípios"_s);
     cboMunicipio = Nomeado(new QComboBox, u"cboMunicipio"_s);
     txt009SaldoCredorRes2 = CaixaValor(u"txt009SaldoCredorRes2"_s);
@@ -124,11 +115,7 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
     ajustesIpi->addRow(u"Outros Créditos"_s, txtIPIOutrosCreditosValor01Resumo02);
     fraAjustesIpi->setVisible(false);
 
-    fraCaminho = Nomeado(new QGroupBox(u"Escolha onde o SPED será gerado"_s), u"fraCaminho"_s);
-    auto* caminho = new QHBoxLayout(fraCaminho);
-    caminho->addWidget(new QLabel(u"Caminho:"_s));
-    caminho->addWidget(txtCaminho, 1);
-    caminho->addWidget(cmdBuscaCaminho);
+    fraCaminho = Nomeado(QuadroCaminhoSped(txtCaminho, cmdBuscaCaminho), u"fraCaminho"_s);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -158,22 +145,13 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
 
 void frmSpedFiscal::aoCarregar()
 {
-    QSqlQuery empresa = ExecutaSQL(
-        ConexaoBanco, u"SELECT codmuniibge, uf_endereco FROM empresas WHERE codigo_empresa = ?"_s,
-        {CodEmpresaAtual});
-    if (empresa.next() && empresa.value(0).toString() == u"0"_s) {
-        const QString uf = empresa.value(1).toString();
+    const std::optional<MunicipioEmpresa> municipio = MunicipioDaEmpresa();
+    if (municipio && municipio->codigo == u"0"_s) {
         lblMunicipio->setVisible(true);
         cboMunicipio->setVisible(true);
         cboMunicipio->clear();
         cboMunicipio->addItem(u"[Selecione]"_s, 0);
-        QSqlQuery q = ExecutaSQL(ConexaoBanco,
-                                 u"SELECT cidade, codibge, codigo FROM municipiosibge "
-                                 u"WHERE uf = ? ORDER BY cidade"_s,
-                                 {uf});
-        while (q.next())
-            cboMunicipio->addItem(q.value(0).toString() + u" - "_s + q.value(1).toString(),
-                                  q.value(2));
+        AcrescentaMunicipios(cboMunicipio, municipio->uf);
     }
     aberta_ = AgoraDeclaracoes();
     txtNumeroLivroOrdem->setText(aberta_.toString(u"dd-MM-yyyy HHmmss"_s));
@@ -222,15 +200,9 @@ void frmSpedFiscal::buscaCaminho()
 
 bool frmSpedFiscal::confere()
 {
+    if (!ConfereDatasSped(txtDataIni, txtDataFim))
+        return false;
     const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
-    if (!inicio.isValid()) {
-        AvisoDeclaracao(u"Coloque a data inicial."_s, txtDataIni);
-        return false;
-    }
-    if (!fim.isValid() || fim < inicio) {
-        AvisoDeclaracao(u"Coloque a data final."_s, txtDataFim);
-        return false;
-    }
     const QList<QPair<QLineEdit*, QString>> valores = {
         {txt009SaldoCredorRes2, u"Saldo Credor Anterior"_s},
         {txtIPI009SaldoCredorRes2, u"Saldo Credor do Período Anterior"_s},
@@ -250,12 +222,8 @@ bool frmSpedFiscal::confere()
         AvisoDeclaracao(u"Escolha um caminho para salvar o arquivo"_s);
         return false;
     }
-    if (ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull()) {
-        AvisoDeclaracao(u"Complete os dados do contabilista."_s);
-        if (QWidget* contabilista = CriaJanelaDisponivel(u"frmContabilista"_s))
-            MostraJanela(contabilista, true);
+    if (!ConfereContabilistaSped())
         return false;
-    }
     if (PeriodoDeFevereiro(inicio, fim) &&
         ValorSQL(ConexaoBanco, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
                  {AnoInventarioSpedFiscal(inicio), CodEmpresaAtual})
@@ -265,8 +233,7 @@ bool frmSpedFiscal::confere()
             u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
             u"estoque)."_s,
             nullptr, u"Aviso!"_s);
-        if (QWidget* inventario = CriaJanelaDisponivel(u"frmInventario"_s))
-            MostraJanela(inventario, true);
+        MostraCadastro(u"frmInventario"_s, true);
         return false;
     }
     return true;
@@ -295,18 +262,11 @@ void frmSpedFiscal::gera()
     p.codigoReceita = txtCodReceitaSEFAZ->text();
     p.hoje = AgoraDeclaracoes().date();
 
-    cmdGerar->setEnabled(false);
-    const bool entregue = GeraEEntregaDeclaracao(
-        this, u"Gerando o SPED Fiscal..."_s, 8,
+    GeraEEntregaSped(
+        this, cmdGerar, u"Gerando o SPED Fiscal..."_s, 8,
         [&p](const std::function<void(int)>& etapa) {
             p.progresso = etapa;
             return GeraSpedFiscal(ConexaoBanco, p);
         },
-        txtCaminho->text());
-    cmdGerar->setEnabled(true);
-    if (!entregue)
-        return;
-    AvisoDeclaracao(u"Registro Gerado. Esse arquivo está localizado em: "_s + txtCaminho->text(),
-                    nullptr, u"Gerado"_s);
-    accept();
+        txtCaminho->text(), u"Registro Gerado. Esse arquivo está localizado em: "_s);
 }

@@ -127,7 +127,8 @@ TEST_P(frmSPEDTeste, MunicipioEContasSemReferenciaNaAbertura)
 }
 
 // The reduced file to the path chosen: the period of the first quarter of the previous year,
-// the ordinary chart, the entries with "N" for those without a fiscal document.
+// the ordinary chart, the accounts' balances of the period, the entries with "N" for those
+// without a fiscal document.
 TEST_P(frmSPEDTeste, NcontEscreveOPeriodoNoCaminhoEscolhido)
 {
     lancaLP({2024, 3, 31}, Caixa, Vendas, 10, "NOTA");
@@ -151,6 +152,15 @@ TEST_P(frmSPEDTeste, NcontEscreveOPeriodoNoCaminhoEscolhido)
     EXPECT_TRUE(linhas.contains("|I150|01012024|31032024|\r"));
     EXPECT_TRUE(linhas.contains("|I200|3|29022024|200,50|N|\r"));
     EXPECT_TRUE(linhas.contains("|I200|7|31032024|10,00|F|\r"));
+    QList<QByteArray> saldos;
+    for (const QByteArray& l : linhas)
+        if (l.startsWith("|I155|"))
+            saldos << l;
+    // Cash opens with the capital of 2023; the quarter's entries move cash, sales and costs.
+    EXPECT_EQ(saldos, (QList<QByteArray>{"|I155|5||300,00|D|2510,00|200,50|2609,50|D|\r",
+                                         "|I155|70||300,00|C|0,00|0,00|300,00|C|\r",
+                                         "|I155|30||0,00|D|0,00|1510,00|1510,00|C|\r",
+                                         "|I155|40||0,00|D|200,50|0,00|200,50|D|\r"}));
     EXPECT_EQ(ConfereArquivo(LeiauteNcont(), Conteudo(destino)), QStringList());
 }
 

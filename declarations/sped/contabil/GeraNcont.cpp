@@ -2,9 +2,13 @@
 
 #include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
+#include "nucleo/ProgramaDemonstracoes.h"
+#include "nucleo/Saldos.h"
+#include "sped/contabil/BlocosEcd.h"
 #include "sped/contabil/PlanoEcd.h"
 #include "sped/familia/FormasSped.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -28,12 +32,45 @@ Leiaute LeiauteNcont()
           c("NIVEL", FormaSped::S), c("COD_CTA", FormaSped::S), c("COD_CTA_SUP", FormaSped::S),
           c("CTA", FormaSped::S)}},
         {u"I150"_s, {c("DT_INI", FormaSped::D), c("DT_FIN", FormaSped::D)}},
+        {u"I155"_s,
+         {c("COD_CTA", FormaSped::S), c("COD_CCUS", FormaSped::S), c("VL_SLD_INI", FormaSped::D2),
+          c("IND_DC_INI", FormaSped::S), c("VL_DEB", FormaSped::D2), c("VL_CRED", FormaSped::D2),
+          c("VL_SLD_FIN", FormaSped::D2), c("IND_DC_FIN", FormaSped::S)}},
         {u"I200"_s,
          {c("NUM_LANC", FormaSped::S), c("DT_LANC", FormaSped::D), c("VL_LANC", FormaSped::D2),
           c("IND_LANC", FormaSped::S)}},
     };
     return l;
 }
+
+namespace {
+
+struct DebitosCreditos {
+    qint64 debitos = 0, creditos = 0;
+};
+
+// Each account's debits and credits in the period; an entry with the account on both sides
+// counts once, as a debit, as the balances count it.
+QHash<int, DebitosCreditos> MovimentoDoPeriodo(QSqlDatabase db, const PedidoNcont& p)
+{
+    QHash<int, DebitosCreditos> movimento;
+    const QString base = u"SELECT %1, SUM(%2) FROM lancamentos WHERE codempresa = ? AND LP = TRUE "
+                         u"AND lancamento >= ? AND lancamento <= ? %3 GROUP BY %1"_s;
+    for (const bool debito : {true, false}) {
+        QSqlQuery q =
+            ExecutaSQL(db,
+                       base.arg(debito ? u"codcdebito"_s : u"codccredito"_s, CentavosSQL(),
+                                debito ? QString() : u"AND codccredito <> codcdebito"_s),
+                       {p.empresa, p.inicio, p.fim});
+        while (q.next()) {
+            DebitosCreditos& m = movimento[q.value(0).toInt()];
+            (debito ? m.debitos : m.creditos) += q.value(1).toLongLong();
+        }
+    }
+    return movimento;
+}
+
+} // namespace
 
 EscritorArquivo GeraNcont(QSqlDatabase db, const PedidoNcont& p)
 {
@@ -53,6 +90,7 @@ EscritorArquivo GeraNcont(QSqlDatabase db, const PedidoNcont& p)
                                  u"WHERE (codempresa = ? OR codempresa = 0) AND LP = TRUE "
                                  u"ORDER BY N1, N2, N3, N4, N5, codigo"_s,
                                  {p.empresa});
+    QList<int> analiticas;
     while (plano.next()) {
         ContaEcd conta;
         for (int i = 0; i < 5; ++i)
@@ -60,9 +98,27 @@ EscritorArquivo GeraNcont(QSqlDatabase db, const PedidoNcont& p)
         e.escreve(u"I050"_s,
                   {p.hoje, conta.natureza(), conta.analitica() ? u"A"_s : u"S"_s,
                    conta.niveisJuntos(), plano.value(0).toString(), QString(), plano.value(6)});
+        if (conta.analitica())
+            analiticas << plano.value(0).toInt();
     }
     plano.finish();
     e.escreve(u"I150"_s, {p.inicio, p.fim});
+    // The period's balances of the analytic accounts that have a balance or a movement: the
+    // balance before the first day, the period's debits and credits, the balance at its end.
+    const FotoSaldos abertura = FotoSaldos::Le(db, p.empresa, DemonstracoesBrevant(),
+                                               PeriodoSaldos(std::nullopt, p.inicio.addDays(-1)),
+                                               LePlanoEmpresa(db, p.empresa));
+    const QHash<int, DebitosCreditos> movimento = MovimentoDoPeriodo(db, p);
+    for (const int codigo : analiticas) {
+        const qint64 inicial = abertura.saldoConta(codigo);
+        const DebitosCreditos m = movimento.value(codigo);
+        if (inicial == 0 && m.debitos == 0 && m.creditos == 0)
+            continue;
+        const qint64 final = inicial + m.debitos - m.creditos;
+        e.escreve(u"I155"_s,
+                  {QString::number(codigo), QString(), ValorEcd(inicial), LadoEcd(inicial),
+                   ValorEcd(m.debitos), ValorEcd(m.creditos), ValorEcd(final), LadoEcd(final)});
+    }
     QSqlQuery q = ExecutaSQL(db,
                              u"SELECT codigo, lancamento, %1, cfop FROM lancamentos WHERE "
                              u"codempresa = ? AND LP = TRUE AND lancamento >= ? AND "

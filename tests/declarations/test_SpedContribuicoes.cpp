@@ -205,6 +205,27 @@ TEST_P(SpedContribuicoesTeste, Registro1900PorModelo)
                                             u"|1900|11222333000181|55|||00|7|1||||||"_s}));
 }
 
+// The F550 writer the run does not call: the period's exempt item tax rows of the company, one
+// line of their sums; other CSTs, other months and other companies stay out.
+TEST_P(SpedContribuicoesTeste, RegistroF550DasLinhasIsentas)
+{
+    const PedidoSpedContribuicoes p = pedido({2024, 3, 1}, {2024, 3, 31});
+    EXPECT_TRUE(LinhasF550(db(), p).isEmpty());
+    for (const auto& [empresa, data, cst, adm, pis, cofins] :
+         {std::tuple{Empresa, QDate(2024, 3, 5), "07", 100.10, 0.65, 3.0},
+          std::tuple{Empresa, QDate(2024, 3, 31), "07", 50.0, 0.33, 1.5},
+          std::tuple{Empresa, QDate(2024, 4, 1), "07", 999.0, 9.0, 9.0},
+          std::tuple{Empresa, QDate(2024, 3, 10), "01", 999.0, 9.0, 9.0},
+          std::tuple{Empresa + 1, QDate(2024, 3, 10), "07", 999.0, 9.0, 9.0}})
+        sql("INSERT INTO CLFNFItensTrib (CodEmpresa, DtLancamento, CST, ValorAdm, ValorPisTrib, "
+            "ValorCofinsTrib) VALUES (?, ?, ?, ?, ?, ?)",
+            {empresa, data, QString::fromLatin1(cst), adm, pis, cofins});
+    EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
+    for (const LinhaSped& l : LinhasF550(db(), p))
+        e.escreve(l.registro, l.valores);
+    EXPECT_EQ(e.textoLinhas(), QStringList{u"|F550|150,1|07|||0,65|0,98|07|||3|4,5|||||"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SpedContribuicoesTeste, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -57,6 +57,24 @@ QList<LinhaSped> BlocoMContribuicoes(const ApuracaoContribuicoes& a, const QDate
            Linhas(cofins, a.cofins, desde2019) + Isentas(cofins, a.cofins);
 }
 
+QList<LinhaSped> LinhasF550(QSqlDatabase db, const PedidoSpedContribuicoes& p)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT COUNT(*), SUM("_s + CentavosSQL(u"ValorAdm"_s) +
+                                 u"), SUM("_s + CentavosSQL(u"ValorPisTrib"_s) + u"), SUM("_s +
+                                 CentavosSQL(u"ValorCofinsTrib"_s) +
+                                 u") FROM CLFNFItensTrib WHERE CodEmpresa = ? AND DtLancamento "
+                                 u"BETWEEN ? AND ? AND CST = '07'"_s,
+                             {p.empresa, p.inicio, p.fim});
+    if (!q.next() || q.value(0).toLongLong() == 0)
+        return {};
+    return {LinhaSped{u"F550"_s,
+                      {ReaisContribuicoes(q.value(1).toLongLong()), u"07"_s, QString(), QString(),
+                       0.65, ReaisContribuicoes(q.value(2).toLongLong()), u"07"_s, QString(),
+                       QString(), 3.0, ReaisContribuicoes(q.value(3).toLongLong()), QString(),
+                       QString(), QString(), QString()}}};
+}
+
 QList<LinhaSped> Linhas1900(QSqlDatabase db, const PedidoSpedContribuicoes& p, const QString& cnpj)
 {
     QSqlQuery q = ExecutaSQL(db,

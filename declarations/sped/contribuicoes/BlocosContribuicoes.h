@@ -50,6 +50,11 @@ QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedCo
 QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuicoes& a,
                                      EscritorArquivo& e);
 
+// A writer the run does not call: F550, one line with the period's item tax rows of CST "07"
+// (exempt): the sums of their administered revenue, PIS and COFINS at 0,65 % and 3 %; none when
+// the period has no such row.
+QList<LinhaSped> LinhasF550(QSqlDatabase db, const PedidoSpedContribuicoes& p);
+
 // A writer the run does not call: 1900, the period's invoices of models 01, 1B, 04 and 55 that
 // are not cancelled, per model, with their count and the sum of their VlAdm.
 QList<LinhaSped> Linhas1900(QSqlDatabase db, const PedidoSpedContribuicoes& p, const QString& cnpj);

@@ -55,7 +55,8 @@ QList<Campo> Totais()
 
 QList<Registro> Registros()
 {
-    const QString b0 = u"0"_s, bA = u"A"_s, bC = u"C"_s, bD = u"D"_s, bM = u"M"_s, b1 = u"1"_s;
+    const QString b0 = u"0"_s, bA = u"A"_s, bC = u"C"_s, bD = u"D"_s, bF = u"F"_s, bM = u"M"_s,
+                  b1 = u"1"_s;
     QList<Registro> r = {
         {u"0000"_s,
          {Codigo("COD_VER", 3), Codigo("TIPO_ESCRIT", 1), Codigo("IND_SIT_ESP", 1),
@@ -241,6 +242,12 @@ QList<Registro> Registros()
           V("VL_COFINS"), C("COD_CTA", F::S, 60)},
          bD},
 
+        {u"F550"_s,
+         {V("VL_REC_COMP"), Codigo("CST_PIS", 2), V("VL_DESC_PIS"), V("VL_BC_PIS"),
+          Aliquota("ALIQ_PIS"), V("VL_PIS"), Codigo("CST_COFINS", 2), V("VL_DESC_COFINS"),
+          V("VL_BC_COFINS"), Aliquota("ALIQ_COFINS"), V("VL_COFINS"), Codigo("COD_MOD", 2),
+          Digitos("CFOP", 4), C("COD_CTA", F::S, 60), C("INFO_COMPL", F::S)},
+         bF},
         {u"M200"_s, Totais(), bM},
         {u"M205"_s, {Codigo("NUM_CAMPO", 2), Codigo("COD_REC", 6), V("VL_DEBITO")}, bM},
         {u"M210"_s, Contribuicao("ALIQ_PIS"), bM},

@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +77,14 @@ protected:
         return valor("SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ?", {entrada})
             .toLongLong();
     }
+    // What a list shows: its rows, and a row's text in one of the columns the user sees.
+    static int linhas(const QTreeView* lista) { return lista->model()->rowCount(); }
+    static QString texto(const QTreeView* lista, int linha, int coluna)
+    {
+        EXPECT_FALSE(lista->isColumnHidden(coluna))
+            << lista->objectName().toStdString() << " " << coluna;
+        return lista->model()->index(linha, coluna).data().toString();
+    }
     static void adicionaTributo(frmLanNF& j, const QString& tributo, const QString& cst)
     {
         j.txtTributo->setText(tributo);
@@ -124,17 +132,16 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
         j->txtPreco->setText(u"10,00"_s);
         EXPECT_EQ(j->txtValorMercadoria->text(), u"20,00"_s);
         j->tlbMenuItens->actions().at(0)->trigger();
-        EXPECT_EQ(j->lvwItens->topLevelItemCount(), 1);
+        EXPECT_EQ(linhas(j->lvwItens), 1);
         j->cmdAvancar2->click();
         EXPECT_TRUE(j->fraTribs->isVisible());
         EXPECT_TRUE(j->cmdSalvar->isEnabled());
         adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-        EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 1);
-        EXPECT_EQ(j->lvwTribs->topLevelItem(0)->text(9), u"3,60"_s);
+        EXPECT_EQ(linhas(j->lvwTribs), 1);
+        EXPECT_EQ(texto(j->lvwTribs, 0, ColunaTributo::Valor), u"3,60"_s);
         j->opt2->setChecked(true);
         adicionaTributo(*j, u"IPI"_s, u"50"_s);
-        EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 2)
-            << mensagens.textos().join(u"\n"_s).toStdString();
+        EXPECT_EQ(linhas(j->lvwTribs), 2) << mensagens.textos().join(u"\n"_s).toStdString();
         j->cmdSalvar->click();
         // The entry's note existed already: completing it updates it.
         EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
@@ -150,8 +157,8 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
     // Reopened from the list of notes: the same note, and saved again unchanged.
     auto j = abre(doc);
     EXPECT_EQ(j->lblOperacao->text(), u"Alterar"_s);
-    EXPECT_EQ(j->lvwItens->topLevelItemCount(), 1);
-    EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 2);
+    EXPECT_EQ(linhas(j->lvwItens), 1);
+    EXPECT_EQ(linhas(j->lvwTribs), 2);
     EXPECT_EQ(j->txtPlaca->text(), u"ABC1234"_s);
     EXPECT_EQ(j->txtEstabelecimento->text(), u"E1"_s);
     j->actSalvar->trigger();
@@ -200,17 +207,17 @@ TEST_P(JanelaNota, RecusasDosPassosComSuasMensagens)
     j->txtQuantidade->setText(u"1"_s);
     j->txtPreco->setText(u"10,00"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
-    EXPECT_EQ(j->lvwItens->topLevelItemCount(), 0);
+    EXPECT_EQ(linhas(j->lvwItens), 0);
     EXPECT_TRUE(mensagens.textos().last().startsWith(u"Não é possível repartir"_s));
 
     j->txtValorFrete->setText(u"0,00"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
-    ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1);
+    ASSERT_EQ(linhas(j->lvwItens), 1);
     j->cmdAvancar2->click();
     // A CFOP of entries on an outgoing note is refused at "Adicionar", naming row and code.
     j->txtCfop->setText(u"1102"_s);
     adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-    EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 0);
+    EXPECT_EQ(linhas(j->lvwTribs), 0);
     EXPECT_TRUE(mensagens.textos().last().contains(u"CFOP \"1102\""_s));
     j->txtCfop->setText(u"5102"_s);
     adicionaTributo(*j, u"ICMS"_s, u"999"_s);
@@ -383,17 +390,15 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         j->txtDescontoTotalItem->setText(QString::fromLatin1(c.descontoProprio));
         j->txtPreco->setText(u"10,00"_s);
         j->tlbMenuItens->actions().at(0)->trigger();
-        ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1)
-            << mensagens.textos().join(u"\n"_s).toStdString();
-        const QTreeWidgetItem* item = j->lvwItens->topLevelItem(0);
-        EXPECT_EQ(item->text(6), QString::fromLatin1(c.valor));
-        EXPECT_EQ(item->text(7), QString::fromLatin1(c.desconto));
-        EXPECT_EQ(item->text(8), u"20,00"_s);
-        EXPECT_EQ(item->text(9), QString::fromLatin1(c.despesasItens));
-        const QTreeWidgetItem* trib = j->lvwTribsItens->topLevelItem(0);
-        EXPECT_EQ(trib->text(7), u"20,00"_s);
-        EXPECT_EQ(trib->text(8), u"4,20"_s);
-        EXPECT_EQ(trib->text(10), QString::fromLatin1(c.desconto));
+        ASSERT_EQ(linhas(j->lvwItens), 1) << mensagens.textos().join(u"\n"_s).toStdString();
+        using namespace ColunaItem;
+        EXPECT_EQ(texto(j->lvwItens, 0, Valor), QString::fromLatin1(c.valor));
+        EXPECT_EQ(texto(j->lvwItens, 0, Desconto), QString::fromLatin1(c.desconto));
+        EXPECT_EQ(texto(j->lvwItens, 0, Frete), u"20,00"_s);
+        EXPECT_EQ(texto(j->lvwItens, 0, Despesas), QString::fromLatin1(c.despesasItens));
+        EXPECT_EQ(texto(j->lvwTribsItens, 0, FreteBase), u"20,00"_s);
+        EXPECT_EQ(texto(j->lvwTribsItens, 0, DespesasBase), u"4,20"_s);
+        EXPECT_EQ(texto(j->lvwTribsItens, 0, DescontoBase), QString::fromLatin1(c.desconto));
     }
 }
 
@@ -474,8 +479,8 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
     j->txtQuantidade->setText(u"3"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
-    ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1);
-    EXPECT_EQ(j->lvwItens->topLevelItem(0)->text(6), u"7,50"_s);
+    ASSERT_EQ(linhas(j->lvwItens), 1);
+    EXPECT_EQ(texto(j->lvwItens, 0, ColunaItem::Valor), u"7,50"_s);
     EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
     EXPECT_EQ(j->txtPreco->text(), u"0"_s);
     EXPECT_TRUE(j->txtValorMercadoria->text().isEmpty());
@@ -497,8 +502,7 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtAliquota->text(), u"10"_s);
     EXPECT_EQ(j->txtBaseCalculo->text(), u"7,50"_s);
     j->tlbMenuTribs->actions().at(0)->trigger();
-    ASSERT_EQ(j->lvwTribs->topLevelItemCount(), 1)
-        << mensagens.textos().join(u"\n"_s).toStdString();
+    ASSERT_EQ(linhas(j->lvwTribs), 1) << mensagens.textos().join(u"\n"_s).toStdString();
     EXPECT_TRUE(j->txtTributo->text().isEmpty());
     EXPECT_TRUE(j->txtBase->text().isEmpty());
     EXPECT_EQ(j->txtAliquota->text(), u"0"_s);

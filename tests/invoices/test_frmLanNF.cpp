@@ -593,21 +593,19 @@ TEST_P(JanelaNota, ItemDoMeioRetiradoListasESalvaConcordam)
     j->cmdSalvar->click();
     EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
 
-    QStringList itens;
-    QSqlQuery q =
-        ExecutaSQL(db(), u"SELECT CdProduto FROM CLFNFItens WHERE CdDoc = ? ORDER BY 1"_s, {doc});
+    // Each stored row as "product tax base", read in one query.
+    QStringList linhasGravadas;
+    QSqlQuery q = ExecutaSQL(
+        db(),
+        u"SELECT i.CdProduto, t.CdTributo, t.VlBaseCalculo FROM CLFNFItens i LEFT JOIN "
+        u"CLFNFItensTrib t ON t.CdDoc = i.CdDoc AND t.CdProduto = i.CdProduto WHERE i.CdDoc = ? "
+        u"ORDER BY 1, 2"_s,
+        {doc});
     while (q.next())
-        itens << q.value(0).toString();
-    EXPECT_EQ(itens, (QStringList{u"P1"_s, u"P3"_s}));
-    QStringList tributos;
-    q = ExecutaSQL(db(),
-                   u"SELECT CdProduto, CdTributo, VlBaseCalculo FROM CLFNFItensTrib WHERE CdDoc = "
-                   u"? ORDER BY 1, 2"_s,
-                   {doc});
-    while (q.next())
-        tributos << u"%1 %2 %3"_s.arg(q.value(0).toString(), q.value(1).toString())
-                        .arg(q.value(2).toDouble());
-    EXPECT_EQ(tributos, (QStringList{u"P1 ICMS 20"_s, u"P3 ICMS 40"_s, u"P3 IPI 40"_s}));
+        linhasGravadas << u"%1 %2 %3"_s.arg(q.value(0).toString(), q.value(1).toString())
+                              .arg(q.value(2).toDouble());
+    EXPECT_EQ(conta("CLFNFItensTrib", "CdDoc = ?", {doc}), 3);
+    EXPECT_EQ(linhasGravadas, (QStringList{u"P1 ICMS 20"_s, u"P3 ICMS 40"_s, u"P3 IPI 40"_s}));
 }
 
 // A stored note loaded, an item and a tax taken back, then "Cancelar": the lists empty with the

@@ -24,9 +24,9 @@ class frmISSDados;
 
 // "Lançamentos Fiscais": a note in three steps (header, items, taxes of each item). Openers
 // write the note's code into txtCodigo (and the entry's CFOP into txtCfop), which loads it. The
-// three lists are views over models of the note held in the window, which change it; "Registrar"
-// writes it with GravaNota. The
-// invoice form and its older update twin are this class with their variants as data.
+// three lists are views over models of the note held in the window, and the window changes the
+// note through them; "Registrar" writes it with GravaNota. The invoice form and its older update
+// twin are this class with their variants as data.
 class frmLanNF : public FormularioDialogo {
     Q_OBJECT
 public:

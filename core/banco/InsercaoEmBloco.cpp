@@ -12,33 +12,41 @@
 
 namespace {
 
-// PostgreSQL takes up to 65535 values a statement; past a few thousand a longer statement saves
-// no further round trips.
-constexpr qsizetype ValoresPorComando = 4000;
+// PostgreSQL takes up to 65535 values a statement; a group of notes' tax rows fits in one.
+constexpr qsizetype ValoresPorComando = 16000;
 
-struct FinalizaSqlite {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-
-// SQLite runs in the process: one prepared row statement, stepped once per row, costs less than
-// parsing a statement of many rows. False with the engine's message on a refusal.
-bool ExecutaSqlite(sqlite3* banco, const QByteArray& sql, const QList<QVariantList>& linhas,
+// SQLite runs in the process: one row statement kept for the connection, stepped once per row,
+// costs less than parsing a statement of many rows. False with the engine's message on a
+// refusal.
+bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantList>& linhas,
                    QString& erro)
 {
-    sqlite3_stmt* bruto = nullptr;
-    if (sqlite3_prepare_v2(banco, sql.constData(), int(sql.size()), &bruto, nullptr) != SQLITE_OK) {
-        erro = QString::fromUtf8(sqlite3_errmsg(banco));
+    sqlite3* banco = AlcaSqlite(db);
+    bool proprio = false;
+    sqlite3_stmt* s = ComandoSqliteGuardado(db, sql, proprio, erro);
+    if (!s)
         return false;
-    }
-    std::unique_ptr<sqlite3_stmt, FinalizaSqlite> s(bruto);
+    struct Termina {
+        sqlite3_stmt* s;
+        bool proprio;
+        ~Termina()
+        {
+            if (proprio)
+                sqlite3_finalize(s);
+            else {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        }
+    } termina{s, proprio};
     for (const QVariantList& linha : linhas) {
-        if (!LigaValoresSqlite(banco, bruto, linha, erro))
+        if (!LigaValoresSqlite(banco, s, linha, erro))
             return false;
-        if (sqlite3_step(bruto) != SQLITE_DONE) {
+        if (sqlite3_step(s) != SQLITE_DONE) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
             return false;
         }
-        sqlite3_reset(bruto);
+        sqlite3_reset(s);
     }
     return true;
 }
@@ -47,12 +55,21 @@ struct LiberaResultado {
     void operator()(PGresult* r) const { PQclear(r); }
 };
 
-// One statement of k rows on PostgreSQL, parameters by position ($1...).
-bool ExecutaPostgreSQL(PGconn* c, const QByteArray& sql, const QVariantList& valores, QString& erro)
+// One statement of k rows on PostgreSQL, parameters by position ($1...), prepared once for the
+// connection.
+bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const QVariantList& valores,
+                       QString& erro)
 {
+    PGconn* c = AlcaPostgreSQL(db);
     const ParametrosPostgreSQL p(valores);
-    std::unique_ptr<PGresult, LiberaResultado> r(PQexecParams(
-        c, sql.constData(), p.quantos(), nullptr, p.ponteiros.data(), nullptr, nullptr, 0));
+    const QByteArray nome = ComandoPostgreSQLGuardado(db, sql, p.quantos(), erro);
+    if (!erro.isEmpty())
+        return false;
+    std::unique_ptr<PGresult, LiberaResultado> r(
+        nome.isEmpty() ? PQexecParams(c, sql.constData(), p.quantos(), nullptr, p.ponteiros.data(),
+                                      nullptr, nullptr, 0)
+                       : PQexecPrepared(c, nome.constData(), p.quantos(), p.ponteiros.data(),
+                                        nullptr, nullptr, 0));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
         erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         return false;
@@ -93,13 +110,14 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
         const QByteArray sql = TextoInsercao(tabela, colunas, k, !sqlite);
         QString erro;
         const auto executa = [&] {
+            erro.clear();
             if (sqlite)
-                return ExecutaSqlite(AlcaSqlite(db), sql, linhas, erro);
+                return ExecutaSqlite(db, sql, linhas, erro);
             QVariantList valores;
             valores.reserve(k * colunas.size());
             for (qsizetype i = inicio; i < inicio + k; ++i)
                 valores << linhas[i];
-            return ExecutaPostgreSQL(AlcaPostgreSQL(db), sql, valores, erro);
+            return ExecutaPostgreSQL(db, sql, valores, erro);
         };
         if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
             const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);

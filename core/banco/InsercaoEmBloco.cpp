@@ -10,6 +10,8 @@
 #include <memory>
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // PostgreSQL takes up to 65535 values a statement; a group of notes' tax rows fits in one.
@@ -19,7 +21,7 @@ constexpr qsizetype ValoresPorComando = 16000;
 // costs less than parsing a statement of many rows. False with the engine's message on a
 // refusal.
 bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantList>& linhas,
-                   QString& erro)
+                   QList<qint64>* codigos, QString& erro)
 {
     sqlite3* banco = AlcaSqlite(db);
     bool proprio = false;
@@ -42,7 +44,12 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantL
     for (const QVariantList& linha : linhas) {
         if (!LigaValoresSqlite(banco, s, linha, erro))
             return false;
-        if (sqlite3_step(s) != SQLITE_DONE) {
+        int passo = sqlite3_step(s);
+        if (codigos && passo == SQLITE_ROW) {
+            *codigos << sqlite3_column_int64(s, 0);
+            passo = sqlite3_step(s);
+        }
+        if (passo != SQLITE_DONE) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
             return false;
         }
@@ -58,7 +65,7 @@ struct LiberaResultado {
 // One statement of k rows on PostgreSQL, parameters by position ($1...), prepared once for the
 // connection.
 bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const QVariantList& valores,
-                       QString& erro)
+                       QList<qint64>* codigos, QString& erro)
 {
     PGconn* c = AlcaPostgreSQL(db);
     const ParametrosPostgreSQL p(valores);
@@ -70,15 +77,18 @@ bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const QVariantLis
                                       nullptr, nullptr, 0)
                        : PQexecPrepared(c, nome.constData(), p.quantos(), p.ponteiros.data(),
                                         nullptr, nullptr, 0));
-    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+    if (PQresultStatus(r.get()) != (codigos ? PGRES_TUPLES_OK : PGRES_COMMAND_OK)) {
         erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         return false;
     }
+    if (codigos)
+        for (int i = 0; i < PQntuples(r.get()); ++i)
+            *codigos << QByteArray(PQgetvalue(r.get(), i, 0)).toLongLong();
     return true;
 }
 
 QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
-                         bool numerados)
+                         bool numerados, const QString& devolve)
 {
     QByteArray sql =
         "INSERT INTO " + tabela.toUtf8() + " (" + colunas.join(u',').toUtf8() + ") VALUES ";
@@ -92,13 +102,14 @@ QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsiz
         }
         sql += ')';
     }
+    if (!devolve.isEmpty())
+        sql += " RETURNING " + devolve.toUtf8();
     return sql;
 }
 
-} // namespace
-
-void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
-                  const QList<QVariantList>& linhas)
+// Writes the rows; with `devolve`, the column of each new row is read back into `codigos`.
+void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+            const QList<QVariantList>& linhas, const QString& devolve, QList<qint64>* codigos)
 {
     if (linhas.isEmpty() || colunas.isEmpty())
         return;
@@ -107,17 +118,20 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
         sqlite ? 1 : std::max<qsizetype>(1, ValoresPorComando / colunas.size());
     for (qsizetype inicio = 0; inicio < linhas.size();) {
         const qsizetype k = std::min(porComando, linhas.size() - inicio);
-        const QByteArray sql = TextoInsercao(tabela, colunas, k, !sqlite);
+        const QByteArray sql = TextoInsercao(tabela, colunas, k, !sqlite, devolve);
         QString erro;
+        const qsizetype lidos = codigos ? codigos->size() : 0;
         const auto executa = [&] {
             erro.clear();
+            if (codigos)
+                codigos->resize(lidos);
             if (sqlite)
-                return ExecutaSqlite(db, sql, linhas, erro);
+                return ExecutaSqlite(db, sql, linhas, codigos, erro);
             QVariantList valores;
             valores.reserve(k * colunas.size());
             for (qsizetype i = inicio; i < inicio + k; ++i)
                 valores << linhas[i];
-            return ExecutaPostgreSQL(db, sql, valores, erro);
+            return ExecutaPostgreSQL(db, sql, valores, codigos, erro);
         };
         if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
             const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
@@ -126,4 +140,24 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
         }
         inicio = sqlite ? linhas.size() : inicio + k;
     }
+}
+
+} // namespace
+
+void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+                  const QList<QVariantList>& linhas)
+{
+    Insere(db, tabela, colunas, linhas, {}, nullptr);
+}
+
+QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
+                                     const QStringList& colunas, const QList<QVariantList>& linhas,
+                                     const QString& coluna)
+{
+    QList<qint64> codigos;
+    codigos.reserve(linhas.size());
+    Insere(db, tabela, colunas, linhas, coluna, &codigos);
+    if (codigos.size() != linhas.size())
+        throw ErroBanco(u"Os códigos das novas linhas de %1 não foram obtidos."_s.arg(tabela));
+    return codigos;
 }

@@ -143,7 +143,7 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio)
     };
     for (qsizetype k = inicio; k < std::min<qsizetype>(inicio + NotasPorGrupo, notas.size()); ++k) {
         const NotaFiscal& n = notas[k];
-        LinhaTabela c;
+        LinhaTabela c(48);
         c.poe(u"CdDoc"_s, n.cabecalho.cdDoc);
         c.poe(u"CodEmpresa"_s, Empresa);
         c.poe(u"CfopSS_LP"_s, n.cabecalho.cfopLancamento);

@@ -20,13 +20,34 @@ pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
                        QString& erro);
 
-// The values as libpq's text parameters ($1...): null pointers for NULL.
+// The values as libpq's text parameters ($1...): null pointers for NULL. The texts lie one
+// after another in one buffer, each ended by a NUL.
 struct ParametrosPostgreSQL {
     explicit ParametrosPostgreSQL(const QVariantList& valores);
-    std::vector<QByteArray> textos;
+    // The values of `quantas` rows from `primeira`, row after row (a multi-row statement's).
+    ParametrosPostgreSQL(const QList<QVariantList>& linhas, qsizetype primeira, qsizetype quantas);
+    QByteArray textos;
     std::vector<const char*> ponteiros;
     int quantos() const { return int(ponteiros.size()); }
+
+private:
+    void poe(const QVariant& v);
+    void aponta();
+    std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };
+
+// Statements prepared through the engine's library and kept for the connection under their
+// text, so a batch that writes the same rows again prepares them once: SQLite's statement
+// (reset, bindings cleared) or the name of PostgreSQL's prepared statement. Null, or an empty
+// name, with the engine's message in `erro` when it cannot be prepared. Past a few dozen texts a
+// connection keeps no more: the caller then gets a statement of its own (SQLite: `proprio`, to
+// finalize; PostgreSQL: an empty name with no message, to run unnamed).
+sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sql, bool& proprio,
+                                    QString& erro);
+QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
+                                     QString& erro);
+// Forgets (finalizes) what the connection kept; before it closes or is opened again.
+void EsqueceComandosNativos(const QString& nomeConexao);
 
 // The statement with its "?" outside quotes numbered $1, $2... as libpq takes them.
 QByteArray NumeraMarcadores(const QString& sql);

@@ -129,6 +129,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.fim = p.fim();
     f.regime = regime;
     f.tributos = {d.tributo};
+    f.pessoas = false;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;

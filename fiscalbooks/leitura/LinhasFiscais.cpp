@@ -63,13 +63,16 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
            u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "
            u"(SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
            u"i.CdDoc = n.CdDoc) AS TotalItens, "
-           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, e.DsPessoa, e.CdCNPJ, "
-           u"e.CdInscEstadual, d.CdUF, dom.CdEscolha, dom.DsEscolha "
-           u"FROM CLFNotasFiscais n "
-           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
-           u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND e.CodEmpresa = n.CodEmpresa "
-           u"LEFT JOIN CGePessoa d ON d.CdPessoa = n.Destinatario AND "
-           u"d.CodEmpresa = n.CodEmpresa "
+           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, "_s +
+           (f.pessoas
+                ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
+                : u"NULL AS DsPessoa, NULL AS CdCNPJ, NULL AS CdInscEstadual, NULL AS CdUF, "_s) +
+           u"dom.CdEscolha, dom.DsEscolha FROM CLFNotasFiscais n "
+           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
+           (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
+                        u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
+                        u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
+                      : QString()) +
            u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
            u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
            notas +

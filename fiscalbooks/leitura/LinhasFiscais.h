@@ -32,6 +32,9 @@ struct FiltroLivroFiscal {
     RegimeNotas regime = RegimeNotas::Nenhum;
     QStringList tributos;       // only these CdTributo (empty: every one)
     QStringList excluiTributos; // none of these
+    // False for a book that shows no person: the issuer's name, CNPJ and IE and the addressee's
+    // state are then left empty, not read.
+    bool pessoas = true;
 };
 
 // One tax row of an item of a note. Amounts in cents (rounded half away from zero), rates in

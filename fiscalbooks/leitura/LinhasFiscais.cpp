@@ -73,8 +73,13 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
                         u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
                       : QString()) +
-           u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
-           u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
+           // The kind of document's row, by its code or by it with a leading zero ("1" finds
+           // "01"): each row of the domain offered under both keys it answers to, so the join
+           // is one equality the engines can hash or index.
+           u"LEFT JOIN (SELECT CdEscolha, DsEscolha, CdEscolha AS Chave FROM CGeDominio WHERE "
+           u"CdDominio = 'DOCFISCAL' UNION ALL SELECT CdEscolha, DsEscolha, "
+           u"SUBSTR(CdEscolha, 2) FROM CGeDominio WHERE CdDominio = 'DOCFISCAL' AND "
+           u"SUBSTR(CdEscolha, 1, 1) = '0') dom ON dom.Chave = n.EspecieDoc WHERE "_s +
            notas +
            u") SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
            u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "

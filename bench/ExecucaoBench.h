@@ -37,10 +37,13 @@ void RegistraComLeitura(const std::string& titulo, const std::string& medida, Me
 }
 
 // Opens the connection `conexao` on a new file, builds the company, runs `prepara` and the
-// benchmarks `registra` adds, and prints the ratios of `nomes`. The program's exit code.
+// benchmarks `registra` adds, and prints the ratios of `nomes` (read after the run). `envolve`,
+// when given, is handed the run and calls it, so what the measures need can live around it.
+// The program's exit code.
 inline int Executa(int argc, char** argv, const QString& conexao,
                    const std::function<void()>& prepara, const std::function<void()>& registra,
-                   const QStringList& nomes)
+                   const QStringList& nomes,
+                   const std::function<void(const std::function<void()>&)>& envolve = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -59,9 +62,15 @@ inline int Executa(int argc, char** argv, const QString& conexao,
         }
         prepara();
         registra();
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ImprimeRazoes(nomes);
+        const std::function<void()> corre = [&nomes] {
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            ImprimeRazoes(nomes);
+        };
+        if (envolve)
+            envolve(corre);
+        else
+            corre();
         FechaConexao(conexao);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,11 +1,13 @@
-// The ICMS assessment book P9 and its summary of a year of 100,000 invoice items (SQLite): the
-// book's model (the ICMS rows read, laid into lines and totals) with its first page drawn, and
-// the summary computed with its sheet drawn, each against the bare SQL read of the same rows.
-// Prints the ratios; the goal is a first page in under one second.
+// The ICMS assessment book P9 and its summary of a year of 100,000 invoice items: the book's
+// model (the ICMS rows read, laid into lines and totals) with its first page drawn, and the
+// summary computed with its sheet drawn, each against the bare SQL read of the same rows.
+// SQLite, and PostgreSQL when QUILLON_TEST_PG names a server. Prints the ratios; the goal is a
+// first page in under one second.
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
 #include "LivroFiscalBench.h"
+#include "PostgresBench.h"
 #include "apuracao/PaginaApuracao.h"
 #include "banco/Estatisticas.h"
 #include "resumo/PaginaResumo.h"
@@ -14,24 +16,17 @@
 
 namespace {
 
-const QString Conexao = QStringLiteral("bench_apuracao");
-
-QSqlDatabase Db()
-{
-    return QSqlDatabase::database(Conexao, false);
-}
-
 ParametrosLivro Ano()
 {
     return bench::AnoDoLivro(QStringLiteral("P9"));
 }
 
 // The bare read of the year's ICMS rows; codigo1 keeps only base code 1 (the summary's rows).
-void LeituraIcms(bool codigo1)
+void LeituraIcms(QSqlDatabase db, bool codigo1)
 {
     const ParametrosLivro p = Ano();
     bench::LeituraBruta(
-        Db(),
+        db,
         QStringLiteral("SELECT t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.CdIndicadorBase, "
                        "n.IndicadorES, n.DtEntrada FROM CLFNotasFiscais n JOIN CLFNFItensTrib "
                        "t ON t.CdDoc = n.CdDoc WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND "
@@ -42,58 +37,83 @@ void LeituraIcms(bool codigo1)
         [](const QSqlQuery& q) { return q.value(0).toDouble(); });
 }
 
-void LivroPrimeiraPagina(benchmark::State& state)
+void LivroPrimeiraPagina(QSqlDatabase db)
 {
-    bench::Mede(state, QStringLiteral("livro P9"), [] {
-        const ParametrosLivro p = Ano();
-        LeituraApuracao leitura =
-            LeApuracao(Db(), *DefinicaoApuracaoPorModelo(p.modelo), p, RegimeNotas::LP);
-        const ImpressaoApuracao livro(std::move(leitura.livro), {}, 1);
-        benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
-    });
+    const ParametrosLivro p = Ano();
+    LeituraApuracao leitura =
+        LeApuracao(db, *DefinicaoApuracaoPorModelo(p.modelo), p, RegimeNotas::LP);
+    const ImpressaoApuracao livro(std::move(leitura.livro), {}, 1);
+    benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
 }
 
-void LivroBruto(benchmark::State& state)
+void ResumoPagina(QSqlDatabase db)
 {
-    bench::Mede(state, QStringLiteral("livro P9 bruto"), [] { LeituraIcms(false); });
+    const ParametrosLivro p = Ano();
+    ValoresResumo v;
+    v.empresa = p.empresa;
+    v.estabelecimento = p.estabelecimento;
+    v.dataInicial = p.dataInicial;
+    v.dataFinal = p.dataFinal;
+    ResumoCalculado r = CalculaResumo(v, LeImpostosResumo(db, v, QStringLiteral("ICMS")));
+    const ImpressaoResumo resumo(QString(), v, std::move(r), {});
+    benchmark::DoNotOptimize(DesenhaPagina(resumo, 1, Destino::Previa));
 }
 
-void ResumoPagina(benchmark::State& state)
+// Writes the year on the open connection `conexao`, left as a database at rest (its
+// statistics taken; on PostgreSQL vacuumed, as autovacuum leaves it), and registers its four
+// measures, named after `motor`. The names of the two measures whose ratios are printed.
+QStringList PreparaMotor(const QString& conexao, const QString& motor)
 {
-    bench::Mede(state, QStringLiteral("resumo P9"), [] {
-        const ParametrosLivro p = Ano();
-        ValoresResumo v;
-        v.empresa = p.empresa;
-        v.estabelecimento = p.estabelecimento;
-        v.dataInicial = p.dataInicial;
-        v.dataFinal = p.dataFinal;
-        ResumoCalculado r = CalculaResumo(v, LeImpostosResumo(Db(), v, QStringLiteral("ICMS")));
-        const ImpressaoResumo resumo(QString(), v, std::move(r), {});
-        benchmark::DoNotOptimize(DesenhaPagina(resumo, 1, Destino::Previa));
-    });
-}
-
-void ResumoBruto(benchmark::State& state)
-{
-    bench::Mede(state, QStringLiteral("resumo P9 bruto"), [] { LeituraIcms(true); });
+    QSqlDatabase db = QSqlDatabase::database(conexao, false);
+    const bench::AnoNotas ano = bench::GeraAnoNotas(db, QStringLiteral("LP"));
+    if (MotorDe(db) == Motor::SQLite)
+        AtualizaEstatisticas(db);
+    else
+        ExecutaSQL(db, QStringLiteral("VACUUM ANALYZE"));
+    std::printf("%s: %d notas, %d itens, %d linhas de tributo\n", qPrintable(motor), ano.notas,
+                ano.itens, ano.tributos);
+    const QString livro = QStringLiteral("livro P9 ") + motor;
+    const QString resumo = QStringLiteral("resumo P9 ") + motor;
+    const std::string sufixo = (QStringLiteral("/") + motor).toStdString();
+    const auto mede = [conexao](const QString& nome, void (*passo)(QSqlDatabase)) {
+        return [conexao, nome, passo](benchmark::State& state) {
+            bench::Mede(state, nome, [&] { passo(QSqlDatabase::database(conexao, false)); });
+        };
+    };
+    const auto livroBruto = [](QSqlDatabase d) { LeituraIcms(d, false); };
+    const auto resumoBruto = [](QSqlDatabase d) { LeituraIcms(d, true); };
+    bench::RegistraComLeitura("ApuracaoP9Ano" + sufixo, "modelo+pagina",
+                              mede(livro, &LivroPrimeiraPagina),
+                              mede(livro + QStringLiteral(" bruto"), +livroBruto));
+    bench::RegistraComLeitura("ResumoP9Ano" + sufixo, "calculo+pagina", mede(resumo, &ResumoPagina),
+                              mede(resumo + QStringLiteral(" bruto"), +resumoBruto));
+    return {livro, resumo};
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const QString conexao = QStringLiteral("bench_apuracao");
+    const QString pg = QStringLiteral("bench_apuracao_pg");
+    QStringList nomes;
     return bench::Executa(
-        argc, argv, Conexao,
-        [] {
-            const bench::AnoNotas ano = bench::GeraAnoNotas(Db(), QStringLiteral("LP"));
-            AtualizaEstatisticas(Db());
-            std::printf("%d notas, %d itens, %d linhas de tributo\n", ano.notas, ano.itens,
-                        ano.tributos);
-        },
-        [] {
-            bench::RegistraComLeitura("ApuracaoP9Ano", "modelo+pagina", &LivroPrimeiraPagina,
-                                      &LivroBruto);
-            bench::RegistraComLeitura("ResumoP9Ano", "calculo+pagina", &ResumoPagina, &ResumoBruto);
-        },
-        {QStringLiteral("livro P9"), QStringLiteral("resumo P9")});
+        argc, argv, conexao, [&] { nomes << PreparaMotor(conexao, QStringLiteral("SQLite")); },
+        [] {}, nomes,
+        [&](const std::function<void()>& corre) {
+            // PostgreSQL's database lives through the run and is dropped after it.
+            bool comPostgres = false;
+            bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_apuracao_"),
+                                       [&](const QString& stringConexao) {
+                                           // The year of notes alone: the ordinary books' entries
+                                           // are not read here.
+                                           AtualizaEsquema(AbreConexao(stringConexao, pg));
+                                           nomes << PreparaMotor(pg, QStringLiteral("PostgreSQL"));
+                                           corre();
+                                           FechaConexao(pg);
+                                           comPostgres = true;
+                                       });
+            if (!comPostgres)
+                corre();
+        });
 }

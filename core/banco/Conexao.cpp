@@ -205,6 +205,9 @@ QSqlDatabase AbrePostgreSQL(const ParametrosConexao& p, const QString& nome)
 void ConfiguraSessaoPostgreSQL(QSqlDatabase db)
 {
     Pragma(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    // The server's JIT compiles a year's read of the fiscal books for longer than the read
+    // itself runs (two seconds against under one): the suite's queries run interpreted.
+    Pragma(db, QStringLiteral("SET jit = off"));
 }
 
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao)

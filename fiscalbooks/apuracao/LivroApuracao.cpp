@@ -73,37 +73,50 @@ const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo)
     return nullptr;
 }
 
-ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& d, const QList<LinhaFiscal>& linhas)
+namespace {
+
+// The book of its lines in their order: every total the sum of the cells in that order.
+ApuracaoLivro Totaliza(const DefinicaoLivroApuracao& d, QList<LinhaLivroApuracao> linhas)
 {
     ApuracaoLivro livro;
     livro.definicao = &d;
     std::array<Soma, GruposApuracao> somas{};
-    for (const LinhaFiscal& f : linhas) {
-        LinhaLivroApuracao l = Linha(d, f);
-        if (l.comValor) {
-            const QChar origem = l.cfop.isEmpty() ? QChar() : l.cfop.front();
-            if (l.entrada()) {
-                Acumula(somas[TotalEntradas], l);
-                if (origem == u'1')
-                    Acumula(somas[EntradasDoEstado], l);
-                else if (origem == u'2')
-                    Acumula(somas[EntradasOutrosEstados], l);
-            } else {
-                Acumula(somas[TotalSaidas], l);
-                if (origem == u'5')
-                    Acumula(somas[SaidasDoEstado], l);
-                else if (origem == u'6')
-                    Acumula(somas[SaidasOutrosEstados], l);
-            }
+    for (const LinhaLivroApuracao& l : linhas) {
+        if (!l.comValor)
+            continue;
+        const QChar origem = l.cfop.isEmpty() ? QChar() : l.cfop.front();
+        if (l.entrada()) {
+            Acumula(somas[TotalEntradas], l);
+            if (origem == u'1')
+                Acumula(somas[EntradasDoEstado], l);
+            else if (origem == u'2')
+                Acumula(somas[EntradasOutrosEstados], l);
+        } else {
+            Acumula(somas[TotalSaidas], l);
+            if (origem == u'5')
+                Acumula(somas[SaidasDoEstado], l);
+            else if (origem == u'6')
+                Acumula(somas[SaidasOutrosEstados], l);
         }
-        livro.linhas.append(std::move(l));
     }
     for (int g = 0; g < GruposApuracao; ++g) {
         livro.totais[g] = somas[g].t;
         if (d.baseComDecimais)
             livro.totais[g].base = CentavosDeReais(somas[g].baseReais);
     }
+    livro.linhas = std::move(linhas);
     return livro;
+}
+
+} // namespace
+
+ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& d, const QList<LinhaFiscal>& linhas)
+{
+    QList<LinhaLivroApuracao> livro;
+    livro.reserve(linhas.size());
+    for (const LinhaFiscal& f : linhas)
+        livro.append(Linha(d, f));
+    return Totaliza(d, std::move(livro));
 }
 
 LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
@@ -116,8 +129,15 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.fim = p.fim();
     f.regime = regime;
     f.tributos = {d.tributo};
-    LeituraFiscal leitura = LeLinhasFiscais(db, f);
-    return {MontaApuracao(d, leitura.linhas), std::move(leitura.incompletas)};
+    f.pessoas = false;
+    // Each row is read into its line at once; the lines, not the wide rows, are put in order.
+    QList<LinhaLivroApuracao> linhas;
+    std::vector<ChaveLinhaFiscal> chaves;
+    QList<NotaIncompleta> incompletas = PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
+        linhas.append(Linha(d, l));
+        chaves.push_back(ChaveDaLinha(l));
+    });
+    return {Totaliza(d, NaOrdemDosLivros(std::move(linhas), chaves)), std::move(incompletas)};
 }
 
 QString TextoBaseApuracao(const DefinicaoLivroApuracao& d, const LinhaLivroApuracao& l)

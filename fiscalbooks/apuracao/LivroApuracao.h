@@ -41,6 +41,7 @@ struct LinhaLivroApuracao {
     bool entrada() const { return indicadorES == QStringLiteral("E"); }
     bool saida() const { return indicadorES == QStringLiteral("S"); }
 };
+Q_DECLARE_TYPEINFO(LinhaLivroApuracao, Q_RELOCATABLE_TYPE);
 
 // The six lines of totals, each with five amounts: 30 totals.
 enum GrupoApuracao {

@@ -5,10 +5,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <algorithm>
 #include <cmath>
-#include <tuple>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,15 +63,23 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
            u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "
            u"(SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
            u"i.CdDoc = n.CdDoc) AS TotalItens, "
-           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, e.DsPessoa, e.CdCNPJ, "
-           u"e.CdInscEstadual, d.CdUF, dom.CdEscolha, dom.DsEscolha "
-           u"FROM CLFNotasFiscais n "
-           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
-           u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND e.CodEmpresa = n.CodEmpresa "
-           u"LEFT JOIN CGePessoa d ON d.CdPessoa = n.Destinatario AND "
-           u"d.CodEmpresa = n.CodEmpresa "
-           u"LEFT JOIN CGeDominio dom ON dom.CdDominio = 'DOCFISCAL' AND "
-           u"(dom.CdEscolha = n.EspecieDoc OR dom.CdEscolha = '0' || n.EspecieDoc) WHERE "_s +
+           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, "_s +
+           (f.pessoas
+                ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
+                : u"NULL AS DsPessoa, NULL AS CdCNPJ, NULL AS CdInscEstadual, NULL AS CdUF, "_s) +
+           u"dom.CdEscolha, dom.DsEscolha FROM CLFNotasFiscais n "
+           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
+           (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
+                        u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
+                        u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
+                      : QString()) +
+           // The kind of document's row, by its code or by it with a leading zero ("1" finds
+           // "01"): each row of the domain offered under both keys it answers to, so the join
+           // is one equality the engines can hash or index.
+           u"LEFT JOIN (SELECT CdEscolha, DsEscolha, CdEscolha AS Chave FROM CGeDominio WHERE "
+           u"CdDominio = 'DOCFISCAL' UNION ALL SELECT CdEscolha, DsEscolha, "
+           u"SUBSTR(CdEscolha, 2) FROM CGeDominio WHERE CdDominio = 'DOCFISCAL' AND "
+           u"SUBSTR(CdEscolha, 1, 1) = '0') dom ON dom.Chave = n.EspecieDoc WHERE "_s +
            notas +
            u") SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
            u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
@@ -91,7 +96,8 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
 
 } // namespace
 
-LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
+QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
+                                            const std::function<void(const LinhaFiscal&)>& linha)
 {
     QVariantList valores{f.empresa, f.estabelecimento, f.inicio, f.fim};
     if (!f.direcao.isEmpty())
@@ -100,57 +106,59 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         valores << t;
     for (const QString& t : f.excluiTributos)
         valores << t;
-    LeituraFiscal r;
-    QHash<qint64, int> incompleta; // note -> its place in r.incompletas
+    QList<NotaIncompleta> incompletas;
+    QHash<qint64, int> incompleta; // note -> its place in incompletas
     const auto anota = [&](const LinhaFiscal& l, const QString& motivo) {
         auto it = incompleta.find(l.cdDoc);
         if (it == incompleta.end()) {
-            incompleta.insert(l.cdDoc, int(r.incompletas.size()));
-            r.incompletas.append({l.cdDoc, l.nrDoc, l.dtEmissao, motivo});
+            incompleta.insert(l.cdDoc, int(incompletas.size()));
+            incompletas.append({l.cdDoc, l.nrDoc, l.dtEmissao, motivo});
             return;
         }
-        QString& motivos = r.incompletas[*it].motivo;
+        QString& motivos = incompletas[*it].motivo;
         if (!motivos.split(u"; "_s).contains(motivo))
             motivos += u"; "_s + motivo;
     };
-    // The note's fields repeat on each of its rows: they are read from its first row only.
-    LinhaFiscal nota;
+    // One row filled in place: the note's fields repeat on each of its rows and are read from
+    // its first row only; the row's own fields are all set on every row.
+    LinhaFiscal l;
+    bool primeira = true;
     double totalContabil = 0, total = 0, valor = 0;
     bool temLancamento = false;
     // Many rows of many columns: read column by column from the engine, not as QVariants.
     PercorreLeitura(db, ConsultaLinhas(f), valores, [&](const LinhaLida& q) {
         const qint64 cdDoc = q.inteiro(0);
-        if (cdDoc != nota.cdDoc || r.linhas.isEmpty()) {
-            nota = LinhaFiscal();
-            nota.cdDoc = cdDoc;
-            nota.dtEntrada = q.data(1);
-            nota.dtEmissao = q.data(2);
-            nota.indicadorES = q.texto(3);
+        if (cdDoc != l.cdDoc || primeira) {
+            primeira = false;
+            l = LinhaFiscal();
+            l.cdDoc = cdDoc;
+            l.dtEntrada = q.data(1);
+            l.dtEmissao = q.data(2);
+            l.indicadorES = q.texto(3);
             const QString especie = q.texto(4).trimmed();
-            nota.serie = q.texto(5);
-            nota.subSerie = q.texto(6);
-            nota.nrDoc = q.texto(7);
-            nota.emitente = q.texto(8);
-            nota.destinatario = q.texto(9);
-            nota.emitenteUf = q.texto(10);
-            nota.obs = q.texto(11);
+            l.serie = q.texto(5);
+            l.subSerie = q.texto(6);
+            l.nrDoc = q.texto(7);
+            l.emitente = q.texto(8);
+            l.destinatario = q.texto(9);
+            l.emitenteUf = q.texto(10);
+            l.obs = q.texto(11);
             totalContabil = q.real(12);
             total = q.real(29);
             temLancamento = !q.nula(30);
             valor = q.real(31);
-            nota.emitenteNome = q.texto(32);
-            nota.emitenteCnpj = q.texto(33);
-            nota.emitenteIE = q.texto(34);
-            nota.destinatarioUf = q.texto(35);
+            l.emitenteNome = q.texto(32);
+            l.emitenteCnpj = q.texto(33);
+            l.emitenteIE = q.texto(34);
+            l.destinatarioUf = q.texto(35);
             if (especie.isEmpty() || especie == u"0"_s)
-                nota.especie.clear();
+                l.especie.clear();
             else if (q.nula(36)) {
-                nota.especie = especie;
-                anota(nota, u"espécie de documento %1 sem descrição"_s.arg(especie));
+                l.especie = especie;
+                anota(l, u"espécie de documento %1 sem descrição"_s.arg(especie));
             } else
-                nota.especie = q.texto(36) + u" - "_s + q.texto(37);
+                l.especie = q.texto(36) + u" - "_s + q.texto(37);
         }
-        LinhaFiscal l = nota;
         l.produto = q.texto(13);
         l.tributo = q.texto(14);
         l.cfop = q.texto(15);
@@ -171,6 +179,7 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
         l.linhaItem = int(q.inteiro(27));
         const double mercadoria = q.real(28);
 
+        l.valorContabil = 0;
         if (!temItem) {
             anota(l, u"sem o item do produto %1"_s.arg(l.produto));
         } else if (total == 0) {
@@ -181,23 +190,23 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
             l.valorContabil =
                 CentavosDeReais(mercadoria * (temLancamento ? valor : totalContabil) / total);
         }
-        r.linhas.append(std::move(l));
+        linha(l);
     });
+    return incompletas;
+}
+
+LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
+{
     // The books' order, sorted here: the engine's sort of these wide rows costs more than the
-    // read itself. The keys are sorted and the rows moved once into their places.
-    std::vector<std::pair<std::tuple<QDate, qint64, int, int>, qsizetype>> ordem;
-    ordem.reserve(r.linhas.size());
-    for (qsizetype i = 0; i < r.linhas.size(); ++i) {
-        const LinhaFiscal& l = r.linhas[i];
-        ordem.push_back({{l.dtEntrada, l.cdDoc, l.linhaItem, l.linhaTributo}, i});
-    }
-    std::stable_sort(ordem.begin(), ordem.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<LinhaFiscal> ordenadas;
-    ordenadas.reserve(r.linhas.size());
-    for (const auto& o : ordem)
-        ordenadas.append(std::move(r.linhas[o.second]));
-    r.linhas = std::move(ordenadas);
+    // read itself.
+    QList<LinhaFiscal> lidas;
+    std::vector<ChaveLinhaFiscal> chaves;
+    LeituraFiscal r;
+    r.incompletas = PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
+        lidas.append(l);
+        chaves.push_back(ChaveDaLinha(l));
+    });
+    r.linhas = NaOrdemDosLivros(std::move(lidas), chaves);
     return r;
 }
 

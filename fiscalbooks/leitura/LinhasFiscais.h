@@ -5,6 +5,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 // TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
 #include "janelas/TextoValor.h"
@@ -28,6 +32,9 @@ struct FiltroLivroFiscal {
     RegimeNotas regime = RegimeNotas::Nenhum;
     QStringList tributos;       // only these CdTributo (empty: every one)
     QStringList excluiTributos; // none of these
+    // False for a book that shows no person: the issuer's name, CNPJ and IE and the addressee's
+    // state are then left empty, not read.
+    bool pessoas = true;
 };
 
 // One tax row of an item of a note. Amounts in cents (rounded half away from zero), rates in
@@ -58,6 +65,7 @@ struct LinhaFiscal {
     // the note's goods.
     qint64 valorContabil = 0;
 };
+Q_DECLARE_TYPEINFO(LinhaFiscal, Q_RELOCATABLE_TYPE);
 
 // A note whose accounting value could not be formed as the books form it, or whose kind of
 // document has no description; its rows are in the book all the same.
@@ -80,6 +88,36 @@ struct LeituraFiscal {
 // A note without its entry takes the same share of its ValorTotCont; without the paired item or
 // with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
+
+// The same rows in the engine's order, each handed to `linha` once (the row is reused for the
+// next one), for a book that keeps less of a row than the row; the incomplete notes are returned.
+QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro,
+                                            const std::function<void(const LinhaFiscal&)>& linha);
+
+// A row's place in the books' order.
+using ChaveLinhaFiscal = std::tuple<QDate, qint64, int, int>;
+inline ChaveLinhaFiscal ChaveDaLinha(const LinhaFiscal& l)
+{
+    return {l.dtEntrada, l.cdDoc, l.linhaItem, l.linhaTributo};
+}
+
+// `itens` (what a book kept of each row, with the rows' keys at the same places) in the books'
+// order, ties in the engine's order. The keys are sorted and each item moved once.
+template <typename T>
+QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& chaves)
+{
+    std::vector<std::pair<ChaveLinhaFiscal, qsizetype>> ordem;
+    ordem.reserve(chaves.size());
+    for (qsizetype i = 0; i < qsizetype(chaves.size()); ++i)
+        ordem.push_back({chaves[i], i});
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<T> ordenados;
+    ordenados.reserve(itens.size());
+    for (const auto& o : ordem)
+        ordenados.append(std::move(itens[o.second]));
+    return ordenados;
+}
 
 // The whole cents of a value in reais, half away from zero.
 qint64 CentavosDeReais(double reais);

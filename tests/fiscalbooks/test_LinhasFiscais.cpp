@@ -120,6 +120,7 @@ TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
     tributo(a, {});
     Nota semItem;
     semItem.numero = QStringLiteral("11");
+    semItem.especie = QStringLiteral("1"); // found as "01"
     const qint64 b = nota(semItem);
     tributo(b, {.produto = QStringLiteral("P9")});
     Nota zero;
@@ -136,6 +137,7 @@ TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
     EXPECT_EQ(r.linhas[2].valorContabil, 0);
     EXPECT_EQ(r.linhas[2].especie, u"ZZ"_s);
     EXPECT_EQ(r.linhas[0].especie, u"55 - Nota Fiscal Eletrônica"_s);
+    EXPECT_EQ(r.linhas[1].especie, u"01 - Nota Fiscal"_s);
     ASSERT_EQ(r.incompletas.size(), 3);
     const QString m = MensagemNotasIncompletas(r.incompletas);
     EXPECT_TRUE(m.contains(u"Nota 10 de 10/03/2024: sem lançamento contábil"_s)) << m.toStdString();

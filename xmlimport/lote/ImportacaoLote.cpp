@@ -1,19 +1,17 @@
 #include "lote/ImportacaoLote.h"
 
-#include "leitura/LeitorNFe.h"
+#include "lote/LeituraAdiantada.h"
 #include "programa/EstadoPrograma.h"
 #include "servico/LoteServico.h"
 
 #include <QFileInfo>
-#include <deque>
-#include <future>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // How many files are read ahead of the notes being written.
-constexpr int LeituraAdiantada = 2 * NotasPorTransacao;
+constexpr int LidasAdiante = 2 * NotasPorTransacao;
 
 } // namespace
 
@@ -36,13 +34,10 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     ResumoLote resumo;
     CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
     // Files are read and parsed on worker threads while the connection writes.
-    std::deque<std::future<LeituraNota>> lidas;
-    int proxima = 0;
-    const auto adianta = [&] {
-        while (proxima < arquivos.size() && int(lidas.size()) < LeituraAdiantada)
-            lidas.push_back(
-                std::async(std::launch::async, LeArquivoNFe, arquivos[proxima++].caminho));
-    };
+    QStringList caminhos;
+    for (const ArquivoLote& a : arquivos)
+        caminhos << a.caminho;
+    LeituraAdiantada lidas(caminhos, LidasAdiante);
     int feitos = 0;
     bool continua = true;
     const auto avanca = [&] {
@@ -81,9 +76,7 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
         arquivosPendentes.clear();
     };
     for (int i = 0; i < arquivos.size() && continua; ++i) {
-        adianta();
-        LeituraNota leitura = lidas.front().get();
-        lidas.pop_front();
+        LeituraNota leitura = lidas.toma(i);
         const ArquivoLote& arquivo = arquivos[i];
         if (leitura.lida()) {
             pendentes.append(std::move(leitura));
@@ -108,8 +101,5 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     }
     if (continua)
         grava();
-    // Files read ahead of an interrupted batch are let go.
-    for (std::future<LeituraNota>& f : lidas)
-        f.wait();
     return resumo;
 }

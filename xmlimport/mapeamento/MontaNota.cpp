@@ -252,6 +252,17 @@ QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const Escolh
     return xml.itens.isEmpty() ? QString() : xml.itens.last().cfop;
 }
 
+bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e)
+{
+    for (const ItemXML& i : xml.itens) {
+        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        if (icms || TributoIPI(i, v, icms))
+            return true;
+    }
+    return false;
+}
+
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
                      const CodigosNota& codigos, int empresa, qint64 codLancamento)
 {

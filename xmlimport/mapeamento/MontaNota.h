@@ -43,6 +43,10 @@ QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v);
 // The CFOP of the note's entry and header: the last item's, or the complement's.
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e);
 
+// Whether any item of the note gives a tax row (an ICMS or IPI row of MontaNota).
+bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e);
+
 // The note's fiscal rows (header, items, tax rows, transport), ready for the note save.
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
                      const CodigosNota& codigos, int empresa, qint64 codLancamento);

@@ -1,0 +1,55 @@
+#include "lote/LeituraAdiantada.h"
+
+#include "leitura/LeitorNFe.h"
+
+#include <algorithm>
+
+LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante)
+    : caminhos_(caminhos), adiante_(std::max(adiante, 1)), lidas_(caminhos.size())
+{
+    // A thread costs more than a parse when a file or two are read.
+    const int threads = std::min<int>(
+        {3, int(std::max(1u, std::thread::hardware_concurrency())), int(caminhos.size())});
+    for (int k = 0; k < threads; ++k)
+        trabalhadores_.emplace_back([this] { trabalha(); });
+}
+
+LeituraAdiantada::~LeituraAdiantada()
+{
+    {
+        std::lock_guard trava(mutex_);
+        encerra_ = true;
+    }
+    mudou_.notify_all();
+    for (std::thread& t : trabalhadores_)
+        t.join();
+}
+
+void LeituraAdiantada::trabalha()
+{
+    std::unique_lock trava(mutex_);
+    for (;;) {
+        mudou_.wait(trava, [this] {
+            return encerra_ || proxima_ >= caminhos_.size() || proxima_ < tomadas_ + adiante_;
+        });
+        if (encerra_ || proxima_ >= caminhos_.size())
+            return;
+        const int i = proxima_++;
+        trava.unlock();
+        LeituraNota lida = LeArquivoNFe(caminhos_[i]);
+        trava.lock();
+        lidas_[i] = std::move(lida);
+        mudou_.notify_all();
+    }
+}
+
+LeituraNota LeituraAdiantada::toma(int i)
+{
+    std::unique_lock trava(mutex_);
+    tomadas_ = std::max(tomadas_, i + 1);
+    mudou_.notify_all();
+    mudou_.wait(trava, [&] { return lidas_[i].has_value(); });
+    LeituraNota lida = std::move(*lidas_[i]);
+    lidas_[i].reset();
+    return lida;
+}

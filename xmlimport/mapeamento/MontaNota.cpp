@@ -19,6 +19,16 @@ double DuasCasas(double valor)
     return double(EmCentavos(valor)) / 100.0;
 }
 
+// A map of columns given in the keys' order: each is placed after the one before, without a
+// search (a key out of order still lands in its place).
+QVariantMap EmOrdem(std::initializer_list<std::pair<QString, QVariant>> colunas)
+{
+    QVariantMap m;
+    for (const auto& [coluna, valor] : colunas)
+        m.insert(m.cend(), coluna, valor);
+    return m;
+}
+
 // The columns every tax row of an item shares, beside those of the note save's model.
 QVariantMap ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
@@ -26,64 +36,64 @@ QVariantMap ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const Q
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    return {
-        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
+    return EmOrdem({
         {u"CSTCofins"_s, PontosEmVirgulas(i.cofins.cst)},
-        {u"pPIS"_s, i.pis.aliquota},
+        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
+        {u"FormaImp"_s, u"NFe"_s},
+        {u"IPIDevol"_s, QString()},
+        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
+        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
+        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
+        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
+        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
+        {u"impostoDevol"_s, QString()},
+        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
+        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
+        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
+        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
+        {u"modBC"_s, modalidade},
+        {u"modBCST"_s, modalidadeST},
+        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
+        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
+        {u"orig"_s, PontosEmVirgulas(c.orig)},
+        {u"pBCOp"_s, c.pBCOp},
+        {u"pCOFINSST"_s, i.cofinsST.aliquota},
         {u"pCofins"_s, i.cofins.aliquota},
         {u"pCredSN"_s, c.pCredSN},
-        {u"vCredICMSSN"_s, c.vCredICMSSN},
-        {u"FormaImp"_s, u"NFe"_s},
-        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
-        {u"modBC"_s, modalidade},
-        {u"orig"_s, PontosEmVirgulas(c.orig)},
-        {u"modBCST"_s, modalidadeST},
-        {u"pMVAST"_s, c.pMVAST},
-        {u"pRedBCST"_s, c.pRedBCST},
-        {u"vBCST"_s, c.vBCST},
-        {u"pICMSST"_s, c.pICMSST},
-        {u"vICMSDeson"_s, c.vICMSDeson},
-        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
-        {u"vICMSOp"_s, c.vICMSOp},
-        {u"pDif"_s, c.pDif},
-        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
-        {u"vBCSTRet"_s, c.vBCSTRet},
-        {u"vICMSSTRet"_s, c.vICMSSTRet},
-        {u"pBCOp"_s, c.pBCOp},
-        {u"vBCSTDest"_s, c.vBCSTDest},
-        {u"vICMSSTDest"_s, c.vICMSSTDest},
-        {u"qBCProdPIS"_s, i.pis.qBCProd},
-        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
-        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
-        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
-        {u"vDespAdu"_s, i.vDespAdu},
-        {u"vIOF"_s, i.vIOF},
-        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
-        {u"pCOFINSST"_s, i.cofinsST.aliquota},
-        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
-        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
-        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
-        {u"pPISST"_s, i.pisST.aliquota},
-        {u"qBCPISProdST"_s, i.pisST.qBCProd},
-        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
-        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
-        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
-        {u"vOutro"_s, i.issqn.vOutro},
-        {u"vDescIncond"_s, i.issqn.vDescIncond},
-        {u"vDescCond"_s, i.issqn.vDescCond},
-        {u"vISSRet"_s, i.issqn.vISSRet},
-        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
-        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
-        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
-        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
-        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
-        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
-        {u"impostoDevol"_s, QString()},
         {u"pDevol"_s, i.pDevol},
-        {u"IPIDevol"_s, QString()},
+        {u"pDif"_s, c.pDif},
+        {u"pICMSST"_s, c.pICMSST},
+        {u"pMVAST"_s, c.pMVAST},
+        {u"pPIS"_s, i.pis.aliquota},
+        {u"pPISST"_s, i.pisST.aliquota},
+        {u"pRedBCST"_s, c.pRedBCST},
+        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
+        {u"qBCPISProdST"_s, i.pisST.qBCProd},
+        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
+        {u"qBCProdPIS"_s, i.pis.qBCProd},
+        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
+        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
+        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
+        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
+        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
+        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
+        {u"vBCST"_s, c.vBCST},
+        {u"vBCSTDest"_s, c.vBCSTDest},
+        {u"vBCSTRet"_s, c.vBCSTRet},
+        {u"vCredICMSSN"_s, c.vCredICMSSN},
+        {u"vDescCond"_s, i.issqn.vDescCond},
+        {u"vDescIncond"_s, i.issqn.vDescIncond},
+        {u"vDespAdu"_s, i.vDespAdu},
+        {u"vICMSDeson"_s, c.vICMSDeson},
+        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
+        {u"vICMSOp"_s, c.vICMSOp},
+        {u"vICMSSTDest"_s, c.vICMSSTDest},
+        {u"vICMSSTRet"_s, c.vICMSSTRet},
+        {u"vIOF"_s, i.vIOF},
         {u"vIPIDevol"_s, i.vIPIDevol},
-        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
-    };
+        {u"vISSRet"_s, i.issqn.vISSRet},
+        {u"vOutro"_s, i.issqn.vOutro},
+    });
 }
 
 // The credit rule: these situations with a base in the file give an operation with credit.
@@ -304,29 +314,19 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.ss = v.ss;
     c.lp = v.lp;
     if (v.colunasNFe)
-        c.outros = {
-            {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
-            {u"FormaImp"_s, u"NFe"_s},
-            {u"cDV"_s, xml.cDV},
-            {u"tpAmb"_s, xml.tpAmb},
-            {u"finNFe"_s, xml.finNFe},
-            {u"indFinal"_s, xml.indFinal},
-            {u"indPres"_s, xml.indPres},
-            {u"procEmi"_s, xml.procEmi},
+        c.outros = EmOrdem({
+            {u"FormaImp"_s, u"NFe"_s},     {u"ValorTotalIpi"_s, tot.vIPI},
+            {u"cDV"_s, xml.cDV},           {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
+            {u"finNFe"_s, xml.finNFe},     {u"indFinal"_s, xml.indFinal},
+            {u"indPres"_s, xml.indPres},   {u"procEmi"_s, xml.procEmi},
+            {u"tpAmb"_s, xml.tpAmb},       {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
+            {u"vBC"_s, tot.vBC},           {u"vBCST"_s, tot.vBCST},
+            {u"vICMS"_s, tot.vICMS},       {u"vICMSDeson"_s, tot.vICMSDeson},
+            {u"vII"_s, tot.vII},           {u"vRetCOFINS"_s, tot.vRetCOFINS},
+            {u"vRetCSLL"_s, tot.vRetCSLL}, {u"vRetPIS"_s, tot.vRetPIS},
+            {u"vST"_s, tot.vST},           {u"vTotTrib"_s, tot.vTotTrib},
             {u"verProc"_s, xml.verProc},
-            {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
-            {u"ValorTotalIpi"_s, tot.vIPI},
-            {u"vBC"_s, tot.vBC},
-            {u"vICMS"_s, tot.vICMS},
-            {u"vICMSDeson"_s, tot.vICMSDeson},
-            {u"vBCST"_s, tot.vBCST},
-            {u"vST"_s, tot.vST},
-            {u"vII"_s, tot.vII},
-            {u"vTotTrib"_s, tot.vTotTrib},
-            {u"vRetPIS"_s, tot.vRetPIS},
-            {u"vRetCOFINS"_s, tot.vRetCOFINS},
-            {u"vRetCSLL"_s, tot.vRetCSLL},
-        };
+        });
     else
         c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
@@ -383,31 +383,31 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
     if (v.tipoFreteFixo.isEmpty())
-        t.outros = {
+        t.outros = EmOrdem({
+            {u"CFOP"_s, tr.cfop},
             {u"CNPJ"_s, tr.cnpj},
             {u"CPF"_s, tr.cpf},
-            {u"xNome"_s, tr.xNome},
             {u"IE"_s, tr.ie},
-            {u"xEnder"_s, tr.xEnder},
-            {u"xMun"_s, tr.xMun},
-            {u"UF"_s, tr.uf},
-            {u"vServ"_s, tr.vServ},
-            {u"vBCRet"_s, tr.vBCRet},
-            {u"pICMSRet"_s, tr.pICMSRet},
-            {u"vICMSRet"_s, tr.vICMSRet},
-            {u"CFOP"_s, tr.cfop},
-            {u"cMunFG"_s, tr.cMunFG},
+            {u"PlacaReboque"_s, tr.placaReboque},
             {u"RNTC"_s, tr.rntc},
             {u"RNTCReboque"_s, tr.rntcReboque},
+            {u"UF"_s, tr.uf},
             {u"UFReboque"_s, tr.ufReboque},
-            {u"PlacaReboque"_s, tr.placaReboque},
-            {u"vagao"_s, tr.vagao},
             {u"balsa"_s, tr.balsa},
+            {u"cMunFG"_s, tr.cMunFG},
             {u"esp"_s, tr.esp},
             {u"marca"_s, tr.marca},
-            {u"nVol"_s, tr.nVol},
             {u"nLacre"_s, tr.nLacre},
-        };
+            {u"nVol"_s, tr.nVol},
+            {u"pICMSRet"_s, tr.pICMSRet},
+            {u"vBCRet"_s, tr.vBCRet},
+            {u"vICMSRet"_s, tr.vICMSRet},
+            {u"vServ"_s, tr.vServ},
+            {u"vagao"_s, tr.vagao},
+            {u"xEnder"_s, tr.xEnder},
+            {u"xMun"_s, tr.xMun},
+            {u"xNome"_s, tr.xNome},
+        });
     return n;
 }
 

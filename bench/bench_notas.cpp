@@ -6,6 +6,7 @@
 // PostgreSQL (4,000 and 2,000 with the entries) within 2.5 times the floor (set
 // QUILLON_TEST_PG=host:port to include PostgreSQL).
 
+#include "PisoBruto.h"
 #include "PostgresBench.h"
 #include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
@@ -21,6 +22,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -74,11 +77,15 @@ QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo)
     return notas;
 }
 
+// Every measure starts from empty tables: PostgreSQL truncates them, as the dead rows of a
+// DELETE would slow the next measure's index checks.
 void Esvazia(QSqlDatabase db)
 {
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
     for (const char* t :
          {"CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete", "lancamentos"})
-        ExecutaSQL(db, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        ExecutaSQL(db,
+                   (sqlite ? u"DELETE FROM %1"_s : u"TRUNCATE %1"_s).arg(QString::fromLatin1(t)));
 }
 
 // The company and the persons the notes name, which the save checks.
@@ -117,41 +124,78 @@ QList<std::optional<Gravacao>> Lancamentos(const QList<NotaFiscal>& notas)
     return l;
 }
 
-// The floor: the same rows without checks, numbering or counters, 50 notes a transaction and
-// one multi-row insert per table, bound through the engines' own libraries.
-void Piso(QSqlDatabase db, QList<NotaFiscal>& notas)
+const QStringList TabelasNota{u"CLFNotasFiscais"_s, u"CLFNFItens"_s, u"CLFNFItensTrib"_s,
+                              u"LancamentoFrete"_s};
+
+// The rows of a group of notes by table, as the save writes them, without checks, numbering
+// or counters.
+struct LinhasGrupo {
+    QHash<QString, QStringList> colunas;
+    QHash<QString, QList<QVariantList>> linhas;
+};
+
+LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio)
 {
-    for (int inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
-        QHash<QString, QList<QVariantList>> linhas;
-        QHash<QString, QStringList> colunas;
-        const auto poe = [&](const QString& tabela, const LinhaTabela& l) {
-            colunas[tabela] = l.colunas;
-            linhas[tabela] << l.valores;
-        };
-        for (int k = inicio; k < std::min<int>(inicio + NotasPorGrupo, notas.size()); ++k) {
-            const NotaFiscal& n = notas[k];
-            LinhaTabela c;
-            c.poe(QStringLiteral("CdDoc"), n.cabecalho.cdDoc);
-            c.poe(QStringLiteral("CodEmpresa"), Empresa);
-            c.poe(QStringLiteral("CfopSS_LP"), n.cabecalho.cfopLancamento);
-            const LinhaTabela resto = LinhaCabecalho(n);
-            c.colunas << resto.colunas;
-            c.valores << resto.valores;
-            poe(QStringLiteral("CLFNotasFiscais"), c);
-            for (int i = 0; i < n.itens.size(); ++i)
-                poe(QStringLiteral("CLFNFItens"), LinhaItem(n, i));
-            for (int i = 0; i < n.tributos.size(); ++i)
-                poe(QStringLiteral("CLFNFItensTrib"), LinhaTributo(n, i));
-            poe(QStringLiteral("LancamentoFrete"), LinhaTransporte(n));
-        }
+    LinhasGrupo g;
+    const auto poe = [&](const QString& tabela, const LinhaTabela& l) {
+        g.colunas[tabela] = l.colunas;
+        g.linhas[tabela] << l.valores;
+    };
+    for (qsizetype k = inicio; k < std::min<qsizetype>(inicio + NotasPorGrupo, notas.size()); ++k) {
+        const NotaFiscal& n = notas[k];
+        LinhaTabela c;
+        c.poe(u"CdDoc"_s, n.cabecalho.cdDoc);
+        c.poe(u"CodEmpresa"_s, Empresa);
+        c.poe(u"CfopSS_LP"_s, n.cabecalho.cfopLancamento);
+        const LinhaTabela resto = LinhaCabecalho(n);
+        c.colunas << resto.colunas;
+        c.valores << resto.valores;
+        poe(u"CLFNotasFiscais"_s, c);
+        for (int i = 0; i < n.itens.size(); ++i)
+            poe(u"CLFNFItens"_s, LinhaItem(n, i));
+        for (int i = 0; i < n.tributos.size(); ++i)
+            poe(u"CLFNFItensTrib"_s, LinhaTributo(n, i));
+        poe(u"LancamentoFrete"_s, LinhaTransporte(n));
+    }
+    return g;
+}
+
+// The layer's floor: the rows built and written through InsereLinhas, 50 notes a transaction,
+// one multi-row insert per table. Milliseconds.
+qint64 PisoDaCamada(QSqlDatabase db, const QList<NotaFiscal>& notas)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
+        const LinhasGrupo g = LinhasDoGrupo(notas, inicio);
         Transacao t(db);
-        for (const char* tabela :
-             {"CLFNotasFiscais", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete"}) {
-            const QString nome = QString::fromLatin1(tabela);
-            InsereLinhas(db, nome, colunas[nome], linhas[nome]);
-        }
+        for (const QString& tabela : TabelasNota)
+            InsereLinhas(db, tabela, g.colunas[tabela], g.linhas[tabela]);
         t.confirma();
     }
+    return relogio.elapsed();
+}
+
+// The engines' floor: the same rows through the C APIs alone (bench/PisoBruto.h). Milliseconds.
+qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas)
+{
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
+    QList<bench::TabelaBruta> tabelas;
+    for (const QString& nome : TabelasNota)
+        tabelas << bench::TabelaBruta{nome, {}, {}};
+    for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
+        const LinhasGrupo g = LinhasDoGrupo(notas, inicio);
+        for (bench::TabelaBruta& t : tabelas) {
+            t.colunas = g.colunas[t.nome];
+            auto& grupo = t.grupos.emplace_back();
+            for (const QVariantList& linha : g.linhas[t.nome]) {
+                auto& valores = grupo.emplace_back();
+                for (const QVariant& v : linha)
+                    valores.push_back(bench::ParaBruto(v, sqlite));
+            }
+        }
+    }
+    return sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas);
 }
 
 double NotasPorSegundo(qint64 ms)
@@ -166,11 +210,13 @@ void Mede(const QString& nome, const QString& stringConexao)
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     PreparaCadastros(db);
     Esvazia(db);
-    QList<NotaFiscal> simples = GeraNotas(1);
+    const QList<NotaFiscal> simples = GeraNotas(1);
+    const qint64 pisoMotor = PisoDoMotor(db, simples);
+    Esvazia(db);
+    const qint64 piso = PisoDaCamada(db, simples);
+    std::printf("%-10s  piso do motor (API C) %6.0f notas/s  piso por InsereLinhas %6.0f notas/s\n",
+                qPrintable(nome), NotasPorSegundo(pisoMotor), NotasPorSegundo(piso));
     QElapsedTimer relogio;
-    relogio.start();
-    Piso(db, simples);
-    const qint64 piso = relogio.elapsed();
 
     QList<NotaFiscal> notas = GeraNotas(0);
     QList<ContagemUsos> usos;
@@ -187,18 +233,18 @@ void Mede(const QString& nome, const QString& stringConexao)
         notas = geradas;
         const QList<std::optional<Gravacao>> lancamentos =
             comLancamento ? Lancamentos(notas) : QList<std::optional<Gravacao>>();
-        relogio.restart();
+        relogio.start();
         const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
         const qint64 gravacao = relogio.elapsed();
         int gravadas = 0;
         for (const ResultadoNota& x : r)
             gravadas += x.gravada();
-        const double razao = double(gravacao) / std::max<qint64>(piso, 1);
+        const double razao = double(gravacao) / std::max<qint64>(pisoMotor, 1);
         const int meta = comLancamento ? (sqlite ? 4000 : 2000) : (sqlite ? 6000 : 2500);
         std::printf("%-10s  GravaNotas%-16s %6.0f notas/s (%d gravadas)  piso %6.0f notas/s  "
                     "razão %.2f (meta 2,5)  meta %d/s\n",
                     qPrintable(nome), comLancamento ? " com lançamento" : "",
-                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(piso), razao, meta);
+                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(pisoMotor), razao, meta);
     }
     db = QSqlDatabase();
     FechaConexao(conexao);

@@ -2,6 +2,7 @@
 
 #include "banco/DialetoSQL.h"
 #include "banco/ErroBanco.h"
+#include "banco/MotorNativo.h"
 #include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 
@@ -139,4 +140,5 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
 void EsqueceComandosPreparados(const QString& nomeConexao)
 {
     ComandosPreparados().remove(nomeConexao);
+    EsqueceComandosNativos(nomeConexao);
 }

@@ -10,35 +10,50 @@
 #include <memory>
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// PostgreSQL takes up to 65535 values a statement; past a few thousand a longer statement saves
-// no further round trips.
-constexpr qsizetype ValoresPorComando = 4000;
+// PostgreSQL takes up to 65535 values a statement; a group of notes' tax rows fits in one.
+constexpr qsizetype ValoresPorComando = 16000;
 
-struct FinalizaSqlite {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-
-// SQLite runs in the process: one prepared row statement, stepped once per row, costs less than
-// parsing a statement of many rows. False with the engine's message on a refusal.
-bool ExecutaSqlite(sqlite3* banco, const QByteArray& sql, const QList<QVariantList>& linhas,
-                   QString& erro)
+// SQLite runs in the process: one row statement kept for the connection, stepped once per row,
+// costs less than parsing a statement of many rows. False with the engine's message on a
+// refusal.
+bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantList>& linhas,
+                   QList<qint64>* codigos, QString& erro)
 {
-    sqlite3_stmt* bruto = nullptr;
-    if (sqlite3_prepare_v2(banco, sql.constData(), int(sql.size()), &bruto, nullptr) != SQLITE_OK) {
-        erro = QString::fromUtf8(sqlite3_errmsg(banco));
+    sqlite3* banco = AlcaSqlite(db);
+    bool proprio = false;
+    sqlite3_stmt* s = ComandoSqliteGuardado(db, sql, proprio, erro);
+    if (!s)
         return false;
-    }
-    std::unique_ptr<sqlite3_stmt, FinalizaSqlite> s(bruto);
+    struct Termina {
+        sqlite3_stmt* s;
+        bool proprio;
+        ~Termina()
+        {
+            if (proprio)
+                sqlite3_finalize(s);
+            else {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        }
+    } termina{s, proprio};
     for (const QVariantList& linha : linhas) {
-        if (!LigaValoresSqlite(banco, bruto, linha, erro))
+        if (!LigaValoresSqlite(banco, s, linha, erro))
             return false;
-        if (sqlite3_step(bruto) != SQLITE_DONE) {
+        int passo = sqlite3_step(s);
+        if (codigos && passo == SQLITE_ROW) {
+            *codigos << sqlite3_column_int64(s, 0);
+            passo = sqlite3_step(s);
+        }
+        if (passo != SQLITE_DONE) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
             return false;
         }
-        sqlite3_reset(bruto);
+        sqlite3_reset(s);
     }
     return true;
 }
@@ -47,21 +62,33 @@ struct LiberaResultado {
     void operator()(PGresult* r) const { PQclear(r); }
 };
 
-// One statement of k rows on PostgreSQL, parameters by position ($1...).
-bool ExecutaPostgreSQL(PGconn* c, const QByteArray& sql, const QVariantList& valores, QString& erro)
+// One statement of k rows on PostgreSQL, parameters by position ($1...), prepared once for the
+// connection.
+bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const QVariantList& valores,
+                       QList<qint64>* codigos, QString& erro)
 {
+    PGconn* c = AlcaPostgreSQL(db);
     const ParametrosPostgreSQL p(valores);
-    std::unique_ptr<PGresult, LiberaResultado> r(PQexecParams(
-        c, sql.constData(), p.quantos(), nullptr, p.ponteiros.data(), nullptr, nullptr, 0));
-    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+    const QByteArray nome = ComandoPostgreSQLGuardado(db, sql, p.quantos(), erro);
+    if (!erro.isEmpty())
+        return false;
+    std::unique_ptr<PGresult, LiberaResultado> r(
+        nome.isEmpty() ? PQexecParams(c, sql.constData(), p.quantos(), nullptr, p.ponteiros.data(),
+                                      nullptr, nullptr, 0)
+                       : PQexecPrepared(c, nome.constData(), p.quantos(), p.ponteiros.data(),
+                                        nullptr, nullptr, 0));
+    if (PQresultStatus(r.get()) != (codigos ? PGRES_TUPLES_OK : PGRES_COMMAND_OK)) {
         erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         return false;
     }
+    if (codigos)
+        for (int i = 0; i < PQntuples(r.get()); ++i)
+            *codigos << QByteArray(PQgetvalue(r.get(), i, 0)).toLongLong();
     return true;
 }
 
 QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
-                         bool numerados)
+                         bool numerados, const QString& devolve)
 {
     QByteArray sql =
         "INSERT INTO " + tabela.toUtf8() + " (" + colunas.join(u',').toUtf8() + ") VALUES ";
@@ -75,13 +102,14 @@ QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsiz
         }
         sql += ')';
     }
+    if (!devolve.isEmpty())
+        sql += " RETURNING " + devolve.toUtf8();
     return sql;
 }
 
-} // namespace
-
-void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
-                  const QList<QVariantList>& linhas)
+// Writes the rows; with `devolve`, the column of each new row is read back into `codigos`.
+void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+            const QList<QVariantList>& linhas, const QString& devolve, QList<qint64>* codigos)
 {
     if (linhas.isEmpty() || colunas.isEmpty())
         return;
@@ -90,16 +118,20 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
         sqlite ? 1 : std::max<qsizetype>(1, ValoresPorComando / colunas.size());
     for (qsizetype inicio = 0; inicio < linhas.size();) {
         const qsizetype k = std::min(porComando, linhas.size() - inicio);
-        const QByteArray sql = TextoInsercao(tabela, colunas, k, !sqlite);
+        const QByteArray sql = TextoInsercao(tabela, colunas, k, !sqlite, devolve);
         QString erro;
+        const qsizetype lidos = codigos ? codigos->size() : 0;
         const auto executa = [&] {
+            erro.clear();
+            if (codigos)
+                codigos->resize(lidos);
             if (sqlite)
-                return ExecutaSqlite(AlcaSqlite(db), sql, linhas, erro);
+                return ExecutaSqlite(db, sql, linhas, codigos, erro);
             QVariantList valores;
             valores.reserve(k * colunas.size());
             for (qsizetype i = inicio; i < inicio + k; ++i)
                 valores << linhas[i];
-            return ExecutaPostgreSQL(AlcaPostgreSQL(db), sql, valores, erro);
+            return ExecutaPostgreSQL(db, sql, valores, codigos, erro);
         };
         if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
             const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
@@ -108,4 +140,24 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
         }
         inicio = sqlite ? linhas.size() : inicio + k;
     }
+}
+
+} // namespace
+
+void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+                  const QList<QVariantList>& linhas)
+{
+    Insere(db, tabela, colunas, linhas, {}, nullptr);
+}
+
+QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
+                                     const QStringList& colunas, const QList<QVariantList>& linhas,
+                                     const QString& coluna)
+{
+    QList<qint64> codigos;
+    codigos.reserve(linhas.size());
+    Insere(db, tabela, colunas, linhas, coluna, &codigos);
+    if (codigos.size() != linhas.size())
+        throw ErroBanco(u"Os códigos das novas linhas de %1 não foram obtidos."_s.arg(tabela));
+    return codigos;
 }

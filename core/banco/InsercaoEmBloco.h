@@ -6,10 +6,16 @@
 #include <QVariantList>
 
 // Inserts many rows of the same columns bound through the engine's own library on the
-// connection's handle: on SQLite one prepared row statement stepped once per row, on PostgreSQL
-// multi-row INSERTs with libpq's parameters (one round trip for many rows). No value is written
+// connection's handle, its statements kept for the connection: on SQLite one row statement
+// stepped once per row, on PostgreSQL multi-row INSERTs with libpq's parameters (one round trip
+// for many rows). No value is written
 // into the statement's text and none is looked up by name. Values are taken as ExecutaComando
 // takes them; a null text, date or variant is NULL. Inside a transaction a refusal fails it as
 // any statement does; throws ErroBanco with the database's description.
 void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                   const QList<QVariantList>& linhas);
+
+// The same, reading back the column `coluna` of each new row (its code), in the rows' order.
+QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
+                                     const QStringList& colunas, const QList<QVariantList>& linhas,
+                                     const QString& coluna);

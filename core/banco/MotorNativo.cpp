@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QSqlDriver>
 #include <libpq-fe.h>
@@ -82,11 +83,41 @@ pg_conn* AlcaPostgreSQL(const QSqlDatabase& db)
     return Alca<pg_conn>(db, "pg_conn*", "PGconn*");
 }
 
+namespace {
+
+// "yyyy-MM-dd" of a date of years 1 to 9999, as Qt::ISODate writes it, without a QString.
+int DataIso(const QDate& d, char* saida)
+{
+    int ano = d.year();
+    const int mes = d.month();
+    const int dia = d.day();
+    if (ano < 1 || ano > 9999)
+        return -1;
+    for (int i = 3; i >= 0; --i, ano /= 10)
+        saida[i] = char('0' + ano % 10);
+    saida[4] = '-';
+    saida[5] = char('0' + mes / 10);
+    saida[6] = char('0' + mes % 10);
+    saida[7] = '-';
+    saida[8] = char('0' + dia / 10);
+    saida[9] = char('0' + dia % 10);
+    return 10;
+}
+
+int LigaTextoSqlite(sqlite3_stmt* comando, int posicao, const QString& texto)
+{
+    // The file keeps UTF-8: converted here, faster than by the engine.
+    const QByteArray t = texto.toUtf8();
+    return sqlite3_bind_text(comando, posicao, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
 bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
                        QString& erro)
 {
     for (int i = 0; i < valores.size(); ++i) {
-        const QVariant v = ValorParaMotor(valores[i], true);
+        const QVariant& v = valores[i];
         int r = SQLITE_OK;
         if (Nulo(v))
             r = sqlite3_bind_null(comando, i + 1);
@@ -94,13 +125,18 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
             r = sqlite3_bind_int64(comando, i + 1, v.toLongLong());
         else if (Real(v))
             r = sqlite3_bind_double(comando, i + 1, v.toDouble());
+        else if (v.typeId() == QMetaType::QString)
+            r = LigaTextoSqlite(comando, i + 1, *static_cast<const QString*>(v.constData()));
+        else if (char data[10]; v.typeId() == QMetaType::QDate &&
+                                DataIso(*static_cast<const QDate*>(v.constData()), data) > 0)
+            r = sqlite3_bind_text(comando, i + 1, data, 10, SQLITE_TRANSIENT);
         else if (v.typeId() == QMetaType::QByteArray) {
             const QByteArray b = v.toByteArray();
             r = sqlite3_bind_blob(comando, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         } else {
-            // The file keeps UTF-8: converted here, faster than by the engine.
-            const QByteArray t = v.toString().toUtf8();
-            r = sqlite3_bind_text(comando, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            const QVariant m = ValorParaMotor(v, true);
+            r = Nulo(m) ? sqlite3_bind_null(comando, i + 1)
+                        : LigaTextoSqlite(comando, i + 1, m.toString());
         }
         if (r != SQLITE_OK) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
@@ -142,4 +178,97 @@ QByteArray NumeraMarcadores(const QString& sql)
         saida += c;
     }
     return saida;
+}
+
+namespace {
+
+// A connection keeps at most this many statements of each engine.
+constexpr qsizetype MaximoComandosNativos = 48;
+
+struct ComandosNativos {
+    void* alca = nullptr; // the handle they were prepared on
+    QHash<QByteArray, sqlite3_stmt*> sqlite;
+    QHash<QByteArray, QByteArray> postgres; // text -> name
+};
+
+QHash<QString, ComandosNativos>& TodosComandosNativos()
+{
+    static thread_local QHash<QString, ComandosNativos> comandos;
+    return comandos;
+}
+
+void Finaliza(ComandosNativos& c)
+{
+    for (sqlite3_stmt* s : std::as_const(c.sqlite))
+        sqlite3_finalize(s);
+    c.sqlite.clear();
+    c.postgres.clear();
+}
+
+// The connection's kept statements, forgotten first when its handle is not theirs.
+ComandosNativos& ComandosDe(const QSqlDatabase& db, void* alca)
+{
+    ComandosNativos& c = TodosComandosNativos()[db.connectionName()];
+    if (c.alca != alca) {
+        Finaliza(c);
+        c.alca = alca;
+    }
+    return c;
+}
+
+} // namespace
+
+sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sql, bool& proprio,
+                                    QString& erro)
+{
+    sqlite3* banco = AlcaSqlite(db);
+    ComandosNativos& c = ComandosDe(db, banco);
+    proprio = false;
+    if (sqlite3_stmt* s = c.sqlite.value(sql))
+        return s;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(banco, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                           nullptr) != SQLITE_OK) {
+        erro = QString::fromUtf8(sqlite3_errmsg(banco));
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    if (c.sqlite.size() < MaximoComandosNativos)
+        c.sqlite.insert(sql, s);
+    else
+        proprio = true;
+    return s;
+}
+
+QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
+                                     QString& erro)
+{
+    PGconn* conexao = AlcaPostgreSQL(db);
+    ComandosNativos& c = ComandosDe(db, conexao);
+    if (const auto it = c.postgres.constFind(sql); it != c.postgres.cend())
+        return *it;
+    if (c.postgres.size() >= MaximoComandosNativos)
+        return {};
+    // Names of this process's own: prepared statements outlive transactions, and a name is
+    // never taken twice on a connection.
+    static thread_local quint64 contador = 0;
+    const QByteArray nome = "quillon_nativo_" + QByteArray::number(++contador);
+    PGresult* r = PQprepare(conexao, nome.constData(), sql.constData(), parametros, nullptr);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!ok) {
+        erro = QString::fromUtf8(PQerrorMessage(conexao)).trimmed();
+        return {};
+    }
+    c.postgres.insert(sql, nome);
+    return nome;
+}
+
+void EsqueceComandosNativos(const QString& nomeConexao)
+{
+    auto& todos = TodosComandosNativos();
+    if (auto it = todos.find(nomeConexao); it != todos.end()) {
+        Finaliza(*it);
+        todos.erase(it);
+    }
 }

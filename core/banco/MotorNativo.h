@@ -28,5 +28,18 @@ struct ParametrosPostgreSQL {
     int quantos() const { return int(ponteiros.size()); }
 };
 
+// Statements prepared through the engine's library and kept for the connection under their
+// text, so a batch that writes the same rows again prepares them once: SQLite's statement
+// (reset, bindings cleared) or the name of PostgreSQL's prepared statement. Null, or an empty
+// name, with the engine's message in `erro` when it cannot be prepared. Past a few dozen texts a
+// connection keeps no more: the caller then gets a statement of its own (SQLite: `proprio`, to
+// finalize; PostgreSQL: an empty name with no message, to run unnamed).
+sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sql, bool& proprio,
+                                    QString& erro);
+QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
+                                     QString& erro);
+// Forgets (finalizes) what the connection kept; before it closes or is opened again.
+void EsqueceComandosNativos(const QString& nomeConexao);
+
 // The statement with its "?" outside quotes numbered $1, $2... as libpq takes them.
 QByteArray NumeraMarcadores(const QString& sql);

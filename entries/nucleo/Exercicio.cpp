@@ -12,14 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct FlagsAno {
-    bool encerrado = false;
-    bool custos = false;
-};
-
 // One kept read per year: 2 when a row has both flags (the year is closed; its costs are then
 // assessed too), 1 when the costs were assessed, 0 otherwise.
-FlagsAno LeFlagsAno(QSqlDatabase db, int empresa, int ano)
+std::pair<bool, bool> LeFlagsAno(QSqlDatabase db, int empresa, int ano)
 {
     const int flags =
         ValorSQL(db,
@@ -55,28 +50,59 @@ bool ContaDoGrupoCustos(QSqlDatabase db, int conta)
 
 } // namespace
 
-ResultadoExercicio VerificaExercicio(QSqlDatabase db, int empresa, const QList<QDate>& datas,
-                                     const QList<int>& contas)
+void ExerciciosLidos::trava(QSqlDatabase db, const QList<std::pair<int, QDate>>& datasPorEmpresa)
 {
+    QList<std::pair<int, int>> anos;
+    for (const auto& [empresa, d] : datasPorEmpresa)
+        if (d.isValid() && !travados_.contains({empresa, d.year()}) &&
+            !anos.contains(std::pair(empresa, d.year())))
+            anos << std::pair(empresa, d.year());
+    std::sort(anos.begin(), anos.end());
+    for (const auto& [empresa, ano] : anos) {
+        TravaExercicio(db, empresa, ano);
+        travados_.insert({empresa, ano});
+    }
+}
+
+ResultadoExercicio ExerciciosLidos::verifica(QSqlDatabase db, int empresa,
+                                             const QList<QDate>& datas, const QList<int>& contas)
+{
+    QList<std::pair<int, QDate>> datasDaEmpresa;
+    for (const QDate& d : datas)
+        datasDaEmpresa << std::pair(empresa, d);
+    trava(db, datasDaEmpresa);
     QList<int> anos;
     for (const QDate& d : datas)
         if (d.isValid() && !anos.contains(d.year()))
             anos << d.year();
     std::sort(anos.begin(), anos.end());
-    for (int ano : anos)
-        TravaExercicio(db, empresa, ano);
     bool custos = false;
     for (int ano : anos) {
-        const FlagsAno f = LeFlagsAno(db, empresa, ano);
-        if (f.encerrado)
+        auto it = flags_.find({empresa, ano});
+        if (it == flags_.end()) {
+            const auto [encerrado, comCustos] = LeFlagsAno(db, empresa, ano);
+            it = flags_.insert({empresa, ano}, {encerrado, comCustos});
+        }
+        if (it->encerrado)
             return {SituacaoExercicio::Encerrado, 0};
-        custos = custos || f.custos;
+        custos = custos || it->custos;
     }
     if (custos)
-        for (int conta : contas)
-            if (ContaDoGrupoCustos(db, conta))
+        for (int conta : contas) {
+            auto it = contasCustos_.find(conta);
+            if (it == contasCustos_.end())
+                it = contasCustos_.insert(conta, ContaDoGrupoCustos(db, conta));
+            if (*it)
                 return {SituacaoExercicio::ContaDeCustos, conta};
+        }
     return {};
+}
+
+ResultadoExercicio VerificaExercicio(QSqlDatabase db, int empresa, const QList<QDate>& datas,
+                                     const QList<int>& contas)
+{
+    ExerciciosLidos lidos;
+    return lidos.verifica(db, empresa, datas, contas);
 }
 
 ResultadoExercicio VerificaExercicioLancamento(QSqlDatabase db, int empresa, qint64 codigo)

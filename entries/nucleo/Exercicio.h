@@ -3,6 +3,8 @@
 #include "banco/ErroBanco.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QList>
 #include <QSqlDatabase>
 
@@ -26,6 +28,25 @@ struct ResultadoExercicio {
 // keeps every other writer out).
 ResultadoExercicio VerificaExercicio(QSqlDatabase db, int empresa, const QList<QDate>& datas,
                                      const QList<int>& contas);
+
+// What one transaction learnt of the years it checked: a batch of entries locks and reads each
+// year of a company once, and each account's cost group once.
+class ExerciciosLidos {
+public:
+    // Takes the locks of the years of every date, all at once and in order, before any is read.
+    void trava(QSqlDatabase db, const QList<std::pair<int, QDate>>& datasPorEmpresa);
+    ResultadoExercicio verifica(QSqlDatabase db, int empresa, const QList<QDate>& datas,
+                                const QList<int>& contas);
+
+private:
+    struct Flags {
+        bool encerrado = false;
+        bool custos = false;
+    };
+    QSet<std::pair<int, int>> travados_;
+    QHash<std::pair<int, int>, Flags> flags_;
+    QHash<int, bool> contasCustos_;
+};
 
 // The same for an entry as stored (its date and both accounts); Aberto when the entry does not
 // exist in the company.

@@ -4,6 +4,7 @@
 #include "banco/Conexao.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 #include "nucleo/Exclusao.h"
@@ -11,6 +12,7 @@
 #include "nucleo/Regime.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -22,23 +24,36 @@ QVariant DataOuNula(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-qint64 InsereLancamento(QSqlDatabase db, const DadosLancamento& l)
+// The rows of the entries, one multi-row insert per book; their codes by RETURNING, in order.
+QList<qint64> InsereLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
 {
-    FiltroRegime(l.regime); // refuses an unknown word before it names a column
-    // Its prepared statement is kept, as every save of a batch writes the same one.
-    const QVariant codigo = ValorSQL(
-        db,
-        u"INSERT INTO lancamentos (codcdebito, codccredito, codempresa, lancamento, historico, "
-        "fornecedor, valor, no_doc, serie, subserie, dateEntrada, dateSaida, Tipo, inclusao, "
-        "codfilial, %1, SituacaoNota, CodPessoa, cfop) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, TRUE, ?, ?, ?) RETURNING codigo"_s.arg(l.regime),
-        {l.debito, l.credito, l.empresa, l.lancamento, l.historico, l.fornecedor, l.valor, l.noDoc,
-         l.serie, l.subserie, DataOuNula(l.dateEntrada), DataOuNula(l.dateSaida), l.tipo,
-         QDateTime::currentDateTime(), l.codfilial, l.situacaoNota, l.codPessoa,
-         l.cfop.isEmpty() ? u"0000"_s : l.cfop});
-    if (codigo.isNull())
-        throw ErroBanco(u"O código do novo lançamento não foi obtido."_s);
-    return codigo.toLongLong();
+    QList<qint64> codigos(gs.size());
+    QMap<QString, QList<qsizetype>> porRegime;
+    for (qsizetype i = 0; i < gs.size(); ++i)
+        porRegime[FiltroRegime(gs[i]->lancamento.regime)] << i; // an unknown word is refused
+    const QDateTime inclusao = QDateTime::currentDateTime();
+    for (auto it = porRegime.cbegin(); it != porRegime.cend(); ++it) {
+        const QString regime = gs[it->first()]->lancamento.regime;
+        QList<QVariantList> linhas;
+        for (qsizetype i : *it) {
+            const DadosLancamento& l = gs[i]->lancamento;
+            linhas << QVariantList{l.debito, l.credito, l.empresa, l.lancamento, l.historico,
+                                   l.fornecedor, l.valor, l.noDoc, l.serie, l.subserie,
+                                   DataOuNula(l.dateEntrada), DataOuNula(l.dateSaida), l.tipo,
+                                   inclusao, l.codfilial, true, l.situacaoNota, l.codPessoa,
+                                   l.cfop.isEmpty() ? u"0000"_s : l.cfop};
+        }
+        const QList<qint64> novos = InsereLinhasDevolvendo(
+            db, u"lancamentos"_s,
+            {u"codcdebito"_s, u"codccredito"_s, u"codempresa"_s, u"lancamento"_s, u"historico"_s,
+             u"fornecedor"_s, u"valor"_s, u"no_doc"_s, u"serie"_s, u"subserie"_s, u"dateEntrada"_s,
+             u"dateSaida"_s, u"Tipo"_s, u"inclusao"_s, u"codfilial"_s, regime, u"SituacaoNota"_s,
+             u"CodPessoa"_s, u"cfop"_s},
+            linhas, u"codigo"_s);
+        for (qsizetype k = 0; k < it->size(); ++k)
+            codigos[(*it)[k]] = novos[k];
+    }
+    return codigos;
 }
 
 qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n, qint64 codigo)
@@ -82,36 +97,59 @@ void SubstituiLancamento(QSqlDatabase db, const Gravacao& g, qint64 novo)
 
 } // namespace
 
+QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
+{
+    QList<LancamentoGravado> gravados(gs.size());
+    if (gs.isEmpty())
+        return gravados;
+    Transacao t(db);
+    // Checked under the years' locks, so a closing of another PC cannot come in between; the
+    // years of the whole batch are locked together, in order.
+    ExerciciosLidos exercicios;
+    QList<std::pair<int, QDate>> datas;
+    for (const Gravacao* g : gs) {
+        const DadosLancamento& l = g->lancamento;
+        datas << std::pair(l.empresa, l.lancamento) << std::pair(l.empresa, l.dateEntrada)
+              << std::pair(l.empresa, l.dateSaida);
+    }
+    exercicios.trava(db, datas);
+    for (const Gravacao* g : gs) {
+        const DadosLancamento& l = g->lancamento;
+        RecusaExercicioFechado(exercicios.verifica(
+            db, l.empresa, {l.lancamento, l.dateEntrada, l.dateSaida}, {l.debito, l.credito}));
+        if (g->codigoAntigo)
+            RecusaExercicioFechado(VerificaExercicioLancamento(db, l.empresa, g->codigoAntigo));
+    }
+    const QList<qint64> codigos = InsereLancamentos(db, gs);
+    for (qsizetype i = 0; i < gs.size(); ++i) {
+        const Gravacao& g = *gs[i];
+        LancamentoGravado& r = gravados[i];
+        r.codigo = codigos[i];
+        for (int conta : g.contasUsadas)
+            if (!ContaUso(db, u"planoLPSS"_s, conta))
+                throw ErroBanco(u"A conta %1 não existe mais no plano de contas; o lançamento "
+                                "não foi gravado."_s.arg(conta));
+        // A replaced entry goes first, with its note, so the new note may take the same note
+        // key.
+        if (g.codigoAntigo)
+            SubstituiLancamento(db, g, r.codigo);
+        if (g.nota) {
+            r.cdDoc = InsereNota(db, g.lancamento, *g.nota, r.codigo);
+            if (g.codigoAntigo)
+                ExecutaComando(db,
+                               u"UPDATE LancamentoFrete SET CdDoc = ?, CodEmpresa = ? WHERE "
+                               "CodLancamento = ?"_s,
+                               {r.cdDoc, g.lancamento.empresa, r.codigo});
+        }
+        InsereParcelas(db, r.codigo, g.parcelas);
+    }
+    t.confirma();
+    return gravados;
+}
+
 LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g)
 {
-    Transacao t(db);
-    const DadosLancamento& l = g.lancamento;
-    // Checked under the year's lock, so a closing of another PC cannot come in between.
-    RecusaExercicioFechado(VerificaExercicio(
-        db, l.empresa, {l.lancamento, l.dateEntrada, l.dateSaida}, {l.debito, l.credito}));
-    if (g.codigoAntigo)
-        RecusaExercicioFechado(VerificaExercicioLancamento(db, l.empresa, g.codigoAntigo));
-    LancamentoGravado r;
-    r.codigo = InsereLancamento(db, g.lancamento);
-    for (int conta : g.contasUsadas)
-        if (!ContaUso(db, u"planoLPSS"_s, conta))
-            throw ErroBanco(
-                u"A conta %1 não existe mais no plano de contas; o lançamento não foi gravado."_s
-                    .arg(conta));
-    // A replaced entry goes first, with its note, so the new note may take the same note key.
-    if (g.codigoAntigo)
-        SubstituiLancamento(db, g, r.codigo);
-    if (g.nota) {
-        r.cdDoc = InsereNota(db, g.lancamento, *g.nota, r.codigo);
-        if (g.codigoAntigo)
-            ExecutaComando(db,
-                           u"UPDATE LancamentoFrete SET CdDoc = ?, CodEmpresa = ? WHERE "
-                           "CodLancamento = ?"_s,
-                           {r.cdDoc, g.lancamento.empresa, r.codigo});
-    }
-    InsereParcelas(db, r.codigo, g.parcelas);
-    t.confirma();
-    return r;
+    return GravaLancamentos(db, {&g}).first();
 }
 
 bool ContaUso(QSqlDatabase db, const QString& tabela, int codigo)

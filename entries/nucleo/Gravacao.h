@@ -64,6 +64,11 @@ struct LancamentoGravado {
 // back.
 LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
 
+// Many saves in one transaction (an import's batch), each as GravaLancamento writes it: the years
+// of the batch are locked and read once, and the entries' rows go in one multi-row insert per
+// book. One result per save, in order; a refused save throws and rolls back the whole batch.
+QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs);
+
 // Lowers the use counter of a row by one in one statement; false when the row does not exist.
 bool ContaUso(QSqlDatabase db, const QString& tabela, int codigo);
 

@@ -100,9 +100,11 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
                 QList<ResultadoNota>& resultados)
 {
     Transacao t(db);
+    QList<std::pair<NotaFiscal*, const Gravacao*>> comLancamento;
     for (NotaDoGrupo& n : grupo)
         if (n.lancamento)
-            EscreveLancamentoDaNota(db, *n.nota, *n.lancamento);
+            comLancamento << std::pair(n.nota, n.lancamento);
+    EscreveLancamentosDasNotas(db, comLancamento);
     int novas = 0;
     for (const NotaDoGrupo& n : grupo)
         novas += n.nota->cabecalho.cdDoc == 0;

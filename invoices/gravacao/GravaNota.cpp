@@ -143,13 +143,25 @@ bool EscreveNota(QSqlDatabase db, NotaFiscal& nota)
     return existia;
 }
 
-void EscreveLancamentoDaNota(QSqlDatabase db, NotaFiscal& nota, const Gravacao& lancamento)
+void EscreveLancamentosDasNotas(QSqlDatabase db,
+                                const QList<std::pair<NotaFiscal*, const Gravacao*>>& notas)
 {
-    Gravacao g = lancamento;
-    g.nota.reset();
-    nota.cabecalho.codLancamento = GravaLancamento(db, g).codigo;
-    if (nota.cabecalho.cfopLancamento.isEmpty())
-        nota.cabecalho.cfopLancamento = g.lancamento.cfop;
+    QList<Gravacao> gs;
+    gs.reserve(notas.size());
+    for (const auto& [nota, lancamento] : notas) {
+        gs << *lancamento;
+        gs.last().nota.reset();
+    }
+    QList<const Gravacao*> ponteiros;
+    for (const Gravacao& g : gs)
+        ponteiros << &g;
+    const QList<LancamentoGravado> gravados = GravaLancamentos(db, ponteiros);
+    for (qsizetype i = 0; i < notas.size(); ++i) {
+        CabecalhoNota& c = notas[i].first->cabecalho;
+        c.codLancamento = gravados[i].codigo;
+        if (c.cfopLancamento.isEmpty())
+            c.cfopLancamento = gs[i].lancamento.cfop;
+    }
 }
 
 namespace {
@@ -165,7 +177,7 @@ ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
     try {
         Transacao t(db);
         if (lancamento)
-            EscreveLancamentoDaNota(db, nota, *lancamento);
+            EscreveLancamentosDasNotas(db, {{&nota, lancamento}});
         const bool existia = EscreveNota(db, nota);
         GravaUsos(db, usos);
         t.confirma();

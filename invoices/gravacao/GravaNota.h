@@ -66,5 +66,7 @@ void GravaUsos(QSqlDatabase db, const ContagemUsos& usos);
 // note, or the same electronic invoice).
 bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao);
 
-// Writes the entry of a note inside the caller's transaction and links the note to it.
-void EscreveLancamentoDaNota(QSqlDatabase db, NotaFiscal& nota, const Gravacao& lancamento);
+// Writes the entries of notes inside the caller's transaction, all in one batch, and links each
+// note to its entry.
+void EscreveLancamentosDasNotas(QSqlDatabase db,
+                                const QList<std::pair<NotaFiscal*, const Gravacao*>>& notas);

@@ -120,9 +120,11 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
             valores << x;
             xmlsLidos_ << Junta(it.key(), x);
         }
+        // "NrXML <> ''" is the condition of the access key's index: with it the read is a lookup
+        // of that index, not a scan of the company's notes.
         PercorreLeitura(db_,
                         u"SELECT CdDoc, NrXML FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
-                        "NrXML IN (%1)"_s.arg(Marcadores(it->size())),
+                        "NrXML <> '' AND NrXML IN (%1)"_s.arg(Marcadores(it->size())),
                         valores, [this, empresa = it.key()](const LinhaLida& l) {
                             xmls_.insert(Junta(empresa, l.texto(1)), l.inteiro(0));
                         });
@@ -178,8 +180,8 @@ bool RespostasNota::xmlEmUso(const CabecalhoNota& c)
     if (xmlsLidos_.contains(Junta(c.empresa, c.nrXML)))
         return OutraNota(xmls_, Junta(c.empresa, c.nrXML), c.cdDoc);
     return ValorSQL(db_,
-                    u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? "
-                    "AND CdDoc <> ?"_s,
+                    u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML <> '' "
+                    "AND NrXML = ? AND CdDoc <> ?"_s,
                     {c.empresa, c.nrXML, c.cdDoc})
                .toInt() > 0;
 }

@@ -1,0 +1,190 @@
+#pragma once
+
+// The floor of a bulk write through the engines' own C APIs on the connection's handle, nothing
+// of the layer in between: the rows are turned into the engine's values before the clock starts,
+// each table's statement is prepared once for the whole run, and every group of rows is one
+// transaction (SQLite: the row statement stepped once per row; PostgreSQL: one prepared multi-row
+// statement per table and group, values as text parameters).
+
+#include "banco/ErroBanco.h"
+#include "banco/MotorNativo.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <vector>
+
+namespace bench {
+
+// One value as the engine takes it.
+struct ValorBruto {
+    enum Tipo { Nulo, Inteiro, Real, Texto } tipo = Nulo;
+    qint64 inteiro = 0;
+    double real = 0;
+    QByteArray texto; // for PostgreSQL every non-null value is text
+};
+
+inline ValorBruto ParaBruto(const QVariant& v, bool sqlite)
+{
+    ValorBruto b;
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()) ||
+        (v.typeId() == QMetaType::QDate && !v.toDate().isValid()))
+        return b;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        b.tipo = ValorBruto::Inteiro;
+        b.inteiro = v.toBool();
+        b.texto = v.toBool() ? "true" : "false";
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        b.tipo = ValorBruto::Inteiro;
+        b.inteiro = v.toLongLong();
+        b.texto = QByteArray::number(b.inteiro);
+        break;
+    case QMetaType::Double:
+        b.tipo = ValorBruto::Real;
+        b.real = v.toDouble();
+        b.texto = QByteArray::number(b.real, 'g', 17);
+        break;
+    case QMetaType::QDate:
+        b.tipo = ValorBruto::Texto;
+        b.texto = v.toDate().toString(Qt::ISODate).toUtf8();
+        break;
+    default:
+        b.tipo = ValorBruto::Texto;
+        b.texto = v.toString().toUtf8();
+    }
+    if (!sqlite && b.tipo != ValorBruto::Nulo)
+        b.tipo = ValorBruto::Texto;
+    return b;
+}
+
+// The rows of one table, in groups: grupos[g] holds the rows group g writes.
+struct TabelaBruta {
+    QString nome;
+    QStringList colunas;
+    std::vector<std::vector<std::vector<ValorBruto>>> grupos;
+};
+
+inline QByteArray TextoInsercaoBruta(const TabelaBruta& t, qsizetype linhas, bool numerados)
+{
+    QByteArray sql =
+        "INSERT INTO " + t.nome.toUtf8() + " (" + t.colunas.join(u',').toUtf8() + ") VALUES ";
+    int n = 0;
+    for (qsizetype l = 0; l < linhas; ++l) {
+        sql += l ? ",(" : "(";
+        for (qsizetype c = 0; c < t.colunas.size(); ++c) {
+            if (c)
+                sql += ',';
+            sql += numerados ? '$' + QByteArray::number(++n) : QByteArray("?");
+        }
+        sql += ')';
+    }
+    return sql;
+}
+
+inline void FalhaSqlite(sqlite3* banco)
+{
+    throw ErroBanco(QString::fromUtf8(sqlite3_errmsg(banco)));
+}
+
+inline void ExecutaSqliteBruto(sqlite3* banco, const char* sql)
+{
+    if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        FalhaSqlite(banco);
+}
+
+// Milliseconds the groups took on SQLite.
+inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
+{
+    sqlite3* banco = AlcaSqlite(db);
+    std::vector<sqlite3_stmt*> comandos;
+    for (const TabelaBruta& t : tabelas) {
+        const QByteArray sql = TextoInsercaoBruta(t, 1, false);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(banco, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK)
+            FalhaSqlite(banco);
+        comandos.push_back(s);
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    const size_t grupos = tabelas.first().grupos.size();
+    for (size_t g = 0; g < grupos; ++g) {
+        ExecutaSqliteBruto(banco, "BEGIN IMMEDIATE");
+        for (qsizetype k = 0; k < tabelas.size(); ++k) {
+            sqlite3_stmt* s = comandos[k];
+            for (const std::vector<ValorBruto>& linha : tabelas[k].grupos[g]) {
+                for (size_t i = 0; i < linha.size(); ++i) {
+                    const ValorBruto& v = linha[i];
+                    const int p = int(i) + 1;
+                    if (v.tipo == ValorBruto::Nulo)
+                        sqlite3_bind_null(s, p);
+                    else if (v.tipo == ValorBruto::Inteiro)
+                        sqlite3_bind_int64(s, p, v.inteiro);
+                    else if (v.tipo == ValorBruto::Real)
+                        sqlite3_bind_double(s, p, v.real);
+                    else
+                        sqlite3_bind_text(s, p, v.texto.constData(), int(v.texto.size()),
+                                          SQLITE_STATIC);
+                }
+                if (sqlite3_step(s) != SQLITE_DONE)
+                    FalhaSqlite(banco);
+                sqlite3_reset(s);
+            }
+        }
+        ExecutaSqliteBruto(banco, "COMMIT");
+    }
+    const qint64 ms = relogio.elapsed();
+    for (sqlite3_stmt* s : comandos)
+        sqlite3_finalize(s);
+    return ms;
+}
+
+inline void VerificaPg(PGconn* c, PGresult* r)
+{
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!ok)
+        throw ErroBanco(QString::fromUtf8(PQerrorMessage(c)));
+}
+
+// Milliseconds the groups took on PostgreSQL (every group of a table has the same rows).
+inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
+{
+    PGconn* c = AlcaPostgreSQL(db);
+    for (qsizetype k = 0; k < tabelas.size(); ++k) {
+        const TabelaBruta& t = tabelas[k];
+        const QByteArray sql = TextoInsercaoBruta(t, qsizetype(t.grupos.front().size()), true);
+        VerificaPg(c, PQprepare(c, ("piso" + QByteArray::number(k)).constData(), sql.constData(), 0,
+                                nullptr));
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    const size_t grupos = tabelas.first().grupos.size();
+    std::vector<const char*> valores;
+    for (size_t g = 0; g < grupos; ++g) {
+        VerificaPg(c, PQexec(c, "BEGIN"));
+        for (qsizetype k = 0; k < tabelas.size(); ++k) {
+            valores.clear();
+            for (const std::vector<ValorBruto>& linha : tabelas[k].grupos[g])
+                for (const ValorBruto& v : linha)
+                    valores.push_back(v.tipo == ValorBruto::Nulo ? nullptr : v.texto.constData());
+            VerificaPg(c, PQexecPrepared(c, ("piso" + QByteArray::number(k)).constData(),
+                                         int(valores.size()), valores.data(), nullptr, nullptr, 0));
+        }
+        VerificaPg(c, PQexec(c, "COMMIT"));
+    }
+    const qint64 ms = relogio.elapsed();
+    for (qsizetype k = 0; k < tabelas.size(); ++k)
+        VerificaPg(c, PQexec(c, ("DEALLOCATE piso" + QByteArray::number(k)).constData()));
+    return ms;
+}
+
+} // namespace bench

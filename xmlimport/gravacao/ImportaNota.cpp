@@ -374,7 +374,14 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
                 lancamentos << g;
-                fiscais << MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0);
+                // A copy of the rows mapped ahead: a group written again note by note takes
+                // them anew.
+                NotaMontada montada = notas[k].montada
+                                          ? *notas[k].montada
+                                          : MontaLinhas(n, v, ctx.escolhas, ctx.empresa);
+                montada.fiscal.cabecalho.codLancamento = 0;
+                PoeCodigos(montada.fiscal, montada.itemDaLinha, codigos);
+                fiscais << std::move(montada.fiscal);
                 aGravar << int(grupo.size() - 1);
             }
             const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);

@@ -37,7 +37,9 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     QStringList caminhos;
     for (const ArquivoLote& a : arquivos)
         caminhos << a.caminho;
-    LeituraAdiantada lidas(caminhos, LidasAdiante);
+    LeituraAdiantada lidas(caminhos, LidasAdiante, [&ctx](const NotaXML& n) {
+        return MontaLinhas(n, *ctx.variante, ctx.escolhas, ctx.empresa);
+    });
     int feitos = 0;
     bool continua = true;
     const auto avanca = [&] {
@@ -46,12 +48,13 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
             continua = false;
     };
     // The notes read and not written yet, with their files; written as one group.
-    QList<LeituraNota> pendentes;
+    QList<NotaLida> pendentes;
     QList<const ArquivoLote*> arquivosPendentes;
     const auto grava = [&] {
         QList<NotaParaImportar> notas;
         for (int k = 0; k < pendentes.size(); ++k)
-            notas.append({&pendentes[k].nota, arquivosPendentes[k]->nome});
+            notas.append(
+                {&pendentes[k].leitura.nota, arquivosPendentes[k]->nome, &*pendentes[k].montada});
         const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
         for (int k = 0; k < resultados.size(); ++k) {
             const ResultadoImportacao& r = resultados[k];
@@ -76,10 +79,11 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
         arquivosPendentes.clear();
     };
     for (int i = 0; i < arquivos.size() && continua; ++i) {
-        LeituraNota leitura = lidas.toma(i);
+        NotaLida lida = lidas.toma(i);
+        const LeituraNota& leitura = lida.leitura;
         const ArquivoLote& arquivo = arquivos[i];
         if (leitura.lida()) {
-            pendentes.append(std::move(leitura));
+            pendentes.append(std::move(lida));
             arquivosPendentes.append(&arquivo);
             if (pendentes.size() == NotasPorTransacao)
                 grava();

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante)
-    : caminhos_(caminhos), adiante_(std::max(adiante, 1)), lidas_(caminhos.size())
+LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante,
+                                   std::function<NotaMontada(const NotaXML&)> monta)
+    : caminhos_(caminhos), adiante_(std::max(adiante, 1)), monta_(std::move(monta)),
+      lidas_(caminhos.size())
 {
     // A thread costs more than a parse when a file or two are read.
     const int threads = std::min<int>(
@@ -36,20 +38,22 @@ void LeituraAdiantada::trabalha()
             return;
         const int i = proxima_++;
         trava.unlock();
-        LeituraNota lida = LeArquivoNFe(caminhos_[i]);
+        NotaLida lida{LeArquivoNFe(caminhos_[i]), std::nullopt};
+        if (lida.leitura.lida())
+            lida.montada = monta_(lida.leitura.nota);
         trava.lock();
         lidas_[i] = std::move(lida);
         mudou_.notify_all();
     }
 }
 
-LeituraNota LeituraAdiantada::toma(int i)
+NotaLida LeituraAdiantada::toma(int i)
 {
     std::unique_lock trava(mutex_);
     tomadas_ = std::max(tomadas_, i + 1);
     mudou_.notify_all();
     mudou_.wait(trava, [&] { return lidas_[i].has_value(); });
-    LeituraNota lida = std::move(*lidas_[i]);
+    NotaLida lida = std::move(*lidas_[i]);
     lidas_[i].reset();
     return lida;
 }

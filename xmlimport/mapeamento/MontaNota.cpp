@@ -273,21 +273,18 @@ bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
     return false;
 }
 
-NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
-                     const CodigosNota& codigos, int empresa, qint64 codLancamento)
+NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e, int empresa)
 {
-    NotaFiscal n;
+    NotaMontada montada;
+    NotaFiscal& n = montada.fiscal;
     CabecalhoNota& c = n.cabecalho;
     const TotaisXML& tot = xml.totais;
     c.empresa = empresa;
-    c.estabelecimento = codigos.estabelecimento;
     c.indicadorES = v.indicadorES;
     c.nrDoc = xml.nNF;
     c.serie = Serie(xml, v);
     c.especie = !v.especieFixa.isEmpty() ? v.especieFixa : v.especieDoArquivo ? xml.mod : u"55"_s;
-    c.emitente = codigos.emitente;
-    c.emitenteUf = codigos.emitenteUf;
-    c.destinatario = codigos.destinatario;
     c.dtEmissao = xml.dEmi;
     c.dtEntrada = DataDaNota(xml, v);
     c.desconto = EmCentavos(tot.vDesc);
@@ -305,7 +302,6 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.totalCofins = EmCentavos(tot.vCOFINS + tot.vCOFINSServ);
     c.totalNota = EmCentavos(tot.vNF);
     c.valorContabil = EmCentavos(tot.vBC + tot.vICMS);
-    c.codLancamento = codLancamento;
     c.cfopLancamento = CfopDaNota(xml, v, e);
     c.respFrete = u"1 - CIF"_s;
     c.nrDocFrete = u"0"_s;
@@ -333,9 +329,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     Centavos pisContado = 0, cofinsContado = 0;
     for (int k = 0; k < xml.itens.size(); ++k) {
         const ItemXML& i = xml.itens[k];
-        const QString produto = codigos.produtos.value(k);
         ItemNota item;
-        item.produto = produto;
         item.quantidade = i.qCom;
         item.preco = i.vUnCom;
         item.desconto = EmCentavos(i.vDesc);
@@ -348,7 +342,6 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
                 continue;
-            t->produto = produto;
             t->cfop = v.cfopDoItem ? i.cfop : e.cfop;
             t->variosImpostos = icms && ipi;
             // The IPI row repeats the ICMS reduction where the window says so.
@@ -365,6 +358,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
                 t->outros = comuns;
             }
             n.tributos << *t;
+            montada.itemDaLinha << k;
         }
         pisContado += Contribuicao(i.pis, v.aliquotaPisContada);
         cofinsContado += Contribuicao(i.cofins, v.aliquotaCofinsContada);
@@ -408,7 +402,29 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
             {u"xMun"_s, tr.xMun},
             {u"xNome"_s, tr.xNome},
         });
-    return n;
+    return montada;
+}
+
+void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota& codigos)
+{
+    CabecalhoNota& c = n.cabecalho;
+    c.estabelecimento = codigos.estabelecimento;
+    c.emitente = codigos.emitente;
+    c.emitenteUf = codigos.emitenteUf;
+    c.destinatario = codigos.destinatario;
+    for (int k = 0; k < n.itens.size(); ++k)
+        n.itens[k].produto = codigos.produtos.value(k);
+    for (int j = 0; j < n.tributos.size(); ++j)
+        n.tributos[j].produto = codigos.produtos.value(itemDaLinha[j]);
+}
+
+NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
+                     const CodigosNota& codigos, int empresa, qint64 codLancamento)
+{
+    NotaMontada m = MontaLinhas(xml, v, e, empresa);
+    m.fiscal.cabecalho.codLancamento = codLancamento;
+    PoeCodigos(m.fiscal, m.itemDaLinha, codigos);
+    return std::move(m.fiscal);
 }
 
 DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,

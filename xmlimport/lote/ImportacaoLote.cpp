@@ -75,6 +75,7 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
             if (continua)
                 avanca();
         }
+        lidas.devolve(std::move(pendentes));
         pendentes.clear();
         arquivosPendentes.clear();
     };

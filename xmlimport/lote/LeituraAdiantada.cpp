@@ -32,8 +32,16 @@ void LeituraAdiantada::trabalha()
     std::unique_lock trava(mutex_);
     for (;;) {
         mudou_.wait(trava, [this] {
-            return encerra_ || proxima_ >= caminhos_.size() || proxima_ < tomadas_ + adiante_;
+            return encerra_ || !devolvidas_.isEmpty() || proxima_ >= caminhos_.size() ||
+                   proxima_ < tomadas_ + adiante_;
         });
+        if (!devolvidas_.isEmpty()) {
+            QList<NotaLida> feitas = devolvidas_.takeFirst();
+            trava.unlock();
+            feitas.clear();
+            trava.lock();
+            continue;
+        }
         if (encerra_ || proxima_ >= caminhos_.size())
             return;
         const int i = proxima_++;
@@ -56,4 +64,13 @@ NotaLida LeituraAdiantada::toma(int i)
     NotaLida lida = std::move(*lidas_[i]);
     lidas_[i].reset();
     return lida;
+}
+
+void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)
+{
+    {
+        std::lock_guard trava(mutex_);
+        devolvidas_.append(std::move(feitas));
+    }
+    mudou_.notify_one();
 }

@@ -3,6 +3,7 @@
 #include "leitura/NotaXML.h"
 #include "mapeamento/MontaNota.h"
 
+#include <QList>
 #include <QStringList>
 #include <condition_variable>
 #include <functional>
@@ -30,6 +31,8 @@ public:
 
     // The reading of file i, waiting for it when it is not done yet.
     NotaLida toma(int i);
+    // Notes done with: freed on the worker threads, away from the writes.
+    void devolve(QList<NotaLida>&& feitas);
 
 private:
     void trabalha();
@@ -40,6 +43,7 @@ private:
     std::mutex mutex_;
     std::condition_variable mudou_;
     std::vector<std::optional<NotaLida>> lidas_;
+    QList<QList<NotaLida>> devolvidas_;
     int proxima_ = 0; // the next file a worker reads
     int tomadas_ = 0; // files taken so far
     bool encerra_ = false;

@@ -1,10 +1,12 @@
 // The save of imported notes: 10,000 notes of two items and three tax rows each written by
 // GravaNotas (groups of 50 notes a transaction), and once more with one journal entry per note
-// (the import's shape), against the floor of the same rows written without checks by the
-// engines' own libraries, 50 notes a transaction, one multi-row insert per table. Prints notes
-// per second and the ratio to the floor; the goals are 6,000 notes/s on SQLite and 2,500 on
-// PostgreSQL (4,000 and 2,000 with the entries) within 2.5 times the floor (set
-// QUILLON_TEST_PG=host:port to include PostgreSQL).
+// (the import's shape), against the floor of the same rows written without checks through the
+// engines' C APIs alone (bench/PisoBruto.h: statements prepared once for the run, values
+// converted before the clock starts, 50 notes a transaction), and beside it the same rows
+// built and written through the layer's InsereLinhas. Prints notes per second and the ratio to
+// the C floor; the goals are 6,000 notes/s on SQLite and 2,500 on PostgreSQL (4,000 and 2,000
+// with the entries) within 2.5 times the floor (set QUILLON_TEST_PG=host:port to include
+// PostgreSQL).
 
 #include "PisoBruto.h"
 #include "PostgresBench.h"
@@ -143,7 +145,7 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio)
     };
     for (qsizetype k = inicio; k < std::min<qsizetype>(inicio + NotasPorGrupo, notas.size()); ++k) {
         const NotaFiscal& n = notas[k];
-        LinhaTabela c;
+        LinhaTabela c(48);
         c.poe(u"CdDoc"_s, n.cabecalho.cdDoc);
         c.poe(u"CodEmpresa"_s, Empresa);
         c.poe(u"CfopSS_LP"_s, n.cabecalho.cfopLancamento);

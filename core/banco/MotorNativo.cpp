@@ -4,9 +4,10 @@
 #include "banco/ExecutaSQL.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
-#include <QLocale>
 #include <QSqlDriver>
+#include <charconv>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -55,19 +56,6 @@ bool Inteiro(const QVariant& v)
 bool Real(const QVariant& v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-}
-
-QByteArray TextoPostgreSQL(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? "true" : "false";
-    if (Inteiro(v))
-        return QByteArray::number(v.toLongLong());
-    if (Real(v))
-        return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().toString(Qt::ISODate).toUtf8();
-    return v.toString().toUtf8();
 }
 
 } // namespace
@@ -146,16 +134,49 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
     return true;
 }
 
-ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
-    : textos(valores.size()), ponteiros(valores.size(), nullptr)
+namespace {
+
+// Appends the value's text as PostgreSQL reads it: booleans as words, reals in their shortest
+// exact form, dates as ISO dates.
+void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v)
 {
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        const QVariant v = ValorParaMotor(valores[i], false);
-        if (Nulo(v))
-            continue;
-        textos[i] = TextoPostgreSQL(v);
-        ponteiros[i] = textos[i].constData();
+    char numero[32];
+    if (v.typeId() == QMetaType::Bool) {
+        saida += v.toBool() ? "true" : "false";
+    } else if (Inteiro(v)) {
+        const auto r = std::to_chars(numero, numero + sizeof numero, v.toLongLong());
+        saida.append(numero, r.ptr - numero);
+    } else if (Real(v)) {
+        const auto r = std::to_chars(numero, numero + sizeof numero, v.toDouble());
+        saida.append(numero, r.ptr - numero);
+    } else if (v.typeId() == QMetaType::QDate &&
+               DataIso(*static_cast<const QDate*>(v.constData()), numero) > 0) {
+        saida.append(numero, 10);
+    } else if (v.typeId() == QMetaType::QString) {
+        saida += static_cast<const QString*>(v.constData())->toUtf8();
+    } else {
+        saida += ValorParaMotor(v, false).toString().toUtf8();
     }
+}
+
+} // namespace
+
+ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
+    : ponteiros(valores.size(), nullptr)
+{
+    std::vector<qsizetype> inicios(valores.size(), -1);
+    textos.reserve(valores.size() * 8);
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (Nulo(valores[i]) ||
+            (valores[i].typeId() == QMetaType::QDateTime && !valores[i].toDateTime().isValid()))
+            continue;
+        inicios[i] = textos.size();
+        PoeTextoPostgreSQL(textos, valores[i]);
+        textos += '\0';
+    }
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        if (inicios[i] >= 0)
+            ponteiros[i] = textos.constData() + inicios[i];
 }
 
 QByteArray NumeraMarcadores(const QString& sql)

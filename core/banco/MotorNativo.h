@@ -20,10 +20,11 @@ pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
                        QString& erro);
 
-// The values as libpq's text parameters ($1...): null pointers for NULL.
+// The values as libpq's text parameters ($1...): null pointers for NULL. The texts lie one
+// after another in one buffer, each ended by a NUL.
 struct ParametrosPostgreSQL {
     explicit ParametrosPostgreSQL(const QVariantList& valores);
-    std::vector<QByteArray> textos;
+    QByteArray textos;
     std::vector<const char*> ponteiros;
     int quantos() const { return int(ponteiros.size()); }
 };

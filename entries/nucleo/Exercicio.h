@@ -4,8 +4,8 @@
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 
 // The closed-year rule of every path that adds, changes or deletes an entry. A year of the

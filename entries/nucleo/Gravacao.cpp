@@ -37,10 +37,24 @@ QList<qint64> InsereLancamentos(QSqlDatabase db, const QList<const Gravacao*>& g
         QList<QVariantList> linhas;
         for (qsizetype i : *it) {
             const DadosLancamento& l = gs[i]->lancamento;
-            linhas << QVariantList{l.debito, l.credito, l.empresa, l.lancamento, l.historico,
-                                   l.fornecedor, l.valor, l.noDoc, l.serie, l.subserie,
-                                   DataOuNula(l.dateEntrada), DataOuNula(l.dateSaida), l.tipo,
-                                   inclusao, l.codfilial, true, l.situacaoNota, l.codPessoa,
+            linhas << QVariantList{l.debito,
+                                   l.credito,
+                                   l.empresa,
+                                   l.lancamento,
+                                   l.historico,
+                                   l.fornecedor,
+                                   l.valor,
+                                   l.noDoc,
+                                   l.serie,
+                                   l.subserie,
+                                   DataOuNula(l.dateEntrada),
+                                   DataOuNula(l.dateSaida),
+                                   l.tipo,
+                                   inclusao,
+                                   l.codfilial,
+                                   true,
+                                   l.situacaoNota,
+                                   l.codPessoa,
                                    l.cfop.isEmpty() ? u"0000"_s : l.cfop};
         }
         const QList<qint64> novos = InsereLinhasDevolvendo(

@@ -19,22 +19,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Inserts the rows with one multi-row insert per set of columns.
+// Inserts the rows with one multi-row insert per set of columns (rows of a table share their
+// columns, unless some carry further stored columns of their own).
 void InsereVarias(QSqlDatabase db, const QString& tabela, const QList<LinhaTabela>& linhas)
 {
-    QHash<QString, QList<QVariantList>> porColunas;
-    QList<const LinhaTabela*> ordem; // the first row of each set of columns
+    QList<std::pair<QStringList, QList<QVariantList>>> porColunas;
     for (const LinhaTabela& l : linhas) {
-        const QString chave = l.colunas.join(u',');
-        auto it = porColunas.find(chave);
-        if (it == porColunas.end()) {
-            it = porColunas.insert(chave, {});
-            ordem << &l;
-        }
-        *it << l.valores;
+        auto it = std::find_if(porColunas.begin(), porColunas.end(),
+                               [&l](const auto& p) { return p.first == l.colunas; });
+        if (it == porColunas.end())
+            it = porColunas.insert(porColunas.end(), {l.colunas, {}});
+        it->second << l.valores;
     }
-    for (const LinhaTabela* l : ordem)
-        InsereLinhas(db, tabela, l->colunas, porColunas[l->colunas.join(u',')]);
+    for (const auto& [colunas, valores] : porColunas)
+        InsereLinhas(db, tabela, colunas, valores);
 }
 
 ResultadoNota Gravada(const NotaFiscal& nota, bool existia)
@@ -124,7 +122,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
             resultados[n.indice] = Gravada(nota, true);
             continue;
         }
-        LinhaTabela c;
+        LinhaTabela c(48);
         c.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
         c.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
         c.poe(u"CfopSS_LP"_s, nota.cabecalho.cfopLancamento);

@@ -32,7 +32,7 @@ LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
     const CabecalhoNota& c = nota.cabecalho;
     const TotaisNota totais = TotaisDaNota(nota);
     const bool iss = nota.temISS();
-    LinhaTabela l;
+    LinhaTabela l(48);
     l.poe(u"CdPessoa"_s, c.estabelecimento);
     l.poe(u"IndicadorES"_s, c.indicadorES);
     l.poe(u"NrDoc"_s, c.nrDoc);
@@ -82,7 +82,7 @@ LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
 LinhaTabela LinhaItem(const NotaFiscal& nota, int indice)
 {
     const ItemNota& i = nota.itens[indice];
-    LinhaTabela l;
+    LinhaTabela l(12);
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, i.produto);
@@ -102,7 +102,7 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
 {
     const TributoItem& t = nota.tributos[indice];
     const CabecalhoNota& c = nota.cabecalho;
-    LinhaTabela l;
+    LinhaTabela l(40);
     l.poe(u"CdDoc"_s, c.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, t.produto);
@@ -147,7 +147,7 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
 LinhaTabela LinhaTransporte(const NotaFiscal& nota)
 {
     const TransporteNota& t = nota.transporte;
-    LinhaTabela l;
+    LinhaTabela l(10);
     l.poe(u"Placa"_s, t.placa);
     l.poe(u"QuantidadeVolumes"_s, t.volumes);
     l.poe(u"PesoBruto"_s, t.pesoBruto);

@@ -8,6 +8,12 @@
 // The columns and values of each stored row of a note, in the order the tables list them; the
 // single save and the group save write the same rows.
 struct LinhaTabela {
+    // Room for that many columns: a group's rows are built by the thousand.
+    explicit LinhaTabela(qsizetype reserva = 0)
+    {
+        colunas.reserve(reserva);
+        valores.reserve(reserva);
+    }
     QStringList colunas;
     QVariantList valores;
     void poe(const QString& coluna, const QVariant& valor);

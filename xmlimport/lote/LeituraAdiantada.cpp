@@ -7,7 +7,7 @@
 LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante,
                                    std::function<NotaMontada(const NotaXML&)> monta)
     : caminhos_(caminhos), adiante_(std::max(adiante, 1)), monta_(std::move(monta)),
-      lidas_(caminhos.size())
+      lidas_(caminhos.size()), erros_(caminhos.size())
 {
     // A thread costs more than a parse when a file or two are read.
     const int threads = std::min<int>(
@@ -46,11 +46,19 @@ void LeituraAdiantada::trabalha()
             return;
         const int i = proxima_++;
         trava.unlock();
-        NotaLida lida{LeArquivoNFe(caminhos_[i]), std::nullopt};
-        if (lida.leitura.lida())
-            lida.montada = monta_(lida.leitura.nota);
+        // A failure is the taker's, as it would be had it read the file itself.
+        std::optional<NotaLida> lida;
+        std::exception_ptr erro;
+        try {
+            lida.emplace(NotaLida{LeArquivoNFe(caminhos_[i]), std::nullopt});
+            if (lida->leitura.lida())
+                lida->montada = monta_(lida->leitura.nota);
+        } catch (...) {
+            erro = std::current_exception();
+        }
         trava.lock();
         lidas_[i] = std::move(lida);
+        erros_[i] = erro;
         mudou_.notify_all();
     }
 }
@@ -60,7 +68,9 @@ NotaLida LeituraAdiantada::toma(int i)
     std::unique_lock trava(mutex_);
     tomadas_ = std::max(tomadas_, i + 1);
     mudou_.notify_all();
-    mudou_.wait(trava, [&] { return lidas_[i].has_value(); });
+    mudou_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+    if (erros_[i])
+        std::rethrow_exception(erros_[i]);
     NotaLida lida = std::move(*lidas_[i]);
     lidas_[i].reset();
     return lida;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -29,7 +30,8 @@ public:
     LeituraAdiantada(const LeituraAdiantada&) = delete;
     LeituraAdiantada& operator=(const LeituraAdiantada&) = delete;
 
-    // The reading of file i, waiting for it when it is not done yet.
+    // The reading of file i, waiting for it when it is not done yet; what the reading threw is
+    // thrown here.
     NotaLida toma(int i);
     // Notes done with: freed on the worker threads, away from the writes.
     void devolve(QList<NotaLida>&& feitas);
@@ -43,6 +45,7 @@ private:
     std::mutex mutex_;
     std::condition_variable mudou_;
     std::vector<std::optional<NotaLida>> lidas_;
+    std::vector<std::exception_ptr> erros_;
     QList<QList<NotaLida>> devolvidas_;
     int proxima_ = 0; // the next file a worker reads
     int tomadas_ = 0; // files taken so far

@@ -6,6 +6,7 @@
 #include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 
+#include <QHash>
 #include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
@@ -64,11 +65,10 @@ struct LiberaResultado {
 
 // One statement of k rows on PostgreSQL, parameters by position ($1...), prepared once for the
 // connection.
-bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const QVariantList& valores,
+bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const ParametrosPostgreSQL& p,
                        QList<qint64>* codigos, QString& erro)
 {
     PGconn* c = AlcaPostgreSQL(db);
-    const ParametrosPostgreSQL p(valores);
     const QByteArray nome = ComandoPostgreSQLGuardado(db, sql, p.quantos(), erro);
     if (!erro.isEmpty())
         return false;
@@ -87,8 +87,8 @@ bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const QVariantLis
     return true;
 }
 
-QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
-                         bool numerados, const QString& devolve)
+QByteArray MontaTextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
+                              bool numerados, const QString& devolve)
 {
     QByteArray sql =
         "INSERT INTO " + tabela.toUtf8() + " (" + colunas.join(u',').toUtf8() + ") VALUES ";
@@ -105,6 +105,21 @@ QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsiz
     if (!devolve.isEmpty())
         sql += " RETURNING " + devolve.toUtf8();
     return sql;
+}
+
+// The statement's text, kept: a batch writes the same tables in statements of the same rows.
+QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
+                         bool numerados, const QString& devolve)
+{
+    static thread_local QHash<QString, QByteArray> textos;
+    const QString chave = tabela + u'|' + colunas.join(u',') + u'|' + QString::number(linhas) +
+                          (numerados ? u"|$|"_s : u"|?|"_s) + devolve;
+    if (const auto it = textos.constFind(chave); it != textos.cend())
+        return *it;
+    if (textos.size() >= 64)
+        textos.clear();
+    return textos.insert(chave, MontaTextoInsercao(tabela, colunas, linhas, numerados, devolve))
+        .value();
 }
 
 // Writes the rows; with `devolve`, the column of each new row is read back into `codigos`.
@@ -127,11 +142,8 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                 codigos->resize(lidos);
             if (sqlite)
                 return ExecutaSqlite(db, sql, linhas, codigos, erro);
-            QVariantList valores;
-            valores.reserve(k * colunas.size());
-            for (qsizetype i = inicio; i < inicio + k; ++i)
-                valores << linhas[i];
-            return ExecutaPostgreSQL(db, sql, valores, codigos, erro);
+            return ExecutaPostgreSQL(db, sql, ParametrosPostgreSQL(linhas, inicio, k), codigos,
+                                     erro);
         };
         if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
             const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);

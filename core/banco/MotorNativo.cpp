@@ -162,21 +162,43 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v)
 } // namespace
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
-    : ponteiros(valores.size(), nullptr)
 {
-    std::vector<qsizetype> inicios(valores.size(), -1);
+    inicios_.reserve(valores.size());
     textos.reserve(valores.size() * 8);
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        if (Nulo(valores[i]) ||
-            (valores[i].typeId() == QMetaType::QDateTime && !valores[i].toDateTime().isValid()))
-            continue;
-        inicios[i] = textos.size();
-        PoeTextoPostgreSQL(textos, valores[i]);
-        textos += '\0';
+    for (const QVariant& v : valores)
+        poe(v);
+    aponta();
+}
+
+ParametrosPostgreSQL::ParametrosPostgreSQL(const QList<QVariantList>& linhas, qsizetype primeira,
+                                           qsizetype quantas)
+{
+    const qsizetype colunas = quantas ? linhas[primeira].size() : 0;
+    inicios_.reserve(quantas * colunas);
+    textos.reserve(quantas * colunas * 8);
+    for (qsizetype l = primeira; l < primeira + quantas; ++l)
+        for (const QVariant& v : linhas[l])
+            poe(v);
+    aponta();
+}
+
+void ParametrosPostgreSQL::poe(const QVariant& v)
+{
+    if (Nulo(v) || (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
+        inicios_.push_back(-1);
+        return;
     }
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        if (inicios[i] >= 0)
-            ponteiros[i] = textos.constData() + inicios[i];
+    inicios_.push_back(textos.size());
+    PoeTextoPostgreSQL(textos, v);
+    textos.append('\0');
+}
+
+void ParametrosPostgreSQL::aponta()
+{
+    ponteiros.assign(inicios_.size(), nullptr);
+    for (size_t i = 0; i < inicios_.size(); ++i)
+        if (inicios_[i] >= 0)
+            ponteiros[i] = textos.constData() + inicios_[i];
 }
 
 QByteArray NumeraMarcadores(const QString& sql)

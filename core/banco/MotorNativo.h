@@ -24,9 +24,16 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
 // after another in one buffer, each ended by a NUL.
 struct ParametrosPostgreSQL {
     explicit ParametrosPostgreSQL(const QVariantList& valores);
+    // The values of `quantas` rows from `primeira`, row after row (a multi-row statement's).
+    ParametrosPostgreSQL(const QList<QVariantList>& linhas, qsizetype primeira, qsizetype quantas);
     QByteArray textos;
     std::vector<const char*> ponteiros;
     int quantos() const { return int(ponteiros.size()); }
+
+private:
+    void poe(const QVariant& v);
+    void aponta();
+    std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };
 
 // Statements prepared through the engine's library and kept for the connection under their

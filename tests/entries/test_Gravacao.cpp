@@ -2,6 +2,7 @@
 #include "DoisPCs.h"
 #include "banco/ErroBanco.h"
 #include "nucleo/Exclusao.h"
+#include "nucleo/Exercicio.h"
 #include "nucleo/Gravacao.h"
 
 #include <QSet>
@@ -58,6 +59,51 @@ TEST_P(Gravacao_, EntradaNotaContadorEParcelasNumaSoGravacao)
               u"55|S|Ativa|"_s);
     EXPECT_EQ(valor("SELECT NUso FROM planoLPSS WHERE codigo = 30").toInt(), -1);
     EXPECT_EQ(conta("LancamentosParcelas", "CodLancamento = ?", {r.codigo}), 2);
+}
+
+// A batch mixing both books and two years: each save gets its own code (its row, its note, its
+// counter), in order; one save in a closed year refuses the whole batch with that year's message.
+TEST_P(Gravacao_, LoteGravaCadaLancamentoComSeuCodigoEUmAnoFechadoRecusaOLote)
+{
+    QList<Gravacao> gs;
+    for (int i = 0; i < 5; ++i) {
+        Gravacao g = gravacao();
+        g.lancamento.regime = i % 2 ? u"LP"_s : u"SS"_s;
+        g.lancamento.lancamento = QDate(i < 3 ? 2024 : 2023, 3, 10 + i);
+        g.lancamento.noDoc = QString::number(500 + i);
+        g.lancamento.valor = 10.0 + i;
+        g.nota->dtEmissao = g.lancamento.lancamento;
+        gs << g;
+    }
+    QList<const Gravacao*> ponteiros;
+    for (const Gravacao& g : gs)
+        ponteiros << &g;
+    const QList<LancamentoGravado> r = GravaLancamentos(db(), ponteiros);
+    ASSERT_EQ(r.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(valor("SELECT no_doc || '|' || CAST(valor AS INTEGER) || '|' || "
+                        "CASE WHEN LP THEN 'LP' ELSE 'SS' END FROM lancamentos WHERE codigo = ?",
+                        {r[i].codigo})
+                      .toString(),
+                  u"%1|%2|%3"_s.arg(500 + i).arg(10 + i).arg(gs[i].lancamento.regime));
+        EXPECT_EQ(valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {r[i].cdDoc})
+                      .toLongLong(),
+                  r[i].codigo);
+    }
+    EXPECT_EQ(valor("SELECT NUso FROM planoLPSS WHERE codigo = 30").toInt(), -5);
+
+    sql("INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) VALUES (?, ?, TRUE, TRUE)",
+        {Empresa, QDate(2023, 12, 31)});
+    for (Gravacao& g : gs)
+        g.nota.reset();
+    try {
+        GravaLancamentos(db(), ponteiros);
+        FAIL() << "a save in the closed year was accepted";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.descricao(), MensagemExercicio({SituacaoExercicio::Encerrado, 0}));
+    }
+    EXPECT_EQ(conta("lancamentos"), 5);
 }
 
 TEST_P(Gravacao_, NotaApontaParaOProprioLancamentoMesmoComOutroMaisNovo)

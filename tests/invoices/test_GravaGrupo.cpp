@@ -93,6 +93,9 @@ TEST_P(GravaGrupo_, NotasComLancamentosNaTransacaoDeQuemChama)
     for (int i : {0, 1, 2}) {
         ASSERT_TRUE(r[i].gravada()) << i;
         EXPECT_GT(r[i].codLancamento, 0);
+        EXPECT_EQ(valor("SELECT no_doc FROM lancamentos WHERE codigo = ?", {r[i].codLancamento})
+                      .toString(),
+                  notas[i].cabecalho.nrDoc);
         EXPECT_EQ(valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {r[i].cdDoc})
                       .toLongLong(),
                   r[i].codLancamento);

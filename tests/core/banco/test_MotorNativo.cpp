@@ -91,6 +91,23 @@ TEST_P(MotorNativo, RecusaFalhaATransacao)
         ErroBanco);
 }
 
+// The codes read back come in the rows' order, also when a batch prepares its statement once
+// and runs it again.
+TEST_P(MotorNativo, CodigosDevolvidosNaOrdemDasLinhas)
+{
+    Transacao t(db());
+    for (const QList<int>& codigos : {QList<int>{5, 3, 9}, QList<int>{4, 1, 8}}) {
+        QList<QVariantList> linhas;
+        for (int c : codigos)
+            linhas << QVariantList{c, QString::number(c * 10)};
+        const QList<qint64> lidos =
+            InsereLinhasDevolvendo(db(), "teste_nativo", {"Codigo", "Texto"}, linhas, "Codigo");
+        EXPECT_EQ(lidos, QList<qint64>(codigos.begin(), codigos.end()));
+    }
+    t.confirma();
+    EXPECT_EQ(ValorSQL(db(), "SELECT Texto FROM teste_nativo WHERE Codigo = 8").toString(), "80");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MotorNativo, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -31,7 +31,9 @@ QList<qint64> InsereLancamentos(QSqlDatabase db, const QList<const Gravacao*>& g
     QMap<QString, QList<qsizetype>> porRegime;
     for (qsizetype i = 0; i < gs.size(); ++i)
         porRegime[FiltroRegime(gs[i]->lancamento.regime)] << i; // an unknown word is refused
-    const QDateTime inclusao = QDateTime::currentDateTime();
+    // The moment of the batch as the engines store it, formatted once for all its rows.
+    const QVariant inclusao =
+        ValorParaMotor(QDateTime::currentDateTime(), MotorDe(db) == Motor::SQLite);
     for (auto it = porRegime.cbegin(); it != porRegime.cend(); ++it) {
         const QString regime = gs[it->first()]->lancamento.regime;
         QList<QVariantList> linhas;

@@ -115,6 +115,8 @@ RespostaMensagem RoteiroMensagens::atende(const QString& texto, BotoesMensagem b
     const RespostaMensagem r =
         respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
     mostradas_.append({texto, titulo, botoes, icone, r});
+    if (aoMostrar_)
+        aoMostrar_(mostradas_.last());
     return r;
 }
 

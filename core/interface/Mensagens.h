@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,8 @@ public:
     RoteiroMensagens& operator=(const RoteiroMensagens&) = delete;
 
     void responde(RespostaMensagem resposta) { respostas_.append(resposta); }
+    // Runs while each box is up (a test looks at the screen behind it).
+    void aoMostrar(std::function<void(const MensagemMostrada&)> f) { aoMostrar_ = std::move(f); }
     const QList<MensagemMostrada>& mostradas() const { return mostradas_; }
     QStringList textos() const;
 
@@ -45,4 +49,5 @@ private:
     QList<RespostaMensagem> respostas_;
     QList<MensagemMostrada> mostradas_;
     RoteiroMensagens* anterior_ = nullptr;
+    std::function<void(const MensagemMostrada&)> aoMostrar_;
 };

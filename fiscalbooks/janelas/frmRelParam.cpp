@@ -126,6 +126,11 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
 
     cmdManual = Botao(u"cmdManual"_s, u"Ajuda/Vídeo"_s);
     cmdResumoIcms = Botao(u"cmdResumoIcms"_s, u"Resumo da Apuração"_s);
+    // The summary button appears only with the assessment books; its place is kept from the start
+    // so the window is wide enough for all four buttons once it shows.
+    QSizePolicy reserva = cmdResumoIcms->sizePolicy();
+    reserva.setRetainSizeWhenHidden(true);
+    cmdResumoIcms->setSizePolicy(reserva);
     cmdResumoIcms->hide();
     cmdTermos = Botao(u"cmdTermos"_s, u"Termo de Abert/Encer."_s);
     cmdExibir = Botao(u"cmdExibir"_s, u"Exibir"_s);

@@ -3,11 +3,12 @@
 #include "interface/ControlesNomeados.h"
 
 #include <QColor>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // The controls, colours and codes the invoice form's steps share.
 namespace ControlesNota {
@@ -54,22 +55,23 @@ inline void PintaPadrao(QWidget* w)
     w->setPalette(QPalette());
 }
 
-inline QTreeWidget* Lista(const QString& nome, const QStringList& cabecalhos,
-                          const QList<int>& ocultas)
+// A list of the note: a view over one of its models, with the columns it does not show hidden.
+inline QTreeView* Lista(const QString& nome, QAbstractItemModel* modelo, const QList<int>& ocultas)
 {
-    auto* l = Nomeado(new QTreeWidget, nome);
+    auto* l = Nomeado(new QTreeView, nome);
     l->setRootIsDecorated(false);
-    l->setHeaderLabels(cabecalhos);
+    l->setUniformRowHeights(true);
+    l->setModel(modelo);
     for (int c : ocultas)
         l->setColumnHidden(c, true);
     return l;
 }
 
-// The row of the list's selected current item, or -1.
-inline int Selecionada(QTreeWidget* l)
+// The row of the list's selected current row, or -1.
+inline int Selecionada(const QAbstractItemView* l)
 {
-    QTreeWidgetItem* i = l->currentItem();
-    return i && i->isSelected() ? l->indexOfTopLevelItem(i) : -1;
+    const QModelIndex i = l->currentIndex();
+    return i.isValid() && l->selectionModel()->isSelected(i) ? i.row() : -1;
 }
 
 inline QString Aviso()

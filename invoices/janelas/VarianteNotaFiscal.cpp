@@ -41,6 +41,7 @@ std::array<VarianteNotaFiscal, 3> MontaVariantes()
     atualiza.itensSimples = true;
     atualiza.tributosSimples = true;
     atualiza.focoNoCodigo = true;
+    atualiza.colunasDosEncargos = false;
     atualiza.lp = true;
     return {tervano, lucroPresumido, atualiza};
 }

@@ -35,9 +35,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +147,13 @@ frmLanNF::frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent)
                 carregaNota();
             }));
     estadoOcioso();
+}
+
+// The lists' models go before the note they show, which the dialog's own end outlives.
+frmLanNF::~frmLanNF()
+{
+    delete tributos_;
+    delete itens_;
 }
 
 // The typing rules: amounts through the amount mask (Enter moves on when above zero, an empty
@@ -344,11 +352,7 @@ void frmLanNF::LimpaNota()
         const QSignalBlocker semCarga(txtCodigo);
         txtCodigo->clear();
     }
-    lvwTribs->clear();
-    lvwItens->clear();
-    lvwTribsItens->clear();
-    nota_ = NotaFiscal{};
-    basesItens_.clear();
+    defineNota(NotaFiscal{});
     for (QLineEdit* c :
          {txtDtaEmissao, txtEstabelecimento, txtEminente, txtSerie, txtNumero, txtSubSerie,
           txtEspecie, txtModelo, txtDestinatario, txtDestinatarioNome, txtDtaEntrega})
@@ -371,6 +375,18 @@ void frmLanNF::LimpaNota()
         defineModo(2);
 }
 
+// The note the window holds replaced, its lists through their models.
+void frmLanNF::defineNota(NotaFiscal nota)
+{
+    QList<ItemNota> itens = std::exchange(nota.itens, {});
+    QList<TributoItem> tributos = std::exchange(nota.tributos, {});
+    tributos_->substitui({});
+    itens_->substitui({});
+    nota_ = std::move(nota);
+    itens_->substitui(std::move(itens));
+    tributos_->substitui(std::move(tributos));
+}
+
 bool frmLanNF::CamposChavePreenchidos() const
 {
     const auto data = [](QLineEdit* c) {
@@ -379,8 +395,8 @@ bool frmLanNF::CamposChavePreenchidos() const
     return !txtCodigo->text().isEmpty() && data(txtDtaEmissao) &&
            cboEntradaSaida->currentIndex() >= 0 && data(txtDtaEntrega) &&
            !txtEstabelecimento->text().isEmpty() && !txtEminente->text().isEmpty() &&
-           !txtDestinatario->text().isEmpty() && lvwItens->topLevelItemCount() > 0 &&
-           lvwTribs->topLevelItemCount() > 0 && !cboSituacaoNota->currentText().isEmpty();
+           !txtDestinatario->text().isEmpty() && itens_->rowCount() > 0 &&
+           tributos_->rowCount() > 0 && !cboSituacaoNota->currentText().isEmpty();
 }
 
 // The load of the code in txtCodigo: the company's stored note, or a cleared form for a code
@@ -407,7 +423,18 @@ void frmLanNF::carregaNota()
                  IconeMensagem::Critico, Aviso());
     }
     if (lida) {
-        nota_ = *lida;
+        // A loaded item proposes its bases from quantity × price and its stored shares.
+        QSet<QString> produtos;
+        for (ItemNota& i : lida->itens) {
+            i.paraTributos = {ValorProdutos(i.quantidade, i.preco), i.frete, i.despesas, i.seguro,
+                              i.desconto};
+            produtos.insert(i.produto);
+        }
+        for (const TributoItem& t : std::as_const(lida->tributos))
+            produtos.insert(t.produto);
+        for (const QString& p : std::as_const(produtos))
+            leDescricao(p);
+        defineNota(*lida);
         const CabecalhoNota& c = nota_.cabecalho;
         txtEstabelecimento->setText(c.estabelecimento);
         cboEntradaSaida->setCurrentIndex(c.indicadorES == u"E"_s ? 0 : 1);
@@ -463,22 +490,12 @@ void frmLanNF::carregaNota()
         cboTipoFrete->setCurrentIndex(t.tipoFrete.isEmpty() ? -1 : frete);
         if (!variante_.valorMercadorias)
             mudaEspecie();
-        lvwItens->clear();
-        lvwTribsItens->clear();
-        lvwTribs->clear();
-        basesItens_.clear();
-        const QList<ItemNota> itens = nota_.itens;
-        for (const ItemNota& i : itens) {
-            const Centavos valor = ValorProdutos(i.quantidade, i.preco);
-            acrescentaLinhaItem(i, {valor, i.frete, i.despesas, i.seguro, i.desconto});
-        }
-        for (const TributoItem& tr : std::as_const(nota_.tributos))
-            acrescentaLinhaTributo(tr);
     } else {
-        nota_ = NotaFiscal{};
-        nota_.cabecalho.cdDoc = codigo;
+        NotaFiscal nova;
+        nova.cabecalho.cdDoc = codigo;
+        defineNota(nova);
     }
-    lblOperacao->setText(lvwItens->topLevelItemCount() == 0 ? u"Concluir"_s : u"Alterar"_s);
+    lblOperacao->setText(nota_.itens.isEmpty() ? u"Concluir"_s : u"Alterar"_s);
     for (QAction* a : {actExcluir, actSalvar, actCancelar})
         a->setEnabled(true);
     habilitaBuscas(true);
@@ -532,7 +549,7 @@ void frmLanNF::GravaNotaDaJanela()
 
 void frmLanNF::salvaPeloBotao()
 {
-    if (lvwTribs->topLevelItemCount() == 0) {
+    if (nota_.tributos.isEmpty()) {
         Mensagem(u"Você deve ao menos adicionar um produto/serviço no cálculo"_s,
                  BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso());
         return;
@@ -544,8 +561,8 @@ void frmLanNF::salvaPeloBotao()
     }
     if (variante_.valorMercadorias) {
         Centavos soma = 0;
-        for (int i = 0; i < lvwItens->topLevelItemCount(); ++i)
-            soma += LeCentavos(lvwItens->topLevelItem(i)->text(6));
+        for (const ItemNota& i : std::as_const(nota_.itens))
+            soma += i.paraTributos.valor;
         if (soma != LeCentavos(txtValorMercadoriasServicos->text())) {
             Mensagem(u"A soma dos valores dos itens não é igual ao valor informado no campo "
                      u"mercadorias (Etapa 1). "_s,

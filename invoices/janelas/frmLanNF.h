@@ -1,10 +1,12 @@
 #pragma once
 
 #include "interface/Formulario.h"
+#include "janelas/ModeloListaNota.h"
 #include "janelas/VarianteNotaFiscal.h"
 #include "modelo/CalculosNota.h"
 #include "modelo/NotaFiscal.h"
 
+#include <QHash>
 #include <QPointer>
 
 class QAction;
@@ -17,17 +19,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
-class QTreeWidget;
+class QTreeView;
 class frmISSDados;
 
 // "Lançamentos Fiscais": a note in three steps (header, items, taxes of each item). Openers
 // write the note's code into txtCodigo (and the entry's CFOP into txtCfop), which loads it. The
-// lists are views of the note held in the window; "Registrar" writes it with GravaNota. The
-// invoice form and its older update twin are this class with their variants as data.
+// three lists are views over models of the note held in the window, and the window changes the
+// note through them; "Registrar" writes it with GravaNota. The invoice form and its older update
+// twin are this class with their variants as data.
 class frmLanNF : public FormularioDialogo {
     Q_OBJECT
 public:
     explicit frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent = nullptr);
+    ~frmLanNF() override;
 
     const VarianteNotaFiscal& variante() const { return variante_; }
     const NotaFiscal& nota() const { return nota_; }
@@ -60,11 +64,11 @@ public:
         *txtDescontoTotalItem;
     QPushButton *cmdBuscaProduto, *cmdEtapa2NovoItem, *cmdIncluirProduto, *cmdRetornar2,
         *cmdAvancar2;
-    QTreeWidget* lvwItens;
+    QTreeView* lvwItens;
     QToolBar* tlbMenuItens;
 
     // Step 3 (taxes of an item).
-    QTreeWidget *lvwTribsItens, *lvwTribs;
+    QTreeView *lvwTribsItens, *lvwTribs;
     QLineEdit *txtTributo, *txtBase, *txtAliquota, *txtReducaoBase, *txtBaseCalculo,
         *txtValorTributo, *txtCST;
     QPushButton *cmdBuscaTributo, *cmdBuscaCFOP, *cmdBase1, *cmdBase2, *cmdBase3, *cmdBuscaBase,
@@ -124,14 +128,17 @@ private:
     void calculaValorItem(QLineEdit* origem);
     void juntaCabecalho();
     EncargosNota encargos() const;
-    void acrescentaLinhaItem(const ItemNota& item, const ItemParaTributo& base);
-    void acrescentaLinhaTributo(const TributoItem& t);
+    void defineNota(NotaFiscal nota);
+    void leDescricao(const QString& produto);
     void contaUso(const QString& tabela, const QString& chave, const QString& codigo);
     QString direcao() const;
 
     const VarianteNotaFiscal& variante_;
     NotaFiscal nota_;
-    QList<ItemParaTributo> basesItens_; // per row of lvwTribsItens
+    // The note's items (both item lists show them) and tax rows, as the lists' models.
+    ModeloItensNota* itens_ = nullptr;
+    ModeloTributosNota* tributos_ = nullptr;
+    QHash<QString, QString> descricoes_; // product code → description, read as rows come in
     QPointer<frmISSDados> iss_;
     qint64 codItem_ = 0;
     bool carregando_ = false;

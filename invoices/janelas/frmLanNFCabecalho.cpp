@@ -34,7 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace ControlesNota;
@@ -413,7 +413,7 @@ void frmLanNF::avancaCabecalho()
             return aviso(u"Frete, descontos, despesas acessórias e seguro não podem ser "
                          u"negativos."_s);
         if (lblVlAlterado->text() == u"Sim"_s && lblOperacao->text() == u"Alterar"_s &&
-            lvwItens->topLevelItemCount() > 0) {
+            !nota_.itens.isEmpty()) {
             if (Mensagem(u"Devido a mudanças de valores, os itens deverão ser lançados novamente. "
                          u"Deseja continuar com a alteração?"_s,
                          BotoesMensagem::SimNao, IconeMensagem::Nenhum,
@@ -421,12 +421,8 @@ void frmLanNF::avancaCabecalho()
                 reject();
                 return;
             }
-            lvwItens->clear();
-            lvwTribsItens->clear();
-            lvwTribs->clear();
-            nota_.itens.clear();
-            nota_.tributos.clear();
-            basesItens_.clear();
+            tributos_->substitui({});
+            itens_->substitui({});
         }
     }
     mostraEtapa(2);
@@ -502,4 +498,5 @@ void frmLanNF::juntaCabecalho()
             tr.valor = ValorDoTributo(tr.baseCalculo, tr.reducao, tr.aliquota);
         }
     }
+    tributos_->mudouTudo();
 }

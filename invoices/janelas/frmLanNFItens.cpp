@@ -33,7 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace ControlesNota;
@@ -57,11 +57,37 @@ void frmLanNF::montaItens()
     cmdIncluirProduto = Botao(u"cmdIncluirProduto"_s, u"Incluir Produto/Serviços"_s);
     cmdRetornar2 = Botao(u"cmdRetornar2"_s, u"Retornar"_s);
     cmdAvancar2 = Botao(u"cmdAvancar2"_s, u"Avançar"_s);
-    lvwItens = Lista(u"lvwItens"_s,
-                     {u"Produto"_s, u"Produto"_s, u"CST"_s, u"CST"_s, u"Quantidade"_s, u"Preço"_s,
-                      u"Valor Mercadoria"_s, u"Desconto total no item"_s, u"Valor do frete"_s,
-                      u"Valor despesas acessórias"_s, u"Valor do seguro"_s},
-                     {0, 2, 3});
+    const auto valor = [](Centavos ItemNota::*campo) {
+        return [campo](const ItemNota& i, int) { return TextoCentavos(i.*campo); };
+    };
+    const auto paraTributos = [](Centavos ItemParaTributo::*campo) {
+        return [campo](const ItemNota& i, int) { return TextoCentavos(i.paraTributos.*campo); };
+    };
+    itens_ = new ModeloItensNota(
+        nota_.itens,
+        {{u"Produto"_s, [](const ItemNota& i, int) { return i.produto; }},
+         {u"Produto"_s, [this](const ItemNota& i, int) { return descricoes_.value(i.produto); }},
+         {u"CST"_s, [](const ItemNota& i, int) { return i.cst; }},
+         {u"CST"_s, [](const ItemNota&, int) { return QString(); }},
+         {u"Quantidade"_s,
+          [](const ItemNota& i, int) { return TextoCentavos(std::llround(i.quantidade * 100)); }},
+         {u"Preço"_s,
+          [](const ItemNota& i, int) { return TextoCentavos(std::llround(i.preco * 100)); }},
+         {u"Valor Mercadoria"_s, paraTributos(&ItemParaTributo::valor)},
+         {u"Desconto total no item"_s, valor(&ItemNota::desconto)},
+         {u"Valor do frete"_s, valor(&ItemNota::frete)},
+         {u"Valor despesas acessórias"_s, valor(&ItemNota::despesas)},
+         {u"Valor do seguro"_s, valor(&ItemNota::seguro)},
+         {u"Valor do Frete"_s, paraTributos(&ItemParaTributo::frete)},
+         {u"Valor das despesas acessorias"_s, paraTributos(&ItemParaTributo::despesas)},
+         {u"Valor do seguro"_s, paraTributos(&ItemParaTributo::seguro)},
+         {u"Desconto"_s, paraTributos(&ItemParaTributo::desconto)}},
+        this);
+    using namespace ColunaItem;
+    QList<int> ocultas{Codigo, CodCST, CST, FreteBase, DespesasBase, SeguroBase, DescontoBase};
+    if (!variante_.colunasDosEncargos)
+        ocultas << Desconto << Frete << Despesas << Seguro;
+    lvwItens = Lista(u"lvwItens"_s, itens_, ocultas);
     tlbMenuItens = Nomeado(new QToolBar, u"tlbMenuItens"_s);
     connect(tlbMenuItens->addAction(u"Adicionar"_s), &QAction::triggered, this,
             &frmLanNF::IncluiItem);
@@ -153,25 +179,11 @@ void frmLanNF::calculaValorItem(QLineEdit*)
         TextoCentavos(ValorFinalItem(*q, *p, std::llround(*desconto * 100))));
 }
 
-void frmLanNF::acrescentaLinhaItem(const ItemNota& i, const ItemParaTributo& base)
+void frmLanNF::leDescricao(const QString& produto)
 {
-    const QString descricao =
-        ValorSQL(ConexaoBanco, u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s,
-                 {i.produto})
+    descricoes_[produto] =
+        ValorSQL(ConexaoBanco, u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s, {produto})
             .toString();
-    const Centavos valor = base.valor;
-    auto* linha = new QTreeWidgetItem(lvwItens, {i.produto, descricao, i.cst, QString(),
-                                                 TextoCentavos(std::llround(i.quantidade * 100)),
-                                                 TextoCentavos(std::llround(i.preco * 100)),
-                                                 TextoCentavos(valor), TextoCentavos(i.desconto),
-                                                 TextoCentavos(i.frete), TextoCentavos(i.despesas),
-                                                 TextoCentavos(i.seguro)});
-    linha->setData(0, Qt::UserRole, u"C"_s + i.produto);
-    new QTreeWidgetItem(lvwTribsItens, {i.produto, descricao, i.cst, QString(), linha->text(4),
-                                        linha->text(5), TextoCentavos(valor),
-                                        TextoCentavos(base.frete), TextoCentavos(base.despesas),
-                                        TextoCentavos(base.seguro), TextoCentavos(base.desconto)});
-    basesItens_ << base;
 }
 
 void frmLanNF::IncluiItem()
@@ -223,8 +235,9 @@ void frmLanNF::IncluiItem()
     item.frete = p.frete;
     item.despesas = p.despesas;
     item.seguro = p.seguro;
-    nota_.itens << item;
-    acrescentaLinhaItem(item, {p.valor, p.freteBase, p.despesasBase, p.seguroBase, p.desconto});
+    item.paraTributos = {p.valor, p.freteBase, p.despesasBase, p.seguroBase, p.desconto};
+    leDescricao(produto);
+    itens_->acrescenta(item);
     txtCST->clear();
     for (QLineEdit* c : {txtQuantidade, txtPreco, txtValorMercadoria})
         c->clear();
@@ -237,34 +250,25 @@ void frmLanNF::CarregaItemSelecionado()
     const int linha = Selecionada(lvwItens);
     if (linha < 0)
         return;
-    const QTreeWidgetItem* item = lvwItens->topLevelItem(linha);
-    const QString produto = item->text(0);
-    txtProduto->setText(produto);
-    txtCST->setText(item->text(2));
-    txtQuantidade->setText(item->text(4));
-    txtPreco->setText(item->text(5));
-    delete lvwItens->takeTopLevelItem(linha);
-    delete lvwTribsItens->takeTopLevelItem(linha);
-    nota_.itens.removeAt(linha);
-    basesItens_.removeAt(linha);
+    const ItemNota item = nota_.itens[linha];
+    txtProduto->setText(item.produto);
+    txtCST->setText(item.cst);
+    txtQuantidade->setText(itens_->texto(linha, ColunaItem::Quantidade));
+    txtPreco->setText(itens_->texto(linha, ColunaItem::Preco));
+    itens_->remove(linha);
     // The item's taxes go with it; they are entered again for the item added back.
-    for (int i = nota_.tributos.size() - 1; i >= 0; --i)
-        if (nota_.tributos[i].produto == produto) {
-            nota_.tributos.removeAt(i);
-            delete lvwTribs->takeTopLevelItem(i);
-        }
+    tributos_->removeSe([&](const TributoItem& t) { return t.produto == item.produto; });
 }
 
 void frmLanNF::avancaItens()
 {
-    if (lvwItens->topLevelItemCount() == 0) {
+    if (nota_.itens.isEmpty()) {
         Mensagem(u"Você deve ao menos adicionar um produto/serviço na nota"_s, BotoesMensagem::Ok,
                  IconeMensagem::Informacao, Aviso());
         return;
     }
     mostraEtapa(3);
-    if (lvwTribsItens->topLevelItemCount() == 1) {
-        lvwTribsItens->setCurrentItem(lvwTribsItens->topLevelItem(0));
+    if (nota_.itens.size() == 1) {
         escolheItemDosTributos(0);
     } else {
         cmdSalvar->setEnabled(false);

@@ -34,7 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace ControlesNota;
@@ -44,17 +44,51 @@ using namespace ControlesNota;
 void frmLanNF::montaTributos()
 {
     fraTribs = Nomeado(new QGroupBox(u"Tributos"_s), u"fraTribs"_s);
-    lvwTribsItens = Lista(u"lvwTribsItens"_s,
-                          {u"Produto"_s, u"Produto"_s, u"CST"_s, u"CST"_s, u"Quantidade"_s,
-                           u"Preço"_s, u"Valor Mercadoria"_s, u"Valor do Frete"_s,
-                           u"Valor das despesas acessorias"_s, u"Valor do seguro"_s, u"Desconto"_s},
-                          {0, 2, 3});
-    lvwTribs = Lista(u"lvwTribs"_s,
-                     {u"Codigo"_s, u"Produto"_s, u"Produto"_s, u"Tributo"_s, u"CFOP"_s, u"Base"_s,
-                      u"Alíquota"_s, u"Redução Base"_s, u"Base Cálculo"_s, u"Valor Tributo"_s,
-                      u"CST- ISS"_s, u"CFPS"_s, u"CST - ICMS/IPI"_s, u"2"_s, u"Valor Final"_s,
-                      u"Frete"_s, u"Despesas"_s, u"Seguro"_s, u"Desconto"_s},
-                     {0, 1, 13});
+    {
+        using namespace ColunaItem;
+        QList<int> ocultas{Codigo, CodCST, CST, Desconto, Frete, Despesas, Seguro};
+        if (!variante_.colunasDosEncargos)
+            ocultas << FreteBase << DespesasBase << SeguroBase << DescontoBase;
+        lvwTribsItens = Lista(u"lvwTribsItens"_s, itens_, ocultas);
+    }
+    const auto texto = [](QString TributoItem::*campo) {
+        return [campo](const TributoItem& t, int) { return t.*campo; };
+    };
+    const auto valor = [](Centavos TributoItem::*campo) {
+        return [campo](const TributoItem& t, int) { return TextoCentavos(t.*campo); };
+    };
+    tributos_ = new ModeloTributosNota(
+        nota_.tributos,
+        {{u"Codigo"_s, [](const TributoItem&, int linha) { return QString::number(linha + 1); }},
+         {u"Produto"_s, texto(&TributoItem::produto)},
+         {u"Produto"_s, [this](const TributoItem& t, int) { return descricoes_.value(t.produto); }},
+         {u"Tributo"_s, texto(&TributoItem::tributo)},
+         {u"CFOP"_s, texto(&TributoItem::cfop)},
+         {u"Base"_s, texto(&TributoItem::base)},
+         {u"Alíquota"_s, [](const TributoItem& t, int) { return TextoNumero(t.aliquota); }},
+         {u"Redução Base"_s, valor(&TributoItem::reducao)},
+         {u"Base Cálculo"_s, valor(&TributoItem::baseCalculo)},
+         {u"Valor Tributo"_s,
+          [](const TributoItem& t, int) {
+              return TextoCentavos(ValorDoTributo(t.baseCalculo, t.reducao, t.aliquota));
+          }},
+         {u"CST- ISS"_s, texto(&TributoItem::cstISS)},
+         {u"CFPS"_s, texto(&TributoItem::cfps)},
+         {u"CST - ICMS/IPI"_s, texto(&TributoItem::cst)},
+         {u"2"_s, [](const TributoItem& t, int) { return t.variosImpostos ? u"2"_s : u"1"_s; }},
+         {u"Valor Final"_s, valor(&TributoItem::valorFinalItem)},
+         {u"Frete"_s, valor(&TributoItem::frete)},
+         {u"Despesas"_s, valor(&TributoItem::despesas)},
+         {u"Seguro"_s, valor(&TributoItem::seguro)},
+         {u"Desconto"_s, valor(&TributoItem::desconto)}},
+        this);
+    {
+        using namespace ColunaTributo;
+        QList<int> ocultas{Numero, Produto, VariosImpostos};
+        if (!variante_.colunasDosEncargos)
+            ocultas << ValorFinal << Frete << Despesas << Seguro << Desconto;
+        lvwTribs = Lista(u"lvwTribs"_s, tributos_, ocultas);
+    }
     txtTributo = Caixa(u"txtTributo"_s, 5);
     txtBase = Caixa(u"txtBase"_s, 1);
     txtAliquota = Caixa(u"txtAliquota"_s);
@@ -140,9 +174,8 @@ void frmLanNF::montaTributos()
     grade->addWidget(cmdNovoItem, 9, 6);
     grade->addWidget(cmdSalvar, 9, 7);
 
-    connect(lvwTribsItens, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) {
-        escolheItemDosTributos(lvwTribsItens->indexOfTopLevelItem(i));
-    });
+    connect(lvwTribsItens, &QTreeView::clicked, this,
+            [this](const QModelIndex& i) { escolheItemDosTributos(i.row()); });
     connect(cmdBase1, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"1"_s); }));
     connect(cmdBase2, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"2"_s); }));
     connect(cmdBase3, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"3"_s); }));
@@ -204,7 +237,7 @@ void frmLanNF::montaTributos()
                         c->setText(u"0"_s);
                         return;
                     }
-                    if (variante_.tributosSimples || lvwTribsItens->topLevelItemCount() > 0)
+                    if (variante_.tributosSimples || !nota_.itens.isEmpty())
                         calculaValorTributo();
                     if (variante_.tributosSimples && c == txtBaseCalculo)
                         c->setText(TextoCentavos(LeCentavos(c->text())));
@@ -263,17 +296,16 @@ void frmLanNF::mostraBasesDaDirecao()
 
 void frmLanNF::escolheItemDosTributos(int linha)
 {
-    if (linha < 0 || linha >= lvwTribsItens->topLevelItemCount())
+    if (linha < 0 || linha >= nota_.itens.size())
         return;
-    lvwTribsItens->setCurrentItem(lvwTribsItens->topLevelItem(linha));
-    lvwTribsItens->topLevelItem(linha)->setSelected(true);
-    const bool varios =
-        lvwTribsItens->topLevelItem(linha)->text(0).toLongLong() == codItem_ && codItem_ != 0;
+    lvwTribsItens->setCurrentIndex(itens_->index(linha, ColunaItem::Descricao));
+    const ItemNota& item = nota_.itens[linha];
+    const bool varios = item.produto.toLongLong() == codItem_ && codItem_ != 0;
     (varios ? opt2 : opt1)->setChecked(true);
     opt1->setEnabled(!varios);
     const QString t = txtTributo->text();
     if (variante_.tributosSimples)
-        txtBaseCalculo->setText(lvwTribsItens->topLevelItem(linha)->text(6));
+        txtBaseCalculo->setText(TextoCentavos(item.paraTributos.valor));
     else if (t == u"ICMS"_s || t == u"IPI"_s || t == u"ISSQN"_s)
         propoeBase(false);
     cmdSalvar->setEnabled(true);
@@ -285,7 +317,7 @@ void frmLanNF::propoeBase(bool)
     if (linha < 0)
         return;
     const ItemNota& item = nota_.itens[linha];
-    const Centavos base = BaseProposta(txtTributo->text(), txtBase->text(), basesItens_[linha]);
+    const Centavos base = BaseProposta(txtTributo->text(), txtBase->text(), item.paraTributos);
     txtBaseCalculo->setText(TextoNumero(double(base) / 100));
     lblValorTotItem->setText(
         TextoNumero(double(ValorFinalItem(item.quantidade, item.preco, item.desconto)) / 100));
@@ -369,23 +401,6 @@ void frmLanNF::mudaCST()
     }
 }
 
-void frmLanNF::acrescentaLinhaTributo(const TributoItem& t)
-{
-    const QString descricao =
-        ValorSQL(ConexaoBanco, u"SELECT DsProduto FROM CInProduto WHERE CdProduto = ?"_s,
-                 {t.produto})
-            .toString();
-    const int n = lvwTribs->topLevelItemCount() + 1;
-    auto* linha = new QTreeWidgetItem(
-        lvwTribs, {QString::number(n), t.produto, descricao, t.tributo, t.cfop, t.base,
-                   TextoNumero(t.aliquota), TextoCentavos(t.reducao), TextoCentavos(t.baseCalculo),
-                   TextoCentavos(ValorDoTributo(t.baseCalculo, t.reducao, t.aliquota)), t.cstISS,
-                   t.cfps, t.cst, t.variosImpostos ? u"2"_s : u"1"_s,
-                   TextoCentavos(t.valorFinalItem), TextoCentavos(t.frete),
-                   TextoCentavos(t.despesas), TextoCentavos(t.seguro), TextoCentavos(t.desconto)});
-    linha->setData(0, Qt::UserRole, u"C%1"_s.arg(n));
-}
-
 void frmLanNF::IncluiTributo()
 {
     const auto aviso = [](const QString& texto) {
@@ -410,7 +425,7 @@ void frmLanNF::IncluiTributo()
     if (txtTributo->text() != u"ISSQN"_s && txtCST->text().isEmpty())
         return aviso(u"O CST deve ser informado!"_s);
     const ItemNota& item = nota_.itens[linha];
-    const ItemParaTributo& base = basesItens_[linha];
+    const ItemParaTributo& base = item.paraTributos;
     TributoItem t;
     t.produto = item.produto;
     t.tributo = txtTributo->text();
@@ -430,11 +445,10 @@ void frmLanNF::IncluiTributo()
     t.seguro = base.seguro;
     t.desconto = base.desconto;
     const QString recusa =
-        RecusaTributo(ConexaoBanco, direcao(), t, lvwTribs->topLevelItemCount() + 1);
+        RecusaTributo(ConexaoBanco, direcao(), t, int(nota_.tributos.size()) + 1);
     if (!recusa.isEmpty())
         return aviso(recusa);
-    nota_.tributos << t;
-    acrescentaLinhaTributo(t);
+    tributos_->acrescenta(t);
     if (opt2->isChecked())
         codItem_ = item.produto.toLongLong();
     if (variante_.tributosSimples)
@@ -464,6 +478,5 @@ void frmLanNF::CarregaTributoSelecionado()
     issDados()->txtCSTISS->setText(t.cstISS);
     issDados()->txtCFPS->setText(t.cfps);
     txtTributo->setText(t.tributo);
-    delete lvwTribs->takeTopLevelItem(linha);
-    nota_.tributos.removeAt(linha);
+    tributos_->remove(linha);
 }

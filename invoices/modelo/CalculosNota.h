@@ -47,11 +47,6 @@ struct ResultadoPartilha {
 ResultadoPartilha PartilhaEncargos(const EncargosNota& e, double quantidade, double preco,
                                    Centavos valor, Centavos descontoItem);
 
-// The columns of an item that the taxes step reads to propose a base.
-struct ItemParaTributo {
-    Centavos valor = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
-};
-
 // The proposed calculation base of a tax with base code "1": ICMS value + freight + expenses +
 // insurance; IPI value + discount + insurance + expenses; ISSQN value + discount. Other base
 // codes (and other taxes) propose 0.

@@ -48,12 +48,21 @@ struct DadosISS {
     bool retido = false;
 };
 
+// What the invoice form's taxes step proposes a base from: the item's value as its items list
+// shows it and the item's shares of freight, expenses and insurance with its discount, as the
+// item was added (a loaded item: quantity × price and its stored shares). The save does not
+// write it.
+struct ItemParaTributo {
+    Centavos valor = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
+};
+
 struct ItemNota {
     QString produto;
     QString cst; // CdCST
     double quantidade = 0;
     double preco = 0;
     Centavos desconto = 0, frete = 0, despesas = 0, seguro = 0;
+    ItemParaTributo paraTributos;
     QVariantMap outros;
 };
 

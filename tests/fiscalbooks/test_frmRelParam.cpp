@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -81,6 +83,26 @@ protected:
 private:
     std::unique_ptr<QWidget> janela_;
 };
+
+// Inside the main window's area the window keeps the size it opened with: the summary button that
+// the assessment books show must not cut the other buttons' texts.
+TEST_P(JanelasLivrosFiscais, BotoesCabemComOResumo)
+{
+    QMdiArea area;
+    area.resize(1366, 700);
+    auto* f = qobject_cast<frmRelParam*>(CriaJanela(u"frmRelParam"_s));
+    ASSERT_NE(f, nullptr);
+    QMdiSubWindow* sub = area.addSubWindow(f);
+    area.show();
+    sub->show();
+    sub->resize(sub->sizeHint());
+    QCoreApplication::processEvents();
+    f->optRegEntradasP9->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->cmdResumoIcms->isVisible());
+    for (const QPushButton* b : {f->cmdManual, f->cmdResumoIcms, f->cmdTermos, f->cmdExibir})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+}
 
 TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
 {

@@ -1,6 +1,7 @@
 #include "ApoioNotas.h"
 #include "JanelasDoSistema.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/TextoValor.h"
 #include "janelas/frmISSDados.h"
 #include "janelas/frmLanNF.h"
 #include "nucleo/Gravacao.h"
@@ -16,9 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +79,39 @@ protected:
         return valor("SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ?", {entrada})
             .toLongLong();
     }
+    // What a list shows: its rows, and a row's text in one of the columns the user sees.
+    static int linhas(const QTreeView* lista) { return lista->model()->rowCount(); }
+    static QString texto(const QTreeView* lista, int linha, int coluna)
+    {
+        EXPECT_FALSE(lista->isColumnHidden(coluna))
+            << lista->objectName().toStdString() << " " << coluna;
+        return lista->model()->index(linha, coluna).data().toString();
+    }
+    // A click on a row of a list, as the user chooses it.
+    static void clica(QTreeView* lista, int linha)
+    {
+        int c = 0;
+        while (lista->isColumnHidden(c))
+            ++c;
+        const QRect r = lista->visualRect(lista->model()->index(linha, c));
+        ASSERT_TRUE(r.isValid()) << lista->objectName().toStdString() << " " << linha;
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QStringList coluna(const QTreeView* lista, int c)
+    {
+        QStringList textos;
+        for (int i = 0; i < linhas(lista); ++i)
+            textos << texto(lista, i, c);
+        return textos;
+    }
+    static void adicionaItem(frmLanNF& j, const QString& produto, const QString& quantidade,
+                             const QString& preco)
+    {
+        j.txtProduto->setText(produto);
+        j.txtQuantidade->setText(quantidade);
+        j.txtPreco->setText(preco);
+        j.tlbMenuItens->actions().at(0)->trigger();
+    }
     static void adicionaTributo(frmLanNF& j, const QString& tributo, const QString& cst)
     {
         j.txtTributo->setText(tributo);
@@ -124,17 +159,16 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
         j->txtPreco->setText(u"10,00"_s);
         EXPECT_EQ(j->txtValorMercadoria->text(), u"20,00"_s);
         j->tlbMenuItens->actions().at(0)->trigger();
-        EXPECT_EQ(j->lvwItens->topLevelItemCount(), 1);
+        EXPECT_EQ(linhas(j->lvwItens), 1);
         j->cmdAvancar2->click();
         EXPECT_TRUE(j->fraTribs->isVisible());
         EXPECT_TRUE(j->cmdSalvar->isEnabled());
         adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-        EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 1);
-        EXPECT_EQ(j->lvwTribs->topLevelItem(0)->text(9), u"3,60"_s);
+        EXPECT_EQ(linhas(j->lvwTribs), 1);
+        EXPECT_EQ(texto(j->lvwTribs, 0, ColunaTributo::Valor), u"3,60"_s);
         j->opt2->setChecked(true);
         adicionaTributo(*j, u"IPI"_s, u"50"_s);
-        EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 2)
-            << mensagens.textos().join(u"\n"_s).toStdString();
+        EXPECT_EQ(linhas(j->lvwTribs), 2) << mensagens.textos().join(u"\n"_s).toStdString();
         j->cmdSalvar->click();
         // The entry's note existed already: completing it updates it.
         EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
@@ -150,8 +184,8 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
     // Reopened from the list of notes: the same note, and saved again unchanged.
     auto j = abre(doc);
     EXPECT_EQ(j->lblOperacao->text(), u"Alterar"_s);
-    EXPECT_EQ(j->lvwItens->topLevelItemCount(), 1);
-    EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 2);
+    EXPECT_EQ(linhas(j->lvwItens), 1);
+    EXPECT_EQ(linhas(j->lvwTribs), 2);
     EXPECT_EQ(j->txtPlaca->text(), u"ABC1234"_s);
     EXPECT_EQ(j->txtEstabelecimento->text(), u"E1"_s);
     j->actSalvar->trigger();
@@ -200,17 +234,17 @@ TEST_P(JanelaNota, RecusasDosPassosComSuasMensagens)
     j->txtQuantidade->setText(u"1"_s);
     j->txtPreco->setText(u"10,00"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
-    EXPECT_EQ(j->lvwItens->topLevelItemCount(), 0);
+    EXPECT_EQ(linhas(j->lvwItens), 0);
     EXPECT_TRUE(mensagens.textos().last().startsWith(u"Não é possível repartir"_s));
 
     j->txtValorFrete->setText(u"0,00"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
-    ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1);
+    ASSERT_EQ(linhas(j->lvwItens), 1);
     j->cmdAvancar2->click();
     // A CFOP of entries on an outgoing note is refused at "Adicionar", naming row and code.
     j->txtCfop->setText(u"1102"_s);
     adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-    EXPECT_EQ(j->lvwTribs->topLevelItemCount(), 0);
+    EXPECT_EQ(linhas(j->lvwTribs), 0);
     EXPECT_TRUE(mensagens.textos().last().contains(u"CFOP \"1102\""_s));
     j->txtCfop->setText(u"5102"_s);
     adicionaTributo(*j, u"ICMS"_s, u"999"_s);
@@ -383,17 +417,15 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         j->txtDescontoTotalItem->setText(QString::fromLatin1(c.descontoProprio));
         j->txtPreco->setText(u"10,00"_s);
         j->tlbMenuItens->actions().at(0)->trigger();
-        ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1)
-            << mensagens.textos().join(u"\n"_s).toStdString();
-        const QTreeWidgetItem* item = j->lvwItens->topLevelItem(0);
-        EXPECT_EQ(item->text(6), QString::fromLatin1(c.valor));
-        EXPECT_EQ(item->text(7), QString::fromLatin1(c.desconto));
-        EXPECT_EQ(item->text(8), u"20,00"_s);
-        EXPECT_EQ(item->text(9), QString::fromLatin1(c.despesasItens));
-        const QTreeWidgetItem* trib = j->lvwTribsItens->topLevelItem(0);
-        EXPECT_EQ(trib->text(7), u"20,00"_s);
-        EXPECT_EQ(trib->text(8), u"4,20"_s);
-        EXPECT_EQ(trib->text(10), QString::fromLatin1(c.desconto));
+        ASSERT_EQ(linhas(j->lvwItens), 1) << mensagens.textos().join(u"\n"_s).toStdString();
+        using namespace ColunaItem;
+        EXPECT_EQ(texto(j->lvwItens, 0, Valor), QString::fromLatin1(c.valor));
+        EXPECT_EQ(texto(j->lvwItens, 0, Desconto), QString::fromLatin1(c.desconto));
+        EXPECT_EQ(texto(j->lvwItens, 0, Frete), u"20,00"_s);
+        EXPECT_EQ(texto(j->lvwItens, 0, Despesas), QString::fromLatin1(c.despesasItens));
+        EXPECT_EQ(texto(j->lvwTribsItens, 0, FreteBase), u"20,00"_s);
+        EXPECT_EQ(texto(j->lvwTribsItens, 0, DespesasBase), u"4,20"_s);
+        EXPECT_EQ(texto(j->lvwTribsItens, 0, DescontoBase), QString::fromLatin1(c.desconto));
     }
 }
 
@@ -474,8 +506,15 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
     j->txtQuantidade->setText(u"3"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
-    ASSERT_EQ(j->lvwItens->topLevelItemCount(), 1);
-    EXPECT_EQ(j->lvwItens->topLevelItem(0)->text(6), u"7,50"_s);
+    ASSERT_EQ(linhas(j->lvwItens), 1);
+    EXPECT_EQ(texto(j->lvwItens, 0, ColunaItem::Valor), u"7,50"_s);
+    // The twin's lists end at the value: no discount or charge columns.
+    for (const int c : {ColunaItem::Desconto, ColunaItem::Frete, ColunaItem::FreteBase,
+                        ColunaItem::DescontoBase}) {
+        EXPECT_TRUE(j->lvwItens->isColumnHidden(c)) << c;
+        EXPECT_TRUE(j->lvwTribsItens->isColumnHidden(c)) << c;
+    }
+    EXPECT_TRUE(j->lvwTribs->isColumnHidden(ColunaTributo::ValorFinal));
     EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
     EXPECT_EQ(j->txtPreco->text(), u"0"_s);
     EXPECT_TRUE(j->txtValorMercadoria->text().isEmpty());
@@ -497,14 +536,128 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtAliquota->text(), u"10"_s);
     EXPECT_EQ(j->txtBaseCalculo->text(), u"7,50"_s);
     j->tlbMenuTribs->actions().at(0)->trigger();
-    ASSERT_EQ(j->lvwTribs->topLevelItemCount(), 1)
-        << mensagens.textos().join(u"\n"_s).toStdString();
+    ASSERT_EQ(linhas(j->lvwTribs), 1) << mensagens.textos().join(u"\n"_s).toStdString();
     EXPECT_TRUE(j->txtTributo->text().isEmpty());
     EXPECT_TRUE(j->txtBase->text().isEmpty());
     EXPECT_EQ(j->txtAliquota->text(), u"0"_s);
     EXPECT_EQ(j->txtBaseCalculo->text(), u"0,00"_s);
     EXPECT_EQ(j->txtCfop->text(), u"5102"_s);
     EXPECT_EQ(j->txtCST->text(), u"020"_s);
+}
+
+// Three items with a tax each; the middle one taken back: both item lists, the tax list, the
+// base proposed for the item chosen afterwards and the saved rows agree on the two left.
+TEST_P(JanelaNota, ItemDoMeioRetiradoListasESalvaConcordam)
+{
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso) VALUES ('P3', "
+        "'PRODUTO P3', ?, 0)",
+        {Empresa});
+    const qint64 doc = notaACompletar();
+    auto j = abre(doc, u"5102"_s);
+    j->cmdAvancar1->click();
+    adicionaItem(*j, u"P1"_s, u"2"_s, u"10,00"_s);
+    adicionaItem(*j, u"P2"_s, u"3"_s, u"5,00"_s);
+    adicionaItem(*j, u"P3"_s, u"1"_s, u"40,00"_s);
+    ASSERT_EQ(linhas(j->lvwItens), 3) << mensagens.textos().join(u"\n"_s).toStdString();
+    j->cmdAvancar2->click();
+    for (int i = 0; i < 3; ++i) {
+        clica(j->lvwTribsItens, i);
+        adicionaTributo(*j, u"ICMS"_s, u"000"_s);
+    }
+    ASSERT_EQ(linhas(j->lvwTribs), 3) << mensagens.textos().join(u"\n"_s).toStdString();
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::BaseCalculo),
+              (QStringList{u"20,00"_s, u"15,00"_s, u"40,00"_s}));
+
+    j->cmdRetornar3->click();
+    clica(j->lvwItens, 1);
+    j->tlbMenuItens->actions().at(1)->trigger();
+    EXPECT_EQ(j->txtProduto->text(), u"P2"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"3,00"_s);
+    const QStringList restantes{u"PRODUTO P1"_s, u"PRODUTO P3"_s};
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Descricao), restantes);
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Valor), (QStringList{u"20,00"_s, u"40,00"_s}));
+    EXPECT_EQ(coluna(j->lvwTribsItens, ColunaItem::Descricao), restantes);
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Descricao), restantes);
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::BaseCalculo),
+              (QStringList{u"20,00"_s, u"40,00"_s}));
+
+    // The second row is now P3: its base is P3's value, and its new tax names P3.
+    j->cmdAvancar2->click();
+    clica(j->lvwTribsItens, 1);
+    EXPECT_EQ(LeCentavos(j->txtBaseCalculo->text()), 4000)
+        << j->txtBaseCalculo->text().toStdString();
+    adicionaTributo(*j, u"IPI"_s, u"50"_s);
+    ASSERT_EQ(linhas(j->lvwTribs), 3);
+    EXPECT_EQ(texto(j->lvwTribs, 2, ColunaTributo::Descricao), u"PRODUTO P3"_s);
+    EXPECT_EQ(texto(j->lvwTribs, 2, ColunaTributo::Tributo), u"IPI"_s);
+    j->cmdSalvar->click();
+    EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+
+    // Each stored row as "product tax base", read in one query.
+    QStringList linhasGravadas;
+    QSqlQuery q = ExecutaSQL(
+        db(),
+        u"SELECT i.CdProduto, t.CdTributo, t.VlBaseCalculo FROM CLFNFItens i LEFT JOIN "
+        u"CLFNFItensTrib t ON t.CdDoc = i.CdDoc AND t.CdProduto = i.CdProduto WHERE i.CdDoc = ? "
+        u"ORDER BY 1, 2"_s,
+        {doc});
+    while (q.next())
+        linhasGravadas << u"%1 %2 %3"_s.arg(q.value(0).toString(), q.value(1).toString())
+                              .arg(q.value(2).toDouble());
+    EXPECT_EQ(conta("CLFNFItensTrib", "CdDoc = ?", {doc}), 3);
+    EXPECT_EQ(linhasGravadas, (QStringList{u"P1 ICMS 20"_s, u"P3 ICMS 40"_s, u"P3 IPI 40"_s}));
+}
+
+// A stored note loaded, an item and a tax taken back, then "Cancelar": the lists empty with the
+// note, the database keeps the note, and loading it again shows its stored rows.
+TEST_P(JanelaNota, NotaCarregadaAlteradaECanceladaVoltaComoGravada)
+{
+    const qint64 doc = notaACompletar();
+    {
+        auto j = abre(doc, u"5102"_s);
+        j->cmdAvancar1->click();
+        adicionaItem(*j, u"P1"_s, u"2"_s, u"10,00"_s);
+        adicionaItem(*j, u"P2"_s, u"1"_s, u"5,00"_s);
+        j->cmdAvancar2->click();
+        for (int i = 0; i < 2; ++i) {
+            clica(j->lvwTribsItens, i);
+            adicionaTributo(*j, u"ICMS"_s, u"000"_s);
+        }
+        j->cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    }
+    const QStringList salvas = linhasDaNota(doc);
+
+    auto j = abre(doc);
+    ASSERT_EQ(linhas(j->lvwItens), 2);
+    ASSERT_EQ(linhas(j->lvwTribs), 2);
+    j->cmdAvancar1->click();
+    clica(j->lvwItens, 0);
+    j->tlbMenuItens->actions().at(1)->trigger();
+    j->cmdAvancar2->click();
+    clica(j->lvwTribs, 0);
+    j->tlbMenuTribs->actions().at(1)->trigger();
+    EXPECT_EQ(linhas(j->lvwItens), 1);
+    EXPECT_EQ(linhas(j->lvwTribsItens), 1);
+    EXPECT_EQ(linhas(j->lvwTribs), 0);
+
+    j->actCancelar->trigger();
+    EXPECT_TRUE(j->txtCodigo->text().isEmpty());
+    EXPECT_EQ(linhas(j->lvwItens), 0);
+    EXPECT_EQ(linhas(j->lvwTribsItens), 0);
+    EXPECT_EQ(linhas(j->lvwTribs), 0);
+    EXPECT_EQ(linhasDaNota(doc), salvas);
+
+    j->txtCodigo->setText(QString::number(doc));
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Descricao),
+              (QStringList{u"PRODUTO P1"_s, u"PRODUTO P2"_s}));
+    EXPECT_EQ(coluna(j->lvwTribsItens, ColunaItem::Valor), (QStringList{u"20,00"_s, u"5,00"_s}));
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Descricao),
+              (QStringList{u"PRODUTO P1"_s, u"PRODUTO P2"_s}));
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"3,60"_s, u"0,90"_s}));
+    j->actSalvar->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    EXPECT_EQ(linhasDaNota(doc), salvas);
 }
 
 INSTANCIA_MOTORES(JanelaNota);

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -62,6 +64,33 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
               (QStringList{u"A nota n3.xml: O arquivo não é um XML válido."_s,
                            u"A nota n4.xml já foi cadastrada!"_s, u"Operação concluida!"_s,
                            u"Algumas notas não foram importadas, gostaria de ve-las?"_s}));
+}
+
+// A message of the run is not hidden by the progress dialog: while the box is up (longer than the
+// progress waits before it shows), no progress dialog is on screen; the run then goes on.
+TEST_P(JanelasImportacao, AvisoDaNotaNaoFicaSobOProgresso)
+{
+    NFeGerada segunda;
+    segunda.numero = u"124"_s;
+    auto j = janela("frmLoteXML");
+    j->defineArquivos(
+        arquivos({TextoNFe(NFeGerada{}), u"quebrado"_s, u"quebrado"_s, TextoNFe(segunda)}));
+    RoteiroMensagens roteiro(
+        {RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    QStringList progressoSobAviso;
+    roteiro.aoMostrar([&](const MensagemMostrada& m) {
+        QTest::qWait(800);
+        for (const QProgressDialog* p : j->findChildren<QProgressDialog*>())
+            if (p->isVisible())
+                progressoSobAviso << m.texto;
+    });
+    QuandoModal([&](QWidget* w) { Completa(w); });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(progressoSobAviso, QStringList());
+    EXPECT_EQ(roteiro.textos().mid(0, 2),
+              (QStringList{u"A nota n2.xml: O arquivo não é um XML válido."_s,
+                           u"A nota n3.xml: O arquivo não é um XML válido."_s}));
+    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
 }
 
 TEST_P(JanelasImportacao, FecharOComplementoCancelaOLote)

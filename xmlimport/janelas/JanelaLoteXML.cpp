@@ -150,9 +150,17 @@ void JanelaLoteXML::cmdImportaXML_Click()
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toString();
+    std::optional<QProgressDialog> progresso;
     EventosLote eventos;
-    eventos.aviso = [](const AvisoNota& a) {
+    // A note's message goes over the run's progress: the dialog steps aside (its pending showing
+    // stopped too) and comes back with the next note.
+    eventos.aviso = [&progresso](const AvisoNota& a) {
+        const bool cancelado = progresso && progresso->wasCanceled();
+        if (progresso)
+            progresso->reset();
         Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
+        if (cancelado)
+            progresso->cancel();
     };
     eventos.erro = [](const ArquivoLote& a, const QString& mensagem) {
         AdicionaErroImportacao(a.numero, a.nome, mensagem);
@@ -165,7 +173,6 @@ void JanelaLoteXML::cmdImportaXML_Click()
     };
     // A batch that asks the complement for each note waits on the user between the notes: it
     // shows no progress over that dialog.
-    std::optional<QProgressDialog> progresso;
     if (!variante_.complementoPorNota) {
         progresso.emplace(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
                           this);

@@ -2,8 +2,8 @@
 // two instalments), each a file, imported through the batch driver, reading and parsing included.
 // Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped, each
 // with its journal entry), so the ratio shows what the reading, the checks and the mapping add
-// to the writes. The imports need 2,400
-// notes/s on SQLite and 1,200 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it).
+// to the writes. The imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
+// QUILLON_TEST_PG=host:port to include it).
 
 #include "../tests/xmlimport/GeradorNFe.h"
 #include "PostgresBench.h"

@@ -1,8 +1,9 @@
 // The NF-e batch import: 10,000 generated issued notes (three items with ICMS and IPI, a carrier,
 // two instalments), each a file, imported through the batch driver, reading and parsing included.
-// Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped), so
-// the ratio shows what the reading and the mapping add to the writes. The imports need 2,400
-// notes/s on SQLite and 1,200 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it).
+// Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped, each
+// with its journal entry), so the ratio shows what the reading, the checks and the mapping add
+// to the writes. The imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
+// QUILLON_TEST_PG=host:port to include it).
 
 #include "../tests/xmlimport/GeradorNFe.h"
 #include "PostgresBench.h"
@@ -90,7 +91,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     const qint64 leitura = relogio.elapsed();
 
     // The note save alone, for the same notes of another company, its establishment and its
-    // customer registered.
+    // customer registered: the same rows the import writes through it, each note with its entry.
     ExecutaSQL(db,
                QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS) "
                               "VALUES (?, 'EMPRESA XML 2', TRUE)"),
@@ -102,16 +103,25 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                                   "'11222333000181', ?, ?, 'SC', TRUE, 0)"),
                    {QString::fromLatin1(codigo), QString::fromLatin1(tipo), Empresa + 1});
     const VarianteImportacao& v = Variante(JanelaImportacao::LoteSaida, Programa::Tervano);
+    EscolhasComplemento escolhas;
+    escolhas.debito = 5;
+    escolhas.credito = 30;
+    escolhas.tipoItem = QStringLiteral("00");
     QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
     for (const NotaXML& n : lidas) {
         CodigosNota c;
         c.estabelecimento = c.emitente = QStringLiteral("9001");
         c.destinatario = QStringLiteral("9002");
+        c.contraparte = QStringLiteral("PESSOA");
         c.produtos = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
-        notas << MontaNota(n, v, {}, c, Empresa + 1, 1);
+        notas << MontaNota(n, v, escolhas, c, Empresa + 1, 0);
+        Gravacao g;
+        g.lancamento = MontaLancamento(n, v, escolhas, c, Empresa + 1, QString());
+        lancamentos << g;
     }
     relogio.restart();
-    const QList<ResultadoNota> salvas = GravaNotas(db, notas);
+    const QList<ResultadoNota> salvas = GravaNotas(db, notas, {}, lancamentos);
     const qint64 gravacao = relogio.elapsed();
     const auto recusada = std::find_if(salvas.begin(), salvas.end(),
                                        [](const ResultadoNota& r) { return !r.gravada(); });
@@ -122,9 +132,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     ctx.db = db;
     ctx.variante = &v;
     ctx.empresa = Empresa;
-    ctx.escolhas.debito = 5;
-    ctx.escolhas.credito = 30;
-    ctx.escolhas.tipoItem = QStringLiteral("00");
+    ctx.escolhas = escolhas;
     EventosLote eventos;
     int recusadas = 0;
     QString primeira;
@@ -137,7 +145,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
     const qint64 importacao = relogio.elapsed();
     std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)  meta %s\n"
-                "            leitura %6.0f notas/s  GravaNotas %6.0f notas/s  razão importação/"
+                "            leitura %6.0f notas/s  GravaNotas com lançamento %6.0f notas/s  razão "
+                "importação/"
                 "GravaNotas %.2f\n",
                 qPrintable(nome), PorSegundo(importacao), r.importadas, recusadas,
                 primeira.isEmpty() ? "" : ": ", qPrintable(primeira), sqlite ? "2400/s" : "1200/s",

@@ -2,11 +2,16 @@
 
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
+#include "banco/LeituraDireta.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 #include "gravacao/RecusasNota.h"
 
 #include <QMap>
+#include <QSet>
+#include <map>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -21,12 +26,13 @@ const QString LinhaNaoPodeSerImportada = u"Nota não pode ser importada! Lance m
 
 // A note that would leave one of its five main rows missing (header, items, item taxes, entry,
 // transport) is refused before anything is written.
-std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const NotaFiscal& fiscal,
-                                                    const VarianteImportacao& v,
+std::optional<ResultadoImportacao> RecusaIncompleta(const ContextoImportacao& ctx, const NotaXML& n,
                                                     const QString& arquivo)
 {
+    const VarianteImportacao& v = *ctx.variante;
     const bool semCabecalho = !n.totais.presente;
-    if (!semCabecalho && !n.itens.isEmpty() && !fiscal.tributos.isEmpty() && n.transporte.presente)
+    if (!semCabecalho && !n.itens.isEmpty() && n.transporte.presente &&
+        TemLinhasDeTributo(n, v, ctx.escolhas))
         return std::nullopt;
     ResultadoImportacao r;
     if (!v.mensagemEstrutura.isEmpty()) {
@@ -108,26 +114,15 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
     }
 }
 
-// The group's instalments, some rows a statement: the SQLite driver looks each parameter's name up
-// among all of the statement's, which costs the square of their number.
 void InsereParcelas(QSqlDatabase db, const QList<QVariantList>& linhas)
 {
-    constexpr qsizetype LinhasPorComando = 20;
-    const QString uma = u'(' + QStringList(17, u"?"_s).join(u',') + u')';
-    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += LinhasPorComando) {
-        const qsizetype k = std::min(LinhasPorComando, linhas.size() - inicio);
-        QVariantList valores;
-        for (qsizetype i = inicio; i < inicio + k; ++i)
-            valores << linhas[i];
-        ExecutaComando(
-            db,
-            u"INSERT INTO LancamentosParcelas (IndicadorCredito, DescricaoComplementar, "
-            "CodCredito, TotalParcelas, ValorTotCredito, NParcela, DtVencimentoParcela, "
-            "ValorParcela, CodLancamento, nFat, vOrigFat, vDescFat, vLiqFat, CredenciadoraCard, "
-            "BandeiraCard, AutorizacaoCard, TipoLancamento) VALUES "_s +
-                QStringList(k, uma).join(u','),
-            valores);
-    }
+    InsereLinhas(db, u"LancamentosParcelas"_s,
+                 {u"IndicadorCredito"_s, u"DescricaoComplementar"_s, u"CodCredito"_s,
+                  u"TotalParcelas"_s, u"ValorTotCredito"_s, u"NParcela"_s, u"DtVencimentoParcela"_s,
+                  u"ValorParcela"_s, u"CodLancamento"_s, u"nFat"_s, u"vOrigFat"_s, u"vDescFat"_s,
+                  u"vLiqFat"_s, u"CredenciadoraCard"_s, u"BandeiraCard"_s, u"AutorizacaoCard"_s,
+                  u"TipoLancamento"_s},
+                 linhas);
 }
 
 // The parties of the note as the registers know them; a refusal when the file's issuer or
@@ -207,6 +202,84 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     return std::nullopt;
 }
 
+// What the checks of one transaction's notes read from the database, once: the access keys
+// the company already stored, and per year and accounts whether the year is closed (the year's
+// lock, taken at the first question, keeps the answer until the transaction ends).
+class ConsultasGrupo {
+public:
+    ConsultasGrupo(const ContextoImportacao& ctx, const QList<const NotaXML*>& notas) : ctx_(ctx)
+    {
+        QVariantList valores{ctx.empresa};
+        for (const NotaXML* n : notas)
+            if (!n->chave.isEmpty())
+                valores << n->chave;
+        if (valores.size() == 1)
+            return;
+        // The key's index holds only notes with a key.
+        PercorreLeitura(
+            ctx.db,
+            u"SELECT NrXML FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML <> '' "
+            "AND NrXML IN (%1)"_s.arg(QStringList(valores.size() - 1, u"?"_s).join(u',')),
+            valores, [&](const LinhaLida& l) { chavesGravadas_.insert(l.texto(0)); });
+    }
+
+    bool repetida(const QString& chave) const
+    {
+        return !chave.isEmpty() && chavesGravadas_.contains(chave);
+    }
+
+    bool anoEncerrado(const QDate& data)
+    {
+        const auto chave = std::tuple{data.year(), ctx_.escolhas.debito, ctx_.escolhas.credito};
+        if (const auto it = anos_.find(chave); it != anos_.end())
+            return it->second;
+        const bool encerrado = AnoEncerrado(ctx_.db, ctx_.empresa, data, ctx_.escolhas);
+        anos_.emplace(chave, encerrado);
+        return encerrado;
+    }
+
+private:
+    const ContextoImportacao& ctx_;
+    QSet<QString> chavesGravadas_;
+    std::map<std::tuple<int, int, int>, bool> anos_;
+};
+
+// The checks of VerificaNota with the group's reads.
+std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                                            ConsultasGrupo& consultas, const NotaXML& n,
+                                            const QString& arquivo)
+{
+    const VarianteImportacao& v = *ctx.variante;
+    if (auto r = RecusaSubstituicao(n, v, arquivo))
+        return r;
+    if (auto r = EncerraPorCsosn(n, v))
+        return r;
+    // The access key: 44 digits with their check digit, naming the issuer and the model.
+    if (!ChaveValida(n.chave) ||
+        n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
+        n.chave.mid(20, 2) != n.mod)
+        return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
+                                         : u"Existe uma inconsistência na nota "_s + arquivo) +
+                          v.fimInconsistencia,
+                      u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
+    if (consultas.repetida(n.chave))
+        return Repetida(arquivo);
+    CodigosNota codigos;
+    if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
+        return r;
+    if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
+        return r;
+    if (consultas.anoEncerrado(DataDaNota(n, v))) {
+        ResultadoImportacao r = Recusa(QString(), v.mensagemEncerrado);
+        if (v.encerradoTerminaLote) {
+            r.desfecho = DesfechoNota::EncerraLote;
+            r.avisos << AvisoNota{v.mensagemEncerrado};
+        }
+        return r;
+    }
+    return RecusaIncompleta(ctx, n, arquivo);
+}
+
 } // namespace
 
 void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas)
@@ -251,39 +324,8 @@ std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
                                                 CadastrosLote& cadastros, const NotaXML& n,
                                                 const QString& arquivo)
 {
-    const VarianteImportacao& v = *ctx.variante;
-    if (auto r = RecusaSubstituicao(n, v, arquivo))
-        return r;
-    if (auto r = EncerraPorCsosn(n, v))
-        return r;
-    // The access key: 44 digits with their check digit, naming the issuer and the model.
-    if (!ChaveValida(n.chave) ||
-        n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
-        n.chave.mid(20, 2) != n.mod)
-        return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
-                                         : u"Existe uma inconsistência na nota "_s + arquivo) +
-                          v.fimInconsistencia,
-                      u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
-    if (ValorSQL(ctx.db,
-                 u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ? AND "
-                 "NrXML <> ''"_s,
-                 {ctx.empresa, n.chave})
-            .toInt() > 0)
-        return Repetida(arquivo);
-    CodigosNota codigos;
-    if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
-        return r;
-    if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
-        return r;
-    if (AnoEncerrado(ctx.db, ctx.empresa, DataDaNota(n, v), ctx.escolhas)) {
-        ResultadoImportacao r = Recusa(QString(), v.mensagemEncerrado);
-        if (v.encerradoTerminaLote) {
-            r.desfecho = DesfechoNota::EncerraLote;
-            r.avisos << AvisoNota{v.mensagemEncerrado};
-        }
-        return r;
-    }
-    return RecusaIncompleta(n, MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0), v, arquivo);
+    ConsultasGrupo consultas(ctx, {&n});
+    return Verifica(ctx, cadastros, consultas, n, arquivo);
 }
 
 ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
@@ -305,13 +347,17 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
         QList<ResultadoImportacao> grupo;
         try {
             Transacao t(ctx.db);
+            QList<const NotaXML*> lidas;
+            for (int k = de; k < ate; ++k)
+                lidas << notas[k].nota;
+            ConsultasGrupo consultas(ctx, lidas);
             QList<int> aGravar; // indices in grupo
             QList<NotaFiscal> fiscais;
             QList<std::optional<Gravacao>> lancamentos;
             for (int k = de; k < ate; ++k) {
                 const NotaXML& n = *notas[k].nota;
                 std::optional<ResultadoImportacao> recusa =
-                    VerificaNota(ctx, cadastros, n, notas[k].arquivo);
+                    Verifica(ctx, cadastros, consultas, n, notas[k].arquivo);
                 grupo << recusa.value_or(ResultadoImportacao{});
                 if (recusa) {
                     if (recusa->desfecho == DesfechoNota::EncerraLote)
@@ -328,7 +374,14 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
                 lancamentos << g;
-                fiscais << MontaNota(n, v, ctx.escolhas, codigos, ctx.empresa, 0);
+                // A copy of the rows mapped ahead: a group written again note by note takes
+                // them anew.
+                NotaMontada montada = notas[k].montada
+                                          ? *notas[k].montada
+                                          : MontaLinhas(n, v, ctx.escolhas, ctx.empresa);
+                montada.fiscal.cabecalho.codLancamento = 0;
+                PoeCodigos(montada.fiscal, montada.itemDaLinha, codigos);
+                fiscais << std::move(montada.fiscal);
                 aGravar << int(grupo.size() - 1);
             }
             const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);

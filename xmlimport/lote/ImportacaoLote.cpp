@@ -1,19 +1,17 @@
 #include "lote/ImportacaoLote.h"
 
-#include "leitura/LeitorNFe.h"
+#include "lote/LeituraAdiantada.h"
 #include "programa/EstadoPrograma.h"
 #include "servico/LoteServico.h"
 
 #include <QFileInfo>
-#include <deque>
-#include <future>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // How many files are read ahead of the notes being written.
-constexpr int LeituraAdiantada = 2 * NotasPorTransacao;
+constexpr int LidasAdiante = 2 * NotasPorTransacao;
 
 } // namespace
 
@@ -36,13 +34,12 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     ResumoLote resumo;
     CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
     // Files are read and parsed on worker threads while the connection writes.
-    std::deque<std::future<LeituraNota>> lidas;
-    int proxima = 0;
-    const auto adianta = [&] {
-        while (proxima < arquivos.size() && int(lidas.size()) < LeituraAdiantada)
-            lidas.push_back(
-                std::async(std::launch::async, LeArquivoNFe, arquivos[proxima++].caminho));
-    };
+    QStringList caminhos;
+    for (const ArquivoLote& a : arquivos)
+        caminhos << a.caminho;
+    LeituraAdiantada lidas(caminhos, LidasAdiante, [&ctx](const NotaXML& n) {
+        return MontaLinhas(n, *ctx.variante, ctx.escolhas, ctx.empresa);
+    });
     int feitos = 0;
     bool continua = true;
     const auto avanca = [&] {
@@ -51,12 +48,13 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
             continua = false;
     };
     // The notes read and not written yet, with their files; written as one group.
-    QList<LeituraNota> pendentes;
+    QList<NotaLida> pendentes;
     QList<const ArquivoLote*> arquivosPendentes;
     const auto grava = [&] {
         QList<NotaParaImportar> notas;
         for (int k = 0; k < pendentes.size(); ++k)
-            notas.append({&pendentes[k].nota, arquivosPendentes[k]->nome});
+            notas.append(
+                {&pendentes[k].leitura.nota, arquivosPendentes[k]->nome, &*pendentes[k].montada});
         const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
         for (int k = 0; k < resultados.size(); ++k) {
             const ResultadoImportacao& r = resultados[k];
@@ -77,16 +75,16 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
             if (continua)
                 avanca();
         }
+        lidas.devolve(std::move(pendentes));
         pendentes.clear();
         arquivosPendentes.clear();
     };
     for (int i = 0; i < arquivos.size() && continua; ++i) {
-        adianta();
-        LeituraNota leitura = lidas.front().get();
-        lidas.pop_front();
+        NotaLida lida = lidas.toma(i);
+        const LeituraNota& leitura = lida.leitura;
         const ArquivoLote& arquivo = arquivos[i];
         if (leitura.lida()) {
-            pendentes.append(std::move(leitura));
+            pendentes.append(std::move(lida));
             arquivosPendentes.append(&arquivo);
             if (pendentes.size() == NotasPorTransacao)
                 grava();
@@ -108,8 +106,5 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     }
     if (continua)
         grava();
-    // Files read ahead of an interrupted batch are let go.
-    for (std::future<LeituraNota>& f : lidas)
-        f.wait();
     return resumo;
 }

@@ -19,6 +19,16 @@ double DuasCasas(double valor)
     return double(EmCentavos(valor)) / 100.0;
 }
 
+// A map of columns given in the keys' order: each is placed after the one before, without a
+// search (a key out of order still lands in its place).
+QVariantMap EmOrdem(std::initializer_list<std::pair<QString, QVariant>> colunas)
+{
+    QVariantMap m;
+    for (const auto& [coluna, valor] : colunas)
+        m.insert(m.cend(), coluna, valor);
+    return m;
+}
+
 // The columns every tax row of an item shares, beside those of the note save's model.
 QVariantMap ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
@@ -26,64 +36,64 @@ QVariantMap ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const Q
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    return {
-        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
+    return EmOrdem({
         {u"CSTCofins"_s, PontosEmVirgulas(i.cofins.cst)},
-        {u"pPIS"_s, i.pis.aliquota},
+        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
+        {u"FormaImp"_s, u"NFe"_s},
+        {u"IPIDevol"_s, QString()},
+        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
+        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
+        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
+        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
+        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
+        {u"impostoDevol"_s, QString()},
+        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
+        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
+        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
+        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
+        {u"modBC"_s, modalidade},
+        {u"modBCST"_s, modalidadeST},
+        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
+        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
+        {u"orig"_s, PontosEmVirgulas(c.orig)},
+        {u"pBCOp"_s, c.pBCOp},
+        {u"pCOFINSST"_s, i.cofinsST.aliquota},
         {u"pCofins"_s, i.cofins.aliquota},
         {u"pCredSN"_s, c.pCredSN},
-        {u"vCredICMSSN"_s, c.vCredICMSSN},
-        {u"FormaImp"_s, u"NFe"_s},
-        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
-        {u"modBC"_s, modalidade},
-        {u"orig"_s, PontosEmVirgulas(c.orig)},
-        {u"modBCST"_s, modalidadeST},
-        {u"pMVAST"_s, c.pMVAST},
-        {u"pRedBCST"_s, c.pRedBCST},
-        {u"vBCST"_s, c.vBCST},
-        {u"pICMSST"_s, c.pICMSST},
-        {u"vICMSDeson"_s, c.vICMSDeson},
-        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
-        {u"vICMSOp"_s, c.vICMSOp},
-        {u"pDif"_s, c.pDif},
-        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
-        {u"vBCSTRet"_s, c.vBCSTRet},
-        {u"vICMSSTRet"_s, c.vICMSSTRet},
-        {u"pBCOp"_s, c.pBCOp},
-        {u"vBCSTDest"_s, c.vBCSTDest},
-        {u"vICMSSTDest"_s, c.vICMSSTDest},
-        {u"qBCProdPIS"_s, i.pis.qBCProd},
-        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
-        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
-        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
-        {u"vDespAdu"_s, i.vDespAdu},
-        {u"vIOF"_s, i.vIOF},
-        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
-        {u"pCOFINSST"_s, i.cofinsST.aliquota},
-        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
-        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
-        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
-        {u"pPISST"_s, i.pisST.aliquota},
-        {u"qBCPISProdST"_s, i.pisST.qBCProd},
-        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
-        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
-        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
-        {u"vOutro"_s, i.issqn.vOutro},
-        {u"vDescIncond"_s, i.issqn.vDescIncond},
-        {u"vDescCond"_s, i.issqn.vDescCond},
-        {u"vISSRet"_s, i.issqn.vISSRet},
-        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
-        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
-        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
-        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
-        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
-        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
-        {u"impostoDevol"_s, QString()},
         {u"pDevol"_s, i.pDevol},
-        {u"IPIDevol"_s, QString()},
+        {u"pDif"_s, c.pDif},
+        {u"pICMSST"_s, c.pICMSST},
+        {u"pMVAST"_s, c.pMVAST},
+        {u"pPIS"_s, i.pis.aliquota},
+        {u"pPISST"_s, i.pisST.aliquota},
+        {u"pRedBCST"_s, c.pRedBCST},
+        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
+        {u"qBCPISProdST"_s, i.pisST.qBCProd},
+        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
+        {u"qBCProdPIS"_s, i.pis.qBCProd},
+        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
+        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
+        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
+        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
+        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
+        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
+        {u"vBCST"_s, c.vBCST},
+        {u"vBCSTDest"_s, c.vBCSTDest},
+        {u"vBCSTRet"_s, c.vBCSTRet},
+        {u"vCredICMSSN"_s, c.vCredICMSSN},
+        {u"vDescCond"_s, i.issqn.vDescCond},
+        {u"vDescIncond"_s, i.issqn.vDescIncond},
+        {u"vDespAdu"_s, i.vDespAdu},
+        {u"vICMSDeson"_s, c.vICMSDeson},
+        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
+        {u"vICMSOp"_s, c.vICMSOp},
+        {u"vICMSSTDest"_s, c.vICMSSTDest},
+        {u"vICMSSTRet"_s, c.vICMSSTRet},
+        {u"vIOF"_s, i.vIOF},
         {u"vIPIDevol"_s, i.vIPIDevol},
-        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
-    };
+        {u"vISSRet"_s, i.issqn.vISSRet},
+        {u"vOutro"_s, i.issqn.vOutro},
+    });
 }
 
 // The credit rule: these situations with a base in the file give an operation with credit.
@@ -252,21 +262,29 @@ QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const Escolh
     return xml.itens.isEmpty() ? QString() : xml.itens.last().cfop;
 }
 
-NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
-                     const CodigosNota& codigos, int empresa, qint64 codLancamento)
+bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e)
 {
-    NotaFiscal n;
+    for (const ItemXML& i : xml.itens) {
+        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        if (icms || TributoIPI(i, v, icms))
+            return true;
+    }
+    return false;
+}
+
+NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e, int empresa)
+{
+    NotaMontada montada;
+    NotaFiscal& n = montada.fiscal;
     CabecalhoNota& c = n.cabecalho;
     const TotaisXML& tot = xml.totais;
     c.empresa = empresa;
-    c.estabelecimento = codigos.estabelecimento;
     c.indicadorES = v.indicadorES;
     c.nrDoc = xml.nNF;
     c.serie = Serie(xml, v);
     c.especie = !v.especieFixa.isEmpty() ? v.especieFixa : v.especieDoArquivo ? xml.mod : u"55"_s;
-    c.emitente = codigos.emitente;
-    c.emitenteUf = codigos.emitenteUf;
-    c.destinatario = codigos.destinatario;
     c.dtEmissao = xml.dEmi;
     c.dtEntrada = DataDaNota(xml, v);
     c.desconto = EmCentavos(tot.vDesc);
@@ -284,7 +302,6 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.totalCofins = EmCentavos(tot.vCOFINS + tot.vCOFINSServ);
     c.totalNota = EmCentavos(tot.vNF);
     c.valorContabil = EmCentavos(tot.vBC + tot.vICMS);
-    c.codLancamento = codLancamento;
     c.cfopLancamento = CfopDaNota(xml, v, e);
     c.respFrete = u"1 - CIF"_s;
     c.nrDocFrete = u"0"_s;
@@ -293,38 +310,26 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     c.ss = v.ss;
     c.lp = v.lp;
     if (v.colunasNFe)
-        c.outros = {
-            {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
-            {u"FormaImp"_s, u"NFe"_s},
-            {u"cDV"_s, xml.cDV},
-            {u"tpAmb"_s, xml.tpAmb},
-            {u"finNFe"_s, xml.finNFe},
-            {u"indFinal"_s, xml.indFinal},
-            {u"indPres"_s, xml.indPres},
-            {u"procEmi"_s, xml.procEmi},
+        c.outros = EmOrdem({
+            {u"FormaImp"_s, u"NFe"_s},     {u"ValorTotalIpi"_s, tot.vIPI},
+            {u"cDV"_s, xml.cDV},           {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
+            {u"finNFe"_s, xml.finNFe},     {u"indFinal"_s, xml.indFinal},
+            {u"indPres"_s, xml.indPres},   {u"procEmi"_s, xml.procEmi},
+            {u"tpAmb"_s, xml.tpAmb},       {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
+            {u"vBC"_s, tot.vBC},           {u"vBCST"_s, tot.vBCST},
+            {u"vICMS"_s, tot.vICMS},       {u"vICMSDeson"_s, tot.vICMSDeson},
+            {u"vII"_s, tot.vII},           {u"vRetCOFINS"_s, tot.vRetCOFINS},
+            {u"vRetCSLL"_s, tot.vRetCSLL}, {u"vRetPIS"_s, tot.vRetPIS},
+            {u"vST"_s, tot.vST},           {u"vTotTrib"_s, tot.vTotTrib},
             {u"verProc"_s, xml.verProc},
-            {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
-            {u"ValorTotalIpi"_s, tot.vIPI},
-            {u"vBC"_s, tot.vBC},
-            {u"vICMS"_s, tot.vICMS},
-            {u"vICMSDeson"_s, tot.vICMSDeson},
-            {u"vBCST"_s, tot.vBCST},
-            {u"vST"_s, tot.vST},
-            {u"vII"_s, tot.vII},
-            {u"vTotTrib"_s, tot.vTotTrib},
-            {u"vRetPIS"_s, tot.vRetPIS},
-            {u"vRetCOFINS"_s, tot.vRetCOFINS},
-            {u"vRetCSLL"_s, tot.vRetCSLL},
-        };
+        });
     else
         c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
     Centavos pisContado = 0, cofinsContado = 0;
     for (int k = 0; k < xml.itens.size(); ++k) {
         const ItemXML& i = xml.itens[k];
-        const QString produto = codigos.produtos.value(k);
         ItemNota item;
-        item.produto = produto;
         item.quantidade = i.qCom;
         item.preco = i.vUnCom;
         item.desconto = EmCentavos(i.vDesc);
@@ -337,7 +342,6 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
                 continue;
-            t->produto = produto;
             t->cfop = v.cfopDoItem ? i.cfop : e.cfop;
             t->variosImpostos = icms && ipi;
             // The IPI row repeats the ICMS reduction where the window says so.
@@ -354,6 +358,7 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
                 t->outros = comuns;
             }
             n.tributos << *t;
+            montada.itemDaLinha << k;
         }
         pisContado += Contribuicao(i.pis, v.aliquotaPisContada);
         cofinsContado += Contribuicao(i.cofins, v.aliquotaCofinsContada);
@@ -372,32 +377,54 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
     if (v.tipoFreteFixo.isEmpty())
-        t.outros = {
+        t.outros = EmOrdem({
+            {u"CFOP"_s, tr.cfop},
             {u"CNPJ"_s, tr.cnpj},
             {u"CPF"_s, tr.cpf},
-            {u"xNome"_s, tr.xNome},
             {u"IE"_s, tr.ie},
-            {u"xEnder"_s, tr.xEnder},
-            {u"xMun"_s, tr.xMun},
-            {u"UF"_s, tr.uf},
-            {u"vServ"_s, tr.vServ},
-            {u"vBCRet"_s, tr.vBCRet},
-            {u"pICMSRet"_s, tr.pICMSRet},
-            {u"vICMSRet"_s, tr.vICMSRet},
-            {u"CFOP"_s, tr.cfop},
-            {u"cMunFG"_s, tr.cMunFG},
+            {u"PlacaReboque"_s, tr.placaReboque},
             {u"RNTC"_s, tr.rntc},
             {u"RNTCReboque"_s, tr.rntcReboque},
+            {u"UF"_s, tr.uf},
             {u"UFReboque"_s, tr.ufReboque},
-            {u"PlacaReboque"_s, tr.placaReboque},
-            {u"vagao"_s, tr.vagao},
             {u"balsa"_s, tr.balsa},
+            {u"cMunFG"_s, tr.cMunFG},
             {u"esp"_s, tr.esp},
             {u"marca"_s, tr.marca},
-            {u"nVol"_s, tr.nVol},
             {u"nLacre"_s, tr.nLacre},
-        };
-    return n;
+            {u"nVol"_s, tr.nVol},
+            {u"pICMSRet"_s, tr.pICMSRet},
+            {u"vBCRet"_s, tr.vBCRet},
+            {u"vICMSRet"_s, tr.vICMSRet},
+            {u"vServ"_s, tr.vServ},
+            {u"vagao"_s, tr.vagao},
+            {u"xEnder"_s, tr.xEnder},
+            {u"xMun"_s, tr.xMun},
+            {u"xNome"_s, tr.xNome},
+        });
+    return montada;
+}
+
+void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota& codigos)
+{
+    CabecalhoNota& c = n.cabecalho;
+    c.estabelecimento = codigos.estabelecimento;
+    c.emitente = codigos.emitente;
+    c.emitenteUf = codigos.emitenteUf;
+    c.destinatario = codigos.destinatario;
+    for (int k = 0; k < n.itens.size(); ++k)
+        n.itens[k].produto = codigos.produtos.value(k);
+    for (int j = 0; j < n.tributos.size(); ++j)
+        n.tributos[j].produto = codigos.produtos.value(itemDaLinha[j]);
+}
+
+NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
+                     const CodigosNota& codigos, int empresa, qint64 codLancamento)
+{
+    NotaMontada m = MontaLinhas(xml, v, e, empresa);
+    m.fiscal.cabecalho.codLancamento = codLancamento;
+    PoeCodigos(m.fiscal, m.itemDaLinha, codigos);
+    return std::move(m.fiscal);
 }
 
 DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,

@@ -43,6 +43,22 @@ QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v);
 // The CFOP of the note's entry and header: the last item's, or the complement's.
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e);
 
+// Whether any item of the note gives a tax row (an ICMS or IPI row of MontaNota).
+bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e);
+
+// The note's fiscal rows before the registers give the codes of its parties and products, with
+// the item each tax row is of: what a batch maps while the file is read, ahead of the writes.
+struct NotaMontada {
+    NotaFiscal fiscal;
+    QList<int> itemDaLinha; // one per tax row
+};
+NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
+                        const EscolhasComplemento& e, int empresa);
+
+// The registers' codes put into those rows.
+void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota& codigos);
+
 // The note's fiscal rows (header, items, tax rows, transport), ready for the note save.
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
                      const CodigosNota& codigos, int empresa, qint64 codLancamento);

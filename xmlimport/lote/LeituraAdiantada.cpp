@@ -1,0 +1,86 @@
+#include "lote/LeituraAdiantada.h"
+
+#include "leitura/LeitorNFe.h"
+
+#include <algorithm>
+
+LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante,
+                                   std::function<NotaMontada(const NotaXML&)> monta)
+    : caminhos_(caminhos), adiante_(std::max(adiante, 1)), monta_(std::move(monta)),
+      lidas_(caminhos.size()), erros_(caminhos.size())
+{
+    // A thread costs more than a parse when a file or two are read.
+    const int threads = std::min<int>(
+        {3, int(std::max(1u, std::thread::hardware_concurrency())), int(caminhos.size())});
+    for (int k = 0; k < threads; ++k)
+        trabalhadores_.emplace_back([this] { trabalha(); });
+}
+
+LeituraAdiantada::~LeituraAdiantada()
+{
+    {
+        std::lock_guard trava(mutex_);
+        encerra_ = true;
+    }
+    mudou_.notify_all();
+    for (std::thread& t : trabalhadores_)
+        t.join();
+}
+
+void LeituraAdiantada::trabalha()
+{
+    std::unique_lock trava(mutex_);
+    for (;;) {
+        mudou_.wait(trava, [this] {
+            return encerra_ || !devolvidas_.isEmpty() || proxima_ >= caminhos_.size() ||
+                   proxima_ < tomadas_ + adiante_;
+        });
+        if (!devolvidas_.isEmpty()) {
+            QList<NotaLida> feitas = devolvidas_.takeFirst();
+            trava.unlock();
+            feitas.clear();
+            trava.lock();
+            continue;
+        }
+        if (encerra_ || proxima_ >= caminhos_.size())
+            return;
+        const int i = proxima_++;
+        trava.unlock();
+        // A failure is the taker's, as it would be had it read the file itself.
+        std::optional<NotaLida> lida;
+        std::exception_ptr erro;
+        try {
+            lida.emplace(NotaLida{LeArquivoNFe(caminhos_[i]), std::nullopt});
+            if (lida->leitura.lida())
+                lida->montada = monta_(lida->leitura.nota);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        trava.lock();
+        lidas_[i] = std::move(lida);
+        erros_[i] = erro;
+        mudou_.notify_all();
+    }
+}
+
+NotaLida LeituraAdiantada::toma(int i)
+{
+    std::unique_lock trava(mutex_);
+    tomadas_ = std::max(tomadas_, i + 1);
+    mudou_.notify_all();
+    mudou_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+    if (erros_[i])
+        std::rethrow_exception(erros_[i]);
+    NotaLida lida = std::move(*lidas_[i]);
+    lidas_[i].reset();
+    return lida;
+}
+
+void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)
+{
+    {
+        std::lock_guard trava(mutex_);
+        devolvidas_.append(std::move(feitas));
+    }
+    mudou_.notify_one();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "leitura/NotaXML.h"
+#include "mapeamento/MontaNota.h"
+
+#include <QList>
+#include <QStringList>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// A file read, and its note's rows as far as they can be mapped before the writes.
+struct NotaLida {
+    LeituraNota leitura;
+    std::optional<NotaMontada> montada; // only for a note read
+};
+
+// Reads, parses and maps files ahead of the one being written, on a few worker threads that live
+// as long as the object: never more than `adiante` files beyond the last one taken. The files
+// are taken in order. `monta` runs on those threads.
+class LeituraAdiantada {
+public:
+    LeituraAdiantada(const QStringList& caminhos, int adiante,
+                     std::function<NotaMontada(const NotaXML&)> monta);
+    ~LeituraAdiantada(); // files still being read are let go
+    LeituraAdiantada(const LeituraAdiantada&) = delete;
+    LeituraAdiantada& operator=(const LeituraAdiantada&) = delete;
+
+    // The reading of file i, waiting for it when it is not done yet; what the reading threw is
+    // thrown here.
+    NotaLida toma(int i);
+    // Notes done with: freed on the worker threads, away from the writes.
+    void devolve(QList<NotaLida>&& feitas);
+
+private:
+    void trabalha();
+
+    const QStringList caminhos_;
+    const int adiante_;
+    const std::function<NotaMontada(const NotaXML&)> monta_;
+    std::mutex mutex_;
+    std::condition_variable mudou_;
+    std::vector<std::optional<NotaLida>> lidas_;
+    std::vector<std::exception_ptr> erros_;
+    QList<QList<NotaLida>> devolvidas_;
+    int proxima_ = 0; // the next file a worker reads
+    int tomadas_ = 0; // files taken so far
+    bool encerra_ = false;
+    std::vector<std::thread> trabalhadores_;
+};

@@ -2,6 +2,8 @@
 
 #include "modelo/CalculosNota.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void LinhaTabela::poe(const QString& coluna, const QVariant& valor)
@@ -12,9 +14,22 @@ void LinhaTabela::poe(const QString& coluna, const QVariant& valor)
 
 void LinhaTabela::poeOutros(const QVariantMap& outros)
 {
-    for (auto it = outros.begin(); it != outros.end(); ++it)
-        if (!colunas.contains(it.key(), Qt::CaseInsensitive))
-            poe(it.key(), it.value());
+    if (outros.isEmpty())
+        return;
+    // The row's own columns sorted once, so each further column is looked up, not compared
+    // with every column (an imported tax row brings some fifty).
+    const auto antes = [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    };
+    QStringList proprias = colunas;
+    std::sort(proprias.begin(), proprias.end(), antes);
+    for (auto it = outros.begin(); it != outros.end(); ++it) {
+        const auto lugar = std::lower_bound(proprias.begin(), proprias.end(), it.key(), antes);
+        if (lugar != proprias.end() && !antes(it.key(), *lugar))
+            continue;
+        proprias.insert(lugar, it.key());
+        poe(it.key(), it.value());
+    }
 }
 
 QVariant ValorDinheiro(Centavos c)

@@ -7,6 +7,7 @@
 #include "banco/Transacao.h"
 
 #include <QHash>
+#include <functional>
 #include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
@@ -122,6 +123,18 @@ QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsiz
         .value();
 }
 
+// Runs `executa` (which fills `erro`) against a lost connection as ExecutaComando does; a
+// refusal fails the transaction and throws with the statement's description.
+void ExecutaNoMotor(QSqlDatabase db, const QByteArray& sql, QString& erro,
+                    const std::function<bool()>& executa)
+{
+    if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
+        const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
+        RegistraFalhaNaTransacao(db.connectionName(), descricao);
+        throw ErroBanco(descricao);
+    }
+}
+
 // Writes the rows; with `devolve`, the column of each new row is read back into `codigos`.
 void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
             const QList<QVariantList>& linhas, const QString& devolve, QList<qint64>* codigos)
@@ -145,11 +158,7 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
             return ExecutaPostgreSQL(db, sql, ParametrosPostgreSQL(linhas, inicio, k), codigos,
                                      erro);
         };
-        if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
-            const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
-            RegistraFalhaNaTransacao(db.connectionName(), descricao);
-            throw ErroBanco(descricao);
-        }
+        ExecutaNoMotor(db, sql, erro, executa);
         inicio = sqlite ? linhas.size() : inicio + k;
     }
 }
@@ -172,4 +181,17 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
     if (codigos.size() != linhas.size())
         throw ErroBanco(u"Os códigos das novas linhas de %1 não foram obtidos."_s.arg(tabela));
     return codigos;
+}
+
+void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantList& valores)
+{
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
+    const QByteArray texto = sqlite ? sql.toUtf8() : NumeraMarcadores(sql);
+    QString erro;
+    ExecutaNoMotor(db, texto, erro, [&] {
+        erro.clear();
+        if (sqlite)
+            return ExecutaSqlite(db, texto, {valores}, nullptr, erro);
+        return ExecutaPostgreSQL(db, texto, ParametrosPostgreSQL(valores), nullptr, erro);
+    });
 }

@@ -19,3 +19,8 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
 QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
                                      const QStringList& colunas, const QList<QVariantList>& linhas,
                                      const QString& coluna);
+
+// One write (an UPDATE or DELETE of the suite's SQL, "?" for each value) through the same kept
+// statements, for a batch that runs the same statement again and again. Values, refusals and a
+// lost connection as above.
+void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantList& valores);

@@ -3,6 +3,7 @@
 #include "banco/ChaveUnica.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 #include "gravacao/LimitesNota.h"
@@ -119,7 +120,7 @@ void GravaUsos(QSqlDatabase db, const ContagemUsos& usos)
         }
         for (auto it = contagem.begin(); it != contagem.end(); ++it)
             valores << it.key();
-        ExecutaComando(
+        ExecutaComandoGuardado(
             db,
             u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - CASE %2%3 END WHERE %2 IN (%4)"_s.arg(
                 tabela, chave, casos, QStringList(contagem.size(), u"?"_s).join(u',')),

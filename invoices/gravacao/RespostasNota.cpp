@@ -1,5 +1,6 @@
 #include "gravacao/RespostasNota.h"
 
+#include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/LeituraDireta.h"
 
@@ -44,6 +45,35 @@ bool OutraNota(const QMultiHash<QString, qint64>& guardadas, const QString& chav
         if (*it != cdDoc)
             return true;
     return false;
+}
+
+// Reads the company's notes whose coluna is one of valores, with the columns named, and hands
+// each row on. condicao (with its AND) names the partial index on (CodEmpresa, coluna) the read
+// uses. On PostgreSQL each value is looked up alone (a lateral read per value): with an IN list
+// the planner, on a table it has no statistics of yet, reads all of the company's notes through
+// the index's CodEmpresa prefix and filters them, slower with every note stored.
+void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& condicao,
+                     const QString& coluna, int empresa, const QSet<QString>& valores,
+                     const std::function<void(const LinhaLida&)>& linha)
+{
+    QVariantList parametros;
+    QString sql;
+    if (MotorDe(db) == Motor::PostgreSQL) {
+        for (const QString& v : valores)
+            parametros << v;
+        parametros << empresa;
+        // OFFSET 0 keeps the lateral read from being merged into a join of its own choosing.
+        sql = u"SELECT n.* FROM (VALUES %1) AS k(valor) CROSS JOIN LATERAL (SELECT %2 FROM "
+              "CLFNotasFiscais WHERE CodEmpresa = ? %3%4 = k.valor OFFSET 0) AS n"_s.arg(
+                  QStringList(valores.size(), u"(?)"_s).join(u','), colunas, condicao, coluna);
+    } else {
+        parametros << empresa;
+        for (const QString& v : valores)
+            parametros << v;
+        sql = u"SELECT %1 FROM CLFNotasFiscais WHERE CodEmpresa = ? %2%3 IN (%4)"_s.arg(
+            colunas, condicao, coluna, Marcadores(valores.size()));
+    }
+    PercorreLeitura(db, sql, parametros, linha);
 }
 
 } // namespace
@@ -96,36 +126,25 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
     numerosLidos_.clear();
     chaves_.clear();
     for (auto it = numeros.begin(); it != numeros.end(); ++it) {
-        QVariantList valores{it.key()};
-        for (const QString& nr : *it) {
-            valores << nr;
+        for (const QString& nr : *it)
             numerosLidos_ << Junta(it.key(), nr);
-        }
-        PercorreLeitura(
-            db_,
-            u"SELECT CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
-            "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '') FROM CLFNotasFiscais WHERE "
-            "CodEmpresa = ? AND NrDoc IN (%1)"_s.arg(Marcadores(it->size())),
-            valores, [this, empresa = it.key()](const LinhaLida& l) {
-                chaves_.insert(
-                    Chave(empresa, l.texto(1), l.texto(2), l.texto(3), l.texto(4), l.texto(5)),
-                    l.inteiro(0));
-            });
+        LeNotasPorValor(db_,
+                        u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
+                        "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
+                        u"AND "_s, u"NrDoc"_s, it.key(), *it,
+                        [this, empresa = it.key()](const LinhaLida& l) {
+                            chaves_.insert(Chave(empresa, l.texto(1), l.texto(2), l.texto(3),
+                                                 l.texto(4), l.texto(5)),
+                                           l.inteiro(0));
+                        });
     }
     xmlsLidos_.clear();
     xmls_.clear();
     for (auto it = xmls.begin(); it != xmls.end(); ++it) {
-        QVariantList valores{it.key()};
-        for (const QString& x : *it) {
-            valores << x;
+        for (const QString& x : *it)
             xmlsLidos_ << Junta(it.key(), x);
-        }
-        // "NrXML <> ''" is the condition of the access key's index: with it the read is a lookup
-        // of that index, not a scan of the company's notes.
-        PercorreLeitura(db_,
-                        u"SELECT CdDoc, NrXML FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
-                        "NrXML <> '' AND NrXML IN (%1)"_s.arg(Marcadores(it->size())),
-                        valores, [this, empresa = it.key()](const LinhaLida& l) {
+        LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"AND NrXML <> '' AND "_s, u"NrXML"_s, it.key(),
+                        *it, [this, empresa = it.key()](const LinhaLida& l) {
                             xmls_.insert(Junta(empresa, l.texto(1)), l.inteiro(0));
                         });
     }

@@ -41,6 +41,26 @@ TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
               -(NotasPorGrupo - 1));
 }
 
+TEST_P(GravaGrupo_, GrupoRecusaChavesENrXMLJaGravados)
+{
+    // Stored notes found by the group's read ahead: a number under another key is no repeat.
+    QList<NotaFiscal> gravadas{nota(u"200"_s), nota(u"201"_s)};
+    gravadas[0].cabecalho.nrXML = u"35240100000000000000550010000002001000002001"_s;
+    gravadas[1].cabecalho.nrXML = u"35240100000000000000550010000002011000002011"_s;
+    for (const ResultadoNota& x : GravaNotas(db(), gravadas))
+        ASSERT_TRUE(x.gravada()) << x.mensagem.toStdString();
+    QList<NotaFiscal> notas{nota(u"200"_s), nota(u"300"_s), nota(u"200"_s), nota(u"301"_s)};
+    notas[1].cabecalho.nrXML = gravadas[1].cabecalho.nrXML;
+    notas[2].cabecalho.serie = u"2"_s;
+    notas[3].cabecalho.nrXML = u"35240100000000000000550010000003011000003011"_s;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    EXPECT_EQ(r[0].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(r[1].recusa, RecusaNota::NotaRepetida);
+    EXPECT_TRUE(r[2].gravada()) << r[2].mensagem.toStdString();
+    EXPECT_TRUE(r[3].gravada()) << r[3].mensagem.toStdString();
+    EXPECT_EQ(conta("CLFNotasFiscais"), 4);
+}
+
 TEST_P(GravaGrupo_, GrupoGravaAsMesmasLinhasQueANotaSozinha)
 {
     QList<NotaFiscal> grupo{nota(u"1"_s), nota(u"2"_s)};

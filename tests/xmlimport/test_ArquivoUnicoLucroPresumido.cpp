@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -362,7 +363,10 @@ TEST_P(ArquivoUnicoLucroPresumido, ImportaPelasJanelasERecusaOMesmoArquivo)
             importaPelaJanela(QString::fromLatin1(c.janela), arquivo(c.texto), [&](QWidget* w) {
                 auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
                 if (deSaida) {
-                    // The saved set fills the accounts and the item type.
+                    // The saved set fills the accounts and the item type (the list is read
+                    // when the dialog is activated, which a loaded machine may bring late).
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [d] { return d->lvwParametros->topLevelItemCount() > 0; }, 5000));
                     ASSERT_EQ(d->lvwParametros->topLevelItemCount(), 1);
                     d->lvwParametros->setCurrentItem(d->lvwParametros->topLevelItem(0));
                     d->lvwParametros_Click();

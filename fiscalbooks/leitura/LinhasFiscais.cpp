@@ -55,21 +55,24 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
         tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
         tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    // The paired item (the note's first item of the row's product) is looked up per row through
-    // the items' index by note and product: on PostgreSQL once, for both of its columns; SQLite,
-    // without lateral joins, looks it up once for each.
+    // The paired item (the note's first item of the row's product, by line, NULL lines last).
+    // SQLite looks it up per row through the items' index by note and product, once for each
+    // column. PostgreSQL reads the first item of each product of the period's notes in one pass
+    // of that index, in its order (ties of line by the index's next columns, as its lookup
+    // would take them), and joins it by note and product.
     const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
                                  u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
-    const bool lateral = motor == Motor::PostgreSQL;
-    const QString item = lateral ? u"p.LinhaItem, p.Mercadoria"_s
-                                 : primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
-                                       primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s);
+    const bool porJuncao = motor == Motor::PostgreSQL;
+    const QString item = porJuncao ? u"p.LinhaItem, p.Mercadoria"_s
+                                   : primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
+                                         primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s);
     const QString juntaItem =
-        lateral ? u" LEFT JOIN LATERAL "_s +
-                      primeiroItem.arg(u"COALESCE(i.Linha, 0) AS LinhaItem, i.QtProduto * "
-                                       u"i.VlPrVeProduto AS Mercadoria"_s) +
-                      u" p ON TRUE"_s
-                : QString();
+        porJuncao ? u" LEFT JOIN (SELECT DISTINCT ON (i.CdDoc, i.CdProduto) i.CdDoc, i.CdProduto, "
+                    u"COALESCE(i.Linha, 0) AS LinhaItem, i.QtProduto * i.VlPrVeProduto AS "
+                    u"Mercadoria FROM CLFNFItens i WHERE i.CdDoc IN (SELECT CdDoc FROM notas) "
+                    u"ORDER BY i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto) p "
+                    u"ON p.CdDoc = t.CdDoc AND p.CdProduto = t.CdProduto"_s
+                  : QString();
     return u"WITH notas AS MATERIALIZED (SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, "
            u"n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, n.Emitente, "
            u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "

@@ -7,6 +7,7 @@
 #include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 
+#include <charconv>
 #include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
@@ -30,6 +31,43 @@ struct LiberaResultado {
 
 } // namespace
 
+namespace {
+
+// PostgreSQL's text of a decimal number read in place, without a copy, when all of `v` is the
+// number; anything else (a word, a sign before it, more than fits) is left to Qt's parser.
+template <typename N> bool LeNumero(const char* v, int tamanho, N& n)
+{
+    const char* fim = v + tamanho;
+    const char* algarismo = tamanho > 0 && v[0] == '-' ? v + 1 : v;
+    if (algarismo == fim || *algarismo < '0' || *algarismo > '9')
+        return false;
+    const auto [p, erro] = std::from_chars(v, fim, n);
+    return erro == std::errc() && p == fim;
+}
+
+// The date of the first ten characters of an ISO text ("2024-02-29", or a timestamp's head);
+// anything else is left to QDate's parser.
+QDate DataIso(const char* v, int tamanho)
+{
+    const auto digitos = [v](int de, int ate) {
+        int n = 0;
+        for (int i = de; i < ate; ++i) {
+            if (v[i] < '0' || v[i] > '9')
+                return -1;
+            n = n * 10 + (v[i] - '0');
+        }
+        return n;
+    };
+    if (tamanho >= 10 && v[4] == '-' && v[7] == '-') {
+        const int ano = digitos(0, 4), mes = digitos(5, 7), dia = digitos(8, 10);
+        if (ano >= 0 && mes >= 0 && dia >= 0)
+            return QDate(ano, mes, dia);
+    }
+    return QDate::fromString(QString::fromUtf8(v, tamanho).left(10), Qt::ISODate);
+}
+
+} // namespace
+
 bool LinhaLida::nula(int c) const
 {
     return comando_ ? sqlite3_column_type(comando_, c) == SQLITE_NULL
@@ -46,8 +84,11 @@ qint64 LinhaLida::inteiro(int c) const
     // A boolean reads as 1 or 0, a number with decimals by its whole part.
     if (v[0] == 't' || v[0] == 'f')
         return v[0] == 't';
+    qint64 n = 0;
+    if (LeNumero(v, PQgetlength(resultado_, linha_, c), n))
+        return n;
     bool ok = false;
-    const qint64 n = QByteArray(v).toLongLong(&ok);
+    n = QByteArray(v).toLongLong(&ok);
     return ok ? n : qint64(QByteArray(v).toDouble());
 }
 
@@ -57,7 +98,11 @@ double LinhaLida::real(int c) const
         return sqlite3_column_double(comando_, c);
     if (PQgetisnull(resultado_, linha_, c))
         return 0;
-    return QByteArray(PQgetvalue(resultado_, linha_, c)).toDouble();
+    const char* v = PQgetvalue(resultado_, linha_, c);
+    double d = 0;
+    if (LeNumero(v, PQgetlength(resultado_, linha_, c), d))
+        return d;
+    return QByteArray(v).toDouble();
 }
 
 QString LinhaLida::texto(int c) const
@@ -76,7 +121,14 @@ QString LinhaLida::texto(int c) const
 
 QDate LinhaLida::data(int c) const
 {
-    return nula(c) ? QDate() : QDate::fromString(texto(c).left(10), Qt::ISODate);
+    if (comando_) {
+        const unsigned char* t = sqlite3_column_text(comando_, c);
+        return t ? DataIso(reinterpret_cast<const char*>(t), sqlite3_column_bytes(comando_, c))
+                 : QDate();
+    }
+    if (PQgetisnull(resultado_, linha_, c))
+        return {};
+    return DataIso(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
 }
 
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,

@@ -1,5 +1,6 @@
 #include "leitura/LinhasFiscais.h"
 
+#include "banco/Conexao.h"
 #include "banco/LeituraDireta.h"
 #include "programa/Programa.h"
 
@@ -39,7 +40,7 @@ QString Marcadores(int n)
 // The rows' query: the tax rows of the period's notes with the note, its paired item and goods
 // total, its entry, its persons and its kind of document. What belongs to the note (its joins
 // and goods total) is read once per note, in a materialized step, not once per tax row.
-QString ConsultaLinhas(const FiltroLivroFiscal& f)
+QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
 {
     QString notas = u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.DtEmissao >= ? AND "
                     u"n.DtEmissao <= ?"_s;
@@ -54,10 +55,24 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
         tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
         tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    // The paired item (the note's first item of the row's product) is looked up per row through
-    // the items' index by note and product.
+    // The paired item (the note's first item of the row's product, by line, NULL lines last).
+    // SQLite looks it up per row through the items' index by note and product, once for each
+    // column. PostgreSQL reads the first item of each product of the period's notes in one pass
+    // of that index, in its order (ties of line by the index's next columns, as its lookup
+    // would take them), and joins it by note and product.
     const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
                                  u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
+    const bool porJuncao = motor == Motor::PostgreSQL;
+    const QString item = porJuncao ? u"p.LinhaItem, p.Mercadoria"_s
+                                   : primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
+                                         primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s);
+    const QString juntaItem =
+        porJuncao ? u" LEFT JOIN (SELECT DISTINCT ON (i.CdDoc, i.CdProduto) i.CdDoc, i.CdProduto, "
+                    u"COALESCE(i.Linha, 0) AS LinhaItem, i.QtProduto * i.VlPrVeProduto AS "
+                    u"Mercadoria FROM CLFNFItens i WHERE i.CdDoc IN (SELECT CdDoc FROM notas) "
+                    u"ORDER BY i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto) p "
+                    u"ON p.CdDoc = t.CdDoc AND p.CdProduto = t.CdProduto"_s
+                  : QString();
     return u"WITH notas AS MATERIALIZED (SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, "
            u"n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, n.Emitente, "
            u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "
@@ -86,12 +101,11 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f)
            u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
            u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
            u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
-           primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
-           primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s) +
+           item +
            u", n.TotalItens, n.CodLancamento, n.ValorLancamento, n.DsPessoa, n.CdCNPJ, "
            u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha "
            u"FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
-           (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
+           juntaItem + (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
 }
 
 } // namespace
@@ -126,7 +140,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     double totalContabil = 0, total = 0, valor = 0;
     bool temLancamento = false;
     // Many rows of many columns: read column by column from the engine, not as QVariants.
-    PercorreLeitura(db, ConsultaLinhas(f), valores, [&](const LinhaLida& q) {
+    PercorreLeitura(db, ConsultaLinhas(f, MotorDe(db)), valores, [&](const LinhaLida& q) {
         const qint64 cdDoc = q.inteiro(0);
         if (cdDoc != l.cdDoc || primeira) {
             primeira = false;

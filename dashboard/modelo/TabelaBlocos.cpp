@@ -354,7 +354,7 @@ const std::array<Bloco, NumeroBlocos>& Blocos()
          u"Contabilidade"_s,
          27,
          u"Contabilidade"_s,
-         u"Vurozididavad"_s,
+         u"Contabilidade"_s,
          true,
          true,
          {6720, 3720, 360, 360},

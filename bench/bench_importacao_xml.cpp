@@ -140,12 +140,8 @@ double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
              u"0"_s,
              u"1"_s,
              u"NFe"_s});
-        LinhaTabela c;
-        c.poe(u"CdDoc"_s, n.cabecalho.cdDoc);
-        c.poe(u"CodEmpresa"_s, n.cabecalho.empresa);
-        c.poe(u"CfopSS_LP"_s, n.cabecalho.cfopLancamento);
-        const LinhaTabela resto = LinhaCabecalho(n);
-        poe(1, c.colunas + resto.colunas, c.valores + resto.valores);
+        const LinhaTabela c = LinhaCabecalhoNova(n);
+        poe(1, c.colunas, c.valores);
         for (int k = 0; k < n.itens.size(); ++k) {
             const LinhaTabela l = LinhaItem(n, k);
             poe(2, l.colunas, l.valores);

@@ -145,14 +145,7 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio)
     };
     for (qsizetype k = inicio; k < std::min<qsizetype>(inicio + NotasPorGrupo, notas.size()); ++k) {
         const NotaFiscal& n = notas[k];
-        LinhaTabela c(48);
-        c.poe(u"CdDoc"_s, n.cabecalho.cdDoc);
-        c.poe(u"CodEmpresa"_s, Empresa);
-        c.poe(u"CfopSS_LP"_s, n.cabecalho.cfopLancamento);
-        const LinhaTabela resto = LinhaCabecalho(n);
-        c.colunas << resto.colunas;
-        c.valores << resto.valores;
-        poe(u"CLFNotasFiscais"_s, c);
+        poe(u"CLFNotasFiscais"_s, LinhaCabecalhoNova(n));
         for (int i = 0; i < n.itens.size(); ++i)
             poe(u"CLFNFItens"_s, LinhaItem(n, i));
         for (int i = 0; i < n.tributos.size(); ++i)

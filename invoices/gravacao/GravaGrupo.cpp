@@ -122,14 +122,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
             resultados[n.indice] = Gravada(nota, true);
             continue;
         }
-        LinhaTabela c(48);
-        c.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
-        c.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
-        c.poe(u"CfopSS_LP"_s, nota.cabecalho.cfopLancamento);
-        const LinhaTabela resto = LinhaCabecalho(nota);
-        c.colunas << resto.colunas;
-        c.valores << resto.valores;
-        cabecalhos << c;
+        cabecalhos << LinhaCabecalhoNova(nota);
         for (int i = 0; i < nota.itens.size(); ++i)
             itens << LinhaItem(nota, i);
         for (int i = 0; i < nota.tributos.size(); ++i)

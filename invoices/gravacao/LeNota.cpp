@@ -21,15 +21,18 @@ QDate Data(const Recordset& rs, const QString& campo)
 }
 
 // The row's columns that the model does not name, by their stored names.
-QVariantMap Outros(const Recordset& rs, const QSet<QString>& nomeados)
+ColunasExtras Outros(const Recordset& rs, const QSet<QString>& nomeados)
 {
-    QVariantMap outros;
+    QStringList nomes;
+    QVariantList valores;
     for (int i = 0; i < rs.fieldCount(); ++i) {
         const QString nome = rs.fieldName(i);
-        if (!nomeados.contains(nome.toLower()))
-            outros.insert(nome, rs.field(i));
+        if (!nomeados.contains(nome.toLower())) {
+            nomes << nome;
+            valores << rs.field(i);
+        }
     }
-    return outros;
+    return ColunasExtras(nomes, std::move(valores));
 }
 
 QSet<QString> Minusculas(const QStringList& nomes)

@@ -12,24 +12,61 @@ void LinhaTabela::poe(const QString& coluna, const QVariant& valor)
     valores << valor;
 }
 
-void LinhaTabela::poeOutros(const QVariantMap& outros)
+namespace {
+
+// The columns of a row of own columns and further ones, worked out once for each pair of name
+// lists: the lists are held, so their storage identifies them while they are kept.
+struct JuncaoColunas {
+    QStringList proprias, outras;
+    QStringList colunas;      // the row's, shared
+    QList<qsizetype> tomadas; // the further columns written, by their place in `outras`
+};
+
+JuncaoColunas Junta(const QStringList& proprias, const QStringList& outras)
 {
-    if (outros.isEmpty())
-        return;
+    JuncaoColunas j{proprias, outras, proprias, {}};
     // The row's own columns sorted once, so each further column is looked up, not compared
     // with every column (an imported tax row brings some fifty).
     const auto antes = [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     };
-    QStringList proprias = colunas;
-    std::sort(proprias.begin(), proprias.end(), antes);
-    for (auto it = outros.begin(); it != outros.end(); ++it) {
-        const auto lugar = std::lower_bound(proprias.begin(), proprias.end(), it.key(), antes);
-        if (lugar != proprias.end() && !antes(it.key(), *lugar))
+    QStringList ordenadas = proprias;
+    std::sort(ordenadas.begin(), ordenadas.end(), antes);
+    for (qsizetype k = 0; k < outras.size(); ++k) {
+        const QString& nome = outras[k];
+        const auto lugar = std::lower_bound(ordenadas.begin(), ordenadas.end(), nome, antes);
+        if (lugar != ordenadas.end() && !antes(nome, *lugar))
             continue;
-        proprias.insert(lugar, it.key());
-        poe(it.key(), it.value());
+        ordenadas.insert(lugar, nome);
+        j.colunas << nome;
+        j.tomadas << k;
     }
+    j.colunas = NomesCompartilhados(j.colunas);
+    return j;
+}
+
+const JuncaoColunas& JuncaoDe(const QStringList& proprias, const QStringList& outras)
+{
+    // A batch writes rows of a few kinds; past that many the oldest are let go.
+    constexpr qsizetype Maximo = 32;
+    static thread_local QList<JuncaoColunas> juncoes;
+    for (const JuncaoColunas& j : std::as_const(juncoes))
+        if (MesmosNomes(j.outras, outras) && MesmosNomes(j.proprias, proprias))
+            return j;
+    if (juncoes.size() >= Maximo)
+        juncoes.removeFirst();
+    juncoes << Junta(proprias, outras);
+    return juncoes.last();
+}
+
+} // namespace
+
+void LinhaTabela::poeOutros(const ColunasExtras& outros)
+{
+    const JuncaoColunas& j = JuncaoDe(colunas, outros.nomes());
+    colunas = j.colunas;
+    for (const qsizetype k : j.tomadas)
+        valores << outros.valores()[k];
 }
 
 QVariant ValorDinheiro(Centavos c)
@@ -42,12 +79,13 @@ QVariant ValorData(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
 }
 
-LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
+namespace {
+
+void PoeCabecalho(LinhaTabela& l, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
     const TotaisNota totais = TotaisDaNota(nota);
     const bool iss = nota.temISS();
-    LinhaTabela l(48);
     l.poe(u"CdPessoa"_s, c.estabelecimento);
     l.poe(u"IndicadorES"_s, c.indicadorES);
     l.poe(u"NrDoc"_s, c.nrDoc);
@@ -91,13 +129,31 @@ LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
     l.poe(u"NrXML"_s, c.nrXML);
     l.poe(u"ValorTotCont"_s, ValorDinheiro(c.temTotal ? c.totalNota : 0));
     l.poeOutros(c.outros);
+}
+
+} // namespace
+
+LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
+{
+    LinhaTabela l(48 + nota.cabecalho.outros.nomes().size());
+    PoeCabecalho(l, nota);
+    return l;
+}
+
+LinhaTabela LinhaCabecalhoNova(const NotaFiscal& nota)
+{
+    LinhaTabela l(51 + nota.cabecalho.outros.nomes().size());
+    l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
+    l.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
+    l.poe(u"CfopSS_LP"_s, nota.cabecalho.cfopLancamento);
+    PoeCabecalho(l, nota);
     return l;
 }
 
 LinhaTabela LinhaItem(const NotaFiscal& nota, int indice)
 {
     const ItemNota& i = nota.itens[indice];
-    LinhaTabela l(12);
+    LinhaTabela l(12 + i.outros.nomes().size());
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, i.produto);
@@ -117,7 +173,7 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
 {
     const TributoItem& t = nota.tributos[indice];
     const CabecalhoNota& c = nota.cabecalho;
-    LinhaTabela l(40);
+    LinhaTabela l(40 + t.outros.nomes().size());
     l.poe(u"CdDoc"_s, c.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, t.produto);
@@ -162,7 +218,7 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
 LinhaTabela LinhaTransporte(const NotaFiscal& nota)
 {
     const TransporteNota& t = nota.transporte;
-    LinhaTabela l(10);
+    LinhaTabela l(10 + t.outros.nomes().size());
     l.poe(u"Placa"_s, t.placa);
     l.poe(u"QuantidadeVolumes"_s, t.volumes);
     l.poe(u"PesoBruto"_s, t.pesoBruto);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "modelo/ColunasExtras.h"
+
 #include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 
 // One fiscal invoice (a note) as the invoice windows and the imports hand it to the save: the
@@ -39,7 +40,7 @@ struct CabecalhoNota {
     std::optional<Centavos> valorContabil;
     // Further header columns to write (the NF-e columns of an import); a saved note keeps the
     // stored columns not written here.
-    QVariantMap outros;
+    ColunasExtras outros;
 };
 
 // The ISS data of the note (the ISS dialog): situation and withholding go to the header.
@@ -63,7 +64,7 @@ struct ItemNota {
     double preco = 0;
     Centavos desconto = 0, frete = 0, despesas = 0, seguro = 0;
     ItemParaTributo paraTributos;
-    QVariantMap outros;
+    ColunasExtras outros;
 };
 
 struct TributoItem {
@@ -79,7 +80,7 @@ struct TributoItem {
     Centavos irRetido = 0, prevRetida = 0, baseIRRF = 0, basePrevRetida = 0;
     Centavos vICMSST = 0, vPISST = 0, vCOFINSST = 0;
     Centavos pis = 0, cofins = 0;
-    QVariantMap outros;
+    ColunasExtras outros;
 };
 
 struct TransporteNota {
@@ -87,7 +88,7 @@ struct TransporteNota {
     QString tipoFrete; // "0", "1", "2", "9"; empty becomes "9"
     qint64 volumes = 0;
     double pesoBruto = 0, pesoLiquido = 0;
-    QVariantMap outros;
+    ColunasExtras outros;
 };
 
 struct NotaFiscal {

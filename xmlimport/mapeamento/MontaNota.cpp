@@ -19,24 +19,14 @@ double DuasCasas(double valor)
     return double(EmCentavos(valor)) / 100.0;
 }
 
-// A map of columns given in the keys' order: each is placed after the one before, without a
-// search (a key out of order still lands in its place).
-QVariantMap EmOrdem(std::initializer_list<std::pair<QString, QVariant>> colunas)
-{
-    QVariantMap m;
-    for (const auto& [coluna, valor] : colunas)
-        m.insert(m.cend(), coluna, valor);
-    return m;
-}
-
 // The columns every tax row of an item shares, beside those of the note save's model.
-QVariantMap ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
+ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
     const bool baseDoItem = v.baseDoItem;
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    return EmOrdem({
+    return ColunasExtras({
         {u"CSTCofins"_s, PontosEmVirgulas(i.cofins.cst)},
         {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
         {u"FormaImp"_s, u"NFe"_s},
@@ -310,7 +300,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     c.ss = v.ss;
     c.lp = v.lp;
     if (v.colunasNFe)
-        c.outros = EmOrdem({
+        c.outros = ColunasExtras({
             {u"FormaImp"_s, u"NFe"_s},     {u"ValorTotalIpi"_s, tot.vIPI},
             {u"cDV"_s, xml.cDV},           {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
             {u"finNFe"_s, xml.finNFe},     {u"indFinal"_s, xml.indFinal},
@@ -338,7 +328,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
 
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
         const std::optional<TributoItem> ipi = TributoIPI(i, v, icms);
-        const QVariantMap comuns = ColunasDoItem(i, v, e.base);
+        const ColunasExtras comuns = ColunasDoItem(i, v, e.base);
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
                 continue;
@@ -377,7 +367,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
     if (v.tipoFreteFixo.isEmpty())
-        t.outros = EmOrdem({
+        t.outros = ColunasExtras({
             {u"CFOP"_s, tr.cfop},
             {u"CNPJ"_s, tr.cnpj},
             {u"CPF"_s, tr.cpf},

@@ -30,6 +30,7 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantL
     sqlite3_stmt* s = ComandoSqliteGuardado(db, sql, proprio, erro);
     if (!s)
         return false;
+    QByteArray textos; // the row's bound texts: outlives the bindings, cleared below
     struct Termina {
         sqlite3_stmt* s;
         bool proprio;
@@ -44,7 +45,7 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantL
         }
     } termina{s, proprio};
     for (const QVariantList& linha : linhas) {
-        if (!LigaValoresSqlite(banco, s, linha, erro))
+        if (!LigaValoresSqlite(banco, s, linha, textos, erro))
             return false;
         int passo = sqlite3_step(s);
         if (codigos && passo == SQLITE_ROW) {

@@ -139,6 +139,7 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
     QString erro;
     LinhaLida l;
     if (motor == Motor::SQLite) {
+        QByteArray textos; // the bound texts, until the statement is finalized
         std::unique_ptr<sqlite3_stmt, FinalizaSqlite> comando;
         const auto prepara = [&] {
             sqlite3* banco = AlcaSqlite(db);
@@ -150,7 +151,7 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
                 return false;
             }
             comando.reset(bruto);
-            return LigaValoresSqlite(banco, bruto, valores, erro);
+            return LigaValoresSqlite(banco, bruto, valores, textos, erro);
         };
         if (!ExecutaComReconexao(db, TipoComando::Leitura, prepara))
             Recusa(db, sql, erro);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDriver>
+#include <QStringEncoder>
 #include <charconv>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -27,19 +28,31 @@ bool Nulo(const QVariant& v)
         return true;
     switch (v.typeId()) {
     case QMetaType::QString:
-        return v.toString().isNull();
+        return static_cast<const QString*>(v.constData())->isNull();
     case QMetaType::QByteArray:
-        return v.toByteArray().isNull();
+        return static_cast<const QByteArray*>(v.constData())->isNull();
     case QMetaType::QDate:
-        return !v.toDate().isValid();
+        return !static_cast<const QDate*>(v.constData())->isValid();
     default:
         return false;
     }
 }
 
-bool Inteiro(const QVariant& v)
+// How a value reaches the engines, told from its type without converting it.
+enum class Forma { Nula, Inteira, Real, Texto, Data, Bytes, Outra };
+
+Forma FormaDe(const QVariant& v)
 {
     switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        return Forma::Nula;
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull() ? Forma::Nula : Forma::Texto;
+    case QMetaType::QDate:
+        return static_cast<const QDate*>(v.constData())->isValid() ? Forma::Data : Forma::Nula;
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull() ? Forma::Nula
+                                                                        : Forma::Bytes;
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -47,15 +60,38 @@ bool Inteiro(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return true;
+        return v.isNull() ? Forma::Nula : Forma::Inteira;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.isNull() ? Forma::Nula : Forma::Real;
     default:
-        return false;
+        return v.isNull() ? Forma::Nula : Forma::Outra;
     }
 }
 
-bool Real(const QVariant& v)
+qint64 InteiroDe(const QVariant& v)
 {
-    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Bool:
+        return *static_cast<const bool*>(v.constData());
+    default:
+        return v.toLongLong();
+    }
+}
+
+double RealDe(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                                           : v.toDouble();
+}
+
+const QString& TextoDe(const QVariant& v)
+{
+    return *static_cast<const QString*>(v.constData());
 }
 
 } // namespace
@@ -92,39 +128,61 @@ int DataIso(const QDate& d, char* saida)
     return 10;
 }
 
-int LigaTextoSqlite(sqlite3_stmt* comando, int posicao, const QString& texto)
-{
-    // The file keeps UTF-8: converted here, faster than by the engine.
-    const QByteArray t = texto.toUtf8();
-    return sqlite3_bind_text(comando, posicao, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-}
-
 } // namespace
 
 bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
-                       QString& erro)
+                       QByteArray& textos, QString& erro)
 {
+    // Room for every text and date first, so the buffer does not move while they are bound.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    qsizetype espaco = 0;
+    for (const QVariant& v : valores)
+        if (v.typeId() == QMetaType::QString)
+            espaco += utf8.requiredSpace(TextoDe(v).size());
+        else if (v.typeId() == QMetaType::QDate)
+            espaco += 10;
+    textos.resize(espaco);
+    char* cursor = textos.data();
     for (int i = 0; i < valores.size(); ++i) {
         const QVariant& v = valores[i];
+        const int p = i + 1;
         int r = SQLITE_OK;
-        if (Nulo(v))
-            r = sqlite3_bind_null(comando, i + 1);
-        else if (Inteiro(v))
-            r = sqlite3_bind_int64(comando, i + 1, v.toLongLong());
-        else if (Real(v))
-            r = sqlite3_bind_double(comando, i + 1, v.toDouble());
-        else if (v.typeId() == QMetaType::QString)
-            r = LigaTextoSqlite(comando, i + 1, *static_cast<const QString*>(v.constData()));
-        else if (char data[10]; v.typeId() == QMetaType::QDate &&
-                                DataIso(*static_cast<const QDate*>(v.constData()), data) > 0)
-            r = sqlite3_bind_text(comando, i + 1, data, 10, SQLITE_TRANSIENT);
-        else if (v.typeId() == QMetaType::QByteArray) {
-            const QByteArray b = v.toByteArray();
-            r = sqlite3_bind_blob(comando, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else {
+        switch (FormaDe(v)) {
+        case Forma::Nula:
+            r = sqlite3_bind_null(comando, p);
+            break;
+        case Forma::Inteira:
+            r = sqlite3_bind_int64(comando, p, InteiroDe(v));
+            break;
+        case Forma::Real:
+            r = sqlite3_bind_double(comando, p, RealDe(v));
+            break;
+        case Forma::Texto: {
+            char* fim = utf8.appendToBuffer(cursor, TextoDe(v));
+            r = sqlite3_bind_text(comando, p, cursor, int(fim - cursor), SQLITE_STATIC);
+            cursor = fim;
+            break;
+        }
+        case Forma::Data:
+            if (DataIso(*static_cast<const QDate*>(v.constData()), cursor) > 0) {
+                r = sqlite3_bind_text(comando, p, cursor, 10, SQLITE_STATIC);
+                cursor += 10;
+                break;
+            }
+            [[fallthrough]];
+        case Forma::Outra: {
             const QVariant m = ValorParaMotor(v, true);
-            r = Nulo(m) ? sqlite3_bind_null(comando, i + 1)
-                        : LigaTextoSqlite(comando, i + 1, m.toString());
+            const QByteArray t = m.toString().toUtf8();
+            r = Nulo(m) ? sqlite3_bind_null(comando, p)
+                        : sqlite3_bind_text(comando, p, t.constData(), int(t.size()),
+                                            SQLITE_TRANSIENT);
+            break;
+        }
+        case Forma::Bytes: {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            r = sqlite3_bind_blob(comando, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
         }
         if (r != SQLITE_OK) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
@@ -138,58 +196,78 @@ namespace {
 
 // Appends the value's text as PostgreSQL reads it: booleans as words, reals in their shortest
 // exact form, dates as ISO dates.
-void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v)
+void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, QStringEncoder& utf8)
 {
     char numero[32];
-    if (v.typeId() == QMetaType::Bool) {
-        saida += v.toBool() ? "true" : "false";
-    } else if (Inteiro(v)) {
-        const auto r = std::to_chars(numero, numero + sizeof numero, v.toLongLong());
+    switch (forma) {
+    case Forma::Inteira:
+        if (v.typeId() == QMetaType::Bool) {
+            saida += *static_cast<const bool*>(v.constData()) ? "true" : "false";
+        } else {
+            const auto r = std::to_chars(numero, numero + sizeof numero, InteiroDe(v));
+            saida.append(numero, r.ptr - numero);
+        }
+        return;
+    case Forma::Real: {
+        const auto r = std::to_chars(numero, numero + sizeof numero, RealDe(v));
         saida.append(numero, r.ptr - numero);
-    } else if (Real(v)) {
-        const auto r = std::to_chars(numero, numero + sizeof numero, v.toDouble());
-        saida.append(numero, r.ptr - numero);
-    } else if (v.typeId() == QMetaType::QDate &&
-               DataIso(*static_cast<const QDate*>(v.constData()), numero) > 0) {
-        saida.append(numero, 10);
-    } else if (v.typeId() == QMetaType::QString) {
-        saida += static_cast<const QString*>(v.constData())->toUtf8();
-    } else {
-        saida += ValorParaMotor(v, false).toString().toUtf8();
+        return;
     }
+    case Forma::Texto: {
+        const QString& t = TextoDe(v);
+        const qsizetype inicio = saida.size();
+        saida.resize(inicio + utf8.requiredSpace(t.size()));
+        char* fim = utf8.appendToBuffer(saida.data() + inicio, t);
+        saida.resize(fim - saida.constData());
+        return;
+    }
+    case Forma::Data:
+        if (DataIso(*static_cast<const QDate*>(v.constData()), numero) > 0) {
+            saida.append(numero, 10);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    saida += ValorParaMotor(v, false).toString().toUtf8();
 }
 
 } // namespace
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
 {
+    QStringEncoder utf8(QStringEncoder::Utf8);
     inicios_.reserve(valores.size());
     textos.reserve(valores.size() * 8);
     for (const QVariant& v : valores)
-        poe(v);
+        poe(v, utf8);
     aponta();
 }
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QList<QVariantList>& linhas, qsizetype primeira,
                                            qsizetype quantas)
 {
+    QStringEncoder utf8(QStringEncoder::Utf8);
     const qsizetype colunas = quantas ? linhas[primeira].size() : 0;
     inicios_.reserve(quantas * colunas);
     textos.reserve(quantas * colunas * 8);
     for (qsizetype l = primeira; l < primeira + quantas; ++l)
         for (const QVariant& v : linhas[l])
-            poe(v);
+            poe(v, utf8);
     aponta();
 }
 
-void ParametrosPostgreSQL::poe(const QVariant& v)
+void ParametrosPostgreSQL::poe(const QVariant& v, QStringEncoder& utf8)
 {
-    if (Nulo(v) || (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
+    const Forma forma = FormaDe(v);
+    if (forma == Forma::Nula ||
+        (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
         inicios_.push_back(-1);
         return;
     }
     inicios_.push_back(textos.size());
-    PoeTextoPostgreSQL(textos, v);
+    PoeTextoPostgreSQL(textos, v, forma, utf8);
     textos.append('\0');
 }
 

@@ -12,13 +12,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 struct pg_conn;
+class QStringEncoder;
 
 sqlite3* AlcaSqlite(const QSqlDatabase& db);
 pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 
-// Binds the values to the statement's "?" by position; false with the engine's message.
+// Binds the values to the statement's "?" by position; false with the engine's message. Texts
+// and dates are converted into `textos` and bound from there without a copy: the buffer must
+// stay untouched until the statement has been stepped.
 bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
-                       QString& erro);
+                       QByteArray& textos, QString& erro);
 
 // The values as libpq's text parameters ($1...): null pointers for NULL. The texts lie one
 // after another in one buffer, each ended by a NUL.
@@ -31,7 +34,7 @@ struct ParametrosPostgreSQL {
     int quantos() const { return int(ponteiros.size()); }
 
 private:
-    void poe(const QVariant& v);
+    void poe(const QVariant& v, QStringEncoder& utf8);
     void aponta();
     std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };

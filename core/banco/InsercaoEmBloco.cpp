@@ -89,6 +89,41 @@ bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const ParametrosP
     return true;
 }
 
+// PostgreSQL: the rows through one COPY ... FROM STDIN, in its text format: the server reads
+// them for less than a statement of many rows and its parameters. The data goes in pieces.
+bool CopiaPostgreSQL(QSqlDatabase db, const QByteArray& comando, const QList<QVariantList>& linhas,
+                     QString& erro)
+{
+    constexpr qsizetype Pedaco = 1 << 20;
+    PGconn* c = AlcaPostgreSQL(db);
+    std::unique_ptr<PGresult, LiberaResultado> inicio(PQexec(c, comando.constData()));
+    if (PQresultStatus(inicio.get()) != PGRES_COPY_IN) {
+        erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        return false;
+    }
+    QByteArray dados;
+    dados.reserve(Pedaco + Pedaco / 4);
+    bool enviado = true;
+    for (qsizetype i = 0; i < linhas.size() && enviado; ++i) {
+        PoeLinhaCopiaPostgreSQL(dados, linhas[i]);
+        if (dados.size() >= Pedaco || i + 1 == linhas.size()) {
+            enviado = PQputCopyData(c, dados.constData(), int(dados.size())) == 1;
+            dados.resize(0);
+        }
+    }
+    bool aceito = PQputCopyEnd(c, enviado ? nullptr : "envio interrompido") == 1 && enviado;
+    while (PGresult* r = PQgetResult(c)) {
+        const ExecStatusType situacao = PQresultStatus(r);
+        PQclear(r);
+        aceito = aceito && situacao == PGRES_COMMAND_OK;
+        if (situacao == PGRES_COPY_IN || situacao == PGRES_COPY_OUT)
+            break; // the copy could not be ended: the connection is gone
+    }
+    if (!aceito)
+        erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+    return aceito;
+}
+
 QByteArray MontaTextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
                               bool numerados, const QString& devolve)
 {
@@ -143,6 +178,16 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
     if (linhas.isEmpty() || colunas.isEmpty())
         return;
     const bool sqlite = MotorDe(db) == Motor::SQLite;
+    if (!sqlite && !codigos) {
+        const QByteArray comando =
+            "COPY " + tabela.toUtf8() + " (" + colunas.join(u',').toUtf8() + ") FROM STDIN";
+        QString erro;
+        ExecutaNoMotor(db, comando, erro, [&] {
+            erro.clear();
+            return CopiaPostgreSQL(db, comando, linhas, erro);
+        });
+        return;
+    }
     const qsizetype porComando =
         sqlite ? 1 : std::max<qsizetype>(1, ValoresPorComando / colunas.size());
     for (qsizetype inicio = 0; inicio < linhas.size();) {

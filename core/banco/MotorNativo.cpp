@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -51,8 +52,7 @@ Forma FormaDe(const QVariant& v)
     case QMetaType::QDate:
         return static_cast<const QDate*>(v.constData())->isValid() ? Forma::Data : Forma::Nula;
     case QMetaType::QByteArray:
-        return static_cast<const QByteArray*>(v.constData())->isNull() ? Forma::Nula
-                                                                        : Forma::Bytes;
+        return static_cast<const QByteArray*>(v.constData())->isNull() ? Forma::Nula : Forma::Bytes;
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -173,9 +173,9 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
         case Forma::Outra: {
             const QVariant m = ValorParaMotor(v, true);
             const QByteArray t = m.toString().toUtf8();
-            r = Nulo(m) ? sqlite3_bind_null(comando, p)
-                        : sqlite3_bind_text(comando, p, t.constData(), int(t.size()),
-                                            SQLITE_TRANSIENT);
+            r = Nulo(m)
+                    ? sqlite3_bind_null(comando, p)
+                    : sqlite3_bind_text(comando, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             break;
         }
         case Forma::Bytes: {
@@ -235,6 +235,52 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, QStri
 
 } // namespace
 
+namespace {
+
+// A value's text as COPY's text format reads it: backslash, tab, new line and carriage return
+// escaped (they are rare: the text is copied again only when it has one).
+void EscapaCopia(QByteArray& dados, qsizetype inicio)
+{
+    const auto especial = [](char ch) {
+        return ch == '\\' || ch == '\t' || ch == '\n' || ch == '\r';
+    };
+    if (std::none_of(dados.cbegin() + inicio, dados.cend(), especial))
+        return;
+    const QByteArray valor = dados.mid(inicio);
+    dados.truncate(inicio);
+    for (const char ch : valor) {
+        if (!especial(ch)) {
+            dados += ch;
+            continue;
+        }
+        dados += '\\';
+        dados += ch == '\\' ? '\\' : ch == '\t' ? 't' : ch == '\n' ? 'n' : 'r';
+    }
+}
+
+} // namespace
+
+void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
+{
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        if (i > 0)
+            dados += '\t';
+        const QVariant& v = linha[i];
+        const Forma forma = FormaDe(v);
+        if (forma == Forma::Nula ||
+            (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
+            dados += "\\N";
+            continue;
+        }
+        const qsizetype inicio = dados.size();
+        PoeTextoPostgreSQL(dados, v, forma, utf8);
+        if (forma != Forma::Inteira && forma != Forma::Real)
+            EscapaCopia(dados, inicio);
+    }
+    dados += '\n';
+}
+
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
 {
     QStringEncoder utf8(QStringEncoder::Utf8);
@@ -261,8 +307,7 @@ ParametrosPostgreSQL::ParametrosPostgreSQL(const QList<QVariantList>& linhas, qs
 void ParametrosPostgreSQL::poe(const QVariant& v, QStringEncoder& utf8)
 {
     const Forma forma = FormaDe(v);
-    if (forma == Forma::Nula ||
-        (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
+    if (forma == Forma::Nula || (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
         inicios_.push_back(-1);
         return;
     }

@@ -39,6 +39,11 @@ private:
     std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };
 
+// Appends one row to the data of PostgreSQL's COPY ... FROM STDIN in its text format: the values'
+// texts as ParametrosPostgreSQL writes them, a tab between them, \N for NULL, backslash, tab,
+// new line and carriage return escaped, the row ended by a new line.
+void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha);
+
 // Statements prepared through the engine's library and kept for the connection under their
 // text, so a batch that writes the same rows again prepares them once: SQLite's statement
 // (reset, bindings cleared) or the name of PostgreSQL's prepared statement. Null, or an empty

@@ -33,9 +33,10 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
         {2, QString(""), 1.005, QDate(2024, 2, 29), false}, // empty text, half cent
         {3, QString("ação 'x' \"y\" ?"), 123456789012.34, QDate(1900, 1, 1), QVariant()},
         {4, QString("€ 2"), -0.0, QDate(2100, 12, 31), true},
+        {5, QString("a\tb\nc\\d\re \\N\n\\."), 2.5, QDate(2024, 1, 1), false}, // escapes
     };
     QList<QVariantList> linhas = casos;
-    for (int i = 5; i <= 2000; ++i)
+    for (int i = int(casos.size()) + 1; i <= 2000; ++i)
         linhas << QVariantList{i, QString::number(i), i / 100.0, QDate(2024, 1, 1), i % 2 == 0};
     {
         Transacao t(db());
@@ -46,16 +47,16 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
     QList<QVariantList> peloDriver;
     QSqlQuery q =
         ExecutaSQL(db(), "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo WHERE "
-                         "Codigo <= 4 ORDER BY Codigo");
+                         "Codigo <= 5 ORDER BY Codigo");
     while (q.next())
         peloDriver << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
     q = QSqlQuery();
-    ASSERT_EQ(peloDriver.size(), 4);
+    ASSERT_EQ(peloDriver.size(), casos.size());
     int lidas = 0;
     PercorreLeitura(db(),
                     "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo WHERE Codigo <= ? "
                     "ORDER BY Codigo",
-                    {4}, [&](const LinhaLida& l) {
+                    {casos.size()}, [&](const LinhaLida& l) {
                         const QVariantList& c = casos[lidas];
                         const QVariantList& d = peloDriver[lidas++];
                         SCOPED_TRACE(c[0].toInt());
@@ -71,7 +72,7 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
                         EXPECT_EQ(l.inteiro(4), c[4].toBool() ? 1 : 0);
                         EXPECT_EQ(d[4].toBool(), c[4].toBool());
                     });
-    EXPECT_EQ(lidas, 4);
+    EXPECT_EQ(lidas, casos.size());
 }
 
 // A refused row fails the caller's transaction as a refused statement does: nothing of it stays.

@@ -8,6 +8,12 @@
 #include <QString>
 #include <optional>
 
+// The NF-e columns of an imported note's entry: with them the entry's party and tax columns
+// are written blank (tiporeceita "NE"); a null text is NULL.
+struct ColunasNFeLancamento {
+    QString indPag, tpNF, formaImp;
+};
+
 // The row of lancamentos that an entry form writes.
 struct DadosLancamento {
     int empresa = 0;
@@ -28,6 +34,7 @@ struct DadosLancamento {
     QString situacaoNota;
     int codPessoa = 0;
     QString cfop;
+    std::optional<ColunasNFeLancamento> nfe; // none: those columns are not written
 };
 
 // The skeleton note of an entry with a fiscal side: the header the invoice form completes.
@@ -66,7 +73,8 @@ LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
 
 // Many saves in one transaction (an import's batch), each as GravaLancamento writes it: the years
 // of the batch are locked and read once, and the entries' rows go in one multi-row insert per
-// book. One result per save, in order; a refused save throws and rolls back the whole batch.
+// book and set of columns. One result per save, in order; a refused save throws and rolls back the
+// whole batch.
 QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs);
 
 // Lowers the use counter of a row by one in one statement; false when the row does not exist.

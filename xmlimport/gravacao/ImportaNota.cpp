@@ -282,27 +282,6 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
 
 } // namespace
 
-void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas)
-{
-    QMap<QStringList, QVariantList> porValores;
-    for (const auto& [valores, codigo] : marcas)
-        porValores[valores] << codigo;
-    for (auto it = porValores.begin(); it != porValores.end(); ++it) {
-        QVariantList valores;
-        for (const QString& valor : it.key())
-            valores << (valor.isNull() ? QVariant(QMetaType::fromType<QString>())
-                                       : QVariant(valor));
-        valores << it.value();
-        ExecutaComando(
-            db,
-            u"UPDATE lancamentos SET cnpjcpf = '', cgc_te = '', uf = '', "
-            "tiporeceita = 'NE', reducao = 0, tipocompra = '', substituicao = 0, "
-            "Destinatario = '', codPais = '', indPag = ?, tpNF = ?, FormaImp = ? "
-            "WHERE codigo IN (%1)"_s.arg(QStringList(it.value().size(), u"?"_s).join(u',')),
-            valores);
-    }
-}
-
 bool ChaveValida(const QString& chave)
 {
     if (chave.size() != 44)
@@ -385,7 +364,6 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 aGravar << int(grupo.size() - 1);
             }
             const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);
-            QList<std::pair<QStringList, qint64>> marcas;
             QList<QVariantList> parcelas;
             for (int j = 0; j < aGravar.size(); ++j) {
                 const ResultadoNota& gravada = gravadas[j];
@@ -409,15 +387,9 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 r.desfecho = DesfechoNota::Importada;
                 r.codigo = gravada.codLancamento;
                 r.cdDoc = gravada.cdDoc;
-                marcas << std::pair{
-                    v.colunasNFe
-                        ? QStringList{n.indPag, v.especieDoArquivo ? n.tpNF : QString(), u"NFe"_s}
-                        : QStringList{QString(), QString(), QString()},
-                    gravada.codLancamento};
                 if (v.comParcelas)
                     ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
             }
-            MarcaLancamentosNFe(ctx.db, marcas);
             InsereParcelas(ctx.db, parcelas);
             t.confirma();
             cadastros.confirma();

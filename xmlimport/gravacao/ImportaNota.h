@@ -37,10 +37,6 @@ struct ResultadoImportacao {
     qint64 cdDoc = 0;          // the invoice
 };
 
-// The NF-e columns of entries the note save wrote, one statement per set of values: each entry's
-// code with its {indPag, tpNF, FormaImp} (a null text: NULL).
-void MarcaLancamentosNFe(QSqlDatabase db, const QList<std::pair<QStringList, qint64>>& marcas);
-
 // Whether the access key is 44 digits with a valid check digit.
 bool ChaveValida(const QString& chave);
 

@@ -439,5 +439,8 @@ DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
     l.tipo = v.tipo;
     l.codfilial = codFilial;
     l.cfop = CfopDaNota(xml, v, e);
+    l.nfe = v.colunasNFe ? ColunasNFeLancamento{xml.indPag,
+                                                v.especieDoArquivo ? xml.tpNF : QString(), u"NFe"_s}
+                         : ColunasNFeLancamento{};
     return l;
 }

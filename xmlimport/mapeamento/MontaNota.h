@@ -63,7 +63,8 @@ void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota&
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
                      const CodigosNota& codigos, int empresa, qint64 codLancamento);
 
-// Its journal entry, as the entry save takes it.
+// Its journal entry, as the entry save takes it, with the entry's NF-e columns (without the
+// window's NF-e columns, their texts NULL).
 DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
                                 const EscolhasComplemento& e, const CodigosNota& codigos,
                                 int empresa, const QString& codFilial);

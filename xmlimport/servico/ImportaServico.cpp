@@ -235,6 +235,7 @@ ResultadoImportacao ImportaServico(const ContextoImportacao& ctx, CadastrosLote&
         Gravacao g;
         g.lancamento =
             MontaLancamentoServico(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
+        g.lancamento.nfe = ColunasNFeLancamento{u"0"_s, u"1"_s, u"NFeSe"_s};
         const ResultadoNota gravada = GravaNota(ctx.db, fiscal, {}, g);
         if (!gravada.gravada()) {
             cadastros.descarta();
@@ -242,8 +243,6 @@ ResultadoImportacao ImportaServico(const ContextoImportacao& ctx, CadastrosLote&
                 return Repetida(arquivo);
             return NaoGravada(arquivo, gravada.mensagem);
         }
-        MarcaLancamentosNFe(ctx.db,
-                            {{QStringList{u"0"_s, u"1"_s, u"NFeSe"_s}, gravada.codLancamento}});
         t.confirma();
         cadastros.confirma();
         ResultadoImportacao r;

@@ -142,11 +142,13 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
 
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                                 const QList<ContagemUsos>& usos,
-                                const QList<std::optional<Gravacao>>& lancamentos)
+                                const QList<std::optional<Gravacao>>& lancamentos,
+                                RespostasNota* doChamador)
 {
     const auto usoDe = [&usos](qsizetype i) { return i < usos.size() ? usos[i] : ContagemUsos{}; };
     QList<ResultadoNota> resultados(notas.size());
-    RespostasNota respostas(db);
+    std::optional<RespostasNota> proprias;
+    RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
         QList<const NotaFiscal*> lidas;
@@ -168,18 +170,20 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
             grupo << NotaDoGrupo{&notas[i], int(i), notas[i].cabecalho, lancamento};
             somados.soma(usoDe(i));
         }
-        if (grupo.isEmpty())
-            continue;
-        try {
-            GravaGrupo(db, grupo, somados, resultados);
-        } catch (const ErroConexaoPerdida&) {
-            throw;
-        } catch (const ErroBanco&) {
-            for (NotaDoGrupo& n : grupo) {
-                n.nota->cabecalho = n.antes;
-                resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
+        if (!grupo.isEmpty()) {
+            try {
+                GravaGrupo(db, grupo, somados, resultados);
+            } catch (const ErroConexaoPerdida&) {
+                throw;
+            } catch (const ErroBanco&) {
+                for (NotaDoGrupo& n : grupo) {
+                    n.nota->cabecalho = n.antes;
+                    resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
+                }
             }
         }
+        // The group's notes are stored now: the next group reads the keys again.
+        respostas.esqueceChaves();
     }
     return resultados;
 }

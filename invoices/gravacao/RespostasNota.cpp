@@ -90,7 +90,7 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
         for (const QString& p : {c.estabelecimento, c.emitente, c.destinatario})
             if (!p.isEmpty() && !pessoas_.contains(Junta(c.empresa, p)))
                 pessoas[c.empresa] << p;
-        if (TemNumero(c))
+        if (TemNumero(c) && !numerosLidos_.contains(Junta(c.empresa, c.nrDoc)))
             numeros[c.empresa] << c.nrDoc;
         if (!c.nrXML.isEmpty())
             xmls[c.empresa] << c.nrXML;
@@ -123,8 +123,6 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
                             pessoas_.insert(Junta(empresa, l.texto(0)), true);
                         });
     }
-    numerosLidos_.clear();
-    chaves_.clear();
     for (auto it = numeros.begin(); it != numeros.end(); ++it) {
         for (const QString& nr : *it)
             numerosLidos_ << Junta(it.key(), nr);
@@ -138,16 +136,32 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
                                            l.inteiro(0));
                         });
     }
+    for (auto it = xmls.begin(); it != xmls.end(); ++it)
+        antecipaXmls(it.key(), *it);
+}
+
+void RespostasNota::antecipaXmls(int empresa, const QSet<QString>& xmls)
+{
+    QSet<QString> novos;
+    for (const QString& x : xmls)
+        if (!x.isEmpty() && !xmlsLidos_.contains(Junta(empresa, x)))
+            novos << x;
+    if (novos.isEmpty())
+        return;
+    for (const QString& x : std::as_const(novos))
+        xmlsLidos_ << Junta(empresa, x);
+    LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"AND NrXML <> '' AND "_s, u"NrXML"_s, empresa, novos,
+                    [this, empresa](const LinhaLida& l) {
+                        xmls_.insert(Junta(empresa, l.texto(1)), l.inteiro(0));
+                    });
+}
+
+void RespostasNota::esqueceChaves()
+{
+    numerosLidos_.clear();
+    chaves_.clear();
     xmlsLidos_.clear();
     xmls_.clear();
-    for (auto it = xmls.begin(); it != xmls.end(); ++it) {
-        for (const QString& x : *it)
-            xmlsLidos_ << Junta(it.key(), x);
-        LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"AND NrXML <> '' AND "_s, u"NrXML"_s, it.key(),
-                        *it, [this, empresa = it.key()](const LinhaLida& l) {
-                            xmls_.insert(Junta(empresa, l.texto(1)), l.inteiro(0));
-                        });
-    }
 }
 
 bool RespostasNota::empresaExiste(int empresa)
@@ -194,13 +208,18 @@ bool RespostasNota::chaveEmUso(const CabecalhoNota& c)
 
 bool RespostasNota::xmlEmUso(const CabecalhoNota& c)
 {
-    if (c.nrXML.isEmpty())
+    return xmlEmUso(c.empresa, c.nrXML, c.cdDoc);
+}
+
+bool RespostasNota::xmlEmUso(int empresa, const QString& nrXML, qint64 cdDoc)
+{
+    if (nrXML.isEmpty())
         return false;
-    if (xmlsLidos_.contains(Junta(c.empresa, c.nrXML)))
-        return OutraNota(xmls_, Junta(c.empresa, c.nrXML), c.cdDoc);
+    if (xmlsLidos_.contains(Junta(empresa, nrXML)))
+        return OutraNota(xmls_, Junta(empresa, nrXML), cdDoc);
     return ValorSQL(db_,
                     u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML <> '' "
                     "AND NrXML = ? AND CdDoc <> ?"_s,
-                    {c.empresa, c.nrXML, c.cdDoc})
+                    {empresa, nrXML, cdDoc})
                .toInt() > 0;
 }

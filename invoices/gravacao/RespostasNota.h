@@ -9,9 +9,11 @@
 
 // The answers the note save's checks read (the company, its persons, the reference codes and
 // the note keys already stored), for one note or for a group: antecipa reads what the group's
-// notes ask with one IN (...) read per table. Companies, persons and codes are remembered for
-// the whole call; the stored keys are those of the last antecipa, since every group writes new
-// ones. A question not read ahead is read alone.
+// notes ask and was not read yet, with one read per table. Companies, persons and codes are
+// remembered for the whole call; the stored keys until esqueceChaves, which the save calls once
+// a group is written. A caller that checks the access keys before the save (an import) reads
+// them with antecipaXmls and hands the answers on to the save. A question not read ahead is
+// read alone.
 class RespostasNota {
 public:
     explicit RespostasNota(QSqlDatabase db) : db_(db), referencias_(db) {}
@@ -19,12 +21,15 @@ public:
     QSqlDatabase db() const { return db_; }
     Referencias& referencias() { return referencias_; }
     void antecipa(const QList<const NotaFiscal*>& notas);
+    void antecipaXmls(int empresa, const QSet<QString>& xmls);
+    void esqueceChaves();
 
     bool empresaExiste(int empresa);
     bool pessoaExiste(int empresa, const QString& pessoa);
     // Another stored note of the company has the note's key, or its NrXML.
     bool chaveEmUso(const CabecalhoNota& c);
     bool xmlEmUso(const CabecalhoNota& c);
+    bool xmlEmUso(int empresa, const QString& nrXML, qint64 cdDoc = 0);
 
 private:
     QSqlDatabase db_;

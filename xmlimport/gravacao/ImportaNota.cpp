@@ -3,10 +3,10 @@
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/InsercaoEmBloco.h"
-#include "banco/LeituraDireta.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 #include "gravacao/RecusasNota.h"
+#include "gravacao/RespostasNota.h"
 
 #include <QMap>
 #include <QSet>
@@ -203,30 +203,23 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
 }
 
 // What the checks of one transaction's notes read from the database, once: the access keys
-// the company already stored, and per year and accounts whether the year is closed (the year's
-// lock, taken at the first question, keeps the answer until the transaction ends).
+// the company already stored (read into the note save's answers, which the save of the same
+// notes then takes), and per year and accounts whether the year is closed (the year's lock,
+// taken at the first question, keeps the answer until the transaction ends).
 class ConsultasGrupo {
 public:
-    ConsultasGrupo(const ContextoImportacao& ctx, const QList<const NotaXML*>& notas) : ctx_(ctx)
+    ConsultasGrupo(const ContextoImportacao& ctx, const QList<const NotaXML*>& notas)
+        : ctx_(ctx), respostas_(ctx.db)
     {
-        QVariantList valores{ctx.empresa};
+        QSet<QString> chaves;
         for (const NotaXML* n : notas)
-            if (!n->chave.isEmpty())
-                valores << n->chave;
-        if (valores.size() == 1)
-            return;
-        // The key's index holds only notes with a key.
-        PercorreLeitura(
-            ctx.db,
-            u"SELECT NrXML FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML <> '' "
-            "AND NrXML IN (%1)"_s.arg(QStringList(valores.size() - 1, u"?"_s).join(u',')),
-            valores, [&](const LinhaLida& l) { chavesGravadas_.insert(l.texto(0)); });
+            chaves << n->chave;
+        respostas_.antecipaXmls(ctx.empresa, chaves);
     }
 
-    bool repetida(const QString& chave) const
-    {
-        return !chave.isEmpty() && chavesGravadas_.contains(chave);
-    }
+    bool repetida(const QString& chave) { return respostas_.xmlEmUso(ctx_.empresa, chave); }
+
+    RespostasNota& respostas() { return respostas_; }
 
     bool anoEncerrado(const QDate& data)
     {
@@ -240,7 +233,7 @@ public:
 
 private:
     const ContextoImportacao& ctx_;
-    QSet<QString> chavesGravadas_;
+    RespostasNota respostas_;
     std::map<std::tuple<int, int, int>, bool> anos_;
 };
 
@@ -363,7 +356,8 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 fiscais << std::move(montada.fiscal);
                 aGravar << int(grupo.size() - 1);
             }
-            const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);
+            const QList<ResultadoNota> gravadas =
+                GravaNotas(ctx.db, fiscais, {}, lancamentos, &consultas.respostas());
             QList<QVariantList> parcelas;
             for (int j = 0; j < aGravar.size(); ++j) {
                 const ResultadoNota& gravada = gravadas[j];

@@ -90,11 +90,12 @@ bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const ParametrosP
 }
 
 // PostgreSQL: the rows through one COPY ... FROM STDIN, in its text format: the server reads
-// them for less than a statement of many rows and its parameters. The data goes in pieces.
+// them for less than a statement of many rows and its parameters. The data goes in small
+// pieces, so the server inserts rows while the next ones are formatted.
 bool CopiaPostgreSQL(QSqlDatabase db, const QByteArray& comando, const QList<QVariantList>& linhas,
                      QString& erro)
 {
-    constexpr qsizetype Pedaco = 1 << 20;
+    constexpr qsizetype Pedaco = 1 << 15;
     PGconn* c = AlcaPostgreSQL(db);
     std::unique_ptr<PGresult, LiberaResultado> inicio(PQexec(c, comando.constData()));
     if (PQresultStatus(inicio.get()) != PGRES_COPY_IN) {

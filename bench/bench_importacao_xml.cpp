@@ -70,23 +70,15 @@ double PorSegundo(qint64 ms)
     return Notas * 1000.0 / std::max<qint64>(ms, 1);
 }
 
-// The floor of the save's rows: the same mapped notes with their entries (the entry's NF-e
-// columns included) written through the engines' C APIs alone (bench/PisoBruto.h), 50 notes a
-// transaction, under a company and codes of their own, with no check. Notes per second.
+// The floor of the save's rows: the same mapped notes with their entries written through the
+// engines' C APIs alone (bench/PisoBruto.h), 50 notes a transaction, under a company and codes of
+// their own, with no check. Notes per second.
 double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
                      const QList<std::optional<Gravacao>>& lancamentos)
 {
     using namespace Qt::StringLiterals;
     const bool sqlite = MotorDe(db) == Motor::SQLite;
-    const QStringList colunasLancamento{
-        u"codcdebito"_s,   u"codccredito"_s,  u"codempresa"_s,  u"lancamento"_s, u"historico"_s,
-        u"fornecedor"_s,   u"valor"_s,        u"no_doc"_s,      u"serie"_s,      u"subserie"_s,
-        u"dateEntrada"_s,  u"dateSaida"_s,    u"Tipo"_s,        u"inclusao"_s,   u"codfilial"_s,
-        u"SS"_s,           u"SituacaoNota"_s, u"CodPessoa"_s,   u"cfop"_s,       u"cnpjcpf"_s,
-        u"cgc_te"_s,       u"uf"_s,           u"tiporeceita"_s, u"reducao"_s,    u"tipocompra"_s,
-        u"substituicao"_s, u"Destinatario"_s, u"codPais"_s,     u"indPag"_s,     u"tpNF"_s,
-        u"FormaImp"_s};
-    QList<bench::TabelaBruta> tabelas{{u"lancamentos"_s, colunasLancamento, {}},
+    QList<bench::TabelaBruta> tabelas{{u"lancamentos"_s, {}, {}},
                                       {u"CLFNotasFiscais"_s, {}, {}},
                                       {u"CLFNFItens"_s, {}, {}},
                                       {u"CLFNFItensTrib"_s, {}, {}},
@@ -99,7 +91,7 @@ double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
         for (const QVariant& v : valores)
             linha.push_back(bench::ParaBruto(v, sqlite));
     };
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QVariant inclusao = ValorParaMotor(QDateTime::currentDateTime(), sqlite);
     for (qsizetype i = 0; i < notas.size(); ++i) {
         if (i % NotasPorGrupo == 0)
             for (bench::TabelaBruta& t : tabelas)
@@ -107,48 +99,18 @@ double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
         NotaFiscal& n = notas[i];
         n.cabecalho.empresa = Empresa + 2;
         n.cabecalho.cdDoc += 10000000;
-        const DadosLancamento& l = lancamentos[i]->lancamento;
-        poe(0, colunasLancamento,
-            {l.debito,
-             l.credito,
-             n.cabecalho.empresa,
-             l.lancamento,
-             l.historico,
-             l.fornecedor,
-             l.valor,
-             l.noDoc,
-             l.serie,
-             l.subserie,
-             l.dateEntrada,
-             l.dateSaida,
-             l.tipo,
-             agora.toString(u"yyyy-MM-dd hh:mm:ss"_s),
-             l.codfilial,
-             true,
-             l.situacaoNota,
-             l.codPessoa,
-             l.cfop,
-             u""_s,
-             u""_s,
-             u""_s,
-             u"NE"_s,
-             0.0,
-             u""_s,
-             0.0,
-             u""_s,
-             u""_s,
-             u"0"_s,
-             u"1"_s,
-             u"NFe"_s});
+        DadosLancamento l = lancamentos[i]->lancamento;
+        l.empresa = n.cabecalho.empresa;
+        poe(0, ColunasLancamento(l), ValoresLancamento(l, inclusao));
         const LinhaTabela c = LinhaCabecalhoNova(n);
         poe(1, c.colunas, c.valores);
         for (int k = 0; k < n.itens.size(); ++k) {
-            const LinhaTabela l = LinhaItem(n, k);
-            poe(2, l.colunas, l.valores);
+            const LinhaTabela item = LinhaItem(n, k);
+            poe(2, item.colunas, item.valores);
         }
         for (int k = 0; k < n.tributos.size(); ++k) {
-            const LinhaTabela l = LinhaTributo(n, k);
-            poe(3, l.colunas, l.valores);
+            const LinhaTabela tributo = LinhaTributo(n, k);
+            poe(3, tributo.colunas, tributo.valores);
         }
         const LinhaTabela t = LinhaTransporte(n);
         poe(4, t.colunas, t.valores);

@@ -39,46 +39,12 @@ QList<qint64> InsereLancamentos(QSqlDatabase db, const QList<const Gravacao*>& g
     const QVariant inclusao =
         ValorParaMotor(QDateTime::currentDateTime(), MotorDe(db) == Motor::SQLite);
     for (auto it = porColunas.cbegin(); it != porColunas.cend(); ++it) {
-        const QString regime = gs[it->first()]->lancamento.regime;
-        const bool nfe = it.key().second;
-        QStringList colunas{u"codcdebito"_s,   u"codccredito"_s, u"codempresa"_s,  u"lancamento"_s,
-                            u"historico"_s,    u"fornecedor"_s,  u"valor"_s,       u"no_doc"_s,
-                            u"serie"_s,        u"subserie"_s,    u"dateEntrada"_s, u"dateSaida"_s,
-                            u"Tipo"_s,         u"inclusao"_s,    u"codfilial"_s,   regime,
-                            u"SituacaoNota"_s, u"CodPessoa"_s,   u"cfop"_s};
-        if (nfe)
-            colunas << u"cnpjcpf"_s << u"cgc_te"_s << u"uf"_s << u"tiporeceita"_s << u"reducao"_s
-                    << u"tipocompra"_s << u"substituicao"_s << u"Destinatario"_s << u"codPais"_s
-                    << u"indPag"_s << u"tpNF"_s << u"FormaImp"_s;
         QList<QVariantList> linhas;
-        for (qsizetype i : *it) {
-            const DadosLancamento& l = gs[i]->lancamento;
-            QVariantList linha{l.debito,
-                               l.credito,
-                               l.empresa,
-                               l.lancamento,
-                               l.historico,
-                               l.fornecedor,
-                               l.valor,
-                               l.noDoc,
-                               l.serie,
-                               l.subserie,
-                               DataOuNula(l.dateEntrada),
-                               DataOuNula(l.dateSaida),
-                               l.tipo,
-                               inclusao,
-                               l.codfilial,
-                               true,
-                               l.situacaoNota,
-                               l.codPessoa,
-                               l.cfop.isEmpty() ? u"0000"_s : l.cfop};
-            if (nfe)
-                linha << u""_s << u""_s << u""_s << u"NE"_s << 0.0 << u""_s << 0.0 << u""_s << u""_s
-                      << l.nfe->indPag << l.nfe->tpNF << l.nfe->formaImp;
-            linhas << linha;
-        }
-        const QList<qint64> novos =
-            InsereLinhasDevolvendo(db, u"lancamentos"_s, colunas, linhas, u"codigo"_s);
+        for (qsizetype i : *it)
+            linhas << ValoresLancamento(gs[i]->lancamento, inclusao);
+        const QList<qint64> novos = InsereLinhasDevolvendo(
+            db, u"lancamentos"_s, ColunasLancamento(gs[it->first()]->lancamento), linhas,
+            u"codigo"_s);
         for (qsizetype k = 0; k < it->size(); ++k)
             codigos[(*it)[k]] = novos[k];
     }
@@ -125,6 +91,47 @@ void SubstituiLancamento(QSqlDatabase db, const Gravacao& g, qint64 novo)
 }
 
 } // namespace
+
+QStringList ColunasLancamento(const DadosLancamento& l)
+{
+    QStringList colunas{u"codcdebito"_s,   u"codccredito"_s, u"codempresa"_s,  u"lancamento"_s,
+                        u"historico"_s,    u"fornecedor"_s,  u"valor"_s,       u"no_doc"_s,
+                        u"serie"_s,        u"subserie"_s,    u"dateEntrada"_s, u"dateSaida"_s,
+                        u"Tipo"_s,         u"inclusao"_s,    u"codfilial"_s,   l.regime,
+                        u"SituacaoNota"_s, u"CodPessoa"_s,   u"cfop"_s};
+    if (l.nfe)
+        colunas << u"cnpjcpf"_s << u"cgc_te"_s << u"uf"_s << u"tiporeceita"_s << u"reducao"_s
+                << u"tipocompra"_s << u"substituicao"_s << u"Destinatario"_s << u"codPais"_s
+                << u"indPag"_s << u"tpNF"_s << u"FormaImp"_s;
+    return colunas;
+}
+
+QVariantList ValoresLancamento(const DadosLancamento& l, const QVariant& inclusao)
+{
+    QVariantList valores{l.debito,
+                         l.credito,
+                         l.empresa,
+                         l.lancamento,
+                         l.historico,
+                         l.fornecedor,
+                         l.valor,
+                         l.noDoc,
+                         l.serie,
+                         l.subserie,
+                         DataOuNula(l.dateEntrada),
+                         DataOuNula(l.dateSaida),
+                         l.tipo,
+                         inclusao,
+                         l.codfilial,
+                         true,
+                         l.situacaoNota,
+                         l.codPessoa,
+                         l.cfop.isEmpty() ? u"0000"_s : l.cfop};
+    if (l.nfe)
+        valores << u""_s << u""_s << u""_s << u"NE"_s << 0.0 << u""_s << 0.0 << u""_s << u""_s
+                << l.nfe->indPag << l.nfe->tpNF << l.nfe->formaImp;
+    return valores;
+}
 
 QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
 {

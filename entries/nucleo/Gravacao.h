@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 // The NF-e columns of an imported note's entry: with them the entry's party and tax columns
@@ -76,6 +78,11 @@ LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
 // book and set of columns. One result per save, in order; a refused save throws and rolls back the
 // whole batch.
 QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs);
+
+// The columns of lancamentos that an entry's row writes (its book's flag among them), and the
+// row's values in their order, `inclusao` the moment as the engine stores it.
+QStringList ColunasLancamento(const DadosLancamento& l);
+QVariantList ValoresLancamento(const DadosLancamento& l, const QVariant& inclusao);
 
 // Lowers the use counter of a row by one in one statement; false when the row does not exist.
 bool ContaUso(QSqlDatabase db, const QString& tabela, int codigo);

@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Inserts the rows with one multi-row insert per set of columns (rows of a table share their
-// columns, unless some carry further stored columns of their own).
+// columns, unless some carry further stored columns of their own); rows of the same columns
+// hold the same list, so most are placed by the list's identity.
 void InsereVarias(QSqlDatabase db, const QString& tabela, const QList<LinhaTabela>& linhas)
 {
     QList<std::pair<QStringList, QList<QVariantList>>> porColunas;

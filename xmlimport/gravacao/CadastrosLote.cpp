@@ -187,12 +187,14 @@ QString CadastrosLote::garanteUnidade(const QString& descricao)
     return codigo;
 }
 
-QString CadastrosLote::garanteProduto(const ItemXML& itemDoArquivo, const QString& unidade,
+QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidade,
                                       const QString& tipoItem, bool soPelaDescricao)
 {
-    ItemXML item = itemDoArquivo;
-    if (soPelaDescricao)
-        item.cProd = item.cEAN = item.nve = item.extipi = QString();
+    // The issuer's codes, none when the product is known by its description alone.
+    const auto doEmissor = [&](const QString& codigo) {
+        return soPelaDescricao ? QString() : codigo;
+    };
+    const QString cProd = doEmissor(item.cProd);
     const QString chave = ChaveProduto(item.xProd);
     // The stored products of that description, this note's own first.
     QList<ProdutoCadastrado> candidatos = produtosNovos_.value(chave);
@@ -200,14 +202,14 @@ QString CadastrosLote::garanteProduto(const ItemXML& itemDoArquivo, const QStrin
     if (soPelaDescricao && !candidatos.isEmpty())
         return candidatos.first().cdProduto;
     for (const ProdutoCadastrado& p : candidatos)
-        if (p.codProdInt == item.cProd)
+        if (p.codProdInt == cProd)
             return p.cdProduto;
     for (const ProdutoCadastrado& p : candidatos)
         if (p.codProdInt.isEmpty()) {
             // A product registered without the issuer's code takes this item's.
             ExecutaComando(db_, u"UPDATE CInProduto SET CodProdInt = ? WHERE CdProduto = ?"_s,
-                           {item.cProd, p.cdProduto});
-            produtosNovos_[chave].prepend({p.cdProduto, item.cProd});
+                           {cProd, p.cdProduto});
+            produtosNovos_[chave].prepend({p.cdProduto, cProd});
             return p.cdProduto;
         }
     const QString texto = u"string"_s, numero = u"long"_s, real = u"double"_s;
@@ -217,10 +219,11 @@ QString CadastrosLote::garanteProduto(const ItemXML& itemDoArquivo, const QStrin
          u"CodEmpresa"_s, u"NUso"_s, u"AliquotaICMS"_s, u"AliquotaIPI"_s, u"ReducaoBaseICMS"_s,
          u"codtipoitem"_s, u"CodProdInt"_s, u"EANProduto"_s, u"NVE"_s, u"EXTIPI"_s, u"Situacao"_s},
         {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, QString::number(empresa_), u"0"_s, u"0"_s,
-         u"0"_s, u"0"_s, tipoItem, item.cProd, item.cEAN, item.nve, item.extipi, u"1"_s},
+         u"0"_s, u"0"_s, tipoItem, cProd, doEmissor(item.cEAN), doEmissor(item.nve),
+         doEmissor(item.extipi), u"1"_s},
         {texto, texto, texto, texto, real, numero, numero, real, real, real, texto, texto, texto,
          texto, texto, u"boolean"_s}));
-    produtosNovos_[chave].prepend({codigo, item.cProd});
+    produtosNovos_[chave].prepend({codigo, cProd});
     return codigo;
 }
 

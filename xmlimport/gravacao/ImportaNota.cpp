@@ -12,6 +12,7 @@
 #include <QSet>
 #include <map>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -338,6 +339,15 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                                         const QList<NotaParaImportar>& notas)
 {
     const VarianteImportacao& v = *ctx.variante;
+    // The rows mapped ahead are taken once; a group written again note by note maps them anew.
+    std::vector<bool> tomadas(notas.size());
+    const auto linhas = [&](int k) {
+        if (notas[k].montada && !tomadas[k]) {
+            tomadas[k] = true;
+            return std::move(*notas[k].montada);
+        }
+        return MontaLinhas(*notas[k].nota, v, ctx.escolhas, ctx.empresa);
+    };
     // One group in one transaction: the checks, the registers of its notes, then entries and
     // notes through the note save, the entries' NF-e columns and the instalments. Nothing when a
     // note of a group of several is refused or a write fails: the group is then written again
@@ -374,11 +384,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
                 lancamentos << g;
-                // A copy of the rows mapped ahead: a group written again note by note takes
-                // them anew.
-                NotaMontada montada = notas[k].montada
-                                          ? *notas[k].montada
-                                          : MontaLinhas(n, v, ctx.escolhas, ctx.empresa);
+                NotaMontada montada = linhas(k);
                 montada.fiscal.cabecalho.codLancamento = 0;
                 PoeCodigos(montada.fiscal, montada.itemDaLinha, codigos);
                 fiscais << std::move(montada.fiscal);

@@ -50,7 +50,7 @@ constexpr int NotasPorTransacao = 50;
 struct NotaParaImportar {
     const NotaXML* nota = nullptr;
     QString arquivo;
-    const NotaMontada* montada = nullptr; // its rows mapped ahead; null: mapped here
+    NotaMontada* montada = nullptr; // its rows mapped ahead, taken by the write; null: mapped here
 };
 
 // The checks of a note before anything is written: its refusal, or nothing when it may go.

@@ -22,7 +22,7 @@ LeituraAdiantada::~LeituraAdiantada()
         std::lock_guard trava(mutex_);
         encerra_ = true;
     }
-    mudou_.notify_all();
+    trabalho_.notify_all();
     for (std::thread& t : trabalhadores_)
         t.join();
 }
@@ -31,7 +31,7 @@ void LeituraAdiantada::trabalha()
 {
     std::unique_lock trava(mutex_);
     for (;;) {
-        mudou_.wait(trava, [this] {
+        trabalho_.wait(trava, [this] {
             return encerra_ || !devolvidas_.isEmpty() || proxima_ >= caminhos_.size() ||
                    proxima_ < tomadas_ + adiante_;
         });
@@ -59,16 +59,23 @@ void LeituraAdiantada::trabalha()
         trava.lock();
         lidas_[i] = std::move(lida);
         erros_[i] = erro;
-        mudou_.notify_all();
+        if (aguardada_ == i)
+            pronta_.notify_one();
     }
 }
 
 NotaLida LeituraAdiantada::toma(int i)
 {
     std::unique_lock trava(mutex_);
-    tomadas_ = std::max(tomadas_, i + 1);
-    mudou_.notify_all();
-    mudou_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+    if (i + 1 > tomadas_) {
+        tomadas_ = i + 1;
+        trabalho_.notify_one(); // one more file may be read ahead
+    }
+    if (!lidas_[i] && !erros_[i]) {
+        aguardada_ = i;
+        pronta_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+        aguardada_ = -1;
+    }
     if (erros_[i])
         std::rethrow_exception(erros_[i]);
     NotaLida lida = std::move(*lidas_[i]);
@@ -82,5 +89,5 @@ void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)
         std::lock_guard trava(mutex_);
         devolvidas_.append(std::move(feitas));
     }
-    mudou_.notify_one();
+    trabalho_.notify_one();
 }

@@ -43,12 +43,16 @@ private:
     const int adiante_;
     const std::function<NotaMontada(const NotaXML&)> monta_;
     std::mutex mutex_;
-    std::condition_variable mudou_;
+    // The workers wait on one, the taker on the other: a file taken wakes one worker, a file
+    // read wakes the taker only when it waits for that file.
+    std::condition_variable trabalho_;
+    std::condition_variable pronta_;
     std::vector<std::optional<NotaLida>> lidas_;
     std::vector<std::exception_ptr> erros_;
     QList<QList<NotaLida>> devolvidas_;
-    int proxima_ = 0; // the next file a worker reads
-    int tomadas_ = 0; // files taken so far
+    int proxima_ = 0;    // the next file a worker reads
+    int tomadas_ = 0;    // files taken so far
+    int aguardada_ = -1; // the file the taker waits for
     bool encerra_ = false;
     std::vector<std::thread> trabalhadores_;
 };

@@ -64,23 +64,29 @@ void LeituraAdiantada::trabalha()
     }
 }
 
-NotaLida LeituraAdiantada::toma(int i)
+QList<NotaLida> LeituraAdiantada::toma(int de, int ate)
 {
     std::unique_lock trava(mutex_);
-    if (i + 1 > tomadas_) {
-        tomadas_ = i + 1;
-        trabalho_.notify_one(); // one more file may be read ahead
+    if (ate > tomadas_) {
+        tomadas_ = ate;
+        trabalho_.notify_all(); // more files may be read ahead
     }
-    if (!lidas_[i] && !erros_[i]) {
-        aguardada_ = i;
-        pronta_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
-        aguardada_ = -1;
+    QList<NotaLida> lidas;
+    for (int i = de; i < ate; ++i) {
+        if (!lidas_[i] && !erros_[i]) {
+            aguardada_ = i;
+            pronta_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+            aguardada_ = -1;
+        }
+        if (erros_[i]) {
+            if (i == de)
+                std::rethrow_exception(erros_[i]);
+            break;
+        }
+        lidas.append(std::move(*lidas_[i]));
+        lidas_[i].reset();
     }
-    if (erros_[i])
-        std::rethrow_exception(erros_[i]);
-    NotaLida lida = std::move(*lidas_[i]);
-    lidas_[i].reset();
-    return lida;
+    return lidas;
 }
 
 void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)

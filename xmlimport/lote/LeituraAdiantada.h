@@ -30,9 +30,9 @@ public:
     LeituraAdiantada(const LeituraAdiantada&) = delete;
     LeituraAdiantada& operator=(const LeituraAdiantada&) = delete;
 
-    // The reading of file i, waiting for it when it is not done yet; what the reading threw is
-    // thrown here.
-    NotaLida toma(int i);
+    // The readings of files de to ate - 1, in order, waiting for them; they end before a file
+    // whose reading threw, and what it threw is thrown when that file comes first.
+    QList<NotaLida> toma(int de, int ate);
     // Notes done with: freed on the worker threads, away from the writes.
     void devolve(QList<NotaLida>&& feitas);
 
@@ -43,7 +43,7 @@ private:
     const int adiante_;
     const std::function<NotaMontada(const NotaXML&)> monta_;
     std::mutex mutex_;
-    // The workers wait on one, the taker on the other: a file taken wakes one worker, a file
+    // The workers wait on one, the taker on the other: files taken wake the workers, a file
     // read wakes the taker only when it waits for that file.
     std::condition_variable trabalho_;
     std::condition_variable pronta_;

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How many files are read ahead of the notes being written.
-constexpr int LidasAdiante = 2 * NotasPorTransacao;
+// How many files are read ahead of the notes being written (some 40 KB each).
+constexpr int LidasAdiante = 20 * NotasPorTransacao;
 
 } // namespace
 

@@ -33,7 +33,7 @@ void LeituraAdiantada::trabalha()
     for (;;) {
         trabalho_.wait(trava, [this] {
             return encerra_ || !devolvidas_.isEmpty() || proxima_ >= caminhos_.size() ||
-                   proxima_ < tomadas_ + adiante_;
+                   (enchendo_ && proxima_ < tomadas_ + adiante_);
         });
         if (!devolvidas_.isEmpty()) {
             QList<NotaLida> feitas = devolvidas_.takeFirst();
@@ -45,6 +45,8 @@ void LeituraAdiantada::trabalha()
         if (encerra_ || proxima_ >= caminhos_.size())
             return;
         const int i = proxima_++;
+        if (proxima_ >= tomadas_ + adiante_)
+            enchendo_ = false;
         trava.unlock();
         // A failure is the taker's, as it would be had it read the file itself.
         std::optional<NotaLida> lida;
@@ -67,9 +69,11 @@ void LeituraAdiantada::trabalha()
 QList<NotaLida> LeituraAdiantada::toma(int de, int ate)
 {
     std::unique_lock trava(mutex_);
-    if (ate > tomadas_) {
-        tomadas_ = ate;
-        trabalho_.notify_all(); // more files may be read ahead
+    tomadas_ = std::max(tomadas_, ate);
+    // Half the files ahead taken: the workers read ahead again, all together.
+    if (!enchendo_ && proxima_ <= tomadas_ + adiante_ / 2) {
+        enchendo_ = true;
+        trabalho_.notify_all();
     }
     QList<NotaLida> lidas;
     for (int i = de; i < ate; ++i) {

@@ -20,8 +20,10 @@ struct NotaLida {
 };
 
 // Reads, parses and maps files ahead of the one being written, on a few worker threads that live
-// as long as the object: never more than `adiante` files beyond the last one taken. The files
-// are taken in order. `monta` runs on those threads.
+// as long as the object: never more than `adiante` files beyond the last one taken. They read in
+// bursts, until `adiante` files are ahead and again once half of them were taken: workers woken
+// for every group of notes slow down the writes' round trips more than the reading itself costs.
+// The files are taken in order. `monta` runs on those threads.
 class LeituraAdiantada {
 public:
     LeituraAdiantada(const QStringList& caminhos, int adiante,
@@ -50,9 +52,10 @@ private:
     std::vector<std::optional<NotaLida>> lidas_;
     std::vector<std::exception_ptr> erros_;
     QList<QList<NotaLida>> devolvidas_;
-    int proxima_ = 0;    // the next file a worker reads
-    int tomadas_ = 0;    // files taken so far
-    int aguardada_ = -1; // the file the taker waits for
+    int proxima_ = 0;      // the next file a worker reads
+    int tomadas_ = 0;      // files taken so far
+    int aguardada_ = -1;   // the file the taker waits for
+    bool enchendo_ = true; // reading ahead until `adiante` files are read
     bool encerra_ = false;
     std::vector<std::thread> trabalhadores_;
 };

@@ -391,6 +391,11 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 aGravar << int(grupo.size() - 1);
             }
             const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);
+            // The rows go back to the notes they were mapped for, to be freed with them by the
+            // caller, away from the writes.
+            for (int j = 0; j < aGravar.size(); ++j)
+                if (NotaMontada* m = notas[de + aGravar[j]].montada)
+                    m->fiscal = std::move(fiscais[j]);
             QList<std::pair<QStringList, qint64>> marcas;
             QList<QVariantList> parcelas;
             for (int j = 0; j < aGravar.size(); ++j) {

@@ -9,6 +9,7 @@
 #include "gravacao/RecusasNota.h"
 
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <map>
 #include <tuple>
@@ -348,6 +349,9 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
         }
         return MontaLinhas(*notas[k].nota, v, ctx.escolhas, ctx.empresa);
     };
+    // The registers of a group are written together, before its notes.
+    cadastros.acumulaRegistros(true);
+    const auto fim = qScopeGuard([&] { cadastros.acumulaRegistros(false); });
     // One group in one transaction: the checks, the registers of its notes, then entries and
     // notes through the note save, the entries' NF-e columns and the instalments. Nothing when a
     // note of a group of several is refused or a write fails: the group is then written again
@@ -390,6 +394,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 fiscais << std::move(montada.fiscal);
                 aGravar << int(grupo.size() - 1);
             }
+            cadastros.gravaRegistros();
             const QList<ResultadoNota> gravadas = GravaNotas(ctx.db, fiscais, {}, lancamentos);
             // The rows go back to the notes they were mapped for, to be freed with them by the
             // caller, away from the writes.

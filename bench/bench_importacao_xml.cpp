@@ -118,6 +118,40 @@ double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
     return PorSegundo(sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas));
 }
 
+// The writer's path alone for the notes already read and mapped (ImportaNotas: the checks, the
+// registers, the note save and the instalments, a group per transaction), for a third company
+// and its establishment: what the import adds beyond the note save without the reading.
+qint64 MedeEscrita(QSqlDatabase db, const ContextoImportacao& base, const QList<NotaXML>& lidas)
+{
+    ContextoImportacao ctx = base;
+    ctx.empresa = Empresa + 3;
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS) "
+                              "VALUES (?, 'EMPRESA XML 3', TRUE)"),
+               {ctx.empresa});
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, TipoRelCom, "
+                              "CodEmpresa, CdUF, Situacao, NUso) VALUES ('90000', 'ESTAB', "
+                              "'11222333000181', 'ESTA', ?, 'SC', TRUE, 0)"),
+               {ctx.empresa});
+    QList<NotaMontada> montadas;
+    for (const NotaXML& n : lidas)
+        montadas << MontaLinhas(n, *ctx.variante, ctx.escolhas, ctx.empresa);
+    QList<NotaParaImportar> notas;
+    for (int k = 0; k < lidas.size(); ++k)
+        notas.append({&lidas[k], QStringLiteral("n%1.xml").arg(k), &montadas[k]});
+    QElapsedTimer relogio;
+    relogio.start();
+    CadastrosLote cadastros(db, ctx.empresa, 90000);
+    const QList<ResultadoImportacao> r = ImportaNotas(ctx, cadastros, notas);
+    const qint64 ms = relogio.elapsed();
+    if (std::any_of(r.begin(), r.end(), [](const ResultadoImportacao& i) {
+            return i.desfecho != DesfechoNota::Importada;
+        }))
+        throw std::runtime_error("ImportaNotas recusou notas");
+    return ms;
+}
+
 void Mede(const QString& nome, const QString& stringConexao, const QStringList& arquivos)
 {
     const QString conexao = QStringLiteral("bench_xml_") + nome;
@@ -205,6 +239,15 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                 double(importacao) / std::max<qint64>(gravacao, 1));
     std::printf("            piso das linhas da gravação (API C) %6.0f notas/s\n",
                 PisoDasLinhas(db, notas, lancamentos));
+    // Per group of NotasPorTransacao notes: the writer's path beyond the note save, and what the
+    // batch adds to that path (reading ahead, hand-over, results).
+    const qint64 escrita = MedeEscrita(db, ctx, lidas);
+    const double grupos = double(Notas) / NotasPorTransacao;
+    std::printf(
+        "            escrita da importação (notas já lidas) %6.0f notas/s; por grupo de %d: "
+        "%.1f ms além de GravaNotas, %.1f ms da leitura adiantada e do lote\n",
+        PorSegundo(escrita), NotasPorTransacao, (escrita - gravacao) / grupos,
+        (importacao - escrita) / grupos);
     ctx.db = db = QSqlDatabase();
     FechaConexao(conexao);
 }

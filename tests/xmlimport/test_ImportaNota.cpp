@@ -98,6 +98,38 @@ TEST_P(ImportaNota_, NotaEmitidaEscreveAsLinhasDasNoveTabelas)
               QStringList{u"UN"_s});
 }
 
+// A product without the issuer's code takes the code of the first item of its description: one
+// stored before, or one the same note registered a line above (its row not written yet).
+TEST_P(ImportaNota_, ProdutoSemCodigoTomaODoItem)
+{
+    for (const bool cadastradoAntes : {true, false}) {
+        SCOPED_TRACE(cadastradoAntes);
+        sql("DELETE FROM CInProduto");
+        NFeGerada g = Emitida();
+        g.numero = cadastradoAntes ? u"71"_s : u"72"_s;
+        if (cadastradoAntes)
+            sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, CodProdInt, Situacao, "
+                "NUso) VALUES ('500', 'PARAFUSO', ?, '', TRUE, 0)",
+                {Empresa});
+        else {
+            g.itens[0].cProd.clear();
+            g.itens[1].xProd = g.itens[0].xProd;
+            g.itens[1].cProd = u"A1"_s;
+        }
+        const ResultadoImportacao r = importa(JanelaImportacao::LoteSaida, TextoNFe(g));
+        ASSERT_EQ(int(r.desfecho), int(DesfechoNota::Importada)) << r.linha.toStdString();
+        const QStringList parafuso =
+            linhas("CInProduto", "CdProduto, CodProdInt", "DsProduto = 'PARAFUSO'", "CdProduto");
+        ASSERT_EQ(parafuso.size(), 1);
+        EXPECT_TRUE(parafuso[0].endsWith(u"|A1"_s)) << parafuso[0].toStdString();
+        if (cadastradoAntes)
+            EXPECT_EQ(parafuso[0], u"500|A1"_s);
+        else
+            EXPECT_EQ(linhas("CLFNFItens", "CdProduto", "CdDoc = ?", "Linha", {r.cdDoc}),
+                      QStringList(2, parafuso[0].section(u'|', 0, 0)));
+    }
+}
+
 TEST_P(ImportaNota_, NotaRecebidaTomaAsEscolhasDoComplemento)
 {
     NFeGerada g = recebida();

@@ -1,10 +1,12 @@
 #include "gravacao/CadastrosLote.h"
 
 #include "banco/ExecutaSQL.h"
+#include "banco/InsercaoEmBloco.h"
 #include "banco/mod_FuncsSQL.h"
 #include "nucleo/Consumidor.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +23,61 @@ QString ChavePessoa(const QString& documento, const QString& idEstrangeiro)
     return d.isEmpty() && !estrangeiro.isEmpty() ? u"EX "_s + estrangeiro : d;
 }
 
+namespace {
+
+// The columns a person or a product is registered with.
+QStringList ColunasPessoa()
+{
+    return {u"Codigo"_s,
+            u"DsPessoa"_s,
+            u"CdEndereco"_s,
+            u"DsMunicipio"_s,
+            u"CdCEP"_s,
+            u"CdUF"_s,
+            u"CdCNPJ"_s,
+            u"CdInscEstadual"_s,
+            u"TipoRelCom"_s,
+            u"TipoPessoa"_s,
+            u"CodEmpresa"_s,
+            u"inscMunicipal"_s,
+            u"CodEstabelecimento"_s,
+            u"NUso"_s,
+            u"Numero"_s,
+            u"Complemento"_s,
+            u"Bairro"_s,
+            u"CodMuniIBGE"_s,
+            u"DDD"_s,
+            u"Telefone"_s,
+            u"IEST"_s,
+            u"CNAE"_s,
+            u"CRT"_s,
+            u"idEstrangeiro"_s,
+            u"indIEDest"_s,
+            u"ISUF"_s,
+            u"Email"_s,
+            u"Situacao"_s};
+}
+
+QStringList ColunasProduto()
+{
+    return {u"DsProduto"_s,     u"CdUnidade"_s,
+            u"CdClassFiscal"_s, u"CdNBM"_s,
+            u"ReduceBase"_s,    u"CodEmpresa"_s,
+            u"NUso"_s,          u"AliquotaICMS"_s,
+            u"AliquotaIPI"_s,   u"ReducaoBaseICMS"_s,
+            u"codtipoitem"_s,   u"CodProdInt"_s,
+            u"EANProduto"_s,    u"NVE"_s,
+            u"EXTIPI"_s,        u"Situacao"_s};
+}
+
+} // namespace
+
 CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
-    : db_(db), empresa_(empresa), codEstabelecimento_(estabelecimento)
+    : db_(db), empresa_(empresa), codEstabelecimento_(estabelecimento),
+      pessoasAGravar_(u"CGePessoa"_s, u"CdPessoa"_s, ColunasPessoa()),
+      unidadesAGravar_(u"CInUnidades"_s, u"CdUnidade"_s,
+                       {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s}),
+      produtosAGravar_(u"CInProduto"_s, u"CdProduto"_s, ColunasProduto())
 {
     QSqlQuery q = ExecutaSQL(
         db_,
@@ -93,67 +148,39 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
     // The phone: its first two digits are the area code, the rest the number.
     const QString fone = SoDigitos(p.fone);
     const QString ie = p.inscricaoEstadual == u"ISENTO"_s ? u"0"_s : p.inscricaoEstadual;
-    const qint64 codigo = InsereRegistroComCodigo(
-        db_, u"CGePessoa"_s, u"CdPessoa"_s, QString(), {},
-        {u"Codigo"_s,
-         u"DsPessoa"_s,
-         u"CdEndereco"_s,
-         u"DsMunicipio"_s,
-         u"CdCEP"_s,
-         u"CdUF"_s,
-         u"CdCNPJ"_s,
-         u"CdInscEstadual"_s,
-         u"TipoRelCom"_s,
-         u"TipoPessoa"_s,
-         u"CodEmpresa"_s,
-         u"inscMunicipal"_s,
-         u"CodEstabelecimento"_s,
-         u"NUso"_s,
-         u"Numero"_s,
-         u"Complemento"_s,
-         u"Bairro"_s,
-         u"CodMuniIBGE"_s,
-         u"DDD"_s,
-         u"Telefone"_s,
-         u"IEST"_s,
-         u"CNAE"_s,
-         u"CRT"_s,
-         u"idEstrangeiro"_s,
-         u"indIEDest"_s,
-         u"ISUF"_s,
-         u"Email"_s,
-         u"Situacao"_s},
-        {u"0"_s,
-         p.nome,
-         p.logradouro,
-         p.municipio,
-         p.cep,
-         p.uf,
-         p.documento,
-         ie,
-         tipoRelCom,
-         QString(),
-         QString::number(empresa_),
-         p.inscricaoMunicipal.isEmpty() ? u"0"_s : p.inscricaoMunicipal,
-         QString::number(codEstabelecimento_),
-         u"0"_s,
-         p.numero,
-         p.complemento,
-         p.bairro,
-         p.codMunicipio,
-         fone.left(2),
-         fone.mid(2),
-         p.iest,
-         p.cnae,
-         p.crt,
-         p.idEstrangeiro,
-         p.indIEDest,
-         p.isuf,
-         p.email,
-         u"1"_s},
-        {numero, texto, texto,  texto,  texto, texto, texto, texto,       texto, texto,
-         numero, texto, numero, numero, texto, texto, texto, texto,       texto, texto,
-         texto,  texto, texto,  texto,  texto, texto, texto, u"boolean"_s});
+    const qint64 codigo =
+        registra(pessoasAGravar_,
+                 {u"0"_s,
+                  p.nome,
+                  p.logradouro,
+                  p.municipio,
+                  p.cep,
+                  p.uf,
+                  p.documento,
+                  ie,
+                  tipoRelCom,
+                  QString(),
+                  QString::number(empresa_),
+                  p.inscricaoMunicipal.isEmpty() ? u"0"_s : p.inscricaoMunicipal,
+                  QString::number(codEstabelecimento_),
+                  u"0"_s,
+                  p.numero,
+                  p.complemento,
+                  p.bairro,
+                  p.codMunicipio,
+                  fone.left(2),
+                  fone.mid(2),
+                  p.iest,
+                  p.cnae,
+                  p.crt,
+                  p.idEstrangeiro,
+                  p.indIEDest,
+                  p.isuf,
+                  p.email,
+                  u"1"_s},
+                 {numero, texto, texto,  texto,  texto, texto, texto, texto,       texto, texto,
+                  numero, texto, numero, numero, texto, texto, texto, texto,       texto, texto,
+                  texto,  texto, texto,  texto,  texto, texto, texto, u"boolean"_s});
     const PessoaCadastrada nova{QString::number(codigo), p.nome, p.uf};
     pessoasNovas_.insert(ChavePessoa(p.documento, p.idEstrangeiro), nova);
     return nova;
@@ -165,7 +192,10 @@ PessoaCadastrada CadastrosLote::consumidor()
         return *consumidorNovo_;
     if (consumidor_)
         return *consumidor_;
+    // Its code follows the persons registered so far, which must be stored first.
+    gravaRegistros();
     const qint64 codigo = PessoaConsumidor(db_, empresa_, codEstabelecimento_);
+    pessoasAGravar_.proximo = 0;
     const QString uf =
         ValorSQL(db_, u"SELECT CdUF FROM CGePessoa WHERE CdPessoa = ?"_s, {QString::number(codigo)})
             .toString();
@@ -179,20 +209,21 @@ QString CadastrosLote::garanteUnidade(const QString& descricao)
         return *it;
     if (const auto it = unidades_.constFind(descricao); it != unidades_.cend())
         return *it;
-    const QString codigo = QString::number(InsereRegistroComCodigo(
-        db_, u"CInUnidades"_s, u"CdUnidade"_s, QString(), {},
-        {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s},
-        {descricao, QString::number(empresa_), u"1"_s}, {u"string"_s, u"long"_s, u"boolean"_s}));
+    const QString codigo =
+        QString::number(registra(unidadesAGravar_, {descricao, QString::number(empresa_), u"1"_s},
+                                 {u"string"_s, u"long"_s, u"boolean"_s}));
     unidadesNovas_.insert(descricao, codigo);
     return codigo;
 }
 
-QString CadastrosLote::garanteProduto(const ItemXML& itemDoArquivo, const QString& unidade,
+QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidade,
                                       const QString& tipoItem, bool soPelaDescricao)
 {
-    ItemXML item = itemDoArquivo;
-    if (soPelaDescricao)
-        item.cProd = item.cEAN = item.nve = item.extipi = QString();
+    // The issuer's codes, none when the product is known by its description alone.
+    const auto doEmissor = [&](const QString& codigo) {
+        return soPelaDescricao ? QString() : codigo;
+    };
+    const QString cProd = doEmissor(item.cProd);
     const QString chave = ChaveProduto(item.xProd);
     // The stored products of that description, this note's own first.
     QList<ProdutoCadastrado> candidatos = produtosNovos_.value(chave);
@@ -200,28 +231,64 @@ QString CadastrosLote::garanteProduto(const ItemXML& itemDoArquivo, const QStrin
     if (soPelaDescricao && !candidatos.isEmpty())
         return candidatos.first().cdProduto;
     for (const ProdutoCadastrado& p : candidatos)
-        if (p.codProdInt == item.cProd)
+        if (p.codProdInt == cProd)
             return p.cdProduto;
     for (const ProdutoCadastrado& p : candidatos)
         if (p.codProdInt.isEmpty()) {
-            // A product registered without the issuer's code takes this item's.
-            ExecutaComando(db_, u"UPDATE CInProduto SET CodProdInt = ? WHERE CdProduto = ?"_s,
-                           {item.cProd, p.cdProduto});
-            produtosNovos_[chave].prepend({p.cdProduto, item.cProd});
+            // A product registered without the issuer's code takes this item's: its row when it
+            // waits to be written.
+            QList<QVariantList>& linhas = produtosAGravar_.linhas;
+            const auto pendente = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) {
+                return l.last().toLongLong() == p.cdProduto.toLongLong();
+            });
+            if (pendente != linhas.end())
+                (*pendente)[produtosAGravar_.colunas.indexOf(u"CodProdInt"_s)] = cProd;
+            else
+                ExecutaComandoGuardado(
+                    db_, u"UPDATE CInProduto SET CodProdInt = ? WHERE CdProduto = ?"_s,
+                    {cProd, p.cdProduto});
+            produtosNovos_[chave].prepend({p.cdProduto, cProd});
             return p.cdProduto;
         }
     const QString texto = u"string"_s, numero = u"long"_s, real = u"double"_s;
-    const QString codigo = QString::number(InsereRegistroComCodigo(
-        db_, u"CInProduto"_s, u"CdProduto"_s, QString(), {},
-        {u"DsProduto"_s, u"CdUnidade"_s, u"CdClassFiscal"_s, u"CdNBM"_s, u"ReduceBase"_s,
-         u"CodEmpresa"_s, u"NUso"_s, u"AliquotaICMS"_s, u"AliquotaIPI"_s, u"ReducaoBaseICMS"_s,
-         u"codtipoitem"_s, u"CodProdInt"_s, u"EANProduto"_s, u"NVE"_s, u"EXTIPI"_s, u"Situacao"_s},
-        {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, QString::number(empresa_), u"0"_s, u"0"_s,
-         u"0"_s, u"0"_s, tipoItem, item.cProd, item.cEAN, item.nve, item.extipi, u"1"_s},
-        {texto, texto, texto, texto, real, numero, numero, real, real, real, texto, texto, texto,
-         texto, texto, u"boolean"_s}));
-    produtosNovos_[chave].prepend({codigo, item.cProd});
+    const QString codigo = QString::number(
+        registra(produtosAGravar_,
+                 {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, QString::number(empresa_), u"0"_s,
+                  u"0"_s, u"0"_s, u"0"_s, tipoItem, cProd, doEmissor(item.cEAN),
+                  doEmissor(item.nve), doEmissor(item.extipi), u"1"_s},
+                 {texto, texto, texto, texto, real, numero, numero, real, real, real, texto, texto,
+                  texto, texto, texto, u"boolean"_s}));
+    produtosNovos_[chave].prepend({codigo, cProd});
     return codigo;
+}
+
+qint64 CadastrosLote::registra(RegistrosTabela& r, const QStringList& valores,
+                               const QStringList& tipos)
+{
+    if (!acumula_)
+        return InsereRegistroComCodigo(db_, r.tabela, r.campoCodigo, QString(), {}, r.colunas,
+                                       valores, tipos);
+    if (r.proximo == 0) {
+        BloqueiaTabelaParaCodigo(db_, r.tabela);
+        r.proximo = ProximoCodigo(db_, r.campoCodigo, r.tabela, QString());
+    }
+    QVariantList linha;
+    linha.reserve(valores.size() + 1);
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        linha << ValorPorTipo(valores[i], tipos[i]);
+    linha << ValorPorTipo(QString::number(r.proximo), u"long"_s);
+    r.linhas << linha;
+    return r.proximo++;
+}
+
+void CadastrosLote::gravaRegistros()
+{
+    for (RegistrosTabela* r : {&pessoasAGravar_, &unidadesAGravar_, &produtosAGravar_}) {
+        if (r->linhas.isEmpty())
+            continue;
+        InsereLinhas(db_, r->tabela, QStringList(r->colunas) << r->campoCodigo, r->linhas);
+        r->linhas.clear();
+    }
 }
 
 void CadastrosLote::confirma()
@@ -248,4 +315,10 @@ void CadastrosLote::descarta()
     unidadesNovas_.clear();
     produtosNovos_.clear();
     consumidorNovo_.reset();
+    // The transaction ended: nothing waits, and the codes are read again under the next one's
+    // locks.
+    for (RegistrosTabela* r : {&pessoasAGravar_, &unidadesAGravar_, &produtosAGravar_}) {
+        r->linhas.clear();
+        r->proximo = 0;
+    }
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 // The persons, units and products of the company that a batch finds or registers, read once per
@@ -47,6 +49,13 @@ public:
     QString garanteProduto(const ItemXML& item, const QString& unidade, const QString& tipoItem,
                            bool soPelaDescricao = false);
 
+    // While on, the rows registered wait and gravaRegistros writes them together, one INSERT per
+    // table, their codes counted on from the table's largest one, read under the table's lock
+    // once per transaction; the caller's transaction must be open and gravaRegistros must run
+    // before anything names them. Off, each row is written at once.
+    void acumulaRegistros(bool acumula) { acumula_ = acumula; }
+    void gravaRegistros();
+
     void confirma();
     void descarta();
 
@@ -55,6 +64,20 @@ private:
         QString cdProduto;
         QString codProdInt;
     };
+    // The rows of one table registered and not written yet.
+    struct RegistrosTabela {
+        RegistrosTabela(QString t, QString c, QStringList cs)
+            : tabela(std::move(t)), campoCodigo(std::move(c)), colunas(std::move(cs))
+        {
+        }
+        QString tabela;
+        QString campoCodigo;
+        QStringList colunas;        // without the code column
+        qint64 proximo = 0;         // the next code; 0 when not read in this transaction
+        QList<QVariantList> linhas; // typed values, the code last
+    };
+    // The new row's code.
+    qint64 registra(RegistrosTabela& r, const QStringList& valores, const QStringList& tipos);
 
     QSqlDatabase db_;
     int empresa_;
@@ -70,4 +93,6 @@ private:
     QHash<QString, QString> unidadesNovas_;
     QHash<QString, QList<ProdutoCadastrado>> produtosNovos_;
     std::optional<PessoaCadastrada> consumidorNovo_;
+    bool acumula_ = false;
+    RegistrosTabela pessoasAGravar_, unidadesAGravar_, produtosAGravar_;
 };

@@ -9,9 +9,11 @@
 #include "gravacao/RespostasNota.h"
 
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <map>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -310,10 +312,22 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                                         const QList<NotaParaImportar>& notas)
 {
     const VarianteImportacao& v = *ctx.variante;
+    // The rows mapped ahead are taken once; a group written again note by note maps them anew.
+    std::vector<bool> tomadas(notas.size());
+    const auto linhas = [&](int k) {
+        if (notas[k].montada && !tomadas[k]) {
+            tomadas[k] = true;
+            return std::move(*notas[k].montada);
+        }
+        return MontaLinhas(*notas[k].nota, v, ctx.escolhas, ctx.empresa);
+    };
+    // The registers of a group are written together, before its notes.
+    cadastros.acumulaRegistros(true);
+    const auto fim = qScopeGuard([&] { cadastros.acumulaRegistros(false); });
     // One group in one transaction: the checks, the registers of its notes, then entries and
-    // notes through the note save, the entries' NF-e columns and the instalments. Nothing when a
-    // note of a group of several is refused or a write fails: the group is then written again
-    // note by note, so that note is refused alone and leaves nothing behind.
+    // notes through the note save, and the instalments. Nothing when a note of a group of
+    // several is refused or a write fails: the group is then written again note by note, so
+    // that note is refused alone and leaves nothing behind.
     const auto grava = [&](int de, int ate) -> std::optional<QList<ResultadoImportacao>> {
         const bool sozinha = ate - de == 1;
         QList<ResultadoImportacao> grupo;
@@ -346,18 +360,20 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
                 lancamentos << g;
-                // A copy of the rows mapped ahead: a group written again note by note takes
-                // them anew.
-                NotaMontada montada = notas[k].montada
-                                          ? *notas[k].montada
-                                          : MontaLinhas(n, v, ctx.escolhas, ctx.empresa);
+                NotaMontada montada = linhas(k);
                 montada.fiscal.cabecalho.codLancamento = 0;
                 PoeCodigos(montada.fiscal, montada.itemDaLinha, codigos);
                 fiscais << std::move(montada.fiscal);
                 aGravar << int(grupo.size() - 1);
             }
+            cadastros.gravaRegistros();
             const QList<ResultadoNota> gravadas =
                 GravaNotas(ctx.db, fiscais, {}, lancamentos, &consultas.respostas());
+            // The rows go back to the notes they were mapped for, to be freed with them by the
+            // caller, away from the writes.
+            for (int j = 0; j < aGravar.size(); ++j)
+                if (NotaMontada* m = notas[de + aGravar[j]].montada)
+                    m->fiscal = std::move(fiscais[j]);
             QList<QVariantList> parcelas;
             for (int j = 0; j < aGravar.size(); ++j) {
                 const ResultadoNota& gravada = gravadas[j];

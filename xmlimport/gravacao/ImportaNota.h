@@ -46,7 +46,9 @@ constexpr int NotasPorTransacao = 50;
 struct NotaParaImportar {
     const NotaXML* nota = nullptr;
     QString arquivo;
-    const NotaMontada* montada = nullptr; // its rows mapped ahead; null: mapped here
+    // Its rows mapped ahead, taken by the write and given back once saved (to be freed with the
+    // note); null: mapped here.
+    NotaMontada* montada = nullptr;
 };
 
 // The checks of a note before anything is written: its refusal, or nothing when it may go.

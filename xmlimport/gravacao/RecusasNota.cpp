@@ -75,11 +75,18 @@ std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const Variant
 
 bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e)
 {
-    if (!VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto())
-        return true;
-    return ValorSQL(db,
-                    u"SELECT COUNT(*) FROM encerramentos WHERE codempresa = ? AND ecr = TRUE AND "
-                    "periodo >= ? AND periodo <= ?"_s,
-                    {empresa, QDate(data.year(), 1, 1), QDate(data.year(), 12, 31)})
-               .toInt() > 0;
+    if (!data.isValid())
+        return false;
+    ExerciciosLidos().trava(db, {{empresa, data}});
+    // One read of the year's closings: 2 when one closed the result accounts (the year is closed
+    // whatever the accounts), 1 when the costs were assessed alone (the accounts then tell).
+    const int passo =
+        ValorSQL(db,
+                 u"SELECT COALESCE(MAX(CASE WHEN ecr THEN 2 WHEN acpv THEN 1 ELSE 0 END), 0) "
+                 "FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND periodo <= ?"_s,
+                 {empresa, QDate(data.year(), 1, 1), QDate(data.year(), 12, 31)})
+            .toInt();
+    if (passo != 1)
+        return passo == 2;
+    return !VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto();
 }

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How many files are read ahead of the notes being written.
-constexpr int LidasAdiante = 2 * NotasPorTransacao;
+// How many files are read ahead of the notes being written (some 40 KB each).
+constexpr int LidasAdiante = 20 * NotasPorTransacao;
 
 } // namespace
 
@@ -79,30 +79,39 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
         pendentes.clear();
         arquivosPendentes.clear();
     };
-    for (int i = 0; i < arquivos.size() && continua; ++i) {
-        NotaLida lida = lidas.toma(i);
-        const LeituraNota& leitura = lida.leitura;
-        const ArquivoLote& arquivo = arquivos[i];
-        if (leitura.lida()) {
-            pendentes.append(std::move(lida));
-            arquivosPendentes.append(&arquivo);
-            if (pendentes.size() == NotasPorTransacao)
-                grava();
-            continue;
+    // A block of files at a time from the readers, in order.
+    for (int i = 0; i < arquivos.size() && continua;) {
+        QList<NotaLida> bloco =
+            lidas.toma(i, std::min<int>(i + NotasPorTransacao, int(arquivos.size())));
+        for (NotaLida& lida : bloco) {
+            const ArquivoLote& arquivo = arquivos[i++];
+            const LeituraNota& leitura = lida.leitura;
+            if (leitura.lida()) {
+                pendentes.append(std::move(lida));
+                arquivosPendentes.append(&arquivo);
+                if (pendentes.size() == NotasPorTransacao)
+                    grava();
+                if (!continua)
+                    break;
+                continue;
+            }
+            // The notes before it first, so the rows keep the order of the files.
+            grava();
+            if (!continua)
+                break;
+            if (leitura.situacao == SituacaoLeitura::Inutilizacao) {
+                eventos.aviso(AvisoNota{leitura.mensagem});
+                resumo.interrompido = resumo.limpaCaminho = true;
+                continua = false;
+                break;
+            }
+            eventos.aviso(AvisoNota{u"A nota "_s + arquivo.nome + u": "_s + leitura.mensagem});
+            eventos.erro(arquivo, leitura.mensagem);
+            ++resumo.recusadas;
+            avanca();
+            if (!continua)
+                break;
         }
-        // The notes before it first, so the rows keep the order of the files.
-        grava();
-        if (!continua)
-            break;
-        if (leitura.situacao == SituacaoLeitura::Inutilizacao) {
-            eventos.aviso(AvisoNota{leitura.mensagem});
-            resumo.interrompido = resumo.limpaCaminho = true;
-            break;
-        }
-        eventos.aviso(AvisoNota{u"A nota "_s + arquivo.nome + u": "_s + leitura.mensagem});
-        eventos.erro(arquivo, leitura.mensagem);
-        ++resumo.recusadas;
-        avanca();
     }
     if (continua)
         grava();

@@ -22,7 +22,7 @@ LeituraAdiantada::~LeituraAdiantada()
         std::lock_guard trava(mutex_);
         encerra_ = true;
     }
-    mudou_.notify_all();
+    trabalho_.notify_all();
     for (std::thread& t : trabalhadores_)
         t.join();
 }
@@ -31,9 +31,9 @@ void LeituraAdiantada::trabalha()
 {
     std::unique_lock trava(mutex_);
     for (;;) {
-        mudou_.wait(trava, [this] {
+        trabalho_.wait(trava, [this] {
             return encerra_ || !devolvidas_.isEmpty() || proxima_ >= caminhos_.size() ||
-                   proxima_ < tomadas_ + adiante_;
+                   (enchendo_ && proxima_ < tomadas_ + adiante_);
         });
         if (!devolvidas_.isEmpty()) {
             QList<NotaLida> feitas = devolvidas_.takeFirst();
@@ -45,6 +45,8 @@ void LeituraAdiantada::trabalha()
         if (encerra_ || proxima_ >= caminhos_.size())
             return;
         const int i = proxima_++;
+        if (proxima_ >= tomadas_ + adiante_)
+            enchendo_ = false;
         trava.unlock();
         // A failure is the taker's, as it would be had it read the file itself.
         std::optional<NotaLida> lida;
@@ -59,21 +61,36 @@ void LeituraAdiantada::trabalha()
         trava.lock();
         lidas_[i] = std::move(lida);
         erros_[i] = erro;
-        mudou_.notify_all();
+        if (aguardada_ == i)
+            pronta_.notify_one();
     }
 }
 
-NotaLida LeituraAdiantada::toma(int i)
+QList<NotaLida> LeituraAdiantada::toma(int de, int ate)
 {
     std::unique_lock trava(mutex_);
-    tomadas_ = std::max(tomadas_, i + 1);
-    mudou_.notify_all();
-    mudou_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
-    if (erros_[i])
-        std::rethrow_exception(erros_[i]);
-    NotaLida lida = std::move(*lidas_[i]);
-    lidas_[i].reset();
-    return lida;
+    tomadas_ = std::max(tomadas_, ate);
+    // Half the files ahead taken: the workers read ahead again, all together.
+    if (!enchendo_ && proxima_ <= tomadas_ + adiante_ / 2) {
+        enchendo_ = true;
+        trabalho_.notify_all();
+    }
+    QList<NotaLida> lidas;
+    for (int i = de; i < ate; ++i) {
+        if (!lidas_[i] && !erros_[i]) {
+            aguardada_ = i;
+            pronta_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+            aguardada_ = -1;
+        }
+        if (erros_[i]) {
+            if (i == de)
+                std::rethrow_exception(erros_[i]);
+            break;
+        }
+        lidas.append(std::move(*lidas_[i]));
+        lidas_[i].reset();
+    }
+    return lidas;
 }
 
 void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)
@@ -82,5 +99,5 @@ void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)
         std::lock_guard trava(mutex_);
         devolvidas_.append(std::move(feitas));
     }
-    mudou_.notify_one();
+    trabalho_.notify_one();
 }

@@ -1,9 +1,8 @@
 #include "banco/CopiaPostgreSQL.h"
 
 #include "banco/ErroBanco.h"
+#include "banco/MotorNativo.h"
 
-#include <QSqlDriver>
-#include <QVariant>
 #include <libpq-fe.h>
 #include <memory>
 
@@ -13,16 +12,6 @@ struct LiberaResultado {
     void operator()(PGresult* r) const { PQclear(r); }
 };
 using Resultado = std::unique_ptr<PGresult, LiberaResultado>;
-
-PGconn* ConexaoPG(const QSqlDatabase& db)
-{
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    // The driver hands libpq's connection over as "PGconn*", named by its struct tag.
-    const QByteArray tipo = h.isValid() ? QByteArray(h.typeName()) : QByteArray();
-    if (tipo != "pg_conn*" && tipo != "PGconn*")
-        throw ErroBanco(QStringLiteral("A conexão não é de um servidor PostgreSQL."));
-    return *static_cast<PGconn* const*>(h.constData());
-}
 
 // One CSV line of COPY: NULL unquoted and empty, every value quoted.
 void AcrescentaLinha(QByteArray& dados, const QStringList& valores)
@@ -39,31 +28,49 @@ void AcrescentaLinha(QByteArray& dados, const QStringList& valores)
     dados += '\n';
 }
 
-[[noreturn]] void Falha(const QString& tabela, PGconn* c)
-{
-    throw ErroBanco(QStringLiteral("Não foi possível carregar a tabela %1: %2")
-                        .arg(tabela, QString::fromUtf8(PQerrorMessage(c)).trimmed()));
-}
-
 } // namespace
+
+bool EnviaCopiaPostgreSQL(pg_conn* c, const QByteArray& comando, qsizetype linhas,
+                          const std::function<void(QByteArray&, qsizetype)>& poeLinha,
+                          QString& erro)
+{
+    constexpr qsizetype Pedaco = 1 << 15;
+    if (Resultado r{PQexec(c, comando.constData())}; PQresultStatus(r.get()) != PGRES_COPY_IN) {
+        erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        return false;
+    }
+    QByteArray dados;
+    dados.reserve(Pedaco + Pedaco / 4);
+    bool enviado = true;
+    for (qsizetype i = 0; i < linhas && enviado; ++i) {
+        poeLinha(dados, i);
+        if (dados.size() >= Pedaco || i + 1 == linhas) {
+            enviado = PQputCopyData(c, dados.constData(), int(dados.size())) == 1;
+            dados.resize(0);
+        }
+    }
+    bool aceito = PQputCopyEnd(c, enviado ? nullptr : "envio interrompido") == 1 && enviado;
+    while (Resultado r{PQgetResult(c)}) {
+        const ExecStatusType situacao = PQresultStatus(r.get());
+        aceito = aceito && situacao == PGRES_COMMAND_OK;
+        if (situacao == PGRES_COPY_IN || situacao == PGRES_COPY_OUT)
+            break; // the copy could not be ended: the connection is gone
+    }
+    if (!aceito)
+        erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+    return aceito;
+}
 
 void CopiaLinhasPostgreSQL(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                            const QVector<QStringList>& linhas)
 {
-    PGconn* c = ConexaoPG(db);
     const QByteArray comando = QStringLiteral("COPY %1 (%2) FROM STDIN WITH (FORMAT csv)")
                                    .arg(tabela, colunas.join(u','))
                                    .toUtf8();
-    if (Resultado r{PQexec(c, comando.constData())}; PQresultStatus(r.get()) != PGRES_COPY_IN)
-        Falha(tabela, c);
-    QByteArray dados;
-    for (const QStringList& linha : linhas)
-        AcrescentaLinha(dados, linha);
-    const bool enviado = PQputCopyData(c, dados.constData(), int(dados.size())) == 1;
-    const bool encerrado = PQputCopyEnd(c, enviado ? nullptr : "envio interrompido") == 1;
-    bool aceito = encerrado;
-    while (Resultado r{PQgetResult(c)})
-        aceito = aceito && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
-    if (!enviado || !aceito)
-        Falha(tabela, c);
+    QString erro;
+    if (!EnviaCopiaPostgreSQL(
+            AlcaPostgreSQL(db), comando, linhas.size(),
+            [&](QByteArray& dados, qsizetype i) { AcrescentaLinha(dados, linhas[i]); }, erro))
+        throw ErroBanco(
+            QStringLiteral("Não foi possível carregar a tabela %1: %2").arg(tabela, erro));
 }

@@ -1,6 +1,7 @@
 #include "banco/InsercaoEmBloco.h"
 
 #include "banco/Conexao.h"
+#include "banco/CopiaPostgreSQL.h"
 #include "banco/ErroBanco.h"
 #include "banco/MotorNativo.h"
 #include "banco/Reconexao.h"
@@ -90,39 +91,13 @@ bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const ParametrosP
 }
 
 // PostgreSQL: the rows through one COPY ... FROM STDIN, in its text format: the server reads
-// them for less than a statement of many rows and its parameters. The data goes in small
-// pieces, so the server inserts rows while the next ones are formatted.
+// them for less than a statement of many rows and its parameters.
 bool CopiaPostgreSQL(QSqlDatabase db, const QByteArray& comando, const QList<QVariantList>& linhas,
                      QString& erro)
 {
-    constexpr qsizetype Pedaco = 1 << 15;
-    PGconn* c = AlcaPostgreSQL(db);
-    std::unique_ptr<PGresult, LiberaResultado> inicio(PQexec(c, comando.constData()));
-    if (PQresultStatus(inicio.get()) != PGRES_COPY_IN) {
-        erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-        return false;
-    }
-    QByteArray dados;
-    dados.reserve(Pedaco + Pedaco / 4);
-    bool enviado = true;
-    for (qsizetype i = 0; i < linhas.size() && enviado; ++i) {
-        PoeLinhaCopiaPostgreSQL(dados, linhas[i]);
-        if (dados.size() >= Pedaco || i + 1 == linhas.size()) {
-            enviado = PQputCopyData(c, dados.constData(), int(dados.size())) == 1;
-            dados.resize(0);
-        }
-    }
-    bool aceito = PQputCopyEnd(c, enviado ? nullptr : "envio interrompido") == 1 && enviado;
-    while (PGresult* r = PQgetResult(c)) {
-        const ExecStatusType situacao = PQresultStatus(r);
-        PQclear(r);
-        aceito = aceito && situacao == PGRES_COMMAND_OK;
-        if (situacao == PGRES_COPY_IN || situacao == PGRES_COPY_OUT)
-            break; // the copy could not be ended: the connection is gone
-    }
-    if (!aceito)
-        erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-    return aceito;
+    return EnviaCopiaPostgreSQL(
+        AlcaPostgreSQL(db), comando, linhas.size(),
+        [&](QByteArray& dados, qsizetype i) { PoeLinhaCopiaPostgreSQL(dados, linhas[i]); }, erro);
 }
 
 QByteArray MontaTextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,

@@ -170,6 +170,27 @@ std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const Not
 {
     const CabecalhoNota& h = nota.cabecalho;
     Conferencia c(h.cdDoc);
+    const QString numero = h.nrDoc.left(LarguraNrDoc);
+    const QString aNota = h.serie.isEmpty() ? u"A nota %1"_s.arg(numero)
+                                            : u"A nota %1 (série %2)"_s.arg(numero, h.serie);
+    if (h.nrDoc.size() > LarguraNrDoc)
+        c.recusa(Recusa(
+            RecusaNota::ValorInvalido, u"NrDoc"_s,
+            u"%1... tem um número de %2 caracteres; o campo NrDoc aceita até %3."_s.arg(aNota)
+                .arg(h.nrDoc.size())
+                .arg(LarguraNrDoc),
+            h.cdDoc));
+    const std::pair<const char16_t*, const QDate*> datas[] = {{u"DtEmissao", &h.dtEmissao},
+                                                              {u"DtEntrada", &h.dtEntrada}};
+    for (const auto& [campo, data] : datas)
+        if (!data->isValid())
+            c.recusa(Recusa(
+                RecusaNota::DataInvalida, QString::fromUtf16(campo),
+                u"%1 não tem %2 (campo %3): informe a data."_s.arg(
+                    aNota,
+                    data == &h.dtEmissao ? u"data de emissão"_s : u"data de entrada ou saída"_s,
+                    QString::fromUtf16(campo)),
+                h.cdDoc));
     ConfereValores(c, nota);
     c.data(u"DtEmissao"_s, h.dtEmissao);
     c.data(u"DtEntrada"_s, h.dtEntrada);

@@ -8,7 +8,11 @@
 // The largest amount a note's column takes: 999.999.999.999,99.
 constexpr Centavos MaiorValorNota = 99'999'999'999'999;
 
-// What the save refuses in a note before anything is written, the same on both engines: an
+// The widest note number (NrDoc) the save takes.
+constexpr int LarguraNrDoc = 60;
+
+// What the save refuses in a note before anything is written, the same on both engines: a
+// number wider than LarguraNrDoc; a missing issue or entry date; an
 // amount, quantity, price or rate that is negative, not a number or above MaiorValorNota; a date
 // before 1900 or after 2100; a company that does not exist, or a person of the note not
 // registered in it; a note without tax rows (and so without a CFOP). The refusal names the

@@ -1,4 +1,5 @@
 #include "ApoioNotas.h"
+#include "banco/Conexao.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 
@@ -131,6 +132,60 @@ TEST_P(GravaGrupo_, NotasComLancamentosNaTransacaoDeQuemChama)
     EXPECT_EQ(conta("lancamentos"), 3) << "the refused note's entry went with it";
     EXPECT_EQ(conta("CLFNotasFiscais"), 4);
     EXPECT_EQ(valor("SELECT NUso FROM planoLPSS WHERE codigo = 30").toInt(), -3);
+}
+
+// The server's connection cut while the third group is written (its backend ended by a
+// trigger at that note's insert): the two committed groups come back saved with the error, and
+// the message says how many notes were kept.
+TEST_P(GravaGrupo_, ConexaoCortadaNoTerceiroGrupoDevolveOsGruposGravados)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "only a server's connection can be cut";
+    sql("CREATE FUNCTION corta_conexao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+        "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$");
+    sql("CREATE TRIGGER corta_conexao AFTER INSERT ON CLFNotasFiscais FOR EACH ROW WHEN "
+        "(NEW.NrDoc = '1120') EXECUTE FUNCTION corta_conexao()");
+    const int total = 2 * NotasPorGrupo + 30;
+    QList<NotaFiscal> notas;
+    for (int i = 0; i < total; ++i)
+        notas << nota(QString::number(1000 + i));
+    notas[5].cabecalho.dtEntrada = QDate(); // refused by the checks, in the first group
+    try {
+        GravaNotas(db(), notas);
+        FAIL() << "the cut was not reported";
+    } catch (const ErroGravacaoInterrompida& e) {
+        const int guardadas = 2 * NotasPorGrupo - 1;
+        EXPECT_EQ(e.gravadas(), guardadas);
+        EXPECT_TRUE(e.descricao().contains(
+            u"%1 das %2 notas desta operação foram gravadas"_s.arg(guardadas).arg(total)))
+            << e.descricao().toStdString();
+        EXPECT_FALSE(e.descricao().contains(u"Nada desta operação"_s));
+        const QList<ResultadoNota>& r = e.resultados();
+        ASSERT_EQ(r.size(), total);
+        QVariantList codigos;
+        for (int i = 0; i < 2 * NotasPorGrupo; ++i)
+            if (i != 5) {
+                ASSERT_TRUE(r[i].gravada()) << i;
+                codigos << r[i].cdDoc;
+            }
+        EXPECT_EQ(r[5].recusa, RecusaNota::DataInvalida);
+        for (int i = 2 * NotasPorGrupo; i < total; ++i) {
+            EXPECT_FALSE(r[i].gravada()) << i;
+            EXPECT_FALSE(r[i].mensagem.isEmpty()) << i;
+        }
+        EXPECT_TRUE(r[120].mensagem.contains(u"Nada desta operação foi gravado"_s))
+            << r[120].mensagem.toStdString();
+        sql("DROP TRIGGER corta_conexao ON CLFNotasFiscais");
+        EXPECT_EQ(conta("CLFNotasFiscais"), guardadas);
+        QStringList marcas(codigos.size(), u"?"_s);
+        EXPECT_EQ(ValorSQL(db(),
+                           u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CdDoc IN (%1)"_s.arg(
+                               marcas.join(u',')),
+                           codigos)
+                      .toInt(),
+                  guardadas);
+        EXPECT_EQ(conta("CLFNFItens"), guardadas);
+    }
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

@@ -5,6 +5,7 @@
 #include "banco/Transacao.h"
 #include "gravacao/GravaNota.h"
 #include "gravacao/LeNota.h"
+#include "gravacao/LimitesNota.h"
 #include "modelo/CalculosNota.h"
 
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -328,6 +330,12 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
          RecusaNota::DataInvalida, u"DtEntrada"_s},
         {"ano 9999", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(9999, 12, 31); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"sem data de emissão", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"sem data de entrada", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(); },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"número de 300 caracteres", [](NotaFiscal& n) { n.cabecalho.nrDoc = QString(300, u'7'); },
+         RecusaNota::ValorInvalido, u"NrDoc"_s},
         {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 999; },
          RecusaNota::EmpresaInexistente, u"CodEmpresa"_s},
         {"emitente de outra empresa", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZ"_s; },
@@ -343,6 +351,11 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
+        // A missing date and a long number name the note.
+        if (std::string_view(c.caso).starts_with("sem data") || c.campo == u"NrDoc"_s) {
+            EXPECT_TRUE(r.mensagem.startsWith(u"A nota "_s + n.cabecalho.nrDoc.left(LarguraNrDoc)))
+                << r.mensagem.toStdString();
+        }
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }
     // A CFOP with blanks is trimmed, checked and stored trimmed.

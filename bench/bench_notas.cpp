@@ -156,8 +156,10 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio,
             const DadosLancamento& l = lancamentos[k]->lancamento;
             n.cabecalho.codLancamento = k + 1;
             n.cabecalho.cfopLancamento = l.cfop;
-            poe(u"lancamentos"_s, {ColunasLancamento(l) << u"codigo"_s,
-                                   ValoresLancamento(l, inclusao) << QVariant(k + 1)});
+            LinhaTabela lancamento;
+            lancamento.colunas = ColunasLancamento(l) << u"codigo"_s;
+            lancamento.valores = ValoresLancamento(l, inclusao) << QVariant(k + 1);
+            poe(u"lancamentos"_s, lancamento);
         }
         poe(u"CLFNotasFiscais"_s, LinhaCabecalhoNova(n));
         for (int i = 0; i < n.itens.size(); ++i)

@@ -15,8 +15,8 @@
 #include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/InsercaoEmBloco.h"
-#include "banco/mod_FuncsSQL.h"
 #include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
 #include "gravacao/GravaGrupo.h"
 #include "gravacao/LinhasNota.h"
 #include "modelo/CalculosNota.h"
@@ -276,11 +276,13 @@ void MedeAlocacao(QSqlDatabase db, const QString& nome)
     for (const int alvo : {10000, 100000, 1000000}) {
         ExecutaSQL(db,
                    u"INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa, Situacao) WITH "
-                   "RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                   "RECURSIVE n(i) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT i + 1 FROM n "
+                   "WHERE i < ?) "
                    "SELECT CAST(i AS VARCHAR(20)), 'UN', ?, TRUE FROM n"_s,
                    {linhas + 1, alvo, Empresa});
         linhas = alvo;
-        ExecutaSQL(db, u"ANALYZE"_s);
+        ExecutaSQL(db,
+                   MotorDe(db) == Motor::SQLite ? u"ANALYZE"_s : u"VACUUM ANALYZE CInUnidades"_s);
         QElapsedTimer relogio;
         relogio.start();
         for (int k = 0; k < Chamadas; ++k)

@@ -45,15 +45,11 @@ QString Servidor(const QSqlDatabase& db)
     return QStringLiteral("%1, porta %2").arg(db.hostName()).arg(db.port() > 0 ? db.port() : 5432);
 }
 
-} // namespace
-
-QString TextoConexaoPerdida(const QSqlDatabase& db)
+QString TextoPerdida(const QSqlDatabase& db)
 {
     return QStringLiteral("A conexão com o servidor do banco de dados %1 foi perdida.")
         .arg(Servidor(db));
 }
-
-namespace {
 
 QString TextoSemServidor(const QSqlDatabase& db, const QString& erroMotor)
 {
@@ -70,10 +66,9 @@ QString TextoSemServidor(const QSqlDatabase& db, const QString& erroMotor)
 QString TextoNaoConcluida(const QSqlDatabase& db, TipoComando tipo, bool emTransacao)
 {
     if (emTransacao && tipo != TipoComando::Confirmacao)
-        return TextoConexaoPerdida(db) +
-               QStringLiteral(" Nada desta operação foi gravado. A conexão "
-                              "foi restabelecida: repita a operação.");
-    return TextoConexaoPerdida(db) +
+        return TextoPerdida(db) + QStringLiteral(" Nada desta operação foi gravado. A conexão "
+                                                 "foi restabelecida: repita a operação.");
+    return TextoPerdida(db) +
            QStringLiteral(" A gravação pode ou não ter sido concluída. A conexão foi "
                           "restabelecida: confira os dados antes de repetir a operação.");
 }
@@ -87,7 +82,7 @@ void Reconecta(QSqlDatabase db)
     EsqueceTransacoes(nome);
     db.close();
     if (SemReconexao().contains(nome) || EmReconexao().contains(nome))
-        throw ErroConexaoPerdida(TextoConexaoPerdida(db), false);
+        throw ErroConexaoPerdida(TextoPerdida(db), false);
     EmReconexao().insert(nome);
     struct Fim {
         QString nome;
@@ -97,7 +92,7 @@ void Reconecta(QSqlDatabase db)
             Espera().termina();
         }
     } fim{nome};
-    const QString aviso = TextoConexaoPerdida(db) + QStringLiteral(" Tentando reconectar...");
+    const QString aviso = TextoPerdida(db) + QStringLiteral(" Tentando reconectar...");
     for (int tentativa = 1; !db.open(); ++tentativa) {
         if (tentativa == TentativasReconexao)
             throw ErroConexaoPerdida(TextoSemServidor(db, db.lastError().databaseText()), false);

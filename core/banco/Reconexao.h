@@ -27,9 +27,6 @@ private:
     bool reconectada_;
 };
 
-// "A conexão com o servidor do banco de dados <servidor, porta> foi perdida."
-QString TextoConexaoPerdida(const QSqlDatabase& db);
-
 // The error of a statement or commit of a transaction cut by a lost connection.
 ErroConexaoPerdida ErroTransacaoInterrompida(const QSqlDatabase& db);
 

@@ -94,10 +94,9 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
     return guardadas;
 }
 
-// One group in one transaction; throws ErroBanco (everything rolled back) when a write fails.
-// confirmando is set while the commit runs, whose loss leaves the group's outcome unknown.
+// One group in one savepoint; throws ErroBanco (the group rolled back) when a write fails.
 void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& usos,
-                QList<ResultadoNota>& resultados, bool& confirmando)
+                QList<ResultadoNota>& resultados)
 {
     Transacao t(db);
     QList<std::pair<NotaFiscal*, const Gravacao*>> comLancamento;
@@ -137,44 +136,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
     InsereVarias(db, u"CLFNFItensTrib"_s, tributos);
     InsereVarias(db, u"LancamentoFrete"_s, transportes);
     GravaUsos(db, usos);
-    confirmando = true;
     t.confirma();
-}
-
-// The loss of the connection after some notes of the call were committed (guardadas): a note of
-// the group in flight (doGrupo) gets the loss's own description, a note not yet tried a refusal of
-// its own, a note refused by its checks keeps its refusal, and the error says how many were kept.
-ErroGravacaoInterrompida Interrompida(QSqlDatabase db, const ErroConexaoPerdida& e,
-                                      QList<ResultadoNota> resultados, const QList<bool>& guardadas,
-                                      const QSet<int>& doGrupo, bool confirmando)
-{
-    int gravadas = 0;
-    for (int i = 0; i < resultados.size(); ++i) {
-        if (guardadas[i]) {
-            ++gravadas;
-            continue;
-        }
-        if (!resultados[i].gravada() && !resultados[i].mensagem.isEmpty() && !doGrupo.contains(i))
-            continue;
-        ResultadoNota r;
-        r.cdDoc = resultados[i].cdDoc;
-        r.mensagem = doGrupo.contains(i) ? e.descricao()
-                                         : u"A conexão com o servidor caiu antes de esta nota ser "
-                                           "gravada: ela não foi gravada."_s;
-        resultados[i] = r;
-    }
-    QString texto = TextoConexaoPerdida(db) +
-                    u" %1 das %2 notas desta operação foram gravadas antes da queda e estão "
-                    "guardadas"_s.arg(gravadas)
-                        .arg(resultados.size());
-    texto += confirmando ? u"; as %1 notas cuja confirmação foi cortada podem ou não ter sido "
-                           "gravadas, e as demais não foram gravadas."_s.arg(doGrupo.size())
-                         : u"; as demais não foram gravadas."_s;
-    texto += e.reconectada() ? u" A conexão foi restabelecida: confira as notas não gravadas e "
-                               "repita a operação para elas."_s
-                             : u" Verifique o servidor e repita a operação para as notas não "
-                               "gravadas."_s;
-    return ErroGravacaoInterrompida(texto, e.reconectada(), std::move(resultados), gravadas);
 }
 
 } // namespace
@@ -188,65 +150,43 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     QList<ResultadoNota> resultados(notas.size());
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
-    // Outside a caller's transaction each group is committed on its own: a loss of the
-    // connection after the first says what was kept.
-    const bool gruposConfirmados = !EmTransacao(db.connectionName());
-    QList<bool> guardadas(notas.size(), false); // committed by this call
+    Transacao chamada(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
-        QSet<int> emCurso; // the group's notes whose outcome a lost connection leaves open
-        bool confirmando = false;
+        QList<const NotaFiscal*> lidas;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            AparaCodigosNota(notas[i]);
+            lidas << &notas[i];
+        }
+        respostas.antecipa(lidas);
         QList<NotaDoGrupo> grupo;
-        try {
-            QList<const NotaFiscal*> lidas;
-            for (qsizetype i = inicio; i < fim; ++i) {
-                AparaCodigosNota(notas[i]);
-                lidas << &notas[i];
+        ContagemUsos somados;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i]);
+            if (!r.gravada()) {
+                resultados[i] = r;
+                continue;
             }
-            respostas.antecipa(lidas);
-            ContagemUsos somados;
-            for (qsizetype i = inicio; i < fim; ++i) {
-                ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i]);
-                if (!r.gravada()) {
-                    resultados[i] = r;
-                    continue;
-                }
-                const Gravacao* lancamento =
-                    i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
-                grupo << NotaDoGrupo{&notas[i], int(i), notas[i].cabecalho, lancamento};
-                emCurso << int(i);
-                somados.soma(usoDe(i));
-            }
-            if (!grupo.isEmpty()) {
-                try {
-                    GravaGrupo(db, grupo, somados, resultados, confirmando);
-                    for (const NotaDoGrupo& n : grupo)
-                        guardadas[n.indice] = gruposConfirmados;
-                } catch (const ErroConexaoPerdida&) {
-                    throw;
-                } catch (const ErroBanco&) {
-                    confirmando = false;
-                    for (NotaDoGrupo& n : grupo) {
-                        n.nota->cabecalho = n.antes;
-                        resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
-                        guardadas[n.indice] = gruposConfirmados && resultados[n.indice].gravada();
-                        emCurso.remove(n.indice);
-                    }
-                }
-            }
-        } catch (const ErroConexaoPerdida& e) {
-            if (!gruposConfirmados || !guardadas.contains(true))
+            const Gravacao* lancamento =
+                i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
+            grupo << NotaDoGrupo{&notas[i], int(i), notas[i].cabecalho, lancamento};
+            somados.soma(usoDe(i));
+        }
+        if (!grupo.isEmpty()) {
+            try {
+                GravaGrupo(db, grupo, somados, resultados);
+            } catch (const ErroConexaoPerdida&) {
                 throw;
-            // A group whose writes were cut gives its codes back; one whose commit was cut
-            // keeps them, so the caller can look its notes up.
-            if (!confirmando)
-                for (NotaDoGrupo& n : grupo)
-                    if (emCurso.contains(n.indice))
-                        n.nota->cabecalho = n.antes;
-            throw Interrompida(db, e, resultados, guardadas, emCurso, confirmando);
+            } catch (const ErroBanco&) {
+                for (NotaDoGrupo& n : grupo) {
+                    n.nota->cabecalho = n.antes;
+                    resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
+                }
+            }
         }
         // The group's notes are stored now: the next group reads the keys again.
         respostas.esqueceChaves();
     }
+    chamada.confirma();
     return resultados;
 }

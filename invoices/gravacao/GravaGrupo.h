@@ -1,45 +1,26 @@
 #pragma once
 
-#include "banco/Reconexao.h"
 #include "gravacao/GravaNota.h"
 
 #include <QList>
 #include <optional>
 
-// Notes written together in one transaction.
+// Notes written together in one savepoint of the call.
 constexpr int NotasPorGrupo = 50;
 
 // Writes many notes (an import), each with its use counters and, when it has one, its journal
-// entry (written first, as GravaNota with an entry does). Up to NotasPorGrupo notes share one
-// transaction, a savepoint of the caller's when one is open: new notes get their codes as one
+// entry (written first, as GravaNota with an entry does), all in one transaction (a savepoint of
+// the caller's when one is open), so a lost connection leaves none of them written. Up to
+// NotasPorGrupo notes share one savepoint of it: new notes get their codes as one
 // block, each table receives one multi-row INSERT, and the use counters of the group are summed
 // and written once per row. A group that fails is rolled back and written again note by note,
 // each note in a savepoint of its own, so each note is saved whole or refused alone and the
 // others stay. `usos` and `lancamentos` are empty or have one entry per note. One result per
 // note, in order; a note that the database refuses gets its description as the refusal. A lost
-// connection is not a refusal: ErroConexaoPerdida reaches the caller, an ErroGravacaoInterrompida
-// when groups of the call were already committed (outside a caller's transaction). `respostas`,
-// when given, holds what the caller read ahead in its transaction for these notes (an import's
-// access keys), which the checks then take without reading it again; the stored keys it holds are
-// forgotten once a group is written. The connection was lost after some groups of a call had been
-// committed: resultados() holds one result per note (the committed notes saved, the others refused
-// with the loss as their message) and the description says how many of the call's notes were kept.
-class ErroGravacaoInterrompida : public ErroConexaoPerdida {
-public:
-    ErroGravacaoInterrompida(const QString& descricao, bool reconectada,
-                             QList<ResultadoNota> resultados, int gravadas)
-        : ErroConexaoPerdida(descricao, reconectada), resultados_(std::move(resultados)),
-          gravadas_(gravadas)
-    {
-    }
-    const QList<ResultadoNota>& resultados() const { return resultados_; }
-    int gravadas() const { return gravadas_; }
-
-private:
-    QList<ResultadoNota> resultados_;
-    int gravadas_;
-};
-
+// connection is not a refusal: ErroConexaoPerdida reaches the caller. `respostas`, when given,
+// holds what the caller read ahead in its transaction for these notes (an import's access keys),
+// which the checks then take without reading it again; the stored keys it holds are forgotten
+// once a group is written.
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                                 const QList<ContagemUsos>& usos = {},
                                 const QList<std::optional<Gravacao>>& lancamentos = {},

@@ -1,5 +1,6 @@
 #include "ApoioNotas.h"
 #include "banco/Conexao.h"
+#include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 
@@ -135,9 +136,9 @@ TEST_P(GravaGrupo_, NotasComLancamentosNaTransacaoDeQuemChama)
 }
 
 // The server's connection cut while the third group is written (its backend ended by a
-// trigger at that note's insert): the two committed groups come back saved with the error, and
-// the message says how many notes were kept.
-TEST_P(GravaGrupo_, ConexaoCortadaNoTerceiroGrupoDevolveOsGruposGravados)
+// trigger at that note's insert): the call is one transaction, so the two groups written before
+// are not kept either, as the message says, and the call repeated saves every note.
+TEST_P(GravaGrupo_, ConexaoCortadaNoTerceiroGrupoNaoDeixaNadaGravado)
 {
     if (MotorDe(db()) != Motor::PostgreSQL)
         GTEST_SKIP() << "only a server's connection can be cut";
@@ -150,42 +151,21 @@ TEST_P(GravaGrupo_, ConexaoCortadaNoTerceiroGrupoDevolveOsGruposGravados)
     for (int i = 0; i < total; ++i)
         notas << nota(QString::number(1000 + i));
     notas[5].cabecalho.dtEntrada = QDate(); // refused by the checks, in the first group
+    const QList<NotaFiscal> geradas = notas;
     try {
         GravaNotas(db(), notas);
         FAIL() << "the cut was not reported";
-    } catch (const ErroGravacaoInterrompida& e) {
-        const int guardadas = 2 * NotasPorGrupo - 1;
-        EXPECT_EQ(e.gravadas(), guardadas);
-        EXPECT_TRUE(e.descricao().contains(
-            u"%1 das %2 notas desta operação foram gravadas"_s.arg(guardadas).arg(total)))
+    } catch (const ErroConexaoPerdida& e) {
+        EXPECT_TRUE(e.descricao().contains(u"Nada desta operação foi gravado"_s))
             << e.descricao().toStdString();
-        EXPECT_FALSE(e.descricao().contains(u"Nada desta operação"_s));
-        const QList<ResultadoNota>& r = e.resultados();
-        ASSERT_EQ(r.size(), total);
-        QVariantList codigos;
-        for (int i = 0; i < 2 * NotasPorGrupo; ++i)
-            if (i != 5) {
-                ASSERT_TRUE(r[i].gravada()) << i;
-                codigos << r[i].cdDoc;
-            }
-        EXPECT_EQ(r[5].recusa, RecusaNota::DataInvalida);
-        for (int i = 2 * NotasPorGrupo; i < total; ++i) {
-            EXPECT_FALSE(r[i].gravada()) << i;
-            EXPECT_FALSE(r[i].mensagem.isEmpty()) << i;
-        }
-        EXPECT_TRUE(r[120].mensagem.contains(u"Nada desta operação foi gravado"_s))
-            << r[120].mensagem.toStdString();
-        sql("DROP TRIGGER corta_conexao ON CLFNotasFiscais");
-        EXPECT_EQ(conta("CLFNotasFiscais"), guardadas);
-        QStringList marcas(codigos.size(), u"?"_s);
-        EXPECT_EQ(ValorSQL(db(),
-                           u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CdDoc IN (%1)"_s.arg(
-                               marcas.join(u',')),
-                           codigos)
-                      .toInt(),
-                  guardadas);
-        EXPECT_EQ(conta("CLFNFItens"), guardadas);
     }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(conta("CLFNFItens"), 0);
+    sql("DROP TRIGGER corta_conexao ON CLFNotasFiscais");
+    notas = geradas;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    EXPECT_EQ(r[5].recusa, RecusaNota::DataInvalida);
+    EXPECT_EQ(conta("CLFNotasFiscais"), total - 1);
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

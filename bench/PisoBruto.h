@@ -3,8 +3,8 @@
 // The floor of a bulk write through the engines' own C APIs on the connection's handle, nothing
 // of the layer in between: the rows are turned into the engine's values before the clock starts,
 // each table's statement is prepared once for the whole run, and every group of rows is one
-// transaction (SQLite: the row statement stepped once per row; PostgreSQL: one COPY per table and
-// group, its fastest way in).
+// transaction, or all of them one (umaTransacao) (SQLite: the row statement stepped once per row;
+// PostgreSQL: one COPY per table and group, its fastest way in).
 
 #include "banco/ErroBanco.h"
 #include "banco/MotorNativo.h"
@@ -92,7 +92,8 @@ inline void ExecutaSqliteBruto(sqlite3* banco, const char* sql)
 }
 
 // Milliseconds the groups took on SQLite.
-inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
+inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
+                         bool umaTransacao = false)
 {
     sqlite3* banco = AlcaSqlite(db);
     std::vector<sqlite3_stmt*> comandos;
@@ -107,7 +108,8 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
     relogio.start();
     const size_t grupos = tabelas.first().grupos.size();
     for (size_t g = 0; g < grupos; ++g) {
-        ExecutaSqliteBruto(banco, "BEGIN IMMEDIATE");
+        if (!umaTransacao || g == 0)
+            ExecutaSqliteBruto(banco, "BEGIN IMMEDIATE");
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
             sqlite3_stmt* s = comandos[k];
             for (const std::vector<ValorBruto>& linha : tabelas[k].grupos[g]) {
@@ -129,7 +131,8 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
                 sqlite3_reset(s);
             }
         }
-        ExecutaSqliteBruto(banco, "COMMIT");
+        if (!umaTransacao || g + 1 == grupos)
+            ExecutaSqliteBruto(banco, "COMMIT");
     }
     const qint64 ms = relogio.elapsed();
     for (sqlite3_stmt* s : comandos)
@@ -174,7 +177,8 @@ inline void PoeNaCopia(QByteArray& dados, const ValorBruto& v)
 
 // Milliseconds the groups took on PostgreSQL, through its fastest way in: each table's rows of a
 // group sent as one COPY, its data formatted before the clock starts.
-inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
+inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
+                             bool umaTransacao = false)
 {
     PGconn* c = AlcaPostgreSQL(db);
     const size_t grupos = tabelas.first().grupos.size();
@@ -199,7 +203,8 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
     QElapsedTimer relogio;
     relogio.start();
     for (size_t g = 0; g < grupos; ++g) {
-        VerificaPg(c, PQexec(c, "BEGIN"));
+        if (!umaTransacao || g == 0)
+            VerificaPg(c, PQexec(c, "BEGIN"));
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
             const QByteArray& d = dados[k][g];
             if (d.isEmpty())
@@ -214,7 +219,8 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
             while (PGresult* resto = PQgetResult(c))
                 PQclear(resto);
         }
-        VerificaPg(c, PQexec(c, "COMMIT"));
+        if (!umaTransacao || g + 1 == grupos)
+            VerificaPg(c, PQexec(c, "COMMIT"));
     }
     return relogio.elapsed();
 }

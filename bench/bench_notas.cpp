@@ -1,8 +1,8 @@
 // The save of imported notes: 10,000 notes of two items and three tax rows each written by
-// GravaNotas (groups of 50 notes a transaction), and once more with one journal entry per note
+// GravaNotas (one transaction, groups of 50 notes), and once more with one journal entry per note
 // (the import's shape), against the floor of the same rows written without checks through the
 // engines' C APIs alone (bench/PisoBruto.h: statements prepared once for the run, values
-// converted before the clock starts, 50 notes a transaction), and beside it the same rows
+// converted before the clock starts, one transaction), and beside it the same rows
 // built and written through the layer's InsereLinhas. Prints notes per second and the ratio to
 // the C floor; the goals are 6,000 notes/s on SQLite and 2,500 on PostgreSQL (4,000 and 2,000
 // with the entries) within 2.5 times the floor (set QUILLON_TEST_PG=host:port to include
@@ -171,12 +171,13 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio,
     return g;
 }
 
-// The layer's floor: the rows built and written through InsereLinhas, 50 notes a transaction,
-// one multi-row insert per table. Milliseconds.
+// The layer's floor: the rows built and written through InsereLinhas, one transaction, one
+// multi-row insert per table and group of 50 notes. Milliseconds.
 qint64 PisoDaCamada(QSqlDatabase db, const QList<NotaFiscal>& notas)
 {
     QElapsedTimer relogio;
     relogio.start();
+    Transacao chamada(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const LinhasGrupo g = LinhasDoGrupo(notas, inicio, {}, MotorDe(db) == Motor::SQLite);
         Transacao t(db);
@@ -185,6 +186,7 @@ qint64 PisoDaCamada(QSqlDatabase db, const QList<NotaFiscal>& notas)
                 InsereLinhas(db, tabela, g.colunas[tabela], g.linhas[tabela]);
         t.confirma();
     }
+    chamada.confirma();
     return relogio.elapsed();
 }
 
@@ -210,7 +212,8 @@ qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas,
             }
         }
     }
-    return sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas);
+    // All in one transaction, as a call of GravaNotas writes.
+    return sqlite ? bench::PisoSqlite(db, tabelas, true) : bench::PisoPostgreSQL(db, tabelas, true);
 }
 
 double NotasPorSegundo(qint64 ms)
@@ -250,14 +253,17 @@ void MedeCrescimento(QSqlDatabase db, const QString& nome)
     const int antes = qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO") > 0
                           ? qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO")
                           : 200000;
+    // Each side is the better of two blocks, as the machine is shared.
     Esvazia(db);
-    const qint64 primeiro = GravaBloco(db, 0);
+    qint64 primeiro = GravaBloco(db, 0);
+    Esvazia(db);
+    primeiro = std::min(primeiro, GravaBloco(db, 0));
     int gravadas = Notas;
     while (gravadas < antes) {
         GravaBloco(db, gravadas);
         gravadas += Notas;
     }
-    const qint64 depois = GravaBloco(db, gravadas);
+    const qint64 depois = std::min(GravaBloco(db, gravadas), GravaBloco(db, gravadas + Notas));
     std::printf("%-10s  bloco de %d notas com lançamento: empresa vazia %6.0f ms  após %d notas "
                 "%6.0f ms  razão %.2f (meta 1,2)\n",
                 qPrintable(nome), Notas, double(primeiro), gravadas, double(depois),

@@ -37,13 +37,20 @@ const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
                       : 10000;
 constexpr int Empresa = 901;
 
-NFeGerada Nota(int i)
+// The i-th note's number (from primeiro) and its customer, one of 50; no items yet.
+NFeGerada NotaDoCliente(int i, int primeiro)
 {
     NFeGerada g;
-    g.numero = QString::number(1000 + i);
+    g.numero = QString::number(primeiro + i);
     g.destinatario = QStringLiteral("4455566600%1").arg(1000 + i % 50);
     g.destinatarioNome = QStringLiteral("CLIENTE %1").arg(i % 50);
     g.itens.clear();
+    return g;
+}
+
+NFeGerada Nota(int i)
+{
+    NFeGerada g = NotaDoCliente(i, 1000);
     for (int k = 0; k < 3; ++k) {
         ItemGerado it;
         it.cProd = QStringLiteral("P%1").arg((i + k) % 100);
@@ -77,11 +84,7 @@ QString Decimal(qint64 centavos)
 // PIS and COFINS on each; a carrier with its vehicle and volumes; three instalments.
 NFeGerada NotaReal(int i)
 {
-    NFeGerada g;
-    g.numero = QString::number(500000 + i);
-    g.destinatario = QStringLiteral("4455566600%1").arg(1000 + i % 50);
-    g.destinatarioNome = QStringLiteral("CLIENTE %1").arg(i % 50);
-    g.itens.clear();
+    NFeGerada g = NotaDoCliente(i, 500000);
     const int itens = 4 + i % 9;
     qint64 vProd = 0, vBC = 0, vICMS = 0, vIPI = 0, vPIS = 0, vCOFINS = 0, vDesc = 0, vFrete = 0;
     for (int k = 0; k < itens; ++k) {

@@ -33,6 +33,7 @@ NFeGerada Emitida()
     g.cobranca = u"<fat><nFat>000451</nFat><vOrig>46.50</vOrig><vDesc>0.00</vDesc>"
                  "<vLiq>46.50</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc>"
                  "<vDup>23.25</vDup></dup><dup><nDup>002</nDup><vDup>23.25</vDup></dup>"_s;
+    g.pagamento = u"<detPag><indPag>1</indPag><tPag>15</tPag><vPag>46.50</vPag></detPag>"_s;
     g.infCpl = u"PEDIDO 12.3"_s;
     return g;
 }

@@ -279,6 +279,7 @@ void LePagamento(const pugi::xml_node& infNFe, PagamentoXML& p)
     const pugi::xml_node g = det ? det : pag;
     p.presente = true;
     p.tPag = Texto(g, "tPag");
+    p.temValor = Tem(g, "vPag");
     p.vPag = Numero(g, "vPag");
     const pugi::xml_node card = Filho(g, "card");
     p.cnpjCredenciadora = Texto(card, "CNPJ");

@@ -105,6 +105,7 @@ struct CobrancaXML {
 struct PagamentoXML {
     bool presente = false;
     QString tPag, cnpjCredenciadora, bandeira, autorizacao;
+    bool temValor = false; // a vPag
     double vPag = 0;
 };
 

@@ -142,7 +142,6 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.portalNaPaginaNFe = programa != Programa::Orlumo;
     v.descricaoSemApostrofos = true;
     v.substituicaoSemBase = true;
-    v.cartaoNasParcelas = true;
     return v;
 }
 

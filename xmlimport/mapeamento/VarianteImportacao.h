@@ -97,8 +97,6 @@ struct VarianteImportacao {
     bool descricaoSemApostrofos = false;
     // The ICMS base table gives no base for the CSOSN of tax substitution (201 to 203).
     bool substituicaoSemBase = false;
-    // The instalments carry the payment's means and card (acquirer, brand, authorisation).
-    bool cartaoNasParcelas = false;
     RegraAno regraAno = RegraAno::Livre;
     // The note's date (the entry's exit or entry date, the header's DtEntrada and the year
     // tests): its dSaiEnt or dhSaiEnt when it has one, or its emission date.

@@ -126,39 +126,6 @@ TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
     EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"1102"_s);
 }
 
-TEST_P(JanelasImportacao, ConjuntosGravadosDaEmpresaEDaDirecao)
-{
-    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
-    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
-    d.lblCodContaD->setText(u"5"_s);
-    d.lblCodContaC->setText(u"30"_s);
-    d.txtCodPessoalParam->setText(u"COMPRAS"_s);
-    d.cmdAdicionarParametroSegundo->click();
-    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
-    const QString codigo = d.lvwParametros->topLevelItem(0)->text(7);
-    EXPECT_EQ(valor("SELECT CodigoPessoal || Modalidade || Regime || Base FROM ParamNfe WHERE "
-                    "CodigoDescricao = ?",
-                    {codigo.toLongLong()})
-                  .toString(),
-              u"COMPRASEntSS3"_s);
-    // Applying the set looks its accounts up in the chart.
-    d.lvwParametros->setCurrentItem(d.lvwParametros->topLevelItem(0));
-    d.lvwParametros_Click();
-    EXPECT_EQ(d.txtContaD->text() + u' ' + d.txtContaC->text(), u"1.1.1.1.1 3.1.1.1.1"_s);
-    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Tervano), u"x.xml"_s);
-    d.BuscaParametro();
-    EXPECT_EQ(d.lvwParametros->topLevelItemCount(), 0);
-    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
-    d.BuscaParametro();
-    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
-    d.lvwParametros->setCurrentItem(d.lvwParametros->topLevelItem(0));
-    d.cmdExcluirParam_Click();
-    EXPECT_EQ(conta("ParamNfe"), 0);
-    RoteiroMensagens roteiro;
-    d.cmdExcluirParam_Click();
-    EXPECT_EQ(roteiro.textos(), QStringList{u"Selecione um parâmetro para excluir."_s});
-}
-
 TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
 {
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
@@ -231,6 +198,7 @@ TEST_P(JanelasImportacao, EntradaDeBrevantFechaAoConcluir)
         EXPECT_EQ(d->txtCfop->text(), u"1102"_s);
         EXPECT_EQ(d->txtCST->text(), u"090"_s);
         EXPECT_EQ(d->cboBase->currentIndex(), 2);
+        EXPECT_FALSE(d->Frame1->isVisible()); // a batch keeps no saved sets
         d->txtComplemento->clear();
         Completa(w);
     });

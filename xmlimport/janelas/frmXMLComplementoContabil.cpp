@@ -285,8 +285,8 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     lblIdNota->setVisible(true);
     lblIdNota->setText(u"Nota: "_s + arquivo);
     txtComplemento->setText(v.complemento);
-    // The batches keep no saved sets.
-    Frame1->hide();
+    // The windows of one file offer the saved sets; the batches keep none.
+    Frame1->setVisible(v.conjuntosGravados);
     adjustSize();
 }
 

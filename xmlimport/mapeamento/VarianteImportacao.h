@@ -91,6 +91,8 @@ struct VarianteImportacao {
     bool portalNaPaginaNFe = true; // "Baixar NFe" selects the portal's NF-e page first
     // One file a window: its messages speak of "this note", without the file's name.
     bool arquivoUnico = false;
+    // The complement dialog shows the saved sets ("Parametrização"); the batches hide them.
+    bool conjuntosGravados = false;
     // The file checks look for a notice of voided numbers before the document model.
     bool inutilizacaoAntesDoModelo = false;
     // Products are found and stored by their description without apostrophes.

@@ -240,7 +240,10 @@ TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
     QList<RelatorioNotasNaoImportadas::Linha> linhas;
     for (int i = 1; i <= 38; ++i)
         linhas.append({u"nota%1.xml"_s.arg(i), u"A nota já foi cadastrada!"_s});
-    linhas[0].arquivo = QString(80, u'x') + u".xml"_s;
+    linhas[0].arquivo = QString(100, u'x') + u".xml"_s;
+    // A downloaded note's name, its key and a suffix, prints whole.
+    const QString chave = u"42240311222333000181550010000001231000001234-procNFe.xml"_s;
+    linhas[1].arquivo = chave;
     const RelatorioNotasNaoImportadas r(u"EMPRESA"_s, linhas, QDate(2024, 3, 5));
     EXPECT_EQ(r.totalPaginas(), 2);
     const DesenhoPagina p1 = DesenhaPagina(r, 1, Destino::Previa);
@@ -261,6 +264,12 @@ TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
     for (const ItemDesenho& i : p1)
         cortado = cortado || (i.texto.endsWith(u"..."_s) && i.texto.startsWith(u"xxx"_s));
     EXPECT_TRUE(cortado);
+    QStringList textos1;
+    for (const ItemDesenho& i : p1)
+        textos1 << i.texto;
+    EXPECT_TRUE(textos1.contains(chave));
+    EXPECT_TRUE(textos1.contains(u"Arquivo"_s));
+    EXPECT_FALSE(textos1.contains(u"Data"_s));
 }
 
 // The service notes' dialog: accounts chosen, its other presets kept, "Avançar".
@@ -317,6 +326,48 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
     EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
     EXPECT_EQ(linhas("lancamentos", "dateEntrada, cfop, LP, SS", "1 = 1", "codigo"),
               QStringList(2, ano + u"-03-15|1933|1|0"_s));
+}
+
+// The received service notes after an issued batch: the dialog does not keep the sale's
+// accounts, a note of a year the window does not take is refused before its complement is asked
+// and listed, and "Importar" shows whole once the files are chosen.
+TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::ServicoSaida, Programa::Brevant), u"saida.xml"_s);
+    d.txtContaD->setText(u"1.1.1.1.1"_s);
+    d.lblCodContaD->setText(u"5"_s);
+    d.txtContaC->setText(u"3.1.1.1.1"_s);
+    d.lblCodContaC->setText(u"30"_s);
+
+    auto j = janela("frmXMLNFsMunEntrada");
+    j->show();
+    NFSeGerada antiga;
+    antiga.numero = u"320"_s;
+    antiga.codigo = u"OLD1"_s;
+    antiga.data = u"%1-03-12T10:30:00"_s.arg(QDate::currentDate().year() - 2);
+    j->defineArquivos(arquivos({TextoNFSe(antiga), TextoNFSe()}));
+    QTest::qWait(0);
+    ASSERT_TRUE(j->cmdImportaXML->isVisible());
+    EXPECT_TRUE(j->rect().contains(j->cmdImportaXML->geometry()));
+    EXPECT_GE(j->cmdImportaXML->width(), j->cmdImportaXML->sizeHint().width());
+    QStringList pedidas;
+    QuandoModal([&](QWidget* w) {
+        auto* c = qobject_cast<frmXMLComplementoContabil*>(w);
+        pedidas << c->lblIdNota->text();
+        EXPECT_EQ(c->txtContaD->text() + c->txtContaC->text(), QString());
+        EXPECT_EQ(c->escolhas().debito + c->escolhas().credito, 0);
+        CompletaServico(w);
+    });
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    j->cmdImportaXML->click();
+    EXPECT_EQ(pedidas, QStringList{u"Nota: n2.xml"_s});
+    EXPECT_EQ(roteiro.textos().value(2),
+              u"Algumas notas não foram importadas, gostaria de ve-las?"_s)
+        << roteiro.textos().join(u'\n').toStdString();
+    EXPECT_EQ(conta("lancamentos"), 1);
 }
 
 // Tervano's issued service notes: the complement once, with the exit date closed and no CFOP.

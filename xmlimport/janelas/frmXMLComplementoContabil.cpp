@@ -263,6 +263,13 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtDtaSaiEnt->clear();
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
+    // Another direction's accounts (a sale's customers and revenue) do not carry over.
+    if (lblEntSai->text() != v.entSai) {
+        txtContaD->clear();
+        txtContaC->clear();
+        lblCodContaD->setText(lblCodContaD->objectName());
+        lblCodContaC->setText(lblCodContaC->objectName());
+    }
     lblEntSai->setText(v.entSai);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
         w->setVisible(v.pedeCfopCst && v.pedeCfop);

@@ -145,6 +145,36 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
     EXPECT_EQ(titulos, QStringList{u"CFOP"_s});
 }
 
+// Account codes typed into "Debitar" and "Creditar" are taken when the chart has them; an unknown
+// one is refused pointing to the "+" picker, and the dialog stays.
+TEST_P(JanelasImportacao, ContasDigitadasNoComplemento)
+{
+    auto j = janela("frmLoteXML");
+    j->defineArquivos(arquivos({TextoNFe(NFeGerada{})}));
+    QStringList duranteODialogo;
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok});
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        d->txtCodTipoItem->setText(u"00"_s);
+        d->txtContaD->clear();
+        d->txtContaC->clear();
+        QTest::keyClicks(d->txtContaD, u"9.9.9.9.9"_s);
+        QTest::keyClicks(d->txtContaC, u"3.1.1.1.1"_s);
+        d->cmdAvancar->click();
+        EXPECT_TRUE(d->isVisible());
+        d->txtContaD->clear();
+        QTest::keyClicks(d->txtContaD, u"1.1.1.1.1"_s);
+        d->cmdAvancar->click();
+        duranteODialogo = roteiro.textos();
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(duranteODialogo,
+              QStringList{u"A conta \"9.9.9.9.9\" não existe no plano de contas. Digite o código "
+                          "de uma conta (como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s});
+    EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
+              QStringList{u"5|30"_s});
+}
+
 // An NFC-e of the given number and day, without recipient.
 QString NFCe(const QString& numero, const QString& dia)
 {

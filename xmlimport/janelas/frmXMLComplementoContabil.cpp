@@ -484,10 +484,12 @@ bool frmXMLComplementoContabil::tomaContaDigitada(QLineEdit* texto, QLabel* codi
     const QString digitado = texto->text().trimmed();
     if (const std::optional<NiveisConta> n = NiveisDoCodigo(digitado); n && EhConta(*n)) {
         Recordset rs;
+        // The account of the running program's books ("SS" or "LP", a fixed column name), the
+        // company's own before the shared chart's.
         rs.open(ConexaoBanco,
                 u"SELECT codigo, Descricao FROM planoLPSS WHERE N1 = ? AND N2 = ? AND N3 = ? AND "
-                "N4 = ? AND N5 = ? AND (codEmpresa = ? OR codEmpresa = 0) ORDER BY codEmpresa "
-                "DESC"_s,
+                "N4 = ? AND N5 = ? AND (codEmpresa = ? OR codEmpresa = 0) AND %1 = TRUE ORDER BY "
+                "codEmpresa DESC, codigo"_s.arg(Regime()),
                 {(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4], CodEmpresaAtual});
         if (!rs.eof()) {
             codigo->setText(rs.text(u"codigo"_s));

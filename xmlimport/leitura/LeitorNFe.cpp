@@ -357,9 +357,12 @@ std::optional<LeituraNota> RecusaTotalProdutos(const NotaXML& n)
                          "mais de um centavo por item."_s.arg(reais(total), reais(soma)));
 }
 
-// The cancellation of the note (or its cancellation by substitution) kept in the same file.
+// The cancellation of the note (or its cancellation by substitution) kept in the same file,
+// beside the note under a root of the file's own (a note alone or with its protocol has none).
 bool TemCancelamento(const pugi::xml_node& raiz, const QString& chave)
 {
+    if (TemNome(raiz, "NFe") || TemNome(raiz, "nfeProc"))
+        return false;
     for (const pugi::xml_node& ev : Descendentes(raiz, "infEvento")) {
         const QString tipo = Texto(ev, "tpEvento");
         if ((tipo == u"110111"_s || tipo == u"110112"_s) && Texto(ev, "chNFe") == chave)

@@ -14,8 +14,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -372,8 +375,14 @@ TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes
     d.txtContaC->setText(u"3.1.1.1.1"_s);
     d.lblCodContaC->setText(u"30"_s);
 
+    // In the main window's area, as the side bar opens it: the frame keeps the size it was
+    // shown with.
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
     auto j = janela("frmXMLNFsMunEntrada");
-    j->show();
+    area.addSubWindow(j.get())->show();
+    const auto fecha = qScopeGuard([&] { area.removeSubWindow(j.get()); });
     NFSeGerada antiga;
     antiga.numero = u"320"_s;
     antiga.codigo = u"OLD1"_s;
@@ -383,6 +392,7 @@ TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes
     ASSERT_TRUE(j->cmdImportaXML->isVisible());
     EXPECT_TRUE(j->rect().contains(j->cmdImportaXML->geometry()));
     EXPECT_GE(j->cmdImportaXML->width(), j->cmdImportaXML->sizeHint().width());
+    EXPECT_GE(j->cmdImportaXML->height(), j->cmdImportaXML->sizeHint().height());
     QStringList pedidas;
     QuandoModal([&](QWidget* w) {
         auto* c = qobject_cast<frmXMLComplementoContabil*>(w);

@@ -50,23 +50,40 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
     segunda.numero = u"124"_s;
     const QString primeira = TextoNFe(NFeGerada{});
     auto j = janela("frmLoteXML");
-    j->defineArquivos(arquivos({primeira, Indentado(TextoNFe(segunda)), u"quebrado"_s, primeira}));
+    NFeGerada terceira;
+    terceira.numero = u"125"_s;
+    j->defineArquivos(
+        arquivos({primeira, Indentado(TextoNFe(segunda)), u"quebrado"_s, primeira,
+                  TextoNFe(terceira).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>1e20</vNF>"_s)}));
     EXPECT_FALSE(j->cmdImportaXML->isHidden());
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok,
-                              RespostaMensagem::Ok, RespostaMensagem::Nao});
+                              RespostaMensagem::Ok, RespostaMensagem::Sim});
     QStringList linhasDaLista;
     QuandoModal([&](QWidget* w) {
         EXPECT_EQ(w->findChild<QLabel*>(u"lblIdNota"_s)->text(),
                   u"Nota: "_s + banco->arquivo(u"xml"_s));
         EXPECT_FALSE(w->findChild<QLineEdit*>(u"txtDtaSaiEnt"_s)->isEnabled());
+        // The list of notes not imported, shown after the batch: a row for every refusal.
+        QuandoModal([&](QWidget* impressao) {
+            EXPECT_EQ(impressao->windowTitle(), u"Notas não importadas"_s);
+            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
+                                     lista->topLevelItem(i)->text(2);
+        });
         Completa(w);
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+    const QString invalido = u"O elemento <vNF> contém um valor inválido: \"1e20\"."_s;
     EXPECT_EQ(roteiro.textos(),
               (QStringList{u"A nota n3.xml: O arquivo não é um XML válido."_s,
-                           u"A nota n4.xml já foi cadastrada!"_s, u"Operação concluida!"_s,
+                           u"A nota n4.xml já foi cadastrada!"_s, u"A nota n5.xml: "_s + invalido,
+                           u"Operação concluida!"_s,
                            u"Algumas notas não foram importadas, gostaria de ve-las?"_s}));
+    EXPECT_EQ(linhasDaLista,
+              (QStringList{u"n3.xml: O arquivo não é um XML válido."_s,
+                           u"n4.xml: A nota já foi cadastrada!"_s, u"n5.xml: "_s + invalido}));
 }
 
 // A message of the run is not hidden by the progress dialog: while the box is up (longer than the

@@ -111,9 +111,35 @@ TEST(LeitorNFe, EncodingDaDeclaracaoEEntidades)
     EXPECT_EQ(l.nota.dest.nome, u"JOSÉ Ç&A"_s);
 }
 
+// Files that are no note, or no one note the import can take: refused naming why.
 TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
 {
     const QString nota = TextoNFe(NFeGerada{});
+    NFeGerada a, b;
+    a.numero = u"218"_s;
+    b.numero = u"219"_s;
+    const auto nfe = [](const NFeGerada& g) {
+        const QString t = TextoNFe(g);
+        const qsizetype de = t.indexOf(u"<NFe>"_s);
+        return t.mid(de, t.indexOf(u"</NFe>"_s) + 6 - de);
+    };
+    const QString envi = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe versao=\"4.00\" "
+                         "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><idLote>1</idLote>"
+                         "<indSinc>0</indSinc>"_s +
+                         nfe(a) + nfe(b) + u"</enviNFe>"_s;
+    const QString cancelamento =
+        u"<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111%1\"><chNFe>%1</chNFe>"
+        "<tpEvento>110111</tpEvento><detEvento><descEvento>Cancelamento</descEvento>"
+        "</detEvento></infEvento></evento></procEventoNFe>"_s;
+    QString comCancelamento = TextoNFe(a);
+    comCancelamento.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
+    comCancelamento += cancelamento.arg(ChaveGerada(a)) + u"</arquivo>"_s;
+    QString cancelaOutra = TextoNFe(a);
+    cancelaOutra.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
+    cancelaOutra += cancelamento.arg(ChaveGerada(b)) + u"</arquivo>"_s;
+    a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
+    const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
+
     const struct {
         const char* caso;
         QByteArray conteudo;
@@ -141,13 +167,26 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         {"data", QString(nota).replace(u"2024-03-05T"_s, u"2024-13-05T"_s).toUtf8(),
          SituacaoLeitura::ValorInvalido,
          u"O elemento <dhEmi> contém um valor inválido: \"2024-13-05T10:00:00-03:00\"."_s},
+        {"duas notas", envi.toUtf8(), SituacaoLeitura::VariasNotas,
+         u"O arquivo contém 2 NF-e (números 218, 219); importe cada nota de um arquivo próprio."_s},
+        {"cancelada", comCancelamento.toUtf8(), SituacaoLeitura::Cancelada,
+         u"O arquivo traz o cancelamento da nota 218: uma nota cancelada não é importada."_s},
+        {"Latin-1 declarado UTF-8", latin1, SituacaoLeitura::Codificacao,
+         u"O arquivo declara a codificação UTF-8, mas o texto do elemento <xNome> está em outra "
+         "codificação (byte %1); salve o arquivo em UTF-8 ou declare a sua codificação."_s.arg(
+             latin1.indexOf("A\xC7") + 2)},
+        {"acima do limite", QByteArray(TamanhoMaximoXML + 1, ' '), SituacaoLeitura::Grande,
+         u"O arquivo tem mais de 16 MB, o maior tamanho aceito para uma nota."_s},
     };
     for (const auto& c : casos) {
         const LeituraNota l = LeNFe(c.conteudo);
         EXPECT_EQ(int(l.situacao), int(c.situacao)) << c.caso;
         EXPECT_EQ(l.mensagem, c.mensagem) << c.caso;
+        EXPECT_FALSE(l.nota.dest.nome.contains(QChar(0xFFFD))) << c.caso;
     }
     EXPECT_EQ(LeArquivoNFe(u"/nao/existe.xml"_s).mensagem, u"Não foi possível ler o arquivo."_s);
+    // The cancellation of another note leaves this one active.
+    EXPECT_TRUE(LeNFe(cancelaOutra.toUtf8()).lida());
 }
 
 // Every number of a file is a finite decimal of the layouts' width: the note is refused naming
@@ -226,60 +265,6 @@ TEST(LeitorNFe, TotalDosProdutosConfereComOsItens)
                                   "(294,63) em mais de um centavo por item."_s.arg(
                                       QString(c.vProd).replace(u'.', u',')));
     }
-}
-
-TEST(LeitorNFe, ArquivosDeDuasNotasCanceladasEDeOutraCodificacao)
-{
-    NFeGerada a, b;
-    a.numero = u"218"_s;
-    b.numero = u"219"_s;
-    const auto nfe = [](const NFeGerada& g) {
-        const QString t = TextoNFe(g);
-        const qsizetype de = t.indexOf(u"<NFe>"_s);
-        return t.mid(de, t.indexOf(u"</NFe>"_s) + 6 - de);
-    };
-    const QString envi = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe versao=\"4.00\" "
-                         "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><idLote>1</idLote>"
-                         "<indSinc>0</indSinc>"_s +
-                         nfe(a) + nfe(b) + u"</enviNFe>"_s;
-    const QString cancelamento =
-        u"<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111%1\"><chNFe>%1</chNFe>"
-        "<tpEvento>110111</tpEvento><detEvento><descEvento>Cancelamento</descEvento>"
-        "</detEvento></infEvento></evento></procEventoNFe>"_s;
-    QString comCancelamento = TextoNFe(a);
-    comCancelamento.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
-    comCancelamento += cancelamento.arg(ChaveGerada(a)) + u"</arquivo>"_s;
-    QString cancelaOutra = TextoNFe(a);
-    cancelaOutra.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
-    cancelaOutra += cancelamento.arg(ChaveGerada(b)) + u"</arquivo>"_s;
-    a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
-    const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
-
-    const struct {
-        const char* caso;
-        QByteArray conteudo;
-        SituacaoLeitura situacao;
-        QString mensagem;
-    } casos[] = {
-        {"duas notas", envi.toUtf8(), SituacaoLeitura::VariasNotas,
-         u"O arquivo contém 2 NF-e (números 218, 219); importe cada nota de um arquivo próprio."_s},
-        {"cancelada", comCancelamento.toUtf8(), SituacaoLeitura::Cancelada,
-         u"O arquivo traz o cancelamento da nota 218: uma nota cancelada não é importada."_s},
-        {"Latin-1 declarado UTF-8", latin1, SituacaoLeitura::Codificacao,
-         u"O arquivo declara a codificação UTF-8, mas o texto do elemento <xNome> está em outra "
-         "codificação (byte %1); salve o arquivo em UTF-8 ou declare a sua codificação."_s.arg(
-             latin1.indexOf("A\xC7") + 2)},
-        {"acima do limite", QByteArray(TamanhoMaximoXML + 1, ' '), SituacaoLeitura::Grande,
-         u"O arquivo tem mais de 16 MB, o maior tamanho aceito para uma nota."_s},
-    };
-    for (const auto& c : casos) {
-        const LeituraNota l = LeNFe(c.conteudo);
-        EXPECT_EQ(int(l.situacao), int(c.situacao)) << c.caso;
-        EXPECT_EQ(l.mensagem, c.mensagem) << c.caso;
-        EXPECT_FALSE(l.nota.dest.nome.contains(QChar(0xFFFD))) << c.caso;
-    }
-    // The cancellation of another note leaves this one active.
-    EXPECT_TRUE(LeNFe(cancelaOutra.toUtf8()).lida());
 }
 
 } // namespace

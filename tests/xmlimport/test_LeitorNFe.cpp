@@ -172,8 +172,8 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         {"cancelada", comCancelamento.toUtf8(), SituacaoLeitura::Cancelada,
          u"O arquivo traz o cancelamento da nota 218: uma nota cancelada não é importada."_s},
         {"Latin-1 declarado UTF-8", latin1, SituacaoLeitura::Codificacao,
-         u"O arquivo declara a codificação UTF-8, mas o texto do elemento <xNome> está em outra "
-         "codificação (byte %1); salve o arquivo em UTF-8 ou declare a sua codificação."_s.arg(
+         u"O texto do elemento <xNome> não está em UTF-8, a codificação do arquivo (byte %1): "
+         "salve o arquivo em UTF-8 ou declare nele a sua codificação."_s.arg(
              latin1.indexOf("A\xC7") + 2)},
         {"acima do limite", QByteArray(TamanhoMaximoXML + 1, ' '), SituacaoLeitura::Grande,
          u"O arquivo tem mais de 16 MB, o maior tamanho aceito para uma nota."_s},

@@ -290,9 +290,9 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
         if (const qsizetype p = PrimeiroByteInvalidoUtf8(conteudo); p >= 0)
             return RecusaLeitura(
                 SituacaoLeitura::Codificacao,
-                u"O arquivo declara a codificação UTF-8, mas o texto do elemento "
-                "<%1> está em outra codificação (byte %2); salve o arquivo em "
-                "UTF-8 ou declare a sua codificação."_s.arg(ElementoNaPosicao(doc, p))
+                u"O texto do elemento <%1> não está em UTF-8, a codificação do "
+                "arquivo (byte %2): salve o arquivo em UTF-8 ou declare nele a sua "
+                "codificação."_s.arg(ElementoNaPosicao(doc, p))
                     .arg(p + 1));
     return std::nullopt;
 }

@@ -269,7 +269,8 @@ TEST_P(JanelasImportacao, PortalDeOrlumoNadaFazNosLotes)
     }
 }
 
-// The presumed-profit dialog lists its own sets and widens when it has any.
+// The presumed-profit dialog of one file lists its own sets and widens when it has any; a
+// batch's dialog, without the sets, keeps its width.
 TEST_P(JanelasImportacao, ConjuntosDoLucroPresumido)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -278,11 +279,21 @@ TEST_P(JanelasImportacao, ConjuntosDoLucroPresumido)
             "'Sai', ?)",
             {QString::fromLatin1(regime), QString::fromLatin1(regime), Empresa});
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
-    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Brevant), u"x.xml"_s);
-    d.BuscaParametro();
+    d.prepara(Variante(JanelaImportacao::ArquivoSaida, Programa::Brevant), u"x.xml"_s);
+    d.show();
+    ASSERT_TRUE(d.lvwParametros->isVisible());
+    // The list is read when the dialog is activated.
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.lvwParametros->topLevelItemCount() > 0; }, 5000));
     ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
     EXPECT_EQ(d.lvwParametros->topLevelItem(0)->text(0), u"LP"_s);
     EXPECT_EQ(d.width(), TwipsEmPixels(14520, &d));
+    d.hide();
+    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Brevant), u"x.xml"_s);
+    d.show();
+    QTest::qWait(50);
+    EXPECT_FALSE(d.Frame1->isVisible());
+    EXPECT_LT(d.width(), TwipsEmPixels(14520, &d));
+    d.hide();
 }
 
 TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)

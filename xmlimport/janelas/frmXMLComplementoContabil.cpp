@@ -350,7 +350,8 @@ void frmXMLComplementoContabil::BuscaParametro()
         lvwParametros->addTopLevelItem(new QTreeWidgetItem(valores));
     }
     // The presumed-profit dialog and the batch layout widen to show their saved sets.
-    if ((lote_ || Regime() == u"LP"_s) && lvwParametros->topLevelItemCount() > 0)
+    if ((lote_ || Regime() == u"LP"_s) && !Frame1->isHidden() &&
+        lvwParametros->topLevelItemCount() > 0)
         resize(TwipsEmPixels(14520, this), height());
 }
 

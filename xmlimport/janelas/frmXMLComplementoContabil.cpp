@@ -349,8 +349,9 @@ void frmXMLComplementoContabil::BuscaParametro()
                 valores << rs.text(QString::fromLatin1(c));
         lvwParametros->addTopLevelItem(new QTreeWidgetItem(valores));
     }
-    // The presumed-profit dialog and the batch layout widen to show their saved sets.
-    if ((lote_ || Regime() == u"LP"_s) && !Frame1->isHidden() &&
+    // The batch layout, and the presumed-profit dialog where it shows them, widen to show their
+    // saved sets.
+    if ((lote_ || (Regime() == u"LP"_s && !Frame1->isHidden())) &&
         lvwParametros->topLevelItemCount() > 0)
         resize(TwipsEmPixels(14520, this), height());
 }

@@ -141,11 +141,28 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
     }
 }
 
+// Notes a day outside March, of another establishment and of the other program's regime give
+// no line and leave all thirty totals at zero; the same note inside March is counted.
 TEST_P(LivroApuracao_, PeriodoSemLinhasNaoTemTotais)
 {
-    const ApuracaoLivro l = livro(u"P9"_s);
-    EXPECT_TRUE(l.linhas.isEmpty());
-    EXPECT_EQ(l.totais[TotalSaidas].valor, 0);
+    notaDeUmItem({.numero = u"F"_s, .emissao = {2024, 2, 29}, .entrada = {2024, 2, 29}});
+    notaDeUmItem(
+        {.numero = u"A"_s, .es = u"S"_s, .emissao = {2024, 4, 1}, .entrada = {2024, 4, 1}});
+    notaDeUmItem({.numero = u"O"_s, .estabelecimento = u"E2"_s});
+    notaDeUmItem({.numero = u"S"_s, .lp = false, .ss = true});
+    const ApuracaoLivro vazio = livro(u"P9"_s);
+    EXPECT_TRUE(vazio.linhas.isEmpty());
+    for (int g = 0; g < GruposApuracao; ++g) {
+        const TotalApuracao& t = vazio.totais[g];
+        EXPECT_EQ(std::tuple(t.valor, t.base, t.imposto, t.isentas, t.outras),
+                  std::tuple(0, 0, 0, 0, 0))
+            << g;
+    }
+    notaDeUmItem({.numero = u"M"_s});
+    const ApuracaoLivro marco = livro(u"P9"_s);
+    ASSERT_EQ(marco.linhas.size(), 1);
+    EXPECT_EQ(marco.totais[TotalEntradas].valor, 110000); // the entry's 1.100,00
+    EXPECT_EQ(marco.totais[TotalSaidas].valor, 0);
 }
 
 TEST_P(LivroApuracao_, CfopsDoMesDistintosComDescricao)

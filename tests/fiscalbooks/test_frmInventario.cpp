@@ -460,14 +460,22 @@ TEST(ModeloInventario, PaginasTotaisEDescricoesCortadas)
     EXPECT_FALSE(textos.contains(u"ITEM 55"_s));
     EXPECT_TRUE(textos.contains(u"00110"_s));      // 55 × 2
     EXPECT_TRUE(textos.contains(u"110.027,50"_s)); // 55 × 2 × 1.000,25
+    // Item 56, first of page 2: its 60 W cut to the most that fit in 75 mm with "...".
+    QList<ItemDesenho> cortadas;
     for (const ItemDesenho& i : p2)
-        if (i.texto.startsWith(u"WWW"_s)) {
-            EXPECT_TRUE(i.texto.endsWith(u"..."_s));
-            CanvasRelatorio c;
-            c.fonte(u"Tahoma"_s, 7);
-            EXPECT_LE(c.largura(i.texto), 75.0);
-            EXPECT_DOUBLE_EQ(i.y, 45);
-        }
+        if (i.texto.startsWith(u"W"_s))
+            cortadas << i;
+    ASSERT_EQ(cortadas.size(), 1);
+    const ItemDesenho& cortada = cortadas[0];
+    const qsizetype ws = cortada.texto.size() - 3;
+    EXPECT_EQ(cortada.texto, QString(ws, u'W') + u"..."_s);
+    ASSERT_GT(ws, 0);
+    EXPECT_LT(ws, 60);
+    CanvasRelatorio c;
+    c.fonte(u"Tahoma"_s, 7);
+    EXPECT_LE(c.largura(cortada.texto), 75.0);
+    EXPECT_GT(c.largura(QString(ws + 1, u'W') + u"..."_s), 75.0);
+    EXPECT_DOUBLE_EQ(cortada.y, 45);
 }
 
 // The complete inventory's print: the code column at 17 mm, the description at 35 mm, the

@@ -195,6 +195,23 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
         EXPECT_TRUE(texto.contains(t)) << t.toStdString();
 }
 
+// February runs to its last day: 29 in a leap year, 28 otherwise; the first of March is out.
+TEST_F(TelaReg, FevereiroAteSeuUltimoDia)
+{
+    posta(QDate(2024, 2, 29), u"1102"_s, 29, u"SC1"_s);
+    posta(QDate(2024, 3, 1), u"1102"_s, 1, u"SC1"_s);
+    posta(QDate(2023, 2, 28), u"1102"_s, 28, u"SC1"_s);
+    auto tela = abre(u"frmLivroRegSimplificado"_s);
+    for (const auto& [ano, fim, total] : {std::tuple{u"2024"_s, u"29/02/2024"_s, u"29"_s},
+                                          std::tuple{u"2023"_s, u"28/02/2023"_s, u"28"_s}}) {
+        escolhe(tela->cboAno, ano);
+        escolhe(tela->cboMes, u"Fevereiro"_s);
+        EXPECT_EQ(tela->txtDtaFinal->text(), fim);
+        EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 1) << ano.toStdString();
+        EXPECT_EQ(tela->txtTotal->text(), total);
+    }
+}
+
 // The annual register of exits: an empty stretch refused with its message; otherwise each month
 // from a new sheet with its total, and after printing both windows close.
 TEST_F(TelaReg, AnualDeSaidasMesAMes)

@@ -2,6 +2,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
+#include "MesesDoAno.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/RegistroJanelas.h"
 #include "programa/EstadoPrograma.h"
@@ -275,16 +276,7 @@ TEST_P(JanelasTermosFiscais, DialogoModelosELookup)
     // Letters do not reach the number boxes; a month fills both dates.
     QTest::keyClicks(f->txtNumOrdem, u"1a2"_s);
     EXPECT_EQ(f->txtNumOrdem->text(), u"12"_s);
-    const int ano = QDate::currentDate().year();
-    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
-    for (const auto& [indice, inicio, fim] :
-         {std::tuple{1, u"01/02"_s, bissexto ? u"29/02"_s : u"28/02"_s},
-          std::tuple{8, u"01/09"_s, u"30/09"_s}, std::tuple{0, u"01/01"_s, u"31/01"_s}}) {
-        f->cboMeses->setCurrentIndex(indice);
-        Q_EMIT f->cboMeses->activated(indice);
-        EXPECT_EQ(f->txtDataIni->text(), u"%1/%2"_s.arg(inicio).arg(ano)) << indice;
-        EXPECT_EQ(f->txtDataFim->text(), u"%1/%2"_s.arg(fim).arg(ano)) << indice;
-    }
+    ConfereMesesDoAno(*f, 9, 1);
 
     // A cancelled lookup empties the code and the name.
     QuandoModal([](QWidget* busca) { busca->close(); });

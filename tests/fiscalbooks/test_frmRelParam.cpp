@@ -2,6 +2,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
+#include "MesesDoAno.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmRelParam.h"
@@ -135,16 +136,7 @@ TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
 
     // A month of the current year from its first to its last day, February's by the leap-year
     // rule; typed dates get their slashes.
-    const int ano = QDate::currentDate().year();
-    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
-    for (const auto& [indice, inicio, fim] :
-         {std::tuple{1, u"01/02"_s, bissexto ? u"29/02"_s : u"28/02"_s},
-          std::tuple{3, u"01/04"_s, u"30/04"_s}, std::tuple{11, u"01/12"_s, u"31/12"_s}}) {
-        f->cboMeses->setCurrentIndex(indice);
-        Q_EMIT f->cboMeses->activated(indice);
-        EXPECT_EQ(f->txtDataIni->text(), u"%1/%2"_s.arg(inicio).arg(ano)) << indice;
-        EXPECT_EQ(f->txtDataFim->text(), u"%1/%2"_s.arg(fim).arg(ano)) << indice;
-    }
+    ConfereMesesDoAno(*f, 4, 12);
     f->txtDataIni->clear();
     QTest::keyClicks(f->txtDataIni, u"01a/012024"_s);
     EXPECT_EQ(f->txtDataIni->text(), u"01/01/2024"_s);

@@ -121,6 +121,22 @@ protected:
         j.tlbMenuTribs->actions().at(0)->trigger();
     }
 
+    // Step 3: ICMS with CST 000 for the items of the given rows (every row when none are
+    // given), then "Registrar", which must succeed.
+    void registraComICMS(frmLanNF& j, QList<int> itens = {})
+    {
+        j.cmdAvancar2->click();
+        if (itens.isEmpty())
+            for (int i = 0; i < linhas(j.lvwTribsItens); ++i)
+                itens << i;
+        for (int i : itens) {
+            clica(j.lvwTribsItens, i);
+            adicionaTributo(j, u"ICMS"_s, u"000"_s);
+        }
+        j.cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    }
+
     // Items P1 (2 × 10,00) and ICMS with CST 000, through the steps, and "Registrar".
     void completa(frmLanNF& j)
     {
@@ -618,13 +634,7 @@ TEST_P(JanelaNota, NotaCarregadaAlteradaECanceladaVoltaComoGravada)
         j->cmdAvancar1->click();
         adicionaItem(*j, u"P1"_s, u"2"_s, u"10,00"_s);
         adicionaItem(*j, u"P2"_s, u"1"_s, u"5,00"_s);
-        j->cmdAvancar2->click();
-        for (int i = 0; i < 2; ++i) {
-            clica(j->lvwTribsItens, i);
-            adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-        }
-        j->cmdSalvar->click();
-        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+        registraComICMS(*j);
     }
     const QStringList salvas = linhasDaNota(doc);
 
@@ -684,13 +694,7 @@ TEST_P(JanelaNota, AlterarDevolveQuantidadeEPrecoComoGuardados)
         j->tlbMenuItens->actions().at(0)->trigger();
     }
     EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Valor), (QStringList{u"3,70"_s, u"1,04"_s}));
-    j->cmdAvancar2->click();
-    for (int i = 0; i < 2; ++i) {
-        clica(j->lvwTribsItens, i);
-        adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-    }
-    j->cmdSalvar->click();
-    ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    registraComICMS(*j);
 
     // Loaded again (a note as an import stores it), taken back and saved: the figures stay.
     sql("UPDATE CLFNFItens SET VlPrVeProduto = 0.4152 WHERE CdDoc = ? AND CdProduto = 'P1'", {doc});
@@ -701,11 +705,7 @@ TEST_P(JanelaNota, AlterarDevolveQuantidadeEPrecoComoGuardados)
     clica(k->lvwItens, 1);
     k->tlbMenuItens->actions().at(1)->trigger();
     k->tlbMenuItens->actions().at(0)->trigger();
-    k->cmdAvancar2->click();
-    clica(k->lvwTribsItens, 1);
-    adicionaTributo(*k, u"ICMS"_s, u"000"_s);
-    k->cmdSalvar->click();
-    ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    registraComICMS(*k, {1});
     EXPECT_DOUBLE_EQ(valor("SELECT VlPrVeProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = "
                            "'P1'",
                            {doc})

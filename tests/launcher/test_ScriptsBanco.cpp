@@ -26,6 +26,14 @@ int DatasRegistradas(QSqlDatabase db)
     return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM Atualizacoes")).toInt();
 }
 
+// A script entry of that date inserting the closing row of that code in company 99.
+QString EntradaEncerramento(const QDate& data, int codigo)
+{
+    return data.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)|")
+               .arg(codigo);
+}
+
 TEST_P(ScriptsBanco, EntradasNovasUmaVezComSuaData)
 {
     BancoTeste banco(GetParam());
@@ -99,11 +107,6 @@ TEST(LeScript, DatasDasEntradas)
 TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
 {
     BancoTeste banco(GetParam());
-    const auto entrada = [](const QDate& data, int codigo) {
-        return data.toString(QStringLiteral("dd/MM/yyyy")) +
-               QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)|")
-                   .arg(codigo);
-    };
     struct Caso {
         const char* nome;
         int rodadas;
@@ -113,14 +116,14 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
     const Caso casos[] = {
         {"uma entrada", 12,
          [&](int r) {
-             return std::pair{entrada(QDate(2024, 3, 1).addDays(r), r), QList<int>{r}};
+             return std::pair{EntradaEncerramento(QDate(2024, 3, 1).addDays(r), r), QList<int>{r}};
          }},
         {"duas entradas na mesma data", 40,
          [&](int r) {
              const QDate dia = QDate(2024, 5, 1).addDays(2 * r);
              const int c = 100 + 3 * r;
-             return std::pair{entrada(dia, c) + entrada(dia, c + 1) +
-                                  entrada(dia.addDays(1), c + 2),
+             return std::pair{EntradaEncerramento(dia, c) + EntradaEncerramento(dia, c + 1) +
+                                  EntradaEncerramento(dia.addDays(1), c + 2),
                               QList<int>{c, c + 1, c + 2}};
          }},
     };
@@ -156,14 +159,9 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
 TEST_P(ScriptsBanco, DoisPCsNoMeioDeUmaDataNaoVeemMetade)
 {
     BancoTeste banco(GetParam());
-    const auto entrada = [](const QDate& data, int codigo) {
-        return data.toString(QStringLiteral("dd/MM/yyyy")) +
-               QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)|")
-                   .arg(codigo);
-    };
     const QDate dia(2024, 5, 1);
-    const QString script =
-        entrada(dia, 1) + entrada(dia, 2) + entrada(dia, 3) + entrada(dia.addDays(1), 4);
+    const QString script = EntradaEncerramento(dia, 1) + EntradaEncerramento(dia, 2) +
+                           EntradaEncerramento(dia, 3) + EntradaEncerramento(dia.addDays(1), 4);
     std::barrier dentroDaData(3); // A inside the date, B about to start, the test looking
     std::barrier liberada(2);     // the test has looked: A goes on
     ResultadoScript resultados[2];

@@ -16,10 +16,10 @@ const DefinicaoLivroApuracao P9{u"P9"_s,
                                 true,
                                 false};
 
-// The tax of rate x base, from the unrounded base; the rate is in hundredths of a per cent.
+// The tax of rate x base, from the unrounded base, rounded once.
 qint64 ImpostoCalculado(const LinhaFiscal& l)
 {
-    return CentavosDeReais(double(l.aliquota) / 10000.0 * l.baseLiquida);
+    return ImpostoNaAliquota(l.aliquota, l.baseLiquida);
 }
 
 LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)

@@ -2,6 +2,7 @@
 
 #include "banco/Conexao.h"
 #include "banco/LeituraDireta.h"
+#include "programa/CentavosExatos.h"
 #include "programa/Programa.h"
 
 #include <QHash>
@@ -28,6 +29,11 @@ qint64 CentavosDeReais(double reais)
     // Whole millionths first, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
     const double micros = std::round(reais * 1e6);
     return std::llround(micros / 1e4);
+}
+
+qint64 ImpostoNaAliquota(double aliquota, double base)
+{
+    return CentavosDoProduto(base, aliquota / 100.0);
 }
 
 namespace {
@@ -183,7 +189,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.baseCalculo = CentavosDeReais(base);
         l.reducao = CentavosDeReais(reducao);
         l.baseLiquida = base - reducao;
-        l.aliquota = CentavosDeReais(q.real(20));
+        l.baseReais = base;
+        l.aliquota = q.real(20);
         l.valorTributo = CentavosDeReais(q.real(21));
         l.despesas = CentavosDeReais(q.real(22));
         l.frete = CentavosDeReais(q.real(23));

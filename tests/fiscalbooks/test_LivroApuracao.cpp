@@ -179,7 +179,7 @@ ApuracaoLivro LivroDeLinhas(int n)
         f.indicadorBase = u"1"_s;
         f.valorContabil = 100000 + i;
         f.baseLiquida = 1000;
-        f.aliquota = 1000;
+        f.aliquota = 10;
         linhas << f;
     }
     return MontaApuracao(*DefinicaoApuracaoPorModelo(u"P8"_s), linhas);
@@ -250,7 +250,7 @@ TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
         f.indicadorBase = QString::fromLatin1(base);
         f.valorContabil = valor;
         f.baseLiquida = 1234.5;
-        f.aliquota = 1700;
+        f.aliquota = 17;
         f.valorTributo = 20000;
         return f;
     };

@@ -71,7 +71,8 @@ void frmImpAberturaEncerramento::imprime()
     if (const ModeloTermoFiscal* termos = this->termos()) {
         // The print keeps the terms it started with, whatever an activation meanwhile reads.
         const ModeloTermoFiscal copia = *termos;
-        ImprimeTermos(copia);
-        vaiParaPagina(2);
+        // Without a print (no printer, the file dialog cancelled) the preview stays where it was.
+        if (ImprimeTermos(copia))
+            vaiParaPagina(2);
     }
 }

@@ -12,7 +12,8 @@ class ModeloTermoFiscal;
 // The term printer of the fiscal books, one class under the names of the variant table
 // (frmImpAberturaEncerramento for the registers, ...P8, ...P9, ...ISSQN, ...Inv): page 1 the
 // opening term, page 2 the closing term. Each activation reads the term data again and returns
-// to page 1; a print sends the two terms, the opening first, and then shows the closing term.
+// to page 1; a print sends the two terms, the opening first, and then shows the closing term
+// (a print that did not happen keeps the page).
 // A register printer draws only the models its name serves, by the caption of lblRelatorio.
 class frmImpAberturaEncerramento : public frmImpressao, public JanelaTermoFiscal {
     Q_OBJECT

@@ -93,6 +93,19 @@ TEST_P(LivrosISSQN, LinhasDoContribuinte)
     EXPECT_EQ(substituto.linhas[0].iss, 4995);
 }
 
+// The base total adds the bases as stored and is rounded once: 3 x 33,335 is 100,01 (not
+// 3 x 33,34); each ISS is rate x its exact base, 33,335 x 5 % = 1,67.
+TEST_P(LivrosISSQN, TotalDaBaseSomaAsBasesExatas)
+{
+    for (int i = 0; i < 3; ++i)
+        notaISS("S", 33.335, 5);
+    const LivroISSQNLido livro = LeLivroISSQN(db(), pedido(), LivroISSQN::Contribuinte);
+    ASSERT_EQ(livro.linhas.size(), 3);
+    EXPECT_EQ(livro.totalBase, 10001);
+    EXPECT_EQ(livro.linhas[0].iss, 167);
+    EXPECT_EQ(livro.totalISS, 501);
+}
+
 TEST_P(LivrosISSQN, PaginasEFolhas)
 {
     LivroISSQNLido livro;

@@ -44,7 +44,9 @@ struct LinhaFiscal {
     qint64 cdDoc = 0;
     QDate dtEntrada, dtEmissao;
     QString indicadorES;
-    QString especie; // "55 - Nota Fiscal Eletrônica"; the code alone without its row
+    QString especie;         // "55 - Nota Fiscal Eletrônica"; the code alone without its row
+    QString especieDoc;      // EspecieDoc as stored
+    qint64 contabilNota = 0; // the note's own VlContabil
     QString serie, subSerie, nrDoc;
     QString emitente, destinatario;
     QString emitenteUf;     // as stored with the note

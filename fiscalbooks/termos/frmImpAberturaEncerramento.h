@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QTreeWidget;
 class ModeloTermoFiscal;
 
 // The term printer of the fiscal books, one class under the names of the variant table
@@ -23,9 +24,9 @@ public:
     QLabel* lblRelatorio;
 
     void definePedido(const PedidoTermo& pedido) override;
-    // The inventory terms follow the year of the opener's box while it exists; once it is gone
-    // the last year stays.
-    void acompanhaAno(QComboBox* cboAno);
+    // The inventory terms follow the year of the opener's box while it exists and take the
+    // rows of its list at every activation; once they are gone the last values stay.
+    void acompanhaInventario(QComboBox* cboAno, QTreeWidget* lista);
 
     const ModeloTermoFiscal* termos() const;
 
@@ -37,4 +38,5 @@ private:
 
     PedidoTermo pedido_;
     QPointer<QComboBox> cboAno_;
+    QPointer<QTreeWidget> lista_;
 };

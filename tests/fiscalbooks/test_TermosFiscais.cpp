@@ -419,7 +419,7 @@ TEST_P(JanelasTermosFiscais, TermosDoInventarioSeguemOAno)
     p.numeroOrdem = 7;
     p.linhasInventario = 56;
     t->definePedido(p);
-    t->acompanhaAno(cboAno);
+    t->acompanhaInventario(cboAno, nullptr);
     t->show();
     ASSERT_TRUE(EsperaTexto(*t, u"01/01/2015"_s));
     EXPECT_TRUE(EsperaTexto(*t, u"COMERCIO EXEMPLO"_s));

@@ -145,6 +145,10 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         EXPECT_EQ(s.base, 0);
         EXPECT_EQ(l.totais[TotalSaidas].valor, 5000);
         EXPECT_EQ(l.totais[TotalSaidas].isentas, 5000);
+        QStringList pagina;
+        for (const ItemDesenho& i : DesenhaPagina(ImpressaoApuracao(l, {}, 1), 1, Destino::Papel))
+            pagina << i.texto;
+        EXPECT_EQ(pagina.contains(u"40,00"_s), !ss);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "janelas/frmRelParam.h"
 #include "janelas/frmRelatorios.h"
 #include "modelo/CalculosNota.h"
-#include "nucleo/Gravacao.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,14 +47,12 @@ protected:
         c.emitente = saida ? u"7000"_s : u"F1"_s;
         c.destinatario = saida ? u"C1"_s : u"7000"_s;
         c.emitenteUf = u"SC"_s;
-        c.dtEmissao = QDate(2024, 3, 12);
-        c.dtEntrada = QDate(2024, 3, 12);
+        c.dtEmissao = c.dtEntrada = QDate(2024, 3, 12);
         c.totalNota = 1000000;
-        ItemNota i;
-        i.produto = u"P1"_s;
-        i.quantidade = 1;
-        i.preco = 10000;
-        n.itens << i;
+        n.itens.resize(1);
+        n.itens[0].produto = u"P1"_s;
+        n.itens[0].quantidade = 1;
+        n.itens[0].preco = 10000;
         for (const Caso& k : casos) {
             TributoItem t;
             t.produto = u"P1"_s;
@@ -70,17 +67,9 @@ protected:
             n.tributos << t;
         }
         RepartePorLinha(n);
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
-        g.lancamento.debito = 5;
-        g.lancamento.credito = 30;
-        g.lancamento.lancamento = c.dtEmissao;
-        g.lancamento.historico = u"NOTA"_s;
-        g.lancamento.valor = 10000;
-        g.lancamento.noDoc = numero;
-        g.lancamento.cfop = QString::fromLatin1(casos.first().cfop);
-        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        const ResultadoNota r = GravaNota(
+            db(), n, {},
+            LancamentoDaNota(c, 10000, QString::fromLatin1(casos.first().cfop), u"NOTA"_s));
         ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
     }
 

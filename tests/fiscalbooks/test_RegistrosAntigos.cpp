@@ -199,8 +199,9 @@ TEST_P(RegistrosAntigos, JanelaSemObsECaixasAltasDoP1A)
             EXPECT_TRUE(caixa(50, 69, 33));
             EXPECT_TRUE(caixa(69, 158, 33));
             EXPECT_TRUE(caixa(158, 235, 33));
-        } else if (modelo == u"P1"_s)
+        } else if (modelo == u"P1"_s) {
             EXPECT_TRUE(caixa(50, 69, 12));
+        }
     }
 }
 

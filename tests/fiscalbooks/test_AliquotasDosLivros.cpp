@@ -33,7 +33,8 @@ protected:
 
     // A note of one item of 10.000,00 and one tax row per case, saved with its journal entry
     // through the invoice form's save.
-    void grava(const QString& es, const QString& numero, const QList<Caso>& casos)
+    void grava(const QString& es, const QString& numero, const QList<Caso>& casos,
+               const QString& situacaoISS = u"Ativa"_s)
     {
         const bool saida = es == u"S"_s;
         NotaFiscal n;
@@ -66,6 +67,7 @@ protected:
             t.cst = t.tributo == u"ICMS"_s ? u"000"_s : t.tributo == u"IPI"_s ? u"00"_s : QString();
             n.tributos << t;
         }
+        n.iss.situacao = situacaoISS;
         RepartePorLinha(n);
         const ResultadoNota r = GravaNota(
             db(), n, {},
@@ -142,6 +144,8 @@ TEST_P(AliquotasDosLivros, ImpostoDaAliquotaComSuasCasasArredondadoUmaVez)
     grava(u"E"_s, u"2"_s, {icms[1], ipi[1]});
     grava(u"S"_s, u"3"_s, {iss[0]});
     grava(u"S"_s, u"4"_s, {iss[1]});
+    // A cancelled service note is listed but adds nothing to the book's totals.
+    grava(u"S"_s, u"5"_s, {{"ISSQN", "5933", 999, 5, u"49,95"_s, u"49,95"_s}}, u"Cancelada"_s);
 
     // The IPI credit of the registers of entries, on the right half-page: 54,31 + 31,25.
     abreLivro(&frmRelParam::optRegEntradas, &frmRelParam::opt1,
@@ -163,7 +167,8 @@ TEST_P(AliquotasDosLivros, ImpostoDaAliquotaComSuasCasasArredondadoUmaVez)
     credito.sort();
     EXPECT_EQ(credito, (QStringList{u"123,45"_s, u"211,42"_s, u"31,25"_s, u"54,31"_s}));
 
-    // The ISSQN book of the taxpayer: 705,73 + 10,42, over the base 25.853,33.
+    // The ISSQN book of the taxpayer: 705,73 + 10,42, over the base 25.853,33, and the value of
+    // the two active notes, 2 x 10.000,00.
     CodEmpresaAtual = Empresa;
     ConexaoBanco = db();
     sql("UPDATE CGePessoa SET inscMunicipal = '4455' WHERE CdPessoa = '7000'");
@@ -182,6 +187,10 @@ TEST_P(AliquotasDosLivros, ImpostoDaAliquotaComSuasCasasArredondadoUmaVez)
         visto = true;
         ConfereImpostos(r, iss, u"716,15"_s);
         EXPECT_TRUE(Desenhado(r, u"25.853,33"_s));
+        EXPECT_TRUE(Desenhado(r, u"Cancelada"_s));
+        EXPECT_FALSE(Desenhado(r, u"49,95"_s));
+        EXPECT_TRUE(Desenhado(r, u"20.000,00"_s));
+        EXPECT_FALSE(Desenhado(r, u"30.000,00"_s));
         r->close();
     });
     QTest::mouseClick(f->cmdExibir, Qt::LeftButton);

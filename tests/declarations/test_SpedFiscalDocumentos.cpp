@@ -335,12 +335,21 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
     EXPECT_EQ(t.linhas(u"C320"_s), 3);
     EXPECT_EQ(t.linhas(u"C350"_s), 0);
 
+    // Brevant and Orlumo write each slip but the cancelled one, which declares nothing.
     const EscritorArquivo b = gera(Programa::Brevant, {2024, 2, 28}, {2024, 3, 6});
-    EXPECT_EQ(b.linhas(u"C350"_s), 5);
+    EXPECT_EQ(b.linhas(u"C350"_s), 4);
+    EXPECT_EQ(b.linhas(u"C370"_s), 4);
+    EXPECT_EQ(b.linhas(u"C390"_s), 4);
     EXPECT_EQ(b.linhas(u"C300"_s), 0);
+    EXPECT_EQ(LinhaCom(b, u"C350"_s, 4, u"1001"_s), QString());
     EXPECT_EQ(LinhaCom(b, u"C350"_s, 4, u"999"_s), u"|C350|1||999|05032024||100|100|0|0|0||"_s);
     EXPECT_EQ(Linha(b, u"C370"_s), u"|C370|1|P1|1|UN|100|0|"_s);
     EXPECT_EQ(Linha(b, u"C390"_s), u"|C390|000|5102|18|100,00|100,00|18,00|0,00||"_s);
+
+    // E110's debits by hand: four valid exit slips of 18 and the model 55 exit of 18, in every
+    // program; the cancelled slip adds nothing.
+    for (const EscritorArquivo* e : {&t, &b})
+        EXPECT_EQ(Linha(*e, u"E110"_s).section(u'|', 2, 2), u"90"_s);
 }
 
 // Transport and communication documents: a CT-e keeps model 57 and its key, cancelled or not;

@@ -106,6 +106,28 @@ TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
                                      u"331211449100320240000000000000000010014000000000000000"_s}));
 }
 
+// A cancelled NF-e of 1 554,00 (ICMS 264,18) declares nothing; the ICMS of a CT-e taken in
+// (180,00 at 12 %) is a credit: D stays 170,00 and C becomes 60,00 + 21,60 = 81,60.
+TEST_P(DimeTeste, CanceladaNaoContaEConhecimentoDeTransporteCredita)
+{
+    documento(
+        {6, "S", "55", "1", "60", "E1", "C1", {2024, 2, 14}, {2024, 2, 14}, 6, "5102", 1554, "02"});
+    tributo({6, "P1", "ICMS", "1", 1554, 17, 264.18, "000", "5102"});
+    documento({7, "E", "57", "1", "70", "T1", "E1", {2024, 2, 15}, {2024, 2, 15}, 7, "1352", 180});
+    tributo({7, "P1", "ICMS", "1", 180, 12, 21.6, "000", "1352"});
+    const EscritorArquivo e = gera();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    const QStringList linhas = e.textoLinhas();
+    EXPECT_TRUE(linhas.contains(u"220101352"_s + u"18000"_s.rightJustified(17, u'0') +
+                                u"18000"_s.rightJustified(17, u'0') +
+                                u"2160"_s.rightJustified(17, u'0') + QString(34, u'0')));
+    for (const QString& l : {u"240301000000000000068000"_s, u"240303000000000000008160"_s,
+                             u"240306000000000000100000"_s, u"240308000000000000017000"_s,
+                             u"250499000000000000017000"_s, u"260599000000000000008160"_s})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+    EXPECT_EQ(LinhasDaApuracao(e).value(4), u"300912000000000000008840"_s);
+}
+
 TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)
 {
     PedidoDime p{Empresa, u"E1"_s, {2024, 6, 1}, {2024, 6, 30}, {}};

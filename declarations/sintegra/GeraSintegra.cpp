@@ -165,32 +165,33 @@ private:
                              em.contato, em.telefoneContato});
     }
 
+    // Entries and exits in one ascending order of their date, then entries first, by rate and
+    // by document.
     void registro50()
     {
-        for (const auto& [indicador, modelos, emite] :
-             {std::tuple{u"E"_s, ModelosEntrada50, u"T"_s},
-              std::tuple{u"S"_s, ModelosSaida50, u"P"_s}}) {
-            struct Grupo {
-                double aliquota;
-                const DocumentoSintegra* doc;
-            };
-            QList<Grupo> grupos;
+        struct Grupo {
+            double aliquota;
+            const DocumentoSintegra* doc;
+            bool entrada;
+        };
+        QList<Grupo> grupos;
+        for (const auto& [indicador, modelos] :
+             {std::pair{u"E"_s, ModelosEntrada50}, std::pair{u"S"_s, ModelosSaida50}})
             for (const DocumentoSintegra* doc : documentos(indicador, modelos)) {
                 QList<double> aliquotas;
                 for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s))
                     if (!aliquotas.contains(t->aliquota))
                         aliquotas << t->aliquota;
                 for (double a : aliquotas)
-                    grupos << Grupo{a, doc};
+                    grupos << Grupo{a, doc, indicador == u"E"_s};
             }
-            std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-                return a.aliquota != b.aliquota ? a.aliquota < b.aliquota
-                                                : a.doc->cdDoc < b.doc->cdDoc;
-            });
-            for (const Grupo& g : grupos)
-                linha50(*g.doc, g.aliquota,
-                        indicador == u"E"_s ? g.doc->emitente : g.doc->destinatario, emite);
-        }
+        std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
+            return std::tuple(a.doc->dtEntrada, !a.entrada, a.aliquota, a.doc->cdDoc) <
+                   std::tuple(b.doc->dtEntrada, !b.entrada, b.aliquota, b.doc->cdDoc);
+        });
+        for (const Grupo& g : grupos)
+            linha50(*g.doc, g.aliquota, g.entrada ? g.doc->emitente : g.doc->destinatario,
+                    g.entrada ? u"T"_s : u"P"_s);
     }
 
     void linha50(const DocumentoSintegra& doc, double aliquota, const QString& codigoPessoa,
@@ -222,8 +223,12 @@ private:
         }
         if (!p || !temLancamento || !s || !itensOk)
             return;
+        // A cancelled, denied or voided number declares no amounts, only its situation.
         double valor = doc.valor;
-        if (!unica) {
+        if (*s == u"S"_s || *s == u"X"_s || *s == u"2"_s || *s == u"4"_s) {
+            valor = 0;
+            temBase = isenta = outras = false;
+        } else if (!unica) {
             if (parteDocumento == 0) {
                 e_.falha(u"50"_s, u"Valor total"_s, {}, u"itens da nota somam zero"_s,
                          Identifica(doc));
@@ -538,7 +543,10 @@ private:
             produtosDoArquivo_ << i.produto;
             // A row without a possession code holds the company's own goods in its hands.
             const QString posse = i.posse.trimmed().isEmpty() ? u"1"_s : i.posse.trimmed();
-            e_.escreve(u"74"_s, {QDate(*ano, 12, 31), CodigoProdutoSintegra(i.produto),
+            // The year's single total row (the closing's "no stock" among them) names no
+            // product: its code is the field's fill of zeros.
+            const QString codigo = CodigoProdutoSintegra(i.produto);
+            e_.escreve(u"74"_s, {QDate(*ano, 12, 31), codigo.isEmpty() ? u"0"_s : codigo,
                                  i.quantidade, i.valor * i.quantidade, posse});
         }
     }

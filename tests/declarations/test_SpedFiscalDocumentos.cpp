@@ -535,6 +535,24 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
         u"P1"_s); // the exit of that day
 }
 
+// E510 of an industry: an exit of 100,00 with IPI 10,00 (CST 050) is an operation of 110,00;
+// E520 debits the 10,00.
+TEST_P(SpedFiscalDocumentosTeste, E510ValorContabilComOIpi)
+{
+    sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
+    NotaFiscal venda = Saida(Nota(u"601"_s, {2024, 3, 4}));
+    venda.cabecalho.nrXML = Chave55;
+    Item(venda, u"P1"_s, 1, 100);
+    Tributo(venda, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).variosImpostos = true;
+    TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 10000, 1000, u"5102"_s);
+    ipi.variosImpostos = true;
+    ipi.cst = u"050"_s;
+    grava(venda, 110);
+    const EscritorArquivo e = gera(Programa::Brevant);
+    EXPECT_EQ(Linhas(e, u"E510"_s), QStringList{u"|E510|5102|50|110|100|10|"_s});
+    EXPECT_EQ(Linha(e, u"E520"_s), u"|E520|0,00|10|0|0,00|0,00|0,00|10|"_s);
+}
+
 // One month of a trading company with every family of documents, in each program's record.
 TEST_P(SpedFiscalDocumentosTeste, MesComCadaFamiliaDeDocumentosConfereComOEsperado)
 {

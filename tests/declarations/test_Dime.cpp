@@ -77,6 +77,13 @@ TEST_P(DimeTeste, MesComDebitoECredito)
     const EscritorArquivo e = gera();
     EXPECT_EQ(e.falhas().size(), 0);
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"dime_fevereiro.txt"_s);
+    // By hand: debits 1 000,00 x 17 % = 170,00, credits 500,00 x 12 % = 60,00, 110,00 due;
+    // record 98 counts the 21 lines from 20 to 33, record 99 all 23 lines.
+    const QStringList linhas = e.textoLinhas();
+    for (const QString& l : {u"250499000000000000017000"_s, u"260599000000000000006000"_s,
+                             u"300999800000000000011000"_s, u"98  00021"_s, u"99  0002300001"_s})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+    EXPECT_EQ(linhas.size(), 23);
 }
 
 TEST_P(DimeTeste, SaldoCredorVaiParaOMesSeguinteENaoDeveNada)

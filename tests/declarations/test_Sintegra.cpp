@@ -2,6 +2,7 @@
 #include "sintegra/GeraSintegra.h"
 #include "sintegra/LeiauteSintegra.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +120,36 @@ protected:
     int passos = 0; // steps of the last run
 };
 
+// The lines of the file counted by type, as record 90 totals them: 61R with 61, the types 10,
+// 11 and 90 in the general total "99" only.
+QMap<QString, int> LinhasPorTipo(const QStringList& linhas)
+{
+    QMap<QString, int> n;
+    for (const QString& l : linhas) {
+        const QString tipo = l.left(2);
+        if (tipo != u"10"_s && tipo != u"11"_s && tipo != u"90"_s)
+            ++n[tipo];
+        ++n[u"99"_s];
+    }
+    return n;
+}
+
+// The pairs of type and count that the records 90 carry (positions 31 to 125).
+QMap<QString, int> TotaisDoRegistro90(const QStringList& linhas)
+{
+    QMap<QString, int> n;
+    for (const QString& l : linhas) {
+        if (!l.startsWith(u"90"_s))
+            continue;
+        for (int i = 30; i + 10 <= 125; i += 10) {
+            const QString par = l.mid(i, 10);
+            if (!par.trimmed().isEmpty())
+                n[par.left(2)] += par.mid(2).toInt();
+        }
+    }
+    return n;
+}
+
 TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
 {
     const struct {
@@ -138,6 +169,7 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
             << c.golden << " "
             << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        EXPECT_EQ(TotaisDoRegistro90(e.textoLinhas()), LinhasPorTipo(e.textoLinhas())) << c.golden;
         // The progress follows every batch and family; the inventory is one batch more.
         EXPECT_LE(passos, PassosSintegra()) << c.golden;
         EXPECT_EQ(

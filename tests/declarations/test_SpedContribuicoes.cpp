@@ -1,4 +1,5 @@
 #include "ApoioSpedContribuicoes.h"
+#include "TotaisSped.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaNota.h"
 #include "modelo/CalculosNota.h"
@@ -32,6 +33,10 @@ TEST_P(SpedContribuicoesTeste, MesSemDocumentosTemTodosOsBlocosVazios)
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
     EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_contribuicoes_vazio.txt"_s);
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"M200"_s, 9) + t.soma(u"M600"_s, 9), 0);
+    EXPECT_EQ(t.linhas(u"M210"_s) + t.linhas(u"M610"_s), 0);
 }
 
 // Goods, services, electronic invoices, consumer and transport notes of one month: every
@@ -42,6 +47,22 @@ TEST_P(SpedContribuicoesTeste, MesComDocumentosDeCadaModelo)
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
     EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_contribuicoes_marco.txt"_s);
+    // By hand: the taxed bases are goods 1000 + 500 (101), services 3 x 100 (9), the NF-e 200
+    // (501), the consumer note 100,50 (201) and the transport notes 120 + 80: 2300,50, at 0,65 %
+    // 14,95 and at 3 % 69,02 (69,015); the NF-e 502 without contributions is 100 of exempt
+    // revenue; the entries and the cancelled notes add nothing.
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    for (const char* r : {"M210", "M610"}) {
+        EXPECT_EQ(t.soma(QString::fromLatin1(r), 3), 230050) << r;
+        EXPECT_EQ(t.soma(QString::fromLatin1(r), 4), 230050) << r;
+    }
+    EXPECT_EQ(t.soma(u"M210"_s, 16), 1495);
+    EXPECT_EQ(t.soma(u"M200"_s, 9), 1495);
+    EXPECT_EQ(t.soma(u"M610"_s, 16), 6902);
+    EXPECT_EQ(t.soma(u"M600"_s, 9), 6902);
+    EXPECT_EQ(t.soma(u"M400"_s, 3), 10000);
+    EXPECT_EQ(t.soma(u"M800"_s, 3), 10000);
 }
 
 // The file's own checks find a line whose contribution is not its base at the rate, an A100

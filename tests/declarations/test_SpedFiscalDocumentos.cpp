@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "TotaisSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 #include "sped/fiscal/DocumentosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
@@ -630,6 +631,14 @@ TEST_P(SpedFiscalDocumentosTeste, MesComCadaFamiliaDeDocumentosConfereComOEspera
                           Caso{Programa::Tervano, "sped_fiscal_marco_tervano.txt"}}) {
         const EscritorArquivo e = gera(c.programa);
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        // By hand: debits 180,00 (501) + 2 x 8,50 (the slips) + 36,00 (the model 07 exit), the
+        // cancelled 502 and the service out; credits 36,00 (8801) + 18,00 (the CT-e) + 30,00
+        // (the model 22 entry); 149,00 to pay.
+        const TotaisSped t(e.conteudo());
+        EXPECT_EQ(t.divergencias(), QStringList()) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 23300) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 8400) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 14900) << c.golden;
     }
 }
 

@@ -114,9 +114,12 @@ TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
 }
 
 // A cancelled NF-e of 1 554,00 (ICMS 264,18) declares nothing; the ICMS of a CT-e taken in
-// (180,00 at 12 %) is a credit: D stays 170,00 and C becomes 60,00 + 21,60 = 81,60.
-TEST_P(DimeTeste, CanceladaNaoContaEConhecimentoDeTransporteCredita)
+// (180,00 at 12 %) is a credit and that of an NFC-e (100,00 at 17 %) a debit: D becomes
+// 170,00 + 17,00 = 187,00 and C 60,00 + 21,60 = 81,60.
+TEST_P(DimeTeste, CanceladaNaoContaTransporteCreditaENfceDebita)
 {
+    documento({8, "S", "65", "1", "80", "E1", "", {2024, 2, 20}, {2024, 2, 20}, 8, "5102", 100});
+    tributo({8, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
     documento(
         {6, "S", "55", "1", "60", "E1", "C1", {2024, 2, 14}, {2024, 2, 14}, 6, "5102", 1554, "02"});
     tributo({6, "P1", "ICMS", "1", 1554, 17, 264.18, "000", "5102"});
@@ -129,10 +132,10 @@ TEST_P(DimeTeste, CanceladaNaoContaEConhecimentoDeTransporteCredita)
                                 u"18000"_s.rightJustified(17, u'0') +
                                 u"2160"_s.rightJustified(17, u'0') + QString(34, u'0')));
     for (const QString& l : {u"240301000000000000068000"_s, u"240303000000000000008160"_s,
-                             u"240306000000000000100000"_s, u"240308000000000000017000"_s,
-                             u"250499000000000000017000"_s, u"260599000000000000008160"_s})
+                             u"240306000000000000110000"_s, u"240308000000000000018700"_s,
+                             u"250499000000000000018700"_s, u"260599000000000000008160"_s})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
-    EXPECT_EQ(LinhasDaApuracao(e).value(4), u"300912000000000000008840"_s);
+    EXPECT_EQ(LinhasDaApuracao(e).value(4), u"300912000000000000010540"_s);
 }
 
 TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)

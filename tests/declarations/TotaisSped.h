@@ -57,6 +57,16 @@ public:
 
     int linhas(const QString& registro) const { return porRegistro_.value(registro); }
 
+    // The lines of the register as the file writes them ("|C190|...|").
+    QStringList linhasDe(const QString& registro) const
+    {
+        QStringList r;
+        for (const QStringList& l : linhas_)
+            if (l.value(1) == registro)
+                r << l.join(u'|');
+        return r;
+    }
+
     // Field n (REG is 1) of the first line of the register; empty when there is none.
     QString campo(const QString& registro, int n) const
     {

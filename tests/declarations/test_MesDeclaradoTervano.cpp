@@ -1,0 +1,240 @@
+#include "ApoioSpedFiscal.h"
+#include "TotaisSped.h"
+#include "dime/GeraDime.h"
+#include "gravacao/GravaNota.h"
+#include "sintegra/GeraSintegra.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// March 2024 of an industry in Tervano, every note saved with its journal entry through the
+// note save: an NF-e issued with an IPI item (1 000,00, ICMS 180,00, IPI 100,00, entry
+// 1 100,00), a cancelled NF-e, an NFC-e of 100,00 (ICMS 18,00), a purchase of 300,00 (ICMS
+// 36,00), a CT-e taken of 180,00 (ICMS 21,60) and a service of 500,00 (ISS); the last test adds
+// a sale whose ICMS base is reduced. Each file against figures worked by hand.
+class MesDeclaradoTervano : public SpedFiscalTeste {
+protected:
+    void SetUp() override
+    {
+        SpedFiscalTeste::SetUp();
+        sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
+        produto("P4", "", "MONTAGEM");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+
+        NotaFiscal venda = Saida(Nota(u"1001"_s, {2024, 3, 4}));
+        venda.cabecalho.nrXML = u"42240311222333000181550010000010011000010010"_s;
+        Item(venda, u"P1"_s, 2, 500);
+        TributoItem& icms = Tributo(venda, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s);
+        icms.variosImpostos = true;
+        icms.aliquota = 18;
+        TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 100000, 10000, u"5102"_s);
+        ipi.variosImpostos = true;
+        ipi.cst = u"050"_s;
+        grava(venda, 1100);
+
+        NotaFiscal cancelada = Saida(Nota(u"1002"_s, {2024, 3, 6}));
+        cancelada.cabecalho.nrXML = u"42240311222333000181550010000010021000010020"_s;
+        cancelada.cabecalho.situacao = u"02"_s;
+        Item(cancelada, u"P1"_s, 1, 300);
+        Tributo(cancelada, u"P1"_s, u"ICMS"_s, 30000, 5400, u"5102"_s).aliquota = 18;
+        grava(cancelada, 300);
+
+        NotaFiscal consumidor = Saida(Nota(u"50"_s, {2024, 3, 7}));
+        consumidor.cabecalho.especie = u"65"_s;
+        consumidor.cabecalho.nrXML = u"42240311222333000181650010000000501000000500"_s;
+        consumidor.cabecalho.destinatario = QString();
+        Item(consumidor, u"P1"_s, 1, 100);
+        Tributo(consumidor, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).aliquota = 18;
+        grava(consumidor, 100);
+
+        NotaFiscal compra = Nota(u"8801"_s, {2024, 3, 5});
+        Item(compra, u"P2"_s, 3, 100);
+        Tributo(compra, u"P2"_s, u"ICMS"_s, 30000, 3600).aliquota = 12;
+        grava(compra, 300);
+
+        NotaFiscal cte = Nota(u"4567"_s, {2024, 3, 11});
+        cte.cabecalho.especie = u"57"_s;
+        cte.cabecalho.emitente = u"T1"_s;
+        cte.cabecalho.nrXML = u"35240322333444000155570010000045671000045670"_s;
+        cte.transporte.tipoFrete = u"0"_s;
+        Item(cte, u"P4"_s, 1, 180);
+        Tributo(cte, u"P4"_s, u"ICMS"_s, 18000, 2160, u"1352"_s).aliquota = 12;
+        grava(cte, 180);
+
+        NotaFiscal servico = Saida(Nota(u"77"_s, {2024, 3, 12}));
+        servico.cabecalho.especie = u"01"_s;
+        Item(servico, u"P4"_s, 1, 500);
+        Tributo(servico, u"P4"_s, u"ISSQN"_s, 50000, 2500, u"5933"_s).aliquota = 5;
+        grava(servico, 500);
+    }
+
+    // The note and its journal entry in one save, as the invoice form writes them.
+    void grava(NotaFiscal n, double valor) const
+    {
+        const bool saida = n.cabecalho.indicadorES == u"S"_s;
+        n.cabecalho.totalNota = Centavos(std::llround(valor * 100));
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = u"SS"_s;
+        g.lancamento.debito = saida ? 5 : 30;
+        g.lancamento.credito = saida ? 30 : 5;
+        g.lancamento.lancamento = n.cabecalho.dtEntrada;
+        g.lancamento.historico = saida ? u"VENDA"_s : u"COMPRA"_s;
+        g.lancamento.valor = valor;
+        g.lancamento.noDoc = n.cabecalho.nrDoc;
+        g.lancamento.cfop = n.tributos.value(0).cfop;
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        ASSERT_TRUE(r.gravada()) << n.cabecalho.nrDoc.toStdString() << ": "
+                                 << r.mensagem.toStdString();
+    }
+
+    // The sale whose ICMS base is reduced to 240,00 of its 400,00 (ICMS 43,20 at 18 %).
+    void gravaVendaComBaseReduzida() const
+    {
+        NotaFiscal venda = Saida(Nota(u"1003"_s, {2024, 3, 8}));
+        venda.cabecalho.nrXML = u"42240311222333000181550010000010031000010030"_s;
+        Item(venda, u"P2"_s, 1, 400);
+        TributoItem& reduzido = Tributo(venda, u"P2"_s, u"ICMS"_s, 24000, 4320, u"5102"_s);
+        reduzido.cst = u"020"_s;
+        reduzido.aliquota = 18;
+        reduzido.reducao = 16000;
+        reduzido.valorFinalItem = 40000;
+        grava(venda, 400);
+    }
+
+    EscritorArquivo spedFiscal() const
+    {
+        PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+        p.vencimento = {2024, 4, 10};
+        const EscritorArquivo e = GeraSpedFiscal(db(), p);
+        ConfereEstrutura(e);
+        return e;
+    }
+
+    EscritorArquivo dime() const
+    {
+        const EscritorArquivo e =
+            GeraDime(db(), {Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, {}});
+        ConfereEstrutura(e);
+        return e;
+    }
+
+    EscritorArquivo sintegra() const
+    {
+        const EscritorArquivo e = GeraSintegra(db(), {Empresa,
+                                                      u"E1"_s,
+                                                      {2024, 3, 1},
+                                                      {2024, 3, 31},
+                                                      PerfilSintegraDoPrograma(Programa::Tervano)});
+        ConfereEstrutura(e);
+        return e;
+    }
+
+    // A DIME item line: record, quadro and item, then the amount in cents.
+    static QString ItemDime(const char* registroEItem, qint64 centavos)
+    {
+        return QString::fromLatin1(registroEItem) +
+               QString::number(centavos).rightJustified(17, u'0');
+    }
+
+    // The records 50 as date, number, the five amounts, rate and situation.
+    static QStringList Resumos50(const EscritorArquivo& e)
+    {
+        QStringList r;
+        for (const QString& l : e.textoLinhas())
+            if (l.startsWith(u"50"_s))
+                r << l.mid(30, 8) + u' ' + l.mid(45, 6) + u' ' + l.mid(56, 65) + u' ' + l.mid(121);
+        return r;
+    }
+
+    // Value, base and ICMS of a record 50, exempt and other at zero.
+    static QString Valores(qint64 valor, qint64 base, qint64 icms)
+    {
+        QString s;
+        for (qint64 x : {valor, base, icms, qint64(0), qint64(0)})
+            s += QString::number(x).rightJustified(13, u'0');
+        return s;
+    }
+
+    static void ConfereEstrutura(const EscritorArquivo& e)
+    {
+        EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    }
+};
+
+// ICMS: debits 180,00 + 18,00 = 198,00, the cancelled note and the service out; credits
+// 36,00 + 21,60 = 57,60; 140,40 due. IPI: the operation of 1 000,00 with its IPI is 1 100,00.
+TEST_P(MesDeclaradoTervano, SpedFiscalDoMesPelasContasAMao)
+{
+    const TotaisSped t(spedFiscal().conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"E110"_s, 2), 19800);
+    EXPECT_EQ(t.soma(u"E110"_s, 6), 5760);
+    EXPECT_EQ(t.soma(u"E110"_s, 13), 14040);
+    EXPECT_EQ(t.soma(u"E116"_s, 3), 14040);
+    EXPECT_EQ(t.campo(u"E510"_s, 4), u"1100"_s);
+    EXPECT_EQ(t.soma(u"E520"_s, 3), 10000);
+    EXPECT_EQ(t.soma(u"D190"_s, 7), 2160); // the CT-e's credit
+}
+
+// The DIME of the establishment: the same debits and credits, the NFC-e among the exits, the
+// CT-e among the entries, the cancelled note out.
+TEST_P(MesDeclaradoTervano, DimeDoMesPelasContasAMao)
+{
+    const QStringList linhas = dime().textoLinhas();
+    for (const QString& l :
+         {ItemDime("2504990", 19800), ItemDime("2605990", 5760), ItemDime("2403080", 19800),
+          ItemDime("2403030", 5760), ItemDime("2403060", 110000), ItemDime("3009120", 14040),
+          ItemDime("3009998", 14040)})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+}
+
+// Sintegra: record 50 in date order, the sale's value its entry's 1 100,00 with its base and
+// ICMS, the cancelled note without amounts; record 51 the sale's IPI.
+TEST_P(MesDeclaradoTervano, SintegraDoMesPelasContasAMao)
+{
+    const EscritorArquivo e = sintegra();
+    EXPECT_EQ(Resumos50(e),
+              (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000) + u" 1800N"_s,
+                           u"20240305 008801 "_s + Valores(30000, 30000, 3600) + u" 1200N"_s,
+                           u"20240306 001002 "_s + Valores(0, 0, 0) + u" 1800S"_s}));
+    QString ipi;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"51"_s))
+            ipi = l;
+    EXPECT_EQ(ipi.mid(53, 26), u"0000000110000"_s + u"0000000010000"_s); // total, IPI
+}
+
+// The sale of 400,00 whose ICMS base is reduced to 240,00: the tax row's base is the reduced
+// base, read once, with its reduction of 160,00 beside it. 43,20 more debits in every file,
+// the base of 240,00 where a file shows it, the accounting value of 400,00.
+TEST_P(MesDeclaradoTervano, VendaComBaseReduzidaEmCadaArquivo)
+{
+    gravaVendaComBaseReduzida();
+    const TotaisSped t(spedFiscal().conteudo());
+    EXPECT_EQ(t.soma(u"E110"_s, 2), 19800 + 4320);
+    EXPECT_EQ(t.soma(u"E110"_s, 13), 14040 + 4320);
+    QString reduzida;
+    for (const QString& l : t.linhasDe(u"C190"_s))
+        if (l.startsWith(u"|C190|020|"_s))
+            reduzida = l;
+    EXPECT_EQ(reduzida.section(u'|', 5, 7), u"400,00|240,00|43,2"_s) << reduzida.toStdString();
+
+    const QStringList linhas = dime().textoLinhas();
+    for (const QString& l : {ItemDime("2504990", 24120), ItemDime("2403060", 150000),
+                             ItemDime("2403070", 134000), ItemDime("3009998", 18360)})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+
+    EXPECT_EQ(Resumos50(sintegra()).value(3),
+              u"20240308 001003 "_s + Valores(40000, 24000, 4320) + u" 1800N"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, MesDeclaradoTervano, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -42,6 +42,13 @@ std::optional<QString> SituacaoSintegra(const QString& codigo)
     return *l;
 }
 
+// A cancelled, denied or voided number: its lines declare no amounts.
+bool SemValores(const DocumentoSintegra& d)
+{
+    static const QStringList codigos = {u"02"_s, u"03"_s, u"04"_s, u"05"_s};
+    return codigos.contains(d.situacao.trimmed());
+}
+
 // One product code wherever the file names a product (54, 61R, 74 and 75).
 QString CodigoProdutoSintegra(QString codigo)
 {
@@ -223,9 +230,9 @@ private:
         }
         if (!p || !temLancamento || !s || !itensOk)
             return;
-        // A cancelled, denied or voided number declares no amounts, only its situation.
+        // A cancelled, denied or voided number keeps its line and situation, no amounts.
         double valor = doc.valor;
-        if (*s == u"S"_s || *s == u"X"_s || *s == u"2"_s || *s == u"4"_s) {
+        if (SemValores(doc)) {
             valor = 0;
             temBase = isenta = outras = false;
         } else if (!unica) {
@@ -394,6 +401,8 @@ private:
         std::optional<double> aliquota;
         bool ok = true;
         for (const DocumentoSintegra* doc : grupo) {
+            if (SemValores(*doc))
+                continue; // its number stays within the range
             ok = lancamento(u"61"_s, *doc) && ok;
             total += doc->valor;
             for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {
@@ -426,7 +435,7 @@ private:
         };
         QMap<QString, Resumo> resumos;
         for (const DocumentoSintegra* doc : documentos(u"S"_s, {ModeloConsumidor})) {
-            if (doc->dtEmissao < p_.inicio || doc->dtEmissao > p_.fim)
+            if (doc->dtEmissao < p_.inicio || doc->dtEmissao > p_.fim || SemValores(*doc))
                 continue;
             QSet<QString> contados;
             for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {

@@ -2,7 +2,9 @@
 #include "TotaisSped.h"
 #include "dime/GeraDime.h"
 #include "gravacao/GravaNota.h"
+#include "programa/CentavosExatos.h"
 #include "sintegra/GeraSintegra.h"
+#include "sped/contribuicoes/GeraSpedContribuicoes.h"
 
 #include <cmath>
 
@@ -10,12 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// March 2024 of an industry in Tervano, every note saved with its journal entry through the
-// note save: an NF-e issued with an IPI item (1 000,00, ICMS 180,00, IPI 100,00, entry
-// 1 100,00), a cancelled NF-e, an NFC-e of 100,00 (ICMS 18,00), a purchase of 300,00 (ICMS
-// 36,00), a CT-e taken of 180,00 (ICMS 21,60) and a service of 500,00 (ISS); the last test adds
-// a sale whose ICMS base is reduced. Each file against figures worked by hand.
-class MesDeclaradoTervano : public SpedFiscalTeste {
+// March 2024 of an industry, every note saved with its journal entry through the note save:
+// an NF-e issued with an IPI item (1 000,00, ICMS 180,00, IPI 100,00, entry 1 100,00), a
+// cancelled NF-e, an NFC-e of 100,00 (ICMS 18,00), two model 02 slips of 50,00 (ICMS 9,00),
+// the second cancelled, a purchase of 300,00 (ICMS 36,00), a CT-e taken of 180,00 (ICMS
+// 21,60) and a service of 500,00 (ISS); the issued notes carry PIS and COFINS at 0,65 % and
+// 3 % of their items. The last test adds a sale whose ICMS base is reduced. Each file of the
+// month in each program against figures worked by hand.
+class MesDeclarado : public SpedFiscalTeste {
 protected:
     void SetUp() override
     {
@@ -65,6 +69,16 @@ protected:
         Tributo(cte, u"P4"_s, u"ICMS"_s, 18000, 2160, u"1352"_s).aliquota = 12;
         grava(cte, 180);
 
+        for (const auto& [numero, situacao] : {std::pair{"3001", "00"}, std::pair{"3002", "02"}}) {
+            NotaFiscal slip = Saida(Nota(QString::fromLatin1(numero), {2024, 3, 9}));
+            slip.cabecalho.especie = u"02"_s;
+            slip.cabecalho.serie = u"D"_s;
+            slip.cabecalho.situacao = QString::fromLatin1(situacao);
+            Item(slip, u"P2"_s, 1, 50);
+            Tributo(slip, u"P2"_s, u"ICMS"_s, 5000, 900, u"5102"_s).aliquota = 18;
+            grava(slip, 50);
+        }
+
         NotaFiscal servico = Saida(Nota(u"77"_s, {2024, 3, 12}));
         servico.cabecalho.especie = u"01"_s;
         Item(servico, u"P4"_s, 1, 500);
@@ -77,6 +91,17 @@ protected:
     {
         const bool saida = n.cabecalho.indicadorES == u"S"_s;
         n.cabecalho.totalNota = Centavos(std::llround(valor * 100));
+        // An issued note's PIS and COFINS at 0,65 % and 3 % of each item's value, on each of
+        // its rows as the imports copy them; the header counts each item once.
+        if (saida && n.cabecalho.situacao == u"00"_s)
+            for (TributoItem& t : n.tributos) {
+                t.pis = CentavosDoProduto(double(t.valorFinalItem) / 100.0, 0.0065);
+                t.cofins = CentavosDoProduto(double(t.valorFinalItem) / 100.0, 0.03);
+                if (t.tributo != u"IPI"_s) {
+                    n.cabecalho.totalPis += t.pis;
+                    n.cabecalho.totalCofins += t.cofins;
+                }
+            }
         Gravacao g;
         g.lancamento.empresa = Empresa;
         g.lancamento.regime = u"SS"_s;
@@ -106,9 +131,9 @@ protected:
         grava(venda, 400);
     }
 
-    EscritorArquivo spedFiscal() const
+    EscritorArquivo spedFiscal(Programa programa) const
     {
-        PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+        PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, programa);
         p.vencimento = {2024, 4, 10};
         const EscritorArquivo e = GeraSpedFiscal(db(), p);
         ConfereEstrutura(e);
@@ -123,13 +148,11 @@ protected:
         return e;
     }
 
-    EscritorArquivo sintegra() const
+    EscritorArquivo sintegra(Programa programa) const
     {
-        const EscritorArquivo e = GeraSintegra(db(), {Empresa,
-                                                      u"E1"_s,
-                                                      {2024, 3, 1},
-                                                      {2024, 3, 31},
-                                                      PerfilSintegraDoPrograma(Programa::Tervano)});
+        const PedidoSintegra p{
+            Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, PerfilSintegraDoPrograma(programa)};
+        const EscritorArquivo e = GeraSintegra(db(), p);
         ConfereEstrutura(e);
         return e;
     }
@@ -167,24 +190,31 @@ protected:
     }
 };
 
-// ICMS: debits 180,00 + 18,00 = 198,00, the cancelled note and the service out; credits
-// 36,00 + 21,60 = 57,60; 140,40 due. IPI: the operation of 1 000,00 with its IPI is 1 100,00.
-TEST_P(MesDeclaradoTervano, SpedFiscalDoMesPelasContasAMao)
+const Programa Programas[] = {Programa::Tervano, Programa::Brevant, Programa::Orlumo};
+
+// ICMS: debits 180,00 + 18,00 + 9,00 = 207,00, the cancelled note and slip and the service
+// out (Tervano sums the slips by day, Brevant and Orlumo write them one by one); credits
+// 36,00 + 21,60 = 57,60; 149,40 due. IPI: the operation of 1 000,00 with its IPI is 1 100,00.
+TEST_P(MesDeclarado, SpedFiscalDoMesPelasContasAMao)
 {
-    const TotaisSped t(spedFiscal().conteudo());
-    EXPECT_EQ(t.divergencias(), QStringList());
-    EXPECT_EQ(t.soma(u"E110"_s, 2), 19800);
-    EXPECT_EQ(t.soma(u"E110"_s, 6), 5760);
-    EXPECT_EQ(t.soma(u"E110"_s, 13), 14040);
-    EXPECT_EQ(t.soma(u"E116"_s, 3), 14040);
-    EXPECT_EQ(t.campo(u"E510"_s, 4), u"1100"_s);
-    EXPECT_EQ(t.soma(u"E520"_s, 3), 10000);
-    EXPECT_EQ(t.soma(u"D190"_s, 7), 2160); // the CT-e's credit
+    for (const Programa programa : Programas) {
+        const EscritorArquivo e = spedFiscal(programa);
+        const TotaisSped t(e.conteudo());
+        EXPECT_EQ(t.divergencias(), QStringList());
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 20700);
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 5760);
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 14940);
+        EXPECT_EQ(t.soma(u"E116"_s, 3), 14940);
+        EXPECT_EQ(t.campo(u"E510"_s, 4), u"1100"_s);
+        EXPECT_EQ(t.soma(u"E520"_s, 3), 10000);
+        EXPECT_EQ(t.soma(u"D190"_s, 7), 2160); // the CT-e's credit
+        EXPECT_EQ(t.linhas(u"C350"_s) + t.linhas(u"C300"_s), 1);
+    }
 }
 
-// The DIME of the establishment: the same debits and credits, the NFC-e among the exits, the
-// CT-e among the entries, the cancelled note out.
-TEST_P(MesDeclaradoTervano, DimeDoMesPelasContasAMao)
+// The DIME of the establishment: the same debits and credits but the slips', the NFC-e among
+// the exits, the CT-e among the entries, the cancelled note out.
+TEST_P(MesDeclarado, DimeDoMesPelasContasAMao)
 {
     const QStringList linhas = dime().textoLinhas();
     for (const QString& l :
@@ -195,46 +225,90 @@ TEST_P(MesDeclaradoTervano, DimeDoMesPelasContasAMao)
 }
 
 // Sintegra: record 50 in date order, the sale's value its entry's 1 100,00 with its base and
-// ICMS, the cancelled note without amounts; record 51 the sale's IPI.
-TEST_P(MesDeclaradoTervano, SintegraDoMesPelasContasAMao)
+// ICMS, the cancelled note without amounts; record 51 the sale's IPI; record 61 the day's
+// slips 3001 to 3002 with the amounts of the first alone.
+TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
 {
-    const EscritorArquivo e = sintegra();
-    EXPECT_EQ(Resumos50(e),
-              (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000) + u" 1800N"_s,
-                           u"20240305 008801 "_s + Valores(30000, 30000, 3600) + u" 1200N"_s,
-                           u"20240306 001002 "_s + Valores(0, 0, 0) + u" 1800S"_s}));
-    QString ipi;
-    for (const QString& l : e.textoLinhas())
-        if (l.startsWith(u"51"_s))
-            ipi = l;
-    EXPECT_EQ(ipi.mid(53, 26), u"0000000110000"_s + u"0000000010000"_s); // total, IPI
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        const EscritorArquivo e = sintegra(programa);
+        EXPECT_EQ(Resumos50(e),
+                  (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000) + u" 1800N"_s,
+                               u"20240305 008801 "_s + Valores(30000, 30000, 3600) + u" 1200N"_s,
+                               u"20240306 001002 "_s + Valores(0, 0, 0) + u" 1800S"_s}));
+        QString ipi, slips;
+        for (const QString& l : e.textoLinhas()) {
+            if (l.startsWith(u"51"_s))
+                ipi = l;
+            if (l.startsWith(u"61"_s) && !l.startsWith(u"61R"_s))
+                slips = l;
+        }
+        EXPECT_EQ(ipi.mid(53, 26), u"0000000110000"_s + u"0000000010000"_s); // total, IPI
+        // Numbers, then total, base and ICMS (12 digits).
+        EXPECT_EQ(slips.mid(45, 12) + u' ' + slips.mid(57, 38),
+                  u"003001003002 "_s + u"0000000005000"_s + u"0000000005000"_s + u"000000000900"_s)
+            << slips.toStdString();
+    }
+}
+
+// Brevant's and Orlumo's contributions: the PIS and COFINS base is each item's value, the
+// NF-e's 1 000,00, the NFC-e's 100,00, the slip's 50,00 and the service's 500,00 (1 650,00),
+// the cancelled documents and the purchases out; PIS 1 650,00 x 0,65 % = 10,73 (10,725),
+// COFINS 49,50.
+TEST_P(MesDeclarado, ContribuicoesDoMesPelasContasAMao)
+{
+    PedidoSpedContribuicoes p;
+    p.empresa = Empresa;
+    p.inicio = {2024, 3, 1};
+    p.fim = {2024, 3, 31};
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), p);
+    ConfereEstrutura(e);
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"M210"_s, 4), 165000);
+    EXPECT_EQ(t.soma(u"M210"_s, 16), 1073);
+    EXPECT_EQ(t.soma(u"M200"_s, 9), 1073);
+    EXPECT_EQ(t.soma(u"M610"_s, 4), 165000);
+    EXPECT_EQ(t.soma(u"M610"_s, 16), 4950);
+    EXPECT_EQ(t.soma(u"M600"_s, 9), 4950);
+    EXPECT_EQ(t.soma(u"C380"_s, 7), 5000); // the slips' value, the cancelled one apart
+    EXPECT_EQ(t.soma(u"C380"_s, 8), 5000);
 }
 
 // The sale of 400,00 whose ICMS base is reduced to 240,00: the tax row's base is the reduced
 // base, read once, with its reduction of 160,00 beside it. 43,20 more debits in every file,
-// the base of 240,00 where a file shows it, the accounting value of 400,00.
-TEST_P(MesDeclaradoTervano, VendaComBaseReduzidaEmCadaArquivo)
+// the base of 240,00 where a file shows it, the accounting value of 400,00; its PIS base is
+// its value of 400,00.
+TEST_P(MesDeclarado, VendaComBaseReduzidaEmCadaArquivo)
 {
     gravaVendaComBaseReduzida();
-    const TotaisSped t(spedFiscal().conteudo());
-    EXPECT_EQ(t.soma(u"E110"_s, 2), 19800 + 4320);
-    EXPECT_EQ(t.soma(u"E110"_s, 13), 14040 + 4320);
-    QString reduzida;
-    for (const QString& l : t.linhasDe(u"C190"_s))
-        if (l.startsWith(u"|C190|020|"_s))
-            reduzida = l;
-    EXPECT_EQ(reduzida.section(u'|', 5, 7), u"400,00|240,00|43,2"_s) << reduzida.toStdString();
+    for (const Programa programa : Programas) {
+        const TotaisSped t(spedFiscal(programa).conteudo());
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 20700 + 4320);
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 14940 + 4320);
+        QString reduzida;
+        for (const QString& l : t.linhasDe(u"C190"_s))
+            if (l.startsWith(u"|C190|020|"_s))
+                reduzida = l;
+        EXPECT_EQ(reduzida.section(u'|', 5, 7), u"400,00|240,00|43,2"_s) << reduzida.toStdString();
+    }
 
     const QStringList linhas = dime().textoLinhas();
     for (const QString& l : {ItemDime("2504990", 24120), ItemDime("2403060", 150000),
                              ItemDime("2403070", 134000), ItemDime("3009998", 18360)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 
-    EXPECT_EQ(Resumos50(sintegra()).value(3),
+    EXPECT_EQ(Resumos50(sintegra(Programa::Tervano)).value(3),
               u"20240308 001003 "_s + Valores(40000, 24000, 4320) + u" 1800N"_s);
+
+    PedidoSpedContribuicoes p;
+    p.empresa = Empresa;
+    p.inicio = {2024, 3, 1};
+    p.fim = {2024, 3, 31};
+    EXPECT_EQ(TotaisSped(GeraSpedContribuicoes(db(), p).conteudo()).soma(u"M210"_s, 4),
+              165000 + 40000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, MesDeclaradoTervano, ::testing::ValuesIn(MotoresDeTeste()),
+INSTANTIATE_TEST_SUITE_P(Motores, MesDeclarado, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ApoioSpedFiscal.h"
+#include "GravaComLancamento.h"
 #include "TotaisSped.h"
 #include "dime/GeraDime.h"
-#include "gravacao/GravaNota.h"
 #include "programa/CentavosExatos.h"
 #include "sintegra/GeraSintegra.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
@@ -102,19 +102,7 @@ protected:
                     n.cabecalho.totalCofins += t.cofins;
                 }
             }
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"SS"_s;
-        g.lancamento.debito = saida ? 5 : 30;
-        g.lancamento.credito = saida ? 30 : 5;
-        g.lancamento.lancamento = n.cabecalho.dtEntrada;
-        g.lancamento.historico = saida ? u"VENDA"_s : u"COMPRA"_s;
-        g.lancamento.valor = valor;
-        g.lancamento.noDoc = n.cabecalho.nrDoc;
-        g.lancamento.cfop = n.tributos.value(0).cfop;
-        const ResultadoNota r = GravaNota(db(), n, {}, g);
-        ASSERT_TRUE(r.gravada()) << n.cabecalho.nrDoc.toStdString() << ": "
-                                 << r.mensagem.toStdString();
+        GravaComLancamento(db(), n, u"SS"_s, saida ? 5 : 30, saida ? 30 : 5, valor);
     }
 
     // The sale whose ICMS base is reduced to 240,00 of its 400,00 (ICMS 43,20 at 18 %).
@@ -181,6 +169,17 @@ protected:
         for (qint64 x : {valor, base, icms, qint64(0), qint64(0)})
             s += QString::number(x).rightJustified(13, u'0');
         return s;
+    }
+
+    EscritorArquivo contribuicoes() const
+    {
+        PedidoSpedContribuicoes p;
+        p.empresa = Empresa;
+        p.inicio = {2024, 3, 1};
+        p.fim = {2024, 3, 31};
+        const EscritorArquivo e = GeraSpedContribuicoes(db(), p);
+        ConfereEstrutura(e);
+        return e;
     }
 
     static void ConfereEstrutura(const EscritorArquivo& e)
@@ -256,13 +255,7 @@ TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
 // COFINS 49,50.
 TEST_P(MesDeclarado, ContribuicoesDoMesPelasContasAMao)
 {
-    PedidoSpedContribuicoes p;
-    p.empresa = Empresa;
-    p.inicio = {2024, 3, 1};
-    p.fim = {2024, 3, 31};
-    const EscritorArquivo e = GeraSpedContribuicoes(db(), p);
-    ConfereEstrutura(e);
-    const TotaisSped t(e.conteudo());
+    const TotaisSped t(contribuicoes().conteudo());
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(t.soma(u"M210"_s, 4), 165000);
     EXPECT_EQ(t.soma(u"M210"_s, 16), 1073);
@@ -300,12 +293,7 @@ TEST_P(MesDeclarado, VendaComBaseReduzidaEmCadaArquivo)
     EXPECT_EQ(Resumos50(sintegra(Programa::Tervano)).value(3),
               u"20240308 001003 "_s + Valores(40000, 24000, 4320) + u" 1800N"_s);
 
-    PedidoSpedContribuicoes p;
-    p.empresa = Empresa;
-    p.inicio = {2024, 3, 1};
-    p.fim = {2024, 3, 31};
-    EXPECT_EQ(TotaisSped(GeraSpedContribuicoes(db(), p).conteudo()).soma(u"M210"_s, 4),
-              165000 + 40000);
+    EXPECT_EQ(TotaisSped(contribuicoes().conteudo()).soma(u"M210"_s, 4), 165000 + 40000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, MesDeclarado, ::testing::ValuesIn(MotoresDeTeste()),

@@ -1,7 +1,7 @@
 #include "ApoioSpedContribuicoes.h"
+#include "GravaComLancamento.h"
 #include "TotaisSped.h"
 #include "banco/Transacao.h"
-#include "gravacao/GravaNota.h"
 #include "modelo/CalculosNota.h"
 #include "presumido/CalculoPisCofins.h"
 #include "programa/CentavosExatos.h"
@@ -262,18 +262,7 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
             c.totalCofins += l.cofins;
         }
         c.totalNota = total;
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
-        g.lancamento.debito = 5;
-        g.lancamento.credito = 9101;
-        g.lancamento.lancamento = c.dtEmissao;
-        g.lancamento.historico = u"VENDA"_s;
-        g.lancamento.valor = double(total) / 100.0;
-        g.lancamento.noDoc = c.nrDoc;
-        g.lancamento.cfop = u"5102"_s;
-        const ResultadoNota r = GravaNota(db(), n, {}, g);
-        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+        GravaComLancamento(db(), n, u"LP"_s, 5, 9101, double(total) / 100.0);
     };
     grava("801", "55",
           {{"P1", 2, 150, 1000, 29000, 0, 189, 870, "01"},

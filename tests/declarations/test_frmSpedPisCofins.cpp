@@ -1,8 +1,8 @@
 #include "ApoioJanelasSped.h"
 #include "ApoioSpedContribuicoes.h"
+#include "GravaComLancamento.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
-#include "gravacao/GravaNota.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
@@ -172,18 +172,7 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.cst = u"000"_s;
     n.tributos << t;
     RepartePorLinha(n);
-    Gravacao g;
-    g.lancamento.empresa = Empresa;
-    g.lancamento.regime = u"LP"_s;
-    g.lancamento.debito = 5;
-    g.lancamento.credito = 30;
-    g.lancamento.lancamento = c.dtEmissao;
-    g.lancamento.historico = u"VENDA"_s;
-    g.lancamento.valor = 1000;
-    g.lancamento.noDoc = u"300"_s;
-    g.lancamento.cfop = u"5102"_s;
-    const ResultadoNota r = GravaNota(db(), n, {}, g);
-    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    ASSERT_TRUE(GravaComLancamento(db(), n, u"LP"_s, 5, 30, 1000).gravada());
 
     std::unique_ptr<frmSpedPisCofins> janela = abre();
     janela->cboMeses->activated(2);

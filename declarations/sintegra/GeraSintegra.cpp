@@ -266,7 +266,10 @@ private:
                 double valorIpi = 0;
                 std::optional<double> isenta, outras;
                 bool ok = true;
-                for (const TributoSintegra* t : ipi) {
+                // A cancelled, denied or voided number keeps its line, no amounts.
+                const bool semValores = SemValores(*doc);
+                for (const TributoSintegra* t :
+                     semValores ? QList<const TributoSintegra*>() : ipi) {
                     if (t->indicadorBase == u"1"_s)
                         valorIpi += t->valor;
                     std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
@@ -297,8 +300,9 @@ private:
                     continue;
                 e_.escreve(u"51"_s,
                            {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf,
-                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop), doc->valor, valorIpi,
-                            isenta.value_or(0), outras.value_or(0), *s},
+                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop),
+                            semValores ? 0.0 : doc->valor, valorIpi, isenta.value_or(0),
+                            outras.value_or(0), *s},
                            Identifica(*doc));
             }
     }
@@ -307,7 +311,8 @@ private:
     {
         for (const QString& indicador : {u"E"_s, u"S"_s})
             for (const DocumentoSintegra* doc : documentos(indicador, Modelos54))
-                linhas54(*doc, indicador == u"E"_s ? doc->emitente : doc->destinatario);
+                if (!SemValores(*doc)) // a cancelled number has no items to declare
+                    linhas54(*doc, indicador == u"E"_s ? doc->emitente : doc->destinatario);
     }
 
     void linhas54(const DocumentoSintegra& doc, const QString& codigoPessoa)

@@ -44,7 +44,12 @@ protected:
         cancelada.cabecalho.nrXML = u"42240311222333000181550010000010021000010020"_s;
         cancelada.cabecalho.situacao = u"02"_s;
         Item(cancelada, u"P1"_s, 1, 300);
-        Tributo(cancelada, u"P1"_s, u"ICMS"_s, 30000, 5400, u"5102"_s).aliquota = 18;
+        TributoItem& icmsCancelada = Tributo(cancelada, u"P1"_s, u"ICMS"_s, 30000, 5400, u"5102"_s);
+        icmsCancelada.aliquota = 18;
+        icmsCancelada.variosImpostos = true;
+        TributoItem& ipiCancelada = Tributo(cancelada, u"P1"_s, u"IPI"_s, 30000, 3000, u"5102"_s);
+        ipiCancelada.variosImpostos = true;
+        ipiCancelada.cst = u"050"_s;
         grava(cancelada, 300);
 
         NotaFiscal consumidor = Saida(Nota(u"50"_s, {2024, 3, 7}));
@@ -224,8 +229,9 @@ TEST_P(MesDeclarado, DimeDoMesPelasContasAMao)
 }
 
 // Sintegra: record 50 in date order, the sale's value its entry's 1 100,00 with its base and
-// ICMS, the cancelled note without amounts; record 51 the sale's IPI; record 61 the day's
-// slips 3001 to 3002 with the amounts of the first alone.
+// ICMS, the cancelled note without amounts nor items (54); record 51 the sale's IPI and the
+// cancelled note's line without amounts; record 61 the day's slips 3001 to 3002 with the
+// amounts of the first alone.
 TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
 {
     for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
@@ -234,14 +240,19 @@ TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
                   (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000) + u" 1800N"_s,
                                u"20240305 008801 "_s + Valores(30000, 30000, 3600) + u" 1200N"_s,
                                u"20240306 001002 "_s + Valores(0, 0, 0) + u" 1800S"_s}));
-        QString ipi, slips;
+        QStringList ipi;
+        QString slips;
         for (const QString& l : e.textoLinhas()) {
             if (l.startsWith(u"51"_s))
-                ipi = l;
+                ipi << l.mid(43, 6) + u' ' + l.mid(53, 26) + l.mid(125);
+            EXPECT_FALSE(l.startsWith(u"54"_s) && l.mid(21, 6) == u"001002"_s)
+                << "the cancelled note has no items: " << l.toStdString();
             if (l.startsWith(u"61"_s) && !l.startsWith(u"61R"_s))
                 slips = l;
         }
-        EXPECT_EQ(ipi.mid(53, 26), u"0000000110000"_s + u"0000000010000"_s); // total, IPI
+        // Number, total and IPI, situation.
+        EXPECT_EQ(ipi, (QStringList{u"001001 "_s + u"0000000110000"_s + u"0000000010000N"_s,
+                                    u"001002 "_s + QString(26, u'0') + u"S"_s}));
         // Numbers, then total, base and ICMS (12 digits).
         EXPECT_EQ(slips.mid(45, 12) + u' ' + slips.mid(57, 38),
                   u"003001003002 "_s + u"0000000005000"_s + u"0000000005000"_s + u"000000000900"_s)

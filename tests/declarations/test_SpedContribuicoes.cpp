@@ -1,14 +1,22 @@
 #include "ApoioSpedContribuicoes.h"
 #include "GravaComLancamento.h"
+#include "JanelasImpostos.h"
 #include "TotaisSped.h"
 #include "banco/Transacao.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
 #include "modelo/CalculosNota.h"
-#include "presumido/CalculoPisCofins.h"
+#include "presumido/janelas/JanelaApuracao.h"
+#include "programa/EstadoPrograma.h"
+
 #include "programa/CentavosExatos.h"
 #include "sped/contribuicoes/ApuracaoContribuicoes.h"
 #include "sped/contribuicoes/BlocosContribuicoes.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -271,8 +279,30 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     grava("55", "65", {{"P1", 1, 99.99, 0, 9999, 0, 65, 300, "01"}});
     grava("802", "55", {{"P2", 1, 50, 0, 5000, 0, 0, 0, "07"}});
 
-    const qint64 janela = SomasPisCofinsDe(LeCreditosAno(db(), Empresa, 2024), 8).atividade;
-    EXPECT_EQ(janela, 80377);
+    // The PIS/COFINS window of August, opened through the registry: its revenue of the activity.
+    RegistraJanelasImpostos();
+    struct Restaura {
+        int codigo = CodEmpresaAtual;
+        ~Restaura() { CodEmpresaAtual = codigo; }
+    } restaura;
+    CodEmpresaAtual = Empresa;
+    sql("UPDATE empresas SET inicio_atividade = '2020-01-01' WHERE codigo_empresa = ?", {Empresa});
+    RoteiroMensagens mensagens;
+    std::unique_ptr<JanelaApuracao> j(
+        qobject_cast<JanelaApuracao*>(CriaJanela(u"frmCalcLucPrePISCOFINS"_s)));
+    ASSERT_TRUE(j);
+    j->show();
+    j->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'\n').toStdString();
+    const int ano = j->cboAno->findText(u"2024"_s);
+    j->cboAno->setCurrentIndex(ano);
+    Q_EMIT j->cboAno->activated(ano);
+    j->cboPeriodo->setCurrentIndex(7);
+    Q_EMIT j->cboPeriodo->activated(7);
+    ASSERT_TRUE(j->lvwTabela->topLevelItem(0));
+    EXPECT_EQ(j->lvwTabela->topLevelItem(0)->text(1), u"803,77"_s);
+    const qint64 janela = 80377;
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 8, 1}, {2024, 8, 31}));
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());

@@ -1,7 +1,8 @@
+#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedFiscal.h"
-#include "GravaComLancamento.h"
 #include "TotaisSped.h"
 #include "dime/GeraDime.h"
+#include "gravacao/GravaNota.h"
 #include "programa/CentavosExatos.h"
 #include "sintegra/GeraSintegra.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
@@ -107,7 +108,15 @@ protected:
                     n.cabecalho.totalCofins += t.cofins;
                 }
             }
-        GravaComLancamento(db(), n, u"SS"_s, saida ? 5 : 30, saida ? 30 : 5, valor);
+        Gravacao g = LancamentoDaNota(n.cabecalho, valor, n.tributos.value(0).cfop,
+                                      saida ? u"VENDA"_s : u"COMPRA"_s);
+        g.lancamento.regime = u"SS"_s;
+        if (!saida)
+            std::swap(g.lancamento.debito, g.lancamento.credito);
+        g.lancamento.lancamento = n.cabecalho.dtEntrada;
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        ASSERT_TRUE(r.gravada()) << n.cabecalho.nrDoc.toStdString() << ": "
+                                 << r.mensagem.toStdString();
     }
 
     // The sale whose ICMS base is reduced to 240,00 of its 400,00 (ICMS 43,20 at 18 %).

@@ -33,24 +33,14 @@ protected:
         NotaFiscal venda = Saida(Nota(u"1001"_s, {2024, 3, 4}));
         venda.cabecalho.nrXML = u"42240311222333000181550010000010011000010010"_s;
         Item(venda, u"P1"_s, 2, 500);
-        TributoItem& icms = Tributo(venda, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s);
-        icms.variosImpostos = true;
-        icms.aliquota = 18;
-        TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 100000, 10000, u"5102"_s);
-        ipi.variosImpostos = true;
-        ipi.cst = u"050"_s;
+        IcmsEIpi(venda, 100000, 18000, 10000);
         grava(venda, 1100);
 
         NotaFiscal cancelada = Saida(Nota(u"1002"_s, {2024, 3, 6}));
         cancelada.cabecalho.nrXML = u"42240311222333000181550010000010021000010020"_s;
         cancelada.cabecalho.situacao = u"02"_s;
         Item(cancelada, u"P1"_s, 1, 300);
-        TributoItem& icmsCancelada = Tributo(cancelada, u"P1"_s, u"ICMS"_s, 30000, 5400, u"5102"_s);
-        icmsCancelada.aliquota = 18;
-        icmsCancelada.variosImpostos = true;
-        TributoItem& ipiCancelada = Tributo(cancelada, u"P1"_s, u"IPI"_s, 30000, 3000, u"5102"_s);
-        ipiCancelada.variosImpostos = true;
-        ipiCancelada.cst = u"050"_s;
+        IcmsEIpi(cancelada, 30000, 5400, 3000);
         grava(cancelada, 300);
 
         NotaFiscal consumidor = Saida(Nota(u"50"_s, {2024, 3, 7}));
@@ -90,6 +80,17 @@ protected:
         Item(servico, u"P4"_s, 1, 500);
         Tributo(servico, u"P4"_s, u"ISSQN"_s, 50000, 2500, u"5933"_s).aliquota = 5;
         grava(servico, 500);
+    }
+
+    // An item P1 sold with ICMS at 18 % and IPI of CST 050 on one line (ICMSIPI).
+    static void IcmsEIpi(NotaFiscal& n, Centavos base, Centavos icms, Centavos ipi)
+    {
+        TributoItem& i = Tributo(n, u"P1"_s, u"ICMS"_s, base, icms, u"5102"_s);
+        i.variosImpostos = true;
+        i.aliquota = 18;
+        TributoItem& p = Tributo(n, u"P1"_s, u"IPI"_s, base, ipi, u"5102"_s);
+        p.variosImpostos = true;
+        p.cst = u"050"_s;
     }
 
     // The note and its journal entry in one save, as the invoice form writes them.

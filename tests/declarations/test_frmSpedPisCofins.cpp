@@ -168,6 +168,7 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.base = u"1"_s;
     t.aliquota = 17;
     t.baseCalculo = 100000;
+    t.valorFinalItem = 100000;
     t.valor = 17000;
     t.cst = u"000"_s;
     n.tributos << t;

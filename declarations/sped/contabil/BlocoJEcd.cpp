@@ -135,6 +135,9 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
                          u"ValidadeCrc FROM contabilista ORDER BY codigo"_s);
     if (!q.next()) {
         c.falhas.falha(u"J930"_s, u"IDENT_NOM"_s, {}, u"o contabilista não está cadastrado"_s);
+    } else if (q.value(0).toString().trimmed().isEmpty()) {
+        c.falhas.falha(u"J930"_s, u"IDENT_NOM"_s, {},
+                       u"o contabilista não tem nome: complete o cadastro do contabilista"_s);
     } else {
         const QString uf = q.value(6).toString();
         const QString sequencia = q.value(7).isNull()

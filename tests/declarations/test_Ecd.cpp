@@ -1,7 +1,6 @@
 #include "ApoioEcd.h"
 #include "encerramento/PlanoEncerramento.h"
 #include "modelos/Demonstrativo.h"
-#include "nucleo/Gravacao.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 #include "nucleo/Saldos.h"
 #include "sped/contabil/LeiauteEcd.h"
@@ -147,30 +146,19 @@ TEST_P(EcdTeste, FalhasNomeiamOQueFalta)
 // 1.000,00 + 500,00 - 300,00 = 1.200,00, rent 200,50: a profit of 99,50.
 TEST_P(EcdTeste, ResultadoIgualNoI355NoJ150ENoDemonstrativo)
 {
-    contaLP(1024, {4, 1, 0, 0, 0}, "CUSTOS");
-    contaLP(1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS");
-    contaLP(1026, {4, 1, 1, 1, 0}, "CMV");
-    contaLP(373, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL");
-    contaLP(374, {4, 1, 1, 1, 2}, "COMPRAS");
-    contaLP(378, {4, 1, 1, 1, 6}, "CUSTO DAS VENDAS");
-    contaLP(379, {4, 1, 1, 1, 7}, "ESTOQUE FINAL");
+    contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
+              {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},
+              {1026, {4, 1, 1, 1, 0}, "CMV"},
+              {373, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL"},
+              {374, {4, 1, 1, 1, 2}, "COMPRAS"},
+              {378, {4, 1, 1, 1, 6}, "CUSTO DAS VENDAS"},
+              {379, {4, 1, 1, 1, 7}, "ESTOQUE FINAL"}});
     sql("DELETE FROM lancamentos WHERE lancamento >= ?", {QDate(2024, 1, 1)});
     sql("DELETE FROM encerramentos");
     lancaLP({2023, 8, 1}, Estoque, Capital, 1000, "ESTOQUE");
-    const auto grava = [this](QDate data, int debito, int credito, double valor) {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
-        g.lancamento.debito = debito;
-        g.lancamento.credito = credito;
-        g.lancamento.lancamento = data;
-        g.lancamento.historico = u"LANCAMENTO"_s;
-        g.lancamento.valor = valor;
-        GravaLancamento(db(), g);
-    };
-    grava({2024, 2, 29}, Custos, Caixa, 200.5);
-    grava({2024, 3, 15}, Caixa, Vendas, 1500);
-    grava({2024, 4, 1}, 374, Caixa, 500);
+    gravaLP({2024, 2, 29}, Custos, Caixa, 200.5);
+    gravaLP({2024, 3, 15}, Caixa, Vendas, 1500);
+    gravaLP({2024, 4, 1}, 374, Caixa, 500);
     sql("INSERT INTO inventario (codempresa, ano, valor, quantidade, unico) VALUES (?, 2024, 300, "
         "1, TRUE)",
         {Empresa});

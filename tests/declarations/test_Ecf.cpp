@@ -6,7 +6,6 @@
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
-#include "nucleo/Gravacao.h"
 #include "programa/Programa.h"
 #include "sped/ecf/EmailEmpresa.h"
 #include "sped/ecf/GeraEcf.h"
@@ -251,28 +250,17 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
 TEST_P(frmSpedContFiscalTeste, TrimestreDosLivrosTemAApuracaoDasJanelas)
 {
     DefineProgramaAtual(Programa::Brevant);
-    contaLP(1030, {3, 1, 1, 3, 0}, "SERVICOS");
-    contaLP(1031, {3, 1, 1, 3, 1}, "SERVICOS PRESTADOS");
-    contaLP(1032, {3, 3, 0, 0, 0}, "OUTRAS RECEITAS");
-    contaLP(1033, {3, 3, 1, 0, 0}, "RECEITAS FINANCEIRAS");
-    contaLP(1034, {3, 3, 1, 1, 0}, "RENDIMENTOS");
-    contaLP(1035, {3, 3, 1, 1, 6}, "RENDIMENTOS DE APLICACOES");
+    contasLP({{1030, {3, 1, 1, 3, 0}, "SERVICOS"},
+              {1031, {3, 1, 1, 3, 1}, "SERVICOS PRESTADOS"},
+              {1032, {3, 3, 0, 0, 0}, "OUTRAS RECEITAS"},
+              {1033, {3, 3, 1, 0, 0}, "RECEITAS FINANCEIRAS"},
+              {1034, {3, 3, 1, 1, 0}, "RENDIMENTOS"},
+              {1035, {3, 3, 1, 1, 6}, "RENDIMENTOS DE APLICACOES"}});
     sql("DELETE FROM encerramentos");
-    const auto grava = [this](QDate data, int credito, double valor) {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
-        g.lancamento.debito = Caixa;
-        g.lancamento.credito = credito;
-        g.lancamento.lancamento = data;
-        g.lancamento.historico = u"RECEITA"_s;
-        g.lancamento.valor = valor;
-        GravaLancamento(db(), g);
-    };
-    grava({2024, 7, 10}, Vendas, 6000);
-    grava({2024, 8, 20}, Vendas, 4000);
-    grava({2024, 9, 5}, 1031, 5000);
-    grava({2024, 9, 30}, 1035, 200);
+    gravaLP({2024, 7, 10}, Caixa, Vendas, 6000);
+    gravaLP({2024, 8, 20}, Caixa, Vendas, 4000);
+    gravaLP({2024, 9, 5}, Caixa, 1031, 5000);
+    gravaLP({2024, 9, 30}, Caixa, 1035, 200);
     encerra(2024, true, true);
 
     std::unique_ptr<frmSpedContFiscal> janela = abre();

@@ -21,6 +21,7 @@ struct DocumentoArquivo {
 struct FalhaArquivo {
     QString registro, campo, valor, motivo;
     DocumentoArquivo documento;
+    QString caixa; // the window's box the user fills for that field; empty for the others
 };
 
 // The one writer of the declaration files. Each line is given as its register's code and the
@@ -46,6 +47,9 @@ public:
     // delivered, and the window tells these after it.
     void aviso(const QString& texto) { avisos_ << texto; }
     const QStringList& avisos() const { return avisos_; }
+    // Names the window's box that a field's value comes from, so its failures point the user
+    // to the box ("Data de recolhimento") rather than to the file's field.
+    void nomeiaCaixa(const QString& registro, const QString& campo, const QString& caixa);
     // Writes the layout's closing registers from the lines written so far.
     void fecha();
 

@@ -1,13 +1,26 @@
 #include "../xmlimport/GeradorNFe.h"
 #include "ApoioSpedFiscal.h"
-#include "apuracao/LivroApuracao.h"
+#include "JanelaModal.h"
+#include "JanelasDoSistema.h"
+#include "apuracao/PaginaApuracao.h"
+#include "apuracao/frmRelatoriosApuracao.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/frmRelParam.h"
+#include "janelas/frmRelatorios.h"
 #include "lote/ImportacaoLote.h"
 #include "programa/Programa.h"
-#include "registros/LivroRegistro.h"
+#include "registros/PaginasRegistro.h"
 #include "resumo/ResumoApuracao.h"
+#include "resumo/frmRelParamResumo01.h"
+#include "resumo/frmRelParamResumo02.h"
+#include "resumo/frmRelParamResumosP9.h"
+#include "resumo/frmRelatoriosResumo.h"
 #include "sintegra/GeraSintegra.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +90,7 @@ protected:
     void SetUp() override
     {
         SpedFiscalTeste::SetUp();
+        RegistraJanelasDoSistema();
         anterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Tervano);
         // The import numbers the persons, units and products it registers: the company starts
@@ -158,15 +172,36 @@ protected:
         sql("UPDATE CInProduto SET codtipoitem = '00'");
     }
 
-    ParametrosLivro parametros(const QString& modelo) const
+    // The fiscal books' parameter window of the registry on the month, with the book chosen;
+    // abre clicks what opens the next window.
+    void livros(QRadioButton* frmRelParam::*livro,
+                const std::function<void(frmRelParam*)>& abre) const
     {
-        ParametrosLivro p;
-        p.modelo = modelo;
-        p.empresa = Empresa;
-        p.estabelecimento = u"900"_s;
-        p.dataInicial = u"01/03/2024"_s;
-        p.dataFinal = u"31/03/2024"_s;
-        return p;
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParam"_s));
+        auto* f = qobject_cast<frmRelParam*>(janela.get());
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f->txtEstabelecimento->text(), u"900"_s);
+        (f->*livro)->setChecked(true);
+        f->txtDataIni->setText(u"01/03/2024"_s);
+        f->txtDataFim->setText(u"31/03/2024"_s);
+        abre(f);
+    }
+
+    // The window a click opens, handed to em while it is up.
+    template <class Janela>
+    static void NaJanela(QPushButton* botao, const std::function<void(Janela*)>& em)
+    {
+        bool vista = false;
+        QuandoModal([&](QWidget* modal) {
+            auto* j = qobject_cast<Janela*>(modal);
+            ASSERT_NE(j, nullptr) << modal->objectName().toStdString();
+            vista = true;
+            em(j);
+        });
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_TRUE(vista);
     }
 
 private:
@@ -199,36 +234,49 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
                                    u"IPI 300.00 0.00 15.00"_s}));
 
     // P2: the base of every line is the taxed base, and the totals add them.
-    const LivroRegistro p2 = MontaLivroRegistro(db(), parametros(u"P2"_s), RegimeDoPrograma());
-    ASSERT_TRUE(p2.impressao);
-    const TabelaRegistro& t = p2.impressao->tabela();
-    QStringList bases;
-    for (int i = 1; i <= t.n(); ++i)
-        bases << t.celula(i, 8) + u' ' + t.celula(i, 9) + u' ' + t.celula(i, 11);
-    bases.sort();
-    EXPECT_EQ(bases,
-              (QStringList{u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s, u"ICMS 4,72 0,80"_s,
-                           u"IPI 300,00 15,00"_s, u"IPI 313,92 15,70"_s}));
-    EXPECT_EQ(t.totais()[0], 51401); // ICMS base
-    EXPECT_EQ(t.totais()[3], 7238);  // ICMS
-    EXPECT_EQ(t.totais()[4], 61392); // IPI base
-    EXPECT_EQ(t.totais()[7], 3070);  // IPI
+    livros(&frmRelParam::optRegSaidas, [](frmRelParam* f) {
+        NaJanela<frmRelatorios>(f->cmdExibir, [](frmRelatorios* r) {
+            ASSERT_NE(r->registro(), nullptr);
+            const TabelaRegistro& t = r->registro()->tabela();
+            QStringList bases;
+            for (int i = 1; i <= t.n(); ++i)
+                bases << t.celula(i, 8) + u' ' + t.celula(i, 9) + u' ' + t.celula(i, 11);
+            bases.sort();
+            EXPECT_EQ(bases, (QStringList{u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s,
+                                          u"ICMS 4,72 0,80"_s, u"IPI 300,00 15,00"_s,
+                                          u"IPI 313,92 15,70"_s}));
+            EXPECT_EQ(t.totais()[0], 51401); // ICMS base
+            EXPECT_EQ(t.totais()[3], 7238);  // ICMS
+            EXPECT_EQ(t.totais()[4], 61392); // IPI base
+            EXPECT_EQ(t.totais()[7], 3070);  // IPI
+        });
+    });
 
     // P9 and its summary: the debits are the notes' ICMS, and so is the tax to pay.
-    const LeituraApuracao p9 = LeApuracao(db(), *DefinicaoApuracaoPorModelo(u"P9"_s),
-                                          parametros(u"P9"_s), RegimeDoPrograma());
-    EXPECT_EQ(p9.livro.totais[TotalSaidas].base, 51401);
-    EXPECT_EQ(p9.livro.totais[TotalSaidas].imposto, 7238);
-    for (const LinhaLivroApuracao& l : p9.livro.linhas)
-        EXPECT_GE(l.imposto, 0) << l.cfop.toStdString();
-    ValoresResumo v;
-    v.empresa = Empresa;
-    v.estabelecimento = u"900"_s;
-    v.dataInicial = u"01/03/2024"_s;
-    v.dataFinal = u"31/03/2024"_s;
-    const ResumoCalculado resumo = CalculaResumo(v, LeImpostosResumo(db(), v, u"ICMS"_s));
-    EXPECT_EQ(resumo.l001, 7238);
-    EXPECT_EQ(resumo.l013, 7238);
+    livros(&frmRelParam::optRegEntradasP9, [](frmRelParam* f) {
+        NaJanela<frmRelatoriosApuracao>(f->cmdExibir, [](frmRelatoriosApuracao* r) {
+            ASSERT_NE(r->apuracao(), nullptr);
+            const ApuracaoLivro& p9 = r->apuracao()->livro();
+            EXPECT_EQ(p9.totais[TotalSaidas].base, 51401);
+            EXPECT_EQ(p9.totais[TotalSaidas].imposto, 7238);
+            EXPECT_EQ(p9.totais[TotalEntradas].imposto, 0);
+            for (const LinhaLivroApuracao& l : p9.linhas)
+                EXPECT_GE(l.imposto, 0) << l.cfop.toStdString();
+        });
+        NaJanela<frmRelParamResumo01>(f->cmdResumoIcms, [](frmRelParamResumo01* debito) {
+            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [](frmRelParamResumo02* credito) {
+                NaJanela<frmRelParamResumosP9>(credito->cmdProximo, [](frmRelParamResumosP9* p) {
+                    p->txtDataIni->setText(u"01/03/2024"_s);
+                    p->txtDataFim->setText(u"31/03/2024"_s);
+                    NaJanela<frmRelatoriosResumo>(p->cmdExibir, [](frmRelatoriosResumo* r) {
+                        const ResumoCalculado& c = r->resumo()->resumo();
+                        EXPECT_EQ(c.l001, 7238);
+                        EXPECT_EQ(c.l013, 7238);
+                    });
+                });
+            });
+        });
+    });
 
     // Sintegra: records 50 (per note and rate) and 54 (per item) with the taxed bases.
     const EscritorArquivo s = GeraSintegra(db(),

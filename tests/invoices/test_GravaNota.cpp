@@ -324,12 +324,24 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
          RecusaNota::ValorInvalido, u"VlAliquota (tributo 1)"_s},
         {"base negativa", [](NotaFiscal& n) { n.tributos[0].baseCalculo = -100; },
          RecusaNota::ValorInvalido, u"VlBaseCalculo (tributo 1)"_s},
+        {"redução maior que a base",
+         [](NotaFiscal& n) {
+             n.tributos[0].baseCalculo = 10000;
+             n.tributos[0].reducao = 10116;
+         },
+         RecusaNota::ValorInvalido, u"VlBaseCalculo − VlReduce (tributo 1)"_s},
         {"ano 1", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(1, 1, 1); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
         {"ano -50", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(-50, 1, 1); },
          RecusaNota::DataInvalida, u"DtEntrada"_s},
         {"ano 9999", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(9999, 12, 31); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"entrada antes da emissão",
+         [](NotaFiscal& n) {
+             n.cabecalho.dtEmissao = QDate(2024, 3, 5);
+             n.cabecalho.dtEntrada = QDate(2024, 3, 4);
+         },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
         {"sem data de emissão", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
         {"sem data de entrada", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(); },
@@ -351,13 +363,19 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
-        // A missing date and a long number name the note.
-        if (std::string_view(c.caso).starts_with("sem data") || c.campo == u"NrDoc"_s) {
-            EXPECT_TRUE(r.mensagem.startsWith(u"A nota "_s + n.cabecalho.nrDoc.left(LarguraNrDoc)))
+        // A wrong value, a missing date and a long number name the note (its number cut to
+        // the column's width).
+        if (c.recusa == RecusaNota::ValorInvalido ||
+            std::string_view(c.caso).starts_with("sem data")) {
+            EXPECT_TRUE(r.mensagem.contains(u"da nota "_s + n.cabecalho.nrDoc.left(LarguraNrDoc)))
                 << r.mensagem.toStdString();
         }
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }
+    NotaFiscal reduzida = nota();
+    reduzida.tributos[0].baseCalculo = 10000;
+    reduzida.tributos[0].reducao = 10116;
+    EXPECT_TRUE(GravaNota(db(), reduzida).mensagem.contains(u"a base tributada seria -1,16"_s));
     // A CFOP with blanks is trimmed, checked and stored trimmed.
     NotaFiscal n = nota();
     n.tributos[0].cfop = u" 5102 "_s;

@@ -1,3 +1,4 @@
+#include "../invoices/ApoioNotas.h"
 #include "ApoioJanelasSped.h"
 #include "ApoioSpedContribuicoes.h"
 #include "JanelasDeclaracoes.h"
@@ -171,17 +172,8 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.cst = u"000"_s;
     n.tributos << t;
     RepartePorLinha(n);
-    Gravacao g;
-    g.lancamento.empresa = Empresa;
-    g.lancamento.regime = u"LP"_s;
-    g.lancamento.debito = 5;
-    g.lancamento.credito = 30;
-    g.lancamento.lancamento = c.dtEmissao;
-    g.lancamento.historico = u"VENDA"_s;
-    g.lancamento.valor = 1000;
-    g.lancamento.noDoc = u"300"_s;
-    g.lancamento.cfop = u"5102"_s;
-    const ResultadoNota r = GravaNota(db(), n, {}, g);
+    const ResultadoNota r =
+        GravaNota(db(), n, {}, LancamentoDaNota(c, 1000, u"5102"_s, u"VENDA"_s));
     ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
 
     std::unique_ptr<frmSpedPisCofins> janela = abre();

@@ -26,11 +26,15 @@ protected:
     }
 
     // The PIS and COFINS of a document: on its header and, at 0,65 % and 3 % of their bases,
-    // on its tax rows, which also carry the document's direction.
+    // on its tax rows, which also carry the document's direction and, where the row has none,
+    // the item's value as the note save stores it (its base here).
     void contribuicoes(int cdDoc, double pis, double cofins) const
     {
         sql("UPDATE CLFNotasFiscais SET ValorPis = ?, ValorCofins = ? WHERE CdDoc = ?",
             {pis, cofins, cdDoc});
+        sql("UPDATE CLFNFItensTrib SET VlFinalItem = VlBaseCalculo WHERE CdDoc = ? AND "
+            "VlFinalItem = 0",
+            {cdDoc});
         sql("UPDATE CLFNFItensTrib SET ValorPisTrib = CASE WHEN ? THEN VlBaseCalculo * 0.0065 "
             "ELSE 0 END, ValorCofinsTrib = CASE WHEN ? THEN VlBaseCalculo * 0.03 ELSE 0 END, "
             "IndicadorESTrib = (SELECT IndicadorES FROM CLFNotasFiscais n WHERE n.CdDoc = "

@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "TotaisSped.h"
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
@@ -27,6 +28,10 @@ TEST_P(SpedFiscalTeste, MesSemDocumentosDeCadaProgramaConfereComOExemplo)
         EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
         EXPECT_EQ(e.totalLinhas(), c.linhas) << c.golden;
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        const TotaisSped t(e.conteudo());
+        EXPECT_EQ(t.divergencias(), QStringList()) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 0) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 0) << c.golden;
     }
 }
 
@@ -46,6 +51,11 @@ TEST_P(SpedFiscalTeste, FevereiroLevaOInventarioDoAnoAnteriorEOsCodigosQueUsa)
     EXPECT_EQ(e.linhas(u"0190"_s), 1);
     EXPECT_EQ(e.linhas(u"0200"_s), 3);
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_fiscal_fevereiro.txt"_s);
+    // By hand: 2,5 x 100,004 = 250,01; 1 x 5000; 3 x 33,335 = 100,01.
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"H010"_s, 6), 25001 + 500000 + 10001);
+    EXPECT_EQ(t.soma(u"H005"_s, 3), 25001 + 500000 + 10001);
 }
 
 TEST_P(SpedFiscalTeste, InventarioDeclaradoZeroTemSoOTotal)

@@ -1,9 +1,8 @@
-#include "../invoices/ApoioNotas.h"
 #include "ApoioJanelasSped.h"
 #include "ApoioSpedContribuicoes.h"
+#include "GravaComLancamento.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
-#include "gravacao/GravaNota.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
@@ -168,13 +167,12 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.base = u"1"_s;
     t.aliquota = 17;
     t.baseCalculo = 100000;
+    t.valorFinalItem = 100000;
     t.valor = 17000;
     t.cst = u"000"_s;
     n.tributos << t;
     RepartePorLinha(n);
-    const ResultadoNota r =
-        GravaNota(db(), n, {}, LancamentoDaNota(c, 1000, u"5102"_s, u"VENDA"_s));
-    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    ASSERT_TRUE(GravaComLancamento(db(), n, u"LP"_s, 5, 30, 1000).gravada());
 
     std::unique_ptr<frmSpedPisCofins> janela = abre();
     janela->cboMeses->activated(2);

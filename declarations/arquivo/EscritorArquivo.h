@@ -23,6 +23,7 @@ struct DocumentoArquivo {
 struct FalhaArquivo {
     QString registro, campo, valor, motivo;
     DocumentoArquivo documento;
+    QString caixa; // the window's box the user fills for that field; empty for the others
 };
 
 // The one writer of the declaration files. Each line is given as its register's code and the
@@ -44,6 +45,9 @@ public:
     // zero...): the line is left out and the file will not be delivered.
     void falha(const QString& registro, const QString& campo, const QString& valor,
                const QString& motivo, const DocumentoArquivo& documento = {});
+    // Names the window's box that a field's value comes from, so its failures point the user
+    // to the box ("Data de recolhimento") rather than to the file's field.
+    void nomeiaCaixa(const QString& registro, const QString& campo, const QString& caixa);
     // Writes the layout's closing registers from the lines written so far.
     void fecha();
 

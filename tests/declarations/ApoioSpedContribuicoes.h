@@ -13,6 +13,7 @@ protected:
         sql("UPDATE empresas SET codmuniibge = '4205407', tipoatividade = 'CO', "
             "inscricao = '12345' WHERE codigo_empresa = ?",
             {Empresa});
+        sql("UPDATE contabilista SET codmuniibge = 4205407");
         sql("DELETE FROM planoLPSS WHERE codempresa = 0 AND Codigo NOT IN (1, 4, 5, 30, 35, 40, "
             "216, 219, 223, 374, 445)");
         sql("UPDATE planoLPSS SET LP = TRUE WHERE Codigo = 5");

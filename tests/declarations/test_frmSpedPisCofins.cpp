@@ -175,7 +175,8 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.cst = u"000"_s;
     n.tributos << t;
     RepartePorLinha(n);
-    ASSERT_TRUE(GravaComLancamento(db(), n, u"LP"_s, 5, 30, 1000).gravada());
+    const ResultadoNota r = GravaComLancamento(db(), n, u"LP"_s, 5, 30, 1000);
+    ASSERT_TRUE(r.gravada());
 
     std::unique_ptr<frmSpedPisCofins> janela = abre();
     janela->cboMeses->activated(2);

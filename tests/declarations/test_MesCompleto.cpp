@@ -1,0 +1,304 @@
+#include "JanelaModal.h"
+#include "JanelasDoSistema.h"
+#include "MesCompleto.h"
+#include "TotaisSped.h"
+#include "apuracao/PaginaApuracao.h"
+#include "apuracao/frmRelatoriosApuracao.h"
+#include "dime/GeraDime.h"
+#include "interface/RegistroJanelas.h"
+#include "issqn/frmRelParamISSQN.h"
+#include "janelas/frmRelParam.h"
+#include "janelas/frmRelatorios.h"
+#include "programa/EstadoPrograma.h"
+#include "registros/PaginasRegistro.h"
+#include "relatorio/ModeloImpressao.h"
+#include "relatorio/frmImpressao.h"
+#include "sintegra/GeraSintegra.h"
+#include "sped/contribuicoes/GeraSpedContribuicoes.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The month of MesCompleto.h in each program: its books read through the windows of the
+// registry and its files written as their windows write them, every total against the figures
+// worked by hand below. The cancelled notes add nothing anywhere.
+class MesCompleto : public MesCompletoTeste {
+protected:
+    void SetUp() override
+    {
+        MesCompletoTeste::SetUp();
+        RegistraJanelasDoSistema();
+        anterior_ = ProgramaAtual();
+    }
+    void TearDown() override
+    {
+        DefineProgramaAtual(anterior_);
+        MesCompletoTeste::TearDown();
+    }
+
+    // Each program on a database of its own, the month written in its books.
+    void emCadaPrograma(const std::function<void(const ProgramaDoMes&)>& confere)
+    {
+        bool primeiro = true;
+        for (const ProgramaDoMes& p : ProgramasDoMes) {
+            SCOPED_TRACE(p.nome);
+            if (!primeiro) {
+                MesCompletoTeste::TearDown();
+                MesCompletoTeste::SetUp();
+            }
+            primeiro = false;
+            DefineProgramaAtual(p.programa);
+            CodEmpresaAtual = Empresa;
+            ConexaoBanco = db();
+            gravaMes(p);
+            confere(p);
+        }
+    }
+
+    // The fiscal books' parameter window on the month and establishment E1, with the book and
+    // model chosen; the window its button shows is handed to olha.
+    template <class Janela>
+    void livro(QRadioButton* frmRelParam::*opcao, QRadioButton* frmRelParam::*modelo,
+               const std::function<void(Janela*)>& olha) const
+    {
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParam"_s));
+        auto* f = qobject_cast<frmRelParam*>(janela.get());
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QCoreApplication::processEvents();
+        f->txtEstabelecimento->setText(u"E1"_s);
+        f->txtDataIni->setText(u"01/03/2024"_s);
+        f->txtDataFim->setText(u"31/03/2024"_s);
+        (f->*opcao)->setChecked(true);
+        if (modelo)
+            (f->*modelo)->setChecked(true);
+        bool visto = false;
+        QuandoModal([&](QWidget* modal) {
+            auto* j = qobject_cast<Janela*>(modal);
+            ASSERT_NE(j, nullptr) << modal->objectName().toStdString();
+            visto = true;
+            olha(j);
+            modal->close();
+        });
+        QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+        EXPECT_TRUE(visto);
+    }
+
+    // The texts of every page of the taxpayer's ISSQN book of the month.
+    QStringList livroISSQN() const
+    {
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+        if (!f) {
+            ADD_FAILURE() << "frmRelParamISSQN";
+            return {};
+        }
+        f->show();
+        f->txtEstabelecimento->setText(u"E1"_s);
+        f->txtDataIni->setText(u"01/03/2024"_s);
+        f->txtDataFim->setText(u"31/03/2024"_s);
+        f->optRegISSQNContribuinte->setChecked(true);
+        std::unique_ptr<QWidget> livro(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(livro.get());
+        if (!previa || !previa->modelo()) {
+            ADD_FAILURE() << "no ISSQN book";
+            return {};
+        }
+        QStringList textos;
+        for (int pagina = 1; pagina <= previa->modelo()->totalPaginas(); ++pagina)
+            for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), pagina, Destino::Papel))
+                textos << i.texto;
+        return textos;
+    }
+
+    static void ConfereEstrutura(const EscritorArquivo& e)
+    {
+        EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    }
+
+    EscritorArquivo spedFiscal(Programa programa) const
+    {
+        PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, programa);
+        p.vencimento = {2024, 4, 10};
+        EscritorArquivo e = GeraSpedFiscal(db(), p);
+        ConfereEstrutura(e);
+        EXPECT_EQ(TotaisSped(e.conteudo()).divergencias(), QStringList());
+        return e;
+    }
+
+private:
+    Programa anterior_ = Programa::Tervano;
+};
+
+// The registers of entries (P1) and exits (P2), the ICMS book (P9) and the ISSQN book.
+// P1: ICMS base 456,79 + 180,00 = 636,79, ICMS 54,81 + 21,60 = 76,41; IPI base 456,79, IPI 22,84.
+// P2 and P9's exits: ICMS base 360,00 + 480,00 + 240,00 (the reduced base) + 74,90 = 1 154,90,
+// ICMS 61,20 + 81,60 + 40,80 + 12,73 = 196,33; IPI base 360,00, IPI 18,00; the cancelled note
+// and the services add nothing. ISSQN: value and base 2 000,00, ISS 40,25; the cancelled
+// service's 500,00 is listed without adding.
+TEST_P(MesCompleto, LivrosDoMesPelasContasAMao)
+{
+    emCadaPrograma([&](const ProgramaDoMes&) {
+        livro<frmRelatorios>(&frmRelParam::optRegEntradas, &frmRelParam::opt1,
+                             [](frmRelatorios* r) {
+                                 ASSERT_NE(r->registro(), nullptr);
+                                 const auto& t = r->registro()->tabela().totais();
+                                 EXPECT_EQ(t[0], 63679); // ICMS base
+                                 EXPECT_EQ(t[2], 7641);  // ICMS
+                                 EXPECT_EQ(t[4], 45679); // IPI base
+                                 EXPECT_EQ(t[6], 2284);  // IPI
+                             });
+        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1, [](frmRelatorios* r) {
+            ASSERT_NE(r->registro(), nullptr);
+            const auto& t = r->registro()->tabela().totais();
+            EXPECT_EQ(t[0], 115490);
+            EXPECT_EQ(t[3], 19633);
+            EXPECT_EQ(t[4], 36000);
+            EXPECT_EQ(t[7], 1800);
+        });
+        livro<frmRelatoriosApuracao>(&frmRelParam::optRegEntradasP9, nullptr,
+                                     [](frmRelatoriosApuracao* r) {
+                                         ASSERT_NE(r->apuracao(), nullptr);
+                                         const ApuracaoLivro& p9 = r->apuracao()->livro();
+                                         EXPECT_EQ(p9.totais[TotalEntradas].base, 63679);
+                                         EXPECT_EQ(p9.totais[TotalEntradas].imposto, 7641);
+                                         EXPECT_EQ(p9.totais[TotalSaidas].base, 115490);
+                                         EXPECT_EQ(p9.totais[TotalSaidas].imposto, 19633);
+                                     });
+        const QStringList iss = livroISSQN();
+        EXPECT_TRUE(iss.contains(u"40,25"_s)) << iss.join(u' ').toStdString();
+        EXPECT_GE(iss.count(u"2.000,00"_s), 2) << "the value and base totals";
+        EXPECT_TRUE(iss.contains(u"Cancelada"_s));
+        EXPECT_FALSE(iss.contains(u"2.500,00"_s));
+        EXPECT_FALSE(iss.contains(u"50,31"_s)); // 40,25 + the cancelled 10,06
+    });
+}
+
+// SPED Fiscal. E110: debits 196,33 (as P2), credits 54,81 + the CT-e's 21,60 = 76,41, to pay
+// 196,33 - 76,41 = 119,92. E510: the sale's IPI item 360,00 + 18,00 = 378,00 on base 360,00,
+// the purchase's 456,79 + 22,84 = 479,63 on base 456,79. E520: debits 18,00, credits 22,84, a
+// credit balance of 4,84.
+TEST_P(MesCompleto, SpedFiscalDoMesPelasContasAMao)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        const TotaisSped t(spedFiscal(p.programa).conteudo());
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 19633);
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 7641);
+        EXPECT_EQ(t.soma(u"E110"_s, 11), 11992);
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 11992);
+        EXPECT_EQ(t.soma(u"E116"_s, 3), 11992);
+        EXPECT_EQ(t.soma(u"D190"_s, 7), 2160);
+        const QStringList e510 = t.linhasDe(u"E510"_s);
+        EXPECT_TRUE(e510.contains(u"|E510|5102|50|378|360|18|"_s)) << e510.join(u' ').toStdString();
+        EXPECT_TRUE(e510.contains(u"|E510|2102|00|479,63|456,79|22,84|"_s))
+            << e510.join(u' ').toStdString();
+        EXPECT_EQ(t.soma(u"E520"_s, 3), 1800);
+        EXPECT_EQ(t.soma(u"E520"_s, 4), 2284);
+        EXPECT_EQ(t.soma(u"E520"_s, 7), 484);
+        EXPECT_EQ(t.soma(u"E520"_s, 8), 0);
+    });
+}
+
+// DIME of E1. Quadro 03: entries' value and base 456,79 + 180,00 = 636,79, credit 76,41
+// (54,8148 + 21,60 = 76,4148); exits' value 360,00 + 480,00 + 400,00 + 74,90 = 1 314,90, base
+// 1 154,90, debit 196,33 (61,20 + 81,60 + 40,80 + 12,733 = 196,333). Quadros 04, 05 and 09 the
+// same debit and credit, 196,333 - 76,4148 = 119,9182 due (items 120 and 998, the tax to pay).
+TEST_P(MesCompleto, DimeDoMesPelasContasAMao)
+{
+    emCadaPrograma([&](const ProgramaDoMes&) {
+        const EscritorArquivo e =
+            GeraDime(db(), {Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, {}});
+        ConfereEstrutura(e);
+        const QStringList linhas = e.textoLinhas();
+        const std::pair<const char*, qint64> itens[] = {
+            {"2403010", 63679},  {"2403020", 63679}, {"2403030", 7641},  {"2403060", 131490},
+            {"2403070", 115490}, {"2403080", 19633}, {"2504010", 19633}, {"2504990", 19633},
+            {"2605020", 7641},   {"2605990", 7641},  {"3009010", 19633}, {"3009050", 7641},
+            {"3009120", 11992},  {"3009998", 11992},
+        };
+        for (const auto& [item, centavos] : itens) {
+            const QString linha =
+                QString::fromLatin1(item) + QString::number(centavos).rightJustified(17, u'0');
+            EXPECT_TRUE(linhas.contains(linha)) << linha.toStdString();
+        }
+    });
+}
+
+// One record 50 of Sintegra read by its fields.
+struct Registro50 {
+    QString data, numero, cfop, aliquota, situacao;
+    qint64 valor = 0, base = 0, icms = 0, isenta = 0, outras = 0;
+    static Registro50 De(const QString& l)
+    {
+        const auto centavos = [&](int inicio) { return l.mid(inicio, 13).toLongLong(); };
+        return {l.mid(30, 8), l.mid(45, 6), l.mid(51, 4), l.mid(121, 4), l.mid(125, 1),
+                centavos(56), centavos(69), centavos(82), centavos(95),  centavos(108)};
+    }
+    QString texto() const
+    {
+        return u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_s.arg(data, numero, cfop)
+            .arg(valor)
+            .arg(base)
+            .arg(icms)
+            .arg(isenta + outras)
+            .arg(aliquota, situacao);
+    }
+};
+
+// Sintegra of E1, records 50 in date order: the sale 1001 of 858,00 (with its IPI) on base
+// 840,00 with ICMS 142,80; the purchase of 479,63 on 456,79 with 54,81; the sale 1002 of 400,00
+// on its reduced base of 240,00 with 40,80 (a taxed row: nothing exempt nor other); the
+// cancelled 1003 without amounts.
+TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        const EscritorArquivo e = GeraSintegra(
+            db(),
+            {Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, PerfilSintegraDoPrograma(p.programa)});
+        ConfereEstrutura(e);
+        QStringList r50;
+        for (const QString& l : e.textoLinhas())
+            if (l.startsWith(u"50"_s))
+                r50 << Registro50::De(l).texto();
+        EXPECT_EQ(r50, (QStringList{u"20240304 001001 5102 85800 84000 14280 0 1700 N"_s,
+                                    u"20240305 008801 2102 47963 45679 5481 0 1200 N"_s,
+                                    u"20240306 001002 5102 40000 24000 4080 0 1700 N"_s,
+                                    u"20240307 001003 5102 0 0 0 0 1700 S"_s}));
+    });
+}
+
+// EFD Contribuições of Brevant and Orlumo: the PIS and COFINS base is the goods and services
+// sold, 840,00 + 400,00 + 74,90 + 2 000,00 = 3 314,90, the cancelled notes and the purchases
+// out; PIS 3 314,90 x 0,65 % = 21,54685 = 21,55, COFINS x 3 % = 99,447 = 99,45, by base x rate.
+TEST_P(MesCompleto, ContribuicoesDoMesPelasContasAMao)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        if (!p.presumido)
+            return;
+        PedidoSpedContribuicoes pedido;
+        pedido.empresa = Empresa;
+        pedido.inicio = {2024, 3, 1};
+        pedido.fim = {2024, 3, 31};
+        const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido);
+        ConfereEstrutura(e);
+        const TotaisSped t(e.conteudo());
+        EXPECT_EQ(t.divergencias(), QStringList());
+        EXPECT_EQ(t.soma(u"M210"_s, 4), 331490);
+        EXPECT_EQ(t.soma(u"M210"_s, 16), 2155);
+        EXPECT_EQ(t.soma(u"M200"_s, 13), 2155);
+        EXPECT_EQ(t.soma(u"M610"_s, 4), 331490);
+        EXPECT_EQ(t.soma(u"M610"_s, 16), 9945);
+        EXPECT_EQ(t.soma(u"M600"_s, 13), 9945);
+    });
+}
+
+INSTANCIA_MOTORES(MesCompleto);
+
+} // namespace

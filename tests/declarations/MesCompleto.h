@@ -23,8 +23,15 @@ inline const ProgramaDoMes ProgramasDoMes[] = {
     {Programa::Orlumo, "Orlumo", false, true},
 };
 
-// March 2024 of an industry of Santa Catarina (establishment E1), every note saved with its
-// journal entry through the note save, in the books of the program:
+// The accounts of the month's entries.
+struct ContasDoMes {
+    int caixa, vendas, servicos, compras;
+};
+
+// March 2024 of an industry of Santa Catarina (establishment E1), every note saved through the
+// note save in the books of the program with its journal entry: sales and services debit cash
+// and credit their revenue accounts, purchases and the freight debit the purchases account; a
+// cancelled note's entry is reversed by an entry of the entry save.
 //  1001 NF-e sold to C1 on 04/03, CFOP 5102: P1 3 x 123,4567 = 370,37 less 10,37 of discount
 //       = 360,00 (ICMS 17 % 61,20; IPI 5 % 18,00, CST 50), P2 2 x 250,00 = 500,00 less 20,00
 //       = 480,00 (ICMS 17 % 81,60); total 360,00 + 18,00 + 480,00 = 858,00.
@@ -41,23 +48,35 @@ inline const ProgramaDoMes ProgramasDoMes[] = {
 // The active sales carry PIS at 0,65 % and COFINS at 3 % of their goods or services, as the
 // invoice form spreads them over the rows: 1001 840,00 (5,46 and 25,20), 1002 400,00 (2,60
 // and 12,00), 50 74,90 (0,49 and 2,25), 77 2 000,00 (13,00 and 60,00).
-class MesCompletoTeste : public SpedFiscalTeste {
-protected:
-    void SetUp() override
+class MesCompleto {
+public:
+    MesCompleto(QSqlDatabase db, int empresa, const ProgramaDoMes& programa,
+                const ContasDoMes& contas)
+        : db_(db), empresa_(empresa), programa_(programa), contas_(contas)
     {
-        SpedFiscalTeste::SetUp();
-        sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
-        produto("P3", "", "MANUTENCAO");
-        produto("P4", "", "MONTAGEM");
-        sql("UPDATE CInProduto SET codtipoitem = '00'");
-        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407', inscMunicipal = '4455'");
     }
 
-    // The month written in the books of the program.
-    void gravaMes(const ProgramaDoMes& p)
+    // The two services, the products' kind and the persons' municipality the files ask for.
+    static void PreparaCadastros(QSqlDatabase db, int empresa)
     {
-        programa_ = p;
+        for (const auto& [codigo, nome] :
+             {std::pair{"P3", "MANUTENCAO"}, std::pair{"P4", "MONTAGEM"}})
+            ExecutaSQL(db,
+                       u"INSERT INTO CInProduto (CdProduto, DsProduto, CdUnidade, CodEmpresa, "
+                       "AliquotaICMS, AliquotaIPI, NUso) VALUES (?, ?, 'UN', ?, 0, 0, 0)"_s,
+                       {QString::fromLatin1(codigo), QString::fromLatin1(nome), empresa});
+        ExecutaSQL(db, u"UPDATE CInProduto SET codtipoitem = '00' WHERE CodEmpresa = ?"_s,
+                   {empresa});
+        ExecutaSQL(db,
+                   u"UPDATE CGePessoa SET CodMuniIBGE = '4205407', inscMunicipal = '4455' "
+                   "WHERE CodEmpresa = ?"_s,
+                   {empresa});
+        ExecutaSQL(db, u"UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?"_s,
+                   {empresa});
+    }
 
+    void escreve() const
+    {
         NotaFiscal venda = saida(u"1001"_s, {2024, 3, 4});
         item(venda, u"P1"_s, 3, 123.4567, 1037);
         item(venda, u"P2"_s, 2, 250, 2000);
@@ -120,21 +139,31 @@ protected:
         grava(servicoCancelado, 50000, 0);
     }
 
-    const ProgramaDoMes& programa() const { return programa_; }
-
 private:
-    NotaFiscal saida(const QString& numero, QDate dia) const
+    // A note of establishment E1, series 1, issued and entered on the day.
+    NotaFiscal nota(const QString& numero, QDate dia, const QString& es, const QString& emitente,
+                    const QString& destinatario) const
     {
-        NotaFiscal n = Saida(Nota(numero, dia));
-        n.cabecalho.nrXML = QString();
+        NotaFiscal n;
+        CabecalhoNota& c = n.cabecalho;
+        c.empresa = empresa_;
+        c.estabelecimento = u"E1"_s;
+        c.indicadorES = es;
+        c.nrDoc = numero;
+        c.serie = u"1"_s;
+        c.especie = u"55"_s;
+        c.emitente = emitente;
+        c.destinatario = destinatario;
+        c.dtEmissao = c.dtEntrada = dia;
         return n;
     }
-
-    static NotaFiscal entrada(const QString& numero, QDate dia, const QString& emitente)
+    NotaFiscal saida(const QString& numero, QDate dia) const
     {
-        NotaFiscal n = Nota(numero, dia);
-        n.cabecalho.emitente = emitente;
-        return n;
+        return nota(numero, dia, u"S"_s, u"E1"_s, u"C1"_s);
+    }
+    NotaFiscal entrada(const QString& numero, QDate dia, const QString& emitente) const
+    {
+        return nota(numero, dia, u"E"_s, emitente, u"E1"_s);
     }
 
     // An item of quantity x price less its own discount.
@@ -183,6 +212,8 @@ private:
     // COFINS at 0,65 % and 3 % of its goods or services, spread over its rows by the form's rule.
     void grava(NotaFiscal& n, Centavos total, Centavos receita) const
     {
+        const bool saida = n.cabecalho.indicadorES == u"S"_s;
+        const bool servico = !n.tributos.isEmpty() && n.tributos[0].tributo == u"ISSQN"_s;
         CabecalhoNota& c = n.cabecalho;
         c.ss = programa_.livrosSS;
         c.lp = !programa_.livrosSS;
@@ -193,10 +224,45 @@ private:
         c.totalPis = DivideArredondando(__int128(receita) * 65, 10000);
         c.totalCofins = DivideArredondando(__int128(receita) * 3, 100);
         RepartePorLinha(n);
-        const bool saida = c.indicadorES == u"S"_s;
-        GravaComLancamento(db(), n, programa_.livrosSS ? u"SS"_s : u"LP"_s, saida ? 5 : 40,
-                           saida ? 30 : 5, double(total) / 100);
+        const QString regime = programa_.livrosSS ? u"SS"_s : u"LP"_s;
+        const int conta = !saida ? contas_.compras : servico ? contas_.servicos : contas_.vendas;
+        const double valor = double(total) / 100;
+        GravaComLancamento(db_, n, regime, saida ? contas_.caixa : conta,
+                           saida ? conta : contas_.caixa, valor);
+        if (c.situacao == u"00"_s)
+            return;
+        // The cancelled note's entry is reversed through the entry save.
+        Gravacao estorno;
+        DadosLancamento& l = estorno.lancamento;
+        l.empresa = empresa_;
+        l.regime = regime;
+        l.debito = conta;
+        l.credito = contas_.caixa;
+        l.lancamento = c.dtEntrada;
+        l.historico = u"ESTORNO DA NOTA CANCELADA "_s + c.nrDoc;
+        l.valor = valor;
+        l.noDoc = c.nrDoc;
+        GravaLancamento(db_, estorno);
     }
 
-    ProgramaDoMes programa_{};
+    QSqlDatabase db_;
+    int empresa_;
+    ProgramaDoMes programa_;
+    ContasDoMes contas_;
+};
+
+// The declaration fixtures' company with the month in the books of a program, its entries on
+// cash (5), sales (30) and costs (40).
+class MesCompletoTeste : public SpedFiscalTeste {
+protected:
+    void SetUp() override
+    {
+        SpedFiscalTeste::SetUp();
+        MesCompleto::PreparaCadastros(db(), Empresa);
+    }
+
+    void gravaMes(const ProgramaDoMes& p) const
+    {
+        MesCompleto(db(), Empresa, p, {5, 30, 30, 40}).escreve();
+    }
 };

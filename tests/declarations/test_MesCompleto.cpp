@@ -5,6 +5,7 @@
 #include "apuracao/PaginaApuracao.h"
 #include "apuracao/frmRelatoriosApuracao.h"
 #include "dime/GeraDime.h"
+#include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "issqn/frmRelParamISSQN.h"
 #include "janelas/frmRelParam.h"
@@ -78,12 +79,16 @@ protected:
         (f->*opcao)->setChecked(true);
         if (modelo)
             (f->*modelo)->setChecked(true);
+        RoteiroMensagens mensagens;
         bool visto = false;
         QuandoModal([&](QWidget* modal) {
-            auto* j = qobject_cast<Janela*>(modal);
-            ASSERT_NE(j, nullptr) << modal->objectName().toStdString();
-            visto = true;
-            olha(j);
+            if (auto* j = qobject_cast<Janela*>(modal)) {
+                visto = true;
+                olha(j);
+            } else {
+                ADD_FAILURE() << modal->metaObject()->className() << " "
+                              << modal->windowTitle().toStdString();
+            }
             modal->close();
         });
         QTest::mouseClick(f->cmdExibir, Qt::LeftButton);

@@ -48,10 +48,10 @@ struct ContasDoMes {
 // The active sales carry PIS at 0,65 % and COFINS at 3 % of their goods or services, as the
 // invoice form spreads them over the rows: 1001 840,00 (5,46 and 25,20), 1002 400,00 (2,60
 // and 12,00), 50 74,90 (0,49 and 2,25), 77 2 000,00 (13,00 and 60,00).
-class MesCompleto {
+class NotasDoMes {
 public:
-    MesCompleto(QSqlDatabase db, int empresa, const ProgramaDoMes& programa,
-                const ContasDoMes& contas)
+    NotasDoMes(QSqlDatabase db, int empresa, const ProgramaDoMes& programa,
+               const ContasDoMes& contas)
         : db_(db), empresa_(empresa), programa_(programa), contas_(contas)
     {
     }
@@ -258,11 +258,11 @@ protected:
     void SetUp() override
     {
         SpedFiscalTeste::SetUp();
-        MesCompleto::PreparaCadastros(db(), Empresa);
+        NotasDoMes::PreparaCadastros(db(), Empresa);
     }
 
     void gravaMes(const ProgramaDoMes& p) const
     {
-        MesCompleto(db(), Empresa, p, {5, 30, 30, 40}).escreve();
+        NotasDoMes(db(), Empresa, p, {5, 30, 30, 40}).escreve();
     }
 };

@@ -1,3 +1,4 @@
+#include "ApoioEcd.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
 #include "MesCompleto.h"
@@ -5,17 +6,21 @@
 #include "apuracao/PaginaApuracao.h"
 #include "apuracao/frmRelatoriosApuracao.h"
 #include "dime/GeraDime.h"
+#include "encerramento/PlanoEncerramento.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "issqn/frmRelParamISSQN.h"
 #include "janelas/frmRelParam.h"
 #include "janelas/frmRelatorios.h"
+#include "modelos/Demonstrativo.h"
+#include "nucleo/ProgramaDemonstracoes.h"
 #include "programa/EstadoPrograma.h"
 #include "registros/PaginasRegistro.h"
 #include "relatorio/ModeloImpressao.h"
 #include "relatorio/frmImpressao.h"
 #include "sintegra/GeraSintegra.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "sped/ecf/GeraEcf.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -305,5 +310,114 @@ TEST_P(MesCompleto, ContribuicoesDoMesPelasContasAMao)
 }
 
 INSTANCIA_MOTORES(MesCompleto);
+
+// The year 2024 of the presumed-profit books holding only the month, closed by the closing
+// (the purchases through the stock variation into the cost of goods sold, no stock at either
+// end, then the result accounts into equity), and its ECD and ECF.
+class AnoDoMesCompleto : public EcdTeste {
+protected:
+    static constexpr int Servicos = 1031, Compras = 374, CustoDasVendas = 378;
+
+    void SetUp() override
+    {
+        EcdTeste::SetUp();
+        contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
+                  {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},
+                  {1026, {4, 1, 1, 1, 0}, "CMV"},
+                  {373, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL"},
+                  {Compras, {4, 1, 1, 1, 2}, "COMPRAS"},
+                  {CustoDasVendas, {4, 1, 1, 1, 6}, "CUSTO DAS VENDAS"},
+                  {379, {4, 1, 1, 1, 7}, "ESTOQUE FINAL"},
+                  {1030, {3, 1, 1, 3, 0}, "SERVICOS"},
+                  {Servicos, {3, 1, 1, 3, 1}, "SERVICOS PRESTADOS"}});
+        sql("DELETE FROM lancamentos WHERE lancamento >= ?", {QDate(2024, 1, 1)});
+        sql("DELETE FROM encerramentos");
+        NotasDoMes::PreparaCadastros(db(), Empresa);
+        sql("UPDATE empresas SET codigo_natjur = '206-2', codigo_cnae = '2539-0/01', "
+            "email = 'fiscal@industria.com.br', ddd1 = '48', telefone1 = '33334444' "
+            "WHERE codigo_empresa = ?",
+            {Empresa});
+        sql("UPDATE representante SET email = 'ana@industria.com.br', ddd1 = '48', "
+            "telefone1 = '99998888'");
+    }
+
+    // The month in the program's books and the year closed.
+    void fechaAno(const ProgramaDoMes& p) const
+    {
+        NotasDoMes(db(), Empresa, p, {Caixa, Vendas, Servicos, Compras}).escreve();
+        PedidoEncerramento fecha;
+        fecha.empresa = Empresa;
+        fecha.programa = &DemonstracoesDoPrograma(p.programa);
+        fecha.data = fecha.dataProposta = {2024, 12, 31};
+        ASSERT_EQ(ExecutaEncerramento(db(), fecha, PlanejaEncerramento(db(), fecha), {2025, 1, 10})
+                      .situacao,
+                  SituacaoEncerramento::Encerrado);
+    }
+};
+
+// Revenue: sales 858,00 + 400,00 + 74,90 = 1 332,90 (the cancelled 300,00 reversed), services
+// 2 000,00 (the cancelled 500,00 reversed); the cost of goods sold the purchases 479,63 + the
+// freight 180,00 = 659,63: a profit of 1 332,90 + 2 000,00 - 659,63 = 2 673,27, the same in
+// I355, in J150 and in the income statement. The ECF's first quarter by the IRPJ and CSLL
+// computation: IRPJ (1 332,90 x 8 % + 2 000,00 x 32 %) x 15 % = 746,632 x 15 % = 111,99;
+// CSLL (1 332,90 x 12 % + 2 000,00 x 32 %) x 9 % = 799,948 x 9 % = 72,00.
+TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
+{
+    bool primeiro = true;
+    for (const ProgramaDoMes& p : ProgramasDoMes) {
+        if (!p.presumido)
+            continue;
+        SCOPED_TRACE(p.nome);
+        if (!primeiro) {
+            TearDown();
+            SetUp();
+        }
+        primeiro = false;
+        DefineProgramaAtual(p.programa);
+        fechaAno(p);
+
+        const EscritorArquivo ecd = GeraEcd(db(), pedido());
+        EXPECT_FALSE(ecd.temFalhas()) << TextoFalhasArquivo(ecd.falhas()).toStdString();
+        EXPECT_EQ(ConfereArquivo(ecd.leiaute(), ecd.conteudo()), QStringList());
+        EXPECT_EQ(Linhas(ecd, u"I355"_s),
+                  (QStringList{u"|I355|3.1.1.1.1||1332,9|C|"_s, u"|I355|3.1.1.3.1||2000|C|"_s,
+                               u"|I355|4.1.1.1.6||659,63|D|"_s}));
+        const QStringList j150 = Linhas(ecd, u"J150"_s);
+        EXPECT_TRUE(j150.contains(u"|J150|3.1.1.1.1|5|VENDAS A VISTA|1332,90|R|||"_s))
+            << j150.join(u'\n').toStdString();
+        EXPECT_TRUE(j150.contains(u"|J150|3.1.1.3.1|5|SERVICOS PRESTADOS|2000,00|R|||"_s));
+        EXPECT_TRUE(
+            j150.contains(u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|2673,27|P|||"_s));
+        EXPECT_EQ(MontaDemonstrativoResultado(db(), {Empresa, &DemonstracoesDoPrograma(p.programa)},
+                                              2024, 12)
+                      .resultado,
+                  -267327);
+
+        PedidoEcf pedidoEcf;
+        pedidoEcf.empresa = Empresa;
+        pedidoEcf.inicio = {2024, 1, 1};
+        pedidoEcf.fim = {2024, 12, 31};
+        pedidoEcf.situacaoEspecial = u"0"_s;
+        pedidoEcf.hoje = {2025, 4, 10};
+        for (TrimestreEcf& t : pedidoEcf.trimestres)
+            t = {0, 0, 1, 0};
+        const EscritorArquivo ecf = GeraEcf(db(), pedidoEcf);
+        EXPECT_FALSE(ecf.temFalhas()) << TextoFalhasArquivo(ecf.falhas()).toStdString();
+        EXPECT_EQ(ConfereArquivo(ecf.leiaute(), ecf.conteudo()), QStringList());
+        const QStringList primeiroTrimestre{u"|P030|01012024|31032024|T01|"_s,
+                                            u"|P200|4||1332,90|"_s,
+                                            u"|P200|8||2000,00|"_s,
+                                            u"|P300|3||111,99|"_s,
+                                            u"|P400|2||1332,90|"_s,
+                                            u"|P400|4||2000,00|"_s,
+                                            u"|P500|2||72,00|"_s};
+        const QStringList& linhas = ecf.textoLinhas();
+        const qsizetype i = linhas.indexOf(primeiroTrimestre.first());
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(linhas.mid(i, primeiroTrimestre.size()), primeiroTrimestre);
+    }
+}
+
+INSTANCIA_MOTORES(AnoDoMesCompleto);
 
 } // namespace

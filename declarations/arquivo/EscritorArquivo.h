@@ -45,6 +45,10 @@ public:
     // zero...): the line is left out and the file will not be delivered.
     void falha(const QString& registro, const QString& campo, const QString& valor,
                const QString& motivo, const DocumentoArquivo& documento = {});
+    // A row the file leaves out on purpose and the user should know of; the file is still
+    // delivered, and the window tells these after it.
+    void aviso(const QString& texto) { avisos_ << texto; }
+    const QStringList& avisos() const { return avisos_; }
     // Names the window's box that a field's value comes from, so its failures point the user
     // to the box ("Data de recolhimento") rather than to the file's field.
     void nomeiaCaixa(const QString& registro, const QString& campo, const QString& caixa);
@@ -70,6 +74,7 @@ private:
     QHash<QString, int> porRegistro_, porBloco_;
     QStringList ordem_;
     QList<FalhaArquivo> falhas_;
+    QStringList avisos_;
 };
 
 // The message of a file that was not written: "O arquivo não foi gerado. Corrija os dados

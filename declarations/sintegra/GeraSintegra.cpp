@@ -7,6 +7,7 @@
 #include "arquivo/Codificacao.h"
 #include "numeros/Decimal15.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -554,14 +555,23 @@ private:
         if (!ano)
             return;
         for (const InventarioSintegra& i : d_.inventario) {
+            // The year's single total row (the closing's "no stock" among them) names no
+            // product, and record 74 declares goods product by product: it is left out.
+            const QString codigo = CodigoProdutoSintegra(i.produto);
+            if (codigo.isEmpty()) {
+                const double total = i.valor * i.quantidade;
+                e_.aviso(u"O inventário de %1 tem um valor único, sem produto (R$ %2), que o "
+                         u"registro 74 não declara: o arquivo foi gerado sem ele. Para declarar o "
+                         u"estoque, lance o inventário por produto."_s.arg(*ano)
+                             .arg(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                      .toString(std::isnan(total) ? 0.0 : total, 'f', 2)));
+                continue;
+            }
             produtosDoArquivo_ << i.produto;
             // A row without a possession code holds the company's own goods in its hands.
             const QString posse = i.posse.trimmed().isEmpty() ? u"1"_s : i.posse.trimmed();
-            // The year's single total row (the closing's "no stock" among them) names no
-            // product: its code is the field's fill of zeros.
-            const QString codigo = CodigoProdutoSintegra(i.produto);
-            e_.escreve(u"74"_s, {QDate(*ano, 12, 31), codigo.isEmpty() ? u"0"_s : codigo,
-                                 i.quantidade, i.valor * i.quantidade, posse});
+            e_.escreve(u"74"_s,
+                       {QDate(*ano, 12, 31), codigo, i.quantidade, i.valor * i.quantidade, posse});
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedFiscal.h"
-#include "GravaComLancamento.h"
 #include "modelo/CalculosNota.h"
 #include "programa/Programa.h"
 
@@ -224,21 +224,24 @@ private:
         c.totalPis = DivideArredondando(__int128(receita) * 65, 10000);
         c.totalCofins = DivideArredondando(__int128(receita) * 3, 100);
         RepartePorLinha(n);
-        const QString regime = programa_.livrosSS ? u"SS"_s : u"LP"_s;
         const int conta = !saida ? contas_.compras : servico ? contas_.servicos : contas_.vendas;
         const double valor = double(total) / 100;
-        GravaComLancamento(db_, n, regime, saida ? contas_.caixa : conta,
-                           saida ? conta : contas_.caixa, valor);
+        Gravacao g =
+            LancamentoDaNota(c, valor, n.tributos.value(0).cfop, saida ? u"VENDA"_s : u"COMPRA"_s);
+        g.lancamento.debito = saida ? contas_.caixa : conta;
+        g.lancamento.credito = saida ? conta : contas_.caixa;
+        const ResultadoNota r = GravaNota(db_, n, {}, g);
+        EXPECT_TRUE(r.gravada()) << c.nrDoc.toStdString() << ": " << r.mensagem.toStdString();
         if (c.situacao == u"00"_s)
             return;
         // The cancelled note's entry is reversed through the entry save.
         Gravacao estorno;
         DadosLancamento& l = estorno.lancamento;
         l.empresa = empresa_;
-        l.regime = regime;
-        l.debito = conta;
-        l.credito = contas_.caixa;
-        l.lancamento = c.dtEntrada;
+        l.regime = g.lancamento.regime;
+        l.debito = g.lancamento.credito;
+        l.credito = g.lancamento.debito;
+        l.lancamento = g.lancamento.lancamento;
         l.historico = u"ESTORNO DA NOTA CANCELADA "_s + c.nrDoc;
         l.valor = valor;
         l.noDoc = c.nrDoc;

@@ -1,7 +1,8 @@
+#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedFiscal.h"
-#include "GravaComLancamento.h"
 #include "TotaisSped.h"
 #include "dime/GeraDime.h"
+#include "gravacao/GravaNota.h"
 #include "programa/CentavosExatos.h"
 #include "sintegra/GeraSintegra.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
@@ -32,24 +33,14 @@ protected:
         NotaFiscal venda = Saida(Nota(u"1001"_s, {2024, 3, 4}));
         venda.cabecalho.nrXML = u"42240311222333000181550010000010011000010010"_s;
         Item(venda, u"P1"_s, 2, 500);
-        TributoItem& icms = Tributo(venda, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s);
-        icms.variosImpostos = true;
-        icms.aliquota = 18;
-        TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 100000, 10000, u"5102"_s);
-        ipi.variosImpostos = true;
-        ipi.cst = u"050"_s;
+        IcmsEIpi(venda, 100000, 18000, 10000);
         grava(venda, 1100);
 
         NotaFiscal cancelada = Saida(Nota(u"1002"_s, {2024, 3, 6}));
         cancelada.cabecalho.nrXML = u"42240311222333000181550010000010021000010020"_s;
         cancelada.cabecalho.situacao = u"02"_s;
         Item(cancelada, u"P1"_s, 1, 300);
-        TributoItem& icmsCancelada = Tributo(cancelada, u"P1"_s, u"ICMS"_s, 30000, 5400, u"5102"_s);
-        icmsCancelada.aliquota = 18;
-        icmsCancelada.variosImpostos = true;
-        TributoItem& ipiCancelada = Tributo(cancelada, u"P1"_s, u"IPI"_s, 30000, 3000, u"5102"_s);
-        ipiCancelada.variosImpostos = true;
-        ipiCancelada.cst = u"050"_s;
+        IcmsEIpi(cancelada, 30000, 5400, 3000);
         grava(cancelada, 300);
 
         NotaFiscal consumidor = Saida(Nota(u"50"_s, {2024, 3, 7}));
@@ -91,6 +82,17 @@ protected:
         grava(servico, 500);
     }
 
+    // An item P1 sold with ICMS at 18 % and IPI of CST 050 on one line (ICMSIPI).
+    static void IcmsEIpi(NotaFiscal& n, Centavos base, Centavos icms, Centavos ipi)
+    {
+        TributoItem& i = Tributo(n, u"P1"_s, u"ICMS"_s, base, icms, u"5102"_s);
+        i.variosImpostos = true;
+        i.aliquota = 18;
+        TributoItem& p = Tributo(n, u"P1"_s, u"IPI"_s, base, ipi, u"5102"_s);
+        p.variosImpostos = true;
+        p.cst = u"050"_s;
+    }
+
     // The note and its journal entry in one save, as the invoice form writes them.
     void grava(NotaFiscal n, double valor) const
     {
@@ -107,16 +109,24 @@ protected:
                     n.cabecalho.totalCofins += t.cofins;
                 }
             }
-        GravaComLancamento(db(), n, u"SS"_s, saida ? 5 : 30, saida ? 30 : 5, valor);
+        Gravacao g = LancamentoDaNota(n.cabecalho, valor, n.tributos.value(0).cfop,
+                                      saida ? u"VENDA"_s : u"COMPRA"_s);
+        g.lancamento.regime = u"SS"_s;
+        if (!saida)
+            std::swap(g.lancamento.debito, g.lancamento.credito);
+        g.lancamento.lancamento = n.cabecalho.dtEntrada;
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        ASSERT_TRUE(r.gravada()) << n.cabecalho.nrDoc.toStdString() << ": "
+                                 << r.mensagem.toStdString();
     }
 
-    // The sale whose ICMS base is reduced to 240,00 of its 400,00 (ICMS 43,20 at 18 %).
+    // The sale whose ICMS base of 400,00 is reduced by 160,00 to 240,00 (ICMS 43,20 at 18 %).
     void gravaVendaComBaseReduzida() const
     {
         NotaFiscal venda = Saida(Nota(u"1003"_s, {2024, 3, 8}));
         venda.cabecalho.nrXML = u"42240311222333000181550010000010031000010030"_s;
         Item(venda, u"P2"_s, 1, 400);
-        TributoItem& reduzido = Tributo(venda, u"P2"_s, u"ICMS"_s, 24000, 4320, u"5102"_s);
+        TributoItem& reduzido = Tributo(venda, u"P2"_s, u"ICMS"_s, 40000, 4320, u"5102"_s);
         reduzido.cst = u"020"_s;
         reduzido.aliquota = 18;
         reduzido.reducao = 16000;

@@ -1,15 +1,16 @@
 #include "../xmlimport/GeradorNFe.h"
 #include "ApoioSpedFiscal.h"
 #include "JanelaModal.h"
-#include "JanelasDoSistema.h"
 #include "apuracao/PaginaApuracao.h"
 #include "apuracao/frmRelatoriosApuracao.h"
 #include "interface/RegistroJanelas.h"
+#include "janelas/JanelasLivrosFiscais.h"
 #include "janelas/frmRelParam.h"
 #include "janelas/frmRelatorios.h"
 #include "lote/ImportacaoLote.h"
 #include "programa/Programa.h"
 #include "registros/PaginasRegistro.h"
+#include "resumo/JanelasResumo.h"
 #include "resumo/ResumoApuracao.h"
 #include "resumo/frmRelParamResumo01.h"
 #include "resumo/frmRelParamResumo02.h"
@@ -90,7 +91,9 @@ protected:
     void SetUp() override
     {
         SpedFiscalTeste::SetUp();
-        RegistraJanelasDoSistema();
+        RegistraJanelasLivrosFiscais();
+        RegistraJanelasApuracao();
+        RegistraJanelasResumo();
         anterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Tervano);
         // The import numbers the persons, units and products it registers: the company starts

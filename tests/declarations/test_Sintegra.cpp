@@ -3,7 +3,6 @@
 #include "sintegra/LeiauteSintegra.h"
 
 #include <QMap>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -213,22 +212,25 @@ TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
     EXPECT_EQ(cancelada.mid(121), u"1700S"_s);
 }
 
-// The closing's "no stock" row of the year (a single value, no product) is written with the
-// code field's fill of zeros, and the file is written.
-TEST_P(SintegraTeste, InventarioDeValorUnicoSemProduto)
+// The year's single-value rows name no product (the closing's "no stock" and a total typed
+// for the year): record 74 declares goods product by product, so they are left out with a
+// notice, and the file is written with the product rows.
+TEST_P(SintegraTeste, InventarioDeValorUnicoSemProdutoFicaForaComAviso)
 {
-    sql("DELETE FROM inventario");
     sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
         "VALUES (?, 2023, TRUE, 'Valor final do estoque', '-', 1, 0)",
+        {Empresa});
+    sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
+        "VALUES (?, 2023, TRUE, 'Mercadorias', 'UND', 1, 12345.6)",
         {Empresa});
     const EscritorArquivo e = gera({2024, 2, 1}, {2024, 2, 29}, Programa::Tervano);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
-    const QString linha = u"7420231231"_s + QString(14, u'0') + u"0000000001000"_s +
-                          QString(13, u'0') + u"1"_s + QString(14, u'0') + QString(61, u' ');
-    ASSERT_EQ(linha.size(), 126);
-    EXPECT_EQ(e.textoLinhas().filter(QRegularExpression(u"^74"_s)), QStringList{linha});
-    EXPECT_EQ(e.linhas(u"75"_s), 0);
+    EXPECT_EQ(e.linhas(u"74"_s), 2); // P1 and P2
+    const QString aviso = u"O inventário de 2023 tem um valor único, sem produto (R$ %1), que o "
+                          u"registro 74 não declara: o arquivo foi gerado sem ele. Para declarar "
+                          u"o estoque, lance o inventário por produto."_s;
+    EXPECT_EQ(e.avisos(), (QStringList{aviso.arg(u"0,00"_s), aviso.arg(u"12.345,60"_s)}));
 }
 
 TEST_P(SintegraTeste, DocumentoSemPessoaOuLancamentoImpedeOArquivo)

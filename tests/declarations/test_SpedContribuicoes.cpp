@@ -1,8 +1,9 @@
+#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedContribuicoes.h"
-#include "GravaComLancamento.h"
 #include "JanelasImpostos.h"
 #include "TotaisSped.h"
 #include "banco/Transacao.h"
+#include "gravacao/GravaNota.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
 #include "modelo/CalculosNota.h"
@@ -270,7 +271,10 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
             c.totalCofins += l.cofins;
         }
         c.totalNota = total;
-        GravaComLancamento(db(), n, u"LP"_s, 5, 9101, double(total) / 100.0);
+        Gravacao g = LancamentoDaNota(c, double(total) / 100.0, u"5102"_s, u"VENDA"_s);
+        g.lancamento.credito = 9101; // the revenue account of the window's group 3.1
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
     };
     grava("801", "55",
           {{"P1", 2, 150, 1000, 29000, 0, 189, 870, "01"},

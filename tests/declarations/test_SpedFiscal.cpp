@@ -58,15 +58,26 @@ TEST_P(SpedFiscalTeste, FevereiroLevaOInventarioDoAnoAnteriorEOsCodigosQueUsa)
     EXPECT_EQ(t.soma(u"H005"_s, 3), 25001 + 500000 + 10001);
 }
 
+// An inventory declared zero, by a product's row or by the closing's "no stock" row that names
+// no product: the total alone, and the file is written.
 TEST_P(SpedFiscalTeste, InventarioDeclaradoZeroTemSoOTotal)
 {
-    inventario(2023, "P1", 1, 0);
-    const EscritorArquivo e = GeraSpedFiscal(db(), pedido({2024, 2, 1}, {2024, 2, 29}));
-    EXPECT_EQ(Linha(e, u"H005"_s), u"|H005|31122023|0,00|01|"_s);
-    EXPECT_EQ(e.linhas(u"H010"_s), 0);
-    EXPECT_EQ(e.linhas(u"0200"_s), 0);
-    EXPECT_EQ(Linha(e, u"H001"_s), u"|H001|0|"_s);
-    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    for (const bool fechamento : {false, true}) {
+        sql("DELETE FROM inventario");
+        if (fechamento)
+            sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, "
+                "valor) VALUES (?, 2023, TRUE, 'Valor final do estoque', '-', 1, 0)",
+                {Empresa});
+        else
+            inventario(2023, "P1", 1, 0);
+        const EscritorArquivo e = GeraSpedFiscal(db(), pedido({2024, 2, 1}, {2024, 2, 29}));
+        EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_EQ(Linha(e, u"H005"_s), u"|H005|31122023|0,00|01|"_s);
+        EXPECT_EQ(e.linhas(u"H010"_s), 0);
+        EXPECT_EQ(e.linhas(u"0200"_s), 0);
+        EXPECT_EQ(Linha(e, u"H001"_s), u"|H001|0|"_s);
+        EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    }
 }
 
 // A row the file needs and does not find, and a negative amount in a field without sign, are

@@ -1,8 +1,9 @@
+#include "../invoices/ApoioNotas.h"
 #include "ApoioJanelasSped.h"
 #include "ApoioSpedContribuicoes.h"
-#include "GravaComLancamento.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
+#include "gravacao/GravaNota.h"
 #include "interface/DialogosArquivo.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
@@ -175,8 +176,9 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.cst = u"000"_s;
     n.tributos << t;
     RepartePorLinha(n);
-    const ResultadoNota r = GravaComLancamento(db(), n, u"LP"_s, 5, 30, 1000);
-    ASSERT_TRUE(r.gravada());
+    const ResultadoNota r =
+        GravaNota(db(), n, {}, LancamentoDaNota(c, 1000, u"5102"_s, u"VENDA"_s));
+    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
 
     std::unique_ptr<frmSpedPisCofins> janela = abre();
     janela->cboMeses->activated(2);

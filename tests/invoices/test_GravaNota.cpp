@@ -355,8 +355,9 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
-        if (c.recusa == RecusaNota::ValorInvalido)
+        if (c.recusa == RecusaNota::ValorInvalido) {
             EXPECT_TRUE(r.mensagem.contains(u"da nota 100"_s)) << r.mensagem.toStdString();
+        }
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }
     NotaFiscal reduzida = nota();

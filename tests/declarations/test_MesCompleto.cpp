@@ -380,7 +380,7 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         EXPECT_FALSE(ecd.temFalhas()) << TextoFalhasArquivo(ecd.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(ecd.leiaute(), ecd.conteudo()), QStringList());
         EXPECT_EQ(Linhas(ecd, u"I355"_s),
-                  (QStringList{u"|I355|3.1.1.1.1||1332,9|C|"_s, u"|I355|3.1.1.3.1||2000|C|"_s,
+                  (QStringList{u"|I355|3.1.1.1.1||1332,90|C|"_s, u"|I355|3.1.1.3.1||2000,00|C|"_s,
                                u"|I355|4.1.1.1.6||659,63|D|"_s}));
         const QStringList j150 = Linhas(ecd, u"J150"_s);
         EXPECT_TRUE(j150.contains(u"|J150|3.1.1.1.1|5|VENDAS A VISTA|1332,90|R|||"_s))

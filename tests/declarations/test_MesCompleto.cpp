@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +144,19 @@ protected:
         return e;
     }
 
+    // Field n (REG is 1) of a register summed over its lines, against the cents worked by hand.
+    struct Soma {
+        const char* registro;
+        int campo;
+        qint64 centavos;
+    };
+    static void ConfereSomas(const TotaisSped& t, std::initializer_list<Soma> somas)
+    {
+        for (const Soma& s : somas)
+            EXPECT_EQ(t.soma(QString::fromLatin1(s.registro), s.campo), s.centavos)
+                << s.registro << " " << s.campo;
+    }
+
 private:
     Programa anterior_ = Programa::Tervano;
 };
@@ -199,20 +213,20 @@ TEST_P(MesCompleto, SpedFiscalDoMesPelasContasAMao)
 {
     emCadaPrograma([&](const ProgramaDoMes& p) {
         const TotaisSped t(spedFiscal(p.programa).conteudo());
-        EXPECT_EQ(t.soma(u"E110"_s, 2), 19633);
-        EXPECT_EQ(t.soma(u"E110"_s, 6), 7641);
-        EXPECT_EQ(t.soma(u"E110"_s, 11), 11992);
-        EXPECT_EQ(t.soma(u"E110"_s, 13), 11992);
-        EXPECT_EQ(t.soma(u"E116"_s, 3), 11992);
-        EXPECT_EQ(t.soma(u"D190"_s, 7), 2160);
+        ConfereSomas(t, {{"E110", 2, 19633},
+                         {"E110", 6, 7641},
+                         {"E110", 11, 11992},
+                         {"E110", 13, 11992},
+                         {"E116", 3, 11992},
+                         {"D190", 7, 2160},
+                         {"E520", 3, 1800},
+                         {"E520", 4, 2284},
+                         {"E520", 7, 484},
+                         {"E520", 8, 0}});
         const QStringList e510 = t.linhasDe(u"E510"_s);
         EXPECT_TRUE(e510.contains(u"|E510|5102|50|378|360|18|"_s)) << e510.join(u' ').toStdString();
         EXPECT_TRUE(e510.contains(u"|E510|2102|00|479,63|456,79|22,84|"_s))
             << e510.join(u' ').toStdString();
-        EXPECT_EQ(t.soma(u"E520"_s, 3), 1800);
-        EXPECT_EQ(t.soma(u"E520"_s, 4), 2284);
-        EXPECT_EQ(t.soma(u"E520"_s, 7), 484);
-        EXPECT_EQ(t.soma(u"E520"_s, 8), 0);
     });
 }
 
@@ -300,12 +314,12 @@ TEST_P(MesCompleto, ContribuicoesDoMesPelasContasAMao)
         ConfereEstrutura(e);
         const TotaisSped t(e.conteudo());
         EXPECT_EQ(t.divergencias(), QStringList());
-        EXPECT_EQ(t.soma(u"M210"_s, 4), 331490);
-        EXPECT_EQ(t.soma(u"M210"_s, 16), 2155);
-        EXPECT_EQ(t.soma(u"M200"_s, 13), 2155);
-        EXPECT_EQ(t.soma(u"M610"_s, 4), 331490);
-        EXPECT_EQ(t.soma(u"M610"_s, 16), 9945);
-        EXPECT_EQ(t.soma(u"M600"_s, 13), 9945);
+        ConfereSomas(t, {{"M210", 4, 331490},
+                         {"M210", 16, 2155},
+                         {"M200", 13, 2155},
+                         {"M610", 4, 331490},
+                         {"M610", 16, 9945},
+                         {"M600", 13, 9945}});
     });
 }
 

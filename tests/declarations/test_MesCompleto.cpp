@@ -12,7 +12,7 @@
 #include "issqn/frmRelParamISSQN.h"
 #include "janelas/frmRelParam.h"
 #include "janelas/frmRelatorios.h"
-#include "modelos/Demonstrativo.h"
+#include "janelas/frmResultados.h"
 #include "nucleo/ProgramaDemonstracoes.h"
 #include "programa/EstadoPrograma.h"
 #include "registros/PaginasRegistro.h"
@@ -22,10 +22,12 @@
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "sped/ecf/GeraEcf.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -335,6 +337,7 @@ protected:
     void SetUp() override
     {
         EcdTeste::SetUp();
+        RegistraJanelasDoSistema();
         contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
                   {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},
                   {1026, {4, 1, 1, 1, 0}, "CMV"},
@@ -355,6 +358,26 @@ protected:
             "telefone1 = '99998888'");
     }
 
+    // The year's profit as the income statement window of the registry shows it.
+    QString lucroDoDemonstrativo() const
+    {
+        CodEmpresaAtual = Empresa;
+        ConexaoBanco = db();
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmResultados"_s));
+        auto* dre = qobject_cast<frmResultados*>(janela.get());
+        if (!dre) {
+            ADD_FAILURE() << "frmResultados";
+            return {};
+        }
+        dre->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dre->cboAno->currentText(), u"2024"_s);
+        for (int i = 0; i < dre->lvwTabela->topLevelItemCount(); ++i)
+            if (dre->lvwTabela->topLevelItem(i)->text(0) == u"LUCRO LÍQUIDO"_s)
+                return dre->lvwTabela->topLevelItem(i)->text(1);
+        return {};
+    }
+
     // The month in the program's books and the year closed.
     void fechaAno(const ProgramaDoMes& p) const
     {
@@ -372,7 +395,7 @@ protected:
 // Revenue: sales 858,00 + 400,00 + 74,90 = 1 332,90 (the cancelled 300,00 reversed), services
 // 2 000,00 (the cancelled 500,00 reversed); the cost of goods sold the purchases 479,63 + the
 // freight 180,00 = 659,63: a profit of 1 332,90 + 2 000,00 - 659,63 = 2 673,27, the same in
-// I355, in J150 and in the income statement. The ECF's first quarter by the IRPJ and CSLL
+// I355, in J150 and in the income statement window. The ECF's first quarter by the IRPJ and CSLL
 // computation: IRPJ (1 332,90 x 8 % + 2 000,00 x 32 %) x 15 % = 746,632 x 15 % = 111,99;
 // CSLL (1 332,90 x 12 % + 2 000,00 x 32 %) x 9 % = 799,948 x 9 % = 72,00.
 TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
@@ -402,10 +425,7 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         EXPECT_TRUE(j150.contains(u"|J150|3.1.1.3.1|5|SERVICOS PRESTADOS|2000,00|R|||"_s));
         EXPECT_TRUE(
             j150.contains(u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|2673,27|P|||"_s));
-        EXPECT_EQ(MontaDemonstrativoResultado(db(), {Empresa, &DemonstracoesDoPrograma(p.programa)},
-                                              2024, 12)
-                      .resultado,
-                  -267327);
+        EXPECT_EQ(lucroDoDemonstrativo(), u"2.673,27"_s);
 
         PedidoEcf pedidoEcf;
         pedidoEcf.empresa = Empresa;

@@ -25,13 +25,14 @@ inline const ProgramaDoMes ProgramasDoMes[] = {
 
 // The accounts of the month's entries.
 struct ContasDoMes {
-    int caixa, vendas, servicos, compras;
+    int caixa, vendas, servicos, compras, servicosTomados;
 };
 
 // March 2024 of an industry of Santa Catarina (establishment E1), every note saved through the
 // note save in the books of the program with its journal entry: sales and services debit cash
-// and credit their revenue accounts, purchases and the freight debit the purchases account; a
-// cancelled note's entry is reversed by an entry of the entry save.
+// and credit their revenue accounts, purchases and the freight debit the purchases account, the
+// service taken its expense account; a cancelled note's entry is reversed by an entry of the
+// entry save.
 //  1001 NF-e sold to C1 on 04/03, CFOP 5102: P1 3 x 123,4567 = 370,37 less 10,37 of discount
 //       = 360,00 (ICMS 17 % 61,20; IPI 5 % 18,00, CST 50), P2 2 x 250,00 = 500,00 less 20,00
 //       = 480,00 (ICMS 17 % 81,60); total 360,00 + 18,00 + 480,00 = 858,00.
@@ -45,9 +46,12 @@ struct ContasDoMes {
 //  77   services of 12/03, CFOP 5933: P3 1 234,56 and P4 765,44 (2 000,00), ISS at 2,0125 %:
 //       24,8455 = 24,85 and 15,40448 = 15,40 (40,25; 2 000,00 x 2,0125 % is 40,25 too).
 //  78   a service of 500,00 (ISS 10,06) of 13/03, cancelled.
+//  79   a service of 14/03, P3 600,00, ISS at 2,0125 % 12,075 = 12,08 withheld by the customer.
+//  90   a service taken from F1 on 15/03, P4 300,00, ISS at 5 % 15,00 withheld by the company.
 // The active sales carry PIS at 0,65 % and COFINS at 3 % of their goods or services, as the
 // invoice form spreads them over the rows: 1001 840,00 (5,46 and 25,20), 1002 400,00 (2,60
-// and 12,00), 50 74,90 (0,49 and 2,25), 77 2 000,00 (13,00 and 60,00).
+// and 12,00), 50 74,90 (0,49 and 2,25), 77 2 000,00 (13,00 and 60,00), 79 600,00 (3,90 and
+// 18,00).
 class NotasDoMes {
 public:
     NotasDoMes(QSqlDatabase db, int empresa, const ProgramaDoMes& programa,
@@ -137,6 +141,20 @@ public:
         item(servicoCancelado, u"P3"_s, 1, 500, 0);
         tributo(servicoCancelado, u"P3"_s, u"ISSQN"_s, u"5933"_s, 2.0125, 50000, 1006);
         grava(servicoCancelado, 50000, 0);
+
+        NotaFiscal retida = saida(u"79"_s, {2024, 3, 14});
+        retida.cabecalho.especie = u"01"_s;
+        retida.iss.retido = true;
+        item(retida, u"P3"_s, 1, 600, 0);
+        tributo(retida, u"P3"_s, u"ISSQN"_s, u"5933"_s, 2.0125, 60000, 1208);
+        grava(retida, 60000, 60000);
+
+        NotaFiscal tomado = entrada(u"90"_s, {2024, 3, 15}, u"F1"_s);
+        tomado.cabecalho.especie = u"01"_s;
+        tomado.iss.retido = true;
+        item(tomado, u"P4"_s, 1, 300, 0);
+        tributo(tomado, u"P4"_s, u"ISSQN"_s, u"1933"_s, 5, 30000, 1500);
+        grava(tomado, 30000, 0);
     }
 
 private:
@@ -224,7 +242,8 @@ private:
         c.totalPis = DivideArredondando(__int128(receita) * 65, 10000);
         c.totalCofins = DivideArredondando(__int128(receita) * 3, 100);
         RepartePorLinha(n);
-        const int conta = !saida ? contas_.compras : servico ? contas_.servicos : contas_.vendas;
+        const int conta = saida ? (servico ? contas_.servicos : contas_.vendas)
+                                : (servico ? contas_.servicosTomados : contas_.compras);
         const double valor = double(total) / 100;
         Gravacao g =
             LancamentoDaNota(c, valor, n.tributos.value(0).cfop, saida ? u"VENDA"_s : u"COMPRA"_s);
@@ -255,7 +274,7 @@ private:
 };
 
 // The declaration fixtures' company with the month in the books of a program, its entries on
-// cash (5), sales (30) and costs (40).
+// cash (5), sales and services (30) and costs (40).
 class MesCompletoTeste : public SpedFiscalTeste {
 protected:
     void SetUp() override
@@ -266,6 +285,6 @@ protected:
 
     void gravaMes(const ProgramaDoMes& p) const
     {
-        NotasDoMes(db(), Empresa, p, {5, 30, 30, 40}).escreve();
+        NotasDoMes(db(), Empresa, p, {5, 30, 30, 40, 40}).escreve();
     }
 };

@@ -103,8 +103,8 @@ protected:
         EXPECT_TRUE(visto);
     }
 
-    // The texts of every page of the taxpayer's ISSQN book of the month.
-    QStringList livroISSQN() const
+    // The texts of every page of an ISSQN book of the month.
+    QStringList livroISSQN(QRadioButton* frmRelParamISSQN::*livro) const
     {
         std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
         auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
@@ -116,9 +116,9 @@ protected:
         f->txtEstabelecimento->setText(u"E1"_s);
         f->txtDataIni->setText(u"01/03/2024"_s);
         f->txtDataFim->setText(u"31/03/2024"_s);
-        f->optRegISSQNContribuinte->setChecked(true);
-        std::unique_ptr<QWidget> livro(f->janelaEscolhida());
-        auto* previa = qobject_cast<frmImpressao*>(livro.get());
+        (f->*livro)->setChecked(true);
+        std::unique_ptr<QWidget> escolhida(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(escolhida.get());
         if (!previa || !previa->modelo()) {
             ADD_FAILURE() << "no ISSQN book";
             return {};
@@ -167,8 +167,10 @@ private:
 // P1: ICMS base 456,79 + 180,00 = 636,79, ICMS 54,81 + 21,60 = 76,41; IPI base 456,79, IPI 22,84.
 // P2 and P9's exits: ICMS base 360,00 + 480,00 + 240,00 (the reduced base) + 74,90 = 1 154,90,
 // ICMS 61,20 + 81,60 + 40,80 + 12,73 = 196,33; IPI base 360,00, IPI 18,00; the cancelled note
-// and the services add nothing. ISSQN: value and base 2 000,00, ISS 40,25; the cancelled
-// service's 500,00 is listed without adding.
+// and the services add nothing. ISSQN, the taxpayer's book: value and base 2 000,00 + 600,00 =
+// 2 600,00, ISS 40,25 + 12,08 = 52,33, the cancelled service's 500,00 listed without adding; the
+// substitute's book: 300,00 and 15,00; the adjustment table: ISS of the period 52,33, no
+// compensation, 12,08 withheld by the customer, 52,33 - 12,08 = 40,25 due.
 TEST_P(MesCompleto, LivrosDoMesPelasContasAMao)
 {
     emCadaPrograma([&](const ProgramaDoMes&) {
@@ -198,12 +200,19 @@ TEST_P(MesCompleto, LivrosDoMesPelasContasAMao)
                                          EXPECT_EQ(p9.totais[TotalSaidas].base, 115490);
                                          EXPECT_EQ(p9.totais[TotalSaidas].imposto, 19633);
                                      });
-        const QStringList iss = livroISSQN();
-        EXPECT_TRUE(iss.contains(u"40,25"_s)) << iss.join(u' ').toStdString();
-        EXPECT_GE(iss.count(u"2.000,00"_s), 2) << "the value and base totals";
-        EXPECT_TRUE(iss.contains(u"Cancelada"_s));
-        EXPECT_FALSE(iss.contains(u"2.500,00"_s));
-        EXPECT_FALSE(iss.contains(u"50,31"_s)); // 40,25 + the cancelled 10,06
+        const QStringList contribuinte = livroISSQN(&frmRelParamISSQN::optRegISSQNContribuinte);
+        EXPECT_TRUE(contribuinte.contains(u"52,33"_s)) << contribuinte.join(u' ').toStdString();
+        EXPECT_GE(contribuinte.count(u"2.600,00"_s), 2) << "the value and base totals";
+        EXPECT_TRUE(contribuinte.contains(u"Cancelada"_s));
+        EXPECT_FALSE(contribuinte.contains(u"3.100,00"_s));
+        EXPECT_FALSE(contribuinte.contains(u"62,39"_s)); // 52,33 + the cancelled 10,06
+        const QStringList substituto = livroISSQN(&frmRelParamISSQN::optRegISSQNSubstituto);
+        EXPECT_TRUE(substituto.contains(u"15,00"_s)) << substituto.join(u' ').toStdString();
+        EXPECT_TRUE(substituto.contains(u"300,00"_s));
+        const QStringList ajuste = livroISSQN(&frmRelParamISSQN::optQuadroAjuste);
+        for (const QString& total : {u"52,33"_s, u"0,00"_s, u"12,08"_s, u"40,25"_s})
+            EXPECT_TRUE(ajuste.contains(total))
+                << total.toStdString() << ": " << ajuste.join(u' ').toStdString();
     });
 }
 
@@ -301,8 +310,9 @@ TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
 }
 
 // EFD Contribuições of Brevant and Orlumo: the PIS and COFINS base is the goods and services
-// sold, 840,00 + 400,00 + 74,90 + 2 000,00 = 3 314,90, the cancelled notes and the purchases
-// out; PIS 3 314,90 x 0,65 % = 21,54685 = 21,55, COFINS x 3 % = 99,447 = 99,45, by base x rate.
+// sold, 840,00 + 400,00 + 74,90 + 2 000,00 + 600,00 = 3 914,90, the cancelled notes and the
+// purchases out; PIS 3 914,90 x 0,65 % = 25,44685 = 25,45, COFINS x 3 % = 117,447 = 117,45, by
+// base x rate.
 TEST_P(MesCompleto, ContribuicoesDoMesPelasContasAMao)
 {
     emCadaPrograma([&](const ProgramaDoMes& p) {
@@ -316,12 +326,12 @@ TEST_P(MesCompleto, ContribuicoesDoMesPelasContasAMao)
         ConfereEstrutura(e);
         const TotaisSped t(e.conteudo());
         EXPECT_EQ(t.divergencias(), QStringList());
-        ConfereSomas(t, {{"M210", 4, 331490},
-                         {"M210", 16, 2155},
-                         {"M200", 13, 2155},
-                         {"M610", 4, 331490},
-                         {"M610", 16, 9945},
-                         {"M600", 13, 9945}});
+        ConfereSomas(t, {{"M210", 4, 391490},
+                         {"M210", 16, 2545},
+                         {"M200", 13, 2545},
+                         {"M610", 4, 391490},
+                         {"M610", 16, 11745},
+                         {"M600", 13, 11745}});
     });
 }
 
@@ -381,7 +391,7 @@ protected:
     // The month in the program's books and the year closed.
     void fechaAno(const ProgramaDoMes& p) const
     {
-        NotasDoMes(db(), Empresa, p, {Caixa, Vendas, Servicos, Compras}).escreve();
+        NotasDoMes(db(), Empresa, p, {Caixa, Vendas, Servicos, Compras, Custos}).escreve();
         PedidoEncerramento fecha;
         fecha.empresa = Empresa;
         fecha.programa = &DemonstracoesDoPrograma(p.programa);
@@ -393,11 +403,12 @@ protected:
 };
 
 // Revenue: sales 858,00 + 400,00 + 74,90 = 1 332,90 (the cancelled 300,00 reversed), services
-// 2 000,00 (the cancelled 500,00 reversed); the cost of goods sold the purchases 479,63 + the
-// freight 180,00 = 659,63: a profit of 1 332,90 + 2 000,00 - 659,63 = 2 673,27, the same in
-// I355, in J150 and in the income statement window. The ECF's first quarter by the IRPJ and CSLL
-// computation: IRPJ (1 332,90 x 8 % + 2 000,00 x 32 %) x 15 % = 746,632 x 15 % = 111,99;
-// CSLL (1 332,90 x 12 % + 2 000,00 x 32 %) x 9 % = 799,948 x 9 % = 72,00.
+// 2 000,00 + 600,00 = 2 600,00 (the cancelled 500,00 reversed); the cost of goods sold the
+// purchases 479,63 + the freight 180,00 = 659,63; the service taken 300,00: a profit of
+// 1 332,90 + 2 600,00 - 659,63 - 300,00 = 2 973,27, the same in I355, in J150 and in the income
+// statement window. The ECF's first quarter by the IRPJ and CSLL computation: IRPJ (1 332,90 x
+// 8 % + 2 600,00 x 32 %) x 15 % = 938,632 x 15 % = 140,79; CSLL (1 332,90 x 12 % + 2 600,00 x
+// 32 %) x 9 % = 991,948 x 9 % = 89,28.
 TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
 {
     bool primeiro = true;
@@ -417,15 +428,15 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         EXPECT_FALSE(ecd.temFalhas()) << TextoFalhasArquivo(ecd.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(ecd.leiaute(), ecd.conteudo()), QStringList());
         EXPECT_EQ(Linhas(ecd, u"I355"_s),
-                  (QStringList{u"|I355|3.1.1.1.1||1332,90|C|"_s, u"|I355|3.1.1.3.1||2000,00|C|"_s,
-                               u"|I355|4.1.1.1.6||659,63|D|"_s}));
+                  (QStringList{u"|I355|3.1.1.1.1||1332,90|C|"_s, u"|I355|3.1.1.3.1||2600,00|C|"_s,
+                               u"|I355|4.1.1.1.6||659,63|D|"_s, u"|I355|4.2.1.1.1||300,00|D|"_s}));
         const QStringList j150 = Linhas(ecd, u"J150"_s);
         EXPECT_TRUE(j150.contains(u"|J150|3.1.1.1.1|5|VENDAS A VISTA|1332,90|R|||"_s))
             << j150.join(u'\n').toStdString();
-        EXPECT_TRUE(j150.contains(u"|J150|3.1.1.3.1|5|SERVICOS PRESTADOS|2000,00|R|||"_s));
+        EXPECT_TRUE(j150.contains(u"|J150|3.1.1.3.1|5|SERVICOS PRESTADOS|2600,00|R|||"_s));
         EXPECT_TRUE(
-            j150.contains(u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|2673,27|P|||"_s));
-        EXPECT_EQ(lucroDoDemonstrativo(), u"2.673,27"_s);
+            j150.contains(u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|2973,27|P|||"_s));
+        EXPECT_EQ(lucroDoDemonstrativo(), u"2.973,27"_s);
 
         PedidoEcf pedidoEcf;
         pedidoEcf.empresa = Empresa;
@@ -440,11 +451,11 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         EXPECT_EQ(ConfereArquivo(ecf.leiaute(), ecf.conteudo()), QStringList());
         const QStringList primeiroTrimestre{u"|P030|01012024|31032024|T01|"_s,
                                             u"|P200|4||1332,90|"_s,
-                                            u"|P200|8||2000,00|"_s,
-                                            u"|P300|3||111,99|"_s,
+                                            u"|P200|8||2600,00|"_s,
+                                            u"|P300|3||140,79|"_s,
                                             u"|P400|2||1332,90|"_s,
-                                            u"|P400|4||2000,00|"_s,
-                                            u"|P500|2||72,00|"_s};
+                                            u"|P400|4||2600,00|"_s,
+                                            u"|P500|2||89,28|"_s};
         const QStringList& linhas = ecf.textoLinhas();
         const qsizetype i = linhas.indexOf(primeiroTrimestre.first());
         ASSERT_GE(i, 0);

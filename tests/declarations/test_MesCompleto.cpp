@@ -348,6 +348,7 @@ protected:
     {
         EcdTeste::SetUp();
         RegistraJanelasDoSistema();
+        anterior_ = ProgramaAtual();
         contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
                   {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},
                   {1026, {4, 1, 1, 1, 0}, "CMV"},
@@ -366,6 +367,12 @@ protected:
             {Empresa});
         sql("UPDATE representante SET email = 'ana@industria.com.br', ddd1 = '48', "
             "telefone1 = '99998888'");
+    }
+
+    void TearDown() override
+    {
+        DefineProgramaAtual(anterior_);
+        EcdTeste::TearDown();
     }
 
     // The year's profit as the income statement window of the registry shows it.
@@ -400,6 +407,9 @@ protected:
                       .situacao,
                   SituacaoEncerramento::Encerrado);
     }
+
+private:
+    Programa anterior_ = Programa::Tervano;
 };
 
 // Revenue: sales 858,00 + 400,00 + 74,90 = 1 332,90 (the cancelled 300,00 reversed), services

@@ -1,6 +1,6 @@
 #include "ApoioEcd.h"
 #include "JanelaModal.h"
-#include "JanelasDoSistema.h"
+#include "JanelasDemonstracoes.h"
 #include "MesCompleto.h"
 #include "TotaisSped.h"
 #include "apuracao/PaginaApuracao.h"
@@ -9,7 +9,9 @@
 #include "encerramento/PlanoEncerramento.h"
 #include "interface/Mensagens.h"
 #include "interface/RegistroJanelas.h"
+#include "issqn/JanelasISSQN.h"
 #include "issqn/frmRelParamISSQN.h"
+#include "janelas/JanelasLivrosFiscais.h"
 #include "janelas/frmRelParam.h"
 #include "janelas/frmRelatorios.h"
 #include "janelas/frmResultados.h"
@@ -42,7 +44,9 @@ protected:
     void SetUp() override
     {
         MesCompletoTeste::SetUp();
-        RegistraJanelasDoSistema();
+        RegistraJanelasLivrosFiscais();
+        RegistraJanelasApuracao();
+        RegistraJanelasISSQN();
         anterior_ = ProgramaAtual();
     }
     void TearDown() override
@@ -347,7 +351,7 @@ protected:
     void SetUp() override
     {
         EcdTeste::SetUp();
-        RegistraJanelasDoSistema();
+        RegistraJanelasDemonstracoes();
         anterior_ = ProgramaAtual();
         contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
                   {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},

@@ -238,6 +238,12 @@ TEST_P(MesCompleto, SpedFiscalDoMesPelasContasAMao)
                          {"E520", 4, 2284},
                          {"E520", 7, 484},
                          {"E520", 8, 0}});
+        // The reduced-base sale: operation 400,00, base 240,00, ICMS 40,80, and the ICMS not
+        // charged on the reduction, 160,00 x 17 % = 27,20.
+        const QStringList reduzida = t.linhasDe(u"C190"_s).filter(u"|C190|020|"_s);
+        ASSERT_EQ(reduzida.size(), 1);
+        EXPECT_EQ(reduzida[0].section(u'|', 3, 10), u"5102|17|400,00|240,00|40,8|0|0|27,20"_s)
+            << reduzida[0].toStdString();
         const QStringList e510 = t.linhasDe(u"E510"_s);
         EXPECT_TRUE(e510.contains(u"|E510|5102|50|378|360|18|"_s)) << e510.join(u' ').toStdString();
         EXPECT_TRUE(e510.contains(u"|E510|2102|00|479,63|456,79|22,84|"_s))

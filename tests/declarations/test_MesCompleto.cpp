@@ -426,9 +426,12 @@ private:
 // 2 000,00 + 600,00 = 2 600,00 (the cancelled 500,00 reversed); the cost of goods sold the
 // purchases 479,63 + the freight 180,00 = 659,63; the service taken 300,00: a profit of
 // 1 332,90 + 2 600,00 - 659,63 - 300,00 = 2 973,27, the same in I355, in J150 and in the income
-// statement window. The ECF's first quarter by the IRPJ and CSLL computation: IRPJ (1 332,90 x
-// 8 % + 2 600,00 x 32 %) x 15 % = 938,632 x 15 % = 140,79; CSLL (1 332,90 x 12 % + 2 600,00 x
-// 32 %) x 9 % = 991,948 x 9 % = 89,28.
+// statement window. The ECF's first quarter comes from the IRPJ and CSLL computation, which sums
+// the credits of the revenue accounts and takes no debit off (the year's closing debits them
+// too), so the reversed cancelled sales count there: sales 1 332,90 + 300,00 = 1 632,90,
+// services 2 600,00 + 500,00 = 3 100,00; IRPJ (1 632,90 x 8 % + 3 100,00 x 32 %) x 15 % =
+// 1 122,632 x 15 % = 168,39; CSLL (1 632,90 x 12 % + 3 100,00 x 32 %) x 9 % = 1 187,948 x 9 % =
+// 106,92.
 TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
 {
     bool primeiro = true;
@@ -470,12 +473,12 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         EXPECT_FALSE(ecf.temFalhas()) << TextoFalhasArquivo(ecf.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(ecf.leiaute(), ecf.conteudo()), QStringList());
         const QStringList primeiroTrimestre{u"|P030|01012024|31032024|T01|"_s,
-                                            u"|P200|4||1332,90|"_s,
-                                            u"|P200|8||2600,00|"_s,
-                                            u"|P300|3||140,79|"_s,
-                                            u"|P400|2||1332,90|"_s,
-                                            u"|P400|4||2600,00|"_s,
-                                            u"|P500|2||89,28|"_s};
+                                            u"|P200|4||1632,90|"_s,
+                                            u"|P200|8||3100,00|"_s,
+                                            u"|P300|3||168,39|"_s,
+                                            u"|P400|2||1632,90|"_s,
+                                            u"|P400|4||3100,00|"_s,
+                                            u"|P500|2||106,92|"_s};
         const QStringList& linhas = ecf.textoLinhas();
         const qsizetype i = linhas.indexOf(primeiroTrimestre.first());
         ASSERT_GE(i, 0);

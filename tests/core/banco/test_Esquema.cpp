@@ -3,6 +3,7 @@
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 
+#include <QDate>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -245,6 +246,66 @@ TEST_P(Esquema, TransporteGanhaANotaDoLancamentoOuParaAMigracao)
             EXPECT_EQ(valor("SELECT CodEmpresa FROM LancamentoFrete").toInt(), 1);
         }
     }
+}
+
+// A transport row that migration 421 gave to the lowest of its entry's notes stops the migration
+// that follows it, named; a row whose entry has one note, or whose other notes have their own
+// rows, passes.
+TEST_P(Esquema, TransporteDadoAPrimeiraDeVariasNotasParaAMigracao)
+{
+    struct Caso {
+        int notasDoLancamento;
+        bool freteDaSegunda;
+        bool para;
+    };
+    for (const Caso& c : {Caso{1, false, false}, Caso{2, true, false}, Caso{2, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.notasDoLancamento << c.freteDaSegunda);
+        executa("DELETE FROM LancamentoFrete");
+        executa("DELETE FROM CLFNotasFiscais");
+        for (int n = 0; n < c.notasDoLancamento; ++n)
+            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
+                    "VALUES (?, 1, 77, ?)",
+                    {500 + n, QString::number(n + 1)});
+        executa("INSERT INTO LancamentoFrete (CodLancamento, CdDoc, CodEmpresa, Placa) "
+                "VALUES (77, 500, 1, 'ABC1234')");
+        if (c.freteDaSegunda)
+            executa("INSERT INTO LancamentoFrete (CodLancamento, CdDoc, CodEmpresa, Placa) "
+                    "VALUES (77, 501, 1, 'XYZ9876')");
+        executa("DELETE FROM versoesesquema WHERE versao = 1110");
+        if (c.para) {
+            try {
+                AtualizaEsquema(banco_->db());
+                ADD_FAILURE() << "a migração não parou";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().contains("lançamento 77 foi dado à nota fiscal CdDoc "
+                                                   "500, a primeira das 2 notas fiscais"))
+                    << e.descricao().toStdString();
+            }
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 1110").toInt(), 0);
+        } else {
+            AtualizaEsquema(banco_->db());
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 1110").toInt(), 1);
+        }
+    }
+}
+
+// The closed-year register rebuilt again keeps the codes its closing entries point to and numbers
+// the next closing after them; the inventory's product column, already there, is left as it is.
+TEST_P(Esquema, RegistroDeEncerramentosRefeitoGuardaOsCodigos)
+{
+    executa("INSERT INTO encerramentos (codigo, codempresa, periodo) VALUES (7, 30, '2023-12-31')");
+    executa("INSERT INTO encerramentos (codigo, codempresa, periodo) VALUES (4, 30, '2022-12-31')");
+    executa("INSERT INTO inventario (codempresa, ano, CodProduto) VALUES (30, 2023, 'P1')");
+    executa("DELETE FROM versoesesquema WHERE versao IN (1100, 1101)");
+    AtualizaEsquema(banco_->db());
+    EXPECT_EQ(valor("SELECT periodo FROM encerramentos WHERE codigo = 7").toDate(),
+              QDate(2023, 12, 31));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 2);
+    EXPECT_EQ(valor("INSERT INTO encerramentos (codempresa, periodo) VALUES (30, '2024-12-31') "
+                    "RETURNING codigo")
+                  .toInt(),
+              8);
+    EXPECT_EQ(valor("SELECT CodProduto FROM inventario").toString(), "P1");
 }
 
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)

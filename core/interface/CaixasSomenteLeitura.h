@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// A box the user cannot change takes no focus: Tab and the mouse pass over a read-only text box
+// (line, text, number), unless its keys open a lookup (TeclasControle.h). A box made editable
+// again gets its focus back. Every form follows this rule from its load on.
+void CaixasSomenteLeituraSemFoco(QWidget* janela);

@@ -296,7 +296,7 @@ TEST_P(Esquema, RegistroDeEncerramentosRefeitoGuardaOsCodigos)
     executa("INSERT INTO encerramentos (codigo, codempresa, periodo) VALUES (7, 30, '2023-12-31')");
     executa("INSERT INTO encerramentos (codigo, codempresa, periodo) VALUES (4, 30, '2022-12-31')");
     executa("INSERT INTO inventario (codempresa, ano, CodProduto) VALUES (30, 2023, 'P1')");
-    executa("DELETE FROM versoesesquema WHERE versao IN (1100, 1101)");
+    executa("DELETE FROM versoesesquema WHERE versao IN (1100, 1101, 1102)");
     AtualizaEsquema(banco_->db());
     EXPECT_EQ(valor("SELECT periodo FROM encerramentos WHERE codigo = 7").toDate(),
               QDate(2023, 12, 31));
@@ -306,6 +306,10 @@ TEST_P(Esquema, RegistroDeEncerramentosRefeitoGuardaOsCodigos)
                   .toInt(),
               8);
     EXPECT_EQ(valor("SELECT CodProduto FROM inventario").toString(), "P1");
+    if (GetParam() == Motor::PostgreSQL) {
+        EXPECT_EQ(valor("SELECT pg_get_serial_sequence('encerramentos', 'codigo')").toString(),
+                  "public.encerramentos_codigo_seq");
+    }
 }
 
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)

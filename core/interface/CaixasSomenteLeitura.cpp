@@ -16,35 +16,23 @@ namespace {
 const char* const FocoDeAntes = "quillon_focoAntesDeSomenteLeitura";
 const char* const Seguida = "quillon_somenteLeituraSeguida";
 
-// Whether the control is a box that can be read-only, and is.
-bool SomenteLeitura(const QWidget* controle, bool* caixa = nullptr)
+// A text, line or number box of its own (not the editor inside a combo box or a number box).
+bool Caixa(const QWidget* controle)
 {
-    // The editor inside a combo box or a number box is its owner's.
     const QWidget* pai = controle->parentWidget();
-    const bool interna =
-        pai && (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai));
-    bool ehCaixa = !interna;
-    bool leitura = false;
-    if (const auto* linha = qobject_cast<const QLineEdit*>(controle))
-        leitura = linha->isReadOnly();
-    else if (const auto* texto = qobject_cast<const QPlainTextEdit*>(controle))
-        leitura = texto->isReadOnly();
-    else if (const auto* rico = qobject_cast<const QTextEdit*>(controle);
-             rico && !qobject_cast<const QTextBrowser*>(controle))
-        leitura = rico->isReadOnly();
-    else if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(controle))
-        leitura = numero->isReadOnly();
-    else
-        ehCaixa = false;
-    if (caixa)
-        *caixa = ehCaixa;
-    return ehCaixa && leitura;
+    if (pai && (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai)))
+        return false;
+    return qobject_cast<const QLineEdit*>(controle) ||
+           qobject_cast<const QPlainTextEdit*>(controle) ||
+           (qobject_cast<const QTextEdit*>(controle) &&
+            !qobject_cast<const QTextBrowser*>(controle)) ||
+           qobject_cast<const QAbstractSpinBox*>(controle);
 }
 
-// A box that the user cannot change, by the rule above.
+// A box that the user cannot change: read-only, with no key that opens a lookup.
 bool CaixaSoMostra(const QWidget* controle)
 {
-    return SomenteLeitura(controle) && !EscolhePorTeclas(controle);
+    return CaixaSomenteLeitura(controle) && !EscolhePorTeclas(controle);
 }
 
 void AplicaRegra(QWidget* caixa)
@@ -79,12 +67,23 @@ protected:
 
 } // namespace
 
+bool CaixaSomenteLeitura(const QWidget* controle)
+{
+    if (!Caixa(controle))
+        return false;
+    if (const auto* linha = qobject_cast<const QLineEdit*>(controle))
+        return linha->isReadOnly();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(controle))
+        return texto->isReadOnly();
+    if (const auto* rico = qobject_cast<const QTextEdit*>(controle))
+        return rico->isReadOnly();
+    return static_cast<const QAbstractSpinBox*>(controle)->isReadOnly();
+}
+
 void CaixasSomenteLeituraSemFoco(QWidget* janela)
 {
     for (QWidget* controle : janela->findChildren<QWidget*>()) {
-        bool caixa = false;
-        SomenteLeitura(controle, &caixa);
-        if (!caixa || controle->property(Seguida).toBool())
+        if (!Caixa(controle) || controle->property(Seguida).toBool())
             continue;
         controle->setProperty(Seguida, true);
         new SegueSomenteLeitura(controle);

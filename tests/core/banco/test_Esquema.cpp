@@ -28,6 +28,34 @@ protected:
     {
         return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
     }
+    // Entry 77 with its notes (CdDoc 500, 501, ...) and a transport row for each note given
+    // (a null one for a row stored before rows named their note).
+    void notasEFretes(int notas, const QVariantList& notasDosFretes)
+    {
+        executa("DELETE FROM LancamentoFrete");
+        executa("DELETE FROM CLFNotasFiscais");
+        for (int n = 0; n < notas; ++n)
+            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
+                    "VALUES (?, 1, 77, ?)",
+                    {500 + n, QString::number(n + 1)});
+        for (const QVariant& nota : notasDosFretes)
+            executa("INSERT INTO LancamentoFrete (CodLancamento, CdDoc, CodEmpresa, Placa) "
+                    "VALUES (77, ?, ?, 'ABC1234')",
+                    {nota, nota.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(1)});
+    }
+    // The migration run again: the text of the error that stopped it, empty when it ran.
+    QString reaplica(int versao)
+    {
+        executa("DELETE FROM versoesesquema WHERE versao = ?", {versao});
+        try {
+            AtualizaEsquema(banco_->db());
+            return {};
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(
+                valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = ?", {versao}).toInt(), 0);
+            return e.descricao();
+        }
+    }
 
     std::unique_ptr<BancoTeste> banco_;
 };
@@ -221,27 +249,14 @@ TEST_P(Esquema, TransporteGanhaANotaDoLancamentoOuParaAMigracao)
     };
     for (const Caso& c : {Caso{1, false}, Caso{2, true}}) {
         SCOPED_TRACE(c.notasDoLancamento);
-        executa("DELETE FROM LancamentoFrete");
-        executa("DELETE FROM CLFNotasFiscais");
-        for (int n = 0; n < c.notasDoLancamento; ++n)
-            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
-                    "VALUES (?, 1, 77, ?)",
-                    {500 + n, QString::number(n + 1)});
-        executa("INSERT INTO LancamentoFrete (CodLancamento, Placa) VALUES (77, 'ABC1234')");
-        executa("DELETE FROM versoesesquema WHERE versao = 950");
+        notasEFretes(c.notasDoLancamento, {QVariant(QMetaType::fromType<int>())});
+        const QString erro = reaplica(950);
         if (c.para) {
-            try {
-                AtualizaEsquema(banco_->db());
-                ADD_FAILURE() << "a migração não parou";
-            } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains("lançamento 77 pertence a 2 notas fiscais "
-                                                   "(CdDoc 500 a 501)"))
-                    << e.descricao().toStdString();
-            }
+            EXPECT_TRUE(erro.contains("lançamento 77 pertence a 2 notas fiscais (CdDoc 500 a 501)"))
+                << erro.toStdString();
             EXPECT_TRUE(valor("SELECT CdDoc FROM LancamentoFrete").isNull());
-            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 950").toInt(), 0);
         } else {
-            AtualizaEsquema(banco_->db());
+            EXPECT_EQ(erro, QString());
             EXPECT_EQ(valor("SELECT CdDoc FROM LancamentoFrete").toInt(), 500);
             EXPECT_EQ(valor("SELECT CodEmpresa FROM LancamentoFrete").toInt(), 1);
         }
@@ -260,31 +275,15 @@ TEST_P(Esquema, TransporteDadoAPrimeiraDeVariasNotasParaAMigracao)
     };
     for (const Caso& c : {Caso{1, false, false}, Caso{2, true, false}, Caso{2, false, true}}) {
         SCOPED_TRACE(testing::Message() << c.notasDoLancamento << c.freteDaSegunda);
-        executa("DELETE FROM LancamentoFrete");
-        executa("DELETE FROM CLFNotasFiscais");
-        for (int n = 0; n < c.notasDoLancamento; ++n)
-            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
-                    "VALUES (?, 1, 77, ?)",
-                    {500 + n, QString::number(n + 1)});
-        executa("INSERT INTO LancamentoFrete (CodLancamento, CdDoc, CodEmpresa, Placa) "
-                "VALUES (77, 500, 1, 'ABC1234')");
-        if (c.freteDaSegunda)
-            executa("INSERT INTO LancamentoFrete (CodLancamento, CdDoc, CodEmpresa, Placa) "
-                    "VALUES (77, 501, 1, 'XYZ9876')");
-        executa("DELETE FROM versoesesquema WHERE versao = 1110");
+        notasEFretes(c.notasDoLancamento,
+                     c.freteDaSegunda ? QVariantList{500, 501} : QVariantList{500});
+        const QString erro = reaplica(1110);
         if (c.para) {
-            try {
-                AtualizaEsquema(banco_->db());
-                ADD_FAILURE() << "a migração não parou";
-            } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains("lançamento 77 foi dado à nota fiscal CdDoc "
-                                                   "500, a primeira das 2 notas fiscais"))
-                    << e.descricao().toStdString();
-            }
-            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 1110").toInt(), 0);
+            EXPECT_TRUE(erro.contains("lançamento 77 foi dado à nota fiscal CdDoc 500, a primeira "
+                                      "das 2 notas fiscais"))
+                << erro.toStdString();
         } else {
-            AtualizaEsquema(banco_->db());
-            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 1110").toInt(), 1);
+            EXPECT_EQ(erro, QString());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "FormularioTeste.h"
 #include "JanelasDoSistema.h"
 #include "banco/ExecutaSQL.h"
+#include "interface/CaixasSomenteLeitura.h"
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
 #include "interface/TeclasControle.h"
@@ -9,18 +10,12 @@
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTextBrowser>
-#include <QTextEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -53,24 +48,9 @@ private:
 QStringList CaixasSomenteLeituraComFoco(const QWidget* janela)
 {
     QStringList achadas;
-    for (const QWidget* w : janela->findChildren<QWidget*>()) {
-        const QWidget* pai = w->parentWidget();
-        if (pai &&
-            (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai)))
-            continue;
-        bool leitura = false;
-        if (const auto* l = qobject_cast<const QLineEdit*>(w))
-            leitura = l->isReadOnly();
-        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w))
-            leitura = p->isReadOnly();
-        else if (const auto* t = qobject_cast<const QTextEdit*>(w);
-                 t && !qobject_cast<const QTextBrowser*>(w))
-            leitura = t->isReadOnly();
-        else if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
-            leitura = s->isReadOnly();
-        if (leitura && w->focusPolicy() != Qt::NoFocus && !EscolhePorTeclas(w))
+    for (const QWidget* w : janela->findChildren<QWidget*>())
+        if (CaixaSomenteLeitura(w) && !EscolhePorTeclas(w) && w->focusPolicy() != Qt::NoFocus)
             achadas << w->objectName();
-    }
     return achadas;
 }
 

@@ -60,6 +60,8 @@ protected:
     {
         qputenv("QUILLON_PROGRAMAS", semProgramas_.path().toUtf8());
         DefineProgramaAtual(GetParam());
+        // The program's own windows only: other tests register stand-ins of their own.
+        EsqueceJanelasRegistradas();
         RegistraJanelasDoSistema();
         CodEmpresaAtual = 30;
         CodUsuarioAtual = 1;

@@ -234,7 +234,8 @@ ComandoScript InterpretaComando(QSqlDatabase db, const QString& comando)
 }
 
 ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
-                             const ControlesProgresso& progresso)
+                             const ControlesProgresso& progresso,
+                             const std::function<void(const EntradaScript&)>& aposEntrada)
 {
     ResultadoScript r;
     QList<EntradaScript> entradas;
@@ -278,6 +279,8 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
                 atual = &e;
                 const ComandoScript c = InterpretaComando(db, e.comando);
                 ExecutaSQL(db, c.sql, c.valores);
+                if (aposEntrada)
+                    aposEntrada(e);
             }
             if (!ValorSQL(db,
                           QStringLiteral("SELECT COUNT(*) FROM Atualizacoes WHERE Data_mod = ?"),

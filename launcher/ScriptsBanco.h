@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 namespace launcher {
 
 // The database scripts of the update server ("Script.txt", and the installation's own
@@ -48,9 +50,11 @@ struct ResultadoScript {
 // of one date commit together with its Atualizacoes row in one transaction, under the
 // migrations' lock, so another PC sees a date either whole or not at all; the run stops at the
 // first entry that does not read or apply, with nothing of its date applied. progresso, when
-// given, follows the entries.
+// given, follows the entries; aposEntrada, when given, is told each entry once it has run,
+// inside its date's transaction.
 ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
-                             const ControlesProgresso& progresso = {});
+                             const ControlesProgresso& progresso = {},
+                             const std::function<void(const EntradaScript&)>& aposEntrada = {});
 
 // The whole run of one script: fetched from the update server when it answers (the file and its
 // detached signature, nome + ".sig", in base64), kept in the data folder only when the

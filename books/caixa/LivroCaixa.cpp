@@ -36,10 +36,10 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
     LivroCaixa livro;
     const qint64 anterior =
         SaldoContaAteDataCentavos(db, empresa, regime, inicio.addDays(-1), ContaCaixa);
-    // A negative opening balance is money out: its magnitude goes to "Saída", so money in minus
-    // money out equals the closing balance on every page and in every total.
+    // The opening balance in "Entrada" when zero or more, else in "Saída" with its minus sign;
+    // each total is the sum of its column as shown, the opening row included.
     const qint64 entrada = anterior >= 0 ? anterior : 0;
-    const qint64 saida = anterior < 0 ? -anterior : 0;
+    const qint64 saida = anterior < 0 ? anterior : 0;
     livro.linhas.append({{TextoDataLivro(inicio.addDays(-1)), QStringLiteral("SALDO ANTERIOR"),
                           Branco, Branco, anterior >= 0 ? TextoValor(entrada) : Branco,
                           anterior < 0 ? TextoValor(saida) : Branco, Branco, Branco},

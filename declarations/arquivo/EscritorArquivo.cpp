@@ -195,7 +195,15 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
 void EscritorArquivo::falha(const QString& registro, const QString& campo, const QString& valor,
                             const QString& motivo, const DocumentoArquivo& documento)
 {
-    falhas_ << FalhaArquivo{registro, campo, valor, motivo, documento};
+    falhas_ << FalhaArquivo{registro, campo, valor, motivo, documento, {}};
+}
+
+void EscritorArquivo::nomeiaCaixa(const QString& registro, const QString& campo,
+                                  const QString& caixa)
+{
+    for (FalhaArquivo& f : falhas_)
+        if (f.registro == registro && f.campo == campo)
+            f.caixa = caixa;
 }
 
 void EscritorArquivo::fecha()
@@ -217,7 +225,9 @@ QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas)
     QStringList linhas{u"O arquivo não foi gerado. Corrija os dados abaixo:"_s};
     for (qsizetype i = 0; i < falhas.size() && i < FalhasMostradas; ++i) {
         const FalhaArquivo& f = falhas.at(i);
-        QString linha = u"Registro %1, %2"_s.arg(f.registro, f.campo);
+        QString linha = f.caixa.isEmpty()
+                            ? u"Registro %1, %2"_s.arg(f.registro, f.campo)
+                            : u"\"%1\" (registro %2, %3)"_s.arg(f.caixa, f.registro, f.campo);
         if (!f.valor.isEmpty())
             linha += u" \"%1\""_s.arg(f.valor);
         if (!f.documento.vazio())

@@ -21,6 +21,7 @@ struct DocumentoArquivo {
 struct FalhaArquivo {
     QString registro, campo, valor, motivo;
     DocumentoArquivo documento;
+    QString caixa; // the window's box the user fills for that field; empty for the others
 };
 
 // The one writer of the declaration files. Each line is given as its register's code and the
@@ -42,6 +43,13 @@ public:
     // zero...): the line is left out and the file will not be delivered.
     void falha(const QString& registro, const QString& campo, const QString& valor,
                const QString& motivo, const DocumentoArquivo& documento = {});
+    // A row the file leaves out on purpose and the user should know of; the file is still
+    // delivered, and the window tells these after it.
+    void aviso(const QString& texto) { avisos_ << texto; }
+    const QStringList& avisos() const { return avisos_; }
+    // Names the window's box that a field's value comes from, so its failures point the user
+    // to the box ("Data de recolhimento") rather than to the file's field.
+    void nomeiaCaixa(const QString& registro, const QString& campo, const QString& caixa);
     // Writes the layout's closing registers from the lines written so far.
     void fecha();
 
@@ -64,6 +72,7 @@ private:
     QHash<QString, int> porRegistro_, porBloco_;
     QStringList ordem_;
     QList<FalhaArquivo> falhas_;
+    QStringList avisos_;
 };
 
 // The message of a file that was not written: "O arquivo não foi gerado. Corrija os dados

@@ -364,11 +364,9 @@ void frmSaldosInciais::cmdSalvar_Click()
         return;
     }
     QList<SaldoInicial> saldos;
-    QList<int> contas = {ContaContrapartidaSaldos};
     for (int i = 0; i < lvwLancamentos->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lvwLancamentos->topLevelItem(i);
         saldos << SaldoInicial{item->text(4).toInt(), ValorDoTexto(item->text(3))};
-        contas << saldos.last().conta;
     }
     if (!SaldosSomamZero(saldos)) {
         Aviso(u"Revise os registros efetuados.\rO somatório das contas deve ser zero.\rSe o "
@@ -378,9 +376,10 @@ void frmSaldosInciais::cmdSalvar_Click()
     }
     const QDate data = LeData(lvwLancamentos->topLevelItem(0)->text(0));
     try {
-        if (!AvisaExercicio(VerificaExercicio(ConexaoBanco, CodEmpresaAtual, {data}, contas)))
-            return;
         GravaSaldosIniciais(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), data, saldos);
+    } catch (const ErroExercicioEncerrado& e) {
+        AvisaExercicio(e.resultado());
+        return;
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Os saldos não foram gravados."_s, e.descricao());
         return;

@@ -3,6 +3,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
 #include "nucleo/Centavos.h"
+#include "nucleo/Exercicio.h"
 #include "nucleo/Regime.h"
 
 #include <QDateTime>
@@ -23,6 +24,11 @@ void GravaSaldosIniciais(QSqlDatabase db, int empresa, const QString& regime, co
 {
     FiltroRegime(regime);
     Transacao t(db);
+    // The closed-year rule of every entry, under the year's lock, inside this transaction.
+    QList<int> contas{ContaContrapartidaSaldos};
+    for (const SaldoInicial& s : saldos)
+        contas << s.conta;
+    RecusaExercicioFechado(VerificaExercicio(db, empresa, {data}, contas));
     for (const SaldoInicial& s : saldos) {
         const bool devedor = s.valor >= 0;
         ExecutaComando(

@@ -18,6 +18,7 @@ struct SaldoInicial {
 bool SaldosSomamZero(const QList<SaldoInicial>& saldos);
 
 // Posts every line as one entry against the counter-account, dated the balances' date, in one
-// transaction.
+// transaction; a closed year (or the cost group after its closing) throws
+// ErroExercicioEncerrado and writes nothing.
 void GravaSaldosIniciais(QSqlDatabase db, int empresa, const QString& regime, const QDate& data,
                          const QList<SaldoInicial>& saldos);

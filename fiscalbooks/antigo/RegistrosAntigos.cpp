@@ -21,6 +21,9 @@ ModeloRegistro Antigo(const QString& codigo)
             c.fonte = FonteColuna::BaseNumero;
         if (c.fonte == FonteColuna::UfDestino)
             c.fonte = FonteColuna::UfOrigem;
+        // The older registers keep no remarks: their "Obs" stays empty.
+        if (c.fonte == FonteColuna::Observacao)
+            c.fonte = FonteColuna::Vazio;
     }
     m.ipiBaseComAcessorios = false;
     m.ipiImpostoCalculado = true;
@@ -42,6 +45,9 @@ LayoutLivro LayoutAntigo(const QString& codigo)
     for (CampoLayout& c : l.direita.campos)
         if (c.campo == novo.campo)
             c = novo;
+    // The older P1A's totals boxes reach 33 mm below the last line.
+    if (codigo == u"P1A"_s)
+        l.alturaTotais = l.alturaCaixas = 33;
     return l;
 }
 

@@ -68,20 +68,20 @@ GradeCFOP MontaGradeCFOP(QSqlDatabase db, int empresa, const QString& estabeleci
             g.linhas << grupo;
             anterior = l.cfop;
         }
-        const qint64 imposto = (l.aliquota * l.baseCalculo + 5000) / 10000;
+        const qint64 imposto = ImpostoNaAliquota(l.aliquota, l.baseReais);
         g.linhas << QStringList{l.cfop,
                                 descricoes.value(l.cfop),
                                 Data(l.dtEntrada),
-                                l.especie.section(u" - "_s, 0, 0),
+                                l.especieDoc,
                                 l.serie + u'/' + l.subSerie,
                                 l.nrDoc,
                                 Data(l.dtEmissao),
                                 l.emitente,
                                 l.emitenteUf,
-                                TextoCentavos(l.valorContabil),
+                                TextoCentavos(l.contabilNota),
                                 l.tributo,
                                 TextoCentavos(l.baseCalculo),
-                                TextoCentavos(l.aliquota),
+                                TextoCentavos(CentavosDeReais(l.aliquota)),
                                 ImpostoDoCodigo(l, u"1"_s, imposto),
                                 ImpostoDoCodigo(l, u"2"_s, imposto),
                                 ImpostoDoCodigo(l, u"3"_s, imposto),

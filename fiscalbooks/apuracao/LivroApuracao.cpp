@@ -16,10 +16,22 @@ const DefinicaoLivroApuracao P9{u"P9"_s,
                                 true,
                                 false};
 
-// The tax of rate x base, from the unrounded base; the rate is in hundredths of a per cent.
+DefinicaoLivroApuracao P9Presumido()
+{
+    DefinicaoLivroApuracao d = P9;
+    d.saidasOutrosEstadosPelaBase = true;
+    return d;
+}
+
+bool SaidaOutrosEstados(const LinhaLivroApuracao& l)
+{
+    return l.saida() && l.cfop.startsWith(u'6');
+}
+
+// The tax of rate x base, from the unrounded base, rounded once.
 qint64 ImpostoCalculado(const LinhaFiscal& l)
 {
-    return CentavosDeReais(double(l.aliquota) / 10000.0 * l.baseLiquida);
+    return ImpostoNaAliquota(l.aliquota, l.baseLiquida);
 }
 
 LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
@@ -34,15 +46,17 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
     l.comValor = codigo == u"1"_s || codigo == u"2"_s || codigo == u"3"_s;
     if (!l.comValor)
         return l;
-    l.valor = f.valorContabil;
+    l.valor = l.valorMostrado = f.valorContabil;
     if (codigo == u"1"_s) {
         l.tributada = true;
         l.baseReais = f.baseLiquida;
         l.base = CentavosDeReais(f.baseLiquida);
         l.imposto = l.saida() && d.saidasImpostoGravado ? f.valorTributo : ImpostoCalculado(f);
-    } else if (codigo == u"2"_s)
+    } else if (codigo == u"2"_s) {
         l.isentas = l.valor;
-    else
+        if (d.saidasOutrosEstadosPelaBase && SaidaOutrosEstados(l))
+            l.valorMostrado = CentavosDeReais(f.baseReais);
+    } else
         l.outras = l.valor;
     return l;
 }
@@ -64,12 +78,13 @@ void Acumula(Soma& s, const LinhaLivroApuracao& l)
 
 } // namespace
 
-const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo)
+const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo, RegimeNotas regime)
 {
+    static const DefinicaoLivroApuracao p9Presumido = P9Presumido();
     if (modelo == P8.modelo)
         return &P8;
     if (modelo == P9.modelo)
-        return &P9;
+        return regime == RegimeNotas::LP ? &p9Presumido : &P9;
     return nullptr;
 }
 
@@ -95,7 +110,13 @@ ApuracaoLivro Totaliza(const DefinicaoLivroApuracao& d, QList<LinhaLivroApuracao
             Acumula(somas[TotalSaidas], l);
             if (origem == u'5')
                 Acumula(somas[SaidasDoEstado], l);
-            else if (origem == u'6')
+            else if (origem == u'6' && d.saidasOutrosEstadosPelaBase) {
+                LinhaLivroApuracao pelaBase = l;
+                pelaBase.valor = l.tributada ? l.valor : 0;
+                if (l.indicadorBase == u"2"_s)
+                    pelaBase.isentas = l.valorMostrado;
+                Acumula(somas[SaidasOutrosEstados], pelaBase);
+            } else if (origem == u'6')
                 Acumula(somas[SaidasOutrosEstados], l);
         }
     }

@@ -20,19 +20,25 @@ struct DefinicaoLivroApuracao {
     bool baseComDecimais = false;
     // P8: the exits take the stored tax; otherwise every tax is rate x base.
     bool saidasImpostoGravado = false;
+    // Brevant's and Orlumo's P9: an exempt exit to another state (CFOP 6xxx, base code 2) shows
+    // its VlBaseCalculo as its value and adds that to the group's exempt total; the group's value
+    // total adds the base code 1 lines only. The totals of all exits keep the accounting values.
+    bool saidasOutrosEstadosPelaBase = false;
 };
 
-// The definition of "P8" or "P9", or nullptr.
-const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo);
+// The definition of "P8" or "P9" for the books of the regime (Brevant's and Orlumo's P9 for
+// LP), or nullptr.
+const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo, RegimeNotas regime);
 
 // A line of the book. Amounts in cents; a line of base code other than 1, 2 and 3, or of a
 // direction other than "E" and "S", shows no amount.
 struct LinhaLivroApuracao {
     QString indicadorES;
     QString cfop, indicadorBase;
-    bool comValor = false;  // base code 1, 2 or 3
-    qint64 valor = 0;       // accounting value
-    bool tributada = false; // base code 1: base and tax shown
+    bool comValor = false;    // base code 1, 2 or 3
+    qint64 valor = 0;         // accounting value
+    qint64 valorMostrado = 0; // the value the line shows (valor, or the exempt base)
+    bool tributada = false;   // base code 1: base and tax shown
     qint64 base = 0;
     double baseReais = 0; // the base as stored (VlBaseCalculo - VlReduce)
     qint64 imposto = 0;

@@ -29,7 +29,8 @@ void frmRelatoriosApuracao::defineParametros(const ParametrosLivro& parametros)
 void frmRelatoriosApuracao::aoAtivar()
 {
     const int pagina = montado_ ? this->pagina() : 1;
-    const DefinicaoLivroApuracao* definicao = DefinicaoApuracaoPorModelo(lblRelatorio->text());
+    const DefinicaoLivroApuracao* definicao =
+        DefinicaoApuracaoPorModelo(lblRelatorio->text(), RegimeDoPrograma());
     if (!montado_ && definicao) {
         montado_ = true;
         QList<NotaIncompleta> incompletas;

@@ -1,7 +1,7 @@
 #include "issqn/LeituraISSQN.h"
 
 #include "banco/ExecutaSQL.h"
-#include "programa/Centavos.h"
+#include "leitura/LinhasFiscais.h"
 
 #include <QSqlQuery>
 
@@ -31,15 +31,6 @@ bool Ativa(const QString& situacao)
 
 } // namespace
 
-qint64 ISSDaLinha(double aliquota, double base)
-{
-    // In cents and hundredths of a percent, so the half-cent rounds away from zero exactly.
-    const qint64 produto = Centavos(base) * Centavos(aliquota);
-    const qint64 iss = produto / 10000;
-    const qint64 resto = produto % 10000;
-    return iss + (2 * (resto < 0 ? -resto : resto) >= 10000 ? (produto < 0 ? -1 : 1) : 0);
-}
-
 LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISSQN livro)
 {
     const bool substituto = livro == LivroISSQN::Substituto;
@@ -52,6 +43,7 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
         "i.CdProduto = t.CdProduto LIMIT 1), "
         "(SELECT SUM(i.VlPrVeProduto * i.QtProduto) FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc)"_s);
     LivroISSQNLido livroLido;
+    double totalBase = 0; // the exact bases, rounded once
     while (q.next()) {
         LinhaLivroISSQN l;
         l.entrada = q.value(0).toDate();
@@ -65,18 +57,20 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
         // or whose items add up to zero gives no accounting value.
         const double soma = q.value(11).toDouble();
         if (!q.value(9).isNull() && soma != 0)
-            l.contabil = Centavos(q.value(10).toDouble() * q.value(9).toDouble() / soma);
-        livroLido.totalContabil += l.contabil;
+            l.contabil = CentavosDeReais(q.value(10).toDouble() * q.value(9).toDouble() / soma);
+        // A cancelled note is listed with its value but adds to no total.
         l.ativa = Ativa(l.situacao);
         if (l.ativa) {
             l.base = q.value(7).toDouble();
             l.aliquota = q.value(8).toDouble();
-            l.iss = ISSDaLinha(l.aliquota, l.base);
-            livroLido.totalBase += Centavos(l.base);
+            l.iss = ImpostoNaAliquota(l.aliquota, l.base);
+            livroLido.totalContabil += l.contabil;
+            totalBase += l.base;
             livroLido.totalISS += l.iss;
         }
         livroLido.linhas << l;
     }
+    livroLido.totalBase = CentavosDeReais(totalBase);
     return livroLido;
 }
 
@@ -91,8 +85,8 @@ QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido
     while (periodo.next())
         if (Ativa(periodo.value(5).toString()))
             quadro.issPeriodo +=
-                ISSDaLinha(periodo.value(7).toDouble(), periodo.value(6).toDouble());
-    quadro.compensacoes = Centavos(
+                ImpostoNaAliquota(periodo.value(7).toDouble(), periodo.value(6).toDouble());
+    quadro.compensacoes = CentavosDeReais(
         ValorSQL(db,
                  u"SELECT SUM(Compensacao) FROM Compensacao WHERE CodEmpresa = ? AND DtEmissao >= "
                  "? AND DtEmissao <= ?"_s,
@@ -104,7 +98,7 @@ QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido
                              retidas.value(2).toString(), retidas.value(3).toString(),
                              retidas.value(4).toString(), std::nullopt};
         if (Ativa(retidas.value(5).toString())) {
-            l.retido = ISSDaLinha(retidas.value(7).toDouble(), retidas.value(6).toDouble());
+            l.retido = ImpostoNaAliquota(retidas.value(7).toDouble(), retidas.value(6).toDouble());
             quadro.retencoes += *l.retido;
         }
         quadro.linhas << l;

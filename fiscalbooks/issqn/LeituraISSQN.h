@@ -16,9 +16,6 @@ struct PedidoISSQN {
 // Which book: services rendered (exit notes) or taken with the ISS withheld (entry notes).
 enum class LivroISSQN { Contribuinte, Substituto };
 
-// The ISS of one tax row: rate × base, rounded half away from zero to the cent.
-qint64 ISSDaLinha(double aliquota, double base);
-
 struct LinhaLivroISSQN {
     QDate entrada;
     QString especie, serie, numero, cfps, situacao, cst;

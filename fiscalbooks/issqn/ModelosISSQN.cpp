@@ -3,7 +3,7 @@
 #include "banco/ExecutaSQL.h"
 #include "interface/ValorDigitado.h"
 #include "interface/mod_Formatacao.h"
-#include "programa/Centavos.h"
+#include "leitura/LinhasFiscais.h"
 
 #include <QSqlQuery>
 
@@ -143,7 +143,7 @@ void ModeloLivroISSQN::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
         c.imprimeEm(177, y, l.cst);
         if (l.ativa) {
             NaBorda(c, 210, y, QString::number(l.base, 'g', 15).replace(u'.', u','));
-            NaBorda(c, 233, y, Valor(Centavos(l.aliquota)));
+            NaBorda(c, 233, y, Valor(CentavosDeReais(l.aliquota)));
             NaBorda(c, 275, y, Valor(l.iss));
         }
     }

@@ -104,7 +104,7 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
         DesenhaTotaisLivro(canvas, layout.totais, y, totais);
     if (ultima)
         for (const CaixaLayout& c : m.caixas)
-            canvas.retangulo(c.x1, y, c.x2, y + 12);
+            canvas.retangulo(c.x1, y, c.x2, y + layout.alturaCaixas);
     canvas.retangulo(8, 15, 280, y);
     for (const RegraLayout& r : m.regras)
         canvas.retangulo(r.x, r.yTopo, r.x, y);

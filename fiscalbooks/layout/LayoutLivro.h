@@ -46,7 +46,8 @@ struct RegraLayout {
     double x, yTopo;
 };
 
-// A box of the totals on the last page, from the height below the last line down 12 mm.
+// A box of the totals on the last page, from the height below the last line down the layout's
+// alturaCaixas.
 struct CaixaLayout {
     double x1, x2;
 };
@@ -77,6 +78,7 @@ struct LayoutLivro {
     // How far the totals reach below the last line; a block that would pass the sheet's foot
     // (210 mm) goes on a further pair of half-pages.
     double alturaTotais = 12;
+    double alturaCaixas = 12;
     int linhasPorFolha = 35;
     double primeiraLinha = 56;
     double passo = 4;

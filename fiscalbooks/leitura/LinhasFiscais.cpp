@@ -2,6 +2,7 @@
 
 #include "banco/Conexao.h"
 #include "banco/LeituraDireta.h"
+#include "programa/CentavosExatos.h"
 #include "programa/Programa.h"
 
 #include <QHash>
@@ -28,6 +29,11 @@ qint64 CentavosDeReais(double reais)
     // Whole millionths first, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
     const double micros = std::round(reais * 1e6);
     return std::llround(micros / 1e4);
+}
+
+qint64 ImpostoNaAliquota(double aliquota, double base)
+{
+    return CentavosDoProduto(base, aliquota / 100.0);
 }
 
 namespace {
@@ -82,7 +88,7 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
            (f.pessoas
                 ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                 : u"NULL AS DsPessoa, NULL AS CdCNPJ, NULL AS CdInscEstadual, NULL AS CdUF, "_s) +
-           u"dom.CdEscolha, dom.DsEscolha FROM CLFNotasFiscais n "
+           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil FROM CLFNotasFiscais n "
            u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
@@ -103,7 +109,7 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
            u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
            item +
            u", n.TotalItens, n.CodLancamento, n.ValorLancamento, n.DsPessoa, n.CdCNPJ, "
-           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha "
+           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha, n.VlContabil "
            u"FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
            juntaItem + (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
 }
@@ -150,6 +156,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.dtEmissao = q.data(2);
             l.indicadorES = q.texto(3);
             const QString especie = q.texto(4).trimmed();
+            l.especieDoc = q.texto(4);
+            l.contabilNota = CentavosDeReais(q.real(38));
             l.serie = q.texto(5);
             l.subSerie = q.texto(6);
             l.nrDoc = q.texto(7);
@@ -183,7 +191,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.baseCalculo = CentavosDeReais(base);
         l.reducao = CentavosDeReais(reducao);
         l.baseLiquida = base - reducao;
-        l.aliquota = CentavosDeReais(q.real(20));
+        l.baseReais = base;
+        l.aliquota = q.real(20);
         l.valorTributo = CentavosDeReais(q.real(21));
         l.despesas = CentavosDeReais(q.real(22));
         l.frete = CentavosDeReais(q.real(23));

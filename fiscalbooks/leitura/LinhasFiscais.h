@@ -37,14 +37,16 @@ struct FiltroLivroFiscal {
     bool pessoas = true;
 };
 
-// One tax row of an item of a note. Amounts in cents (rounded half away from zero), rates in
-// hundredths of a per cent.
+// One tax row of an item of a note. Amounts in cents (rounded half away from zero), the rate in
+// per cent as stored.
 struct LinhaFiscal {
     // The note.
     qint64 cdDoc = 0;
     QDate dtEntrada, dtEmissao;
     QString indicadorES;
-    QString especie; // "55 - Nota Fiscal Eletrônica"; the code alone without its row
+    QString especie;         // "55 - Nota Fiscal Eletrônica"; the code alone without its row
+    QString especieDoc;      // EspecieDoc as stored
+    qint64 contabilNota = 0; // the note's own VlContabil
     QString serie, subSerie, nrDoc;
     QString emitente, destinatario;
     QString emitenteUf;     // as stored with the note
@@ -59,7 +61,8 @@ struct LinhaFiscal {
     QString tributo, cfop, indicadorBase, cst;
     qint64 baseCalculo = 0, reducao = 0, valorTributo = 0;
     double baseLiquida = 0; // VlBaseCalculo - VlReduce in reais, unrounded
-    qint64 aliquota = 0;    // hundredths of a per cent (18,00 % is 1800)
+    double baseReais = 0;   // VlBaseCalculo as stored
+    double aliquota = 0;    // per cent, with its stored decimals (3,125 % is 3.125)
     qint64 despesas = 0, frete = 0, seguro = 0, desconto = 0; // the item's extras on the row
     // The accounting value of the row: the entry's value apportioned to the item by its share of
     // the note's goods.
@@ -121,6 +124,10 @@ QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& c
 
 // The whole cents of a value in reais, half away from zero.
 qint64 CentavosDeReais(double reais);
+
+// The tax of a rate in per cent on a base in reais: the exact product, rounded once to the cent,
+// half away from zero (1.000,00 at 3,125 % is 31,25).
+qint64 ImpostoNaAliquota(double aliquota, double base);
 
 // The message that names the incomplete notes, or the empty text when there is none.
 QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas);

@@ -100,13 +100,6 @@ QString Data(const QDate& d)
     return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
 }
 
-// Rate x base, rounded half away from zero: the rate in hundredths of a per cent.
-qint64 ImpostoCalculado(qint64 aliquota, qint64 base)
-{
-    const qint64 p = aliquota * base;
-    return (p >= 0 ? p + 5000 : p - 5000) / 10000;
-}
-
 } // namespace
 
 const ModeloRegistro* ModeloRegistroPorCodigo(const QString& codigo)
@@ -148,7 +141,7 @@ qint64 ImpostoDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 {
     if ((l.tributo == u"IPI"_s && m.ipiImpostoCalculado) ||
         (l.tributo == u"ICMS"_s && m.icmsImpostoCalculado))
-        return ImpostoCalculado(l.aliquota, l.baseCalculo - l.reducao);
+        return ImpostoNaAliquota(l.aliquota, l.baseLiquida);
     return l.valorTributo;
 }
 
@@ -193,7 +186,7 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
                    ? QString::number(double(BaseDaLinha(m, l)) / 100, 'g', 15).replace(u'.', u',')
                    : QString();
     case F::Aliquota:
-        return codigo == u"1"_s ? TextoCentavos(l.aliquota) : QString();
+        return codigo == u"1"_s ? TextoCentavos(CentavosDeReais(l.aliquota)) : QString();
     case F::Imposto:
         return codigo == u"1"_s ? TextoCentavos(ImpostoDaLinha(m, l)) : QString();
     case F::Isentas:

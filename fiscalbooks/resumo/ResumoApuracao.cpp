@@ -53,8 +53,7 @@ QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& v,
     QList<ImpostoResumo> impostos;
     while (q.next()) {
         const double base = q.value(1).toDouble() - q.value(2).toDouble();
-        impostos.append(
-            {q.value(0).toString(), CentavosDeReais(q.value(3).toDouble() / 100.0 * base)});
+        impostos.append({q.value(0).toString(), ImpostoNaAliquota(q.value(3).toDouble(), base)});
     }
     return impostos;
 }

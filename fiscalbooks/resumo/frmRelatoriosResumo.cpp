@@ -27,7 +27,8 @@ void frmRelatoriosResumo::defineValores(const ValoresResumo& valores)
 
 void frmRelatoriosResumo::aoAtivar()
 {
-    const DefinicaoLivroApuracao* definicao = DefinicaoApuracaoPorModelo(modelo_);
+    const DefinicaoLivroApuracao* definicao =
+        DefinicaoApuracaoPorModelo(modelo_, RegimeDoPrograma());
     if (!montado_ && definicao && lblRelatorio->text() == modelo_) {
         montado_ = true;
         SemFalhaBanco([&] {

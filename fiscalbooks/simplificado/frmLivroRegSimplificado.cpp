@@ -107,10 +107,11 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
     if (definicao_.anual)
         optMes->hide();
 
+    // A new year runs the set-up again: its months, the last one chosen, "Por Período".
     connect(cboAno, &QComboBox::activated, this, [this] {
         SemFalhaBanco([this] {
-            preencheMeses();
-            mesEscolhido();
+            cboMes->clear();
+            preparaSelecao();
         });
     });
     connect(cboMes, &QComboBox::activated, this,

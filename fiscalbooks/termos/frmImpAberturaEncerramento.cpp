@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +30,9 @@ void frmImpAberturaEncerramento::definePedido(const PedidoTermo& pedido)
         lblRelatorio->setText(pedido.modelo);
 }
 
-void frmImpAberturaEncerramento::acompanhaAno(QComboBox* cboAno)
+void frmImpAberturaEncerramento::acompanhaInventario(QComboBox* cboAno, QTreeWidget* lista)
 {
+    lista_ = lista;
     cboAno_ = cboAno;
     if (!cboAno)
         return;
@@ -62,6 +64,8 @@ std::shared_ptr<ModeloImpressao> frmImpAberturaEncerramento::montaTermos()
     pedido.modelo = QString::fromUtf16(variante->modelo);
     if (cboAno_)
         pedido.ano = pedido_.ano = cboAno_->currentText();
+    if (lista_)
+        pedido.linhasInventario = pedido_.linhasInventario = lista_->topLevelItemCount();
     return std::make_shared<ModeloTermoFiscal>(
         *variante, LeDadosTermoFiscal(ConexaoBanco, CodEmpresaAtual, pedido), pedido);
 }
@@ -71,7 +75,8 @@ void frmImpAberturaEncerramento::imprime()
     if (const ModeloTermoFiscal* termos = this->termos()) {
         // The print keeps the terms it started with, whatever an activation meanwhile reads.
         const ModeloTermoFiscal copia = *termos;
-        ImprimeTermos(copia);
-        vaiParaPagina(2);
+        // Without a print (no printer, the file dialog cancelled) the preview stays where it was.
+        if (ImprimeTermos(copia))
+            vaiParaPagina(2);
     }
 }

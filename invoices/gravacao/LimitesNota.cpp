@@ -173,6 +173,13 @@ std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const Not
     ConfereValores(c, nota);
     c.data(u"DtEmissao"_s, h.dtEmissao);
     c.data(u"DtEntrada"_s, h.dtEntrada);
+    // A note cannot enter or leave before it was issued; the fiscal files refuse such a date.
+    if (h.dtEmissao.isValid() && h.dtEntrada.isValid() && h.dtEntrada < h.dtEmissao)
+        c.recusa(Recusa(RecusaNota::DataInvalida, u"DtEntrada"_s,
+                        u"A data de entrada/saída da nota (DtEntrada, %1) é anterior à data de "
+                        "emissão (%2)."_s.arg(h.dtEntrada.toString(u"dd/MM/yyyy"_s),
+                                              h.dtEmissao.toString(u"dd/MM/yyyy"_s)),
+                        h.cdDoc));
     if (nota.tributos.isEmpty())
         c.recusa(Recusa(RecusaNota::SemTributos, u"CdCFOP"_s,
                         u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));

@@ -1,5 +1,7 @@
 #include "janelas/TextoValor.h"
 
+#include "interface/ValorDigitado.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -37,6 +39,36 @@ QString TextoNumero(double valor)
     QString t = Brasil().toString(valor, 'f', 6);
     t.remove(Brasil().groupSeparator());
     while (t.contains(u',') && (t.endsWith(u'0') || t.endsWith(u',')))
+        t.chop(1);
+    return t;
+}
+
+namespace {
+
+double Escala(int decimais)
+{
+    return std::pow(10.0, decimais);
+}
+
+} // namespace
+
+std::optional<double> LeValorDaCaixa(const QString& texto, int decimais)
+{
+    if (const std::optional<qint64> v = LeValorDigitado(texto, decimais))
+        return double(*v) / Escala(decimais);
+    return std::nullopt;
+}
+
+QString TextoDaCaixa(double valor, int decimais)
+{
+    return TextoValorCentavos(std::llround(valor * Escala(decimais)), decimais);
+}
+
+QString TextoDecimais(double valor, int decimais)
+{
+    QString t = TextoDaCaixa(valor, decimais);
+    const qsizetype virgula = t.indexOf(u',');
+    while (virgula >= 0 && t.size() - virgula - 1 > 2 && t.endsWith(u'0'))
         t.chop(1);
     return t;
 }

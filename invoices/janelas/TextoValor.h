@@ -10,3 +10,11 @@ std::optional<double> LeNumero(const QString& texto);
 Centavos LeCentavos(const QString& texto); // 0 when the text is no number
 QString TextoCentavos(Centavos valor);
 QString TextoNumero(double valor);
+
+// A quantity or a unit price as its box takes it: an amount of at most `decimais` decimals
+// (LeValorDigitado), never an exponent or a value beyond the largest amount.
+std::optional<double> LeValorDaCaixa(const QString& texto, int decimais);
+// The same number as its box writes it ("2,5000" for 2,5 of 4 decimals), and as a list shows
+// it: its decimals as stored, at least two ("2,50", "0,415", "1.234,5678").
+QString TextoDaCaixa(double valor, int decimais);
+QString TextoDecimais(double valor, int decimais);

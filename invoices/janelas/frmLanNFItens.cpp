@@ -15,6 +15,7 @@
 #include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
 #include "interface/SemFalhaBanco.h"
+#include "interface/ValorDigitado.h"
 #include "interface/mod_Formatacao.h"
 #include "janelas/ControlesNota.h"
 #include "janelas/TextoValor.h"
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QTreeView>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace ControlesNota;
@@ -70,9 +73,8 @@ void frmLanNF::montaItens()
          {u"CST"_s, [](const ItemNota& i, int) { return i.cst; }},
          {u"CST"_s, [](const ItemNota&, int) { return QString(); }},
          {u"Quantidade"_s,
-          [](const ItemNota& i, int) { return TextoCentavos(std::llround(i.quantidade * 100)); }},
-         {u"Preço"_s,
-          [](const ItemNota& i, int) { return TextoCentavos(std::llround(i.preco * 100)); }},
+          [](const ItemNota& i, int) { return TextoDecimais(i.quantidade, DecimaisQuantidade); }},
+         {u"Preço"_s, [](const ItemNota& i, int) { return TextoDecimais(i.preco, DecimaisPreco); }},
          {u"Valor Mercadoria"_s, paraTributos(&ItemParaTributo::valor)},
          {u"Desconto total no item"_s, valor(&ItemNota::desconto)},
          {u"Valor do frete"_s, valor(&ItemNota::frete)},
@@ -144,7 +146,8 @@ void frmLanNF::montaItens()
     for (QLineEdit* c : {txtQuantidade, txtPreco, txtDescontoTotalItem})
         connect(c, &QLineEdit::textChanged, this, Protegido([this, c] {
                     if (variante_.itensSimples && c != txtDescontoTotalItem &&
-                        !LeNumero(c->text())) {
+                        !LeValorDaCaixa(c->text(),
+                                        c == txtPreco ? DecimaisPreco : DecimaisQuantidade)) {
                         c->setText(u"0"_s);
                         return;
                     }
@@ -166,15 +169,20 @@ void frmLanNF::buscaProduto(bool compartilhadosInativos)
         contaUso(u"CInProduto"_s, u"CdProduto"_s, txtProduto->text());
 }
 
-// The item's value: quantity × price − the item's own discount (an empty discount is 0).
+// The item's value: quantity × price − the item's own discount (an empty discount is 0). Boxes
+// that hold no amount leave the value as it was; a value beyond the largest amount empties it.
 void frmLanNF::calculaValorItem(QLineEdit*)
 {
-    const auto q = LeNumero(txtQuantidade->text());
-    const auto p = LeNumero(txtPreco->text());
+    const auto q = LeValorDaCaixa(txtQuantidade->text(), DecimaisQuantidade);
+    const auto p = LeValorDaCaixa(txtPreco->text(), DecimaisPreco);
     const QString d = txtDescontoTotalItem->text();
-    const auto desconto = d.isEmpty() ? std::optional<double>(0) : LeNumero(d);
+    const auto desconto = d.isEmpty() ? std::optional<double>(0) : LeValorDaCaixa(d, 2);
     if (!q || !p || !desconto)
         return;
+    if (std::abs(*q * *p) * 100 > double(MaiorValorCentavos)) {
+        txtValorMercadoria->clear();
+        return;
+    }
     txtValorMercadoria->setText(
         TextoCentavos(ValorFinalItem(*q, *p, std::llround(*desconto * 100))));
 }
@@ -196,15 +204,20 @@ void frmLanNF::IncluiItem()
         return aviso(u"O produto deve ser informado!"_s);
     if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s)
         return aviso(u"O valor da mercadoria deve ser informado!"_s);
-    const double quantidade = LeNumero(txtQuantidade->text()).value_or(0);
+    const double quantidade = LeValorDaCaixa(txtQuantidade->text(), DecimaisQuantidade).value_or(0);
     if (quantidade <= 0)
         return aviso(u"A quantidade da mercadoria deve ser informada!"_s);
-    if (txtPreco->text().isEmpty() || LeNumero(txtPreco->text()).value_or(-1) < 0)
+    if (txtPreco->text().trimmed().isEmpty())
         return aviso(u"O preço da mercadoria deve ser informado!"_s);
+    const std::optional<double> precoLido = LeValorDaCaixa(txtPreco->text(), DecimaisPreco);
+    if (!precoLido)
+        return aviso(u"O preço da mercadoria não é um valor válido!"_s);
+    if (*precoLido < 0)
+        return aviso(u"O preço da mercadoria não pode ser negativo!"_s);
     for (const ItemNota& i : std::as_const(nota_.itens))
         if (i.produto == produto)
             return aviso(u"Você já adicionou este item"_s, IconeMensagem::Informacao);
-    const double preco = LeNumero(txtPreco->text()).value_or(0);
+    const double preco = *precoLido;
     const Centavos descontoItem =
         variante_.descontoDoItem ? LeCentavos(txtDescontoTotalItem->text()) : 0;
     const Centavos valor = LeCentavos(txtValorMercadoria->text());
@@ -253,8 +266,9 @@ void frmLanNF::CarregaItemSelecionado()
     const ItemNota item = nota_.itens[linha];
     txtProduto->setText(item.produto);
     txtCST->setText(item.cst);
-    txtQuantidade->setText(itens_->texto(linha, ColunaItem::Quantidade));
-    txtPreco->setText(itens_->texto(linha, ColunaItem::Preco));
+    // The boxes take the stored figures, never a list's rounded text.
+    txtQuantidade->setText(TextoDaCaixa(item.quantidade, DecimaisQuantidade));
+    txtPreco->setText(TextoDaCaixa(item.preco, DecimaisPreco));
     itens_->remove(linha);
     // The item's taxes go with it; they are entered again for the item added back.
     tributos_->removeSe([&](const TributoItem& t) { return t.produto == item.produto; });

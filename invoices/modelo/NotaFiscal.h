@@ -38,6 +38,9 @@ struct CabecalhoNota {
     // The accounting value as stored or as a file gives it; without it the save writes the sum
     // over the tax rows.
     std::optional<Centavos> valorContabil;
+    // The goods value (VlAdm) as a file gives it; without it the save writes one rounding of
+    // the sum of quantity × price.
+    std::optional<Centavos> valorProdutos;
     // Further header columns to write (the NF-e columns of an import); a saved note keeps the
     // stored columns not written here.
     ColunasExtras outros;

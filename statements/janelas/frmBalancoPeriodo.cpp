@@ -141,6 +141,8 @@ void frmBalancoPeriodo::cmdExibir_Click()
     if (estoqueDigitado_) {
         try {
             GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, data.year(), estoque);
+            // Written once: a later display at another date writes only a stock typed again.
+            estoqueDigitado_ = false;
         } catch (const ErroBanco& e) {
             AvisaFalhaBanco(u"O balanço patrimonial foi calculado, mas o estoque digitado não "
                             "foi gravado no inventário do ano."_s,

@@ -75,12 +75,11 @@ TEST_P(LivroCaixaMotores, SaldoAnteriorZeroENegativo)
     Lanca(db(), QDate(2024, 1, 5), 90002, 5, 500);
     const LivroCaixa negativo = Calcula(QDate(2024, 1, 1), QDate(2024, 1, 31));
     EXPECT_EQ(negativo.linhas[0].celulas[4], " ");
-    // Money out: its magnitude, so money in minus money out is the closing balance.
-    EXPECT_EQ(negativo.linhas[0].celulas[5], "100,00");
-    EXPECT_EQ(negativo.totalSaidas, 60000);
+    // In "Saída" with its minus sign; the total out is its column as shown: -100 + 500.
+    EXPECT_EQ(negativo.linhas[0].celulas[5], "-100,00");
+    EXPECT_EQ(negativo.totalSaidas, 40000);
     EXPECT_EQ(negativo.saldoFinal, -60000);
-    EXPECT_EQ(negativo.totalEntradas - negativo.totalSaidas, negativo.saldoFinal);
-    // Every page plan totals the same way; the HTML copy carries the same cells and totals.
+    // Every page plan and the HTML copy show the same cells and totals.
     for (const bool paisagem : {false, true}) {
         const ModeloLivroCaixa modelo(negativo, QStringLiteral("P"), {}, QStringLiteral("E"),
                                       paisagem);
@@ -90,17 +89,16 @@ TEST_P(LivroCaixaMotores, SaldoAnteriorZeroENegativo)
             if (!t.contains(QStringLiteral("Totais")))
                 continue;
             ++paginasComTotais;
-            EXPECT_FALSE(t.contains(QStringLiteral("-100,00")));
-            EXPECT_TRUE(t.contains(QStringLiteral("600,00"))) << "total out, page " << p;
+            EXPECT_TRUE(t.contains(QStringLiteral("-100,00"))) << "opening row, page " << p;
+            EXPECT_TRUE(t.contains(QStringLiteral("400,00"))) << "total out, page " << p;
             EXPECT_EQ(t.count(QStringLiteral("-600,00")), 2) << "last balance and its total";
         }
         EXPECT_EQ(paginasComTotais, 1);
     }
     const QString html = HTMLLivroCaixa(negativo, QStringLiteral("E"), QStringLiteral("P"));
-    EXPECT_FALSE(html.contains(QStringLiteral("-100,00")));
-    EXPECT_TRUE(html.contains(QStringLiteral("100,00")));
+    EXPECT_TRUE(html.contains(QStringLiteral("-100,00")));
+    EXPECT_EQ(html.count(QStringLiteral(" 400,00")), 1) << "total out";
     EXPECT_EQ(html.count(QStringLiteral("-600,00")), 2);
-    EXPECT_EQ(html.count(QStringLiteral("600,00")), 3);
 }
 
 TEST_P(LivroCaixaMotores, CentavosSomadosSemDeriva)

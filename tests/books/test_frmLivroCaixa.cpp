@@ -7,6 +7,7 @@
 #include "config/ConfiguracoesServicos.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/RegistroJanelas.h"
+#include "nucleo/Gravacao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -185,4 +186,38 @@ TEST_F(TelaLivroCaixa, EmailDaCopiaHTMLParaAEmpresa)
     const QJsonObject m = QJsonDocument::fromJson(json.readAll()).object();
     EXPECT_EQ(m[QStringLiteral("cabecalhos")].toObject()[QStringLiteral("Subject")].toString(),
               QStringLiteral("Balancete - 01/02/2024 à 29/02/2024"));
+}
+
+// A cash account in credit brought forward: the opening row shows it under "Saída" with its
+// minus sign, and the totals are the columns as shown.
+TEST_F(TelaLivroCaixa, SaldoAnteriorNegativoComSeuSinal)
+{
+    const auto lanca = [&](const QDate& data, int debito, int credito, double valor) {
+        Gravacao g;
+        g.lancamento.empresa = 901;
+        g.lancamento.regime = QStringLiteral("SS");
+        g.lancamento.debito = debito;
+        g.lancamento.credito = credito;
+        g.lancamento.lancamento = data;
+        g.lancamento.historico = QStringLiteral("HIST");
+        g.lancamento.valor = valor;
+        g.contasUsadas = {debito, credito};
+        GravaLancamento(banco.db(), g);
+    };
+    lanca(QDate(2019, 12, 15), 90001, 5, 128973.89);
+    lanca(QDate(2020, 1, 10), 5, 90001, 1000.00);
+    lanca(QDate(2020, 1, 20), 90001, 5, 26.11);
+    tela->txtDataI->setText(QStringLiteral("01/01/2020"));
+    tela->txtDataF->setText(QStringLiteral("31/01/2020"));
+    tela->cmdExibir_Click();
+    ASSERT_EQ(tela->lvwLista->topLevelItemCount(), 3);
+    const QTreeWidgetItem* abertura = tela->lvwLista->topLevelItem(0);
+    EXPECT_EQ(abertura->text(1), QStringLiteral("SALDO ANTERIOR"));
+    EXPECT_EQ(abertura->text(4), QStringLiteral(" "));
+    EXPECT_EQ(abertura->text(5), QStringLiteral("-128.973,89"));
+    // In: 1.000,00; out: -128.973,89 + 26,11; balance: -128.973,89 + 1.000,00 - 26,11.
+    EXPECT_EQ(tela->txtTDebito->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(tela->txtTCredito->text(), QStringLiteral("-128.947,78"));
+    EXPECT_EQ(tela->txtTSaldo->text(), QStringLiteral("-128.000,00"));
+    EXPECT_EQ(tela->lvwLista->topLevelItem(2)->text(6), QStringLiteral("-128.000,00"));
 }

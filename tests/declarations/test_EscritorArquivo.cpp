@@ -140,7 +140,7 @@ TEST(EscritorArquivo, ContaLinhasPorRegistroEBlocoEColetaFalhasComODocumento)
 
 TEST(EscritorArquivo, MensagemMostraVinteFalhasEOTotal)
 {
-    QList<FalhaArquivo> falhas(25, FalhaArquivo{u"50"_s, u"CFOP"_s, {}, u"obrigatório"_s, {}});
+    QList<FalhaArquivo> falhas(25, FalhaArquivo{u"50"_s, u"CFOP"_s, {}, u"obrigatório"_s, {}, {}});
     const QStringList linhas = TextoFalhasArquivo(falhas).split(u'\n');
     EXPECT_EQ(linhas.size(), 22);
     EXPECT_EQ(linhas.last(), u"Total: 25 problemas."_s);

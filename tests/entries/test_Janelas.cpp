@@ -678,6 +678,29 @@ TEST_P(Janelas, SaldosIniciaisSoGravamSomandoZero)
               2);
 }
 
+// With 2024 closed the window's save refuses balances dated in it, with the entries' message.
+TEST_P(Janelas, SaldosIniciaisNumAnoEncerradoNaoSaoGravados)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) VALUES (?, ?, ?, "
+               "TRUE, TRUE)"_s,
+               {CodEmpresaAtual, QDate(2024, 12, 31), QDate(2025, 1, 10)});
+    auto saldos = abre<frmSaldosInciais>(u"frmSaldosInciais"_s);
+    saldos->txtData->setText(u"01/01/2024"_s);
+    for (const auto& [codigo, conta, v] :
+         {std::tuple{"1.1.1.1.1", "5", "1.000,00"}, std::tuple{"3.1.1.1.1", "30", "-1.000,00"}}) {
+        saldos->txtConta->setText(QString::fromLatin1(codigo));
+        saldos->lblCodConta->setText(QString::fromLatin1(conta));
+        saldos->txtValor->setText(QString::fromLatin1(v));
+        saldos->cmdAdicionar->click();
+    }
+    ASSERT_EQ(saldos->lvwLancamentos->topLevelItemCount(), 2);
+    saldos->cmdSalvar->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Você não pode fazer lançamentos em um período já encerrado.\r"_s);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos").toInt(), 0);
+}
+
 TEST_P(Janelas, ReaberturaPedeDataValidaEReabreOAno)
 {
     ExecutaSQL(banco.db(),

@@ -1,4 +1,5 @@
 #include "ApoioLancamentos.h"
+#include "nucleo/Exercicio.h"
 #include "nucleo/Parcelas.h"
 #include "nucleo/SaldoConta.h"
 #include "nucleo/SaldosIniciais.h"
@@ -43,6 +44,20 @@ TEST_P(Saldos_, SaldosIniciaisContraA445NumaSoGravacao)
                     "AND valor = 1000")
                   .toInt(),
               1);
+}
+
+// The save itself refuses a closed year, whoever calls it, and writes nothing.
+TEST_P(Saldos_, SaldosIniciaisRecusamAnoEncerrado)
+{
+    sql("INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) VALUES (?, ?, ?, TRUE, "
+        "TRUE)",
+        {Empresa, QDate(2024, 12, 31), QDate(2025, 1, 10)});
+    const QList<SaldoInicial> saldos = {{5, 1000}, {30, -1000}};
+    EXPECT_THROW(GravaSaldosIniciais(db(), Empresa, u"SS"_s, QDate(2024, 1, 1), saldos),
+                 ErroExercicioEncerrado);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos").toInt(), 0);
+    GravaSaldosIniciais(db(), Empresa, u"SS"_s, QDate(2025, 1, 1), saldos);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos").toInt(), 2);
 }
 
 TEST(SomasEmCentavos, SaldosEParcelas)

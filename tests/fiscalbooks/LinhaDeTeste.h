@@ -3,9 +3,10 @@
 #include "leitura/LinhasFiscais.h"
 
 // A fiscal row of an entry note of 10/03/2024 (entered on the 11th) from supplier 12345 of SC,
-// accounting value 1.100,00, with the given tax, base code, base, rate and tax in cents.
+// accounting value 1.100,00, with the given tax, base code, base and tax in cents and rate in
+// per cent.
 inline LinhaFiscal LinhaDeTeste(const QString& tributo, const QString& base, qint64 baseCalculo,
-                                qint64 aliquota = 0, qint64 valor = 0)
+                                double aliquota = 0, qint64 valor = 0)
 {
     LinhaFiscal l;
     l.dtEntrada = QDate(2024, 3, 11);
@@ -23,6 +24,7 @@ inline LinhaFiscal LinhaDeTeste(const QString& tributo, const QString& base, qin
     l.tributo = tributo;
     l.indicadorBase = base;
     l.baseCalculo = baseCalculo;
+    l.baseReais = l.baseLiquida = double(baseCalculo) / 100;
     l.aliquota = aliquota;
     l.valorTributo = valor;
     l.valorContabil = 110000;

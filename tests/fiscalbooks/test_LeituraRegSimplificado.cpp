@@ -69,8 +69,9 @@ TEST_P(LeituraReg, PeriodoEDigitosDoCfopPorDirecao)
     };
     for (const auto& c : casos)
         EXPECT_EQ(datas(consulta(c.direcao, c.inicio, c.fim)), c.esperado);
-    // The month's last day is the calendar's.
-    EXPECT_EQ(QDate(2024, 2, 1).daysInMonth(), 29);
+    // A period that stops a day short leaves the last day's entries out.
+    EXPECT_EQ(datas(consulta(DirecaoRegistro::Entradas, fev24, QDate(2024, 2, 28))),
+              QStringList{u"01/02/2024 1949"_s});
 }
 
 // A state keeps the entries whose note (the lowest CdDoc) names a person of the company in that

@@ -23,7 +23,7 @@ protected:
         p.estabelecimento = u"E1"_s;
         p.dataInicial = u"01/03/2024"_s;
         p.dataFinal = u"31/03/2024"_s;
-        return LeApuracao(db(), *DefinicaoApuracaoPorModelo(modelo), p, regime).livro;
+        return LeApuracao(db(), *DefinicaoApuracaoPorModelo(modelo, regime), p, regime).livro;
     }
 };
 
@@ -110,11 +110,11 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         tributo(a, {.produto = u"P2"_s, .base = u"2"_s});
         tributo(a, {.produto = u"P3"_s, .base = u"3"_s});
         cfop(a, u"P3"_s, u"2102"_s);
-        // An exit to another state, exempt.
+        // An exit to another state, exempt, with a base of 40 stored.
         const qint64 b =
             nota({.numero = u"2"_s, .es = u"S"_s, .lancamento = 50, .lp = !ss, .ss = ss});
         item(b, u"P1"_s, 1, 1, 50);
-        tributo(b, {.base = u"2"_s});
+        tributo(b, {.base = u"2"_s, .baseCalculo = 40});
         cfop(b, u"P1"_s, u"6102"_s);
         // The other regime's note stays out.
         const qint64 c = nota({.numero = u"3"_s, .lp = ss, .ss = !ss});
@@ -134,18 +134,46 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         EXPECT_EQ(l.totais[EntradasDoEstado].valor, 6666);
         EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 3333);
         EXPECT_EQ(l.totais[EntradasOutrosEstados].outras, 3333);
+        // Brevant's and Orlumo's book shows that base as the exempt exit's value to another
+        // state and totals it as the group's exempt amount, the group's value of base code 1
+        // alone; the totals of all exits keep the accounting value.
         const TotalApuracao& s = l.totais[SaidasOutrosEstados];
-        EXPECT_EQ(s.valor, 5000);
-        EXPECT_EQ(s.isentas, 5000);
+        EXPECT_EQ(l.linhas[3].valorMostrado, ss ? 5000 : 4000);
+        EXPECT_EQ(l.linhas[3].isentas, 5000);
+        EXPECT_EQ(s.valor, ss ? 5000 : 0);
+        EXPECT_EQ(s.isentas, ss ? 5000 : 4000);
         EXPECT_EQ(s.base, 0);
+        EXPECT_EQ(l.totais[TotalSaidas].valor, 5000);
+        EXPECT_EQ(l.totais[TotalSaidas].isentas, 5000);
+        QStringList pagina;
+        for (const ItemDesenho& i : DesenhaPagina(ImpressaoApuracao(l, {}, 1), 1, Destino::Papel))
+            pagina << i.texto;
+        EXPECT_EQ(pagina.contains(u"40,00"_s), !ss);
     }
 }
 
+// Notes a day outside March, of another establishment and of the other program's regime give
+// no line and leave all thirty totals at zero; the same note inside March is counted.
 TEST_P(LivroApuracao_, PeriodoSemLinhasNaoTemTotais)
 {
-    const ApuracaoLivro l = livro(u"P9"_s);
-    EXPECT_TRUE(l.linhas.isEmpty());
-    EXPECT_EQ(l.totais[TotalSaidas].valor, 0);
+    notaDeUmItem({.numero = u"F"_s, .emissao = {2024, 2, 29}, .entrada = {2024, 2, 29}});
+    notaDeUmItem(
+        {.numero = u"A"_s, .es = u"S"_s, .emissao = {2024, 4, 1}, .entrada = {2024, 4, 1}});
+    notaDeUmItem({.numero = u"O"_s, .estabelecimento = u"E2"_s});
+    notaDeUmItem({.numero = u"S"_s, .lp = false, .ss = true});
+    const ApuracaoLivro vazio = livro(u"P9"_s);
+    EXPECT_TRUE(vazio.linhas.isEmpty());
+    for (int g = 0; g < GruposApuracao; ++g) {
+        const TotalApuracao& t = vazio.totais[g];
+        EXPECT_EQ(std::tuple(t.valor, t.base, t.imposto, t.isentas, t.outras),
+                  std::tuple(0, 0, 0, 0, 0))
+            << g;
+    }
+    notaDeUmItem({.numero = u"M"_s});
+    const ApuracaoLivro marco = livro(u"P9"_s);
+    ASSERT_EQ(marco.linhas.size(), 1);
+    EXPECT_EQ(marco.totais[TotalEntradas].valor, 110000); // the entry's 1.100,00
+    EXPECT_EQ(marco.totais[TotalSaidas].valor, 0);
 }
 
 TEST_P(LivroApuracao_, CfopsDoMesDistintosComDescricao)
@@ -179,10 +207,10 @@ ApuracaoLivro LivroDeLinhas(int n)
         f.indicadorBase = u"1"_s;
         f.valorContabil = 100000 + i;
         f.baseLiquida = 1000;
-        f.aliquota = 1000;
+        f.aliquota = 10;
         linhas << f;
     }
-    return MontaApuracao(*DefinicaoApuracaoPorModelo(u"P8"_s), linhas);
+    return MontaApuracao(*DefinicaoApuracaoPorModelo(u"P8"_s, RegimeNotas::SS), linhas);
 }
 
 QList<ItemDesenho> Textos(const ImpressaoApuracao& m, int pagina)
@@ -234,7 +262,8 @@ TEST(PaginasApuracao, ValorDeEntradaCortadoEm18Caracteres)
     f.indicadorES = u"E"_s;
     f.indicadorBase = u"3"_s;
     f.valorContabil = 1234567890123456LL;
-    const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(u"P9"_s), {f}), {}, 1);
+    const ImpressaoApuracao m(
+        MontaApuracao(*DefinicaoApuracaoPorModelo(u"P9"_s, RegimeNotas::SS), {f}), {}, 1);
     const QString texto = TextoCentavos(f.valorContabil);
     ASSERT_GT(texto.size(), 18);
     EXPECT_TRUE(Tem(Textos(m, 1), texto.left(18), 90 - texto.size(), 56));
@@ -250,7 +279,7 @@ TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
         f.indicadorBase = QString::fromLatin1(base);
         f.valorContabil = valor;
         f.baseLiquida = 1234.5;
-        f.aliquota = 1700;
+        f.aliquota = 17;
         f.valorTributo = 20000;
         return f;
     };
@@ -260,8 +289,8 @@ TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
                               u"01/03/2024 - 31/03/2024"_s};
     for (const char* modelo : {"P8", "P9"}) {
         const QString codigo = QString::fromLatin1(modelo);
-        const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(codigo), linhas), cab,
-                                  7);
+        const ImpressaoApuracao m(
+            MontaApuracao(*DefinicaoApuracaoPorModelo(codigo, RegimeNotas::SS), linhas), cab, 7);
         ComparaOuro(u"apuracao_%1"_s.arg(codigo),
                     TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
     }

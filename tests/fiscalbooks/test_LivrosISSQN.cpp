@@ -56,7 +56,7 @@ protected:
 
 TEST_P(LivrosISSQN, LinhasDoContribuinte)
 {
-    EXPECT_EQ(ISSDaLinha(2.5, 100.50), 251);
+    EXPECT_EQ(ImpostoNaAliquota(2.5, 100.50), 251);
     notaISS("S", 1500, 5);
     notaISS("S", 200, 5, false, "Cancelada");
     // Two items, one with ISSQN: the entry of 400,00 spread by price × quantity gives 100,00.
@@ -76,18 +76,34 @@ TEST_P(LivrosISSQN, LinhasDoContribuinte)
     EXPECT_EQ(livro.linhas[2].contabil, 10000);
     EXPECT_EQ(livro.totalISS, 7500 + 200);
     EXPECT_EQ(livro.totalBase, 160000);
-    EXPECT_EQ(livro.totalContabil, 150000 + 20000 + 10000);
+    // The cancelled note's 200,00 is listed but not totalled.
+    EXPECT_EQ(livro.totalContabil, 150000 + 10000);
 
     const ModeloLivroISSQN modelo(Folha(11), livro, LivroISSQN::Contribuinte);
     const QStringList pagina = Textos(modelo, 1);
     for (const QString& t :
          {u"1500"_s, u"5,00"_s, u"75,00"_s, u"1.600,00"_s, u"77,00"_s, u"Cancelada"_s, u"11"_s})
         EXPECT_TRUE(pagina.contains(t)) << t.toStdString();
+    EXPECT_EQ(pagina.count(u"1.600,00"_s), 2) << "the value and base totals";
+    EXPECT_FALSE(pagina.contains(u"1.800,00"_s));
     EXPECT_FALSE(pagina.contains(u"200"_s));
 
     const LivroISSQNLido substituto = LeLivroISSQN(db(), pedido(), LivroISSQN::Substituto);
     ASSERT_EQ(substituto.linhas.size(), 1);
     EXPECT_EQ(substituto.linhas[0].iss, 4995);
+}
+
+// The base total adds the bases as stored and is rounded once: 3 x 33,335 is 100,01 (not
+// 3 x 33,34); each ISS is rate x its exact base, 33,335 x 5 % = 1,67.
+TEST_P(LivrosISSQN, TotalDaBaseSomaAsBasesExatas)
+{
+    for (int i = 0; i < 3; ++i)
+        notaISS("S", 33.335, 5);
+    const LivroISSQNLido livro = LeLivroISSQN(db(), pedido(), LivroISSQN::Contribuinte);
+    ASSERT_EQ(livro.linhas.size(), 3);
+    EXPECT_EQ(livro.totalBase, 10001);
+    EXPECT_EQ(livro.linhas[0].iss, 167);
+    EXPECT_EQ(livro.totalISS, 501);
 }
 
 TEST_P(LivrosISSQN, PaginasEFolhas)

@@ -26,12 +26,12 @@ TEST(ModelosRegistro, SemLinhasUmaCelulaVazia)
 TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoCalculado)
 {
     // IPI base 1.000 + 10 + 20 + 5 + 15, 10 %: 1.050,00 and 100,00 whatever the stored tax.
-    LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 1000, 777);
+    LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 10, 777);
     ipi.despesas = 1000;
     ipi.frete = 2000;
     ipi.seguro = 500;
     ipi.desconto = 1500;
-    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 100000, 500, 9600);
+    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 100000, 5, 9600);
     icms.reducao = 20000;
     const LinhaFiscal dois = LinhaDeTeste(u"ICMS"_s, u"2"_s, 0);
     const LinhaFiscal tres = LinhaDeTeste(u"IPI"_s, u"3"_s, 0);
@@ -56,10 +56,11 @@ TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoCalculado)
 
 TEST(ModelosRegistro, P1AUmGrupoParaOsDoisImpostos)
 {
-    LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 500, 777);
+    LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 5, 777);
     ipi.reducao = 20000;
+    ipi.baseLiquida = 800;
     ipi.despesas = 1000;
-    const LinhaFiscal outro = LinhaDeTeste(u"PIS"_s, u"1"_s, 5000, 165, 80);
+    const LinhaFiscal outro = LinhaDeTeste(u"PIS"_s, u"1"_s, 5000, 1.65, 80);
     const TabelaRegistro t = MontaRegistro(*ModeloRegistroPorCodigo(u"P1A"_s), {ipi, outro});
     ASSERT_EQ(t.celulas()[0].size(), 24);
     EXPECT_EQ(t.celulas()[1].mid(10, 5),
@@ -73,7 +74,7 @@ TEST(ModelosRegistro, P2IsentasEOutrasEP2ASoIcms)
 {
     const QList<LinhaFiscal> linhas{LinhaDeTeste(u"ICMS"_s, u"2"_s, 0),
                                     LinhaDeTeste(u"IPI"_s, u"3"_s, 0),
-                                    LinhaDeTeste(u"ICMS"_s, u"1"_s, 50000, 1800, 9000)};
+                                    LinhaDeTeste(u"ICMS"_s, u"1"_s, 50000, 18, 9000)};
     const TabelaRegistro p2 = MontaRegistro(*ModeloRegistroPorCodigo(u"P2"_s), linhas);
     ASSERT_EQ(p2.celulas()[0].size(), 23);
     EXPECT_EQ(p2.celulas()[1].mid(3, 11), (QStringList{u"10"_s,
@@ -109,7 +110,7 @@ TEST(ModelosRegistro, TotaisSomamOsCentavosImpressos)
     // Three bases of 33,333 each print 33,33 and total 99,99.
     QList<LinhaFiscal> linhas;
     for (int i = 0; i < 3; ++i)
-        linhas << LinhaDeTeste(u"ICMS"_s, u"1"_s, CentavosDeReais(33.333), 1800, 600);
+        linhas << LinhaDeTeste(u"ICMS"_s, u"1"_s, CentavosDeReais(33.333), 18, 600);
     for (const char* codigo : {"P1", "P1A", "P2"}) {
         const TabelaRegistro t =
             MontaRegistro(*ModeloRegistroPorCodigo(QString::fromLatin1(codigo)), linhas);

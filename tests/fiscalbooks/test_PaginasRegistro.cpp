@@ -150,7 +150,7 @@ TEST(PaginasRegistro, MeiasPaginasEsquerdaEDireitaDoP1)
 // code 2, against their golden files (the last right half carries the totals and the boxes).
 TEST(PaginasRegistro, MeiasPaginasDeCadaModeloComoNoOuro)
 {
-    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 60000, 1700, 10200);
+    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 60000, 17, 10200);
     icms.nrDoc = u"4711"_s;
     icms.obs = u"OBSERVAÇÃO"_s;
     icms.valorContabil = 66000;

@@ -169,6 +169,42 @@ TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
     EXPECT_TRUE(outro->picRelatorio->desenho().isEmpty());
 }
 
+// The older registers keep no remarks, and the older P1A's totals boxes reach 33 mm below the
+// last line: (50, 60)-(69, 93) under a register of one line.
+TEST_P(RegistrosAntigos, JanelaSemObsECaixasAltasDoP1A)
+{
+    RegistraJanelasDoSistema();
+    notaComCodigo(u"E"_s, u"1"_s, true);
+    notaComCodigo(u"S"_s, u"1"_s, true);
+    sql("UPDATE CLFNotasFiscais SET Obs = 'OBS DA NOTA'");
+    for (const QString& modelo : {u"P1"_s, u"P1A"_s, u"P2"_s, u"P2A"_s}) {
+        SCOPED_TRACE(modelo.toStdString());
+        std::unique_ptr<frmRelatoriosOLD> w(
+            qobject_cast<frmRelatoriosOLD*>(CriaJanela(u"frmRelatoriosOLD"_s)));
+        ASSERT_NE(w, nullptr);
+        w->defineParametros(parametros(modelo));
+        w->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->totalPaginas() == 2; }, 5000));
+        QTest::mouseClick(w->cmdAvancar, Qt::LeftButton);
+        ASSERT_TRUE(EsperaTexto(*w, u"TOTAIS"_s));
+        const DesenhoPagina& d = w->picRelatorio->desenho();
+        EXPECT_FALSE(Textos(d).contains(u"OBS DA NOTA"_s));
+        const auto caixa = [&](double x1, double x2, double altura) {
+            return std::any_of(d.begin(), d.end(), [&](const ItemDesenho& i) {
+                return i.tipo == ItemDesenho::Tipo::Retangulo && i.x == x1 && i.y == 60 &&
+                       i.x2 == x2 && i.y2 == 60 + altura;
+            });
+        };
+        if (modelo == u"P1A"_s) {
+            EXPECT_TRUE(caixa(50, 69, 33));
+            EXPECT_TRUE(caixa(69, 158, 33));
+            EXPECT_TRUE(caixa(158, 235, 33));
+        } else if (modelo == u"P1"_s) {
+            EXPECT_TRUE(caixa(50, 69, 12));
+        }
+    }
+}
+
 INSTANCIA_MOTORES(RegistrosAntigos);
 
 namespace {
@@ -184,7 +220,10 @@ TEST_P(ResumoPorCFOP, TresCFOPsEmSessentaLinhas)
     Nota n;
     n.es = u"S"_s;
     n.emissao = QDate(2024, 2, 29);
+    n.especie = u"1"_s;
     const qint64 doc = nota(n);
+    // The note's own accounting value, not its entry's share.
+    sql("UPDATE CLFNotasFiscais SET VlContabil = 1234.5 WHERE CdDoc = ?", {doc});
     item(doc, u"P1"_s, 1, 1, 10);
     for (int i = 0; i < 60; ++i)
         tributo(doc, {.base = i == 0 ? u"2"_s : u"1"_s, .baseCalculo = 1000, .aliquota = 18});
@@ -204,6 +243,9 @@ TEST_P(ResumoPorCFOP, TresCFOPsEmSessentaLinhas)
     EXPECT_EQ(grupos, (QStringList{u"1102"_s, u"5102"_s, u"5405"_s}));
     EXPECT_EQ(g.linhas[2].mid(13, 3), (QStringList{u"0,00"_s, u"180,00"_s, u"0,00"_s}));
     EXPECT_EQ(g.linhas[3].mid(13, 3), (QStringList{u"180,00"_s, u"0,00"_s, u"0,00"_s}));
+    // The kind of document as stored ("1", not the domain's "01") and the note's VlContabil.
+    EXPECT_EQ(g.linhas[2][3], u"1"_s);
+    EXPECT_EQ(g.linhas[2][9], u"1.234,50"_s);
     EXPECT_TRUE(g.linhas.last()[0].isEmpty());
 
     const ResumoCFOP resumo(g, {}, 11);

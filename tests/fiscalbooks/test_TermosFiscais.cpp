@@ -2,6 +2,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
+#include "MesesDoAno.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/RegistroJanelas.h"
 #include "programa/EstadoPrograma.h"
@@ -275,9 +276,7 @@ TEST_P(JanelasTermosFiscais, DialogoModelosELookup)
     // Letters do not reach the number boxes; a month fills both dates.
     QTest::keyClicks(f->txtNumOrdem, u"1a2"_s);
     EXPECT_EQ(f->txtNumOrdem->text(), u"12"_s);
-    Q_EMIT f->cboMeses->activated(1);
-    const QDate fevereiro(QDate::currentDate().year(), 2, 1);
-    EXPECT_EQ(f->txtDataFim->text(), fevereiro.addMonths(1).addDays(-1).toString(u"dd/MM/yyyy"_s));
+    ConfereMesesDoAno(*f, 9, 1);
 
     // A cancelled lookup empties the code and the name.
     QuandoModal([](QWidget* busca) { busca->close(); });
@@ -371,6 +370,7 @@ TEST_P(JanelasTermosFiscais, TermosDoP9NaPreviaENoPDF)
     EXPECT_EQ(f->txtNumOrdem->text(), u"3"_s);
 }
 
+// A print that did not happen (no printer, the PDF's file dialog cancelled) keeps the page.
 TEST_P(JanelasTermosFiscais, SemImpressoraUmAvisoPorTermo)
 {
     std::unique_ptr<frmImpAberturaEncerramento> t(
@@ -384,6 +384,14 @@ TEST_P(JanelasTermosFiscais, SemImpressoraUmAvisoPorTermo)
     QTest::mouseClick(t->cmdImprimir, Qt::LeftButton);
     EXPECT_EQ(mensagens.textos(),
               QStringList(2, u"Não existe impressora disponível em seu sistema."_s));
+    EXPECT_EQ(t->pagina(), 1);
+    EXPECT_TRUE(EsperaTexto(*t, u"TERMO DE ABERTURA - P2"_s));
+    DefineImpressaoEmPDF();
+    dialogos.cancela();
+    QTest::mouseClick(t->cmdImprimir, Qt::LeftButton);
+    EXPECT_EQ(dialogos.pedidos().size(), 1);
+    EXPECT_EQ(t->pagina(), 1);
+    EXPECT_TRUE(EsperaTexto(*t, u"TERMO DE ABERTURA - P2"_s));
 
     // A register printer draws nothing for a model it does not serve.
     std::unique_ptr<frmImpAberturaEncerramento> p8(
@@ -410,7 +418,7 @@ TEST_P(JanelasTermosFiscais, TermosDoInventarioSeguemOAno)
     p.numeroOrdem = 7;
     p.linhasInventario = 56;
     t->definePedido(p);
-    t->acompanhaAno(cboAno);
+    t->acompanhaInventario(cboAno, nullptr);
     t->show();
     ASSERT_TRUE(EsperaTexto(*t, u"01/01/2015"_s));
     EXPECT_TRUE(EsperaTexto(*t, u"COMERCIO EXEMPLO"_s));

@@ -223,6 +223,52 @@ TEST_P(JanelaInventario, TermosLevamONumeroDeOrdemEOAnoDoFormulario)
     delete t;
 }
 
+// A year of a single value shows empty totals after a year of items; the terms count the
+// sheets from the list's rows at every activation: 56 rows are 4 sheets, none 2.
+TEST_P(JanelaInventario, AnoDeValorUnicoZeraTotaisETermosContamAsFolhas)
+{
+    for (int i = 0; i < 56; ++i)
+        GravaItemInventario(db(), Empresa, ano, {0, u"ITEM %1"_s.arg(i), u"UND"_s, 1, 10.0});
+    GravaValorUnicoInventario(db(), Empresa, ano - 1, 50000);
+    frmInventario* f = abre();
+    EXPECT_EQ(f->txtTQ->text(), u"000056"_s);
+    EXPECT_EQ(f->txtTV->text(), u"560,00"_s);
+    f->txtNOrdem->setText(u"9"_s);
+    f->cmdAberturaEncerramento->click();
+    auto* t =
+        qobject_cast<frmImpAberturaEncerramento*>(JanelaAberta(u"frmImpAberturaEncerramentoInv"_s));
+    ASSERT_TRUE(t);
+    std::unique_ptr<QWidget> termos(t);
+    const auto folhas = [&] {
+        for (const ItemDesenho& i : t->picRelatorio->desenho())
+            if (qAbs(i.x - 146) < 0.01 && qAbs(i.y - 86) < 0.01)
+                return i.texto;
+        return QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folhas() == u"4"_s; }, 3000))
+        << folhas().toStdString();
+
+    f->cboAno->setCurrentIndex(f->cboAno->findText(QString::number(ano - 1)));
+    EXPECT_EQ(f->txtValorEstoque->text(), u"500,00"_s);
+    EXPECT_EQ(f->lvwInventario->topLevelItemCount(), 0);
+    EXPECT_EQ(f->txtTQ->text(), u"000000"_s);
+    EXPECT_EQ(f->txtTV->text(), u"0,00"_s);
+    // Back from the printer choice the terms are activated again.
+    QuandoModal([](QWidget* escolha) { escolha->close(); });
+    QTest::mouseClick(t->cmdSelecionar, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folhas() == u"2"_s; }, 3000))
+        << folhas().toStdString();
+}
+
+// The complete inventory keeps its title for service firms.
+TEST_P(JanelaInventario, CompletoSemTextosDeServicos)
+{
+    PlanoServicos = true;
+    frmInventario* f = abre(u"frmInventarioCompleto"_s);
+    EXPECT_EQ(f->lblEmpresa_TituloIdLoc->text(), u"Registro de Inventário"_s);
+    EXPECT_EQ(f->lblValorEstoque->text(), u"Valor do estoque final em %1"_s.arg(ano));
+}
+
 TEST_P(JanelaInventario, ProdutoEUnidadeDoDialogo)
 {
     sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa, Situacao) VALUES ('3', 'KG', "
@@ -460,14 +506,22 @@ TEST(ModeloInventario, PaginasTotaisEDescricoesCortadas)
     EXPECT_FALSE(textos.contains(u"ITEM 55"_s));
     EXPECT_TRUE(textos.contains(u"00110"_s));      // 55 × 2
     EXPECT_TRUE(textos.contains(u"110.027,50"_s)); // 55 × 2 × 1.000,25
+    // Item 56, first of page 2: its 60 W cut to the most that fit in 75 mm with "...".
+    QList<ItemDesenho> cortadas;
     for (const ItemDesenho& i : p2)
-        if (i.texto.startsWith(u"WWW"_s)) {
-            EXPECT_TRUE(i.texto.endsWith(u"..."_s));
-            CanvasRelatorio c;
-            c.fonte(u"Tahoma"_s, 7);
-            EXPECT_LE(c.largura(i.texto), 75.0);
-            EXPECT_DOUBLE_EQ(i.y, 45);
-        }
+        if (i.texto.startsWith(u"W"_s))
+            cortadas << i;
+    ASSERT_EQ(cortadas.size(), 1);
+    const ItemDesenho& cortada = cortadas[0];
+    const qsizetype ws = cortada.texto.size() - 3;
+    EXPECT_EQ(cortada.texto, QString(ws, u'W') + u"..."_s);
+    ASSERT_GT(ws, 0);
+    EXPECT_LT(ws, 60);
+    CanvasRelatorio c;
+    c.fonte(u"Tahoma"_s, 7);
+    EXPECT_LE(c.largura(cortada.texto), 75.0);
+    EXPECT_GT(c.largura(QString(ws + 1, u'W') + u"..."_s), 75.0);
+    EXPECT_DOUBLE_EQ(cortada.y, 45);
 }
 
 // The complete inventory's print: the code column at 17 mm, the description at 35 mm, the

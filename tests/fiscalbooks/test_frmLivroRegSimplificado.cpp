@@ -195,6 +195,23 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
         EXPECT_TRUE(texto.contains(t)) << t.toStdString();
 }
 
+// February runs to its last day: 29 in a leap year, 28 otherwise; the first of March is out.
+TEST_F(TelaReg, FevereiroAteSeuUltimoDia)
+{
+    posta(QDate(2024, 2, 29), u"1102"_s, 29, u"SC1"_s);
+    posta(QDate(2024, 3, 1), u"1102"_s, 1, u"SC1"_s);
+    posta(QDate(2023, 2, 28), u"1102"_s, 28, u"SC1"_s);
+    auto tela = abre(u"frmLivroRegSimplificado"_s);
+    for (const auto& [ano, fim, total] : {std::tuple{u"2024"_s, u"29/02/2024"_s, u"29"_s},
+                                          std::tuple{u"2023"_s, u"28/02/2023"_s, u"28"_s}}) {
+        escolhe(tela->cboAno, ano);
+        escolhe(tela->cboMes, u"Fevereiro"_s);
+        EXPECT_EQ(tela->txtDtaFinal->text(), fim);
+        EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 1) << ano.toStdString();
+        EXPECT_EQ(tela->txtTotal->text(), total);
+    }
+}
+
 // The annual register of exits: an empty stretch refused with its message; otherwise each month
 // from a new sheet with its total, and after printing both windows close.
 TEST_F(TelaReg, AnualDeSaidasMesAMes)
@@ -267,4 +284,30 @@ TEST_F(TelaReg, BrevantListaOEstabelecimentoEscolhido)
         EXPECT_TRUE(termo.contains(u"ENDEREÇO: RUA DA FILIAL - SC"_s));
         EXPECT_TRUE(termo.contains(u"12.345.678/0002-76 (filial)"_s));
     });
+}
+
+// A new year runs the set-up again in the monthly registers of entries and exits: its last
+// month, "Por Período" chosen again, the new year's list.
+TEST_F(TelaReg, NovoAnoRefazAEscolhaPorPeriodo)
+{
+    posta(QDate(2023, 12, 5), u"1102"_s, 40, u"SC1"_s);
+    posta(QDate(2023, 12, 6), u"5102"_s, 50, u"SC1"_s);
+    const struct {
+        const char* janela;
+        const char* valor;
+    } casos[] = {{"frmLivroRegSimplificado", "40,00"}, {"frmLivroRegSaidaSimplificado", "50,00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.janela);
+        auto tela = abre(QString::fromLatin1(c.janela));
+        escolhe(tela->cboAno, u"2024"_s);
+        escolhe(tela->cboMes, u"Março"_s);
+        tela->optMes->setChecked(true);
+        escolhe(tela->cboAno, u"2023"_s);
+        EXPECT_TRUE(tela->optPeriodo->isChecked());
+        EXPECT_FALSE(tela->optMes->isChecked());
+        EXPECT_EQ(tela->cboMes->currentText(), u"Dezembro"_s);
+        EXPECT_EQ(tela->cboMes->count(), 12);
+        ASSERT_EQ(tela->lvwLista->topLevelItemCount(), 1);
+        EXPECT_EQ(tela->lvwLista->topLevelItem(0)->text(5), QString::fromLatin1(c.valor));
+    }
 }

@@ -2,6 +2,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "JanelaModal.h"
 #include "JanelasDoSistema.h"
+#include "MesesDoAno.h"
 #include "impressao/ImpressoraPrograma.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmRelParam.h"
@@ -133,11 +134,9 @@ TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
     f->optP1Alternativo->setChecked(true);
     EXPECT_EQ(f->modeloEscolhido(), u"P1Alt"_s);
 
-    // February of the current year to its real last day; typed dates get their slashes.
-    f->cboMeses->setCurrentIndex(1);
-    Q_EMIT f->cboMeses->activated(1);
-    const QDate fevereiro(QDate::currentDate().year(), 2, 1);
-    EXPECT_EQ(f->txtDataFim->text(), fevereiro.addMonths(1).addDays(-1).toString(u"dd/MM/yyyy"_s));
+    // A month of the current year from its first to its last day, February's by the leap-year
+    // rule; typed dates get their slashes.
+    ConfereMesesDoAno(*f, 4, 12);
     f->txtDataIni->clear();
     QTest::keyClicks(f->txtDataIni, u"01a/012024"_s);
     EXPECT_EQ(f->txtDataIni->text(), u"01/01/2024"_s);

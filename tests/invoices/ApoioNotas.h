@@ -2,8 +2,27 @@
 
 #include "../entries/ApoioLancamentos.h"
 #include "modelo/NotaFiscal.h"
+#include "nucleo/Gravacao.h"
 
 #include <QSqlRecord>
+
+// The journal entry that the invoice form saves with a note of its header: debit account 5,
+// credit 30, on the note's date and number, in the book of the note's regime flag.
+inline Gravacao LancamentoDaNota(const CabecalhoNota& c, double valor, const QString& cfop,
+                                 const QString& historico)
+{
+    Gravacao g;
+    g.lancamento.empresa = c.empresa;
+    g.lancamento.regime = c.ss ? QStringLiteral("SS") : QStringLiteral("LP");
+    g.lancamento.debito = 5;
+    g.lancamento.credito = 30;
+    g.lancamento.lancamento = c.dtEmissao;
+    g.lancamento.historico = historico;
+    g.lancamento.valor = valor;
+    g.lancamento.noDoc = c.nrDoc;
+    g.lancamento.cfop = cfop;
+    return g;
+}
 
 // Fixtures of the invoice tests: the entry tests' companies and accounts, an establishment "E1",
 // a supplier "F1", a customer "C1" and the products "P1" and "P2" of the first company.

@@ -328,6 +328,12 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
          RecusaNota::DataInvalida, u"DtEntrada"_s},
         {"ano 9999", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(9999, 12, 31); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"entrada antes da emissão",
+         [](NotaFiscal& n) {
+             n.cabecalho.dtEmissao = QDate(2024, 3, 5);
+             n.cabecalho.dtEntrada = QDate(2024, 3, 4);
+         },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
         {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 999; },
          RecusaNota::EmpresaInexistente, u"CodEmpresa"_s},
         {"emitente de outra empresa", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZ"_s; },

@@ -121,6 +121,22 @@ protected:
         j.tlbMenuTribs->actions().at(0)->trigger();
     }
 
+    // Step 3: ICMS with CST 000 for the items of the given rows (every row when none are
+    // given), then "Registrar", which must succeed.
+    void registraComICMS(frmLanNF& j, QList<int> itens = {})
+    {
+        j.cmdAvancar2->click();
+        if (itens.isEmpty())
+            for (int i = 0; i < linhas(j.lvwTribsItens); ++i)
+                itens << i;
+        for (int i : itens) {
+            clica(j.lvwTribsItens, i);
+            adicionaTributo(j, u"ICMS"_s, u"000"_s);
+        }
+        j.cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    }
+
     // Items P1 (2 × 10,00) and ICMS with CST 000, through the steps, and "Registrar".
     void completa(frmLanNF& j)
     {
@@ -572,7 +588,7 @@ TEST_P(JanelaNota, ItemDoMeioRetiradoListasESalvaConcordam)
     clica(j->lvwItens, 1);
     j->tlbMenuItens->actions().at(1)->trigger();
     EXPECT_EQ(j->txtProduto->text(), u"P2"_s);
-    EXPECT_EQ(j->txtQuantidade->text(), u"3,00"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"3,0000"_s);
     const QStringList restantes{u"PRODUTO P1"_s, u"PRODUTO P3"_s};
     EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Descricao), restantes);
     EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Valor), (QStringList{u"20,00"_s, u"40,00"_s}));
@@ -618,13 +634,7 @@ TEST_P(JanelaNota, NotaCarregadaAlteradaECanceladaVoltaComoGravada)
         j->cmdAvancar1->click();
         adicionaItem(*j, u"P1"_s, u"2"_s, u"10,00"_s);
         adicionaItem(*j, u"P2"_s, u"1"_s, u"5,00"_s);
-        j->cmdAvancar2->click();
-        for (int i = 0; i < 2; ++i) {
-            clica(j->lvwTribsItens, i);
-            adicionaTributo(*j, u"ICMS"_s, u"000"_s);
-        }
-        j->cmdSalvar->click();
-        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+        registraComICMS(*j);
     }
     const QStringList salvas = linhasDaNota(doc);
 
@@ -658,6 +668,81 @@ TEST_P(JanelaNota, NotaCarregadaAlteradaECanceladaVoltaComoGravada)
     j->actSalvar->trigger();
     EXPECT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
     EXPECT_EQ(linhasDaNota(doc), salvas);
+}
+
+// "Alterar" brings back the item's stored quantity and price, never the list's text: 2,5 × 0,415
+// (1,04) added again unchanged is still 1,04, and an imported price of four decimals stays.
+TEST_P(JanelaNota, AlterarDevolveQuantidadeEPrecoComoGuardados)
+{
+    const qint64 doc = notaACompletar();
+    auto j = abre(doc, u"5102"_s);
+    j->cmdAvancar1->click();
+    adicionaItem(*j, u"P1"_s, u"2,5"_s, u"0,415"_s);
+    adicionaItem(*j, u"P2"_s, u"3"_s, u"1,2345"_s);
+    ASSERT_EQ(linhas(j->lvwItens), 2) << mensagens.textos().join(u"\n"_s).toStdString();
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Quantidade), (QStringList{u"2,50"_s, u"3,00"_s}));
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Preco), (QStringList{u"0,415"_s, u"1,2345"_s}));
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Valor), (QStringList{u"1,04"_s, u"3,70"_s}));
+    // P1 taken back twice: from the first row, then from the end it went to.
+    for (const int linha : {0, 1}) {
+        clica(j->lvwItens, linha);
+        j->tlbMenuItens->actions().at(1)->trigger();
+        EXPECT_EQ(LeNumero(j->txtQuantidade->text()), 2.5)
+            << j->txtQuantidade->text().toStdString();
+        EXPECT_EQ(LeNumero(j->txtPreco->text()), 0.415) << j->txtPreco->text().toStdString();
+        EXPECT_EQ(j->txtValorMercadoria->text(), u"1,04"_s);
+        j->tlbMenuItens->actions().at(0)->trigger();
+    }
+    EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Valor), (QStringList{u"3,70"_s, u"1,04"_s}));
+    registraComICMS(*j);
+
+    // Loaded again (a note as an import stores it), taken back and saved: the figures stay.
+    sql("UPDATE CLFNFItens SET VlPrVeProduto = 0.4152 WHERE CdDoc = ? AND CdProduto = 'P1'", {doc});
+    auto k = abre(doc);
+    ASSERT_EQ(linhas(k->lvwItens), 2);
+    EXPECT_EQ(texto(k->lvwItens, 1, ColunaItem::Preco), u"0,4152"_s);
+    k->cmdAvancar1->click();
+    clica(k->lvwItens, 1);
+    k->tlbMenuItens->actions().at(1)->trigger();
+    k->tlbMenuItens->actions().at(0)->trigger();
+    registraComICMS(*k, {1});
+    EXPECT_DOUBLE_EQ(valor("SELECT VlPrVeProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = "
+                           "'P1'",
+                           {doc})
+                         .toDouble(),
+                     0.4152);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT QtProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = 'P1'", {doc})
+            .toDouble(),
+        2.5);
+}
+
+// The item's value follows only amounts: a price with an exponent or beyond the largest amount
+// never shows a wrapped figure, and a negative price is refused with its own message.
+TEST_P(JanelaNota, ValorDoItemSoDeValoresEPrecoNegativoComSuaMensagem)
+{
+    auto j = abre(notaACompletar(), u"5102"_s);
+    j->cmdAvancar1->click();
+    j->txtProduto->setText(u"P1"_s);
+    j->txtQuantidade->setText(u"2"_s);
+    j->txtPreco->setText(u"3"_s);
+    EXPECT_EQ(j->txtValorMercadoria->text(), u"6,00"_s);
+    j->txtPreco->setText(u"1e20"_s);
+    EXPECT_EQ(j->txtValorMercadoria->text(), u"6,00"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"O preço da mercadoria não é um valor válido!"_s);
+    j->txtPreco->setText(u"999.999.999.999"_s);
+    EXPECT_EQ(j->txtValorMercadoria->text(), QString());
+    j->tlbMenuItens->actions().at(0)->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"O valor da mercadoria deve ser informado!"_s);
+    j->txtPreco->setText(u"-5"_s);
+    EXPECT_EQ(j->txtValorMercadoria->text(), u"-10,00"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"O preço da mercadoria não pode ser negativo!"_s);
+    j->txtPreco->clear();
+    j->tlbMenuItens->actions().at(0)->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"O preço da mercadoria deve ser informado!"_s);
+    EXPECT_EQ(linhas(j->lvwItens), 0);
 }
 
 INSTANCIA_MOTORES(JanelaNota);

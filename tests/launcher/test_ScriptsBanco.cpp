@@ -4,6 +4,7 @@
 #include "banco/ExecutaSQL.h"
 
 #include <QDate>
+#include <barrier>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -23,6 +24,14 @@ QString Descricao(QSqlDatabase db, int codigo)
 int DatasRegistradas(QSqlDatabase db)
 {
     return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM Atualizacoes")).toInt();
+}
+
+// A script entry of that date inserting the closing row of that code in company 99.
+QString EntradaEncerramento(const QDate& data, int codigo)
+{
+    return data.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)|")
+               .arg(codigo);
 }
 
 TEST_P(ScriptsBanco, EntradasNovasUmaVezComSuaData)
@@ -98,11 +107,6 @@ TEST(LeScript, DatasDasEntradas)
 TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
 {
     BancoTeste banco(GetParam());
-    const auto entrada = [](const QDate& data, int codigo) {
-        return data.toString(QStringLiteral("dd/MM/yyyy")) +
-               QStringLiteral("INSERT INTO encerramentos (codigo, codempresa) VALUES (%1, 99)|")
-                   .arg(codigo);
-    };
     struct Caso {
         const char* nome;
         int rodadas;
@@ -112,14 +116,14 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
     const Caso casos[] = {
         {"uma entrada", 12,
          [&](int r) {
-             return std::pair{entrada(QDate(2024, 3, 1).addDays(r), r), QList<int>{r}};
+             return std::pair{EntradaEncerramento(QDate(2024, 3, 1).addDays(r), r), QList<int>{r}};
          }},
         {"duas entradas na mesma data", 40,
          [&](int r) {
              const QDate dia = QDate(2024, 5, 1).addDays(2 * r);
              const int c = 100 + 3 * r;
-             return std::pair{entrada(dia, c) + entrada(dia, c + 1) +
-                                  entrada(dia.addDays(1), c + 2),
+             return std::pair{EntradaEncerramento(dia, c) + EntradaEncerramento(dia, c + 1) +
+                                  EntradaEncerramento(dia.addDays(1), c + 2),
                               QList<int>{c, c + 1, c + 2}};
          }},
     };
@@ -147,6 +151,68 @@ TEST_P(ScriptsBanco, DoisPCsAoMesmoTempoAplicamCadaEntradaUmaVez)
                           1)
                     << codigo;
         }
+}
+
+// PC A stops inside a date, its first entry run and the next two not yet; at that moment PC B
+// starts the same script and a third connection looks: no part of the date may be seen, and
+// once A goes on, each entry is applied once and the date recorded once.
+TEST_P(ScriptsBanco, DoisPCsNoMeioDeUmaDataNaoVeemMetade)
+{
+    BancoTeste banco(GetParam());
+    const QDate dia(2024, 5, 1);
+    const QString script = EntradaEncerramento(dia, 1) + EntradaEncerramento(dia, 2) +
+                           EntradaEncerramento(dia, 3) + EntradaEncerramento(dia.addDays(1), 4);
+    std::barrier dentroDaData(3); // A inside the date, B about to start, the test looking
+    std::barrier liberada(2);     // the test has looked: A goes on
+    ResultadoScript resultados[2];
+    QString erros[2];
+    const auto pc = [&](int n) {
+        const QString nome = QStringLiteral("pc_meio_da_data_%1").arg(n);
+        try {
+            const QSqlDatabase db = banco.outraConexao(nome);
+            if (n == 0) {
+                bool parou = false;
+                resultados[0] = AplicaScript(db, script, {}, [&](const EntradaScript&) {
+                    if (parou)
+                        return;
+                    parou = true;
+                    dentroDaData.arrive_and_wait();
+                    liberada.arrive_and_wait();
+                });
+            } else {
+                dentroDaData.arrive_and_wait();
+                resultados[1] = AplicaScript(db, script);
+            }
+        } catch (const std::exception& e) {
+            erros[n] = QString::fromUtf8(e.what());
+        }
+        FechaConexao(nome);
+    };
+    std::thread a(pc, 0);
+    std::thread b(pc, 1);
+    dentroDaData.arrive_and_wait();
+    const int vistas = ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM encerramentos "
+                                                           "WHERE codempresa = 99"))
+                           .toInt();
+    const int datas = DatasRegistradas(banco.db());
+    liberada.arrive_and_wait();
+    a.join();
+    b.join();
+    EXPECT_EQ(vistas, 0) << "entries of a date seen before the date is whole";
+    EXPECT_EQ(datas, 0);
+    EXPECT_EQ(erros[0] + erros[1], QString());
+    EXPECT_EQ(resultados[0].falha + resultados[1].falha, QString());
+    EXPECT_EQ(resultados[0].aplicadas + resultados[1].aplicadas, 4);
+    for (int codigo = 1; codigo <= 4; ++codigo)
+        EXPECT_EQ(
+            ValorSQL(banco.db(),
+                     QStringLiteral("SELECT COUNT(*) FROM encerramentos WHERE codempresa = 99 "
+                                    "AND codigo = ?"),
+                     {codigo})
+                .toInt(),
+            1)
+            << codigo;
+    EXPECT_EQ(DatasRegistradas(banco.db()), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ScriptsBanco, ::testing::ValuesIn(MotoresDeTeste()),

@@ -2,16 +2,21 @@
 #include "ApoioJanelas.h"
 #include "DoisPCs.h"
 #include "JanelasDemonstracoes.h"
+#include "JanelasMutacoesFluxo.h"
 #include "encerramento/Encerramentos.h"
 #include "encerramento/PlanoEncerramento.h"
 #include "interface/Mensagens.h"
 #include "janelas/frmACPV.h"
 #include "janelas/frmECR.h"
+#include "janelas/frmResultados.h"
 #include "modelos/Demonstrativo.h"
 #include "mutacoes/MutacoesPatrimonio.h"
+#include "mutacoes/frmDMPL.h"
+#include "nucleo/Gravacao.h"
 #include "nucleo/Reabertura.h"
 #include "nucleo/Saldos.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -95,9 +100,9 @@ protected:
         else
             ExecutaSQL(db(), u"DROP TRIGGER falha ON "_s + QString::fromUtf8(tabela));
     }
-    // Answers the wizard's questions with "Não possuo estoques" and registers: the second step
-    // it opens.
-    QPointer<frmECR> registra() const
+    // The closing through its two windows, as the user opens them: question 1 answered, then the
+    // stored inventory (or "Não possuo estoques"); the second step's window, not yet confirmed.
+    QPointer<frmECR> registra(bool comInventario = false) const
     {
         QList<QWidget*> abertas;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -107,7 +112,7 @@ protected:
         if (!acpv)
             return nullptr;
         acpv->opt1Sim->setChecked(true);
-        acpv->opt2SemEstoque->setChecked(true);
+        (comInventario ? acpv->opt2Sim : acpv->opt2SemEstoque)->setChecked(true);
         acpv->cmdRegistrar_Click();
         QTest::qWait(20);
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -204,26 +209,51 @@ TEST_P(EncerramentoLucroPresumido, EncerraCadaVarianteDoPlano)
         }
 }
 
-// The year's result is one figure in the closing, the income statement and the DMPL, on the plain
-// and the services chart: sales 2.000,00, purchases 1.000,00 and a closing stock of 1.500,00 make
-// a negative cost of 500,00 (the cost account is debited against the result account) and a
-// profit of 2.500,00.
+// The year's result is one figure in the closing, the income statement and the DMPL, on the
+// plain, the services and the non-profit chart: sales of 2.000,00 and purchases of 1.000,00
+// posted through the entry save, a stored closing stock of 1.500,00 and the year closed through
+// the two closing windows make a negative cost of 500,00 (0 + 1.000,00 - 1.500,00, the cost
+// account debited against the result account) and a result of 2.000,00 + 500,00 = 2.500,00,
+// read where the statement windows show it.
 TEST_P(EncerramentoLucroPresumido, CustoNegativoIgualNoEncerramentoNoDemonstrativoENaDMPL)
 {
+    RegistraJanelasMutacoesFluxo();
     const int vendas = contaLP({3, 1, 1, 1, 90}, "VENDAS TESTE");
     const int compras = contaLP({4, 1, 1, 1, 90}, "COMPRAS TESTE");
-    lanca(QDate(2024, 2, 1), Caixa, vendas, 2000.00, LP);
-    lanca(QDate(2024, 3, 1), compras, Caixa, 1000.00, LP);
+    const auto posta = [&](const QDate& data, int debito, int credito, double v) {
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = u"LP"_s;
+        g.lancamento.debito = debito;
+        g.lancamento.credito = credito;
+        g.lancamento.lancamento = data;
+        g.lancamento.historico = u"HIST"_s;
+        g.lancamento.valor = v;
+        g.contasUsadas = {debito, credito};
+        GravaLancamento(db(), g);
+    };
+    posta(QDate(2024, 2, 1), Caixa, vendas, 2000.00);
+    posta(QDate(2024, 3, 1), compras, Caixa, 1000.00);
     sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
         "VALUES (?, 2024, TRUE, 'Valor final do estoque', '-', 1, 1500)",
         {Empresa});
-    for (TipoPlano variante : {TipoPlano::Comum, TipoPlano::Servicos}) {
-        SCOPED_TRACE(variante == TipoPlano::Comum ? "comum" : "servicos");
-        PedidoEncerramento p = pedido(DemonstracoesBrevant(), variante);
-        p.estoqueFinal = 150000;
-        ASSERT_EQ(ExecutaEncerramento(db(), p, PlanejaEncerramento(db(), p), Hoje).situacao,
-                  SituacaoEncerramento::Encerrado);
-        const ContasFixas f = ContasDaVariante(variante);
+    const struct {
+        TipoPlano variante;
+        bool servicos, semFins;
+        QString lucro;
+    } casos[] = {{TipoPlano::Comum, false, false, u"LUCRO LÍQUIDO"_s},
+                 {TipoPlano::Servicos, true, false, u"LUCRO LÍQUIDO"_s},
+                 {TipoPlano::SemFins, false, true, u"SUPERÁVIT LÍQUIDO"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.servicos ? "servicos" : c.semFins ? "sem fins" : "comum");
+        PlanoServicos = c.servicos;
+        PlanoSemFins = c.semFins;
+        QPointer<frmECR> ecr = registra(true);
+        ASSERT_TRUE(ecr);
+        ecr->cmdConcordo->click();
+        QTest::qWait(20);
+        ASSERT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
+        const ContasFixas f = ContasDaVariante(c.variante);
         EXPECT_EQ(
             linhas("lancamentos", u"encerramento = TRUE AND valor = 500 AND codcdebito = %1 AND "
                                   "codccredito = %2"_s.arg(f.custoVendas)
@@ -231,27 +261,42 @@ TEST_P(EncerramentoLucroPresumido, CustoNegativoIgualNoEncerramentoNoDemonstrati
                                       .toUtf8()
                                       .constData()),
             1);
-        EXPECT_EQ(saldoAno({2, 4, 5, 1, 1}), -250000) << "the closing's result";
 
-        // A stock typed in the statement does not matter once the cost is closed.
-        const PedidoDemonstrativo d{Empresa, &DemonstracoesBrevant(), variante, 99900};
-        const Demonstrativo dre = MontaDemonstrativoResultado(db(), d, 2024, 12);
-        EXPECT_EQ(dre.resultado, -250000);
-        const auto custo = std::find_if(dre.linhas.cbegin(), dre.linhas.cend(), [](const auto& l) {
-            return l.legenda.startsWith(u"   CUSTO D"_s);
-        });
-        ASSERT_NE(custo, dre.linhas.cend());
-        EXPECT_EQ(custo->valor, 50000) << "the cost row shows the negative cost";
-        EXPECT_EQ(CalculaResultadoExercicio(db(), d, 2024), -250000);
-        const DMPL dmpl = MontaDMPL(db(), d, 2024);
-        const auto lucro = std::find_if(dmpl.atual.cbegin(), dmpl.atual.cend(), [](const auto& l) {
-            return l.texto == u"   Lucro/Prejuízo do Exercício:"_s;
-        });
-        ASSERT_NE(lucro, dmpl.atual.cend());
-        EXPECT_EQ(lucro->celula(5), u"2.500,00"_s);
-        EXPECT_EQ(lucro->celula(6), u"2.500,00"_s);
-        EXPECT_EQ(dmpl.atual.last().celula(5), u"2.500,00"_s);
-        EXPECT_EQ(dmpl.atual.last().celula(6), u"2.500,00"_s);
+        // The income statement window: the cost row shows the negative cost as 500,00 and the
+        // result row 2.500,00.
+        QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
+        ASSERT_TRUE(dre);
+        ASSERT_EQ(dre->cboAno->currentText(), u"2024"_s);
+        QString custo, lucro;
+        for (int i = 0; i < dre->lvwTabela->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* l = dre->lvwTabela->topLevelItem(i);
+            if (l->text(0).startsWith(u"   CUSTO D"_s))
+                custo = l->text(1);
+            if (l->text(0) == c.lucro)
+                lucro = l->text(1);
+        }
+        EXPECT_EQ(custo, u"500,00"_s);
+        EXPECT_EQ(lucro, u"2.500,00"_s);
+        dre->close();
+
+        // The DMPL window: the year's result and the closing balance of retained results.
+        QPointer<frmDMPL> dmpl = abre<frmDMPL>(u"frmDMPL"_s);
+        ASSERT_TRUE(dmpl);
+        ASSERT_EQ(dmpl->cboAno->currentText(), u"2024"_s);
+        const QTreeWidget* atual = dmpl->lvwAtual;
+        const QTreeWidgetItem* resultado = nullptr;
+        for (int i = 0; i < atual->topLevelItemCount(); ++i)
+            if (atual->topLevelItem(i)->text(0) == u"   Lucro/Prejuízo do Exercício:"_s)
+                resultado = atual->topLevelItem(i);
+        ASSERT_TRUE(resultado);
+        EXPECT_EQ(resultado->text(5), u"2.500,00"_s);
+        EXPECT_EQ(resultado->text(6), u"2.500,00"_s);
+        const QTreeWidgetItem* saldo = atual->topLevelItem(atual->topLevelItemCount() - 1);
+        EXPECT_EQ(saldo->text(0), u"Saldo em 31/12/2024"_s);
+        EXPECT_EQ(saldo->text(5), u"2.500,00"_s);
+        EXPECT_EQ(saldo->text(6), u"2.500,00"_s);
+        dmpl->close();
+        QTest::qWait(10);
         ReabreExercicio(db(), Empresa, Fim);
     }
 }

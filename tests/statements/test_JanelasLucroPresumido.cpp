@@ -175,7 +175,8 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
     DefineProgramaAtual(Programa::Brevant);
     RoteiroMensagens mensagens;
     const int anoAtual = QDate::currentDate().year();
-    for (const auto& [ano, valor] : {std::pair{2024, 700.0}, std::pair{anoAtual, 900.0}})
+    for (const auto& [ano, valor] :
+         {std::pair{2023, 800.0}, std::pair{2024, 700.0}, std::pair{anoAtual, 900.0}})
         sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, "
             "valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, ?)",
             {Empresa, ano, valor});
@@ -213,6 +214,18 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
     EXPECT_EQ(tela->lblEstFinalV->text(), u"1.500,00 "_s);
     EXPECT_EQ(inventario(2024), 1500.0);
     EXPECT_EQ(inventario(anoAtual), 900.0);
+    // Another date with the box left as it is: the stock written for 2024 goes nowhere else,
+    // and typing it again writes it.
+    tela->txtDataF->setText(u"15/06/2023"_s);
+    tela->cmdExibir->click();
+    EXPECT_EQ(inventario(2023), 800.0);
+    EXPECT_EQ(inventario(2024), 1500.0);
+    tela->txtinventario->setFocus();
+    tela->txtinventario->selectAll();
+    QTest::keyClicks(tela->txtinventario, u"120000"_s);
+    tela->cmdExibir->click();
+    EXPECT_EQ(inventario(2023), 1200.0);
+    EXPECT_EQ(inventario(2024), 1500.0);
 
     // 31/02/2024 has ten characters and is no date.
     const qsizetype antes = mensagens.textos().size();

@@ -6,16 +6,20 @@
 #include "Teclado.h"
 #include "faturamento/frmEdFaturamentoPresumido.h"
 #include "impressao/ImpressaoTela.h"
+#include "interface/QuadroPrincipal.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/frmCalcLucPreImpTela.h"
+#include "mdiPrincipal.h"
 #include "presumido/janelas/JanelaApuracao.h"
 #include "presumido/janelas/frmCalcLucPreDLD.h"
 #include "presumido/janelas/frmCalcRaziviv1.h"
 #include "presumido/janelas/frmRelDarfLP.h"
+#include "programa/Programa.h"
 #include "relatorio/TextoRelatorio.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -439,3 +443,59 @@ TEST_P(JanelasPresumido, LucroDistribuirNosProgramasDoPresumido)
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresDeTeste()),
                          NomeDoMotor);
+// Opened in a main window as the menu opens it: every row of the computation shows without
+// scrolling, above the buttons, each caption whole; the slip's texts stay inside their cells.
+TEST_P(JanelasPresumido, IRPJMostraTodasAsLinhasEODARFCabeNasCelulas)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    QPointer<mdiPrincipal> principal = new mdiPrincipal;
+    principal->resize(1366, 768);
+    principal->show();
+    ProcessaEventos();
+    auto* j = qobject_cast<JanelaApuracao*>(CriaJanela(QStringLiteral("frmCalcLucPreDIR")));
+    ASSERT_TRUE(j);
+    MostraJanela(j, false);
+    ProcessaEventos();
+    QTreeWidget* lista = j->lvwTabela;
+    ASSERT_EQ(lista->topLevelItemCount(), 37);
+    const QRect vista = lista->viewport()->rect();
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lista->topLevelItem(i);
+        SCOPED_TRACE(item->text(0).toStdString());
+        EXPECT_TRUE(vista.contains(lista->visualItemRect(item))) << i;
+        EXPECT_LE(QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)),
+                  lista->columnWidth(0));
+    }
+    const QPoint fimDaLista = lista->mapTo(j, QPoint(0, lista->height()));
+    for (QPushButton* b : {j->cmdFechar, j->cmdCalculo, j->cmdEncargos, j->cmdImprimir})
+        EXPECT_GE(b->mapTo(j, QPoint(0, 0)).y(), fimDaLista.y()) << b->objectName().toStdString();
+
+    // The slip: no text reaches a vertical border of the cell it stands in.
+    DesenhoPagina desenho;
+    QuandoModal([&desenho](QWidget* janela) {
+        auto* darf = qobject_cast<frmRelDarfLP*>(janela);
+        ASSERT_TRUE(darf);
+        desenho = DesenhaPagina(*darf->modelo(), 1, Destino::Papel);
+    });
+    j->cmdImprimir->click();
+    ProcessaEventos();
+    ASSERT_FALSE(desenho.isEmpty());
+    int textos = 0;
+    for (const ItemDesenho& t : desenho) {
+        if (t.tipo != ItemDesenho::Tipo::Texto || t.texto.isEmpty())
+            continue;
+        ++textos;
+        CanvasRelatorio medida;
+        medida.fonte(t.estilo.nome, t.estilo.tamanho);
+        medida.negrito(t.estilo.negrito);
+        const double fim = t.x + medida.largura(t.texto) + 1.5;
+        const double base = t.y + medida.alturaLinha();
+        for (const ItemDesenho& l : desenho)
+            if (l.tipo == ItemDesenho::Tipo::Retangulo && l.x == l.x2 && l.x > t.x && l.x < fim &&
+                std::min(l.y, l.y2) < base && std::max(l.y, l.y2) > t.y)
+                ADD_FAILURE() << t.texto.toStdString() << " reaches the border at x = " << l.x;
+    }
+    EXPECT_GT(textos, 40);
+    delete principal.data();
+    ProcessaEventos();
+}

@@ -192,6 +192,29 @@ TEST_P(LucroPresumido_, EmitidaDeBrevantGravaLPComADataDeSaida)
               QStringList{u"55|2024-03-06|0|1"_s});
 }
 
+// A note paid by card in two instalments: each row carries the payment's means and card, and the
+// amount paid (here with change) stands for the credit's total.
+TEST_P(LucroPresumido_, EmitidaDeBrevantComCartaoNasParcelas)
+{
+    const QString texto = Emitida(u"7"_s).replace(
+        u"<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>20.00</vPag></detPag></pag>"_s,
+        u"<cobr><fat><nFat>000451</nFat><vOrig>20.00</vOrig><vDesc>0.00</vDesc><vLiq>20.00"
+        "</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>10.00</vDup></dup>"
+        "<dup><nDup>002</nDup><dVenc>2024-05-05</dVenc><vDup>10.00</vDup></dup></cobr>"
+        "<pag><detPag><indPag>1</indPag><tPag>03</tPag><vPag>25.00</vPag><card><tpIntegra>2"
+        "</tpIntegra><CNPJ>01027058000191</CNPJ><tBand>02</tBand><cAut>AUT9</cAut></card>"
+        "</detPag><vTroco>5.00</vTroco></pag>"_s);
+    ASSERT_TRUE(texto.contains(u"<tBand>"_s));
+    EXPECT_TRUE(lote(JanelaImportacao::LoteSaida, Programa::Brevant, {texto}).isEmpty());
+    EXPECT_EQ(linhas("LancamentosParcelas",
+                     "IndicadorCredito, CodCredito, TotalParcelas, ValorTotCredito, NParcela, "
+                     "DtVencimentoParcela, ValorParcela, nFat, vLiqFat, CredenciadoraCard, "
+                     "BandeiraCard, AutorizacaoCard, TipoLancamento",
+                     "1 = 1", "NParcela"),
+              (QStringList{u"03|001|2|25|1|2024-04-05|10|000451|20|01027058000191|02|AUT9|S"_s,
+                           u"03|002|2|25|2|2024-05-05|10|000451|20|01027058000191|02|AUT9|S"_s}));
+}
+
 // A foreign buyer has no CNPJ: it is found again by its idEstrangeiro, not by the issuer's.
 TEST_P(LucroPresumido_, CompradorEstrangeiroPeloIdEstrangeiro)
 {

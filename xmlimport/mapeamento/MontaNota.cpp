@@ -291,6 +291,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     c.totalPis = EmCentavos(tot.vPIS + tot.vPISServ);
     c.totalCofins = EmCentavos(tot.vCOFINS + tot.vCOFINSServ);
     c.totalNota = EmCentavos(tot.vNF);
+    c.valorProdutos = EmCentavos(tot.vProd);
     c.valorContabil = EmCentavos(tot.vBC + tot.vICMS);
     c.cfopLancamento = CfopDaNota(xml, v, e);
     c.respFrete = u"1 - CIF"_s;

@@ -142,7 +142,6 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.portalNaPaginaNFe = programa != Programa::Orlumo;
     v.descricaoSemApostrofos = true;
     v.substituicaoSemBase = true;
-    v.cartaoNasParcelas = true;
     return v;
 }
 
@@ -153,6 +152,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     v.janela = janela;
     v.nome = nome;
     v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    v.conjuntosGravados = true;
     v.dataDeSaidaDoArquivo = true;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabrá o exercício correspondente."_s;

@@ -61,6 +61,12 @@ qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
     return CentavosDoDecimal(valor);
 }
 
+qint64 BaseContribuicao(const TributoDocumentoSped& t, const QString& registro,
+                        const QString& campo, const DocumentoSped& d, EscritorArquivo& e)
+{
+    return CentavosDe(t.valorFinal, registro, campo, d, e);
+}
+
 QList<qint64> Reparte(qint64 total, int n)
 {
     if (n <= 0)

@@ -37,6 +37,8 @@ std::optional<QPair<QString, QString>> CnpjOuCpf(const QString& numero, const QS
     return std::nullopt;
 }
 
+constexpr int DescricaoItemMaxima = 255;
+
 QString Texto(const QSqlQuery& q, int i)
 {
     return q.value(i).toString();
@@ -56,6 +58,15 @@ QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& cod
                                  {empresa, codigo});
         if (!q.next()) {
             e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
+            continue;
+        }
+        // DESCR_ITEM takes 255 characters; a longer description is fixed in the register.
+        const QString descricao = Texto(q, 0).trimmed();
+        if (descricao.size() > DescricaoItemMaxima) {
+            e.falha(u"0200"_s, u"DESCR_ITEM"_s, codigo,
+                    u"a descrição do produto tem %1 caracteres, o arquivo aceita até %2: "
+                    u"encurte-a no cadastro do produto"_s.arg(descricao.size())
+                        .arg(DescricaoItemMaxima));
             continue;
         }
         coletor.usaUnidade(Texto(q, 1));

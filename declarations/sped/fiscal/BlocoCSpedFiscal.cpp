@@ -419,7 +419,8 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
             t.ipi.append({r.cfop, cst});
             g = t.ipi.end() - 1;
         }
-        g->contabil += CentavosSped(r.valorFinal).value_or(0);
+        // The accounting value of the IPI operations carries the IPI.
+        g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
         g->base += CentavosSped(r.base - r.reducao).value_or(0);
         g->ipi += CentavosSped(r.valor).value_or(0);
     }

@@ -201,9 +201,9 @@ void frmInventario::aoAtivar()
     // The complete inventory has no texts for service firms.
     const bool saldos = variante_ == VarianteInventario::Livro && (PlanoServicos || PlanoSemFins);
     txtInfo->setVisible(!saldos);
-    lblEmpresa_TituloIdLoc->setText(PlanoSemFins    ? u"Registro de saldos"_s
-                                    : PlanoServicos ? u"Registro de saldos de serviços"_s
-                                                    : u"Registro de Inventário"_s);
+    lblEmpresa_TituloIdLoc->setText(!saldos        ? u"Registro de Inventário"_s
+                                    : PlanoSemFins ? u"Registro de saldos"_s
+                                                   : u"Registro de saldos de serviços"_s);
     lblSubTitulo->setText(saldos ? u"Defina os ítens e suas quantidades a partir de seus saldos, "
                                    "usadas formação de seu registro de inventário"_s
                                  : u"Defina os ítens e suas quantidades a partir de seus "
@@ -215,6 +215,8 @@ void frmInventario::aoAtivar()
 void frmInventario::carregaAno()
 {
     lvwInventario->clear();
+    // A year of a single value, or of no rows, shows empty totals.
+    somaTotais();
     const bool completo = variante_ == VarianteInventario::Completo;
     if (!completo)
         txtValorEstoque->clear();
@@ -436,7 +438,8 @@ void frmInventario::termos()
     QWidget* janela = CriaJanelaDisponivel(u"frmImpAberturaEncerramentoInv"_s);
     if (!janela)
         return;
-    // The terms take this form's order number, year and rows, and follow its year while open.
+    // The terms take this form's order number, year and rows, and follow its year and rows while
+    // open.
     PedidoTermo pedido;
     pedido.modelo = u"Inv"_s;
     pedido.numeroOrdem = txtNOrdem->text().toInt();
@@ -444,7 +447,7 @@ void frmInventario::termos()
     pedido.linhasInventario = lvwInventario->topLevelItemCount();
     if (auto* termos = qobject_cast<frmImpAberturaEncerramento*>(janela)) {
         termos->definePedido(pedido);
-        termos->acompanhaAno(cboAno);
+        termos->acompanhaInventario(cboAno, lvwInventario);
     }
     MostraJanela(janela, false);
 }

@@ -20,6 +20,7 @@
 #include "programa/Programa.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -87,9 +89,7 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     lvwTabela->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lvwTabela->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     lvwTabela->setColumnWidth(1, 130);
-    lvwTabela->setMinimumWidth(660);
-    // The rows always outnumber the lines shown; a fixed scroll bar keeps the columns' room steady.
-    lvwTabela->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dimensionaTabela();
 
     auto* esquerda = new QVBoxLayout;
     auto* periodo = new QGridLayout;
@@ -240,6 +240,27 @@ TributoDARF JanelaApuracao::tributoDARF() const
         break;
     }
     return optCofins && optCofins->isChecked() ? TributoDARF::COFINS : TributoDARF::PIS;
+}
+
+// The list holds every row of the computation and every caption whole: its least size is
+// taken from the rows themselves, so no row hides under the buttons and no caption is cut.
+void JanelaApuracao::dimensionaTabela()
+{
+    MontaTabela();
+    int legenda = 0;
+    int altura = 0;
+    for (int i = 0; i < lvwTabela->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lvwTabela->topLevelItem(i);
+        legenda = std::max(legenda, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)));
+        altura += lvwTabela->sizeHintForRow(i) > 0 ? lvwTabela->sizeHintForRow(i)
+                                                   : QFontMetrics(item->font(0)).height() + 2;
+    }
+    const int moldura = 2 * lvwTabela->frameWidth();
+    const int margem = 4 * lvwTabela->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    lvwTabela->setMinimumWidth(legenda + margem + lvwTabela->columnWidth(1) + moldura +
+                               lvwTabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    lvwTabela->setMinimumHeight(altura + lvwTabela->header()->sizeHint().height() + moldura);
+    lvwTabela->clear();
 }
 
 void JanelaApuracao::MontaTabela()

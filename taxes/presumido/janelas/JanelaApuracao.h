@@ -76,6 +76,7 @@ private:
     void AtualizaValores();
     void Recalcular();
     void MontaTabela() override;
+    void dimensionaTabela();
     PeriodoApuracao periodo() const;
     QVector<qint64> valores() const;
     void avisaReceitaAcumulada(qint64 receitaAcumulada);

@@ -50,6 +50,28 @@ void ModeloDARF::desenhaPagina(CanvasRelatorio& canvas, int, Destino) const
     Emitir(canvas, 105);
 }
 
+namespace {
+
+// Writes a text at (x, y) inside a cell whose right border stands at `borda`: a text that would
+// reach the border at its size is written at the largest half point that leaves a clear margin.
+void ImprimeNaCelula(CanvasRelatorio& c, double x, double y, const QString& texto, double borda)
+{
+    constexpr double Margem = 2;
+    const double tamanho = c.estilo().tamanho;
+    while (c.estilo().tamanho > 4 && x + c.largura(texto) + Margem > borda)
+        c.tamanho(c.estilo().tamanho - 0.5);
+    c.imprimeEm(x, y, texto);
+    c.tamanho(tamanho);
+}
+
+// The right borders of the slip's cells: the left half, the captions of boxes 02 to 10 and the
+// whole right half (box 11).
+constexpr double BordaEsquerda = 106;
+constexpr double BordaLegendas = 153;
+constexpr double BordaDireita = 197;
+
+} // namespace
+
 void ModeloDARF::Emitir(CanvasRelatorio& c, double y) const
 {
     c.retangulo(15, y + 50, 197, y + 141);
@@ -64,12 +86,12 @@ void ModeloDARF::Emitir(CanvasRelatorio& c, double y) const
 
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
-    c.imprimeEm(39, y + 54, u"MINISTÉRIO DA FAZENDA"_s);
+    ImprimeNaCelula(c, 39, y + 54, u"MINISTÉRIO DA FAZENDA"_s, BordaEsquerda);
     c.tamanho(8);
-    c.imprimeEm(39, y + 62, u"SECRETARIA DA RECEITA FEDERAL DO BRASIL"_s);
+    ImprimeNaCelula(c, 39, y + 62, u"SECRETARIA DA RECEITA FEDERAL DO BRASIL"_s, BordaEsquerda);
     c.fonte(u"Tahoma"_s, 7);
     c.negrito(true);
-    c.imprimeEm(43, y + 71, u"Documento de Arrecadação"_s);
+    ImprimeNaCelula(c, 43, y + 71, u"Documento de Arrecadação"_s, BordaEsquerda);
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
     c.imprimeEm(41, y + 80, u"DARF"_s);
@@ -78,7 +100,7 @@ void ModeloDARF::Emitir(CanvasRelatorio& c, double y) const
     c.imprimeEm(16, y + 86, u"01"_s);
     c.tamanho(7);
     c.negrito(false);
-    c.imprimeEm(22, y + 87, u"NOME DA EMPRESA/TELEFONE"_s);
+    ImprimeNaCelula(c, 22, y + 87, u"NOME DA EMPRESA/TELEFONE"_s, BordaEsquerda);
     const QStringList legendas{
         u"PERÍODO DE APURAÇÃO"_s, u"NÚMERO CNPJ"_s,
         u"CÓDIGO DA RECEITA"_s,   u"NÚMERO DE REFERÊNCIA"_s,
@@ -91,13 +113,13 @@ void ModeloDARF::Emitir(CanvasRelatorio& c, double y) const
         c.imprimeEm(107, y + 50 + 8 * k, u"%1"_s.arg(k + 2, 2, 10, QLatin1Char('0')));
         c.tamanho(7);
         c.negrito(false);
-        c.imprimeEm(114, y + 51 + 8 * k, legendas[k]);
+        ImprimeNaCelula(c, 114, y + 51 + 8 * k, legendas[k], k < 9 ? BordaLegendas : BordaDireita);
     }
     c.fonte(u"Arial"_s, 10);
     c.negrito(true);
-    c.imprimeEm(16, y + 92, campos_.nome);
-    c.imprimeEm(16, y + 100, campos_.telefone);
-    c.imprimeEm(16, y + 122, campos_.validade);
+    ImprimeNaCelula(c, 16, y + 92, campos_.nome, BordaEsquerda);
+    ImprimeNaCelula(c, 16, y + 100, campos_.telefone, BordaEsquerda);
+    ImprimeNaCelula(c, 16, y + 122, campos_.validade, BordaEsquerda);
     const QStringList valores{campos_.periodo,    campos_.cnpj,       campos_.codigo,
                               campos_.referencia, campos_.vencimento, campos_.principal,
                               campos_.multa,      campos_.juros,      campos_.total};

@@ -5,6 +5,7 @@
 #include "numeros/Decimal15.h"
 
 #include <QDate>
+#include <QLocale>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +76,25 @@ std::optional<double> ComoNumero(const QVariant& v)
     return n;
 }
 
+// The number a number field is given: a value with its decimals, a number or a number's text.
+std::optional<double> NumeroDoCampo(const QVariant& valor)
+{
+    if (valor.typeId() == qMetaTypeId<ValorComCasas>())
+        return valor.value<ValorComCasas>().valor;
+    return ComoNumero(valor);
+}
+
+// A refused value as the user reads it: a number field's value as an amount of its decimals.
+QString TextoDoValor(const Campo& campo, const QVariant& valor)
+{
+    if (campo.tipo != TipoCampo::Numero && campo.tipo != TipoCampo::NumeroCurto)
+        return valor.toString();
+    const std::optional<double> n = NumeroDoCampo(valor);
+    if (!n || !std::isfinite(*n))
+        return valor.toString();
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*n, 'f', campo.casas);
+}
+
 Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& leiaute)
 {
     const bool fixa = leiaute.forma == FormaLinha::LarguraFixa;
@@ -103,9 +123,7 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
     case TipoCampo::Numero:
     case TipoCampo::NumeroCurto: {
         const bool comCasas = valor.typeId() == qMetaTypeId<ValorComCasas>();
-        const std::optional<double> n =
-            comCasas ? std::optional<double>(valor.value<ValorComCasas>().valor)
-                     : ComoNumero(valor);
+        const std::optional<double> n = NumeroDoCampo(valor);
         if (!n)
             return {{}, u"não é um número"_s};
         if (!std::isfinite(*n))
@@ -169,7 +187,7 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
         const QVariant valor = campo.tipo == TipoCampo::Fixo ? QVariant() : valores.value(i++);
         const Renderizado r = Renderiza(campo, valor, leiaute_);
         if (!r.motivo.isEmpty()) {
-            falha(codigo, campo.nome, valor.toString(), r.motivo, documento);
+            falha(codigo, campo.nome, TextoDoValor(campo, valor), r.motivo, documento);
             passou = false;
         }
         campos << r.texto;
@@ -232,7 +250,13 @@ QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas)
             linha += u" \"%1\""_s.arg(f.valor);
         if (!f.documento.vazio())
             linha += u", documento %1"_s.arg(f.documento.texto());
-        linhas << linha + u": "_s + f.motivo;
+        if (f.documento.data.isValid())
+            linha += u" de %1"_s.arg(f.documento.data.toString(u"dd/MM/yyyy"_s));
+        linha += u": "_s + f.motivo;
+        if (f.documento.data.isValid() && f.motivo == u"valor negativo"_s)
+            linha += u" (corrija a base, a redução ou os valores dessa nota no lançamento de "
+                     "notas fiscais e gere o arquivo de novo)"_s;
+        linhas << linha;
     }
     linhas << u"Total: %1 %2."_s.arg(falhas.size())
                   .arg(falhas.size() == 1 ? u"problema"_s : u"problemas"_s);

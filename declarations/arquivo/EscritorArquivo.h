@@ -3,15 +3,17 @@
 #include "arquivo/Leiaute.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-// The document a line or a failure belongs to.
+// The document a line or a failure belongs to; a fiscal note also names its issue date.
 struct DocumentoArquivo {
     QString modelo, serie, numero;
+    QDate data = {};
 
     bool vazio() const { return modelo.isEmpty() && serie.isEmpty() && numero.isEmpty(); }
     QString texto() const; // "55/1/123"
@@ -76,5 +78,6 @@ private:
 };
 
 // The message of a file that was not written: "O arquivo não foi gerado. Corrija os dados
-// abaixo:", up to 20 of the failures and their count.
+// abaixo:", up to 20 of the failures and their count. An amount shows as an amount ("-1,16"); a
+// note's negative amount says where the user corrects it.
 QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas);

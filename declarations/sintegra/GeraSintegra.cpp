@@ -26,7 +26,7 @@ const QString ModeloConsumidor = u"02"_s;
 
 DocumentoArquivo Identifica(const DocumentoSintegra& d)
 {
-    return {d.especie, d.serie, d.nrDoc};
+    return {d.especie, d.serie, d.nrDoc, d.dtEmissao};
 }
 
 // The situation letter of records 50, 51 and 70; an unknown code is a failure.

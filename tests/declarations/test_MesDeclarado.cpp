@@ -120,13 +120,13 @@ protected:
                                  << r.mensagem.toStdString();
     }
 
-    // The sale whose ICMS base is reduced to 240,00 of its 400,00 (ICMS 43,20 at 18 %).
+    // The sale whose ICMS base of 400,00 is reduced by 160,00 to 240,00 (ICMS 43,20 at 18 %).
     void gravaVendaComBaseReduzida() const
     {
         NotaFiscal venda = Saida(Nota(u"1003"_s, {2024, 3, 8}));
         venda.cabecalho.nrXML = u"42240311222333000181550010000010031000010030"_s;
         Item(venda, u"P2"_s, 1, 400);
-        TributoItem& reduzido = Tributo(venda, u"P2"_s, u"ICMS"_s, 24000, 4320, u"5102"_s);
+        TributoItem& reduzido = Tributo(venda, u"P2"_s, u"ICMS"_s, 40000, 4320, u"5102"_s);
         reduzido.cst = u"020"_s;
         reduzido.aliquota = 18;
         reduzido.reducao = 16000;

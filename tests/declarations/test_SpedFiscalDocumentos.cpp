@@ -485,8 +485,10 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     grava(servico, 500);
     NotaFiscal aPrazo = Saida(Nota(u"111"_s, {2024, 3, 6}));
     Item(aPrazo, u"P1"_s, 1, 1000);
-    TributoItem& icms = Tributo(aPrazo, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s);
+    // A base of 1.000,00 reduced by 200,00: 800,00 taxed at 18 %.
+    TributoItem& icms = Tributo(aPrazo, u"P1"_s, u"ICMS"_s, 100000, 14400, u"5102"_s);
     icms.aliquota = 18;
+    icms.reducao = 20000;
     icms.frete = 5000;
     icms.desconto = 2000;
     const qint64 cdPrazo = grava(aPrazo, 1030);
@@ -520,7 +522,7 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     EXPECT_EQ(linhas("C160"), QStringList({u"|C160|||0|0|0||"_s, u"|C160||ABC1234|0|0|0|SP|"_s}));
     EXPECT_EQ(linhas("C190"),
               QStringList({u"|C190|000|1102|10|10,00|10,00|1|0|0|0,00|||"_s,
-                           u"|C190|000|5102|18|1030,00|1000,00|180|0|0|0,00|||"_s}));
+                           u"|C190|000|5102|18|1030,00|800,00|144|0|0|36,00|||"_s}));
     EXPECT_EQ(linhas("C170").size(), 4);
 
     // The units and items of the products the entries move (the exits' only without entries).

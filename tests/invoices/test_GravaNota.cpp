@@ -322,6 +322,12 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
          RecusaNota::ValorInvalido, u"VlAliquota (tributo 1)"_s},
         {"base negativa", [](NotaFiscal& n) { n.tributos[0].baseCalculo = -100; },
          RecusaNota::ValorInvalido, u"VlBaseCalculo (tributo 1)"_s},
+        {"redução maior que a base",
+         [](NotaFiscal& n) {
+             n.tributos[0].baseCalculo = 10000;
+             n.tributos[0].reducao = 10116;
+         },
+         RecusaNota::ValorInvalido, u"VlBaseCalculo − VlReduce (tributo 1)"_s},
         {"ano 1", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(1, 1, 1); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
         {"ano -50", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(-50, 1, 1); },
@@ -349,8 +355,15 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
+        if (c.recusa == RecusaNota::ValorInvalido) {
+            EXPECT_TRUE(r.mensagem.contains(u"da nota 100"_s)) << r.mensagem.toStdString();
+        }
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }
+    NotaFiscal reduzida = nota();
+    reduzida.tributos[0].baseCalculo = 10000;
+    reduzida.tributos[0].reducao = 10116;
+    EXPECT_TRUE(GravaNota(db(), reduzida).mensagem.contains(u"a base tributada seria -1,16"_s));
     // A CFOP with blanks is trimmed, checked and stored trimmed.
     NotaFiscal n = nota();
     n.tributos[0].cfop = u" 5102 "_s;

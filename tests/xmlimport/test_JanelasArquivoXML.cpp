@@ -261,7 +261,7 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
             << base;
         const QStringList esperadas =
             QString::fromLatin1(base) == u"1"_s
-                ? QStringList{u"ICMS|020|1|18|4|0.72|0"_s, u"ICMS|020|1|17|80|13.6|20"_s,
+                ? QStringList{u"ICMS|020|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
                               u"IPI|049|3|0|0|0|0"_s}
                 : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|020|3|0|0|0|0"_s,
                               u"IPI|049|3|0|0|0|0"_s};

@@ -221,7 +221,6 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     v.lp = true;
     switch (v.janela) {
     case JanelaImportacao::LoteSaida:
-        v.reducaoNoIPI = false;
         v.portalNFe = programa != Programa::Orlumo;
         v.titulo = u"Importação de NF-e de Saída"_s;
         v.aviso = u"e NFC-e(.xml)"_s;
@@ -244,7 +243,6 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     case JanelaImportacao::ArquivoSaida:
         // Every refusal of the chosen file empties the path; the ICMS substitution by its CST
         // and any CSOSN (a note of the simplified regime) are refused there.
-        v.reducaoNoIPI = false;
         v.caminhoSempreLimpo = true;
         v.substituicaoPorCst = true;
         v.mensagemCsosn = MensagemCsosn;

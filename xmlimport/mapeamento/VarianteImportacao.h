@@ -109,7 +109,6 @@ struct VarianteImportacao {
     // Received notes under the complement's CST: the base indicator from the CST (the file's
     // CSOSN when it has one), the credit and clearing rules, and the IPI row on the ICMS fields.
     bool regrasDeCredito = false;
-    bool reducaoNoIPI = true; // the IPI row repeats the ICMS reduction; otherwise 0
     // A note without dhCont: the emission date in its place, or NULL.
     bool contingenciaDaEmissao = true;
     bool contingenciaDaEntrada = false; // a note without dhCont: its entry date in its place

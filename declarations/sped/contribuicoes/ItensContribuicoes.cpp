@@ -48,7 +48,7 @@ QList<ItemContribuicoes> ItensContribuicoes(const DocumentoSped& d, const QStrin
 
 DocumentoArquivo DocumentoDe(const DocumentoSped& d)
 {
-    return {d.especie, d.serie, d.nrDoc};
+    return {d.especie, d.serie, d.nrDoc, d.dtEmissao};
 }
 
 qint64 CentavosDe(double valor, const QString& registro, const QString& campo,

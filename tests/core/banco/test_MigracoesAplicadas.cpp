@@ -86,6 +86,8 @@ const Aplicada Aplicadas[] = {
     {u"0950_frete_da_nota.sql"_s,
      u"744da784b7bdb43b5463d90bc1f86e6c71ce559aae9f8341d1bcf40fe1fda1ec"_s},
     {u"0960_tipi.sql"_s, u"8cdbbc882a1c26b74b3c8103acdeaeb68ed35085d18ec9d262e57776bfffd9fe"_s},
+    {u"0971_base_reduzida_das_importacoes.sql"_s,
+     u"0fb848c094957054f8ebc8c2f8712b2f96a09145b8ef3fef6de6084f7683aad3"_s},
     {u"1100_encerramentos_nomes_antigos.postgres.sql"_s,
      u"2213122c72df29ea8d0f7a3e7d3050273023dd03c5739d8ace99af23ce113bc7"_s},
     {u"1101_encerramentos_e_inventario_produto.sql"_s,

@@ -7,12 +7,17 @@
 #include "banco/Conexao.h"
 #include "banco/Esquema.h"
 #include "banco/Estatisticas.h"
+#include "sped/documentos/DocumentosSped.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +69,64 @@ qint64 LeituraSimples(QSqlDatabase db, const QDate& inicio, const QDate& fim)
     return relogio.elapsed();
 }
 
+QByteArray Valor(double v)
+{
+    QByteArray t = QByteArray::number(v, 'f', 2);
+    t.replace('.', ',');
+    return t;
+}
+
+// The floor of the file's documents: the file's own queries (LeDocumentosSped), then a plain loop
+// that writes C100, C170 (the items of entries) and C190 of each document, its fields formatted as
+// the file does, with no layout, check or total, into a file. Milliseconds.
+qint64 PisoDocumentos(QSqlDatabase db, const QDate& inicio, const QDate& fim,
+                      const QString& arquivo)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const DocumentosSped docs = LeDocumentosSped(db, {bench::EmpresaNotas, inicio, fim, {}});
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("não foi possível gravar o piso");
+    QByteArray linhas;
+    for (const DocumentoSped& d : docs.documentos) {
+        linhas += "|C100|" + QByteArray(d.indicadorES == u"E" ? "0" : "1") + "|0|" +
+                  d.destinatario.toUtf8() + '|' + d.especie.toUtf8() + '|' + d.situacao.toUtf8() +
+                  '|' + d.serie.toUtf8() + '|' + d.nrDoc.toUtf8() + '|' + d.nrXML.toUtf8() + '|' +
+                  d.dtEmissao.toString(u"ddMMyyyy").toUtf8() + '|' +
+                  d.dtEntrada.toString(u"ddMMyyyy").toUtf8() + '|' + Valor(d.valorTotal) + "|0|" +
+                  Valor(d.desconto) + "|0,00|" + Valor(d.valorTotal) + "|9|" + Valor(d.frete) +
+                  '|' + Valor(d.seguro) + '|' + Valor(d.despesas) + "|||" + Valor(d.baseIcmsST) +
+                  '|' + Valor(d.icmsST) + "||" + Valor(d.pis) + '|' + Valor(d.cofins) + '|' +
+                  Valor(d.pisST) + '|' + Valor(d.cofinsST) + "|\r\n";
+        QMap<QByteArray, std::array<double, 3>> analitico;
+        for (const TributoDocumentoSped& t : d.tributos) {
+            const ItemDocumentoSped* i = d.itemDe(t);
+            if (!t.indicadorES.isEmpty() && t.indicadorES != u"S") // the items of entries
+                linhas += "|C170|" + QByteArray::number(t.linha) + '|' + t.produto.toUtf8() + "||" +
+                          (i ? QByteArray::number(i->quantidade, 'f', 5) : QByteArray()) + "|UN|" +
+                          (i ? Valor(i->quantidade * i->preco) : QByteArray()) + '|' +
+                          Valor(t.desconto) + "|0|" + t.cst.toUtf8() + '|' + t.cfop.toUtf8() +
+                          "||" + Valor(t.base) + '|' + Valor(t.aliquota) + '|' + Valor(t.valor) +
+                          "||||0|||||||||||||||||||\r\n";
+            auto& soma =
+                analitico[t.cst.toUtf8() + '|' + t.cfop.toUtf8() + '|' + Valor(t.aliquota)];
+            soma[0] += t.valorFinal;
+            soma[1] += t.base;
+            soma[2] += t.valor;
+        }
+        for (auto it = analitico.cbegin(); it != analitico.cend(); ++it)
+            linhas += "|C190|" + it.key() + '|' + Valor(it->at(0)) + '|' + Valor(it->at(1)) + '|' +
+                      Valor(it->at(2)) + "|0,00|0,00|0,00|0,00||\r\n";
+        if (linhas.size() > (1 << 20)) {
+            f.write(linhas);
+            linhas.clear();
+        }
+    }
+    f.write(linhas);
+    return relogio.elapsed();
+}
+
 void Mede(const QString& nome, const QString& stringConexao)
 {
     const QString conexao = QStringLiteral("bench_sped_fiscal_") + nome;
@@ -87,6 +150,8 @@ void Mede(const QString& nome, const QString& stringConexao)
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
 
     const qint64 simples = LeituraSimples(db, inicio, fim);
+    QTemporaryDir pasta;
+    const qint64 piso = PisoDocumentos(db, inicio, fim, pasta.filePath(QStringLiteral("piso.txt")));
     QElapsedTimer relogio;
     relogio.start();
     const EscritorArquivo e = GeraSpedFiscal(db, p);
@@ -98,6 +163,9 @@ void Mede(const QString& nome, const QString& stringConexao)
                 qPrintable(nome), ano.notas, ano.itens, ano.tributos, e.totalLinhas(),
                 int(e.falhas().size()), arquivo, simples,
                 double(arquivo) / double(std::max<qint64>(simples, 1)));
+    std::printf("%-10s  laço simples (as consultas do arquivo, C100/C170/C190) %lld ms, razão "
+                "arquivo/laço %.2f  meta 1,5\n",
+                qPrintable(nome), piso, double(arquivo) / double(std::max<qint64>(piso, 1)));
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

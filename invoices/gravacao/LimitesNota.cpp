@@ -74,6 +74,25 @@ public:
                              "31/12/2100)."_s.arg(campo, nota_, d.toString(u"dd/MM/yyyy"_s)),
                              cdDoc_);
     }
+    // An issue or entry date the note lacks.
+    void dataExigida(const QString& campo, const QDate& d)
+    {
+        if (!recusa_ && !d.isValid())
+            recusa_ =
+                Recusa(RecusaNota::DataInvalida, campo,
+                       u"Data ausente no campo %1 %2: informe a data."_s.arg(campo, nota_), cdDoc_);
+    }
+    // A text wider than its column.
+    void largura(const QString& campo, const QString& texto, int maximo)
+    {
+        if (!recusa_ && texto.size() > maximo)
+            recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
+                             u"Valor inválido no campo %1 %2...: tem %3 caracteres, e o campo "
+                             "aceita até %4."_s.arg(campo, nota_)
+                                 .arg(texto.size())
+                                 .arg(maximo),
+                             cdDoc_);
+    }
     void recusa(ResultadoNota r)
     {
         if (!recusa_)
@@ -189,7 +208,10 @@ void AparaCodigosNota(NotaFiscal& nota)
 std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const NotaFiscal& nota)
 {
     const CabecalhoNota& h = nota.cabecalho;
-    Conferencia c(h.cdDoc, h.nrDoc);
+    Conferencia c(h.cdDoc, h.nrDoc.left(LarguraNrDoc));
+    c.largura(u"NrDoc"_s, h.nrDoc, LarguraNrDoc);
+    c.dataExigida(u"DtEmissao"_s, h.dtEmissao);
+    c.dataExigida(u"DtEntrada"_s, h.dtEntrada);
     ConfereValores(c, nota);
     c.data(u"DtEmissao"_s, h.dtEmissao);
     c.data(u"DtEntrada"_s, h.dtEntrada);

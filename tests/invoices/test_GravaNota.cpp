@@ -5,6 +5,7 @@
 #include "banco/Transacao.h"
 #include "gravacao/GravaNota.h"
 #include "gravacao/LeNota.h"
+#include "gravacao/LimitesNota.h"
 #include "modelo/CalculosNota.h"
 
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -340,6 +342,12 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
              n.cabecalho.dtEntrada = QDate(2024, 3, 4);
          },
          RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"sem data de emissão", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"sem data de entrada", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(); },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"número de 300 caracteres", [](NotaFiscal& n) { n.cabecalho.nrDoc = QString(300, u'7'); },
+         RecusaNota::ValorInvalido, u"NrDoc"_s},
         {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 999; },
          RecusaNota::EmpresaInexistente, u"CodEmpresa"_s},
         {"emitente de outra empresa", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZ"_s; },
@@ -355,8 +363,12 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
-        if (c.recusa == RecusaNota::ValorInvalido) {
-            EXPECT_TRUE(r.mensagem.contains(u"da nota 100"_s)) << r.mensagem.toStdString();
+        // A wrong value, a missing date and a long number name the note (its number cut to
+        // the column's width).
+        if (c.recusa == RecusaNota::ValorInvalido ||
+            std::string_view(c.caso).starts_with("sem data")) {
+            EXPECT_TRUE(r.mensagem.contains(u"da nota "_s + n.cabecalho.nrDoc.left(LarguraNrDoc)))
+                << r.mensagem.toStdString();
         }
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }

@@ -98,6 +98,10 @@ const Aplicada Aplicadas[] = {
      u"86dbb2a9b9fef1bfa82936002c3cd198df5d566e942047b1875c3d86801d4064"_s},
     {u"1120_livros_fiscais_itens_indice.sql"_s,
      u"7251ce1858870e30ad5bb5ff10d49c8e464fc597a1512c52e9e21f6fcac01fd8"_s},
+    {u"1300_codigo_numerico.postgres.sql"_s,
+     u"bf7e76a93d994383d8ebdadbd4ecacbde8f0f5adeada0b3f42ea35b208deca86"_s},
+    {u"1301_codigos_por_indice.sql"_s,
+     u"f88b882714b7e20872ce5837695a9d75b8855eaee5254480389668bae0b2816b"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -36,8 +37,14 @@ frmExemploPlano::frmExemploPlano(QWidget* parent)
     }
     txtIndex->setReadOnly(true);
     txtIndex->setFixedWidth(40);
+    // A page longer than the window scrolls, so the window fits a small screen.
+    auto* conteudo = new QWidget;
+    conteudo->setLayout(paginas);
+    auto* rolagem = new QScrollArea;
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(paginas, 1);
+    layout->addWidget(rolagem, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cmdVoltar);
     botoes->addWidget(txtIndex);

@@ -62,6 +62,9 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
     optNenhum->setObjectName(QStringLiteral("optNenhum"));
     optPAES->setObjectName(QStringLiteral("optPAES"));
     optREFIS->setObjectName(QStringLiteral("optREFIS"));
+    // The legal nature's description read from its table only shows (and Tab passes over it);
+    // the description of a code the table lacks is typed.
+    txtEmpresa_NatJurExtV->setReadOnly(true);
     cboCreditoICMS->setCurrentIndex(1);
     cboCreditoIPI->setCurrentIndex(1);
     for (QWidget* c : std::initializer_list<QWidget*>{
@@ -193,6 +196,8 @@ void frmNovaEmpresa1::enterCNAE(const QString& antes)
 void frmNovaEmpresa1::enterNaturezaJuridica(const QString& antes)
 {
     bool falhou = false;
+    // A description found in the table shows and is passed over by the Tabs that follow.
+    txtEmpresa_NatJurExtV->setReadOnly(true);
     if (txtEmpresa_CodNatJur->text().isEmpty() ||
         enterCodigo(QStringLiteral("SELECT descricao FROM cnj WHERE codigo = ?"),
                     txtEmpresa_CodNatJur, txtEmpresa_NatJurExtV, antes, falhou) ||
@@ -231,6 +236,7 @@ void frmNovaEmpresa1::saiNaturezaJuridica()
 {
     const QString codigo = txtEmpresa_CodNatJur->text();
     if (codigo.isEmpty()) {
+        txtEmpresa_NatJurExtV->setReadOnly(true);
         txtEmpresa_NatJurExtV->clear();
         return;
     }
@@ -238,6 +244,7 @@ void frmNovaEmpresa1::saiNaturezaJuridica()
         Recordset rs;
         rs.open(ConexaoBanco, QStringLiteral("SELECT descricao FROM cnj WHERE codigo = ?"),
                 {codigo});
+        txtEmpresa_NatJurExtV->setReadOnly(!rs.eof());
         if (rs.eof()) {
             txtEmpresa_NatJurExtV->clear();
             txtEmpresa_NatJurExtV->setFocus();
@@ -258,6 +265,7 @@ void frmNovaEmpresa1::cmdEmpresa_LocCadNatJur_Click()
     frmNovaEmpresaLNJ seletor(this);
     if (QTreeWidgetItem* no = EscolheNaturezaJuridica(seletor)) {
         txtEmpresa_CodNatJur->setText(ChaveNo(no).mid(1));
+        txtEmpresa_NatJurExtV->setReadOnly(true);
         txtEmpresa_NatJurExtV->setText(no->text(0).mid(8));
         txtEmpresa_CNAE->setFocus();
     } else {

@@ -146,6 +146,9 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
 
     LigaEndereco(this, endereco());
     CliqueNoIbgeBusca(endereco());
+    // Choosing the municipality gives its IBGE code at once; the lookup stays for another one.
+    connect(cboMunicipio, &QComboBox::activated, this,
+            [this] { PreencheCodigoIBGE(cboMunicipio, txtCodMuniIBGE); });
     Teclas(txtCNPJ).aoSair([this] { saiCNPJ(); });
     // Establishments held or stored under a typed CNPJ that no company holds lock the box (in
     // Tervano only for a company that needs a CNPJ); a CNPJ that a company holds, or an empty

@@ -30,6 +30,23 @@ void CarregaMunicipios(QComboBox* municipio, const QString& uf)
     municipio->setCurrentIndex(0);
 }
 
+void PreencheCodigoIBGE(const QComboBox* municipio, QLineEdit* ibge)
+{
+    ibge->clear();
+    if (!MunicipioEscolhido(municipio))
+        return;
+    try {
+        ibge->setText(
+            ValorSQL(ConexaoBanco,
+                     QStringLiteral("SELECT codibge FROM municipiosibge WHERE codigo = ?"),
+                     {municipio->currentData().toInt()})
+                .toString());
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                 QStringLiteral("Aviso"));
+    }
+}
+
 bool MunicipioEscolhido(const QComboBox* municipio)
 {
     return municipio->currentIndex() >= 0 && municipio->currentData().toInt() != 0;

@@ -14,5 +14,9 @@ void CarregaMunicipios(QComboBox* municipio, const QString& uf);
 // box; otherwise "Selecione um Estado e uma Cidade.".
 void BuscaCodigoIBGE(const QComboBox* estado, const QComboBox* municipio, QLineEdit* ibge);
 
+// The chosen municipality's IBGE code (the municipiosibge row of its code) into the box; the
+// box is emptied when none is chosen or the table lacks it. Database errors are shown.
+void PreencheCodigoIBGE(const QComboBox* municipio, QLineEdit* ibge);
+
 // Whether a municipality is chosen: an entry other than "[Selecione]".
 bool MunicipioEscolhido(const QComboBox* municipio);

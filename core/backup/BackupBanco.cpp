@@ -406,8 +406,10 @@ bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirm
 
 QStringList TabelasDoEsquema(Motor motor)
 {
+    // Tables created, dropped and renamed, in the order the migrations run them.
     static const QRegularExpression comando(
-        QStringLiteral("\\b(CREATE|DROP)\\s+TABLE\\s+(?:IF\\s+(?:NOT\\s+)?EXISTS\\s+)?(\\w+)"),
+        QStringLiteral("\\b(?:(CREATE|DROP)\\s+TABLE\\s+(?:IF\\s+(?:NOT\\s+)?EXISTS\\s+)?(\\w+)|"
+                       "ALTER\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?(\\w+)\\s+RENAME\\s+TO\\s+(\\w+))"),
         QRegularExpression::CaseInsensitiveOption);
     const QString outroMotor =
         motor == Motor::SQLite ? QStringLiteral(".postgres.sql") : QStringLiteral(".sqlite.sql");
@@ -421,15 +423,23 @@ QStringList TabelasDoEsquema(Motor motor)
             continue;
         static const QRegularExpression comentario(QStringLiteral("--[^\n]*"));
         const QString texto = QString::fromUtf8(f.readAll()).remove(comentario);
+        const auto tira = [&tabelas](const QString& tabela) {
+            tabelas.removeIf(
+                [&](const QString& t) { return t.compare(tabela, Qt::CaseInsensitive) == 0; });
+        };
+        const auto poe = [&tabelas](const QString& tabela) {
+            if (!tabelas.contains(tabela, Qt::CaseInsensitive))
+                tabelas << tabela;
+        };
         for (auto it = comando.globalMatch(texto); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString tabela = m.captured(2);
-            if (m.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) {
-                if (!tabelas.contains(tabela, Qt::CaseInsensitive))
-                    tabelas << tabela;
+            if (m.captured(1).isEmpty()) {
+                tira(m.captured(3));
+                poe(m.captured(4));
+            } else if (m.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) {
+                poe(m.captured(2));
             } else {
-                tabelas.removeIf(
-                    [&](const QString& t) { return t.compare(tabela, Qt::CaseInsensitive) == 0; });
+                tira(m.captured(2));
             }
         }
     }

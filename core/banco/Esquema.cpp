@@ -192,6 +192,25 @@ QStringList ConfereRecusa(QSqlDatabase db, const Migracao& mg, const QString& pa
                         .arg(mg.nome, mensagem));
 }
 
+// A part of a migration that begins "-- sem coluna: <table> <column>" runs only on a database
+// whose table lacks that column (a column that some databases were given by an earlier text of
+// a migration).
+bool FaltaColuna(QSqlDatabase db, const QString& parte)
+{
+    static const QRegularExpression semColuna(
+        QStringLiteral("^--\\s*sem coluna:\\s*(\\S+)\\s+(\\S+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = semColuna.match(parte);
+    if (!m.hasMatch())
+        return true;
+    const QSqlRecord colunas =
+        db.record(MotorDe(db) == Motor::PostgreSQL ? m.captured(1).toLower() : m.captured(1));
+    for (int i = 0; i < colunas.count(); ++i)
+        if (colunas.fieldName(i).compare(m.captured(2), Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
 void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
 {
     const Motor motor = MotorDe(db);
@@ -199,10 +218,14 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
         !(mg.soSQLite && motor != Motor::SQLite) && !(mg.soPostgres && motor != Motor::PostgreSQL);
     if (aplica) {
         const QString texto = LeRecurso(mg.arquivo);
-        // Each "unico" and "recusa" check runs where it stands, after the statements before it.
-        static const QRegularExpression corte(QStringLiteral("^(?=--\\s*(unico|recusa):)"),
-                                              QRegularExpression::MultilineOption);
+        // Each "unico", "recusa" and "sem coluna" check runs where it stands, after the
+        // statements before it.
+        static const QRegularExpression corte(
+            QStringLiteral("^(?=--\\s*(unico|recusa|sem coluna):)"),
+            QRegularExpression::MultilineOption);
         for (const QString& parte : TraduzDDL(texto, motor).split(corte)) {
+            if (!FaltaColuna(db, parte))
+                continue;
             ConfereUnicos(db, mg, parte);
             for (const QString& comando : ConfereRecusa(db, mg, parte)) {
                 QSqlQuery q(db);

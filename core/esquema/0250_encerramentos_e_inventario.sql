@@ -1,9 +1,7 @@
 -- The register of closed years numbers its rows itself (the closing takes the code back with
 -- RETURNING and links its entries to it), the closing entries carry the code of their closing,
--- and each company's yearly closing inventory has its table (item rows name their product).
-DROP INDEX encerramentos_empresa;
-ALTER TABLE encerramentos RENAME TO encerramentos_antigo;
-CREATE TABLE encerramentos (
+-- and each company's yearly closing inventory has its table.
+CREATE TABLE encerramentos_novo (
     codigo {IDENTIDADE},
     codempresa INTEGER,
     periodo DATE,
@@ -12,10 +10,11 @@ CREATE TABLE encerramentos (
     ecr BOOLEAN DEFAULT FALSE,
     NotaExplicativa TEXT
 );
-INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr, NotaExplicativa)
-    SELECT codempresa, periodo, data, acpv, ecr, NotaExplicativa FROM encerramentos_antigo
+INSERT INTO encerramentos_novo (codempresa, periodo, data, acpv, ecr, NotaExplicativa)
+    SELECT codempresa, periodo, data, acpv, ecr, NotaExplicativa FROM encerramentos
     ORDER BY periodo;
-DROP TABLE encerramentos_antigo;
+DROP TABLE encerramentos;
+ALTER TABLE encerramentos_novo RENAME TO encerramentos;
 CREATE INDEX encerramentos_empresa ON encerramentos (codempresa, periodo);
 
 ALTER TABLE lancamentos ADD COLUMN codencerramento INTEGER;
@@ -25,7 +24,6 @@ CREATE TABLE inventario (
     codigo {IDENTIDADE},
     codempresa INTEGER,
     ano INTEGER,
-    CodProduto TEXT,
     unico BOOLEAN DEFAULT FALSE,
     descricao TEXT,
     unidade TEXT,

@@ -1,10 +1,16 @@
 -- The keys of the fiscal invoices. A "unico" line checks the stored rows before its index is
 -- built and stops the migration with a message naming the repeated values, so nothing changes.
 
--- The transport row names its note (CdDoc, CodEmpresa); the stored rows are given theirs by
--- migration 950, which stops on a row that two notes could claim.
+-- The transport row belongs to its note: CodLancamento keeps the entry's code (the key the entry
+-- deletion uses), CdDoc and CodEmpresa name the note, found through the entry it belongs to.
+UPDATE LancamentoFrete SET
+    CdDoc = (SELECT MIN(n.CdDoc) FROM CLFNotasFiscais n
+             WHERE n.CodNotaSS_LP = LancamentoFrete.CodLancamento AND n.CodNotaSS_LP > 0),
+    CodEmpresa = (SELECT MIN(n.CodEmpresa) FROM CLFNotasFiscais n
+                  WHERE n.CodNotaSS_LP = LancamentoFrete.CodLancamento AND n.CodNotaSS_LP > 0)
+WHERE CdDoc IS NULL;
 
--- unico: LancamentoFrete CdDoc CdDoc IS NOT NULL
+-- unico: LancamentoFrete CdDoc
 CREATE UNIQUE INDEX lancamentofrete_nota ON LancamentoFrete (CdDoc);
 
 CREATE INDEX clfnotasfiscais_empresa_doc ON CLFNotasFiscais (CodEmpresa, CdDoc);

@@ -63,7 +63,7 @@ void Agenda(QAbstractItemView* lista)
 class ObservadorLista : public QObject {
 public:
     ObservadorLista(QAbstractItemView* lista, QHeaderView* cabecalho)
-        : QObject(lista), lista_(lista), cabecalho_(cabecalho)
+        : QObject(lista), lista_(lista), vistaCabecalho_(cabecalho->viewport())
     {
         cabecalho->viewport()->installEventFilter(this);
         connect(cabecalho, &QHeaderView::sectionResized, this, [this] {
@@ -77,16 +77,18 @@ protected:
     {
         if (objeto == lista_ && (e->type() == QEvent::Show || e->type() == QEvent::Resize))
             Agenda(lista_);
-        if (objeto == cabecalho_->viewport() && e->type() == QEvent::MouseButtonPress)
+        // A list being destroyed frees its header first, while the list still sends events:
+        // the header's viewport is only compared through a guarded pointer.
+        if (objeto == vistaCabecalho_.data() && e->type() == QEvent::MouseButtonPress)
             arrastando_ = true;
-        if (objeto == cabecalho_->viewport() && e->type() == QEvent::MouseButtonRelease)
+        if (objeto == vistaCabecalho_.data() && e->type() == QEvent::MouseButtonRelease)
             arrastando_ = false;
         return false;
     }
 
 private:
     QAbstractItemView* lista_;
-    QHeaderView* cabecalho_;
+    QPointer<QWidget> vistaCabecalho_;
     bool arrastando_ = false;
 };
 

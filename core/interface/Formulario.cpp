@@ -1,5 +1,6 @@
 #include "interface/Formulario.h"
 
+#include "interface/CaixasSomenteLeitura.h"
 #include "interface/ColunasLista.h"
 #include "interface/TeclasControle.h"
 
@@ -35,6 +36,7 @@ void CicloFormulario::carrega()
     aoCarregar();
     AcompanhaColunasListas(janela_);
     EnterPressionaBotoes(janela_);
+    CaixasSomenteLeituraSemFoco(janela_);
 }
 
 void CicloFormulario::talvezAtivo()

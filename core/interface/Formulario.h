@@ -7,7 +7,8 @@
 // - aoCarregar runs once, before the form is first shown (or earlier, through carrega(), when a
 //   caller fills the form's controls before showing it); the form's list views then size
 //   their columns to their contents and let the user widen them (ColunasLista.h), and Enter
-//   presses the button that has the focus (TeclasControle.h);
+//   presses the button that has the focus (TeclasControle.h); a box the user cannot change
+//   takes no focus (CaixasSomenteLeitura.h);
 // - aoAtivar runs when the form becomes the program's current form: when its window (or its
 //   MDI sub-window) becomes the active one after another form of the program, or after none,
 //   as when it is first shown or a form it opened closes. A message box, a file dialog, a tool

@@ -72,7 +72,12 @@ QuadroPrincipal::QuadroPrincipal(QWidget* parent)
     quadroAtual = this;
 }
 
-QuadroPrincipal::~QuadroPrincipal() = default;
+QuadroPrincipal::~QuadroPrincipal()
+{
+    // The work windows close with their frame after this: none of them may reach it then.
+    if (quadroAtual == this)
+        quadroAtual = nullptr;
+}
 
 QuadroPrincipal* QuadroPrincipal::atual()
 {

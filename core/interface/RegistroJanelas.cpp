@@ -30,3 +30,8 @@ QStringList JanelasRegistradas()
 {
     return Registro().keys();
 }
+
+void EsqueceJanelasRegistradas()
+{
+    Registro().clear();
+}

@@ -18,3 +18,7 @@ bool JanelaRegistrada(const QString& nome);
 QWidget* CriaJanela(const QString& nome, QWidget* pai = nullptr);
 
 QStringList JanelasRegistradas();
+
+// Forgets every registered window: what is registered next is all the registry holds (a walk
+// through the program's own windows, without the stand-ins of other tests).
+void EsqueceJanelasRegistradas();

@@ -76,6 +76,8 @@ public:
     std::vector<std::function<void(const QKeyEvent*)>> aoSoltar;
     std::vector<Acao> aoEntrar;
     std::vector<Acao> aoSair;
+    // A key of the control opens a lookup or hands its text on: the user changes it that way.
+    bool escolhePorTeclas = false;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -123,10 +125,18 @@ private:
 
 Teclas::Teclas(QWidget* controle) : regras_(Regras::de(controle)) {}
 
+bool EscolhePorTeclas(const QWidget* controle)
+{
+    for (const QObject* filho : controle->children())
+        if (const auto* r = dynamic_cast<const Teclas::Regras*>(filho))
+            return r->escolhePorTeclas;
+    return false;
+}
+
 Teclas& Teclas::enterAvanca(Condicao quando)
 {
     QWidget* controle = regras_->controle_;
-    return enter([controle, quando] {
+    return tecla(Qt::Key_Return, [controle, quando] {
         if (!quando || quando())
             AvancaFoco(controle);
     });
@@ -135,7 +145,7 @@ Teclas& Teclas::enterAvanca(Condicao quando)
 Teclas& Teclas::enterVaiPara(QWidget* destino, Condicao quando)
 {
     QPointer<QWidget> alvo(destino);
-    return enter([alvo, quando] {
+    return tecla(Qt::Key_Return, [alvo, quando] {
         if (alvo && (!quando || quando()))
             alvo->setFocus(Qt::TabFocusReason);
     });
@@ -143,11 +153,13 @@ Teclas& Teclas::enterVaiPara(QWidget* destino, Condicao quando)
 
 Teclas& Teclas::enter(Acao acao)
 {
+    regras_->escolhePorTeclas = true;
     return tecla(Qt::Key_Return, std::move(acao));
 }
 
 Teclas& Teclas::baixoAbre(Acao abre)
 {
+    regras_->escolhePorTeclas = true;
     return tecla(Qt::Key_Down, std::move(abre));
 }
 
@@ -164,6 +176,7 @@ Teclas& Teclas::tecla(int tecla, Acao acao)
 
 Teclas& Teclas::teclaAbre(Acao abre, bool soCaracteres)
 {
+    regras_->escolhePorTeclas = true;
     regras_->aoApertar.push_back([abre, soCaracteres](const QKeyEvent* e) {
         if (SaiDoControle(e->key()) || Modificador(e->key()) ||
             (soCaracteres && !DigitaCaractere(e)))
@@ -184,6 +197,7 @@ Teclas& Teclas::outraTeclaDescarta(Acao descarta)
 
 Teclas& Teclas::caracteres(std::function<void(const QString& texto)> acao)
 {
+    regras_->escolhePorTeclas = true;
     regras_->aoApertar.push_back([acao](const QKeyEvent* e) {
         if (e->text().isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
             return false;

@@ -68,8 +68,13 @@ public:
 
 private:
     class Regras;
+    friend bool EscolhePorTeclas(const QWidget* controle);
     Regras* regras_;
 };
+
+// The control's keys open a lookup or run a handler of its own (Enter, Down, any key): a
+// read-only box with such a rule is still changed by the user, through the lookup.
+bool EscolhePorTeclas(const QWidget* controle);
 
 // Conditions of the Enter rules: a box holding an amount above zero, a box holding a valid date
 // ("dd/mm/yyyy").

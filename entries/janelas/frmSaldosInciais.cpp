@@ -158,7 +158,8 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     timColunas->setSingleShot(true);
     timColunas->setInterval(0);
     connect(timColunas, &QTimer::timeout, this, &frmSaldosInciais::alinhaSaldo);
-    const auto segue = [this] { timColunas->start(); };
+    // The timer, not the window: the header still resizes while the window is destroyed.
+    const auto segue = [timer = timColunas] { timer->start(); };
     connect(lvwLancamentos->header(), &QHeaderView::sectionResized, timColunas, segue);
     connect(lvwLancamentos->header(), &QHeaderView::geometriesChanged, timColunas, segue);
     connect(lvwLancamentos->horizontalScrollBar(), &QScrollBar::valueChanged, timColunas, segue);

@@ -79,7 +79,8 @@ protected:
         escolhe(1, "cboTipoAtividade", tipoAtividade);
         texto(1, "txtCapital", QStringLiteral("10.000,00"));
     }
-    // The identification page's name and an address in Blumenau, SC.
+    // The identification page's name and an address in Blumenau, SC (choosing the city gives
+    // its IBGE code).
     void preencheNomeEEndereco(const QString& nome, const QString& logradouro,
                                const QString& numero)
     {
@@ -88,7 +89,6 @@ protected:
         texto(2, "txtEmpresa_Numero", numero);
         escolheTexto(2, "cboEmpresa_EstadoLoc", QStringLiteral("SC - Santa Catarina"));
         escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
-        texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
     }
     // Every required field of the representative's page.
     void preencheRepresentante(int pagina, const QString& nome, const QString& email)

@@ -130,7 +130,7 @@ TEST_P(Assistente, NireZeroFicaERecusadoECliqueNoIbgeBusca)
     EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
               QStringLiteral("Selecione um Estado e uma Cidade."));
     escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
-    texto(2, "txtCodMuniIBGE", QStringLiteral("4202404"));
+    EXPECT_EQ(campo(2, "txtCodMuniIBGE")->text(), QStringLiteral("4202404"));
     avanca(2);
     EXPECT_EQ(paginaAtual(), Pagina(2));
     EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
@@ -146,10 +146,10 @@ TEST_P(Assistente, EmpresaCompletaGravadaETornadaAtual)
     EXPECT_GT(codigo, 30);
     EXPECT_EQ(campo<QLabel>(9, "lblCodigoEmpresa")->text(), QString::number(codigo));
     EXPECT_EQ(linhas("SELECT nome_empresa, cnpj, inscricaoEst, Anexo, tipoatividade, "
-                     "Enquadramento, capital, uf_endereco, cidade FROM empresas WHERE "
-                     "codigo_empresa > 30 AND SS = TRUE AND LP = FALSE"),
+                     "Enquadramento, capital, uf_endereco, cidade, codmuniibge FROM empresas "
+                     "WHERE codigo_empresa > 30 AND SS = TRUE AND LP = FALSE"),
               QStringList{QStringLiteral("PADARIA SOL LTDA 11222333000181 254000123 2 CO "
-                                         "ME - Microempresa 10000 SC Blumenau")});
+                                         "ME - Microempresa 10000 SC Blumenau 4202404")});
     EXPECT_EQ(linhas("SELECT nome, cpf, Tratamento, RespLegal FROM representante"),
               QStringList{QStringLiteral("JOAO DA SILVA 52998224725 Administrador  0")});
     EXPECT_EQ(linhas("SELECT cnpj_matriz, cnpj_filial, tipo, estado, cnpj_cgcte FROM filiais "

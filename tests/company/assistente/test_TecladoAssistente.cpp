@@ -37,18 +37,20 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
     EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CodNatJur"));
     EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QString());
 
-    // A known one: its description, and two fields on to the description box; leaving the
-    // code wrote the description again, without the blank of the Enter lookup.
+    // A known one: its description, which only shows, and the two Tabs pass over it to the
+    // CNAE; leaving the code wrote the description again, without the blank of the Enter
+    // lookup.
     for (int i = 0; i < 6; ++i)
         Tecla(Qt::Key_Backspace);
     Digita(QStringLiteral("2062"));
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_NatJurExtV"));
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
     EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QStringLiteral("Sociedade Empresária Limitada"));
+    EXPECT_TRUE(campo(1, "txtEmpresa_NatJurExtV")->isReadOnly());
+    EXPECT_EQ(campo(1, "txtEmpresa_NatJurExtV")->focusPolicy(), Qt::NoFocus);
 
     // The CNAE: Tervano looks it up again on leaving and moves one more field on; the
     // presumed-profit page keeps the description of the Enter lookup.
-    TabAte(QStringLiteral("txtEmpresa_CNAE"));
     Digita(QStringLiteral("4711302"));
     EXPECT_EQ(texto("txtEmpresa_CNAE"), QStringLiteral("4711-3/02"));
     Tecla(Qt::Key_Return);
@@ -59,6 +61,46 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
     EXPECT_EQ(NomeFoco(), tervano() ? QStringLiteral("txtEmpresa_Contrato")
                                     : QStringLiteral("txtEmpresa_CNAEExtV"));
     EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));
+}
+
+// A legal-nature code the table lacks, left with Tab, has its description typed in the box,
+// which then takes the focus; the code retyped as a known one brings its description back, shown
+// only.
+TEST_P(TecladoAssistente, NaturezaJuridicaNovaDigitadaEConhecidaDeVolta)
+{
+    abre();
+    Digita(QStringLiteral("2992"));
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_NatJurExtV"));
+    Digita(QStringLiteral("SOCIEDADE NOVA"));
+    EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QStringLiteral("SOCIEDADE NOVA"));
+
+    campo(1, "txtEmpresa_CodNatJur")->setFocus();
+    Assenta();
+    for (int i = 0; i < 6; ++i)
+        Tecla(Qt::Key_Backspace);
+    Digita(QStringLiteral("2062"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QStringLiteral("Sociedade Empresária Limitada"));
+    EXPECT_NE(NomeFoco(), QStringLiteral("txtEmpresa_NatJurExtV"));
+    EXPECT_TRUE(campo(1, "txtEmpresa_NatJurExtV")->isReadOnly());
+}
+
+// Choosing the municipality gives its IBGE code, so the page goes on without the lookup.
+TEST_P(TecladoAssistente, MunicipioEscolhidoDaOCodigoIBGE)
+{
+    abre();
+    preencheClassificacao();
+    if (tervano())
+        escolheTexto(1, "cboAnexo", QStringLiteral("Anexo II"));
+    avanca(1);
+    ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+    escolheTexto(2, "cboEmpresa_EstadoLoc", QStringLiteral("SC - Santa Catarina"));
+    EXPECT_EQ(campo(2, "txtCodMuniIBGE")->text(), QString());
+    escolheTexto(2, "cboMunicipio", QStringLiteral("Blumenau"));
+    EXPECT_EQ(campo(2, "txtCodMuniIBGE")->text(), QStringLiteral("4202404"));
+    escolhe(2, "cboMunicipio", 0);
+    EXPECT_EQ(campo(2, "txtCodMuniIBGE")->text(), QString());
 }
 
 TEST_P(TecladoAssistente, CreditosMudamSoPelaLista)

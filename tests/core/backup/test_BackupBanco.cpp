@@ -81,6 +81,22 @@ protected:
     QTemporaryDir destino;
 };
 
+// The system's table list, read from the migrations (tables created, dropped and renamed), is the
+// list a new database holds: a restored copy is checked against it.
+TEST_P(BackupBancoMotor, TabelasDoEsquemaSaoAsDoBancoNovo)
+{
+    QStringList doBanco;
+    for (const QString& t : banco.db().tables(QSql::Tables))
+        if (!t.startsWith(QLatin1String("sqlite_")))
+            doBanco << t.toLower();
+    QStringList doEsquema;
+    for (const QString& t : TabelasDoEsquema(GetParam()))
+        doEsquema << t.toLower();
+    doBanco.sort();
+    doEsquema.sort();
+    EXPECT_EQ(doEsquema.join(u' ').toStdString(), doBanco.join(u' ').toStdString());
+}
+
 TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
 {
     const QString pastaDia = destino.filePath(NomePastaDiaBackup(Dia));

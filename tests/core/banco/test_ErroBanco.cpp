@@ -51,6 +51,35 @@ TEST_P(ErroSQL, NomeiaEmPortuguesOQueFalhouEDepoisOTextoDoMotor)
     }
 }
 
+// A read of several tables names the one the engine blames, not the first of the statement;
+// when the engine blames none, it names all it reads.
+TEST_P(ErroSQL, LeituraDeVariasTabelasNomeiaADaFalha)
+{
+    try {
+        ExecutaSQL(banco.db(),
+                   QStringLiteral("SELECT e.codigo FROM empresas e JOIN Sumida s ON "
+                                  "s.codempresa = e.codigo WHERE e.codigo = ?"),
+                   {30});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.descricao().split(QStringLiteral("\n\n")).value(0).toStdString(),
+                  "Não foi possível ler a tabela Sumida do banco de dados.");
+    }
+    const QString leitura = QStringLiteral(
+        "SELECT i.Linha FROM CLFNFItens i INNER JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc");
+    EXPECT_EQ(
+        DescricaoErroSQL(leitura, QStringLiteral("ERROR:  permission denied for table "
+                                                 "clfnotasfiscais\n(42501) QPSQL: Unable to create "
+                                                 "query"))
+            .split(QStringLiteral("\n\n"))
+            .value(0)
+            .toStdString(),
+        "Não foi possível ler a tabela CLFNotasFiscais do banco de dados.");
+    EXPECT_EQ(DescricaoErroSQL(leitura, QStringLiteral("no such column: i.Linha")).toStdString(),
+              "Não foi possível ler as tabelas CLFNFItens, CLFNotasFiscais do banco de "
+              "dados.\n\nno such column: i.Linha");
+}
+
 // A transaction that cannot begin or be confirmed says so in Portuguese, then the engine's text.
 TEST_P(ErroSQL, TransacaoNomeiaOInicioEAConfirmacaoQueFalharam)
 {

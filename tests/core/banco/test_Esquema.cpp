@@ -3,6 +3,7 @@
 #include "banco/Esquema.h"
 #include "banco/ExecutaSQL.h"
 
+#include <QDate>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -26,6 +27,34 @@ protected:
     int conta(const QString& tabela)
     {
         return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+    }
+    // Entry 77 with its notes (CdDoc 500, 501, ...) and a transport row for each note given
+    // (a null one for a row stored before rows named their note).
+    void notasEFretes(int notas, const QVariantList& notasDosFretes)
+    {
+        executa("DELETE FROM LancamentoFrete");
+        executa("DELETE FROM CLFNotasFiscais");
+        for (int n = 0; n < notas; ++n)
+            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
+                    "VALUES (?, 1, 77, ?)",
+                    {500 + n, QString::number(n + 1)});
+        for (const QVariant& nota : notasDosFretes)
+            executa("INSERT INTO LancamentoFrete (CodLancamento, CdDoc, CodEmpresa, Placa) "
+                    "VALUES (77, ?, ?, 'ABC1234')",
+                    {nota, nota.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(1)});
+    }
+    // The migration run again: the text of the error that stopped it, empty when it ran.
+    QString reaplica(int versao)
+    {
+        executa("DELETE FROM versoesesquema WHERE versao = ?", {versao});
+        try {
+            AtualizaEsquema(banco_->db());
+            return {};
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(
+                valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = ?", {versao}).toInt(), 0);
+            return e.descricao();
+        }
     }
 
     std::unique_ptr<BancoTeste> banco_;
@@ -220,30 +249,65 @@ TEST_P(Esquema, TransporteGanhaANotaDoLancamentoOuParaAMigracao)
     };
     for (const Caso& c : {Caso{1, false}, Caso{2, true}}) {
         SCOPED_TRACE(c.notasDoLancamento);
-        executa("DELETE FROM LancamentoFrete");
-        executa("DELETE FROM CLFNotasFiscais");
-        for (int n = 0; n < c.notasDoLancamento; ++n)
-            executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc) "
-                    "VALUES (?, 1, 77, ?)",
-                    {500 + n, QString::number(n + 1)});
-        executa("INSERT INTO LancamentoFrete (CodLancamento, Placa) VALUES (77, 'ABC1234')");
-        executa("DELETE FROM versoesesquema WHERE versao = 950");
+        notasEFretes(c.notasDoLancamento, {QVariant(QMetaType::fromType<int>())});
+        const QString erro = reaplica(950);
         if (c.para) {
-            try {
-                AtualizaEsquema(banco_->db());
-                ADD_FAILURE() << "a migração não parou";
-            } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains("lançamento 77 pertence a 2 notas fiscais "
-                                                   "(CdDoc 500 a 501)"))
-                    << e.descricao().toStdString();
-            }
+            EXPECT_TRUE(erro.contains("lançamento 77 pertence a 2 notas fiscais (CdDoc 500 a 501)"))
+                << erro.toStdString();
             EXPECT_TRUE(valor("SELECT CdDoc FROM LancamentoFrete").isNull());
-            EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao = 950").toInt(), 0);
         } else {
-            AtualizaEsquema(banco_->db());
+            EXPECT_EQ(erro, QString());
             EXPECT_EQ(valor("SELECT CdDoc FROM LancamentoFrete").toInt(), 500);
             EXPECT_EQ(valor("SELECT CodEmpresa FROM LancamentoFrete").toInt(), 1);
         }
+    }
+}
+
+// A transport row that migration 421 gave to the lowest of its entry's notes stops the migration
+// that follows it, named; a row whose entry has one note, or whose other notes have their own
+// rows, passes.
+TEST_P(Esquema, TransporteDadoAPrimeiraDeVariasNotasParaAMigracao)
+{
+    struct Caso {
+        int notasDoLancamento;
+        bool freteDaSegunda;
+        bool para;
+    };
+    for (const Caso& c : {Caso{1, false, false}, Caso{2, true, false}, Caso{2, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.notasDoLancamento << c.freteDaSegunda);
+        notasEFretes(c.notasDoLancamento,
+                     c.freteDaSegunda ? QVariantList{500, 501} : QVariantList{500});
+        const QString erro = reaplica(1110);
+        if (c.para) {
+            EXPECT_TRUE(erro.contains("lançamento 77 foi dado à nota fiscal CdDoc 500, a primeira "
+                                      "das 2 notas fiscais"))
+                << erro.toStdString();
+        } else {
+            EXPECT_EQ(erro, QString());
+        }
+    }
+}
+
+// The closed-year register rebuilt again keeps the codes its closing entries point to and numbers
+// the next closing after them; the inventory's product column, already there, is left as it is.
+TEST_P(Esquema, RegistroDeEncerramentosRefeitoGuardaOsCodigos)
+{
+    executa("INSERT INTO encerramentos (codigo, codempresa, periodo) VALUES (7, 30, '2023-12-31')");
+    executa("INSERT INTO encerramentos (codigo, codempresa, periodo) VALUES (4, 30, '2022-12-31')");
+    executa("INSERT INTO inventario (codempresa, ano, CodProduto) VALUES (30, 2023, 'P1')");
+    executa("DELETE FROM versoesesquema WHERE versao IN (1100, 1101, 1102)");
+    AtualizaEsquema(banco_->db());
+    EXPECT_EQ(valor("SELECT periodo FROM encerramentos WHERE codigo = 7").toDate(),
+              QDate(2023, 12, 31));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 2);
+    EXPECT_EQ(valor("INSERT INTO encerramentos (codempresa, periodo) VALUES (30, '2024-12-31') "
+                    "RETURNING codigo")
+                  .toInt(),
+              8);
+    EXPECT_EQ(valor("SELECT CodProduto FROM inventario").toString(), "P1");
+    if (GetParam() == Motor::PostgreSQL) {
+        EXPECT_EQ(valor("SELECT pg_get_serial_sequence('encerramentos', 'codigo')").toString(),
+                  "public.encerramentos_codigo_seq");
     }
 }
 

@@ -107,3 +107,21 @@ TEST(ColunasLista, TabelaDeUmFormularioTambemSeAjusta)
         tabela->horizontalHeader()->sectionSize(1),
         std::min(tabela->fontMetrics().horizontalAdvance(longo), tabela->viewport()->width()));
 }
+
+// A followed list destroyed with rows: its header goes before its model, whose clearing still
+// reaches the list's observer (read under the sanitizer script: a freed header is never read).
+TEST(ColunasLista, ListaDestruidaComLinhasNaoLeOCabecalhoLiberado)
+{
+    for (const bool mostrada : {false, true}) {
+        auto* lista = new QTreeWidget;
+        lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição")});
+        for (int i = 0; i < 3; ++i)
+            new QTreeWidgetItem(lista, {QString::number(i), QStringLiteral("LINHA")});
+        AcompanhaColunas(lista);
+        if (mostrada)
+            lista->show();
+        Processa();
+        delete lista;
+        Processa();
+    }
+}

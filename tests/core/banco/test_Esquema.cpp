@@ -263,31 +263,6 @@ TEST_P(Esquema, TransporteGanhaANotaDoLancamentoOuParaAMigracao)
     }
 }
 
-// A transport row that migration 421 gave to the lowest of its entry's notes stops the migration
-// that follows it, named; a row whose entry has one note, or whose other notes have their own
-// rows, passes.
-TEST_P(Esquema, TransporteDadoAPrimeiraDeVariasNotasParaAMigracao)
-{
-    struct Caso {
-        int notasDoLancamento;
-        bool freteDaSegunda;
-        bool para;
-    };
-    for (const Caso& c : {Caso{1, false, false}, Caso{2, true, false}, Caso{2, false, true}}) {
-        SCOPED_TRACE(testing::Message() << c.notasDoLancamento << c.freteDaSegunda);
-        notasEFretes(c.notasDoLancamento,
-                     c.freteDaSegunda ? QVariantList{500, 501} : QVariantList{500});
-        const QString erro = reaplica(1110);
-        if (c.para) {
-            EXPECT_TRUE(erro.contains("lançamento 77 foi dado à nota fiscal CdDoc 500, a primeira "
-                                      "das 2 notas fiscais"))
-                << erro.toStdString();
-        } else {
-            EXPECT_EQ(erro, QString());
-        }
-    }
-}
-
 // The closed-year register rebuilt again keeps the codes its closing entries point to and numbers
 // the next closing after them; the inventory's product column, already there, is left as it is.
 TEST_P(Esquema, RegistroDeEncerramentosRefeitoGuardaOsCodigos)

@@ -94,8 +94,6 @@ const Aplicada Aplicadas[] = {
      u"33e0ad0770333420c1f12d4fac49dfc60fdff50b3906299589022a948eee7d8f"_s},
     {u"1102_encerramentos_identidade.postgres.sql"_s,
      u"cbd67cad02357c49293f262df7d33980826ded1a67cbce73bc4d5e1ffe8f52f3"_s},
-    {u"1110_frete_dado_a_primeira_nota.sql"_s,
-     u"86dbb2a9b9fef1bfa82936002c3cd198df5d566e942047b1875c3d86801d4064"_s},
     {u"1120_livros_fiscais_itens_indice.sql"_s,
      u"7251ce1858870e30ad5bb5ff10d49c8e464fc597a1512c52e9e21f6fcac01fd8"_s},
     {u"1300_codigo_numerico.postgres.sql"_s,

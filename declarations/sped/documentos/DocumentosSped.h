@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 // The fiscal documents of a company and period as the SPED files read them: one ordered query
@@ -88,3 +89,12 @@ struct DocumentosSped {
 };
 
 DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& filtro);
+
+// The queries LeDocumentosSped runs: each family's SQL; the document families take valores, the
+// persons and products the company alone.
+struct ConsultasDocumentosSped {
+    QString documentos, itens, tributos, parcelas, fretes, pessoas, produtos;
+    QVariantList valores;
+
+    static ConsultasDocumentosSped DoFiltro(const FiltroDocumentosSped& filtro);
+};

@@ -27,12 +27,12 @@ bool Vazio(const QVariant& v)
            (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
-// Fits a text to the field's width: filled on the side the kind asks for, cut as the field says.
-Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar enche,
-                   bool encheAntes)
+// Fits a text to the field's width: filled on the side the kind asks for, cut as `corte` says.
+Renderizado Ajusta(const Campo& campo, CorteCampo corte, QString texto, bool larguraFixa,
+                   QChar enche, bool encheAntes)
 {
     if (campo.tamanho > 0 && texto.size() > campo.tamanho) {
-        switch (campo.corte) {
+        switch (corte) {
         case CorteCampo::Falha:
             return {{}, u"não cabe em %1 posições"_s.arg(campo.tamanho)};
         case CorteCampo::Inicio:
@@ -75,6 +75,29 @@ std::optional<double> ComoNumero(const QVariant& v)
     return n;
 }
 
+// A whole number of units as digits, its last `casas` after a comma with at least one digit
+// before it; the short form drops the zeros that end the decimals, and the comma with them.
+QString Algarismos(qint64 unidades, int casas, bool curto)
+{
+    char16_t invertido[40]; // the digits from the last one
+    int n = 0;
+    for (qint64 u = unidades; u > 0 || n <= casas; u /= 10)
+        invertido[n++] = char16_t(u'0' + u % 10);
+    int zeros = 0;
+    while (curto && zeros < casas && invertido[zeros] == u'0')
+        ++zeros;
+    QString texto;
+    texto.reserve(n + 1);
+    for (int i = n - 1; i >= casas; --i)
+        texto += QChar(invertido[i]);
+    if (zeros < casas) {
+        texto += u',';
+        for (int i = casas - 1; i >= zeros; --i)
+            texto += QChar(invertido[i]);
+    }
+    return texto;
+}
+
 Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& leiaute)
 {
     const bool fixa = leiaute.forma == FormaLinha::LarguraFixa;
@@ -90,15 +113,17 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
     }
     switch (campo.tipo) {
     case TipoCampo::Texto:
-        return Ajusta(campo, TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador),
-                      fixa, u' ', false);
+        return Ajusta(campo, campo.corte,
+                      TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador), fixa,
+                      u' ', false);
     case TipoCampo::Codigo:
-        return Ajusta(campo, TextoDoArquivo(valor.toString(), separador), fixa, u'0', true);
+        return Ajusta(campo, campo.corte, TextoDoArquivo(valor.toString(), separador), fixa, u'0',
+                      true);
     case TipoCampo::Digitos: {
         const QString digitos = SoDigitos(valor.toString());
         if (digitos.isEmpty() && campo.obrigatorio)
             return {{}, u"sem dígitos"_s};
-        return Ajusta(campo, digitos, fixa, u'0', true);
+        return Ajusta(campo, campo.corte, digitos, fixa, u'0', true);
     }
     case TipoCampo::Numero:
     case TipoCampo::NumeroCurto: {
@@ -114,20 +139,10 @@ Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& 
             InteiroArredondado(*n, campo.casas, MeioArredondamento::LongeDoZero);
         if (unidades < 0)
             return {{}, u"valor negativo"_s};
-        QString digitos = QString::number(unidades);
-        if (!fixa && campo.casas > 0) {
-            digitos = digitos.rightJustified(campo.casas + 1, u'0');
-            digitos.insert(digitos.size() - campo.casas, u',');
-            if (campo.tipo == TipoCampo::NumeroCurto && !comCasas) {
-                while (digitos.endsWith(u'0'))
-                    digitos.chop(1);
-                if (digitos.endsWith(u','))
-                    digitos.chop(1);
-            }
-        }
-        Campo semCorte = campo;
-        semCorte.corte = CorteCampo::Falha;
-        return Ajusta(semCorte, digitos, fixa, u'0', true);
+        return Ajusta(campo, CorteCampo::Falha,
+                      Algarismos(unidades, fixa ? 0 : campo.casas,
+                                 campo.tipo == TipoCampo::NumeroCurto && !comCasas),
+                      fixa, u'0', true);
     }
     case TipoCampo::Data: {
         const QDate data = valor.toDate();
@@ -148,41 +163,52 @@ QString DocumentoArquivo::texto() const
     return QStringList{modelo, serie, numero}.join(u'/');
 }
 
-EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute)) {}
+EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute))
+{
+    // The first register of a code is the one lines of that code take.
+    for (qsizetype i = 0; i < leiaute_.registros.size(); ++i) {
+        const Registro& r = leiaute_.registros.at(i);
+        if (!registros_.contains(r.codigo))
+            registros_.insert(r.codigo, {i, r.camposComValor()});
+    }
+}
 
 bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores,
                               const DocumentoArquivo& documento)
 {
-    const Registro& registro = leiaute_.registro(codigo);
+    const auto indexado = registros_.constFind(codigo);
+    if (indexado == registros_.cend())
+        throw std::out_of_range("registro desconhecido: " + codigo.toStdString());
+    const Registro& registro = leiaute_.registros.at(indexado->posicao);
     const bool fixa = leiaute_.forma == FormaLinha::LarguraFixa;
     // A writer and its table that disagree on the fields are a fault of the program.
-    if (valores.size() != registro.camposComValor())
+    if (valores.size() != indexado->camposComValor)
         throw std::logic_error("registro " + codigo.toStdString() + ": " +
                                std::to_string(valores.size()) + " valores para " +
-                               std::to_string(registro.camposComValor()) + " campos");
-    QStringList campos;
+                               std::to_string(indexado->camposComValor) + " campos");
+    // Fixed-width lines join their fields; separated ones end each field with the separator.
+    const QString sep = fixa ? QString() : QString(leiaute_.separador);
+    QString linha;
+    linha.reserve(fixa ? registro.largura() : 8 * (registro.campos.size() + 1));
+    if (!fixa && leiaute_.abreComSeparador)
+        linha += sep;
     if (leiaute_.escreveCodigo)
-        campos << registro.codigo;
+        linha += registro.codigo + sep;
     bool passou = true;
     int i = 0;
+    const QVariant constante;
     for (const Campo& campo : registro.campos) {
-        const QVariant valor = campo.tipo == TipoCampo::Fixo ? QVariant() : valores.value(i++);
+        const QVariant& valor = campo.tipo == TipoCampo::Fixo ? constante : valores.at(i++);
         const Renderizado r = Renderiza(campo, valor, leiaute_);
         if (!r.motivo.isEmpty()) {
             falha(codigo, campo.nome, valor.toString(), r.motivo, documento);
             passou = false;
         }
-        campos << r.texto;
+        linha += r.texto;
+        linha += sep;
     }
     if (!passou)
         return false;
-    QString linha;
-    if (fixa) {
-        linha = campos.join(QString());
-    } else {
-        const QString sep(leiaute_.separador);
-        linha = (leiaute_.abreComSeparador ? sep : QString()) + campos.join(sep) + sep;
-    }
     linhas_ << linha;
     if (!porRegistro_.contains(codigo))
         ordem_ << codigo;
@@ -206,9 +232,15 @@ void EscritorArquivo::fecha()
 
 QByteArray EscritorArquivo::conteudo() const
 {
-    QByteArray bytes;
+    qsizetype tamanho = 0;
     for (const QString& linha : linhas_)
-        bytes += BytesDoArquivo(linha) + "\r\n";
+        tamanho += linha.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(tamanho);
+    for (const QString& linha : linhas_) {
+        bytes += BytesDoArquivo(linha);
+        bytes += "\r\n";
+    }
     return bytes;
 }
 

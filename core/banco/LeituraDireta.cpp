@@ -119,6 +119,19 @@ QString LinhaLida::texto(int c) const
     return QString::fromUtf8(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
 }
 
+QByteArrayView LinhaLida::bytes(int c) const
+{
+    if (comando_) {
+        const unsigned char* t = sqlite3_column_text(comando_, c);
+        if (!t)
+            return {};
+        return {reinterpret_cast<const char*>(t), sqlite3_column_bytes(comando_, c)};
+    }
+    if (PQgetisnull(resultado_, linha_, c))
+        return {};
+    return {PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c)};
+}
+
 QDate LinhaLida::data(int c) const
 {
     if (comando_) {

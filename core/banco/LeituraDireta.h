@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,9 @@ public:
     double real(int c) const;
     QString texto(int c) const;
     QDate data(int c) const;
+    // The column's text as the engine holds it, in UTF-8, valid until the next row (a null view
+    // for NULL): for readers that keep one copy of a text that repeats.
+    QByteArrayView bytes(int c) const;
 
 private:
     friend void PercorreLeitura(QSqlDatabase, const QString&, const QVariantList&,

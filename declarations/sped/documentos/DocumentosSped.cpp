@@ -6,10 +6,39 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The short texts that repeat from row to row (models, codes, CFOPs, CSTs, products): each one
+// is made once and the rows share it, which spares a copy per row and per column.
+class TextosRepetidos {
+public:
+    QString operator()(const LinhaLida& l, int c)
+    {
+        const QByteArrayView bytes = l.bytes(c);
+        if (bytes.isNull() || bytes.size() > MaiorTexto || textos_.size() >= MaisTextos)
+            return l.texto(c);
+        const std::string_view chave(bytes.data(), size_t(bytes.size()));
+        const auto it = textos_.find(chave);
+        if (it != textos_.end())
+            return it->second;
+        return textos_.emplace(std::string(chave), l.texto(c)).first->second;
+    }
+
+private:
+    static constexpr qsizetype MaiorTexto = 24;
+    static constexpr size_t MaisTextos = 20000;
+    struct Espalha {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos_;
+};
 
 // The condition on the period's documents (alias n) that every family's query shares.
 SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
@@ -25,17 +54,17 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
     return s;
 }
 
-DocumentoSped LeDocumento(const LinhaLida& q)
+DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
 {
     DocumentoSped d;
     d.cdDoc = q.inteiro(0);
-    d.especie = TextoLido(q, 1);
-    d.situacao = TextoLido(q, 2);
-    d.indicadorES = TextoLido(q, 3);
-    d.emitente = TextoLido(q, 4);
-    d.destinatario = TextoLido(q, 5);
-    d.serie = TextoLido(q, 6);
-    d.subSerie = TextoLido(q, 7);
+    d.especie = repetido(q, 1);
+    d.situacao = repetido(q, 2);
+    d.indicadorES = repetido(q, 3);
+    d.emitente = repetido(q, 4);
+    d.destinatario = repetido(q, 5);
+    d.serie = repetido(q, 6);
+    d.subSerie = repetido(q, 7);
     d.nrDoc = TextoLido(q, 8);
     d.nrXML = TextoLido(q, 9);
     d.obs = TextoLido(q, 10);
@@ -63,17 +92,17 @@ DocumentoSped LeDocumento(const LinhaLida& q)
     return d;
 }
 
-TributoDocumentoSped LeTributo(const LinhaLida& q)
+TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
 {
     TributoDocumentoSped t;
     t.linha = int(q.inteiro(1));
-    t.produto = TextoLido(q, 2);
-    t.tributo = TextoLido(q, 3);
-    t.icmsIpi = TextoLido(q, 4);
-    t.indicadorES = TextoLido(q, 5);
-    t.indicadorBase = TextoLido(q, 6).trimmed();
-    t.cst = TextoLido(q, 7);
-    t.cfop = TextoLido(q, 8);
+    t.produto = repetido(q, 2);
+    t.tributo = repetido(q, 3);
+    t.icmsIpi = repetido(q, 4);
+    t.indicadorES = repetido(q, 5);
+    t.indicadorBase = repetido(q, 6).trimmed();
+    t.cst = repetido(q, 7);
+    t.cfop = repetido(q, 8);
     t.base = ValorLido(q, 9);
     t.reducao = ValorLido(q, 10);
     t.aliquota = ValorLido(q, 11);
@@ -90,8 +119,8 @@ TributoDocumentoSped LeTributo(const LinhaLida& q)
     t.cofinsST = ValorLido(q, 22);
     t.pis = ValorLido(q, 23);
     t.cofins = ValorLido(q, 24);
-    t.cstPis = TextoLido(q, 25);
-    t.cstCofins = TextoLido(q, 26);
+    t.cstPis = repetido(q, 25);
+    t.cstCofins = repetido(q, 26);
     return t;
 }
 
@@ -166,9 +195,10 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     DocumentosSped r;
     const ConsultasDocumentosSped c = ConsultasDocumentosSped::DoFiltro(f);
     QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
+    TextosRepetidos repetido;
     PercorreLeitura(db, c.documentos, c.valores, [&](const LinhaLida& q) {
         indice.insert(q.inteiro(0), int(r.documentos.size()));
-        r.documentos << LeDocumento(q);
+        r.documentos << LeDocumento(q, repetido);
     });
     const auto documento = [&](const QSqlQuery& q) -> DocumentoSped* {
         const auto it = indice.constFind(q.value(0).toLongLong());
@@ -179,14 +209,14 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         const auto it = indice.constFind(q.inteiro(0));
         if (it != indice.cend())
             r.documentos[*it].itens
-                << ItemDocumentoSped{int(q.inteiro(1)), TextoLido(q, 2), ValorLido(q, 3),
+                << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2), ValorLido(q, 3),
                                      ValorLido(q, 4), ValorLido(q, 5)};
     });
 
     PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {
         const auto it = indice.constFind(q.inteiro(0));
         if (it != indice.cend())
-            r.documentos[*it].tributos << LeTributo(q);
+            r.documentos[*it].tributos << LeTributo(q, repetido);
     });
 
     ParaCadaLinha(db, c.parcelas, c.valores, [&](const QSqlQuery& q) {
@@ -214,9 +244,13 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.
     const auto porLinha = [](const auto& a, const auto& b) { return a.linha < b.linha; };
+    const auto ordena = [&porLinha](auto& linhas) {
+        if (!std::is_sorted(linhas.cbegin(), linhas.cend(), porLinha))
+            std::stable_sort(linhas.begin(), linhas.end(), porLinha);
+    };
     for (DocumentoSped& d : r.documentos) {
-        std::stable_sort(d.itens.begin(), d.itens.end(), porLinha);
-        std::stable_sort(d.tributos.begin(), d.tributos.end(), porLinha);
+        ordena(d.itens);
+        ordena(d.tributos);
         std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
                          [](const ParcelaSped& a, const ParcelaSped& b) {
                              return a.numero.toInt() < b.numero.toInt();

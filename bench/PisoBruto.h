@@ -3,8 +3,8 @@
 // The floor of a bulk write through the engines' own C APIs on the connection's handle, nothing
 // of the layer in between: the rows are turned into the engine's values before the clock starts,
 // each table's statement is prepared once for the whole run, and every group of rows is one
-// transaction (SQLite: the row statement stepped once per row; PostgreSQL: one prepared multi-row
-// statement per table and group, values as text parameters).
+// transaction, or all of them one (umaTransacao) (SQLite: the row statement stepped once per row;
+// PostgreSQL: one COPY per table and group, its fastest way in).
 
 #include "banco/ErroBanco.h"
 #include "banco/MotorNativo.h"
@@ -73,21 +73,11 @@ struct TabelaBruta {
     std::vector<std::vector<std::vector<ValorBruto>>> grupos;
 };
 
-inline QByteArray TextoInsercaoBruta(const TabelaBruta& t, qsizetype linhas, bool numerados)
+// "INSERT INTO t (colunas) VALUES (?, ...)": one row.
+inline QByteArray TextoInsercaoBruta(const TabelaBruta& t)
 {
-    QByteArray sql =
-        "INSERT INTO " + t.nome.toUtf8() + " (" + t.colunas.join(u',').toUtf8() + ") VALUES ";
-    int n = 0;
-    for (qsizetype l = 0; l < linhas; ++l) {
-        sql += l ? ",(" : "(";
-        for (qsizetype c = 0; c < t.colunas.size(); ++c) {
-            if (c)
-                sql += ',';
-            sql += numerados ? '$' + QByteArray::number(++n) : QByteArray("?");
-        }
-        sql += ')';
-    }
-    return sql;
+    return "INSERT INTO " + t.nome.toUtf8() + " (" + t.colunas.join(u',').toUtf8() + ") VALUES (" +
+           QStringList(t.colunas.size(), QStringLiteral("?")).join(u',').toUtf8() + ")";
 }
 
 inline void FalhaSqlite(sqlite3* banco)
@@ -102,12 +92,13 @@ inline void ExecutaSqliteBruto(sqlite3* banco, const char* sql)
 }
 
 // Milliseconds the groups took on SQLite.
-inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
+inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
+                         bool umaTransacao = false)
 {
     sqlite3* banco = AlcaSqlite(db);
     std::vector<sqlite3_stmt*> comandos;
     for (const TabelaBruta& t : tabelas) {
-        const QByteArray sql = TextoInsercaoBruta(t, 1, false);
+        const QByteArray sql = TextoInsercaoBruta(t);
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(banco, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK)
             FalhaSqlite(banco);
@@ -117,7 +108,8 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
     relogio.start();
     const size_t grupos = tabelas.first().grupos.size();
     for (size_t g = 0; g < grupos; ++g) {
-        ExecutaSqliteBruto(banco, "BEGIN IMMEDIATE");
+        if (!umaTransacao || g == 0)
+            ExecutaSqliteBruto(banco, "BEGIN IMMEDIATE");
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
             sqlite3_stmt* s = comandos[k];
             for (const std::vector<ValorBruto>& linha : tabelas[k].grupos[g]) {
@@ -139,7 +131,8 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
                 sqlite3_reset(s);
             }
         }
-        ExecutaSqliteBruto(banco, "COMMIT");
+        if (!umaTransacao || g + 1 == grupos)
+            ExecutaSqliteBruto(banco, "COMMIT");
     }
     const qint64 ms = relogio.elapsed();
     for (sqlite3_stmt* s : comandos)
@@ -155,36 +148,81 @@ inline void VerificaPg(PGconn* c, PGresult* r)
         throw ErroBanco(QString::fromUtf8(PQerrorMessage(c)));
 }
 
-// Milliseconds the groups took on PostgreSQL (every group of a table has the same rows).
-inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas)
+// One value in COPY's text format.
+inline void PoeNaCopia(QByteArray& dados, const ValorBruto& v)
+{
+    if (v.tipo == ValorBruto::Nulo) {
+        dados += "\\N";
+        return;
+    }
+    for (char ch : v.texto) {
+        switch (ch) {
+        case '\\':
+            dados += "\\\\";
+            break;
+        case '\t':
+            dados += "\\t";
+            break;
+        case '\n':
+            dados += "\\n";
+            break;
+        case '\r':
+            dados += "\\r";
+            break;
+        default:
+            dados += ch;
+        }
+    }
+}
+
+// Milliseconds the groups took on PostgreSQL, through its fastest way in: each table's rows of a
+// group sent as one COPY, its data formatted before the clock starts.
+inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
+                             bool umaTransacao = false)
 {
     PGconn* c = AlcaPostgreSQL(db);
-    for (qsizetype k = 0; k < tabelas.size(); ++k) {
-        const TabelaBruta& t = tabelas[k];
-        const QByteArray sql = TextoInsercaoBruta(t, qsizetype(t.grupos.front().size()), true);
-        VerificaPg(c, PQprepare(c, ("piso" + QByteArray::number(k)).constData(), sql.constData(), 0,
-                                nullptr));
+    const size_t grupos = tabelas.first().grupos.size();
+    std::vector<QByteArray> comandos;
+    std::vector<std::vector<QByteArray>> dados; // [table][group]
+    for (const TabelaBruta& t : tabelas) {
+        comandos.push_back("COPY " + t.nome.toUtf8() + " (" + t.colunas.join(u',').toUtf8() +
+                           ") FROM STDIN");
+        auto& daTabela = dados.emplace_back();
+        for (const auto& grupo : t.grupos) {
+            QByteArray& d = daTabela.emplace_back();
+            for (const std::vector<ValorBruto>& linha : grupo) {
+                for (size_t i = 0; i < linha.size(); ++i) {
+                    if (i)
+                        d += '\t';
+                    PoeNaCopia(d, linha[i]);
+                }
+                d += '\n';
+            }
+        }
     }
     QElapsedTimer relogio;
     relogio.start();
-    const size_t grupos = tabelas.first().grupos.size();
-    std::vector<const char*> valores;
     for (size_t g = 0; g < grupos; ++g) {
-        VerificaPg(c, PQexec(c, "BEGIN"));
+        if (!umaTransacao || g == 0)
+            VerificaPg(c, PQexec(c, "BEGIN"));
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
-            valores.clear();
-            for (const std::vector<ValorBruto>& linha : tabelas[k].grupos[g])
-                for (const ValorBruto& v : linha)
-                    valores.push_back(v.tipo == ValorBruto::Nulo ? nullptr : v.texto.constData());
-            VerificaPg(c, PQexecPrepared(c, ("piso" + QByteArray::number(k)).constData(),
-                                         int(valores.size()), valores.data(), nullptr, nullptr, 0));
+            const QByteArray& d = dados[k][g];
+            if (d.isEmpty())
+                continue;
+            PGresult* r = PQexec(c, comandos[k].constData());
+            const bool copia = PQresultStatus(r) == PGRES_COPY_IN;
+            PQclear(r);
+            if (!copia || PQputCopyData(c, d.constData(), int(d.size())) != 1 ||
+                PQputCopyEnd(c, nullptr) != 1)
+                throw ErroBanco(QString::fromUtf8(PQerrorMessage(c)));
+            VerificaPg(c, PQgetResult(c));
+            while (PGresult* resto = PQgetResult(c))
+                PQclear(resto);
         }
-        VerificaPg(c, PQexec(c, "COMMIT"));
+        if (!umaTransacao || g + 1 == grupos)
+            VerificaPg(c, PQexec(c, "COMMIT"));
     }
-    const qint64 ms = relogio.elapsed();
-    for (qsizetype k = 0; k < tabelas.size(); ++k)
-        VerificaPg(c, PQexec(c, ("DEALLOCATE piso" + QByteArray::number(k)).constData()));
-    return ms;
+    return relogio.elapsed();
 }
 
 } // namespace bench

@@ -1,5 +1,7 @@
 // The NF-e batch import: 10,000 generated issued notes (three items with ICMS and IPI, a carrier,
-// two instalments), each a file, imported through the batch driver, reading and parsing included.
+// two instalments), each a file, imported through the batch driver, reading and parsing included;
+// then 10,000 notes of a real seller's shape (4 to 12 items of 400 products, reduced bases,
+// discounts, IPI, PIS and COFINS, a carrier with its vehicle, three instalments).
 // Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped, each
 // with its journal entry), so the ratio shows what the reading, the checks and the mapping add
 // to the writes. The imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
@@ -35,13 +37,20 @@ const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
                       : 10000;
 constexpr int Empresa = 901;
 
-NFeGerada Nota(int i)
+// The i-th note's number (from primeiro) and its customer, one of 50; no items yet.
+NFeGerada NotaDoCliente(int i, int primeiro)
 {
     NFeGerada g;
-    g.numero = QString::number(1000 + i);
+    g.numero = QString::number(primeiro + i);
     g.destinatario = QStringLiteral("4455566600%1").arg(1000 + i % 50);
     g.destinatarioNome = QStringLiteral("CLIENTE %1").arg(i % 50);
     g.itens.clear();
+    return g;
+}
+
+NFeGerada Nota(int i)
+{
+    NFeGerada g = NotaDoCliente(i, 1000);
     for (int k = 0; k < 3; ++k) {
         ItemGerado it;
         it.cProd = QStringLiteral("P%1").arg((i + k) % 100);
@@ -62,6 +71,95 @@ NFeGerada Nota(int i)
                                 "<dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>33.00</vDup>"
                                 "</dup><dup><nDup>002</nDup><dVenc>2024-05-05</dVenc>"
                                 "<vDup>33.00</vDup></dup>");
+    return g;
+}
+
+QString Decimal(qint64 centavos)
+{
+    return QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+}
+
+// A note of the shape real sellers issue: 4 to 12 items of varied products, quantities and prices,
+// some with a discount or freight, ICMS with a reduced base (CST 20, rate 17.5 %) or full, IPI,
+// PIS and COFINS on each; a carrier with its vehicle and volumes; three instalments.
+NFeGerada NotaReal(int i)
+{
+    NFeGerada g = NotaDoCliente(i, 500000);
+    const int itens = 4 + i % 9;
+    qint64 vProd = 0, vBC = 0, vICMS = 0, vIPI = 0, vPIS = 0, vCOFINS = 0, vDesc = 0, vFrete = 0;
+    for (int k = 0; k < itens; ++k) {
+        ItemGerado it;
+        const int produto = (i * 7 + k * 13) % 400;
+        it.cProd = QStringLiteral("R%1").arg(produto);
+        it.xProd = QStringLiteral("MERCADORIA %1").arg(produto);
+        const int quantidade = 1 + (i + k) % 24;
+        const qint64 preco = 137 + (produto * 391) % 90000; // centavos
+        const qint64 total = quantidade * preco;
+        it.qCom = QStringLiteral("%1.0000").arg(quantidade);
+        it.vUnCom = Decimal(preco);
+        const qint64 desconto = k % 3 == 0 ? total / 20 : 0;
+        const qint64 frete = k % 4 == 1 ? 350 : 0;
+        if (desconto)
+            it.extra += QStringLiteral("<vDesc>%1</vDesc>").arg(Decimal(desconto));
+        if (frete)
+            it.extra += QStringLiteral("<vFrete>%1</vFrete>").arg(Decimal(frete));
+        const qint64 valor = total - desconto + frete;
+        const bool reduzida = (produto % 2) == 0;
+        const qint64 base = reduzida ? valor * 6667 / 10000 : valor;
+        const qint64 icms = (base * 175 + 500) / 1000;
+        it.icms = reduzida ? QStringLiteral("<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC>"
+                                            "<pRedBC>33.3300</pRedBC><vBC>%1</vBC><pICMS>17.5000"
+                                            "</pICMS><vICMS>%2</vICMS></ICMS20>")
+                                 .arg(Decimal(base), Decimal(icms))
+                           : QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC>"
+                                            "<vBC>%1</vBC><pICMS>17.5000</pICMS><vICMS>%2</vICMS>"
+                                            "</ICMS00>")
+                                 .arg(Decimal(base), Decimal(icms));
+        const qint64 ipi = (valor * 5 + 50) / 100;
+        it.ipi = QStringLiteral("<IPITrib><CST>50</CST><vBC>%1</vBC><pIPI>5.0000</pIPI>"
+                                "<vIPI>%2</vIPI></IPITrib>")
+                     .arg(Decimal(valor), Decimal(ipi));
+        const qint64 pis = (valor * 165 + 5000) / 10000, cofins = (valor * 760 + 5000) / 10000;
+        it.pisCofins = QStringLiteral("<PIS><PISAliq><CST>01</CST><vBC>%1</vBC><pPIS>1.6500"
+                                      "</pPIS><vPIS>%2</vPIS></PISAliq></PIS><COFINS><COFINSAliq>"
+                                      "<CST>01</CST><vBC>%1</vBC><pCOFINS>7.6000</pCOFINS>"
+                                      "<vCOFINS>%3</vCOFINS></COFINSAliq></COFINS>")
+                           .arg(Decimal(valor), Decimal(pis), Decimal(cofins));
+        g.itens << it;
+        vProd += total;
+        vDesc += desconto;
+        vFrete += frete;
+        vBC += base;
+        vICMS += icms;
+        vIPI += ipi;
+        vPIS += pis;
+        vCOFINS += cofins;
+    }
+    const qint64 vNF = vProd - vDesc + vFrete + vIPI;
+    g.totais =
+        QStringLiteral("<ICMSTot><vBC>%1</vBC><vICMS>%2</vICMS><vProd>%3</vProd>"
+                       "<vFrete>%4</vFrete><vDesc>%5</vDesc><vIPI>%6</vIPI><vPIS>%7"
+                       "</vPIS><vCOFINS>%8</vCOFINS><vNF>%9</vNF></ICMSTot>")
+            .arg(Decimal(vBC), Decimal(vICMS), Decimal(vProd), Decimal(vFrete), Decimal(vDesc),
+                 Decimal(vIPI), Decimal(vPIS), Decimal(vCOFINS), Decimal(vNF));
+    g.transporte = QStringLiteral("<modFrete>0</modFrete><transporta><CNPJ>12345678000195</CNPJ>"
+                                  "<xNome>TRANSPORTES SUL LTDA</xNome><IE>0960012345</IE>"
+                                  "<xEnder>RUA DAS CARGAS 100</xEnder><xMun>PORTO ALEGRE</xMun>"
+                                  "<UF>RS</UF></transporta><veicTransp><placa>ABC1D23</placa>"
+                                  "<UF>RS</UF></veicTransp><vol><qVol>%1</qVol><esp>CAIXA</esp>"
+                                  "<pesoL>%2.500</pesoL><pesoB>%3.800</pesoB></vol>")
+                       .arg(itens)
+                       .arg(itens * 3)
+                       .arg(itens * 3 + 1);
+    const qint64 parcela = vNF / 3;
+    g.cobranca = QStringLiteral("<fat><nFat>%1</nFat><vOrig>%2</vOrig><vLiq>%2</vLiq></fat>")
+                     .arg(g.numero, Decimal(vNF));
+    for (int p = 0; p < 3; ++p)
+        g.cobranca += QStringLiteral("<dup><nDup>00%1</nDup><dVenc>2024-0%2-05</dVenc><vDup>%3"
+                                     "</vDup></dup>")
+                          .arg(p + 1)
+                          .arg(4 + p)
+                          .arg(Decimal(p < 2 ? parcela : vNF - 2 * parcela));
     return g;
 }
 
@@ -199,7 +297,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
         c.estabelecimento = c.emitente = QStringLiteral("9001");
         c.destinatario = QStringLiteral("9002");
         c.contraparte = QStringLiteral("PESSOA");
-        c.produtos = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
+        for (qsizetype k = 0; k < n.itens.size(); ++k)
+            c.produtos << QStringLiteral("P%1").arg(k + 1);
         notas << MontaNota(n, v, escolhas, c, Empresa + 1, 0);
         Gravacao g;
         g.lancamento = MontaLancamento(n, v, escolhas, c, Empresa + 1, QString());
@@ -259,23 +358,31 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     DefineProgramaAtual(Programa::Tervano);
     try {
-        QTemporaryDir pasta;
-        QDir().mkpath(pasta.filePath(QStringLiteral("xml")));
-        QStringList arquivos;
-        for (int i = 0; i < Notas; ++i) {
-            const QString caminho = pasta.filePath(QStringLiteral("xml/n%1.xml").arg(i));
-            QFile f(caminho);
-            if (!f.open(QIODevice::WriteOnly))
-                throw std::runtime_error("não foi possível gravar os arquivos");
-            f.write(TextoNFe(Nota(i)).toUtf8());
-            arquivos << caminho;
+        // The bench's own shape, then notes of a real seller's shape, each set in a database
+        // of its own.
+        const std::pair<const char*, NFeGerada (*)(int)> formas[] = {{"", Nota},
+                                                                     {" (forma real)", NotaReal}};
+        for (const auto& [forma, gera] : formas) {
+            QTemporaryDir pasta;
+            QDir().mkpath(pasta.filePath(QStringLiteral("xml")));
+            QStringList arquivos;
+            for (int i = 0; i < Notas; ++i) {
+                const QString caminho = pasta.filePath(QStringLiteral("xml/n%1.xml").arg(i));
+                QFile f(caminho);
+                if (!f.open(QIODevice::WriteOnly))
+                    throw std::runtime_error("não foi possível gravar os arquivos");
+                f.write(TextoNFe(gera(i)).toUtf8());
+                arquivos << caminho;
+            }
+            const QString sufixo = QString::fromUtf8(forma);
+            Mede(QStringLiteral("SQLite") + sufixo,
+                 QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
+                 arquivos);
+            bench::NoPostgreSQLDeTeste(
+                QStringLiteral("quillon_bench_xml_"), [&](const QString& conexao) {
+                    Mede(QStringLiteral("PostgreSQL") + sufixo, conexao, arquivos);
+                });
         }
-        Mede(QStringLiteral("SQLite"),
-             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
-             arquivos);
-        bench::NoPostgreSQLDeTeste(
-            QStringLiteral("quillon_bench_xml_"),
-            [&](const QString& conexao) { Mede(QStringLiteral("PostgreSQL"), conexao, arquivos); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,12 +1,14 @@
 // The save of imported notes: 10,000 notes of two items and three tax rows each written by
-// GravaNotas (groups of 50 notes a transaction), and once more with one journal entry per note
+// GravaNotas (one transaction, groups of 50 notes), and once more with one journal entry per note
 // (the import's shape), against the floor of the same rows written without checks through the
 // engines' C APIs alone (bench/PisoBruto.h: statements prepared once for the run, values
-// converted before the clock starts, 50 notes a transaction), and beside it the same rows
+// converted before the clock starts, one transaction), and beside it the same rows
 // built and written through the layer's InsereLinhas. Prints notes per second and the ratio to
 // the C floor; the goals are 6,000 notes/s on SQLite and 2,500 on PostgreSQL (4,000 and 2,000
 // with the entries) within 2.5 times the floor (set QUILLON_TEST_PG=host:port to include
-// PostgreSQL).
+// PostgreSQL; the floor there is COPY, the engine's fastest way in). Then the cost of a new code as
+// the table grows, and the save with entries into an empty company beside the same block after
+// 200,000 notes.
 
 #include "PisoBruto.h"
 #include "PostgresBench.h"
@@ -14,6 +16,7 @@
 #include "banco/ExecutaSQL.h"
 #include "banco/InsercaoEmBloco.h"
 #include "banco/Transacao.h"
+#include "banco/mod_FuncsSQL.h"
 #include "gravacao/GravaGrupo.h"
 #include "gravacao/LinhasNota.h"
 #include "modelo/CalculosNota.h"
@@ -35,13 +38,14 @@ const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
                       : 10000;
 constexpr int Empresa = 901;
 
-QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo)
+QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo, int primeiroNumero = 0)
 {
     QList<NotaFiscal> notas;
-    for (int i = 0; i < Notas; ++i) {
+    for (int j = 0; j < Notas; ++j) {
+        const int i = primeiroNumero + j;
         NotaFiscal n;
         CabecalhoNota& c = n.cabecalho;
-        c.cdDoc = primeiroCodigo ? primeiroCodigo + i : 0;
+        c.cdDoc = primeiroCodigo ? primeiroCodigo + j : 0;
         c.empresa = Empresa;
         c.estabelecimento = QStringLiteral("E1");
         c.indicadorES = QStringLiteral("S");
@@ -126,8 +130,8 @@ QList<std::optional<Gravacao>> Lancamentos(const QList<NotaFiscal>& notas)
     return l;
 }
 
-const QStringList TabelasNota{u"CLFNotasFiscais"_s, u"CLFNFItens"_s, u"CLFNFItensTrib"_s,
-                              u"LancamentoFrete"_s};
+const QStringList TabelasNota{u"lancamentos"_s, u"CLFNotasFiscais"_s, u"CLFNFItens"_s,
+                              u"CLFNFItensTrib"_s, u"LancamentoFrete"_s};
 
 // The rows of a group of notes by table, as the save writes them, without checks, numbering
 // or counters.
@@ -136,15 +140,27 @@ struct LinhasGrupo {
     QHash<QString, QList<QVariantList>> linhas;
 };
 
-LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio)
+// With entries, each note's entry row goes first, its code given, and the note names it.
+LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio,
+                          const QList<std::optional<Gravacao>>& lancamentos, bool sqlite)
 {
     LinhasGrupo g;
     const auto poe = [&](const QString& tabela, const LinhaTabela& l) {
         g.colunas[tabela] = l.colunas;
         g.linhas[tabela] << l.valores;
     };
+    const QVariant inclusao = ValorParaMotor(QDateTime::currentDateTime(), sqlite);
     for (qsizetype k = inicio; k < std::min<qsizetype>(inicio + NotasPorGrupo, notas.size()); ++k) {
-        const NotaFiscal& n = notas[k];
+        NotaFiscal n = notas[k];
+        if (k < lancamentos.size()) {
+            const DadosLancamento& l = lancamentos[k]->lancamento;
+            n.cabecalho.codLancamento = k + 1;
+            n.cabecalho.cfopLancamento = l.cfop;
+            LinhaTabela lancamento;
+            lancamento.colunas = ColunasLancamento(l) << u"codigo"_s;
+            lancamento.valores = ValoresLancamento(l, inclusao) << QVariant(k + 1);
+            poe(u"lancamentos"_s, lancamento);
+        }
         poe(u"CLFNotasFiscais"_s, LinhaCabecalhoNova(n));
         for (int i = 0; i < n.itens.size(); ++i)
             poe(u"CLFNFItens"_s, LinhaItem(n, i));
@@ -155,31 +171,37 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio)
     return g;
 }
 
-// The layer's floor: the rows built and written through InsereLinhas, 50 notes a transaction,
-// one multi-row insert per table. Milliseconds.
+// The layer's floor: the rows built and written through InsereLinhas, one transaction, one
+// multi-row insert per table and group of 50 notes. Milliseconds.
 qint64 PisoDaCamada(QSqlDatabase db, const QList<NotaFiscal>& notas)
 {
     QElapsedTimer relogio;
     relogio.start();
+    Transacao chamada(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
-        const LinhasGrupo g = LinhasDoGrupo(notas, inicio);
+        const LinhasGrupo g = LinhasDoGrupo(notas, inicio, {}, MotorDe(db) == Motor::SQLite);
         Transacao t(db);
         for (const QString& tabela : TabelasNota)
-            InsereLinhas(db, tabela, g.colunas[tabela], g.linhas[tabela]);
+            if (g.colunas.contains(tabela))
+                InsereLinhas(db, tabela, g.colunas[tabela], g.linhas[tabela]);
         t.confirma();
     }
+    chamada.confirma();
     return relogio.elapsed();
 }
 
-// The engines' floor: the same rows through the C APIs alone (bench/PisoBruto.h). Milliseconds.
-qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas)
+// The engines' floor: the same rows through the C APIs alone (bench/PisoBruto.h), with the
+// notes' entries when given. Milliseconds.
+qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas,
+                   const QList<std::optional<Gravacao>>& lancamentos = {})
 {
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     QList<bench::TabelaBruta> tabelas;
     for (const QString& nome : TabelasNota)
-        tabelas << bench::TabelaBruta{nome, {}, {}};
+        if (!lancamentos.isEmpty() || nome != u"lancamentos"_s)
+            tabelas << bench::TabelaBruta{nome, {}, {}};
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
-        const LinhasGrupo g = LinhasDoGrupo(notas, inicio);
+        const LinhasGrupo g = LinhasDoGrupo(notas, inicio, lancamentos, sqlite);
         for (bench::TabelaBruta& t : tabelas) {
             t.colunas = g.colunas[t.nome];
             auto& grupo = t.grupos.emplace_back();
@@ -190,12 +212,104 @@ qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas)
             }
         }
     }
-    return sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas);
+    // All in one transaction, as a call of GravaNotas writes.
+    return sqlite ? bench::PisoSqlite(db, tabelas, true) : bench::PisoPostgreSQL(db, tabelas, true);
 }
 
 double NotasPorSegundo(qint64 ms)
 {
     return Notas * 1000.0 / std::max<qint64>(ms, 1);
+}
+
+QList<ContagemUsos> Usos(const QList<NotaFiscal>& notas)
+{
+    QList<ContagemUsos> usos;
+    for (const NotaFiscal& n : notas) {
+        ContagemUsos u;
+        u.pessoas[n.cabecalho.destinatario] = 1;
+        for (const ItemNota& i : n.itens)
+            u.produtos[i.produto] += 1;
+        usos << u;
+    }
+    return usos;
+}
+
+// Saves a block of new notes with their entries, numbered from primeiroNumero. Milliseconds.
+qint64 GravaBloco(QSqlDatabase db, int primeiroNumero)
+{
+    QList<NotaFiscal> notas = GeraNotas(0, primeiroNumero);
+    const QList<ContagemUsos> usos = Usos(notas);
+    const QList<std::optional<Gravacao>> lancamentos = Lancamentos(notas);
+    QElapsedTimer relogio;
+    relogio.start();
+    GravaNotas(db, notas, usos, lancamentos);
+    return relogio.elapsed();
+}
+
+// The note save with one entry per note as the company grows: the first block into an empty
+// company beside the block saved after QUILLON_BENCH_CRESCIMENTO notes (200,000).
+void MedeCrescimento(QSqlDatabase db, const QString& nome)
+{
+    const int antes = qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO") > 0
+                          ? qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO")
+                          : 200000;
+    // Each side is the better of two blocks, as the machine is shared.
+    Esvazia(db);
+    qint64 primeiro = GravaBloco(db, 0);
+    Esvazia(db);
+    primeiro = std::min(primeiro, GravaBloco(db, 0));
+    int gravadas = Notas;
+    while (gravadas < antes) {
+        GravaBloco(db, gravadas);
+        gravadas += Notas;
+    }
+    const qint64 depois = std::min(GravaBloco(db, gravadas), GravaBloco(db, gravadas + Notas));
+    std::printf("%-10s  bloco de %d notas com lançamento: empresa vazia %6.0f ms  após %d notas "
+                "%6.0f ms  razão %.2f (meta 1,2)\n",
+                qPrintable(nome), Notas, double(primeiro), gravadas, double(depois),
+                double(depois) / std::max<qint64>(primeiro, 1));
+}
+
+// A new code (the highest plus one) as the table grows: ProximoCodigo alone and a whole
+// InsereRegistroComCodigo (the lock, the code and the insert in one transaction), averaged over
+// 200 calls, at 10,000, 100,000 and 1,000,000 units; beside them the old form of the read, the
+// highest CLNG(code) of the table.
+void MedeAlocacao(QSqlDatabase db, const QString& nome)
+{
+    constexpr int Chamadas = 200;
+    ExecutaSQL(db, u"DELETE FROM CInUnidades"_s);
+    int linhas = 0;
+    for (const int alvo : {10000, 100000, 1000000}) {
+        ExecutaSQL(db,
+                   u"INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa, Situacao) WITH "
+                   "RECURSIVE n(i) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT i + 1 FROM n "
+                   "WHERE i < ?) "
+                   "SELECT CAST(i AS VARCHAR(20)), 'UN', ?, TRUE FROM n"_s,
+                   {linhas + 1, alvo, Empresa});
+        linhas = alvo;
+        ExecutaSQL(db,
+                   MotorDe(db) == Motor::SQLite ? u"ANALYZE"_s : u"VACUUM ANALYZE CInUnidades"_s);
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int k = 0; k < Chamadas; ++k)
+            ProximoCodigo(db, u"CdUnidade"_s, u"CInUnidades"_s, QString());
+        const double leitura = relogio.nsecsElapsed() / 1e6 / Chamadas;
+        relogio.start();
+        for (int k = 0; k < Chamadas; ++k)
+            InsereRegistroComCodigo(db, u"CInUnidades"_s, u"CdUnidade"_s, QString(), {},
+                                    {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s},
+                                    {u"UN"_s, QString::number(Empresa), u"-1"_s},
+                                    {u"string"_s, u"long"_s, u"boolean"_s});
+        const double insercao = relogio.nsecsElapsed() / 1e6 / Chamadas;
+        linhas += Chamadas;
+        relogio.start();
+        for (int k = 0; k < 5; ++k)
+            ValorSQL(db, u"SELECT MAX(CLNG(CdUnidade)) FROM CInUnidades"_s);
+        const double varredura = relogio.nsecsElapsed() / 1e6 / 5;
+        std::printf("%-10s  código novo com %7d linhas: ProximoCodigo %.3f ms  "
+                    "InsereRegistroComCodigo %.3f ms  (MAX(CLNG) por varredura %.2f ms)\n",
+                    qPrintable(nome), alvo, leitura, insercao, varredura);
+    }
 }
 
 void Mede(const QString& nome, const QString& stringConexao)
@@ -208,20 +322,17 @@ void Mede(const QString& nome, const QString& stringConexao)
     const QList<NotaFiscal> simples = GeraNotas(1);
     const qint64 pisoMotor = PisoDoMotor(db, simples);
     Esvazia(db);
+    const qint64 pisoComLancamento = PisoDoMotor(db, simples, Lancamentos(simples));
+    Esvazia(db);
     const qint64 piso = PisoDaCamada(db, simples);
-    std::printf("%-10s  piso do motor (API C) %6.0f notas/s  piso por InsereLinhas %6.0f notas/s\n",
-                qPrintable(nome), NotasPorSegundo(pisoMotor), NotasPorSegundo(piso));
+    std::printf("%-10s  piso do motor (API C%s) %6.0f notas/s (com lançamento %6.0f)  piso por "
+                "InsereLinhas %6.0f notas/s\n",
+                qPrintable(nome), sqlite ? "" : ", COPY", NotasPorSegundo(pisoMotor),
+                NotasPorSegundo(pisoComLancamento), NotasPorSegundo(piso));
     QElapsedTimer relogio;
 
     QList<NotaFiscal> notas = GeraNotas(0);
-    QList<ContagemUsos> usos;
-    for (const NotaFiscal& n : notas) {
-        ContagemUsos u;
-        u.pessoas[n.cabecalho.destinatario] = 1;
-        for (const ItemNota& i : n.itens)
-            u.produtos[i.produto] += 1;
-        usos << u;
-    }
+    const QList<ContagemUsos> usos = Usos(notas);
     const QList<NotaFiscal> geradas = notas;
     for (const bool comLancamento : {false, true}) {
         Esvazia(db);
@@ -234,13 +345,16 @@ void Mede(const QString& nome, const QString& stringConexao)
         int gravadas = 0;
         for (const ResultadoNota& x : r)
             gravadas += x.gravada();
-        const double razao = double(gravacao) / std::max<qint64>(pisoMotor, 1);
+        const qint64 seuPiso = comLancamento ? pisoComLancamento : pisoMotor;
+        const double razao = double(gravacao) / std::max<qint64>(seuPiso, 1);
         const int meta = comLancamento ? (sqlite ? 4000 : 2000) : (sqlite ? 6000 : 2500);
         std::printf("%-10s  GravaNotas%-16s %6.0f notas/s (%d gravadas)  piso %6.0f notas/s  "
                     "razão %.2f (meta 2,5)  meta %d/s\n",
                     qPrintable(nome), comLancamento ? " com lançamento" : "",
-                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(pisoMotor), razao, meta);
+                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(seuPiso), razao, meta);
     }
+    MedeAlocacao(db, nome);
+    MedeCrescimento(db, nome);
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

@@ -90,8 +90,8 @@ frmContabilista::frmContabilista(QWidget* parent)
     g.campo(lucro_ ? QStringLiteral("Estado") : QStringLiteral("Estado do CRC"), cboEstadoCRC);
     g.campo(QStringLiteral("Validade do CRC"), txtValidadeCRC);
     g.campo(QStringLiteral("Regularidade do CRC"), txtCertRegCRC);
-    g.campo(QStringLiteral("Telefone"), txtDDD);
-    g.campo(QString(), txtTelefone);
+    g.campo(QStringLiteral("DDD"), txtDDD);
+    g.campo(QStringLiteral("Telefone"), txtTelefone);
     g.campo(QStringLiteral("E-mail"), txtEmail);
     g.campo(QStringLiteral("Endereço"), txtEndereco);
     g.campo(QStringLiteral("Número"), txtNumero);
@@ -305,17 +305,16 @@ void frmContabilista::cmdSalvar_Click()
                            "email = ?, ddd = ?, bairro = ?, endereco = ?, complemento = ?, "
                            "CertRegularCRC = ?, telefone = ?, crcuf = ?, municipio = ?, "
                            "municipioindex = ?, numero = ?, cep = ?, ValidadeCrc = ?, "
-                           "CertDigital = ?, RespLegal = ?, codmuniibge = CASE WHEN ? THEN ? "
-                           "ELSE codmuniibge END WHERE codigo = 1"),
+                           "CertDigital = ?, RespLegal = ?, codmuniibge = ? WHERE codigo = 1"),
             {txtNome->text(), txtCRC->text(), txtCPF->text(), txtCNPJ->text(), txtEmail->text(),
              txtDDD->text(), txtBairro->text(), txtEndereco->text(), txtComplemento->text(),
              txtCertRegCRC->text(), txtTelefone->text(), SiglaUF(cboEstadoCRC->currentText()),
              cboMunicipio->currentText(), cboMunicipio->currentIndex(), txtNumero->text(),
              QString(txtCEP->text()).remove(u'-'), validade, SemPontuacao(txtCertDigital->text()),
              optResponsavelSim->isChecked() ? 1 : 0,
-             // Brevant and Orlumo keep the chosen municipality's IBGE code, the last
-             // seven characters of its entry (the checks refuse the placeholder).
-             lucro_, cboMunicipio->currentText().right(7).toInt()});
+             // The chosen municipality's IBGE code, the last seven characters of its entry
+             // (the checks refuse the placeholder): the SPED files' 0100 needs it.
+             cboMunicipio->currentText().right(7).toInt()});
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível gravar o contabilista: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));

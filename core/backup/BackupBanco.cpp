@@ -273,6 +273,8 @@ void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo, bool ver
     db.setDatabaseName(caminho);
     if (!db.open())
         throw NaoEhCopia(arquivo);
+    // The check reads the indexes on the layer's functions.
+    RegistraFuncoesJet(db);
     QSqlQuery q(db);
     // A copy without its checksum gets the full check of every page and index.
     if (!q.exec(verificada ? QStringLiteral("PRAGMA quick_check")
@@ -284,7 +286,6 @@ void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo, bool ver
         throw NaoEhCopia(arquivo);
     q.finish();
     try {
-        RegistraFuncoesJet(db);
         AtualizaEsquema(db);
     } catch (const ErroBanco& e) {
         throw ErroBackup(

@@ -171,6 +171,10 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
     // Reads of a year of notes walk most of the file: mapped, its pages are read without a
     // system call each (and without a copy in the connection's own cache).
     Pragma(db, QStringLiteral("PRAGMA mmap_size=268435456"));
+    // A batch of notes with entries changes a page of each date index per day of the year it
+    // covers: a cache that holds them (64 MB) writes each once at the commit instead of spilling
+    // and reading them again, so the batch costs the same however many notes the file holds.
+    Pragma(db, QStringLiteral("PRAGMA cache_size=-65536"));
     RegistraFuncoesJet(db);
     return db;
 }

@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -53,6 +54,27 @@ void CLng(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     }
     sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::nearbyint(d)));
+}
+
+// The whole number a code holds (digits, blanks around them), NULL for any other value: the
+// key of the indexes that find a table's highest code.
+void CodigoNumerico(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+        return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+    case SQLITE_TEXT: {
+        const QString texto = Texto(argv[0]).trimmed();
+        const bool digitos =
+            !texto.isEmpty() && texto.size() <= 18 &&
+            std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (digitos)
+            return sqlite3_result_int64(ctx, texto.toLongLong());
+        return sqlite3_result_null(ctx);
+    }
+    default:
+        return sqlite3_result_null(ctx);
+    }
 }
 
 // Year, month or day of an ISO date text.
@@ -130,11 +152,20 @@ struct Funcao {
 };
 
 constexpr Funcao Funcoes[] = {
-    {"clng", 1, CLng},         {"year", 1, ParteData<0>}, {"month", 1, ParteData<1>},
-    {"day", 1, ParteData<2>},  {"mid", 2, Mid},           {"mid", 3, Mid},
-    {"jet_left", 2, Esquerda}, {"jet_right", 2, Direita}, {"ucase", 1, Maiusculas},
-    {"upper", 1, Maiusculas},  {"lower", 1, Minusculas},  {"len", 1, Len},
+    {"clng", 1, CLng},
+    {"year", 1, ParteData<0>},
+    {"month", 1, ParteData<1>},
+    {"day", 1, ParteData<2>},
+    {"mid", 2, Mid},
+    {"mid", 3, Mid},
+    {"jet_left", 2, Esquerda},
+    {"jet_right", 2, Direita},
+    {"ucase", 1, Maiusculas},
+    {"upper", 1, Maiusculas},
+    {"lower", 1, Minusculas},
+    {"len", 1, Len},
     {"centavos", 1, Centavos},
+    {"codigonumerico", 1, CodigoNumerico},
 };
 
 // The Portuguese collation: accents and case come after the letters themselves ("Águas" before

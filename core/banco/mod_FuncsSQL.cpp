@@ -214,8 +214,8 @@ qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tab
 {
     const QVariant maior =
         ValorSQL(conn,
-                 QStringLiteral("SELECT MAX(CLNG(") + campo + QStringLiteral(")) FROM ") + tabela +
-                     CondicaoOpcional(condicao),
+                 QStringLiteral("SELECT MAX(CODIGONUMERICO(") + campo + QStringLiteral(")) FROM ") +
+                     tabela + CondicaoOpcional(condicao),
                  valores);
     return maior.isNull() ? 1 : maior.toLongLong() + 1;
 }

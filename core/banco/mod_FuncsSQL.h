@@ -24,8 +24,9 @@ void AbreRecordset(QSqlDatabase conn, Recordset& rs, const QString& tabela, cons
 bool ExisteRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
                     const QVariantList& valores = {});
 
-// The largest code of the column (texts counted by their number) among the rows that meet the
-// condition, plus one; 1 when there is none.
+// The largest code of the column (texts counted by their number, texts that are no whole number
+// left out) among the rows that meet the condition, plus one; 1 when there is none. Without a
+// condition, an index on CODIGONUMERICO(campo) makes it one lookup.
 qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tabela,
                      const QString& condicao, const QVariantList& valores = {});
 

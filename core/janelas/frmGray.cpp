@@ -4,9 +4,11 @@
 #include "interface/RegistroJanelas.h"
 #include "interface/Transparencia.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -20,6 +22,8 @@ const QString Fechar = QStringLiteral("Fechar");
 constexpr int PassoOpacidade = 10;
 constexpr int OpacidadeFinal = 130;
 constexpr int IntervaloMs = 10;
+// How much the picture of the main window is darkened (0 to 255).
+constexpr int EscurecimentoPrincipal = 128;
 
 // Shows the window modally and returns when it has closed.
 void MostraModal(QWidget* janela)
@@ -114,7 +118,22 @@ bool frmGray::aoDescarregar()
 void frmGray::showEvent(QShowEvent* e)
 {
     cobrePrincipal();
+    principal_ = QPixmap();
+    if (QWidget* principal = JanelaPrincipal(); principal && principal->isVisible()) {
+        principal_ = principal->grab();
+        posicaoPrincipal_ = principal->geometry().topLeft() - principal->frameGeometry().topLeft();
+    }
     FormularioDialogo::showEvent(e);
+}
+
+void frmGray::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    pintor.fillRect(rect(), Qt::black);
+    if (!principal_.isNull()) {
+        pintor.drawPixmap(posicaoPrincipal_, principal_);
+        pintor.fillRect(rect(), QColor(0, 0, 0, EscurecimentoPrincipal));
+    }
 }
 
 void frmGray::resizeEvent(QResizeEvent* e)

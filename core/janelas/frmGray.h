@@ -2,14 +2,19 @@
 
 #include "interface/Formulario.h"
 
+#include <QPixmap>
+#include <QPoint>
+
 class QLabel;
 class QTimer;
 
-// The dimming backdrop: a borderless black window that lies over the main window, fades in to
-// about half opacity and then opens, modally in front of it, the window whose registered name
-// stands in lblNomeForm. The caller writes that name and runs exec(); exec() returns when the
-// backdrop has closed. The window opened through it, while it unloads, writes "Fechar" into
-// lblNomeForm and starts Timer1 (PedeFechamento does both), and the backdrop unloads itself.
+// The dimming backdrop: a borderless window that lies over the main window, shows it darkened
+// (a picture of it taken as the backdrop shows, so the user still sees the main window where the
+// platform cannot make windows translucent), fades in to about half opacity and then opens, modally
+// in front of it, the window whose registered name stands in lblNomeForm. The caller writes that
+// name and runs exec(); exec() returns when the backdrop has closed. The window opened through it,
+// while it unloads, writes "Fechar" into lblNomeForm and starts Timer1 (PedeFechamento does both),
+// and the backdrop unloads itself.
 class frmGray : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -35,6 +40,7 @@ protected:
     void aoCarregar() override;
     bool aoDescarregar() override;
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -44,4 +50,7 @@ private:
     void abreJanelaNomeada();
     void descarregaFundo();
     void cobrePrincipal();
+
+    QPixmap principal_;       // the main window's client area as the backdrop showed
+    QPoint posicaoPrincipal_; // where that area lies inside the backdrop
 };

@@ -113,6 +113,12 @@ QStringList ConfereArquivo(const Leiaute& leiaute, const QByteArray& conteudo)
             if (numerico && !SoTemDigitos(valor))
                 erros << onde + u": registro %1, campo %2 \"%3\" não é só dígitos"_s.arg(
                                     registro->codigo, c.nome, lida.campos.at(i));
+            if (leiaute.forma == FormaLinha::Separada && c.tamanho > 0 && !numerico &&
+                lida.campos.at(i).size() > c.tamanho)
+                erros << onde + u": registro %1, campo %2 com %3 caracteres, máximo %4"_s
+                                    .arg(registro->codigo, c.nome)
+                                    .arg(lida.campos.at(i).size())
+                                    .arg(c.tamanho);
         }
         lidas << lida;
     }

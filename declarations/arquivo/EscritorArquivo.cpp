@@ -5,6 +5,7 @@
 #include "numeros/Decimal15.h"
 
 #include <QDate>
+#include <QLocale>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -82,6 +83,25 @@ std::optional<double> ComoNumero(const QVariant& v)
     if (!ok)
         return std::nullopt;
     return n;
+}
+
+// The number a number field is given: a value with its decimals, a number or a number's text.
+std::optional<double> NumeroDoCampo(const QVariant& valor)
+{
+    if (valor.typeId() == qMetaTypeId<ValorComCasas>())
+        return valor.value<ValorComCasas>().valor;
+    return ComoNumero(valor);
+}
+
+// A refused value as the user reads it: a number field's value as an amount of its decimals.
+QString TextoDoValor(const Campo& campo, const QVariant& valor)
+{
+    if (campo.tipo != TipoCampo::Numero && campo.tipo != TipoCampo::NumeroCurto)
+        return valor.toString();
+    const std::optional<double> n = NumeroDoCampo(valor);
+    if (!n || !std::isfinite(*n))
+        return valor.toString();
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*n, 'f', campo.casas);
 }
 
 // A whole number of units as digits, its last `casas` after a comma with at least one digit
@@ -169,9 +189,7 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
     case TipoCampo::Numero:
     case TipoCampo::NumeroCurto: {
         const bool comCasas = valor.typeId() == qMetaTypeId<ValorComCasas>();
-        const std::optional<double> n =
-            comCasas ? std::optional<double>(valor.value<ValorComCasas>().valor)
-                     : ComoNumero(valor);
+        const std::optional<double> n = NumeroDoCampo(valor);
         if (!n)
             return u"não é um número"_s;
         if (!std::isfinite(*n))
@@ -250,7 +268,7 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
         const QVariant& valor = campo.tipo == TipoCampo::Fixo ? constante : valores.at(i++);
         const QString motivo = Renderiza(linha, campo, valor, leiaute_);
         if (!motivo.isEmpty()) {
-            falha(codigo, campo.nome, valor.toString(), motivo, documento);
+            falha(codigo, campo.nome, TextoDoValor(campo, valor), motivo, documento);
             passou = false;
         }
         separa();
@@ -269,7 +287,15 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
 void EscritorArquivo::falha(const QString& registro, const QString& campo, const QString& valor,
                             const QString& motivo, const DocumentoArquivo& documento)
 {
-    falhas_ << FalhaArquivo{registro, campo, valor, motivo, documento};
+    falhas_ << FalhaArquivo{registro, campo, valor, motivo, documento, {}};
+}
+
+void EscritorArquivo::nomeiaCaixa(const QString& registro, const QString& campo,
+                                  const QString& caixa)
+{
+    for (FalhaArquivo& f : falhas_)
+        if (f.registro == registro && f.campo == campo)
+            f.caixa = caixa;
 }
 
 void EscritorArquivo::fecha()
@@ -297,12 +323,20 @@ QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas)
     QStringList linhas{u"O arquivo não foi gerado. Corrija os dados abaixo:"_s};
     for (qsizetype i = 0; i < falhas.size() && i < FalhasMostradas; ++i) {
         const FalhaArquivo& f = falhas.at(i);
-        QString linha = u"Registro %1, %2"_s.arg(f.registro, f.campo);
+        QString linha = f.caixa.isEmpty()
+                            ? u"Registro %1, %2"_s.arg(f.registro, f.campo)
+                            : u"\"%1\" (registro %2, %3)"_s.arg(f.caixa, f.registro, f.campo);
         if (!f.valor.isEmpty())
             linha += u" \"%1\""_s.arg(f.valor);
         if (!f.documento.vazio())
             linha += u", documento %1"_s.arg(f.documento.texto());
-        linhas << linha + u": "_s + f.motivo;
+        if (f.documento.data.isValid())
+            linha += u" de %1"_s.arg(f.documento.data.toString(u"dd/MM/yyyy"_s));
+        linha += u": "_s + f.motivo;
+        if (f.documento.data.isValid() && f.motivo == u"valor negativo"_s)
+            linha += u" (corrija a base, a redução ou os valores dessa nota no lançamento de "
+                     "notas fiscais e gere o arquivo de novo)"_s;
+        linhas << linha;
     }
     linhas << u"Total: %1 %2."_s.arg(falhas.size())
                   .arg(falhas.size() == 1 ? u"problema"_s : u"problemas"_s);

@@ -3,15 +3,17 @@
 #include "arquivo/Leiaute.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-// The document a line or a failure belongs to.
+// The document a line or a failure belongs to; a fiscal note also names its issue date.
 struct DocumentoArquivo {
     QString modelo, serie, numero;
+    QDate data = {};
 
     bool vazio() const { return modelo.isEmpty() && serie.isEmpty() && numero.isEmpty(); }
     QString texto() const; // "55/1/123"
@@ -21,6 +23,7 @@ struct DocumentoArquivo {
 struct FalhaArquivo {
     QString registro, campo, valor, motivo;
     DocumentoArquivo documento;
+    QString caixa; // the window's box the user fills for that field; empty for the others
 };
 
 // The one writer of the declaration files. Each line is given as its register's code and the
@@ -42,6 +45,13 @@ public:
     // zero...): the line is left out and the file will not be delivered.
     void falha(const QString& registro, const QString& campo, const QString& valor,
                const QString& motivo, const DocumentoArquivo& documento = {});
+    // A row the file leaves out on purpose and the user should know of; the file is still
+    // delivered, and the window tells these after it.
+    void aviso(const QString& texto) { avisos_ << texto; }
+    const QStringList& avisos() const { return avisos_; }
+    // Names the window's box that a field's value comes from, so its failures point the user
+    // to the box ("Data de recolhimento") rather than to the file's field.
+    void nomeiaCaixa(const QString& registro, const QString& campo, const QString& caixa);
     // Writes the layout's closing registers from the lines written so far.
     void fecha();
 
@@ -72,8 +82,10 @@ private:
     QHash<QString, int> porRegistro_, porBloco_;
     QStringList ordem_;
     QList<FalhaArquivo> falhas_;
+    QStringList avisos_;
 };
 
 // The message of a file that was not written: "O arquivo não foi gerado. Corrija os dados
-// abaixo:", up to 20 of the failures and their count.
+// abaixo:", up to 20 of the failures and their count. An amount shows as an amount ("-1,16"); a
+// note's negative amount says where the user corrects it.
 QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas);

@@ -9,6 +9,8 @@
 #include "programa/EstadoPrograma.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +34,33 @@ void PreenchePeriodoDoMes(QLineEdit* inicio, QLineEdit* fim, int mes, int ano)
     fim->setText(QDate(ano, mes, primeiro.daysInMonth()).toString(u"dd/MM/yyyy"_s));
 }
 
+namespace {
+
+// After the focus jumped to a box by itself: the first key there, when it is a Tab, is taken
+// as the one the user meant for the full box; any key or loss of focus ends it.
+class TabDepoisDoSalto : public QObject {
+public:
+    explicit TabDepoisDoSalto(QObject* alvo) : QObject(alvo) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const bool tab = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Tab;
+            deleteLater();
+            objeto->removeEventFilter(this);
+            return tab;
+        }
+        if (evento->type() == QEvent::FocusOut) {
+            deleteLater();
+            objeto->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
 {
     caixa->setMaxLength(10);
@@ -42,8 +71,11 @@ void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
         },
         MascaraCaixaTexto::Barras::InsereBarrasData);
     QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, proximo] {
-        if (caixa->text().size() == 10 && proximo)
+        if (caixa->text().size() == 10 && proximo) {
             proximo->setFocus();
+            // The user who ends the date with Tab, as in any other box, stays on the next one.
+            proximo->installEventFilter(new TabDepoisDoSalto(proximo));
+        }
     });
 }
 

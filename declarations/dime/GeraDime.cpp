@@ -10,8 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList ModelosEntrada = {u"01"_s, u"06"_s, u"21"_s, u"22"_s, u"55"_s};
-const QStringList ModelosSaida = {u"01"_s, u"55"_s};
+// Entries take the transport documents too (their ICMS is a credit of the month).
+const QStringList ModelosEntrada = {u"01"_s, u"06"_s, u"21"_s, u"22"_s, u"55"_s,
+                                    u"07"_s, u"08"_s, u"8B"_s, u"09"_s, u"10"_s,
+                                    u"11"_s, u"26"_s, u"27"_s, u"57"_s, u"67"_s};
+// Exits take the electronic consumer notes too (their ICMS is a debit of the month).
+const QStringList ModelosSaida = {u"01"_s, u"55"_s, u"65"_s};
 
 Campo Opcao(const QString& nome)
 {
@@ -57,7 +61,8 @@ struct LinhaTributo {
     double base, reducao, aliquota;
 };
 
-// The establishment's ICMS tax rows of the period in one direction, by CFOP.
+// The establishment's ICMS tax rows of the period in one direction, by CFOP. A cancelled
+// document declares nothing.
 QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entradas)
 {
     const QStringList& modelos = entradas ? ModelosEntrada : ModelosSaida;
@@ -74,6 +79,7 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
         u"WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN "
         u"(%1) AND UPPER(t.CdTributo) = 'ICMS' AND n.DtEmissao BETWEEN ? AND ? "
+        u"AND COALESCE(n.SituacaoNotaICMS_IPI, '') <> '02' "
         u"ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s.arg(marcas),
         valores);
     QList<LinhaTributo> linhas;

@@ -7,6 +7,7 @@
 #include "arquivo/Codificacao.h"
 #include "numeros/Decimal15.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -25,7 +26,7 @@ const QString ModeloConsumidor = u"02"_s;
 
 DocumentoArquivo Identifica(const DocumentoSintegra& d)
 {
-    return {d.especie, d.serie, d.nrDoc};
+    return {d.especie, d.serie, d.nrDoc, d.dtEmissao};
 }
 
 // The situation letter of records 50, 51 and 70; an unknown code is a failure.
@@ -40,6 +41,13 @@ std::optional<QString> SituacaoSintegra(const QString& codigo)
     if (l == letras.cend())
         return std::nullopt;
     return *l;
+}
+
+// A cancelled, denied or voided number: its lines declare no amounts.
+bool SemValores(const DocumentoSintegra& d)
+{
+    static const QStringList codigos = {u"02"_s, u"03"_s, u"04"_s, u"05"_s};
+    return codigos.contains(d.situacao.trimmed());
 }
 
 // One product code wherever the file names a product (54, 61R, 74 and 75).
@@ -165,32 +173,33 @@ private:
                              em.contato, em.telefoneContato});
     }
 
+    // Entries and exits in one ascending order of their date, then entries first, by rate and
+    // by document.
     void registro50()
     {
-        for (const auto& [indicador, modelos, emite] :
-             {std::tuple{u"E"_s, ModelosEntrada50, u"T"_s},
-              std::tuple{u"S"_s, ModelosSaida50, u"P"_s}}) {
-            struct Grupo {
-                double aliquota;
-                const DocumentoSintegra* doc;
-            };
-            QList<Grupo> grupos;
+        struct Grupo {
+            double aliquota;
+            const DocumentoSintegra* doc;
+            bool entrada;
+        };
+        QList<Grupo> grupos;
+        for (const auto& [indicador, modelos] :
+             {std::pair{u"E"_s, ModelosEntrada50}, std::pair{u"S"_s, ModelosSaida50}})
             for (const DocumentoSintegra* doc : documentos(indicador, modelos)) {
                 QList<double> aliquotas;
                 for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s))
                     if (!aliquotas.contains(t->aliquota))
                         aliquotas << t->aliquota;
                 for (double a : aliquotas)
-                    grupos << Grupo{a, doc};
+                    grupos << Grupo{a, doc, indicador == u"E"_s};
             }
-            std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-                return a.aliquota != b.aliquota ? a.aliquota < b.aliquota
-                                                : a.doc->cdDoc < b.doc->cdDoc;
-            });
-            for (const Grupo& g : grupos)
-                linha50(*g.doc, g.aliquota,
-                        indicador == u"E"_s ? g.doc->emitente : g.doc->destinatario, emite);
-        }
+        std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
+            return std::tuple(a.doc->dtEntrada, !a.entrada, a.aliquota, a.doc->cdDoc) <
+                   std::tuple(b.doc->dtEntrada, !b.entrada, b.aliquota, b.doc->cdDoc);
+        });
+        for (const Grupo& g : grupos)
+            linha50(*g.doc, g.aliquota, g.entrada ? g.doc->emitente : g.doc->destinatario,
+                    g.entrada ? u"T"_s : u"P"_s);
     }
 
     void linha50(const DocumentoSintegra& doc, double aliquota, const QString& codigoPessoa,
@@ -222,8 +231,12 @@ private:
         }
         if (!p || !temLancamento || !s || !itensOk)
             return;
+        // A cancelled, denied or voided number keeps its line and situation, no amounts.
         double valor = doc.valor;
-        if (!unica) {
+        if (SemValores(doc)) {
+            valor = 0;
+            temBase = isenta = outras = false;
+        } else if (!unica) {
             if (parteDocumento == 0) {
                 e_.falha(u"50"_s, u"Valor total"_s, {}, u"itens da nota somam zero"_s,
                          Identifica(doc));
@@ -254,7 +267,10 @@ private:
                 double valorIpi = 0;
                 std::optional<double> isenta, outras;
                 bool ok = true;
-                for (const TributoSintegra* t : ipi) {
+                // A cancelled, denied or voided number keeps its line, no amounts.
+                const bool semValores = SemValores(*doc);
+                for (const TributoSintegra* t :
+                     semValores ? QList<const TributoSintegra*>() : ipi) {
                     if (t->indicadorBase == u"1"_s)
                         valorIpi += t->valor;
                     std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
@@ -285,8 +301,9 @@ private:
                     continue;
                 e_.escreve(u"51"_s,
                            {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf,
-                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop), doc->valor, valorIpi,
-                            isenta.value_or(0), outras.value_or(0), *s},
+                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop),
+                            semValores ? 0.0 : doc->valor, valorIpi, isenta.value_or(0),
+                            outras.value_or(0), *s},
                            Identifica(*doc));
             }
     }
@@ -295,7 +312,8 @@ private:
     {
         for (const QString& indicador : {u"E"_s, u"S"_s})
             for (const DocumentoSintegra* doc : documentos(indicador, Modelos54))
-                linhas54(*doc, indicador == u"E"_s ? doc->emitente : doc->destinatario);
+                if (!SemValores(*doc)) // a cancelled number has no items to declare
+                    linhas54(*doc, indicador == u"E"_s ? doc->emitente : doc->destinatario);
     }
 
     void linhas54(const DocumentoSintegra& doc, const QString& codigoPessoa)
@@ -389,6 +407,8 @@ private:
         std::optional<double> aliquota;
         bool ok = true;
         for (const DocumentoSintegra* doc : grupo) {
+            if (SemValores(*doc))
+                continue; // its number stays within the range
             ok = lancamento(u"61"_s, *doc) && ok;
             total += doc->valor;
             for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {
@@ -421,7 +441,7 @@ private:
         };
         QMap<QString, Resumo> resumos;
         for (const DocumentoSintegra* doc : documentos(u"S"_s, {ModeloConsumidor})) {
-            if (doc->dtEmissao < p_.inicio || doc->dtEmissao > p_.fim)
+            if (doc->dtEmissao < p_.inicio || doc->dtEmissao > p_.fim || SemValores(*doc))
                 continue;
             QSet<QString> contados;
             for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {
@@ -535,11 +555,23 @@ private:
         if (!ano)
             return;
         for (const InventarioSintegra& i : d_.inventario) {
+            // The year's single total row (the closing's "no stock" among them) names no
+            // product, and record 74 declares goods product by product: it is left out.
+            const QString codigo = CodigoProdutoSintegra(i.produto);
+            if (codigo.isEmpty()) {
+                const double total = i.valor * i.quantidade;
+                e_.aviso(u"O inventário de %1 tem um valor único, sem produto (R$ %2), que o "
+                         u"registro 74 não declara: o arquivo foi gerado sem ele. Para declarar o "
+                         u"estoque, lance o inventário por produto."_s.arg(*ano)
+                             .arg(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                      .toString(std::isnan(total) ? 0.0 : total, 'f', 2)));
+                continue;
+            }
             produtosDoArquivo_ << i.produto;
             // A row without a possession code holds the company's own goods in its hands.
             const QString posse = i.posse.trimmed().isEmpty() ? u"1"_s : i.posse.trimmed();
-            e_.escreve(u"74"_s, {QDate(*ano, 12, 31), CodigoProdutoSintegra(i.produto),
-                                 i.quantidade, i.valor * i.quantidade, posse});
+            e_.escreve(u"74"_s,
+                       {QDate(*ano, 12, 31), codigo, i.quantidade, i.valor * i.quantidade, posse});
         }
     }
 

@@ -150,9 +150,11 @@ void frmSintegra::geraArquivo()
         }
         if (!EntregaDeclaracao(*arquivo, caminho))
             return;
-        Mensagem(u"Registros Gerados. Esse arquivo está localizado em: "_s +
-                     QDir::toNativeSeparators(caminho),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, u"Gerado"_s);
+        QString texto = u"Registros Gerados. Esse arquivo está localizado em: "_s +
+                        QDir::toNativeSeparators(caminho);
+        for (const QString& aviso : arquivo->avisos())
+            texto += u"\n\n"_s + aviso;
+        Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Gerado"_s);
     } catch (const ErroBanco& e) {
         Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
                  IconeMensagem::Critico, u"Aviso"_s);

@@ -94,7 +94,7 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
     return guardadas;
 }
 
-// One group in one transaction; throws ErroBanco (everything rolled back) when a write fails.
+// One group in one savepoint; throws ErroBanco (the group rolled back) when a write fails.
 void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& usos,
                 QList<ResultadoNota>& resultados)
 {
@@ -150,6 +150,7 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     QList<ResultadoNota> resultados(notas.size());
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
+    Transacao chamada(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
         QList<const NotaFiscal*> lidas;
@@ -186,5 +187,6 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         // The group's notes are stored now: the next group reads the keys again.
         respostas.esqueceChaves();
     }
+    chamada.confirma();
     return resultados;
 }

@@ -45,7 +45,10 @@ struct Lugar {
 // a field's name is formed only for its refusal.
 class Conferencia {
 public:
-    explicit Conferencia(qint64 cdDoc) : cdDoc_(cdDoc) {}
+    Conferencia(qint64 cdDoc, const QString& nrDoc)
+        : cdDoc_(cdDoc), nota_(nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(nrDoc))
+    {
+    }
 
     void valor(const char16_t* campo, Centavos c, Lugar lugar = {})
     {
@@ -67,8 +70,27 @@ public:
     {
         if (!recusa_ && d.isValid() && (d.year() < 1900 || d.year() > 2100))
             recusa_ = Recusa(RecusaNota::DataInvalida, campo,
-                             u"Data inválida no campo %1 da nota: %2 (aceita de 01/01/1900 a "
-                             "31/12/2100)."_s.arg(campo, d.toString(u"dd/MM/yyyy"_s)),
+                             u"Data inválida no campo %1 %2: %3 (aceita de 01/01/1900 a "
+                             "31/12/2100)."_s.arg(campo, nota_, d.toString(u"dd/MM/yyyy"_s)),
+                             cdDoc_);
+    }
+    // An issue or entry date the note lacks.
+    void dataExigida(const QString& campo, const QDate& d)
+    {
+        if (!recusa_ && !d.isValid())
+            recusa_ =
+                Recusa(RecusaNota::DataInvalida, campo,
+                       u"Data ausente no campo %1 %2: informe a data."_s.arg(campo, nota_), cdDoc_);
+    }
+    // A text wider than its column.
+    void largura(const QString& campo, const QString& texto, int maximo)
+    {
+        if (!recusa_ && texto.size() > maximo)
+            recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
+                             u"Valor inválido no campo %1 %2...: tem %3 caracteres, e o campo "
+                             "aceita até %4."_s.arg(campo, nota_)
+                                 .arg(texto.size())
+                                 .arg(maximo),
                              cdDoc_);
     }
     void recusa(ResultadoNota r)
@@ -76,18 +98,34 @@ public:
         if (!recusa_)
             recusa_ = std::move(r);
     }
+    // The taxed base, VlBaseCalculo less VlReduce, must not fall below zero.
+    void baseTributada(const TributoItem& t, Lugar lugar)
+    {
+        if (recusa_ || t.reducao <= t.baseCalculo)
+            return;
+        const QString campo = lugar.nome(u"VlBaseCalculo − VlReduce");
+        recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
+                         u"Valor inválido no campo %1 %2: a redução da base (%3) é maior que a "
+                         "base de cálculo (%4) do %5, e a base tributada seria %6. Corrija a base "
+                         "de cálculo ou a redução desse tributo."_s.arg(
+                             campo, nota_, TextoNumero(double(t.reducao) / 100.0),
+                             TextoNumero(double(t.baseCalculo) / 100.0), t.tributo,
+                             TextoNumero(double(t.baseCalculo - t.reducao) / 100.0)),
+                         cdDoc_);
+    }
     const std::optional<ResultadoNota>& resultado() const { return recusa_; }
 
 private:
     void recusaValor(const QString& campo, const QString& texto)
     {
         recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
-                         u"Valor inválido no campo %1 da nota: %2 (aceito de 0,00 a "
-                         "999.999.999.999,99)."_s.arg(campo, texto),
+                         u"Valor inválido no campo %1 %2: %3 (aceito de 0,00 a "
+                         "999.999.999.999,99)."_s.arg(campo, nota_, texto),
                          cdDoc_);
     }
 
     qint64 cdDoc_;
+    QString nota_;
     std::optional<ResultadoNota> recusa_;
 };
 
@@ -155,6 +193,7 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
                 {u"ValorCofinsTrib", t.cofins},
             },
             linha);
+        c.baseTributada(t, linha);
     }
 }
 
@@ -169,10 +208,20 @@ void AparaCodigosNota(NotaFiscal& nota)
 std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const NotaFiscal& nota)
 {
     const CabecalhoNota& h = nota.cabecalho;
-    Conferencia c(h.cdDoc);
+    Conferencia c(h.cdDoc, h.nrDoc.left(LarguraNrDoc));
+    c.largura(u"NrDoc"_s, h.nrDoc, LarguraNrDoc);
+    c.dataExigida(u"DtEmissao"_s, h.dtEmissao);
+    c.dataExigida(u"DtEntrada"_s, h.dtEntrada);
     ConfereValores(c, nota);
     c.data(u"DtEmissao"_s, h.dtEmissao);
     c.data(u"DtEntrada"_s, h.dtEntrada);
+    // A note cannot enter or leave before it was issued; the fiscal files refuse such a date.
+    if (h.dtEmissao.isValid() && h.dtEntrada.isValid() && h.dtEntrada < h.dtEmissao)
+        c.recusa(Recusa(RecusaNota::DataInvalida, u"DtEntrada"_s,
+                        u"A data de entrada/saída da nota (DtEntrada, %1) é anterior à data de "
+                        "emissão (%2)."_s.arg(h.dtEntrada.toString(u"dd/MM/yyyy"_s),
+                                              h.dtEmissao.toString(u"dd/MM/yyyy"_s)),
+                        h.cdDoc));
     if (nota.tributos.isEmpty())
         c.recusa(Recusa(RecusaNota::SemTributos, u"CdCFOP"_s,
                         u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));

@@ -102,7 +102,7 @@ void PoeCabecalho(LinhaTabela& l, const NotaFiscal& nota)
     l.poe(u"VlDesconto"_s, ValorDinheiro(c.desconto));
     l.poe(u"VlFrete"_s, ValorDinheiro(c.frete));
     l.poe(u"VlSeguro"_s, ValorDinheiro(c.seguro));
-    l.poe(u"VlAdm"_s, ValorDinheiro(totais.produtos));
+    l.poe(u"VlAdm"_s, ValorDinheiro(c.valorProdutos.value_or(totais.produtos)));
     l.poe(u"VlImportacao"_s, 0.0);
     l.poe(u"VlContabil"_s, ValorDinheiro(c.valorContabil.value_or(totais.contabil)));
     l.poe(u"EmitenteUf"_s, c.emitenteUf);

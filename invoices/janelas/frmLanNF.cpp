@@ -292,8 +292,8 @@ void frmLanNF::defineModo(int modo)
                                  txtDestinatarioNome, lvwItens,           lvwTribs,
                                  cboSituacaoNota};
     if (modo == 1) {
-        txtCodigo->setText(QString::number(
-            ProximoCodigo(ConexaoBanco, u"CdDoc"_s, u"CLFNotasFiscais"_s, QString())));
+        txtCodigo->setText(
+            QString::number(ProximoCodigoInteiro(ConexaoBanco, u"CdDoc"_s, u"CLFNotasFiscais"_s)));
     } else if (modo == 2) {
         txtCodigo->clear();
     } else if (modo != 3) {

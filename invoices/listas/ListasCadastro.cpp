@@ -44,7 +44,7 @@ TabelaLista LeListaPessoas(QSqlDatabase db, int empresa, const QString& tipo)
 {
     return LeTabela(db,
                     u"SELECT DsPessoa, CdCNPJ, DsMunicipio, CdUF, CdPessoa FROM CGePessoa "
-                    "WHERE CodEmpresa = ? AND TipoRelCom = ? ORDER BY DsPessoa"_s,
+                    "WHERE CodEmpresa = ? AND TipoRelCom = ? ORDER BY DsPessoa COLLATE portugues"_s,
                     {empresa, tipo}, {u"Nome"_s, u"CPF/CNPJ"_s, u"Cidade-Estado"_s, u"Código"_s},
                     [](const Recordset& rs) {
                         return QStringList{rs.text(u"DsPessoa"_s), rs.text(u"CdCNPJ"_s),

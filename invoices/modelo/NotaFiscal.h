@@ -38,6 +38,9 @@ struct CabecalhoNota {
     // The accounting value as stored or as a file gives it; without it the save writes the sum
     // over the tax rows.
     std::optional<Centavos> valorContabil;
+    // The goods value (VlAdm) as a file gives it; without it the save writes one rounding of
+    // the sum of quantity × price.
+    std::optional<Centavos> valorProdutos;
     // Further header columns to write (the NF-e columns of an import); a saved note keeps the
     // stored columns not written here.
     ColunasExtras outros;
@@ -67,6 +70,16 @@ struct ItemNota {
     ColunasExtras outros;
 };
 
+// One tax row of an item (CLFNFItensTrib). Its amounts mean the same whoever writes the row (the
+// invoice form or any XML import) and whoever reads it (books, assessment, summaries,
+// declarations):
+// - `baseCalculo` (VlBaseCalculo): the full base, before any reduction;
+// - `reducao` (VlReduce): what the base was reduced by; the taxed base is always
+//   VlBaseCalculo − VlReduce, never below zero. An imported ICMS row stores the file's reduced
+//   base <vBC> plus the reduction (pRedBC × vBC ÷ (100 − pRedBC)) in VlBaseCalculo; an IPI row
+//   carries no ICMS reduction (0);
+// - `aliquota` (VlAliquota): the rate in per cent, as stored;
+// - `valor` (ValorTrib): the tax, worked out on the taxed base (or as the file gives it).
 struct TributoItem {
     QString produto, tributo, cfop, base;
     double aliquota = 0;

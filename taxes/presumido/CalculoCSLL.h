@@ -23,3 +23,6 @@ using ValoresCSLL = std::array<qint64, 15>;
 TabelaApuracao CalculaCSLL(const SomasCSLL& somas, const ValoresCSLL& valores);
 
 inline constexpr int LinhaCSLLAPagar = 32;
+// Rows 1 and 2: the gross revenue at 12 % and 32 %; row 20: the contribution at 9 %.
+inline constexpr int LinhaCSLLReceitas = 1;
+inline constexpr int LinhaCSLLApurada = 20;

@@ -39,3 +39,6 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& somas, const ValoresIRPJ& valores,
                            const QDate& inicioAtividade, const PeriodoApuracao& periodo);
 
 inline constexpr int LinhaIRPJAPagar = 34;
+// Rows 1 to 4: the gross revenue at 1,6 %, 8 %, 16 % and 32 %; row 24: the tax at 15 %.
+inline constexpr int LinhaIRPJReceitas = 1;
+inline constexpr int LinhaIRPJAliquota = 24;

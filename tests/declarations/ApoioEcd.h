@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ApoioDeclaracoes.h"
+#include "nucleo/Gravacao.h"
 #include "sped/contabil/GeraEcd.h"
+
+#include <initializer_list>
 
 // A company of the presumed-profit books with a small chart of its own variant, linked to the
 // referential chart, its accountant and legal representative, and the year 2024 closed: an
@@ -83,6 +86,31 @@ protected:
             {codigo, QString::fromLatin1(nome), n[0], n[1], n[2], n[3], n[4]});
         if (n[4])
             referencia(codigo, "9.99." + QByteArray::number(codigo));
+    }
+
+    struct ContaTeste {
+        int codigo;
+        QList<int> n;
+        const char* nome;
+    };
+    void contasLP(std::initializer_list<ContaTeste> contas) const
+    {
+        for (const ContaTeste& c : contas)
+            contaLP(c.codigo, c.n, c.nome);
+    }
+
+    // An entry of the presumed-profit books posted through the entry save.
+    void gravaLP(const QDate& data, int debito, int credito, double valor) const
+    {
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = QStringLiteral("LP");
+        g.lancamento.debito = debito;
+        g.lancamento.credito = credito;
+        g.lancamento.lancamento = data;
+        g.lancamento.historico = QStringLiteral("LANCAMENTO");
+        g.lancamento.valor = valor;
+        GravaLancamento(db(), g);
     }
 
     void referencia(int conta, const QByteArray& nivel, int empresa = 0) const

@@ -23,6 +23,8 @@ protected:
         programaAnterior_ = ProgramaAtual();
         DefineRelogioDeclaracoes([agora] { return agora; });
         NomeEmpresaAtual = nomeEmpresa;
+        // The accountant's municipality, which the 0100 of the EFD files carries.
+        this->sql("UPDATE contabilista SET codmuniibge = 4205407");
     }
     void TearDown() override
     {

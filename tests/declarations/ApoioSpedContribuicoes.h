@@ -13,6 +13,7 @@ protected:
         sql("UPDATE empresas SET codmuniibge = '4205407', tipoatividade = 'CO', "
             "inscricao = '12345' WHERE codigo_empresa = ?",
             {Empresa});
+        sql("UPDATE contabilista SET codmuniibge = 4205407");
         sql("DELETE FROM planoLPSS WHERE codempresa = 0 AND Codigo NOT IN (1, 4, 5, 30, 35, 40, "
             "216, 219, 223, 374, 445)");
         sql("UPDATE planoLPSS SET LP = TRUE WHERE Codigo = 5");
@@ -26,11 +27,15 @@ protected:
     }
 
     // The PIS and COFINS of a document: on its header and, at 0,65 % and 3 % of their bases,
-    // on its tax rows, which also carry the document's direction.
+    // on its tax rows, which also carry the document's direction and, where the row has none,
+    // the item's value as the note save stores it (its base here).
     void contribuicoes(int cdDoc, double pis, double cofins) const
     {
         sql("UPDATE CLFNotasFiscais SET ValorPis = ?, ValorCofins = ? WHERE CdDoc = ?",
             {pis, cofins, cdDoc});
+        sql("UPDATE CLFNFItensTrib SET VlFinalItem = VlBaseCalculo WHERE CdDoc = ? AND "
+            "VlFinalItem = 0",
+            {cdDoc});
         sql("UPDATE CLFNFItensTrib SET ValorPisTrib = CASE WHEN ? THEN VlBaseCalculo * 0.0065 "
             "ELSE 0 END, ValorCofinsTrib = CASE WHEN ? THEN VlBaseCalculo * 0.03 ELSE 0 END, "
             "IndicadorESTrib = (SELECT IndicadorES FROM CLFNotasFiscais n WHERE n.CdDoc = "

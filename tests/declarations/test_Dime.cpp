@@ -77,6 +77,13 @@ TEST_P(DimeTeste, MesComDebitoECredito)
     const EscritorArquivo e = gera();
     EXPECT_EQ(e.falhas().size(), 0);
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"dime_fevereiro.txt"_s);
+    // By hand: debits 1 000,00 x 17 % = 170,00, credits 500,00 x 12 % = 60,00, 110,00 due;
+    // record 98 counts the 21 lines from 20 to 33, record 99 all 23 lines.
+    const QStringList linhas = e.textoLinhas();
+    for (const QString& l : {u"250499000000000000017000"_s, u"260599000000000000006000"_s,
+                             u"300999800000000000011000"_s, u"98  00021"_s, u"99  0002300001"_s})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+    EXPECT_EQ(linhas.size(), 23);
 }
 
 TEST_P(DimeTeste, SaldoCredorVaiParaOMesSeguinteENaoDeveNada)
@@ -104,6 +111,31 @@ TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
     EXPECT_EQ(apuracao, (QStringList{u"300901000000000000000030"_s, u"300904000000000000000030"_s,
                                      u"300905000000000000000030"_s, u"300908000000000000000030"_s,
                                      u"331211449100320240000000000000000010014000000000000000"_s}));
+}
+
+// A cancelled NF-e of 1 554,00 (ICMS 264,18) declares nothing; the ICMS of a CT-e taken in
+// (180,00 at 12 %) is a credit and that of an NFC-e (100,00 at 17 %) a debit: D becomes
+// 170,00 + 17,00 = 187,00 and C 60,00 + 21,60 = 81,60.
+TEST_P(DimeTeste, CanceladaNaoContaTransporteCreditaENfceDebita)
+{
+    documento({8, "S", "65", "1", "80", "E1", "", {2024, 2, 20}, {2024, 2, 20}, 8, "5102", 100});
+    tributo({8, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+    documento(
+        {6, "S", "55", "1", "60", "E1", "C1", {2024, 2, 14}, {2024, 2, 14}, 6, "5102", 1554, "02"});
+    tributo({6, "P1", "ICMS", "1", 1554, 17, 264.18, "000", "5102"});
+    documento({7, "E", "57", "1", "70", "T1", "E1", {2024, 2, 15}, {2024, 2, 15}, 7, "1352", 180});
+    tributo({7, "P1", "ICMS", "1", 180, 12, 21.6, "000", "1352"});
+    const EscritorArquivo e = gera();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    const QStringList linhas = e.textoLinhas();
+    EXPECT_TRUE(linhas.contains(u"220101352"_s + u"18000"_s.rightJustified(17, u'0') +
+                                u"18000"_s.rightJustified(17, u'0') +
+                                u"2160"_s.rightJustified(17, u'0') + QString(34, u'0')));
+    for (const QString& l : {u"240301000000000000068000"_s, u"240303000000000000008160"_s,
+                             u"240306000000000000110000"_s, u"240308000000000000018700"_s,
+                             u"250499000000000000018700"_s, u"260599000000000000008160"_s})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+    EXPECT_EQ(LinhasDaApuracao(e).value(4), u"300912000000000000010540"_s);
 }
 
 TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)

@@ -1,4 +1,8 @@
 #include "ApoioEcd.h"
+#include "encerramento/PlanoEncerramento.h"
+#include "modelos/Demonstrativo.h"
+#include "nucleo/ProgramaDemonstracoes.h"
+#include "nucleo/Saldos.h"
 #include "sped/contabil/LeiauteEcd.h"
 
 #include <functional>
@@ -136,36 +140,68 @@ TEST_P(EcdTeste, FalhasNomeiamOQueFalta)
     EXPECT_EQ(e.totalLinhas(), 0);
 }
 
-// The income statement's cost lines: opening stock from the stock group's balance of the year
-// before, purchases of the year, the cost of goods sold from both less the year's inventory, the
-// closing inventory; then the result line from the result account's movement on 31 December.
-TEST_P(EcdTeste, ResultadoPelasChavesDoCusto)
+// The year's result agrees across the file and with the income statement: entries posted
+// through the entry save, the year closed by the closing (stock variation into the cost of goods
+// sold, then the result accounts into equity). By hand: sales 1.500,00, cost of goods sold
+// 1.000,00 + 500,00 - 300,00 = 1.200,00, rent 200,50: a profit of 99,50.
+TEST_P(EcdTeste, ResultadoIgualNoI355NoJ150ENoDemonstrativo)
 {
-    contaLP(1024, {4, 1, 0, 0, 0}, "CUSTOS");
-    contaLP(1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS");
-    contaLP(1026, {4, 1, 1, 1, 0}, "CMV");
-    contaLP(373, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL");
-    contaLP(374, {4, 1, 1, 1, 2}, "COMPRAS");
-    contaLP(378, {4, 1, 1, 1, 6}, "CUSTO DAS VENDAS");
-    contaLP(379, {4, 1, 1, 1, 7}, "ESTOQUE FINAL");
+    contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
+              {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},
+              {1026, {4, 1, 1, 1, 0}, "CMV"},
+              {373, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL"},
+              {374, {4, 1, 1, 1, 2}, "COMPRAS"},
+              {378, {4, 1, 1, 1, 6}, "CUSTO DAS VENDAS"},
+              {379, {4, 1, 1, 1, 7}, "ESTOQUE FINAL"}});
+    sql("DELETE FROM lancamentos WHERE lancamento >= ?", {QDate(2024, 1, 1)});
+    sql("DELETE FROM encerramentos");
     lancaLP({2023, 8, 1}, Estoque, Capital, 1000, "ESTOQUE");
-    lancaLP({2024, 4, 1}, 374, Caixa, 500, "COMPRA");
+    gravaLP({2024, 2, 29}, Custos, Caixa, 200.5);
+    gravaLP({2024, 3, 15}, Caixa, Vendas, 1500);
+    gravaLP({2024, 4, 1}, 374, Caixa, 500);
     sql("INSERT INTO inventario (codempresa, ano, valor, quantidade, unico) VALUES (?, 2024, 300, "
         "1, TRUE)",
         {Empresa});
-    for (const int conta : {373, 374, 378, 379})
-        lancaLP({2024, 12, 31}, Lucros, conta, 1, "SALDO DA CONTA: CUSTO", true);
+    PedidoEncerramento fecha;
+    fecha.empresa = Empresa;
+    fecha.programa = &DemonstracoesBrevant();
+    fecha.data = fecha.dataProposta = {2024, 12, 31};
+    fecha.estoqueInicial = 100000;
+    fecha.estoqueFinal = ValorInventario(db(), Empresa, 2024);
+    ASSERT_EQ(
+        ExecutaEncerramento(db(), fecha, PlanejaEncerramento(db(), fecha), {2025, 1, 10}).situacao,
+        SituacaoEncerramento::Encerrado);
+
     const EscritorArquivo e = GeraEcd(db(), pedido());
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    // The balances just before the closing into equity: 1.500,00 - 1.200,00 - 200,50 = 99,50.
+    EXPECT_EQ(Linhas(e, u"I355"_s),
+              (QStringList{u"|I355|3.1.1.1.1||1500,00|C|"_s, u"|I355|4.1.1.1.6||1200,00|D|"_s,
+                           u"|I355|4.2.1.1.1||200,50|D|"_s}));
+    // The cost's parts (opening stock, purchases, closing stock) are subtotals; revenue less
+    // expenses is the result line.
     EXPECT_EQ(Linhas(e, u"J150"_s),
               (QStringList{u"|J150|3.1.1.1.1|5|VENDAS A VISTA|1500,00|R|||"_s,
                            u"|J150|4.1.1.1.1|5|ESTOQUE INICIAL|1000,00|P|||"_s,
-                           u"|J150|4.1.1.1.2|5|COMPRAS|500,00|D|||"_s,
-                           u"|J150|4.1.1.1.6|5|CUSTO DAS VENDAS|1200,00|N|||"_s,
+                           u"|J150|4.1.1.1.2|5|COMPRAS|500,00|P|||"_s,
+                           u"|J150|4.1.1.1.6|5|CUSTO DAS VENDAS|1200,00|D|||"_s,
                            u"|J150|4.1.1.1.7|5|ESTOQUE FINAL|300,00|N|||"_s,
                            u"|J150|4.2.1.1.1|5|ALUGUEIS|200,50|D|||"_s,
-                           u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|1295,50|P|||"_s}));
-    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+                           u"|J150|2.4.5.1.1|5|LUCROS OU PREJUIZOS ACUMULADOS|99,50|P|||"_s}));
+    // "E" marks the three entries into equity; the five of the stock variation are ordinary.
+    const QStringList diario = Linhas(e, u"I200"_s);
+    EXPECT_EQ(diario.filter(u"|E|"_s).size(), 3);
+    EXPECT_EQ(diario.filter(u"|31122024|"_s).size(), 8);
+    const Demonstrativo dre =
+        MontaDemonstrativoResultado(db(), {Empresa, &DemonstracoesBrevant()}, 2024, 12);
+    EXPECT_EQ(dre.resultado, -9950) << "the income statement's profit";
+
+    // A file whose lines disagree is flagged by the structural check.
+    QByteArray alterado = e.conteudo();
+    alterado.replace("|I355|4.1.1.1.6||1200,00|D|", "|I355|4.1.1.1.6||1000,00|D|");
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), alterado),
+              QStringList{u"I355: saldos antes do encerramento 299.50, resultado do J150 99.50"_s});
 }
 
 // An account whose only movement of the month is an entry of the other books is listed with

@@ -104,20 +104,24 @@ TEST_P(EcfTeste, Bloco9ContaOQueFoiEscrito)
     }
 }
 
+// A quarter with revenue in the books takes the books' computation (the first: the sale of
+// 1.500,00 at 8 % and 12 %: 1.500,00 x 8 % x 15 % = 18,00 and 1.500,00 x 12 % x 9 % = 16,20);
+// the others what the dialog typed.
 TEST_P(EcfTeste, QuartosPresumidosESocios)
 {
     PedidoEcf p = pedidoEcf();
     p.trimestres[1] = {10000000, 10000000, 0, 1};
     const EscritorArquivo e = GeraEcf(db(), p);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
-    const QStringList t1{u"|P030|01012024|31032024|T01|"_s, u"|P200|4||100000,00|"_s,
-                         u"|P300|3||1200,00|"_s, u"|P400|2||100000,00|"_s, u"|P500|2||1080,00|"_s};
+    const QStringList t1{u"|P030|01012024|31032024|T01|"_s, u"|P200|4||1500,00|"_s,
+                         u"|P300|3||18,00|"_s, u"|P400|2||1500,00|"_s, u"|P500|2||16,20|"_s};
     const QStringList& linhas = e.textoLinhas();
     const qsizetype i = linhas.indexOf(t1.first());
     ASSERT_GE(i, 0);
     EXPECT_EQ(linhas.mid(i, 5), t1);
     EXPECT_TRUE(linhas.contains(u"|P300|3||240,00|"_s));
     EXPECT_TRUE(linhas.contains(u"|P500|2||2880,00|"_s));
+    EXPECT_TRUE(linhas.contains(u"|P300|3||1200,00|"_s));
     EXPECT_EQ(Linhas(e, u"Y600"_s),
               (QStringList{u"|Y600|01012010||105|PF|11122233344|ANA SOCIA|02|66,67|66,67|||1500|"
                            u"1234,5|0|33,33|0|"_s,
@@ -237,6 +241,61 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
     }
     EXPECT_EQ(valor("SELECT email FROM empresas WHERE codigo_empresa = ?", {Empresa}).toString(),
               u"fiscal@loja.com.br"_s);
+}
+
+// The P block takes the IRPJ and CSLL windows' computation of the books: the third quarter's
+// entries, posted through the entry save, hold sales of 10.000,00, services of 5.000,00 and
+// financial income of 200,00. By hand: IRPJ (10.000,00 x 8 % + 5.000,00 x 32 % + 200,00) x 15 %
+// = 390,00; CSLL (10.000,00 x 12 % + 5.000,00 x 32 % + 200,00) x 9 % = 270,00.
+TEST_P(frmSpedContFiscalTeste, TrimestreDosLivrosTemAApuracaoDasJanelas)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    contasLP({{1030, {3, 1, 1, 3, 0}, "SERVICOS"},
+              {1031, {3, 1, 1, 3, 1}, "SERVICOS PRESTADOS"},
+              {1032, {3, 3, 0, 0, 0}, "OUTRAS RECEITAS"},
+              {1033, {3, 3, 1, 0, 0}, "RECEITAS FINANCEIRAS"},
+              {1034, {3, 3, 1, 1, 0}, "RENDIMENTOS"},
+              {1035, {3, 3, 1, 1, 6}, "RENDIMENTOS DE APLICACOES"}});
+    sql("DELETE FROM encerramentos");
+    gravaLP({2024, 7, 10}, Caixa, Vendas, 6000);
+    gravaLP({2024, 8, 20}, Caixa, Vendas, 4000);
+    gravaLP({2024, 9, 5}, Caixa, 1031, 5000);
+    gravaLP({2024, 9, 30}, Caixa, 1035, 200);
+    encerra(2024, true, true);
+
+    std::unique_ptr<frmSpedContFiscal> janela = abre();
+    const QString destino = banco->arquivo(u"ecf_livros.txt"_s);
+    janela->txtCaminho->setText(destino);
+    QuandoModal([](QWidget* w) {
+        auto* d = qobject_cast<frmSpedContFiscalTrimestres*>(w);
+        ASSERT_TRUE(d);
+        // The third quarter shows the books' revenue, its largest share's rate, and takes no
+        // typing; the second and fourth, without books, are typed.
+        EXPECT_EQ(d->txtReceitaBrutaImpRenda[2]->text(), u"15.000,00"_s);
+        EXPECT_TRUE(d->txtReceitaBrutaImpRenda[2]->isReadOnly());
+        EXPECT_EQ(d->cboPercentualImpRenda[2]->currentText(), u"4 - 8%"_s);
+        EXPECT_FALSE(d->cboPercentualImpRenda[2]->isEnabled());
+        for (const int i : {1, 3}) {
+            d->txtReceitaBrutaImpRenda[i]->setText(u"1.000,00"_s);
+            d->cboPercentualImpRenda[i]->setCurrentIndex(1);
+            d->cboPercentualCSLL[i]->setCurrentIndex(0);
+        }
+        d->cmdConfirma->click();
+    });
+    RoteiroMensagens gerado;
+    janela->cmdGerar->click();
+    ASSERT_EQ(gerado.textos(),
+              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+    const QByteArray conteudo = Conteudo(destino);
+    EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
+    EXPECT_TRUE(conteudo.contains("|P030|01072024|30092024|T03|\r\n|P200|4||10000,00|\r\n"
+                                  "|P200|8||5000,00|\r\n|P300|3||390,00|\r\n"
+                                  "|P400|2||10000,00|\r\n|P400|4||5000,00|\r\n"
+                                  "|P500|2||270,00|\r\n"))
+        << conteudo.toStdString();
+    // The typed quarters: 1.000,00 x 8 % x 15 % = 12,00.
+    EXPECT_TRUE(conteudo.contains("|P030|01102024|31122024|T04|\r\n|P200|4||1000,00|\r\n"
+                                  "|P300|3||12,00|\r\n"));
 }
 
 // Cancelling the e-mail box or the quarters writes nothing.

@@ -138,9 +138,23 @@ TEST(EscritorArquivo, ContaLinhasPorRegistroEBlocoEColetaFalhasComODocumento)
               u"Total: 1 problema."_s);
 }
 
+// A note's negative amount is shown as an amount, with the note's date and where to correct it.
+TEST(EscritorArquivo, ValorNegativoDeUmaNotaMostraOValorEOQueFazer)
+{
+    Leiaute l = UmCampo(CampoNumero(u"VL_BC_ICMS"_s, 0, 2), FormaLinha::Separada);
+    l.registros[0].codigo = u"C190"_s;
+    EscritorArquivo e(l);
+    EXPECT_FALSE(
+        e.escreve(u"C190"_s, {209.29 - 210.45}, {u"55"_s, u"1"_s, u"47678"_s, QDate(2024, 3, 5)}));
+    EXPECT_EQ(TextoFalhasArquivo(e.falhas()).split(u'\n').value(1),
+              u"Registro C190, VL_BC_ICMS \"-1,16\", documento 55/1/47678 de 05/03/2024: valor "
+              "negativo (corrija a base, a redução ou os valores dessa nota no lançamento de notas "
+              "fiscais e gere o arquivo de novo)"_s);
+}
+
 TEST(EscritorArquivo, MensagemMostraVinteFalhasEOTotal)
 {
-    QList<FalhaArquivo> falhas(25, FalhaArquivo{u"50"_s, u"CFOP"_s, {}, u"obrigatório"_s, {}});
+    QList<FalhaArquivo> falhas(25, FalhaArquivo{u"50"_s, u"CFOP"_s, {}, u"obrigatório"_s, {}, {}});
     const QStringList linhas = TextoFalhasArquivo(falhas).split(u'\n');
     EXPECT_EQ(linhas.size(), 22);
     EXPECT_EQ(linhas.last(), u"Total: 25 problemas."_s);

@@ -83,6 +83,33 @@ TEST_P(JanelasDeclaracoesTeste, SintegraDoMesPelaJanelaConfirmaAInscricaoEGravaO
     EXPECT_FALSE(janela->isVisible());
 }
 
+// February after a closing "without stock": the file is written and the final message tells
+// that the year's single value was left out of record 74.
+TEST_P(JanelasDeclaracoesTeste, SintegraDeFevereiroAvisaDoInventarioSemProduto)
+{
+    sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
+        "VALUES (?, 2023, TRUE, 'Valor final do estoque', '-', 1, 0)",
+        {Empresa});
+    std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    janela->cboMeses->activated(1);
+    const QString destino = banco->arquivo(u"Sintegra.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerarArquivo->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"Registros Gerados. Esse arquivo está localizado em: "_s +
+                          QDir::toNativeSeparators(destino) +
+                          u"\n\nO inventário de 2023 tem um valor único, sem produto (R$ 0,00), "
+                          u"que o registro 74 não declara: o arquivo foi gerado sem ele. Para "
+                          u"declarar o estoque, lance o inventário por produto."_s});
+    EXPECT_EQ(ConfereArquivo(LeiauteSintegra(), Conteudo(destino)), QStringList());
+    EXPECT_FALSE(janela->isVisible());
+}
+
 TEST_P(JanelasDeclaracoesTeste, SintegraSemDataOuComPeriodoInvertidoPedeAData)
 {
     std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));

@@ -2,6 +2,8 @@
 #include "sintegra/GeraSintegra.h"
 #include "sintegra/LeiauteSintegra.h"
 
+#include <QMap>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -117,6 +119,36 @@ protected:
     int passos = 0; // steps of the last run
 };
 
+// The lines of the file counted by type, as record 90 totals them: 61R with 61, the types 10,
+// 11 and 90 in the general total "99" only.
+QMap<QString, int> LinhasPorTipo(const QStringList& linhas)
+{
+    QMap<QString, int> n;
+    for (const QString& l : linhas) {
+        const QString tipo = l.left(2);
+        if (tipo != u"10"_s && tipo != u"11"_s && tipo != u"90"_s)
+            ++n[tipo];
+        ++n[u"99"_s];
+    }
+    return n;
+}
+
+// The pairs of type and count that the records 90 carry (positions 31 to 125).
+QMap<QString, int> TotaisDoRegistro90(const QStringList& linhas)
+{
+    QMap<QString, int> n;
+    for (const QString& l : linhas) {
+        if (!l.startsWith(u"90"_s))
+            continue;
+        for (int i = 30; i + 10 <= 125; i += 10) {
+            const QString par = l.mid(i, 10);
+            if (!par.trimmed().isEmpty())
+                n[par.left(2)] += par.mid(2).toInt();
+        }
+    }
+    return n;
+}
+
 TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
 {
     const struct {
@@ -136,6 +168,7 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
             << c.golden << " "
             << (e.temFalhas() ? TextoFalhasArquivo(e.falhas()).toStdString() : std::string());
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        EXPECT_EQ(TotaisDoRegistro90(e.textoLinhas()), LinhasPorTipo(e.textoLinhas())) << c.golden;
         // The progress follows every batch and family; the inventory is one batch more.
         EXPECT_LE(passos, PassosSintegra()) << c.golden;
         EXPECT_EQ(
@@ -144,6 +177,60 @@ TEST_P(SintegraTeste, ArquivosDoMesDoInventarioEDeUmPeriodoVazio)
                 (AnoInventarioSintegra(PerfilSintegraDoPrograma(c.programa), c.inicio) ? 0 : 1))
             << c.golden;
     }
+}
+
+// Records 50 in ascending order of their date, entries and exits together; a cancelled exit
+// keeps its line and situation but declares no amounts.
+TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
+{
+    documento(
+        {10, "S", "55", "1", "900", "E1", "C1", {2024, 3, 2}, {2024, 3, 2}, 10, "5102", 500, "02"});
+    item(10, "P1", 1, 500);
+    tributo({10, "P1", "ICMS", "1", 500, 17, 85, "000", "5102"});
+    documento(
+        {11, "E", "55", "1", "901", "F1", "E1", {2024, 3, 20}, {2024, 3, 20}, 11, "1102", 200});
+    item(11, "P1", 1, 200);
+    tributo({11, "P1", "ICMS", "1", 200, 12, 24, "000", "1102"});
+    const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    QStringList datas, numeros;
+    QString cancelada;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"50"_s)) {
+            datas << l.mid(30, 8);
+            numeros << l.mid(45, 6);
+            if (l.mid(45, 6) == u"000900"_s)
+                cancelada = l;
+        }
+    EXPECT_EQ(numeros,
+              (QStringList{u"004521"_s, u"004521"_s, u"000900"_s, u"000901"_s, u"234567"_s}));
+    QStringList ordenadas = datas;
+    ordenadas.sort();
+    EXPECT_EQ(datas, ordenadas);
+    EXPECT_EQ(cancelada.mid(56, 65), QString(65, u'0'));
+    EXPECT_EQ(cancelada.mid(121), u"1700S"_s);
+}
+
+// The year's single-value rows name no product (the closing's "no stock" and a total typed
+// for the year): record 74 declares goods product by product, so they are left out with a
+// notice, and the file is written with the product rows.
+TEST_P(SintegraTeste, InventarioDeValorUnicoSemProdutoFicaForaComAviso)
+{
+    sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
+        "VALUES (?, 2023, TRUE, 'Valor final do estoque', '-', 1, 0)",
+        {Empresa});
+    sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "
+        "VALUES (?, 2023, TRUE, 'Mercadorias', 'UND', 1, 12345.6)",
+        {Empresa});
+    const EscritorArquivo e = gera({2024, 2, 1}, {2024, 2, 29}, Programa::Tervano);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    EXPECT_EQ(e.linhas(u"74"_s), 2); // P1 and P2
+    const QString aviso = u"O inventário de 2023 tem um valor único, sem produto (R$ %1), que o "
+                          u"registro 74 não declara: o arquivo foi gerado sem ele. Para declarar "
+                          u"o estoque, lance o inventário por produto."_s;
+    EXPECT_EQ(e.avisos(), (QStringList{aviso.arg(u"0,00"_s), aviso.arg(u"12.345,60"_s)}));
 }
 
 TEST_P(SintegraTeste, DocumentoSemPessoaOuLancamentoImpedeOArquivo)

@@ -1,9 +1,23 @@
+#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedContribuicoes.h"
+#include "JanelasImpostos.h"
+#include "TotaisSped.h"
 #include "banco/Transacao.h"
+#include "gravacao/GravaNota.h"
+#include "interface/Mensagens.h"
+#include "interface/RegistroJanelas.h"
+#include "modelo/CalculosNota.h"
+#include "presumido/janelas/JanelaApuracao.h"
+#include "programa/EstadoPrograma.h"
+
+#include "programa/CentavosExatos.h"
 #include "sped/contribuicoes/ApuracaoContribuicoes.h"
 #include "sped/contribuicoes/BlocosContribuicoes.h"
 #include "sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +42,10 @@ TEST_P(SpedContribuicoesTeste, MesSemDocumentosTemTodosOsBlocosVazios)
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
     EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_contribuicoes_vazio.txt"_s);
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"M200"_s, 9) + t.soma(u"M600"_s, 9), 0);
+    EXPECT_EQ(t.linhas(u"M210"_s) + t.linhas(u"M610"_s), 0);
 }
 
 // Goods, services, electronic invoices, consumer and transport notes of one month: every
@@ -38,6 +56,22 @@ TEST_P(SpedContribuicoesTeste, MesComDocumentosDeCadaModelo)
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
     EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_contribuicoes_marco.txt"_s);
+    // By hand: the taxed bases are goods 1000 + 500 (101), services 3 x 100 (9), the NF-e 200
+    // (501), the consumer note 100,50 (201) and the transport notes 120 + 80: 2300,50, at 0,65 %
+    // 14,95 and at 3 % 69,02 (69,015); the NF-e 502 without contributions is 100 of exempt
+    // revenue; the entries and the cancelled notes add nothing.
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    for (const char* r : {"M210", "M610"}) {
+        EXPECT_EQ(t.soma(QString::fromLatin1(r), 3), 230050) << r;
+        EXPECT_EQ(t.soma(QString::fromLatin1(r), 4), 230050) << r;
+    }
+    EXPECT_EQ(t.soma(u"M210"_s, 16), 1495);
+    EXPECT_EQ(t.soma(u"M200"_s, 9), 1495);
+    EXPECT_EQ(t.soma(u"M610"_s, 16), 6902);
+    EXPECT_EQ(t.soma(u"M600"_s, 9), 6902);
+    EXPECT_EQ(t.soma(u"M400"_s, 3), 10000);
+    EXPECT_EQ(t.soma(u"M800"_s, 3), 10000);
 }
 
 // The file's own checks find a line whose contribution is not its base at the rate, an A100
@@ -57,7 +91,7 @@ TEST_P(SpedContribuicoesTeste, ConferenciaAcusaAliquotaSomasBlocoMEOrdem)
           Caso{"|A170|3|P3|SERVICO|100|3,34|", "|A170|3|P3|SERVICO|100|3,35|",
                "A100 VL_DESC 10, as A170 somam 10,01"},
           Caso{"|M200|0|0|0|0|0|0|0|14,95|0|0|14,95|14,95|", "|M200|0|0|0|0|0|0|0|15|0|0|15|15|",
-               "M200 diz 15,00, as linhas de detalhe somam 14,95"},
+               "M200 diz 15,00, o M210 dá 14,95"},
           Caso{"|M400|07|100|||", "|M400|07|90|||",
                "M400 diz 90,00, as linhas de detalhe somam 100,00"},
           Caso{"|F001|1|\r\n|F990|2|\r\n|I001|1|\r\n|I990|2|\r\n",
@@ -88,8 +122,8 @@ TEST_P(SpedContribuicoesTeste, LinhasAusentesEValorVazioSaoFalhasDoDocumento)
           Caso{"DELETE FROM CLFNFItens WHERE CdDoc = 9", "D200", "COD_ITEM", "07/1/15"},
           Caso{"UPDATE CLFNotasFiscais SET VlFrete = NULL WHERE CdDoc = 2", "C100", "VL_FRT",
                "01/1/77"},
-          Caso{"UPDATE CLFNFItensTrib SET VlBaseCalculo = NULL WHERE CdDoc = 5", "C181", "VL_ITEM",
-               "55/1/501"}}) {
+          Caso{"UPDATE CLFNFItensTrib SET VlFinalItem = NULL WHERE CdDoc = 5", "C180",
+               "VL_TOT_ITEM", "55/1/501"}}) {
         SCOPED_TRACE(c.sql);
         Transacao t(db());
         sql(c.sql);
@@ -134,6 +168,157 @@ TEST_P(SpedContribuicoesTeste, DiaDeTransporteEProdutoSoComPis)
     EXPECT_EQ(Linha(e, u"C185"_s), u"|C185|07|5102|80|0|0|3|||0||"_s);
     EXPECT_EQ(Linha(e, u"M800"_s), u"|M800|07|80|||"_s);
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
+// The contribution of the month is its base times the rate: three items of 1,00 at 0,65 %
+// give detail lines of 0,01 each, and with an NFC-e of 200,00 (whose ICMS base is reduced to
+// 120,00) the base of 203,00 gives 1,32, not the lines' 1,33. The NFC-e has its own C180; a
+// cancelled one adds nothing.
+TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
+{
+    produto("P3", "", "SERVICO");
+    const QDate dia{2024, 3, 8};
+    documento({30, "S", "55", "1", "700", "E1", "C1", dia, dia, 30, "5102", 3});
+    for (const char* p : {"P1", "P2", "P3"}) {
+        item(30, p, 1, 1);
+        tributo({30, p, "ICMS", "1", 1, 17, 0.17, "000", "5102", "", 0, 1});
+    }
+    contribuicoes(30, 0.03, 0.09);
+    documento({31, "S", "65", "1", "40", "E1", "", dia, dia, 31, "5102", 200});
+    item(31, "P1", 1, 200);
+    tributo({31, "P1", "ICMS", "1", 120, 17, 20.4, "020", "5102", "", 80, 200});
+    contribuicoes(31, 1.3, 6);
+    documento({32, "S", "65", "1", "41", "E1", "", dia, dia, 32, "5102", 500, "02"});
+    item(32, "P1", 1, 500);
+    tributo({32, "P1", "ICMS", "1", 500, 17, 85, "000", "5102", "", 0, 500});
+    contribuicoes(32, 3.25, 15);
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    EXPECT_EQ(Linhas(e, u"C180"_s).filter(u"|C180|65|"_s),
+              QStringList{u"|C180|65|01032024|31032024|P1|84713012||200|"_s});
+    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|0,01|"_s).size(), 3);
+    EXPECT_TRUE(Linhas(e, u"C181"_s).contains(u"|C181|01|5102|200|0|200|0,65|||1,3||"_s));
+    EXPECT_EQ(Linha(e, u"M210"_s), u"|M210|51|203|203|0|0|203|0,65|||1,32|0|0|0|0|1,32|"_s);
+    EXPECT_EQ(Linha(e, u"M200"_s), u"|M200|0|0|0|0|0|0|0|1,32|0|0|1,32|1,32|"_s);
+    EXPECT_EQ(Linha(e, u"M610"_s), u"|M610|51|203|203|0|0|203|3|||6,09|0|0|0|0|6,09|"_s);
+
+    // The check finds an M210 that is the sum of the rounded lines.
+    QByteArray conteudo = e.conteudo();
+    conteudo.replace("|1,32|0|0|0|0|1,32|", "|1,33|0|0|0|0|1,33|");
+    EXPECT_TRUE(ConfereArquivo(e.leiaute(), conteudo)
+                    .join(u'\n')
+                    .contains(u"M210: base 203 x 0,65 não dá 1,33"_s));
+}
+
+// August of imported-like notes saved with their entries: the PIS/COFINS window's base (the
+// revenue accounts) is the file's M210 base plus the notes' zero-rated (CST 06) and exempt
+// (CST 07) items, to the cent. Each item's base is its value after its discount, whatever its
+// ICMS base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base reduced to 150,00) and the
+// NFC-e's 99,99 give 639,99; the zero-rated 113,78 and the exempt 50,00 make the window's
+// 803,77.
+TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
+{
+    produto("P3", "", "CHAPA");
+    sql("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, N4, N5, Descricao, LP) VALUES "
+        "(9101, ?, 3, 1, 1, 1, 1, 'VENDAS DE MERCADORIAS', TRUE)",
+        {Empresa});
+    struct ItemVendido {
+        const char* produto;
+        double quantidade, preco;
+        Centavos desconto, baseIcms, reducao, pis, cofins;
+        const char* cstPis;
+    };
+    const auto grava = [this](const char* numero, const char* modelo,
+                              const QList<ItemVendido>& linhas) {
+        NotaFiscal n;
+        CabecalhoNota& c = n.cabecalho;
+        c.empresa = Empresa;
+        c.estabelecimento = u"E1"_s;
+        c.indicadorES = u"S"_s;
+        c.especie = QString::fromLatin1(modelo);
+        c.serie = u"1"_s;
+        c.nrDoc = QString::fromLatin1(numero);
+        c.emitente = u"E1"_s;
+        c.destinatario = u"C1"_s;
+        c.dtEmissao = c.dtEntrada = QDate(2024, 8, 12);
+        Centavos total = 0;
+        for (const ItemVendido& l : linhas) {
+            ItemNota i;
+            i.produto = QString::fromLatin1(l.produto);
+            i.quantidade = l.quantidade;
+            i.preco = l.preco;
+            i.desconto = l.desconto;
+            n.itens << i;
+            TributoItem t;
+            t.produto = i.produto;
+            t.tributo = u"ICMS"_s;
+            t.cfop = u"5102"_s;
+            t.base = u"1"_s;
+            t.aliquota = 17;
+            t.cst = l.reducao ? u"020"_s : u"000"_s;
+            t.baseCalculo = l.baseIcms;
+            t.reducao = l.reducao;
+            t.valor = CentavosDoProduto(double(l.baseIcms) / 100.0, 0.17);
+            t.valorFinalItem = ValorFinalItem(l.quantidade, l.preco, l.desconto);
+            t.pis = l.pis;
+            t.cofins = l.cofins;
+            t.outros = ColunasExtras({{u"CSTPis"_s, QString::fromLatin1(l.cstPis)},
+                                      {u"CSTCofins"_s, QString::fromLatin1(l.cstPis)}});
+            n.tributos << t;
+            total += t.valorFinalItem;
+            c.totalPis += l.pis;
+            c.totalCofins += l.cofins;
+        }
+        c.totalNota = total;
+        Gravacao g = LancamentoDaNota(c, double(total) / 100.0, u"5102"_s, u"VENDA"_s);
+        g.lancamento.credito = 9101; // the revenue account of the window's group 3.1
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    };
+    grava("801", "55",
+          {{"P1", 2, 150, 1000, 29000, 0, 189, 870, "01"},
+           {"P2", 1, 113.78, 0, 11378, 0, 0, 0, "06"},
+           {"P3", 1, 250, 0, 15000, 10000, 163, 750, "01"}});
+    grava("55", "65", {{"P1", 1, 99.99, 0, 9999, 0, 65, 300, "01"}});
+    grava("802", "55", {{"P2", 1, 50, 0, 5000, 0, 0, 0, "07"}});
+
+    // The PIS/COFINS window of August, opened through the registry: its revenue of the activity.
+    RegistraJanelasImpostos();
+    struct Restaura {
+        int codigo = CodEmpresaAtual;
+        ~Restaura() { CodEmpresaAtual = codigo; }
+    } restaura;
+    CodEmpresaAtual = Empresa;
+    sql("UPDATE empresas SET inicio_atividade = '2020-01-01' WHERE codigo_empresa = ?", {Empresa});
+    RoteiroMensagens mensagens;
+    std::unique_ptr<JanelaApuracao> j(
+        qobject_cast<JanelaApuracao*>(CriaJanela(u"frmCalcLucPrePISCOFINS"_s)));
+    ASSERT_TRUE(j);
+    j->show();
+    j->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'\n').toStdString();
+    const int ano = j->cboAno->findText(u"2024"_s);
+    j->cboAno->setCurrentIndex(ano);
+    Q_EMIT j->cboAno->activated(ano);
+    j->cboPeriodo->setCurrentIndex(7);
+    Q_EMIT j->cboPeriodo->activated(7);
+    ASSERT_TRUE(j->lvwTabela->topLevelItem(0));
+    EXPECT_EQ(j->lvwTabela->topLevelItem(0)->text(1), u"803,77"_s);
+    const qint64 janela = 80377;
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 8, 1}, {2024, 8, 31}));
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    const QStringList m210 = Linha(e, u"M210"_s).split(u'|');
+    const QStringList m610 = Linha(e, u"M610"_s).split(u'|');
+    EXPECT_EQ(m210.value(4), u"639,99"_s);
+    EXPECT_EQ(m210.value(16), u"4,16"_s); // 639,99 x 0,65 %
+    EXPECT_EQ(m610.value(4), u"639,99"_s);
+    EXPECT_EQ(m610.value(16), u"19,2"_s); // 639,99 x 3 %
+    EXPECT_EQ(Linha(e, u"M400"_s), u"|M400|07|163,78|||"_s);
+    const qint64 semContribuicao = 11378 + 5000;
+    EXPECT_EQ(63999 + semContribuicao, janela);
 }
 
 // 0000 with the purpose, the special situation and the receipt; the activity of each kind of

@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "TotaisSped.h"
 #include "sped/familia/FormasSped.h"
 #include "sped/familia/LeiauteSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
@@ -27,6 +28,10 @@ TEST_P(SpedFiscalTeste, MesSemDocumentosDeCadaProgramaConfereComOExemplo)
         EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
         EXPECT_EQ(e.totalLinhas(), c.linhas) << c.golden;
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        const TotaisSped t(e.conteudo());
+        EXPECT_EQ(t.divergencias(), QStringList()) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 0) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 0) << c.golden;
     }
 }
 
@@ -46,17 +51,33 @@ TEST_P(SpedFiscalTeste, FevereiroLevaOInventarioDoAnoAnteriorEOsCodigosQueUsa)
     EXPECT_EQ(e.linhas(u"0190"_s), 1);
     EXPECT_EQ(e.linhas(u"0200"_s), 3);
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"sped_fiscal_fevereiro.txt"_s);
+    // By hand: 2,5 x 100,004 = 250,01; 1 x 5000; 3 x 33,335 = 100,01.
+    const TotaisSped t(e.conteudo());
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"H010"_s, 6), 25001 + 500000 + 10001);
+    EXPECT_EQ(t.soma(u"H005"_s, 3), 25001 + 500000 + 10001);
 }
 
+// An inventory declared zero, by a product's row or by the closing's "no stock" row that names
+// no product: the total alone, and the file is written.
 TEST_P(SpedFiscalTeste, InventarioDeclaradoZeroTemSoOTotal)
 {
-    inventario(2023, "P1", 1, 0);
-    const EscritorArquivo e = GeraSpedFiscal(db(), pedido({2024, 2, 1}, {2024, 2, 29}));
-    EXPECT_EQ(Linha(e, u"H005"_s), u"|H005|31122023|0,00|01|"_s);
-    EXPECT_EQ(e.linhas(u"H010"_s), 0);
-    EXPECT_EQ(e.linhas(u"0200"_s), 0);
-    EXPECT_EQ(Linha(e, u"H001"_s), u"|H001|0|"_s);
-    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    for (const bool fechamento : {false, true}) {
+        sql("DELETE FROM inventario");
+        if (fechamento)
+            sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, "
+                "valor) VALUES (?, 2023, TRUE, 'Valor final do estoque', '-', 1, 0)",
+                {Empresa});
+        else
+            inventario(2023, "P1", 1, 0);
+        const EscritorArquivo e = GeraSpedFiscal(db(), pedido({2024, 2, 1}, {2024, 2, 29}));
+        EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_EQ(Linha(e, u"H005"_s), u"|H005|31122023|0,00|01|"_s);
+        EXPECT_EQ(e.linhas(u"H010"_s), 0);
+        EXPECT_EQ(e.linhas(u"0200"_s), 0);
+        EXPECT_EQ(Linha(e, u"H001"_s), u"|H001|0|"_s);
+        EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    }
 }
 
 // A row the file needs and does not find, and a negative amount in a field without sign, are

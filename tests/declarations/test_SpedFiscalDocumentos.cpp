@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "TotaisSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
 #include "sped/fiscal/DocumentosSpedFiscal.h"
 #include "sped/fiscal/LeiauteSpedFiscal.h"
@@ -335,12 +336,21 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
     EXPECT_EQ(t.linhas(u"C320"_s), 3);
     EXPECT_EQ(t.linhas(u"C350"_s), 0);
 
+    // Brevant and Orlumo write each slip but the cancelled one, which declares nothing.
     const EscritorArquivo b = gera(Programa::Brevant, {2024, 2, 28}, {2024, 3, 6});
-    EXPECT_EQ(b.linhas(u"C350"_s), 5);
+    EXPECT_EQ(b.linhas(u"C350"_s), 4);
+    EXPECT_EQ(b.linhas(u"C370"_s), 4);
+    EXPECT_EQ(b.linhas(u"C390"_s), 4);
     EXPECT_EQ(b.linhas(u"C300"_s), 0);
+    EXPECT_EQ(LinhaCom(b, u"C350"_s, 4, u"1001"_s), QString());
     EXPECT_EQ(LinhaCom(b, u"C350"_s, 4, u"999"_s), u"|C350|1||999|05032024||100|100|0|0|0||"_s);
     EXPECT_EQ(Linha(b, u"C370"_s), u"|C370|1|P1|1|UN|100|0|"_s);
     EXPECT_EQ(Linha(b, u"C390"_s), u"|C390|000|5102|18|100,00|100,00|18,00|0,00||"_s);
+
+    // E110's debits by hand: four valid exit slips of 18 and the model 55 exit of 18, in every
+    // program; the cancelled slip adds nothing.
+    for (const EscritorArquivo* e : {&t, &b})
+        EXPECT_EQ(Linha(*e, u"E110"_s).section(u'|', 2, 2), u"90"_s);
 }
 
 // Transport and communication documents: a CT-e keeps model 57 and its key, cancelled or not;
@@ -475,8 +485,10 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     grava(servico, 500);
     NotaFiscal aPrazo = Saida(Nota(u"111"_s, {2024, 3, 6}));
     Item(aPrazo, u"P1"_s, 1, 1000);
-    TributoItem& icms = Tributo(aPrazo, u"P1"_s, u"ICMS"_s, 100000, 18000, u"5102"_s);
+    // A base of 1.000,00 reduced by 200,00: 800,00 taxed at 18 %.
+    TributoItem& icms = Tributo(aPrazo, u"P1"_s, u"ICMS"_s, 100000, 14400, u"5102"_s);
     icms.aliquota = 18;
+    icms.reducao = 20000;
     icms.frete = 5000;
     icms.desconto = 2000;
     const qint64 cdPrazo = grava(aPrazo, 1030);
@@ -510,7 +522,7 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     EXPECT_EQ(linhas("C160"), QStringList({u"|C160|||0|0|0||"_s, u"|C160||ABC1234|0|0|0|SP|"_s}));
     EXPECT_EQ(linhas("C190"),
               QStringList({u"|C190|000|1102|10|10,00|10,00|1|0|0|0,00|||"_s,
-                           u"|C190|000|5102|18|1030,00|1000,00|180|0|0|0,00|||"_s}));
+                           u"|C190|000|5102|18|1030,00|800,00|144|0|0|36,00|||"_s}));
     EXPECT_EQ(linhas("C170").size(), 4);
 
     // The units and items of the products the entries move (the exits' only without entries).
@@ -524,6 +536,24 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     EXPECT_EQ(
         Linhas0200Notas(db(), Empresa, {2024, 3, 6}, {2024, 3, 6}, e).value(0).valores.value(0),
         u"P1"_s); // the exit of that day
+}
+
+// E510 of an industry: an exit of 100,00 with IPI 10,00 (CST 050) is an operation of 110,00;
+// E520 debits the 10,00.
+TEST_P(SpedFiscalDocumentosTeste, E510ValorContabilComOIpi)
+{
+    sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
+    NotaFiscal venda = Saida(Nota(u"601"_s, {2024, 3, 4}));
+    venda.cabecalho.nrXML = Chave55;
+    Item(venda, u"P1"_s, 1, 100);
+    Tributo(venda, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).variosImpostos = true;
+    TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 10000, 1000, u"5102"_s);
+    ipi.variosImpostos = true;
+    ipi.cst = u"050"_s;
+    grava(venda, 110);
+    const EscritorArquivo e = gera(Programa::Brevant);
+    EXPECT_EQ(Linhas(e, u"E510"_s), QStringList{u"|E510|5102|50|110|100|10|"_s});
+    EXPECT_EQ(Linha(e, u"E520"_s), u"|E520|0,00|10|0|0,00|0,00|0,00|10|"_s);
 }
 
 // One month of a trading company with every family of documents, in each program's record.
@@ -603,6 +633,14 @@ TEST_P(SpedFiscalDocumentosTeste, MesComCadaFamiliaDeDocumentosConfereComOEspera
                           Caso{Programa::Tervano, "sped_fiscal_marco_tervano.txt"}}) {
         const EscritorArquivo e = gera(c.programa);
         ConfereComEsperado(e.leiaute(), e.conteudo(), QString::fromLatin1(c.golden));
+        // By hand: debits 180,00 (501) + 2 x 8,50 (the slips) + 36,00 (the model 07 exit), the
+        // cancelled 502 and the service out; credits 36,00 (8801) + 18,00 (the CT-e) + 30,00
+        // (the model 22 entry); 149,00 to pay.
+        const TotaisSped t(e.conteudo());
+        EXPECT_EQ(t.divergencias(), QStringList()) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 23300) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 8400) << c.golden;
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 14900) << c.golden;
     }
 }
 

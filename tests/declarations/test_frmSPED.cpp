@@ -86,6 +86,18 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
                       c.foco ? janela.get()->*c.foco : nullptr);
         EXPECT_TRUE(janela->isVisible());
     }
+    // J930 signs with the accountant's name: a blank one is completed first.
+    sql("UPDATE contabilista SET nome = ' '");
+    janela->txtDataIni->setText(u"01/01/2024"_s);
+    janela->txtDataFim->setText(u"31/12/2024"_s);
+    janela->txtCaminho->setText(banco->arquivo(u"sem_nome.txt"_s));
+    {
+        RoteiroMensagens mensagens;
+        janela->cmdGerar->click();
+        EXPECT_EQ(mensagens.textos().value(0), u"Complete os dados do contabilista."_s);
+        EXPECT_FALSE(QFile::exists(banco->arquivo(u"sem_nome.txt"_s)));
+    }
+    sql("UPDATE contabilista SET nome = 'CONTADOR'");
     sql("DELETE FROM encerramentos");
     encerra(2024, true, false);
     janela->txtDataIni->setText(u"01/01/2024"_s);

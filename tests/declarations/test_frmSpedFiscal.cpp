@@ -1,5 +1,6 @@
 #include "ApoioDeclaracoes.h"
 #include "ApoioJanelasSped.h"
+#include "ApoioSpedFiscal.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
@@ -9,10 +10,13 @@
 #include "sped/fiscal/LeiauteSpedFiscal.h"
 #include "sped/fiscal/frmSpedFiscal.h"
 
+#include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -142,7 +146,177 @@ TEST_P(frmSpedFiscalTeste, MunicipioEscolhidoVaiParaAEmpresaESeuEstabelecimento)
         valor("SELECT CodMuniIBGE FROM CGePessoa WHERE CdPessoa = 'F1'").toString().isEmpty());
 }
 
+// Typing the two dates: each full date jumps to the next box, and a Tab typed out of habit
+// after the first one leaves the focus on "Data final".
+TEST_P(frmSpedFiscalTeste, TabDepoisDaDataInicialCompletaFicaNaDataFinal)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    std::unique_ptr<frmSpedFiscal> janela = abre();
+    janela->activateWindow();
+    janela->txtDataIni->setFocus();
+    QTest::keyClicks(janela->txtDataIni, u"01032024"_s);
+    EXPECT_EQ(janela->txtDataIni->text(), u"01/03/2024"_s);
+    EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
+    QTest::keyClick(janela->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
+    QTest::keyClicks(janela->txtDataFim, u"31032024"_s);
+    EXPECT_EQ(janela->txtDataFim->text(), u"31/03/2024"_s);
+    EXPECT_EQ(janela->focusWidget(), janela->cboFinalidadeArquivo);
+    // A Tab typed later moves on as usual.
+    janela->txtDataFim->setFocus();
+    QTest::keyClick(janela->txtDataFim, Qt::Key_Tab);
+    EXPECT_NE(janela->focusWidget(), janela->txtDataFim);
+}
+
+// A folder typed or chosen as the path gets the proposed file name inside it, and the save
+// dialog starts there with that name.
+TEST_P(frmSpedFiscalTeste, PastaNoCaminhoRecebeONomeProposto)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    std::unique_ptr<frmSpedFiscal> janela = abre();
+    const QString pasta = banco->arquivo(u"saida"_s);
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString nome = u"SPED Fiscal - LOJA-ANA 05-04-2024 093000.txt"_s;
+    janela->txtCaminho->setText(pasta);
+    {
+        RoteiroDialogos dialogos;
+        dialogos.cancela();
+        janela->cmdBuscaCaminho->click();
+        ASSERT_EQ(dialogos.pedidos().size(), 1);
+        EXPECT_EQ(dialogos.pedidos().first().pastaInicial, QDir(pasta).filePath(nome));
+    }
+    janela->cboMeses->activated(2);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    const QString arquivo = QDir(pasta).filePath(nome);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + arquivo});
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedFiscal(12), Conteudo(arquivo)), QStringList());
+}
+
+TEST_P(frmSpedFiscalTeste, MunicipiosEmOrdemPortuguesa)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    sql("UPDATE empresas SET codmuniibge = '0' WHERE codigo_empresa = ?", {Empresa});
+    std::unique_ptr<frmSpedFiscal> janela = abre();
+    QStringList cidades;
+    for (int i = 1; i < janela->cboMunicipio->count(); ++i)
+        cidades << janela->cboMunicipio->itemText(i).chopped(10);
+    ASSERT_GT(cidades.size(), 100);
+    QStringList ordenadas = cidades;
+    QCollator portugues{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    std::stable_sort(ordenadas.begin(), ordenadas.end(), portugues);
+    EXPECT_EQ(cidades, ordenadas);
+    // "Águas Mornas" among the A's, not after "Zortéa".
+    EXPECT_LT(cidades.indexOf(u"Águas Mornas"_s), cidades.indexOf(u"Blumenau"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, frmSpedFiscalTeste, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace
+
+namespace {
+
+// What would make an invalid file is refused through the window, each with a message naming
+// what to fix, and no file is written; once mended, the file is written.
+class frmSpedFiscalRecusas : public JanelaSpedTeste<SpedFiscalTeste> {
+protected:
+    void SetUp() override
+    {
+        SpedFiscalTeste::SetUp();
+        preparaJanelas(QDateTime({2024, 4, 5}, {9, 30}), u"LOJA"_s);
+        DefineProgramaAtual(Programa::Brevant);
+    }
+    // Generate clicked: the first message shown, and no file at the path.
+    QString recusa(frmSpedFiscal& janela, const QString& destino) const
+    {
+        RoteiroMensagens mensagens;
+        janela.cmdGerar->click();
+        EXPECT_FALSE(QFile::exists(destino));
+        return mensagens.textos().value(0);
+    }
+};
+
+TEST_P(frmSpedFiscalRecusas, DadosDeArquivoInvalidoSaoRecusadosAntesDoArquivo)
+{
+    // An entry of 2 chairs at 50,00 and an exit with ICMS to pay, through the note save.
+    NotaFiscal entrada = Nota(u"10"_s, {2024, 3, 4});
+    Item(entrada, u"P1"_s, 2, 50);
+    Tributo(entrada, u"P1"_s, u"ICMS"_s, 10000, 1700);
+    grava(entrada, 100);
+    NotaFiscal saida = Saida(Nota(u"11"_s, {2024, 3, 12}));
+    Item(saida, u"P1"_s, 1, 300);
+    Tributo(saida, u"P1"_s, u"ICMS"_s, 30000, 5100, u"5102"_s);
+    grava(saida, 300);
+    // The note save refuses an exit dated before the issue.
+    NotaFiscal atrasada = Saida(Nota(u"12"_s, {2024, 3, 20}));
+    atrasada.cabecalho.dtEntrada = {2024, 3, 18};
+    Item(atrasada, u"P2"_s, 1, 80);
+    Tributo(atrasada, u"P2"_s, u"ICMS"_s, 8000, 1360, u"5102"_s);
+    const ResultadoNota r = GravaNota(db(), atrasada);
+    EXPECT_EQ(r.recusa, RecusaNota::DataInvalida);
+    EXPECT_EQ(r.mensagem, u"A data de entrada/saída da nota (DtEntrada, 18/03/2024) é anterior à "
+                          u"data de emissão (20/03/2024)."_s);
+    // ... and such a note stored before this check is refused by the window.
+    documento({900, "S", "55", "1", "13", "E1", "C1", {2024, 3, 20}, {2024, 3, 18}, 0, "5102", 80});
+
+    std::unique_ptr<frmSpedFiscal> janela = abre<frmSpedFiscal>(u"frmSpedFiscal"_s);
+    const QString destino = banco->arquivo(u"recusa.txt"_s);
+    janela->txtCaminho->setText(destino);
+    janela->txtDataIni->setText(u"01/01/2024"_s);
+    janela->txtDataFim->setText(u"31/03/2024"_s);
+    EXPECT_EQ(recusa(*janela, destino), u"O período deve ficar dentro de um mês."_s);
+    EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
+    janela->txtDataIni->setText(u"01/03/2024"_s);
+
+    sql("UPDATE contabilista SET codmuniibge = NULL");
+    {
+        RoteiroMensagens mensagens;
+        EXPECT_EQ(recusa(*janela, destino), u"Complete o município do contabilista."_s);
+    }
+    sql("UPDATE contabilista SET codmuniibge = 4205407");
+
+    EXPECT_EQ(recusa(*janela, destino),
+              u"A data de entrada/saída destas notas é anterior à emissão; corrija-as antes de "
+              u"gerar o arquivo:\n55/1/13 (emissão 20/03/2024, entrada/saída 18/03/2024)"_s);
+    sql("UPDATE CLFNotasFiscais SET DtEntrada = DtEmissao WHERE CdDoc = 900");
+
+    sql("UPDATE CInProduto SET DsProduto = ? WHERE CdProduto = 'P1'", {QString(343, u'C')});
+    const QStringList falhas = recusa(*janela, destino).split(u'\n');
+    EXPECT_EQ(falhas.value(0), u"O arquivo não foi gerado. Corrija os dados abaixo:"_s);
+    EXPECT_TRUE(falhas.contains(
+        u"Registro 0200, DESCR_ITEM \"P1\": a descrição do produto tem 343 caracteres, o arquivo "
+        u"aceita até 255: encurte-a no cadastro do produto"_s))
+        << falhas.join(u'\n').toStdString();
+    // ICMS to pay without its due date names the window's box.
+    EXPECT_TRUE(
+        falhas.contains(u"\"Data de recolhimento\" (registro E116, DT_VCTO): obrigatório"_s))
+        << falhas.join(u'\n').toStdString();
+
+    sql("UPDATE CInProduto SET DsProduto = 'CADEIRA' WHERE CdProduto = 'P1'");
+    janela->txtDtaRecolhimento->setText(u"10/04/2024"_s);
+    RoteiroMensagens gerado;
+    janela->cmdGerar->click();
+    ASSERT_EQ(gerado.textos(),
+              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+    const QByteArray conteudo = Conteudo(destino);
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedFiscal(12), conteudo), QStringList());
+    EXPECT_TRUE(conteudo.contains("|0100|CONTADOR|"));
+    EXPECT_TRUE(conteudo.contains("|4205407|\r\n|0150|")) << "0100 ends with COD_MUN";
+    // Each C100's DT_E_S is not before its DT_DOC.
+    for (const QByteArray& linha : conteudo.split('\n'))
+        if (linha.startsWith("|C100|")) {
+            const QList<QByteArray> f = linha.split('|');
+            const QDate doc = QDate::fromString(QString::fromLatin1(f.value(10)), u"ddMMyyyy"_s);
+            const QDate es = QDate::fromString(QString::fromLatin1(f.value(11)), u"ddMMyyyy"_s);
+            EXPECT_TRUE(doc.isValid() && es >= doc) << linha.toStdString();
+        }
+    // E116: the exit's 51,00 less the entry's 17,00, due on the typed date.
+    EXPECT_TRUE(conteudo.contains("|E116|000|34|10042024|")) << conteudo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, frmSpedFiscalRecusas, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
 } // namespace

@@ -137,7 +137,8 @@ TEST_P(frmSpedPisCofinsTeste, ArquivoRetificadorLevaORecibo)
 
 // The contributions the user reads, end to end: an invoice and its journal entry written by the
 // invoice form's save, the file written through the window, its PIS and COFINS against a hand
-// computation: 1000 x 0,65 % = 6,50 and 1000 x 3 % = 30,00.
+// computation: 1000 x 0,65 % = 6,50 and 1000 x 3 % = 30,00. The note's complementary text of
+// 386 characters reaches 0450 cut to the layout's 255.
 TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -156,6 +157,8 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     c.totalNota = 100000;
     c.totalPis = 650;
     c.totalCofins = 3000;
+    const QString obs = u"PEDIDO 4471 ENTREGA PARCIAL "_s.repeated(14).left(386);
+    c.obs = obs;
     ItemNota i;
     i.produto = u"P1"_s;
     i.quantidade = 4;
@@ -168,6 +171,7 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     t.base = u"1"_s;
     t.aliquota = 17;
     t.baseCalculo = 100000;
+    t.valorFinalItem = 100000;
     t.valor = 17000;
     t.cst = u"000"_s;
     n.tributos << t;
@@ -190,6 +194,9 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
     EXPECT_TRUE(conteudo.contains("|M210|51|1000|1000|0|0|1000|0,65|||6,5|0|0|0|0|6,5|\r\n"));
     EXPECT_TRUE(conteudo.contains("|M600|0|0|0|0|0|0|0|30|0|0|30|30|\r\n"));
     EXPECT_TRUE(conteudo.contains("|M605|12|217201|30|\r\n"));
+    EXPECT_TRUE(conteudo.contains("|0450|" + QByteArray::number(r.cdDoc) + '|' +
+                                  obs.left(255).toLatin1() + "|\r\n"))
+        << conteudo.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, frmSpedPisCofinsTeste, ::testing::ValuesIn(MotoresDeTeste()),

@@ -1,4 +1,6 @@
 #include "ApoioNotas.h"
+#include "banco/Conexao.h"
+#include "banco/Reconexao.h"
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 
@@ -131,6 +133,39 @@ TEST_P(GravaGrupo_, NotasComLancamentosNaTransacaoDeQuemChama)
     EXPECT_EQ(conta("lancamentos"), 3) << "the refused note's entry went with it";
     EXPECT_EQ(conta("CLFNotasFiscais"), 4);
     EXPECT_EQ(valor("SELECT NUso FROM planoLPSS WHERE codigo = 30").toInt(), -3);
+}
+
+// The server's connection cut while the third group is written (its backend ended by a
+// trigger at that note's insert): the call is one transaction, so the two groups written before
+// are not kept either, as the message says, and the call repeated saves every note.
+TEST_P(GravaGrupo_, ConexaoCortadaNoTerceiroGrupoNaoDeixaNadaGravado)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "only a server's connection can be cut";
+    sql("CREATE FUNCTION corta_conexao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+        "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$");
+    sql("CREATE TRIGGER corta_conexao AFTER INSERT ON CLFNotasFiscais FOR EACH ROW WHEN "
+        "(NEW.NrDoc = '1120') EXECUTE FUNCTION corta_conexao()");
+    const int total = 2 * NotasPorGrupo + 30;
+    QList<NotaFiscal> notas;
+    for (int i = 0; i < total; ++i)
+        notas << nota(QString::number(1000 + i));
+    notas[5].cabecalho.dtEntrada = QDate(); // refused by the checks, in the first group
+    const QList<NotaFiscal> geradas = notas;
+    try {
+        GravaNotas(db(), notas);
+        FAIL() << "the cut was not reported";
+    } catch (const ErroConexaoPerdida& e) {
+        EXPECT_TRUE(e.descricao().contains(u"Nada desta operação foi gravado"_s))
+            << e.descricao().toStdString();
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(conta("CLFNFItens"), 0);
+    sql("DROP TRIGGER corta_conexao ON CLFNotasFiscais");
+    notas = geradas;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    EXPECT_EQ(r[5].recusa, RecusaNota::DataInvalida);
+    EXPECT_EQ(conta("CLFNotasFiscais"), total - 1);
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

@@ -5,6 +5,7 @@
 #include "banco/Transacao.h"
 #include "gravacao/GravaNota.h"
 #include "gravacao/LeNota.h"
+#include "gravacao/LimitesNota.h"
 #include "modelo/CalculosNota.h"
 
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -322,12 +324,30 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
          RecusaNota::ValorInvalido, u"VlAliquota (tributo 1)"_s},
         {"base negativa", [](NotaFiscal& n) { n.tributos[0].baseCalculo = -100; },
          RecusaNota::ValorInvalido, u"VlBaseCalculo (tributo 1)"_s},
+        {"redução maior que a base",
+         [](NotaFiscal& n) {
+             n.tributos[0].baseCalculo = 10000;
+             n.tributos[0].reducao = 10116;
+         },
+         RecusaNota::ValorInvalido, u"VlBaseCalculo − VlReduce (tributo 1)"_s},
         {"ano 1", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(1, 1, 1); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
         {"ano -50", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(-50, 1, 1); },
          RecusaNota::DataInvalida, u"DtEntrada"_s},
         {"ano 9999", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(9999, 12, 31); },
          RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"entrada antes da emissão",
+         [](NotaFiscal& n) {
+             n.cabecalho.dtEmissao = QDate(2024, 3, 5);
+             n.cabecalho.dtEntrada = QDate(2024, 3, 4);
+         },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"sem data de emissão", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(); },
+         RecusaNota::DataInvalida, u"DtEmissao"_s},
+        {"sem data de entrada", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(); },
+         RecusaNota::DataInvalida, u"DtEntrada"_s},
+        {"número de 300 caracteres", [](NotaFiscal& n) { n.cabecalho.nrDoc = QString(300, u'7'); },
+         RecusaNota::ValorInvalido, u"NrDoc"_s},
         {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 999; },
          RecusaNota::EmpresaInexistente, u"CodEmpresa"_s},
         {"emitente de outra empresa", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZ"_s; },
@@ -343,8 +363,19 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
+        // A wrong value, a missing date and a long number name the note (its number cut to
+        // the column's width).
+        if (c.recusa == RecusaNota::ValorInvalido ||
+            std::string_view(c.caso).starts_with("sem data")) {
+            EXPECT_TRUE(r.mensagem.contains(u"da nota "_s + n.cabecalho.nrDoc.left(LarguraNrDoc)))
+                << r.mensagem.toStdString();
+        }
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }
+    NotaFiscal reduzida = nota();
+    reduzida.tributos[0].baseCalculo = 10000;
+    reduzida.tributos[0].reducao = 10116;
+    EXPECT_TRUE(GravaNota(db(), reduzida).mensagem.contains(u"a base tributada seria -1,16"_s));
     // A CFOP with blanks is trimmed, checked and stored trimmed.
     NotaFiscal n = nota();
     n.tributos[0].cfop = u" 5102 "_s;

@@ -64,6 +64,7 @@ TEST_P(Notas_, ExclusaoRecusadaEmExercicioEncerrado)
     NotaFiscal comLancamento = nota();
     comLancamento.cabecalho.codLancamento = entrada;
     NotaFiscal semLancamento = nota(u"200"_s);
+    semLancamento.cabecalho.dtEmissao = QDate(2023, 7, 1);
     semLancamento.cabecalho.dtEntrada = QDate(2023, 7, 1);
     ASSERT_TRUE(GravaNota(db(), comLancamento).gravada());
     ASSERT_TRUE(GravaNota(db(), semLancamento).gravada());

@@ -3,12 +3,14 @@
 #include "ApoioJanelasImportacao.h"
 #include "JanelaModal.h"
 #include "gravacao/ImportaNota.h"
+#include "interface/DialogosArquivo.h"
 #include "interface/RegistroJanelas.h"
 #include "janelas/JanelaArquivoXML.h"
 
 #include <QDate>
 #include <QFile>
 #include <QPointer>
+#include <QToolButton>
 #include <functional>
 
 inline const QString Repetida =
@@ -50,7 +52,7 @@ protected:
         j->show();
         EXPECT_TRUE(j->cmdImporta->isHidden());
         RoteiroMensagens roteiro;
-        j->txtCaminho->setText(caminho);
+        escolhe(*j, caminho);
         EXPECT_TRUE(roteiro.textos().isEmpty()) << nome.toStdString();
         QuandoModal(complemento);
         j->cmdImportaXML->click();
@@ -60,10 +62,20 @@ protected:
 
         QPointer<JanelaArquivoXML> outra = qobject_cast<JanelaArquivoXML*>(CriaJanela(nome));
         RoteiroMensagens depois;
-        outra->txtCaminho->setText(caminho);
+        escolhe(*outra, caminho);
         EXPECT_EQ(depois.textos(), QStringList{Repetida}) << nome.toStdString();
         EXPECT_TRUE(outra->txtCaminho->text().isEmpty()) << nome.toStdString();
         delete outra.data();
+    }
+
+    // Chooses the file as a user does: the path box takes no typing, the file dialog fills it.
+    static void escolhe(JanelaArquivoXML& j, const QString& caminho)
+    {
+        EXPECT_FALSE(j.txtCaminho->isEnabled());
+        RoteiroDialogos dialogos;
+        dialogos.responde(caminho);
+        j.cmdBuscaXML->click();
+        EXPECT_EQ(j.txtCaminho->text().isEmpty() ? QString() : caminho, j.txtCaminho->text());
     }
 
     static QString textos(const QList<AvisoNota>& avisos)

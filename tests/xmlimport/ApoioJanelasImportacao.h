@@ -5,9 +5,12 @@
 #include "janelas/frmImpXMLErro.h"
 #include "janelas/frmXMLComplementoContabil.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 // Fixtures of the import windows' tests: the program's windows registered, Tervano running, and
 // the complement dialog and the list of notes not imported discarded after each test.
@@ -41,6 +44,19 @@ protected:
         if (!cfop.isEmpty())
             d->txtCfop->setText(cfop);
         d->cmdAvancar->click();
+    }
+
+    // Clicks a row of a list on the screen, as a user does (a hidden list takes no click).
+    static void ClicaLinha(QTreeWidget* lista, int linha)
+    {
+        ASSERT_TRUE(lista->isVisible());
+        QTreeWidgetItem* item = lista->topLevelItem(linha);
+        ASSERT_NE(item, nullptr);
+        lista->scrollToItem(item);
+        QTest::qWait(0); // laid out before the click
+        const QRect r = lista->visualItemRect(item);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          QPoint(r.left() + 4, r.center().y()));
     }
 
 private:

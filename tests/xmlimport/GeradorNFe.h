@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 // Small NF-e files for the import tests and the benchmark, written from a few values. The key is
 // built from the issuer, model, series and number with its check digit.
@@ -38,6 +39,9 @@ struct NFeGerada {
         "<ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vProd>20.00</vProd><vFrete>0.00</vFrete>"
         "<vDesc>0.00</vDesc><vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS>"
         "<vOutro>0.00</vOutro><vNF>20.00</vNF></ICMSTot>");
+    // Not empty: the totals' vProd as written; empty: the items' values, each rounded, as an
+    // issuer writes them (whatever vProd the totals above hold).
+    QString vProdTotal;
     QString transporte = QStringLiteral("<modFrete>9</modFrete>");
     QString cobranca; // e.g. "<fat>..</fat><dup>..</dup>"
     QString pagamento = QStringLiteral(
@@ -71,15 +75,19 @@ inline QString ChaveGerada(const NFeGerada& n)
 inline QString TextoNFe(const NFeGerada& n)
 {
     QString det;
+    qint64 somaProdutos = 0;
     for (int i = 0; i < n.itens.size(); ++i) {
         const ItemGerado& it = n.itens[i];
-        det +=
-            QStringLiteral("<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN>SEM GTIN</cEAN>"
-                           "<xProd>%3</xProd><NCM>01012100</NCM><CFOP>%4</CFOP><uCom>%5</uCom>"
-                           "<qCom>%6</qCom><vUnCom>%7</vUnCom><vProd>20.00</vProd>%8"
-                           "<indTot>1</indTot></prod><imposto><ICMS>%9</ICMS>")
-                .arg(i + 1)
-                .arg(it.cProd, it.xProd, it.cfop, it.uCom, it.qCom, it.vUnCom, it.extra, it.icms);
+        const qint64 vProd =
+            std::llround(static_cast<long double>(it.qCom.toDouble()) * it.vUnCom.toDouble() * 100);
+        somaProdutos += vProd;
+        det += QStringLiteral("<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN>SEM GTIN</cEAN>"
+                              "<xProd>%3</xProd><NCM>01012100</NCM><CFOP>%4</CFOP><uCom>%5</uCom>"
+                              "<qCom>%6</qCom><vUnCom>%7</vUnCom><vProd>%8</vProd>%9")
+                   .arg(i + 1)
+                   .arg(it.cProd, it.xProd, it.cfop, it.uCom, it.qCom, it.vUnCom,
+                        QString::number(vProd / 100.0, 'f', 2), it.extra) +
+               QStringLiteral("<indTot>1</indTot></prod><imposto><ICMS>%1</ICMS>").arg(it.icms);
         if (!it.ipi.isEmpty())
             det += QStringLiteral("<IPI><cEnq>999</cEnq>") + it.ipi + QStringLiteral("</IPI>");
         det += (it.pisCofins.isEmpty()
@@ -109,7 +117,14 @@ inline QString TextoNFe(const NFeGerada& n)
                "<CNPJ>%2</CNPJ><xNome>EMPRESA EMITENTE</xNome><enderEmit><xLgr>RUA A</xLgr>"
                "<UF>SC</UF></enderEmit><IE>123</IE><CRT>1</CRT></emit>%3%4<total>%5</total>"
                "<transp>%6</transp>")
-               .arg(ChaveGerada(n).right(1), n.emitente, dest, det, n.totais, n.transporte) +
+               .arg(ChaveGerada(n).right(1), n.emitente, dest, det,
+                    QString(n.totais).replace(
+                        QRegularExpression(QStringLiteral("<vProd>[^<]*</vProd>")),
+                        QStringLiteral("<vProd>%1</vProd>")
+                            .arg(n.vProdTotal.isEmpty()
+                                     ? QString::number(somaProdutos / 100.0, 'f', 2)
+                                     : n.vProdTotal)),
+                    n.transporte) +
            (n.cobranca.isEmpty() ? QString() : QStringLiteral("<cobr>%1</cobr>").arg(n.cobranca)) +
            QStringLiteral("<pag>") + n.pagamento + QStringLiteral("</pag>") +
            (n.infCpl.isEmpty()

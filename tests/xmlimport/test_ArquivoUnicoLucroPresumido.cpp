@@ -368,8 +368,8 @@ TEST_P(ArquivoUnicoLucroPresumido, ImportaPelasJanelasERecusaOMesmoArquivo)
                     ASSERT_TRUE(QTest::qWaitFor(
                         [d] { return d->lvwParametros->topLevelItemCount() > 0; }, 5000));
                     ASSERT_EQ(d->lvwParametros->topLevelItemCount(), 1);
-                    d->lvwParametros->setCurrentItem(d->lvwParametros->topLevelItem(0));
-                    d->lvwParametros_Click();
+                    EXPECT_TRUE(d->Frame1->isVisible());
+                    ClicaLinha(d->lvwParametros, 0);
                     EXPECT_EQ(d->lblCodContaD->text() + u' ' + d->lblCodContaC->text() + u' ' +
                                   d->txtCodTipoItem->text(),
                               u"5 30 00"_s);

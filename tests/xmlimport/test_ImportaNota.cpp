@@ -33,6 +33,7 @@ NFeGerada Emitida()
     g.cobranca = u"<fat><nFat>000451</nFat><vOrig>46.50</vOrig><vDesc>0.00</vDesc>"
                  "<vLiq>46.50</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc>"
                  "<vDup>23.25</vDup></dup><dup><nDup>002</nDup><vDup>23.25</vDup></dup>"_s;
+    g.pagamento = u"<detPag><indPag>1</indPag><tPag>15</tPag><vPag>46.50</vPag></detPag>"_s;
     g.infCpl = u"PEDIDO 12.3"_s;
     return g;
 }
@@ -271,6 +272,51 @@ TEST_P(ImportaNota_, LoteSegueDepoisDeArquivosRuinsEUmaReexecucaoNadaRepete)
     EXPECT_EQ(outraVez.size(), 4);
     EXPECT_EQ(outraVez.value(3), u"n4.xml: A nota já foi cadastrada!"_s);
     EXPECT_EQ(conta("CLFNotasFiscais"), 3);
+}
+
+// A file nested 200,000 elements deep is read without exhausting the stack of the reading
+// thread: the batch goes on to the notes after it.
+TEST_P(ImportaNota_, ArquivoProfundoEValorForaDoFormatoEntreNotasBoas)
+{
+    NFeGerada profunda;
+    profunda.numero = u"124"_s;
+    profunda.infCpl = u"FIM"_s;
+    QString texto = TextoNFe(profunda);
+    const int niveis = 200000;
+    texto.replace(u"<infAdic>"_s, u"<infAdic><obsCont xCampo=\"a\">"_s + u"<x>"_s.repeated(niveis) +
+                                      u"</x>"_s.repeated(niveis) + u"</obsCont>"_s);
+    ASSERT_GT(texto.size(), 1'400'000);
+    NFeGerada invalida;
+    invalida.numero = u"125"_s;
+    NFeGerada ultima;
+    ultima.numero = u"126"_s;
+    ResumoLote resumo;
+    EXPECT_EQ(lote(JanelaImportacao::LoteSaida,
+                   {TextoNFe(NFeGerada{}), texto,
+                    TextoNFe(invalida).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>1e20</vNF>"_s),
+                    TextoNFe(ultima)},
+                   &resumo),
+              QStringList{u"n3.xml: O elemento <vNF> contém um valor inválido: \"1e20\"."_s});
+    EXPECT_EQ(resumo.importadas, 3);
+    EXPECT_EQ(linhas("CLFNotasFiscais", "NrDoc, Obs", "CodEmpresa = ?", "NrDoc", {Empresa}),
+              (QStringList{u"123|"_s, u"124|FIM"_s, u"126|"_s}));
+}
+
+// The goods value is the file's vProd (its issuer rounds each item), not one rounding of the sum.
+TEST_P(ImportaNota_, ValorDosProdutosEhODoArquivo)
+{
+    NFeGerada g;
+    g.itens = {ItemGerado{}, ItemGerado{}, ItemGerado{}};
+    for (int k = 0; k < 3; ++k) {
+        g.itens[k].cProd = u"P%1"_s.arg(k);
+        g.itens[k].qCom = u"3.0000"_s;
+        g.itens[k].vUnCom = u"32.7378"_s; // 98.2134: 98.21 an item, 294.63 in the file
+    }
+    g.totais.replace(u"<vNF>20.00</vNF>"_s, u"<vNF>294.63</vNF>"_s);
+    const ResultadoImportacao r = importa(JanelaImportacao::LoteSaida, TextoNFe(g));
+    ASSERT_EQ(int(r.desfecho), int(DesfechoNota::Importada)) << r.linha.toStdString();
+    EXPECT_EQ(linhas("CLFNotasFiscais", "VlAdm", "CdDoc = ?", "CdDoc", {r.cdDoc}),
+              QStringList{u"294.63"_s}); // one rounding of the sum: 294.64
 }
 
 TEST_P(ImportaNota_, NotaQueAGravacaoRecusaNoMeioDoGrupoEhRecusadaSozinha)

@@ -185,8 +185,9 @@ TEST_P(ImportaServico_, RecusasDaNotaRecebidaUmaLinhaPorArquivoENadaGravado)
                   u"n6.xml: O arquivo não contém uma NFS-e no modelo ABRASF."_s}));
     EXPECT_EQ(resumo.importadas, 2);
     EXPECT_FALSE(resumo.interrompido);
-    // The refused notes asked no complement before their refusal, and registered nobody.
-    EXPECT_EQ(complementos, 4);
+    // The refused notes asked no complement before their refusal (the old one neither: its
+    // year is refused first), and registered nobody.
+    EXPECT_EQ(complementos, 3);
     EXPECT_EQ(conta("CLFNotasFiscais", "CodEmpresa = ?", {Empresa}), 2);
     EXPECT_EQ(conta("CGePessoa", "CodEmpresa = ? AND TipoRelCom = 'FORN'", {Empresa}), 1);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -260,7 +261,7 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
             << base;
         const QStringList esperadas =
             QString::fromLatin1(base) == u"1"_s
-                ? QStringList{u"ICMS|020|1|18|4|0.72|0"_s, u"ICMS|020|1|17|80|13.6|20"_s,
+                ? QStringList{u"ICMS|020|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
                               u"IPI|049|3|0|0|0|0"_s}
                 : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|020|3|0|0|0|0"_s,
                               u"IPI|049|3|0|0|0|0"_s};
@@ -303,6 +304,46 @@ TEST_P(JanelasArquivoXML, ImportaPelasJanelasERecusaOMesmoArquivo)
     }
     EXPECT_EQ(linhas("CLFNotasFiscais", "IndicadorES, DtEntrada", "1 = 1", "IndicadorES"),
               (QStringList{u"E|"_s + ano + u"-03-05"_s, u"S|"_s + ano + u"-03-06"_s}));
+}
+
+// The window of one file offers the saved sets of its direction: a set recorded with "Gravar",
+// recalled by a click on its row and deleted with "Excluir", all in the dialog the user sees.
+TEST_P(JanelasArquivoXML, ConjuntosGravadosNaJanelaDeUmArquivo)
+{
+    sql("INSERT INTO ParamNfe (CodigoPessoal, Regime, Modalidade, CodEmpresa) VALUES ('DE SAIDA', "
+        "'SS', 'Sai', ?)",
+        {Empresa});
+    std::unique_ptr<JanelaArquivoXML> j(
+        qobject_cast<JanelaArquivoXML*>(CriaJanela(u"frmXMLEntrada"_s)));
+    ASSERT_TRUE(j);
+    j->show();
+    RoteiroMensagens roteiro;
+    escolhe(*j, arquivo(TextoNFe(DesteAno(recebida()))));
+    QString gravado;
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_TRUE(d->Frame1->isVisible());
+        EXPECT_EQ(d->lvwParametros->topLevelItemCount(), 0); // the issued notes' set is not listed
+        d->lblCodContaD->setText(u"5"_s);
+        d->lblCodContaC->setText(u"30"_s);
+        QTest::keyClicks(d->txtCodPessoalParam, u"COMPRAS"_s);
+        QTest::mouseClick(d->cmdAdicionarParametroSegundo, Qt::LeftButton);
+        ASSERT_EQ(d->lvwParametros->topLevelItemCount(), 1);
+        gravado = valor("SELECT CodigoPessoal || Modalidade || Regime || Debito || Credito FROM "
+                        "ParamNfe WHERE CodigoPessoal = 'COMPRAS'")
+                      .toString();
+        d->txtContaD->clear();
+        d->txtContaC->clear();
+        ClicaLinha(d->lvwParametros, 0);
+        EXPECT_EQ(d->txtContaD->text() + u' ' + d->txtContaC->text(), u"1.1.1.1.1 3.1.1.1.1"_s);
+        QTest::mouseClick(d->cmdExcluirParam, Qt::LeftButton);
+        EXPECT_EQ(d->lvwParametros->topLevelItemCount(), 0);
+        Completa(w);
+    });
+    QTest::mouseClick(j->cmdImportaXML, Qt::LeftButton);
+    EXPECT_EQ(gravado, u"COMPRASEntSS530"_s);
+    EXPECT_EQ(conta("ParamNfe"), 1);
+    EXPECT_EQ(roteiro.textos(), QStringList{Sucesso});
 }
 
 // The hidden "Importar" of the batch windows imports the path's file as one issued note; the

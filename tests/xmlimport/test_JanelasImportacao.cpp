@@ -14,8 +14,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -47,23 +50,40 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
     segunda.numero = u"124"_s;
     const QString primeira = TextoNFe(NFeGerada{});
     auto j = janela("frmLoteXML");
-    j->defineArquivos(arquivos({primeira, Indentado(TextoNFe(segunda)), u"quebrado"_s, primeira}));
+    NFeGerada terceira;
+    terceira.numero = u"125"_s;
+    j->defineArquivos(
+        arquivos({primeira, Indentado(TextoNFe(segunda)), u"quebrado"_s, primeira,
+                  TextoNFe(terceira).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>1e20</vNF>"_s)}));
     EXPECT_FALSE(j->cmdImportaXML->isHidden());
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok,
-                              RespostaMensagem::Ok, RespostaMensagem::Nao});
+                              RespostaMensagem::Ok, RespostaMensagem::Sim});
     QStringList linhasDaLista;
     QuandoModal([&](QWidget* w) {
         EXPECT_EQ(w->findChild<QLabel*>(u"lblIdNota"_s)->text(),
                   u"Nota: "_s + banco->arquivo(u"xml"_s));
         EXPECT_FALSE(w->findChild<QLineEdit*>(u"txtDtaSaiEnt"_s)->isEnabled());
+        // The list of notes not imported, shown after the batch: a row for every refusal.
+        QuandoModal([&](QWidget* impressao) {
+            EXPECT_EQ(impressao->windowTitle(), u"Notas não importadas"_s);
+            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
+                                     lista->topLevelItem(i)->text(2);
+        });
         Completa(w);
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+    const QString invalido = u"O elemento <vNF> contém um valor inválido: \"1e20\"."_s;
     EXPECT_EQ(roteiro.textos(),
               (QStringList{u"A nota n3.xml: O arquivo não é um XML válido."_s,
-                           u"A nota n4.xml já foi cadastrada!"_s, u"Operação concluida!"_s,
+                           u"A nota n4.xml já foi cadastrada!"_s, u"A nota n5.xml: "_s + invalido,
+                           u"Operação concluida!"_s,
                            u"Algumas notas não foram importadas, gostaria de ve-las?"_s}));
+    EXPECT_EQ(linhasDaLista,
+              (QStringList{u"n3.xml: O arquivo não é um XML válido."_s,
+                           u"n4.xml: A nota já foi cadastrada!"_s, u"n5.xml: "_s + invalido}));
 }
 
 // A message of the run is not hidden by the progress dialog: while the box is up (longer than the
@@ -126,39 +146,6 @@ TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
     EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"1102"_s);
 }
 
-TEST_P(JanelasImportacao, ConjuntosGravadosDaEmpresaEDaDirecao)
-{
-    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
-    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
-    d.lblCodContaD->setText(u"5"_s);
-    d.lblCodContaC->setText(u"30"_s);
-    d.txtCodPessoalParam->setText(u"COMPRAS"_s);
-    d.cmdAdicionarParametroSegundo->click();
-    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
-    const QString codigo = d.lvwParametros->topLevelItem(0)->text(7);
-    EXPECT_EQ(valor("SELECT CodigoPessoal || Modalidade || Regime || Base FROM ParamNfe WHERE "
-                    "CodigoDescricao = ?",
-                    {codigo.toLongLong()})
-                  .toString(),
-              u"COMPRASEntSS3"_s);
-    // Applying the set looks its accounts up in the chart.
-    d.lvwParametros->setCurrentItem(d.lvwParametros->topLevelItem(0));
-    d.lvwParametros_Click();
-    EXPECT_EQ(d.txtContaD->text() + u' ' + d.txtContaC->text(), u"1.1.1.1.1 3.1.1.1.1"_s);
-    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Tervano), u"x.xml"_s);
-    d.BuscaParametro();
-    EXPECT_EQ(d.lvwParametros->topLevelItemCount(), 0);
-    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
-    d.BuscaParametro();
-    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
-    d.lvwParametros->setCurrentItem(d.lvwParametros->topLevelItem(0));
-    d.cmdExcluirParam_Click();
-    EXPECT_EQ(conta("ParamNfe"), 0);
-    RoteiroMensagens roteiro;
-    d.cmdExcluirParam_Click();
-    EXPECT_EQ(roteiro.textos(), QStringList{u"Selecione um parâmetro para excluir."_s});
-}
-
 TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
 {
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
@@ -176,6 +163,36 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
     d.imgCFOP->click();
     EXPECT_EQ(d.txtCfop->text(), u"5102"_s);
     EXPECT_EQ(titulos, QStringList{u"CFOP"_s});
+}
+
+// Account codes typed into "Debitar" and "Creditar" are taken when the chart has them; an unknown
+// one is refused pointing to the "+" picker, and the dialog stays.
+TEST_P(JanelasImportacao, ContasDigitadasNoComplemento)
+{
+    auto j = janela("frmLoteXML");
+    j->defineArquivos(arquivos({TextoNFe(NFeGerada{})}));
+    QStringList duranteODialogo;
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok});
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        d->txtCodTipoItem->setText(u"00"_s);
+        d->txtContaD->clear();
+        d->txtContaC->clear();
+        QTest::keyClicks(d->txtContaD, u"9.9.9.9.9"_s);
+        QTest::keyClicks(d->txtContaC, u"3.1.1.1.1"_s);
+        d->cmdAvancar->click();
+        EXPECT_TRUE(d->isVisible());
+        d->txtContaD->clear();
+        QTest::keyClicks(d->txtContaD, u"1.1.1.1.1"_s);
+        d->cmdAvancar->click();
+        duranteODialogo = roteiro.textos();
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(duranteODialogo,
+              QStringList{u"A conta \"9.9.9.9.9\" não existe no plano de contas. Digite o código "
+                          "de uma conta (como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s});
+    EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
+              QStringList{u"5|30"_s});
 }
 
 // An NFC-e of the given number and day, without recipient.
@@ -231,6 +248,7 @@ TEST_P(JanelasImportacao, EntradaDeBrevantFechaAoConcluir)
         EXPECT_EQ(d->txtCfop->text(), u"1102"_s);
         EXPECT_EQ(d->txtCST->text(), u"090"_s);
         EXPECT_EQ(d->cboBase->currentIndex(), 2);
+        EXPECT_FALSE(d->Frame1->isVisible()); // a batch keeps no saved sets
         d->txtComplemento->clear();
         Completa(w);
     });
@@ -251,7 +269,8 @@ TEST_P(JanelasImportacao, PortalDeOrlumoNadaFazNosLotes)
     }
 }
 
-// The presumed-profit dialog lists its own sets and widens when it has any.
+// The presumed-profit dialog of one file lists its own sets and widens when it has any; a
+// batch's dialog, without the sets, keeps its width.
 TEST_P(JanelasImportacao, ConjuntosDoLucroPresumido)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -260,11 +279,21 @@ TEST_P(JanelasImportacao, ConjuntosDoLucroPresumido)
             "'Sai', ?)",
             {QString::fromLatin1(regime), QString::fromLatin1(regime), Empresa});
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
-    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Brevant), u"x.xml"_s);
-    d.BuscaParametro();
+    d.prepara(Variante(JanelaImportacao::ArquivoSaida, Programa::Brevant), u"x.xml"_s);
+    d.show();
+    ASSERT_TRUE(d.lvwParametros->isVisible());
+    // The list is read when the dialog is activated.
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.lvwParametros->topLevelItemCount() > 0; }, 5000));
     ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
     EXPECT_EQ(d.lvwParametros->topLevelItem(0)->text(0), u"LP"_s);
     EXPECT_EQ(d.width(), TwipsEmPixels(14520, &d));
+    d.hide();
+    d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Brevant), u"x.xml"_s);
+    d.show();
+    QTest::qWait(50);
+    EXPECT_FALSE(d.Frame1->isVisible());
+    EXPECT_LT(d.width(), TwipsEmPixels(14520, &d));
+    d.hide();
 }
 
 TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
@@ -272,7 +301,10 @@ TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
     QList<RelatorioNotasNaoImportadas::Linha> linhas;
     for (int i = 1; i <= 38; ++i)
         linhas.append({u"nota%1.xml"_s.arg(i), u"A nota já foi cadastrada!"_s});
-    linhas[0].arquivo = QString(80, u'x') + u".xml"_s;
+    linhas[0].arquivo = QString(100, u'x') + u".xml"_s;
+    // A downloaded note's name, its key and a suffix, prints whole.
+    const QString chave = u"42240311222333000181550010000001231000001234-procNFe.xml"_s;
+    linhas[1].arquivo = chave;
     const RelatorioNotasNaoImportadas r(u"EMPRESA"_s, linhas, QDate(2024, 3, 5));
     EXPECT_EQ(r.totalPaginas(), 2);
     const DesenhoPagina p1 = DesenhaPagina(r, 1, Destino::Previa);
@@ -293,6 +325,12 @@ TEST(RelatorioNotasNaoImportadas, TrintaESeteLinhasPorFolhaDentroDoQuadro)
     for (const ItemDesenho& i : p1)
         cortado = cortado || (i.texto.endsWith(u"..."_s) && i.texto.startsWith(u"xxx"_s));
     EXPECT_TRUE(cortado);
+    QStringList textos1;
+    for (const ItemDesenho& i : p1)
+        textos1 << i.texto;
+    EXPECT_TRUE(textos1.contains(chave));
+    EXPECT_TRUE(textos1.contains(u"Arquivo"_s));
+    EXPECT_FALSE(textos1.contains(u"Data"_s));
 }
 
 // The service notes' dialog: accounts chosen, its other presets kept, "Avançar".
@@ -349,6 +387,55 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
     EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
     EXPECT_EQ(linhas("lancamentos", "dateEntrada, cfop, LP, SS", "1 = 1", "codigo"),
               QStringList(2, ano + u"-03-15|1933|1|0"_s));
+}
+
+// The received service notes after an issued batch: the dialog does not keep the sale's
+// accounts, a note of a year the window does not take is refused before its complement is asked
+// and listed, and "Importar" shows whole once the files are chosen.
+TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::ServicoSaida, Programa::Brevant), u"saida.xml"_s);
+    d.txtContaD->setText(u"1.1.1.1.1"_s);
+    d.lblCodContaD->setText(u"5"_s);
+    d.txtContaC->setText(u"3.1.1.1.1"_s);
+    d.lblCodContaC->setText(u"30"_s);
+
+    // In the main window's area, as the side bar opens it: the frame keeps the size it was
+    // shown with.
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    auto j = janela("frmXMLNFsMunEntrada");
+    area.addSubWindow(j.get())->show();
+    const auto fecha = qScopeGuard([&] { area.removeSubWindow(j.get()); });
+    NFSeGerada antiga;
+    antiga.numero = u"320"_s;
+    antiga.codigo = u"OLD1"_s;
+    antiga.data = u"%1-03-12T10:30:00"_s.arg(QDate::currentDate().year() - 2);
+    j->defineArquivos(arquivos({TextoNFSe(antiga), TextoNFSe()}));
+    QTest::qWait(0);
+    ASSERT_TRUE(j->cmdImportaXML->isVisible());
+    EXPECT_TRUE(j->rect().contains(j->cmdImportaXML->geometry()));
+    EXPECT_GE(j->cmdImportaXML->width(), j->cmdImportaXML->sizeHint().width());
+    EXPECT_GE(j->cmdImportaXML->height(), j->cmdImportaXML->sizeHint().height());
+    QStringList pedidas;
+    QuandoModal([&](QWidget* w) {
+        auto* c = qobject_cast<frmXMLComplementoContabil*>(w);
+        pedidas << c->lblIdNota->text();
+        EXPECT_EQ(c->txtContaD->text() + c->txtContaC->text(), QString());
+        EXPECT_EQ(c->escolhas().debito + c->escolhas().credito, 0);
+        CompletaServico(w);
+    });
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    j->cmdImportaXML->click();
+    EXPECT_EQ(pedidas, QStringList{u"Nota: n2.xml"_s});
+    EXPECT_EQ(roteiro.textos().value(2),
+              u"Algumas notas não foram importadas, gostaria de ve-las?"_s)
+        << roteiro.textos().join(u'\n').toStdString();
+    EXPECT_EQ(conta("lancamentos"), 1);
 }
 
 // Tervano's issued service notes: the complement once, with the exit date closed and no CFOP.

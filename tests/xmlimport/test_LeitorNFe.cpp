@@ -1,4 +1,5 @@
 #include "GeradorNFe.h"
+#include "leitura/ArvoreXML.h"
 #include "leitura/LeitorNFe.h"
 
 #include <gtest/gtest.h>
@@ -110,9 +111,35 @@ TEST(LeitorNFe, EncodingDaDeclaracaoEEntidades)
     EXPECT_EQ(l.nota.dest.nome, u"JOSÉ Ç&A"_s);
 }
 
+// Files that are no note, or no one note the import can take: refused naming why.
 TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
 {
     const QString nota = TextoNFe(NFeGerada{});
+    NFeGerada a, b;
+    a.numero = u"218"_s;
+    b.numero = u"219"_s;
+    const auto nfe = [](const NFeGerada& g) {
+        const QString t = TextoNFe(g);
+        const qsizetype de = t.indexOf(u"<NFe>"_s);
+        return t.mid(de, t.indexOf(u"</NFe>"_s) + 6 - de);
+    };
+    const QString envi = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe versao=\"4.00\" "
+                         "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><idLote>1</idLote>"
+                         "<indSinc>0</indSinc>"_s +
+                         nfe(a) + nfe(b) + u"</enviNFe>"_s;
+    const QString cancelamento =
+        u"<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111%1\"><chNFe>%1</chNFe>"
+        "<tpEvento>110111</tpEvento><detEvento><descEvento>Cancelamento</descEvento>"
+        "</detEvento></infEvento></evento></procEventoNFe>"_s;
+    QString comCancelamento = TextoNFe(a);
+    comCancelamento.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
+    comCancelamento += cancelamento.arg(ChaveGerada(a)) + u"</arquivo>"_s;
+    QString cancelaOutra = TextoNFe(a);
+    cancelaOutra.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
+    cancelaOutra += cancelamento.arg(ChaveGerada(b)) + u"</arquivo>"_s;
+    a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
+    const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
+
     const struct {
         const char* caso;
         QByteArray conteudo;
@@ -140,13 +167,104 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         {"data", QString(nota).replace(u"2024-03-05T"_s, u"2024-13-05T"_s).toUtf8(),
          SituacaoLeitura::ValorInvalido,
          u"O elemento <dhEmi> contém um valor inválido: \"2024-13-05T10:00:00-03:00\"."_s},
+        {"duas notas", envi.toUtf8(), SituacaoLeitura::VariasNotas,
+         u"O arquivo contém 2 NF-e (números 218, 219); importe cada nota de um arquivo próprio."_s},
+        {"cancelada", comCancelamento.toUtf8(), SituacaoLeitura::Cancelada,
+         u"O arquivo traz o cancelamento da nota 218: uma nota cancelada não é importada."_s},
+        {"Latin-1 declarado UTF-8", latin1, SituacaoLeitura::Codificacao,
+         u"O texto do elemento <xNome> não está em UTF-8, a codificação do arquivo (byte %1): "
+         "salve o arquivo em UTF-8 ou declare nele a sua codificação."_s.arg(
+             latin1.indexOf("A\xC7") + 2)},
+        {"acima do limite", QByteArray(TamanhoMaximoXML + 1, ' '), SituacaoLeitura::Grande,
+         u"O arquivo tem mais de 16 MB, o maior tamanho aceito para uma nota."_s},
     };
     for (const auto& c : casos) {
         const LeituraNota l = LeNFe(c.conteudo);
         EXPECT_EQ(int(l.situacao), int(c.situacao)) << c.caso;
         EXPECT_EQ(l.mensagem, c.mensagem) << c.caso;
+        EXPECT_FALSE(l.nota.dest.nome.contains(QChar(0xFFFD))) << c.caso;
     }
     EXPECT_EQ(LeArquivoNFe(u"/nao/existe.xml"_s).mensagem, u"Não foi possível ler o arquivo."_s);
+    // The cancellation of another note leaves this one active.
+    EXPECT_TRUE(LeNFe(cancelaOutra.toUtf8()).lida());
+}
+
+// Every number of a file is a finite decimal of the layouts' width: the note is refused naming
+// the element and its text as the file writes it.
+TEST(LeitorNFe, NumerosQueNaoSaoDecimaisRecusamANota)
+{
+    const QString nota = Indentado(TextoNFe(NFeGerada{}));
+    const struct {
+        const char* elemento;
+        QString de, texto;
+    } casos[] = {
+        {"pesoB", u"<modFrete>9</modFrete>"_s, u"NaN"_s},
+        {"pesoL", u"<modFrete>9</modFrete>"_s, u"inf"_s},
+        {"vNF", u"<vNF>20.00</vNF>"_s, u"1e400"_s},
+        {"vNF", u"<vNF>20.00</vNF>"_s, u"1e20"_s},
+        {"vNF", u"<vNF>20.00</vNF>"_s, u"100000000000000000.00"_s},
+        {"vUnCom", u"<vUnCom>10.00</vUnCom>"_s, u"12,5,3"_s},
+        {"vDesc", u"<vDesc>0.00</vDesc>"_s, u"-"_s},
+        {"vTotTrib", u"<vNF>20.00</vNF>"_s, u"0x10"_s},
+    };
+    for (const auto& c : casos) {
+        const QString elemento = QString::fromLatin1(c.elemento);
+        const QString tag = u"<%1>%2</%1>"_s.arg(elemento, c.texto);
+        QString texto = nota;
+        // Weights go into a volume group; vTotTrib after vNF; the others replace their element.
+        if (elemento.startsWith(u"peso"_s))
+            texto.replace(c.de, c.de + u"<vol>"_s + tag + u"</vol>"_s);
+        else if (elemento == u"vTotTrib"_s)
+            texto.replace(c.de, c.de + tag);
+        else
+            texto.replace(c.de, tag);
+        ASSERT_NE(texto, nota) << c.elemento;
+        const LeituraNota l = LeNFe(texto.toUtf8());
+        EXPECT_EQ(int(l.situacao), int(SituacaoLeitura::ValorInvalido)) << c.elemento;
+        EXPECT_EQ(l.mensagem,
+                  u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(elemento, c.texto))
+            << c.elemento;
+    }
+    // Decimals as issuers write them stay numbers.
+    for (const QString& valor : {u"125.000"_s, u"0"_s, u"  7.5 "_s, u"99999999999999.99"_s}) {
+        QString texto = nota;
+        texto.replace(u"<modFrete>9</modFrete>"_s,
+                      u"<modFrete>9</modFrete><vol><pesoB>%1</pesoB></vol>"_s.arg(valor));
+        const LeituraNota l = LeNFe(texto.toUtf8());
+        ASSERT_TRUE(l.lida()) << valor.toStdString() << l.mensagem.toStdString();
+        EXPECT_DOUBLE_EQ(l.nota.transporte.pesoB, valor.trimmed().toDouble());
+    }
+}
+
+// The goods total is taken as the file writes it when it is the items' values within a cent per
+// item; beyond that the note is refused.
+TEST(LeitorNFe, TotalDosProdutosConfereComOsItens)
+{
+    NFeGerada g;
+    g.itens = {ItemGerado{}, ItemGerado{}, ItemGerado{}};
+    for (ItemGerado& i : g.itens) {
+        i.qCom = u"3.0000"_s;
+        i.vUnCom = u"32.7378"_s; // 98.2134 each: 98.21, three times 294.63 for the sum unrounded
+    }
+    const struct {
+        QString vProd;
+        bool lida;
+    } casos[] = {{u"294.63"_s, true},
+                 {u"294.64"_s, true},
+                 {u"294.66"_s, true},
+                 {u"294.67"_s, false},
+                 {u"294.59"_s, false}};
+    for (const auto& c : casos) {
+        g.vProdTotal = c.vProd;
+        const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
+        EXPECT_EQ(l.lida(), c.lida) << c.vProd.toStdString() << l.mensagem.toStdString();
+        if (c.lida)
+            EXPECT_DOUBLE_EQ(l.nota.totais.vProd, c.vProd.toDouble());
+        else
+            EXPECT_EQ(l.mensagem, u"O total dos produtos (<vProd> %1) difere da soma dos itens "
+                                  "(294,63) em mais de um centavo por item."_s.arg(
+                                      QString(c.vProd).replace(u'.', u',')));
+    }
 }
 
 } // namespace

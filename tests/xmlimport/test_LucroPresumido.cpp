@@ -60,12 +60,13 @@ TEST(LucroPresumido, ItensEmitidos)
          u"<ICMS51><orig>0</orig><CST>50</CST></ICMS51>"_s,
          QString(),
          {u"ICMS|050|3|0|0|0|0"_s}},
-        // The IPI row of an exit taxed by IPI takes no part of the ICMS reduction.
+        // The ICMS row keeps the full base beside the reduction (vBC 80,00 + 20,00); the IPI
+        // row of an exit taxed by IPI takes no part of it.
         {"CST 20 e IPI 50",
          u"<ICMS20><orig>0</orig><CST>20</CST><pRedBC>20.00</pRedBC><vBC>80.00</vBC>"
          "<pICMS>18.00</pICMS><vICMS>14.40</vICMS></ICMS20>"_s,
          Ipi50,
-         {u"ICMS|020|1|18|8000|1440|2000"_s, u"IPI|050|1|10|10000|1000|0"_s}},
+         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|10|10000|1000|0"_s}},
         {"IPI 51",
          u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
          u"<IPITrib><CST>51</CST><vBC>0.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,
@@ -104,19 +105,35 @@ TEST(LucroPresumido, ItensRecebidos)
          QString(),
          u"090"_s,
          {u"ICMS|090|1|18|8000|1440|0"_s}},
-        {"020: a redução fica", reduzido, QString(), u"020"_s, {u"ICMS|020|1|18|8000|1440|2000"_s}},
+        {"020: a redução fica",
+         reduzido,
+         QString(),
+         u"020"_s,
+         {u"ICMS|020|1|18|10000|1440|2000"_s}},
+        // A supplier of the simplified regime: the IPI row takes the IPI group's CST.
+        {"CSOSN 101 com IPI",
+         simples101,
+         ipiOutroRate,
+         u"090"_s,
+         {u"ICMS|101|3|0|0|0|0"_s, u"IPI|050|3|0|0|0|0"_s}},
+        // The IPI row of a reduced ICMS base takes the full base, without the reduction.
+        {"020 com IPI",
+         reduzido,
+         ipiOutroRate,
+         u"020"_s,
+         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|5|10000|500|0"_s}},
         {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
         {"CSOSN 102 limpa o IPI",
          simples102,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|102|2|0|1000|0|0"_s}},
+         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|050|2|0|1000|0|0"_s}},
         // After cEnq, with the IPI's own rate and value.
         {"IPI com cEnq",
          comBase,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|090|1|5|10000|500|0"_s}},
+         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteEntrada, c.cst), c.linhas)
@@ -190,6 +207,29 @@ TEST_P(LucroPresumido_, EmitidaDeBrevantGravaLPComADataDeSaida)
               QStringList{u"2024-03-05|2024-03-06||0|1|CLIE"_s});
     EXPECT_EQ(linhas("CLFNotasFiscais", "EspecieDoc, DtEntrada, SS, LP", "1 = 1", "CdDoc"),
               QStringList{u"55|2024-03-06|0|1"_s});
+}
+
+// A note paid by card in two instalments: each row carries the payment's means and card, and the
+// amount paid (here with change) stands for the credit's total.
+TEST_P(LucroPresumido_, EmitidaDeBrevantComCartaoNasParcelas)
+{
+    const QString texto = Emitida(u"7"_s).replace(
+        u"<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>20.00</vPag></detPag></pag>"_s,
+        u"<cobr><fat><nFat>000451</nFat><vOrig>20.00</vOrig><vDesc>0.00</vDesc><vLiq>20.00"
+        "</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>10.00</vDup></dup>"
+        "<dup><nDup>002</nDup><dVenc>2024-05-05</dVenc><vDup>10.00</vDup></dup></cobr>"
+        "<pag><detPag><indPag>1</indPag><tPag>03</tPag><vPag>25.00</vPag><card><tpIntegra>2"
+        "</tpIntegra><CNPJ>01027058000191</CNPJ><tBand>02</tBand><cAut>AUT9</cAut></card>"
+        "</detPag><vTroco>5.00</vTroco></pag>"_s);
+    ASSERT_TRUE(texto.contains(u"<tBand>"_s));
+    EXPECT_TRUE(lote(JanelaImportacao::LoteSaida, Programa::Brevant, {texto}).isEmpty());
+    EXPECT_EQ(linhas("LancamentosParcelas",
+                     "IndicadorCredito, CodCredito, TotalParcelas, ValorTotCredito, NParcela, "
+                     "DtVencimentoParcela, ValorParcela, nFat, vLiqFat, CredenciadoraCard, "
+                     "BandeiraCard, AutorizacaoCard, TipoLancamento",
+                     "1 = 1", "NParcela"),
+              (QStringList{u"03|001|2|25|1|2024-04-05|10|000451|20|01027058000191|02|AUT9|S"_s,
+                           u"03|002|2|25|2|2024-05-05|10|000451|20|01027058000191|02|AUT9|S"_s}));
 }
 
 // A foreign buyer has no CNPJ: it is found again by its idEstrangeiro, not by the issuer's.
@@ -306,6 +346,26 @@ TEST_P(LucroPresumido_, RecusasDaEntrada)
     EXPECT_EQ(r.importadas, 2);
     EXPECT_EQ(linhas("lancamentos", "lancamento, dateEntrada, LP, cfop", "1 = 1", "codigo"),
               (QStringList{u"2024-02-01|2024-02-01|1|1102"_s, u"2023-12-30|2024-01-03|1|1102"_s}));
+}
+
+// Purchases from suppliers of the simplified regime whose notes carry an IPI group are imported
+// by both programs' received batches, their IPI row under the group's CST.
+TEST_P(LucroPresumido_, CompraDoSimplesComIpiEntraNoLote)
+{
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(int(programa));
+        NFeGerada g = recebida();
+        g.numero = programa == Programa::Brevant ? u"41"_s : u"42"_s;
+        g.data = u"2024-05-10T10:00:00-03:00"_s;
+        g.itens[0].icms = u"<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN>"
+                          "<vCredICMSSN>0.25</vCredICMSSN></ICMSSN101>"_s;
+        g.itens[0].ipi =
+            u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>5.00</pIPI><vIPI>1.00</vIPI></IPITrib>"_s;
+        EXPECT_EQ(lote(JanelaImportacao::LoteEntrada, programa, {TextoNFe(g)}), QStringList());
+        EXPECT_EQ(linhas("CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc",
+                         "t.CdTributo, t.CST", "n.NrDoc = ?", "t.CdTributo", {g.numero}),
+                  (QStringList{u"ICMS|101"_s, u"IPI|050"_s}));
+    }
 }
 
 // Consumer notes: without dest they go to one "Consumidor"; the model is 65 and a note without

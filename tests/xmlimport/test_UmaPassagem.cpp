@@ -144,7 +144,7 @@ TEST_P(UmaPassagem_, Layouts200E400DaoAsMesmasLinhas)
             antigas,
             (QStringList{u"5|30|VENDA|CLIENTE UM|42.5||5102|2024-03-06||CLIE|NE||||"_s + flags,
                          u"S||55|2024-03-05|2024-03-06|93.6|0.13|0.6|0|0||0||5102|"_s + flags,
-                         u"ICMS|020|1|20|80|13.6|0.13|0.6|0|0|"_s, u"ICMS|102|2|0|0|0|0|0|0|0|"_s,
+                         u"ICMS|020|1|20|100|13.6|0.13|0.6|0|0|"_s, u"ICMS|102|2|0|0|0|0|0|0|0|"_s,
                          u"9|ABC1234|10|120.46||"_s, u"parcelas 0"_s}))
             << int(programa);
     }

@@ -92,14 +92,17 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
                     QList<QVariantList>& linhas)
 {
     const CobrancaXML& c = n.cobranca;
-    const PagamentoXML pagamento = v.cartaoNasParcelas ? n.pagamento : PagamentoXML{};
+    // The payment group gives each instalment its means and card, and its amount paid stands
+    // for the credit's total.
+    const PagamentoXML& pagamento = n.pagamento;
+    const double total = pagamento.temValor ? pagamento.vPag : n.totais.vNF;
     for (int k = 0; k < c.duplicatas.size(); ++k) {
         const DuplicataXML& d = c.duplicatas[k];
         linhas << QVariantList{pagamento.tPag,
                                QString(),
                                d.nDup,
                                int(c.duplicatas.size()),
-                               double(EmCentavos(n.totais.vNF)) / 100.0,
+                               double(EmCentavos(total)) / 100.0,
                                k + 1,
                                d.dVenc.isValid() ? QVariant(d.dVenc)
                                                  : QVariant(QMetaType::fromType<QDate>()),

@@ -14,6 +14,13 @@ ResultadoImportacao Recusa(const QString& aviso, const QString& linha)
     return r;
 }
 
+QString LinhaDaLista(const ResultadoImportacao& r)
+{
+    if (!r.linha.isEmpty() || r.avisos.isEmpty() || r.desfecho == DesfechoNota::EncerraLote)
+        return r.linha;
+    return r.avisos.first().texto;
+}
+
 ResultadoImportacao Repetida(const QString& arquivo)
 {
     if (arquivo.isEmpty())

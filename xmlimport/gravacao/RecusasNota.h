@@ -13,6 +13,10 @@
 // A refusal: its message box (none when empty) and its row in the list of notes not imported.
 ResultadoImportacao Recusa(const QString& aviso, const QString& linha);
 
+// The row of a refused note in the list of notes not imported: its own, or its first message (a
+// refusal that ends the batch keeps its own, the list being offered only at a batch's end).
+QString LinhaDaLista(const ResultadoImportacao& r);
+
 // The company already has a note with that key.
 ResultadoImportacao Repetida(const QString& arquivo);
 

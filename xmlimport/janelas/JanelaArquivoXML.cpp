@@ -26,6 +26,8 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     Frame1 = Nomeado(new QGroupBox, u"Frame1"_s);
     lblEscolha = Nomeado(new QLabel(variante_.rotuloEscolha), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    // The path comes from the file dialog only: typing would read a file at every key.
+    txtCaminho->setEnabled(false);
     cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
     cmdBuscaXML->setText(u"..."_s);
     cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);

@@ -58,6 +58,10 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
     cmdBuscaXML->setText(u"..."_s);
     cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
+    // Shown once files are chosen, in room the window keeps for it.
+    QSizePolicy politica = cmdImportaXML->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    cmdImportaXML->setSizePolicy(politica);
     cmdImportaXML->hide();
     if (variante_.botaoPortal)
         cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);

@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The line between the file names and the messages: room for a name of some 75 characters.
+constexpr double DivisaoColunas = 110;
+
 // The text cut from its end until it and "..." fit in `cabe`, when it is wider than `limite`.
 QString Corta(const CanvasRelatorio& c, QString texto, double limite, double cabe)
 {
@@ -53,15 +56,15 @@ void RelatorioNotasNaoImportadas::Box(CanvasRelatorio& c, int pagina) const
 {
     c.retangulo(15, 17, 285, 195);
     c.retangulo(15, 37, 285, 42);
-    c.retangulo(65, 37, 65, 195);
+    c.retangulo(DivisaoColunas, 37, DivisaoColunas, 195);
     c.fonte(u"Tahoma"_s, 14);
     c.imprimeEm(20, 20, empresa_);
     c.fonte(u"Tahoma"_s, 8);
     c.imprimeEm(20, 28, u"NOTAS NÃO IMPORTADAS"_s);
     c.imprimeDireita(192, 28, u"DATA DE EMISSÃO: "_s + emissao_.toString(u"dd/MM/yyyy"_s));
     c.imprimeDireita(192, 28 + c.alturaLinha(), u"FOLHA: %1/%2"_s.arg(pagina).arg(totalPaginas()));
-    c.imprimeEm(18, 38, u"Data"_s);
-    c.imprimeEm(68, 38, u"Mensagem"_s);
+    c.imprimeEm(18, 38, u"Arquivo"_s);
+    c.imprimeEm(DivisaoColunas + 3, 38, u"Mensagem"_s);
 }
 
 void RelatorioNotasNaoImportadas::Emitir(CanvasRelatorio& c, int pagina) const
@@ -70,9 +73,10 @@ void RelatorioNotasNaoImportadas::Emitir(CanvasRelatorio& c, int pagina) const
     const int primeira = (pagina - 1) * LinhasPorPagina;
     for (int i = primeira; i < linhas_.size() && i < primeira + LinhasPorPagina; ++i) {
         const double y = 45 + 4 * (i - primeira);
-        c.imprimeEm(16, y, Corta(c, linhas_[i].arquivo, 50, 47));
+        c.imprimeEm(16, y, Corta(c, linhas_[i].arquivo, DivisaoColunas - 17, DivisaoColunas - 20));
         // The message stays inside the frame, which ends at 285 mm.
-        c.imprimeEm(68, y, Corta(c, linhas_[i].erro, 215, 212));
+        const double mensagem = 285 - DivisaoColunas - 5;
+        c.imprimeEm(DivisaoColunas + 3, y, Corta(c, linhas_[i].erro, mensagem, mensagem - 3));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "janelas/ApoioJanelas.h"
 #include "modelo/VerificacoesNota.h"
 #include "nucleo/Gravacao.h"
+#include "plano/ContaPlano.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QComboBox>
@@ -106,14 +107,12 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     txtComplemento = Nomeado(new QLineEdit, u"txtComplemento"_s);
     lblConta = Nomeado(new QLabel(u"Debitar"_s), u"lblConta"_s);
     txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
-    txtContaD->setReadOnly(true);
     imgMaisD = Nomeado(new QToolButton, u"imgMaisD"_s);
     imgMaisD->setText(u"+"_s);
     lblCodContaD = Nomeado(new QLabel(u"lblCodContaD"_s), u"lblCodContaD"_s);
     lblCodContaD->hide();
     Label2 = Nomeado(new QLabel(u"Creditar"_s), u"Label2"_s);
     txtContaC = Nomeado(new QLineEdit, u"txtContaC"_s);
-    txtContaC->setReadOnly(true);
     imgMaisC = Nomeado(new QToolButton, u"imgMaisC"_s);
     imgMaisC->setText(u"+"_s);
     lblCodContaC = Nomeado(new QLabel(u"lblCodContaC"_s), u"lblCodContaC"_s);
@@ -198,6 +197,12 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
         txtCST->hide();
         lblCST->hide();
     });
+    // A code typed in an account box replaces the account its picker gave.
+    for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
+        connect(caixa, &QLineEdit::textEdited, this, [caixa, codigo] {
+            codigo->setText(codigo->objectName());
+            caixa->setToolTip(QString());
+        });
     // Every change of the CFOP counts one use of the code it names.
     connect(txtCfop, &QLineEdit::textChanged, this, [](const QString& texto) {
         bool ok = false;
@@ -263,6 +268,13 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtDtaSaiEnt->clear();
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
+    // Another direction's accounts (a sale's customers and revenue) do not carry over.
+    if (lblEntSai->text() != v.entSai) {
+        txtContaD->clear();
+        txtContaC->clear();
+        lblCodContaD->setText(lblCodContaD->objectName());
+        lblCodContaC->setText(lblCodContaC->objectName());
+    }
     lblEntSai->setText(v.entSai);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
         w->setVisible(v.pedeCfopCst && v.pedeCfop);
@@ -285,8 +297,8 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     lblIdNota->setVisible(true);
     lblIdNota->setText(u"Nota: "_s + arquivo);
     txtComplemento->setText(v.complemento);
-    // The batches keep no saved sets.
-    Frame1->hide();
+    // The windows of one file offer the saved sets; the batches keep none.
+    Frame1->setVisible(v.conjuntosGravados);
     adjustSize();
 }
 
@@ -337,8 +349,10 @@ void frmXMLComplementoContabil::BuscaParametro()
                 valores << rs.text(QString::fromLatin1(c));
         lvwParametros->addTopLevelItem(new QTreeWidgetItem(valores));
     }
-    // The presumed-profit dialog and the batch layout widen to show their saved sets.
-    if ((lote_ || Regime() == u"LP"_s) && lvwParametros->topLevelItemCount() > 0)
+    // The batch layout, and the presumed-profit dialog where it shows them, widen to show their
+    // saved sets.
+    if ((lote_ || (Regime() == u"LP"_s && !Frame1->isHidden())) &&
+        lvwParametros->topLevelItemCount() > 0)
         resize(TwipsEmPixels(14520, this), height());
 }
 
@@ -430,6 +444,8 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
         Mensagem(u"Selecione uma conta de Débito"_s);
         return;
     }
+    if (!tomaContaDigitada(txtContaC, lblCodContaC) || !tomaContaDigitada(txtContaD, lblCodContaD))
+        return;
     if (txtCodTipoItem->text().isEmpty()) {
         Mensagem(u"Informe o tipo do item!"_s);
         return;
@@ -461,6 +477,32 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     }
     avancou_ = true;
     hide();
+}
+
+bool frmXMLComplementoContabil::tomaContaDigitada(QLineEdit* texto, QLabel* codigo)
+{
+    if (CodigoDaConta(codigo))
+        return true;
+    const QString digitado = texto->text().trimmed();
+    if (const std::optional<NiveisConta> n = NiveisDoCodigo(digitado); n && EhConta(*n)) {
+        Recordset rs;
+        // The account of the running program's books ("SS" or "LP", a fixed column name), the
+        // company's own before the shared chart's.
+        rs.open(ConexaoBanco,
+                u"SELECT codigo, Descricao FROM planoLPSS WHERE N1 = ? AND N2 = ? AND N3 = ? AND "
+                "N4 = ? AND N5 = ? AND (codEmpresa = ? OR codEmpresa = 0) AND %1 = TRUE ORDER BY "
+                "codEmpresa DESC, codigo"_s.arg(Regime()),
+                {(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4], CodEmpresaAtual});
+        if (!rs.eof()) {
+            codigo->setText(rs.text(u"codigo"_s));
+            texto->setToolTip(rs.text(u"Descricao"_s));
+            return true;
+        }
+    }
+    Mensagem(u"A conta \"%1\" não existe no plano de contas. Digite o código de uma conta "
+             "(como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s.arg(digitado));
+    texto->setFocus();
+    return false;
 }
 
 void frmXMLComplementoContabil::escolheConta(const QString& seletor, QLineEdit* texto,

@@ -90,6 +90,9 @@ protected:
 
 private:
     void escolheConta(const QString& seletor, QLineEdit* texto, QLabel* codigo);
+    // The account of a code typed in the box, when its picker gave none; false (and a message)
+    // when the chart has no such account.
+    bool tomaContaDigitada(QLineEdit* texto, QLabel* codigo);
     void procuraEmDominio(const QString& dominio, const QString& titulo, QLineEdit* caixa);
     bool avancou_ = false;
     bool lote_ = false;

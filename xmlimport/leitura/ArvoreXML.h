@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <pugixml.hpp>
@@ -29,10 +30,18 @@ pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome);
 pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
 // The first element of that name below the node, in document order.
 pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome);
+// Every element of that name below the node, in document order (none inside another).
+QList<pugi::xml_node> Descendentes(const pugi::xml_node& raiz, const char* nome);
 QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
 // A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
 double Numero(const pugi::xml_node& pai, const char* nome);
+// The widest integer part of the layouts' decimals (13) with room to spare; any amount within it
+// stays exact in whole cents.
+constexpr int DigitosInteirosMaximos = 15;
+// A decimal as the layouts write it: an optional sign, digits and an optional "." with digits
+// after it. Anything else ("NaN", "inf", "1e400", "12,5,3", "") is no number.
+std::optional<double> DecimalDoTexto(const QString& texto);
 // A date as the layouts write it: its first ten characters, year-month-day (time and offset
 // dropped, the day never shifted).
 QDate Data(const pugi::xml_node& pai, const char* nome);
@@ -42,8 +51,9 @@ LeituraNota NaoXML();
 LeituraNota ElementoInvalido(const ValorInvalido& v);
 
 // Parses the bytes of a file: the encoding its declaration (or byte-order mark) names, entities
-// decoded; above the size cap, not well-formed or with a DOCTYPE: false.
-bool AbreXML(const QByteArray& conteudo, pugi::xml_document& doc);
+// decoded. The refusal of a file above the size cap, not well-formed, with a DOCTYPE, or whose
+// text is not in the UTF-8 it is read as (never stored as replacement characters).
+std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_document& doc);
 
 // The bytes of a file, or the refusal of a file that cannot be read or is above the size cap.
 std::optional<QByteArray> ConteudoDoArquivo(const QString& caminho, LeituraNota& recusa);

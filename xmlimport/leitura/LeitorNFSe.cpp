@@ -95,8 +95,8 @@ void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
 LeituraNota LeNFSe(const QByteArray& conteudo)
 {
     pugi::xml_document doc;
-    if (!AbreXML(conteudo, doc))
-        return NaoXML();
+    if (std::optional<LeituraNota> recusa = AbreXML(conteudo, doc))
+        return *recusa;
     const pugi::xml_node raiz = doc.document_element();
     const pugi::xml_node nfse = TemNome(raiz, "Nfse") ? raiz : Descendente(raiz, "Nfse");
     const pugi::xml_node inf = Filho(nfse, "InfNfse");

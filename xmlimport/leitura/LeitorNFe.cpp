@@ -1,6 +1,11 @@
 #include "leitura/LeitorNFe.h"
 
+#include "interface/mod_Formatacao.h"
 #include "leitura/ArvoreXML.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +279,7 @@ void LePagamento(const pugi::xml_node& infNFe, PagamentoXML& p)
     const pugi::xml_node g = det ? det : pag;
     p.presente = true;
     p.tPag = Texto(g, "tPag");
+    p.temValor = Tem(g, "vPag");
     p.vPag = Numero(g, "vPag");
     const pugi::xml_node card = Filho(g, "card");
     p.cnpjCredenciadora = Texto(card, "CNPJ");
@@ -328,6 +334,43 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
 }
 
+// The goods total must be the items' values (quantity × price, each rounded as its issuer
+// does), within a cent per item; the items outside the total (indTot 0) do not count.
+std::optional<LeituraNota> RecusaTotalProdutos(const NotaXML& n)
+{
+    qint64 soma = 0, itens = 0;
+    for (const ItemXML& i : n.itens) {
+        if (i.indTot == u"0"_s)
+            continue;
+        soma += std::llround(static_cast<long double>(i.qCom) * i.vUnCom * 100.0L);
+        ++itens;
+    }
+    const qint64 total = std::llround(n.totais.vProd * 100.0);
+    if (!n.totais.presente || std::llabs(total - soma) <= std::max<qint64>(itens, 1))
+        return std::nullopt;
+    const auto reais = [](qint64 centavos) {
+        QString texto = QString::number(centavos);
+        return FormataValor(texto);
+    };
+    return RecusaLeitura(SituacaoLeitura::ValorInvalido,
+                         u"O total dos produtos (<vProd> %1) difere da soma dos itens (%2) em "
+                         "mais de um centavo por item."_s.arg(reais(total), reais(soma)));
+}
+
+// The cancellation of the note (or its cancellation by substitution) kept in the same file,
+// beside the note under a root of the file's own (a note alone or with its protocol has none).
+bool TemCancelamento(const pugi::xml_node& raiz, const QString& chave)
+{
+    if (TemNome(raiz, "NFe") || TemNome(raiz, "nfeProc"))
+        return false;
+    for (const pugi::xml_node& ev : Descendentes(raiz, "infEvento")) {
+        const QString tipo = Texto(ev, "tpEvento");
+        if ((tipo == u"110111"_s || tipo == u"110112"_s) && Texto(ev, "chNFe") == chave)
+            return true;
+    }
+    return false;
+}
+
 bool EhInutilizacao(const QString& raiz)
 {
     return raiz.contains(u"Inut"_s, Qt::CaseInsensitive);
@@ -342,15 +385,25 @@ LeituraNota LeNFe(const QByteArray& conteudo)
             SituacaoLeitura::Inutilizacao,
             u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
     pugi::xml_document doc;
-    if (!AbreXML(conteudo, doc))
-        return NaoXML();
+    if (std::optional<LeituraNota> recusa = AbreXML(conteudo, doc))
+        return *recusa;
     const pugi::xml_node raiz = doc.document_element();
     if (EhInutilizacao(NomeLocal(raiz)))
         return RecusaLeitura(
             SituacaoLeitura::Inutilizacao,
             u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
-    const pugi::xml_node nfe = TemNome(raiz, "NFe") ? raiz : Descendente(raiz, "NFe");
-    const pugi::xml_node infNFe = Filho(nfe, "infNFe");
+    const QList<pugi::xml_node> nfes =
+        TemNome(raiz, "NFe") ? QList<pugi::xml_node>{raiz} : Descendentes(raiz, "NFe");
+    if (nfes.size() > 1) {
+        QStringList numeros;
+        for (const pugi::xml_node& n : nfes)
+            numeros << Texto(Filho(Filho(n, "infNFe"), "ide"), "nNF");
+        return RecusaLeitura(SituacaoLeitura::VariasNotas,
+                             u"O arquivo contém %1 NF-e (números %2); importe cada nota de um "
+                             "arquivo próprio."_s.arg(nfes.size())
+                                 .arg(numeros.join(u", "_s)));
+    }
+    const pugi::xml_node infNFe = Filho(nfes.value(0), "infNFe");
     if (!infNFe)
         return RecusaLeitura(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
     LeituraNota l;
@@ -359,6 +412,12 @@ LeituraNota LeNFe(const QByteArray& conteudo)
     } catch (const ValorInvalido& v) {
         return ElementoInvalido(v);
     }
+    if (std::optional<LeituraNota> recusa = RecusaTotalProdutos(l.nota))
+        return *recusa;
+    if (TemCancelamento(raiz, l.nota.chave))
+        return RecusaLeitura(SituacaoLeitura::Cancelada,
+                             u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não "
+                             "é importada."_s.arg(l.nota.nNF));
     return l;
 }
 

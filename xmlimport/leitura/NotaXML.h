@@ -105,6 +105,7 @@ struct CobrancaXML {
 struct PagamentoXML {
     bool presente = false;
     QString tPag, cnpjCredenciadora, bandeira, autorizacao;
+    bool temValor = false; // a vPag
     double vPag = 0;
 };
 
@@ -128,10 +129,14 @@ struct NotaXML {
 enum class SituacaoLeitura {
     Lida,
     Ilegivel,      // the file could not be read
-    NaoXML,        // not well-formed XML, a DOCTYPE, or above the size cap
+    Grande,        // above the size cap
+    NaoXML,        // not well-formed XML or a DOCTYPE
+    Codificacao,   // text that is not in the encoding the file declares
     NaoNFe,        // well-formed, but no NF-e (an event, another document)
+    VariasNotas,   // more than one note in the file
+    Cancelada,     // the note with its cancellation event
     Inutilizacao,  // a notice of voided numbers
-    ValorInvalido, // an element whose text is no number or date
+    ValorInvalido, // an element whose text is no number or date, or totals that disagree
 };
 
 struct LeituraNota {

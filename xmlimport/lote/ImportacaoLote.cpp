@@ -1,5 +1,6 @@
 #include "lote/ImportacaoLote.h"
 
+#include "gravacao/RecusasNota.h"
 #include "lote/LeituraAdiantada.h"
 #include "programa/EstadoPrograma.h"
 #include "servico/LoteServico.h"
@@ -64,8 +65,8 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
                 ++resumo.importadas;
             else {
                 ++resumo.recusadas;
-                if (!r.linha.isEmpty())
-                    eventos.erro(*arquivosPendentes[k], r.linha);
+                if (const QString linha = LinhaDaLista(r); !linha.isEmpty())
+                    eventos.erro(*arquivosPendentes[k], linha);
             }
             resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
             if (r.desfecho == DesfechoNota::EncerraLote) {

@@ -126,10 +126,12 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     t.aliquota = c.pICMS;
     t.baseCalculo = EmCentavos(c.vBC);
     t.valor = EmCentavos(c.vICMS);
-    // vBC is the reduced base: the reduction is what it lacks of the full base. A base reduced
+    // vBC is the reduced base: the reduction is what it lacks of the full base, and the row
+    // stores the full base beside it (the taxed base is their difference, vBC). A base reduced
     // by 100 % has nothing to restore.
     if (!semReducao && c.temBase && c.pRedBC > 0 && c.pRedBC < 100)
         t.reducao = EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+    t.baseCalculo += t.reducao;
     if (!v.baseDoItem &&
         (v.regrasDeCredito ? t.base == u"3"_s : (t.base == u"2"_s || t.base == u"3"_s))) {
         t.aliquota = 0;
@@ -138,10 +140,11 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     return t;
 }
 
-// The IPI row of an item. Issued notes: IPI taxed on exit (CST 50 or 51) only. Received notes
-// under the complement's choices: every IPI group, as "other entries" without amounts, or (the
-// credit rules) on the ICMS row's situation, base and reduction with the group's own rate and
-// value, which an indicator without credit clears.
+// The IPI row of an item, which carries no ICMS reduction. Issued notes: IPI taxed on exit
+// (CST 50 or 51) only. Received notes under the complement's choices: every IPI group, as "other
+// entries" without amounts, or (the credit rules) with the group's own CST, the ICMS row's base
+// indicator and full base, and the group's own rate and value, which an indicator without credit
+// clears.
 std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
                                       const std::optional<TributoItem>& icms)
 {
@@ -158,8 +161,8 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.baseCalculo = EmCentavos(i.ipi.vBC);
         t.valor = EmCentavos(i.ipi.vIPI);
     } else if (v.regrasDeCredito) {
+        t.cst = u"0"_s + i.ipi.cst;
         if (icms) {
-            t.cst = icms->cst;
             t.base = icms->base;
             t.baseCalculo = icms->baseCalculo;
         }
@@ -291,6 +294,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     c.totalPis = EmCentavos(tot.vPIS + tot.vPISServ);
     c.totalCofins = EmCentavos(tot.vCOFINS + tot.vCOFINSServ);
     c.totalNota = EmCentavos(tot.vNF);
+    c.valorProdutos = EmCentavos(tot.vProd);
     c.valorContabil = EmCentavos(tot.vBC + tot.vICMS);
     c.cfopLancamento = CfopDaNota(xml, v, e);
     c.respFrete = u"1 - CIF"_s;
@@ -334,8 +338,6 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
                 continue;
             t->cfop = v.cfopDoItem ? i.cfop : e.cfop;
             t->variosImpostos = icms && ipi;
-            // The IPI row repeats the ICMS reduction where the window says so.
-            t->reducao = icms && (t->tributo == u"ICMS"_s || v.reducaoNoIPI) ? icms->reducao : 0;
             t->valorFinalItem = ValorFinalItem(i);
             t->desconto = item.desconto;
             t->frete = item.frete;

@@ -142,7 +142,6 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.portalNaPaginaNFe = programa != Programa::Orlumo;
     v.descricaoSemApostrofos = true;
     v.substituicaoSemBase = true;
-    v.cartaoNasParcelas = true;
     return v;
 }
 
@@ -153,6 +152,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     v.janela = janela;
     v.nome = nome;
     v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    v.conjuntosGravados = true;
     v.dataDeSaidaDoArquivo = true;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabrá o exercício correspondente."_s;
@@ -221,7 +221,6 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     v.lp = true;
     switch (v.janela) {
     case JanelaImportacao::LoteSaida:
-        v.reducaoNoIPI = false;
         v.portalNFe = programa != Programa::Orlumo;
         v.titulo = u"Importação de NF-e de Saída"_s;
         v.aviso = u"e NFC-e(.xml)"_s;
@@ -244,7 +243,6 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     case JanelaImportacao::ArquivoSaida:
         // Every refusal of the chosen file empties the path; the ICMS substitution by its CST
         // and any CSOSN (a note of the simplified regime) are refused there.
-        v.reducaoNoIPI = false;
         v.caminhoSempreLimpo = true;
         v.substituicaoPorCst = true;
         v.mensagemCsosn = MensagemCsosn;

@@ -91,14 +91,14 @@ struct VarianteImportacao {
     bool portalNaPaginaNFe = true; // "Baixar NFe" selects the portal's NF-e page first
     // One file a window: its messages speak of "this note", without the file's name.
     bool arquivoUnico = false;
+    // The complement dialog shows the saved sets ("Parametrização"); the batches hide them.
+    bool conjuntosGravados = false;
     // The file checks look for a notice of voided numbers before the document model.
     bool inutilizacaoAntesDoModelo = false;
     // Products are found and stored by their description without apostrophes.
     bool descricaoSemApostrofos = false;
     // The ICMS base table gives no base for the CSOSN of tax substitution (201 to 203).
     bool substituicaoSemBase = false;
-    // The instalments carry the payment's means and card (acquirer, brand, authorisation).
-    bool cartaoNasParcelas = false;
     RegraAno regraAno = RegraAno::Livre;
     // The note's date (the entry's exit or entry date, the header's DtEntrada and the year
     // tests): its dSaiEnt or dhSaiEnt when it has one, or its emission date.
@@ -109,7 +109,6 @@ struct VarianteImportacao {
     // Received notes under the complement's CST: the base indicator from the CST (the file's
     // CSOSN when it has one), the credit and clearing rules, and the IPI row on the ICMS fields.
     bool regrasDeCredito = false;
-    bool reducaoNoIPI = true; // the IPI row repeats the ICMS reduction; otherwise 0
     // A note without dhCont: the emission date in its place, or NULL.
     bool contingenciaDaEmissao = true;
     bool contingenciaDaEntrada = false; // a note without dhCont: its entry date in its place

@@ -121,7 +121,11 @@ std::optional<ResultadoImportacao> VerificaServico(const ContextoImportacao& ctx
                      {ctx.empresa, n.chave})
                 .toInt() > 0)
             return Repetida(arquivo);
-        return RecusaPeloPrestador(v, cad, n, arquivo);
+        if (auto r = RecusaPeloPrestador(v, cad, n, arquivo))
+            return r;
+        // A note the year rule refuses by its own dates is refused before the complement is
+        // asked; the entry date typed there is checked again after it.
+        return RecusaPeloAno(n, v, ctx.hoje, arquivo);
     }
     if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
         return r;

@@ -19,8 +19,8 @@ ResumoLote ImportaLoteServico(const ContextoImportacao& ctx, const QList<Arquivo
             ++resumo.importadas;
         else {
             ++resumo.recusadas;
-            if (!r.linha.isEmpty())
-                eventos.erro(arquivo, r.linha);
+            if (const QString linha = LinhaDaLista(r); !linha.isEmpty())
+                eventos.erro(arquivo, linha);
         }
         resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
         resumo.interrompido = r.desfecho == DesfechoNota::EncerraLote;

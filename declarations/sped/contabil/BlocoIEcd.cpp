@@ -121,9 +121,11 @@ void Diario(const ContextoEcd& c, QList<LinhaSped>& linhas)
             continue;
         const QVariant valor = ValorEcd(q.value(2).toLongLong());
         const QString historico = q.value(6).toString();
-        linhas.append(
-            {u"I200"_s,
-             {numero, q.value(1).toDate(), valor, q.value(7).toBool() ? u"E"_s : u"N"_s}});
+        // "E" marks the closing into equity alone: the readers take the balances before those
+        // entries as the year's result, stock variation included.
+        const bool fecha =
+            q.value(7).toBool() && c.fechaResultado(q.value(4).toInt(), q.value(5).toInt());
+        linhas.append({u"I200"_s, {numero, q.value(1).toDate(), valor, fecha ? u"E"_s : u"N"_s}});
         linhas.append({u"I250"_s,
                        {debito->codigoEcd(), QString(), valor, u"D"_s, QString(), QString(),
                         historico, QString()}});
@@ -133,22 +135,17 @@ void Diario(const ContextoEcd& c, QList<LinhaSped>& linhas)
     }
 }
 
-// The year's balances before the closing of the result accounts the closing entries move.
+// The balances of the result accounts just before the closing into equity: their sum is the
+// year's result that the closing entries carry into equity.
 void AntesDoEncerramento(const ContextoEcd& c, QList<LinhaSped>& linhas)
 {
-    const int ano = c.p.fim.year();
     linhas.append({u"I350"_s, {c.p.fim}});
-    const QList<const ContaEcd*> contas = c.contasEncerradas(false, u"I355"_s);
+    const QList<const ContaEcd*> contas = c.contasDoResultado(u"I355"_s);
     if (contas.isEmpty())
         return;
-    const FotoSaldos doAno = FotoSaldos::Le(
-        c.db, c.p.empresa, DemonstracoesBrevant(),
-        PeriodoSaldos(QDate(ano, 1, 1), QDate(ano, 12, 31), FiltroEncerramento::SemEncerramento),
-        c.linhasPlano);
+    const FotoSaldos antes = c.saldosAntesDoResultado();
     for (const ContaEcd* conta : contas) {
-        if (conta->n[0] != 3 && conta->n[0] != 4)
-            continue;
-        const qint64 saldo = doAno.saldoGrupo(QList<int>(conta->n, conta->n + 5));
+        const qint64 saldo = antes.saldoGrupo(QList<int>(conta->n, conta->n + 5));
         linhas.append(
             {u"I355"_s, {conta->codigoEcd(), QString(), ValorEcd(saldo), LadoEcd(saldo)}});
     }

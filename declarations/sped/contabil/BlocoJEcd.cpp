@@ -4,6 +4,7 @@
 #include "sped/contabil/BlocosEcd.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -58,18 +59,32 @@ void Resultado(const ContextoEcd& c, const FotoSaldos& ateAnoAnterior, QList<Lin
     const FotoSaldos &ateFim = fotos.at(0), &doAno = fotos.at(1), &ultimoDia = fotos.at(2);
     const qint64 estoqueInicial = ateAnoAnterior.saldoGrupo({1, 1, 4});
     const qint64 inventario = ValorInventario(c.db, c.p.empresa, ano);
-    for (const ContaEcd* conta : c.contasEncerradas(true, u"J150"_s)) {
+    const QList<const ContaEcd*> doResultado = c.contasDoResultado(u"J150"_s);
+    const FotoSaldos antes = c.saldosAntesDoResultado();
+    QList<const ContaEcd*> contas = c.contasEncerradas(true, u"J150"_s);
+    for (const ContaEcd* conta : doResultado)
+        if (!contas.contains(conta))
+            contas << conta;
+    std::sort(contas.begin(), contas.end()); // pointers into the chart: the chart's order
+    for (const ContaEcd* conta : contas) {
         if (conta->n[0] == 1 || conta->n[0] == 2)
             continue;
         const QString k = conta->niveisJuntos();
         qint64 valor = 0;
         QString indicador;
-        if (k == u"41111"_s) {
+        if (doResultado.contains(conta)) {
+            // An account closed into equity: its balance before that closing, the same as its
+            // I355, revenue when it is a credit; these lines add up to the result line.
+            valor = antes.saldoGrupo(Niveis(*conta));
+            indicador = valor < 0 ? u"R"_s : u"D"_s;
+        } else if (k == u"41111"_s) {
             valor = estoqueInicial;
             indicador = u"P"_s;
         } else if (k == u"41112"_s) {
+            // The purchases, closed into the cost of goods sold with the stock variation: a part
+            // of that cost, not an expense of its own.
             valor = ateFim.saldoGrupo(Niveis(*conta));
-            indicador = u"D"_s;
+            indicador = u"P"_s;
         } else if (k == u"41116"_s) {
             valor = estoqueInicial + ateFim.saldoGrupo({4, 1, 1}) - inventario;
             indicador = u"N"_s;
@@ -77,8 +92,9 @@ void Resultado(const ContextoEcd& c, const FotoSaldos& ateAnoAnterior, QList<Lin
             valor = inventario;
             indicador = u"N"_s;
         } else {
+            // Another account closed into the cost of goods sold: a part of that cost.
             valor = doAno.saldoGrupo(Niveis(*conta));
-            indicador = conta->n[0] == 3 ? u"R"_s : u"D"_s;
+            indicador = valor < 0 ? u"N"_s : u"P"_s;
         }
         linhas.append({u"J150"_s,
                        {conta->codigoEcd(), 5, conta->nome, ValorEcd(valor), indicador, QVariant(),
@@ -135,6 +151,9 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
                          u"ValidadeCrc FROM contabilista ORDER BY codigo"_s);
     if (!q.next()) {
         c.falhas.falha(u"J930"_s, u"IDENT_NOM"_s, {}, u"o contabilista não está cadastrado"_s);
+    } else if (q.value(0).toString().trimmed().isEmpty()) {
+        c.falhas.falha(u"J930"_s, u"IDENT_NOM"_s, {},
+                       u"o contabilista não tem nome: complete o cadastro do contabilista"_s);
     } else {
         const QString uf = q.value(6).toString();
         const QString sequencia = q.value(7).isNull()

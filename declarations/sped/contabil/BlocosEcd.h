@@ -21,6 +21,24 @@ struct ContextoEcd {
     // The accounts moved by the closing entries dated in December of the end date's year, those
     // whose history closes a result account alone when soResultado.
     QList<const ContaEcd*> contasEncerradas(bool soResultado, const QString& registro) const;
+
+    // Whether a closing entry closes a result account into equity (one of its sides in group 2).
+    // The other closing entries, the stock variation between stock and cost accounts, belong to
+    // the year's result: the file books them as ordinary entries.
+    bool fechaResultado(int debito, int credito) const;
+    // The result accounts (neither group 1 nor 2) that the year's closing into equity moves, in
+    // the chart's order.
+    QList<const ContaEcd*> contasDoResultado(const QString& registro) const;
+    // The year's balances just before the closing into equity: every entry of the year but those.
+    FotoSaldos saldosAntesDoResultado() const;
+
+private:
+    struct Fechamento {
+        int debito = 0, credito = 0;
+        qint64 centavos = 0;
+    };
+    // The year's closing entries into equity, dated in December of the end date's year.
+    QList<Fechamento> fechamentosDoResultado() const;
 };
 
 // Amounts are written without sign; the side goes to the indicator that follows.

@@ -1,6 +1,8 @@
 #include "sped/contabil/GeraEcd.h"
 
+#include "banco/CentavosSQL.h"
 #include "banco/ExecutaSQL.h"
+#include "nucleo/ProgramaDemonstracoes.h"
 #include "sped/contabil/BlocosEcd.h"
 #include "sped/contabil/LeiauteEcd.h"
 
@@ -87,6 +89,54 @@ QList<const ContaEcd*> ContextoEcd::contasEncerradas(bool soResultado,
             contas << c;
     std::sort(contas.begin(), contas.end()); // pointers into the chart: the chart's order
     return contas;
+}
+
+bool ContextoEcd::fechaResultado(int debito, int credito) const
+{
+    const ContaEcd* d = plano.conta(debito);
+    const ContaEcd* c = plano.conta(credito);
+    return (d && d->n[0] == 2) || (c && c->n[0] == 2);
+}
+
+QList<ContextoEcd::Fechamento> ContextoEcd::fechamentosDoResultado() const
+{
+    const int ano = p.fim.year();
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT codcdebito, codccredito, %1 FROM lancamentos WHERE "
+                             u"codempresa = ? AND LP = TRUE AND encerramento = TRUE AND "
+                             u"lancamento >= ? AND lancamento <= ?"_s.arg(CentavosSQL()),
+                             {p.empresa, QDate(ano, 12, 1), QDate(ano, 12, 31)});
+    QList<Fechamento> fechamentos;
+    while (q.next()) {
+        const Fechamento f{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong()};
+        if (fechaResultado(f.debito, f.credito))
+            fechamentos << f;
+    }
+    return fechamentos;
+}
+
+QList<const ContaEcd*> ContextoEcd::contasDoResultado(const QString& registro) const
+{
+    QList<const ContaEcd*> contas;
+    for (const Fechamento& f : fechamentosDoResultado())
+        for (const int codigo : {f.debito, f.credito})
+            if (const ContaEcd* c = conta(codigo, registro, u"encerramento"_s);
+                c && c->n[0] != 1 && c->n[0] != 2 && !contas.contains(c))
+                contas << c;
+    std::sort(contas.begin(), contas.end()); // pointers into the chart: the chart's order
+    return contas;
+}
+
+FotoSaldos ContextoEcd::saldosAntesDoResultado() const
+{
+    const int ano = p.fim.year();
+    FotoSaldos saldos =
+        FotoSaldos::Le(db, p.empresa, DemonstracoesBrevant(),
+                       PeriodoSaldos(QDate(ano, 1, 1), QDate(ano, 12, 31)), linhasPlano);
+    // Each closing entry into equity undone: its sides swapped.
+    for (const Fechamento& f : fechamentosDoResultado())
+        saldos.lanca(f.credito, f.debito, f.centavos);
+    return saldos;
 }
 
 QVariant ValorEcd(qint64 centavos)

@@ -92,9 +92,53 @@ QList<Registro> Registros()
     return r;
 }
 
+// An amount of the file ("1234,56") in cents.
+qint64 Centavos(const QString& texto)
+{
+    return QString(texto).remove(u',').toLongLong();
+}
+
+// The year's result three ways: the balances before the closing (I355, credits positive), the
+// revenues less the expenses of the income statement (J150's "R" and "D" lines) and its result
+// line (the last J150, "P" a profit). The file must agree with itself.
+QStringList ConfereResultadoEcd(const QList<Leiaute::LinhaLida>& linhas)
+{
+    qint64 antes = 0, receitasDespesas = 0, resultado = 0;
+    bool temI355 = false, temJ150 = false;
+    for (const Leiaute::LinhaLida& l : linhas) {
+        if (l.codigo == u"I355"_s && l.campos.size() >= 4) {
+            temI355 = true;
+            antes += (l.campos.at(3) == u"C"_s ? 1 : -1) * Centavos(l.campos.at(2));
+        } else if (l.codigo == u"J150"_s && l.campos.size() >= 5) {
+            temJ150 = true;
+            const QString indicador = l.campos.at(4);
+            const qint64 valor = Centavos(l.campos.at(3));
+            if (indicador == u"R"_s)
+                receitasDespesas += valor;
+            else if (indicador == u"D"_s)
+                receitasDespesas -= valor;
+            resultado = indicador == u"N"_s ? -valor : valor;
+        }
+    }
+    QStringList erros;
+    const auto reais = [](qint64 c) { return QString::number(double(c) / 100.0, 'f', 2); };
+    if (temJ150 && receitasDespesas != resultado)
+        erros << u"J150: receitas menos despesas %1, resultado %2"_s.arg(reais(receitasDespesas),
+                                                                         reais(resultado));
+    if (temI355 && temJ150 && antes != resultado)
+        erros << u"I355: saldos antes do encerramento %1, resultado do J150 %2"_s.arg(
+            reais(antes), reais(resultado));
+    return erros;
+}
+
 } // namespace
 
 Leiaute LeiauteEcd()
 {
-    return LeiauteSped(u"ECD"_s, Registros(), {});
+    Leiaute l = LeiauteSped(u"ECD"_s, Registros(), {});
+    const auto quadro = l.confereFechamento;
+    l.confereFechamento = [quadro](const QList<Leiaute::LinhaLida>& linhas) {
+        return quadro(linhas) + ConfereResultadoEcd(linhas);
+    };
+    return l;
 }

@@ -191,7 +191,9 @@ void frmSPED::buscaCaminho()
 
 bool frmSPED::confere()
 {
-    return ConfereGeracao(this, cboFinalidadeArquivo, txtCaminho, txtDataIni, txtDataFim);
+    // J930 signs the book with the accountant's name.
+    return ConfereGeracao(this, cboFinalidadeArquivo, txtCaminho, txtDataIni, txtDataFim) &&
+           ConfereContabilistaSped();
 }
 
 void frmSPED::gera()

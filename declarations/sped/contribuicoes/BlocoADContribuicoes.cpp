@@ -53,7 +53,7 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const TributoDocumentoSped& t = *linhas.at(n);
         const bool comBase = t.indicadorBase == u"1"_s;
-        const qint64 base = CentavosDe(t.base, u"A170"_s, u"VL_ITEM"_s, doc, e);
+        const qint64 base = BaseContribuicao(t, u"A170"_s, u"VL_ITEM"_s, doc, e);
         if (comBase)
             iss += CentavosDe(t.valor, u"A100"_s, u"VL_ISS"_s, doc, e);
         const ParteContribuicao p =
@@ -113,7 +113,7 @@ DocumentosSped DocumentosContribuicoes(QSqlDatabase db, const PedidoSpedContribu
         db, {p.empresa,
              p.inicio,
              p.fim,
-             {u"00"_s, u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"02"_s, u"2D"_s, u"07"_s}});
+             {u"00"_s, u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s, u"02"_s, u"2D"_s, u"07"_s}});
 }
 
 QList<LinhaSped> BlocoAContribuicoes(const DocumentosSped& d, ColetorBloco0& coletor,
@@ -143,7 +143,7 @@ QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuic
                 doc->desconto > 0 ? CentavosDe(doc->desconto, u"D200"_s, u"VL_DESC"_s, *doc, e) : 0;
             for (const ItemContribuicoes& i : ItensContribuicoes(*doc, u"D200"_s, e)) {
                 const TributoDocumentoSped& v = i.valores();
-                const qint64 base = CentavosDe(v.base, u"D200"_s, u"VL_DOC"_s, *doc, e);
+                const qint64 base = BaseContribuicao(v, u"D200"_s, u"VL_DOC"_s, *doc, e);
                 total += base;
                 if (v.pis != 0)
                     pis += base;

@@ -66,7 +66,7 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     if (produto)
         c.coletor.usaUnidade(produto->unidade);
     const bool servico = !i.mercadoria();
-    const qint64 base = CentavosDe(v.base, u"C170"_s, u"VL_BC_PIS"_s, doc, c.e);
+    const qint64 base = BaseContribuicao(v, u"C170"_s, u"VL_BC_PIS"_s, doc, c.e);
     const ParteContribuicao pis = Parte(CstContribuicao(doc, doc.pis), base, base, AliquotaPis);
     const ParteContribuicao cofins =
         Parte(CstContribuicao(doc, doc.cofins), base, base, AliquotaCofins);
@@ -197,6 +197,8 @@ struct GrupoC18x {
     qint64 item = 0, desconto = 0;
 };
 
+// The exits of the electronic notes (model 55) and of the electronic consumer notes (model
+// 65), one C180 per model and product.
 QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
 {
     struct Produto {
@@ -204,18 +206,18 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
         QMap<QPair<QString, QString>, GrupoC18x> pis, cofins;
         DocumentoArquivo documento;
     };
-    QMap<QString, Produto> produtos;
+    QMap<QPair<QString, QString>, Produto> produtos; // by model and product
     for (const DocumentoSped& doc : c.d.documentos) {
-        if (doc.especie != u"55"_s || doc.cancelado())
+        if ((doc.especie != u"55"_s && doc.especie != u"65"_s) || doc.cancelado())
             continue;
         for (const ItemContribuicoes& i : ItensContribuicoes(doc, u"C180"_s, c.e)) {
             const TributoDocumentoSped& v = i.valores();
             if (v.indicadorES != u"S"_s)
                 continue;
-            Produto& pr = produtos[v.produto];
+            Produto& pr = produtos[{doc.especie, v.produto}];
             pr.documento = DocumentoDe(doc);
             pr.total += CentavosDe(v.valorFinal, u"C180"_s, u"VL_TOT_ITEM"_s, doc, c.e);
-            const qint64 base = CentavosDe(v.base, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
+            const qint64 base = BaseContribuicao(v, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
             const qint64 desconto = CentavosDoDecimal(std::isnan(v.desconto) ? 0 : v.desconto);
             for (auto [grupos, valor] :
                  {std::pair{&pr.pis, v.pis}, std::pair{&pr.cofins, v.cofins}}) {
@@ -227,12 +229,13 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
     }
     QList<LinhaSped> linhas;
     for (auto pr = produtos.cbegin(); pr != produtos.cend(); ++pr) {
-        const ProdutoSped* produto = c.produto(pr.key(), u"C180"_s, pr->documento);
+        const auto& [modelo, codigo] = pr.key();
+        const ProdutoSped* produto = c.produto(codigo, u"C180"_s, pr->documento);
         if (!produto)
             continue;
-        c.coletor.usaItem(pr.key());
+        c.coletor.usaItem(codigo);
         linhas << LinhaSped{u"C180"_s,
-                            {u"55"_s, p.inicio, p.fim, pr.key(), SoDigitos(produto->ncm).right(8),
+                            {modelo, p.inicio, p.fim, codigo, SoDigitos(produto->ncm).right(8),
                              QString(), R(pr->total)}};
         for (const auto& [registro, grupos, aliquota, soma] :
              {std::tuple{u"C181"_s, &pr->pis, AliquotaPis, &c.a.pis},
@@ -271,7 +274,7 @@ QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
         valor += ValorDoLancamento(*doc, u"C380"_s, c.e);
         for (const ItemContribuicoes& i : ItensContribuicoes(*doc, u"C381"_s, c.e)) {
             const TributoDocumentoSped& v = i.valores();
-            const qint64 base = CentavosDe(v.base, u"C381"_s, u"VL_ITEM"_s, *doc, c.e);
+            const qint64 base = BaseContribuicao(v, u"C381"_s, u"VL_ITEM"_s, *doc, c.e);
             if (v.pis != 0)
                 pis[v.produto] += base;
             if (v.cofins != 0)

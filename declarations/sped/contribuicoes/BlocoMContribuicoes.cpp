@@ -16,16 +16,19 @@ struct Contribuicao {
     qint64 aliquota;
 };
 
+// The contribution of the period is its base times the rate, rounded once (not the sum of the
+// detail lines' rounded parts).
 QList<LinhaSped> Linhas(const Contribuicao& c, const SomaContribuicao& s, bool desde2019)
 {
-    const QVariant zero = 0.0, t = ReaisContribuicoes(s.valor);
+    const qint64 valor = ValorNaAliquota(s.base, c.aliquota);
+    const QVariant zero = 0.0, t = ReaisContribuicoes(valor);
     QList<LinhaSped> linhas;
     QVariantList total(7, zero);
     total << t << zero << zero << t << t;
     linhas << LinhaSped{QString::fromLatin1(c.total), total};
-    if (s.valor > 0)
+    if (valor > 0)
         linhas << LinhaSped{QString::fromLatin1(c.pagamento), {u"12"_s, c.receita, t}};
-    if (s.base > 0 || s.valor > 0) {
+    if (s.base > 0 || valor > 0) {
         const QVariant b = ReaisContribuicoes(s.base);
         QVariantList d{u"51"_s, b, b};
         if (desde2019)

@@ -142,8 +142,16 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
         if (l.codigo == u"M200"_s || l.codigo == u"M600"_s)
             m[l.codigo] = campos.centavos(l, "VL_TOT_CONT_CUM_PER");
         else if (l.codigo == u"M210"_s || l.codigo == u"M610"_s) {
-            m[l.codigo + u"base"_s] = campos.centavos(l, "VL_BC_CONT");
+            const qint64 base = campos.centavos(l, "VL_BC_CONT");
+            const char* aliquota = l.codigo == u"M210"_s ? "ALIQ_PIS" : "ALIQ_COFINS";
+            m[l.codigo + u"base"_s] = base;
             m[l.codigo] = campos.centavos(l, "VL_CONT_PER");
+            // The contribution is the base times the rate, rounded once.
+            if (ValorNaAliquota(base, Aliquota(campos.valor(l, aliquota))) != m[l.codigo] ||
+                campos.centavos(l, "VL_CONT_APUR") != m[l.codigo])
+                erros << u"%1: base %2 x %3 não dá %4"_s.arg(
+                    l.codigo, campos.valor(l, "VL_BC_CONT"), campos.valor(l, aliquota),
+                    campos.valor(l, "VL_CONT_PER"));
         } else if (l.codigo == u"M400"_s || l.codigo == u"M800"_s)
             m[l.codigo] += campos.centavos(l, "VL_TOT_REC");
     }
@@ -152,12 +160,13 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
             erros << u"%1 diz %2, as linhas de detalhe somam %3"_s.arg(chave, Reais(m.value(chave)),
                                                                        Reais(detalhes));
     };
-    confere(u"M200"_s, soma.pis.valor);
-    confere(u"M210"_s, soma.pis.valor);
+    // The totals of the period are their details' contribution.
+    for (const auto& [total, detalhe] : {std::pair{u"M200"_s, u"M210"_s}, {u"M600"_s, u"M610"_s}})
+        if (m.value(total) != m.value(detalhe))
+            erros << u"%1 diz %2, o %3 dá %4"_s.arg(total, Reais(m.value(total)), detalhe,
+                                                    Reais(m.value(detalhe)));
     confere(u"M210base"_s, soma.pis.base);
     confere(u"M400"_s, soma.pis.receitaIsenta);
-    confere(u"M600"_s, soma.cofins.valor);
-    confere(u"M610"_s, soma.cofins.valor);
     confere(u"M610base"_s, soma.cofins.base);
     confere(u"M800"_s, soma.cofins.receitaIsenta);
     return erros;

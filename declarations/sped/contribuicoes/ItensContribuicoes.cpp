@@ -48,7 +48,7 @@ QList<ItemContribuicoes> ItensContribuicoes(const DocumentoSped& d, const QStrin
 
 DocumentoArquivo DocumentoDe(const DocumentoSped& d)
 {
-    return {d.especie, d.serie, d.nrDoc};
+    return {d.especie, d.serie, d.nrDoc, d.dtEmissao};
 }
 
 qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
@@ -59,6 +59,12 @@ qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
         return 0;
     }
     return CentavosDoDecimal(valor);
+}
+
+qint64 BaseContribuicao(const TributoDocumentoSped& t, const QString& registro,
+                        const QString& campo, const DocumentoSped& d, EscritorArquivo& e)
+{
+    return CentavosDe(t.valorFinal, registro, campo, d, e);
 }
 
 QList<qint64> Reparte(qint64 total, int n)

@@ -31,6 +31,12 @@ DocumentoArquivo DocumentoDe(const DocumentoSped& d);
 qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
                   const DocumentoSped& d, EscritorArquivo& e);
 
+// The PIS and COFINS base of a tax row's item as the note declares it: the item's value after
+// its discount (VlFinalItem), whatever the ICMS base or its reduction; a stored Null is a
+// failure of that register and field.
+qint64 BaseContribuicao(const TributoDocumentoSped& t, const QString& registro,
+                        const QString& campo, const DocumentoSped& d, EscritorArquivo& e);
+
 // A total shared over n lines in cents, the remainder on the last (10 over 3: 3,33 3,33 3,34).
 QList<qint64> Reparte(qint64 total, int n);
 

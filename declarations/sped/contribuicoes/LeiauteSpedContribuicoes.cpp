@@ -11,6 +11,8 @@ namespace {
 
 using namespace CamposTabelaSped;
 
+constexpr int TextoLivreMaximo = 255;
+
 // An amount: rounded at two decimals, in its short form.
 Campo V(const char* nome)
 {
@@ -275,6 +277,12 @@ QList<Registro> Registros()
          b1},
     };
     r << RegistrosQuadroSped(BlocosSpedContribuicoes().mid(0, 9));
+    // The layout's free texts (observations, descriptions, complements) take 255 characters:
+    // a longer text is cut there.
+    for (Registro& registro : r)
+        for (Campo& campo : registro.campos)
+            if (campo.tipo == TipoCampo::Texto && campo.tamanho == 0)
+                campo.tamanho = TextoLivreMaximo;
     return r;
 }
 

@@ -105,8 +105,8 @@ void frmSpedPisCofins::escolheFinalidade()
 
 void frmSpedPisCofins::buscaCaminho()
 {
-    const QString caminho =
-        PedeCaminhoDeclaracao(NomeArquivoSpedContribuicoes(NomeEmpresaAtual, aberta_));
+    const QString caminho = PedeCaminhoSped(
+        txtCaminho->text(), NomeArquivoSpedContribuicoes(NomeEmpresaAtual, aberta_));
     if (!caminho.isEmpty())
         txtCaminho->setText(caminho);
 }
@@ -120,12 +120,9 @@ bool frmSpedPisCofins::confere()
 {
     if (!ConfereDatasSped(txtDataIni, txtDataFim))
         return false;
-    const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
     // Block D sums the days of one month.
-    if (inicio.year() != fim.year() || inicio.month() != fim.month()) {
-        AvisoDeclaracao(u"O período deve ficar dentro de um mês."_s, txtDataFim);
+    if (!ConferePeriodoMensalSped(txtDataIni, txtDataFim))
         return false;
-    }
     if (txtCaminho->text().isEmpty()) {
         AvisoDeclaracao(u"Escolha um caminho para salvar o arquivo"_s);
         return false;
@@ -136,7 +133,7 @@ bool frmSpedPisCofins::confere()
         AvisoDeclaracao(u"Preencha o número do recibo anterior."_s, txtNrReciboAnterior);
         return false;
     }
-    if (!ConfereContabilistaSped())
+    if (!ConfereContabilistaSped(true))
         return false;
     return true;
 }
@@ -161,5 +158,7 @@ void frmSpedPisCofins::gera()
             p.progresso = etapa;
             return GeraSpedContribuicoes(ConexaoBanco, p);
         },
-        txtCaminho->text(), u"Registro Gerado. Esse arquivo está localizado em:"_s);
+        ArquivoDoCaminhoSped(txtCaminho->text(),
+                             NomeArquivoSpedContribuicoes(NomeEmpresaAtual, aberta_)),
+        u"Registro Gerado. Esse arquivo está localizado em:"_s);
 }

@@ -3,6 +3,8 @@
 #include "banco/ExecutaSQL.h"
 #include "interface/mod_Formatacao.h"
 #include "nucleo/Saldos.h"
+#include "presumido/CalculoCSLL.h"
+#include "presumido/CalculoIRPJ.h"
 #include "sped/contabil/PlanoEcd.h"
 #include "sped/ecf/LeiauteEcf.h"
 #include "sped/familia/LeiauteSped.h"
@@ -124,12 +126,40 @@ QList<Trimestre> TrimestresEscritos(const PedidoEcf& p)
     return trimestres;
 }
 
-QList<LinhaSped> BlocoP(const PedidoEcf& p, EscritorArquivo& e)
+qint64 CentavosDaLinha(const TabelaApuracao& tabela, int linha)
+{
+    return EmCentavos(tabela.value(linha).valor.value_or(0));
+}
+
+// A quarter of the books: one revenue line per presumption rate that has revenue, then the tax.
+void LinhasDosLivros(const ApuracaoTrimestreEcf& a, QList<LinhaSped>& linhas)
+{
+    const auto receitas = [&linhas](const QString& registro, const QList<TaxaPresuncao>& taxas,
+                                    const auto& valores) {
+        for (int i = 0; i < taxas.size(); ++i)
+            if (valores[i] != 0)
+                linhas.append({registro,
+                               {QString(taxas.at(i).codigo), QString(),
+                                double(std::abs(valores[i])) / 100.0}});
+    };
+    receitas(u"P200"_s, TaxasIrpj(), a.receitasIrpj);
+    linhas.append({u"P300"_s, {u"3"_s, QString(), double(std::abs(a.irpj)) / 100.0}});
+    receitas(u"P400"_s, TaxasCsll(), a.receitasCsll);
+    linhas.append({u"P500"_s, {u"2"_s, QString(), double(std::abs(a.csll)) / 100.0}});
+}
+
+QList<LinhaSped> BlocoP(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e)
 {
     QList<LinhaSped> linhas;
+    const std::array<ApuracaoTrimestreEcf, 4> livros =
+        ApuracoesDosLivros(db, p.empresa, p.fim.year(), p.hoje);
     for (const Trimestre& t : TrimestresEscritos(p)) {
         const TrimestreEcf& dados = p.trimestres.at(t.numero - 1);
         linhas.append({u"P030"_s, {t.inicio, t.fim, t.rotulo}});
+        if (livros.at(t.numero - 1).temLivros()) {
+            LinhasDosLivros(livros.at(t.numero - 1), linhas);
+            continue;
+        }
         const bool irpj = dados.taxaIrpj >= 0 && dados.taxaIrpj < TaxasIrpj().size();
         const bool csll = dados.taxaCsll >= 0 && dados.taxaCsll < TaxasCsll().size();
         if (!irpj || !csll) {
@@ -215,6 +245,41 @@ const QList<TaxaPresuncao>& TaxasCsll()
     return taxas;
 }
 
+bool ApuracaoTrimestreEcf::temLivros() const
+{
+    for (const qint64 r : receitasIrpj)
+        if (r != 0)
+            return true;
+    for (const qint64 r : receitasCsll)
+        if (r != 0)
+            return true;
+    return irpj != 0 || csll != 0;
+}
+
+std::array<ApuracaoTrimestreEcf, 4> ApuracoesDosLivros(QSqlDatabase db, int empresa, int ano,
+                                                       const QDate& hoje)
+{
+    const CreditosAno creditos = LeCreditosAno(db, empresa, ano);
+    const QDate inicio =
+        ValorSQL(db, u"SELECT inicio_atividade FROM empresas WHERE codigo_empresa = ?"_s, {empresa})
+            .toDate();
+    std::array<ApuracaoTrimestreEcf, 4> apuracoes;
+    for (int t = 1; t <= 4; ++t) {
+        const PeriodoApuracao periodo{ano, t, 0};
+        const TabelaApuracao irpj =
+            CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo);
+        const TabelaApuracao csll = CalculaCSLL(SomasCSLLDe(creditos, periodo), {});
+        ApuracaoTrimestreEcf& a = apuracoes[t - 1];
+        for (int i = 0; i < 4; ++i)
+            a.receitasIrpj[i] = CentavosDaLinha(irpj, LinhaIRPJReceitas + i);
+        for (int i = 0; i < 2; ++i)
+            a.receitasCsll[i] = CentavosDaLinha(csll, LinhaCSLLReceitas + i);
+        a.irpj = CentavosDaLinha(irpj, LinhaIRPJAliquota);
+        a.csll = CentavosDaLinha(csll, LinhaCSLLApurada);
+    }
+    return apuracoes;
+}
+
 int TrimestresDoPeriodo(const QDate& inicio)
 {
     return 4 - (inicio.month() - 1) / 3;
@@ -239,7 +304,7 @@ EscritorArquivo GeraEcf(QSqlDatabase db, const PedidoEcf& p)
     for (const Trimestre& t : TrimestresEscritos(p))
         k.append({u"K030"_s, {t.inicio, t.fim, t.rotulo}});
     blocos.insert(u"K"_s, k);
-    blocos.insert(u"P"_s, BlocoP(p, e));
+    blocos.insert(u"P"_s, BlocoP(db, p, e));
     blocos.insert(u"Y"_s, BlocoY(db, p, e));
     if (e.temFalhas())
         return e;

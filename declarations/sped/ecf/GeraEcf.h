@@ -25,6 +25,21 @@ struct TrimestreEcf {
     int taxaIrpj = -1, taxaCsll = -1;
 };
 
+// A quarter's presumed-profit computation from the books, the one the IRPJ and CSLL windows
+// make (no typed amount): the gross revenue at each presumption rate (in the order of the lists
+// above), the IRPJ at 15 % and the CSLL at 9 % of bases that take the financial income in full,
+// all in cents.
+struct ApuracaoTrimestreEcf {
+    std::array<qint64, 4> receitasIrpj{};
+    std::array<qint64, 2> receitasCsll{};
+    qint64 irpj = 0, csll = 0;
+    // Whether the books hold revenue or income in the quarter.
+    bool temLivros() const;
+};
+// The four quarters of the year; hoje decides, as in the windows, the year's accumulated revenue.
+std::array<ApuracaoTrimestreEcf, 4> ApuracoesDosLivros(QSqlDatabase db, int empresa, int ano,
+                                                       const QDate& hoje);
+
 // The number of quarters of a period that starts in that month: 4 from January, 1 from October.
 int TrimestresDoPeriodo(const QDate& inicio);
 
@@ -39,13 +54,15 @@ struct PedidoEcf {
     bool retificadora = false;
     QString reciboRetificado;
     bool refis = false, paes = false;
-    std::array<TrimestreEcf, 4> trimestres; // quarter 1 to 4; those of the period are read
+    // Quarter 1 to 4 as typed in the dialog; read for a quarter whose books hold no revenue.
+    std::array<TrimestreEcf, 4> trimestres;
+    QDate hoje;
 };
 
 // Blocks 0 (company, parameters, signatories), J (the chart as the digital journal exports
-// it), K and P (the quarters and the presumed IRPJ and CSLL), Y (partners and their income), the
-// blocks the layout requires without data, and block 9. A missing row (accountant,
-// representative, a partner's join date, a link) is a failure of the file.
+// it), K and P (the quarters and the presumed IRPJ and CSLL of the books' computation), Y (partners
+// and their income), the blocks the layout requires without data, and block 9. A missing row
+// (accountant, representative, a partner's join date, a link) is a failure of the file.
 EscritorArquivo GeraEcf(QSqlDatabase db, const PedidoEcf& p);
 
 // The partners' income lines (Y611), which the file does not carry.

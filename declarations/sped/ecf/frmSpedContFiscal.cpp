@@ -191,8 +191,10 @@ void frmSpedContFiscal::gera()
     p.variante = VarianteAtual();
     p.inicio = DataDaCaixa(txtDataIni);
     p.fim = DataDaCaixa(txtDataFim);
+    p.hoje = AgoraDeclaracoes().date();
     frmSpedContFiscalTrimestres trimestres(this);
     trimestres.defineTrimestres(TrimestresDoPeriodo(p.inicio));
+    trimestres.mostraLivros(ApuracoesDosLivros(ConexaoBanco, p.empresa, p.fim.year(), p.hoje));
     if (trimestres.exec() != QDialog::Accepted) {
         reject();
         return;

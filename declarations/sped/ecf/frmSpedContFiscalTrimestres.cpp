@@ -99,6 +99,30 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
     connect(cmdCancelarSped, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void frmSpedContFiscalTrimestres::mostraLivros(const std::array<ApuracaoTrimestreEcf, 4>& livros)
+{
+    const auto mostra = [](QLineEdit* caixa, QComboBox* taxa, const auto& receitas) {
+        qint64 total = 0;
+        int maior = 0;
+        for (int i = 0; i < int(receitas.size()); ++i) {
+            total += receitas[i];
+            if (std::abs(receitas[i]) > std::abs(receitas[maior]))
+                maior = i;
+        }
+        QString texto = QString::number(std::abs(total));
+        caixa->setText(FormataValor(texto));
+        caixa->setReadOnly(true);
+        taxa->setCurrentIndex(maior);
+        taxa->setEnabled(false);
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (!livros[i].temLivros())
+            continue;
+        mostra(txtReceitaBrutaImpRenda[i], cboPercentualImpRenda[i], livros[i].receitasIrpj);
+        mostra(txtReceitaBrutaCSLL[i], cboPercentualCSLL[i], livros[i].receitasCsll);
+    }
+}
+
 std::array<TrimestreEcf, 4> frmSpedContFiscalTrimestres::trimestres() const
 {
     std::array<TrimestreEcf, 4> t;

@@ -2,15 +2,19 @@
 
 #include "arquivo/EntregaArquivo.h"
 #include "arquivo/EscritorArquivo.h"
+#include "backup/BackupBanco.h"
 #include "banco/ErroBanco.h"
 #include "banco/ExecutaSQL.h"
 #include "comum/GeracaoDeclaracao.h"
 #include "interface/ControlesNomeados.h"
+#include "interface/DialogosArquivo.h"
 #include "interface/JanelaDisponivel.h"
 #include "interface/QuadroPrincipal.h"
 #include "programa/EstadoPrograma.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +41,24 @@ QGroupBox* QuadroCaminhoSped(QLineEdit* caminho, QPushButton* busca)
     return quadro;
 }
 
+QString PedeCaminhoSped(const QString& atual, const QString& nomeProposto)
+{
+    const QString nome = LimpaNomeArquivo(nomeProposto);
+    const QFileInfo info(atual);
+    const QString pasta = atual.isEmpty() ? QString()
+                          : info.isDir()  ? info.absoluteFilePath()
+                                          : info.absolutePath();
+    return PedeArquivoParaSalvar(u"Salvar arquivo"_s, u"Arquivos de texto (*.txt)"_s,
+                                 pasta.isEmpty() ? nome : QDir(pasta).filePath(nome));
+}
+
+QString ArquivoDoCaminhoSped(const QString& caminho, const QString& nomeProposto)
+{
+    if (!QFileInfo(caminho).isDir())
+        return caminho;
+    return QDir(caminho).filePath(LimpaNomeArquivo(nomeProposto));
+}
+
 std::optional<MunicipioEmpresa> MunicipioDaEmpresa()
 {
     QSqlQuery empresa = ExecutaSQL(
@@ -51,7 +73,7 @@ void AcrescentaMunicipios(QComboBox* lista, const QString& uf)
 {
     QSqlQuery q = ExecutaSQL(ConexaoBanco,
                              u"SELECT cidade, codibge, codigo FROM municipiosibge "
-                             u"WHERE uf = ? ORDER BY cidade"_s,
+                             u"WHERE uf = ? ORDER BY cidade COLLATE portugues"_s,
                              {uf});
     while (q.next())
         lista->addItem(q.value(0).toString() + u" - "_s + q.value(1).toString(), q.value(2));
@@ -71,12 +93,28 @@ bool ConfereDatasSped(QLineEdit* inicio, QLineEdit* fim)
     return true;
 }
 
-bool ConfereContabilistaSped()
+bool ConfereContabilistaSped(bool municipio)
 {
-    if (!ValorSQL(ConexaoBanco, u"SELECT nome FROM contabilista ORDER BY codigo"_s).isNull())
+    QSqlQuery q = ExecutaSQL(ConexaoBanco, u"SELECT nome, codmuniibge FROM contabilista "
+                                           u"ORDER BY codigo"_s);
+    QString falta;
+    if (!q.next() || q.value(0).toString().trimmed().isEmpty())
+        falta = u"Complete os dados do contabilista."_s;
+    else if (municipio && q.value(1).toLongLong() == 0)
+        falta = u"Complete o município do contabilista."_s;
+    if (falta.isEmpty())
         return true;
-    AvisoDeclaracao(u"Complete os dados do contabilista."_s);
+    AvisoDeclaracao(falta);
     MostraCadastro(u"frmContabilista"_s, true);
+    return false;
+}
+
+bool ConferePeriodoMensalSped(QLineEdit* inicio, QLineEdit* fim)
+{
+    const QDate primeiro = DataDaCaixa(inicio), ultimo = DataDaCaixa(fim);
+    if (primeiro.year() == ultimo.year() && primeiro.month() == ultimo.month())
+        return true;
+    AvisoDeclaracao(u"O período deve ficar dentro de um mês."_s, fim);
     return false;
 }
 

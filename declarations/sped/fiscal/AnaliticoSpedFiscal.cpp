@@ -27,7 +27,7 @@ bool ETributo(const TributoDocumentoSped& t, const char* tributo)
 
 DocumentoArquivo DocumentoDoArquivo(const DocumentoSped& d)
 {
-    return {d.especie, d.serie.trimmed(), d.nrDoc.trimmed()};
+    return {d.especie, d.serie.trimmed(), d.nrDoc.trimmed(), d.dtEmissao};
 }
 
 QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroTributoSped& filtro,

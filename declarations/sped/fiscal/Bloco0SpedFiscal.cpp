@@ -38,6 +38,8 @@ std::optional<QPair<QString, QString>> CnpjOuCpf(const QString& numero, const QS
     return std::nullopt;
 }
 
+constexpr int DescricaoItemMaxima = 255;
+
 QString Texto(const QSqlQuery& q, int i)
 {
     return q.value(i).toString();
@@ -63,6 +65,15 @@ QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& cod
         const auto p = produtos.constFind(codigo);
         if (p == produtos.cend()) {
             e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
+            continue;
+        }
+        // DESCR_ITEM takes 255 characters; a longer description is fixed in the register.
+        const QString descricao = p->at(0).toString().trimmed();
+        if (descricao.size() > DescricaoItemMaxima) {
+            e.falha(u"0200"_s, u"DESCR_ITEM"_s, codigo,
+                    u"a descrição do produto tem %1 caracteres, o arquivo aceita até %2: "
+                    u"encurte-a no cadastro do produto"_s.arg(descricao.size())
+                        .arg(DescricaoItemMaxima));
             continue;
         }
         const QString unidade = p->at(1).toString();

@@ -87,12 +87,11 @@ Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
 QList<LinhaSped> LinhasC190(const DocumentoSped& d, const Analitico& a)
 {
     QList<LinhaSped> linhas;
-    // The first service line carries the document's reduction, freight, insurance and other
-    // expenses, less its discount.
+    // The first service line carries the document's freight, insurance and other expenses, less
+    // its discount (its base is the full base already).
     qint64 extras = 0;
     for (const TributoDocumentoSped& t : d.tributos)
-        extras +=
-            CentavosSped(t.reducao + t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
+        extras += CentavosSped(t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
     for (int i = 0; i < a.grupos.size(); ++i) {
         const GrupoAnaliticoSped& g = a.grupos[i];
         const qint64 reduzido = ReducaoPelaAliquota(g.aliquota, g.reducao);
@@ -421,7 +420,8 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
             t.ipi.append({r.cfop, cst});
             g = t.ipi.end() - 1;
         }
-        g->contabil += CentavosSped(r.valorFinal).value_or(0);
+        // The accounting value of the IPI operations carries the IPI.
+        g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
         g->base += CentavosSped(r.base - r.reducao).value_or(0);
         g->ipi += CentavosSped(r.valor).value_or(0);
     }

@@ -39,8 +39,8 @@ void LinhaC172(const DocumentoSped& d, QList<LinhaSped>& linhas)
 }
 
 // C190 over the period: the ICMS rows of the invoices (model 65 aside) by CST, CFOP and rate, as
-// one summary; its operation value is the base with the reduction and the items' extras, less
-// their discounts.
+// one summary; its operation value is the full base and the items' extras, less their
+// discounts, and its ICMS base the taxed base (the full base less the reduction).
 QList<LinhaSped> LinhasC190DoPeriodo(const ContextoDocumentosSped& c)
 {
     DocumentoSped periodo;
@@ -61,8 +61,8 @@ QList<LinhaSped> LinhasC190DoPeriodo(const ContextoDocumentosSped& c)
             if (t.cst == g.cst && t.cfop == g.cfop && t.aliquota == g.aliquota)
                 extras += CentavosSped(t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
         linhas << LinhaSped{u"C190"_s,
-                            {g.cst, g.cfop, g.aliquota, Reais(g.bruto + g.reducao + extras),
-                             Reais(g.bruto), Reais(g.icms), Reais(g.baseST), Reais(g.icmsST),
+                            {g.cst, g.cfop, g.aliquota, Reais(g.bruto + extras), Reais(g.base),
+                             Reais(g.icms), Reais(g.baseST), Reais(g.icmsST),
                              Reais(std::llround(g.aliquota * double(g.reducao) / 100.0)), QString(),
                              QString()}};
     }

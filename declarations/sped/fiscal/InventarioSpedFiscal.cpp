@@ -22,6 +22,9 @@ QList<LinhaSped> BlocoHInventario(QSqlDatabase db, int empresa, int ano, Coletor
         const double quantidade = q.value(1).toDouble(), valor = q.value(2).toDouble();
         const qint64 centavos =
             InteiroArredondado(quantidade * valor, 2, MeioArredondamento::LongeDoZero);
+        // The closing's "no stock" row names no product and is worth nothing: no item.
+        if (produto.trimmed().isEmpty() && centavos == 0)
+            continue;
         const DocumentoArquivo documento{u"inventário"_s, QString::number(ano), produto};
         const QString unidade = q.value(4).toString();
         if (unidade.isEmpty()) {

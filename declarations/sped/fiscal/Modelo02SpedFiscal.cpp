@@ -62,7 +62,8 @@ bool LinhasC390(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
 
 namespace {
 
-// C350, C370 and C390 of one slip.
+// C350, C370 and C390 of one slip. A cancelled slip declares nothing: the register has no
+// situation field, so it is left out with its items and its ICMS.
 void LinhasC350(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
 {
     if (!d.valorLancamento) {
@@ -142,7 +143,7 @@ QList<LinhaSped> LinhasModelo02(const ContextoDocumentosSped& c, const QDate& in
     QList<LinhaSped> linhas;
     if (c.escreve(u"C350"_s)) {
         for (const DocumentoSped& d : c.dados.documentos)
-            if (SaidaModelo02(d))
+            if (SaidaModelo02(d) && !d.cancelado())
                 LinhasC350(c, d, linhas);
         return linhas;
     }

@@ -1,6 +1,7 @@
 #include "sped/fiscal/frmSpedFiscal.h"
 
 #include "arquivo/EntregaArquivo.h"
+#include "arquivo/EscritorArquivo.h"
 #include "arquivo/Relogio.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/Transacao.h"
@@ -16,6 +17,7 @@
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 #include "sped/familia/ControlesSped.h"
+#include "sped/fiscal/ConfereNotasSpedFiscal.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
 #include <QComboBox>
@@ -193,14 +195,16 @@ void frmSpedFiscal::escolheMunicipio()
 
 void frmSpedFiscal::buscaCaminho()
 {
-    const QString caminho = PedeCaminhoDeclaracao(NomeArquivoSpedFiscal(NomeEmpresaAtual, aberta_));
+    const QString caminho =
+        PedeCaminhoSped(txtCaminho->text(), NomeArquivoSpedFiscal(NomeEmpresaAtual, aberta_));
     if (!caminho.isEmpty())
         txtCaminho->setText(caminho);
 }
 
 bool frmSpedFiscal::confere()
 {
-    if (!ConfereDatasSped(txtDataIni, txtDataFim))
+    if (!ConfereDatasSped(txtDataIni, txtDataFim) ||
+        !ConferePeriodoMensalSped(txtDataIni, txtDataFim))
         return false;
     const QDate inicio = DataDaCaixa(txtDataIni), fim = DataDaCaixa(txtDataFim);
     const QList<QPair<QLineEdit*, QString>> valores = {
@@ -222,8 +226,16 @@ bool frmSpedFiscal::confere()
         AvisoDeclaracao(u"Escolha um caminho para salvar o arquivo"_s);
         return false;
     }
-    if (!ConfereContabilistaSped())
+    if (!ConfereContabilistaSped(true))
         return false;
+    const QStringList notas =
+        NotasComSaidaAntesDaEmissao(ConexaoBanco, CodEmpresaAtual, inicio, fim);
+    if (!notas.isEmpty()) {
+        AvisoDeclaracao(u"A data de entrada/saída destas notas é anterior à emissão; corrija-as "
+                        u"antes de gerar o arquivo:\n"_s +
+                        notas.mid(0, 20).join(u'\n'));
+        return false;
+    }
     if (PeriodoDeFevereiro(inicio, fim) &&
         ValorSQL(ConexaoBanco, u"SELECT codigo FROM inventario WHERE ano = ? AND codempresa = ?"_s,
                  {AnoInventarioSpedFiscal(inicio), CodEmpresaAtual})
@@ -266,7 +278,11 @@ void frmSpedFiscal::gera()
         this, cmdGerar, u"Gerando o SPED Fiscal..."_s, 8,
         [&p](const std::function<void(int)>& etapa) {
             p.progresso = etapa;
-            return GeraSpedFiscal(ConexaoBanco, p);
+            EscritorArquivo e = GeraSpedFiscal(ConexaoBanco, p);
+            e.nomeiaCaixa(u"E116"_s, u"DT_VCTO"_s, u"Data de recolhimento"_s);
+            e.nomeiaCaixa(u"E116"_s, u"COD_REC"_s, u"Código Receita SEFAZ"_s);
+            return e;
         },
-        txtCaminho->text(), u"Registro Gerado. Esse arquivo está localizado em: "_s);
+        ArquivoDoCaminhoSped(txtCaminho->text(), NomeArquivoSpedFiscal(NomeEmpresaAtual, aberta_)),
+        u"Registro Gerado. Esse arquivo está localizado em: "_s);
 }

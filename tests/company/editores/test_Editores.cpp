@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -172,10 +173,36 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
     EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe o município do contabilista ou empresa "
                                        "de contabilidade."));
     campo<QComboBox>("cboMunicipio")->setCurrentIndex(1);
+    const QString ibge = campo<QComboBox>("cboMunicipio")->currentText().right(7);
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT nome, cpf, crcuf, cep, numero, municipioindex, RespLegal FROM "
                      "contabilista"),
               QStringList{QStringLiteral("CONTA CERTA 529.982.247-25 SC 89010000 10 1 0")});
+    // Tervano keeps the municipality's IBGE code too: the SPED files' accountant needs it.
+    EXPECT_EQ(linhas("SELECT codmuniibge FROM contabilista"), QStringList{ibge});
+}
+
+// The area code and the phone each sit beside their own label, in every program.
+TEST_P(Editores, ContabilistaRotulaDDDETelefone)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        DefineProgramaAtual(programa);
+        abre("frmContabilista");
+        const auto rotulo = [this](const char* nome) {
+            QWidget* caixa = campo(nome);
+            auto* grade = qobject_cast<QGridLayout*>(caixa->parentWidget()->layout());
+            if (!grade)
+                return QString();
+            int linha = 0, coluna = 0, l = 0, c = 0;
+            grade->getItemPosition(grade->indexOf(caixa), &linha, &coluna, &l, &c);
+            QLayoutItem* item = grade->itemAtPosition(linha, coluna - 1);
+            auto* r = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+            return r ? r->text() : QString();
+        };
+        EXPECT_EQ(rotulo("txtDDD"), QStringLiteral("DDD"));
+        EXPECT_EQ(rotulo("txtTelefone"), QStringLiteral("Telefone"));
+        delete janela;
+    }
 }
 
 // Numbers of one repeated digit have check digits that work out but are never issued: the

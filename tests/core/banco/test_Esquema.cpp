@@ -247,6 +247,79 @@ TEST_P(Esquema, TransporteGanhaANotaDoLancamentoOuParaAMigracao)
     }
 }
 
+// The tax rows an import stored with the file's reduced base get the full base and lose the
+// reduction in their IPI row; rows typed in the form, or corrected by hand, keep theirs. Each
+// changed row is listed with its values before and after.
+TEST_P(Esquema, LinhasImportadasGanhamABaseCheiaEListamOQueMudou)
+{
+    executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, NrDoc, DtEmissao, NrXML) VALUES "
+            "(1, 1, '47678', '2018-08-06', '42180811222333000181550010000476781000476780'), "
+            "(2, 1, '12', '2018-08-07', ''), (3, 1, '13', '2018-08-08', '4218081122')");
+    struct Linha {
+        int cdDoc;
+        const char* produto;
+        const char* tributo;
+        const char* formaImp; // nullptr: not written
+        double base, reducao, aliquota, valor;
+        double baseDepois, reducaoDepois;
+    };
+    const Linha linhas[] = {
+        // A batch import: ICMS on vBC 209,29 and its IPI row repeating the reduction.
+        {1, "P1", "ICMS", "NFe", 209.29, 104.63, 17, 35.58, 313.92, 104.63},
+        {1, "P1", "IPI", "NFe", 313.92, 104.63, 5, 15.70, 313.92, 0},
+        // A received note under the credit rules: the IPI row copied the ICMS row's fields.
+        {1, "P5", "ICMS", "NFe", 80, 20, 18, 14.40, 100, 20},
+        {1, "P5", "IPI", "NFe", 80, 20, 5, 5, 100, 0},
+        // The same import corrected by hand: the tax is the rate on the difference already.
+        {1, "P2", "ICMS", "NFe", 12.14, 7.42, 17, 0.80, 12.14, 7.42},
+        // The one-pass import, without FormaImp, on a note with its key.
+        {3, "P3", "ICMS", nullptr, 4.72, 7.42, 17, 0.80, 12.14, 7.42},
+        // Typed in the invoice form: the full base and its reduction.
+        {2, "P4", "ICMS", nullptr, 313.92, 104.63, 17, 35.58, 313.92, 104.63},
+        {2, "P4", "IPI", nullptr, 300, 100, 10, 20, 300, 100},
+    };
+    for (const Linha& l : linhas)
+        executa("INSERT INTO CLFNFItensTrib (CdDoc, CdProduto, CdTributo, FormaImp, "
+                "VlBaseCalculo, VlReduce, VlAliquota, ValorTrib) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                {l.cdDoc, QString::fromLatin1(l.produto), QString::fromLatin1(l.tributo),
+                 l.formaImp ? QVariant(QString::fromLatin1(l.formaImp)) : QVariant(), l.base,
+                 l.reducao, l.aliquota, l.valor});
+    executa("DROP TABLE BasesReduzidasCorrigidas");
+    executa("DELETE FROM versoesesquema WHERE versao = 971");
+    AtualizaEsquema(banco_->db());
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(std::string(l.produto) + " " + l.tributo);
+        const QVariantList chave{l.cdDoc, QString::fromLatin1(l.produto),
+                                 QString::fromLatin1(l.tributo)};
+        EXPECT_DOUBLE_EQ(valor("SELECT VlBaseCalculo FROM CLFNFItensTrib WHERE CdDoc = ? AND "
+                               "CdProduto = ? AND CdTributo = ?",
+                               chave)
+                             .toDouble(),
+                         l.baseDepois);
+        EXPECT_DOUBLE_EQ(valor("SELECT VlReduce FROM CLFNFItensTrib WHERE CdDoc = ? AND "
+                               "CdProduto = ? AND CdTributo = ?",
+                               chave)
+                             .toDouble(),
+                         l.reducaoDepois);
+    }
+    QSqlQuery q =
+        ExecutaSQL(banco_->db(), "SELECT NrDoc, CdProduto, CdTributo, VlBaseCalculoAnterior, "
+                                 "VlReduceAnterior, VlBaseCalculo, VlReduce FROM "
+                                 "BasesReduzidasCorrigidas ORDER BY CdDoc, CdProduto, CdTributo");
+    QStringList lista;
+    while (q.next()) {
+        QStringList campos;
+        for (int i = 0; i < 7; ++i)
+            campos << (i < 3 ? q.value(i).toString() : QString::number(q.value(i).toDouble()));
+        lista << campos.join(u' ');
+    }
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("47678 P1 ICMS 209.29 104.63 313.92 104.63"),
+                                  QStringLiteral("47678 P1 IPI 313.92 104.63 313.92 0"),
+                                  QStringLiteral("47678 P5 ICMS 80 20 100 20"),
+                                  QStringLiteral("47678 P5 IPI 80 20 100 0"),
+                                  QStringLiteral("13 P3 ICMS 4.72 7.42 12.14 7.42")}));
+}
+
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
 {
     const int versoes = conta("versoesesquema");

@@ -121,8 +121,10 @@ TEST_P(CamadaBanco, ProximoCodigoContaTextosPeloNumero)
     EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", ""), 11);
     EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", "grupo = ?", {1}), 3);
     EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", "grupo = ?", {9}), 1);
+    // A code that is no whole number holds no place among the numbers.
     Insere("X1", "D", 3);
-    EXPECT_THROW(ProximoCodigo(db(), "codigo", "teste_registros", ""), ErroBanco);
+    Insere("12.5", "E", 3);
+    EXPECT_EQ(ProximoCodigo(db(), "codigo", "teste_registros", ""), 11);
 }
 
 struct CasoTipo {

@@ -5,8 +5,11 @@
 #include "programa/EstadoPrograma.h"
 #include "programa/Programa.h"
 
+#include <QCollator>
 #include <QComboBox>
+#include <QLocale>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,15 +44,24 @@ protected:
 
 } // namespace
 
-TEST(ListaUF, VinteESeteEstadosNaOrdemGuardada)
+// The states in the order of the Portuguese collation: "MA - Maranhão" before "MG - Minas
+// Gerais".
+TEST(ListaUF, VinteESeteEstadosEmOrdemAlfabetica)
 {
     QComboBox combo;
     combo.addItem(QStringLiteral("SOBRA DE ANTES"));
     CarregaListaUF(&combo);
     ASSERT_EQ(combo.count(), 27);
+    QStringList itens;
+    for (int i = 0; i < combo.count(); ++i)
+        itens << combo.itemText(i);
+    QStringList ordenados = itens;
+    QCollator portugues{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    std::sort(ordenados.begin(), ordenados.end(), portugues);
+    EXPECT_EQ(itens, ordenados);
     EXPECT_EQ(combo.itemText(0), "AC - Acre");
-    EXPECT_EQ(combo.itemText(9), "MG - Minas Gerais");
-    EXPECT_EQ(combo.itemText(10), "MA - Maranhão");
+    EXPECT_EQ(combo.itemText(9), "MA - Maranhão");
+    EXPECT_EQ(combo.itemText(10), "MG - Minas Gerais");
     EXPECT_EQ(combo.itemText(23), "SC - Santa Catarina");
     EXPECT_EQ(combo.itemText(26), "TO - Tocantins");
 }

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +36,7 @@ struct Abertura {
     int tiquesAntes = 0;
     int opacidade = -1;
     QRect geometria;
+    QColor centro; // what the backdrop shows in its middle
 };
 
 class FundoEscuro : public FormularioTeste {
@@ -47,6 +50,7 @@ protected:
             atual->tiquesAntes = atual->tiques;
             atual->opacidade = qRound(fundo->windowOpacity() * 255);
             atual->geometria = fundo->geometry();
+            atual->centro = fundo->grab().toImage().pixelColor(fundo->rect().center());
             aberta = janela;
             // The user closes the window a moment after it shows.
             QTimer::singleShot(20, janela, &QDialog::reject);
@@ -102,6 +106,10 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
     QWidget principal;
     principal.setObjectName(QStringLiteral("mdiPrincipal"));
     principal.setGeometry(40, 50, 700, 500);
+    QPalette branco = principal.palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    principal.setPalette(branco);
+    principal.setAutoFillBackground(true);
     principal.show();
 
     // Twice: each use fades in from the start again.
@@ -113,6 +121,9 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
         EXPECT_EQ(abertura.tiquesAntes, 13) << "use " << uso;
         EXPECT_EQ(abertura.opacidade, 130) << "use " << uso;
         EXPECT_EQ(abertura.geometria, principal.frameGeometry()) << "use " << uso;
+        // The main window shows through darkened, not a black screen, even where the platform
+        // ignores the window's opacity.
+        EXPECT_NEAR(abertura.centro.red(), 127, 2) << "use " << uso;
         EXPECT_FALSE(fundo->isVisible());
         EXPECT_FALSE(fundo->carregado());
         EXPECT_FALSE(fundo->Timer1->isActive());

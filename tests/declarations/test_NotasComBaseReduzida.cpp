@@ -1,0 +1,338 @@
+#include "../xmlimport/GeradorNFe.h"
+#include "ApoioSpedFiscal.h"
+#include "JanelaModal.h"
+#include "apuracao/PaginaApuracao.h"
+#include "apuracao/frmRelatoriosApuracao.h"
+#include "interface/RegistroJanelas.h"
+#include "janelas/JanelasLivrosFiscais.h"
+#include "janelas/frmRelParam.h"
+#include "janelas/frmRelatorios.h"
+#include "lote/ImportacaoLote.h"
+#include "programa/Programa.h"
+#include "registros/PaginasRegistro.h"
+#include "resumo/JanelasResumo.h"
+#include "resumo/ResumoApuracao.h"
+#include "resumo/frmRelParamResumo01.h"
+#include "resumo/frmRelParamResumo02.h"
+#include "resumo/frmRelParamResumosP9.h"
+#include "resumo/frmRelatoriosResumo.h"
+#include "sintegra/GeraSintegra.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ItemReduzido {
+    QString cProd, xProd, qCom, vUnCom, vProd, icms, ipi;
+};
+
+// An issued NF-e of the company's establishment to a customer of the state, as an issuer's
+// program writes it: every item with its vProd, its ICMS and IPI groups, the totals and payment.
+QString NotaEmitida(const QString& numero, const QString& dia, const QList<ItemReduzido>& itens,
+                    const QString& totais, const QString& vNF)
+{
+    NFeGerada g;
+    g.numero = numero;
+    g.data = u"2024-03-%1T09:30:00-03:00"_s.arg(dia);
+    const QString chave = ChaveGerada(g);
+    QString det;
+    for (int i = 0; i < itens.size(); ++i) {
+        const ItemReduzido& it = itens[i];
+        det += u"<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN>SEM GTIN</cEAN><xProd>%3</xProd>"
+               "<NCM>19059090</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>%4</qCom>"
+               "<vUnCom>%5</vUnCom><vProd>%6</vProd><cEANTrib>SEM GTIN</cEANTrib>"
+               "<uTrib>UN</uTrib><qTrib>%4</qTrib><vUnTrib>%5</vUnTrib><indTot>1</indTot></prod>"
+               "<imposto><ICMS>%7</ICMS>"_s.arg(i + 1)
+                   .arg(it.cProd, it.xProd, it.qCom, it.vUnCom, it.vProd, it.icms);
+        if (!it.ipi.isEmpty())
+            det += u"<IPI><cEnq>999</cEnq>"_s + it.ipi + u"</IPI>"_s;
+        det += u"<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07</CST>"
+               "</COFINSNT></COFINS></imposto></det>"_s;
+    }
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
+           "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe Id=\"NFe%1\" versao=\"4.00\">"
+           "<ide><cUF>42</cUF><cNF>%2</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod>"
+           "<serie>1</serie><nNF>%3</nNF><dhEmi>%4</dhEmi><dhSaiEnt>%4</dhSaiEnt><tpNF>1</tpNF>"
+           "<idDest>1</idDest><cMunFG>4205407</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis>"
+           "<cDV>%5</cDV><tpAmb>1</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal>"
+           "<indPres>1</indPres><procEmi>0</procEmi><verProc>4.01</verProc></ide>"_s.arg(
+               chave, numero.rightJustified(8, u'0'), numero, g.data, chave.right(1)) +
+           u"<emit><CNPJ>11222333000181</CNPJ><xNome>COMERCIO DE ALIMENTOS LTDA</xNome>"
+           "<enderEmit><xLgr>RUA A</xLgr><nro>1</nro><xBairro>CENTRO</xBairro>"
+           "<cMun>4205407</cMun><xMun>FLORIANOPOLIS</xMun><UF>SC</UF><CEP>88000000</CEP>"
+           "</enderEmit><IE>123456789</IE><CRT>3</CRT></emit>"
+           "<dest><CNPJ>44555666000172</CNPJ><xNome>MERCADO BOM PRECO LTDA</xNome><enderDest>"
+           "<xLgr>RUA B</xLgr><nro>10</nro><xBairro>CENTRO</xBairro><cMun>4205407</cMun>"
+           "<xMun>FLORIANOPOLIS</xMun><UF>SC</UF><CEP>88000000</CEP></enderDest>"
+           "<indIEDest>1</indIEDest><IE>255123456</IE></dest>"_s +
+           det +
+           u"<total><ICMSTot>%1</ICMSTot></total><transp><modFrete>9</modFrete></transp>"
+           "<pag><detPag><indPag>0</indPag><tPag>01</tPag><vPag>%2</vPag></detPag></pag>"
+           "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><chNFe>%3</chNFe></infProt>"
+           "</protNFe></nfeProc>"_s.arg(totais, vNF, chave);
+}
+
+// A month of a food seller whose sales carry a reduced ICMS base: note 47678 with two CST 20
+// items (pRedBC 33,33 and 61,11) and IPI on the first, note 47679 with a CST 00 item and IPI.
+// Hand computation of what every book and file must show:
+//   47678/1: vProd 313,92, vBC 209,29 (reduced by 33,33 × 209,29 ÷ 66,67 = 104,63), 17 % →
+//            35,58; IPI 313,92 at 5 % → 15,70
+//   47678/2: vProd 12,13, vBC 4,72 (reduced by 61,11 × 4,72 ÷ 38,89 = 7,42), 17 % → 0,80
+//   47679/1: 2 × 150,00, vBC 300,00, 12 % → 36,00; IPI 300,00 at 5 % → 15,00
+// ICMS base 209,29 + 4,72 + 300,00 = 514,01, ICMS 35,58 + 0,80 + 36,00 = 72,38;
+// IPI base 313,92 + 300,00 = 613,92, IPI 15,70 + 15,00 = 30,70.
+class NotasComBaseReduzida : public SpedFiscalTeste {
+protected:
+    void SetUp() override
+    {
+        SpedFiscalTeste::SetUp();
+        RegistraJanelasLivrosFiscais();
+        RegistraJanelasApuracao();
+        RegistraJanelasResumo();
+        anterior_ = ProgramaAtual();
+        DefineProgramaAtual(Programa::Tervano);
+        // The import numbers the persons, units and products it registers: the company starts
+        // with its establishment alone.
+        sql("DELETE FROM CGePessoa");
+        sql("DELETE FROM CInProduto");
+        sql("DELETE FROM CInUnidades");
+        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
+        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        CodEstabelecimentoAtual = 900;
+    }
+    void TearDown() override
+    {
+        CodEstabelecimentoAtual = 0;
+        DefineProgramaAtual(anterior_);
+        SpedFiscalTeste::TearDown();
+    }
+
+    // The month's two notes through the issued-note batch.
+    void importaMes()
+    {
+        const QString n1 = NotaEmitida(
+            u"47678"_s, u"05"_s,
+            {{u"1001"_s, u"BISCOITO SALGADO 400G CX"_s, u"1.0000"_s, u"313.9200000000"_s,
+              u"313.92"_s,
+              u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>33.3300</pRedBC>"
+              "<vBC>209.29</vBC><pICMS>17.0000</pICMS><vICMS>35.58</vICMS></ICMS20>"_s,
+              u"<IPITrib><CST>50</CST><vBC>313.92</vBC><pIPI>5.0000</pIPI><vIPI>15.70</vIPI>"
+              "</IPITrib>"_s},
+             {u"1002"_s, u"FARINHA DE MANDIOCA 1KG"_s, u"1.0000"_s, u"12.1300000000"_s, u"12.13"_s,
+              u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>61.1100</pRedBC>"
+              "<vBC>4.72</vBC><pICMS>17.0000</pICMS><vICMS>0.80</vICMS></ICMS20>"_s,
+              QString()}},
+            u"<vBC>214.01</vBC><vICMS>36.38</vICMS><vICMSDeson>0.00</vICMSDeson><vBCST>0.00"
+            "</vBCST><vST>0.00</vST><vProd>326.05</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+            "<vDesc>0.00</vDesc><vII>0.00</vII><vIPI>15.70</vIPI><vPIS>0.00</vPIS>"
+            "<vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>341.75</vNF>"_s,
+            u"341.75"_s);
+        const QString n2 = NotaEmitida(
+            u"47679"_s, u"12"_s,
+            {{u"2001"_s, u"OLEO DE SOJA 900ML CX"_s, u"2.0000"_s, u"150.0000000000"_s, u"300.00"_s,
+              u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>300.00</vBC>"
+              "<pICMS>12.0000</pICMS><vICMS>36.00</vICMS></ICMS00>"_s,
+              u"<IPITrib><CST>50</CST><vBC>300.00</vBC><pIPI>5.0000</pIPI><vIPI>15.00</vIPI>"
+              "</IPITrib>"_s}},
+            u"<vBC>300.00</vBC><vICMS>36.00</vICMS><vICMSDeson>0.00</vICMSDeson><vBCST>0.00"
+            "</vBCST><vST>0.00</vST><vProd>300.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+            "<vDesc>0.00</vDesc><vII>0.00</vII><vIPI>15.00</vIPI><vPIS>0.00</vPIS>"
+            "<vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>315.00</vNF>"_s,
+            u"315.00"_s);
+        const QString pasta = banco->arquivo(u"xml"_s);
+        QDir().mkpath(pasta);
+        QStringList caminhos;
+        for (const auto& [nome, texto] : {std::pair{u"47678.xml"_s, n1}, {u"47679.xml"_s, n2}}) {
+            QFile f(pasta + u'/' + nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(texto.toUtf8());
+            caminhos << f.fileName();
+        }
+        ContextoImportacao c;
+        c.db = db();
+        c.variante = &Variante(JanelaImportacao::LoteSaida, Programa::Tervano);
+        c.empresa = Empresa;
+        c.codFilial = u"123456789"_s;
+        c.cnpjEmpresa = u"11222333000181"_s;
+        c.escolhas.debito = 5;
+        c.escolhas.credito = 30;
+        c.escolhas.tipoItem = u"00"_s;
+        c.hoje = {2024, 4, 10};
+        QStringList erros;
+        EventosLote ev;
+        ev.aviso = [](const AvisoNota&) {};
+        ev.erro = [&](const ArquivoLote& a, const QString& m) { erros << a.nome + u": "_s + m; };
+        const ResumoLote r = ImportaLote(c, ArquivosDaSelecao(caminhos), ev);
+        ASSERT_EQ(erros, QStringList());
+        ASSERT_EQ(r.importadas, 2);
+        // What the SPED participants and items need beyond the notes.
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    // The fiscal books' parameter window of the registry on the month, with the book chosen;
+    // abre clicks what opens the next window.
+    void livros(QRadioButton* frmRelParam::*livro,
+                const std::function<void(frmRelParam*)>& abre) const
+    {
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParam"_s));
+        auto* f = qobject_cast<frmRelParam*>(janela.get());
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f->txtEstabelecimento->text(), u"900"_s);
+        (f->*livro)->setChecked(true);
+        f->txtDataIni->setText(u"01/03/2024"_s);
+        f->txtDataFim->setText(u"31/03/2024"_s);
+        abre(f);
+    }
+
+    // The window a click opens, handed to em while it is up.
+    template <class Janela>
+    static void NaJanela(QPushButton* botao, const std::function<void(Janela*)>& em)
+    {
+        bool vista = false;
+        QuandoModal([&](QWidget* modal) {
+            auto* j = qobject_cast<Janela*>(modal);
+            ASSERT_NE(j, nullptr) << modal->objectName().toStdString();
+            vista = true;
+            em(j);
+        });
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_TRUE(vista);
+    }
+
+private:
+    Programa anterior_ = Programa::Brevant;
+};
+
+// A fixed-width field by its 1-based position and width.
+QString Posicoes(const QByteArray& linha, int inicio, int largura)
+{
+    return QString::fromLatin1(linha.mid(inicio - 1, largura));
+}
+
+TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivos)
+{
+    importaMes();
+
+    // The rows keep the full base beside the reduction; the IPI rows carry none.
+    QStringList linhas;
+    QSqlQuery q =
+        ExecutaSQL(db(), u"SELECT t.CdTributo, t.VlBaseCalculo, t.VlReduce, t.ValorTrib FROM "
+                         "CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
+                         "ORDER BY n.NrDoc, t.VlBaseCalculo, t.CdTributo"_s);
+    while (q.next())
+        linhas << u"%1 %2 %3 %4"_s.arg(q.value(0).toString())
+                      .arg(q.value(1).toDouble(), 0, 'f', 2)
+                      .arg(q.value(2).toDouble(), 0, 'f', 2)
+                      .arg(q.value(3).toDouble(), 0, 'f', 2);
+    EXPECT_EQ(linhas, (QStringList{u"ICMS 12.14 7.42 0.80"_s, u"ICMS 313.92 104.63 35.58"_s,
+                                   u"IPI 313.92 0.00 15.70"_s, u"ICMS 300.00 0.00 36.00"_s,
+                                   u"IPI 300.00 0.00 15.00"_s}));
+
+    // P2: the base of every line is the taxed base, and the totals add them.
+    livros(&frmRelParam::optRegSaidas, [](frmRelParam* f) {
+        NaJanela<frmRelatorios>(f->cmdExibir, [](frmRelatorios* r) {
+            ASSERT_NE(r->registro(), nullptr);
+            const TabelaRegistro& t = r->registro()->tabela();
+            QStringList bases;
+            for (int i = 1; i <= t.n(); ++i)
+                bases << t.celula(i, 8) + u' ' + t.celula(i, 9) + u' ' + t.celula(i, 11);
+            bases.sort();
+            EXPECT_EQ(bases, (QStringList{u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s,
+                                          u"ICMS 4,72 0,80"_s, u"IPI 300,00 15,00"_s,
+                                          u"IPI 313,92 15,70"_s}));
+            EXPECT_EQ(t.totais()[0], 51401); // ICMS base
+            EXPECT_EQ(t.totais()[3], 7238);  // ICMS
+            EXPECT_EQ(t.totais()[4], 61392); // IPI base
+            EXPECT_EQ(t.totais()[7], 3070);  // IPI
+        });
+    });
+
+    // P9 and its summary: the debits are the notes' ICMS, and so is the tax to pay.
+    livros(&frmRelParam::optRegEntradasP9, [](frmRelParam* f) {
+        NaJanela<frmRelatoriosApuracao>(f->cmdExibir, [](frmRelatoriosApuracao* r) {
+            ASSERT_NE(r->apuracao(), nullptr);
+            const ApuracaoLivro& p9 = r->apuracao()->livro();
+            EXPECT_EQ(p9.totais[TotalSaidas].base, 51401);
+            EXPECT_EQ(p9.totais[TotalSaidas].imposto, 7238);
+            EXPECT_EQ(p9.totais[TotalEntradas].imposto, 0);
+            for (const LinhaLivroApuracao& l : p9.linhas)
+                EXPECT_GE(l.imposto, 0) << l.cfop.toStdString();
+        });
+        NaJanela<frmRelParamResumo01>(f->cmdResumoIcms, [](frmRelParamResumo01* debito) {
+            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [](frmRelParamResumo02* credito) {
+                NaJanela<frmRelParamResumosP9>(credito->cmdProximo, [](frmRelParamResumosP9* p) {
+                    p->txtDataIni->setText(u"01/03/2024"_s);
+                    p->txtDataFim->setText(u"31/03/2024"_s);
+                    NaJanela<frmRelatoriosResumo>(p->cmdExibir, [](frmRelatoriosResumo* r) {
+                        const ResumoCalculado& c = r->resumo()->resumo();
+                        EXPECT_EQ(c.l001, 7238);
+                        EXPECT_EQ(c.l013, 7238);
+                    });
+                });
+            });
+        });
+    });
+
+    // Sintegra: records 50 (per note and rate) and 54 (per item) with the taxed bases.
+    const EscritorArquivo s = GeraSintegra(db(),
+                                           {Empresa,
+                                            u"900"_s,
+                                            {2024, 3, 1},
+                                            {2024, 3, 31},
+                                            PerfilSintegraDoPrograma(Programa::Tervano)},
+                                           [] {});
+    ASSERT_FALSE(s.temFalhas()) << TextoFalhasArquivo(s.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(s.leiaute(), s.conteudo()), QStringList());
+    QStringList r50, r54;
+    for (const QByteArray& l : s.conteudo().split('\n')) {
+        if (l.startsWith("50"))
+            r50 << Posicoes(l, 46, 6) + u' ' + Posicoes(l, 70, 13) + u' ' + Posicoes(l, 83, 13) +
+                       u' ' + Posicoes(l, 122, 4);
+        if (l.startsWith("54"))
+            r54 << Posicoes(l, 22, 6) + u' ' + Posicoes(l, 87, 12) + u' ' + Posicoes(l, 111, 12);
+    }
+    r50.sort();
+    r54.sort();
+    EXPECT_EQ(r50, (QStringList{u"047678 0000000021401 0000000003638 1700"_s,
+                                u"047679 0000000030000 0000000003600 1200"_s}));
+    EXPECT_EQ(r54, (QStringList{u"047678 000000000472 000000000000"_s,
+                                u"047678 000000020929 000000001570"_s,
+                                u"047679 000000030000 000000001500"_s}));
+
+    // SPED Fiscal: C100 and C190 with the taxed bases; E110's debits are the month's ICMS.
+    PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+    p.vencimento = {2024, 4, 10};
+    const EscritorArquivo e = GeraSpedFiscal(db(), p);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    QStringList c100, c190, e110;
+    for (const QString& l : e.textoLinhas()) {
+        const QStringList f = l.split(u'|');
+        if (f.value(1) == u"C100"_s)
+            c100 << f.value(8) + u' ' + f.value(21) + u' ' + f.value(22) + u' ' + f.value(25);
+        else if (f.value(1) == u"C190"_s)
+            c190 << f.mid(2, 3).join(u' ') + u' ' + f.value(6) + u' ' + f.value(7) + u' ' +
+                        f.value(11);
+        else if (f.value(1) == u"E110"_s)
+            e110 << f.value(2);
+    }
+    c100.sort();
+    c190.sort();
+    // Amounts in the file's forms: bases with two decimals, the others as short as they go.
+    EXPECT_EQ(c100, (QStringList{u"47678 214,01 36,38 15,7"_s, u"47679 300 36 15"_s}));
+    EXPECT_EQ(c190,
+              (QStringList{u"000 5102 12 300,00 36 15"_s, u"020 5102 17 214,01 36,38 15,7"_s}));
+    EXPECT_EQ(e110, QStringList{u"72,38"_s});
+}
+
+INSTANCIA_MOTORES(NotasComBaseReduzida);
+
+} // namespace

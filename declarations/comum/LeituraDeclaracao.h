@@ -32,7 +32,9 @@ inline QString TextoLido(const LinhaLida& l, int i)
 
 inline double ValorLido(const LinhaLida& l, int i)
 {
-    return l.nula(i) ? std::nan("") : l.real(i);
+    // A NULL reads as 0: only a 0 asks whether the column was NULL.
+    const double valor = l.real(i);
+    return valor == 0 && l.nula(i) ? std::nan("") : valor;
 }
 
 // Runs a query and hands each row to porLinha; the query is done before the next one starts

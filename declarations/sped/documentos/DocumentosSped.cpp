@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -15,24 +16,39 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The short texts that repeat from row to row (models, codes, CFOPs, CSTs, products): each one
-// is made once and the rows share it, which spares a copy per row and per column.
+// is made once and the rows share it, which spares a copy per row and per column. A column that
+// holds the text of the row before answers without a search.
 class TextosRepetidos {
 public:
     QString operator()(const LinhaLida& l, int c)
     {
         const QByteArrayView bytes = l.bytes(c);
-        if (bytes.isNull() || bytes.size() > MaiorTexto || textos_.size() >= MaisTextos)
+        if (bytes.isNull() || bytes.size() > MaiorTexto || c >= Colunas)
             return l.texto(c);
         const std::string_view chave(bytes.data(), size_t(bytes.size()));
-        const auto it = textos_.find(chave);
-        if (it != textos_.end())
-            return it->second;
-        return textos_.emplace(std::string(chave), l.texto(c)).first->second;
+        Anterior& anterior = anteriores_[c];
+        if (anterior.texto && anterior.chave == chave)
+            return *anterior.texto;
+        auto it = textos_.find(chave);
+        if (it == textos_.end()) {
+            if (textos_.size() >= MaisTextos)
+                return l.texto(c);
+            it = textos_.emplace(std::string(chave), l.texto(c)).first;
+        }
+        anterior = {it->first, &it->second};
+        return it->second;
     }
 
 private:
     static constexpr qsizetype MaiorTexto = 24;
     static constexpr size_t MaisTextos = 20000;
+    static constexpr int Colunas = 32;
+    // The text a column held in the row before: its key and its copy, both kept by the map.
+    struct Anterior {
+        std::string_view chave;
+        const QString* texto = nullptr;
+    };
+    std::array<Anterior, Colunas> anteriores_{};
     struct Espalha {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
@@ -205,18 +221,25 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         return it == indice.cend() ? nullptr : &r.documentos[*it];
     };
 
+    // The rows of one note come together: the note of the row before answers most rows.
+    DocumentoSped* ultimo = nullptr;
+    const auto doDocumento = [&](const LinhaLida& q) -> DocumentoSped* {
+        const qint64 cdDoc = q.inteiro(0);
+        if (!ultimo || ultimo->cdDoc != cdDoc) {
+            const auto it = indice.constFind(cdDoc);
+            ultimo = it == indice.cend() ? nullptr : &r.documentos[*it];
+        }
+        return ultimo;
+    };
     PercorreLeitura(db, c.itens, c.valores, [&](const LinhaLida& q) {
-        const auto it = indice.constFind(q.inteiro(0));
-        if (it != indice.cend())
-            r.documentos[*it].itens
-                << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2), ValorLido(q, 3),
-                                     ValorLido(q, 4), ValorLido(q, 5)};
+        if (DocumentoSped* d = doDocumento(q))
+            d->itens << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2), ValorLido(q, 3),
+                                          ValorLido(q, 4), ValorLido(q, 5)};
     });
-
+    ultimo = nullptr;
     PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {
-        const auto it = indice.constFind(q.inteiro(0));
-        if (it != indice.cend())
-            r.documentos[*it].tributos << LeTributo(q, repetido);
+        if (DocumentoSped* d = doDocumento(q))
+            d->tributos << LeTributo(q, repetido);
     });
 
     ParaCadaLinha(db, c.parcelas, c.valores, [&](const QSqlQuery& q) {

@@ -20,11 +20,14 @@ struct FiltroDocumentosSped {
     QStringList modelos; // EspecieDoc; empty: every model
 };
 
+// The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow
+// without copying them one by one.
 struct ItemDocumentoSped {
     int linha = 0; // its place in the note
     QString produto;
     double quantidade = 0, preco = 0, desconto = 0; // QtProduto, VlPrVeProduto, DescTotItem
 };
+Q_DECLARE_TYPEINFO(ItemDocumentoSped, Q_RELOCATABLE_TYPE);
 
 struct TributoDocumentoSped {
     int linha = 0; // its place in the note
@@ -38,6 +41,7 @@ struct TributoDocumentoSped {
     // the n-th row of a tax of a product goes with the n-th item of that product.
     int item = -1;
 };
+Q_DECLARE_TYPEINFO(TributoDocumentoSped, Q_RELOCATABLE_TYPE);
 
 // One instalment of the document's journal entry, with the title's data repeated on it.
 struct ParcelaSped {
@@ -46,12 +50,14 @@ struct ParcelaSped {
     double valorTotal = 0, valor = 0;
     QDate vencimento;
 };
+Q_DECLARE_TYPEINFO(ParcelaSped, Q_RELOCATABLE_TYPE);
 
 struct FreteSped {
     std::optional<QString> tipoFrete; // none when stored as Null
     QString placa, ufPlaca, volumes;  // volumes as stored
     double pesoBruto = 0, pesoLiquido = 0;
 };
+Q_DECLARE_TYPEINFO(FreteSped, Q_RELOCATABLE_TYPE);
 
 struct DocumentoSped {
     qint64 cdDoc = 0;
@@ -73,6 +79,7 @@ struct DocumentoSped {
     // The item row of a tax row, or none.
     const ItemDocumentoSped* itemDe(const TributoDocumentoSped& t) const;
 };
+Q_DECLARE_TYPEINFO(DocumentoSped, Q_RELOCATABLE_TYPE);
 
 struct PessoaSped {
     QString nome, cnpj, inscricao, municipio; // CodMuniIBGE as stored

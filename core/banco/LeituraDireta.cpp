@@ -196,3 +196,22 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
     for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_)
         linha(l);
 }
+
+QString TextosRepetidos::operator()(const LinhaLida& l, int c)
+{
+    const QByteArrayView bytes = l.bytes(c);
+    if (bytes.isNull() || bytes.size() > MaiorTexto || c >= Colunas)
+        return l.texto(c);
+    const std::string_view chave(bytes.data(), size_t(bytes.size()));
+    Anterior& anterior = anteriores_[c];
+    if (anterior.texto && anterior.chave == chave)
+        return *anterior.texto;
+    auto it = textos_.find(chave);
+    if (it == textos_.end()) {
+        if (textos_.size() >= MaisTextos)
+            return l.texto(c);
+        it = textos_.emplace(std::string(chave), l.texto(c)).first;
+    }
+    anterior = {it->first, &it->second};
+    return it->second;
+}

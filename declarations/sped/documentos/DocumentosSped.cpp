@@ -5,56 +5,11 @@
 
 #include <QSqlQuery>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The short texts that repeat from row to row (models, codes, CFOPs, CSTs, products): each one
-// is made once and the rows share it, which spares a copy per row and per column. A column that
-// holds the text of the row before answers without a search.
-class TextosRepetidos {
-public:
-    QString operator()(const LinhaLida& l, int c)
-    {
-        const QByteArrayView bytes = l.bytes(c);
-        if (bytes.isNull() || bytes.size() > MaiorTexto || c >= Colunas)
-            return l.texto(c);
-        const std::string_view chave(bytes.data(), size_t(bytes.size()));
-        Anterior& anterior = anteriores_[c];
-        if (anterior.texto && anterior.chave == chave)
-            return *anterior.texto;
-        auto it = textos_.find(chave);
-        if (it == textos_.end()) {
-            if (textos_.size() >= MaisTextos)
-                return l.texto(c);
-            it = textos_.emplace(std::string(chave), l.texto(c)).first;
-        }
-        anterior = {it->first, &it->second};
-        return it->second;
-    }
-
-private:
-    static constexpr qsizetype MaiorTexto = 24;
-    static constexpr size_t MaisTextos = 20000;
-    static constexpr int Colunas = 32;
-    // The text a column held in the row before: its key and its copy, both kept by the map.
-    struct Anterior {
-        std::string_view chave;
-        const QString* texto = nullptr;
-    };
-    std::array<Anterior, Colunas> anteriores_{};
-    struct Espalha {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos_;
-};
 
 // The condition on the period's documents (alias n) that every family's query shares.
 SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)

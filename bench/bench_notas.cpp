@@ -15,6 +15,7 @@
 #include "banco/Conexao.h"
 #include "banco/ExecutaSQL.h"
 #include "banco/InsercaoEmBloco.h"
+#include "banco/MotorNativo.h"
 #include "banco/Transacao.h"
 #include "banco/mod_FuncsSQL.h"
 #include "gravacao/GravaGrupo.h"
@@ -234,20 +235,40 @@ QList<ContagemUsos> Usos(const QList<NotaFiscal>& notas)
     return usos;
 }
 
-// Saves a block of new notes with their entries, numbered from primeiroNumero. Milliseconds.
-qint64 GravaBloco(QSqlDatabase db, int primeiroNumero)
+// A block's time and, on SQLite, the pages its save wrote (the cache's writes at the commit).
+struct Bloco {
+    qint64 ms = 0;
+    int paginas = 0;
+};
+
+// Saves a block of new notes with their entries, numbered from primeiroNumero.
+Bloco GravaBloco(QSqlDatabase db, int primeiroNumero)
 {
     QList<NotaFiscal> notas = GeraNotas(0, primeiroNumero);
     const QList<ContagemUsos> usos = Usos(notas);
     const QList<std::optional<Gravacao>> lancamentos = Lancamentos(notas);
+    sqlite3* alca = MotorDe(db) == Motor::SQLite ? AlcaSqlite(db) : nullptr;
+    int paginas = 0, maximo = 0;
+    if (alca)
+        sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &paginas, &maximo, 1);
     QElapsedTimer relogio;
     relogio.start();
     GravaNotas(db, notas, usos, lancamentos);
-    return relogio.elapsed();
+    Bloco b{relogio.elapsed(), 0};
+    if (alca)
+        sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &b.paginas, &maximo, 1);
+    return b;
+}
+
+Bloco MaisRapido(const Bloco& a, const Bloco& b)
+{
+    return b.ms < a.ms ? b : a;
 }
 
 // The note save with one entry per note as the company grows: the first block into an empty
-// company beside the block saved after QUILLON_BENCH_CRESCIMENTO notes (200,000).
+// company beside the block saved after QUILLON_BENCH_CRESCIMENTO notes (200,000). On SQLite the
+// pages each block wrote show where the growth goes: a date-keyed index takes a page (and its
+// splits) per day of the year a block covers once it holds more pages than that.
 void MedeCrescimento(QSqlDatabase db, const QString& nome)
 {
     const int antes = qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO") > 0
@@ -255,19 +276,22 @@ void MedeCrescimento(QSqlDatabase db, const QString& nome)
                           : 200000;
     // Each side is the better of two blocks, as the machine is shared.
     Esvazia(db);
-    qint64 primeiro = GravaBloco(db, 0);
+    Bloco primeiro = GravaBloco(db, 0);
     Esvazia(db);
-    primeiro = std::min(primeiro, GravaBloco(db, 0));
+    primeiro = MaisRapido(primeiro, GravaBloco(db, 0));
     int gravadas = Notas;
     while (gravadas < antes) {
         GravaBloco(db, gravadas);
         gravadas += Notas;
     }
-    const qint64 depois = std::min(GravaBloco(db, gravadas), GravaBloco(db, gravadas + Notas));
+    const Bloco depois = MaisRapido(GravaBloco(db, gravadas), GravaBloco(db, gravadas + Notas));
     std::printf("%-10s  bloco de %d notas com lançamento: empresa vazia %6.0f ms  após %d notas "
-                "%6.0f ms  razão %.2f (meta 1,2)\n",
-                qPrintable(nome), Notas, double(primeiro), gravadas, double(depois),
-                double(depois) / std::max<qint64>(primeiro, 1));
+                "%6.0f ms  razão %.2f (meta 1,2)",
+                qPrintable(nome), Notas, double(primeiro.ms), gravadas, double(depois.ms),
+                double(depois.ms) / std::max<qint64>(primeiro.ms, 1));
+    if (MotorDe(db) == Motor::SQLite)
+        std::printf("  páginas escritas %d e %d", primeiro.paginas, depois.paginas);
+    std::printf("\n");
 }
 
 // A new code (the highest plus one) as the table grows: ProximoCodigo alone and a whole

@@ -88,7 +88,8 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
            (f.pessoas
                 ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                 : u"NULL AS DsPessoa, NULL AS CdCNPJ, NULL AS CdInscEstadual, NULL AS CdUF, "_s) +
-           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil FROM CLFNotasFiscais n "
+           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI "
+           u"FROM CLFNotasFiscais n "
            u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
@@ -109,8 +110,8 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
            u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
            item +
            u", n.TotalItens, n.CodLancamento, n.ValorLancamento, n.DsPessoa, n.CdCNPJ, "
-           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha, n.VlContabil "
-           u"FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
+           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha, n.VlContabil, "
+           u"n.SituacaoNotaICMS_IPI FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
            juntaItem + (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
 }
 
@@ -144,7 +145,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     LinhaFiscal l;
     bool primeira = true;
     double totalContabil = 0, total = 0, valor = 0;
-    bool temLancamento = false;
+    bool temLancamento = false, cancelada = false;
     TextosRepetidos repetido;
     // Many rows of many columns: read column by column from the engine, not as QVariants.
     PercorreLeitura(db, ConsultaLinhas(f, MotorDe(db)), valores, [&](const LinhaLida& q) {
@@ -174,6 +175,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.emitenteCnpj = q.texto(33);
             l.emitenteIE = q.texto(34);
             l.destinatarioUf = q.texto(35);
+            // Cancelled, denied or voided: listed in the books with no amounts.
+            cancelada = QStringList{u"02"_s, u"03"_s, u"04"_s, u"05"_s}.contains(q.texto(39));
             if (especie.isEmpty() || especie == u"0"_s)
                 l.especie.clear();
             else if (q.nula(36)) {
@@ -204,7 +207,11 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         const double mercadoria = q.real(28);
 
         l.valorContabil = 0;
-        if (!temItem) {
+        if (cancelada) {
+            l.baseCalculo = l.reducao = l.valorTributo = 0;
+            l.baseLiquida = l.baseReais = 0;
+            l.despesas = l.frete = l.seguro = l.desconto = 0;
+        } else if (!temItem) {
             anota(l, u"sem o item do produto %1"_s.arg(l.produto));
         } else if (total == 0) {
             anota(l, u"total das mercadorias igual a zero"_s);

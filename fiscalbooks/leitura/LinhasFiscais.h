@@ -90,6 +90,7 @@ struct LeituraFiscal {
 // item's goods (the first item of the note with the row's product) over the note's goods total.
 // A note without its entry takes the same share of its ValorTotCont; without the paired item or
 // with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
+// A cancelled, denied or voided note (situation 02 to 05) is listed with every amount at 0,00.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
 // The same rows in the engine's order, each handed to `linha` once (the row is reused for the

@@ -1,5 +1,6 @@
 #include "ApoioEcd.h"
 #include "ApoioJanelasSped.h"
+#include "JanelaModal.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
@@ -93,6 +94,9 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
     janela->txtCaminho->setText(banco->arquivo(u"sem_nome.txt"_s));
     {
         RoteiroMensagens mensagens;
+        // The accountant's window opens where an earlier test registered the program's windows.
+        if (JanelaRegistrada(u"frmContabilista"_s))
+            QuandoModal([](QWidget* w) { EXPECT_EQ(w->objectName(), u"frmContabilista"_s); });
         janela->cmdGerar->click();
         EXPECT_EQ(mensagens.textos().value(0), u"Complete os dados do contabilista."_s);
         EXPECT_FALSE(QFile::exists(banco->arquivo(u"sem_nome.txt"_s)));

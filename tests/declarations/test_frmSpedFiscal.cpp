@@ -1,6 +1,7 @@
 #include "ApoioDeclaracoes.h"
 #include "ApoioJanelasSped.h"
 #include "ApoioSpedFiscal.h"
+#include "JanelaModal.h"
 #include "JanelasDeclaracoes.h"
 #include "arquivo/Relogio.h"
 #include "interface/DialogosArquivo.h"
@@ -63,6 +64,10 @@ TEST_P(frmSpedFiscalTeste, CadaProgramaGeraOMesVazioEFevereiroPelaJanela)
             EXPECT_EQ(janela->txtCaminho->text(), destino);
             RoteiroMensagens mensagens;
             if (mes == 2) {
+                // The inventory window opens where an earlier test registered the program's
+                // windows.
+                if (JanelaRegistrada(u"frmInventario"_s))
+                    QuandoModal([](QWidget* w) { EXPECT_EQ(w->objectName(), u"frmInventario"_s); });
                 janela->cmdGerar->click();
                 ASSERT_FALSE(mensagens.textos().isEmpty());
                 EXPECT_TRUE(mensagens.textos().first().startsWith(

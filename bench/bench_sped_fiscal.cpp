@@ -1,23 +1,24 @@
-// The whole SPED Fiscal file of a company-year of 100,000 invoice items, against reading the
-// same notes, items and tax rows with plain queries. Prints the ratio; the goal is the file in
-// under 3 s. SQLite, and PostgreSQL when QUILLON_TEST_PG names a server.
+// The whole SPED Fiscal file of a company-year of 100,000 invoice items (its lines and their
+// bytes), against a plain loop that runs the file's own queries and writes C100, C170 and C190
+// from them. Prints both and the ratio; the goal is a ratio within 1.5. SQLite, and PostgreSQL
+// when QUILLON_TEST_PG names a server.
 
 #include "AnoNotasBench.h"
 #include "PostgresBench.h"
 #include "banco/Conexao.h"
 #include "banco/Esquema.h"
 #include "banco/Estatisticas.h"
+#include "banco/LeituraDireta.h"
 #include "sped/documentos/DocumentosSped.h"
 #include "sped/fiscal/GeraSpedFiscal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
-#include <array>
+#include <algorithm>
 #include <cstdio>
-#include <stdexcept>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -45,85 +46,84 @@ void PreparaEmpresa(QSqlDatabase db)
     t.confirma();
 }
 
-qint64 LeituraSimples(QSqlDatabase db, const QDate& inicio, const QDate& fim)
+// An amount as the file writes it: two decimals after a comma.
+QByteArray Reais(double valor)
 {
+    return QByteArray::number(valor, 'f', 2).replace('.', ',');
+}
+
+// The floor of the file: the file's own queries, each row taken column by column from the
+// engine's library, and a plain loop that writes each note's C100, the C170 of its items when it
+// is an entry and a C190 per CST, CFOP and rate of its ICMS rows, as text. Milliseconds.
+qint64 PisoArquivo(QSqlDatabase db, const FiltroDocumentosSped& filtro)
+{
+    struct Grupo {
+        QByteArray chave;
+        double operacao = 0, base = 0, icms = 0;
+    };
+    struct Nota {
+        QByteArray c100;
+        bool entrada = false;
+        QList<QByteArray> c170;
+        QList<Grupo> c190;
+    };
     QElapsedTimer relogio;
     relogio.start();
-    double soma = 0;
-    const QString notas = QStringLiteral(
-        "FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.DtEmissao >= ? AND n.DtEmissao <= ?");
-    for (const QString& sql :
-         {QStringLiteral("SELECT n.CdDoc, n.VlAdm, n.NrDoc ") + notas,
-          QStringLiteral("SELECT i.QtProduto, i.VlPrVeProduto, i.CdProduto FROM CLFNFItens i "
-                         "JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE n.CodEmpresa = ? AND "
-                         "n.DtEmissao >= ? AND n.DtEmissao <= ?"),
-          QStringLiteral("SELECT t.VlBaseCalculo, t.ValorTrib, t.CdTributo FROM CLFNFItensTrib t "
-                         "JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.CodEmpresa = ? AND "
-                         "n.DtEmissao >= ? AND n.DtEmissao <= ?")}) {
-        QSqlQuery q = ExecutaSQL(db, sql, {bench::EmpresaNotas, inicio, fim});
-        while (q.next())
-            soma += q.value(1).toDouble();
+    const ConsultasDocumentosSped c = ConsultasDocumentosSped::DoFiltro(filtro);
+    std::vector<Nota> notas;
+    QHash<qint64, int> indice;
+    const auto texto = [](const LinhaLida& l, int i) { return l.texto(i).toUtf8(); };
+    PercorreLeitura(db, c.documentos, c.valores, [&](const LinhaLida& l) {
+        indice.insert(l.inteiro(0), int(notas.size()));
+        Nota n;
+        n.entrada = texto(l, 3) == "E";
+        n.c100 = "|C100|" + QByteArray(n.entrada ? "0|1|" : "1|0|") + texto(l, 4) + '|' +
+                 texto(l, 1) + '|' + texto(l, 2) + '|' + texto(l, 6) + '|' + texto(l, 8) + '|' +
+                 texto(l, 9) + '|' + l.data(11).toString(u"ddMMyyyy").toUtf8() + '|' +
+                 l.data(12).toString(u"ddMMyyyy").toUtf8() + '|' + Reais(l.real(30)) + "|0|";
+        for (int i = 13; i < 28; ++i)
+            n.c100 += Reais(l.real(i)) + '|';
+        notas.push_back(std::move(n));
+    });
+    PercorreLeitura(db, c.itens, c.valores, [&](const LinhaLida& l) {
+        Nota& n = notas[indice.value(l.inteiro(0))];
+        if (!n.entrada)
+            return;
+        QByteArray linha = "|C170|" + QByteArray::number(l.inteiro(1)) + '|' + texto(l, 2) + '|' +
+                           QByteArray::number(l.real(3)) + "|UN|" + Reais(l.real(3) * l.real(4)) +
+                           '|' + Reais(l.real(5)) + "|0|";
+        linha += QByteArray(29, '|');
+        n.c170 << linha;
+    });
+    PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& l) {
+        if (texto(l, 3) != "ICMS")
+            return;
+        Nota& n = notas[indice.value(l.inteiro(0))];
+        const QByteArray chave = texto(l, 7) + '|' + texto(l, 8) + '|' + Reais(l.real(11));
+        auto g = std::find_if(n.c190.begin(), n.c190.end(),
+                              [&chave](const Grupo& g) { return g.chave == chave; });
+        if (g == n.c190.end())
+            g = n.c190.insert(n.c190.end(), Grupo{chave});
+        g->operacao += l.real(17);
+        g->base += l.real(9) - l.real(10);
+        g->icms += l.real(12);
+    });
+    qint64 outras = 0;
+    for (const QString& sql : {c.parcelas, c.fretes})
+        PercorreLeitura(db, sql, c.valores, [&outras](const LinhaLida&) { ++outras; });
+    for (const QString& sql : {c.pessoas, c.produtos})
+        PercorreLeitura(db, sql, {filtro.empresa}, [&outras](const LinhaLida&) { ++outras; });
+    QByteArray arquivo;
+    for (const Nota& n : notas) {
+        arquivo += n.c100 + "\r\n";
+        for (const QByteArray& linha : n.c170)
+            arquivo += linha + "\r\n";
+        for (const Grupo& g : n.c190)
+            arquivo += "|C190|" + g.chave + '|' + Reais(g.operacao) + '|' + Reais(g.base) + '|' +
+                       Reais(g.icms) + "|0|0|0|0||\r\n";
     }
-    if (soma < 0)
+    if (arquivo.size() + outras < 0)
         std::printf("?");
-    return relogio.elapsed();
-}
-
-QByteArray Valor(double v)
-{
-    QByteArray t = QByteArray::number(v, 'f', 2);
-    t.replace('.', ',');
-    return t;
-}
-
-// The floor of the file's documents: the file's own queries (LeDocumentosSped), then a plain loop
-// that writes C100, C170 (the items of entries) and C190 of each document, its fields formatted as
-// the file does, with no layout, check or total, into a file. Milliseconds.
-qint64 PisoDocumentos(QSqlDatabase db, const QDate& inicio, const QDate& fim,
-                      const QString& arquivo)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    const DocumentosSped docs = LeDocumentosSped(db, {bench::EmpresaNotas, inicio, fim, {}});
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error("não foi possível gravar o piso");
-    QByteArray linhas;
-    for (const DocumentoSped& d : docs.documentos) {
-        linhas += "|C100|" + QByteArray(d.indicadorES == u"E" ? "0" : "1") + "|0|" +
-                  d.destinatario.toUtf8() + '|' + d.especie.toUtf8() + '|' + d.situacao.toUtf8() +
-                  '|' + d.serie.toUtf8() + '|' + d.nrDoc.toUtf8() + '|' + d.nrXML.toUtf8() + '|' +
-                  d.dtEmissao.toString(u"ddMMyyyy").toUtf8() + '|' +
-                  d.dtEntrada.toString(u"ddMMyyyy").toUtf8() + '|' + Valor(d.valorTotal) + "|0|" +
-                  Valor(d.desconto) + "|0,00|" + Valor(d.valorTotal) + "|9|" + Valor(d.frete) +
-                  '|' + Valor(d.seguro) + '|' + Valor(d.despesas) + "|||" + Valor(d.baseIcmsST) +
-                  '|' + Valor(d.icmsST) + "||" + Valor(d.pis) + '|' + Valor(d.cofins) + '|' +
-                  Valor(d.pisST) + '|' + Valor(d.cofinsST) + "|\r\n";
-        QMap<QByteArray, std::array<double, 3>> analitico;
-        for (const TributoDocumentoSped& t : d.tributos) {
-            const ItemDocumentoSped* i = d.itemDe(t);
-            if (!t.indicadorES.isEmpty() && t.indicadorES != u"S") // the items of entries
-                linhas += "|C170|" + QByteArray::number(t.linha) + '|' + t.produto.toUtf8() + "||" +
-                          (i ? QByteArray::number(i->quantidade, 'f', 5) : QByteArray()) + "|UN|" +
-                          (i ? Valor(i->quantidade * i->preco) : QByteArray()) + '|' +
-                          Valor(t.desconto) + "|0|" + t.cst.toUtf8() + '|' + t.cfop.toUtf8() +
-                          "||" + Valor(t.base) + '|' + Valor(t.aliquota) + '|' + Valor(t.valor) +
-                          "||||0|||||||||||||||||||\r\n";
-            auto& soma =
-                analitico[t.cst.toUtf8() + '|' + t.cfop.toUtf8() + '|' + Valor(t.aliquota)];
-            soma[0] += t.valorFinal;
-            soma[1] += t.base;
-            soma[2] += t.valor;
-        }
-        for (auto it = analitico.cbegin(); it != analitico.cend(); ++it)
-            linhas += "|C190|" + it.key() + '|' + Valor(it->at(0)) + '|' + Valor(it->at(1)) + '|' +
-                      Valor(it->at(2)) + "|0,00|0,00|0,00|0,00||\r\n";
-        if (linhas.size() > (1 << 20)) {
-            f.write(linhas);
-            linhas.clear();
-        }
-    }
-    f.write(linhas);
     return relogio.elapsed();
 }
 
@@ -134,10 +134,12 @@ void Mede(const QString& nome, const QString& stringConexao)
     AtualizaEsquema(db);
     PreparaEmpresa(db);
     const bench::AnoNotas ano = bench::GeraAnoNotas(db, QStringLiteral("LP"));
-    // The shares of the analytic lines divide by the items' final values.
+    // The shares of the analytic lines divide by the items' final values; the rows carry their
+    // note's direction, as the note save writes it, so the entries' items get their C170.
     ExecutaSQL(db,
-               QStringLiteral("UPDATE CLFNFItensTrib SET VlFinalItem = VlBaseCalculo WHERE "
-                              "CodEmpresa = ?"),
+               QStringLiteral("UPDATE CLFNFItensTrib SET VlFinalItem = VlBaseCalculo, "
+                              "IndicadorESTrib = (SELECT n.IndicadorES FROM CLFNotasFiscais n "
+                              "WHERE n.CdDoc = CLFNFItensTrib.CdDoc) WHERE CodEmpresa = ?"),
                {bench::EmpresaNotas});
     AtualizaEstatisticas(db);
     const QDate inicio(bench::AnoDasNotas, 1, 1), fim(bench::AnoDasNotas, 12, 31);
@@ -149,23 +151,26 @@ void Mede(const QString& nome, const QString& stringConexao)
     p.hoje = QDate(bench::AnoDasNotas + 1, 2, 1);
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
 
-    const qint64 simples = LeituraSimples(db, inicio, fim);
-    QTemporaryDir pasta;
-    const qint64 piso = PisoDocumentos(db, inicio, fim, pasta.filePath(QStringLiteral("piso.txt")));
-    QElapsedTimer relogio;
-    relogio.start();
-    const EscritorArquivo e = GeraSpedFiscal(db, p);
-    const qint64 arquivo = relogio.elapsed();
-    if (e.temFalhas())
-        std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+    // The file and its floor side by side, in turns, each by its best of the turns.
+    qint64 arquivo = std::numeric_limits<qint64>::max(), piso = arquivo;
+    int linhas = 0, falhas = 0;
+    for (int vez = 0; vez < 3; ++vez) {
+        piso = std::min(piso, PisoArquivo(db, {bench::EmpresaNotas, inicio, fim, {}}));
+        QElapsedTimer relogio;
+        relogio.start();
+        const EscritorArquivo e = GeraSpedFiscal(db, p);
+        const QByteArray bytes = e.conteudo();
+        arquivo = std::min(arquivo, relogio.elapsed());
+        if (e.temFalhas() && vez == 0)
+            std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+        linhas = e.totalLinhas();
+        falhas = int(e.falhas().size());
+    }
     std::printf("%-10s  %d notas, %d itens, %d tributos: arquivo de %d linhas (%d falhas) em %lld "
-                "ms, leitura simples %lld ms, razão %.2f  meta 3000 ms\n",
-                qPrintable(nome), ano.notas, ano.itens, ano.tributos, e.totalLinhas(),
-                int(e.falhas().size()), arquivo, simples,
-                double(arquivo) / double(std::max<qint64>(simples, 1)));
-    std::printf("%-10s  laço simples (as consultas do arquivo, C100/C170/C190) %lld ms, razão "
-                "arquivo/laço %.2f  meta 1,5\n",
-                qPrintable(nome), piso, double(arquivo) / double(std::max<qint64>(piso, 1)));
+                "ms, laço simples (as mesmas consultas, C100/C170/C190) %lld ms, razão %.2f  "
+                "meta 1,5\n",
+                qPrintable(nome), ano.notas, ano.itens, ano.tributos, linhas, falhas, arquivo, piso,
+                double(arquivo) / double(std::max<qint64>(piso, 1)));
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

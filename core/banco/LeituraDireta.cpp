@@ -119,6 +119,19 @@ QString LinhaLida::texto(int c) const
     return QString::fromUtf8(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
 }
 
+QByteArrayView LinhaLida::bytes(int c) const
+{
+    if (comando_) {
+        const unsigned char* t = sqlite3_column_text(comando_, c);
+        if (!t)
+            return {};
+        return {reinterpret_cast<const char*>(t), sqlite3_column_bytes(comando_, c)};
+    }
+    if (PQgetisnull(resultado_, linha_, c))
+        return {};
+    return {PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c)};
+}
+
 QDate LinhaLida::data(int c) const
 {
     if (comando_) {
@@ -182,4 +195,23 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
     const int linhas = PQntuples(resultado.get());
     for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_)
         linha(l);
+}
+
+QString TextosRepetidos::operator()(const LinhaLida& l, int c)
+{
+    const QByteArrayView bytes = l.bytes(c);
+    if (bytes.isNull() || bytes.size() > MaiorTexto || c >= Colunas)
+        return l.texto(c);
+    const std::string_view chave(bytes.data(), size_t(bytes.size()));
+    Anterior& anterior = anteriores_[c];
+    if (anterior.texto && anterior.chave == chave)
+        return *anterior.texto;
+    auto it = textos_.find(chave);
+    if (it == textos_.end()) {
+        if (textos_.size() >= MaisTextos)
+            return l.texto(c);
+        it = textos_.emplace(std::string(chave), l.texto(c)).first;
+    }
+    anterior = {it->first, &it->second};
+    return it->second;
 }

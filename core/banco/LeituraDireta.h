@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <array>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3_stmt;
 struct pg_result;
@@ -19,6 +24,9 @@ public:
     double real(int c) const;
     QString texto(int c) const;
     QDate data(int c) const;
+    // The column's text as the engine holds it, in UTF-8, valid until the next row (a null view
+    // for NULL): for readers that keep one copy of a text that repeats.
+    QByteArrayView bytes(int c) const;
 
 private:
     friend void PercorreLeitura(QSqlDatabase, const QString&, const QVariantList&,
@@ -34,3 +42,33 @@ private:
 // database's description.
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
                      const std::function<void(const LinhaLida&)>& linha);
+
+// The short texts that repeat from row to row of a read (models, codes, CFOPs, CSTs, products):
+// each one is made once and the rows share it, which spares a copy per row and per column. A
+// column that holds the text of the row before answers without a search.
+class TextosRepetidos {
+public:
+    TextosRepetidos() = default;
+    // Its answers point into its own map: it is neither copied nor moved.
+    TextosRepetidos(const TextosRepetidos&) = delete;
+    TextosRepetidos& operator=(const TextosRepetidos&) = delete;
+
+    // The column c of the row, as LinhaLida::texto answers it.
+    QString operator()(const LinhaLida& l, int c);
+
+private:
+    static constexpr qsizetype MaiorTexto = 24;
+    static constexpr size_t MaisTextos = 20000;
+    static constexpr int Colunas = 64;
+    // The text a column held in the row before: its key and its copy, both kept by the map.
+    struct Anterior {
+        std::string_view chave;
+        const QString* texto = nullptr;
+    };
+    std::array<Anterior, Colunas> anteriores_{};
+    struct Espalha {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos_;
+};

@@ -57,7 +57,8 @@ qint64 InteiroArredondado(double valor, int casas, MeioArredondamento meio)
     // Away from a half, the double and its decimal of 15 digits round alike: the digits are
     // needed only near a half or for large values.
     if (casas >= 0 && casas <= 6 && std::isfinite(valor)) {
-        const double escalado = valor * std::pow(10.0, casas);
+        constexpr double Potencias[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6};
+        const double escalado = valor * Potencias[casas];
         const double fracao = std::fabs(escalado - std::trunc(escalado));
         if (std::fabs(escalado) < 1e9 && std::fabs(fracao - 0.5) > 1e-3)
             return std::llround(escalado);

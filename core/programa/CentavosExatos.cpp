@@ -20,6 +20,21 @@ Decimal DecimalDe(double valor)
     Decimal d;
     if (!std::isfinite(valor) || valor == 0)
         return d;
+    // A value of few decimals is the nearest double to its short decimal: that decimal is the
+    // one of fifteen digits, found without printing it.
+    const double absoluto = std::fabs(valor);
+    double escala = 1;
+    for (int casas = 0; casas <= 8; ++casas, escala *= 10) {
+        const double inteiro = std::nearbyint(absoluto * escala);
+        if (inteiro >= 1e15)
+            break;
+        if (inteiro / escala == absoluto) {
+            d.digitos = __int128(inteiro);
+            d.expoente = -casas;
+            d.negativo = valor < 0;
+            return d;
+        }
+    }
     char texto[32];
     std::snprintf(texto, sizeof texto, "%.14e", std::fabs(valor));
     const char* p = texto;

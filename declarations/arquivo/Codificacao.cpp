@@ -1,9 +1,25 @@
 #include "arquivo/Codificacao.h"
 
 #include <QList>
+#include <algorithm>
+
+namespace {
+
+// Whether a character of UTF-16 goes into the file as it is.
+bool Passa(char16_t c, QChar separador)
+{
+    return c >= 0x20 && (c < 0x7f || c >= 0xa0) && c <= 0xff &&
+           (separador.isNull() || c != separador.unicode());
+}
+
+} // namespace
 
 QString TextoDoArquivo(const QString& texto, QChar separador)
 {
+    // Most texts pass whole: they are kept as they are, without a copy.
+    if (std::all_of(texto.cbegin(), texto.cend(),
+                    [separador](QChar c) { return Passa(c.unicode(), separador); }))
+        return texto;
     QString saida;
     saida.reserve(texto.size());
     for (const char32_t c : texto.toUcs4()) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -17,25 +18,30 @@ namespace {
 
 constexpr int FalhasMostradas = 20;
 
-struct Renderizado {
-    QString texto;
-    QString motivo; // empty when the field passed
-};
+// The line being written, in UTF-16; each field appends its text to it.
+using TextoLinha = std::u16string;
+
+void Acrescenta(TextoLinha& linha, QStringView texto)
+{
+    linha.append(reinterpret_cast<const char16_t*>(texto.utf16()), size_t(texto.size()));
+}
 
 bool Vazio(const QVariant& v)
 {
     return v.isNull() || !v.isValid() ||
-           (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+           (v.typeId() == QMetaType::QString &&
+            static_cast<const QString*>(v.constData())->isEmpty());
 }
 
-// Fits a text to the field's width: filled on the side the kind asks for, cut as the field says.
-Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar enche,
-                   bool encheAntes)
+// Appends a text fitted to the field's width: filled on the side the kind asks for, cut as
+// `corte` says. The reason of a failure, empty when the field passed.
+QString Ajusta(TextoLinha& linha, const Campo& campo, CorteCampo corte, QStringView texto,
+               bool larguraFixa, char16_t enche, bool encheAntes)
 {
     if (campo.tamanho > 0 && texto.size() > campo.tamanho) {
-        switch (campo.corte) {
+        switch (corte) {
         case CorteCampo::Falha:
-            return {{}, u"não cabe em %1 posições"_s.arg(campo.tamanho)};
+            return u"não cabe em %1 posições"_s.arg(campo.tamanho);
         case CorteCampo::Inicio:
             texto = texto.left(campo.tamanho);
             break;
@@ -44,11 +50,14 @@ Renderizado Ajusta(const Campo& campo, QString texto, bool larguraFixa, QChar en
             break;
         }
     }
-    if (larguraFixa && texto.size() < campo.tamanho) {
-        const QString falta(campo.tamanho - texto.size(), enche);
-        texto = encheAntes ? falta + texto : texto + falta;
-    }
-    return {texto, {}};
+    const size_t falta =
+        larguraFixa && texto.size() < campo.tamanho ? size_t(campo.tamanho - texto.size()) : 0;
+    if (encheAntes)
+        linha.append(falta, enche);
+    Acrescenta(linha, texto);
+    if (!encheAntes)
+        linha.append(falta, enche);
+    return {};
 }
 
 QString Prepara(PreparoTexto preparo, QString texto)
@@ -95,68 +104,118 @@ QString TextoDoValor(const Campo& campo, const QVariant& valor)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*n, 'f', campo.casas);
 }
 
-Renderizado Renderiza(const Campo& campo, const QVariant& valor, const Leiaute& leiaute)
+// A whole number of units as digits, its last `casas` after a comma with at least one digit
+// before it; the short form drops the zeros that end the decimals, and the comma with them.
+// Written into `texto`; the count of its characters.
+int Algarismos(qint64 unidades, int casas, bool curto, char16_t (&texto)[48])
+{
+    char16_t invertido[40]; // the digits from the last one
+    int n = 0;
+    for (qint64 u = unidades; u > 0 || n <= casas; u /= 10)
+        invertido[n++] = char16_t(u'0' + u % 10);
+    int zeros = 0;
+    while (curto && zeros < casas && invertido[zeros] == u'0')
+        ++zeros;
+    int k = 0;
+    for (int i = n - 1; i >= casas; --i)
+        texto[k++] = invertido[i];
+    if (zeros < casas) {
+        texto[k++] = u',';
+        for (int i = casas - 1; i >= zeros; --i)
+            texto[k++] = invertido[i];
+    }
+    return k;
+}
+
+// Appends a date as "yyyyMMdd" (fixed-width lines) or "ddMMyyyy".
+void AcrescentaData(TextoLinha& linha, const QDate& data, bool fixa)
+{
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    if (ano < 0 || ano > 9999) {
+        Acrescenta(linha, data.toString(fixa ? u"yyyyMMdd"_s : u"ddMMyyyy"_s));
+        return;
+    }
+    const auto dois = [&linha](int n) {
+        linha += char16_t(u'0' + n / 10);
+        linha += char16_t(u'0' + n % 10);
+    };
+    if (fixa) {
+        dois(ano / 100);
+        dois(ano % 100);
+        dois(mes);
+        dois(dia);
+    } else {
+        dois(dia);
+        dois(mes);
+        dois(ano / 100);
+        dois(ano % 100);
+    }
+}
+
+// Appends the field's text for the value; the reason of a failure, empty when it passed.
+QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
+                  const Leiaute& leiaute)
 {
     const bool fixa = leiaute.forma == FormaLinha::LarguraFixa;
     const QChar separador = fixa ? QChar() : leiaute.separador;
-    if (campo.tipo == TipoCampo::Fixo)
-        return {campo.fixo, {}};
+    if (campo.tipo == TipoCampo::Fixo) {
+        Acrescenta(linha, campo.fixo);
+        return {};
+    }
     if (Vazio(valor)) {
         if (campo.obrigatorio)
-            return {{}, u"obrigatório"_s};
+            return u"obrigatório"_s;
         const bool zeros = campo.tipo == TipoCampo::Digitos || campo.tipo == TipoCampo::Numero ||
                            campo.tipo == TipoCampo::NumeroCurto;
-        return {fixa ? QString(campo.tamanho, zeros ? u'0' : u' ') : QString(), {}};
+        if (fixa)
+            linha.append(size_t(campo.tamanho), zeros ? u'0' : u' ');
+        return {};
     }
     switch (campo.tipo) {
     case TipoCampo::Texto:
-        return Ajusta(campo, TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador),
-                      fixa, u' ', false);
+        return Ajusta(linha, campo, campo.corte,
+                      TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador), fixa,
+                      u' ', false);
     case TipoCampo::Codigo:
-        return Ajusta(campo, TextoDoArquivo(valor.toString(), separador), fixa, u'0', true);
+        return Ajusta(linha, campo, campo.corte, TextoDoArquivo(valor.toString(), separador), fixa,
+                      u'0', true);
     case TipoCampo::Digitos: {
         const QString digitos = SoDigitos(valor.toString());
         if (digitos.isEmpty() && campo.obrigatorio)
-            return {{}, u"sem dígitos"_s};
-        return Ajusta(campo, digitos, fixa, u'0', true);
+            return u"sem dígitos"_s;
+        return Ajusta(linha, campo, campo.corte, digitos, fixa, u'0', true);
     }
     case TipoCampo::Numero:
     case TipoCampo::NumeroCurto: {
         const bool comCasas = valor.typeId() == qMetaTypeId<ValorComCasas>();
         const std::optional<double> n = NumeroDoCampo(valor);
         if (!n)
-            return {{}, u"não é um número"_s};
+            return u"não é um número"_s;
         if (!std::isfinite(*n))
-            return {{}, u"valor vazio"_s};
+            return u"valor vazio"_s;
         const qint64 unidades =
             InteiroArredondado(*n, campo.casas, MeioArredondamento::LongeDoZero);
         if (unidades < 0)
-            return {{}, u"valor negativo"_s};
-        QString digitos = QString::number(unidades);
-        if (!fixa && campo.casas > 0) {
-            digitos = digitos.rightJustified(campo.casas + 1, u'0');
-            digitos.insert(digitos.size() - campo.casas, u',');
-            if (campo.tipo == TipoCampo::NumeroCurto && !comCasas) {
-                while (digitos.endsWith(u'0'))
-                    digitos.chop(1);
-                if (digitos.endsWith(u','))
-                    digitos.chop(1);
-            }
-        }
-        Campo semCorte = campo;
-        semCorte.corte = CorteCampo::Falha;
-        return Ajusta(semCorte, digitos, fixa, u'0', true);
+            return u"valor negativo"_s;
+        char16_t texto[48];
+        const int tamanho = Algarismos(unidades, fixa ? 0 : campo.casas,
+                                       campo.tipo == TipoCampo::NumeroCurto && !comCasas, texto);
+        return Ajusta(linha, campo, CorteCampo::Falha, QStringView(texto, tamanho), fixa, u'0',
+                      true);
     }
     case TipoCampo::Data: {
         const QDate data = valor.toDate();
         if (!data.isValid())
-            return {{}, u"data inválida"_s};
-        return {data.toString(fixa ? u"yyyyMMdd"_s : u"ddMMyyyy"_s), {}};
+            return u"data inválida"_s;
+        AcrescentaData(linha, data, fixa);
+        return {};
     }
     case TipoCampo::Fixo:
         break;
     }
-    return {campo.fixo, {}};
+    Acrescenta(linha, campo.fixo);
+    return {};
 }
 
 } // namespace
@@ -166,42 +225,57 @@ QString DocumentoArquivo::texto() const
     return QStringList{modelo, serie, numero}.join(u'/');
 }
 
-EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute)) {}
+EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute))
+{
+    // The first register of a code is the one lines of that code take.
+    for (qsizetype i = 0; i < leiaute_.registros.size(); ++i) {
+        const Registro& r = leiaute_.registros.at(i);
+        if (!registros_.contains(r.codigo))
+            registros_.insert(r.codigo, {i, r.camposComValor()});
+    }
+}
 
 bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores,
                               const DocumentoArquivo& documento)
 {
-    const Registro& registro = leiaute_.registro(codigo);
+    const auto indexado = registros_.constFind(codigo);
+    if (indexado == registros_.cend())
+        throw std::out_of_range("registro desconhecido: " + codigo.toStdString());
+    const Registro& registro = leiaute_.registros.at(indexado->posicao);
     const bool fixa = leiaute_.forma == FormaLinha::LarguraFixa;
     // A writer and its table that disagree on the fields are a fault of the program.
-    if (valores.size() != registro.camposComValor())
+    if (valores.size() != indexado->camposComValor)
         throw std::logic_error("registro " + codigo.toStdString() + ": " +
                                std::to_string(valores.size()) + " valores para " +
-                               std::to_string(registro.camposComValor()) + " campos");
-    QStringList campos;
-    if (leiaute_.escreveCodigo)
-        campos << registro.codigo;
+                               std::to_string(indexado->camposComValor) + " campos");
+    // Fixed-width lines join their fields; separated ones end each field with the separator.
+    thread_local TextoLinha linha;
+    linha.clear();
+    const auto separa = [this, fixa] {
+        if (!fixa)
+            linha += char16_t(leiaute_.separador.unicode());
+    };
+    if (leiaute_.abreComSeparador)
+        separa();
+    if (leiaute_.escreveCodigo) {
+        Acrescenta(linha, registro.codigo);
+        separa();
+    }
     bool passou = true;
     int i = 0;
+    const QVariant constante;
     for (const Campo& campo : registro.campos) {
-        const QVariant valor = campo.tipo == TipoCampo::Fixo ? QVariant() : valores.value(i++);
-        const Renderizado r = Renderiza(campo, valor, leiaute_);
-        if (!r.motivo.isEmpty()) {
-            falha(codigo, campo.nome, TextoDoValor(campo, valor), r.motivo, documento);
+        const QVariant& valor = campo.tipo == TipoCampo::Fixo ? constante : valores.at(i++);
+        const QString motivo = Renderiza(linha, campo, valor, leiaute_);
+        if (!motivo.isEmpty()) {
+            falha(codigo, campo.nome, TextoDoValor(campo, valor), motivo, documento);
             passou = false;
         }
-        campos << r.texto;
+        separa();
     }
     if (!passou)
         return false;
-    QString linha;
-    if (fixa) {
-        linha = campos.join(QString());
-    } else {
-        const QString sep(leiaute_.separador);
-        linha = (leiaute_.abreComSeparador ? sep : QString()) + campos.join(sep) + sep;
-    }
-    linhas_ << linha;
+    linhas_ << QString(reinterpret_cast<const QChar*>(linha.data()), qsizetype(linha.size()));
     if (!porRegistro_.contains(codigo))
         ordem_ << codigo;
     ++porRegistro_[codigo];
@@ -232,9 +306,15 @@ void EscritorArquivo::fecha()
 
 QByteArray EscritorArquivo::conteudo() const
 {
-    QByteArray bytes;
+    qsizetype tamanho = 0;
     for (const QString& linha : linhas_)
-        bytes += BytesDoArquivo(linha) + "\r\n";
+        tamanho += linha.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(tamanho);
+    for (const QString& linha : linhas_) {
+        bytes += BytesDoArquivo(linha);
+        bytes += "\r\n";
+    }
     return bytes;
 }
 

@@ -69,7 +69,15 @@ public:
     const QStringList& textoLinhas() const { return linhas_; }
 
 private:
+    // A register of the layout by its code: its place in the layout and the count of its
+    // fields that take a value.
+    struct RegistroIndexado {
+        qsizetype posicao = 0;
+        int camposComValor = 0;
+    };
+
     Leiaute leiaute_;
+    QHash<QString, RegistroIndexado> registros_;
     QStringList linhas_;
     QHash<QString, int> porRegistro_, porBloco_;
     QStringList ordem_;

@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <cmath>
 
@@ -31,7 +32,9 @@ inline QString TextoLido(const LinhaLida& l, int i)
 
 inline double ValorLido(const LinhaLida& l, int i)
 {
-    return l.nula(i) ? std::nan("") : l.real(i);
+    // A NULL reads as 0: only a 0 asks whether the column was NULL.
+    const double valor = l.real(i);
+    return valor == 0 && l.nula(i) ? std::nan("") : valor;
 }
 
 // Runs a query and hands each row to porLinha; the query is done before the next one starts
@@ -42,6 +45,23 @@ void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valo
     QSqlQuery q = ExecutaSQL(db, sql, valores);
     while (q.next())
         porLinha(q);
+}
+
+// Runs sql, whose "%1" stands for a list of markers, once per group of up to 500 codes, with
+// `antes` bound before the group's codes: the rows of every code asked for, each to porLinha.
+template <class F>
+void ParaCadaLinhaDosCodigos(QSqlDatabase db, const QString& sql, const QVariantList& antes,
+                             const QStringList& codigos, F porLinha)
+{
+    constexpr qsizetype Grupo = 500;
+    for (qsizetype i = 0; i < codigos.size(); i += Grupo) {
+        const QStringList parte = codigos.mid(i, Grupo);
+        QVariantList valores = antes;
+        for (const QString& codigo : parte)
+            valores << codigo;
+        ParaCadaLinha(db, sql.arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')),
+                      valores, porLinha);
+    }
 }
 
 struct SelecaoSql {

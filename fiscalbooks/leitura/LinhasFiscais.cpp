@@ -146,6 +146,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     bool primeira = true;
     double totalContabil = 0, total = 0, valor = 0;
     bool temLancamento = false, cancelada = false;
+    TextosRepetidos repetido;
     // Many rows of many columns: read column by column from the engine, not as QVariants.
     PercorreLeitura(db, ConsultaLinhas(f, MotorDe(db)), valores, [&](const LinhaLida& q) {
         const qint64 cdDoc = q.inteiro(0);
@@ -155,16 +156,16 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.cdDoc = cdDoc;
             l.dtEntrada = q.data(1);
             l.dtEmissao = q.data(2);
-            l.indicadorES = q.texto(3);
+            l.indicadorES = repetido(q, 3);
             const QString especie = q.texto(4).trimmed();
-            l.especieDoc = q.texto(4);
+            l.especieDoc = repetido(q, 4);
             l.contabilNota = CentavosDeReais(q.real(38));
-            l.serie = q.texto(5);
-            l.subSerie = q.texto(6);
+            l.serie = repetido(q, 5);
+            l.subSerie = repetido(q, 6);
             l.nrDoc = q.texto(7);
-            l.emitente = q.texto(8);
-            l.destinatario = q.texto(9);
-            l.emitenteUf = q.texto(10);
+            l.emitente = repetido(q, 8);
+            l.destinatario = repetido(q, 9);
+            l.emitenteUf = repetido(q, 10);
             l.obs = q.texto(11);
             totalContabil = q.real(12);
             total = q.real(29);
@@ -184,11 +185,11 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             } else
                 l.especie = q.texto(36) + u" - "_s + q.texto(37);
         }
-        l.produto = q.texto(13);
-        l.tributo = q.texto(14);
-        l.cfop = q.texto(15);
-        l.indicadorBase = q.texto(16);
-        l.cst = q.texto(17);
+        l.produto = repetido(q, 13);
+        l.tributo = repetido(q, 14);
+        l.cfop = repetido(q, 15);
+        l.indicadorBase = repetido(q, 16);
+        l.cst = repetido(q, 17);
         l.linhaTributo = int(q.inteiro(26));
         const double base = q.real(18), reducao = q.real(19);
         l.baseCalculo = CentavosDeReais(base);

@@ -25,17 +25,17 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
     return s;
 }
 
-DocumentoSped LeDocumento(const LinhaLida& q)
+DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
 {
     DocumentoSped d;
     d.cdDoc = q.inteiro(0);
-    d.especie = TextoLido(q, 1);
-    d.situacao = TextoLido(q, 2);
-    d.indicadorES = TextoLido(q, 3);
-    d.emitente = TextoLido(q, 4);
-    d.destinatario = TextoLido(q, 5);
-    d.serie = TextoLido(q, 6);
-    d.subSerie = TextoLido(q, 7);
+    d.especie = repetido(q, 1);
+    d.situacao = repetido(q, 2);
+    d.indicadorES = repetido(q, 3);
+    d.emitente = repetido(q, 4);
+    d.destinatario = repetido(q, 5);
+    d.serie = repetido(q, 6);
+    d.subSerie = repetido(q, 7);
     d.nrDoc = TextoLido(q, 8);
     d.nrXML = TextoLido(q, 9);
     d.obs = TextoLido(q, 10);
@@ -63,17 +63,17 @@ DocumentoSped LeDocumento(const LinhaLida& q)
     return d;
 }
 
-TributoDocumentoSped LeTributo(const LinhaLida& q)
+TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
 {
     TributoDocumentoSped t;
     t.linha = int(q.inteiro(1));
-    t.produto = TextoLido(q, 2);
-    t.tributo = TextoLido(q, 3);
-    t.icmsIpi = TextoLido(q, 4);
-    t.indicadorES = TextoLido(q, 5);
-    t.indicadorBase = TextoLido(q, 6).trimmed();
-    t.cst = TextoLido(q, 7);
-    t.cfop = TextoLido(q, 8);
+    t.produto = repetido(q, 2);
+    t.tributo = repetido(q, 3);
+    t.icmsIpi = repetido(q, 4);
+    t.indicadorES = repetido(q, 5);
+    t.indicadorBase = repetido(q, 6).trimmed();
+    t.cst = repetido(q, 7);
+    t.cfop = repetido(q, 8);
     t.base = ValorLido(q, 9);
     t.reducao = ValorLido(q, 10);
     t.aliquota = ValorLido(q, 11);
@@ -90,8 +90,8 @@ TributoDocumentoSped LeTributo(const LinhaLida& q)
     t.cofinsST = ValorLido(q, 22);
     t.pis = ValorLido(q, 23);
     t.cofins = ValorLido(q, 24);
-    t.cstPis = TextoLido(q, 25);
-    t.cstCofins = TextoLido(q, 26);
+    t.cstPis = repetido(q, 25);
+    t.cstCofins = repetido(q, 26);
     return t;
 }
 
@@ -117,13 +117,12 @@ const ItemDocumentoSped* DocumentoSped::itemDe(const TributoDocumentoSped& t) co
     return t.item >= 0 && t.item < itens.size() ? &itens[t.item] : nullptr;
 }
 
-DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
+ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentosSped& f)
 {
-    DocumentosSped r;
+    ConsultasDocumentosSped c;
     const SelecaoSql s = SelecaoDocumentos(f);
-    QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
-    PercorreLeitura(
-        db,
+    c.valores = s.valores;
+    c.documentos =
         u"SELECT n.CdDoc, n.EspecieDoc, n.SituacaoNotaICMS_IPI, n.IndicadorES, n.Emitente, "
         u"n.Destinatario, n.Serie, n.SubSerie, n.NrDoc, n.NrXML, n.Obs, n.DtEmissao, "
         u"n.DtEntrada, n.VlDesconto, n.VlAdm, n.VlFrete, n.VlSeguro, n.DespAcessorias, "
@@ -132,84 +131,104 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         u"n.PrevRetFonte, n.CodNotaSS_LP, l.codigo, l.valor, n.ValorTotCont FROM CLFNotasFiscais n "
         u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
         u"WHERE "_s +
-            s.condicao + u" ORDER BY n.CdDoc"_s,
-        s.valores, [&](const LinhaLida& q) {
-            indice.insert(q.inteiro(0), int(r.documentos.size()));
-            r.documentos << LeDocumento(q);
-        });
-    const auto documento = [&](const QSqlQuery& q) -> DocumentoSped* {
-        const auto it = indice.constFind(q.value(0).toLongLong());
-        return it == indice.cend() ? nullptr : &r.documentos[*it];
-    };
-
-    PercorreLeitura(db,
-                    u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
-                    u"i.DescTotItem FROM CLFNFItens i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
-                    u"WHERE "_s +
-                        s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s,
-                    s.valores, [&](const LinhaLida& q) {
-                        const auto it = indice.constFind(q.inteiro(0));
-                        if (it != indice.cend())
-                            r.documentos[*it].itens << ItemDocumentoSped{
-                                int(q.inteiro(1)), TextoLido(q, 2), ValorLido(q, 3),
-                                ValorLido(q, 4), ValorLido(q, 5)};
-                    });
-
-    PercorreLeitura(
-        db,
+        s.condicao + u" ORDER BY n.CdDoc"_s;
+    c.itens = u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
+              u"i.DescTotItem FROM CLFNFItens i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
+              u"WHERE "_s +
+              s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s;
+    c.tributos =
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
         u"t.VlFinalItem, t.BaseCalculoIcmsST, t.ValorIcmsST, t.vICMSST, t.ValorPisST, "
         u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
-            s.condicao,
-        s.valores, [&](const LinhaLida& q) {
-            const auto it = indice.constFind(q.inteiro(0));
-            if (it != indice.cend())
-                r.documentos[*it].tributos << LeTributo(q);
-        });
-
-    ParaCadaLinha(
-        db,
+        s.condicao;
+    c.parcelas =
         u"SELECT n.CdDoc, p.IndicadorCredito, p.DescricaoComplementar, p.CodCredito, "
         u"p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, p.DtVencimentoParcela "
         u"FROM LancamentosParcelas p JOIN CLFNotasFiscais n ON p.CodLancamento = n.CodNotaSS_LP "
         u"WHERE "_s +
-            s.condicao + u" ORDER BY n.CdDoc, p.NParcela"_s,
-        s.valores, [&](const QSqlQuery& q) {
-            if (DocumentoSped* d = documento(q))
-                d->parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),    TextoLido(q, 3),
-                                           TextoLido(q, 4), TextoLido(q, 5),    ValorLido(q, 6),
-                                           ValorLido(q, 7), q.value(8).toDate()};
-        });
+        s.condicao + u" ORDER BY n.CdDoc, p.NParcela"_s;
+    c.fretes = u"SELECT n.CdDoc, f.TipoFrete, f.Placa, f.SiglaUfPlaca, f.QuantidadeVolumes, "
+               u"f.PesoBruto, f.PesoLiquido FROM LancamentoFrete f JOIN CLFNotasFiscais n "
+               u"ON f.CdDoc = n.CdDoc AND f.CodEmpresa = n.CodEmpresa WHERE "_s +
+               s.condicao;
+    c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
+                u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s;
+    c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal "
+                 u"FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s;
+    return c;
+}
 
-    ParaCadaLinha(db,
-                  u"SELECT n.CdDoc, f.TipoFrete, f.Placa, f.SiglaUfPlaca, f.QuantidadeVolumes, "
-                  u"f.PesoBruto, f.PesoLiquido FROM LancamentoFrete f JOIN CLFNotasFiscais n "
-                  u"ON f.CdDoc = n.CdDoc AND f.CodEmpresa = n.CodEmpresa WHERE "_s +
-                      s.condicao,
-                  s.valores, [&](const QSqlQuery& q) {
-                      DocumentoSped* d = documento(q);
-                      if (!d)
-                          return;
-                      FreteSped fr;
-                      if (!q.value(1).isNull())
-                          fr.tipoFrete = TextoLido(q, 1);
-                      fr.placa = TextoLido(q, 2);
-                      fr.ufPlaca = TextoLido(q, 3);
-                      fr.volumes = TextoLido(q, 4);
-                      fr.pesoBruto = ValorLido(q, 5);
-                      fr.pesoLiquido = ValorLido(q, 6);
-                      d->fretes << fr;
-                  });
+DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
+{
+    DocumentosSped r;
+    const ConsultasDocumentosSped c = ConsultasDocumentosSped::DoFiltro(f);
+    QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
+    TextosRepetidos repetido;
+    PercorreLeitura(db, c.documentos, c.valores, [&](const LinhaLida& q) {
+        indice.insert(q.inteiro(0), int(r.documentos.size()));
+        r.documentos << LeDocumento(q, repetido);
+    });
+    const auto documento = [&](const QSqlQuery& q) -> DocumentoSped* {
+        const auto it = indice.constFind(q.value(0).toLongLong());
+        return it == indice.cend() ? nullptr : &r.documentos[*it];
+    };
+
+    // The rows of one note come together: the note of the row before answers most rows.
+    DocumentoSped* ultimo = nullptr;
+    const auto doDocumento = [&](const LinhaLida& q) -> DocumentoSped* {
+        const qint64 cdDoc = q.inteiro(0);
+        if (!ultimo || ultimo->cdDoc != cdDoc) {
+            const auto it = indice.constFind(cdDoc);
+            ultimo = it == indice.cend() ? nullptr : &r.documentos[*it];
+        }
+        return ultimo;
+    };
+    PercorreLeitura(db, c.itens, c.valores, [&](const LinhaLida& q) {
+        if (DocumentoSped* d = doDocumento(q))
+            d->itens << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2), ValorLido(q, 3),
+                                          ValorLido(q, 4), ValorLido(q, 5)};
+    });
+    ultimo = nullptr;
+    PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {
+        if (DocumentoSped* d = doDocumento(q))
+            d->tributos << LeTributo(q, repetido);
+    });
+
+    ParaCadaLinha(db, c.parcelas, c.valores, [&](const QSqlQuery& q) {
+        if (DocumentoSped* d = documento(q))
+            d->parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),    TextoLido(q, 3),
+                                       TextoLido(q, 4), TextoLido(q, 5),    ValorLido(q, 6),
+                                       ValorLido(q, 7), q.value(8).toDate()};
+    });
+
+    ParaCadaLinha(db, c.fretes, c.valores, [&](const QSqlQuery& q) {
+        DocumentoSped* d = documento(q);
+        if (!d)
+            return;
+        FreteSped fr;
+        if (!q.value(1).isNull())
+            fr.tipoFrete = TextoLido(q, 1);
+        fr.placa = TextoLido(q, 2);
+        fr.ufPlaca = TextoLido(q, 3);
+        fr.volumes = TextoLido(q, 4);
+        fr.pesoBruto = ValorLido(q, 5);
+        fr.pesoLiquido = ValorLido(q, 6);
+        d->fretes << fr;
+    });
 
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.
     const auto porLinha = [](const auto& a, const auto& b) { return a.linha < b.linha; };
+    const auto ordena = [&porLinha](auto& linhas) {
+        if (!std::is_sorted(linhas.cbegin(), linhas.cend(), porLinha))
+            std::stable_sort(linhas.begin(), linhas.end(), porLinha);
+    };
     for (DocumentoSped& d : r.documentos) {
-        std::stable_sort(d.itens.begin(), d.itens.end(), porLinha);
-        std::stable_sort(d.tributos.begin(), d.tributos.end(), porLinha);
+        ordena(d.itens);
+        ordena(d.tributos);
         std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
                          [](const ParcelaSped& a, const ParcelaSped& b) {
                              return a.numero.toInt() < b.numero.toInt();
@@ -217,21 +236,15 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         LigaItens(d);
     }
 
-    ParaCadaLinha(db,
-                  u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
-                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
-                  {f.empresa}, [&r](const QSqlQuery& q) {
-                      if (!r.pessoas.contains(TextoLido(q, 0)))
-                          r.pessoas.insert(TextoLido(q, 0), {TextoLido(q, 1), TextoLido(q, 2),
-                                                             TextoLido(q, 3), TextoLido(q, 4)});
-                  });
-    ParaCadaLinha(db,
-                  u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal "
-                  u"FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s,
-                  {f.empresa}, [&r](const QSqlQuery& q) {
-                      if (!r.produtos.contains(TextoLido(q, 0)))
-                          r.produtos.insert(TextoLido(q, 0), {TextoLido(q, 1), TextoLido(q, 2),
-                                                              TextoLido(q, 3), TextoLido(q, 4)});
-                  });
+    ParaCadaLinha(db, c.pessoas, {f.empresa}, [&r](const QSqlQuery& q) {
+        if (!r.pessoas.contains(TextoLido(q, 0)))
+            r.pessoas.insert(TextoLido(q, 0),
+                             {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
+    });
+    ParaCadaLinha(db, c.produtos, {f.empresa}, [&r](const QSqlQuery& q) {
+        if (!r.produtos.contains(TextoLido(q, 0)))
+            r.produtos.insert(TextoLido(q, 0),
+                              {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
+    });
     return r;
 }

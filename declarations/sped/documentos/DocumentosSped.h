@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 // The fiscal documents of a company and period as the SPED files read them: one ordered query
@@ -19,11 +20,14 @@ struct FiltroDocumentosSped {
     QStringList modelos; // EspecieDoc; empty: every model
 };
 
+// The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow
+// without copying them one by one.
 struct ItemDocumentoSped {
     int linha = 0; // its place in the note
     QString produto;
     double quantidade = 0, preco = 0, desconto = 0; // QtProduto, VlPrVeProduto, DescTotItem
 };
+Q_DECLARE_TYPEINFO(ItemDocumentoSped, Q_RELOCATABLE_TYPE);
 
 struct TributoDocumentoSped {
     int linha = 0; // its place in the note
@@ -37,6 +41,7 @@ struct TributoDocumentoSped {
     // the n-th row of a tax of a product goes with the n-th item of that product.
     int item = -1;
 };
+Q_DECLARE_TYPEINFO(TributoDocumentoSped, Q_RELOCATABLE_TYPE);
 
 // One instalment of the document's journal entry, with the title's data repeated on it.
 struct ParcelaSped {
@@ -45,12 +50,14 @@ struct ParcelaSped {
     double valorTotal = 0, valor = 0;
     QDate vencimento;
 };
+Q_DECLARE_TYPEINFO(ParcelaSped, Q_RELOCATABLE_TYPE);
 
 struct FreteSped {
     std::optional<QString> tipoFrete; // none when stored as Null
     QString placa, ufPlaca, volumes;  // volumes as stored
     double pesoBruto = 0, pesoLiquido = 0;
 };
+Q_DECLARE_TYPEINFO(FreteSped, Q_RELOCATABLE_TYPE);
 
 struct DocumentoSped {
     qint64 cdDoc = 0;
@@ -72,6 +79,7 @@ struct DocumentoSped {
     // The item row of a tax row, or none.
     const ItemDocumentoSped* itemDe(const TributoDocumentoSped& t) const;
 };
+Q_DECLARE_TYPEINFO(DocumentoSped, Q_RELOCATABLE_TYPE);
 
 struct PessoaSped {
     QString nome, cnpj, inscricao, municipio; // CodMuniIBGE as stored
@@ -88,3 +96,12 @@ struct DocumentosSped {
 };
 
 DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& filtro);
+
+// The queries LeDocumentosSped runs: each family's SQL; the document families take valores, the
+// persons and products the company alone.
+struct ConsultasDocumentosSped {
+    QString documentos, itens, tributos, parcelas, fretes, pessoas, produtos;
+    QVariantList valores;
+
+    static ConsultasDocumentosSped DoFiltro(const FiltroDocumentosSped& filtro);
+};

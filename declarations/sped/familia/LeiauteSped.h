@@ -20,6 +20,8 @@ struct LinhaSped {
     QVariantList valores;
     DocumentoArquivo documento = {};
 };
+// Its members move as bytes: the lists of a file's lines grow without copying them one by one.
+Q_DECLARE_TYPEINFO(LinhaSped, Q_RELOCATABLE_TYPE);
 
 // A register that lists codes the other registers use (participants, units, items): its code
 // field and the fields of the other registers that use those codes.

@@ -1,5 +1,6 @@
 #include "arquivo/Codificacao.h"
 #include "banco/ExecutaSQL.h"
+#include "comum/LeituraDeclaracao.h"
 #include "interface/mod_Formatacao.h"
 #include "sped/familia/ContabilistaSped.h"
 #include "sped/fiscal/BlocosSpedFiscal.h"
@@ -49,19 +50,25 @@ QString Texto(const QSqlQuery& q, int i)
 QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& codigos,
                             ColetorBloco0& coletor, EscritorArquivo& e)
 {
+    // The products' rows by code, read in groups of codes.
+    QHash<QString, QVariantList> produtos;
+    ParaCadaLinhaDosCodigos(db,
+                            u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, "
+                            u"CdClassFiscal, AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? "
+                            u"AND CdProduto IN (%1)"_s,
+                            {empresa}, codigos, [&produtos](const QSqlQuery& q) {
+                                produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
+                                                              Texto(q, 4), q.value(5)});
+                            });
     QList<LinhaSped> itens;
     for (const QString& codigo : codigos) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
-                                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? AND "
-                                 u"CdProduto = ?"_s,
-                                 {empresa, codigo});
-        if (!q.next()) {
+        const auto p = produtos.constFind(codigo);
+        if (p == produtos.cend()) {
             e.falha(u"0200"_s, u"COD_ITEM"_s, codigo, u"produto sem cadastro na empresa"_s);
             continue;
         }
         // DESCR_ITEM takes 255 characters; a longer description is fixed in the register.
-        const QString descricao = Texto(q, 0).trimmed();
+        const QString descricao = p->at(0).toString().trimmed();
         if (descricao.size() > DescricaoItemMaxima) {
             e.falha(u"0200"_s, u"DESCR_ITEM"_s, codigo,
                     u"a descrição do produto tem %1 caracteres, o arquivo aceita até %2: "
@@ -69,11 +76,12 @@ QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& cod
                         .arg(DescricaoItemMaxima));
             continue;
         }
-        coletor.usaUnidade(Texto(q, 1));
-        const QString ncm = SoDigitos(Texto(q, 3)).right(8);
+        const QString unidade = p->at(1).toString();
+        coletor.usaUnidade(unidade);
+        const QString ncm = SoDigitos(p->at(3).toString()).right(8);
         itens << LinhaSped{u"0200"_s,
-                           {codigo, Texto(q, 0), QString(), QString(), Texto(q, 1), Texto(q, 2),
-                            ncm, QString(), QString(), QString(), q.value(4), QString()}};
+                           {codigo, p->at(0), QString(), QString(), unidade, p->at(2), ncm,
+                            QString(), QString(), QString(), p->at(4), QString()}};
     }
     return itens;
 }
@@ -137,24 +145,32 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
     if (p.perfil.registros.contains(u"0100"_s))
         linhas << Linha0100Sped(db, e);
 
-    for (const QString& codigo : coletor.participantes()) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, "
-                                 u"CdEndereco, Numero, Complemento, Bairro FROM CGePessoa "
-                                 u"WHERE CodEmpresa = ? AND CdPessoa = ? AND TipoRelCom <> "
-                                 u"'ESTA' ORDER BY Codigo"_s,
-                                 {p.empresa, codigo});
-        if (!q.next()) {
+    // The participants' rows by code, read in groups of codes; a code's first row holds.
+    const QStringList participantes = coletor.participantes();
+    QHash<QString, QStringList> pessoas;
+    ParaCadaLinhaDosCodigos(
+        db,
+        u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, CdEndereco, Numero, "
+        u"Complemento, Bairro FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom <> 'ESTA' AND "
+        u"CdPessoa IN (%1) ORDER BY CdPessoa, Codigo"_s,
+        {p.empresa}, participantes, [&pessoas](const QSqlQuery& q) {
+            if (!pessoas.contains(Texto(q, 0)))
+                pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4),
+                                             Texto(q, 5), Texto(q, 6), Texto(q, 7), Texto(q, 8)});
+        });
+    for (const QString& codigo : participantes) {
+        const auto pessoa = pessoas.constFind(codigo);
+        if (pessoa == pessoas.cend()) {
             e.falha(u"0150"_s, u"COD_PART"_s, codigo, u"participante sem cadastro"_s);
             continue;
         }
-        const auto numero = CnpjOuCpf(Texto(q, 1), u"0150"_s, codigo, e);
+        const QStringList& c = *pessoa;
+        const auto numero = CnpjOuCpf(c[1], u"0150"_s, codigo, e);
         if (!numero)
             continue;
         linhas << LinhaSped{u"0150"_s,
-                            {codigo, Texto(q, 0), u"1058"_s, numero->first, numero->second,
-                             Inscricao(Texto(q, 2)), Texto(q, 3), QString(), Texto(q, 4),
-                             Texto(q, 5).left(10), Texto(q, 6), Texto(q, 7)}};
+                            {codigo, c[0], u"1058"_s, numero->first, numero->second,
+                             Inscricao(c[2]), c[3], QString(), c[4], c[5].left(10), c[6], c[7]}};
     }
 
     // The items first: their units join the units the other blocks use.

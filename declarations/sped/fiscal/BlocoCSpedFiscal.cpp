@@ -177,6 +177,7 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         ipi = QString();
     QVariantList v =
         Identificacao(d, participante, d.situacao, servico ? QString() : ChaveEletronica(d));
+    v.reserve(28);
     v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.parcelas.isEmpty() ? u"0"_s : u"1"_s)
       << desconto << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
       << Reais(base) << Reais(icms);
@@ -342,6 +343,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
                        desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")),
                        desconto ? DescontoC170(*desconto) : QVariant(std::nan("")),
                        u"0"_s};
+        v.reserve(36);
         QVariantList campos = CamposIcms(icms);
         if (!icms)
             campos[1] = t->cfop;

@@ -1,6 +1,7 @@
 #include "gravacao/LimitesNota.h"
 
 #include "gravacao/RespostasNota.h"
+#include "interface/ValorDigitado.h"
 
 #include <QLocale>
 #include <cmath>
@@ -108,10 +109,20 @@ public:
                          u"Valor inválido no campo %1 %2: a redução da base (%3) é maior que a "
                          "base de cálculo (%4) do %5, e a base tributada seria %6. Corrija a base "
                          "de cálculo ou a redução desse tributo."_s.arg(
-                             campo, nota_, TextoNumero(double(t.reducao) / 100.0),
-                             TextoNumero(double(t.baseCalculo) / 100.0), t.tributo,
-                             TextoNumero(double(t.baseCalculo - t.reducao) / 100.0)),
+                             campo, nota_, TextoValorCentavos(t.reducao),
+                             TextoValorCentavos(t.baseCalculo), t.tributo,
+                             TextoValorCentavos(t.baseCalculo - t.reducao)),
                          cdDoc_);
+    }
+    // A note cannot enter or leave before it was issued; the fiscal files refuse such a date.
+    void ordemDatas(const QDate& emissao, const QDate& entrada)
+    {
+        if (!recusa_ && emissao.isValid() && entrada.isValid() && entrada < emissao)
+            recusa_ = Recusa(RecusaNota::DataInvalida, u"DtEntrada"_s,
+                             u"A data de entrada/saída da nota (DtEntrada, %1) é anterior à "
+                             "data de emissão (%2)."_s.arg(entrada.toString(u"dd/MM/yyyy"_s),
+                                                           emissao.toString(u"dd/MM/yyyy"_s)),
+                             cdDoc_);
     }
     const std::optional<ResultadoNota>& resultado() const { return recusa_; }
 
@@ -215,13 +226,7 @@ std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const Not
     ConfereValores(c, nota);
     c.data(u"DtEmissao"_s, h.dtEmissao);
     c.data(u"DtEntrada"_s, h.dtEntrada);
-    // A note cannot enter or leave before it was issued; the fiscal files refuse such a date.
-    if (h.dtEmissao.isValid() && h.dtEntrada.isValid() && h.dtEntrada < h.dtEmissao)
-        c.recusa(Recusa(RecusaNota::DataInvalida, u"DtEntrada"_s,
-                        u"A data de entrada/saída da nota (DtEntrada, %1) é anterior à data de "
-                        "emissão (%2)."_s.arg(h.dtEntrada.toString(u"dd/MM/yyyy"_s),
-                                              h.dtEmissao.toString(u"dd/MM/yyyy"_s)),
-                        h.cdDoc));
+    c.ordemDatas(h.dtEmissao, h.dtEntrada);
     if (nota.tributos.isEmpty())
         c.recusa(Recusa(RecusaNota::SemTributos, u"CdCFOP"_s,
                         u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));

@@ -120,24 +120,35 @@ TEST_P(TecladoAssistente, EstabelecimentoSemFinsTomaQualquerCNPJ)
     abre();
     escolhe(1, "cboTipoAtividade", 4); // the non-profit activity, last in both lists
     assistente->mostra(Pagina(2));
-    QString selecionado, digitado;
+    QString selecionado, digitado, focoAposClique;
     NoModal([&](QWidget* estabelecimentos) {
+        // The window's activation sets up its list and disables its boxes: include only once
+        // the window is the active one and that set-up ran, as a click focuses a box of the
+        // active window alone.
+        QWidget* janela = estabelecimentos->window();
+        janela->activateWindow();
+        const bool ativa =
+            QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+        Assenta();
         Filho<QPushButton>(estabelecimentos, QStringLiteral("cmdIncluir"))->click();
         auto* cnpj = Filho<QLineEdit>(estabelecimentos, QStringLiteral("txtCNPJ"));
         cnpj->setText(QStringLiteral("CEI"));
-        // The click gives the focus only to a box of the active window: wait for it under load.
-        QWidget* janela = cnpj->window();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
-        QTest::mouseClick(cnpj, Qt::LeftButton);
-        Assenta();
-        selecionado = cnpj->selectedText();
-        Digita(QStringLiteral("cei 12.345/678-9 abcdef"));
-        digitado = cnpj->text();
+        if (ativa) {
+            // Clicked past the text's end, so the caret lands after it whatever the box's width.
+            QTest::mouseClick(cnpj, Qt::LeftButton, {},
+                              QPoint(cnpj->width() - 4, cnpj->height() / 2));
+            Assenta();
+            focoAposClique = NomeFoco();
+            selecionado = cnpj->selectedText();
+            if (cnpj->hasFocus())
+                Digita(QStringLiteral("cei 12.345/678-9 abcdef"));
+            digitado = cnpj->text();
+        }
         estabelecimentos->close();
     });
     mensagens.responde(RespostaMensagem::Sim);
     campo<QPushButton>(2, "cmdCadFilial")->click();
+    ASSERT_EQ(focoAposClique, QStringLiteral("txtCNPJ"));
     EXPECT_EQ(selecionado, tervano() ? QString() : QStringLiteral("CEI"));
     EXPECT_EQ(digitado, tervano() ? QStringLiteral("CEIcei 12.345/678-9 ")
                                   : QStringLiteral("cei 12.345/678-9 abc"));

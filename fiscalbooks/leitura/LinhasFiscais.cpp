@@ -1,6 +1,5 @@
 #include "leitura/LinhasFiscais.h"
 
-#include "banco/Conexao.h"
 #include "banco/LeituraDireta.h"
 #include "programa/CentavosExatos.h"
 #include "programa/Programa.h"
@@ -43,10 +42,8 @@ QString Marcadores(int n)
     return QStringList(n, u"?"_s).join(u", "_s);
 }
 
-// The rows' query: the tax rows of the period's notes with the note, its paired item and goods
-// total, its entry, its persons and its kind of document. What belongs to the note (its joins
-// and goods total) is read once per note, in a materialized step, not once per tax row.
-QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
+// The period's notes: the condition on CLFNotasFiscais n and its values.
+QString CondicaoNotas(const FiltroLivroFiscal& f)
 {
     QString notas = u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.DtEmissao >= ? AND "
                     u"n.DtEmissao <= ?"_s;
@@ -56,38 +53,25 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
         notas += u" AND n.SS = TRUE"_s;
     else if (f.regime == RegimeNotas::LP)
         notas += u" AND n.LP = TRUE"_s;
-    QStringList tributos;
-    if (!f.tributos.isEmpty())
-        tributos << u"t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
-    if (!f.excluiTributos.isEmpty())
-        tributos << u"t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    // The paired item (the note's first item of the row's product, by line, NULL lines last).
-    // SQLite looks it up per row through the items' index by note and product, once for each
-    // column. PostgreSQL reads the first item of each product of the period's notes in one pass
-    // of that index, in its order (ties of line by the index's next columns, as its lookup
-    // would take them), and joins it by note and product.
-    const QString primeiroItem = u"(SELECT %1 FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
-                                 u"i.CdProduto = t.CdProduto ORDER BY i.Linha LIMIT 1)"_s;
-    const bool porJuncao = motor == Motor::PostgreSQL;
-    const QString item = porJuncao ? u"p.LinhaItem, p.Mercadoria"_s
-                                   : primeiroItem.arg(u"COALESCE(i.Linha, 0)"_s) + u", "_s +
-                                         primeiroItem.arg(u"i.QtProduto * i.VlPrVeProduto"_s);
-    const QString juntaItem =
-        porJuncao ? u" LEFT JOIN (SELECT DISTINCT ON (i.CdDoc, i.CdProduto) i.CdDoc, i.CdProduto, "
-                    u"COALESCE(i.Linha, 0) AS LinhaItem, i.QtProduto * i.VlPrVeProduto AS "
-                    u"Mercadoria FROM CLFNFItens i WHERE i.CdDoc IN (SELECT CdDoc FROM notas) "
-                    u"ORDER BY i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto) p "
-                    u"ON p.CdDoc = t.CdDoc AND p.CdProduto = t.CdProduto"_s
-                  : QString();
-    return u"WITH notas AS MATERIALIZED (SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, "
-           u"n.IndicadorES, n.EspecieDoc, n.Serie, n.SubSerie, n.NrDoc, n.Emitente, "
-           u"n.Destinatario, n.EmitenteUf, n.Obs, n.ValorTotCont, "
-           u"(SELECT SUM(i.QtProduto * i.VlPrVeProduto) FROM CLFNFItens i WHERE "
-           u"i.CdDoc = n.CdDoc) AS TotalItens, "
-           u"l.codigo AS CodLancamento, l.valor AS ValorLancamento, "_s +
-           (f.pessoas
-                ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
-                : u"NULL AS DsPessoa, NULL AS CdCNPJ, NULL AS CdInscEstadual, NULL AS CdUF, "_s) +
+    return notas;
+}
+
+QVariantList ValoresNotas(const FiltroLivroFiscal& f)
+{
+    QVariantList valores{f.empresa, f.estabelecimento, f.inicio, f.fim};
+    if (!f.direcao.isEmpty())
+        valores << f.direcao;
+    return valores;
+}
+
+// The notes of the period, one row each, with their entry, persons and kind of document.
+QString ConsultaNotas(const FiltroLivroFiscal& f)
+{
+    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.ValorTotCont, l.codigo, l.valor, "_s +
+           (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
+                      : u"NULL, NULL, NULL, NULL, "_s) +
            u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI "
            u"FROM CLFNotasFiscais n "
            u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
@@ -102,31 +86,72 @@ QString ConsultaLinhas(const FiltroLivroFiscal& f, Motor motor)
            u"CdDominio = 'DOCFISCAL' UNION ALL SELECT CdEscolha, DsEscolha, "
            u"SUBSTR(CdEscolha, 2) FROM CGeDominio WHERE CdDominio = 'DOCFISCAL' AND "
            u"SUBSTR(CdEscolha, 1, 1) = '0') dom ON dom.Chave = n.EspecieDoc WHERE "_s +
-           notas +
-           u") SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
-           u"n.ValorTotCont, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, t.CST, "
-           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, t.DespAcessoriasItem, "
-           u"t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, COALESCE(t.Linha, 0), "_s +
-           item +
-           u", n.TotalItens, n.CodLancamento, n.ValorLancamento, n.DsPessoa, n.CdCNPJ, "
-           u"n.CdInscEstadual, n.CdUF, n.CdEscolha, n.DsEscolha, n.VlContabil, "
-           u"n.SituacaoNotaICMS_IPI FROM notas n JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc"_s +
-           juntaItem + (tributos.isEmpty() ? QString() : u" WHERE "_s + tributos.join(u" AND "_s));
+           CondicaoNotas(f);
 }
+
+// The items of the period's notes: what pairs a tax row with its item and the goods total.
+QString ConsultaItens(const FiltroLivroFiscal& f)
+{
+    return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto "
+           u"FROM CLFNotasFiscais n JOIN CLFNFItens i ON i.CdDoc = n.CdDoc WHERE "_s +
+           CondicaoNotas(f);
+}
+
+// The tax rows of the period's notes, their own columns only.
+QString ConsultaTributos(const FiltroLivroFiscal& f)
+{
+    QString sql = u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
+                  u"t.CST, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
+                  u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, "
+                  u"COALESCE(t.Linha, 0) FROM CLFNotasFiscais n JOIN CLFNFItensTrib t ON "
+                  u"t.CdDoc = n.CdDoc WHERE "_s +
+                  CondicaoNotas(f);
+    if (!f.tributos.isEmpty())
+        sql += u" AND t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
+    if (!f.excluiTributos.isEmpty())
+        sql += u" AND t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
+    return sql;
+}
+
+// The item a tax row pairs with: the note's first of the product by line (NULL lines last),
+// ties by quantity and then price, each NULL after every value.
+struct ItemPar {
+    bool linhaNula = true, qtNula = true, vlNula = true;
+    qint64 linha = 0;
+    double qt = 0, vl = 0;
+
+    auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
+    double mercadoria() const { return qtNula || vlNula ? 0 : qt * vl; }
+};
+
+// A note of the period as its rows take it: its own fields already in a row, what forms the
+// rows' accounting value, and why its kind of document has no description (or empty).
+struct NotaLida {
+    LinhaFiscal campos;
+    double totalContabil = 0, valorLancamento = 0;
+    bool temLancamento = false, cancelada = false;
+    QString semDescricao;
+    qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
+    // Its items, kept on the note's first row: the goods total (the sum of QtProduto *
+    // VlPrVeProduto) and each product's paired item. A note has few products: a list.
+    double totalItens = 0;
+    std::vector<std::pair<QString, ItemPar>> produtos;
+
+    const ItemPar* par(const QString& produto) const
+    {
+        for (const auto& [p, item] : produtos)
+            if (p == produto)
+                return &item;
+        return nullptr;
+    }
+};
 
 } // namespace
 
 QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
                                             const std::function<void(const LinhaFiscal&)>& linha)
 {
-    QVariantList valores{f.empresa, f.estabelecimento, f.inicio, f.fim};
-    if (!f.direcao.isEmpty())
-        valores << f.direcao;
-    for (const QString& t : f.tributos)
-        valores << t;
-    for (const QString& t : f.excluiTributos)
-        valores << t;
+    const QVariantList valoresNotas = ValoresNotas(f);
     QList<NotaIncompleta> incompletas;
     QHash<qint64, int> incompleta; // note -> its place in incompletas
     const auto anota = [&](const LinhaFiscal& l, const QString& motivo) {
@@ -140,88 +165,148 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         if (!motivos.split(u"; "_s).contains(motivo))
             motivos += u"; "_s + motivo;
     };
-    // One row filled in place: the note's fields repeat on each of its rows and are read from
-    // its first row only; the row's own fields are all set on every row.
-    LinhaFiscal l;
-    bool primeira = true;
-    double totalContabil = 0, total = 0, valor = 0;
-    bool temLancamento = false, cancelada = false;
     TextosRepetidos repetido;
-    // Many rows of many columns: read column by column from the engine, not as QVariants.
-    PercorreLeitura(db, ConsultaLinhas(f, MotorDe(db)), valores, [&](const LinhaLida& q) {
-        const qint64 cdDoc = q.inteiro(0);
-        if (cdDoc != l.cdDoc || primeira) {
-            primeira = false;
-            l = LinhaFiscal();
-            l.cdDoc = cdDoc;
-            l.dtEntrada = q.data(1);
-            l.dtEmissao = q.data(2);
-            l.indicadorES = repetido(q, 3);
-            const QString especie = q.texto(4).trimmed();
-            l.especieDoc = repetido(q, 4);
-            l.contabilNota = CentavosDeReais(q.real(38));
-            l.serie = repetido(q, 5);
-            l.subSerie = repetido(q, 6);
-            l.nrDoc = q.texto(7);
-            l.emitente = repetido(q, 8);
-            l.destinatario = repetido(q, 9);
-            l.emitenteUf = repetido(q, 10);
-            l.obs = q.texto(11);
-            totalContabil = q.real(12);
-            total = q.real(29);
-            temLancamento = !q.nula(30);
-            valor = q.real(31);
-            l.emitenteNome = q.texto(32);
-            l.emitenteCnpj = q.texto(33);
-            l.emitenteIE = q.texto(34);
-            l.destinatarioUf = q.texto(35);
-            // Cancelled, denied or voided: listed in the books with no amounts.
-            cancelada = QStringList{u"02"_s, u"03"_s, u"04"_s, u"05"_s}.contains(q.texto(39));
-            if (especie.isEmpty() || especie == u"0"_s)
-                l.especie.clear();
-            else if (q.nula(36)) {
-                l.especie = especie;
-                anota(l, u"espécie de documento %1 sem descrição"_s.arg(especie));
-            } else
-                l.especie = q.texto(36) + u" - "_s + q.texto(37);
-        }
-        l.produto = repetido(q, 13);
-        l.tributo = repetido(q, 14);
-        l.cfop = repetido(q, 15);
-        l.indicadorBase = repetido(q, 16);
-        l.cst = repetido(q, 17);
-        l.linhaTributo = int(q.inteiro(26));
-        const double base = q.real(18), reducao = q.real(19);
-        l.baseCalculo = CentavosDeReais(base);
-        l.reducao = CentavosDeReais(reducao);
-        l.baseLiquida = base - reducao;
-        l.baseReais = base;
-        l.aliquota = q.real(20);
-        l.valorTributo = CentavosDeReais(q.real(21));
-        l.despesas = CentavosDeReais(q.real(22));
-        l.frete = CentavosDeReais(q.real(23));
-        l.seguro = CentavosDeReais(q.real(24));
-        l.desconto = CentavosDeReais(q.real(25));
-        const bool temItem = !q.nula(27);
-        l.linhaItem = int(q.inteiro(27));
-        const double mercadoria = q.real(28);
 
-        l.valorContabil = 0;
-        if (cancelada) {
-            l.baseCalculo = l.reducao = l.valorTributo = 0;
-            l.baseLiquida = l.baseReais = 0;
-            l.despesas = l.frete = l.seguro = l.desconto = 0;
-        } else if (!temItem) {
-            anota(l, u"sem o item do produto %1"_s.arg(l.produto));
-        } else if (total == 0) {
-            anota(l, u"total das mercadorias igual a zero"_s);
-        } else {
-            if (!temLancamento)
-                anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
-            l.valorContabil =
-                CentavosDeReais(mercadoria * (temLancamento ? valor : totalContabil) / total);
+    // The notes, each read once; the tax rows take their fields from here.
+    std::vector<NotaLida> notas;
+    QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
+    // The items and the tax rows come note by note: the note of the row before answers first.
+    qint64 docAnterior = 0;
+    qsizetype notaAnterior = -1;
+    const auto primeira = [&](qint64 cdDoc) {
+        if (cdDoc != docAnterior || notaAnterior < 0) {
+            docAnterior = cdDoc;
+            notaAnterior = nota.value(cdDoc, -1);
         }
-        linha(l);
+        return notaAnterior;
+    };
+    PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
+        NotaLida& n = notas.emplace_back();
+        LinhaFiscal& l = n.campos;
+        l.cdDoc = q.inteiro(0);
+        l.dtEntrada = q.data(1);
+        l.dtEmissao = q.data(2);
+        l.indicadorES = repetido(q, 3);
+        const QString especie = q.texto(4).trimmed();
+        l.especieDoc = repetido(q, 4);
+        l.serie = repetido(q, 5);
+        l.subSerie = repetido(q, 6);
+        l.nrDoc = q.texto(7);
+        l.emitente = repetido(q, 8);
+        l.destinatario = repetido(q, 9);
+        l.emitenteUf = repetido(q, 10);
+        l.obs = q.texto(11);
+        n.totalContabil = q.real(12);
+        n.temLancamento = !q.nula(13);
+        n.valorLancamento = q.real(14);
+        l.emitenteNome = q.texto(15);
+        l.emitenteCnpj = q.texto(16);
+        l.emitenteIE = q.texto(17);
+        l.destinatarioUf = q.texto(18);
+        if (especie.isEmpty() || especie == u"0"_s)
+            l.especie.clear();
+        else if (q.nula(19)) {
+            l.especie = especie;
+            n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
+        } else
+            l.especie = q.texto(19) + u" - "_s + q.texto(20);
+        l.contabilNota = CentavosDeReais(q.real(21));
+        // Cancelled, denied or voided: listed in the books with no amounts.
+        n.cancelada = QStringList{u"02"_s, u"03"_s, u"04"_s, u"05"_s}.contains(q.texto(22));
+        const qsizetype indice = qsizetype(notas.size()) - 1;
+        auto it = nota.find(l.cdDoc);
+        if (it == nota.end())
+            nota.insert(l.cdDoc, indice);
+        else {
+            n.outra = notas[*it].outra;
+            notas[*it].outra = indice;
+        }
+    });
+
+    // The items: each note's goods total and each product's first item.
+    PercorreLeitura(db, ConsultaItens(f), valoresNotas, [&](const LinhaLida& q) {
+        const qsizetype i = primeira(q.inteiro(0));
+        if (i < 0)
+            return;
+        NotaLida& n = notas[i];
+        ItemPar item;
+        item.linhaNula = q.nula(2);
+        item.linha = q.inteiro(2);
+        item.qtNula = q.nula(3);
+        item.qt = q.real(3);
+        item.vlNula = q.nula(4);
+        item.vl = q.real(4);
+        n.totalItens += item.mercadoria();
+        if (q.nula(1))
+            return;
+        const QString produto = repetido(q, 1);
+        for (auto& [p, par] : n.produtos)
+            if (p == produto) {
+                if (item.ordem() < par.ordem())
+                    par = item;
+                return;
+            }
+        n.produtos.emplace_back(produto, item);
+    });
+
+    QVariantList valores = valoresNotas;
+    for (const QString& t : f.tributos)
+        valores << t;
+    for (const QString& t : f.excluiTributos)
+        valores << t;
+    // One row filled in place: the note's fields are copied in when the note changes; the row's
+    // own fields are all set on every row.
+    LinhaFiscal l;
+    qsizetype atual = -1;
+    PercorreLeitura(db, ConsultaTributos(f), valores, [&](const LinhaLida& q) {
+        const qsizetype doc = primeira(q.inteiro(0));
+        for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
+            const NotaLida& n = notas[i];
+            if (i != atual) {
+                atual = i;
+                l = n.campos;
+                if (!n.semDescricao.isEmpty())
+                    anota(l, n.semDescricao);
+            }
+            l.produto = repetido(q, 1);
+            l.tributo = repetido(q, 2);
+            l.cfop = repetido(q, 3);
+            l.indicadorBase = repetido(q, 4);
+            l.cst = repetido(q, 5);
+            const double base = q.real(6), reducao = q.real(7);
+            l.baseCalculo = CentavosDeReais(base);
+            l.reducao = CentavosDeReais(reducao);
+            l.baseLiquida = base - reducao;
+            l.baseReais = base;
+            l.aliquota = q.real(8);
+            l.valorTributo = CentavosDeReais(q.real(9));
+            l.despesas = CentavosDeReais(q.real(10));
+            l.frete = CentavosDeReais(q.real(11));
+            l.seguro = CentavosDeReais(q.real(12));
+            l.desconto = CentavosDeReais(q.real(13));
+            l.linhaTributo = int(q.inteiro(14));
+            const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].par(l.produto);
+            const bool temItem = par;
+            l.linhaItem = temItem ? int(par->linha) : 0;
+
+            l.valorContabil = 0;
+            if (n.cancelada) {
+                l.baseCalculo = l.reducao = l.valorTributo = 0;
+                l.baseLiquida = l.baseReais = 0;
+                l.despesas = l.frete = l.seguro = l.desconto = 0;
+            } else if (!temItem) {
+                anota(l, u"sem o item do produto %1"_s.arg(l.produto));
+            } else if (notas[doc].totalItens == 0) {
+                anota(l, u"total das mercadorias igual a zero"_s);
+            } else {
+                if (!n.temLancamento)
+                    anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
+                l.valorContabil = CentavosDeReais(
+                    par->mercadoria() * (n.temLancamento ? n.valorLancamento : n.totalContabil) /
+                    notas[doc].totalItens);
+            }
+            linha(l);
+        }
     });
     return incompletas;
 }

@@ -95,6 +95,26 @@ TEST_P(LinhasFiscais_, ValorContabilRepartidoPelasMercadorias)
     EXPECT_TRUE(r.incompletas.isEmpty());
 }
 
+TEST_P(LinhasFiscais_, ItemSemLinhaDepoisDosNumeradosNosDoisMotores)
+{
+    // P1 twice, one item without its row: the numbered one (100) pairs, the goods total is
+    // 300 + 100 + 100 = 500 and the entry 1.000,00.
+    Nota n;
+    n.lancamento = 1000;
+    const qint64 doc = nota(n);
+    item(doc, QStringLiteral("P1"), 9, 1, 300);
+    sql("UPDATE CLFNFItens SET Linha = NULL WHERE CdDoc = ? AND Linha = 9", {doc});
+    item(doc, QStringLiteral("P1"), 2, 1, 100);
+    item(doc, QStringLiteral("P2"), 1, 1, 100);
+    tributo(doc, {});
+
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(r.linhas[0].linhaItem, 2);
+    EXPECT_EQ(r.linhas[0].valorContabil, 20000);
+    EXPECT_TRUE(r.incompletas.isEmpty());
+}
+
 TEST_P(LinhasFiscais_, EntradaDe1100Sobre2x300E1x400)
 {
     const qint64 doc = nota({});

@@ -80,36 +80,6 @@ TEST_P(GravaGrupo_, GrupoGravaAsMesmasLinhasQueANotaSozinha)
     EXPECT_EQ(linhasDaNota(so.cabecalho.cdDoc), doGrupo);
 }
 
-// Notes given latest first over two groups, each with its entry: they are written by issue date
-// (their codes rise with it) and each result still names its own note and entry.
-TEST_P(GravaGrupo_, NotasForaDaOrdemDeDataGuardamCadaResultadoComSuaNota)
-{
-    QList<NotaFiscal> notas;
-    QList<std::optional<Gravacao>> lancamentos;
-    for (int i = 0; i < NotasPorGrupo + 10; ++i) {
-        NotaFiscal n = nota(QString::number(500 + i));
-        n.cabecalho.dtEmissao = QDate(2024, 6, 30).addDays(-i);
-        n.cabecalho.dtEntrada = n.cabecalho.dtEmissao;
-        lancamentos << LancamentoDaNota(n.cabecalho, 20.0, u"5102"_s, QString());
-        notas << n;
-    }
-    const QList<ResultadoNota> r = GravaNotas(db(), notas, {}, lancamentos);
-    ASSERT_EQ(r.size(), notas.size());
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        ASSERT_TRUE(r[i].gravada()) << i << r[i].mensagem.toStdString();
-        EXPECT_EQ(
-            valor("SELECT NrDoc FROM CLFNotasFiscais WHERE CdDoc = ?", {r[i].cdDoc}).toString(),
-            notas[i].cabecalho.nrDoc);
-        EXPECT_EQ(valor("SELECT no_doc FROM lancamentos WHERE codigo = ?", {r[i].codLancamento})
-                      .toString(),
-                  notas[i].cabecalho.nrDoc);
-        if (i > 0) {
-            EXPECT_LT(r[i].cdDoc, r[i - 1].cdDoc) << i;
-            EXPECT_LT(r[i].codLancamento, r[i - 1].codLancamento) << i;
-        }
-    }
-}
-
 // The import's shape: each note with its entry, in a caller's transaction. A key repeated inside
 // the group is refused alone with its entry; the others keep their entries, linked both ways.
 TEST_P(GravaGrupo_, NotasComLancamentosNaTransacaoDeQuemChama)

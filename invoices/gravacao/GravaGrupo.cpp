@@ -15,9 +15,6 @@
 #include <QMap>
 #include <QSet>
 
-#include <algorithm>
-#include <numeric>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -153,29 +150,18 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     QList<ResultadoNota> resultados(notas.size());
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
-    // The notes are written in order of company and issue date (in the order given within a
-    // date): a call that spans a year then adds to each date's leaf of the date-keyed indexes
-    // (the entries' and the fiscal books') while that page is at hand, instead of reaching for
-    // another far-off page of each of them for every note.
-    QList<qsizetype> ordem(notas.size());
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::stable_sort(ordem.begin(), ordem.end(), [&notas](qsizetype a, qsizetype b) {
-        const CabecalhoNota& x = notas[a].cabecalho;
-        const CabecalhoNota& y = notas[b].cabecalho;
-        return x.empresa != y.empresa ? x.empresa < y.empresa : x.dtEmissao < y.dtEmissao;
-    });
     Transacao chamada(db);
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
-        const QList<qsizetype> doGrupo = ordem.mid(inicio, NotasPorGrupo);
+        const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
         QList<const NotaFiscal*> lidas;
-        for (const qsizetype i : doGrupo) {
+        for (qsizetype i = inicio; i < fim; ++i) {
             AparaCodigosNota(notas[i]);
             lidas << &notas[i];
         }
         respostas.antecipa(lidas);
         QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
-        for (const qsizetype i : doGrupo) {
+        for (qsizetype i = inicio; i < fim; ++i) {
             ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i]);
             if (!r.gravada()) {
                 resultados[i] = r;

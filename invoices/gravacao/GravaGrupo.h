@@ -11,8 +11,7 @@ constexpr int NotasPorGrupo = 50;
 // Writes many notes (an import), each with its use counters and, when it has one, its journal
 // entry (written first, as GravaNota with an entry does), all in one transaction (a savepoint of
 // the caller's when one is open), so a lost connection leaves none of them written. Up to
-// NotasPorGrupo notes share one savepoint of it, taken in order of company and issue date (as
-// given within a date), which is also the order of their codes: new notes get their codes as one
+// NotasPorGrupo notes share one savepoint of it: new notes get their codes as one
 // block, each table receives one multi-row INSERT, and the use counters of the group are summed
 // and written once per row. A group that fails is rolled back and written again note by note,
 // each note in a savepoint of its own, so each note is saved whole or refused alone and the

@@ -8,7 +8,7 @@
 // with the entries) within 2.5 times the floor (set QUILLON_TEST_PG=host:port to include
 // PostgreSQL; the floor there is COPY, the engine's fastest way in). Then the cost of a new code as
 // the table grows, and the save with entries into an empty company beside the same block after
-// 200,000 notes.
+// 200,000 notes, the two in turns.
 
 #include "PisoBruto.h"
 #include "PostgresBench.h"
@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -265,30 +266,41 @@ Bloco MaisRapido(const Bloco& a, const Bloco& b)
     return b.ms < a.ms ? b : a;
 }
 
-// The note save with one entry per note as the company grows: the first block into an empty
-// company beside the block saved after QUILLON_BENCH_CRESCIMENTO notes (200,000). On SQLite the
-// pages each block wrote show where the growth goes: a date-keyed index takes a page (and its
-// splits) per day of the year a block covers once it holds more pages than that.
-void MedeCrescimento(QSqlDatabase db, const QString& nome)
+// The note save with one entry per note as the company grows: a block into an empty company
+// (a database of its own, emptied before each block) beside the block saved after
+// QUILLON_BENCH_CRESCIMENTO notes (200,000). The two sides alternate over three rounds, so a change
+// in the shared machine's speed falls on both; the best of each side and the middle ratio of the
+// rounds are printed. On SQLite the pages each block wrote show where the growth goes: a
+// date-keyed index takes a page (and its splits) per day of the year a block covers once it holds
+// more pages than that.
+void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome)
 {
     const int antes = qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO") > 0
                           ? qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO")
                           : 200000;
-    // Each side is the better of two blocks, as the machine is shared.
     Esvazia(db);
-    Bloco primeiro = GravaBloco(db, 0);
-    Esvazia(db);
-    primeiro = MaisRapido(primeiro, GravaBloco(db, 0));
-    int gravadas = Notas;
+    int gravadas = 0;
     while (gravadas < antes) {
         GravaBloco(db, gravadas);
         gravadas += Notas;
     }
-    const Bloco depois = MaisRapido(GravaBloco(db, gravadas), GravaBloco(db, gravadas + Notas));
+    Bloco primeiro, depois;
+    QList<double> razoes;
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        Esvazia(vazio);
+        const Bloco a = GravaBloco(vazio, 0);
+        const Bloco b = GravaBloco(db, gravadas);
+        gravadas += Notas;
+        razoes << double(b.ms) / std::max<qint64>(a.ms, 1);
+        primeiro = rodada ? MaisRapido(primeiro, a) : a;
+        depois = rodada ? MaisRapido(depois, b) : b;
+    }
+    std::sort(razoes.begin(), razoes.end());
     std::printf("%-10s  bloco de %d notas com lançamento: empresa vazia %6.0f ms  após %d notas "
-                "%6.0f ms  razão %.2f (meta 1,2)",
-                qPrintable(nome), Notas, double(primeiro.ms), gravadas, double(depois.ms),
-                double(depois.ms) / std::max<qint64>(primeiro.ms, 1));
+                "%6.0f ms  razão %.2f, por rodada %.2f a %.2f, mediana %.2f (meta 1,2)",
+                qPrintable(nome), Notas, double(primeiro.ms), antes, double(depois.ms),
+                double(depois.ms) / std::max<qint64>(primeiro.ms, 1), razoes.first(), razoes.last(),
+                razoes[1]);
     if (MotorDe(db) == Motor::SQLite)
         std::printf("  páginas escritas %d e %d", primeiro.paginas, depois.paginas);
     std::printf("\n");
@@ -336,7 +348,8 @@ void MedeAlocacao(QSqlDatabase db, const QString& nome)
     }
 }
 
-void Mede(const QString& nome, const QString& stringConexao)
+// stringVazia names a second database, the empty company of the growth measure.
+void Mede(const QString& nome, const QString& stringConexao, const QString& stringVazia)
 {
     const QString conexao = QStringLiteral("bench_notas_") + nome;
     QSqlDatabase db = AbreConexao(stringConexao, conexao);
@@ -378,7 +391,14 @@ void Mede(const QString& nome, const QString& stringConexao)
                     NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(seuPiso), razao, meta);
     }
     MedeAlocacao(db, nome);
-    MedeCrescimento(db, nome);
+    {
+        const QString conexaoVazia = conexao + QStringLiteral("_vazia");
+        QSqlDatabase vazio = AbreConexao(stringVazia, conexaoVazia);
+        PreparaCadastros(vazio);
+        MedeCrescimento(db, vazio, nome);
+        vazio = QSqlDatabase();
+        FechaConexao(conexaoVazia);
+    }
     db = QSqlDatabase();
     FechaConexao(conexao);
 }
@@ -391,10 +411,13 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir pasta;
         Mede(QStringLiteral("SQLite"),
-             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")));
-        bench::NoPostgreSQLDeTeste(
-            QStringLiteral("quillon_bench_notas_"),
-            [](const QString& conexao) { Mede(QStringLiteral("PostgreSQL"), conexao); });
+             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
+             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("vazia.db")));
+        bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_notas_"), [](const QString& c) {
+            bench::NoPostgreSQLDeTeste(
+                QStringLiteral("quillon_bench_notas_vazia_"),
+                [&c](const QString& vazia) { Mede(QStringLiteral("PostgreSQL"), c, vazia); });
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

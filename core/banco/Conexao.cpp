@@ -175,6 +175,11 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
     // covers: a cache that holds them (64 MB) writes each once at the commit instead of spilling
     // and reading them again, so the batch costs the same however many notes the file holds.
     Pragma(db, QStringLiteral("PRAGMA cache_size=-65536"));
+    // The undo copies a savepoint keeps of the pages it changes (a group of notes in a larger
+    // save) stay in memory: in a temporary file they were written once more for every scattered
+    // index page a group touches. They only serve the rollback of a savepoint, never a recovery
+    // after a crash, so the saves are as durable as before; temporary sorts stay in memory too.
+    Pragma(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
     RegistraFuncoesJet(db);
     return db;
 }

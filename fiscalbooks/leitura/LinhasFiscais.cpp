@@ -170,16 +170,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // The notes, each read once; the tax rows take their fields from here.
     std::vector<NotaLida> notas;
     QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
-    // The items and the tax rows come note by note: the note of the row before answers first.
-    qint64 docAnterior = 0;
-    qsizetype notaAnterior = -1;
-    const auto primeira = [&](qint64 cdDoc) {
-        if (cdDoc != docAnterior || notaAnterior < 0) {
-            docAnterior = cdDoc;
-            notaAnterior = nota.value(cdDoc, -1);
-        }
-        return notaAnterior;
-    };
+    const auto primeira = [&](qint64 cdDoc) { return nota.value(cdDoc, -1); };
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;

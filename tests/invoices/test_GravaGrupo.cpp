@@ -1,4 +1,5 @@
 #include "ApoioNotas.h"
+#include "DoisPCs.h"
 #include "banco/Conexao.h"
 #include "banco/Reconexao.h"
 #include "banco/Transacao.h"
@@ -8,7 +9,53 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GravaGrupo_ : public NotasTeste {};
+class GravaGrupo_ : public NotasTeste {
+protected:
+    // Notes numbered from 1000, each with its entry on the note's date, the first on datas(0).
+    void lote(int total, const std::function<QDate(int)>& datas, QList<NotaFiscal>& notas,
+              QList<std::optional<Gravacao>>& lancamentos) const
+    {
+        for (int i = 0; i < total; ++i) {
+            NotaFiscal n = nota(QString::number(1000 + i));
+            n.cabecalho.dtEmissao = datas(i);
+            n.cabecalho.dtEntrada = datas(i);
+            notas << n;
+            Gravacao g = LancamentoDaNota(n.cabecalho, 20.0, u"5102"_s, u"NF"_s);
+            g.lancamento.regime = u"SS"_s;
+            lancamentos << g;
+        }
+    }
+
+    // The saved notes' codes, and their entries', go up in the order given (by one when
+    // `seguidos`); each names the note given at its place.
+    void codigosNaOrdemDada(const QList<NotaFiscal>& notas, const QList<ResultadoNota>& r,
+                            bool seguidos = true) const
+    {
+        qint64 doc = 0, lancamento = 0;
+        for (int i = 0; i < r.size(); ++i) {
+            if (!r[i].gravada())
+                continue;
+            if (doc != 0 && seguidos) {
+                EXPECT_EQ(r[i].cdDoc, doc + 1) << i;
+                EXPECT_EQ(r[i].codLancamento, lancamento + 1) << i;
+            } else if (doc != 0) {
+                EXPECT_GT(r[i].cdDoc, doc) << i;
+                EXPECT_GT(r[i].codLancamento, lancamento) << i;
+            }
+            doc = r[i].cdDoc;
+            lancamento = r[i].codLancamento;
+            EXPECT_EQ(valor("SELECT NrDoc FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toString(),
+                      notas[i].cabecalho.nrDoc);
+            EXPECT_EQ(valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc})
+                          .toLongLong(),
+                      lancamento);
+            EXPECT_EQ(
+                valor("SELECT lancamento FROM lancamentos WHERE codigo = ?", {lancamento}).toDate(),
+                notas[i].cabecalho.dtEmissao)
+                << i;
+        }
+    }
+};
 
 TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
 {
@@ -166,6 +213,109 @@ TEST_P(GravaGrupo_, ConexaoCortadaNoTerceiroGrupoNaoDeixaNadaGravado)
     const QList<ResultadoNota> r = GravaNotas(db(), notas);
     EXPECT_EQ(r[5].recusa, RecusaNota::DataInvalida);
     EXPECT_EQ(conta("CLFNotasFiscais"), total - 1);
+}
+
+// Dates running backwards through a call of several groups: the codes of the notes and of their
+// entries still follow the order given, one by one; a refused note takes none, and of two notes
+// of one key the first given is kept though the later one's date comes first.
+TEST_P(GravaGrupo_, CodigosSeguemAOrdemDadaComAsDatasAoContrario)
+{
+    const int total = 2 * NotasPorGrupo + 10;
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        total, [](int i) { return QDate(2024, 12, 31).addDays(-i); }, notas, lancamentos);
+    notas[7].cabecalho.dtEntrada = QDate();
+    notas[total - 1].cabecalho.nrDoc = notas[20].cabecalho.nrDoc;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, {}, lancamentos);
+    ASSERT_EQ(r.size(), total);
+    EXPECT_EQ(r[7].recusa, RecusaNota::DataInvalida);
+    EXPECT_EQ(r[total - 1].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(r[total - 1].mensagem, MensagemNotaRepetida());
+    for (int i : {7, total - 1}) {
+        EXPECT_EQ(r[i].cdDoc, 0) << i;
+        EXPECT_EQ(r[i].codLancamento, -1) << i;
+        EXPECT_EQ(notas[i].cabecalho.cdDoc, 0) << i;
+    }
+    EXPECT_TRUE(r[20].gravada());
+    codigosNaOrdemDada(notas, r);
+    EXPECT_EQ(conta("CLFNotasFiscais"), total - 2);
+    EXPECT_EQ(conta("lancamentos"), total - 2);
+    EXPECT_EQ(conta("CLFNFItens"), total - 2);
+    // The engine numbers the next entry after the codes the call took.
+    EXPECT_EQ(GravaLancamento(db(), *lancamentos[0]).codigo, r[total - 2].codLancamento + 1);
+}
+
+// An entry into a closed year fails its group inside the database: the group is written again
+// note by note, that note is refused with nothing of it left, and the others are saved whole,
+// their codes in the order given.
+TEST_P(GravaGrupo_, EntradaEmAnoEncerradoRecusaSoASuaNotaDoGrupo)
+{
+    encerra(2023, true, true);
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        6, [](int i) { return i == 3 ? QDate(2023, 12, 20) : QDate(2024, 3, 10 + i); }, notas,
+        lancamentos);
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, {}, lancamentos);
+    ASSERT_FALSE(r[3].gravada());
+    EXPECT_TRUE(r[3].mensagem.contains(u"período já encerrado"_s)) << r[3].mensagem.toStdString();
+    EXPECT_EQ(r[3].cdDoc, 0);
+    EXPECT_EQ(notas[3].cabecalho.cdDoc, 0);
+    EXPECT_EQ(notas[3].cabecalho.codLancamento, -1);
+    codigosNaOrdemDada(notas, r, false);
+    for (const char* tabela :
+         {"CLFNotasFiscais", "lancamentos", "CLFNFItens", "CLFNFItensTrib", "LancamentoFrete"})
+        EXPECT_EQ(conta(tabela), 5) << tabela;
+    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '1003'"), 0);
+    EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(), 0);
+}
+
+// Two PCs save the same batch over two years, each in a transaction of its own, while a third
+// saves entries with notes from the entry form in those years: each note is stored once, by
+// one of them, with its codes in that PC's order, and no PC meets an error (a lock taken in
+// another order than the entry form's would end one of them).
+TEST_P(GravaGrupo_, DoisPCsGravamOMesmoLoteAoMesmoTempo)
+{
+    const int total = NotasPorGrupo + 20;
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        total, [](int i) { return QDate(2023, 11, 1).addDays(i * 37 % 120); }, notas, lancamentos);
+    QList<ResultadoNota> resultados[2];
+    QList<NotaFiscal> gravadas[2];
+    const QStringList erros = EmThreadsAoMesmoTempo(*banco, 3, 1, [&](QSqlDatabase c, int pc, int) {
+        if (pc == 2) {
+            for (int k = 0; k < 10; ++k) {
+                Gravacao g = *lancamentos[k];
+                g.lancamento.noDoc = QString::number(9000 + k);
+                g.lancamento.lancamento = QDate(2023 + k % 2, 12, 20);
+                g.nota = DadosNota{u"E1"_s,
+                                   u"C1"_s,
+                                   u"E1"_s,
+                                   u"S"_s,
+                                   g.lancamento.lancamento,
+                                   g.lancamento.lancamento,
+                                   u"01"_s};
+                GravaLancamento(c, g);
+            }
+            return;
+        }
+        gravadas[pc] = notas;
+        Transacao t(c);
+        resultados[pc] = GravaNotas(c, gravadas[pc], {}, lancamentos);
+        t.confirma();
+    });
+    ASSERT_EQ(erros, QStringList());
+    for (int i = 0; i < total; ++i)
+        EXPECT_EQ(int(resultados[0][i].gravada()) + int(resultados[1][i].gravada()), 1) << i;
+    for (int pc : {0, 1}) {
+        SCOPED_TRACE(pc);
+        codigosNaOrdemDada(gravadas[pc], resultados[pc], false);
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), total + 10);
+    EXPECT_EQ(conta("lancamentos"), total + 10);
+    EXPECT_EQ(conta("CLFNFItens"), total);
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

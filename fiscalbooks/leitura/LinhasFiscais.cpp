@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -167,8 +168,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     };
     TextosRepetidos repetido;
 
-    // The notes, each read once; the tax rows take their fields from here.
-    std::vector<NotaLida> notas;
+    // The notes, each read once; the tax rows take their fields from here. A deque: a year's
+    // wide rows stay where they are as more are read, instead of moving at each growth.
+    std::deque<NotaLida> notas;
     QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
     const auto primeira = [&](qint64 cdDoc) { return nota.value(cdDoc, -1); };
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
@@ -178,8 +180,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.dtEntrada = q.data(1);
         l.dtEmissao = q.data(2);
         l.indicadorES = repetido(q, 3);
-        const QString especie = q.texto(4).trimmed();
         l.especieDoc = repetido(q, 4);
+        const QString especie = l.especieDoc.trimmed();
         l.serie = repetido(q, 5);
         l.subSerie = repetido(q, 6);
         l.nrDoc = q.texto(7);
@@ -203,7 +205,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.especie = q.texto(19) + u" - "_s + q.texto(20);
         l.contabilNota = CentavosDeReais(q.real(21));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = QStringList{u"02"_s, u"03"_s, u"04"_s, u"05"_s}.contains(q.texto(22));
+        const QByteArrayView situacao = q.bytes(22);
+        n.cancelada = situacao == "02" || situacao == "03" || situacao == "04" || situacao == "05";
         const qsizetype indice = qsizetype(notas.size()) - 1;
         auto it = nota.find(l.cdDoc);
         if (it == nota.end())

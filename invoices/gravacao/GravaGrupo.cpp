@@ -95,8 +95,7 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
 }
 
 // One group in one savepoint; throws ErroBanco (the group rolled back) when a write fails.
-void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& usos,
-                QList<ResultadoNota>& resultados)
+void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>& resultados)
 {
     Transacao t(db);
     QList<std::pair<NotaFiscal*, const Gravacao*>> comLancamento;
@@ -135,7 +134,6 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
     InsereVarias(db, u"CLFNFItens"_s, itens);
     InsereVarias(db, u"CLFNFItensTrib"_s, tributos);
     InsereVarias(db, u"LancamentoFrete"_s, transportes);
-    GravaUsos(db, usos);
     t.confirma();
 }
 
@@ -151,6 +149,9 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
     Transacao chamada(db);
+    // The counters of the groups written, lowered once at the end: a row lowered by every group
+    // would be rewritten once a group in the same transaction, each version kept until it ends.
+    ContagemUsos daChamada;
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
         QList<const NotaFiscal*> lidas;
@@ -174,7 +175,8 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         }
         if (!grupo.isEmpty()) {
             try {
-                GravaGrupo(db, grupo, somados, resultados);
+                GravaGrupo(db, grupo, resultados);
+                daChamada.soma(somados);
             } catch (const ErroConexaoPerdida&) {
                 throw;
             } catch (const ErroBanco&) {
@@ -187,6 +189,7 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         // The group's notes are stored now: the next group reads the keys again.
         respostas.esqueceChaves();
     }
+    GravaUsos(db, daChamada);
     chamada.confirma();
     return resultados;
 }

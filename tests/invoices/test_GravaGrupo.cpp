@@ -90,6 +90,38 @@ TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
               -(NotasPorGrupo - 1));
 }
 
+// Three groups, the second rolled back by a repeated key and written note by note: the counters
+// count each saved note once, also when the call names more rows than one statement takes.
+TEST_P(GravaGrupo_, ContadoresDeVariosGruposContamCadaNotaGravadaUmaVez)
+{
+    const int total = 2 * NotasPorGrupo + 10;
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso) VALUES ('Z1', 'Z', ?, "
+        "0)",
+        {Empresa});
+    QList<NotaFiscal> notas;
+    QList<ContagemUsos> usos;
+    for (int i = 0; i < total; ++i) {
+        notas << nota(QString::number(1000 + i));
+        ContagemUsos u;
+        u.pessoas[u"C1"_s] = 1;
+        u.produtos[u"P1"_s] = 1;
+        u.produtos[u"P2"_s] = 2;
+        u.produtos[u"Z1"_s] = 1; // after the rows of no product, in the key order
+        for (int k = 0; k < 400; ++k)
+            u.produtos[u"X%1"_s.arg(i * 400 + k, 5, 10, QLatin1Char('0'))] = 1;
+        usos << u;
+    }
+    notas[60].cabecalho.nrDoc = notas[55].cabecalho.nrDoc;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, usos);
+    EXPECT_EQ(r[60].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(conta("CLFNotasFiscais"), total - 1);
+    EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(), -(total - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'P1'").toInt(), -(total - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'P2'").toInt(),
+              -2 * (total - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'Z1'").toInt(), -(total - 1));
+}
+
 TEST_P(GravaGrupo_, GrupoRecusaChavesENrXMLJaGravados)
 {
     // Stored notes found by the group's read ahead: a number under another key is no repeat.

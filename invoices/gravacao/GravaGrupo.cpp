@@ -149,8 +149,8 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
     Transacao chamada(db);
-    // The counters of the groups written, lowered once at the end: a row lowered by every group
-    // would be rewritten once a group in the same transaction, each version kept until it ends.
+    // The counters of the groups written, lowered once at the end: a row lowered by each group
+    // would get a new version per group, every one kept (and walked) until the transaction ends.
     ContagemUsos daChamada;
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());

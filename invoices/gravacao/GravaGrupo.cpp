@@ -148,18 +148,24 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     QList<ResultadoNota> resultados(notas.size());
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
+    // The stored keys are read once for the call and kept up to date with the notes it writes;
+    // they hold only inside its transaction.
+    struct Esquece {
+        RespostasNota& r;
+        ~Esquece() { r.esqueceChaves(); }
+    } esquece{respostas};
     Transacao chamada(db);
+    QList<const NotaFiscal*> lidas;
+    for (NotaFiscal& n : notas) {
+        AparaCodigosNota(n);
+        lidas << &n;
+    }
+    respostas.antecipa(lidas);
     // The counters of the groups written, lowered once at the end: a row lowered by each group
     // would get a new version per group, every one kept (and walked) until the transaction ends.
     ContagemUsos daChamada;
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
-        QList<const NotaFiscal*> lidas;
-        for (qsizetype i = inicio; i < fim; ++i) {
-            AparaCodigosNota(notas[i]);
-            lidas << &notas[i];
-        }
-        respostas.antecipa(lidas);
         QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
         for (qsizetype i = inicio; i < fim; ++i) {
@@ -185,9 +191,10 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                     resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
                 }
             }
+            for (const NotaDoGrupo& n : grupo)
+                if (resultados[n.indice].gravada())
+                    respostas.guarda(n.nota->cabecalho);
         }
-        // The group's notes are stored now: the next group reads the keys again.
-        respostas.esqueceChaves();
     }
     GravaUsos(db, daChamada);
     chamada.confirma();

@@ -142,6 +142,26 @@ TEST_P(GravaGrupo_, GrupoRecusaChavesENrXMLJaGravados)
     EXPECT_EQ(conta("CLFNotasFiscais"), 4);
 }
 
+// The keys are read once for the call: a stored note that the first group renumbers frees its
+// old number for a later group, and takes the new one from it.
+TEST_P(GravaGrupo_, ChaveMudadaNumGrupoValeParaOsSeguintes)
+{
+    QList<NotaFiscal> antes{nota(u"500"_s)};
+    ASSERT_TRUE(GravaNotas(db(), antes)[0].gravada());
+    QList<NotaFiscal> notas{antes[0]};
+    notas[0].cabecalho.nrDoc = u"501"_s;
+    for (int i = 1; i < NotasPorGrupo + 10; ++i)
+        notas << nota(QString::number(600 + i));
+    notas << nota(u"500"_s) << nota(u"501"_s);
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    EXPECT_EQ(r[0].situacao, SituacaoGravacao::Atualizada);
+    EXPECT_TRUE(r[NotasPorGrupo + 10].gravada()) << r[NotasPorGrupo + 10].mensagem.toStdString();
+    EXPECT_EQ(r[NotasPorGrupo + 11].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(conta("CLFNotasFiscais"), NotasPorGrupo + 11);
+    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '501' AND CdDoc = ?", {antes[0].cabecalho.cdDoc}),
+              1);
+}
+
 TEST_P(GravaGrupo_, GrupoGravaAsMesmasLinhasQueANotaSozinha)
 {
     QList<NotaFiscal> grupo{nota(u"1"_s), nota(u"2"_s)};

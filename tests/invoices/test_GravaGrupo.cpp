@@ -55,19 +55,28 @@ protected:
                 << i;
         }
     }
+
+    // `total` notes numbered from 1000, each counting C1 and P1 once, and what `mais` adds.
+    void notasComUsos(int total, QList<NotaFiscal>& notas, QList<ContagemUsos>& usos,
+                      const std::function<void(int, ContagemUsos&)>& mais = {}) const
+    {
+        for (int i = 0; i < total; ++i) {
+            notas << nota(QString::number(1000 + i));
+            ContagemUsos u;
+            u.pessoas[u"C1"_s] = 1;
+            u.produtos[u"P1"_s] = 1;
+            if (mais)
+                mais(i, u);
+            usos << u;
+        }
+    }
 };
 
 TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
 {
     QList<NotaFiscal> notas;
     QList<ContagemUsos> usos;
-    for (int i = 0; i < NotasPorGrupo; ++i) {
-        notas << nota(QString::number(1000 + i));
-        ContagemUsos u;
-        u.pessoas[u"C1"_s] = 1;
-        u.produtos[u"P1"_s] = 1;
-        usos << u;
-    }
+    notasComUsos(NotasPorGrupo, notas, usos);
     // The 41st repeats the 11th's key: only the group's own writes can find it.
     notas[40].cabecalho.nrDoc = notas[10].cabecalho.nrDoc;
     const QList<ResultadoNota> r = GravaNotas(db(), notas, usos);
@@ -100,17 +109,12 @@ TEST_P(GravaGrupo_, ContadoresDeVariosGruposContamCadaNotaGravadaUmaVez)
         {Empresa});
     QList<NotaFiscal> notas;
     QList<ContagemUsos> usos;
-    for (int i = 0; i < total; ++i) {
-        notas << nota(QString::number(1000 + i));
-        ContagemUsos u;
-        u.pessoas[u"C1"_s] = 1;
-        u.produtos[u"P1"_s] = 1;
+    notasComUsos(total, notas, usos, [](int i, ContagemUsos& u) {
         u.produtos[u"P2"_s] = 2;
         u.produtos[u"Z1"_s] = 1; // after the rows of no product, in the key order
         for (int k = 0; k < 400; ++k)
             u.produtos[u"X%1"_s.arg(i * 400 + k, 5, 10, QLatin1Char('0'))] = 1;
-        usos << u;
-    }
+    });
     notas[60].cabecalho.nrDoc = notas[55].cabecalho.nrDoc;
     const QList<ResultadoNota> r = GravaNotas(db(), notas, usos);
     EXPECT_EQ(r[60].recusa, RecusaNota::NotaRepetida);

@@ -18,10 +18,11 @@ constexpr int NotasPorGrupo = 50;
 // again note by note, each note in a savepoint of its own, so each note is saved whole or refused
 // alone and the others stay. `usos` and `lancamentos` are empty or have one entry per note. One
 // result per note, in order; a note that the database refuses gets its description as the refusal.
-// A lost connection is not a refusal: ErroConexaoPerdida reaches the caller. `respostas`, when
-// given, holds what the caller read ahead in its transaction for these notes (an import's access
-// keys), which the checks then take without reading it again; the stored keys it holds are
-// forgotten once a group is written.
+// A lost connection is not a refusal: ErroConexaoPerdida reaches the caller. The stored keys
+// are read once for the call and kept up to date with the notes its groups write. `respostas`,
+// when given, holds what the caller read ahead in its transaction for these notes (an import's
+// access keys), which the checks then take without reading it again; the stored keys it holds
+// are forgotten when the call ends.
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                                 const QList<ContagemUsos>& usos = {},
                                 const QList<std::optional<Gravacao>>& lancamentos = {},

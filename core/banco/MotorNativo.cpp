@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QStringEncoder>
-#include <algorithm>
 #include <QVarLengthArray>
 #include <charconv>
 #include <cstring>
@@ -208,7 +207,7 @@ char LetraCopia(char16_t c)
     return c == u'\\' ? '\\' : c == u'\t' ? 't' : c == u'\n' ? 'n' : 'r';
 }
 
-// The text in UTF-8 at `p` (room for three bytes a UTF-16 unit), as QString::toUtf8 writes it
+// The text in UTF-8 at `p` (room for three bytes a UTF-16 unit), as QStringEncoder writes it
 // (a lone surrogate as U+FFFD), escaped for COPY when `copia`; returns the end.
 char* EscreveUtf8(char* p, QStringView texto, bool copia)
 {

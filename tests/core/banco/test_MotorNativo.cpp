@@ -67,8 +67,7 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
                         EXPECT_EQ(l.nula(1), c[1].toString().isNull());
                         EXPECT_EQ(d[1].isNull(), c[1].toString().isNull());
                         QStringEncoder utf8(QStringEncoder::Utf8);
-                        EXPECT_EQ(l.texto(1),
-                                  QString::fromUtf8(QByteArray(utf8(c[1].toString()))));
+                        EXPECT_EQ(l.texto(1), QString::fromUtf8(QByteArray(utf8(c[1].toString()))));
                         EXPECT_EQ(l.real(2), c[2].toDouble());
                         EXPECT_EQ(d[2].toDouble(), c[2].toDouble());
                         EXPECT_EQ(l.data(3), c[3].toDate());

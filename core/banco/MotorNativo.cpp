@@ -8,8 +8,9 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QStringEncoder>
-#include <algorithm>
+#include <QVarLengthArray>
 #include <charconv>
+#include <cstring>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -194,125 +195,208 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
 
 namespace {
 
-// Appends the value's text as PostgreSQL reads it: booleans as words, reals in their shortest
-// exact form, dates as ISO dates.
-void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, QStringEncoder& utf8)
+// Whether a character of COPY's text format is written escaped (backslash, tab, new line,
+// carriage return), and its escaped letter.
+bool EspecialCopia(char16_t c)
 {
-    char numero[32];
-    switch (forma) {
-    case Forma::Inteira:
-        if (v.typeId() == QMetaType::Bool) {
-            saida += *static_cast<const bool*>(v.constData()) ? "true" : "false";
-        } else {
-            const auto r = std::to_chars(numero, numero + sizeof numero, InteiroDe(v));
-            saida.append(numero, r.ptr - numero);
-        }
-        return;
-    case Forma::Real: {
-        const auto r = std::to_chars(numero, numero + sizeof numero, RealDe(v));
-        saida.append(numero, r.ptr - numero);
-        return;
-    }
-    case Forma::Texto: {
-        const QString& t = TextoDe(v);
-        const qsizetype inicio = saida.size();
-        saida.resize(inicio + utf8.requiredSpace(t.size()));
-        char* fim = utf8.appendToBuffer(saida.data() + inicio, t);
-        saida.resize(fim - saida.constData());
-        return;
-    }
-    case Forma::Data:
-        if (DataIso(*static_cast<const QDate*>(v.constData()), numero) > 0) {
-            saida.append(numero, 10);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    saida += ValorParaMotor(v, false).toString().toUtf8();
+    return c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-} // namespace
-
-namespace {
-
-// A value's text as COPY's text format reads it: backslash, tab, new line and carriage return
-// escaped (they are rare: the text is copied again only when it has one).
-void EscapaCopia(QByteArray& dados, qsizetype inicio)
+char LetraCopia(char16_t c)
 {
-    const auto especial = [](char ch) {
-        return ch == '\\' || ch == '\t' || ch == '\n' || ch == '\r';
-    };
-    if (std::none_of(dados.cbegin() + inicio, dados.cend(), especial))
-        return;
-    const QByteArray valor = dados.mid(inicio);
-    dados.truncate(inicio);
-    for (const char ch : valor) {
-        if (!especial(ch)) {
-            dados += ch;
+    return c == u'\\' ? '\\' : c == u'\t' ? 't' : c == u'\n' ? 'n' : 'r';
+}
+
+// The text in UTF-8 at `p` (room for three bytes a UTF-16 unit), as QStringEncoder writes it
+// (a lone surrogate as U+FFFD), escaped for COPY when `copia`; returns the end.
+char* EscreveUtf8(char* p, QStringView texto, bool copia)
+{
+    const char16_t* u = texto.utf16();
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = u[i];
+        if (c < 0x80) {
+            if (copia && EspecialCopia(char16_t(c))) {
+                *p++ = '\\';
+                *p++ = LetraCopia(char16_t(c));
+            } else {
+                *p++ = char(c);
+            }
             continue;
         }
-        dados += '\\';
-        dados += ch == '\\' ? '\\' : ch == '\t' ? 't' : ch == '\n' ? 'n' : 'r';
+        if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+                c = QChar::surrogateToUcs4(char16_t(c), u[++i]);
+                *p++ = char(0xF0 | (c >> 18));
+                *p++ = char(0x80 | ((c >> 12) & 0x3F));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+                continue;
+            }
+            c = QChar::ReplacementCharacter;
+        }
+        *p++ = char(0xE0 | (c >> 12));
+        *p++ = char(0x80 | ((c >> 6) & 0x3F));
+        *p++ = char(0x80 | (c & 0x3F));
     }
+    return p;
+}
+
+// Room the value's text takes at most in EscrevePostgreSQL (escaped or not); -1 for the values
+// only Qt's conversion writes (PoeTextoLento).
+qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
+{
+    switch (forma) {
+    case Forma::Nula:
+        return 2;
+    case Forma::Inteira:
+    case Forma::Real:
+        return 32;
+    case Forma::Texto:
+        return 3 * TextoDe(v).size();
+    case Forma::Data: {
+        const int ano = static_cast<const QDate*>(v.constData())->year();
+        return ano >= 1 && ano <= 9999 ? 10 : -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+// Writes the value's text as PostgreSQL reads it at `p`: booleans as words, reals in their
+// shortest exact form, dates as ISO dates, NULL as COPY's \N; with COPY's escapes when `copia`.
+// Returns the end.
+char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, bool copia)
+{
+    switch (forma) {
+    case Forma::Nula:
+        *p++ = '\\';
+        *p++ = 'N';
+        return p;
+    case Forma::Inteira:
+        if (v.typeId() == QMetaType::Bool) {
+            const bool b = *static_cast<const bool*>(v.constData());
+            const char* palavra = b ? "true" : "false";
+            const size_t tamanho = b ? 4 : 5;
+            std::memcpy(p, palavra, tamanho);
+            return p + tamanho;
+        }
+        return std::to_chars(p, p + 32, InteiroDe(v)).ptr;
+    case Forma::Real:
+        return std::to_chars(p, p + 32, RealDe(v)).ptr;
+    case Forma::Texto:
+        return EscreveUtf8(p, TextoDe(v), copia);
+    default:
+        return p + DataIso(*static_cast<const QDate*>(v.constData()), p);
+    }
+}
+
+// The values EspacoPostgreSQL leaves out, through Qt's conversion.
+void PoeTextoLento(QByteArray& saida, const QVariant& v, bool copia)
+{
+    const QByteArray texto = ValorParaMotor(v, false).toString().toUtf8();
+    for (const char ch : texto) {
+        if (copia && EspecialCopia(char16_t(ch)))
+            saida += '\\', saida += LetraCopia(char16_t(ch));
+        else
+            saida += ch;
+    }
+}
+
+// A null value, or a date and time that is not valid, is NULL.
+Forma FormaPostgreSQL(const QVariant& v)
+{
+    const Forma forma = FormaDe(v);
+    if (forma == Forma::Outra && v.typeId() == QMetaType::QDateTime &&
+        !static_cast<const QDateTime*>(v.constData())->isValid())
+        return Forma::Nula;
+    return forma;
+}
+
+// Appends the value's text (escaped for COPY when `copia`).
+void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool copia)
+{
+    const qsizetype espaco = EspacoPostgreSQL(v, forma);
+    if (espaco < 0) {
+        PoeTextoLento(saida, v, copia);
+        return;
+    }
+    const qsizetype inicio = saida.size();
+    saida.resize(inicio + espaco);
+    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, copia);
+    saida.resize(fim - saida.constData());
 }
 
 } // namespace
 
 void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
 {
-    QStringEncoder utf8(QStringEncoder::Utf8);
+    // The room of the whole row first, so its values are written without a check each.
+    QVarLengthArray<Forma, 128> formas(linha.size());
+    qsizetype espaco = linha.size() + 1;
+    bool lenta = false;
+    for (qsizetype i = 0; i < linha.size() && !lenta; ++i) {
+        formas[i] = FormaPostgreSQL(linha[i]);
+        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i]);
+        lenta = e < 0;
+        espaco += e;
+    }
+    if (lenta) {
+        for (qsizetype i = 0; i < linha.size(); ++i) {
+            if (i > 0)
+                dados += '\t';
+            PoeTextoPostgreSQL(dados, linha[i], FormaPostgreSQL(linha[i]), true);
+        }
+        dados += '\n';
+        return;
+    }
+    const qsizetype inicio = dados.size();
+    dados.resize(inicio + espaco);
+    char* p = dados.data() + inicio;
     for (qsizetype i = 0; i < linha.size(); ++i) {
         if (i > 0)
-            dados += '\t';
-        const QVariant& v = linha[i];
-        const Forma forma = FormaDe(v);
-        if (forma == Forma::Nula ||
-            (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
-            dados += "\\N";
-            continue;
-        }
-        const qsizetype inicio = dados.size();
-        PoeTextoPostgreSQL(dados, v, forma, utf8);
-        if (forma != Forma::Inteira && forma != Forma::Real)
-            EscapaCopia(dados, inicio);
+            *p++ = '\t';
+        p = EscrevePostgreSQL(p, linha[i], formas[i], true);
     }
-    dados += '\n';
+    *p++ = '\n';
+    dados.resize(p - dados.constData());
 }
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
 {
-    QStringEncoder utf8(QStringEncoder::Utf8);
     inicios_.reserve(valores.size());
     textos.reserve(valores.size() * 8);
     for (const QVariant& v : valores)
-        poe(v, utf8);
+        poe(v);
     aponta();
 }
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QList<QVariantList>& linhas, qsizetype primeira,
                                            qsizetype quantas)
 {
-    QStringEncoder utf8(QStringEncoder::Utf8);
     const qsizetype colunas = quantas ? linhas[primeira].size() : 0;
     inicios_.reserve(quantas * colunas);
     textos.reserve(quantas * colunas * 8);
     for (qsizetype l = primeira; l < primeira + quantas; ++l)
         for (const QVariant& v : linhas[l])
-            poe(v, utf8);
+            poe(v);
     aponta();
 }
 
-void ParametrosPostgreSQL::poe(const QVariant& v, QStringEncoder& utf8)
+void ParametrosPostgreSQL::poe(const QVariant& v)
 {
-    const Forma forma = FormaDe(v);
-    if (forma == Forma::Nula || (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid())) {
+    const Forma forma = FormaPostgreSQL(v);
+    if (forma == Forma::Nula) {
         inicios_.push_back(-1);
         return;
     }
     inicios_.push_back(textos.size());
-    PoeTextoPostgreSQL(textos, v, forma, utf8);
+    PoeTextoPostgreSQL(textos, v, forma, false);
     textos.append('\0');
 }
 

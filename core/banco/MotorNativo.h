@@ -12,7 +12,6 @@
 struct sqlite3;
 struct sqlite3_stmt;
 struct pg_conn;
-class QStringEncoder;
 
 sqlite3* AlcaSqlite(const QSqlDatabase& db);
 pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
@@ -34,7 +33,7 @@ struct ParametrosPostgreSQL {
     int quantos() const { return int(ponteiros.size()); }
 
 private:
-    void poe(const QVariant& v, QStringEncoder& utf8);
+    void poe(const QVariant& v);
     void aponta();
     std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };

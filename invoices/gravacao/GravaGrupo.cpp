@@ -95,8 +95,7 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
 }
 
 // One group in one savepoint; throws ErroBanco (the group rolled back) when a write fails.
-void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& usos,
-                QList<ResultadoNota>& resultados)
+void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>& resultados)
 {
     Transacao t(db);
     QList<std::pair<NotaFiscal*, const Gravacao*>> comLancamento;
@@ -135,7 +134,6 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, const ContagemUsos& 
     InsereVarias(db, u"CLFNFItens"_s, itens);
     InsereVarias(db, u"CLFNFItensTrib"_s, tributos);
     InsereVarias(db, u"LancamentoFrete"_s, transportes);
-    GravaUsos(db, usos);
     t.confirma();
 }
 
@@ -150,15 +148,24 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     QList<ResultadoNota> resultados(notas.size());
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
+    // The stored keys are read once for the call and kept up to date with the notes it writes;
+    // they hold only inside its transaction.
+    struct Esquece {
+        RespostasNota& r;
+        ~Esquece() { r.esqueceChaves(); }
+    } esquece{respostas};
     Transacao chamada(db);
+    QList<const NotaFiscal*> lidas;
+    for (NotaFiscal& n : notas) {
+        AparaCodigosNota(n);
+        lidas << &n;
+    }
+    respostas.antecipa(lidas);
+    // The counters of the groups written, lowered once at the end: a row lowered by each group
+    // would get a new version per group, every one kept (and walked) until the transaction ends.
+    ContagemUsos daChamada;
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
         const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
-        QList<const NotaFiscal*> lidas;
-        for (qsizetype i = inicio; i < fim; ++i) {
-            AparaCodigosNota(notas[i]);
-            lidas << &notas[i];
-        }
-        respostas.antecipa(lidas);
         QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
         for (qsizetype i = inicio; i < fim; ++i) {
@@ -174,7 +181,8 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         }
         if (!grupo.isEmpty()) {
             try {
-                GravaGrupo(db, grupo, somados, resultados);
+                GravaGrupo(db, grupo, resultados);
+                daChamada.soma(somados);
             } catch (const ErroConexaoPerdida&) {
                 throw;
             } catch (const ErroBanco&) {
@@ -183,10 +191,12 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                     resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
                 }
             }
+            for (const NotaDoGrupo& n : grupo)
+                if (resultados[n.indice].gravada())
+                    respostas.guarda(n.nota->cabecalho);
         }
-        // The group's notes are stored now: the next group reads the keys again.
-        respostas.esqueceChaves();
     }
+    GravaUsos(db, daChamada);
     chamada.confirma();
     return resultados;
 }

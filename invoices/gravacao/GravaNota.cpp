@@ -108,23 +108,26 @@ ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
 
 void GravaUsos(QSqlDatabase db, const ContagemUsos& usos)
 {
-    // One statement per table: each row's count taken by a CASE on its key.
+    // One statement per table and up to ChavesPorComando rows: each row's count taken by a
+    // CASE on its key (a call's counters may name thousands of rows).
+    constexpr qsizetype ChavesPorComando = 500;
     const auto baixa = [db](const QString& tabela, const QString& chave, const auto& contagem) {
-        if (contagem.isEmpty())
-            return;
-        QString casos;
-        QVariantList valores;
-        for (auto it = contagem.begin(); it != contagem.end(); ++it) {
-            casos += u" WHEN ? THEN CAST(? AS INTEGER)"_s;
-            valores << it.key() << it.value();
+        for (auto de = contagem.begin(); de != contagem.end();) {
+            QString casos;
+            QVariantList valores, chaves;
+            auto it = de;
+            for (qsizetype n = 0; it != contagem.end() && n < ChavesPorComando; ++it, ++n) {
+                casos += u" WHEN ? THEN CAST(? AS INTEGER)"_s;
+                valores << it.key() << it.value();
+                chaves << it.key();
+            }
+            ExecutaComandoGuardado(
+                db,
+                u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - CASE %2%3 END WHERE %2 IN (%4)"_s.arg(
+                    tabela, chave, casos, QStringList(chaves.size(), u"?"_s).join(u',')),
+                valores + chaves);
+            de = it;
         }
-        for (auto it = contagem.begin(); it != contagem.end(); ++it)
-            valores << it.key();
-        ExecutaComandoGuardado(
-            db,
-            u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - CASE %2%3 END WHERE %2 IN (%4)"_s.arg(
-                tabela, chave, casos, QStringList(contagem.size(), u"?"_s).join(u',')),
-            valores);
     };
     baixa(u"planoLPSS"_s, u"codigo"_s, usos.contas);
     baixa(u"CGePessoa"_s, u"CdPessoa"_s, usos.pessoas);

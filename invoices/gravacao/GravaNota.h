@@ -59,7 +59,8 @@ ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& no
 // The writes of one note inside the caller's transaction; true when its header existed.
 bool EscreveNota(QSqlDatabase db, NotaFiscal& nota);
 
-// Lowers the use counters (NUso) of accounts, persons and products, one statement per table.
+// Lowers the use counters (NUso) of accounts, persons and products, one statement per table
+// (and per 500 rows).
 void GravaUsos(QSqlDatabase db, const ContagemUsos& usos);
 
 // Whether a failure of the database is one of the unique note keys (another PC saved the same

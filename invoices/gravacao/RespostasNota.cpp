@@ -47,6 +47,24 @@ bool OutraNota(const QMultiHash<QString, qint64>& guardadas, const QString& chav
     return false;
 }
 
+// The values in parts of up to ValoresPorLeitura, one read each: a call's values may be more
+// than one statement takes.
+constexpr qsizetype ValoresPorLeitura = 1000;
+
+void EmPartes(const QSet<QString>& valores, const std::function<void(const QStringList&)>& le)
+{
+    QStringList parte;
+    for (const QString& v : valores) {
+        parte << v;
+        if (parte.size() == ValoresPorLeitura) {
+            le(parte);
+            parte.clear();
+        }
+    }
+    if (!parte.isEmpty())
+        le(parte);
+}
+
 // Reads the company's notes whose coluna is one of valores, with the columns named, and hands
 // each row on. condicao (with its AND) names the partial index on (CodEmpresa, coluna) the read
 // uses. On PostgreSQL each value is looked up alone (a lateral read per value): with an IN list
@@ -56,24 +74,26 @@ void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& con
                      const QString& coluna, int empresa, const QSet<QString>& valores,
                      const std::function<void(const LinhaLida&)>& linha)
 {
-    QVariantList parametros;
-    QString sql;
-    if (MotorDe(db) == Motor::PostgreSQL) {
-        for (const QString& v : valores)
-            parametros << v;
-        parametros << empresa;
-        // OFFSET 0 keeps the lateral read from being merged into a join of its own choosing.
-        sql = u"SELECT n.* FROM (VALUES %1) AS k(valor) CROSS JOIN LATERAL (SELECT %2 FROM "
-              "CLFNotasFiscais WHERE CodEmpresa = ? %3%4 = k.valor OFFSET 0) AS n"_s.arg(
-                  QStringList(valores.size(), u"(?)"_s).join(u','), colunas, condicao, coluna);
-    } else {
-        parametros << empresa;
-        for (const QString& v : valores)
-            parametros << v;
-        sql = u"SELECT %1 FROM CLFNotasFiscais WHERE CodEmpresa = ? %2%3 IN (%4)"_s.arg(
-            colunas, condicao, coluna, Marcadores(valores.size()));
-    }
-    PercorreLeitura(db, sql, parametros, linha);
+    EmPartes(valores, [&](const QStringList& parte) {
+        QVariantList parametros;
+        QString sql;
+        if (MotorDe(db) == Motor::PostgreSQL) {
+            for (const QString& v : parte)
+                parametros << v;
+            parametros << empresa;
+            // OFFSET 0 keeps the lateral read from being merged into a join of its own choosing.
+            sql = u"SELECT n.* FROM (VALUES %1) AS k(valor) CROSS JOIN LATERAL (SELECT %2 FROM "
+                  "CLFNotasFiscais WHERE CodEmpresa = ? %3%4 = k.valor OFFSET 0) AS n"_s.arg(
+                      QStringList(parte.size(), u"(?)"_s).join(u','), colunas, condicao, coluna);
+        } else {
+            parametros << empresa;
+            for (const QString& v : parte)
+                parametros << v;
+            sql = u"SELECT %1 FROM CLFNotasFiscais WHERE CodEmpresa = ? %2%3 IN (%4)"_s.arg(
+                colunas, condicao, coluna, Marcadores(parte.size()));
+        }
+        PercorreLeitura(db, sql, parametros, linha);
+    });
 }
 
 } // namespace
@@ -111,30 +131,33 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
                         [this](const LinhaLida& l) { empresas_.insert(int(l.inteiro(0)), true); });
     }
     for (auto it = pessoas.begin(); it != pessoas.end(); ++it) {
-        QVariantList valores{it.key()};
-        for (const QString& p : *it) {
-            valores << p;
+        for (const QString& p : *it)
             pessoas_.insert(Junta(it.key(), p), false);
-        }
-        PercorreLeitura(db_,
-                        u"SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = ? AND CdPessoa IN "
-                        "(%1)"_s.arg(Marcadores(it->size())),
-                        valores, [this, empresa = it.key()](const LinhaLida& l) {
-                            pessoas_.insert(Junta(empresa, l.texto(0)), true);
-                        });
+        EmPartes(*it, [&](const QStringList& parte) {
+            QVariantList valores{it.key()};
+            for (const QString& p : parte)
+                valores << p;
+            PercorreLeitura(db_,
+                            u"SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = ? AND CdPessoa IN "
+                            "(%1)"_s.arg(Marcadores(parte.size())),
+                            valores, [this, empresa = it.key()](const LinhaLida& l) {
+                                pessoas_.insert(Junta(empresa, l.texto(0)), true);
+                            });
+        });
     }
     for (auto it = numeros.begin(); it != numeros.end(); ++it) {
         for (const QString& nr : *it)
             numerosLidos_ << Junta(it.key(), nr);
-        LeNotasPorValor(db_,
-                        u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
-                        "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
-                        u"AND "_s, u"NrDoc"_s, it.key(), *it,
-                        [this, empresa = it.key()](const LinhaLida& l) {
-                            chaves_.insert(Chave(empresa, l.texto(1), l.texto(2), l.texto(3),
-                                                 l.texto(4), l.texto(5)),
-                                           l.inteiro(0));
-                        });
+        LeNotasPorValor(
+            db_,
+            u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
+            "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
+            u"AND "_s, u"NrDoc"_s, it.key(), *it, [this, empresa = it.key()](const LinhaLida& l) {
+                const QString chave =
+                    Chave(empresa, l.texto(1), l.texto(2), l.texto(3), l.texto(4), l.texto(5));
+                chaves_.insert(chave, l.inteiro(0));
+                chaveDoCodigo_.insert(Junta(empresa, QString::number(l.inteiro(0))), chave);
+            });
     }
     for (auto it = xmls.begin(); it != xmls.end(); ++it)
         antecipaXmls(it.key(), *it);
@@ -152,16 +175,44 @@ void RespostasNota::antecipaXmls(int empresa, const QSet<QString>& xmls)
         xmlsLidos_ << Junta(empresa, x);
     LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"AND NrXML <> '' AND "_s, u"NrXML"_s, empresa, novos,
                     [this, empresa](const LinhaLida& l) {
-                        xmls_.insert(Junta(empresa, l.texto(1)), l.inteiro(0));
+                        const QString xml = Junta(empresa, l.texto(1));
+                        xmls_.insert(xml, l.inteiro(0));
+                        xmlDoCodigo_.insert(Junta(empresa, QString::number(l.inteiro(0))), xml);
                     });
+}
+
+void RespostasNota::guarda(const CabecalhoNota& c)
+{
+    const QString codigo = Junta(c.empresa, QString::number(c.cdDoc));
+    // What the reads found under the note's code, when it was stored already, is its old key.
+    if (const auto it = chaveDoCodigo_.constFind(codigo); it != chaveDoCodigo_.cend()) {
+        chaves_.remove(*it, c.cdDoc);
+        chaveDoCodigo_.erase(it);
+    }
+    if (const auto it = xmlDoCodigo_.constFind(codigo); it != xmlDoCodigo_.cend()) {
+        xmls_.remove(*it, c.cdDoc);
+        xmlDoCodigo_.erase(it);
+    }
+    // Only keys read ahead are answered from memory; the others are read when asked.
+    if (TemNumero(c) && numerosLidos_.contains(Junta(c.empresa, c.nrDoc))) {
+        chaves_.insert(Chave(c), c.cdDoc);
+        chaveDoCodigo_.insert(codigo, Chave(c));
+    }
+    const QString xml = Junta(c.empresa, c.nrXML);
+    if (!c.nrXML.isEmpty() && xmlsLidos_.contains(xml)) {
+        xmls_.insert(xml, c.cdDoc);
+        xmlDoCodigo_.insert(codigo, xml);
+    }
 }
 
 void RespostasNota::esqueceChaves()
 {
     numerosLidos_.clear();
     chaves_.clear();
+    chaveDoCodigo_.clear();
     xmlsLidos_.clear();
     xmls_.clear();
+    xmlDoCodigo_.clear();
 }
 
 bool RespostasNota::empresaExiste(int empresa)

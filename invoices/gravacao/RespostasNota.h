@@ -8,12 +8,12 @@
 #include <QSet>
 
 // The answers the note save's checks read (the company, its persons, the reference codes and
-// the note keys already stored), for one note or for a group: antecipa reads what the group's
-// notes ask and was not read yet, with one read per table. Companies, persons and codes are
-// remembered for the whole call; the stored keys until esqueceChaves, which the save calls once
-// a group is written. A caller that checks the access keys before the save (an import) reads
-// them with antecipaXmls and hands the answers on to the save. A question not read ahead is
-// read alone.
+// the note keys already stored), for one note or for a call: antecipa reads what the notes ask
+// and was not read yet, with one read per table (and per thousand values). Companies, persons
+// and codes are remembered for the whole call; the stored keys until esqueceChaves, which the
+// save calls when its transaction ends, and the save adds the notes it writes with guarda. A
+// caller that checks the access keys before the save (an import) reads them with antecipaXmls
+// and hands the answers on to the save. A question not read ahead is read alone.
 class RespostasNota {
 public:
     explicit RespostasNota(QSqlDatabase db) : db_(db), referencias_(db) {}
@@ -23,6 +23,9 @@ public:
     void antecipa(const QList<const NotaFiscal*>& notas);
     void antecipaXmls(int empresa, const QSet<QString>& xmls);
     void esqueceChaves();
+    // A note the transaction has just stored (new, or with its key changed): its key and NrXML
+    // are now its own, and the ones the reads found under its code no longer.
+    void guarda(const CabecalhoNota& c);
 
     bool empresaExiste(int empresa);
     bool pessoaExiste(int empresa, const QString& pessoa);
@@ -40,4 +43,5 @@ private:
     // that have them (their code under the key).
     QSet<QString> numerosLidos_, xmlsLidos_;
     QMultiHash<QString, qint64> chaves_, xmls_;
+    QHash<QString, QString> chaveDoCodigo_, xmlDoCodigo_; // company + '\n' + code -> its entry
 };

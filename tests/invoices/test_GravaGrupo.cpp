@@ -55,19 +55,28 @@ protected:
                 << i;
         }
     }
+
+    // `total` notes numbered from 1000, each counting C1 and P1 once, and what `mais` adds.
+    void notasComUsos(int total, QList<NotaFiscal>& notas, QList<ContagemUsos>& usos,
+                      const std::function<void(int, ContagemUsos&)>& mais = {}) const
+    {
+        for (int i = 0; i < total; ++i) {
+            notas << nota(QString::number(1000 + i));
+            ContagemUsos u;
+            u.pessoas[u"C1"_s] = 1;
+            u.produtos[u"P1"_s] = 1;
+            if (mais)
+                mais(i, u);
+            usos << u;
+        }
+    }
 };
 
 TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
 {
     QList<NotaFiscal> notas;
     QList<ContagemUsos> usos;
-    for (int i = 0; i < NotasPorGrupo; ++i) {
-        notas << nota(QString::number(1000 + i));
-        ContagemUsos u;
-        u.pessoas[u"C1"_s] = 1;
-        u.produtos[u"P1"_s] = 1;
-        usos << u;
-    }
+    notasComUsos(NotasPorGrupo, notas, usos);
     // The 41st repeats the 11th's key: only the group's own writes can find it.
     notas[40].cabecalho.nrDoc = notas[10].cabecalho.nrDoc;
     const QList<ResultadoNota> r = GravaNotas(db(), notas, usos);
@@ -90,6 +99,33 @@ TEST_P(GravaGrupo_, NotaRuimNumGrupoDe50EhRecusadaSozinha)
               -(NotasPorGrupo - 1));
 }
 
+// Three groups, the second rolled back by a repeated key and written note by note: the counters
+// count each saved note once, also when the call names more rows than one statement takes.
+TEST_P(GravaGrupo_, ContadoresDeVariosGruposContamCadaNotaGravadaUmaVez)
+{
+    const int total = 2 * NotasPorGrupo + 10;
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso) VALUES ('Z1', 'Z', ?, "
+        "0)",
+        {Empresa});
+    QList<NotaFiscal> notas;
+    QList<ContagemUsos> usos;
+    notasComUsos(total, notas, usos, [](int i, ContagemUsos& u) {
+        u.produtos[u"P2"_s] = 2;
+        u.produtos[u"Z1"_s] = 1; // after the rows of no product, in the key order
+        for (int k = 0; k < 400; ++k)
+            u.produtos[u"X%1"_s.arg(i * 400 + k, 5, 10, QLatin1Char('0'))] = 1;
+    });
+    notas[60].cabecalho.nrDoc = notas[55].cabecalho.nrDoc;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, usos);
+    EXPECT_EQ(r[60].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(conta("CLFNotasFiscais"), total - 1);
+    EXPECT_EQ(valor("SELECT NUso FROM CGePessoa WHERE CdPessoa = 'C1'").toInt(), -(total - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'P1'").toInt(), -(total - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'P2'").toInt(),
+              -2 * (total - 1));
+    EXPECT_EQ(valor("SELECT NUso FROM CInProduto WHERE CdProduto = 'Z1'").toInt(), -(total - 1));
+}
+
 TEST_P(GravaGrupo_, GrupoRecusaChavesENrXMLJaGravados)
 {
     // Stored notes found by the group's read ahead: a number under another key is no repeat.
@@ -108,6 +144,26 @@ TEST_P(GravaGrupo_, GrupoRecusaChavesENrXMLJaGravados)
     EXPECT_TRUE(r[2].gravada()) << r[2].mensagem.toStdString();
     EXPECT_TRUE(r[3].gravada()) << r[3].mensagem.toStdString();
     EXPECT_EQ(conta("CLFNotasFiscais"), 4);
+}
+
+// The keys are read once for the call: a stored note that the first group renumbers frees its
+// old number for a later group, and takes the new one from it.
+TEST_P(GravaGrupo_, ChaveMudadaNumGrupoValeParaOsSeguintes)
+{
+    QList<NotaFiscal> antes{nota(u"500"_s)};
+    ASSERT_TRUE(GravaNotas(db(), antes)[0].gravada());
+    QList<NotaFiscal> notas{antes[0]};
+    notas[0].cabecalho.nrDoc = u"501"_s;
+    for (int i = 1; i < NotasPorGrupo + 10; ++i)
+        notas << nota(QString::number(600 + i));
+    notas << nota(u"500"_s) << nota(u"501"_s);
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    EXPECT_EQ(r[0].situacao, SituacaoGravacao::Atualizada);
+    EXPECT_TRUE(r[NotasPorGrupo + 10].gravada()) << r[NotasPorGrupo + 10].mensagem.toStdString();
+    EXPECT_EQ(r[NotasPorGrupo + 11].recusa, RecusaNota::NotaRepetida);
+    EXPECT_EQ(conta("CLFNotasFiscais"), NotasPorGrupo + 11);
+    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '501' AND CdDoc = ?", {antes[0].cabecalho.cdDoc}),
+              1);
 }
 
 TEST_P(GravaGrupo_, GrupoGravaAsMesmasLinhasQueANotaSozinha)

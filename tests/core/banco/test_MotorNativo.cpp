@@ -6,6 +6,7 @@
 #include "banco/Transacao.h"
 
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +35,8 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
         {3, QString("ação 'x' \"y\" ?"), 123456789012.34, QDate(1900, 1, 1), QVariant()},
         {4, QString("€ 2"), -0.0, QDate(2100, 12, 31), true},
         {5, QString("a\tb\nc\\d\re \\N\n\\."), 2.5, QDate(2024, 1, 1), false}, // escapes
+        // a character outside the BMP, and a lone surrogate (stored as U+FFFD)
+        {6, QString::fromUtf8("\xF0\x9D\x84\x9E ß") + QChar(0xD834) + u'x', 1e-7, QDate(), true},
     };
     QList<QVariantList> linhas = casos;
     for (int i = int(casos.size()) + 1; i <= 2000; ++i)
@@ -47,7 +50,7 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
     QList<QVariantList> peloDriver;
     QSqlQuery q =
         ExecutaSQL(db(), "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo WHERE "
-                         "Codigo <= 5 ORDER BY Codigo");
+                         "Codigo <= 6 ORDER BY Codigo");
     while (q.next())
         peloDriver << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
     q = QSqlQuery();
@@ -63,7 +66,8 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
                         EXPECT_EQ(l.inteiro(0), d[0].toLongLong());
                         EXPECT_EQ(l.nula(1), c[1].toString().isNull());
                         EXPECT_EQ(d[1].isNull(), c[1].toString().isNull());
-                        EXPECT_EQ(l.texto(1), c[1].toString());
+                        QStringEncoder utf8(QStringEncoder::Utf8);
+                        EXPECT_EQ(l.texto(1), QString::fromUtf8(QByteArray(utf8(c[1].toString()))));
                         EXPECT_EQ(l.real(2), c[2].toDouble());
                         EXPECT_EQ(d[2].toDouble(), c[2].toDouble());
                         EXPECT_EQ(l.data(3), c[3].toDate());

@@ -10,6 +10,7 @@
 #include "gravacao/LimitesNota.h"
 #include "gravacao/LinhasNota.h"
 #include "gravacao/RespostasNota.h"
+#include "nucleo/Exercicio.h"
 
 #include <QHash>
 #include <QMap>
@@ -155,6 +156,17 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         ~Esquece() { r.esqueceChaves(); }
     } esquece{respostas};
     Transacao chamada(db);
+    // The years of the call's entries are locked first, as every save locks them before the
+    // notes' table: a later group locking a further year while the call holds the table would
+    // deadlock with a PC saving an entry of that year from the entry form.
+    QList<std::pair<int, QDate>> anos;
+    for (const std::optional<Gravacao>& g : lancamentos)
+        if (g) {
+            const DadosLancamento& l = g->lancamento;
+            anos << std::pair(l.empresa, l.lancamento) << std::pair(l.empresa, l.dateEntrada)
+                 << std::pair(l.empresa, l.dateSaida);
+        }
+    ExerciciosLidos().trava(db, anos);
     QList<const NotaFiscal*> lidas;
     for (NotaFiscal& n : notas) {
         AparaCodigosNota(n);

@@ -5,6 +5,8 @@
 #include "banco/Transacao.h"
 #include "gravacao/GravaGrupo.h"
 
+#include <chrono>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -372,6 +374,50 @@ TEST_P(GravaGrupo_, DoisPCsGravamOMesmoLoteAoMesmoTempo)
     EXPECT_EQ(conta("CLFNotasFiscais"), total + 10);
     EXPECT_EQ(conta("lancamentos"), total + 10);
     EXPECT_EQ(conta("CLFNFItens"), total);
+}
+
+// A call whose second group enters a further year, while another PC saves an entry of that
+// year from the entry form: the call locks every year it enters before it takes the notes'
+// table, as the entry form does, so the other PC waits for it instead of the two waiting on
+// each other (the server would end one of them and its notes would be refused).
+TEST_P(GravaGrupo_, SegundoGrupoNoutroAnoNaoTravaComOFormularioDeOutroPC)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "only a server's sessions wait for each other's locks";
+    // The first group's last note holds the call inside it, the notes' table locked.
+    sql("CREATE FUNCTION segura_grupo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+        "pg_sleep(2); RETURN NEW; END $$");
+    sql("CREATE TRIGGER segura_grupo AFTER INSERT ON CLFNotasFiscais FOR EACH ROW WHEN "
+        "(NEW.NrDoc = '1049') EXECUTE FUNCTION segura_grupo()");
+    const int total = NotasPorGrupo + 10;
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        total,
+        [](int i) { return i < NotasPorGrupo ? QDate(2024, 12, 1 + i % 28) : QDate(2025, 1, 10); },
+        notas, lancamentos);
+    QList<ResultadoNota> r;
+    const QStringList erros = EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase c, int pc, int) {
+        if (pc == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            Gravacao g = *lancamentos[0];
+            g.lancamento.noDoc = u"9000"_s;
+            g.lancamento.lancamento = QDate(2025, 1, 20);
+            g.nota = DadosNota{
+                u"E1"_s, u"C1"_s, u"E1"_s, u"S"_s, g.lancamento.lancamento, g.lancamento.lancamento,
+                u"01"_s};
+            GravaLancamento(c, g);
+            return;
+        }
+        Transacao t(c);
+        r = GravaNotas(c, notas, {}, lancamentos);
+        t.confirma();
+    });
+    ASSERT_EQ(erros, QStringList());
+    for (int i = 0; i < total; ++i)
+        EXPECT_TRUE(r[i].gravada()) << i << ": " << r[i].mensagem.toStdString();
+    EXPECT_EQ(conta("CLFNotasFiscais"), total + 1);
+    EXPECT_EQ(conta("lancamentos"), total + 1);
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

@@ -143,11 +143,8 @@ QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gra
     // years of the whole batch are locked together, in order.
     ExerciciosLidos exercicios;
     QList<std::pair<int, QDate>> datas;
-    for (const Gravacao* g : gs) {
-        const DadosLancamento& l = g->lancamento;
-        datas << std::pair(l.empresa, l.lancamento) << std::pair(l.empresa, l.dateEntrada)
-              << std::pair(l.empresa, l.dateSaida);
-    }
+    for (const Gravacao* g : gs)
+        DatasDoExercicio(g->lancamento, datas);
     exercicios.trava(db, datas);
     for (const Gravacao* g : gs) {
         const DadosLancamento& l = g->lancamento;
@@ -181,6 +178,12 @@ QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gra
     }
     t.confirma();
     return gravados;
+}
+
+void DatasDoExercicio(const DadosLancamento& l, QList<std::pair<int, QDate>>& datas)
+{
+    datas << std::pair(l.empresa, l.lancamento) << std::pair(l.empresa, l.dateEntrada)
+          << std::pair(l.empresa, l.dateSaida);
 }
 
 LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <optional>
+#include <utility>
 
 // The NF-e columns of an imported note's entry: with them the entry's party and tax columns
 // are written blank (tiporeceita "NE"); a null text is NULL.
@@ -78,6 +79,10 @@ LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
 // book and set of columns. One result per save, in order; a refused save throws and rolls back the
 // whole batch.
 QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs);
+
+// The company and dates whose years a save of the entry locks (its date, entry and exit dates),
+// added to datas: a caller that locks them ahead takes them in the same order as the save.
+void DatasDoExercicio(const DadosLancamento& l, QList<std::pair<int, QDate>>& datas);
 
 // The columns of lancamentos that an entry's row writes (its book's flag among them), and the
 // row's values in their order, `inclusao` the moment as the engine stores it.

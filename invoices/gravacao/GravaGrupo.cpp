@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -151,21 +152,15 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
     // The stored keys are read once for the call and kept up to date with the notes it writes;
     // they hold only inside its transaction.
-    struct Esquece {
-        RespostasNota& r;
-        ~Esquece() { r.esqueceChaves(); }
-    } esquece{respostas};
+    const auto esquece = qScopeGuard([&respostas] { respostas.esqueceChaves(); });
     Transacao chamada(db);
     // The years of the call's entries are locked first, as every save locks them before the
     // notes' table: a later group locking a further year while the call holds the table would
     // deadlock with a PC saving an entry of that year from the entry form.
     QList<std::pair<int, QDate>> anos;
     for (const std::optional<Gravacao>& g : lancamentos)
-        if (g) {
-            const DadosLancamento& l = g->lancamento;
-            anos << std::pair(l.empresa, l.lancamento) << std::pair(l.empresa, l.dateEntrada)
-                 << std::pair(l.empresa, l.dateSaida);
-        }
+        if (g)
+            DatasDoExercicio(g->lancamento, anos);
     ExerciciosLidos().trava(db, anos);
     QList<const NotaFiscal*> lidas;
     for (NotaFiscal& n : notas) {

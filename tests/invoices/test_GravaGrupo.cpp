@@ -28,6 +28,16 @@ protected:
         }
     }
 
+    // A batch's entry with a note, as the entry form saves it, under another document number and
+    // date.
+    static Gravacao doFormulario(Gravacao g, const QString& noDoc, const QDate& data)
+    {
+        g.lancamento.noDoc = noDoc;
+        g.lancamento.lancamento = data;
+        g.nota = DadosNota{u"E1"_s, u"C1"_s, u"E1"_s, u"S"_s, data, data, u"01"_s};
+        return g;
+    }
+
     // The saved notes' codes, and their entries', go up in the order given (by one when
     // `seguidos`); each names the note given at its place.
     void codigosNaOrdemDada(const QList<NotaFiscal>& notas, const QList<ResultadoNota>& r,
@@ -345,17 +355,8 @@ TEST_P(GravaGrupo_, DoisPCsGravamOMesmoLoteAoMesmoTempo)
     const QStringList erros = EmThreadsAoMesmoTempo(*banco, 3, 1, [&](QSqlDatabase c, int pc, int) {
         if (pc == 2) {
             for (int k = 0; k < 10; ++k) {
-                Gravacao g = *lancamentos[k];
-                g.lancamento.noDoc = QString::number(9000 + k);
-                g.lancamento.lancamento = QDate(2023 + k % 2, 12, 20);
-                g.nota = DadosNota{u"E1"_s,
-                                   u"C1"_s,
-                                   u"E1"_s,
-                                   u"S"_s,
-                                   g.lancamento.lancamento,
-                                   g.lancamento.lancamento,
-                                   u"01"_s};
-                GravaLancamento(c, g);
+                GravaLancamento(c, doFormulario(*lancamentos[k], QString::number(9000 + k),
+                                                QDate(2023 + k % 2, 12, 20)));
             }
             return;
         }
@@ -400,13 +401,7 @@ TEST_P(GravaGrupo_, SegundoGrupoNoutroAnoNaoTravaComOFormularioDeOutroPC)
     const QStringList erros = EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase c, int pc, int) {
         if (pc == 1) {
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            Gravacao g = *lancamentos[0];
-            g.lancamento.noDoc = u"9000"_s;
-            g.lancamento.lancamento = QDate(2025, 1, 20);
-            g.nota = DadosNota{
-                u"E1"_s, u"C1"_s, u"E1"_s, u"S"_s, g.lancamento.lancamento, g.lancamento.lancamento,
-                u"01"_s};
-            GravaLancamento(c, g);
+            GravaLancamento(c, doFormulario(*lancamentos[0], u"9000"_s, QDate(2025, 1, 20)));
             return;
         }
         Transacao t(c);

@@ -16,6 +16,7 @@
 #include "editores/FechaEditor.h"
 #include "editores/frmEdFiliais.h"
 #include "interface/CentralizaJanela.h"
+#include "interface/LarguraCaixa.h"
 #include "interface/Mensagens.h"
 #include "interface/TeclasControle.h"
 #include "interface/mod_Formatacao.h"
@@ -54,12 +55,6 @@ void EscolhePorDado(QComboBox* lista, const QVariant& dado)
 int QualquerTecla(QLineEdit*, int tecla)
 {
     return tecla;
-}
-
-// A box wide enough for the text it is made to show whole, with the frame and margins.
-void LarguraPara(QLineEdit* caixa, const QString& amostra)
-{
-    caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(amostra) + 16);
 }
 
 } // namespace

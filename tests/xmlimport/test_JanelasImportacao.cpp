@@ -124,6 +124,29 @@ TEST_P(JanelasImportacao, FecharOComplementoCancelaOLote)
     EXPECT_TRUE(roteiro.textos().isEmpty());
 }
 
+// The item type's description box shows every description of the list whole, not its tail.
+TEST_P(JanelasImportacao, TipoDoItemMostraADescricaoInteira)
+{
+    auto j = janela("frmLoteXML");
+    j->defineArquivos(arquivos({TextoNFe(NFeGerada{})}));
+    RoteiroMensagens roteiro;
+    QStringList cortadas;
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        QLineEdit* caixa = d->txtTipoItemDescricao;
+        for (const QString& codigo :
+             linhas("CGeDominio", "CdEscolha", "CdDominio = 'TIPOITEM'", "CdEscolha")) {
+            d->txtCodTipoItem->setText(codigo);
+            // The text's width within the frame and the box's own margins.
+            if (caixa->width() < caixa->fontMetrics().horizontalAdvance(caixa->text()) + 8)
+                cortadas << caixa->text();
+        }
+        w->close();
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(cortadas, QStringList());
+}
+
 TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
 {
     auto j = janela("frmLoteXMLEntrada");

@@ -5,6 +5,7 @@
 #include "banco/mod_FuncsSQL.h"
 #include "buscas/BuscaGenerica.h"
 #include "interface/CentralizaJanela.h"
+#include "interface/LarguraCaixa.h"
 #include "interface/MascaraCaixaTexto.h"
 #include "interface/Mensagens.h"
 #include "interface/QuadroPrincipal.h"
@@ -97,6 +98,8 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     cmdBuscaTipoItem = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaTipoItem"_s);
     txtTipoItemDescricao = Nomeado(new QLineEdit, u"txtTipoItemDescricao"_s);
     txtTipoItemDescricao->setReadOnly(true);
+    // The longest description of the item types, shown whole.
+    LarguraPara(txtTipoItemDescricao, u"Material de Uso e Consumo"_s);
     lblBase = Nomeado(new QLabel(u"Base"_s), u"lblBase"_s);
     cboBase = Nomeado(new QComboBox, u"cboBase"_s);
     cboBase->addItems({u"1 - OPER. C/CRÉDITO DO IMPOSTO"_s,

@@ -6,8 +6,8 @@
 // entry linked by CodNotaSS_LP. Written by plain prepared INSERTs in one transaction; entry and
 // note codes follow the highest ones already stored.
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 
 #include <QDate>
 #include <QList>

@@ -3,8 +3,8 @@
 // The company the benchmarks share: ten years and 50,000 entries (SQLite), 200 accounts of the
 // company, the cash account 5 and the busiest account 90001 taking most entries.
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 
 #include <QDate>
 #include <QElapsedTimer>

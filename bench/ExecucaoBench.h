@@ -4,8 +4,8 @@
 // the program's own preparation, its benchmarks, and the ratios printed at the end.
 
 #include "EmpresaBench.h"
-#include "banco/Conexao.h"
-#include "banco/Esquema.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/Esquema.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

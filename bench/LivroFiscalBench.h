@@ -4,7 +4,7 @@
 // company and establishment, for the book's model.
 
 #include "AnoNotasBench.h"
-#include "leitura/ParametrosLivro.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
 
 namespace bench {
 

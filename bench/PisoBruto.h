@@ -6,8 +6,8 @@
 // transaction, or all of them one (umaTransacao) (SQLite: the row statement stepped once per row;
 // PostgreSQL: one COPY per table and group, its fastest way in).
 
-#include "banco/ErroBanco.h"
-#include "banco/MotorNativo.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/MotorNativo.h"
 
 #include <QByteArray>
 #include <QDate>

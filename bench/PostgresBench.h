@@ -4,7 +4,7 @@
 // measure runs on a database created for it there and dropped afterwards, also when the
 // measure throws.
 
-#include "banco/Conexao.h"
+#include "core/banco/Conexao.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -8,9 +8,9 @@
 #include "LeituraBruta.h"
 #include "LivroFiscalBench.h"
 #include "PostgresBench.h"
-#include "apuracao/PaginaApuracao.h"
-#include "banco/Estatisticas.h"
-#include "resumo/PaginaResumo.h"
+#include "core/banco/Estatisticas.h"
+#include "fiscalbooks/apuracao/PaginaApuracao.h"
+#include "fiscalbooks/resumo/PaginaResumo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 // SQLite always; PostgreSQL when QUILLON_TEST_PG= "host:port" names a server (user postgres, or
 // QUILLON_TEST_PG_USER), on scratch databases dropped at the end.
 
-#include "banco/Conexao.h"
-#include "banco/Esquema.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/ExisteTabela.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/ExisteTabela.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 #include <QCoreApplication>
 #include <QDate>

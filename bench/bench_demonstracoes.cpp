@@ -5,13 +5,13 @@
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "banco/Conexao.h"
-#include "impressao/ImpressaoBalancete.h"
-#include "impressao/ImpressaoBalanco.h"
-#include "impressao/ImpressaoResultado.h"
-#include "modelos/Balancete.h"
-#include "modelos/BalancoPatrimonial.h"
-#include "modelos/Demonstrativo.h"
+#include "core/banco/Conexao.h"
+#include "statements/impressao/ImpressaoBalancete.h"
+#include "statements/impressao/ImpressaoBalanco.h"
+#include "statements/impressao/ImpressaoResultado.h"
+#include "statements/modelos/Balancete.h"
+#include "statements/modelos/BalancoPatrimonial.h"
+#include "statements/modelos/Demonstrativo.h"
 
 #include <QElapsedTimer>
 #include <QMap>

@@ -6,10 +6,10 @@
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "banco/Conexao.h"
-#include "impressao/ImpressaoBalanco.h"
-#include "modelos/BalancoNaData.h"
-#include "modelos/BalancoPatrimonial.h"
+#include "core/banco/Conexao.h"
+#include "statements/impressao/ImpressaoBalanco.h"
+#include "statements/modelos/BalancoNaData.h"
+#include "statements/modelos/BalancoPatrimonial.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "banco/Conexao.h"
-#include "impressao/ModeloDiarioNumerado.h"
-#include "impressao/ModeloDiarioPeriodico.h"
-#include "nucleo/LancamentosDiario.h"
-#include "nucleo/LivroNumerado.h"
+#include "books/diario/impressao/ModeloDiarioNumerado.h"
+#include "books/diario/impressao/ModeloDiarioPeriodico.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
+#include "books/diario/nucleo/LivroNumerado.h"
+#include "core/banco/Conexao.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "sped/contabil/GeraEcd.h"
+#include "declarations/sped/contabil/GeraEcd.h"
 
 #include <benchmark/benchmark.h>
 

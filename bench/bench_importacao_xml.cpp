@@ -7,16 +7,16 @@
 // to the writes. The imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
 // QUILLON_TEST_PG=host:port to include it).
 
-#include "../tests/xmlimport/GeradorNFe.h"
 #include "PisoBruto.h"
 #include "PostgresBench.h"
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "gravacao/GravaGrupo.h"
-#include "gravacao/LinhasNota.h"
-#include "leitura/LeitorNFe.h"
-#include "lote/ImportacaoLote.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/LinhasNota.h"
+#include "tests/xmlimport/GeradorNFe.h"
+#include "xmlimport/leitura/LeitorNFe.h"
+#include "xmlimport/lote/ImportacaoLote.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

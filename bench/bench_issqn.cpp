@@ -6,7 +6,7 @@
 #include "AnoNotasBench.h"
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "issqn/ModelosISSQN.h"
+#include "fiscalbooks/issqn/ModelosISSQN.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "caixa/ImpressaoLivroCaixa.h"
-#include "caixa/LivroCaixa.h"
-#include "razao/ImpressaoRazao.h"
-#include "razao/RazaoConta.h"
+#include "books/caixa/ImpressaoLivroCaixa.h"
+#include "books/caixa/LivroCaixa.h"
+#include "books/razao/ImpressaoRazao.h"
+#include "books/razao/RazaoConta.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QElapsedTimer>
 #include <QMap>

@@ -6,8 +6,8 @@
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
 #include "LivroFiscalBench.h"
-#include "banco/Estatisticas.h"
-#include "registros/LivroRegistro.h"
+#include "core/banco/Estatisticas.h"
+#include "fiscalbooks/registros/LivroRegistro.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "banco/Conexao.h"
-#include "fluxo/FluxoCaixa.h"
-#include "fluxo/ImpressaoDFC.h"
-#include "mutacoes/ImpressaoDMPL.h"
-#include "mutacoes/MutacoesPatrimonio.h"
+#include "core/banco/Conexao.h"
+#include "statements/fluxo/FluxoCaixa.h"
+#include "statements/fluxo/ImpressaoDFC.h"
+#include "statements/mutacoes/ImpressaoDMPL.h"
+#include "statements/mutacoes/MutacoesPatrimonio.h"
 
 #include <benchmark/benchmark.h>
 

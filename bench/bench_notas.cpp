@@ -12,16 +12,16 @@
 
 #include "PisoBruto.h"
 #include "PostgresBench.h"
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/MotorNativo.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "gravacao/GravaGrupo.h"
-#include "gravacao/LinhasNota.h"
-#include "modelo/CalculosNota.h"
-#include "nucleo/Gravacao.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/MotorNativo.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "entries/nucleo/Gravacao.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/LinhasNota.h"
+#include "invoices/modelo/CalculosNota.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "AnoNotasBench.h"
 #include "ExecucaoBench.h"
 #include "LeituraBruta.h"
-#include "banco/Conexao.h"
-#include "simplificado/ModeloRegSimplificado.h"
+#include "core/banco/Conexao.h"
+#include "fiscalbooks/simplificado/ModeloRegSimplificado.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "AnoNotasBench.h"
 #include "PostgresBench.h"
-#include "banco/Conexao.h"
-#include "banco/Esquema.h"
-#include "banco/Estatisticas.h"
-#include "banco/LeituraDireta.h"
-#include "sped/documentos/DocumentosSped.h"
-#include "sped/fiscal/GeraSpedFiscal.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/Estatisticas.h"
+#include "core/banco/LeituraDireta.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
+#include "declarations/sped/fiscal/GeraSpedFiscal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "JanelasLivros.h"
 
-#include "caixa/frmLivroCaixa.h"
-#include "interface/RegistroJanelas.h"
-#include "listas/JanelasListas.h"
-#include "razao/frmRazao.h"
-#include "razao/frmRazaoConta.h"
+#include "books/caixa/frmLivroCaixa.h"
+#include "books/listas/JanelasListas.h"
+#include "books/razao/frmRazao.h"
+#include "books/razao/frmRazaoConta.h"
+#include "core/interface/RegistroJanelas.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "JanelasPlano.h"
 
-#include "consultas/frmContasInutilizadas.h"
-#include "consultas/frmExemploPlano.h"
-#include "copia/frmCopiaPlano.h"
-#include "historicos/frmHistorico.h"
-#include "interface/RegistroJanelas.h"
-#include "plano/frmPlano.h"
-#include "programa/Programa.h"
-#include "referencial/frmPlanoRef.h"
-#include "seletores/frmSeletorPlano.h"
+#include "chart/consultas/frmContasInutilizadas.h"
+#include "chart/consultas/frmExemploPlano.h"
+#include "chart/copia/frmCopiaPlano.h"
+#include "chart/historicos/frmHistorico.h"
+#include "chart/plano/frmPlano.h"
+#include "chart/referencial/frmPlanoRef.h"
+#include "chart/seletores/frmSeletorPlano.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "EmpresaAtual.h"
 
 #include "SelecionaEstab.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "ExclusaoEmpresa.h"
 
 #include "SelecaoEmpresa.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/ExisteTabela.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/ExisteTabela.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/programa/Programa.h"
 
 namespace {
 

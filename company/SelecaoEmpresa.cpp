@@ -1,10 +1,10 @@
 #include "SelecaoEmpresa.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
 
 namespace {
 

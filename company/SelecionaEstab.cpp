@@ -1,11 +1,11 @@
 #include "SelecionaEstab.h"
 
 #include "SelecaoEmpresa.h"
-#include "banco/ErroBanco.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <optional>
 

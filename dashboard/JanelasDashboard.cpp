@@ -1,9 +1,9 @@
 #include "JanelasDashboard.h"
 
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmDashInformacoes.h"
-#include "janelas/frmDashTutorial.h"
-#include "janelas/frmDashboard.h"
+#include "core/interface/RegistroJanelas.h"
+#include "dashboard/janelas/frmDashInformacoes.h"
+#include "dashboard/janelas/frmDashTutorial.h"
+#include "dashboard/janelas/frmDashboard.h"
 
 using namespace Qt::StringLiterals;
 

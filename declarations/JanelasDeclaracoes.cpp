@@ -1,15 +1,15 @@
 #include "JanelasDeclaracoes.h"
 
-#include "anuais/frmArquivosMagneticosDados.h"
-#include "dime/frmDime.h"
-#include "interface/RegistroJanelas.h"
-#include "sintegra/frmSintegra.h"
-#include "sped/contribuicoes/frmSpedPisCofins.h"
-#include "sped/contabil/frmNCONT.h"
-#include "sped/contabil/frmSPED.h"
-#include "sped/ecf/frmSpedContFiscal.h"
-#include "sped/ecf/frmSpedContFiscalTrimestres.h"
-#include "sped/fiscal/frmSpedFiscal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "declarations/anuais/frmArquivosMagneticosDados.h"
+#include "declarations/dime/frmDime.h"
+#include "declarations/sintegra/frmSintegra.h"
+#include "declarations/sped/contabil/frmNCONT.h"
+#include "declarations/sped/contabil/frmSPED.h"
+#include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
+#include "declarations/sped/ecf/frmSpedContFiscal.h"
+#include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
+#include "declarations/sped/fiscal/frmSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
 

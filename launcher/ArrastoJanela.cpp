@@ -1,6 +1,6 @@
 #include "ArrastoJanela.h"
 
-#include "interface/CentralizaJanela.h"
+#include "core/interface/CentralizaJanela.h"
 
 #include <QMouseEvent>
 #include <QWidget>

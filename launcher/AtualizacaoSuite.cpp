@@ -4,15 +4,15 @@
 #include "Tela.h"
 #include "frmMnuQuillon.h"
 
-#include "atualizacao/AtualizacaoPrograma.h"
-#include "atualizacao/frmAtualizacao.h"
-#include "config/ArquivosDoUsuario.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/atualizacao/AtualizacaoPrograma.h"
+#include "core/atualizacao/frmAtualizacao.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

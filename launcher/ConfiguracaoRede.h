@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banco/Conexao.h"
+#include "core/banco/Conexao.h"
 
 #include <QString>
 

@@ -2,16 +2,16 @@
 
 #include "ConfiguracaoRede.h"
 
-#include "backup/BackupBanco.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Reconexao.h"
-#include "config/ArquivosDoUsuario.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "programa/ProgramasSuite.h"
+#include "core/backup/BackupBanco.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Reconexao.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/programa/ProgramasSuite.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,15 +4,15 @@
 #include "ConfiguracaoRede.h"
 #include "frmMnuQuillon.h"
 
-#include "atualizacao/frmAtualizacao.h"
-#include "backup/frmRestaurarBackupMdb.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/mod_FuncsSQL.h"
-#include "config/Configuracoes.h"
-#include "config/ConfiguracoesServicos.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/atualizacao/frmAtualizacao.h"
+#include "core/backup/frmRestaurarBackupMdb.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QApplication>
 #include <QDate>

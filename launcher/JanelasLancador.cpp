@@ -11,9 +11,9 @@
 #include "frmSuporte.h"
 #include "frmTelaTestes.h"
 
-#include "config/frmConfigRede.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/Programa.h"
+#include "core/config/frmConfigRede.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
 
 namespace {
 

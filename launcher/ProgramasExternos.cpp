@@ -1,11 +1,11 @@
 #include "ProgramasExternos.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/Configuracoes.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "rede/Rede.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/rede/Rede.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "ReparoDatas.h"
 
-#include "banco/ExisteTabela.h"
+#include "core/banco/ExisteTabela.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "manutencao/ReparoBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/manutencao/ReparoBanco.h"
 
 namespace launcher {
 

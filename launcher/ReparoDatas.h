@@ -1,6 +1,6 @@
 #pragma once
 
-#include "empresa/ControleEmpresaRede.h"
+#include "core/empresa/ControleEmpresaRede.h"
 
 #include <QList>
 #include <QSqlDatabase>

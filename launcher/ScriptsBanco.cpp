@@ -2,16 +2,16 @@
 
 #include "ProgramasExternos.h"
 
-#include "atualizacao/AtualizacaoPrograma.h"
-#include "atualizacao/LeitorComandoSQL.h"
-#include "banco/ErroBanco.h"
-#include "banco/Esquema.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "config/ArquivosDoUsuario.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
+#include "core/atualizacao/AtualizacaoPrograma.h"
+#include "core/atualizacao/LeitorComandoSQL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Tela.h"
 
-#include "config/EnderecosWeb.h"
+#include "core/config/EnderecosWeb.h"
 
 #include <QScreen>
 #include <QWidget>

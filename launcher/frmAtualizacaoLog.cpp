@@ -2,13 +2,13 @@
 
 #include "Tela.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "rede/mod_Genericas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/rede/mod_Genericas.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "frmBackupEscolha.h"
 
-#include "backup/frmGerarBackupMdb.h"
-#include "backup/frmRestaurarBackupMdb.h"
-#include "interface/ControlesNomeados.h"
+#include "core/backup/frmGerarBackupMdb.h"
+#include "core/backup/frmRestaurarBackupMdb.h"
+#include "core/interface/ControlesNomeados.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -3,12 +3,12 @@
 #include "ConfiguracaoRede.h"
 #include "Tela.h"
 
-#include "config/Pastas.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "programa/VersaoPrograma.h"
+#include "core/config/Pastas.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/VersaoPrograma.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -5,12 +5,12 @@
 #include "frmConfigRede.h"
 #include "frmFixBanco.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/Pastas.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "manutencao/CodigoAcessoManutencao.h"
-#include "programa/EstadoPrograma.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Pastas.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/manutencao/CodigoAcessoManutencao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,10 +3,10 @@
 #include "ReparoDatas.h"
 #include "Tela.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QGroupBox>
 #include <QPushButton>

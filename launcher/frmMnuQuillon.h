@@ -3,7 +3,7 @@
 #include "ArrastoJanela.h"
 #include "ImagemClicavel.h"
 
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -3,10 +3,10 @@
 #include "Tela.h"
 #include "frmFerramentaSeguranca.h"
 
-#include "config/EnderecosWeb.h"
-#include "interface/ControlesNomeados.h"
-#include "programa/AbreEndereco.h"
-#include "programa/VersaoPrograma.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/VersaoPrograma.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 
 #include "Tela.h"
 
-#include "config/EnderecosWeb.h"
-#include "programa/AbreEndereco.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/programa/AbreEndereco.h"
 
 #include <QStyle>
 #include <QVBoxLayout>

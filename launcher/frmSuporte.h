@@ -2,7 +2,7 @@
 
 #include "ImagemClicavel.h"
 
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
 
 namespace launcher {
 

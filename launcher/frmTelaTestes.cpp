@@ -4,13 +4,13 @@
 #include "ImagemClicavel.h"
 #include "Tela.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/EnderecosWeb.h"
-#include "config/Pastas.h"
-#include "interface/ControlesNomeados.h"
-#include "programa/AbreEndereco.h"
-#include "rede/Rede.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/config/Pastas.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/rede/Rede.h"
 
 #include <QFile>
 #include <QFormLayout>

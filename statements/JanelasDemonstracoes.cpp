@@ -1,14 +1,14 @@
 #include "JanelasDemonstracoes.h"
 
-#include "fichas/FichaDados.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmACPV.h"
-#include "janelas/frmBalancete.h"
-#include "janelas/frmBalanco.h"
-#include "janelas/frmBalancoPeriodo.h"
-#include "janelas/frmResultadoMes.h"
-#include "janelas/frmResultados.h"
-#include "programa/Programa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "statements/fichas/FichaDados.h"
+#include "statements/janelas/frmACPV.h"
+#include "statements/janelas/frmBalancete.h"
+#include "statements/janelas/frmBalanco.h"
+#include "statements/janelas/frmBalancoPeriodo.h"
+#include "statements/janelas/frmResultadoMes.h"
+#include "statements/janelas/frmResultados.h"
 
 using namespace Qt::StringLiterals;
 

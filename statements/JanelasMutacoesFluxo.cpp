@@ -1,8 +1,8 @@
 #include "JanelasMutacoesFluxo.h"
 
-#include "fluxo/frmDFC.h"
-#include "interface/RegistroJanelas.h"
-#include "mutacoes/frmDMPL.h"
+#include "core/interface/RegistroJanelas.h"
+#include "statements/fluxo/frmDFC.h"
+#include "statements/mutacoes/frmDMPL.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
 #include "JanelasImpostos.h"
 
-#include "faturamento/frmEdFaturamento.h"
-#include "faturamento/frmEdFaturamentoPresumido.h"
-#include "interface/RegistroJanelas.h"
-#include "ipi/frmNaoTributados.h"
-#include "presumido/janelas/JanelaApuracao.h"
-#include "presumido/janelas/frmCalcLucPreDLD.h"
-#include "programa/Programa.h"
-#include "raziviv/frmCalcSS.h"
-#include "selic/frmSELIC.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "taxes/faturamento/frmEdFaturamento.h"
+#include "taxes/faturamento/frmEdFaturamentoPresumido.h"
+#include "taxes/ipi/frmNaoTributados.h"
+#include "taxes/presumido/janelas/JanelaApuracao.h"
+#include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
+#include "taxes/raziviv/frmCalcSS.h"
+#include "taxes/selic/frmSELIC.h"
 
 namespace {
 

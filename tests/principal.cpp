@@ -1,4 +1,4 @@
-#include "interface/AplicacaoProtegida.h"
+#include "core/interface/AplicacaoProtegida.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "JanelasImportacaoXML.h"
 
-#include "interface/RegistroJanelas.h"
-#include "janelas/JanelaArquivoXML.h"
-#include "janelas/JanelaLoteXML.h"
-#include "janelas/frmXMLComplementoContabil.h"
-#include "janelas/frmXMLNFC.h"
-#include "seletores/frmSeletorPlano.h"
+#include "chart/seletores/frmSeletorPlano.h"
+#include "core/interface/RegistroJanelas.h"
+#include "xmlimport/janelas/JanelaArquivoXML.h"
+#include "xmlimport/janelas/JanelaLoteXML.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
+#include "xmlimport/janelas/frmXMLNFC.h"
 
 using namespace Qt::StringLiterals;
 

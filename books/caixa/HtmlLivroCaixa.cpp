@@ -1,7 +1,7 @@
-#include "caixa/HtmlLivroCaixa.h"
+#include "HtmlLivroCaixa.h"
 
-#include "relatorio/HtmlLivro.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/HtmlLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 namespace {
 

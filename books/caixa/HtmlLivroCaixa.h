@@ -1,6 +1,6 @@
 #pragma once
 
-#include "caixa/LivroCaixa.h"
+#include "LivroCaixa.h"
 
 #include <QString>
 

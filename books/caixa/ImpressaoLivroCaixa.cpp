@@ -1,6 +1,6 @@
-#include "caixa/ImpressaoLivroCaixa.h"
+#include "ImpressaoLivroCaixa.h"
 
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 #include <QDate>
 

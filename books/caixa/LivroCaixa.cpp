@@ -1,10 +1,10 @@
-#include "caixa/LivroCaixa.h"
+#include "LivroCaixa.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Regime.h"
-#include "nucleo/SaldoConta.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "entries/nucleo/Regime.h"
+#include "entries/nucleo/SaldoConta.h"
 
 #include <QHash>
 

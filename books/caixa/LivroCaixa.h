@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/LinhaLivro.h"
+#include "books/relatorio/LinhaLivro.h"
 
 #include <QDate>
 #include <QSqlDatabase>

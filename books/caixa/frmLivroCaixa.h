@@ -1,7 +1,7 @@
 #pragma once
 
-#include "caixa/frmRelLivroCaixa.h"
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
+#include "frmRelLivroCaixa.h"
 
 class QComboBox;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "caixa/frmRelLivroCaixa.h"
+#include "frmRelLivroCaixa.h"
 
-#include "caixa/HtmlLivroCaixa.h"
-#include "caixa/ImpressaoLivroCaixa.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "relatorio/ArquivoHTML.h"
+#include "HtmlLivroCaixa.h"
+#include "ImpressaoLivroCaixa.h"
+#include "books/relatorio/ArquivoHTML.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "listas/ImpressoesListas.h"
+#include "ImpressoesListas.h"
 
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 #include <QPointF>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/ModeloImpressao.h"
-#include "relatorio/PlanoPaginas.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/relatorio/PlanoPaginas.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,15 +1,15 @@
-#include "listas/JanelasListas.h"
+#include "JanelasListas.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/Recordset.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/RegistroJanelas.h"
-#include "interface/mod_Formatacao.h"
-#include "listas/ImpressoesListas.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/frmImpressao.h"
-#include "telas/ControlesLivro.h"
-#include "termos/TermosLivro.h"
+#include "ImpressoesListas.h"
+#include "books/relatorio/frmImpressao.h"
+#include "books/telas/ControlesLivro.h"
+#include "books/termos/TermosLivro.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/Recordset.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QLabel>
 

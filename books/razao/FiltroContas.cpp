@@ -1,7 +1,7 @@
-#include "razao/RazaoConta.h"
+#include "RazaoConta.h"
 
-#include "plano/RegimePlano.h"
-#include "programa/EstadoPrograma.h"
+#include "chart/plano/RegimePlano.h"
+#include "core/programa/EstadoPrograma.h"
 
 FiltroContas FiltroContasAtual()
 {

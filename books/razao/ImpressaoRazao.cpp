@@ -1,6 +1,6 @@
-#include "razao/ImpressaoRazao.h"
+#include "ImpressaoRazao.h"
 
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "relatorio/LinhaLivro.h"
-#include "relatorio/ModeloImpressao.h"
-#include "relatorio/PlanoPaginas.h"
+#include "books/relatorio/LinhaLivro.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/relatorio/PlanoPaginas.h"
 
 // Ledger pages of one account, 55 rows to a portrait page, each page with its own totals. The
 // ledger of one account numbers its pages "FOLHA: p/n"; the numbered ledger gives each page the

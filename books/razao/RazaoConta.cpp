@@ -1,12 +1,12 @@
-#include "razao/RazaoConta.h"
+#include "RazaoConta.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "caixa/LivroCaixa.h"
-#include "nucleo/Regime.h"
-#include "nucleo/SaldoConta.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/caixa/LivroCaixa.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "entries/nucleo/Regime.h"
+#include "entries/nucleo/SaldoConta.h"
 
 namespace {
 

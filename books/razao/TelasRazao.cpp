@@ -1,10 +1,10 @@
-#include "razao/TelasRazao.h"
+#include "TelasRazao.h"
 
-#include "interface/JanelaDisponivel.h"
-#include "nucleo/Regime.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Regime.h"
 
 #include <QComboBox>
 #include <QLabel>

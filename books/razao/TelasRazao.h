@@ -1,6 +1,6 @@
 #pragma once
 
-#include "razao/RazaoConta.h"
+#include "RazaoConta.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "razao/RazaoConta.h"
+#include "RazaoConta.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "razao/frmRelRazaoConta.h"
+#include "frmRelRazaoConta.h"
 
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "razao/ImpressaoRazao.h"
-#include "razao/frmRazao.h"
-#include "relatorio/TextoRelatorio.h"
+#include "ImpressaoRazao.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "frmRazao.h"
 
 #include <QComboBox>
 #include <QLabel>

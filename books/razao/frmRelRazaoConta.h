@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
-#include "termos/TermosLivro.h"
+#include "books/relatorio/frmImpressao.h"
+#include "books/termos/TermosLivro.h"
 
 class frmRazao;
 

@@ -1,9 +1,9 @@
-#include "relatorio/ArquivoHTML.h"
+#include "ArquivoHTML.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/Pastas.h"
-#include "interface/Mensagens.h"
-#include "rede/mod_Email.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Pastas.h"
+#include "core/interface/Mensagens.h"
+#include "core/rede/mod_Email.h"
 
 #include <QDir>
 

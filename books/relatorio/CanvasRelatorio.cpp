@@ -1,6 +1,6 @@
-#include "relatorio/CanvasRelatorio.h"
+#include "CanvasRelatorio.h"
 
-#include "impressao/FontesRelatorio.h"
+#include "core/impressao/FontesRelatorio.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "relatorio/DocumentoImpressao.h"
+#include "DocumentoImpressao.h"
 
-#include "config/Pastas.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
+#include "core/config/Pastas.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/ModeloImpressao.h"
+#include "ModeloImpressao.h"
 
 #include <QString>
 #include <QVector>

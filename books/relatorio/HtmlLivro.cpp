@@ -1,8 +1,8 @@
-#include "relatorio/HtmlLivro.h"
+#include "HtmlLivro.h"
 
-#include "relatorio/ArquivoHTML.h"
-#include "relatorio/PlanoPaginas.h"
-#include "relatorio/TextoHTML.h"
+#include "ArquivoHTML.h"
+#include "PlanoPaginas.h"
+#include "TextoHTML.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/LinhaLivro.h"
+#include "LinhaLivro.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/CanvasRelatorio.h"
+#include "CanvasRelatorio.h"
 
 #include <QPageLayout>
 #include <QString>

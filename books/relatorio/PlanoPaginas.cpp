@@ -1,4 +1,4 @@
-#include "relatorio/PlanoPaginas.h"
+#include "PlanoPaginas.h"
 
 #include <algorithm>
 

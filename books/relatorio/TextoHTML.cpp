@@ -1,6 +1,6 @@
-#include "relatorio/TextoHTML.h"
+#include "TextoHTML.h"
 
-#include "relatorio/ArquivoHTML.h"
+#include "ArquivoHTML.h"
 
 using namespace Qt::StringLiterals;
 

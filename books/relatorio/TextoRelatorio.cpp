@@ -1,8 +1,8 @@
-#include "relatorio/TextoRelatorio.h"
+#include "TextoRelatorio.h"
 
-#include "atualizacao/AtualizacaoSelic.h"
-#include "interface/mod_Formatacao.h"
-#include "relatorio/CanvasRelatorio.h"
+#include "CanvasRelatorio.h"
+#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/interface/mod_Formatacao.h"
 
 namespace {
 

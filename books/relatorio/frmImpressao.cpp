@@ -1,10 +1,10 @@
-#include "relatorio/frmImpressao.h"
+#include "frmImpressao.h"
 
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/RegistroJanelas.h"
-#include "relatorio/DocumentoImpressao.h"
-#include "telas/ControlesLivro.h"
+#include "DocumentoImpressao.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/RegistroJanelas.h"
 
 #include <QApplication>
 #include <QFrame>

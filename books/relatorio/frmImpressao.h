@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "relatorio/ModeloImpressao.h"
+#include "ModeloImpressao.h"
+#include "core/interface/Formulario.h"
 
 #include <QPoint>
 #include <QVector>

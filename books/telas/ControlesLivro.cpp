@@ -1,15 +1,15 @@
-#include "telas/ControlesLivro.h"
+#include "ControlesLivro.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "interface/ColunasLista.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/Programa.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ColunasLista.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/Programa.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "interface/SemFalhaBanco.h"
-#include "relatorio/LinhaLivro.h"
+#include "books/relatorio/LinhaLivro.h"
+#include "core/interface/SemFalhaBanco.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "telas/PeriodoLivro.h"
+#include "PeriodoLivro.h"
 
-#include "interface/Mensagens.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/Mensagens.h"
 
 #include <QLineEdit>
 

@@ -1,12 +1,12 @@
-#include "termos/TermosLivro.h"
+#include "TermosLivro.h"
 
-#include "banco/ExisteTabela.h"
-#include "banco/Recordset.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/Programa.h"
-#include "programa/mod_Inicializacao.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/ExisteTabela.h"
+#include "core/banco/Recordset.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/Programa.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "apoio/JanelasApoio.h"
+#include "JanelasApoio.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmManualVideo.h"
-#include "programa/AbreEndereco.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/janelas/frmManualVideo.h"
+#include "core/programa/AbreEndereco.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "consultas/ContasSemLancamentos.h"
+#include "ContasSemLancamentos.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 

@@ -1,11 +1,11 @@
-#include "consultas/frmContasInutilizadas.h"
+#include "frmContasInutilizadas.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "buscas/ArvoresReferencia.h"
-#include "consultas/ContasSemLancamentos.h"
-#include "interface/ControlesNomeados.h"
-#include "programa/EstadoPrograma.h"
+#include "ContasSemLancamentos.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/ErroBanco.h"
+#include "core/buscas/ArvoresReferencia.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

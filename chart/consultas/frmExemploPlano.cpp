@@ -1,11 +1,11 @@
-#include "consultas/frmExemploPlano.h"
+#include "frmExemploPlano.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/ControlesNomeados.h"
-#include "plano/ContaPlano.h"
-#include "programa/EstadoPrograma.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "chart/plano/ContaPlano.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
-#include "copia/frmCopiaPlano.h"
+#include "frmCopiaPlano.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "plano/ArvorePlano.h"
-#include "plano/MensagensPlano.h"
-#include "plano/OperacoesPlano.h"
-#include "programa/EstadoPrograma.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "chart/plano/ArvorePlano.h"
+#include "chart/plano/MensagensPlano.h"
+#include "chart/plano/OperacoesPlano.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QApplication>
 #include <QComboBox>

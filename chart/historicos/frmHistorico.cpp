@@ -1,12 +1,12 @@
-#include "historicos/frmHistorico.h"
+#include "frmHistorico.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "historicos/Historicos.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraTexto.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "Historicos.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "plano/AlteracaoConta.h"
+#include "AlteracaoConta.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "plano/OperacoesPlano.h"
+#include "OperacoesPlano.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 
 ResultadoAlteracao AlteraNomeConta(QSqlDatabase db, const RegimePlano& regime, int empresa,
                                    int codigo, const QString& nome)

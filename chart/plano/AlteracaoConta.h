@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plano/RegimePlano.h"
+#include "RegimePlano.h"
 
 #include <QSqlDatabase>
 #include <QString>

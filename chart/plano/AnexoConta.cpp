@@ -1,4 +1,4 @@
-#include "plano/AnexoConta.h"
+#include "AnexoConta.h"
 
 namespace {
 

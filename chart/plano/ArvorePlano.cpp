@@ -1,7 +1,7 @@
-#include "plano/ArvorePlano.h"
+#include "ArvorePlano.h"
 
-#include "banco/ExecutaSQL.h"
-#include "buscas/ArvoresReferencia.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/ArvoresReferencia.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plano/ContaPlano.h"
-#include "plano/RegimePlano.h"
+#include "ContaPlano.h"
+#include "RegimePlano.h"
 
 #include <QColor>
 #include <QPair>

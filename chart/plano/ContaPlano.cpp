@@ -1,4 +1,4 @@
-#include "plano/ContaPlano.h"
+#include "ContaPlano.h"
 
 #include <QStringList>
 

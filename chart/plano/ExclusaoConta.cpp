@@ -1,10 +1,10 @@
-#include "plano/ExclusaoConta.h"
+#include "ExclusaoConta.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "plano/OperacoesPlano.h"
+#include "OperacoesPlano.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "plano/MensagensPlano.h"
+#include "MensagensPlano.h"
 
-#include "interface/Mensagens.h"
+#include "core/interface/Mensagens.h"
 
 void MensagemContaInexistente()
 {

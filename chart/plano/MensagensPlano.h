@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plano/ContaPlano.h"
-#include "plano/ExclusaoConta.h"
+#include "ContaPlano.h"
+#include "ExclusaoConta.h"
 
 // The messages and questions the chart's windows share.
 

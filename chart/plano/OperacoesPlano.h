@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plano/AnexoConta.h"
-#include "plano/ContaPlano.h"
-#include "plano/RegimePlano.h"
+#include "AnexoConta.h"
+#include "ContaPlano.h"
+#include "RegimePlano.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "plano/RegimePlano.h"
+#include "RegimePlano.h"
 
-#include "programa/EstadoPrograma.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "plano/RegimePlano.h"
+#include "RegimePlano.h"
+#include "core/interface/Formulario.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "referencial/PlanoReferencial.h"
+#include "PlanoReferencial.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 
 #include <QSqlQuery>
 #include <QStringList>

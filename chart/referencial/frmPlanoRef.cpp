@@ -1,13 +1,13 @@
-#include "referencial/frmPlanoRef.h"
+#include "frmPlanoRef.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "buscas/ArvoresReferencia.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "plano/MensagensPlano.h"
-#include "programa/EstadoPrograma.h"
-#include "referencial/PlanoReferencial.h"
+#include "PlanoReferencial.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "chart/plano/MensagensPlano.h"
+#include "core/banco/ErroBanco.h"
+#include "core/buscas/ArvoresReferencia.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "seletores/ArvoreContas.h"
+#include "ArvoreContas.h"
 
-#include "plano/ContaPlano.h"
+#include "chart/plano/ContaPlano.h"
 
 #include <QApplication>
 #include <QTreeWidgetItemIterator>

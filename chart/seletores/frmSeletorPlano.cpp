@@ -1,15 +1,15 @@
-#include "seletores/frmSeletorPlano.h"
+#include "frmSeletorPlano.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "banco/mod_FuncsSQL.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "plano/ArvorePlano.h"
-#include "plano/MensagensPlano.h"
-#include "programa/EstadoPrograma.h"
-#include "seletores/ArvoreContas.h"
+#include "ArvoreContas.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "chart/plano/ArvorePlano.h"
+#include "chart/plano/MensagensPlano.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QApplication>
 #include <QLabel>

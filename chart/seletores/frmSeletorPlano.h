@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "programa/Programa.h"
+#include "core/interface/Formulario.h"
+#include "core/programa/Programa.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,13 +1,13 @@
-#include "assistente/AssistenteNovaEmpresa.h"
+#include "AssistenteNovaEmpresa.h"
 
-#include "assistente/GravaNovaEmpresa.h"
-#include "assistente/PaginaAssistente.h"
-#include "assistente/PaginasTervano.h"
-#include "banco/ErroBanco.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
+#include "GravaNovaEmpresa.h"
+#include "PaginaAssistente.h"
+#include "PaginasTervano.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QFrame>
 #include <QMdiSubWindow>

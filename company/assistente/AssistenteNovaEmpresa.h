@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assistente/RascunhoNovaEmpresa.h"
-#include "assistente/RotasAssistente.h"
-#include "interface/Formulario.h"
+#include "RascunhoNovaEmpresa.h"
+#include "RotasAssistente.h"
+#include "core/interface/Formulario.h"
 
 #include <QHash>
 #include <QPointer>

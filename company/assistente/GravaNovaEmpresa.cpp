@@ -1,13 +1,13 @@
-#include "assistente/GravaNovaEmpresa.h"
+#include "GravaNovaEmpresa.h"
 
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "comum/DadosEmpresa.h"
-#include "comum/ListaSocios.h"
-#include "programa/Centavos.h"
-#include "programa/mod_Inicializacao.h"
+#include "company/comum/DadosEmpresa.h"
+#include "company/comum/ListaSocios.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/programa/Centavos.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assistente/RascunhoNovaEmpresa.h"
-#include "programa/Programa.h"
+#include "RascunhoNovaEmpresa.h"
+#include "core/programa/Programa.h"
 
 #include <QSqlDatabase>
 

@@ -1,4 +1,4 @@
-#include "assistente/IdentidadePaginas.h"
+#include "IdentidadePaginas.h"
 
 namespace {
 

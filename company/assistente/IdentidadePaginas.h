@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comum/ReceitaLucroPresumido.h"
-#include "programa/Programa.h"
+#include "company/comum/ReceitaLucroPresumido.h"
+#include "core/programa/Programa.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "assistente/PaginaAssistente.h"
+#include "PaginaAssistente.h"
 
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "comum/Campos.h"
-#include "interface/Mensagens.h"
+#include "AssistenteNovaEmpresa.h"
+#include "company/comum/Campos.h"
+#include "core/interface/Mensagens.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assistente/IdentidadePaginas.h"
-#include "assistente/RascunhoNovaEmpresa.h"
+#include "IdentidadePaginas.h"
+#include "RascunhoNovaEmpresa.h"
 
 #include <QString>
 #include <QWidget>

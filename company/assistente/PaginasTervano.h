@@ -1,10 +1,10 @@
 #pragma once
 
-#include "assistente/PaginaAssistente.h"
-#include "comum/CaixasRepresentante.h"
-#include "comum/CamposEndereco.h"
-#include "comum/ListaSocios.h"
-#include "programa/Programa.h"
+#include "PaginaAssistente.h"
+#include "company/comum/CaixasRepresentante.h"
+#include "company/comum/CamposEndereco.h"
+#include "company/comum/ListaSocios.h"
+#include "core/programa/Programa.h"
 
 #include <QVector>
 

@@ -1,14 +1,14 @@
-#include "assistente/RequisitosNovaEmpresa.h"
+#include "RequisitosNovaEmpresa.h"
 
-#include "assistente/GravaNovaEmpresa.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "comum/DadosEmpresa.h"
-#include "empresa/EnquadramentoEmpresa.h"
-#include "interface/Mensagens.h"
-#include "programa/Centavos.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/mod_Inicializacao.h"
+#include "GravaNovaEmpresa.h"
+#include "company/comum/DadosEmpresa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/empresa/EnquadramentoEmpresa.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/Centavos.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/mod_Inicializacao.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assistente/RascunhoNovaEmpresa.h"
+#include "RascunhoNovaEmpresa.h"
 
 // The requirements of the simplified regime as the summary page shows them for the company not
 // stored yet, computed from the draft: its activity is not barred (cnae.tervano), its partners'

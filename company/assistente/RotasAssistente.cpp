@@ -1,4 +1,4 @@
-#include "assistente/RotasAssistente.h"
+#include "RotasAssistente.h"
 
 namespace {
 

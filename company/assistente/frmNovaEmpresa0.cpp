@@ -1,6 +1,6 @@
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "assistente/PaginasTervano.h"
-#include "comum/Campos.h"
+#include "AssistenteNovaEmpresa.h"
+#include "PaginasTervano.h"
+#include "company/comum/Campos.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,14 +1,14 @@
-#include "assistente/frmNovaEmpresa2a.h"
+#include "frmNovaEmpresa2a.h"
 
-#include "assistente/PaginasTervano.h"
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "comum/ReceitaLucroPresumido.h"
-#include "editores/frmEdFiliais.h"
-#include "interface/Mensagens.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/DigitosRepetidos.h"
-#include "programa/mod_Inicializacao.h"
+#include "PaginasTervano.h"
+#include "company/comum/Campos.h"
+#include "company/comum/DadosEmpresa.h"
+#include "company/comum/ReceitaLucroPresumido.h"
+#include "company/editores/frmEdFiliais.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/DigitosRepetidos.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QLabel>

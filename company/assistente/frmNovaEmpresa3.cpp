@@ -1,8 +1,8 @@
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "assistente/PaginasTervano.h"
-#include "comum/Campos.h"
-#include "programa/Centavos.h"
-#include "programa/mod_Inicializacao.h"
+#include "AssistenteNovaEmpresa.h"
+#include "PaginasTervano.h"
+#include "company/comum/Campos.h"
+#include "core/programa/Centavos.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

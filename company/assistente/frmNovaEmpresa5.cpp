@@ -1,9 +1,9 @@
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "assistente/PaginasTervano.h"
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "interface/Mensagens.h"
-#include "interface/mod_Formatacao.h"
+#include "AssistenteNovaEmpresa.h"
+#include "PaginasTervano.h"
+#include "company/comum/Campos.h"
+#include "company/comum/DadosEmpresa.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "assistente/GravaNovaEmpresa.h"
-#include "assistente/PaginasTervano.h"
-#include "assistente/RequisitosNovaEmpresa.h"
-#include "comum/Campos.h"
+#include "AssistenteNovaEmpresa.h"
+#include "GravaNovaEmpresa.h"
+#include "PaginasTervano.h"
+#include "RequisitosNovaEmpresa.h"
+#include "company/comum/Campos.h"
 
 #include <QGridLayout>
 #include <QLabel>

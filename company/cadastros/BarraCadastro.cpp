@@ -1,10 +1,10 @@
 #include "BarraCadastro.h"
 
-#include "interface/JanelaDisponivel.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/TeclasControle.h"
-#include "janelas/frmManualVideo.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
+#include "core/janelas/frmManualVideo.h"
 
 #include <QAction>
 #include <QComboBox>

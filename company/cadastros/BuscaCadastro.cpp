@@ -2,13 +2,13 @@
 
 #include "BarraCadastro.h"
 #include "RegistrosCadastro.h"
-#include "banco/ErroBanco.h"
-#include "banco/mod_FuncsSQL.h"
-#include "buscas/BuscaGenerica.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QFrame>
 

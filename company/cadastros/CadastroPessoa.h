@@ -3,7 +3,7 @@
 #include "BarraCadastro.h"
 #include "PerfilCadastroPessoa.h"
 #include "Pessoas.h"
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "JanelasCadastros.h"
 
 #include "CadastroPessoa.h"
+#include "core/interface/RegistroJanelas.h"
 #include "frmCadProdutos.h"
 #include "frmCadUnidades.h"
-#include "interface/RegistroJanelas.h"
 
 namespace {
 

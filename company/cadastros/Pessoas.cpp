@@ -1,9 +1,9 @@
 #include "Pessoas.h"
 
 #include "RegistrosCadastro.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Produtos.h"
 
-#include "banco/Recordset.h"
-#include "banco/mod_FuncsSQL.h"
-#include "interface/mod_Formatacao.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/interface/mod_Formatacao.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "RegistrosCadastro.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "RegistrosEmUso.h"
 
-#include "banco/ExisteTabela.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/ExisteTabela.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 const QVector<ReferenciaRegistro>& ReferenciasPessoa()
 {

@@ -1,6 +1,6 @@
 #include "Unidades.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 namespace {
 

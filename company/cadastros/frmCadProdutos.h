@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BarraCadastro.h"
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,11 +2,11 @@
 
 #include "BuscaCadastro.h"
 #include "Unidades.h"
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/QuadroPrincipal.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "comum/Ajuda.h"
+#include "Ajuda.h"
 
-#include "janelas/frmManualVideo.h"
+#include "core/janelas/frmManualVideo.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "comum/CaixasRepresentante.h"
+#include "CaixasRepresentante.h"
 
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "interface/mod_Formatacao.h"
+#include "Campos.h"
+#include "DadosEmpresa.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "comum/Campos.h"
+#include "Campos.h"
 
-#include "interface/MascaraTexto.h"
-#include "interface/mod_Formatacao.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QGridLayout>

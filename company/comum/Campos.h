@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraCaixaTexto.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "comum/CamposEndereco.h"
+#include "CamposEndereco.h"
 
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "comum/Municipios.h"
-#include "interface/mod_Formatacao.h"
+#include "Campos.h"
+#include "DadosEmpresa.h"
+#include "Municipios.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QEvent>

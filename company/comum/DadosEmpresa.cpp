@@ -1,4 +1,4 @@
-#include "comum/DadosEmpresa.h"
+#include "DadosEmpresa.h"
 
 #include <QDate>
 #include <QPalette>

@@ -1,15 +1,15 @@
-#include "comum/JanelaEstabelecimentos.h"
+#include "JanelaEstabelecimentos.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/Recordset.h"
-#include "buscas/ListasPequenas.h"
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/EstadoPrograma.h"
+#include "Campos.h"
+#include "DadosEmpresa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Recordset.h"
+#include "core/buscas/ListasPequenas.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assistente/RascunhoNovaEmpresa.h"
-#include "interface/Formulario.h"
+#include "company/assistente/RascunhoNovaEmpresa.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QLabel;

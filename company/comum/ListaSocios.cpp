@@ -1,15 +1,15 @@
-#include "comum/ListaSocios.h"
+#include "ListaSocios.h"
 
-#include "buscas/ListasPequenas.h"
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "comum/RecusaCampo.h"
-#include "interface/MascaraTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/Centavos.h"
-#include "programa/DigitosRepetidos.h"
-#include "programa/mod_Inicializacao.h"
+#include "Campos.h"
+#include "DadosEmpresa.h"
+#include "RecusaCampo.h"
+#include "core/buscas/ListasPequenas.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/Centavos.h"
+#include "core/programa/DigitosRepetidos.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QDate>

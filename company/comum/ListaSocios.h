@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assistente/RascunhoNovaEmpresa.h"
+#include "company/assistente/RascunhoNovaEmpresa.h"
 
 #include <QString>
 #include <QVariantList>

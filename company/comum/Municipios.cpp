@@ -1,11 +1,11 @@
-#include "comum/Municipios.h"
+#include "Municipios.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "buscas/BuscaGenerica.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QLineEdit>

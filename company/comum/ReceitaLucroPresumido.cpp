@@ -1,4 +1,4 @@
-#include "comum/ReceitaLucroPresumido.h"
+#include "ReceitaLucroPresumido.h"
 
 int MesesAtividadeAnoAnterior(const QDate& inicio, const QDate& hoje)
 {

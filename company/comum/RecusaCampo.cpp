@@ -1,4 +1,4 @@
-#include "comum/RecusaCampo.h"
+#include "RecusaCampo.h"
 
 #include <QWidget>
 

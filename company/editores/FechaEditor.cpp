@@ -1,4 +1,4 @@
-#include "editores/FechaEditor.h"
+#include "FechaEditor.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>

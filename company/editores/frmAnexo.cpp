@@ -1,11 +1,11 @@
-#include "editores/frmAnexo.h"
+#include "frmAnexo.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "comum/Campos.h"
-#include "comum/DadosEmpresa.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "company/comum/Campos.h"
+#include "company/comum/DadosEmpresa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "comum/CamposEndereco.h"
-#include "interface/Formulario.h"
-#include "programa/Programa.h"
+#include "company/comum/CamposEndereco.h"
+#include "core/interface/Formulario.h"
+#include "core/programa/Programa.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,15 +1,15 @@
-#include "editores/frmEdFiliais.h"
+#include "frmEdFiliais.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "comum/DadosEmpresa.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "programa/DigitosRepetidos.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "programa/mod_Inicializacao.h"
+#include "company/comum/DadosEmpresa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/DigitosRepetidos.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comum/JanelaEstabelecimentos.h"
+#include "company/comum/JanelaEstabelecimentos.h"
 
 #include <optional>
 

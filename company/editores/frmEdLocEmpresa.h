@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comum/CamposEndereco.h"
-#include "interface/Formulario.h"
+#include "company/comum/CamposEndereco.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comum/CaixasRepresentante.h"
-#include "interface/Formulario.h"
+#include "company/comum/CaixasRepresentante.h"
+#include "core/interface/Formulario.h"
 
 class QLineEdit;
 class QPushButton;

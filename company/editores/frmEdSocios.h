@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comum/ListaSocios.h"
-#include "interface/Formulario.h"
+#include "company/comum/ListaSocios.h"
+#include "core/interface/Formulario.h"
 
 class QLabel;
 class QPushButton;

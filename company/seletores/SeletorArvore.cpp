@@ -1,8 +1,8 @@
-#include "seletores/SeletorArvore.h"
+#include "SeletorArvore.h"
 
-#include "buscas/ArvoresReferencia.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
+#include "core/buscas/ArvoresReferencia.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "seletores/SeletoresEmpresa.h"
+#include "SeletoresEmpresa.h"
 
-#include "banco/ErroBanco.h"
-#include "buscas/ArvoresReferencia.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/buscas/ArvoresReferencia.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seletores/SeletorArvore.h"
+#include "SeletorArvore.h"
 
 class QLineEdit;
 class QProgressBar;

@@ -1,7 +1,7 @@
-#include "socios/BuscaSocio.h"
+#include "BuscaSocio.h"
 
-#include "cadastros/BuscaCadastro.h"
-#include "programa/EstadoPrograma.h"
+#include "company/cadastros/BuscaCadastro.h"
+#include "core/programa/EstadoPrograma.h"
 
 QString BuscaSocio()
 {

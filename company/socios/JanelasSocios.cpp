@@ -1,9 +1,9 @@
 #include "JanelasSocios.h"
 
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
 #include "frmCadSocios.h"
 #include "frmRendimentosSocios.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/Programa.h"
 
 void RegistraJanelasSocios()
 {

@@ -1,9 +1,9 @@
 #include "RendimentosSocios.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "programa/Centavos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/programa/Centavos.h"
 
 namespace {
 

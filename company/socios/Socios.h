@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cadastros/RegistrosCadastro.h"
+#include "company/cadastros/RegistrosCadastro.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,16 +1,16 @@
 #include "frmRendimentosSocios.h"
 
+#include "BuscaSocio.h"
 #include "RendimentosSocios.h"
 #include "Socios.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "cadastros/BuscaCadastro.h"
-#include "comum/Campos.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/EstadoPrograma.h"
-#include "socios/BuscaSocio.h"
+#include "company/cadastros/BuscaCadastro.h"
+#include "company/comum/Campos.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QDate>
 #include <QGroupBox>

@@ -1,15 +1,15 @@
-#include "atualizacao/AtualizacaoPrograma.h"
+#include "AtualizacaoPrograma.h"
 
-#include "atualizacao/AtualizacaoSelic.h"
-#include "atualizacao/LeitorComandoSQL.h"
-#include "banco/Esquema.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/LeitorCSV.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
+#include "AtualizacaoSelic.h"
+#include "LeitorComandoSQL.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeitorCSV.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QFile>

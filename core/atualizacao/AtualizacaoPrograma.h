@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rede/mod_Genericas.h"
+#include "core/rede/mod_Genericas.h"
 
 #include <QByteArray>
 #include <QList>

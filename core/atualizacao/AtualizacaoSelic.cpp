@@ -1,12 +1,12 @@
-#include "atualizacao/AtualizacaoSelic.h"
+#include "AtualizacaoSelic.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "config/ArquivosDoUsuario.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
-#include "rede/mod_Genericas.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/rede/mod_Genericas.h"
 
 #include <QDate>
 #include <QRegularExpression>

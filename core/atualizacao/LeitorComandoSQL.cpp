@@ -1,4 +1,4 @@
-#include "atualizacao/LeitorComandoSQL.h"
+#include "LeitorComandoSQL.h"
 
 #include <QRegularExpression>
 

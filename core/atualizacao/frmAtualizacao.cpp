@@ -1,10 +1,10 @@
-#include "atualizacao/frmAtualizacao.h"
-#include "interface/ControlesNomeados.h"
+#include "frmAtualizacao.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "atualizacao/AtualizacaoSelic.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "programa/EstadoPrograma.h"
+#include "AtualizacaoSelic.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QFont>

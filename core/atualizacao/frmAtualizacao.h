@@ -1,7 +1,7 @@
 #pragma once
 
-#include "atualizacao/AtualizacaoPrograma.h"
-#include "interface/Formulario.h"
+#include "AtualizacaoPrograma.h"
+#include "core/interface/Formulario.h"
 
 #include <functional>
 

@@ -1,16 +1,16 @@
-#include "backup/BackupBanco.h"
+#include "BackupBanco.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "empresa/ControleEmpresaRede.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/empresa/ControleEmpresaRede.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/Esquema.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/FuncoesJet.h"
-#include "banco/mod_FuncsSQL.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/FuncoesJet.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "banco/Conexao.h"
-#include "rede/Rede.h"
+#include "core/banco/Conexao.h"
+#include "core/rede/Rede.h"
 
 #include <QDate>
 #include <QSqlDatabase>

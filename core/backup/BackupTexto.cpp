@@ -1,15 +1,15 @@
-#include "backup/BackupTexto.h"
+#include "BackupTexto.h"
 
-#include "backup/BackupBanco.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/Esquema.h"
-#include "banco/Estatisticas.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "config/Pastas.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "programa/EstadoPrograma.h"
+#include "BackupBanco.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/Estatisticas.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/config/Pastas.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCryptographicHash>
 #include <QDir>

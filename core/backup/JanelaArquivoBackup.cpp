@@ -1,7 +1,7 @@
-#include "backup/JanelaArquivoBackup.h"
+#include "JanelaArquivoBackup.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/Pastas.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Pastas.h"
 
 #include <QDir>
 #include <QGridLayout>

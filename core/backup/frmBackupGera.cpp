@@ -1,12 +1,12 @@
-#include "backup/frmBackupGera.h"
+#include "frmBackupGera.h"
 
-#include "backup/BackupTexto.h"
-#include "backup/JanelaArquivoBackup.h"
-#include "backup/frmBackupProgresso.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "janelas/frmAviso.h"
-#include "programa/EstadoPrograma.h"
+#include "BackupTexto.h"
+#include "JanelaArquivoBackup.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/janelas/frmAviso.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmBackupProgresso.h"
 
 #include <QDateTime>
 #include <QLabel>

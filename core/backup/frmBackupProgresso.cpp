@@ -1,4 +1,4 @@
-#include "backup/frmBackupProgresso.h"
+#include "frmBackupProgresso.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backup/BackupTexto.h"
-#include "interface/Formulario.h"
+#include "BackupTexto.h"
+#include "core/interface/Formulario.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

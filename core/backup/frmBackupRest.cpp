@@ -1,13 +1,13 @@
-#include "backup/frmBackupRest.h"
+#include "frmBackupRest.h"
 
-#include "backup/BackupTexto.h"
-#include "backup/JanelaArquivoBackup.h"
-#include "backup/frmBackupProgresso.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "janelas/frmAviso.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "BackupTexto.h"
+#include "JanelaArquivoBackup.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/janelas/frmAviso.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "frmBackupProgresso.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "backup/frmGerarBackupMdb.h"
+#include "frmGerarBackupMdb.h"
 
-#include "config/ConfiguracoesServicos.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QApplication>
 #include <QDir>

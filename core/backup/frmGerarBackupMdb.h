@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backup/BackupBanco.h"
-#include "interface/Formulario.h"
+#include "BackupBanco.h"
+#include "core/interface/Formulario.h"
 
 #include <QElapsedTimer>
 #include <QProgressDialog>

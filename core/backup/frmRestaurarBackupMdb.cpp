@@ -1,10 +1,10 @@
-#include "backup/frmRestaurarBackupMdb.h"
+#include "frmRestaurarBackupMdb.h"
 
-#include "backup/BackupBanco.h"
-#include "backup/frmGerarBackupMdb.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "BackupBanco.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmGerarBackupMdb.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programa/CentavosExatos.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "banco/ChaveUnica.h"
+#include "ChaveUnica.h"
 
-#include "banco/Conexao.h"
+#include "Conexao.h"
 
 #include <QHash>
 #include <QSqlQuery>

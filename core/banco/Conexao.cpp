@@ -1,13 +1,13 @@
-#include "banco/Conexao.h"
+#include "Conexao.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/Esquema.h"
-#include "banco/Estatisticas.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/FuncoesJet.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "operadores/SenhaInicialAdmin.h"
+#include "ErroBanco.h"
+#include "Esquema.h"
+#include "Estatisticas.h"
+#include "ExecutaSQL.h"
+#include "FuncoesJet.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/operadores/SenhaInicialAdmin.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "banco/CopiaPostgreSQL.h"
+#include "CopiaPostgreSQL.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/MotorNativo.h"
+#include "ErroBanco.h"
+#include "MotorNativo.h"
 
 #include <libpq-fe.h>
 #include <memory>

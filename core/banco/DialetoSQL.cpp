@@ -1,4 +1,4 @@
-#include "banco/DialetoSQL.h"
+#include "DialetoSQL.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banco/Conexao.h"
+#include "Conexao.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "banco/ErroBanco.h"
+#include "ErroBanco.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "banco/Esquema.h"
+#include "Esquema.h"
 
-#include "banco/Conexao.h"
-#include "banco/CopiaPostgreSQL.h"
-#include "banco/ErroBanco.h"
-#include "banco/Estatisticas.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/LeitorCSV.h"
-#include "banco/Transacao.h"
+#include "Conexao.h"
+#include "CopiaPostgreSQL.h"
+#include "ErroBanco.h"
+#include "Estatisticas.h"
+#include "ExecutaSQL.h"
+#include "LeitorCSV.h"
+#include "Transacao.h"
 
 #include <QDateTime>
 #include <QDir>

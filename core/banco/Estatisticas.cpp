@@ -1,7 +1,7 @@
-#include "banco/Estatisticas.h"
+#include "Estatisticas.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
+#include "Conexao.h"
+#include "ExecutaSQL.h"
 
 #include <QSqlQuery>
 

@@ -1,10 +1,10 @@
-#include "banco/ExecutaSQL.h"
+#include "ExecutaSQL.h"
 
-#include "banco/DialetoSQL.h"
-#include "banco/ErroBanco.h"
-#include "banco/MotorNativo.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
+#include "DialetoSQL.h"
+#include "ErroBanco.h"
+#include "MotorNativo.h"
+#include "Reconexao.h"
+#include "Transacao.h"
 
 #include <QDate>
 #include <QDateTime>

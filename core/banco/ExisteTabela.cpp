@@ -1,7 +1,7 @@
-#include "banco/ExisteTabela.h"
+#include "ExisteTabela.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
+#include "Conexao.h"
+#include "ExecutaSQL.h"
 
 bool ExisteTabela(QSqlDatabase db, const QString& tabela)
 {

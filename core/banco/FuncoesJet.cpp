@@ -1,7 +1,7 @@
-#include "banco/FuncoesJet.h"
+#include "FuncoesJet.h"
 
-#include "banco/ErroBanco.h"
-#include "programa/CentavosExatos.h"
+#include "ErroBanco.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <QCollator>
 #include <QDate>

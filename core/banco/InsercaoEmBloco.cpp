@@ -1,11 +1,11 @@
-#include "banco/InsercaoEmBloco.h"
+#include "InsercaoEmBloco.h"
 
-#include "banco/Conexao.h"
-#include "banco/CopiaPostgreSQL.h"
-#include "banco/ErroBanco.h"
-#include "banco/MotorNativo.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
+#include "Conexao.h"
+#include "CopiaPostgreSQL.h"
+#include "ErroBanco.h"
+#include "MotorNativo.h"
+#include "Reconexao.h"
+#include "Transacao.h"
 
 #include <QHash>
 #include <functional>

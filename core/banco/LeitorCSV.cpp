@@ -1,4 +1,4 @@
-#include "banco/LeitorCSV.h"
+#include "LeitorCSV.h"
 
 QVector<QStringList> LeCSV(const QString& texto)
 {

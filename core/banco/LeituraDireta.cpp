@@ -1,11 +1,11 @@
-#include "banco/LeituraDireta.h"
+#include "LeituraDireta.h"
 
-#include "banco/Conexao.h"
-#include "banco/DialetoSQL.h"
-#include "banco/ErroBanco.h"
-#include "banco/MotorNativo.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
+#include "Conexao.h"
+#include "DialetoSQL.h"
+#include "ErroBanco.h"
+#include "MotorNativo.h"
+#include "Reconexao.h"
+#include "Transacao.h"
 
 #include <charconv>
 #include <libpq-fe.h>

@@ -1,7 +1,7 @@
-#include "banco/MotorNativo.h"
+#include "MotorNativo.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
+#include "ErroBanco.h"
+#include "ExecutaSQL.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "banco/Reconexao.h"
+#include "Reconexao.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "Conexao.h"
+#include "ExecutaSQL.h"
+#include "Transacao.h"
 
 #include <QRegularExpression>
 #include <QSet>

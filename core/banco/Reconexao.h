@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banco/ErroBanco.h"
+#include "ErroBanco.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "banco/Recordset.h"
+#include "Recordset.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
+#include "ErroBanco.h"
+#include "ExecutaSQL.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

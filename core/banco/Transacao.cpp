@@ -1,9 +1,9 @@
-#include "banco/Transacao.h"
-#include "banco/TransacaoAberta.h"
+#include "Transacao.h"
+#include "TransacaoAberta.h"
 
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/Reconexao.h"
+#include "Conexao.h"
+#include "ErroBanco.h"
+#include "Reconexao.h"
 
 #include <QHash>
 #include <QSqlDriver>

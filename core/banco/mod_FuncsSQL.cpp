@@ -1,11 +1,11 @@
-#include "banco/mod_FuncsSQL.h"
+#include "mod_FuncsSQL.h"
 
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
-#include "programa/EstadoPrograma.h"
+#include "Conexao.h"
+#include "ErroBanco.h"
+#include "ExecutaSQL.h"
+#include "Reconexao.h"
+#include "Transacao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banco/Recordset.h"
+#include "Recordset.h"
 
 #include <QSqlDatabase>
 #include <QString>

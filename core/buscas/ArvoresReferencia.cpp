@@ -1,6 +1,6 @@
-#include "buscas/ArvoresReferencia.h"
+#include "ArvoresReferencia.h"
 
-#include "banco/Recordset.h"
+#include "core/banco/Recordset.h"
 
 #include <QApplication>
 #include <QHash>

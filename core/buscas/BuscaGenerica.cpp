@@ -1,13 +1,13 @@
-#include "buscas/BuscaGenerica.h"
+#include "BuscaGenerica.h"
 
 #include <QTreeWidget>
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/mod_FuncsSQL.h"
-#include "buscas/frmBuscaGenerica.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "frmBuscaGenerica.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "buscas/BuscasPorCodigo.h"
+#include "BuscasPorCodigo.h"
 
-#include "banco/Recordset.h"
-#include "banco/mod_FuncsSQL.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QVariantList>
 

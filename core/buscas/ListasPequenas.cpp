@@ -1,10 +1,10 @@
-#include "buscas/ListasPequenas.h"
+#include "ListasPequenas.h"
 
-#include "banco/Recordset.h"
-#include "banco/mod_FuncsSQL.h"
-#include "janelas/frmImpXMLErro.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/janelas/frmImpXMLErro.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QComboBox>
 

@@ -1,11 +1,11 @@
-#include "buscas/frmBuscaGenerica.h"
+#include "frmBuscaGenerica.h"
 
-#include "banco/ErroBanco.h"
-#include "buscas/BuscaGenerica.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "BuscaGenerica.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "config/Configuracoes.h"
+#include "Configuracoes.h"
 
-#include "banco/Conexao.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "config/SenhaProtegida.h"
-#include "programa/EstadoPrograma.h"
+#include "Ini.h"
+#include "Pastas.h"
+#include "SenhaProtegida.h"
+#include "core/banco/Conexao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "config/ConfiguracoesServicos.h"
+#include "ConfiguracoesServicos.h"
 
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "config/SenhaProtegida.h"
+#include "Configuracoes.h"
+#include "Ini.h"
+#include "Pastas.h"
+#include "SenhaProtegida.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "config/EnderecosWeb.h"
+#include "EnderecosWeb.h"
 
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "programa/EstadoPrograma.h"
+#include "Configuracoes.h"
+#include "Ini.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QUrl>
 #include <QUrlQuery>

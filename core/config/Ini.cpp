@@ -1,4 +1,4 @@
-#include "config/Ini.h"
+#include "Ini.h"
 
 #include <QFile>
 #include <QList>

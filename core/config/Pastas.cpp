@@ -1,5 +1,5 @@
-#include "config/Pastas.h"
-#include "config/ArquivosDoUsuario.h"
+#include "Pastas.h"
+#include "ArquivosDoUsuario.h"
 
 #include <QCoreApplication>
 #include <QDir>

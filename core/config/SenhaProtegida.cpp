@@ -1,6 +1,6 @@
-#include "config/SenhaProtegida.h"
-#include "config/ArquivosDoUsuario.h"
-#include "config/Pastas.h"
+#include "SenhaProtegida.h"
+#include "ArquivosDoUsuario.h"
+#include "Pastas.h"
 
 #include <QDir>
 #include <QFile>

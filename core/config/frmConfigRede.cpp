@@ -1,12 +1,12 @@
-#include "config/frmConfigRede.h"
+#include "frmConfigRede.h"
 
-#include "banco/Conexao.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "Ini.h"
+#include "Pastas.h"
+#include "core/banco/Conexao.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "empresa/ContabilidadeExterna.h"
+#include "ContabilidadeExterna.h"
 
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 bool ExisteEmpresaNaContabilidadeExterna(QSqlDatabase db)
 {

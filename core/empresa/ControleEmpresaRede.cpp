@@ -1,13 +1,13 @@
-#include "empresa/ControleEmpresaRede.h"
+#include "ControleEmpresaRede.h"
 
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
 
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
-#include "interface/Mensagens.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Reconexao.h"
+#include "core/banco/Transacao.h"
+#include "core/interface/Mensagens.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,11 +1,11 @@
-#include "empresa/EnquadramentoEmpresa.h"
+#include "EnquadramentoEmpresa.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "interface/Mensagens.h"
-#include "programa/Centavos.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/Centavos.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "empresa/ReceitaAno.h"
+#include "ReceitaAno.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "impressao/FontesRelatorio.h"
+#include "FontesRelatorio.h"
 
-#include "config/Pastas.h"
+#include "core/config/Pastas.h"
 
 #include <QDir>
 #include <QFile>

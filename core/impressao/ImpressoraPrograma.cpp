@@ -1,7 +1,7 @@
-#include "impressao/ImpressoraPrograma.h"
+#include "ImpressoraPrograma.h"
 
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
 
 #include <QPageSize>
 #include <QPrinter>

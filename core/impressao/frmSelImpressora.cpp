@@ -1,7 +1,7 @@
-#include "impressao/frmSelImpressora.h"
-#include "interface/ControlesNomeados.h"
+#include "frmSelImpressora.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "impressao/ImpressoraPrograma.h"
+#include "ImpressoraPrograma.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "interface/AplicacaoProtegida.h"
+#include "AplicacaoProtegida.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/SemFalhaBanco.h"
+#include "SemFalhaBanco.h"
+#include "core/banco/ErroBanco.h"
 
 bool AplicacaoProtegida::notify(QObject* destino, QEvent* evento)
 {

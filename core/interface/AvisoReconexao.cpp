@@ -1,6 +1,6 @@
-#include "interface/AvisoReconexao.h"
+#include "AvisoReconexao.h"
 
-#include "banco/Reconexao.h"
+#include "core/banco/Reconexao.h"
 
 #include <QEventLoop>
 #include <QPointer>

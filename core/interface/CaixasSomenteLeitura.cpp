@@ -1,6 +1,6 @@
-#include "interface/CaixasSomenteLeitura.h"
+#include "CaixasSomenteLeitura.h"
 
-#include "interface/TeclasControle.h"
+#include "TeclasControle.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

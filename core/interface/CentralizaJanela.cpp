@@ -1,4 +1,4 @@
-#include "interface/CentralizaJanela.h"
+#include "CentralizaJanela.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "interface/ColunasLista.h"
+#include "ColunasLista.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "interface/ConferenciaValor.h"
+#include "ConferenciaValor.h"
 
-#include "interface/Mensagens.h"
-#include "interface/ValorDigitado.h"
-#include "interface/mod_Formatacao.h"
+#include "Mensagens.h"
+#include "ValorDigitado.h"
+#include "mod_Formatacao.h"
 
 #include <QAction>
 #include <QApplication>

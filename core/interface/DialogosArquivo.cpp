@@ -1,6 +1,6 @@
-#include "interface/DialogosArquivo.h"
+#include "DialogosArquivo.h"
 
-#include "config/Pastas.h"
+#include "core/config/Pastas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "interface/Formulario.h"
+#include "Formulario.h"
 
-#include "interface/CaixasSomenteLeitura.h"
-#include "interface/ColunasLista.h"
-#include "interface/TeclasControle.h"
+#include "CaixasSomenteLeitura.h"
+#include "ColunasLista.h"
+#include "TeclasControle.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>

@@ -1,10 +1,10 @@
-#include "interface/JanelaDisponivel.h"
+#include "JanelaDisponivel.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExisteTabela.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
+#include "Mensagens.h"
+#include "QuadroPrincipal.h"
+#include "RegistroJanelas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExisteTabela.h"
 
 void AvisaFuncaoIndisponivel()
 {

@@ -1,7 +1,7 @@
-#include "interface/MascaraCaixaTexto.h"
+#include "MascaraCaixaTexto.h"
 
-#include "interface/ConferenciaValor.h"
-#include "interface/mod_Formatacao.h"
+#include "ConferenciaValor.h"
+#include "mod_Formatacao.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

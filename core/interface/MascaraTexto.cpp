@@ -1,6 +1,6 @@
-#include "interface/MascaraTexto.h"
+#include "MascaraTexto.h"
 
-#include "interface/MascaraCaixaTexto.h"
+#include "MascaraCaixaTexto.h"
 
 #include <QChar>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "interface/Mensagens.h"
+#include "Mensagens.h"
 
-#include "banco/TransacaoAberta.h"
-#include "interface/MensagensEmTransacao.h"
+#include "MensagensEmTransacao.h"
+#include "core/banco/TransacaoAberta.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "interface/QuadroPrincipal.h"
+#include "QuadroPrincipal.h"
 
-#include "interface/CentralizaJanela.h"
-#include "programa/EstadoPrograma.h"
+#include "CentralizaJanela.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "interface/RegistroJanelas.h"
+#include "RegistroJanelas.h"
 
 #include <QMap>
 

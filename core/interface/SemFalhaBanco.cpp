@@ -1,7 +1,7 @@
-#include "interface/SemFalhaBanco.h"
+#include "SemFalhaBanco.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/Mensagens.h"
+#include "Mensagens.h"
+#include "core/banco/ErroBanco.h"
 
 void MostraFalhaBanco(const ErroBanco& erro)
 {

@@ -1,7 +1,7 @@
-#include "interface/TeclasControle.h"
+#include "TeclasControle.h"
 
-#include "interface/mod_Formatacao.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/programa/mod_Inicializacao.h"
+#include "mod_Formatacao.h"
 
 #include <QApplication>
 #include <QComboBox>

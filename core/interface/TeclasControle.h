@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/MascaraCaixaTexto.h"
+#include "MascaraCaixaTexto.h"
 
 #include <QObject>
 #include <QPointer>

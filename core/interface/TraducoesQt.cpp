@@ -1,4 +1,4 @@
-#include "interface/TraducoesQt.h"
+#include "TraducoesQt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

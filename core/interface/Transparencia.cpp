@@ -1,4 +1,4 @@
-#include "interface/Transparencia.h"
+#include "Transparencia.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "interface/ValorDigitado.h"
+#include "ValorDigitado.h"
 
 #include <QRegularExpression>
 #include <algorithm>

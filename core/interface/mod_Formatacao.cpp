@@ -1,6 +1,6 @@
-#include "interface/mod_Formatacao.h"
+#include "mod_Formatacao.h"
 
-#include "interface/ValorDigitado.h"
+#include "ValorDigitado.h"
 
 #include <QLineEdit>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "janelas/frmAviso.h"
+#include "frmAviso.h"
 
-#include "interface/CentralizaJanela.h"
+#include "core/interface/CentralizaJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "janelas/frmExportaFichas.h"
-#include "interface/ControlesNomeados.h"
+#include "frmExportaFichas.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "interface/CentralizaJanela.h"
+#include "core/interface/CentralizaJanela.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "janelas/frmGray.h"
+#include "frmGray.h"
 
-#include "interface/CentralizaJanela.h"
-#include "interface/RegistroJanelas.h"
-#include "interface/Transparencia.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/interface/Transparencia.h"
 
 #include <QColor>
 #include <QDialog>

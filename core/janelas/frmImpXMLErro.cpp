@@ -1,4 +1,4 @@
-#include "janelas/frmImpXMLErro.h"
+#include "frmImpXMLErro.h"
 
 #include <QPointer>
 #include <QTreeWidget>

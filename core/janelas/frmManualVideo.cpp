@@ -1,8 +1,8 @@
-#include "janelas/frmManualVideo.h"
+#include "frmManualVideo.h"
 
-#include "config/EnderecosWeb.h"
-#include "config/Pastas.h"
-#include "programa/AbreEndereco.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/config/Pastas.h"
+#include "core/programa/AbreEndereco.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

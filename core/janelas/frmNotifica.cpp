@@ -1,4 +1,4 @@
-#include "janelas/frmNotifica.h"
+#include "frmNotifica.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

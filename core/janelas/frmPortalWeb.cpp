@@ -1,7 +1,7 @@
-#include "janelas/frmPortalWeb.h"
+#include "frmPortalWeb.h"
 
-#include "config/EnderecosWeb.h"
-#include "programa/AbreEndereco.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/programa/AbreEndereco.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "janelas/frmSplash.h"
-#include "interface/ControlesNomeados.h"
+#include "frmSplash.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "programa/Programa.h"
-#include "programa/VersaoPrograma.h"
+#include "core/programa/Programa.h"
+#include "core/programa/VersaoPrograma.h"
 
 #include <QCoreApplication>
 #include <QLabel>

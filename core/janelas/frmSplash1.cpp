@@ -1,9 +1,9 @@
-#include "janelas/frmSplash1.h"
-#include "interface/ControlesNomeados.h"
+#include "frmSplash1.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "config/EnderecosWeb.h"
-#include "programa/AbreEndereco.h"
-#include "programa/VersaoPrograma.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/VersaoPrograma.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

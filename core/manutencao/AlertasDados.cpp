@@ -1,6 +1,6 @@
-#include "manutencao/AlertasDados.h"
+#include "AlertasDados.h"
 
-#include "banco/Recordset.h"
+#include "core/banco/Recordset.h"
 
 #include <QDate>
 #include <QLocale>

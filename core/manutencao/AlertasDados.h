@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buscas/BuscaGenerica.h"
+#include "core/buscas/BuscaGenerica.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

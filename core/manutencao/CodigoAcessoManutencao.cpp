@@ -1,9 +1,9 @@
-#include "manutencao/CodigoAcessoManutencao.h"
+#include "CodigoAcessoManutencao.h"
 
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "operadores/SenhaOperador.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/operadores/SenhaOperador.h"
 
 namespace {
 

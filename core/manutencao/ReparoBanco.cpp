@@ -1,10 +1,10 @@
-#include "manutencao/ReparoBanco.h"
+#include "ReparoBanco.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "empresa/ControleEmpresaRede.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/empresa/ControleEmpresaRede.h"
 
 #include <QHash>
 #include <QSet>

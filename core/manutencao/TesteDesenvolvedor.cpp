@@ -1,12 +1,12 @@
-#include "manutencao/TesteDesenvolvedor.h"
+#include "TesteDesenvolvedor.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "config/Configuracoes.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/Ini.h"
-#include "rede/mod_Email.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Ini.h"
+#include "core/rede/mod_Email.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "manutencao/frmFerramentasAdm.h"
+#include "frmFerramentasAdm.h"
 
-#include "interface/JanelaDisponivel.h"
-#include "interface/QuadroPrincipal.h"
-#include "manutencao/CodigoAcessoManutencao.h"
+#include "CodigoAcessoManutencao.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/QuadroPrincipal.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
-#include "manutencao/frmFixTool.h"
-#include "config/ArquivosDoUsuario.h"
-#include "interface/ControlesNomeados.h"
+#include "frmFixTool.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "banco/ErroBanco.h"
-#include "config/Pastas.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "manutencao/CodigoAcessoManutencao.h"
-#include "manutencao/ReparoBanco.h"
-#include "programa/EstadoPrograma.h"
+#include "CodigoAcessoManutencao.h"
+#include "ReparoBanco.h"
+#include "core/banco/ErroBanco.h"
+#include "core/config/Pastas.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QDate>

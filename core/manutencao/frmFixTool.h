@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
 
 class QLabel;
 class QLineEdit;

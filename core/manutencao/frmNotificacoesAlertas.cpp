@@ -1,12 +1,12 @@
-#include "manutencao/frmNotificacoesAlertas.h"
+#include "frmNotificacoesAlertas.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "manutencao/frmFerramentasAdm.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "frmFerramentasAdm.h"
 
 #include <QDate>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "manutencao/AlertasDados.h"
+#include "AlertasDados.h"
+#include "core/interface/Formulario.h"
 
 class QGroupBox;
 class QLabel;

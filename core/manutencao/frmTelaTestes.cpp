@@ -1,8 +1,8 @@
-#include "manutencao/frmTelaTestes.h"
+#include "frmTelaTestes.h"
 
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "programa/Programa.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/Programa.h"
 
 #include <QLineEdit>
 #include <QPushButton>

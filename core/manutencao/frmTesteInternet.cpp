@@ -1,10 +1,10 @@
-#include "manutencao/frmTesteInternet.h"
+#include "frmTesteInternet.h"
 
-#include "banco/ErroBanco.h"
-#include "config/Pastas.h"
-#include "interface/Mensagens.h"
-#include "manutencao/TesteDesenvolvedor.h"
-#include "programa/EstadoPrograma.h"
+#include "TesteDesenvolvedor.h"
+#include "core/banco/ErroBanco.h"
+#include "core/config/Pastas.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

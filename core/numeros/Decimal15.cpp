@@ -1,4 +1,4 @@
-#include "numeros/Decimal15.h"
+#include "Decimal15.h"
 
 #include <cmath>
 #include <cstdio>

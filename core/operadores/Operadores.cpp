@@ -1,14 +1,14 @@
-#include "operadores/Operadores.h"
+#include "Operadores.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/SenhaProtegida.h"
-#include "operadores/SenhaOperador.h"
-#include "programa/EstadoPrograma.h"
+#include "SenhaOperador.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/config/SenhaProtegida.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCryptographicHash>
 #include <openssl/crypto.h>

@@ -1,9 +1,9 @@
-#include "operadores/SenhaInicialAdmin.h"
+#include "SenhaInicialAdmin.h"
 
-#include "banco/ExecutaSQL.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "operadores/SenhaOperador.h"
+#include "SenhaOperador.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
 
 namespace {
 

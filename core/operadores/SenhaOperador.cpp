@@ -1,4 +1,4 @@
-#include "operadores/SenhaOperador.h"
+#include "SenhaOperador.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,15 +1,15 @@
-#include "operadores/frmLogin.h"
-#include "interface/ControlesNomeados.h"
+#include "frmLogin.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/MascaraTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "operadores/Operadores.h"
-#include "operadores/SenhaInicialAdmin.h"
-#include "operadores/SenhaOperador.h"
-#include "programa/EstadoPrograma.h"
+#include "Operadores.h"
+#include "SenhaInicialAdmin.h"
+#include "SenhaOperador.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,13 +1,13 @@
-#include "operadores/frmOperador.h"
-#include "interface/ControlesNomeados.h"
+#include "frmOperador.h"
+#include "core/interface/ControlesNomeados.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/MascaraTexto.h"
-#include "interface/Mensagens.h"
-#include "operadores/Operadores.h"
-#include "operadores/SenhaOperador.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "Operadores.h"
+#include "SenhaOperador.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "programa/AbreEndereco.h"
+#include "AbreEndereco.h"
 
 #include <QDesktopServices>
 

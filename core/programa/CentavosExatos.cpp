@@ -1,4 +1,4 @@
-#include "programa/CentavosExatos.h"
+#include "CentavosExatos.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "programa/DigitosRepetidos.h"
+#include "DigitosRepetidos.h"
 
 bool DigitosRepetidos(const QString& numero)
 {

@@ -1,4 +1,4 @@
-#include "programa/EstadoPrograma.h"
+#include "EstadoPrograma.h"
 
 QSqlDatabase ConexaoBanco;
 QString StringConexao;

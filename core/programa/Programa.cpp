@@ -1,4 +1,4 @@
-#include "programa/Programa.h"
+#include "Programa.h"
 
 namespace {
 Programa programaAtual = Programa::Quillon;

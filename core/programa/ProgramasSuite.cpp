@@ -1,6 +1,6 @@
-#include "programa/ProgramasSuite.h"
+#include "ProgramasSuite.h"
 
-#include "config/Pastas.h"
+#include "core/config/Pastas.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programa/Programa.h"
+#include "Programa.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "programa/VersaoPrograma.h"
+#include "VersaoPrograma.h"
 
 #include <QCoreApplication>
 #include <QVersionNumber>

@@ -1,8 +1,8 @@
-#include "programa/mod_Inicializacao.h"
+#include "mod_Inicializacao.h"
 
-#include "banco/ExecutaSQL.h"
-#include "impressao/FontesRelatorio.h"
-#include "programa/EstadoPrograma.h"
+#include "EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/impressao/FontesRelatorio.h"
 
 #include <QApplication>
 #include <QPointer>

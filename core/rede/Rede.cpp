@@ -1,4 +1,4 @@
-#include "rede/Rede.h"
+#include "Rede.h"
 
 #include <QBuffer>
 #include <QFile>

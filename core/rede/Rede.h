@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ConfiguracoesServicos.h"
+#include "core/config/ConfiguracoesServicos.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "rede/mod_Email.h"
+#include "mod_Email.h"
 
-#include "banco/Recordset.h"
-#include "config/ConfiguracoesServicos.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "rede/Rede.h"
+#include "Rede.h"
+#include "core/banco/Recordset.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-#include "rede/mod_Genericas.h"
+#include "mod_Genericas.h"
 
-#include "config/ConfiguracoesServicos.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "rede/Rede.h"
+#include "Rede.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
-#include "acoes/AcoesBlocos.h"
+#include "AcoesBlocos.h"
 
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/frmDashboard.h"
-#include "programa/ProgramasSuite.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/ProgramasSuite.h"
+#include "dashboard/janelas/frmDashboard.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "janelas/ControlesPainel.h"
+#include "ControlesPainel.h"
 
-#include "interface/ControlesNomeados.h"
-#include "modelo/TabelaBlocos.h"
+#include "core/interface/ControlesNomeados.h"
+#include "dashboard/modelo/TabelaBlocos.h"
 
 #include <QEvent>
 #include <QMouseEvent>

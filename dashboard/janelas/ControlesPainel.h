@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/TabelaBlocos.h"
+#include "dashboard/modelo/TabelaBlocos.h"
 
 #include <QLabel>
 #include <QStyle>

@@ -1,8 +1,8 @@
-#include "janelas/frmDashInformacoes.h"
+#include "frmDashInformacoes.h"
 
-#include "interface/ControlesNomeados.h"
-#include "janelas/ControlesPainel.h"
-#include "janelas/frmDashboard.h"
+#include "ControlesPainel.h"
+#include "core/interface/ControlesNomeados.h"
+#include "frmDashboard.h"
 
 #include <QStyle>
 #include <QTreeWidget>

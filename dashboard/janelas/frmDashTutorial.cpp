@@ -1,9 +1,9 @@
-#include "janelas/frmDashTutorial.h"
+#include "frmDashTutorial.h"
 
-#include "config/EnderecosWeb.h"
-#include "interface/ControlesNomeados.h"
-#include "janelas/ControlesPainel.h"
-#include "programa/AbreEndereco.h"
+#include "ControlesPainel.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/AbreEndereco.h"
 
 #include <QFrame>
 #include <QTextBrowser>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "lancamento/LancamentoRapido.h"
-#include "modelo/ArquivoLayout.h"
-#include "modelo/PaginasWeb.h"
+#include "core/interface/Formulario.h"
+#include "dashboard/lancamento/LancamentoRapido.h"
+#include "dashboard/modelo/ArquivoLayout.h"
+#include "dashboard/modelo/PaginasWeb.h"
 
 #include <QPointer>
 #include <array>

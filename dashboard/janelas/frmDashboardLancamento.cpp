@@ -1,14 +1,14 @@
 // The quick cash entry of the dashboard: choosing the direction, the lookups and the posting.
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/BuscaGenerica.h"
-#include "buscas/ListasPequenas.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/ApoioJanelas.h"
-#include "janelas/frmDashboard.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/buscas/ListasPequenas.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/janelas/ApoioJanelas.h"
+#include "frmDashboard.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "lancamento/LancamentoRapido.h"
+#include "LancamentoRapido.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Gravacao.h"
-#include "programa/Centavos.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/Centavos.h"
+#include "core/programa/mod_Inicializacao.h"
+#include "entries/nucleo/Exercicio.h"
+#include "entries/nucleo/Gravacao.h"
 
 using namespace Qt::StringLiterals;
 

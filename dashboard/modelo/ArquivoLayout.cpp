@@ -1,7 +1,7 @@
-#include "modelo/ArquivoLayout.h"
+#include "ArquivoLayout.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/Pastas.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Pastas.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/TabelaBlocos.h"
+#include "TabelaBlocos.h"
 
 #include <QByteArray>
 #include <QString>

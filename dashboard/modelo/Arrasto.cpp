@@ -1,4 +1,4 @@
-#include "modelo/Arrasto.h"
+#include "Arrasto.h"
 
 namespace {
 

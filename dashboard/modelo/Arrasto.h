@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/ArquivoLayout.h"
+#include "ArquivoLayout.h"
 
 #include <Qt>
 

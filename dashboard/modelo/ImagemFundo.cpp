@@ -1,6 +1,6 @@
-#include "modelo/ImagemFundo.h"
+#include "ImagemFundo.h"
 
-#include "config/Pastas.h"
+#include "core/config/Pastas.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "modelo/ListaAtalhos.h"
+#include "ListaAtalhos.h"
 
 void AplicaMarcas(EstadoLayout& estado)
 {

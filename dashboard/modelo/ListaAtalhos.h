@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/ArquivoLayout.h"
+#include "ArquivoLayout.h"
 
 // A click in the shortcut list applies every row's tick to its tile, rows 1 to 30 in order: a
 // ticked tile is shown where it stands; an unticked one is hidden, its picture put at Top 0 and

@@ -1,8 +1,8 @@
-#include "modelo/PaginasWeb.h"
+#include "PaginasWeb.h"
 
-#include "config/ArquivosDoUsuario.h"
-#include "config/EnderecosWeb.h"
-#include "config/Pastas.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/config/Pastas.h"
 
 #include <QFile>
 #include <QStringList>

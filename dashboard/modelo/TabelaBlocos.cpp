@@ -1,4 +1,4 @@
-#include "modelo/TabelaBlocos.h"
+#include "TabelaBlocos.h"
 
 #include <stdexcept>
 

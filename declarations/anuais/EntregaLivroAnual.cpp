@@ -1,10 +1,10 @@
-#include "anuais/EntregaLivroAnual.h"
+#include "EntregaLivroAnual.h"
 
-#include "arquivo/EntregaArquivo.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/arquivo/EntregaArquivo.h"
 
 using namespace Qt::StringLiterals;
 

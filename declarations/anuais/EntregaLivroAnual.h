@@ -1,6 +1,6 @@
 #pragma once
 
-#include "anuais/LivrosAnuais.h"
+#include "LivrosAnuais.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "anuais/LivrosAnuais.h"
+#include "LivrosAnuais.h"
 
-#include "banco/ExecutaSQL.h"
-#include "comum/InventarioAnual.h"
-#include "numeros/Decimal15.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/numeros/Decimal15.h"
+#include "declarations/comum/InventarioAnual.h"
 
 #include <QDate>
 #include <QSqlQuery>

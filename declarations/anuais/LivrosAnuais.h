@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
+#include "declarations/arquivo/EscritorArquivo.h"
 
 #include <QSqlDatabase>
 #include <optional>

@@ -1,15 +1,15 @@
-#include "anuais/frmArquivosMagneticosDados.h"
+#include "frmArquivosMagneticosDados.h"
 
-#include "anuais/EntregaLivroAnual.h"
-#include "anuais/LivrosAnuais.h"
-#include "arquivo/EntregaArquivo.h"
-#include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "EntregaLivroAnual.h"
+#include "LivrosAnuais.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/arquivo/EntregaArquivo.h"
+#include "declarations/arquivo/Relogio.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "arquivo/Codificacao.h"
+#include "Codificacao.h"
 
 #include <QList>
 #include <algorithm>

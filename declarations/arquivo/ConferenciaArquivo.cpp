@@ -1,4 +1,4 @@
-#include "arquivo/ConferenciaArquivo.h"
+#include "ConferenciaArquivo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "arquivo/EntregaArquivo.h"
+#include "EntregaArquivo.h"
 
-#include "arquivo/EscritorArquivo.h"
-#include "backup/BackupBanco.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
+#include "EscritorArquivo.h"
+#include "core/backup/BackupBanco.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
 
 #include <QDir>
 #include <QSaveFile>

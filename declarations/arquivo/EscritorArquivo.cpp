@@ -1,8 +1,8 @@
-#include "arquivo/EscritorArquivo.h"
-#include "interface/mod_Formatacao.h"
+#include "EscritorArquivo.h"
+#include "core/interface/mod_Formatacao.h"
 
-#include "arquivo/Codificacao.h"
-#include "numeros/Decimal15.h"
+#include "Codificacao.h"
+#include "core/numeros/Decimal15.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivo/Leiaute.h"
+#include "Leiaute.h"
 
 #include <QByteArray>
 #include <QDate>

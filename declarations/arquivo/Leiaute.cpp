@@ -1,4 +1,4 @@
-#include "arquivo/Leiaute.h"
+#include "Leiaute.h"
 
 #include <stdexcept>
 

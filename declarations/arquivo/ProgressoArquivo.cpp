@@ -1,4 +1,4 @@
-#include "arquivo/ProgressoArquivo.h"
+#include "ProgressoArquivo.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "arquivo/Relogio.h"
+#include "Relogio.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "comum/CamposDeclaracao.h"
+#include "CamposDeclaracao.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/BuscaGenerica.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/Mensagens.h"
+#include "core/interface/Mensagens.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "comum/GeracaoDeclaracao.h"
+#include "GeracaoDeclaracao.h"
 
-#include "arquivo/EntregaArquivo.h"
-#include "arquivo/EscritorArquivo.h"
-#include "banco/ErroBanco.h"
-#include "interface/Mensagens.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/Mensagens.h"
+#include "declarations/arquivo/EntregaArquivo.h"
+#include "declarations/arquivo/EscritorArquivo.h"
 
 #include <QApplication>
 #include <QProgressDialog>

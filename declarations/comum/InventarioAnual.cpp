@@ -1,6 +1,6 @@
-#include "comum/InventarioAnual.h"
+#include "InventarioAnual.h"
 
-#include "ServicoInventario.h"
+#include "fiscalbooks/inventario/servico/ServicoInventario.h"
 
 qint64 ValorInventarioDoAno(QSqlDatabase db, int empresa, int ano)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "banco/ExecutaSQL.h"
-#include "banco/LeituraDireta.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
 
 #include <QSqlQuery>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "dime/GeraDime.h"
+#include "GeraDime.h"
 
-#include "banco/ExecutaSQL.h"
-#include "numeros/Decimal15.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/numeros/Decimal15.h"
 
 #include <QSqlQuery>
 #include <cmath>

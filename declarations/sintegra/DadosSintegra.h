@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivo/ProgressoArquivo.h"
+#include "declarations/arquivo/ProgressoArquivo.h"
 
 #include <QDate>
 #include <QHash>

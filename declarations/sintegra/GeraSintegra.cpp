@@ -1,11 +1,11 @@
-#include "sintegra/GeraSintegra.h"
-#include "interface/mod_Formatacao.h"
+#include "GeraSintegra.h"
+#include "core/interface/mod_Formatacao.h"
 
-#include "sintegra/DadosSintegra.h"
-#include "sintegra/LeiauteSintegra.h"
+#include "DadosSintegra.h"
+#include "LeiauteSintegra.h"
 
-#include "arquivo/Codificacao.h"
-#include "numeros/Decimal15.h"
+#include "core/numeros/Decimal15.h"
+#include "declarations/arquivo/Codificacao.h"
 
 #include <QLocale>
 #include <QMap>

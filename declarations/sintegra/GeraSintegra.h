@@ -1,8 +1,8 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "arquivo/ProgressoArquivo.h"
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/arquivo/ProgressoArquivo.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "sintegra/LeiauteSintegra.h"
+#include "LeiauteSintegra.h"
 
-#include "arquivo/EscritorArquivo.h"
+#include "declarations/arquivo/EscritorArquivo.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivo/Leiaute.h"
+#include "declarations/arquivo/Leiaute.h"
 
 // The Sintegra file (Convênio ICMS 57/95): fixed-width records of 126 characters, closed by
 // record 90 with the count of each type written (61R counts as 61) and of the whole file. The

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seletores/frmSeletorPlano.h"
+#include "chart/seletores/frmSeletorPlano.h"
 #include <QDate>
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "janelas/ExclusaoNaLista.h"
+#include "ExclusaoNaLista.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/Mensagens.h"
-#include "janelas/ApoioJanelas.h"
-#include "nucleo/Exclusao.h"
-#include "nucleo/Exercicio.h"
-#include "programa/EstadoPrograma.h"
+#include "ApoioJanelas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Exclusao.h"
+#include "entries/nucleo/Exercicio.h"
 
 #include <QTreeWidget>
 

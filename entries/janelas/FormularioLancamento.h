@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "nucleo/Gravacao.h"
-#include "nucleo/Modelos.h"
+#include "core/interface/Formulario.h"
+#include "entries/nucleo/Gravacao.h"
+#include "entries/nucleo/Modelos.h"
 
 #include <optional>
 

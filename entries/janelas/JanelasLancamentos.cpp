@@ -1,16 +1,16 @@
-#include "janelas/JanelasLancamentos.h"
+#include "JanelasLancamentos.h"
 
-#include "interface/JanelaDisponivel.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmAltLancamentos.h"
-#include "janelas/frmAltLancamentosNew.h"
-#include "janelas/frmExtraCaixa.h"
-#include "janelas/frmFerramentaTrocaContas.h"
-#include "janelas/frmLancamento.h"
-#include "janelas/frmLancamentosParcelas.h"
-#include "janelas/frmReabrirExercicios.h"
-#include "janelas/frmSaldosInciais.h"
-#include "programa/EstadoPrograma.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmAltLancamentos.h"
+#include "frmAltLancamentosNew.h"
+#include "frmExtraCaixa.h"
+#include "frmFerramentaTrocaContas.h"
+#include "frmLancamento.h"
+#include "frmLancamentosParcelas.h"
+#include "frmReabrirExercicios.h"
+#include "frmSaldosInciais.h"
 
 using namespace Qt::StringLiterals;
 

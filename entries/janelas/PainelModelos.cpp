@@ -1,12 +1,12 @@
-#include "janelas/PainelModelos.h"
+#include "PainelModelos.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "janelas/ApoioJanelas.h"
-#include "nucleo/Regime.h"
-#include "programa/EstadoPrograma.h"
+#include "ApoioJanelas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Regime.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nucleo/Modelos.h"
+#include "entries/nucleo/Modelos.h"
 
 #include <QGroupBox>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "janelas/SetaDesenhada.h"
+#include "SetaDesenhada.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,6 +1,6 @@
-#include "janelas/SubstituicaoLancamento.h"
+#include "SubstituicaoLancamento.h"
 
-#include "janelas/frmExtraCaixa.h"
+#include "frmExtraCaixa.h"
 
 #include <QComboBox>
 #include <QLabel>

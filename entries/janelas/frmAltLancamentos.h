@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "janelas/ListaLancamentos.h"
-#include "nucleo/Busca.h"
+#include "ListaLancamentos.h"
+#include "core/interface/Formulario.h"
+#include "entries/nucleo/Busca.h"
 
 #include <optional>
 

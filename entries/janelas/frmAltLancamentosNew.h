@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "janelas/ListaLancamentos.h"
+#include "ListaLancamentos.h"
+#include "core/interface/Formulario.h"
 
 class QCheckBox;
 class QLabel;

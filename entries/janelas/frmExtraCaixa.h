@@ -1,6 +1,6 @@
 #pragma once
 
-#include "janelas/FormularioLancamento.h"
+#include "FormularioLancamento.h"
 
 // The general double-entry window: any debit and credit account, with an optional customer or
 // supplier and fiscal side. Filled by the edit dialog, it posts an entry anew in place of the

@@ -1,11 +1,11 @@
-#include "janelas/frmFerramentaTrocaContas.h"
+#include "frmFerramentaTrocaContas.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "janelas/ApoioJanelas.h"
-#include "nucleo/TrocaContas.h"
-#include "programa/EstadoPrograma.h"
+#include "ApoioJanelas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/TrocaContas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

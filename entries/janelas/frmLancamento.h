@@ -1,6 +1,6 @@
 #pragma once
 
-#include "janelas/FormularioLancamento.h"
+#include "FormularioLancamento.h"
 
 // The cash-entry window: money into or out of the cash account (5) against one account.
 class frmLancamento : public FormularioLancamento {

@@ -1,12 +1,12 @@
-#include "janelas/frmLancamentosParcelas.h"
+#include "frmLancamentosParcelas.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "nucleo/Verificacoes.h"
-#include "programa/Programa.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/Programa.h"
+#include "core/programa/mod_Inicializacao.h"
+#include "entries/nucleo/Verificacoes.h"
 
 #include <QComboBox>
 #include <QFormLayout>

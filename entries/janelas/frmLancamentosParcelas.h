@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "nucleo/Parcelas.h"
+#include "core/interface/Formulario.h"
+#include "entries/nucleo/Parcelas.h"
 
 class QComboBox;
 class QLabel;

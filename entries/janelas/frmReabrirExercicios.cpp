@@ -1,12 +1,12 @@
-#include "janelas/frmReabrirExercicios.h"
+#include "frmReabrirExercicios.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "janelas/ApoioJanelas.h"
-#include "nucleo/Reabertura.h"
-#include "nucleo/Verificacoes.h"
-#include "programa/EstadoPrograma.h"
+#include "ApoioJanelas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Reabertura.h"
+#include "entries/nucleo/Verificacoes.h"
 
 #include <QComboBox>
 #include <QGroupBox>

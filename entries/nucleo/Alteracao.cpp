@@ -1,8 +1,8 @@
-#include "nucleo/Alteracao.h"
+#include "Alteracao.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "nucleo/Exercicio.h"
+#include "Exercicio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 
 #include <QDateTime>
 

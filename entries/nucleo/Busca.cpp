@@ -1,8 +1,8 @@
-#include "nucleo/Busca.h"
+#include "Busca.h"
 
-#include "banco/Recordset.h"
-#include "interface/mod_Formatacao.h"
-#include "nucleo/Regime.h"
+#include "Regime.h"
+#include "core/banco/Recordset.h"
+#include "core/interface/mod_Formatacao.h"
 
 using namespace Qt::StringLiterals;
 

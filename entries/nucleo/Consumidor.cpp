@@ -1,9 +1,9 @@
-#include "nucleo/Consumidor.h"
+#include "Consumidor.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "nucleo/Exclusao.h"
+#include "Exclusao.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "nucleo/Exercicio.h"
+#include "Exercicio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "nucleo/Exercicio.h"
+#include "Exercicio.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "interface/Mensagens.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/interface/Mensagens.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banco/ErroBanco.h"
+#include "core/banco/ErroBanco.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,15 +1,15 @@
-#include "nucleo/Gravacao.h"
+#include "Gravacao.h"
 
-#include "banco/ChaveUnica.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "nucleo/Exclusao.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Regime.h"
+#include "Exclusao.h"
+#include "Exercicio.h"
+#include "Regime.h"
+#include "core/banco/ChaveUnica.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nucleo/Parcelas.h"
+#include "Parcelas.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "nucleo/Modelos.h"
+#include "Modelos.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
 
 #include <QSqlQuery>
 

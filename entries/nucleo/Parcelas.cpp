@@ -1,7 +1,7 @@
-#include "nucleo/Parcelas.h"
+#include "Parcelas.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Centavos.h"
+#include "Centavos.h"
+#include "core/banco/ExecutaSQL.h"
 
 using namespace Qt::StringLiterals;
 

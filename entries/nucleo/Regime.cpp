@@ -1,7 +1,7 @@
-#include "nucleo/Regime.h"
+#include "Regime.h"
 
-#include "banco/ErroBanco.h"
-#include "plano/RegimePlano.h"
+#include "chart/plano/RegimePlano.h"
+#include "core/banco/ErroBanco.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "nucleo/SaldoConta.h"
+#include "SaldoConta.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Regime.h"
-#include "programa/EstadoPrograma.h"
+#include "Regime.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
 
 using namespace Qt::StringLiterals;
 

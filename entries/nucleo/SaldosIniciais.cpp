@@ -1,10 +1,10 @@
-#include "nucleo/SaldosIniciais.h"
+#include "SaldosIniciais.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "nucleo/Centavos.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Regime.h"
+#include "Centavos.h"
+#include "Exercicio.h"
+#include "Regime.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "nucleo/TrocaContas.h"
+#include "TrocaContas.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nucleo/Exercicio.h"
+#include "Exercicio.h"
 
 #include <QSqlDatabase>
 

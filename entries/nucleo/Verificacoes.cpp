@@ -1,7 +1,7 @@
-#include "nucleo/Verificacoes.h"
+#include "Verificacoes.h"
 
-#include "banco/Recordset.h"
-#include "programa/Programa.h"
+#include "core/banco/Recordset.h"
+#include "core/programa/Programa.h"
 
 using namespace Qt::StringLiterals;
 

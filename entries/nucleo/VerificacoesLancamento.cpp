@@ -1,7 +1,7 @@
-#include "nucleo/VerificacoesLancamento.h"
+#include "VerificacoesLancamento.h"
 
-#include "nucleo/Centavos.h"
-#include "nucleo/Exercicio.h"
+#include "Centavos.h"
+#include "Exercicio.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nucleo/Verificacoes.h"
+#include "Verificacoes.h"
 
 // The books of the program whose save runs: "SS" (Tervano) or "LP" (Brevant and Orlumo). The two
 // saves differ in a few checks: which messages they show, whether a document with CFOP "0000" is

@@ -1,6 +1,6 @@
-#include "antigo/RegistrosAntigos.h"
+#include "RegistrosAntigos.h"
 
-#include "registros/PaginasRegistro.h"
+#include "fiscalbooks/registros/PaginasRegistro.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layout/LayoutLivro.h"
-#include "leitura/ParametrosLivro.h"
-#include "registros/ModelosRegistro.h"
+#include "fiscalbooks/layout/LayoutLivro.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
+#include "fiscalbooks/registros/ModelosRegistro.h"
 
 #include <QSqlDatabase>
 

@@ -1,10 +1,10 @@
-#include "antigo/ResumoCFOP.h"
+#include "ResumoCFOP.h"
 
-#include "banco/ExecutaSQL.h"
-#include "leitura/LinhasFiscais.h"
-#include "nucleo/Saldos.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <QHash>
 #include <algorithm>

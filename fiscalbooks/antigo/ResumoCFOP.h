@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout/LayoutLivro.h"
-#include "relatorio/ModeloImpressao.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "fiscalbooks/layout/LayoutLivro.h"
 
 #include <QList>
 #include <QSqlDatabase>

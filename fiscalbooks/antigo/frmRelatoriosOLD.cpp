@@ -1,9 +1,9 @@
-#include "antigo/frmRelatoriosOLD.h"
+#include "frmRelatoriosOLD.h"
 
-#include "antigo/RegistrosAntigos.h"
-#include "interface/ControlesNomeados.h"
-#include "programa/EstadoPrograma.h"
-#include "registros/LivroRegistro.h"
+#include "RegistrosAntigos.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/EstadoPrograma.h"
+#include "fiscalbooks/registros/LivroRegistro.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "apuracao/CfopsDoMes.h"
+#include "CfopsDoMes.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <set>
 

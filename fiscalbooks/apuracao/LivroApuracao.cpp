@@ -1,4 +1,4 @@
-#include "apuracao/LivroApuracao.h"
+#include "LivroApuracao.h"
 
 #include <cmath>
 

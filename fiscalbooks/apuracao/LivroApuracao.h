@@ -1,7 +1,7 @@
 #pragma once
 
-#include "leitura/LinhasFiscais.h"
-#include "leitura/ParametrosLivro.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
 
 #include <QSqlDatabase>
 #include <array>

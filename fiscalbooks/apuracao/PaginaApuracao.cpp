@@ -1,6 +1,6 @@
-#include "apuracao/PaginaApuracao.h"
+#include "PaginaApuracao.h"
 
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apuracao/LivroApuracao.h"
-#include "layout/LayoutLivro.h"
-#include "relatorio/ModeloImpressao.h"
+#include "LivroApuracao.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "fiscalbooks/layout/LayoutLivro.h"
 
 // The pages of an assessment book: ten lines a landscape sheet, each line's entry cells in the
 // upper half and its exit cells in the lower half, and the totals on the page of the last line.

@@ -1,12 +1,12 @@
-#include "apuracao/frmRelatoriosApuracao.h"
+#include "frmRelatoriosApuracao.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
-#include "registros/LivroRegistro.h"
-#include "relatorio/DocumentoImpressao.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/DocumentoImpressao.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "fiscalbooks/registros/LivroRegistro.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apuracao/PaginaApuracao.h"
-#include "leitura/ParametrosLivro.h"
-#include "relatorio/frmImpressao.h"
+#include "PaginaApuracao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
-#include "issqn/JanelasISSQN.h"
+#include "JanelasISSQN.h"
 
-#include "interface/RegistroJanelas.h"
-#include "issqn/frmRelParamISSQN.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmRelParamISSQN.h"
 
 using namespace Qt::StringLiterals;
 

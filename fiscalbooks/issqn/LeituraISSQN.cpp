@@ -1,7 +1,7 @@
-#include "issqn/LeituraISSQN.h"
+#include "LeituraISSQN.h"
 
-#include "banco/ExecutaSQL.h"
-#include "leitura/LinhasFiscais.h"
+#include "core/banco/ExecutaSQL.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
-#include "issqn/ModelosISSQN.h"
+#include "ModelosISSQN.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/ValorDigitado.h"
-#include "interface/mod_Formatacao.h"
-#include "leitura/LinhasFiscais.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ValorDigitado.h"
+#include "core/interface/mod_Formatacao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
-#include "issqn/frmRelatoriosISSQN.h"
+#include "frmRelatoriosISSQN.h"
 
-#include "issqn/ModelosISSQN.h"
-#include "relatorio/DocumentoImpressao.h"
+#include "ModelosISSQN.h"
+#include "books/relatorio/DocumentoImpressao.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
 
 // The preview and print of an ISSQN book or of the adjustment table, over a model read once
 // when the parameter window opened it. A book prints from the page shown to its last page; the

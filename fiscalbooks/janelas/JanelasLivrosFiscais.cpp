@@ -1,8 +1,8 @@
-#include "janelas/JanelasLivrosFiscais.h"
+#include "JanelasLivrosFiscais.h"
 
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmRelParam.h"
-#include "janelas/frmRelatorios.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmRelParam.h"
+#include "frmRelatorios.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "janelas/frmRelParam.h"
+#include "frmRelParam.h"
 
-#include "banco/ExecutaSQL.h"
-#include "cadastros/BarraCadastro.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/QuadroPrincipal.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "company/cadastros/BarraCadastro.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "leitura/ParametrosLivro.h"
+#include "core/interface/Formulario.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
 
 class QComboBox;
 class QGroupBox;

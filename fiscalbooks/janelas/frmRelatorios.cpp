@@ -1,11 +1,11 @@
-#include "janelas/frmRelatorios.h"
+#include "frmRelatorios.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "registros/LivroRegistro.h"
-#include "relatorio/DocumentoImpressao.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/DocumentoImpressao.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "fiscalbooks/registros/LivroRegistro.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "leitura/ParametrosLivro.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
 
 class QLabel;
 class ImpressaoRegistro;

@@ -1,7 +1,7 @@
-#include "layout/LayoutLivro.h"
+#include "LayoutLivro.h"
 
-#include "leitura/LinhasFiscais.h"
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "leitura/LinhasFiscais.h"
+#include "LinhasFiscais.h"
 
-#include "banco/LeituraDireta.h"
-#include "programa/CentavosExatos.h"
-#include "programa/Programa.h"
+#include "core/banco/LeituraDireta.h"
+#include "core/programa/CentavosExatos.h"
+#include "core/programa/Programa.h"
 
 #include <QHash>
 #include <QSet>

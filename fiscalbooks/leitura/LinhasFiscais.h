@@ -11,7 +11,7 @@
 #include <vector>
 
 // TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
-#include "janelas/TextoValor.h"
+#include "invoices/janelas/TextoValor.h"
 
 // The read model every fiscal book draws from: the tax rows of a company's invoices, one
 // establishment and a period of issue, with their note, item and person fields and the

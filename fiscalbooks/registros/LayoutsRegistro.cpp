@@ -1,6 +1,6 @@
 // The half-pages of the five register models, as layout data.
 
-#include "registros/PaginasRegistro.h"
+#include "PaginasRegistro.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "registros/LivroRegistro.h"
+#include "LivroRegistro.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/mod_Formatacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
 
 using namespace Qt::StringLiterals;
 

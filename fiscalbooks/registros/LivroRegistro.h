@@ -1,7 +1,7 @@
 #pragma once
 
-#include "leitura/ParametrosLivro.h"
-#include "registros/PaginasRegistro.h"
+#include "PaginasRegistro.h"
+#include "fiscalbooks/leitura/ParametrosLivro.h"
 
 #include <QSqlDatabase>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "registros/ModelosRegistro.h"
+#include "ModelosRegistro.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "registros/PaginasRegistro.h"
+#include "PaginasRegistro.h"
 
-#include "interface/mod_Formatacao.h"
+#include "core/interface/mod_Formatacao.h"
 
 using namespace Qt::StringLiterals;
 

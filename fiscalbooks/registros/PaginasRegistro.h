@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layout/LayoutLivro.h"
-#include "registros/ModelosRegistro.h"
-#include "relatorio/ModeloImpressao.h"
+#include "ModelosRegistro.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "fiscalbooks/layout/LayoutLivro.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "resumo/CaixasResumo.h"
+#include "CaixasResumo.h"
 
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "leitura/LinhasFiscais.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "resumo/JanelasResumo.h"
+#include "JanelasResumo.h"
 
-#include "interface/RegistroJanelas.h"
-#include "resumo/frmRelParamResumo01.h"
-#include "resumo/frmRelatoriosResumo.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmRelParamResumo01.h"
+#include "frmRelatoriosResumo.h"
 
 using namespace Qt::StringLiterals;
 

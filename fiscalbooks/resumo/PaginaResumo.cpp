@@ -1,6 +1,6 @@
-#include "resumo/PaginaResumo.h"
+#include "PaginaResumo.h"
 
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

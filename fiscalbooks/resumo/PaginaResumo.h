@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layout/LayoutLivro.h"
-#include "relatorio/ModeloImpressao.h"
-#include "resumo/ResumoApuracao.h"
+#include "ResumoApuracao.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "fiscalbooks/layout/LayoutLivro.h"
 
 // The one sheet of the summary: its rules, lines 001 to 014 and the complementary information,
 // under the book's title. A summary without rows shows no value, typed ones included.

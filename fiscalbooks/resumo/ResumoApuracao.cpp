@@ -1,6 +1,6 @@
-#include "resumo/ResumoApuracao.h"
+#include "ResumoApuracao.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "leitura/LinhasFiscais.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QSqlDatabase>
 #include <array>

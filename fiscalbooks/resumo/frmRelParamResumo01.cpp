@@ -1,7 +1,7 @@
-#include "resumo/frmRelParamResumo01.h"
+#include "frmRelParamResumo01.h"
 
-#include "resumo/ResumoApuracao.h"
-#include "resumo/frmRelParamResumo02.h"
+#include "ResumoApuracao.h"
+#include "frmRelParamResumo02.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

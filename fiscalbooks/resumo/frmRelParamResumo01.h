@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "resumo/CaixasResumo.h"
+#include "CaixasResumo.h"
+#include "core/interface/Formulario.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "resumo/frmRelParamResumo02.h"
+#include "frmRelParamResumo02.h"
 
-#include "resumo/ResumoApuracao.h"
-#include "resumo/frmRelParamResumo01.h"
-#include "resumo/frmRelParamResumosP9.h"
+#include "ResumoApuracao.h"
+#include "frmRelParamResumo01.h"
+#include "frmRelParamResumosP9.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

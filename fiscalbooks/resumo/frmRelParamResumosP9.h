@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "resumo/ResumoApuracao.h"
+#include "ResumoApuracao.h"
+#include "core/interface/Formulario.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "resumo/frmRelatoriosResumo.h"
+#include "frmRelatoriosResumo.h"
 
-#include "apuracao/LivroApuracao.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "registros/LivroRegistro.h"
-#include "telas/ControlesLivro.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "fiscalbooks/apuracao/LivroApuracao.h"
+#include "fiscalbooks/registros/LivroRegistro.h"
 
 #include <QLabel>
 

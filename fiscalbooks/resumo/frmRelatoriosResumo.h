@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
-#include "resumo/PaginaResumo.h"
+#include "PaginaResumo.h"
+#include "books/relatorio/frmImpressao.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
-#include "simplificado/DefinicaoRegSimplificado.h"
+#include "DefinicaoRegSimplificado.h"
 
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
 
 using namespace Qt::StringLiterals;
 

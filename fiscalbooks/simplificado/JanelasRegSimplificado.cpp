@@ -1,8 +1,8 @@
-#include "simplificado/JanelasRegSimplificado.h"
+#include "JanelasRegSimplificado.h"
 
-#include "interface/RegistroJanelas.h"
-#include "simplificado/frmLivroRegSimplificado.h"
-#include "simplificado/frmLivroRegSimplificado1.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmLivroRegSimplificado.h"
+#include "frmLivroRegSimplificado1.h"
 
 void RegistraJanelasRegSimplificado()
 {

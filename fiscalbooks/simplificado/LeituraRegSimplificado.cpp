@@ -1,10 +1,10 @@
-#include "simplificado/LeituraRegSimplificado.h"
+#include "LeituraRegSimplificado.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/mod_Inicializacao.h"
-#include "relatorio/TextoRelatorio.h"
-#include "banco/CentavosSQL.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QSqlQuery>
 

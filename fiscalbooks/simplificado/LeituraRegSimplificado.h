@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simplificado/DefinicaoRegSimplificado.h"
+#include "DefinicaoRegSimplificado.h"
 
 #include <QDate>
 #include <QList>

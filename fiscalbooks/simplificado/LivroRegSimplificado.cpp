@@ -1,6 +1,6 @@
-#include "simplificado/LivroRegSimplificado.h"
+#include "LivroRegSimplificado.h"
 
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

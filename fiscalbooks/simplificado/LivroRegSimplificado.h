@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simplificado/DefinicaoRegSimplificado.h"
-#include "simplificado/LeituraRegSimplificado.h"
+#include "DefinicaoRegSimplificado.h"
+#include "LeituraRegSimplificado.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "simplificado/ModeloRegSimplificado.h"
+#include "ModeloRegSimplificado.h"
 
-#include "programa/EstadoPrograma.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/programa/EstadoPrograma.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "relatorio/ModeloImpressao.h"
-#include "simplificado/LivroRegSimplificado.h"
-#include "termos/TermosLivro.h"
+#include "LivroRegSimplificado.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/termos/TermosLivro.h"
 
 #include <QSqlDatabase>
 #include <QVector>

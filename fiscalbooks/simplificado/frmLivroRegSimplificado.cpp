@@ -1,13 +1,13 @@
-#include "simplificado/frmLivroRegSimplificado.h"
+#include "frmLivroRegSimplificado.h"
 
-#include "anuais/EntregaLivroAnual.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/anuais/EntregaLivroAnual.h"
 
 #include <QComboBox>
 #include <QGridLayout>

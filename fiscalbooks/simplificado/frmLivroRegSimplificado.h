@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "simplificado/DefinicaoRegSimplificado.h"
-#include "simplificado/LivroRegSimplificado.h"
+#include "DefinicaoRegSimplificado.h"
+#include "LivroRegSimplificado.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QLabel;

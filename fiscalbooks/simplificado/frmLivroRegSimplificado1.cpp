@@ -1,10 +1,10 @@
-#include "simplificado/frmLivroRegSimplificado1.h"
+#include "frmLivroRegSimplificado1.h"
 
-#include "programa/EstadoPrograma.h"
-#include "relatorio/DocumentoImpressao.h"
-#include "simplificado/ModeloRegSimplificado.h"
-#include "simplificado/frmLivroRegSimplificado.h"
-#include "telas/ControlesLivro.h"
+#include "ModeloRegSimplificado.h"
+#include "books/relatorio/DocumentoImpressao.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmLivroRegSimplificado.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
-#include "simplificado/DefinicaoRegSimplificado.h"
-#include "simplificado/LivroRegSimplificado.h"
+#include "DefinicaoRegSimplificado.h"
+#include "LivroRegSimplificado.h"
+#include "books/relatorio/frmImpressao.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "termos/JanelasTermosFiscais.h"
+#include "JanelasTermosFiscais.h"
 
-#include "antigo/frmRelatoriosOLD.h"
-#include "interface/RegistroJanelas.h"
-#include "termos/TermoFiscal.h"
-#include "termos/frmAberturaEncerramento.h"
-#include "termos/frmImpAberturaEncerramento.h"
+#include "TermoFiscal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "fiscalbooks/antigo/frmRelatoriosOLD.h"
+#include "frmAberturaEncerramento.h"
+#include "frmImpAberturaEncerramento.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
-#include "termos/TermoFiscal.h"
+#include "TermoFiscal.h"
 
-#include "banco/Recordset.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/DocumentoImpressao.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/DocumentoImpressao.h"
+#include "core/banco/Recordset.h"
+#include "core/impressao/ImpressoraPrograma.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/ModeloImpressao.h"
-#include "termos/PedidoTermo.h"
+#include "PedidoTermo.h"
+#include "books/relatorio/ModeloImpressao.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

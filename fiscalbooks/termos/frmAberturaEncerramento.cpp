@@ -1,14 +1,14 @@
-#include "termos/frmAberturaEncerramento.h"
+#include "frmAberturaEncerramento.h"
 
-#include "buscas/BuscaGenerica.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
-#include "termos/TermoFiscal.h"
+#include "TermoFiscal.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "termos/PedidoTermo.h"
+#include "PedidoTermo.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,9 +1,9 @@
-#include "termos/frmImpAberturaEncerramento.h"
+#include "frmImpAberturaEncerramento.h"
 
-#include "interface/ControlesNomeados.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "termos/TermoFiscal.h"
+#include "TermoFiscal.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
-#include "termos/PedidoTermo.h"
+#include "PedidoTermo.h"
+#include "books/relatorio/frmImpressao.h"
 
 #include <QPointer>
 

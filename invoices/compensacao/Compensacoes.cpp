@@ -1,9 +1,9 @@
-#include "compensacao/Compensacoes.h"
+#include "Compensacoes.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 #include <cmath>
 

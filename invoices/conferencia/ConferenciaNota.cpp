@@ -1,6 +1,6 @@
-#include "conferencia/ConferenciaNota.h"
+#include "ConferenciaNota.h"
 
-#include "banco/Recordset.h"
+#include "core/banco/Recordset.h"
 
 using namespace Qt::StringLiterals;
 

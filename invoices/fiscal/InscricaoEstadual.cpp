@@ -1,6 +1,6 @@
-#include "fiscal/InscricaoEstadual.h"
+#include "InscricaoEstadual.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "gravacao/ExcluiNota.h"
+#include "ExcluiNota.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "nucleo/Exercicio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "entries/nucleo/Exercicio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
-#include "gravacao/GravaGrupo.h"
+#include "GravaGrupo.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/LeituraDireta.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "gravacao/LimitesNota.h"
-#include "gravacao/LinhasNota.h"
-#include "gravacao/RespostasNota.h"
-#include "nucleo/Exercicio.h"
+#include "LimitesNota.h"
+#include "LinhasNota.h"
+#include "RespostasNota.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/LeituraDireta.h"
+#include "core/banco/Reconexao.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "entries/nucleo/Exercicio.h"
 
 #include <QHash>
 #include <QMap>

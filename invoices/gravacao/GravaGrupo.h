@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gravacao/GravaNota.h"
+#include "GravaNota.h"
 
 #include <QList>
 #include <optional>

@@ -1,14 +1,14 @@
-#include "gravacao/GravaNota.h"
+#include "GravaNota.h"
 
-#include "banco/ChaveUnica.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "gravacao/LimitesNota.h"
-#include "gravacao/LinhasNota.h"
-#include "modelo/VerificacoesNota.h"
+#include "LimitesNota.h"
+#include "LinhasNota.h"
+#include "core/banco/ChaveUnica.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "invoices/modelo/VerificacoesNota.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelo/NotaFiscal.h"
-#include "nucleo/Gravacao.h"
+#include "entries/nucleo/Gravacao.h"
+#include "invoices/modelo/NotaFiscal.h"
 
 class RespostasNota;
 

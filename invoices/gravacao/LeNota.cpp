@@ -1,6 +1,6 @@
-#include "gravacao/LeNota.h"
+#include "LeNota.h"
 
-#include "banco/Recordset.h"
+#include "core/banco/Recordset.h"
 
 #include <QSet>
 #include <cmath>

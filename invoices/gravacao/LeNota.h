@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/NotaFiscal.h"
+#include "invoices/modelo/NotaFiscal.h"
 
 #include <QSqlDatabase>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "gravacao/LimitesNota.h"
+#include "LimitesNota.h"
 
-#include "gravacao/RespostasNota.h"
-#include "interface/ValorDigitado.h"
+#include "RespostasNota.h"
+#include "core/interface/ValorDigitado.h"
 
 #include <QLocale>
 #include <cmath>

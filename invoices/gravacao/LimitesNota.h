@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gravacao/GravaNota.h"
-#include "gravacao/RespostasNota.h"
+#include "GravaNota.h"
+#include "RespostasNota.h"
 
 #include <optional>
 

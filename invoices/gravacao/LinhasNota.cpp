@@ -1,6 +1,6 @@
-#include "gravacao/LinhasNota.h"
+#include "LinhasNota.h"
 
-#include "modelo/CalculosNota.h"
+#include "invoices/modelo/CalculosNota.h"
 
 #include <algorithm>
 

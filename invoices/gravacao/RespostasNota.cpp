@@ -1,8 +1,8 @@
-#include "gravacao/RespostasNota.h"
+#include "RespostasNota.h"
 
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/LeituraDireta.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelo/NotaFiscal.h"
-#include "modelo/Referencias.h"
+#include "invoices/modelo/NotaFiscal.h"
+#include "invoices/modelo/Referencias.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/ControlesNomeados.h"
+#include "core/interface/ControlesNomeados.h"
 
 #include <QColor>
 #include <QItemSelectionModel>

@@ -1,14 +1,14 @@
-#include "janelas/JanelasNotas.h"
+#include "JanelasNotas.h"
 
-#include "interface/RegistroJanelas.h"
-#include "janelas/RelatoriosCadastro.h"
-#include "janelas/frmCFOP1.h"
-#include "janelas/frmCompensacao.h"
-#include "janelas/frmISSDados.h"
-#include "janelas/frmInscEstadual.h"
-#include "janelas/frmLanNF.h"
-#include "janelas/frmMenuLF.h"
-#include "janelas/frmRelLancamentoNfe.h"
+#include "RelatoriosCadastro.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmCFOP1.h"
+#include "frmCompensacao.h"
+#include "frmISSDados.h"
+#include "frmInscEstadual.h"
+#include "frmLanNF.h"
+#include "frmMenuLF.h"
+#include "frmRelLancamentoNfe.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "janelas/RelatoriosCadastro.h"
+#include "RelatoriosCadastro.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/RegistroJanelas.h"
-#include "listas/ListasCadastro.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "invoices/listas/ListasCadastro.h"
 
 #include <QApplication>
 #include <QLabel>

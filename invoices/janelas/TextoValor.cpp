@@ -1,6 +1,6 @@
-#include "janelas/TextoValor.h"
+#include "TextoValor.h"
 
-#include "interface/ValorDigitado.h"
+#include "core/interface/ValorDigitado.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "janelas/VarianteNotaFiscal.h"
+#include "VarianteNotaFiscal.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "janelas/frmCFOP1.h"
+#include "frmCFOP1.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/ArvoresReferencia.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/SemFalhaBanco.h"
-#include "interface/TeclasControle.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/ArvoresReferencia.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QApplication>
 #include <QLabel>

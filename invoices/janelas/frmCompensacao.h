@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cadastros/BarraCadastro.h"
-#include "interface/Formulario.h"
+#include "company/cadastros/BarraCadastro.h"
+#include "core/interface/Formulario.h"
 
 class QLabel;
 class QLineEdit;

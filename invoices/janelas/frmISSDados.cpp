@@ -1,7 +1,7 @@
-#include "janelas/frmISSDados.h"
+#include "frmISSDados.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "janelas/frmInscEstadual.h"
+#include "frmInscEstadual.h"
 
-#include "banco/ErroBanco.h"
-#include "fiscal/InscricaoEstadual.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "invoices/fiscal/InscricaoEstadual.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "janelas/ModeloListaNota.h"
-#include "janelas/VarianteNotaFiscal.h"
-#include "modelo/CalculosNota.h"
-#include "modelo/NotaFiscal.h"
+#include "ModeloListaNota.h"
+#include "VarianteNotaFiscal.h"
+#include "core/interface/Formulario.h"
+#include "invoices/modelo/CalculosNota.h"
+#include "invoices/modelo/NotaFiscal.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "janelas/frmMenuLF.h"
+#include "frmMenuLF.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "interface/SemFalhaBanco.h"
-#include "programa/Programa.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/programa/Programa.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "janelas/frmRelLancamentoNfe.h"
+#include "frmRelLancamentoNfe.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "nucleo/Exclusao.h"
-#include "nucleo/Exercicio.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Exclusao.h"
+#include "entries/nucleo/Exercicio.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conferencia/ConferenciaNota.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "invoices/conferencia/ConferenciaNota.h"
 
 class QLabel;
 

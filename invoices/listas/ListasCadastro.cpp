@@ -1,6 +1,6 @@
-#include "listas/ListasCadastro.h"
+#include "ListasCadastro.h"
 
-#include "banco/Recordset.h"
+#include "core/banco/Recordset.h"
 
 #include <QLocale>
 

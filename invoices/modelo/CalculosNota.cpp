@@ -1,6 +1,6 @@
-#include "modelo/CalculosNota.h"
+#include "CalculosNota.h"
 
-#include "programa/CentavosExatos.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <cmath>
 

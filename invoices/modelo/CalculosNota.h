@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/NotaFiscal.h"
+#include "NotaFiscal.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "modelo/ColunasExtras.h"
+#include "ColunasExtras.h"
 
 ColunasExtras::ColunasExtras(std::initializer_list<std::pair<QString, QVariant>> colunas)
 {

@@ -1,4 +1,4 @@
-#include "modelo/NotaFiscal.h"
+#include "NotaFiscal.h"
 
 QList<TributoItem> NotaFiscal::tributosDoItem(const QString& produto) const
 {

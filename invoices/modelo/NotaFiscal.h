@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelo/ColunasExtras.h"
+#include "ColunasExtras.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "modelo/Referencias.h"
+#include "Referencias.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/LeituraDireta.h"
-#include "modelo/NotaFiscal.h"
+#include "NotaFiscal.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
 
 #include <QSet>
 

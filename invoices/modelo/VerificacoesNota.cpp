@@ -1,6 +1,6 @@
-#include "modelo/VerificacoesNota.h"
+#include "VerificacoesNota.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 using namespace Qt::StringLiterals;
 

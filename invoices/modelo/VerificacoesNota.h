@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelo/NotaFiscal.h"
-#include "modelo/Referencias.h"
+#include "NotaFiscal.h"
+#include "Referencias.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "InicioPrograma.h"
+#include "programs/principal/InicioPrograma.h"
 
 int main(int argc, char* argv[])
 {

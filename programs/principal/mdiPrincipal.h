@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MenusPrograma.h"
-#include "interface/QuadroPrincipal.h"
+#include "core/interface/QuadroPrincipal.h"
 
 #include <QDateTime>
 #include <optional>

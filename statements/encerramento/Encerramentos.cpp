@@ -1,7 +1,7 @@
-#include "encerramento/Encerramentos.h"
+#include "Encerramentos.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Exercicio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "entries/nucleo/Exercicio.h"
 
 #include <QSqlQuery>
 

@@ -1,11 +1,11 @@
-#include "encerramento/PlanoEncerramento.h"
+#include "PlanoEncerramento.h"
 
-#include "ServicoInventario.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "encerramento/Encerramentos.h"
-#include "nucleo/Saldos.h"
+#include "Encerramentos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "fiscalbooks/inventario/servico/ServicoInventario.h"
+#include "statements/nucleo/Saldos.h"
 
 using namespace Qt::StringLiterals;
 

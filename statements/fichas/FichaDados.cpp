@@ -1,7 +1,7 @@
-#include "fichas/FichaDados.h"
+#include "FichaDados.h"
 
-#include "relatorio/CanvasRelatorio.h"
-#include "termos/TermosLivro.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/termos/TermosLivro.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/ModeloImpressao.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/relatorio/frmImpressao.h"
 
 #include <QPointer>
 #include <QStringList>

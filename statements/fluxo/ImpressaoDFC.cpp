@@ -1,7 +1,7 @@
-#include "fluxo/ImpressaoDFC.h"
+#include "ImpressaoDFC.h"
 
-#include "impressao/AssinaturasImpressas.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "statements/impressao/AssinaturasImpressas.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fluxo/FluxoCaixa.h"
-#include "impressao/ImpressaoBalanco.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "relatorio/ModeloImpressao.h"
+#include "FluxoCaixa.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "statements/impressao/ImpressaoBalanco.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 // The cash-flow statement on A4 portrait: 30 rows a page, each with its text and amount as the
 // screen shows them; the company, CNPJ and title with the closing date, the column heads and the

@@ -1,15 +1,15 @@
-#include "fluxo/frmDFC.h"
+#include "frmDFC.h"
 
-#include "banco/ErroBanco.h"
-#include "fluxo/ImpressaoDFC.h"
-#include "fluxo/frmRelatoriosDFC.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/AnosEncerradosTela.h"
-#include "janelas/ApoioTelas.h"
-#include "programa/EstadoPrograma.h"
+#include "ImpressaoDFC.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmRelatoriosDFC.h"
+#include "statements/janelas/AnosEncerradosTela.h"
+#include "statements/janelas/ApoioTelas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fluxo/FluxoCaixa.h"
-#include "fluxo/frmRelatoriosDFC.h"
-#include "interface/Formulario.h"
+#include "FluxoCaixa.h"
+#include "core/interface/Formulario.h"
+#include "frmRelatoriosDFC.h"
 
 #include <QPointer>
 

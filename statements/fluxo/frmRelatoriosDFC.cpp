@@ -1,4 +1,4 @@
-#include "fluxo/frmRelatoriosDFC.h"
+#include "frmRelatoriosDFC.h"
 
 #include <QPushButton>
 

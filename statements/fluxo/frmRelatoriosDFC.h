@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
 
 // The preview of the cash-flow statement, not modal, over the snapshot it was given: it stays
 // when the statement window closes, and coming back to it keeps the page shown. No first-page

@@ -1,6 +1,6 @@
-#include "impressao/AssinaturasImpressas.h"
+#include "AssinaturasImpressas.h"
 
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impressao/ImpressaoBalanco.h"
+#include "ImpressaoBalanco.h"
 
 class CanvasRelatorio;
 

@@ -1,7 +1,7 @@
-#include "impressao/HtmlBalancete.h"
+#include "HtmlBalancete.h"
 
-#include "impressao/HtmlDemonstracoes.h"
-#include "relatorio/ArquivoHTML.h"
+#include "HtmlDemonstracoes.h"
+#include "books/relatorio/ArquivoHTML.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelos/Balancete.h"
-#include "relatorio/PlanoPaginas.h"
+#include "books/relatorio/PlanoPaginas.h"
+#include "statements/modelos/Balancete.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "impressao/HtmlDemonstracoes.h"
+#include "HtmlDemonstracoes.h"
 
-#include "relatorio/ArquivoHTML.h"
+#include "books/relatorio/ArquivoHTML.h"
 
 using namespace Qt::StringLiterals;
 

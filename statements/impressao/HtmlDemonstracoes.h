@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "relatorio/TextoHTML.h"
+#include "books/relatorio/TextoHTML.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "impressao/HtmlResultado.h"
+#include "HtmlResultado.h"
 
-#include "impressao/HtmlDemonstracoes.h"
-#include "relatorio/ArquivoHTML.h"
+#include "HtmlDemonstracoes.h"
+#include "books/relatorio/ArquivoHTML.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impressao/ImpressaoResultado.h"
+#include "ImpressaoResultado.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "impressao/ImpressaoBalancete.h"
+#include "ImpressaoBalancete.h"
 
-#include "impressao/HtmlBalancete.h"
-#include "relatorio/TextoRelatorio.h"
+#include "HtmlBalancete.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

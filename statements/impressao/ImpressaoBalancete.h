@@ -1,8 +1,8 @@
 #pragma once
 
-#include "modelos/Balancete.h"
-#include "relatorio/ModeloImpressao.h"
-#include "relatorio/PlanoPaginas.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/relatorio/PlanoPaginas.h"
+#include "statements/modelos/Balancete.h"
 
 #include <QDate>
 

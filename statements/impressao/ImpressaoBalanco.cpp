@@ -1,10 +1,10 @@
-#include "impressao/ImpressaoBalanco.h"
+#include "ImpressaoBalanco.h"
 
-#include "impressao/AssinaturasImpressas.h"
-#include "impressao/NotasExplicativas.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "relatorio/TextoRelatorio.h"
-#include "termos/TermosLivro.h"
+#include "AssinaturasImpressas.h"
+#include "NotasExplicativas.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/termos/TermosLivro.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 using namespace Qt::StringLiterals;
 

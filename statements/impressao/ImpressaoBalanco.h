@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelos/BalancoPatrimonial.h"
-#include "relatorio/ModeloImpressao.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "statements/modelos/BalancoPatrimonial.h"
 
 #include <QStringList>
 #include <QVector>

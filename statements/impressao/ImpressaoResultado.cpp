@@ -1,6 +1,6 @@
-#include "impressao/ImpressaoResultado.h"
+#include "ImpressaoResultado.h"
 
-#include "impressao/HtmlResultado.h"
+#include "HtmlResultado.h"
 
 using namespace Qt::StringLiterals;
 

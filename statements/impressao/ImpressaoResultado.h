@@ -1,9 +1,9 @@
 #pragma once
 
-#include "impressao/PaginaResultado.h"
-#include "modelos/Demonstrativo.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "relatorio/ModeloImpressao.h"
+#include "PaginaResultado.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "statements/modelos/Demonstrativo.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QDate>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "impressao/ImpressaoTela.h"
+#include "ImpressaoTela.h"
 
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

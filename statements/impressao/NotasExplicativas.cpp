@@ -1,6 +1,6 @@
-#include "impressao/NotasExplicativas.h"
+#include "NotasExplicativas.h"
 
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "impressao/PaginaResultado.h"
+#include "PaginaResultado.h"
 
-#include "impressao/NotasExplicativas.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/TextoRelatorio.h"
+#include "NotasExplicativas.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

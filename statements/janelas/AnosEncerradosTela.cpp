@@ -1,10 +1,10 @@
-#include "janelas/AnosEncerradosTela.h"
+#include "AnosEncerradosTela.h"
 
-#include "banco/ErroBanco.h"
-#include "encerramento/Encerramentos.h"
-#include "interface/Mensagens.h"
-#include "janelas/ApoioTelas.h"
-#include "programa/EstadoPrograma.h"
+#include "ApoioTelas.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "statements/encerramento/Encerramentos.h"
 
 #include <QComboBox>
 #include <QTimer>

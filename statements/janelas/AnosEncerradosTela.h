@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impressao/ImpressaoBalanco.h"
+#include "statements/impressao/ImpressaoBalanco.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "janelas/ApoioTelas.h"
+#include "ApoioTelas.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -66,10 +66,10 @@ QTreeWidget* ListaDemonstracao(const QString& nome, const QStringList& colunas, 
     return lista;
 }
 
-#include "impressao/ImpressaoResultado.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/mod_Inicializacao.h"
+#include "statements/impressao/ImpressaoResultado.h"
 
 #include <QLineEdit>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comum/Campos.h"
+#include "company/comum/Campos.h"
 
 #include <QString>
 
@@ -27,8 +27,8 @@ void AvisaFalhaBanco(const QString& oque, const ErroBanco& erro);
 // A list view of report mode with these columns; the columns after the first are right-aligned.
 QTreeWidget* ListaDemonstracao(const QString& nome, const QStringList& colunas, QWidget* pai);
 
-#include "modelos/BalancoPatrimonial.h"
-#include "modelos/Demonstrativo.h"
+#include "statements/modelos/BalancoPatrimonial.h"
+#include "statements/modelos/Demonstrativo.h"
 
 class QLineEdit;
 

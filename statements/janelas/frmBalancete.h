@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "modelos/Balancete.h"
+#include "core/interface/Formulario.h"
+#include "statements/modelos/Balancete.h"
 
 class QLabel;
 class QLineEdit;

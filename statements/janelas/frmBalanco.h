@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "modelos/BalancoPatrimonial.h"
+#include "core/interface/Formulario.h"
+#include "statements/modelos/BalancoPatrimonial.h"
 
 class QComboBox;
 class QPlainTextEdit;

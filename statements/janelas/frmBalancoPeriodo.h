@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "modelos/BalancoNaData.h"
+#include "core/interface/Formulario.h"
+#include "statements/modelos/BalancoNaData.h"
 
 class QLabel;
 class QLineEdit;

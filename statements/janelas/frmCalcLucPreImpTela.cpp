@@ -1,10 +1,10 @@
-#include "janelas/frmCalcLucPreImpTela.h"
+#include "frmCalcLucPreImpTela.h"
 
-#include "impressao/HtmlDemonstracoes.h"
-#include "interface/ControlesNomeados.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/ArquivoHTML.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/ArquivoHTML.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/programa/EstadoPrograma.h"
+#include "statements/impressao/HtmlDemonstracoes.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "impressao/ImpressaoTela.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "statements/impressao/ImpressaoTela.h"
 
 class QLabel;
 

@@ -1,13 +1,13 @@
-#include "janelas/frmECR.h"
+#include "frmECR.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/ApoioTelas.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
+#include "ApoioTelas.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "encerramento/PlanoEncerramento.h"
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
+#include "statements/encerramento/PlanoEncerramento.h"
 
 class QLabel;
 class QLineEdit;

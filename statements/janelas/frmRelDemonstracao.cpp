@@ -1,7 +1,7 @@
-#include "janelas/frmRelDemonstracao.h"
+#include "frmRelDemonstracao.h"
 
-#include "relatorio/ArquivoHTML.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/ArquivoHTML.h"
+#include "books/telas/ControlesLivro.h"
 
 using namespace Qt::StringLiterals;
 

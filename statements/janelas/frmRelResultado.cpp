@@ -1,6 +1,6 @@
-#include "janelas/frmRelResultado.h"
+#include "frmRelResultado.h"
 
-#include "relatorio/DocumentoImpressao.h"
+#include "books/relatorio/DocumentoImpressao.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "impressao/ImpressaoResultado.h"
-#include "janelas/frmRelDemonstracao.h"
+#include "frmRelDemonstracao.h"
+#include "statements/impressao/ImpressaoResultado.h"
 
 // The income statement's print window. "&Avançar" and "&Retornar" turn the sheets, each enabled
 // while there is a sheet that way; when the sheet shown belongs to the other year, the statement

@@ -1,16 +1,16 @@
-#include "janelas/frmResultadoMes.h"
+#include "frmResultadoMes.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/TeclasControle.h"
-#include "janelas/ApoioTelas.h"
-#include "janelas/frmCalcLucPreImpTela.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "ApoioTelas.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmCalcLucPreImpTela.h"
 
 #include <QComboBox>
 #include <QGridLayout>

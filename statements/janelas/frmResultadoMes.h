@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "modelos/Demonstrativo.h"
+#include "core/interface/Formulario.h"
+#include "statements/modelos/Demonstrativo.h"
 
 class QComboBox;
 class QLabel;

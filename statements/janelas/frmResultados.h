@@ -1,7 +1,7 @@
 #pragma once
 
-#include "impressao/ImpressaoResultado.h"
-#include "interface/Formulario.h"
+#include "core/interface/Formulario.h"
+#include "statements/impressao/ImpressaoResultado.h"
 
 class QComboBox;
 class QLabel;

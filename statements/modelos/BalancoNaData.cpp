@@ -1,8 +1,8 @@
-#include "modelos/BalancoNaData.h"
+#include "BalancoNaData.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "nucleo/Saldos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
 

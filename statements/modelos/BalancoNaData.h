@@ -1,7 +1,7 @@
 #pragma once
 
-#include "encerramento/PlanoEncerramento.h"
-#include "modelos/BalancoPatrimonial.h"
+#include "BalancoPatrimonial.h"
+#include "statements/encerramento/PlanoEncerramento.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
-#include "modelos/BalancoPatrimonial.h"
+#include "BalancoPatrimonial.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Saldos.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nucleo/ProgramaDemonstracoes.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QDate>
 #include <QSqlDatabase>

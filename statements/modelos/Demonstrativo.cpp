@@ -1,8 +1,8 @@
-#include "modelos/Demonstrativo.h"
+#include "Demonstrativo.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "nucleo/Saldos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
 

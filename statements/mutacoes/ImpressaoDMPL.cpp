@@ -1,7 +1,7 @@
-#include "mutacoes/ImpressaoDMPL.h"
+#include "ImpressaoDMPL.h"
 
-#include "impressao/AssinaturasImpressas.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "statements/impressao/AssinaturasImpressas.h"
 
 using namespace Qt::StringLiterals;
 

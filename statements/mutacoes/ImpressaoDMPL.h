@@ -1,9 +1,9 @@
 #pragma once
 
-#include "impressao/ImpressaoBalanco.h"
-#include "mutacoes/MutacoesPatrimonio.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "relatorio/ModeloImpressao.h"
+#include "MutacoesPatrimonio.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "statements/impressao/ImpressaoBalanco.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 // The statement of changes in equity on A4 landscape: the rows of the year before followed by
 // those of the year, 17 a page, each with its text and six cells as the screen shows them; the

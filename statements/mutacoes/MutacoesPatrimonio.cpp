@@ -1,9 +1,9 @@
-#include "mutacoes/MutacoesPatrimonio.h"
+#include "MutacoesPatrimonio.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Saldos.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
 #include <algorithm>

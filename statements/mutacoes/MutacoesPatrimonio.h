@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/Demonstrativo.h"
+#include "statements/modelos/Demonstrativo.h"
 
 #include <QSqlDatabase>
 #include <QString>

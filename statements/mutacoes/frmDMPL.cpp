@@ -1,14 +1,14 @@
-#include "mutacoes/frmDMPL.h"
+#include "frmDMPL.h"
 
-#include "banco/ErroBanco.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/AnosEncerradosTela.h"
-#include "janelas/ApoioTelas.h"
-#include "mutacoes/ImpressaoDMPL.h"
-#include "mutacoes/frmRelatoriosDMLP.h"
-#include "programa/EstadoPrograma.h"
+#include "ImpressaoDMPL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmRelatoriosDMLP.h"
+#include "statements/janelas/AnosEncerradosTela.h"
+#include "statements/janelas/ApoioTelas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "mutacoes/MutacoesPatrimonio.h"
+#include "MutacoesPatrimonio.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "mutacoes/frmRelatoriosDMLP.h"
+#include "frmRelatoriosDMLP.h"
 
 #include <QPushButton>
 

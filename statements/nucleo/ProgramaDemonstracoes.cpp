@@ -1,6 +1,6 @@
-#include "nucleo/ProgramaDemonstracoes.h"
+#include "ProgramaDemonstracoes.h"
 
-#include "programa/EstadoPrograma.h"
+#include "core/programa/EstadoPrograma.h"
 
 using namespace Qt::StringLiterals;
 

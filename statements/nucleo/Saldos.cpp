@@ -1,10 +1,10 @@
-#include "nucleo/Saldos.h"
+#include "Saldos.h"
 
-#include "ServicoInventario.h"
-#include "banco/CentavosSQL.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "nucleo/ProgramaDemonstracoes.h"
+#include "ProgramaDemonstracoes.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "fiscalbooks/inventario/servico/ServicoInventario.h"
 
 #include <QSqlQuery>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "comum/Arredondamento.h"
+#include "Arredondamento.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numeros/Decimal15.h"
+#include "core/numeros/Decimal15.h"
 
 // The roundings of the tax computations, on the 15-digit decimal of the value (Decimal15.h): an
 // exact half goes to the even digit.

@@ -1,6 +1,6 @@
-#include "comum/TituloJanela.h"
+#include "TituloJanela.h"
 
-#include "interface/ControlesNomeados.h"
+#include "core/interface/ControlesNomeados.h"
 
 QLabel* TituloJanela(const QString& texto)
 {

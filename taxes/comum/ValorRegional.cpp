@@ -1,6 +1,6 @@
-#include "comum/ValorRegional.h"
+#include "ValorRegional.h"
 
-#include "comum/Arredondamento.h"
+#include "Arredondamento.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
-#include "faturamento/HistoricoFaturamento.h"
+#include "HistoricoFaturamento.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "banco/Transacao.h"
-#include "comum/Calendario.h"
-#include "programa/Centavos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/Transacao.h"
+#include "core/programa/Centavos.h"
+#include "taxes/comum/Calendario.h"
 
 QVector<FaturamentoMes> LeFaturamentoAnterior(QSqlDatabase db, int empresa)
 {

@@ -1,9 +1,9 @@
-#include "faturamento/HistoricoPresumido.h"
+#include "HistoricoPresumido.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "programa/Centavos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/programa/Centavos.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -1,16 +1,16 @@
-#include "faturamento/frmEdFaturamentoPresumido.h"
+#include "frmEdFaturamentoPresumido.h"
 
-#include "banco/ExecutaSQL.h"
-#include "comum/ValorRegional.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/SemFalhaBanco.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
+#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QGridLayout>

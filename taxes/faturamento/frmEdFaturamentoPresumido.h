@@ -1,7 +1,7 @@
 #pragma once
 
-#include "faturamento/HistoricoPresumido.h"
-#include "interface/Formulario.h"
+#include "HistoricoPresumido.h"
+#include "core/interface/Formulario.h"
 
 #include <QDate>
 

@@ -1,16 +1,16 @@
-#include "ipi/frmNaoTributados.h"
+#include "frmNaoTributados.h"
 
-#include "apoio/JanelasApoio.h"
-#include "banco/ErroBanco.h"
-#include "banco/Recordset.h"
-#include "comum/TituloJanela.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Recordset.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "taxes/comum/TituloJanela.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "presumido/Apuracao.h"
+#include "Apuracao.h"
 
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 qint64 EmCentavos(Milionesimos valor)
 {

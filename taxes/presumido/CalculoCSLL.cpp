@@ -1,6 +1,6 @@
-#include "presumido/CalculoCSLL.h"
+#include "CalculoCSLL.h"
 
-#include "presumido/Classes.h"
+#include "Classes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presumido/Apuracao.h"
-#include "presumido/CreditosAno.h"
-#include "presumido/Periodo.h"
-#include "presumido/Rendimentos.h"
+#include "Apuracao.h"
+#include "CreditosAno.h"
+#include "Periodo.h"
+#include "Rendimentos.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "presumido/CalculoIRPJ.h"
+#include "CalculoIRPJ.h"
 
-#include "presumido/Classes.h"
+#include "Classes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "presumido/CalculoPisCofins.h"
+#include "CalculoPisCofins.h"
 
-#include "presumido/Classes.h"
+#include "Classes.h"
 
 using namespace Qt::StringLiterals;
 

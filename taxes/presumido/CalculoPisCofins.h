@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presumido/Apuracao.h"
-#include "presumido/CreditosAno.h"
+#include "Apuracao.h"
+#include "CreditosAno.h"
 
 // The book sums of the month's PIS and COFINS, in cents: revenue of the activity (group 3.1)
 // and other revenues (group 3.3 less 3.3.1.1.8).

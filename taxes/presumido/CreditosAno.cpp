@@ -1,6 +1,6 @@
-#include "presumido/CreditosAno.h"
+#include "CreditosAno.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
-#include "presumido/Encargos.h"
+#include "Encargos.h"
 
-#include "banco/ExecutaSQL.h"
-#include "comum/Arredondamento.h"
+#include "core/banco/ExecutaSQL.h"
+#include "taxes/comum/Arredondamento.h"
 
 #include <algorithm>
 

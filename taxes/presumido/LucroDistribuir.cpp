@@ -1,11 +1,11 @@
-#include "presumido/LucroDistribuir.h"
+#include "LucroDistribuir.h"
 
-#include "banco/ExecutaSQL.h"
-#include "modelos/Demonstrativo.h"
-#include "nucleo/Saldos.h"
-#include "presumido/CalculoCSLL.h"
-#include "presumido/CalculoIRPJ.h"
-#include "presumido/CalculoPisCofins.h"
+#include "CalculoCSLL.h"
+#include "CalculoIRPJ.h"
+#include "CalculoPisCofins.h"
+#include "core/banco/ExecutaSQL.h"
+#include "statements/modelos/Demonstrativo.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <algorithm>
 #include <cmath>

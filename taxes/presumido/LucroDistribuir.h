@@ -1,8 +1,8 @@
 #pragma once
 
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "presumido/Apuracao.h"
-#include "presumido/CreditosAno.h"
+#include "Apuracao.h"
+#include "CreditosAno.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
-#include "presumido/Rendimentos.h"
+#include "Rendimentos.h"
 
-#include "presumido/Classes.h"
+#include "Classes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presumido/Apuracao.h"
-#include "presumido/CreditosAno.h"
+#include "Apuracao.h"
+#include "CreditosAno.h"
 
 // The income that the IRPJ and the CSLL add to the presumed profit, in cents.
 struct RendimentosPeriodo {

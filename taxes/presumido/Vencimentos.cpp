@@ -1,6 +1,6 @@
-#include "presumido/Vencimentos.h"
+#include "Vencimentos.h"
 
-#include "comum/Calendario.h"
+#include "taxes/comum/Calendario.h"
 
 int DiaDoVencimento(int& mes, int& ano, bool dia15, bool diaFixo, int dezena)
 {

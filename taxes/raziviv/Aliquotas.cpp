@@ -1,6 +1,6 @@
-#include "raziviv/Aliquotas.h"
+#include "Aliquotas.h"
 
-#include "comum/Arredondamento.h"
+#include "taxes/comum/Arredondamento.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raziviv/TabelasAnexo.h"
+#include "TabelasAnexo.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "raziviv/Calculo.h"
+#include "Calculo.h"
 
-#include "comum/Arredondamento.h"
-#include "comum/Calendario.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "taxes/comum/Arredondamento.h"
+#include "taxes/comum/Calendario.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raziviv/Aliquotas.h"
+#include "Aliquotas.h"
 
 #include <QDate>
 #include <QHash>

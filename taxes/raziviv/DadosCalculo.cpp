@@ -1,9 +1,9 @@
-#include "raziviv/DadosCalculo.h"
+#include "DadosCalculo.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "comum/Calendario.h"
-#include "programa/Centavos.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/programa/Centavos.h"
+#include "taxes/comum/Calendario.h"
 
 #include <QHash>
 

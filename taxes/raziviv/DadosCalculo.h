@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raziviv/Calculo.h"
+#include "Calculo.h"
 
 #include <QDate>
 #include <QSqlDatabase>

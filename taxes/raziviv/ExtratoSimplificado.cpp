@@ -1,4 +1,4 @@
-#include "raziviv/ExtratoSimplificado.h"
+#include "ExtratoSimplificado.h"
 
 #include <QLocale>
 

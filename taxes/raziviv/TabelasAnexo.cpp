@@ -1,7 +1,7 @@
-#include "raziviv/TabelasAnexo.h"
+#include "TabelasAnexo.h"
 
-#include "banco/Recordset.h"
-#include "programa/Centavos.h"
+#include "core/banco/Recordset.h"
+#include "core/programa/Centavos.h"
 
 #include <QStringList>
 

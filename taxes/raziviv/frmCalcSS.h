@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "raziviv/Calculo.h"
-#include "raziviv/ExtratoSimplificado.h"
+#include "Calculo.h"
+#include "ExtratoSimplificado.h"
+#include "core/interface/Formulario.h"
 
 #include <QPointer>
 #include <memory>

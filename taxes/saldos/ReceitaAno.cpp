@@ -1,8 +1,8 @@
-#include "saldos/ReceitaAno.h"
+#include "ReceitaAno.h"
 
-#include "banco/ExecutaSQL.h"
-#include "comum/Calendario.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "taxes/comum/Calendario.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "selic/frmSELIC.h"
+#include "frmSELIC.h"
 
-#include "apoio/JanelasApoio.h"
-#include "atualizacao/AtualizacaoSelic.h"
-#include "banco/ErroBanco.h"
-#include "banco/Recordset.h"
-#include "comum/TituloJanela.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Recordset.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "taxes/comum/TituloJanela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "BancoTeste.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/mod_FuncsSQL.h"
-#include "config/Ini.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/Ini.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QFile>

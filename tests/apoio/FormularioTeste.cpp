@@ -1,6 +1,6 @@
 #include "FormularioTeste.h"
 
-#include "interface/MensagensEmTransacao.h"
+#include "core/interface/MensagensEmTransacao.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BancoTeste.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
 
 #include <QString>
 #include <QStringList>

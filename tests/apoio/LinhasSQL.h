@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "ServidorProprio.h"
 
-#include "banco/Conexao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "config/Ini.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/Ini.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QDir>
 #include <QProcess>

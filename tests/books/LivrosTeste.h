@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ArquivosTeste.h"
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QCoreApplication>
 #include <QDate>

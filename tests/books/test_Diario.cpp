@@ -1,12 +1,12 @@
 #include "LivrosTeste.h"
-#include "impressao/HtmlDiario.h"
-#include "impressao/ModeloDiarioNumerado.h"
-#include "impressao/ModeloDiarioPeriodico.h"
-#include "impressao/NotasExplicativas.h"
-#include "impressao/PaginasDemonstracoes.h"
-#include "nucleo/LancamentosDiario.h"
-#include "relatorio/ArquivoHTML.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/diario/impressao/HtmlDiario.h"
+#include "books/diario/impressao/ModeloDiarioNumerado.h"
+#include "books/diario/impressao/ModeloDiarioPeriodico.h"
+#include "books/diario/impressao/PaginasDemonstracoes.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
+#include "books/relatorio/ArquivoHTML.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "statements/impressao/NotasExplicativas.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "JanelasLivros.h"
 #include "LivrosTeste.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "relatorio/DocumentoImpressao.h"
+#include "books/JanelasLivros.h"
+#include "books/relatorio/DocumentoImpressao.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
 
 #include <QLineEdit>
 #include <QPointer>

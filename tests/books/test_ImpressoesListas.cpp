@@ -1,9 +1,9 @@
-#include "JanelasLivros.h"
 #include "LivrosTeste.h"
-#include "apoio/JanelasApoio.h"
-#include "interface/RegistroJanelas.h"
-#include "listas/ImpressoesListas.h"
-#include "relatorio/frmImpressao.h"
+#include "books/JanelasLivros.h"
+#include "books/listas/ImpressoesListas.h"
+#include "books/relatorio/frmImpressao.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/interface/RegistroJanelas.h"
 
 #include <QApplication>
 #include <QTest>

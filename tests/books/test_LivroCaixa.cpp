@@ -1,10 +1,10 @@
 #include "LivrosTeste.h"
-#include "caixa/HtmlLivroCaixa.h"
-#include "caixa/ImpressaoLivroCaixa.h"
-#include "caixa/LivroCaixa.h"
-#include "nucleo/Regime.h"
-#include "nucleo/SaldoConta.h"
-#include "relatorio/ArquivoHTML.h"
+#include "books/caixa/HtmlLivroCaixa.h"
+#include "books/caixa/ImpressaoLivroCaixa.h"
+#include "books/caixa/LivroCaixa.h"
+#include "books/relatorio/ArquivoHTML.h"
+#include "entries/nucleo/Regime.h"
+#include "entries/nucleo/SaldoConta.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "relatorio/PlanoPaginas.h"
+#include "books/relatorio/PlanoPaginas.h"
 
 #include <gtest/gtest.h>
 

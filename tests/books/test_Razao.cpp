@@ -1,5 +1,5 @@
 #include "LivrosTeste.h"
-#include "razao/RazaoConta.h"
+#include "books/razao/RazaoConta.h"
 
 namespace {
 

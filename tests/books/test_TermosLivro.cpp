@@ -1,6 +1,6 @@
 #include "LivrosTeste.h"
-#include "relatorio/TextoRelatorio.h"
-#include "termos/TermosLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/termos/TermosLivro.h"
 
 namespace {
 

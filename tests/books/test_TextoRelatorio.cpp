@@ -1,5 +1,5 @@
-#include "interface/mod_Formatacao.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <gtest/gtest.h>
 

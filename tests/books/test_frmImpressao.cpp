@@ -1,6 +1,6 @@
-#include "FormularioTeste.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "../core/VariavelAmbiente.h"
-#include "JanelasLivros.h"
 #include "LivrosTeste.h"
-#include "ServidorTeste.h"
-#include "caixa/frmLivroCaixa.h"
-#include "caixa/frmRelLivroCaixa.h"
-#include "config/ConfiguracoesServicos.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "nucleo/Gravacao.h"
+#include "books/JanelasLivros.h"
+#include "books/caixa/frmLivroCaixa.h"
+#include "books/caixa/frmRelLivroCaixa.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "entries/nucleo/Gravacao.h"
+#include "tests/apoio/ServidorTeste.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QApplication>
 #include <QComboBox>

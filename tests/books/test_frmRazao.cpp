@@ -1,11 +1,11 @@
-#include "JanelaModal.h"
-#include "JanelasLivros.h"
 #include "LivrosTeste.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "razao/frmRazao.h"
-#include "razao/frmRazaoConta.h"
-#include "razao/frmRelRazaoConta.h"
+#include "books/JanelasLivros.h"
+#include "books/razao/frmRazao.h"
+#include "books/razao/frmRazaoConta.h"
+#include "books/razao/frmRelRazaoConta.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BancoTeste.h"
-#include "LinhasSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "plano/ContaPlano.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "chart/plano/ContaPlano.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/LinhasSQL.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

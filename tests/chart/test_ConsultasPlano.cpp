@@ -1,6 +1,6 @@
 #include "PlanoTeste.h"
-#include "consultas/ContasSemLancamentos.h"
-#include "consultas/frmExemploPlano.h"
+#include "chart/consultas/ContasSemLancamentos.h"
+#include "chart/consultas/frmExemploPlano.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "DoisPCs.h"
 #include "PlanoTeste.h"
-#include "interface/Mensagens.h"
-#include "plano/AlteracaoConta.h"
-#include "plano/AnexoConta.h"
-#include "plano/ExclusaoConta.h"
-#include "plano/OperacoesPlano.h"
+#include "chart/plano/AlteracaoConta.h"
+#include "chart/plano/AnexoConta.h"
+#include "chart/plano/ExclusaoConta.h"
+#include "chart/plano/OperacoesPlano.h"
+#include "core/interface/Mensagens.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <QSet>
 #include <mutex>

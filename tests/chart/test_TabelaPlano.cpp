@@ -1,6 +1,6 @@
 #include "PlanoTeste.h"
-#include "plano/ArvorePlano.h"
-#include "plano/RegimePlano.h"
+#include "chart/plano/ArvorePlano.h"
+#include "chart/plano/RegimePlano.h"
 
 #include <QSet>
 #include <QTreeWidget>

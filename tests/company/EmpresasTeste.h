@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinhasSQL.h"
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "tests/apoio/LinhasSQL.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

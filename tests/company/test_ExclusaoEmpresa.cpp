@@ -1,9 +1,9 @@
-#include "BancoTeste.h"
 #include "EmpresasTeste.h"
-#include "ExclusaoEmpresa.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "empresa/ControleEmpresaRede.h"
+#include "company/ExclusaoEmpresa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 // Runs a test as one program and puts the previous one back afterwards.
 class ComoPrograma {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../entries/ApoioLancamentos.h"
+#include "tests/entries/ApoioLancamentos.h"
 
 #include <QVariant>
 

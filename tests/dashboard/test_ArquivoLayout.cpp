@@ -1,7 +1,7 @@
-#include "FormularioTeste.h"
-#include "modelo/ArquivoLayout.h"
-#include "modelo/Arrasto.h"
-#include "modelo/ListaAtalhos.h"
+#include "dashboard/modelo/ArquivoLayout.h"
+#include "dashboard/modelo/Arrasto.h"
+#include "dashboard/modelo/ListaAtalhos.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "BancoTeste.h"
 #include "DadosDashboard.h"
-#include "FormularioTeste.h"
-#include "LinhasSQL.h"
-#include "lancamento/LancamentoRapido.h"
+#include "dashboard/lancamento/LancamentoRapido.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/LinhasSQL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../entries/ApoioLancamentos.h"
-#include "ArquivosTeste.h"
-#include "arquivo/ConferenciaArquivo.h"
-#include "arquivo/EscritorArquivo.h"
+#include "declarations/arquivo/ConferenciaArquivo.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/entries/ApoioLancamentos.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ApoioDeclaracoes.h"
-#include "nucleo/Gravacao.h"
-#include "sped/contabil/GeraEcd.h"
+#include "declarations/sped/contabil/GeraEcd.h"
+#include "entries/nucleo/Gravacao.h"
 
 #include <initializer_list>
 

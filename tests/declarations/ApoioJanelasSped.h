@@ -1,12 +1,12 @@
 #pragma once
 
-#include "JanelasDeclaracoes.h"
-#include "arquivo/Relogio.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "declarations/JanelasDeclaracoes.h"
+#include "declarations/arquivo/Relogio.h"
 
 #include <QDateTime>
 #include <QFile>

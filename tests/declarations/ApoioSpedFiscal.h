@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ApoioDeclaracoes.h"
-#include "gravacao/GravaNota.h"
-#include "sped/fiscal/GeraSpedFiscal.h"
+#include "declarations/sped/fiscal/GeraSpedFiscal.h"
+#include "invoices/gravacao/GravaNota.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedFiscal.h"
-#include "modelo/CalculosNota.h"
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
+#include "invoices/modelo/CalculosNota.h"
+#include "tests/invoices/ApoioNotas.h"
 
 using namespace Qt::StringLiterals;
 

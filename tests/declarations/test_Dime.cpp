@@ -1,11 +1,11 @@
 #include "ApoioDeclaracoes.h"
-#include "JanelasDeclaracoes.h"
-#include "arquivo/Relogio.h"
-#include "dime/GeraDime.h"
-#include "dime/frmDime.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "interface/RegistroJanelas.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/RegistroJanelas.h"
+#include "declarations/JanelasDeclaracoes.h"
+#include "declarations/arquivo/Relogio.h"
+#include "declarations/dime/GeraDime.h"
+#include "declarations/dime/frmDime.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "ApoioSpedFiscal.h"
-#include "sped/documentos/DocumentosSped.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "ApoioEcd.h"
-#include "encerramento/PlanoEncerramento.h"
-#include "modelos/Demonstrativo.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "nucleo/Saldos.h"
-#include "sped/contabil/LeiauteEcd.h"
+#include "declarations/sped/contabil/LeiauteEcd.h"
+#include "statements/encerramento/PlanoEncerramento.h"
+#include "statements/modelos/Demonstrativo.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <functional>
 

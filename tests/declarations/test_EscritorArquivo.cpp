@@ -1,8 +1,8 @@
-#include "ArquivosTeste.h"
-#include "arquivo/ConferenciaArquivo.h"
-#include "arquivo/EntregaArquivo.h"
-#include "arquivo/EscritorArquivo.h"
-#include "interface/Mensagens.h"
+#include "core/interface/Mensagens.h"
+#include "declarations/arquivo/ConferenciaArquivo.h"
+#include "declarations/arquivo/EntregaArquivo.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "tests/apoio/ArquivosTeste.h"
 
 #include <QDate>
 #include <QTemporaryDir>

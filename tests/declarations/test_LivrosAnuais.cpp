@@ -1,5 +1,5 @@
 #include "ApoioDeclaracoes.h"
-#include "anuais/LivrosAnuais.h"
+#include "declarations/anuais/LivrosAnuais.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "../invoices/ApoioNotas.h"
 #include "ApoioSpedFiscal.h"
 #include "TotaisSped.h"
-#include "dime/GeraDime.h"
-#include "gravacao/GravaNota.h"
-#include "programa/CentavosExatos.h"
-#include "sintegra/GeraSintegra.h"
-#include "sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "core/programa/CentavosExatos.h"
+#include "declarations/dime/GeraDime.h"
+#include "declarations/sintegra/GeraSintegra.h"
+#include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "tests/invoices/ApoioNotas.h"
 
 #include <cmath>
 

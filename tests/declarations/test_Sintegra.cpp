@@ -1,6 +1,6 @@
 #include "ApoioDeclaracoes.h"
-#include "sintegra/GeraSintegra.h"
-#include "sintegra/LeiauteSintegra.h"
+#include "declarations/sintegra/GeraSintegra.h"
+#include "declarations/sintegra/LeiauteSintegra.h"
 
 #include <QMap>
 

@@ -1,10 +1,10 @@
 #include "ApoioSpedFiscal.h"
 #include "TotaisSped.h"
-#include "sped/familia/FormasSped.h"
-#include "sped/familia/LeiauteSped.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
-#include "sped/fiscal/GeraSpedFiscal.h"
-#include "sped/fiscal/LeiauteSpedFiscal.h"
+#include "declarations/sped/familia/FormasSped.h"
+#include "declarations/sped/familia/LeiauteSped.h"
+#include "declarations/sped/fiscal/BlocosSpedFiscal.h"
+#include "declarations/sped/fiscal/GeraSpedFiscal.h"
+#include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 
 #include <clocale>
 #include <string>

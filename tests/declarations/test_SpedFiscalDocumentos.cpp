@@ -1,8 +1,8 @@
 #include "ApoioSpedFiscal.h"
 #include "TotaisSped.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
-#include "sped/fiscal/DocumentosSpedFiscal.h"
-#include "sped/fiscal/LeiauteSpedFiscal.h"
+#include "declarations/sped/fiscal/BlocosSpedFiscal.h"
+#include "declarations/sped/fiscal/DocumentosSpedFiscal.h"
+#include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QDate>
 #include <QSqlDatabase>

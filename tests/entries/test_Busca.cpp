@@ -1,6 +1,6 @@
 #include "ApoioLancamentos.h"
-#include "nucleo/Alteracao.h"
-#include "nucleo/Busca.h"
+#include "entries/nucleo/Alteracao.h"
+#include "entries/nucleo/Busca.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "ApoioLancamentos.h"
-#include "nucleo/Consumidor.h"
-#include "nucleo/Gravacao.h"
+#include "entries/nucleo/Consumidor.h"
+#include "entries/nucleo/Gravacao.h"
 
 using namespace Qt::StringLiterals;
 

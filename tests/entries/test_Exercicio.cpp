@@ -1,8 +1,8 @@
 #include "ApoioLancamentos.h"
-#include "nucleo/Exclusao.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Reabertura.h"
-#include "nucleo/TrocaContas.h"
+#include "entries/nucleo/Exclusao.h"
+#include "entries/nucleo/Exercicio.h"
+#include "entries/nucleo/Reabertura.h"
+#include "entries/nucleo/TrocaContas.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "ApoioLancamentos.h"
-#include "DoisPCs.h"
-#include "banco/ErroBanco.h"
-#include "nucleo/Exclusao.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Gravacao.h"
+#include "core/banco/ErroBanco.h"
+#include "entries/nucleo/Exclusao.h"
+#include "entries/nucleo/Exercicio.h"
+#include "entries/nucleo/Gravacao.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <QSet>
 #include <mutex>

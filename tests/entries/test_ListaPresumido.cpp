@@ -1,11 +1,11 @@
 #include "ApoioLancamentos.h"
-#include "FormularioTeste.h"
-#include "JanelasDoSistema.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmAltLancamentos.h"
-#include "janelas/frmAltLancamentos1.h"
-#include "janelas/frmExtraCaixa.h"
-#include "programa/Programa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "entries/janelas/frmAltLancamentos.h"
+#include "entries/janelas/frmAltLancamentos1.h"
+#include "entries/janelas/frmExtraCaixa.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "ApoioLancamentos.h"
-#include "nucleo/Modelos.h"
+#include "entries/nucleo/Modelos.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "ApoioLancamentos.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Parcelas.h"
-#include "nucleo/SaldoConta.h"
-#include "nucleo/SaldosIniciais.h"
+#include "entries/nucleo/Exercicio.h"
+#include "entries/nucleo/Parcelas.h"
+#include "entries/nucleo/SaldoConta.h"
+#include "entries/nucleo/SaldosIniciais.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "ApoioLancamentos.h"
-#include "FormularioTeste.h"
-#include "JanelasDoSistema.h"
-#include "Teclado.h"
-#include "interface/RegistroJanelas.h"
-#include "nucleo/Modelos.h"
-#include "programa/Programa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "entries/nucleo/Modelos.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/Teclado.h"
 
 #include <QApplication>
 #include <QComboBox>

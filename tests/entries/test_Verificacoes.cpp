@@ -1,5 +1,5 @@
 #include "ApoioLancamentos.h"
-#include "nucleo/VerificacoesLancamento.h"
+#include "entries/nucleo/VerificacoesLancamento.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../books/LivrosTeste.h"
 #include "ApoioLivrosFiscais.h"
-#include "JanelasDoSistema.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "core/programa/EstadoPrograma.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../invoices/ApoioNotas.h"
-#include "leitura/LinhasFiscais.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
+#include "tests/invoices/ApoioNotas.h"
 
 // Fixtures of the fiscal-book tests: notes written row by row (header, items, tax rows and the
 // journal entry they link), so a test can leave out what a note lacks.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "leitura/LinhasFiscais.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 // A fiscal row of an entry note of 10/03/2024 (entered on the 11th) from supplier 12345 of SC,
 // accounting value 1.100,00, with the given tax, base code, base and tax in cents and rate in

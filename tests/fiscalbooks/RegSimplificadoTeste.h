@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../books/LivrosTeste.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <QSqlQuery>
 

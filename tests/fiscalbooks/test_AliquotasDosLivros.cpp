@@ -1,13 +1,13 @@
 #include "ApoioApuracao.h"
-#include "JanelaModal.h"
-#include "antigo/ResumoCFOP.h"
-#include "apuracao/frmRelatoriosApuracao.h"
-#include "gravacao/GravaNota.h"
-#include "interface/RegistroJanelas.h"
-#include "issqn/frmRelParamISSQN.h"
-#include "janelas/frmRelParam.h"
-#include "janelas/frmRelatorios.h"
-#include "modelo/CalculosNota.h"
+#include "core/interface/RegistroJanelas.h"
+#include "fiscalbooks/antigo/ResumoCFOP.h"
+#include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/issqn/frmRelParamISSQN.h"
+#include "fiscalbooks/janelas/frmRelParam.h"
+#include "fiscalbooks/janelas/frmRelatorios.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "invoices/modelo/CalculosNota.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QLineEdit>
 #include <QPushButton>

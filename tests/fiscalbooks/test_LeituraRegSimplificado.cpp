@@ -1,6 +1,6 @@
 #include "RegSimplificadoTeste.h"
-#include "simplificado/LeituraRegSimplificado.h"
-#include "simplificado/LivroRegSimplificado.h"
+#include "fiscalbooks/simplificado/LeituraRegSimplificado.h"
+#include "fiscalbooks/simplificado/LivroRegSimplificado.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "../books/LivrosTeste.h"
 #include "ApoioLivrosFiscais.h"
-#include "apuracao/CfopsDoMes.h"
-#include "apuracao/LivroApuracao.h"
-#include "apuracao/PaginaApuracao.h"
+#include "fiscalbooks/apuracao/CfopsDoMes.h"
+#include "fiscalbooks/apuracao/LivroApuracao.h"
+#include "fiscalbooks/apuracao/PaginaApuracao.h"
+#include "tests/books/LivrosTeste.h"
 
 using namespace Qt::StringLiterals;
 

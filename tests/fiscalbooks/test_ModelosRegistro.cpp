@@ -1,5 +1,5 @@
 #include "LinhaDeTeste.h"
-#include "registros/ModelosRegistro.h"
+#include "fiscalbooks/registros/ModelosRegistro.h"
 
 #include <gtest/gtest.h>
 

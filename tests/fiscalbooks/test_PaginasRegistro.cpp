@@ -1,7 +1,7 @@
-#include "../books/LivrosTeste.h"
 #include "LinhaDeTeste.h"
-#include "registros/PaginasRegistro.h"
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "fiscalbooks/registros/PaginasRegistro.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <gtest/gtest.h>
 

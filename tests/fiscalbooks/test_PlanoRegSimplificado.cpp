@@ -1,5 +1,5 @@
 #include "RegSimplificadoTeste.h"
-#include "simplificado/ModeloRegSimplificado.h"
+#include "fiscalbooks/simplificado/ModeloRegSimplificado.h"
 
 using namespace Qt::StringLiterals;
 

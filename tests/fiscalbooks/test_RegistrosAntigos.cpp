@@ -1,11 +1,11 @@
-#include "../books/LivrosTeste.h"
 #include "ApoioLivrosFiscais.h"
-#include "JanelasDoSistema.h"
-#include "antigo/RegistrosAntigos.h"
-#include "antigo/ResumoCFOP.h"
-#include "antigo/frmRelatoriosOLD.h"
-#include "interface/RegistroJanelas.h"
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "core/interface/RegistroJanelas.h"
+#include "fiscalbooks/antigo/RegistrosAntigos.h"
+#include "fiscalbooks/antigo/ResumoCFOP.h"
+#include "fiscalbooks/antigo/frmRelatoriosOLD.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "ApoioApuracao.h"
-#include "JanelaModal.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmRelParam.h"
-#include "resumo/ResumoApuracao.h"
-#include "resumo/frmRelParamResumo01.h"
-#include "resumo/frmRelParamResumo02.h"
-#include "resumo/frmRelParamResumosP9.h"
-#include "resumo/frmRelatoriosResumo.h"
+#include "core/interface/RegistroJanelas.h"
+#include "fiscalbooks/janelas/frmRelParam.h"
+#include "fiscalbooks/resumo/ResumoApuracao.h"
+#include "fiscalbooks/resumo/frmRelParamResumo01.h"
+#include "fiscalbooks/resumo/frmRelParamResumo02.h"
+#include "fiscalbooks/resumo/frmRelParamResumosP9.h"
+#include "fiscalbooks/resumo/frmRelatoriosResumo.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QLabel>
 #include <QLineEdit>

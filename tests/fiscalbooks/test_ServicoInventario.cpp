@@ -1,7 +1,7 @@
-#include "../entries/ApoioLancamentos.h"
-#include "DoisPCs.h"
-#include "ServicoInventario.h"
-#include "banco/ErroBanco.h"
+#include "core/banco/ErroBanco.h"
+#include "fiscalbooks/inventario/servico/ServicoInventario.h"
+#include "tests/apoio/DoisPCs.h"
+#include "tests/entries/ApoioLancamentos.h"
 
 #include <mutex>
 #include <set>

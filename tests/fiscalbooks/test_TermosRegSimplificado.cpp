@@ -1,5 +1,5 @@
 #include "RegSimplificadoTeste.h"
-#include "termos/TermosLivro.h"
+#include "books/termos/TermosLivro.h"
 
 using namespace Qt::StringLiterals;
 

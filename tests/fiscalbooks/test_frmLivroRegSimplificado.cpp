@@ -1,10 +1,10 @@
 #include "RegSimplificadoTeste.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "nucleo/Gravacao.h"
-#include "simplificado/JanelasRegSimplificado.h"
-#include "simplificado/frmLivroRegSimplificado.h"
-#include "simplificado/frmLivroRegSimplificado1.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "entries/nucleo/Gravacao.h"
+#include "fiscalbooks/simplificado/JanelasRegSimplificado.h"
+#include "fiscalbooks/simplificado/frmLivroRegSimplificado.h"
+#include "fiscalbooks/simplificado/frmLivroRegSimplificado1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "../books/LivrosTeste.h"
 #include "ApoioLivrosFiscais.h"
-#include "JanelaModal.h"
-#include "JanelasDoSistema.h"
 #include "MesesDoAno.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmRelParam.h"
-#include "janelas/frmRelatorios.h"
-#include "registros/PaginasRegistro.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "fiscalbooks/janelas/frmRelParam.h"
+#include "fiscalbooks/janelas/frmRelatorios.h"
+#include "fiscalbooks/registros/PaginasRegistro.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/JanelaModal.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <QComboBox>
 #include <QLabel>

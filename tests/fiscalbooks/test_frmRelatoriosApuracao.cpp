@@ -1,9 +1,9 @@
 #include "ApoioApuracao.h"
-#include "JanelaModal.h"
-#include "apuracao/frmRelatoriosApuracao.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmRelParam.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/janelas/frmRelParam.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../entries/ApoioLancamentos.h"
-#include "modelo/NotaFiscal.h"
-#include "nucleo/Gravacao.h"
+#include "entries/nucleo/Gravacao.h"
+#include "invoices/modelo/NotaFiscal.h"
+#include "tests/entries/ApoioLancamentos.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/ModeloImpressao.h"
+#include "books/relatorio/ModeloImpressao.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "modelo/CalculosNota.h"
+#include "invoices/modelo/CalculosNota.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ApoioNotas.h"
-#include "DoisPCs.h"
-#include "banco/Conexao.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
-#include "gravacao/GravaGrupo.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/Reconexao.h"
+#include "core/banco/Transacao.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <chrono>
 

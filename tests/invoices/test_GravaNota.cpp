@@ -1,12 +1,12 @@
 #include "ApoioNotas.h"
-#include "DoisPCs.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/Transacao.h"
-#include "gravacao/GravaNota.h"
-#include "gravacao/LeNota.h"
-#include "gravacao/LimitesNota.h"
-#include "modelo/CalculosNota.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Transacao.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "invoices/gravacao/LeNota.h"
+#include "invoices/gravacao/LimitesNota.h"
+#include "invoices/modelo/CalculosNota.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <QThread>
 #include <barrier>

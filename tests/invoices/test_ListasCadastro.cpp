@@ -1,12 +1,12 @@
 #include "ApoioNotas.h"
-#include "JanelasDoSistema.h"
 #include "TextosPagina.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/RegistroJanelas.h"
-#include "listas/ListasCadastro.h"
-#include "programa/Programa.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "invoices/listas/ListasCadastro.h"
+#include "programs/principal/JanelasDoSistema.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "ApoioNotas.h"
-#include "banco/ErroBanco.h"
-#include "banco/Esquema.h"
-#include "gravacao/ExcluiNota.h"
-#include "gravacao/GravaNota.h"
-#include "modelo/VerificacoesNota.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Esquema.h"
+#include "invoices/gravacao/ExcluiNota.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "invoices/modelo/VerificacoesNota.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include "ApoioNotas.h"
-#include "JanelasDoSistema.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/TextoValor.h"
-#include "janelas/frmISSDados.h"
-#include "janelas/frmLanNF.h"
-#include "nucleo/Gravacao.h"
-#include "programa/Programa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "entries/nucleo/Gravacao.h"
+#include "invoices/janelas/TextoValor.h"
+#include "invoices/janelas/frmISSDados.h"
+#include "invoices/janelas/frmLanNF.h"
+#include "programs/principal/JanelasDoSistema.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "ApoioNotas.h"
-#include "JanelasDoSistema.h"
 #include "TextosPagina.h"
-#include "gravacao/GravaNota.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmRelLancamentoNfe.h"
-#include "programa/Programa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "invoices/janelas/frmRelLancamentoNfe.h"
+#include "programs/principal/JanelasDoSistema.h"
 
 #include <QLabel>
 #include <QPointer>

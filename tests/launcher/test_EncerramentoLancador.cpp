@@ -1,11 +1,11 @@
-#include "ArquivosTeste.h"
-#include "BancoTeste.h"
-#include "ConfiguracaoRede.h"
-#include "EncerramentoLancador.h"
-#include "banco/ExecutaSQL.h"
-#include "config/Pastas.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "programa/ProgramasSuite.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Pastas.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/programa/ProgramasSuite.h"
+#include "launcher/ConfiguracaoRede.h"
+#include "launcher/EncerramentoLancador.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,7 +1,7 @@
-#include "BancoTeste.h"
-#include "ReparoDatas.h"
-#include "banco/ExecutaSQL.h"
-#include "empresa/ControleEmpresaRede.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "launcher/ReparoDatas.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
-#include "BancoTeste.h"
-#include "DoisPCs.h"
-#include "ScriptsBanco.h"
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "launcher/ScriptsBanco.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <QDate>
 #include <barrier>

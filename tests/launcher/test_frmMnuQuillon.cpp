@@ -1,12 +1,12 @@
-#include "../programs/ApoioPrincipal.h"
-#include "EncerramentoLancador.h"
-#include "FormularioTeste.h"
-#include "config/Pastas.h"
-#include "frmFerramentaSeguranca.h"
-#include "frmMnuQuillon.h"
-#include "frmSobre.h"
-#include "interface/RegistroJanelas.h"
-#include "manutencao/CodigoAcessoManutencao.h"
+#include "core/config/Pastas.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/manutencao/CodigoAcessoManutencao.h"
+#include "launcher/EncerramentoLancador.h"
+#include "launcher/frmFerramentaSeguranca.h"
+#include "launcher/frmMnuQuillon.h"
+#include "launcher/frmSobre.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/programs/ApoioPrincipal.h"
 
 #include <QLineEdit>
 #include <QPushButton>

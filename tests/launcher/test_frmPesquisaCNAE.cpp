@@ -1,9 +1,9 @@
-#include "FormularioTeste.h"
-#include "JanelasDoSistema.h"
-#include "banco/ExecutaSQL.h"
-#include "frmPesquisaCNAE.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/Programa.h"
+#include "launcher/frmPesquisaCNAE.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FormularioTeste.h"
-#include "JanelasDoSistema.h"
-#include "interface/Formulario.h"
-#include "interface/RegistroJanelas.h"
-#include "mdiPrincipal.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/interface/Formulario.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "programs/principal/mdiPrincipal.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QAction>
 #include <QApplication>

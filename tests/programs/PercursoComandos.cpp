@@ -1,8 +1,8 @@
 #include "PercursoComandos.h"
 
-#include "MenusPrograma.h"
-#include "mdiPrincipal.h"
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
+#include "programs/principal/MenusPrograma.h"
+#include "programs/principal/mdiPrincipal.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "ApoioPrincipal.h"
-#include "ComandosPrincipal.h"
-#include "MenusPrograma.h"
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "assistente/PaginaAssistente.h"
-#include "banco/ExecutaSQL.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "janelas/frmGray.h"
-#include "programa/EstadoPrograma.h"
+#include "company/assistente/AssistenteNovaEmpresa.h"
+#include "company/assistente/PaginaAssistente.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/janelas/frmGray.h"
+#include "core/programa/EstadoPrograma.h"
+#include "programs/principal/ComandosPrincipal.h"
+#include "programs/principal/MenusPrograma.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 #include "ApoioPrincipal.h"
-#include "banco/ExecutaSQL.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "ApoioPrincipal.h"
-#include "InicioPrograma.h"
-#include "banco/ExecutaSQL.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "operadores/Operadores.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/operadores/Operadores.h"
+#include "core/programa/EstadoPrograma.h"
+#include "programs/principal/InicioPrograma.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -1,5 +1,5 @@
 #include "ApoioPrincipal.h"
-#include "manutencao/frmFerramentasAdm.h"
+#include "core/manutencao/frmFerramentasAdm.h"
 
 #include <QPushButton>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "ApoioPrincipal.h"
-#include "InicioPrograma.h"
 #include "PercursoComandos.h"
-#include "programa/AbreEndereco.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/mod_Inicializacao.h"
+#include "programs/principal/InicioPrograma.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "ApoioPrincipal.h"
-#include "EncerramentoLancador.h"
-#include "ServidorProprio.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/mod_FuncsSQL.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "launcher/EncerramentoLancador.h"
+#include "tests/apoio/ServidorProprio.h"
 
 #include <QDate>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #include "ApoioPrincipal.h"
-#include "frmPesquisaCNAE.h"
-#include "programa/EstadoPrograma.h"
+#include "core/programa/EstadoPrograma.h"
+#include "launcher/frmPesquisaCNAE.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

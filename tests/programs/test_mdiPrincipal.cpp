@@ -1,8 +1,8 @@
 #include "ApoioPrincipal.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "impressao/ImpressaoBalanco.h"
-#include "modelos/Demonstrativo.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "statements/impressao/ImpressaoBalanco.h"
+#include "statements/modelos/Demonstrativo.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDate>
 #include <QSqlDatabase>

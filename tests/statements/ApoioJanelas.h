@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/RegistroJanelas.h"
+#include "core/interface/RegistroJanelas.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "impressao/ImpressaoBalancete.h"
-#include "impressao/ImpressaoResultado.h"
+#include "statements/impressao/ImpressaoBalancete.h"
+#include "statements/impressao/ImpressaoResultado.h"
 
 #include <gtest/gtest.h>
 

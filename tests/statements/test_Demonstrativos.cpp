@@ -1,9 +1,9 @@
 #include "ApoioDemonstracoes.h"
-#include "encerramento/PlanoEncerramento.h"
-#include "modelos/Balancete.h"
-#include "modelos/BalancoPatrimonial.h"
-#include "modelos/Demonstrativo.h"
-#include "nucleo/Saldos.h"
+#include "statements/encerramento/PlanoEncerramento.h"
+#include "statements/modelos/Balancete.h"
+#include "statements/modelos/BalancoPatrimonial.h"
+#include "statements/modelos/Demonstrativo.h"
+#include "statements/nucleo/Saldos.h"
 
 using namespace contas;
 using namespace Qt::StringLiterals;

@@ -1,13 +1,13 @@
 #include "ApoioDemonstracoes.h"
-#include "DoisPCs.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "encerramento/Encerramentos.h"
-#include "encerramento/PlanoEncerramento.h"
-#include "nucleo/Exercicio.h"
-#include "nucleo/Gravacao.h"
-#include "nucleo/Reabertura.h"
-#include "nucleo/Saldos.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "entries/nucleo/Exercicio.h"
+#include "entries/nucleo/Gravacao.h"
+#include "entries/nucleo/Reabertura.h"
+#include "statements/encerramento/Encerramentos.h"
+#include "statements/encerramento/PlanoEncerramento.h"
+#include "statements/nucleo/Saldos.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <latch>
 #include <thread>

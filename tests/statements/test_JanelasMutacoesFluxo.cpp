@@ -1,12 +1,12 @@
 #include "ApoioDemonstracoes.h"
-#include "FormularioTeste.h"
-#include "JanelasMutacoesFluxo.h"
-#include "fluxo/frmDFC.h"
-#include "fluxo/frmRelatoriosDFC.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "mutacoes/frmDMPL.h"
-#include "mutacoes/frmRelatoriosDMLP.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "statements/JanelasMutacoesFluxo.h"
+#include "statements/fluxo/frmDFC.h"
+#include "statements/fluxo/frmRelatoriosDFC.h"
+#include "statements/mutacoes/frmDMPL.h"
+#include "statements/mutacoes/frmRelatoriosDMLP.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "../books/LivrosTeste.h"
 #include "ApoioDemonstracoes.h"
-#include "encerramento/PlanoEncerramento.h"
-#include "fluxo/FluxoCaixa.h"
-#include "fluxo/ImpressaoDFC.h"
-#include "modelos/Demonstrativo.h"
-#include "mutacoes/ImpressaoDMPL.h"
-#include "mutacoes/MutacoesPatrimonio.h"
-#include "nucleo/Saldos.h"
+#include "statements/encerramento/PlanoEncerramento.h"
+#include "statements/fluxo/FluxoCaixa.h"
+#include "statements/fluxo/ImpressaoDFC.h"
+#include "statements/modelos/Demonstrativo.h"
+#include "statements/mutacoes/ImpressaoDMPL.h"
+#include "statements/mutacoes/MutacoesPatrimonio.h"
+#include "statements/nucleo/Saldos.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <functional>
 #include <map>

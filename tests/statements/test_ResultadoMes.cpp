@@ -1,14 +1,14 @@
 #include "ApoioDemonstracoes.h"
 #include "ApoioJanelas.h"
-#include "FormularioTeste.h"
-#include "JanelaModal.h"
-#include "JanelasDemonstracoes.h"
-#include "Teclado.h"
-#include "interface/Mensagens.h"
-#include "janelas/frmCalcLucPreImpTela.h"
-#include "janelas/frmResultadoMes.h"
-#include "relatorio/ModeloImpressao.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/Mensagens.h"
+#include "statements/JanelasDemonstracoes.h"
+#include "statements/janelas/frmCalcLucPreImpTela.h"
+#include "statements/janelas/frmResultadoMes.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 
 #include <QApplication>
 #include <QLabel>

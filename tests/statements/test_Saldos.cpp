@@ -1,8 +1,8 @@
 #include "ApoioDemonstracoes.h"
-#include "banco/ErroBanco.h"
-#include "banco/Transacao.h"
-#include "nucleo/SaldoConta.h"
-#include "nucleo/Saldos.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Transacao.h"
+#include "entries/nucleo/SaldoConta.h"
+#include "statements/nucleo/Saldos.h"
 
 using namespace contas;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDate>
 #include <QSqlDatabase>

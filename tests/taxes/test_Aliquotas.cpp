@@ -1,4 +1,4 @@
-#include "raziviv/Aliquotas.h"
+#include "taxes/raziviv/Aliquotas.h"
 
 #include <gtest/gtest.h>
 

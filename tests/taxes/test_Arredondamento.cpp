@@ -1,5 +1,5 @@
-#include "comum/Arredondamento.h"
-#include "comum/Calendario.h"
+#include "taxes/comum/Arredondamento.h"
+#include "taxes/comum/Calendario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "FormularioTeste.h"
 #include "ImpostosTeste.h"
-#include "JanelasImpostos.h"
-#include "interface/RegistroJanelas.h"
-#include "nucleo/Gravacao.h"
-#include "raziviv/frmCalcSS.h"
+#include "core/interface/RegistroJanelas.h"
+#include "entries/nucleo/Gravacao.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/raziviv/frmCalcSS.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QComboBox>
 #include <QPointer>

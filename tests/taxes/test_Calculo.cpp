@@ -1,4 +1,4 @@
-#include "raziviv/Calculo.h"
+#include "taxes/raziviv/Calculo.h"
 
 #include <gtest/gtest.h>
 

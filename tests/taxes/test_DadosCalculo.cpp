@@ -1,9 +1,9 @@
 #include "ImpostosTeste.h"
-#include "comum/Calendario.h"
-#include "raziviv/DadosCalculo.h"
-#include "raziviv/TabelasAnexo.h"
+#include "taxes/comum/Calendario.h"
+#include "taxes/raziviv/DadosCalculo.h"
+#include "taxes/raziviv/TabelasAnexo.h"
 
-#include "banco/Conexao.h"
+#include "core/banco/Conexao.h"
 
 #include <latch>
 #include <thread>

@@ -1,9 +1,9 @@
-#include "../books/LivrosTeste.h"
-#include "FormularioTeste.h"
-#include "impressao/ImpressaoTela.h"
-#include "janelas/frmCalcLucPreImpTela.h"
-#include "presumido/janelas/frmRelDarfLP.h"
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
+#include "statements/impressao/ImpressaoTela.h"
+#include "statements/janelas/frmCalcLucPreImpTela.h"
+#include "taxes/presumido/janelas/frmRelDarfLP.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/books/LivrosTeste.h"
 
 namespace {
 

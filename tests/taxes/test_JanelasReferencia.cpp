@@ -1,10 +1,10 @@
-#include "FormularioTeste.h"
 #include "ImpostosTeste.h"
-#include "JanelasImpostos.h"
-#include "faturamento/frmEdFaturamento.h"
-#include "interface/RegistroJanelas.h"
-#include "ipi/frmNaoTributados.h"
-#include "selic/frmSELIC.h"
+#include "core/interface/RegistroJanelas.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/faturamento/frmEdFaturamento.h"
+#include "taxes/ipi/frmNaoTributados.h"
+#include "taxes/selic/frmSELIC.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QComboBox>
 #include <QLabel>

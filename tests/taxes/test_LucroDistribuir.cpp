@@ -1,5 +1,5 @@
 #include "PresumidoTeste.h"
-#include "presumido/LucroDistribuir.h"
+#include "taxes/presumido/LucroDistribuir.h"
 
 namespace {
 

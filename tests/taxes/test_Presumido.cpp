@@ -1,9 +1,9 @@
-#include "DoisPCs.h"
 #include "PresumidoTeste.h"
-#include "faturamento/HistoricoPresumido.h"
-#include "presumido/CalculoCSLL.h"
-#include "presumido/CalculoIRPJ.h"
-#include "presumido/CalculoPisCofins.h"
+#include "taxes/faturamento/HistoricoPresumido.h"
+#include "taxes/presumido/CalculoCSLL.h"
+#include "taxes/presumido/CalculoIRPJ.h"
+#include "taxes/presumido/CalculoPisCofins.h"
+#include "tests/apoio/DoisPCs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ImpostosTeste.h"
-#include "nucleo/SaldoConta.h"
-#include "saldos/ReceitaAno.h"
+#include "entries/nucleo/SaldoConta.h"
+#include "taxes/saldos/ReceitaAno.h"
 
 namespace {
 

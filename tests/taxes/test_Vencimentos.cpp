@@ -1,6 +1,6 @@
-#include "comum/Arredondamento.h"
-#include "presumido/Encargos.h"
-#include "presumido/Vencimentos.h"
+#include "taxes/comum/Arredondamento.h"
+#include "taxes/presumido/Encargos.h"
+#include "taxes/presumido/Vencimentos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "FormularioTeste.h"
 #include "ImpostosTeste.h"
-#include "JanelasImpostos.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "interface/RegistroJanelas.h"
-#include "raziviv/frmCalcSS.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/RegistroJanelas.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/raziviv/frmCalcSS.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QComboBox>
 #include <QLabel>

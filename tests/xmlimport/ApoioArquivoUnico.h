@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ApoioJanelasImportacao.h"
-#include "JanelaModal.h"
-#include "gravacao/ImportaNota.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/JanelaArquivoXML.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/RegistroJanelas.h"
+#include "tests/apoio/JanelaModal.h"
+#include "xmlimport/gravacao/ImportaNota.h"
+#include "xmlimport/janelas/JanelaArquivoXML.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../entries/ApoioLancamentos.h"
 #include "GeradorNFe.h"
-#include "gravacao/ImportaNota.h"
-#include "leitura/LeitorNFe.h"
-#include "lote/ImportacaoLote.h"
+#include "tests/entries/ApoioLancamentos.h"
+#include "xmlimport/gravacao/ImportaNota.h"
+#include "xmlimport/leitura/LeitorNFe.h"
+#include "xmlimport/lote/ImportacaoLote.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ApoioImportacao.h"
-#include "JanelasDoSistema.h"
-#include "janelas/frmImpXMLErro.h"
-#include "janelas/frmXMLComplementoContabil.h"
+#include "core/janelas/frmImpXMLErro.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "ApoioArquivoUnico.h"
-#include "JanelaModal.h"
-#include "arquivo/ImportacaoArquivoUnico.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/AcoesImportacao.h"
-#include "janelas/JanelaArquivoXML.h"
-#include "programa/AbreEndereco.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/AbreEndereco.h"
+#include "tests/apoio/JanelaModal.h"
+#include "xmlimport/arquivo/ImportacaoArquivoUnico.h"
+#include "xmlimport/janelas/AcoesImportacao.h"
+#include "xmlimport/janelas/JanelaArquivoXML.h"
 
 #include <QAbstractButton>
 #include <QPointer>

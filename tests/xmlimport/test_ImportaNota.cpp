@@ -1,5 +1,5 @@
 #include "ApoioImportacao.h"
-#include "DoisPCs.h"
+#include "tests/apoio/DoisPCs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "ApoioArquivoUnico.h"
-#include "JanelaModal.h"
-#include "JanelasDoSistema.h"
-#include "arquivo/ImportacaoArquivoUnico.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/JanelaArquivoXML.h"
-#include "janelas/frmImpXMLErro.h"
-#include "janelas/frmXMLComplementoContabil.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/janelas/frmImpXMLErro.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/JanelaModal.h"
+#include "xmlimport/arquivo/ImportacaoArquivoUnico.h"
+#include "xmlimport/janelas/JanelaArquivoXML.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "ApoioJanelasImportacao.h"
 #include "GeradorNFSe.h"
-#include "JanelaModal.h"
-#include "JanelasDoSistema.h"
-#include "buscas/BuscaGenerica.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/JanelaLoteXML.h"
-#include "janelas/RelatorioNotasNaoImportadas.h"
-#include "janelas/frmImpXMLErro.h"
-#include "janelas/frmXMLComplementoContabil.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/janelas/frmImpXMLErro.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/JanelaModal.h"
+#include "xmlimport/janelas/JanelaLoteXML.h"
+#include "xmlimport/janelas/RelatorioNotasNaoImportadas.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "GeradorNFSe.h"
 #include "GeradorNFe.h"
-#include "leitura/LeitorNFSe.h"
+#include "xmlimport/leitura/LeitorNFSe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GeradorNFe.h"
-#include "leitura/ArvoreXML.h"
-#include "leitura/LeitorNFe.h"
+#include "xmlimport/leitura/ArvoreXML.h"
+#include "xmlimport/leitura/LeitorNFe.h"
 
 #include <gtest/gtest.h>
 

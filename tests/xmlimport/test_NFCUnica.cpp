@@ -1,9 +1,9 @@
 #include "ApoioJanelasImportacao.h"
-#include "JanelaModal.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmXMLComplementoContabil.h"
-#include "janelas/frmXMLNFC.h"
-#include "nfc/VerificacaoNFC.h"
+#include "core/interface/RegistroJanelas.h"
+#include "tests/apoio/JanelaModal.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
+#include "xmlimport/janelas/frmXMLNFC.h"
+#include "xmlimport/nfc/VerificacaoNFC.h"
 
 #include <QLabel>
 #include <QLineEdit>

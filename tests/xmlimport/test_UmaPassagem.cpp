@@ -1,6 +1,6 @@
 #include "ApoioImportacao.h"
-#include "DoisPCs.h"
-#include "arquivo/ImportacaoArquivoUnico.h"
+#include "tests/apoio/DoisPCs.h"
+#include "xmlimport/arquivo/ImportacaoArquivoUnico.h"
 
 #include <atomic>
 

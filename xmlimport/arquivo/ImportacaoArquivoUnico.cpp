@@ -1,8 +1,8 @@
-#include "arquivo/ImportacaoArquivoUnico.h"
+#include "ImportacaoArquivoUnico.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/mod_Formatacao.h"
-#include "leitura/LeitorNFe.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "xmlimport/leitura/LeitorNFe.h"
 
 using namespace Qt::StringLiterals;
 

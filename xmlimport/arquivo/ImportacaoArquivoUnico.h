@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gravacao/ImportaNota.h"
-#include "mapeamento/VarianteImportacao.h"
+#include "xmlimport/gravacao/ImportaNota.h"
+#include "xmlimport/mapeamento/VarianteImportacao.h"
 
 #include <QDate>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "gravacao/CadastrosLote.h"
+#include "CadastrosLote.h"
 
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/mod_FuncsSQL.h"
-#include "nucleo/Consumidor.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "entries/nucleo/Consumidor.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/mod_Formatacao.h"
-#include "leitura/NotaXML.h"
+#include "core/interface/mod_Formatacao.h"
+#include "xmlimport/leitura/NotaXML.h"
 
 #include <QHash>
 #include <QList>

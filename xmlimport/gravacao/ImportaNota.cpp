@@ -1,12 +1,12 @@
-#include "gravacao/ImportaNota.h"
+#include "ImportaNota.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/Transacao.h"
-#include "gravacao/GravaGrupo.h"
-#include "gravacao/RecusasNota.h"
-#include "gravacao/RespostasNota.h"
+#include "RecusasNota.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/Transacao.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/RespostasNota.h"
 
 #include <QMap>
 #include <QScopeGuard>

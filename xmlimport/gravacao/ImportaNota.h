@@ -1,10 +1,10 @@
 #pragma once
 
-#include "gravacao/CadastrosLote.h"
-#include "interface/Mensagens.h"
-#include "leitura/NotaXML.h"
-#include "mapeamento/MontaNota.h"
-#include "mapeamento/VarianteImportacao.h"
+#include "CadastrosLote.h"
+#include "core/interface/Mensagens.h"
+#include "xmlimport/leitura/NotaXML.h"
+#include "xmlimport/mapeamento/MontaNota.h"
+#include "xmlimport/mapeamento/VarianteImportacao.h"
 
 #include <QList>
 #include <QSqlDatabase>

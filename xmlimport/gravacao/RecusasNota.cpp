@@ -1,7 +1,7 @@
-#include "gravacao/RecusasNota.h"
+#include "RecusasNota.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/Exercicio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "entries/nucleo/Exercicio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "janelas/AcoesImportacao.h"
+#include "AcoesImportacao.h"
 
-#include "arquivo/ImportacaoArquivoUnico.h"
-#include "config/EnderecosWeb.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "interface/SemFalhaBanco.h"
-#include "janelas/frmXMLComplementoContabil.h"
-#include "programa/AbreEndereco.h"
-#include "programa/EstadoPrograma.h"
+#include "core/config/EnderecosWeb.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmXMLComplementoContabil.h"
+#include "xmlimport/arquivo/ImportacaoArquivoUnico.h"
 
 #include <QAbstractButton>
 #include <QApplication>

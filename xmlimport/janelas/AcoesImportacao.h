@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapeamento/VarianteImportacao.h"
+#include "xmlimport/mapeamento/VarianteImportacao.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "janelas/JanelaArquivoXML.h"
+#include "JanelaArquivoXML.h"
 
-#include "arquivo/ImportacaoArquivoUnico.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "interface/SemFalhaBanco.h"
-#include "janelas/AcoesImportacao.h"
-#include "programa/EstadoPrograma.h"
+#include "AcoesImportacao.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "xmlimport/arquivo/ImportacaoArquivoUnico.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

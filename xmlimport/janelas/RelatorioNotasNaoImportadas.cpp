@@ -1,9 +1,9 @@
-#include "janelas/RelatorioNotasNaoImportadas.h"
+#include "RelatorioNotasNaoImportadas.h"
 
-#include "interface/QuadroPrincipal.h"
-#include "janelas/frmImpXMLErro.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/janelas/frmImpXMLErro.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QTreeWidget>
 

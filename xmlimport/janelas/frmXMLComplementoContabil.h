@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "mapeamento/MontaNota.h"
-#include "mapeamento/VarianteImportacao.h"
+#include "core/interface/Formulario.h"
+#include "xmlimport/mapeamento/MontaNota.h"
+#include "xmlimport/mapeamento/VarianteImportacao.h"
 
 #include <optional>
 

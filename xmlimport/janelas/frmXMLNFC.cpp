@@ -1,15 +1,15 @@
-#include "janelas/frmXMLNFC.h"
+#include "frmXMLNFC.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/Mensagens.h"
-#include "interface/SemFalhaBanco.h"
-#include "janelas/AcoesImportacao.h"
-#include "janelas/frmXMLComplementoContabil.h"
-#include "leitura/LeitorNFe.h"
-#include "nfc/VerificacaoNFC.h"
-#include "programa/EstadoPrograma.h"
+#include "AcoesImportacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmXMLComplementoContabil.h"
+#include "xmlimport/leitura/LeitorNFe.h"
+#include "xmlimport/nfc/VerificacaoNFC.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "mapeamento/VarianteImportacao.h"
+#include "core/interface/Formulario.h"
+#include "xmlimport/mapeamento/VarianteImportacao.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "leitura/ArvoreXML.h"
+#include "ArvoreXML.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "leitura/LeitorNFSe.h"
+#include "LeitorNFSe.h"
 
-#include "leitura/ArvoreXML.h"
+#include "ArvoreXML.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "leitura/LeitorNFe.h"
+#include "LeitorNFe.h"
 
-#include "interface/mod_Formatacao.h"
-#include "leitura/ArvoreXML.h"
+#include "ArvoreXML.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "leitura/NotaXML.h"
+#include "NotaXML.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "lote/ImportacaoLote.h"
+#include "ImportacaoLote.h"
 
-#include "gravacao/RecusasNota.h"
-#include "lote/LeituraAdiantada.h"
-#include "programa/EstadoPrograma.h"
-#include "servico/LoteServico.h"
+#include "LeituraAdiantada.h"
+#include "core/programa/EstadoPrograma.h"
+#include "xmlimport/gravacao/RecusasNota.h"
+#include "xmlimport/servico/LoteServico.h"
 
 #include <QFileInfo>
 

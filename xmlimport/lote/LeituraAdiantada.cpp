@@ -1,6 +1,6 @@
-#include "lote/LeituraAdiantada.h"
+#include "LeituraAdiantada.h"
 
-#include "leitura/LeitorNFe.h"
+#include "xmlimport/leitura/LeitorNFe.h"
 
 #include <algorithm>
 

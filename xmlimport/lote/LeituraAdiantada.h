@@ -1,7 +1,7 @@
 #pragma once
 
-#include "leitura/NotaXML.h"
-#include "mapeamento/MontaNota.h"
+#include "xmlimport/leitura/NotaXML.h"
+#include "xmlimport/mapeamento/MontaNota.h"
 
 #include <QList>
 #include <QStringList>

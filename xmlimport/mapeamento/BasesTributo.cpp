@@ -1,4 +1,4 @@
-#include "mapeamento/BasesTributo.h"
+#include "BasesTributo.h"
 
 #include <QHash>
 

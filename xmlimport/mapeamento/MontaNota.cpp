@@ -1,6 +1,6 @@
-#include "mapeamento/MontaNota.h"
+#include "MontaNota.h"
 
-#include "mapeamento/BasesTributo.h"
+#include "BasesTributo.h"
 
 #include <cmath>
 

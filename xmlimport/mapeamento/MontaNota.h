@@ -1,9 +1,9 @@
 #pragma once
 
-#include "leitura/NotaXML.h"
-#include "mapeamento/VarianteImportacao.h"
-#include "modelo/NotaFiscal.h"
-#include "nucleo/Gravacao.h"
+#include "VarianteImportacao.h"
+#include "entries/nucleo/Gravacao.h"
+#include "invoices/modelo/NotaFiscal.h"
+#include "xmlimport/leitura/NotaXML.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "mapeamento/VarianteImportacao.h"
+#include "VarianteImportacao.h"
 
 using namespace Qt::StringLiterals;
 

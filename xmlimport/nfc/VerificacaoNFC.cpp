@@ -1,7 +1,7 @@
-#include "nfc/VerificacaoNFC.h"
+#include "VerificacaoNFC.h"
 
-#include "banco/ExecutaSQL.h"
-#include "gravacao/RecusasNota.h"
+#include "core/banco/ExecutaSQL.h"
+#include "xmlimport/gravacao/RecusasNota.h"
 
 #include <functional>
 

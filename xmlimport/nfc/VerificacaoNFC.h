@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gravacao/ImportaNota.h"
+#include "xmlimport/gravacao/ImportaNota.h"
 
 #include <QDate>
 #include <QSqlDatabase>

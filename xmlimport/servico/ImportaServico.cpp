@@ -1,10 +1,10 @@
-#include "servico/ImportaServico.h"
+#include "ImportaServico.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "gravacao/GravaNota.h"
-#include "gravacao/RecusasNota.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "xmlimport/gravacao/RecusasNota.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "servico/LoteServico.h"
+#include "LoteServico.h"
 
-#include "gravacao/RecusasNota.h"
-#include "leitura/LeitorNFSe.h"
-#include "programa/EstadoPrograma.h"
-#include "servico/ImportaServico.h"
+#include "ImportaServico.h"
+#include "core/programa/EstadoPrograma.h"
+#include "xmlimport/gravacao/RecusasNota.h"
+#include "xmlimport/leitura/LeitorNFSe.h"
 
 using namespace Qt::StringLiterals;
 

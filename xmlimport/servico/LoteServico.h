@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lote/ImportacaoLote.h"
+#include "xmlimport/lote/ImportacaoLote.h"
 
 // Imports service notes (NFS-e) file after file: each file's first ABRASF note, checked, its
 // complement asked where the window asks it for each note, and written whole or not at all. A

@@ -1,7 +1,7 @@
-#include "impressao/HtmlDiario.h"
+#include "HtmlDiario.h"
 
-#include "relatorio/HtmlLivro.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/HtmlLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

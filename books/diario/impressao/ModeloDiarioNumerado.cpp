@@ -1,9 +1,9 @@
-#include "impressao/ModeloDiarioNumerado.h"
+#include "ModeloDiarioNumerado.h"
 
-#include "impressao/NotasExplicativas.h"
-#include "impressao/PaginaDiario.h"
-#include "impressao/PaginaPlano.h"
-#include "impressao/PaginasDemonstracoes.h"
+#include "PaginaDiario.h"
+#include "PaginaPlano.h"
+#include "PaginasDemonstracoes.h"
+#include "statements/impressao/NotasExplicativas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nucleo/LivroNumerado.h"
-#include "relatorio/ModeloImpressao.h"
+#include "books/diario/nucleo/LivroNumerado.h"
+#include "books/relatorio/ModeloImpressao.h"
 
 #include <QVector>
 

@@ -1,6 +1,6 @@
-#include "impressao/ModeloDiarioPeriodico.h"
+#include "ModeloDiarioPeriodico.h"
 
-#include "impressao/PaginasDemonstracoes.h"
+#include "PaginasDemonstracoes.h"
 
 ModeloDiarioPeriodico::ModeloDiarioPeriodico(LinhasLivro linhas, QString periodo, DadosTermo termo,
                                              QString empresaPrevia, bool paisagem)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "impressao/PaginaDiario.h"
-#include "modelos/Demonstrativo.h"
-#include "relatorio/ModeloImpressao.h"
-#include "termos/TermosLivro.h"
+#include "PaginaDiario.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/termos/TermosLivro.h"
+#include "statements/modelos/Demonstrativo.h"
 
 #include <QDate>
 #include <QVector>

@@ -1,8 +1,8 @@
-#include "impressao/PaginaDiario.h"
+#include "PaginaDiario.h"
 
-#include "nucleo/LancamentosDiario.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

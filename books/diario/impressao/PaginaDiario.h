@@ -1,7 +1,7 @@
 #pragma once
 
-#include "relatorio/LinhaLivro.h"
-#include "relatorio/PlanoPaginas.h"
+#include "books/relatorio/LinhaLivro.h"
+#include "books/relatorio/PlanoPaginas.h"
 
 #include <QString>
 

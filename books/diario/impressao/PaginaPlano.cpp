@@ -1,6 +1,6 @@
-#include "impressao/PaginaPlano.h"
+#include "PaginaPlano.h"
 
-#include "relatorio/CanvasRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

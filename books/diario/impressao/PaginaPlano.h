@@ -1,7 +1,7 @@
 #pragma once
 
-#include "impressao/PaginasDemonstracoes.h"
-#include "nucleo/PlanoDiario.h"
+#include "PaginasDemonstracoes.h"
+#include "books/diario/nucleo/PlanoDiario.h"
 
 class CanvasRelatorio;
 

@@ -1,9 +1,9 @@
-#include "impressao/PaginasDemonstracoes.h"
+#include "PaginasDemonstracoes.h"
 
-#include "impressao/NotasExplicativas.h"
-#include "impressao/PaginaResultado.h"
-#include "relatorio/CanvasRelatorio.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "statements/impressao/NotasExplicativas.h"
+#include "statements/impressao/PaginaResultado.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelos/BalancoPatrimonial.h"
-#include "modelos/Demonstrativo.h"
+#include "statements/modelos/BalancoPatrimonial.h"
+#include "statements/modelos/Demonstrativo.h"
 
 #include <QDate>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "janelas/ApoioDiario.h"
+#include "ApoioDiario.h"
 
-#include "encerramento/Encerramentos.h"
-#include "nucleo/LancamentosDiario.h"
-#include "nucleo/ProgramaDiario.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
-#include "telas/PeriodoLivro.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
+#include "books/diario/nucleo/ProgramaDiario.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "books/telas/PeriodoLivro.h"
+#include "core/programa/EstadoPrograma.h"
+#include "statements/encerramento/Encerramentos.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "relatorio/LinhaLivro.h"
+#include "books/relatorio/LinhaLivro.h"
 #include <functional>
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "janelas/BalancoAberto.h"
+#include "BalancoAberto.h"
 
-#include "interface/QuadroPrincipal.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmBalanco.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "statements/janelas/frmBalanco.h"
 
 #include <QApplication>
 #include <QComboBox>

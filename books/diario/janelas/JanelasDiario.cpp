@@ -1,8 +1,8 @@
-#include "janelas/JanelasDiario.h"
+#include "JanelasDiario.h"
 
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmLivroDiario.h"
-#include "janelas/frmLivroDiarioNormal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmLivroDiario.h"
+#include "frmLivroDiarioNormal.h"
 
 using namespace Qt::StringLiterals;
 

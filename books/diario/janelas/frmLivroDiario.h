@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "nucleo/LivroNumerado.h"
+#include "books/diario/nucleo/LivroNumerado.h"
+#include "core/interface/Formulario.h"
 
 class QCheckBox;
 class QComboBox;

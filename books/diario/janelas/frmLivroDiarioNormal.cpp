@@ -1,15 +1,15 @@
-#include "janelas/frmLivroDiarioNormal.h"
+#include "frmLivroDiarioNormal.h"
 
-#include "interface/CentralizaJanela.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/ApoioDiario.h"
-#include "janelas/BalancoAberto.h"
-#include "janelas/frmBalanco.h"
-#include "janelas/frmRelLivroDiarioNormal.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "ApoioDiario.h"
+#include "BalancoAberto.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmRelLivroDiarioNormal.h"
+#include "statements/janelas/frmBalanco.h"
 
 #include <QComboBox>
 #include <QGridLayout>

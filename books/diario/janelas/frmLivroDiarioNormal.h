@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "relatorio/LinhaLivro.h"
+#include "books/relatorio/LinhaLivro.h"
+#include "core/interface/Formulario.h"
 
 class QComboBox;
 class QLabel;

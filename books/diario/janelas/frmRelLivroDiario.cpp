@@ -1,10 +1,10 @@
-#include "janelas/frmRelLivroDiario.h"
+#include "frmRelLivroDiario.h"
 
-#include "impressao/HtmlDiario.h"
-#include "impressao/ModeloDiarioNumerado.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/frmLivroDiario.h"
-#include "programa/EstadoPrograma.h"
+#include "books/diario/impressao/HtmlDiario.h"
+#include "books/diario/impressao/ModeloDiarioNumerado.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmLivroDiario.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/frmImpressao.h"
 
 #include <QPointer>
 

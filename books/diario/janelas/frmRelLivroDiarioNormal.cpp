@@ -1,16 +1,16 @@
-#include "janelas/frmRelLivroDiarioNormal.h"
+#include "frmRelLivroDiarioNormal.h"
 
-#include "impressao/HtmlDiario.h"
-#include "impressao/ModeloDiarioPeriodico.h"
-#include "interface/QuadroPrincipal.h"
-#include "janelas/BalancoAberto.h"
-#include "janelas/frmLivroDiarioNormal.h"
-#include "nucleo/LancamentosDiario.h"
-#include "nucleo/LivroNumerado.h"
-#include "nucleo/ProgramaDiario.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/ArquivoHTML.h"
-#include "relatorio/TextoRelatorio.h"
+#include "BalancoAberto.h"
+#include "books/diario/impressao/HtmlDiario.h"
+#include "books/diario/impressao/ModeloDiarioPeriodico.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
+#include "books/diario/nucleo/LivroNumerado.h"
+#include "books/diario/nucleo/ProgramaDiario.h"
+#include "books/relatorio/ArquivoHTML.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "frmLivroDiarioNormal.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "modelos/Demonstrativo.h"
-#include "relatorio/LinhaLivro.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/LinhaLivro.h"
+#include "books/relatorio/frmImpressao.h"
+#include "statements/modelos/Demonstrativo.h"
 
 #include <QDate>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "nucleo/LancamentosDiario.h"
+#include "LancamentosDiario.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "caixa/LivroCaixa.h"
-#include "nucleo/Regime.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/caixa/LivroCaixa.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "entries/nucleo/Regime.h"
 
 #include <QHash>
 #include <QSqlQuery>

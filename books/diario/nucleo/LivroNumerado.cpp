@@ -1,9 +1,9 @@
-#include "nucleo/LivroNumerado.h"
+#include "LivroNumerado.h"
 
-#include "banco/ExecutaSQL.h"
-#include "nucleo/LancamentosDiario.h"
-#include "nucleo/Saldos.h"
-#include "programa/EstadoPrograma.h"
+#include "LancamentosDiario.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "statements/nucleo/Saldos.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "modelos/BalancoPatrimonial.h"
-#include "modelos/Demonstrativo.h"
-#include "nucleo/PlanoDiario.h"
-#include "nucleo/ProgramaDiario.h"
-#include "relatorio/LinhaLivro.h"
-#include "termos/TermosLivro.h"
+#include "PlanoDiario.h"
+#include "ProgramaDiario.h"
+#include "books/relatorio/LinhaLivro.h"
+#include "books/termos/TermosLivro.h"
+#include "statements/modelos/BalancoPatrimonial.h"
+#include "statements/modelos/Demonstrativo.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
-#include "nucleo/PlanoDiario.h"
+#include "PlanoDiario.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 

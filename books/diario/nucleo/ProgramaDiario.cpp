@@ -1,4 +1,4 @@
-#include "nucleo/ProgramaDiario.h"
+#include "ProgramaDiario.h"
 
 using namespace Qt::StringLiterals;
 

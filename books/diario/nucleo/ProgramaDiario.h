@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "programa/Programa.h"
+#include "core/programa/Programa.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "razao/RazaoConta.h"
-#include "sped/contabil/BlocosEcd.h"
+#include "BlocosEcd.h"
+#include "books/razao/RazaoConta.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QMap>
 #include <QSqlQuery>

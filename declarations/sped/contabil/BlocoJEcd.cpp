@@ -1,7 +1,7 @@
-#include "banco/ExecutaSQL.h"
-#include "interface/mod_Formatacao.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "sped/contabil/BlocosEcd.h"
+#include "BlocosEcd.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QSqlQuery>
 #include <algorithm>

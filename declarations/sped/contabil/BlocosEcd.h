@@ -1,10 +1,10 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "nucleo/Saldos.h"
-#include "sped/contabil/GeraEcd.h"
-#include "sped/contabil/PlanoEcd.h"
-#include "sped/familia/LeiauteSped.h"
+#include "GeraEcd.h"
+#include "PlanoEcd.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/sped/familia/LeiauteSped.h"
+#include "statements/nucleo/Saldos.h"
 
 // What the writers of the digital journal share while one file is made: the request, the chart
 // as exported, the company's chart rows for the balances, and the writer that collects failures.

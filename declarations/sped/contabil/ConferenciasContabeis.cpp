@@ -1,12 +1,12 @@
-#include "sped/contabil/ConferenciasContabeis.h"
+#include "ConferenciasContabeis.h"
 
-#include "apoio/JanelasApoio.h"
-#include "arquivo/Relogio.h"
-#include "banco/ExecutaSQL.h"
-#include "encerramento/Encerramentos.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "sped/contabil/PlanoEcd.h"
+#include "PlanoEcd.h"
+#include "chart/apoio/JanelasApoio.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/arquivo/Relogio.h"
+#include "statements/encerramento/Encerramentos.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sped/familia/ControlesSped.h"
+#include "declarations/sped/familia/ControlesSped.h"
 
 class QDialog;
 class QLineEdit;

@@ -1,10 +1,10 @@
-#include "sped/contabil/GeraEcd.h"
+#include "GeraEcd.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "sped/contabil/BlocosEcd.h"
-#include "sped/contabil/LeiauteEcd.h"
+#include "BlocosEcd.h"
+#include "LeiauteEcd.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QFile>
 #include <QSqlQuery>

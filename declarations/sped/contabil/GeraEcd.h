@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "plano/RegimePlano.h"
+#include "chart/plano/RegimePlano.h"
+#include "declarations/arquivo/EscritorArquivo.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,12 +1,12 @@
-#include "sped/contabil/GeraNcont.h"
+#include "GeraNcont.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
-#include "nucleo/ProgramaDemonstracoes.h"
-#include "nucleo/Saldos.h"
-#include "sped/contabil/BlocosEcd.h"
-#include "sped/contabil/PlanoEcd.h"
-#include "sped/familia/FormasSped.h"
+#include "BlocosEcd.h"
+#include "PlanoEcd.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "declarations/sped/familia/FormasSped.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "statements/nucleo/Saldos.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
-#include "sped/contabil/LeiauteEcd.h"
+#include "LeiauteEcd.h"
 
-#include "sped/familia/CamposTabelaSped.h"
-#include "sped/familia/FormasSped.h"
-#include "sped/familia/LeiauteSped.h"
+#include "declarations/sped/familia/CamposTabelaSped.h"
+#include "declarations/sped/familia/FormasSped.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 using namespace Qt::StringLiterals;
 

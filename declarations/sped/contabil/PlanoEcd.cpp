@@ -1,6 +1,6 @@
-#include "sped/contabil/PlanoEcd.h"
+#include "PlanoEcd.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "plano/RegimePlano.h"
-#include "sped/familia/LeiauteSped.h"
+#include "chart/plano/RegimePlano.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 #include <QDate>
 

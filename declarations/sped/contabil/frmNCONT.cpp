@@ -1,13 +1,13 @@
-#include "sped/contabil/frmNCONT.h"
+#include "frmNCONT.h"
 
-#include "arquivo/EntregaArquivo.h"
-#include "arquivo/Relogio.h"
-#include "banco/ErroBanco.h"
-#include "comum/CamposDeclaracao.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "sped/contabil/GeraNcont.h"
+#include "GeraNcont.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/arquivo/EntregaArquivo.h"
+#include "declarations/arquivo/Relogio.h"
+#include "declarations/comum/CamposDeclaracao.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "sped/contribuicoes/ApuracaoContribuicoes.h"
+#include "ApuracaoContribuicoes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "banco/ExecutaSQL.h"
-#include "interface/mod_Formatacao.h"
-#include "sped/contribuicoes/BlocosContribuicoes.h"
-#include "sped/familia/ContabilistaSped.h"
-#include "sped/familia/NaturezaContaSped.h"
+#include "BlocosContribuicoes.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "declarations/sped/familia/ContabilistaSped.h"
+#include "declarations/sped/familia/NaturezaContaSped.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "programa/CentavosExatos.h"
-#include "sped/contribuicoes/BlocosContribuicoes.h"
-#include "sped/contribuicoes/ItensContribuicoes.h"
+#include "BlocosContribuicoes.h"
+#include "ItensContribuicoes.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
-#include "interface/mod_Formatacao.h"
-#include "programa/CentavosExatos.h"
-#include "sped/contribuicoes/BlocosContribuicoes.h"
-#include "sped/contribuicoes/ItensContribuicoes.h"
+#include "BlocosContribuicoes.h"
+#include "ItensContribuicoes.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
-#include "sped/contribuicoes/BlocosContribuicoes.h"
+#include "BlocosContribuicoes.h"
 
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sped/contribuicoes/ApuracaoContribuicoes.h"
-#include "sped/contribuicoes/GeraSpedContribuicoes.h"
-#include "sped/familia/LeiauteSped.h"
-#include "sped/fiscal/ColetorBloco0.h"
+#include "ApuracaoContribuicoes.h"
+#include "GeraSpedContribuicoes.h"
+#include "declarations/sped/familia/LeiauteSped.h"
+#include "declarations/sped/fiscal/ColetorBloco0.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
-#include "sped/contribuicoes/ConfereSpedContribuicoes.h"
+#include "ConfereSpedContribuicoes.h"
 
-#include "sped/contribuicoes/ApuracaoContribuicoes.h"
-#include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "ApuracaoContribuicoes.h"
+#include "LeiauteSpedContribuicoes.h"
 
 #include <QHash>
 

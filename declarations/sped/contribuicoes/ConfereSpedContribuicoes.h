@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivo/Leiaute.h"
+#include "declarations/arquivo/Leiaute.h"
 
 #include <QStringList>
 

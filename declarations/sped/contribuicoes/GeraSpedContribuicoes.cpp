@@ -1,8 +1,8 @@
-#include "sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "GeraSpedContribuicoes.h"
 
-#include "sped/contribuicoes/BlocosContribuicoes.h"
-#include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
-#include "sped/documentos/DocumentosSped.h"
+#include "BlocosContribuicoes.h"
+#include "LeiauteSpedContribuicoes.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
 
 using namespace Qt::StringLiterals;
 

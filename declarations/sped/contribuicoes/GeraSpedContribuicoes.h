@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
+#include "declarations/arquivo/EscritorArquivo.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "sped/contribuicoes/ItensContribuicoes.h"
+#include "ItensContribuicoes.h"
 
-#include "programa/CentavosExatos.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "sped/contribuicoes/ApuracaoContribuicoes.h"
-#include "sped/documentos/DocumentosSped.h"
+#include "ApuracaoContribuicoes.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
 
 #include <QList>
 

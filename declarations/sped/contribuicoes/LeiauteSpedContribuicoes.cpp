@@ -1,9 +1,9 @@
-#include "sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "LeiauteSpedContribuicoes.h"
 
-#include "sped/contribuicoes/ConfereSpedContribuicoes.h"
-#include "sped/familia/CamposTabelaSped.h"
-#include "sped/familia/FormasSped.h"
-#include "sped/familia/LeiauteSped.h"
+#include "ConfereSpedContribuicoes.h"
+#include "declarations/sped/familia/CamposTabelaSped.h"
+#include "declarations/sped/familia/FormasSped.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 using namespace Qt::StringLiterals;
 

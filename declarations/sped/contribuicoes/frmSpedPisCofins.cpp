@@ -1,16 +1,16 @@
-#include "sped/contribuicoes/frmSpedPisCofins.h"
+#include "frmSpedPisCofins.h"
 
-#include "arquivo/EntregaArquivo.h"
-#include "arquivo/Relogio.h"
-#include "banco/ExecutaSQL.h"
-#include "comum/CamposDeclaracao.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraTexto.h"
-#include "interface/Mensagens.h"
-#include "janelas/frmGray.h"
-#include "programa/EstadoPrograma.h"
-#include "sped/contribuicoes/GeraSpedContribuicoes.h"
-#include "sped/familia/ControlesSped.h"
+#include "GeraSpedContribuicoes.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/janelas/frmGray.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/arquivo/EntregaArquivo.h"
+#include "declarations/arquivo/Relogio.h"
+#include "declarations/comum/CamposDeclaracao.h"
+#include "declarations/sped/familia/ControlesSped.h"
 
 #include <QComboBox>
 #include <QFormLayout>

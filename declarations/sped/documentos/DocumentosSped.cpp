@@ -1,7 +1,7 @@
-#include "sped/documentos/DocumentosSped.h"
+#include "DocumentosSped.h"
 
-#include "banco/ExecutaSQL.h"
-#include "comum/LeituraDeclaracao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "declarations/comum/LeituraDeclaracao.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "sped/ecf/EmailEmpresa.h"
+#include "EmailEmpresa.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,13 +1,13 @@
-#include "sped/ecf/GeraEcf.h"
+#include "GeraEcf.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/mod_Formatacao.h"
-#include "nucleo/Saldos.h"
-#include "presumido/CalculoCSLL.h"
-#include "presumido/CalculoIRPJ.h"
-#include "sped/contabil/PlanoEcd.h"
-#include "sped/ecf/LeiauteEcf.h"
-#include "sped/familia/LeiauteSped.h"
+#include "LeiauteEcf.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "declarations/sped/contabil/PlanoEcd.h"
+#include "declarations/sped/familia/LeiauteSped.h"
+#include "statements/nucleo/Saldos.h"
+#include "taxes/presumido/CalculoCSLL.h"
+#include "taxes/presumido/CalculoIRPJ.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
-#include "sped/ecf/LeiauteEcf.h"
+#include "LeiauteEcf.h"
 
-#include "sped/familia/FormasSped.h"
-#include "sped/familia/LeiauteSped.h"
+#include "declarations/sped/familia/FormasSped.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 using namespace Qt::StringLiterals;
 

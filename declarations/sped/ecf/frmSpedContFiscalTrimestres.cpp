@@ -1,10 +1,10 @@
-#include "sped/ecf/frmSpedContFiscalTrimestres.h"
+#include "frmSpedContFiscalTrimestres.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "interface/ValorDigitado.h"
-#include "interface/mod_Formatacao.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/ValorDigitado.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
 #include <QFormLayout>

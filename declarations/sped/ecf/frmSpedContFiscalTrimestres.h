@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/Formulario.h"
-#include "sped/ecf/GeraEcf.h"
+#include "GeraEcf.h"
+#include "core/interface/Formulario.h"
 
 #include <array>
 

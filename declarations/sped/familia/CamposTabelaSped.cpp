@@ -1,4 +1,4 @@
-#include "sped/familia/CamposTabelaSped.h"
+#include "CamposTabelaSped.h"
 
 namespace CamposTabelaSped {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sped/familia/FormasSped.h"
+#include "FormasSped.h"
 
 // The shorthands the SPED register tables are written in, the field names as Latin-1 literals.
 namespace CamposTabelaSped {

@@ -1,6 +1,6 @@
-#include "sped/familia/ContabilistaSped.h"
+#include "ContabilistaSped.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 

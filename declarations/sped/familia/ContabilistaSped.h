@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sped/familia/LeiauteSped.h"
+#include "LeiauteSped.h"
 
 #include <QSqlDatabase>
 

@@ -1,16 +1,16 @@
-#include "sped/familia/ControlesSped.h"
+#include "ControlesSped.h"
 
-#include "arquivo/EntregaArquivo.h"
-#include "arquivo/EscritorArquivo.h"
-#include "backup/BackupBanco.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "comum/GeracaoDeclaracao.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/DialogosArquivo.h"
-#include "interface/JanelaDisponivel.h"
-#include "interface/QuadroPrincipal.h"
-#include "programa/EstadoPrograma.h"
+#include "core/backup/BackupBanco.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/DialogosArquivo.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "declarations/arquivo/EntregaArquivo.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/comum/GeracaoDeclaracao.h"
 
 #include <QDialog>
 #include <QDir>

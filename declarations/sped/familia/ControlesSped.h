@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comum/CamposDeclaracao.h"
+#include "declarations/comum/CamposDeclaracao.h"
 
 #include <QComboBox>
 #include <QDate>

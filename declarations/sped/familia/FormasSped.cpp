@@ -1,4 +1,4 @@
-#include "sped/familia/FormasSped.h"
+#include "FormasSped.h"
 
 Campo CampoSped(const QString& nome, FormaSped forma, int tamanho, int casas)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arquivo/Leiaute.h"
+#include "declarations/arquivo/Leiaute.h"
 
 // The text forms of the SPED fields, as the register tables name them:
 //  D    date, ddmmyyyy

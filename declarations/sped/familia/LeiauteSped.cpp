@@ -1,4 +1,4 @@
-#include "sped/familia/LeiauteSped.h"
+#include "LeiauteSped.h"
 
 #include <QHash>
 #include <QSet>

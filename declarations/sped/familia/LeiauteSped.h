@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "arquivo/Leiaute.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/arquivo/Leiaute.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sped/familia/NaturezaContaSped.h"
+#include "NaturezaContaSped.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "sped/fiscal/AnaliticoSpedFiscal.h"
+#include "AnaliticoSpedFiscal.h"
 
-#include "programa/CentavosExatos.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "sped/documentos/DocumentosSped.h"
+#include "declarations/arquivo/EscritorArquivo.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
 
 #include <functional>
 

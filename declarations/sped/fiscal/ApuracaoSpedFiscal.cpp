@@ -1,4 +1,4 @@
-#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "arquivo/Codificacao.h"
-#include "banco/ExecutaSQL.h"
-#include "comum/LeituraDeclaracao.h"
-#include "interface/mod_Formatacao.h"
-#include "sped/familia/ContabilistaSped.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
-#include "sped/fiscal/LeiauteSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
+#include "LeiauteSpedFiscal.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "declarations/arquivo/Codificacao.h"
+#include "declarations/comum/LeituraDeclaracao.h"
+#include "declarations/sped/familia/ContabilistaSped.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "programa/CentavosExatos.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
-#include "sped/fiscal/DocumentosSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
+#include "DocumentosSpedFiscal.h"
+#include "core/programa/CentavosExatos.h"
 
 #include <QSet>
 #include <algorithm>

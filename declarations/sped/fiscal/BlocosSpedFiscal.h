@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sped/familia/LeiauteSped.h"
-#include "sped/fiscal/ColetorBloco0.h"
-#include "sped/fiscal/GeraSpedFiscal.h"
+#include "ColetorBloco0.h"
+#include "GeraSpedFiscal.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "sped/fiscal/ColetorBloco0.h"
+#include "ColetorBloco0.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "sped/fiscal/ConfereNotasSpedFiscal.h"
+#include "ConfereNotasSpedFiscal.h"
 
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ExecutaSQL.h"
 
 #include <QSqlQuery>
 

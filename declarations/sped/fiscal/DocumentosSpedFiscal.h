@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sped/documentos/DocumentosSped.h"
-#include "sped/familia/LeiauteSped.h"
-#include "sped/fiscal/AnaliticoSpedFiscal.h"
-#include "sped/fiscal/ColetorBloco0.h"
-#include "sped/fiscal/GeraSpedFiscal.h"
+#include "AnaliticoSpedFiscal.h"
+#include "ColetorBloco0.h"
+#include "GeraSpedFiscal.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 // The document registers of blocks C and D. Each builder takes the period's documents and the
 // program's profile (which child registers it writes), feeds the codes it writes to the block 0

@@ -1,5 +1,5 @@
-#include "sped/fiscal/BlocosSpedFiscal.h"
-#include "sped/fiscal/DocumentosSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
+#include "DocumentosSpedFiscal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "banco/ExecutaSQL.h"
-#include "sped/documentos/DocumentosSped.h"
-#include "sped/familia/NaturezaContaSped.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
+#include "core/banco/ExecutaSQL.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
+#include "declarations/sped/familia/NaturezaContaSped.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
-#include "sped/fiscal/GeraSpedFiscal.h"
+#include "GeraSpedFiscal.h"
 
-#include "banco/ExecutaSQL.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
-#include "sped/fiscal/DocumentosSpedFiscal.h"
-#include "sped/fiscal/LeiauteSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
+#include "DocumentosSpedFiscal.h"
+#include "LeiauteSpedFiscal.h"
+#include "core/banco/ExecutaSQL.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "arquivo/EscritorArquivo.h"
-#include "programa/Programa.h"
-#include "sped/fiscal/TotaisDocumentosSped.h"
+#include "TotaisDocumentosSped.h"
+#include "core/programa/Programa.h"
+#include "declarations/arquivo/EscritorArquivo.h"
 
 #include <QChar>
 #include <QDate>

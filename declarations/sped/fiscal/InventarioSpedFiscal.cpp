@@ -1,6 +1,6 @@
-#include "banco/ExecutaSQL.h"
-#include "numeros/Decimal15.h"
-#include "sped/fiscal/BlocosSpedFiscal.h"
+#include "BlocosSpedFiscal.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/numeros/Decimal15.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
-#include "sped/fiscal/LeiauteSpedFiscal.h"
+#include "LeiauteSpedFiscal.h"
 
-#include "sped/familia/CamposTabelaSped.h"
-#include "sped/familia/FormasSped.h"
-#include "sped/familia/LeiauteSped.h"
+#include "declarations/sped/familia/CamposTabelaSped.h"
+#include "declarations/sped/familia/FormasSped.h"
+#include "declarations/sped/familia/LeiauteSped.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "sped/fiscal/TotaisDocumentosSped.h"
+#include "TotaisDocumentosSped.h"
 
 namespace {
 

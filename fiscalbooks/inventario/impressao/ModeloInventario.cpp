@@ -1,11 +1,11 @@
-#include "inventario/impressao/ModeloInventario.h"
+#include "ModeloInventario.h"
 
-#include "atualizacao/AtualizacaoSelic.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/ValorDigitado.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ValorDigitado.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QSqlQuery>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "inventario/janelas/JanelasInventario.h"
+#include "JanelasInventario.h"
 
-#include "interface/RegistroJanelas.h"
-#include "inventario/janelas/frmInventario.h"
+#include "core/interface/RegistroJanelas.h"
+#include "frmInventario.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "ServicoInventario.h"
 
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 
 #include <QDate>
 #include <QLocale>

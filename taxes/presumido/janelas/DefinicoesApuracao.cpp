@@ -1,4 +1,4 @@
-#include "presumido/janelas/JanelaApuracao.h"
+#include "JanelaApuracao.h"
 
 using namespace Qt::StringLiterals;
 

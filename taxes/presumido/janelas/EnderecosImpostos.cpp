@@ -1,6 +1,6 @@
-#include "presumido/janelas/EnderecosImpostos.h"
+#include "EnderecosImpostos.h"
 
-#include "config/EnderecosWeb.h"
+#include "core/config/EnderecosWeb.h"
 
 #include <QDesktopServices>
 #include <QUrl>

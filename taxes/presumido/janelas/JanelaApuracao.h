@@ -1,10 +1,10 @@
 #pragma once
 
-#include "presumido/Apuracao.h"
-#include "presumido/CreditosAno.h"
-#include "presumido/Periodo.h"
-#include "presumido/Vencimentos.h"
-#include "presumido/janelas/ControlesApuracao.h"
+#include "ControlesApuracao.h"
+#include "taxes/presumido/Apuracao.h"
+#include "taxes/presumido/CreditosAno.h"
+#include "taxes/presumido/Periodo.h"
+#include "taxes/presumido/Vencimentos.h"
 
 #include <QDate>
 #include <QVector>

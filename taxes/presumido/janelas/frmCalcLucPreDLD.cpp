@@ -1,14 +1,14 @@
-#include "presumido/janelas/frmCalcLucPreDLD.h"
+#include "frmCalcLucPreDLD.h"
 
-#include "comum/ValorRegional.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/ColunasLista.h"
-#include "interface/ControlesNomeados.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/SemFalhaBanco.h"
-#include "janelas/frmCalcLucPreImpTela.h"
-#include "presumido/janelas/ControlesApuracao.h"
-#include "programa/EstadoPrograma.h"
+#include "ControlesApuracao.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/ColunasLista.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "statements/janelas/frmCalcLucPreImpTela.h"
+#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QGridLayout>

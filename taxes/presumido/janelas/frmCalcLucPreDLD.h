@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presumido/LucroDistribuir.h"
-#include "presumido/janelas/ControlesApuracao.h"
+#include "ControlesApuracao.h"
+#include "taxes/presumido/LucroDistribuir.h"
 
 #include <QDate>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "presumido/janelas/frmCalcRaziviv1.h"
+#include "frmCalcRaziviv1.h"
 
-#include "interface/ControlesNomeados.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
-#include "relatorio/TextoRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/ControlesNomeados.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

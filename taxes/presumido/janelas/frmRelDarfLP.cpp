@@ -1,14 +1,14 @@
-#include "presumido/janelas/frmRelDarfLP.h"
+#include "frmRelDarfLP.h"
 
-#include "banco/ExecutaSQL.h"
-#include "interface/CentralizaJanela.h"
-#include "interface/Mensagens.h"
-#include "interface/QuadroPrincipal.h"
-#include "interface/SemFalhaBanco.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/EstadoPrograma.h"
-#include "relatorio/TextoRelatorio.h"
-#include "telas/ControlesLivro.h"
+#include "books/relatorio/TextoRelatorio.h"
+#include "books/telas/ControlesLivro.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/SemFalhaBanco.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QImage>
 #include <QSqlQuery>

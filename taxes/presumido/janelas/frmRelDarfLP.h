@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presumido/Encargos.h"
-#include "presumido/Vencimentos.h"
-#include "relatorio/ModeloImpressao.h"
-#include "relatorio/frmImpressao.h"
+#include "books/relatorio/ModeloImpressao.h"
+#include "books/relatorio/frmImpressao.h"
+#include "taxes/presumido/Encargos.h"
+#include "taxes/presumido/Vencimentos.h"
 
 #include <QDate>
 #include <optional>

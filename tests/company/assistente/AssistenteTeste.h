@@ -1,13 +1,13 @@
 #pragma once
 
-#include "EmpresasTeste.h"
-#include "FormularioTeste.h"
-#include "assistente/AssistenteNovaEmpresa.h"
-#include "assistente/PaginaAssistente.h"
-#include "comum/JanelasEmpresa.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "company/assistente/AssistenteNovaEmpresa.h"
+#include "company/assistente/PaginaAssistente.h"
+#include "company/comum/JanelasEmpresa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/company/EmpresasTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "AssistenteTeste.h"
-#include "assistente/IdentidadePaginas.h"
-#include "assistente/RotasAssistente.h"
-#include "banco/ErroBanco.h"
-#include "comum/ReceitaLucroPresumido.h"
+#include "company/assistente/IdentidadePaginas.h"
+#include "company/assistente/RotasAssistente.h"
+#include "company/comum/ReceitaLucroPresumido.h"
+#include "core/banco/ErroBanco.h"
 
 #include <QApplication>
 #include <QCheckBox>

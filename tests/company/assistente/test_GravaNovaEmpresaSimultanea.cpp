@@ -1,9 +1,9 @@
-#include "DoisPCs.h"
-#include "EmpresasTeste.h"
-#include "FormularioTeste.h"
-#include "assistente/GravaNovaEmpresa.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
+#include "company/assistente/GravaNovaEmpresa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "tests/apoio/DoisPCs.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/company/EmpresasTeste.h"
 
 #include <QSet>
 #include <barrier>

@@ -1,5 +1,5 @@
 #include "AssistenteTeste.h"
-#include "Teclado.h"
+#include "tests/apoio/Teclado.h"
 
 #include <tuple>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "../EmpresasTeste.h"
-#include "FormularioTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/frmBuscaGenerica.h"
-#include "cadastros/JanelasCadastros.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "company/cadastros/JanelasCadastros.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/frmBuscaGenerica.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/company/EmpresasTeste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ApoioCadastros.h"
-#include "JanelasDoSistema.h"
-#include "manutencao/frmNotificacoesAlertas.h"
+#include "core/manutencao/frmNotificacoesAlertas.h"
+#include "programs/principal/JanelasDoSistema.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ApoioCadastros.h"
-#include "DoisPCs.h"
-#include "cadastros/CadastroPessoa.h"
-#include "cadastros/Pessoas.h"
+#include "company/cadastros/CadastroPessoa.h"
+#include "company/cadastros/Pessoas.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <QCheckBox>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "EmpresasTeste.h"
-#include "FormularioTeste.h"
-#include "comum/JanelasEmpresa.h"
-#include "interface/RegistroJanelas.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "company/comum/JanelasEmpresa.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/company/EmpresasTeste.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "BancoTeste.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../cadastros/ApoioCadastros.h"
-#include "socios/JanelasSocios.h"
+#include "company/socios/JanelasSocios.h"
+#include "tests/company/cadastros/ApoioCadastros.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,5 +1,5 @@
 #include "ApoioSocios.h"
-#include "socios/RendimentosSocios.h"
+#include "company/socios/RendimentosSocios.h"
 
 #include <QGroupBox>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "ArquivosTeste.h"
-#include "BancoTeste.h"
-#include "ServidorPastaHTTP.h"
-#include "ServidorTeste.h"
-#include "atualizacao/AtualizacaoSelic.h"
-#include "banco/ExecutaSQL.h"
-#include "config/ConfiguracoesServicos.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/ServidorTeste.h"
+#include "tests/core/ServidorPastaHTTP.h"
 
 #include <QDir>
 #include <QFile>

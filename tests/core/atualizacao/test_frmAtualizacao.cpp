@@ -1,11 +1,11 @@
-#include "FormularioTeste.h"
-#include "ServidorPastaHTTP.h"
-#include "atualizacao/AtualizacaoSelic.h"
-#include "atualizacao/frmAtualizacao.h"
-#include "banco/ExecutaSQL.h"
-#include "config/ConfiguracoesServicos.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/atualizacao/frmAtualizacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/core/ServidorPastaHTTP.h"
 
 #include <QDir>
 #include <QFile>

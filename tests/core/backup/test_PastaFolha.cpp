@@ -1,5 +1,5 @@
-#include "ArquivosTeste.h"
-#include "backup/BackupBanco.h"
+#include "core/backup/BackupBanco.h"
+#include "tests/apoio/ArquivosTeste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "BancoTeste.h"
-#include "banco/CentavosSQL.h"
-#include "banco/ExecutaSQL.h"
+#include "core/banco/CentavosSQL.h"
+#include "core/banco/ExecutaSQL.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "BancoTeste.h"
-#include "banco/Conexao.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BancoTeste.h"
-#include "banco/ErroBanco.h"
-#include "banco/Esquema.h"
-#include "banco/ExecutaSQL.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/ExecutaSQL.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDate>
 #include <QFile>

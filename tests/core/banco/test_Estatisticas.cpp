@@ -1,6 +1,6 @@
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDate>
 #include <QSqlQuery>

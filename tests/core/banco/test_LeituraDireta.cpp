@@ -1,6 +1,6 @@
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/LeituraDireta.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "BancoTeste.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/InsercaoEmBloco.h"
-#include "banco/LeituraDireta.h"
-#include "banco/Transacao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/LeituraDireta.h"
+#include "core/banco/Transacao.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QSqlQuery>
 #include <QStringEncoder>

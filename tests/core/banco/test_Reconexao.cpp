@@ -1,10 +1,10 @@
-#include "ServidorProprio.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/ExisteTabela.h"
-#include "banco/Reconexao.h"
-#include "banco/Transacao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/ExisteTabela.h"
+#include "core/banco/Reconexao.h"
+#include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/ServidorProprio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BancoTeste.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Transacao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>

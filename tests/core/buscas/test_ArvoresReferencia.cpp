@@ -1,8 +1,8 @@
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/ArvoresReferencia.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/ArvoresReferencia.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QProgressBar>
 #include <QTreeWidget>

@@ -1,11 +1,11 @@
-#include "BancoTeste.h"
-#include "ComoPrograma.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/Recordset.h"
-#include "buscas/BuscaGenerica.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/core/ComoPrograma.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,10 +1,10 @@
-#include "BancoTeste.h"
-#include "ComoPrograma.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/BuscasPorCodigo.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/BuscasPorCodigo.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/core/ComoPrograma.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/ListasPequenas.h"
-#include "janelas/frmImpXMLErro.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/ListasPequenas.h"
+#include "core/janelas/frmImpXMLErro.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QCollator>
 #include <QComboBox>

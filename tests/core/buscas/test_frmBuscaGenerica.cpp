@@ -1,9 +1,9 @@
-#include "FormularioTeste.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "buscas/BuscaGenerica.h"
-#include "buscas/frmBuscaGenerica.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/buscas/BuscaGenerica.h"
+#include "core/buscas/frmBuscaGenerica.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "ArquivosTeste.h"
-#include "VariavelAmbiente.h"
-#include "banco/Conexao.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/SenhaProtegida.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/Conexao.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/config/SenhaProtegida.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

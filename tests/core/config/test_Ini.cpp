@@ -1,7 +1,7 @@
-#include "ArquivosTeste.h"
-#include "ProcessoFilho.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/core/ProcessoFilho.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "ArquivosTeste.h"
-#include "banco/Conexao.h"
-#include "banco/mod_FuncsSQL.h"
-#include "config/Configuracoes.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/ArquivosTeste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

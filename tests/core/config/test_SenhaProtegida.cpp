@@ -1,5 +1,5 @@
-#include "VariavelAmbiente.h"
-#include "config/SenhaProtegida.h"
+#include "core/config/SenhaProtegida.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "FormularioTeste.h"
-#include "banco/Conexao.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "config/frmConfigRede.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/Conexao.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/config/frmConfigRede.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "ProcessoFilho.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "banco/mod_FuncsSQL.h"
-#include "empresa/ControleEmpresaRede.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/core/ProcessoFilho.h"
 
 #include <QDeadlineTimer>
 #include <QSqlQuery>

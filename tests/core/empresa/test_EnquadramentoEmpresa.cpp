@@ -1,10 +1,10 @@
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "empresa/EnquadramentoEmpresa.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/empresa/EnquadramentoEmpresa.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <gtest/gtest.h>
 

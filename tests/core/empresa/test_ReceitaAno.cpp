@@ -1,7 +1,7 @@
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "empresa/ReceitaAno.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/empresa/ReceitaAno.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "FormularioTeste.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "impressao/ImpressoraPrograma.h"
-#include "impressao/frmSelImpressora.h"
-#include "interface/Formulario.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/impressao/frmSelImpressora.h"
+#include "core/interface/Formulario.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QPrinter>

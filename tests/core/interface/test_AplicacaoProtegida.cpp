@@ -1,6 +1,6 @@
-#include "banco/ErroBanco.h"
-#include "interface/AplicacaoProtegida.h"
-#include "interface/Mensagens.h"
+#include "core/banco/ErroBanco.h"
+#include "core/interface/AplicacaoProtegida.h"
+#include "core/interface/Mensagens.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "interface/CentralizaJanela.h"
-#include "janelas/frmExportaFichas.h"
+#include "core/interface/CentralizaJanela.h"
+#include "core/janelas/frmExportaFichas.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
-#include "interface/ColunasLista.h"
-#include "interface/Formulario.h"
+#include "core/interface/ColunasLista.h"
+#include "core/interface/Formulario.h"
 
 #include <QApplication>
 #include <QHeaderView>

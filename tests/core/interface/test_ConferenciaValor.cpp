@@ -1,9 +1,9 @@
-#include "interface/ConferenciaValor.h"
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/Mensagens.h"
-#include "interface/ValorDigitado.h"
-#include "interface/mod_Formatacao.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/interface/ConferenciaValor.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/Mensagens.h"
+#include "core/interface/ValorDigitado.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/mod_Inicializacao.h"
 
 #include <QApplication>
 #include <QClipboard>

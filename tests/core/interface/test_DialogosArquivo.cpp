@@ -1,5 +1,5 @@
-#include "VariavelAmbiente.h"
-#include "interface/DialogosArquivo.h"
+#include "core/interface/DialogosArquivo.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "FormularioTeste.h"
-#include "interface/Formulario.h"
-#include "interface/Mensagens.h"
+#include "core/interface/Formulario.h"
+#include "core/interface/Mensagens.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
-#include "FormularioTeste.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QGuiApplication>
 #include <QLabel>

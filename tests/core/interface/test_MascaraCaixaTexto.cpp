@@ -1,5 +1,5 @@
-#include "interface/MascaraCaixaTexto.h"
-#include "interface/mod_Formatacao.h"
+#include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QApplication>
 #include <QFocusEvent>

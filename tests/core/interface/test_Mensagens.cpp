@@ -1,4 +1,4 @@
-#include "interface/Mensagens.h"
+#include "core/interface/Mensagens.h"
 
 #include <QAbstractButton>
 #include <QApplication>

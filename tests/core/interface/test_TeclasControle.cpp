@@ -1,6 +1,6 @@
-#include "Teclado.h"
-#include "interface/TeclasControle.h"
-#include "interface/mod_Formatacao.h"
+#include "core/interface/TeclasControle.h"
+#include "core/interface/mod_Formatacao.h"
+#include "tests/apoio/Teclado.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

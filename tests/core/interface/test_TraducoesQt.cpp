@@ -1,4 +1,4 @@
-#include "interface/TraducoesQt.h"
+#include "core/interface/TraducoesQt.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

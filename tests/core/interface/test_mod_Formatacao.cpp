@@ -1,4 +1,4 @@
-#include "interface/mod_Formatacao.h"
+#include "core/interface/mod_Formatacao.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "FormularioTeste.h"
-#include "janelas/frmAviso.h"
+#include "core/janelas/frmAviso.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QLabel>
 #include <QPushButton>

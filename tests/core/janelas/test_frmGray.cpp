@@ -1,6 +1,6 @@
-#include "FormularioTeste.h"
-#include "interface/RegistroJanelas.h"
-#include "janelas/frmGray.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/janelas/frmGray.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "FormularioTeste.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "janelas/frmManualVideo.h"
-#include "programa/AbreEndereco.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/janelas/frmManualVideo.h"
+#include "core/programa/AbreEndereco.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QLabel>

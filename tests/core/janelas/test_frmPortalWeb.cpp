@@ -1,10 +1,10 @@
-#include "FormularioTeste.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "janelas/frmPortalWeb.h"
-#include "programa/AbreEndereco.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/janelas/frmPortalWeb.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "FormularioTeste.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "janelas/frmSplash.h"
-#include "janelas/frmSplash1.h"
-#include "programa/AbreEndereco.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
-#include "programa/VersaoPrograma.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/janelas/frmSplash.h"
+#include "core/janelas/frmSplash1.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "core/programa/VersaoPrograma.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
-#include "BancoTeste.h"
-#include "FormularioTeste.h"
-#include "TabelasDeOutrasAreas.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/RegistroJanelas.h"
-#include "manutencao/AlertasDados.h"
-#include "manutencao/frmFerramentasAdm.h"
-#include "manutencao/frmNotificacoesAlertas.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/manutencao/AlertasDados.h"
+#include "core/manutencao/frmFerramentasAdm.h"
+#include "core/manutencao/frmNotificacoesAlertas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/core/TabelasDeOutrasAreas.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,10 +1,10 @@
-#include "FormularioTeste.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "config/Pastas.h"
-#include "interface/RegistroJanelas.h"
-#include "manutencao/CodigoAcessoManutencao.h"
-#include "manutencao/frmFerramentasAdm.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/config/Pastas.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/manutencao/CodigoAcessoManutencao.h"
+#include "core/manutencao/frmFerramentasAdm.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

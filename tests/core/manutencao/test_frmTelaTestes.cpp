@@ -1,5 +1,5 @@
-#include "FormularioTeste.h"
-#include "manutencao/frmTelaTestes.h"
+#include "core/manutencao/frmTelaTestes.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,12 +1,12 @@
-#include "BancoTeste.h"
-#include "VariavelAmbiente.h"
-#include "banco/ErroBanco.h"
-#include "banco/ExecutaSQL.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "operadores/Operadores.h"
-#include "operadores/SenhaOperador.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/operadores/Operadores.h"
+#include "core/operadores/SenhaOperador.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QFile>
 #include <functional>

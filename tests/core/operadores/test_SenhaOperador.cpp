@@ -1,8 +1,8 @@
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "config/Ini.h"
-#include "operadores/SenhaInicialAdmin.h"
-#include "operadores/SenhaOperador.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Ini.h"
+#include "core/operadores/SenhaInicialAdmin.h"
+#include "core/operadores/SenhaOperador.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "FormularioTeste.h"
-#include "VariavelAmbiente.h"
-#include "banco/ExecutaSQL.h"
-#include "config/Configuracoes.h"
-#include "config/Ini.h"
-#include "operadores/Operadores.h"
-#include "operadores/SenhaOperador.h"
-#include "operadores/frmLogin.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
+#include "core/operadores/Operadores.h"
+#include "core/operadores/SenhaOperador.h"
+#include "core/operadores/frmLogin.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/FormularioTeste.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "FormularioTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "interface/MascaraTexto.h"
-#include "operadores/Operadores.h"
-#include "operadores/SenhaOperador.h"
-#include "operadores/frmOperador.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/Programa.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/MascaraTexto.h"
+#include "core/operadores/Operadores.h"
+#include "core/operadores/SenhaOperador.h"
+#include "core/operadores/frmOperador.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "tests/apoio/FormularioTeste.h"
 
 #include <QCheckBox>
 #include <QLabel>

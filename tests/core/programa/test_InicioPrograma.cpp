@@ -1,10 +1,10 @@
-#include "InicioPrograma.h"
-#include "VariavelAmbiente.h"
-#include "banco/Conexao.h"
-#include "banco/ExecutaSQL.h"
-#include "config/Ini.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/Ini.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "programs/principal/InicioPrograma.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "BancoTeste.h"
-#include "banco/ExecutaSQL.h"
-#include "impressao/FontesRelatorio.h"
-#include "programa/EstadoPrograma.h"
-#include "programa/mod_Inicializacao.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/impressao/FontesRelatorio.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/mod_Inicializacao.h"
+#include "tests/apoio/BancoTeste.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "ArquivosTeste.h"
-#include "ServidorFTPTeste.h"
-#include "ServidoresHTTP.h"
-#include "rede/Rede.h"
+#include "core/rede/Rede.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/ServidorFTPTeste.h"
+#include "tests/apoio/ServidoresHTTP.h"
 
 #include <QDir>
 #include <QFile>

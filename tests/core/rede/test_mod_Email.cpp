@@ -1,12 +1,12 @@
-#include "ArquivosTeste.h"
-#include "BancoTeste.h"
-#include "ServidorTeste.h"
-#include "VariavelAmbiente.h"
-#include "banco/ExecutaSQL.h"
-#include "config/ConfiguracoesServicos.h"
-#include "interface/Mensagens.h"
-#include "programa/EstadoPrograma.h"
-#include "rede/mod_Email.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/rede/mod_Email.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/ServidorTeste.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "ArquivosTeste.h"
-#include "ServidoresHTTP.h"
-#include "VariavelAmbiente.h"
-#include "config/ConfiguracoesServicos.h"
-#include "config/Pastas.h"
-#include "programa/EstadoPrograma.h"
-#include "rede/mod_Genericas.h"
+#include "core/config/ConfiguracoesServicos.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/rede/mod_Genericas.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/ServidoresHTTP.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "core/banco/LeituraDireta.h"
 #include "core/programa/CentavosExatos.h"
 #include "core/programa/Programa.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QHash>
 #include <QSet>
@@ -205,8 +206,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.especie = q.texto(19) + u" - "_s + q.texto(20);
         l.contabilNota = CentavosDeReais(q.real(21));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        const QByteArrayView situacao = q.bytes(22);
-        n.cancelada = situacao == "02" || situacao == "03" || situacao == "04" || situacao == "05";
+        n.cancelada = DocumentoSemValores(q.texto(22));
+        if (n.cancelada)
+            l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;
         auto it = nota.find(l.cdDoc);
         if (it == nota.end())

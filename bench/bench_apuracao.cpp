@@ -41,7 +41,7 @@ void LivroPrimeiraPagina(QSqlDatabase db)
 {
     const ParametrosLivro p = Ano();
     LeituraApuracao leitura =
-        LeApuracao(db, *DefinicaoApuracaoPorModelo(p.modelo, RegimeNotas::LP), p, RegimeNotas::LP);
+        LeApuracao(db, *DefinicaoApuracaoPorModelo(p.modelo), p, RegimeNotas::LP);
     const ImpressaoApuracao livro(std::move(leitura.livro), {}, 1);
     benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
 }

@@ -73,6 +73,8 @@ Decimal Produto(double a, double b)
     return {x.digitos * y.digitos, x.expoente + y.expoente, x.negativo != y.negativo};
 }
 
+constexpr int Casas = 10; // the decimals of ProdutoExato
+
 } // namespace
 
 qint64 CentavosDoDecimal(double valor)
@@ -85,23 +87,55 @@ qint64 CentavosDoProduto(double a, double b)
     return Centavos(Produto(a, b));
 }
 
+__int128 ProdutoExato(double a, double b)
+{
+    const Decimal p = Produto(a, b);
+    // The product in units of 10^-10, an exact half away from zero.
+    __int128 v = p.digitos;
+    for (int e = p.expoente; e > -Casas; --e)
+        v *= 10;
+    if (p.expoente < -Casas) {
+        __int128 divisor = 1;
+        for (int e = p.expoente; e < -Casas && divisor < __int128(1) << 120; ++e)
+            divisor *= 10;
+        v = v / divisor + (2 * (v % divisor) >= divisor ? 1 : 0);
+    }
+    return p.negativo ? -v : v;
+}
+
 qint64 CentavosDaSomaDeProdutos(const QVector<std::pair<double, double>>& produtos)
 {
-    constexpr int Casas = 10;
     __int128 soma = 0;
-    for (const auto& [a, b] : produtos) {
-        Decimal p = Produto(a, b);
-        // The product in units of 10^-10, an exact half away from zero.
-        __int128 v = p.digitos;
-        for (int e = p.expoente; e > -Casas; --e)
-            v *= 10;
-        if (p.expoente < -Casas) {
-            __int128 divisor = 1;
-            for (int e = p.expoente; e < -Casas && divisor < __int128(1) << 120; ++e)
-                divisor *= 10;
-            v = v / divisor + (2 * (v % divisor) >= divisor ? 1 : 0);
-        }
-        soma += p.negativo ? -v : v;
-    }
+    for (const auto& [a, b] : produtos)
+        soma += ProdutoExato(a, b);
     return Centavos({soma < 0 ? -soma : soma, -Casas, soma < 0});
+}
+
+qint64 CentavosDaParte(double valor, __int128 parte, __int128 total)
+{
+    if (total == 0 || parte == 0)
+        return 0;
+    const Decimal v = DecimalDe(valor);
+    const bool negativo = (v.negativo != (parte < 0)) != (total < 0);
+    const __int128 absoluta = parte < 0 ? -parte : parte;
+    __int128 denominador = total < 0 ? -total : total;
+    // Beyond what an exact product holds (values no book meets), the double's share.
+    constexpr __int128 limite = __int128(1) << 120;
+    if (v.digitos != 0 && absoluta > limite / v.digitos)
+        return qint64(std::llround(valor * double(parte) / double(total) * 100));
+    __int128 numerador = v.digitos * absoluta;
+    // Cents: valor's digits × 10^(expoente + 2).
+    for (int e = v.expoente + 2; e > 0; --e) {
+        if (numerador > limite / 10)
+            return qint64(std::llround(valor * double(parte) / double(total) * 100));
+        numerador *= 10;
+    }
+    for (int e = v.expoente + 2; e < 0; ++e) {
+        if (denominador > limite / 10)
+            return qint64(std::llround(valor * double(parte) / double(total) * 100));
+        denominador *= 10;
+    }
+    const __int128 centavos =
+        numerador / denominador + (2 * (numerador % denominador) >= denominador ? 1 : 0);
+    return qint64(negativo ? -centavos : centavos);
 }

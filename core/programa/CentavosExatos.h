@@ -19,3 +19,11 @@ qint64 CentavosDoProduto(double a, double b);
 // The sum of such products, each formed exactly (to ten decimals, more than any quantity or
 // price holds) and the sum rounded once.
 qint64 CentavosDaSomaDeProdutos(const QVector<std::pair<double, double>>& produtos);
+
+// The product of two values formed exactly, in units of 10^-10 (the unit of the sums above).
+__int128 ProdutoExato(double a, double b);
+
+// The share of `valor` that `parte` holds of `total` (both as ProdutoExato gives them, or their
+// sums) in whole cents: valor × parte ÷ total formed exactly and rounded once, an exact half
+// away from zero; 0 when the total is 0.
+qint64 CentavosDaParte(double valor, __int128 parte, __int128 total);

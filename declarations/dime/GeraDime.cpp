@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/Decimal15.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -79,8 +80,8 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
         u"WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN "
         u"(%1) AND UPPER(t.CdTributo) = 'ICMS' AND n.DtEmissao BETWEEN ? AND ? "
-        u"AND COALESCE(n.SituacaoNotaICMS_IPI, '') <> '02' "
-        u"ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s.arg(marcas),
+        u"AND NOT %2 ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s.arg(
+            marcas, DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
         valores);
     QList<LinhaTributo> linhas;
     while (q.next())

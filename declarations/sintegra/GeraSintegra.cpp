@@ -6,6 +6,7 @@
 
 #include "core/numeros/Decimal15.h"
 #include "declarations/arquivo/Codificacao.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QLocale>
 #include <QMap>
@@ -46,8 +47,7 @@ std::optional<QString> SituacaoSintegra(const QString& codigo)
 // A cancelled, denied or voided number: its lines declare no amounts.
 bool SemValores(const DocumentoSintegra& d)
 {
-    static const QStringList codigos = {u"02"_s, u"03"_s, u"04"_s, u"05"_s};
-    return codigos.contains(d.situacao.trimmed());
+    return DocumentoSemValores(d.situacao);
 }
 
 // One product code wherever the file names a product (54, 61R, 74 and 75).
@@ -472,7 +472,7 @@ private:
         const QList<const DocumentoSintegra*> fretes = documentos({}, ModelosTransporteSintegra());
         QList<const DocumentoSintegra*> com71;
         for (const DocumentoSintegra* doc : fretes)
-            if (linha70(*doc) && doc->situacao.trimmed() != u"02"_s)
+            if (linha70(*doc) && !SemValores(*doc))
                 com71 << doc;
         for (const DocumentoSintegra* doc : com71)
             linha71(*doc);

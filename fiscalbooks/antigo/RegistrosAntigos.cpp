@@ -26,9 +26,9 @@ ModeloRegistro Antigo(const QString& codigo)
             c.fonte = FonteColuna::Vazio;
     }
     m.ipiBaseComAcessorios = false;
-    m.ipiImpostoCalculado = true;
-    m.icmsImpostoCalculado = true;
     m.totalBaseContabil = entradas;
+    m.formaAntiga = true;
+    m.valoresPeloImposto = !entradas;
     return m;
 }
 

@@ -68,7 +68,8 @@ GradeCFOP MontaGradeCFOP(QSqlDatabase db, int empresa, const QString& estabeleci
             g.linhas << grupo;
             anterior = l.cfop;
         }
-        const qint64 imposto = ImpostoNaAliquota(l.aliquota, l.baseReais);
+        // The taxed base and the row's tax.
+        const qint64 imposto = l.valorTributo;
         g.linhas << QStringList{l.cfop,
                                 descricoes.value(l.cfop),
                                 Data(l.dtEntrada),
@@ -80,7 +81,7 @@ GradeCFOP MontaGradeCFOP(QSqlDatabase db, int empresa, const QString& estabeleci
                                 l.emitenteUf,
                                 TextoCentavos(l.contabilNota),
                                 l.tributo,
-                                TextoCentavos(l.baseCalculo),
+                                TextoCentavos(l.baseCalculo - l.reducao),
                                 TextoCentavos(CentavosDeReais(l.aliquota)),
                                 ImpostoDoCodigo(l, u"1"_s, imposto),
                                 ImpostoDoCodigo(l, u"2"_s, imposto),

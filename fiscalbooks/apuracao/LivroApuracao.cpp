@@ -6,35 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const DefinicaoLivroApuracao P8{
-    u"P8"_s, u"IPI"_s, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, u"IPI VALORES FISCAIS"_s,
-    false,   true};
-const DefinicaoLivroApuracao P9{u"P9"_s,
-                                u"ICMS"_s,
+const DefinicaoLivroApuracao P8{u"P8"_s, u"IPI"_s,
+                                u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s,
+                                u"IPI VALORES FISCAIS"_s, false};
+const DefinicaoLivroApuracao P9{u"P9"_s, u"ICMS"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
-                                u"ICMS VALORES FISCAIS"_s,
-                                true,
-                                false};
+                                u"ICMS VALORES FISCAIS"_s, true};
 
-DefinicaoLivroApuracao P9Presumido()
-{
-    DefinicaoLivroApuracao d = P9;
-    d.saidasOutrosEstadosPelaBase = true;
-    return d;
-}
-
-bool SaidaOutrosEstados(const LinhaLivroApuracao& l)
-{
-    return l.saida() && l.cfop.startsWith(u'6');
-}
-
-// The tax of rate x base, from the unrounded base, rounded once.
-qint64 ImpostoCalculado(const LinhaFiscal& l)
-{
-    return ImpostoNaAliquota(l.aliquota, l.baseLiquida);
-}
-
-LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
+LinhaLivroApuracao Linha(const LinhaFiscal& f)
 {
     LinhaLivroApuracao l;
     l.indicadorES = f.indicadorES;
@@ -46,17 +25,17 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
     l.comValor = codigo == u"1"_s || codigo == u"2"_s || codigo == u"3"_s;
     if (!l.comValor)
         return l;
-    l.valor = l.valorMostrado = f.valorContabil;
+    l.valor = f.valorContabil;
     if (codigo == u"1"_s) {
         l.tributada = true;
         l.baseReais = f.baseLiquida;
         l.base = CentavosDeReais(f.baseLiquida);
-        l.imposto = l.saida() && d.saidasImpostoGravado ? f.valorTributo : ImpostoCalculado(f);
-    } else if (codigo == u"2"_s) {
+        l.imposto = f.valorTributo;
+        // The part a reduced base leaves untaxed.
+        l.isentas = f.reducao;
+    } else if (codigo == u"2"_s)
         l.isentas = l.valor;
-        if (d.saidasOutrosEstadosPelaBase && SaidaOutrosEstados(l))
-            l.valorMostrado = CentavosDeReais(f.baseReais);
-    } else
+    else
         l.outras = l.valor;
     return l;
 }
@@ -78,13 +57,12 @@ void Acumula(Soma& s, const LinhaLivroApuracao& l)
 
 } // namespace
 
-const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo, RegimeNotas regime)
+const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo)
 {
-    static const DefinicaoLivroApuracao p9Presumido = P9Presumido();
     if (modelo == P8.modelo)
         return &P8;
     if (modelo == P9.modelo)
-        return regime == RegimeNotas::LP ? &p9Presumido : &P9;
+        return &P9;
     return nullptr;
 }
 
@@ -110,13 +88,7 @@ ApuracaoLivro Totaliza(const DefinicaoLivroApuracao& d, QList<LinhaLivroApuracao
             Acumula(somas[TotalSaidas], l);
             if (origem == u'5')
                 Acumula(somas[SaidasDoEstado], l);
-            else if (origem == u'6' && d.saidasOutrosEstadosPelaBase) {
-                LinhaLivroApuracao pelaBase = l;
-                pelaBase.valor = l.tributada ? l.valor : 0;
-                if (l.indicadorBase == u"2"_s)
-                    pelaBase.isentas = l.valorMostrado;
-                Acumula(somas[SaidasOutrosEstados], pelaBase);
-            } else if (origem == u'6')
+            else if (origem == u'6')
                 Acumula(somas[SaidasOutrosEstados], l);
         }
     }
@@ -136,7 +108,7 @@ ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& d, const QList<LinhaFi
     QList<LinhaLivroApuracao> livro;
     livro.reserve(linhas.size());
     for (const LinhaFiscal& f : linhas)
-        livro.append(Linha(d, f));
+        livro.append(Linha(f));
     return Totaliza(d, std::move(livro));
 }
 
@@ -155,7 +127,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;
     QList<NotaIncompleta> incompletas = PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
-        linhas.append(Linha(d, l));
+        linhas.append(Linha(l));
         chaves.push_back(ChaveDaLinha(l));
     });
     return {Totaliza(d, NaOrdemDosLivros(std::move(linhas), chaves)), std::move(incompletas)};

@@ -8,7 +8,8 @@
 
 // The assessment books of IPI (P8) and ICMS (P9): one line per tax row of the establishment's
 // notes of the period, entries and exits, and their totals by direction and by origin or
-// destination. The two books differ only in the data of their definition.
+// destination; a line's tax is the row's (ImpostoDoTributo). The two books differ only in the
+// data of their definition.
 
 struct DefinicaoLivroApuracao {
     QString modelo;         // "P8", "P9"
@@ -18,31 +19,23 @@ struct DefinicaoLivroApuracao {
     // P9: the base keeps its own decimals on the lines and is summed unrounded, rounded once in
     // its totals; P8: the base is shown and summed in cents.
     bool baseComDecimais = false;
-    // P8: the exits take the stored tax; otherwise every tax is rate x base.
-    bool saidasImpostoGravado = false;
-    // Brevant's and Orlumo's P9: an exempt exit to another state (CFOP 6xxx, base code 2) shows
-    // its VlBaseCalculo as its value and adds that to the group's exempt total; the group's value
-    // total adds the base code 1 lines only. The totals of all exits keep the accounting values.
-    bool saidasOutrosEstadosPelaBase = false;
 };
 
-// The definition of "P8" or "P9" for the books of the regime (Brevant's and Orlumo's P9 for
-// LP), or nullptr.
-const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo, RegimeNotas regime);
+// The definition of "P8" or "P9", the same in the three programs, or nullptr.
+const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo);
 
 // A line of the book. Amounts in cents; a line of base code other than 1, 2 and 3, or of a
 // direction other than "E" and "S", shows no amount.
 struct LinhaLivroApuracao {
     QString indicadorES;
     QString cfop, indicadorBase;
-    bool comValor = false;    // base code 1, 2 or 3
-    qint64 valor = 0;         // accounting value
-    qint64 valorMostrado = 0; // the value the line shows (valor, or the exempt base)
-    bool tributada = false;   // base code 1: base and tax shown
+    bool comValor = false;  // base code 1, 2 or 3
+    qint64 valor = 0;       // accounting value
+    bool tributada = false; // base code 1: base and tax shown
     qint64 base = 0;
     double baseReais = 0; // the base as stored (VlBaseCalculo - VlReduce)
     qint64 imposto = 0;
-    qint64 isentas = 0; // base code 2: the value
+    qint64 isentas = 0; // base code 2: the value; base code 1: the reduction of its base
     qint64 outras = 0;  // base code 3: the value
     bool entrada() const { return indicadorES == QStringLiteral("E"); }
     bool saida() const { return indicadorES == QStringLiteral("S"); }

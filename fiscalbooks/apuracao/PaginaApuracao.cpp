@@ -69,7 +69,7 @@ void DesenhaLinha(CanvasRelatorio& c, const DefinicaoLivroApuracao& d, const Lin
     if (!l.entrada() && !l.saida())
         return;
     if (l.comValor)
-        TerminaEm(c, FimValor, y, TextoCentavos(l.valorMostrado), l.entrada() ? 18 : 43);
+        TerminaEm(c, FimValor, y, TextoCentavos(l.valor), l.entrada() ? 18 : 43);
     if (!l.cfop.isEmpty())
         c.imprimeEm(XCfop, y, l.cfop);
     if (l.tributada) {

@@ -29,8 +29,7 @@ void frmRelatoriosApuracao::defineParametros(const ParametrosLivro& parametros)
 void frmRelatoriosApuracao::aoAtivar()
 {
     const int pagina = montado_ ? this->pagina() : 1;
-    const DefinicaoLivroApuracao* definicao =
-        DefinicaoApuracaoPorModelo(lblRelatorio->text(), RegimeDoPrograma());
+    const DefinicaoLivroApuracao* definicao = DefinicaoApuracaoPorModelo(lblRelatorio->text());
     if (!montado_ && definicao) {
         montado_ = true;
         QList<NotaIncompleta> incompletas;

@@ -38,6 +38,7 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
         db, pedido, substituto ? u"E"_s : u"S"_s, substituto,
         u"n.DtEntrada, n.EspecieDoc, n.Serie, n.NrDoc, t.CFPS, n.SituacaoNota, t.CSTISS, "
         "COALESCE(t.VlBaseCalculo, 0) - COALESCE(t.VlReduce, 0), COALESCE(t.VlAliquota, 0), "
+        "t.ValorTrib, "
         "(SELECT l.valor FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP), "
         "(SELECT i.VlPrVeProduto * i.QtProduto FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
         "i.CdProduto = t.CdProduto LIMIT 1), "
@@ -55,15 +56,15 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
         l.cst = q.value(6).toString();
         // The note's entry spread over all its items by price × quantity; a note without entry
         // or whose items add up to zero gives no accounting value.
-        const double soma = q.value(11).toDouble();
-        if (!q.value(9).isNull() && soma != 0)
-            l.contabil = CentavosDeReais(q.value(10).toDouble() * q.value(9).toDouble() / soma);
+        const double soma = q.value(12).toDouble();
+        if (!q.value(10).isNull() && soma != 0)
+            l.contabil = CentavosDeReais(q.value(11).toDouble() * q.value(10).toDouble() / soma);
         // A cancelled note is listed with its value but adds to no total.
         l.ativa = Ativa(l.situacao);
         if (l.ativa) {
             l.base = q.value(7).toDouble();
             l.aliquota = q.value(8).toDouble();
-            l.iss = ImpostoNaAliquota(l.aliquota, l.base);
+            l.iss = ImpostoDoTributo(q.value(9), l.aliquota, l.base);
             livroLido.totalContabil += l.contabil;
             totalBase += l.base;
             livroLido.totalISS += l.iss;
@@ -79,13 +80,14 @@ QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido
     QuadroAjusteISSQN quadro;
     const QString colunas =
         u"n.EspecieDoc, n.Serie, n.NrDoc, t.CFPS, t.CSTISS, n.SituacaoNota, "
-        "COALESCE(t.VlBaseCalculo, 0) - COALESCE(t.VlReduce, 0), COALESCE(t.VlAliquota, 0)"_s;
+        "COALESCE(t.VlBaseCalculo, 0) - COALESCE(t.VlReduce, 0), COALESCE(t.VlAliquota, 0), "
+        "t.ValorTrib"_s;
     // Cancelled notes owe no ISS: the period counts the active notes, as the book's totals do.
     QSqlQuery periodo = LinhasISSQN(db, pedido, u"S"_s, false, colunas);
     while (periodo.next())
         if (Ativa(periodo.value(5).toString()))
-            quadro.issPeriodo +=
-                ImpostoNaAliquota(periodo.value(7).toDouble(), periodo.value(6).toDouble());
+            quadro.issPeriodo += ImpostoDoTributo(periodo.value(8), periodo.value(7).toDouble(),
+                                                  periodo.value(6).toDouble());
     quadro.compensacoes = CentavosDeReais(
         ValorSQL(db,
                  u"SELECT SUM(Compensacao) FROM Compensacao WHERE CodEmpresa = ? AND DtEmissao >= "
@@ -98,7 +100,8 @@ QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido
                              retidas.value(2).toString(), retidas.value(3).toString(),
                              retidas.value(4).toString(), std::nullopt};
         if (Ativa(retidas.value(5).toString())) {
-            l.retido = ImpostoNaAliquota(retidas.value(7).toDouble(), retidas.value(6).toDouble());
+            l.retido = ImpostoDoTributo(retidas.value(8), retidas.value(7).toDouble(),
+                                        retidas.value(6).toDouble());
             quadro.retencoes += *l.retido;
         }
         quadro.linhas << l;

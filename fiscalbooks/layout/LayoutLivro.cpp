@@ -102,6 +102,8 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
     const bool ultima = pagina == total;
     if (ultima && m.totais)
         DesenhaTotaisLivro(canvas, layout.totais, y, totais);
+    if (esquerda && pagina == total - 1)
+        DesenhaTotaisLivro(canvas, layout.totaisEsquerda, y, totais);
     if (ultima)
         for (const CaixaLayout& c : m.caixas)
             canvas.retangulo(c.x1, y, c.x2, y + layout.alturaCaixas);

@@ -62,7 +62,7 @@ struct MeiaPaginaLayout {
     bool totais = false;       // the totals block under the last line of the last page
 };
 
-// A total's place in the totals block: the total's number (1 to 8) or 0 for a label, drawn from
+// A total's place in the totals block: the total's number (from 1) or 0 for a label, drawn from
 // x or ending at x, dy below the block's top.
 struct PosicaoTotal {
     int total;
@@ -75,6 +75,8 @@ struct PosicaoTotal {
 struct LayoutLivro {
     MeiaPaginaLayout esquerda, direita;
     QList<PosicaoTotal> totais;
+    // The totals drawn under the last line of the left half's last page (its columns' totals).
+    QList<PosicaoTotal> totaisEsquerda;
     // How far the totals reach below the last line; a block that would pass the sheet's foot
     // (210 mm) goes on a further pair of half-pages.
     double alturaTotais = 12;

@@ -3,6 +3,7 @@
 #include "core/banco/LeituraDireta.h"
 #include "core/programa/CentavosExatos.h"
 #include "core/programa/Programa.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QHash>
 #include <QSet>
@@ -26,14 +27,19 @@ RegimeNotas RegimeDoPrograma()
 
 qint64 CentavosDeReais(double reais)
 {
-    // Whole millionths first, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
-    const double micros = std::round(reais * 1e6);
-    return std::llround(micros / 1e4);
+    // The decimal of the stored value, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
+    return CentavosDoDecimal(reais);
 }
 
 qint64 ImpostoNaAliquota(double aliquota, double base)
 {
     return CentavosDoProduto(base, aliquota / 100.0);
+}
+
+qint64 ImpostoDoTributo(const QVariant& valorTrib, double aliquota, double baseTributada)
+{
+    const qint64 declarado = valorTrib.isNull() ? 0 : CentavosDeReais(valorTrib.toDouble());
+    return declarado != 0 ? declarado : ImpostoNaAliquota(aliquota, baseTributada);
 }
 
 namespace {
@@ -122,7 +128,8 @@ struct ItemPar {
     double qt = 0, vl = 0;
 
     auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
-    double mercadoria() const { return qtNula || vlNula ? 0 : qt * vl; }
+    // Quantity × price, exact.
+    __int128 mercadoria() const { return qtNula || vlNula ? 0 : ProdutoExato(qt, vl); }
 };
 
 // A note of the period as its rows take it: its own fields already in a row, what forms the
@@ -133,9 +140,9 @@ struct NotaLida {
     bool temLancamento = false, cancelada = false;
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
-    // Its items, kept on the note's first row: the goods total (the sum of QtProduto *
+    // Its items, kept on the note's first row: the goods total (the exact sum of QtProduto *
     // VlPrVeProduto) and each product's paired item. A note has few products: a list.
-    double totalItens = 0;
+    __int128 totalItens = 0;
     std::vector<std::pair<QString, ItemPar>> produtos;
 
     const ItemPar* par(const QString& produto) const
@@ -205,8 +212,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.especie = q.texto(19) + u" - "_s + q.texto(20);
         l.contabilNota = CentavosDeReais(q.real(21));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        const QByteArrayView situacao = q.bytes(22);
-        n.cancelada = situacao == "02" || situacao == "03" || situacao == "04" || situacao == "05";
+        n.cancelada = DocumentoSemValores(q.texto(22));
+        if (n.cancelada)
+            l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;
         auto it = nota.find(l.cdDoc);
         if (it == nota.end())
@@ -273,7 +281,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.baseLiquida = base - reducao;
             l.baseReais = base;
             l.aliquota = q.real(8);
-            l.valorTributo = CentavosDeReais(q.real(9));
+            l.valorTributo = ImpostoDoTributo(q.nula(9) ? QVariant() : QVariant(q.real(9)),
+                                              l.aliquota, l.baseLiquida);
             l.despesas = CentavosDeReais(q.real(10));
             l.frete = CentavosDeReais(q.real(11));
             l.seguro = CentavosDeReais(q.real(12));
@@ -295,9 +304,12 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             } else {
                 if (!n.temLancamento)
                     anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
-                l.valorContabil = CentavosDeReais(
-                    par->mercadoria() * (n.temLancamento ? n.valorLancamento : n.totalContabil) /
-                    notas[doc].totalItens);
+                l.valorContabil =
+                    CentavosDaParte(n.temLancamento ? n.valorLancamento : n.totalContabil,
+                                    par->mercadoria(), notas[doc].totalItens);
+                // The share rounded to a cent below the base the row states is that base.
+                if (l.valorContabil == l.baseCalculo - 1)
+                    l.valorContabil = l.baseCalculo;
             }
             linha(l);
         }

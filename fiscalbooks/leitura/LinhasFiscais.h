@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -60,13 +61,14 @@ struct LinhaFiscal {
     int linhaItem = 0;    // the paired item's row in its note
     int linhaTributo = 0; // the tax row's row in its note
     QString tributo, cfop, indicadorBase, cst;
-    qint64 baseCalculo = 0, reducao = 0, valorTributo = 0;
-    double baseLiquida = 0; // VlBaseCalculo - VlReduce in reais, unrounded
-    double baseReais = 0;   // VlBaseCalculo as stored
-    double aliquota = 0;    // per cent, with its stored decimals (3,125 % is 3.125)
+    qint64 baseCalculo = 0, reducao = 0;
+    qint64 valorTributo = 0; // the row's tax (ImpostoDoTributo)
+    double baseLiquida = 0;  // VlBaseCalculo - VlReduce in reais, unrounded
+    double baseReais = 0;    // VlBaseCalculo as stored
+    double aliquota = 0;     // per cent, with its stored decimals (3,125 % is 3.125)
     qint64 despesas = 0, frete = 0, seguro = 0, desconto = 0; // the item's extras on the row
     // The accounting value of the row: the entry's value apportioned to the item by its share of
-    // the note's goods.
+    // the note's goods, formed exactly and rounded once.
     qint64 valorContabil = 0;
 };
 Q_DECLARE_TYPEINFO(LinhaFiscal, Q_RELOCATABLE_TYPE);
@@ -88,9 +90,11 @@ struct LeituraFiscal {
 // The rows in the order of the books: DtEntrada, CdDoc, item row, tax row.
 //
 // The accounting value: the value of the note's journal entry (CodNotaSS_LP) times the paired
-// item's goods (the first item of the note with the row's product) over the note's goods total.
-// A note without its entry takes the same share of its ValorTotCont; without the paired item or
-// with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
+// item's goods (the first item of the note with the row's product) over the note's goods total,
+// formed exactly and rounded once; a value a cent short of the row's base only by that rounding
+// is the base. A note without its entry takes the same share of its ValorTotCont; without the
+// paired item or with a goods total of 0 the value is 0,00. Each of these notes is named once in
+// incompletas.
 // A cancelled, denied or voided note (situation 02 to 05) is listed with every amount at 0,00.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
@@ -124,12 +128,17 @@ QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& c
     return ordenados;
 }
 
-// The whole cents of a value in reais, half away from zero.
+// The whole cents of a stored value in reais: its decimal rounded once, half away from zero.
 qint64 CentavosDeReais(double reais);
 
 // The tax of a rate in per cent on a base in reais: the exact product, rounded once to the cent,
 // half away from zero (1.000,00 at 3,125 % is 31,25).
 qint64 ImpostoNaAliquota(double aliquota, double base);
+
+// The tax of a tax row, as every book takes it: the tax the row states (ValorTrib, what the
+// document says and its save checked); a row that states none (NULL, or the column's default 0)
+// takes its rate on its taxed base (ImpostoNaAliquota).
+qint64 ImpostoDoTributo(const QVariant& valorTrib, double aliquota, double baseTributada);
 
 // The message that names the incomplete notes, or the empty text when there is none.
 QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas);

@@ -186,6 +186,8 @@ LayoutLivro P2(const TextosSaida& t)
     e.campos = {{9, 0},   {108, 1},          {131, 2}, {154, 3},
                 {164, 4}, {217, 5, Dir, 18}, {233, 6}, {266, 7, Dir, 18}};
     e.regras = {{106, 45}, {130, 45}, {150, 45}, {160, 45}, {170, 35}, {221, 35}, {250, 45}};
+    // The accounting values' total (the ninth) under its column.
+    l.totaisEsquerda = {{0, u"TOTAIS"_s, 9}, {9, {}, 217, 0, true}};
 
     MeiaPaginaLayout& d = l.direita;
     d.faixa = {{8, 35, 280, 55}, {8, 45, 95, 45}, {94, 45, 199, 45}, {8, 40, 199, 40}};

@@ -55,7 +55,6 @@ QList<ModeloRegistro> Modelos()
                                                                {u"Imp. Cred."_s, F::Imposto, Ipi},
                                                                {u"Obs"_s, F::Observacao}},
                       true,
-                      true,
                       // The code-3 value before the tax, the code-2 value last, for each tax.
                       {IcmsBase1, IcmsValor3, IcmsImposto1, IcmsValor2, IpiBase1, IpiValor3,
                        IpiImposto1, IpiValor2}};
@@ -71,7 +70,6 @@ QList<ModeloRegistro> Modelos()
                                                  {u"Imp. Cred."_s, F::Imposto, IcmsIpi},
                                                  {u"Obs"_s, F::Observacao}},
                        false,
-                       true,
                        OrdemDosNomes};
     ModeloRegistro p2{u"P2"_s,
                       u"S"_s,
@@ -79,7 +77,6 @@ QList<ModeloRegistro> Modelos()
                       {u"ISSQN"_s},
                       DocumentoSaida(F::UfDestino) +
                           QList<ColunaRegistro>{{u"ICMS/IPI"_s, F::Tributo}} + valoresP2,
-                      false,
                       false,
                       OrdemDosNomes};
     ModeloRegistro p1alt = p2;
@@ -137,15 +134,23 @@ qint64 BaseDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
     return l.baseCalculo - l.reducao;
 }
 
-qint64 ImpostoDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+// The "Isentas ou Não Tributadas" of a row: a code-2 row's value (the older form: its rate on
+// its base), a code-1 row's reduction of its base.
+qint64 IsentasDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 {
-    if ((l.tributo == u"IPI"_s && m.ipiImpostoCalculado) ||
-        (l.tributo == u"ICMS"_s && m.icmsImpostoCalculado))
-        return ImpostoNaAliquota(l.aliquota, l.baseLiquida);
-    return l.valorTributo;
+    if (l.indicadorBase == u"1"_s)
+        return l.reducao;
+    return m.valoresPeloImposto ? ImpostoNaAliquota(l.aliquota, l.baseLiquida) : l.valorContabil;
 }
 
-QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const LinhaFiscal& l)
+qint64 OutrasDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+{
+    return m.valoresPeloImposto ? ImpostoNaAliquota(l.aliquota, l.baseLiquida) : l.valorContabil;
+}
+
+// valorDaLinha: the row is the first of its document line (note and item) in the register.
+QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const LinhaFiscal& l,
+                      bool valorDaLinha)
 {
     if (!c.tributos.isEmpty() && !c.tributos.contains(l.tributo))
         return {};
@@ -170,7 +175,7 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
     case F::UfDestino:
         return l.destinatarioUf;
     case F::ValorContabil:
-        return TextoCentavos(l.valorContabil);
+        return valorDaLinha ? TextoCentavos(l.valorContabil) : QString();
     case F::Vazio:
         return {};
     case F::Cfop:
@@ -188,11 +193,13 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
     case F::Aliquota:
         return codigo == u"1"_s ? TextoCentavos(CentavosDeReais(l.aliquota)) : QString();
     case F::Imposto:
-        return codigo == u"1"_s ? TextoCentavos(ImpostoDaLinha(m, l)) : QString();
+        return codigo == u"1"_s ? TextoCentavos(l.valorTributo) : QString();
     case F::Isentas:
-        return codigo == u"2"_s ? TextoCentavos(l.valorContabil) : QString();
+        return codigo == u"2"_s || (codigo == u"1"_s && l.reducao != 0 && !m.formaAntiga)
+                   ? TextoCentavos(IsentasDaLinha(m, l))
+                   : QString();
     case F::Outras:
-        return codigo == u"3"_s ? TextoCentavos(l.valorContabil) : QString();
+        return codigo == u"3"_s ? TextoCentavos(OutrasDaLinha(m, l)) : QString();
     case F::Observacao:
         return l.obs;
     }
@@ -205,7 +212,16 @@ TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linha
     : modelo_(&m), linhas_(std::move(linhas))
 {
     std::array<qint64, 8> soma{};
-    for (const LinhaFiscal& l : linhas_) {
+    primeiras_.reserve(linhas_.size());
+    for (qsizetype i = 0; i < linhas_.size(); ++i) {
+        const LinhaFiscal& l = linhas_[i];
+        // One accounting value per document line: on its first tax row.
+        const bool primeira = m.formaAntiga || i == 0 || linhas_[i - 1].cdDoc != l.cdDoc ||
+                              linhas_[i - 1].linhaItem != l.linhaItem ||
+                              linhas_[i - 1].produto != l.produto;
+        primeiras_.push_back(primeira);
+        if (primeira)
+            totalContabil_ += l.valorContabil;
         const bool ipi = l.tributo == u"IPI"_s;
         if (!ipi && l.tributo != u"ICMS"_s)
             continue;
@@ -213,11 +229,13 @@ TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linha
         const QString& codigo = l.indicadorBase;
         if (codigo == u"1"_s) {
             soma[grupo + 0] += m.totalBaseContabil ? l.valorContabil : BaseDaLinha(m, l);
-            soma[grupo + 3] += ImpostoDaLinha(m, l);
+            if (!m.formaAntiga)
+                soma[grupo + 1] += l.reducao;
+            soma[grupo + 3] += l.valorTributo;
         } else if (codigo == u"2"_s)
-            soma[grupo + 1] += l.valorContabil;
+            soma[grupo + 1] += IsentasDaLinha(m, l);
         else if (codigo == u"3"_s)
-            soma[grupo + 2] += l.valorContabil;
+            soma[grupo + 2] += OutrasDaLinha(m, l);
     }
     for (int i = 0; i < 8; ++i)
         totais_[i] = soma[m.ordemTotais[i]];
@@ -238,7 +256,8 @@ QString TabelaRegistro::celula(int linha, int coluna) const
                                       : NomesTotais[modelo_->ordemTotais[coluna - primeiroTotal]];
     if (coluna >= primeiroTotal)
         return linha == n() ? TextoCentavos(totais_[coluna - primeiroTotal]) : QString();
-    return TextoDaColuna(*modelo_, modelo_->colunas[coluna], linhas_[linha - 1]);
+    return TextoDaColuna(*modelo_, modelo_->colunas[coluna], linhas_[linha - 1],
+                         primeiras_[linha - 1]);
 }
 
 QList<QStringList> TabelaRegistro::celulas() const

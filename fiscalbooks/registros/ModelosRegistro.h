@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 // The registers of entries and exits (models P1, P1A, P1Alt, P2, P2A) as data: which notes and
 // taxes each selects, its columns, how it forms base and tax, and where its eight totals stand.
@@ -44,7 +45,7 @@ struct ColunaRegistro {
 };
 
 // The eight totals in one order for every model: ICMS then IPI, each the base of code 1, the
-// accounting values of codes 2 and 3 and the tax of code 1.
+// exempt amounts (code-2 values and code-1 reductions), the code-3 values and the tax of code 1.
 enum TotalRegistro {
     IcmsBase1,
     IcmsValor2,
@@ -63,12 +64,15 @@ struct ModeloRegistro {
     QStringList excluiTributos; // ... or all but these
     QList<ColunaRegistro> colunas;
     bool ipiBaseComAcessorios = false; // the IPI base adds the item's expenses, freight, ...
-    bool ipiImpostoCalculado = false;  // the IPI tax is rate x base, not the stored one
     // The total written into each of the last eight columns.
     std::array<TotalRegistro, 8> ordemTotais;
-    // The ICMS tax too is rate x base; the code-1 base totals add the accounting value.
-    bool icmsImpostoCalculado = false;
+    // The code-1 base totals add the accounting value.
     bool totalBaseContabil = false;
+    // The older registers' form: a code-1 row shows no exempt part, and every row its value.
+    bool formaAntiga = false;
+    // The older registers of exits: the code-2 and code-3 columns show the rate on the row's
+    // taxed base.
+    bool valoresPeloImposto = false;
 };
 
 // The model of the code, or nullptr for an unknown code.
@@ -89,6 +93,8 @@ public:
     // Every cell, line by line.
     QList<QStringList> celulas() const;
     const std::array<qint64, 8>& totais() const { return totais_; }
+    // The accounting values of the document lines, each once.
+    qint64 totalContabil() const { return totalContabil_; }
     // The fiscal row of line i (from 1).
     const LinhaFiscal& linha(int i) const { return linhas_[i - 1]; }
 
@@ -96,6 +102,8 @@ private:
     const ModeloRegistro* modelo_ = nullptr;
     QList<LinhaFiscal> linhas_;
     std::array<qint64, 8> totais_{};
+    std::vector<bool> primeiras_; // a row is the first of its document line
+    qint64 totalContabil_ = 0;
 };
 
 // The register of the model from the fiscal rows, in their order.

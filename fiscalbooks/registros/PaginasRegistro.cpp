@@ -45,8 +45,9 @@ void ImpressaoRegistro::desenhaPagina(CanvasRelatorio& canvas, int pagina, Desti
     if (!layout_)
         return;
     const auto& t = linhas_.tabela().totais();
-    DesenhaMeiaPagina(canvas, *layout_, linhas_, cabecalho_, QList<qint64>(t.begin(), t.end()),
-                      primeira_, pagina);
+    QList<qint64> totais(t.begin(), t.end());
+    totais << linhas_.tabela().totalContabil();
+    DesenhaMeiaPagina(canvas, *layout_, linhas_, cabecalho_, totais, primeira_, pagina);
 }
 
 QString ImpressaoRegistro::titulo() const

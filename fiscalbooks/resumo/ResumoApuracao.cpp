@@ -1,6 +1,7 @@
 #include "ResumoApuracao.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
 
@@ -45,15 +46,18 @@ QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& v,
 {
     QSqlQuery q = ExecutaSQL(
         db,
-        u"SELECT n.IndicadorES, t.VlBaseCalculo, t.VlReduce, t.VlAliquota FROM CLFNotasFiscais n "
+        u"SELECT n.IndicadorES, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib FROM "
+        u"CLFNotasFiscais n "
         u"JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc WHERE n.CodEmpresa = ? AND n.CdPessoa = ? "
         u"AND n.DtEmissao >= ? AND n.DtEmissao <= ? AND t.CdTributo = ? AND "
-        u"t.CdIndicadorBase = '1' ORDER BY n.CdDoc"_s,
+        u"t.CdIndicadorBase = '1' AND NOT "_s +
+            DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s) + u" ORDER BY n.CdDoc"_s,
         {v.empresa, v.estabelecimento, v.inicio(), v.fim(), tributo});
     QList<ImpostoResumo> impostos;
     while (q.next()) {
         const double base = q.value(1).toDouble() - q.value(2).toDouble();
-        impostos.append({q.value(0).toString(), ImpostoNaAliquota(q.value(3).toDouble(), base)});
+        impostos.append(
+            {q.value(0).toString(), ImpostoDoTributo(q.value(4), q.value(3).toDouble(), base)});
     }
     return impostos;
 }

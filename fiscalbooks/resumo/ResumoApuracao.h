@@ -55,8 +55,9 @@ struct ResumoCalculado {
 ResumoCalculado CalculaResumo(const ValoresResumo& valores, const QList<ImpostoResumo>& linhas);
 
 // The taxed rows (base code 1) of the tax, of notes of both regimes of the company's
-// establishment issued in the period; each row's tax is rate x base rounded to cents. The
-// summary needs no item or entry, so it reads the tax rows alone.
+// establishment issued in the period that add their amounts (DocumentoSemValores); each row's
+// tax is the row's (ImpostoDoTributo). The summary needs no item or entry, so it reads the tax
+// rows alone.
 QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& valores,
                                       const QString& tributo);
 

@@ -27,8 +27,7 @@ void frmRelatoriosResumo::defineValores(const ValoresResumo& valores)
 
 void frmRelatoriosResumo::aoAtivar()
 {
-    const DefinicaoLivroApuracao* definicao =
-        DefinicaoApuracaoPorModelo(modelo_, RegimeDoPrograma());
+    const DefinicaoLivroApuracao* definicao = DefinicaoApuracaoPorModelo(modelo_);
     if (!montado_ && definicao && lblRelatorio->text() == modelo_) {
         montado_ = true;
         SemFalhaBanco([&] {

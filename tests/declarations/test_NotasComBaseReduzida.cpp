@@ -220,6 +220,37 @@ QString Posicoes(const QByteArray& linha, int inicio, int largura)
 TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivos)
 {
     importaMes();
+    // Four sales of 1.000,00 at 17 % (170,00) through the note save, cancelled, cancelled
+    // late, denied and voided: listed, they add nothing to any book, summary or file.
+    const QString cliente =
+        ValorSQL(db(), u"SELECT Destinatario FROM CLFNotasFiscais WHERE NrDoc = '47678'"_s)
+            .toString();
+    for (const QString& situacao : {u"02"_s, u"03"_s, u"04"_s, u"05"_s}) {
+        NotaFiscal n = Saida(Nota(u"4770"_s + situacao.right(1), {2024, 3, 20}, Empresa));
+        n.cabecalho.estabelecimento = n.cabecalho.emitente = u"900"_s;
+        n.cabecalho.destinatario = cliente;
+        n.cabecalho.situacao = situacao;
+        n.cabecalho.ss = true;
+        n.cabecalho.lp = false;
+        n.cabecalho.totalNota = 100000;
+        ItemNota item;
+        item.produto = u"1"_s;
+        item.cst = u"000"_s;
+        item.quantidade = 1;
+        item.preco = 1000;
+        n.itens << item;
+        TributoItem t;
+        t.produto = u"1"_s;
+        t.tributo = u"ICMS"_s;
+        t.cfop = u"5102"_s;
+        t.base = u"1"_s;
+        t.cst = u"000"_s;
+        t.aliquota = 17;
+        t.baseCalculo = t.valorFinalItem = 100000;
+        t.valor = 17000;
+        n.tributos << t;
+        grava(n, 1000);
+    }
 
     // The rows keep the full base beside the reduction; the IPI rows carry none.
     QStringList linhas;
@@ -234,7 +265,9 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
                       .arg(q.value(3).toDouble(), 0, 'f', 2);
     EXPECT_EQ(linhas, (QStringList{u"ICMS 12.14 7.42 0.80"_s, u"ICMS 313.92 104.63 35.58"_s,
                                    u"IPI 313.92 0.00 15.70"_s, u"ICMS 300.00 0.00 36.00"_s,
-                                   u"IPI 300.00 0.00 15.00"_s}));
+                                   u"IPI 300.00 0.00 15.00"_s, u"ICMS 1000.00 0.00 170.00"_s,
+                                   u"ICMS 1000.00 0.00 170.00"_s, u"ICMS 1000.00 0.00 170.00"_s,
+                                   u"ICMS 1000.00 0.00 170.00"_s}));
 
     // P2: the base of every line is the taxed base, and the totals add them.
     livros(&frmRelParam::optRegSaidas, [](frmRelParam* f) {
@@ -245,11 +278,17 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
             for (int i = 1; i <= t.n(); ++i)
                 bases << t.celula(i, 8) + u' ' + t.celula(i, 9) + u' ' + t.celula(i, 11);
             bases.sort();
-            EXPECT_EQ(bases, (QStringList{u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s,
-                                          u"ICMS 4,72 0,80"_s, u"IPI 300,00 15,00"_s,
-                                          u"IPI 313,92 15,70"_s}));
+            // The four that add nothing are listed with zero amounts.
+            EXPECT_EQ(
+                bases,
+                (QStringList{u"ICMS 0,00 0,00"_s, u"ICMS 0,00 0,00"_s, u"ICMS 0,00 0,00"_s,
+                             u"ICMS 0,00 0,00"_s, u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s,
+                             u"ICMS 4,72 0,80"_s, u"IPI 300,00 15,00"_s, u"IPI 313,92 15,70"_s}));
             EXPECT_EQ(t.totais()[0], 51401); // ICMS base
+            EXPECT_EQ(t.totais()[1], 11205); // the reductions 104,63 + 7,42, exempt
             EXPECT_EQ(t.totais()[3], 7238);  // ICMS
+            // One accounting value per item: the two notes' 341,75 and 315,00.
+            EXPECT_EQ(t.totalContabil(), 65675);
             EXPECT_EQ(t.totais()[4], 61392); // IPI base
             EXPECT_EQ(t.totais()[7], 3070);  // IPI
         });
@@ -262,6 +301,7 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
             const ApuracaoLivro& p9 = r->apuracao()->livro();
             EXPECT_EQ(p9.totais[TotalSaidas].base, 51401);
             EXPECT_EQ(p9.totais[TotalSaidas].imposto, 7238);
+            EXPECT_EQ(p9.totais[TotalSaidas].isentas, 11205);
             EXPECT_EQ(p9.totais[TotalEntradas].imposto, 0);
             for (const LinhaLivroApuracao& l : p9.linhas)
                 EXPECT_GE(l.imposto, 0) << l.cfop.toStdString();
@@ -302,7 +342,11 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
     r50.sort();
     r54.sort();
     EXPECT_EQ(r50, (QStringList{u"047678 0000000021401 0000000003638 1700"_s,
-                                u"047679 0000000030000 0000000003600 1200"_s}));
+                                u"047679 0000000030000 0000000003600 1200"_s,
+                                u"047702 0000000000000 0000000000000 1700"_s,
+                                u"047703 0000000000000 0000000000000 1700"_s,
+                                u"047704 0000000000000 0000000000000 1700"_s,
+                                u"047705 0000000000000 0000000000000 1700"_s}));
     EXPECT_EQ(r54, (QStringList{u"047678 000000000472 000000000000"_s,
                                 u"047678 000000020929 000000001570"_s,
                                 u"047679 000000030000 000000001500"_s}));
@@ -327,7 +371,9 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
     c100.sort();
     c190.sort();
     // Amounts in the file's forms: bases with two decimals, the others as short as they go.
-    EXPECT_EQ(c100, (QStringList{u"47678 214,01 36,38 15,7"_s, u"47679 300 36 15"_s}));
+    // The four that add nothing: their short lines.
+    EXPECT_EQ(c100, (QStringList{u"47678 214,01 36,38 15,7"_s, u"47679 300 36 15"_s, u"47702   "_s,
+                                 u"47703   "_s, u"47704   "_s, u"47705   "_s}));
     EXPECT_EQ(c190,
               (QStringList{u"000 5102 12 300,00 36 15"_s, u"020 5102 17 214,01 36,38 15,7"_s}));
     EXPECT_EQ(e110, QStringList{u"72,38"_s});

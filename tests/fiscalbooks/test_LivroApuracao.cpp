@@ -23,14 +23,14 @@ protected:
         p.estabelecimento = u"E1"_s;
         p.dataInicial = u"01/03/2024"_s;
         p.dataFinal = u"31/03/2024"_s;
-        return LeApuracao(db(), *DefinicaoApuracaoPorModelo(modelo, regime), p, regime).livro;
+        return LeApuracao(db(), *DefinicaoApuracaoPorModelo(modelo), p, regime).livro;
     }
 };
 
-TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDasEntradasCalculadoDasSaidasGravado)
+TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDaLinha)
 {
     // 1.100,00 over 3 x 200 and 4 x 100, IPI on the first only: 660,00; base 1.000 - 100 at
-    // 10 % with 95,00 stored.
+    // 10 % with the 95,00 the row states, and the reduction 100,00 exempt.
     const qint64 a = nota({.numero = u"A"_s});
     item(a, u"P1"_s, 1, 3, 200);
     item(a, u"P2"_s, 2, 4, 100);
@@ -68,15 +68,17 @@ TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDasEntradasCalculadoDasSai
     const LinhaLivroApuracao& primeira = l.linhas[0];
     EXPECT_EQ(primeira.valor, 66000);
     EXPECT_EQ(primeira.base, 90000);
-    EXPECT_EQ(primeira.imposto, 9000);
+    EXPECT_EQ(primeira.imposto, 9500);
+    EXPECT_EQ(primeira.isentas, 10000);
     const TotalApuracao& estado = l.totais[EntradasDoEstado];
     EXPECT_EQ(estado.valor, 66000);
     EXPECT_EQ(estado.base, 90000);
-    EXPECT_EQ(estado.imposto, 9000) << "the tax the rows show, not the 95,00 stored";
+    EXPECT_EQ(estado.imposto, 9500) << "the tax the row states";
+    EXPECT_EQ(estado.isentas, 10000);
     const TotalApuracao& entradas = l.totais[TotalEntradas];
     EXPECT_EQ(entradas.valor, 66000 + 5000);
     EXPECT_EQ(entradas.base, 90000 + 5000);
-    EXPECT_EQ(entradas.imposto, 9000 + 500);
+    EXPECT_EQ(entradas.imposto, 9500 + 500) << "a row that states no tax: its rate on its base";
     EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 0);
 
     const TotalApuracao& saidasEstado = l.totais[SaidasDoEstado];
@@ -134,21 +136,20 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         EXPECT_EQ(l.totais[EntradasDoEstado].valor, 6666);
         EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 3333);
         EXPECT_EQ(l.totais[EntradasOutrosEstados].outras, 3333);
-        // Brevant's and Orlumo's book shows that base as the exempt exit's value to another
-        // state and totals it as the group's exempt amount, the group's value of base code 1
-        // alone; the totals of all exits keep the accounting value.
+        // Both programs' books show the exempt exit to another state with its accounting value,
+        // and its group adds it: the rows add to the group and to the totals of all exits.
         const TotalApuracao& s = l.totais[SaidasOutrosEstados];
-        EXPECT_EQ(l.linhas[3].valorMostrado, ss ? 5000 : 4000);
+        EXPECT_EQ(l.linhas[3].valor, 5000);
         EXPECT_EQ(l.linhas[3].isentas, 5000);
-        EXPECT_EQ(s.valor, ss ? 5000 : 0);
-        EXPECT_EQ(s.isentas, ss ? 5000 : 4000);
+        EXPECT_EQ(s.valor, 5000);
+        EXPECT_EQ(s.isentas, 5000);
         EXPECT_EQ(s.base, 0);
         EXPECT_EQ(l.totais[TotalSaidas].valor, 5000);
         EXPECT_EQ(l.totais[TotalSaidas].isentas, 5000);
         QStringList pagina;
         for (const ItemDesenho& i : DesenhaPagina(ImpressaoApuracao(l, {}, 1), 1, Destino::Papel))
             pagina << i.texto;
-        EXPECT_EQ(pagina.contains(u"40,00"_s), !ss);
+        EXPECT_FALSE(pagina.contains(u"40,00"_s));
     }
 }
 
@@ -208,9 +209,10 @@ ApuracaoLivro LivroDeLinhas(int n)
         f.valorContabil = 100000 + i;
         f.baseLiquida = 1000;
         f.aliquota = 10;
+        f.valorTributo = 10000;
         linhas << f;
     }
-    return MontaApuracao(*DefinicaoApuracaoPorModelo(u"P8"_s, RegimeNotas::SS), linhas);
+    return MontaApuracao(*DefinicaoApuracaoPorModelo(u"P8"_s), linhas);
 }
 
 QList<ItemDesenho> Textos(const ImpressaoApuracao& m, int pagina)
@@ -262,8 +264,7 @@ TEST(PaginasApuracao, ValorDeEntradaCortadoEm18Caracteres)
     f.indicadorES = u"E"_s;
     f.indicadorBase = u"3"_s;
     f.valorContabil = 1234567890123456LL;
-    const ImpressaoApuracao m(
-        MontaApuracao(*DefinicaoApuracaoPorModelo(u"P9"_s, RegimeNotas::SS), {f}), {}, 1);
+    const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(u"P9"_s), {f}), {}, 1);
     const QString texto = TextoCentavos(f.valorContabil);
     ASSERT_GT(texto.size(), 18);
     EXPECT_TRUE(Tem(Textos(m, 1), texto.left(18), 90 - texto.size(), 56));
@@ -280,7 +281,7 @@ TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
         f.valorContabil = valor;
         f.baseLiquida = 1234.5;
         f.aliquota = 17;
-        f.valorTributo = 20000;
+        f.valorTributo = 20987; // 17 % of 1.234,50
         return f;
     };
     const QList<LinhaFiscal> linhas{linha("E", "1102", "1", 150000), linha("E", "2102", "2", 5000),
@@ -289,8 +290,8 @@ TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
                               u"01/03/2024 - 31/03/2024"_s};
     for (const char* modelo : {"P8", "P9"}) {
         const QString codigo = QString::fromLatin1(modelo);
-        const ImpressaoApuracao m(
-            MontaApuracao(*DefinicaoApuracaoPorModelo(codigo, RegimeNotas::SS), linhas), cab, 7);
+        const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(codigo), linhas), cab,
+                                  7);
         ComparaOuro(u"apuracao_%1"_s.arg(codigo),
                     TextoDoDesenho(DesenhaPagina(m, 1, Destino::Papel)));
     }

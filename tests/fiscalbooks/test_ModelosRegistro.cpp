@@ -23,9 +23,10 @@ TEST(ModelosRegistro, SemLinhasUmaCelulaVazia)
     EXPECT_EQ(ModeloRegistroPorCodigo(u"P9"_s), nullptr);
 }
 
-TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoCalculado)
+TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoDaLinha)
 {
-    // IPI base 1.000 + 10 + 20 + 5 + 15, 10 %: 1.050,00 and 100,00 whatever the stored tax.
+    // IPI base 1.000 + 10 + 20 + 5 + 15, 10 %: 1.050,00, and the tax the row states (7,77). The
+    // ICMS row's reduction (200,00) is exempt: the code-2 total adds it.
     LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 10, 777);
     ipi.despesas = 1000;
     ipi.frete = 2000;
@@ -43,14 +44,14 @@ TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoCalculado)
     EXPECT_EQ(t.celulas()[1].mid(10, 7),
               (QStringList{u"1"_s, u"800,00"_s, u"5,00"_s, u"96,00"_s, {}, {}, {}}));
     EXPECT_EQ(t.celulas()[2].mid(10, 7),
-              (QStringList{{}, {}, {}, {}, u"1"_s, u"1.050,00"_s, u"100,00"_s}));
+              (QStringList{{}, {}, {}, {}, u"1"_s, u"1.050,00"_s, u"7,77"_s}));
     EXPECT_EQ(t.celulas()[3].mid(10, 4), (QStringList{u"2"_s, {}, {}, {}}));
     EXPECT_EQ(t.celulas()[1][0], u"11/03/2024"_s);
     EXPECT_EQ(t.celulas()[1][2], u"1-"_s);
     EXPECT_EQ(t.celulas()[1][6], u"SC"_s);
     // Swapped: code-3 value before the tax, the code-2 value last.
-    EXPECT_EQ(Totais(t), (QStringList{u"800,00"_s, u"0,00"_s, u"96,00"_s, u"1.100,00"_s,
-                                      u"1.050,00"_s, u"1.100,00"_s, u"100,00"_s, u"0,00"_s}));
+    EXPECT_EQ(Totais(t), (QStringList{u"800,00"_s, u"0,00"_s, u"96,00"_s, u"1.300,00"_s,
+                                      u"1.050,00"_s, u"1.100,00"_s, u"7,77"_s, u"0,00"_s}));
     EXPECT_TRUE(t.celulas()[1].mid(18).join(QString()).isEmpty());
 }
 
@@ -64,10 +65,10 @@ TEST(ModelosRegistro, P1AUmGrupoParaOsDoisImpostos)
     const TabelaRegistro t = MontaRegistro(*ModeloRegistroPorCodigo(u"P1A"_s), {ipi, outro});
     ASSERT_EQ(t.celulas()[0].size(), 24);
     EXPECT_EQ(t.celulas()[1].mid(10, 5),
-              (QStringList{u"IPI"_s, u"1"_s, u"800,00"_s, u"5,00"_s, u"40,00"_s}));
+              (QStringList{u"IPI"_s, u"1"_s, u"800,00"_s, u"5,00"_s, u"7,77"_s}));
     EXPECT_EQ(t.celulas()[2].mid(10, 5), (QStringList{u"PIS"_s, u"1"_s, {}, {}, {}}));
     EXPECT_EQ(Totais(t), (QStringList{u"0,00"_s, u"0,00"_s, u"0,00"_s, u"0,00"_s, u"800,00"_s,
-                                      u"0,00"_s, u"0,00"_s, u"40,00"_s}));
+                                      u"200,00"_s, u"0,00"_s, u"7,77"_s}));
 }
 
 TEST(ModelosRegistro, P2IsentasEOutrasEP2ASoIcms)

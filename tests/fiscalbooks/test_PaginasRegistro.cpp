@@ -71,11 +71,14 @@ TEST(PaginasRegistro, PlanoDasMeiasPaginasENumeracao)
             ASSERT_NE(n, nullptr) << c.linhas << " " << p;
             EXPECT_EQ(n->x, 19);
             const ItemDesenho* totais = Texto(d, u"TOTAIS"_s);
-            // The totals only under the last line of the last right half.
-            if (p == c.meiasPaginas) {
+            // The totals only under the last line of the last right half, and the accounting
+            // values' total under the last left half.
+            if (p == c.meiasPaginas || (c.meiasPaginas > 0 && p == c.meiasPaginas - 1)) {
                 ASSERT_NE(totais, nullptr) << c.linhas;
                 EXPECT_EQ(totais->y, c.yTotais);
-                EXPECT_TRUE(TemRetangulo(d, 8, c.yTotais, 26, c.yTotais + 12));
+                if (p == c.meiasPaginas) {
+                    EXPECT_TRUE(TemRetangulo(d, 8, c.yTotais, 26, c.yTotais + 12));
+                }
             } else
                 EXPECT_EQ(totais, nullptr) << c.linhas << " " << p;
             // Without lines: the headings only, no frame.

@@ -18,7 +18,7 @@ namespace {
 class RegistrosAntigos : public LivrosFiscaisTeste {
 protected:
     // One note of the direction with one ICMS row of base 1.000, reduction 200 and rate 18 under
-    // the code; the stored tax is not the rate's.
+    // the code, with the tax the document states (800,00 at 18 %).
     void notaComCodigo(const QString& es, const QString& codigo, bool ss)
     {
         Nota n;
@@ -30,7 +30,7 @@ protected:
         item(doc, u"P1"_s, 1, 1, 1000);
         tributo(
             doc,
-            {.base = codigo, .baseCalculo = 1000, .aliquota = 18, .valor = 999, .reducao = 200});
+            {.base = codigo, .baseCalculo = 1000, .aliquota = 18, .valor = 144, .reducao = 200});
     }
 
     ParametrosLivro parametros(const QString& modelo) const
@@ -63,37 +63,38 @@ TEST_P(RegistrosAntigos, ValoresPorCodigoEmCadaModelo)
         int coluna;
         QString texto;
     };
-    for (const Caso& c : QList<Caso>{
-             // P1: value, BC/VO, rate, tax; totals code 1 (accounting value), 3, tax, 2.
-             {u"P1"_s, 1, 7, u"1.000,00"_s},
-             {u"P1"_s, 1, 11, u"800"_s},
-             {u"P1"_s, 1, 12, u"18,00"_s},
-             {u"P1"_s, 1, 13, u"144,00"_s},
-             {u"P1"_s, 2, 11, u""_s},
-             {u"P1"_s, 3, 18, u"1.000,00"_s},
-             {u"P1"_s, 3, 19, u"1.000,00"_s},
-             {u"P1"_s, 3, 20, u"144,00"_s},
-             {u"P1"_s, 3, 21, u"1.000,00"_s},
-             {u"P1A"_s, 1, 10, u"ICMS"_s},
-             {u"P1A"_s, 1, 12, u"800"_s},
-             {u"P1A"_s, 1, 14, u"144,00"_s},
-             {u"P1A"_s, 3, 16, u"1.000,00"_s},
-             {u"P1A"_s, 3, 19, u"144,00"_s},
-             // The exits: the reduced base, the exempt and other columns the accounting value.
-             {u"P2"_s, 1, 5, u"1.000,00"_s},
-             {u"P2"_s, 1, 9, u"800,00"_s},
-             {u"P2"_s, 1, 11, u"144,00"_s},
-             {u"P2"_s, 2, 12, u"1.000,00"_s},
-             {u"P2"_s, 3, 13, u"1.000,00"_s},
-             {u"P2"_s, 1, 12, u""_s},
-             {u"P2"_s, 3, 15, u"800,00"_s},
-             {u"P2"_s, 3, 16, u"1.000,00"_s},
-             {u"P2"_s, 3, 17, u"1.000,00"_s},
-             {u"P2"_s, 3, 18, u"144,00"_s},
-             {u"P2A"_s, 1, 8, u"800,00"_s},
-             {u"P2A"_s, 2, 11, u"1.000,00"_s},
-             {u"P2A"_s, 3, 12, u"1.000,00"_s},
-             {u"P2A"_s, 3, 17, u"144,00"_s}}) {
+    for (const Caso& c :
+         QList<Caso>{// P1: value, BC/VO, rate, tax; totals code 1 (accounting value), 3, tax, 2.
+                     {u"P1"_s, 1, 7, u"1.000,00"_s},
+                     {u"P1"_s, 1, 11, u"800"_s},
+                     {u"P1"_s, 1, 12, u"18,00"_s},
+                     {u"P1"_s, 1, 13, u"144,00"_s},
+                     {u"P1"_s, 2, 11, u""_s},
+                     {u"P1"_s, 3, 18, u"1.000,00"_s},
+                     {u"P1"_s, 3, 19, u"1.000,00"_s},
+                     {u"P1"_s, 3, 20, u"144,00"_s},
+                     {u"P1"_s, 3, 21, u"1.000,00"_s},
+                     {u"P1A"_s, 1, 10, u"ICMS"_s},
+                     {u"P1A"_s, 1, 12, u"800"_s},
+                     {u"P1A"_s, 1, 14, u"144,00"_s},
+                     {u"P1A"_s, 3, 16, u"1.000,00"_s},
+                     {u"P1A"_s, 3, 19, u"144,00"_s},
+                     // The exits: the reduced base; the exempt and other columns the rate on the
+                     // reduced base, 18 % of 800,00.
+                     {u"P2"_s, 1, 5, u"1.000,00"_s},
+                     {u"P2"_s, 1, 9, u"800,00"_s},
+                     {u"P2"_s, 1, 11, u"144,00"_s},
+                     {u"P2"_s, 2, 12, u"144,00"_s},
+                     {u"P2"_s, 3, 13, u"144,00"_s},
+                     {u"P2"_s, 1, 12, u""_s},
+                     {u"P2"_s, 3, 15, u"800,00"_s},
+                     {u"P2"_s, 3, 16, u"144,00"_s},
+                     {u"P2"_s, 3, 17, u"144,00"_s},
+                     {u"P2"_s, 3, 18, u"144,00"_s},
+                     {u"P2A"_s, 1, 8, u"800,00"_s},
+                     {u"P2A"_s, 2, 11, u"144,00"_s},
+                     {u"P2A"_s, 3, 12, u"144,00"_s},
+                     {u"P2A"_s, 3, 17, u"144,00"_s}}) {
         const TabelaRegistro t =
             MontaGradeAntiga(ConexaoBanco, *ModeloRegistroAntigo(c.modelo), parametros(c.modelo));
         ASSERT_EQ(t.n(), 3) << c.modelo.toStdString();

@@ -114,7 +114,7 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
                            u"0"_s,
                            QString(),
                            doc.especie,
-                           u"02"_s,
+                           doc.situacao,
                            doc.serie.left(3).trimmed(),
                            doc.nrDoc.left(9).trimmed()};
         curta << QVariantList(21);

@@ -2,6 +2,7 @@
 
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
 
@@ -84,8 +85,9 @@ QList<LinhaSped> Linhas1900(QSqlDatabase db, const PedidoSpedContribuicoes& p, c
                              u"SELECT EspecieDoc, SUM("_s + CentavosSQL(u"VlAdm"_s) +
                                  u"), COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
                                  u"DtEmissao BETWEEN ? AND ? AND EspecieDoc IN ('01', '1B', "
-                                 u"'04', '55') AND COALESCE(SituacaoNotaICMS_IPI, '') <> '02' "
-                                 u"GROUP BY EspecieDoc ORDER BY EspecieDoc"_s,
+                                 u"'04', '55') AND NOT "_s +
+                                 DocumentoSemValoresSQL(u"SituacaoNotaICMS_IPI"_s) +
+                                 u" GROUP BY EspecieDoc ORDER BY EspecieDoc"_s,
                              {p.empresa, p.inicio, p.fim});
     QList<LinhaSped> linhas;
     while (q.next())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoices/modelo/SituacaoDocumento.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -75,7 +77,8 @@ struct DocumentoSped {
     QList<ParcelaSped> parcelas;           // by instalment number
     QList<FreteSped> fretes;               // the note's LancamentoFrete rows
 
-    bool cancelado() const { return situacao == QLatin1String("02"); }
+    // Cancelled, denied or voided (DocumentoSemValores): listed with its situation, no amounts.
+    bool cancelado() const { return DocumentoSemValores(situacao); }
     // The item row of a tax row, or none.
     const ItemDocumentoSped* itemDe(const TributoDocumentoSped& t) const;
 };

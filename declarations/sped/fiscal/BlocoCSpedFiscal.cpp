@@ -437,7 +437,7 @@ QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
         if (!ModelosNotas.contains(d.especie))
             continue;
         if (d.cancelado()) {
-            QVariantList v = Identificacao(d, QString(), u"02"_s, ChaveEletronica(d));
+            QVariantList v = Identificacao(d, QString(), d.situacao, ChaveEletronica(d));
             v << QVariantList(20, QString());
             linhas << LinhaSped{u"C100"_s, v, DocumentoDoArquivo(d)};
             continue;

@@ -82,7 +82,7 @@ void LinhasD100(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
     const QString chave = d.especie == u"57"_s ? d.nrXML.trimmed() : QString();
     QVariantList v{Entrada(d) ? u"0"_s : u"1"_s, Entrada(d) ? u"1"_s : u"0"_s};
     if (d.cancelado()) {
-        v << QString() << d.especie << u"02"_s << QString() << QString() << Corta(d.nrDoc, 9)
+        v << QString() << d.especie << d.situacao << QString() << QString() << Corta(d.nrDoc, 9)
           << chave << QVariantList(municipios ? 15 : 13, QString());
         linhas << LinhaSped{u"D100"_s, v, doc};
         return;

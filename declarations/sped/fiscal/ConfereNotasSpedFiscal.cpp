@@ -1,6 +1,7 @@
 #include "ConfereNotasSpedFiscal.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
 
@@ -12,8 +13,9 @@ QStringList NotasComSaidaAntesDaEmissao(QSqlDatabase db, int empresa, const QDat
     QSqlQuery q = ExecutaSQL(db,
                              u"SELECT EspecieDoc, Serie, NrDoc, DtEmissao, DtEntrada "
                              u"FROM CLFNotasFiscais WHERE CodEmpresa = ? AND DtEmissao >= ? AND "
-                             u"DtEmissao <= ? AND COALESCE(SituacaoNotaICMS_IPI, '') NOT IN "
-                             u"('02', '03', '04', '05') ORDER BY DtEmissao, CdDoc"_s,
+                             u"DtEmissao <= ? AND NOT "_s +
+                                 DocumentoSemValoresSQL(u"SituacaoNotaICMS_IPI"_s) +
+                                 u" ORDER BY DtEmissao, CdDoc"_s,
                              {empresa, inicio, fim});
     QStringList notas;
     while (q.next()) {

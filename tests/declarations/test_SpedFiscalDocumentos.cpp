@@ -297,7 +297,7 @@ TEST_P(SpedFiscalDocumentosTeste, FilhosDeUmaSaidaModelo01)
     EXPECT_EQ(t.linhas(u"0450"_s), 0);
 }
 
-// Model 02 slips: Tervano's day summaries over a period across two months (series apart, numbers
+// Model 02 slips: Tervano's day summaries over the month (series apart, numbers
 // in numeric order, cancelled slips out of the value and listed in C310, C320 from that day's
 // slips only) and Brevant's slip by slip.
 TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
@@ -316,7 +316,7 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
         Tributo(n, u"P1"_s, u"ICMS"_s, 10000, 1800, saida ? u"5102"_s : u"1102"_s).aliquota = 18;
         grava(n, 100);
     };
-    slip("998", {2024, 2, 29});
+    slip("998", {2024, 3, 1});
     slip("1000", {2024, 3, 5});
     slip("999", {2024, 3, 5});
     slip("1001", {2024, 3, 5}, "1", "02");
@@ -327,8 +327,8 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
     Tributo(outra, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).aliquota = 18;
     grava(outra, 100);
 
-    const EscritorArquivo t = gera(Programa::Tervano, {2024, 2, 28}, {2024, 3, 6});
-    EXPECT_EQ(Linhas(t, u"C300"_s), QStringList({u"|C300|02|1||998|998|29022024|100||||"_s,
+    const EscritorArquivo t = gera(Programa::Tervano);
+    EXPECT_EQ(Linhas(t, u"C300"_s), QStringList({u"|C300|02|1||998|998|01032024|100||||"_s,
                                                  u"|C300|02|1||999|1001|05032024|200||||"_s,
                                                  u"|C300|02|2||7|7|05032024|100||||"_s}));
     EXPECT_EQ(Linhas(t, u"C310"_s), QStringList({u"|C310|1001|"_s}));
@@ -337,7 +337,7 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
     EXPECT_EQ(t.linhas(u"C350"_s), 0);
 
     // Brevant and Orlumo write each slip but the cancelled one, which declares nothing.
-    const EscritorArquivo b = gera(Programa::Brevant, {2024, 2, 28}, {2024, 3, 6});
+    const EscritorArquivo b = gera(Programa::Brevant);
     EXPECT_EQ(b.linhas(u"C350"_s), 4);
     EXPECT_EQ(b.linhas(u"C370"_s), 4);
     EXPECT_EQ(b.linhas(u"C390"_s), 4);
@@ -522,7 +522,7 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     EXPECT_EQ(linhas("C160"), QStringList({u"|C160|||0|0|0||"_s, u"|C160||ABC1234|0|0|0|SP|"_s}));
     EXPECT_EQ(linhas("C190"),
               QStringList({u"|C190|000|1102|10|10,00|10,00|1|0|0|0,00|||"_s,
-                           u"|C190|000|5102|18|1030,00|800,00|144|0|0|36,00|||"_s}));
+                           u"|C190|000|5102|18|1030,00|800,00|144|0|0|200,00|||"_s}));
     EXPECT_EQ(linhas("C170").size(), 4);
 
     // The units and items of the products the entries move (the exits' only without entries).

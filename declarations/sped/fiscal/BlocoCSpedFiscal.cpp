@@ -415,9 +415,11 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
             t.ipi.append({r.cfop, cst});
             g = t.ipi.end() - 1;
         }
-        // The accounting value of the IPI operations carries the IPI.
+        // The accounting value of the IPI operations carries the IPI; the base is that of the
+        // taxed operations, as in C190.
         g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
-        g->base += CentavosSped(r.base - r.reducao).value_or(0);
+        if (r.indicadorBase == u"1"_s)
+            g->base += CentavosSped(r.base - r.reducao).value_or(0);
         g->ipi += CentavosSped(r.valor).value_or(0);
     }
     std::sort(t.ipi.begin(), t.ipi.end(), [](const GrupoIpiSped& a, const GrupoIpiSped& b) {

@@ -405,9 +405,9 @@ TEST_P(NotasComBaseReduzida, OrigemEParteReduzidaDaVendaEmCadaArquivo)
     }
     EXPECT_EQ(r50, QStringList{u"0000000046392 0000000031929 0000000005428 0000000014463 "
                                u"0000000000000"_s});
-    EXPECT_EQ(r54, (QStringList{u"120 001 00000000000010 000000006000"_s,
+    EXPECT_EQ(r54, (QStringList{u"120 001 00000000000001 000000006000"_s,
                                 u"020 002 00000000000002 000000020929"_s,
-                                u"200 003 00000000000001 000000005000"_s}));
+                                u"200 003 00000000000003 000000005000"_s}));
 }
 
 INSTANCIA_MOTORES(NotasComBaseReduzida);

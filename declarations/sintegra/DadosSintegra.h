@@ -18,8 +18,8 @@
 struct EmpresaSintegra {
     QString cnpj, inscricao, nome, cidade, uf, ddd, telefone;
     QString logradouro, numero, complemento, bairro, cep;
-    // Record 11's contact: the company's responsible person and phone (the accountant's name and
-    // the company's phone where the company has none stored).
+    // Record 11's contact: the company's responsible person, else the accountant; that
+    // contact's phone, else the company's.
     QString contato, telefoneContato;
 };
 
@@ -47,6 +47,7 @@ struct ItemSintegra {
 
 struct TributoSintegra {
     qint64 cdDoc = 0;
+    // cst: an ICMS row's with the item's origin in front (CstIcmsComOrigem).
     QString produto, tributo, icmsIpi, cfop, cst, indicadorBase;
     double base = 0, reducao = 0, aliquota = 0, valor = 0, valorFinal = 0, desconto = 0;
     double frete = 0, seguro = 0, despesas = 0;

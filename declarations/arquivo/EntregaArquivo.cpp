@@ -41,3 +41,10 @@ bool EntregaDeclaracao(const EscritorArquivo& escritor, const QString& caminho)
     }
     return true;
 }
+
+QString ComAvisosDoArquivo(QString texto, const QStringList& avisos)
+{
+    for (const QString& aviso : avisos)
+        texto += QStringLiteral("\n\n") + aviso;
+    return texto;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class EscritorArquivo;
 
@@ -17,3 +18,7 @@ QString GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo);
 // shown ("O arquivo não foi gerado..."); otherwise it is written to the path, and a write
 // failure is shown with the path. Answers whether the file was written.
 bool EntregaDeclaracao(const EscritorArquivo& escritor, const QString& caminho);
+
+// The final message of a delivered file followed by its notices (the rows it left out on
+// purpose), each after a blank line.
+QString ComAvisosDoArquivo(QString texto, const QStringList& avisos);

@@ -318,6 +318,15 @@ QByteArray EscritorArquivo::conteudo() const
     return bytes;
 }
 
+QString AvisoDocumentoSemItens(const DocumentoArquivo& documento)
+{
+    QString nome = documento.texto();
+    if (documento.data.isValid())
+        nome += u" de "_s + documento.data.toString(u"dd/MM/yyyy"_s);
+    return u"O documento %1 não tem itens e ficou fora do arquivo; complete-o no lançamento de "
+           u"notas fiscais (ou exclua-o) e gere o arquivo de novo."_s.arg(nome);
+}
+
 QString TextoFalhasArquivo(const QList<FalhaArquivo>& falhas)
 {
     QStringList linhas{u"O arquivo não foi gerado. Corrija os dados abaixo:"_s};

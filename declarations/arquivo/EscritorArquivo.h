@@ -85,6 +85,10 @@ private:
     QStringList avisos_;
 };
 
+// The notice of a document the file leaves out because it has no items (a note whose header was
+// saved without them): it names the document, so nothing leaves the file unsaid.
+QString AvisoDocumentoSemItens(const DocumentoArquivo& documento);
+
 // The message of a file that was not written: "O arquivo não foi gerado. Corrija os dados
 // abaixo:", up to 20 of the failures and their count. An amount shows as an amount ("-1,16"); a
 // note's negative amount says where the user corrects it.

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool GeraEEntregaDeclaracao(
+std::optional<QStringList> GeraEEntregaDeclaracao(
     QWidget* janela, const QString& texto, int etapas,
     const std::function<EscritorArquivo(const std::function<void(int)>& etapa)>& gera,
     const QString& caminho)
@@ -24,11 +24,13 @@ bool GeraEEntregaDeclaracao(
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
         progresso.setValue(etapas);
-        return EntregaDeclaracao(arquivo, caminho);
+        if (!EntregaDeclaracao(arquivo, caminho))
+            return std::nullopt;
+        return arquivo.avisos();
     } catch (const ErroBanco& e) {
         progresso.reset();
         Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
                  IconeMensagem::Critico, u"Aviso"_s);
     }
-    return false;
+    return std::nullopt;
 }

@@ -15,8 +15,9 @@ namespace {
 const QStringList ModelosEntrada = {u"01"_s, u"06"_s, u"21"_s, u"22"_s, u"55"_s,
                                     u"07"_s, u"08"_s, u"8B"_s, u"09"_s, u"10"_s,
                                     u"11"_s, u"26"_s, u"27"_s, u"57"_s, u"67"_s};
-// Exits take the electronic consumer notes too (their ICMS is a debit of the month).
-const QStringList ModelosSaida = {u"01"_s, u"55"_s, u"65"_s};
+// Exits take the consumer notes too, the model 02 slips and the electronic ones (their ICMS is a
+// debit of the month, as in the other files of the month).
+const QStringList ModelosSaida = {u"01"_s, u"02"_s, u"55"_s, u"65"_s};
 
 Campo Opcao(const QString& nome)
 {

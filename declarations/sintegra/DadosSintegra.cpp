@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
+#include "invoices/modelo/Referencias.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -72,13 +73,26 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                   u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
                   u"WHERE codigo_empresa = ?"_s,
                   {empresa}, [&d](const QSqlQuery& q) { d.empresa = LeEmpresa(q); });
-    if (d.empresa)
-        ParaCadaLinha(db, u"SELECT nome, telefone FROM contabilista ORDER BY codigo LIMIT 1"_s, {},
-                      [&d](const QSqlQuery& c) {
-                          d.empresa->temContabilista = true;
-                          d.empresa->contato = TextoLido(c, 0);
-                          d.empresa->telefoneContato = TextoLido(c, 1);
+    if (d.empresa) {
+        EmpresaSintegra& em = *d.empresa;
+        ParaCadaLinha(db,
+                      u"SELECT r.nome, r.ddd1, r.telefone1, c.nome, c.ddd, c.telefone "
+                      u"FROM empresas e "
+                      u"LEFT JOIN representante r ON r.codigo_empresa = e.codigo_empresa "
+                      u"LEFT JOIN (SELECT nome, ddd, telefone FROM contabilista ORDER BY codigo "
+                      u"LIMIT 1) c ON 1 = 1 WHERE e.codigo_empresa = ?"_s,
+                      {empresa}, [&em](const QSqlQuery& q) {
+                          // The responsible person, else the accountant; the contact's phone,
+                          // else the company's.
+                          const bool responsavel = !TextoLido(q, 0).trimmed().isEmpty();
+                          const int c = responsavel ? 0 : 3;
+                          em.contato = TextoLido(q, c).trimmed();
+                          const QString telefone = TextoLido(q, c + 2).trimmed();
+                          em.telefoneContato = telefone.isEmpty()
+                                                   ? em.ddd.trimmed() + em.telefone.trimmed()
+                                                   : TextoLido(q, c + 1).trimmed() + telefone;
                       });
+    }
 
     const SelecaoSql s = SelecaoDocumentos(empresa, estabelecimento, inicio, fim);
     ParaCadaLinha(
@@ -116,22 +130,22 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
 
     ParaCadaLinha(db,
                   u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
-                  u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem FROM CLFNFItens i "
+                  u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem, i.Linha FROM CLFNFItens i "
                   u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
-                      s.condicao + u" ORDER BY i.CdDoc, i.CdProduto"_s,
+                      s.condicao + u" ORDER BY i.CdDoc, i.Linha, i.CdProduto"_s,
                   s.valores, [&d](const QSqlQuery& q) {
-                      d.itens << ItemSintegra{q.value(0).toLongLong(), TextoLido(q, 1),
-                                              ValorLido(q, 2),         ValorLido(q, 3),
-                                              ValorLido(q, 4),         ValorLido(q, 5),
-                                              ValorLido(q, 6),         ValorLido(q, 7)};
+                      d.itens << ItemSintegra{
+                          q.value(0).toLongLong(), TextoLido(q, 1), ValorLido(q, 2),
+                          ValorLido(q, 3),         ValorLido(q, 4), ValorLido(q, 5),
+                          ValorLido(q, 6),         ValorLido(q, 7), q.value(8).toInt()};
                   });
 
     ParaCadaLinha(
         db,
         u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.CdCFOP, t.CST, "
         u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
-        u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem "
-        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+        u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
+        u"t.orig, t.Linha FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
             s.condicao + u" ORDER BY t.CdDoc, t.CdProduto, t.CdTributo"_s,
         s.valores, [&d](const QSqlQuery& q) {
             TributoSintegra t;
@@ -141,6 +155,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.icmsIpi = TextoLido(q, 3);
             t.cfop = TextoLido(q, 4);
             t.cst = TextoLido(q, 5);
+            if (t.tributo == u"ICMS"_s)
+                t.cst = CstIcmsComOrigem(TextoLido(q, 16), t.cst);
             t.indicadorBase = TextoLido(q, 6).trimmed();
             t.base = ValorLido(q, 7);
             t.reducao = ValorLido(q, 8);
@@ -151,6 +167,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.frete = ValorLido(q, 13);
             t.seguro = ValorLido(q, 14);
             t.despesas = ValorLido(q, 15);
+            t.linha = q.value(17).toInt();
             d.tributos << t;
         });
 

@@ -18,8 +18,9 @@
 struct EmpresaSintegra {
     QString cnpj, inscricao, nome, cidade, uf, ddd, telefone;
     QString logradouro, numero, complemento, bairro, cep;
+    // Record 11's contact: the company's responsible person, else the accountant; that
+    // contact's phone, else the company's.
     QString contato, telefoneContato;
-    bool temContabilista = false;
 };
 
 struct PessoaSintegra {
@@ -41,13 +42,16 @@ struct ItemSintegra {
     qint64 cdDoc = 0;
     QString produto;
     double quantidade = 0, preco = 0, frete = 0, seguro = 0, despesas = 0, desconto = 0;
+    int linha = 0; // its place in the note
 };
 
 struct TributoSintegra {
     qint64 cdDoc = 0;
+    // cst: an ICMS row's with the item's origin in front (CstIcmsComOrigem).
     QString produto, tributo, icmsIpi, cfop, cst, indicadorBase;
     double base = 0, reducao = 0, aliquota = 0, valor = 0, valorFinal = 0, desconto = 0;
     double frete = 0, seguro = 0, despesas = 0;
+    int linha = 0; // its place in the note
 };
 
 struct ProdutoSintegra {
@@ -73,7 +77,7 @@ struct DadosSintegra {
     // The establishment's documents of the period: by the date the records carry (DtEntrada),
     // and the consumer invoices of model 02 by their issue date.
     QList<DocumentoSintegra> documentos;
-    QList<ItemSintegra> itens;       // by document and product
+    QList<ItemSintegra> itens;       // by document and place in the note
     QList<TributoSintegra> tributos; // by document, product and tax
     QHash<QString, PessoaSintegra> pessoas;
     QHash<QString, ProdutoSintegra> produtos;

@@ -6,6 +6,7 @@
 
 #include "core/numeros/Decimal15.h"
 #include "declarations/arquivo/Codificacao.h"
+#include "declarations/comum/PeriodoMensal.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -68,8 +70,10 @@ public:
                     EscritorArquivo& escritor)
         : d_(dados), p_(pedido), e_(escritor)
     {
+        // A product on several items of a note: its first item answers.
         for (const ItemSintegra& i : d_.itens)
-            itens_.insert({i.cdDoc, i.produto}, &i);
+            if (!itens_.contains({i.cdDoc, i.produto}))
+                itens_.insert({i.cdDoc, i.produto}, &i);
         for (const TributoSintegra& t : d_.tributos)
             tributos_[t.cdDoc] << &t;
     }
@@ -167,10 +171,8 @@ private:
                             SoDigitos(em.telefone).right(8).rightJustified(8, u'0');
         e_.escreve(u"10"_s, {em.cnpj, InscricaoEmpresaSintegra(em.inscricao), em.nome, em.cidade,
                              em.uf, fax, p_.inicio, p_.fim});
-        if (!em.temContabilista)
-            return;
         e_.escreve(u"11"_s, {em.logradouro, em.numero, em.complemento, em.bairro, em.cep,
-                             em.contato, em.telefoneContato});
+                             em.contato, SoDigitos(em.telefoneContato).right(12)});
     }
 
     // Entries and exits in one ascending order of their date, then entries first, by rate and
@@ -186,6 +188,10 @@ private:
         for (const auto& [indicador, modelos] :
              {std::pair{u"E"_s, ModelosEntrada50}, std::pair{u"S"_s, ModelosSaida50}})
             for (const DocumentoSintegra* doc : documentos(indicador, modelos)) {
+                if (tributos_.value(doc->cdDoc).isEmpty()) {
+                    e_.aviso(AvisoDocumentoSemItens(Identifica(*doc)));
+                    continue;
+                }
                 QList<double> aliquotas;
                 for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s))
                     if (!aliquotas.contains(t->aliquota))
@@ -209,6 +215,9 @@ private:
         const bool temLancamento = lancamento(u"50"_s, doc);
         const std::optional<QString> s = situacao(u"50"_s, doc);
         double parteAliquota = 0, parteDocumento = 0, base = 0, icms = 0;
+        // Beside a taxed base: the part its reduction leaves untaxed and the items exempt or of
+        // other operations, so the line's total is its base, exempt and other amounts.
+        double reduzida = 0, valorIsentas = 0, valorOutras = 0;
         bool temBase = false, isenta = false, outras = false, unica = true, itensOk = true;
         for (const TributoSintegra* t : tributos(doc.cdDoc, u"ICMS"_s)) {
             const ItemSintegra* i = item(u"50"_s, *t, doc);
@@ -224,10 +233,15 @@ private:
             if (t->indicadorBase == u"1"_s) {
                 temBase = true;
                 base += t->base - t->reducao;
+                reduzida += t->reducao;
                 icms += t->valor;
+            } else if (t->indicadorBase == u"2"_s) {
+                isenta = true;
+                valorIsentas += valorItem;
+            } else if (t->indicadorBase == u"3"_s) {
+                outras = true;
+                valorOutras += valorItem;
             }
-            isenta = isenta || t->indicadorBase == u"2"_s;
-            outras = outras || t->indicadorBase == u"3"_s;
         }
         if (!p || !temLancamento || !s || !itensOk)
             return;
@@ -244,10 +258,13 @@ private:
             }
             valor = doc.valor * parteAliquota / parteDocumento;
         }
+        // Without a taxed base the whole amount is exempt or other.
+        const double isentas = temBase ? reduzida + valorIsentas : isenta ? valor : 0.0;
+        const double demais = temBase ? valorOutras : outras ? valor : 0.0;
         e_.escreve(u"50"_s,
                    {p->cnpj, InscricaoSintegra(p->inscricao), doc.dtEntrada, p->uf, doc.especie,
                     doc.serie, doc.nrDoc, SoDigitos(doc.cfop), emite, valor, temBase ? base : 0.0,
-                    temBase ? icms : 0.0, isenta ? valor : 0.0, outras ? valor : 0.0, aliquota, *s},
+                    temBase ? icms : 0.0, isentas, demais, aliquota, *s},
                    Identifica(doc));
     }
 
@@ -339,6 +356,13 @@ private:
             }
             linhas << QList<const TributoSintegra*>{t};
         }
+        // Numbered in the note's order of its items, then of its tax rows.
+        const auto ordem = [this](const QList<const TributoSintegra*>& linha) {
+            const ItemSintegra* i = itens_.value({linha.first()->cdDoc, linha.first()->produto});
+            return std::pair(i ? i->linha : std::numeric_limits<int>::max(), linha.first()->linha);
+        };
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [&ordem](const auto& a, const auto& b) { return ordem(a) < ordem(b); });
         int numero = 0;
         QString cfop;
         double aliquota = 0;
@@ -634,6 +658,10 @@ EscritorArquivo GeraFamilias(QSqlDatabase db, const PedidoSintegra& pedido,
                              const GeradorSintegra::Familia (&familias)[N],
                              std::optional<int> anoInventario, const PassoArquivo& passo)
 {
+    // A file of one month at most, refused before anything is read.
+    if (EscritorArquivo recusado{LeiauteSintegra()};
+        !ConferePeriodoMensal(pedido.inicio, pedido.fim, u"10"_s, u"Data final"_s, recusado))
+        return recusado;
     const DadosSintegra dados = LeDadosSintegra(db, pedido.empresa, pedido.estabelecimento,
                                                 pedido.inicio, pedido.fim, anoInventario, passo);
     EscritorArquivo escritor(dados.empresa

@@ -13,6 +13,7 @@
 #include "declarations/arquivo/EntregaArquivo.h"
 #include "declarations/arquivo/Relogio.h"
 #include "declarations/comum/CamposDeclaracao.h"
+#include "declarations/comum/PeriodoMensal.h"
 #include "invoices/janelas/frmInscEstadual.h"
 
 #include <QApplication>
@@ -106,8 +107,13 @@ bool frmSintegra::verificaCampos()
         cmdBuscaEstabelecimento->click();
         return false;
     }
-    if (!LePeriodo(txtDataIni, txtDataFim)) {
+    const std::optional<PeriodoDeclaracao> periodo = LePeriodo(txtDataIni, txtDataFim);
+    if (!periodo) {
         Mensagem(u"Escolha uma data"_s, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Data"_s);
+        return false;
+    }
+    if (const std::optional<QString> recusa = RecusaPeriodoMensal(periodo->inicio, periodo->fim)) {
+        AvisoDeclaracao(*recusa, txtDataFim);
         return false;
     }
     return true;
@@ -150,10 +156,10 @@ void frmSintegra::geraArquivo()
         }
         if (!EntregaDeclaracao(*arquivo, caminho))
             return;
-        QString texto = u"Registros Gerados. Esse arquivo está localizado em: "_s +
-                        QDir::toNativeSeparators(caminho);
-        for (const QString& aviso : arquivo->avisos())
-            texto += u"\n\n"_s + aviso;
+        const QString texto =
+            ComAvisosDoArquivo(u"Registros Gerados. Esse arquivo está localizado em: "_s +
+                                   QDir::toNativeSeparators(caminho),
+                               arquivo->avisos());
         Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Gerado"_s);
     } catch (const ErroBanco& e) {
         Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,

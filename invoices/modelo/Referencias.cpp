@@ -28,6 +28,14 @@ QString CodigoCstIPI(const QString& cst)
     return codigo.size() == 3 && codigo.startsWith(u'0') ? codigo.mid(1) : codigo;
 }
 
+QString CstIcmsComOrigem(const QString& origem, const QString& cst)
+{
+    const QString o = origem.trimmed();
+    if (o.size() != 1 || !o.at(0).isDigit() || cst.size() != 3 || !cst.startsWith(u'0'))
+        return cst;
+    return o + cst.mid(1);
+}
+
 bool Referencias::cfopExiste(int codigo)
 {
     const auto it = cfops_.constFind(codigo);

@@ -28,3 +28,7 @@ private:
 
 // The code of an IPI CST as its list holds it: a three-digit "050", as imports write it, is "50".
 QString CodigoCstIPI(const QString& cst);
+// The ICMS CST the files carry: the item's origin and its tax code together. An import stores
+// the tax code after a "0" ("040") and the origin apart (orig "1"): together "140". A code typed
+// with its own origin, a CSOSN or a row without an origin stays as stored.
+QString CstIcmsComOrigem(const QString& origem, const QString& cst);

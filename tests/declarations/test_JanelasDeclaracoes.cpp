@@ -130,6 +130,24 @@ TEST_P(JanelasDeclaracoesTeste, SintegraSemDataOuComPeriodoInvertidoPedeAData)
     EXPECT_TRUE(janela->isVisible());
 }
 
+// A period of two months is refused before the path is asked, as the writer refuses it.
+TEST_P(JanelasDeclaracoesTeste, SintegraDeDoisMesesRecusadoAntesDoCaminho)
+{
+    std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    janela->txtDataIni->setText(u"01/03/2024"_s);
+    janela->txtDataFim->setText(u"30/04/2024"_s);
+    RoteiroDialogos dialogos;
+    RoteiroMensagens mensagens;
+    janela->cmdGerarArquivo->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"O período deve ficar dentro de um mês."_s});
+    EXPECT_TRUE(dialogos.pedidos().isEmpty());
+    EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
+    EXPECT_TRUE(janela->isVisible());
+}
+
 TEST_P(JanelasDeclaracoesTeste, LivroAnualPassaOAnoEONumeroEGeraOInventarioSemFechar)
 {
     sql("UPDATE empresas SET inscricaoEst = '1234567890' WHERE codigo_empresa = ?", {Empresa});

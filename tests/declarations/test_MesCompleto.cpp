@@ -238,11 +238,11 @@ TEST_P(MesCompleto, SpedFiscalDoMesPelasContasAMao)
                          {"E520", 4, 2284},
                          {"E520", 7, 484},
                          {"E520", 8, 0}});
-        // The reduced-base sale: operation 400,00, base 240,00, ICMS 40,80, and the ICMS not
-        // charged on the reduction, 160,00 x 17 % = 27,20.
+        // The reduced-base sale: operation 400,00, base 240,00, ICMS 40,80, and the part of the
+        // base the reduction leaves untaxed, 160,00.
         const QStringList reduzida = t.linhasDe(u"C190"_s).filter(u"|C190|020|"_s);
         ASSERT_EQ(reduzida.size(), 1);
-        EXPECT_EQ(reduzida[0].section(u'|', 3, 10), u"5102|17|400,00|240,00|40,8|0|0|27,20"_s)
+        EXPECT_EQ(reduzida[0].section(u'|', 3, 10), u"5102|17|400,00|240,00|40,8|0|0|160,00"_s)
             << reduzida[0].toStdString();
         const QStringList e510 = t.linhasDe(u"E510"_s);
         EXPECT_TRUE(e510.contains(u"|E510|5102|50|378|360|18|"_s)) << e510.join(u' ').toStdString();
@@ -299,8 +299,8 @@ struct Registro50 {
 
 // Sintegra of E1, records 50 in date order: the sale 1001 of 858,00 (with its IPI) on base
 // 840,00 with ICMS 142,80; the purchase of 479,63 on 456,79 with 54,81; the sale 1002 of 400,00
-// on its reduced base of 240,00 with 40,80 (a taxed row: nothing exempt nor other); the
-// cancelled 1003 without amounts.
+// on its reduced base of 240,00 with 40,80, the reduced part of 160,00 exempt (240,00 + 160,00 =
+// 400,00); the cancelled 1003 without amounts.
 TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
 {
     emCadaPrograma([&](const ProgramaDoMes& p) {
@@ -314,7 +314,7 @@ TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
                 r50 << Registro50::De(l).texto();
         EXPECT_EQ(r50, (QStringList{u"20240304 001001 5102 85800 84000 14280 0 1700 N"_s,
                                     u"20240305 008801 2102 47963 45679 5481 0 1200 N"_s,
-                                    u"20240306 001002 5102 40000 24000 4080 0 1700 N"_s,
+                                    u"20240306 001002 5102 40000 24000 4080 16000 1700 N"_s,
                                     u"20240307 001003 5102 0 0 0 0 1700 S"_s}));
     });
 }

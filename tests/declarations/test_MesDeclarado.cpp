@@ -177,11 +177,11 @@ protected:
         return r;
     }
 
-    // Value, base and ICMS of a record 50, exempt and other at zero.
-    static QString Valores(qint64 valor, qint64 base, qint64 icms)
+    // Value, base, ICMS and exempt of a record 50, other at zero.
+    static QString Valores(qint64 valor, qint64 base, qint64 icms, qint64 isentas = 0)
     {
         QString s;
-        for (qint64 x : {valor, base, icms, qint64(0), qint64(0)})
+        for (qint64 x : {valor, base, icms, isentas, qint64(0)})
             s += QString::number(x).rightJustified(13, u'0');
         return s;
     }
@@ -226,15 +226,16 @@ TEST_P(MesDeclarado, SpedFiscalDoMesPelasContasAMao)
     }
 }
 
-// The DIME of the establishment: the same debits and credits but the slips', the NFC-e among
-// the exits, the CT-e among the entries, the cancelled note out.
+// The DIME of the establishment: the debits and credits of E110, the NFC-e and the slip among
+// the exits (their accounting value 1 000,00 + 100,00 + 50,00), the CT-e among the entries, the
+// cancelled note and slip out; 149,40 due, as E110 and E116.
 TEST_P(MesDeclarado, DimeDoMesPelasContasAMao)
 {
     const QStringList linhas = dime().textoLinhas();
     for (const QString& l :
-         {ItemDime("2504990", 19800), ItemDime("2605990", 5760), ItemDime("2403080", 19800),
-          ItemDime("2403030", 5760), ItemDime("2403060", 110000), ItemDime("3009120", 14040),
-          ItemDime("3009998", 14040)})
+         {ItemDime("2504990", 20700), ItemDime("2605990", 5760), ItemDime("2403080", 20700),
+          ItemDime("2403030", 5760), ItemDime("2403060", 115000), ItemDime("3009120", 14940),
+          ItemDime("3009998", 14940)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 }
 
@@ -290,8 +291,9 @@ TEST_P(MesDeclarado, ContribuicoesDoMesPelasContasAMao)
 
 // The sale of 400,00 whose ICMS base is reduced to 240,00: the tax row's base is the reduced
 // base, read once, with its reduction of 160,00 beside it. 43,20 more debits in every file,
-// the base of 240,00 where a file shows it, the accounting value of 400,00; its PIS base is
-// its value of 400,00.
+// the base of 240,00 where a file shows it, the accounting value of 400,00, the reduced part of
+// 160,00 untaxed (C190's VL_RED_BC, record 50's exempt: 240,00 + 160,00 = 400,00); its PIS base
+// is its value of 400,00.
 TEST_P(MesDeclarado, VendaComBaseReduzidaEmCadaArquivo)
 {
     gravaVendaComBaseReduzida();
@@ -304,15 +306,16 @@ TEST_P(MesDeclarado, VendaComBaseReduzidaEmCadaArquivo)
             if (l.startsWith(u"|C190|020|"_s))
                 reduzida = l;
         EXPECT_EQ(reduzida.section(u'|', 5, 7), u"400,00|240,00|43,2"_s) << reduzida.toStdString();
+        EXPECT_EQ(reduzida.section(u'|', 10, 10), u"160,00"_s) << reduzida.toStdString();
     }
 
     const QStringList linhas = dime().textoLinhas();
-    for (const QString& l : {ItemDime("2504990", 24120), ItemDime("2403060", 150000),
-                             ItemDime("2403070", 134000), ItemDime("3009998", 18360)})
+    for (const QString& l : {ItemDime("2504990", 20700 + 4320), ItemDime("2403060", 155000),
+                             ItemDime("2403070", 139000), ItemDime("3009998", 14940 + 4320)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 
     EXPECT_EQ(Resumos50(sintegra(Programa::Tervano)).value(3),
-              u"20240308 001003 "_s + Valores(40000, 24000, 4320) + u" 1800N"_s);
+              u"20240308 001003 "_s + Valores(40000, 24000, 4320, 16000) + u" 1800N"_s);
 
     EXPECT_EQ(TotaisSped(contribuicoes().conteudo()).soma(u"M210"_s, 4), 165000 + 40000);
 }

@@ -144,10 +144,16 @@ protected:
             "<vDesc>0.00</vDesc><vII>0.00</vII><vIPI>15.00</vIPI><vPIS>0.00</vPIS>"
             "<vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>315.00</vNF>"_s,
             u"315.00"_s);
+        importa({{u"47678.xml"_s, n1}, {u"47679.xml"_s, n2}}, Programa::Tervano);
+    }
+
+    // The files through the issued-note batch of the program, every one imported.
+    void importa(const QList<std::pair<QString, QString>>& arquivos, Programa programa)
+    {
         const QString pasta = banco->arquivo(u"xml"_s);
         QDir().mkpath(pasta);
         QStringList caminhos;
-        for (const auto& [nome, texto] : {std::pair{u"47678.xml"_s, n1}, {u"47679.xml"_s, n2}}) {
+        for (const auto& [nome, texto] : arquivos) {
             QFile f(pasta + u'/' + nome);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(texto.toUtf8());
@@ -155,7 +161,7 @@ protected:
         }
         ContextoImportacao c;
         c.db = db();
-        c.variante = &Variante(JanelaImportacao::LoteSaida, Programa::Tervano);
+        c.variante = &Variante(JanelaImportacao::LoteSaida, programa);
         c.empresa = Empresa;
         c.codFilial = u"123456789"_s;
         c.cnpjEmpresa = u"11222333000181"_s;
@@ -169,7 +175,7 @@ protected:
         ev.erro = [&](const ArquivoLote& a, const QString& m) { erros << a.nome + u": "_s + m; };
         const ResumoLote r = ImportaLote(c, ArquivosDaSelecao(caminhos), ev);
         ASSERT_EQ(erros, QStringList());
-        ASSERT_EQ(r.importadas, 2);
+        ASSERT_EQ(r.importadas, int(arquivos.size()));
         // What the SPED participants and items need beyond the notes.
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CInProduto SET codtipoitem = '00'");
@@ -377,6 +383,77 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
     EXPECT_EQ(c190,
               (QStringList{u"000 5102 12 300,00 36 15"_s, u"020 5102 17 214,01 36,38 15,7"_s}));
     EXPECT_EQ(e110, QStringList{u"72,38"_s});
+}
+
+// A Brevant sale imported through the issued-note batch: "10" of origin 1 and CST 20 (4 x 25,00,
+// pRedBC 40 %, vBC 60,00, 17 % -> 10,20; the reduction 40 x 60,00 / 60 = 40,00), "2" of origin 0
+// and CST 20 (313,92, pRedBC 33,33 %, vBC 209,29 -> 35,58; reduction 104,63) and "1" of origin 2
+// and CST 00 (2 x 25,00, 17 % -> 8,50). By hand: value 463,92, base 60,00 + 209,29 + 50,00 =
+// 319,29, ICMS 54,28, untaxed by the reductions 144,63 (319,29 + 144,63 = 463,92).
+TEST_P(NotasComBaseReduzida, OrigemEParteReduzidaDaVendaEmCadaArquivo)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    const QString icms20 = u"<ICMS20><orig>%1</orig><CST>20</CST><modBC>3</modBC><pRedBC>%2"
+                           "</pRedBC><vBC>%3</vBC><pICMS>17.0000</pICMS><vICMS>%4</vICMS>"
+                           "</ICMS20>"_s;
+    const QString nota = NotaEmitida(
+        u"5120"_s, u"14"_s,
+        {{u"10"_s, u"CAFE TORRADO 500G"_s, u"4.0000"_s, u"25.0000000000"_s, u"100.00"_s,
+          icms20.arg(u"1"_s, u"40.0000"_s, u"60.00"_s, u"10.20"_s), QString()},
+         {u"2"_s, u"BISCOITO SALGADO 400G CX"_s, u"1.0000"_s, u"313.9200000000"_s, u"313.92"_s,
+          icms20.arg(u"0"_s, u"33.3300"_s, u"209.29"_s, u"35.58"_s), QString()},
+         {u"1"_s, u"ACUCAR CRISTAL 1KG"_s, u"2.0000"_s, u"25.0000000000"_s, u"50.00"_s,
+          u"<ICMS00><orig>2</orig><CST>00</CST><modBC>3</modBC><vBC>50.00</vBC>"
+          "<pICMS>17.0000</pICMS><vICMS>8.50</vICMS></ICMS00>"_s,
+          QString()}},
+        u"<vBC>319.29</vBC><vICMS>54.28</vICMS><vICMSDeson>0.00</vICMSDeson><vBCST>0.00"
+        "</vBCST><vST>0.00</vST><vProd>463.92</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+        "<vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vPIS>0.00</vPIS>"
+        "<vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>463.92</vNF>"_s,
+        u"463.92"_s);
+    ASSERT_NO_FATAL_FAILURE(importa({{u"5120.xml"_s, nota}}, Programa::Brevant));
+    sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+    sql("UPDATE CInProduto SET codtipoitem = '00'");
+
+    // SPED Fiscal: C190 by the CST of origin and code, VL_RED_BC the part each reduction leaves
+    // untaxed; E110's debits the note's ICMS.
+    PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, Programa::Brevant);
+    p.vencimento = {2024, 4, 10};
+    const EscritorArquivo e = GeraSpedFiscal(db(), p);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    QStringList c190;
+    for (const QString& l : Linhas(e, u"C190"_s))
+        c190 << l.section(u'|', 2, 4) + u' ' + l.section(u'|', 6, 7) + u' ' +
+                    l.section(u'|', 10, 10);
+    EXPECT_EQ(c190,
+              (QStringList{u"020|5102|17 209,29|35,58 104,63"_s, u"120|5102|17 60,00|10,2 40,00"_s,
+                           u"200|5102|17 50,00|8,5 0,00"_s}));
+    EXPECT_EQ(Linha(e, u"E110"_s).section(u'|', 2, 2), u"54,28"_s);
+
+    // Sintegra: record 50's total is its base and its exempt part; record 54 each item with its
+    // CST of origin and code (the import numbers the products in the note's order).
+    const EscritorArquivo s = GeraSintegra(db(), {Empresa,
+                                                  u"900"_s,
+                                                  {2024, 3, 1},
+                                                  {2024, 3, 31},
+                                                  PerfilSintegraDoPrograma(Programa::Brevant)});
+    ASSERT_FALSE(s.temFalhas()) << TextoFalhasArquivo(s.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(s.leiaute(), s.conteudo()), QStringList());
+    QStringList r50, r54;
+    for (const QByteArray& l : s.conteudo().split('\n')) {
+        if (l.startsWith("50"))
+            r50 << Posicoes(l, 57, 13) + u' ' + Posicoes(l, 70, 13) + u' ' + Posicoes(l, 83, 13) +
+                       u' ' + Posicoes(l, 96, 13) + u' ' + Posicoes(l, 109, 13);
+        if (l.startsWith("54"))
+            r54 << Posicoes(l, 32, 3) + u' ' + Posicoes(l, 35, 3) + u' ' + Posicoes(l, 38, 14) +
+                       u' ' + Posicoes(l, 87, 12);
+    }
+    EXPECT_EQ(r50, QStringList{u"0000000046392 0000000031929 0000000005428 0000000014463 "
+                               u"0000000000000"_s});
+    EXPECT_EQ(r54, (QStringList{u"120 001 00000000000001 000000006000"_s,
+                                u"020 002 00000000000002 000000020929"_s,
+                                u"200 003 00000000000003 000000005000"_s}));
 }
 
 INSTANCIA_MOTORES(NotasComBaseReduzida);

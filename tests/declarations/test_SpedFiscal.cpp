@@ -22,7 +22,7 @@ TEST_P(SpedFiscalTeste, MesSemDocumentosDeCadaProgramaConfereComOExemplo)
     };
     for (const Caso& c : {Caso{Programa::Brevant, "sped_fiscal_vazio_brevant.txt", 51},
                           Caso{Programa::Orlumo, "sped_fiscal_vazio_brevant.txt", 51},
-                          Caso{Programa::Tervano, "sped_fiscal_vazio_tervano.txt", 49}}) {
+                          Caso{Programa::Tervano, "sped_fiscal_vazio_tervano.txt", 51}}) {
         const EscritorArquivo e =
             GeraSpedFiscal(db(), pedido({2024, 3, 1}, {2024, 3, 31}, c.programa));
         EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
@@ -94,7 +94,7 @@ TEST_P(SpedFiscalTeste, ProdutoSemCadastroEValorNegativoSaoFalhas)
     EXPECT_EQ(e.falhas().at(1).motivo, u"valor negativo"_s);
     EXPECT_EQ(e.falhas().at(1).documento.numero, u"P1"_s);
 
-    const EscritorArquivo marco = GeraSpedFiscal(db(), pedido({2024, 1, 15}, {2024, 2, 29}));
+    const EscritorArquivo marco = GeraSpedFiscal(db(), pedido({2024, 1, 1}, {2024, 1, 31}));
     EXPECT_FALSE(marco.temFalhas());
     EXPECT_EQ(Linha(marco, u"H001"_s), u"|H001|1|"_s);
     EXPECT_EQ(Linha(marco, u"H990"_s), u"|H990|2|"_s);

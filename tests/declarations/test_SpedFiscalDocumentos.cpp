@@ -297,7 +297,7 @@ TEST_P(SpedFiscalDocumentosTeste, FilhosDeUmaSaidaModelo01)
     EXPECT_EQ(t.linhas(u"0450"_s), 0);
 }
 
-// Model 02 slips: Tervano's day summaries over a period across two months (series apart, numbers
+// Model 02 slips: Tervano's day summaries over the month (series apart, numbers
 // in numeric order, cancelled slips out of the value and listed in C310, C320 from that day's
 // slips only) and Brevant's slip by slip.
 TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
@@ -316,7 +316,7 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
         Tributo(n, u"P1"_s, u"ICMS"_s, 10000, 1800, saida ? u"5102"_s : u"1102"_s).aliquota = 18;
         grava(n, 100);
     };
-    slip("998", {2024, 2, 29});
+    slip("998", {2024, 3, 1});
     slip("1000", {2024, 3, 5});
     slip("999", {2024, 3, 5});
     slip("1001", {2024, 3, 5}, "1", "02");
@@ -327,8 +327,8 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
     Tributo(outra, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).aliquota = 18;
     grava(outra, 100);
 
-    const EscritorArquivo t = gera(Programa::Tervano, {2024, 2, 28}, {2024, 3, 6});
-    EXPECT_EQ(Linhas(t, u"C300"_s), QStringList({u"|C300|02|1||998|998|29022024|100||||"_s,
+    const EscritorArquivo t = gera(Programa::Tervano);
+    EXPECT_EQ(Linhas(t, u"C300"_s), QStringList({u"|C300|02|1||998|998|01032024|100||||"_s,
                                                  u"|C300|02|1||999|1001|05032024|200||||"_s,
                                                  u"|C300|02|2||7|7|05032024|100||||"_s}));
     EXPECT_EQ(Linhas(t, u"C310"_s), QStringList({u"|C310|1001|"_s}));
@@ -337,7 +337,7 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
     EXPECT_EQ(t.linhas(u"C350"_s), 0);
 
     // Brevant and Orlumo write each slip but the cancelled one, which declares nothing.
-    const EscritorArquivo b = gera(Programa::Brevant, {2024, 2, 28}, {2024, 3, 6});
+    const EscritorArquivo b = gera(Programa::Brevant);
     EXPECT_EQ(b.linhas(u"C350"_s), 4);
     EXPECT_EQ(b.linhas(u"C370"_s), 4);
     EXPECT_EQ(b.linhas(u"C390"_s), 4);
@@ -522,7 +522,7 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     EXPECT_EQ(linhas("C160"), QStringList({u"|C160|||0|0|0||"_s, u"|C160||ABC1234|0|0|0|SP|"_s}));
     EXPECT_EQ(linhas("C190"),
               QStringList({u"|C190|000|1102|10|10,00|10,00|1|0|0|0,00|||"_s,
-                           u"|C190|000|5102|18|1030,00|800,00|144|0|0|36,00|||"_s}));
+                           u"|C190|000|5102|18|1030,00|800,00|144|0|0|200,00|||"_s}));
     EXPECT_EQ(linhas("C170").size(), 4);
 
     // The units and items of the products the entries move (the exits' only without entries).
@@ -538,22 +538,42 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
         u"P1"_s); // the exit of that day
 }
 
-// E510 of an industry: an exit of 100,00 with IPI 10,00 (CST 050) is an operation of 110,00;
-// E520 debits the 10,00.
-TEST_P(SpedFiscalDocumentosTeste, E510ValorContabilComOIpi)
+// Every IPI row of the month's notes, whatever its base indicator, in E510: the sale's taxed
+// item (100,00 + IPI 10,00) and its exempt one (CST 52, 200,00, no base nor IPI), the purchase's
+// credit (300,00 + IPI 15,00). E520 sums its debits and credits from them: 10,00 against
+// 15,00, a credit of 5,00 to carry.
+TEST_P(SpedFiscalDocumentosTeste, E510TemCadaLinhaDeIpiEE520SomaDelas)
 {
     sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
     NotaFiscal venda = Saida(Nota(u"601"_s, {2024, 3, 4}));
     venda.cabecalho.nrXML = Chave55;
-    Item(venda, u"P1"_s, 1, 100);
-    Tributo(venda, u"P1"_s, u"ICMS"_s, 10000, 1800, u"5102"_s).variosImpostos = true;
-    TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 10000, 1000, u"5102"_s);
-    ipi.variosImpostos = true;
-    ipi.cst = u"050"_s;
-    grava(venda, 110);
+    for (const auto& [produto, preco, cst, ipi] :
+         {std::tuple{u"P1"_s, 100, u"050"_s, 1000}, std::tuple{u"P2"_s, 200, u"052"_s, 0}}) {
+        Item(venda, produto, 1, preco);
+        Tributo(venda, produto, u"ICMS"_s, preco * 100, preco * 18, u"5102"_s).variosImpostos =
+            true;
+        TributoItem& t = Tributo(venda, produto, u"IPI"_s, preco * 100, ipi, u"5102"_s);
+        t.variosImpostos = true;
+        t.cst = cst;
+        if (ipi == 0) {
+            t.base = u"2"_s;
+            t.aliquota = 0;
+        }
+    }
+    grava(venda, 310);
+    NotaFiscal compra = Nota(u"602"_s, {2024, 3, 5});
+    Item(compra, u"P3"_s, 2, 150);
+    Tributo(compra, u"P3"_s, u"ICMS"_s, 30000, 3000).variosImpostos = true;
+    TributoItem& credito = Tributo(compra, u"P3"_s, u"IPI"_s, 30000, 1500);
+    credito.variosImpostos = true;
+    credito.aliquota = 5;
+    grava(compra, 315);
+
     const EscritorArquivo e = gera(Programa::Brevant);
-    EXPECT_EQ(Linhas(e, u"E510"_s), QStringList{u"|E510|5102|50|110|100|10|"_s});
-    EXPECT_EQ(Linha(e, u"E520"_s), u"|E520|0,00|10|0|0,00|0,00|0,00|10|"_s);
+    EXPECT_EQ(Linhas(e, u"E510"_s),
+              (QStringList{u"|E510|1102|00|315|300|15|"_s, u"|E510|5102|50|110|100|10|"_s,
+                           u"|E510|5102|52|200|0|0|"_s}));
+    EXPECT_EQ(Linha(e, u"E520"_s), u"|E520|0,00|10|15|0,00|0,00|5|0,00|"_s);
 }
 
 // One month of a trading company with every family of documents, in each program's record.

@@ -47,7 +47,7 @@ TEST_P(frmSpedFiscalTeste, CadaProgramaGeraOMesVazioEFevereiroPelaJanela)
         const char* perfil;
     };
     for (const Caso& c : {Caso{Programa::Brevant, 51, 61, "A"}, Caso{Programa::Orlumo, 51, 61, "A"},
-                          Caso{Programa::Tervano, 49, 59, "C"}}) {
+                          Caso{Programa::Tervano, 51, 61, "C"}}) {
         DefineProgramaAtual(c.programa);
         sql("DELETE FROM inventario");
         for (const int mes : {3, 2}) {
@@ -303,8 +303,13 @@ TEST_P(frmSpedFiscalRecusas, DadosDeArquivoInvalidoSaoRecusadosAntesDoArquivo)
     janela->txtDtaRecolhimento->setText(u"10/04/2024"_s);
     RoteiroMensagens gerado;
     janela->cmdGerar->click();
-    ASSERT_EQ(gerado.textos(),
-              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+    // The note 13 stored without items is left out of the file, and the message names it.
+    ASSERT_EQ(
+        gerado.textos(),
+        QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino +
+                    u"\n\nO documento 55/1/13 de 20/03/2024 não tem itens e ficou fora do "
+                    u"arquivo; complete-o no lançamento de notas fiscais (ou exclua-o) e gere "
+                    u"o arquivo de novo."_s});
     const QByteArray conteudo = Conteudo(destino);
     EXPECT_EQ(ConfereArquivo(LeiauteSpedFiscal(12), conteudo), QStringList());
     EXPECT_TRUE(conteudo.contains("|0100|CONTADOR|"));

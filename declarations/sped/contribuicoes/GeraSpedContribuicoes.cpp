@@ -2,6 +2,7 @@
 
 #include "BlocosContribuicoes.h"
 #include "LeiauteSpedContribuicoes.h"
+#include "declarations/comum/PeriodoMensal.h"
 #include "declarations/sped/documentos/DocumentosSped.h"
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,8 @@ QList<LinhaSped> ComEstabelecimento(const QString& registro, const QVariantList&
 EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes& p)
 {
     EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
+    if (!ConferePeriodoMensal(p.inicio, p.fim, u"0000"_s, u"DT_FIN"_s, e))
+        return e;
     const auto etapa = [&p](int n) {
         if (p.progresso)
             p.progresso(n);

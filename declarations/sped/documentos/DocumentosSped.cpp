@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
+#include "invoices/modelo/Referencias.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -73,6 +74,8 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
     t.indicadorES = repetido(q, 5);
     t.indicadorBase = repetido(q, 6).trimmed();
     t.cst = repetido(q, 7);
+    if (t.tributo == u"ICMS"_s)
+        t.cst = CstIcmsComOrigem(repetido(q, 27), t.cst);
     t.cfop = repetido(q, 8);
     t.base = ValorLido(q, 9);
     t.reducao = ValorLido(q, 10);
@@ -141,7 +144,7 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
         u"t.VlFinalItem, t.BaseCalculoIcmsST, t.ValorIcmsST, t.vICMSST, t.ValorPisST, "
-        u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins "
+        u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, t.orig "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
         s.condicao;
     c.parcelas =

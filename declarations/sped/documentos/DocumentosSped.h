@@ -33,6 +33,7 @@ Q_DECLARE_TYPEINFO(ItemDocumentoSped, Q_RELOCATABLE_TYPE);
 
 struct TributoDocumentoSped {
     int linha = 0; // its place in the note
+    // cst: an ICMS row's with the item's origin in front (CstIcmsComOrigem).
     QString produto, tributo, icmsIpi, indicadorES, indicadorBase, cst, cfop;
     double base = 0, reducao = 0, aliquota = 0, valor = 0; // VlBaseCalculo, VlReduce, ...
     double desconto = 0, frete = 0, seguro = 0, despesas = 0, valorFinal = 0;

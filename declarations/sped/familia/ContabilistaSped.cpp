@@ -16,8 +16,19 @@ QList<LinhaSped> Linha0100Sped(QSqlDatabase db, EscritorArquivo& e)
         return {};
     }
     const auto t = [&q](int i) { return q.value(i).toString(); };
-    return {
-        {u"0100"_s,
-         {t(0), t(1), t(2), t(3), t(4), t(5), t(6).left(10), t(7), t(8), (t(9) + t(10)).left(11),
-          QString(), t(11), q.value(12).toInt() == 0 ? QString() : t(12)}}};
+    // The windows send the user to the accountant's register for these; a file written by any
+    // caller refuses them the same way.
+    if (t(0).trimmed().isEmpty()) {
+        e.falha(u"0100"_s, u"NOME"_s, {},
+                u"contabilista sem nome: complete os dados do contabilista"_s);
+        return {};
+    }
+    if (q.value(12).toLongLong() == 0) {
+        e.falha(u"0100"_s, u"COD_MUN"_s, t(0).trimmed(),
+                u"contabilista sem município: complete o município do contabilista"_s);
+        return {};
+    }
+    return {{u"0100"_s,
+             {t(0), t(1), t(2), t(3), t(4), t(5), t(6).left(10), t(7), t(8),
+              (t(9) + t(10)).left(11), QString(), t(11), t(12)}}};
 }

@@ -11,6 +11,7 @@
 #include "declarations/arquivo/EntregaArquivo.h"
 #include "declarations/arquivo/EscritorArquivo.h"
 #include "declarations/comum/GeracaoDeclaracao.h"
+#include "declarations/comum/PeriodoMensal.h"
 
 #include <QDialog>
 #include <QDir>
@@ -111,10 +112,11 @@ bool ConfereContabilistaSped(bool municipio)
 
 bool ConferePeriodoMensalSped(QLineEdit* inicio, QLineEdit* fim)
 {
-    const QDate primeiro = DataDaCaixa(inicio), ultimo = DataDaCaixa(fim);
-    if (primeiro.year() == ultimo.year() && primeiro.month() == ultimo.month())
+    const std::optional<QString> recusa =
+        RecusaPeriodoMensal(DataDaCaixa(inicio), DataDaCaixa(fim));
+    if (!recusa)
         return true;
-    AvisoDeclaracao(u"O período deve ficar dentro de um mês."_s, fim);
+    AvisoDeclaracao(*recusa, fim);
     return false;
 }
 
@@ -138,16 +140,20 @@ void MostraCadastro(const QString& nome, bool modal)
 bool EntregaSped(QDialog* janela, const std::function<EscritorArquivo()>& gera,
                  const QString& caminho)
 {
+    QStringList avisos;
     try {
-        if (!EntregaDeclaracao(gera(), caminho))
+        const EscritorArquivo arquivo = gera();
+        if (!EntregaDeclaracao(arquivo, caminho))
             return false;
+        avisos = arquivo.avisos();
     } catch (const ErroBanco& e) {
         Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
                  IconeMensagem::Critico, u"Aviso"_s);
         return false;
     }
-    AvisoDeclaracao(u"Registro Gerado. Esse arquivo está localizado em: "_s + caminho, nullptr,
-                    u"Gerado"_s);
+    AvisoDeclaracao(ComAvisosDoArquivo(
+                        u"Registro Gerado. Esse arquivo está localizado em: "_s + caminho, avisos),
+                    nullptr, u"Gerado"_s);
     janela->accept();
     return true;
 }
@@ -158,11 +164,12 @@ bool GeraEEntregaSped(
     const QString& caminho, const QString& aviso)
 {
     gerar->setEnabled(false);
-    const bool entregue = GeraEEntregaDeclaracao(janela, texto, etapas, gera, caminho);
+    const std::optional<QStringList> avisos =
+        GeraEEntregaDeclaracao(janela, texto, etapas, gera, caminho);
     gerar->setEnabled(true);
-    if (!entregue)
+    if (!avisos)
         return false;
-    AvisoDeclaracao(aviso + caminho, nullptr, u"Gerado"_s);
+    AvisoDeclaracao(ComAvisosDoArquivo(aviso + caminho, *avisos), nullptr, u"Gerado"_s);
     janela->accept();
     return true;
 }

@@ -28,12 +28,6 @@ QVariant ComoGuardado(double valor)
     return std::isfinite(valor) ? QVariant(valor) : QVariant(QString());
 }
 
-// A rate times a reduction, over 100, in cents.
-qint64 ReducaoPelaAliquota(double aliquota, qint64 reducao)
-{
-    return std::llround(aliquota * double(reducao) / 100.0);
-}
-
 // The first fields of C100: indicators by direction, participant, model, situation, series and
 // number, and the access key.
 QVariantList Identificacao(const DocumentoSped& d, const QString& participante,
@@ -94,7 +88,8 @@ QList<LinhaSped> LinhasC190(const DocumentoSped& d, const Analitico& a)
         extras += CentavosSped(t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
     for (int i = 0; i < a.grupos.size(); ++i) {
         const GrupoAnaliticoSped& g = a.grupos[i];
-        const qint64 reduzido = ReducaoPelaAliquota(g.aliquota, g.reducao);
+        // VL_RED_BC: the part of the base the reduction leaves untaxed.
+        const qint64 reduzido = g.reducao;
         if (a.servicos)
             linhas << LinhaSped{u"C190"_s,
                                 {u"041"_s, g.cfop, 0.0, Reais(g.bruto + (i == 0 ? extras : 0)), 0.0,
@@ -410,7 +405,7 @@ void SomaAnaliticoSped(TotaisDocumentosSped& t, const DocumentoSped& d,
 void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
 {
     for (const TributoDocumentoSped& r : d.tributos) {
-        if (!ETributo(r, "IPI") || r.indicadorBase != u"1"_s)
+        if (!ETributo(r, "IPI"))
             continue;
         const QString cst = r.cst.right(2);
         auto g = std::find_if(t.ipi.begin(), t.ipi.end(), [&](const GrupoIpiSped& g) {
@@ -420,9 +415,11 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
             t.ipi.append({r.cfop, cst});
             g = t.ipi.end() - 1;
         }
-        // The accounting value of the IPI operations carries the IPI.
+        // The accounting value of the IPI operations carries the IPI; the base is that of the
+        // taxed operations, as in C190.
         g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
-        g->base += CentavosSped(r.base - r.reducao).value_or(0);
+        if (r.indicadorBase == u"1"_s)
+            g->base += CentavosSped(r.base - r.reducao).value_or(0);
         g->ipi += CentavosSped(r.valor).value_or(0);
     }
     std::sort(t.ipi.begin(), t.ipi.end(), [](const GrupoIpiSped& a, const GrupoIpiSped& b) {
@@ -442,8 +439,10 @@ QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
             linhas << LinhaSped{u"C100"_s, v, DocumentoDoArquivo(d)};
             continue;
         }
-        if (d.tributos.isEmpty())
+        if (d.tributos.isEmpty()) {
+            c.e.aviso(AvisoDocumentoSemItens(DocumentoDoArquivo(d)));
             continue;
+        }
         const std::optional<qint64> valor =
             d.valorLancamento ? CentavosSped(*d.valorLancamento) : std::nullopt;
         if (!valor) {

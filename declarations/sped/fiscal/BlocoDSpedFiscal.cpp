@@ -134,11 +134,10 @@ void LinhasD100(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
                              *d.valorLancamento, QString()},
                             doc};
     for (const GrupoAnaliticoSped& g : *grupos)
-        linhas << LinhaSped{
-            u"D190"_s,
-            {g.cst, g.cfop, g.aliquota, Reais(g.operacao), Reais(g.base), Reais(g.icms),
-             Reais(std::llround(g.aliquota * double(g.reducao) / 100.0)), QString()},
-            doc};
+        linhas << LinhaSped{u"D190"_s,
+                            {g.cst, g.cfop, g.aliquota, Reais(g.operacao), Reais(g.base),
+                             Reais(g.icms), Reais(g.reducao), QString()},
+                            doc};
     SomaAnaliticoSped(c.totais, d, *grupos);
 }
 

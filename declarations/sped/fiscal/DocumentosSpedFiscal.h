@@ -54,7 +54,8 @@ QList<LinhaSped> LinhasAvulsasSpedFiscal(const ContextoDocumentosSped& c, const 
 // block E take their ICMS (and IPI) by the document's direction.
 void SomaAnaliticoSped(TotaisDocumentosSped& t, const DocumentoSped& d,
                        const QList<GrupoAnaliticoSped>& grupos);
-// The IPI rows of a document into the E510 groups (by CFOP and CST of IPI).
+// Every IPI row of a document, whatever its base indicator, into the E510 groups (by CFOP and
+// CST of IPI); E520 sums its debits and credits from these groups.
 void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d);
 
 // The freight indicator: the note's freight row's mode, empty when stored empty, "9" without one.

@@ -62,9 +62,8 @@ QList<LinhaSped> LinhasC190DoPeriodo(const ContextoDocumentosSped& c)
                 extras += CentavosSped(t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
         linhas << LinhaSped{u"C190"_s,
                             {g.cst, g.cfop, g.aliquota, Reais(g.bruto + extras), Reais(g.base),
-                             Reais(g.icms), Reais(g.baseST), Reais(g.icmsST),
-                             Reais(std::llround(g.aliquota * double(g.reducao) / 100.0)), QString(),
-                             QString()}};
+                             Reais(g.icms), Reais(g.baseST), Reais(g.icmsST), Reais(g.reducao),
+                             QString(), QString()}};
     }
     return linhas;
 }

@@ -4,13 +4,14 @@
 #include "DocumentosSpedFiscal.h"
 #include "LeiauteSpedFiscal.h"
 #include "core/banco/ExecutaSQL.h"
+#include "declarations/comum/PeriodoMensal.h"
 
 using namespace Qt::StringLiterals;
 
 PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa)
 {
     if (programa == Programa::Tervano)
-        return {u'C', {u"C300"_s, u"C310"_s, u"C320"_s}, QString(), u"0"_s};
+        return {u'C', {u"0100"_s, u"C300"_s, u"C310"_s, u"C320"_s}, QString(), u"0"_s};
     return {u'A',
             {u"0100"_s, u"0450"_s, u"C110"_s, u"C130"_s, u"C140"_s, u"C141"_s, u"C160"_s, u"C170"_s,
              u"C350"_s, u"C370"_s, u"C390"_s, u"D110"_s, u"D120"_s, u"D130"_s},
@@ -32,6 +33,8 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
 {
     const int versao = VersaoSpedFiscal(p.fim, p.hoje);
     EscritorArquivo e(LeiauteSpedFiscal(versao));
+    if (!ConferePeriodoMensal(p.inicio, p.fim, u"0000"_s, u"DT_FIN"_s, e))
+        return e;
     const auto etapa = [&p](int n) {
         if (p.progresso)
             p.progresso(n);

@@ -23,7 +23,8 @@ struct PerfilSpedFiscal {
 // Brevant and Orlumo: profile "A" with the accountant (0100), the observations (0450), the
 // children of C100 and D100 and the model 02 slips one by one (C350); an entry's PIS "0" on a
 // goods line, empty on a service line.
-// Tervano: profile "C", the model 02 slips by day (C300), an entry's PIS the other way round.
+// Tervano: profile "C" with the accountant (0100, which every profile carries), the model 02
+// slips by day (C300), an entry's PIS the other way round.
 PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa);
 
 // The amounts of the assessments the books do not hold, typed by the user, in cents.

@@ -20,11 +20,6 @@ bool Icms(const TributoDocumentoSped& t)
     return ETributo(t, "ICMS");
 }
 
-qint64 ReducaoPelaAliquota(double aliquota, qint64 reducao)
-{
-    return std::llround(aliquota * double(reducao) / 100.0);
-}
-
 } // namespace
 
 void LinhasC370(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas)
@@ -53,8 +48,7 @@ bool LinhasC390(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
     for (const GrupoAnaliticoSped& g : grupos)
         linhas << LinhaSped{u"C390"_s,
                             {g.cst, g.cfop, g.aliquota, Reais(g.operacao), Reais(g.base),
-                             Reais(g.icms), Reais(ReducaoPelaAliquota(g.aliquota, g.reducao)),
-                             QString()},
+                             Reais(g.icms), Reais(g.reducao), QString()},
                             DocumentoDoArquivo(d)};
     SomaAnaliticoSped(c.totais, d, grupos);
     return true;
@@ -128,8 +122,7 @@ void LinhasC300(const ContextoDocumentosSped& c, QList<const DocumentoSped*> not
     for (const GrupoAnaliticoSped& g : grupos)
         linhas << LinhaSped{u"C320"_s,
                             {g.cst, g.cfop, g.aliquota, Reais(g.valorFinal), Reais(g.base),
-                             Reais(g.icms), Reais(ReducaoPelaAliquota(g.aliquota, g.reducao)),
-                             QString()},
+                             Reais(g.icms), Reais(g.reducao), QString()},
                             doc};
     validas.indicadorES = u"S"_s;
     SomaAnaliticoSped(c.totais, validas, grupos);

@@ -1,5 +1,7 @@
 #include "FaixasCampos.h"
 
+#include "core/interface/ValorDigitado.h"
+
 #include <QHash>
 #include <QLocale>
 #include <cmath>
@@ -9,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The largest amount a column of money takes: 999.999.999.999,99.
-constexpr double MaiorValor = 999'999'999'999.99;
+constexpr double MaiorValor = double(MaiorValorCentavos) / 100.0;
 
 QHash<QString, FaixaCampo> Faixas()
 {

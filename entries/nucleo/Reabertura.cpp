@@ -46,20 +46,22 @@ void ReabreExercicio(QSqlDatabase db, int empresa, const QDate& data)
     TravaComoEncerramento(db, empresa, [&] { return QList<QDate>{data}; });
     // The year's closing rows go first, then every closing entry of the year and the entries
     // linked to those rows.
-    QSqlQuery rows = ExecutaSQL(db,
-                                u"DELETE FROM encerramentos WHERE codempresa = ? AND periodo >= ? "
-                                "AND periodo <= ? RETURNING codigo"_s,
-                                {empresa, inicio, fim});
-    QStringList codigos;
-    while (rows.next())
-        codigos << QString::number(rows.value(0).toLongLong());
-    const QString ligados =
-        codigos.isEmpty() ? QString() : u" OR codencerramento IN ("_s + codigos.join(u',') + u')';
-    ExecutaComando(db,
-                   u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE AND "
-                   "((lancamento >= ? AND lancamento <= ?)"_s +
-                       ligados + u')',
-                   {empresa, inicio, fim});
+    QSqlQuery linhas = ExecutaSQL(db,
+                                  u"DELETE FROM encerramentos WHERE codempresa = ? AND periodo >= "
+                                  "? AND periodo <= ? RETURNING codigo"_s,
+                                  {empresa, inicio, fim});
+    QVariantList valores{empresa, inicio, fim};
+    while (linhas.next())
+        valores << linhas.value(0).toLongLong();
+    const qsizetype ligados = valores.size() - 3;
+    ExecutaComando(
+        db,
+        u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE AND "
+        "((lancamento >= ? AND lancamento <= ?)"_s +
+            (ligados ? u" OR codencerramento IN (%1)"_s.arg(QStringList(ligados, u"?"_s).join(u','))
+                     : QString()) +
+            u')',
+        valores);
     t.confirma();
 }
 

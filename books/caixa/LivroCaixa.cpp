@@ -3,6 +3,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/SaldoConta.h"
 
@@ -33,6 +34,8 @@ QString ClassificacaoConta(const QVariant& n1, const QVariant& n2, const QVarian
 LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime,
                              const QDate& inicio, const QDate& fim, bool historicoComFornecedor)
 {
+    // The opening balance and the rows of one state of the database.
+    const LeituraInstantanea instantaneo(db);
     LivroCaixa livro;
     const qint64 anterior =
         SaldoContaAteDataCentavos(db, empresa, regime, inicio.addDays(-1), ContaCaixa);

@@ -4,6 +4,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/banco/Recordset.h"
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/SaldoConta.h"
@@ -66,6 +67,8 @@ LinhasLivro LinhasRazao(QSqlDatabase db, int empresa, const QString& regime,
                         const ContaRazao& conta, const QDate& inicio, const QDate& fim,
                         HistoricoEncerramento encerramento)
 {
+    // The opening balance and the rows of one state of the database.
+    const LeituraInstantanea instantaneo(db);
     qint64 saldo = SaldoContaAteDataCentavos(db, empresa, regime, inicio.addDays(-1), conta.codigo);
     LinhasLivro linhas;
     linhas.append({{TextoDataLivro(inicio.addDays(-1)), QStringLiteral("SALDO ANTERIOR"), Branco,

@@ -5,12 +5,14 @@
 #include <QVector>
 
 // Brings the schema of an open database up to date: the numbered migration files under
-// esquema/ are applied in order, each once, in its own transaction, and recorded in the table
-// versoesesquema. A migration "NNNN_name.sql" runs on both engines; "NNNN_name.sqlite.sql" and
-// "NNNN_name.postgres.sql" only on one (and are recorded on both). A migration may load
-// reference data with lines "-- carga: <table> <dados/file.csv>" (the CSV header names the
-// columns) and keep an identity ahead of loaded codes with "-- sequencia: <table> <column>".
-// Two programs opening a new database at once are serialised by a lock.
+// esquema/ are applied in order, each once, and recorded in the table versoesesquema. Every
+// pending migration runs in one transaction: a first start is one commit, and a migration that
+// fails leaves the database as it was, none of the pending ones applied or recorded. A migration
+// "NNNN_name.sql" runs on both engines; "NNNN_name.sqlite.sql" and "NNNN_name.postgres.sql" only on
+// one (and are recorded on both). A migration may load reference data with lines "-- carga: <table>
+// <dados/file.csv>" (the CSV header names the columns) and keep an identity ahead of loaded codes
+// with "-- sequencia: <table> <column>". Two programs opening a new database at once are serialised
+// by a lock.
 void AtualizaEsquema(QSqlDatabase db);
 
 // Inserts the rows of a CSV file (a resource such as ":/dados/cfop.csv", or a file) whose header

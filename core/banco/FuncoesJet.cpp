@@ -56,8 +56,9 @@ void CLng(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::nearbyint(d)));
 }
 
-// The whole number a code holds (digits, blanks around them), NULL for any other value: the
-// key of the indexes that find a table's highest code.
+// The whole number a code holds (digits, blanks around them), NULL for any other value: the key
+// the first indexes of the highest codes were built on, which a new file's migrations still
+// create before they are rebuilt on an expression of the engine's own functions.
 void CodigoNumerico(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     switch (sqlite3_value_type(argv[0])) {

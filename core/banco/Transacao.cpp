@@ -68,6 +68,15 @@ bool AbortadaNoServidor(const QSqlDatabase& db)
     return conexao && PQtransactionStatus(conexao) == PQTRANS_INERROR;
 }
 
+QString ComandoInicio(Motor motor, Transacao::Modo modo)
+{
+    if (modo == Transacao::Modo::Instantaneo)
+        return motor == Motor::SQLite
+                   ? QStringLiteral("BEGIN")
+                   : QStringLiteral("BEGIN TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    return motor == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
 } // namespace
 
 bool EmTransacao(const QString& nomeConexao)
@@ -107,16 +116,13 @@ void VerificaTransacaoSemFalha(const QString& nomeConexao)
                         t.falha);
 }
 
-Transacao::Transacao(QSqlDatabase db) : db_(db)
+Transacao::Transacao(QSqlDatabase db, Modo modo) : db_(db)
 {
     const QString nome = db_.connectionName();
     nivel_ = Transacoes(nome).profundidade + 1;
     // BEGIN runs again on a connection made again: nothing had been done.
     if (nivel_ == 1)
-        Executa(db_,
-                MotorDe(db_) == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
-                                              : QStringLiteral("BEGIN"),
-                TipoComando::Leitura);
+        Executa(db_, ComandoInicio(MotorDe(db_), modo), TipoComando::Leitura);
     else
         Executa(db_, QStringLiteral("SAVEPOINT ") + NomeSavepoint(nivel_), TipoComando::Escrita);
     TransacoesDaConexao& t = Transacoes(nome);

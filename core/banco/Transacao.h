@@ -13,9 +13,15 @@
 // failure, and only the rollback runs. A commit the server answers with a rollback throws.
 // A transaction cut by a lost connection fails whole: its statements and its commit throw
 // ErroConexaoPerdida until it ends.
+// A read of several statements that must agree with each other (the parts of a book) opens the
+// transaction as a snapshot: every statement sees the database as it was when the first began,
+// whatever other connections commit meanwhile (PostgreSQL: REPEATABLE READ, READ ONLY; SQLite: a
+// deferred transaction, which reads one state of the file and takes no write lock). Inside
+// another transaction it is a savepoint of that one.
 class Transacao {
 public:
-    explicit Transacao(QSqlDatabase db);
+    enum class Modo { Escrita, Instantaneo };
+    explicit Transacao(QSqlDatabase db, Modo modo = Modo::Escrita);
     ~Transacao();
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;

@@ -209,13 +209,24 @@ bool ExisteRegistro(QSqlDatabase conn, const QString& tabela, const QString& con
     return q.next();
 }
 
+QString CodigoNumericoSQL(Motor motor, const QString& campo)
+{
+    if (motor == Motor::PostgreSQL)
+        return QStringLiteral("CODIGONUMERICO(%1)").arg(campo);
+    const QString aparado = QStringLiteral("trim(%1, char(32, 9, 10, 11, 12, 13))").arg(campo);
+    return QStringLiteral("CASE WHEN typeof(%1) = 'integer' THEN %1 WHEN typeof(%1) = 'text' AND "
+                          "length(%2) BETWEEN 1 AND 18 AND %2 NOT GLOB '*[^0-9]*' THEN "
+                          "CAST(%2 AS INTEGER) END")
+        .arg(campo, aparado);
+}
+
 qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tabela,
                      const QString& condicao, const QVariantList& valores)
 {
     const QVariant maior =
         ValorSQL(conn,
-                 QStringLiteral("SELECT MAX(CODIGONUMERICO(") + campo + QStringLiteral(")) FROM ") +
-                     tabela + CondicaoOpcional(condicao),
+                 QStringLiteral("SELECT MAX(") + CodigoNumericoSQL(MotorDe(conn), campo) +
+                     QStringLiteral(") FROM ") + tabela + CondicaoOpcional(condicao),
                  valores);
     return maior.isNull() ? 1 : maior.toLongLong() + 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Conexao.h"
 #include "Recordset.h"
 
 #include <QSqlDatabase>
@@ -24,9 +25,15 @@ void AbreRecordset(QSqlDatabase conn, Recordset& rs, const QString& tabela, cons
 bool ExisteRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
                     const QVariantList& valores = {});
 
+// The whole number a code column holds, blanks around it allowed, NULL for any other value: on
+// PostgreSQL the schema's function CODIGONUMERICO, on SQLite an expression of the engine's own
+// functions (the key of the indexes of the highest codes, so any SQLite tool can check and
+// write those tables).
+QString CodigoNumericoSQL(Motor motor, const QString& campo);
+
 // The largest code of the column (texts counted by their number, texts that are no whole number
 // left out) among the rows that meet the condition, plus one; 1 when there is none. Without a
-// condition, an index on CODIGONUMERICO(campo) makes it one lookup.
+// condition, an index on CodigoNumericoSQL(campo) makes it one lookup.
 qint64 ProximoCodigo(QSqlDatabase conn, const QString& campo, const QString& tabela,
                      const QString& condicao, const QVariantList& valores = {});
 

@@ -1,8 +1,10 @@
 #include "Alteracao.h"
 
 #include "Exercicio.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QDateTime>
 
@@ -45,6 +47,8 @@ void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
 
 qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a)
 {
+    if (std::optional<QString> m = RecusaNumeroCampo(u"valor"_s, a.valor, u" do lançamento"_s))
+        throw ErroBanco(*m);
     Transacao t(db);
     // The stored entry and the changed one, under the years' lock.
     RecusaExercicioFechado(VerificaExercicioLancamento(db, a.empresa, a.codigo));

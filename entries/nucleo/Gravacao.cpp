@@ -10,6 +10,7 @@
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -133,11 +134,29 @@ QVariantList ValoresLancamento(const DadosLancamento& l, const QVariant& inclusa
     return valores;
 }
 
+std::optional<QString> RecusaNumerosLancamento(const Gravacao& g)
+{
+    if (std::optional<QString> m =
+            RecusaNumeroCampo(u"valor"_s, g.lancamento.valor, u" do lançamento"_s))
+        return m;
+    for (const Parcela& p : g.parcelas) {
+        const QString onde = u" (parcela %1) do lançamento"_s.arg(p.numero);
+        for (const auto& [campo, v] : {std::pair(u"ValorParcela"_s, p.valor),
+                                       std::pair(u"ValorTotCredito"_s, p.valorTotalCredito)})
+            if (std::optional<QString> m = RecusaNumeroCampo(campo, v, onde))
+                return m;
+    }
+    return std::nullopt;
+}
+
 QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
 {
     QList<LancamentoGravado> gravados(gs.size());
     if (gs.isEmpty())
         return gravados;
+    for (const Gravacao* g : gs)
+        if (std::optional<QString> m = RecusaNumerosLancamento(*g))
+            throw ErroBanco(*m);
     Transacao t(db);
     // Checked under the years' locks, so a closing of another PC cannot come in between; the
     // years of the whole batch are locked together, in order.

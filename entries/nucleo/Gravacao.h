@@ -66,12 +66,16 @@ struct LancamentoGravado {
     qint64 cdDoc = 0; // 0: no note written
 };
 
+// The refusal of a save whose entry value or instalment amounts fall outside their fields'
+// ranges or are no number (FaixaDoCampo), naming the field and the value; none when they fit.
+std::optional<QString> RecusaNumerosLancamento(const Gravacao& g);
+
 // Writes everything in one transaction: the entry (its code by RETURNING), the note (CdDoc
 // allocated under the table's lock, linked to that entry), the use counters (an account that no
 // longer exists rolls everything back), the instalments and, when an entry is replaced, its
 // instalments (unless the save records its own) and freight moved to the new entry and the old
 // entry deleted with whatever hangs on it. Throws ErroBanco, naming what failed, after rolling
-// back.
+// back; a number RecusaNumerosLancamento refuses throws its message before anything is written.
 LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
 
 // Many saves in one transaction (an import's batch), each as GravaLancamento writes it: the years

@@ -1,6 +1,7 @@
 #include "CfopsDoMes.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 
 #include <set>
 
@@ -10,6 +11,7 @@ QList<QPair<QString, QString>> CfopsDoMes(QSqlDatabase db, int empresa,
                                           const QString& estabelecimento, const QString& direcao,
                                           int mes, int ano)
 {
+    const LeituraInstantanea instantaneo(db);
     FiltroLivroFiscal f;
     f.empresa = empresa;
     f.estabelecimento = estabelecimento;

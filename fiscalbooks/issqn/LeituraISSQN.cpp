@@ -1,6 +1,7 @@
 #include "LeituraISSQN.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QSqlQuery>
@@ -77,6 +78,7 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
 
 QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido)
 {
+    const LeituraInstantanea instantaneo(db);
     QuadroAjusteISSQN quadro;
     const QString colunas =
         u"n.EspecieDoc, n.Serie, n.NrDoc, t.CFPS, t.CSTISS, n.SituacaoNota, "

@@ -1,6 +1,7 @@
 #include "LinhasFiscais.h"
 
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/programa/CentavosExatos.h"
 #include "core/programa/Programa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -159,6 +160,8 @@ struct NotaLida {
 QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
                                             const std::function<void(const LinhaFiscal&)>& linha)
 {
+    // The notes, the items and the tax rows of one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const QVariantList valoresNotas = ValoresNotas(f);
     QList<NotaIncompleta> incompletas;
     QHash<qint64, int> incompleta; // note -> its place in incompletas

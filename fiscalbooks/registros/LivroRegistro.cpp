@@ -1,6 +1,7 @@
 #include "LivroRegistro.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/interface/mod_Formatacao.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,7 @@ CabecalhoPagina CabecalhoEstabelecimento(QSqlDatabase db, int empresa,
 
 LivroRegistro MontaLivroRegistro(QSqlDatabase db, const ParametrosLivro& p, RegimeNotas regime)
 {
+    const LeituraInstantanea instantaneo(db);
     LivroRegistro livro;
     const ModeloRegistro* modelo = ModeloRegistroPorCodigo(p.modelo);
     if (!modelo)

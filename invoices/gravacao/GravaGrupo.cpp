@@ -176,13 +176,13 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         QList<NotaDoGrupo> grupo;
         ContagemUsos somados;
         for (qsizetype i = inicio; i < fim; ++i) {
-            ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i]);
+            const Gravacao* lancamento =
+                i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
+            ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i], lancamento);
             if (!r.gravada()) {
                 resultados[i] = r;
                 continue;
             }
-            const Gravacao* lancamento =
-                i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
             grupo << NotaDoGrupo{&notas[i], int(i), notas[i].cabecalho, lancamento};
             somados.soma(usoDe(i));
         }

@@ -82,11 +82,18 @@ bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao)
            RecusaDeChaveUnica(db, descricao, u"clfnotasfiscais_chave_xml"_s);
 }
 
-ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota)
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
+                                  const Gravacao* lancamento)
 {
     const CabecalhoNota& c = nota.cabecalho;
     if (std::optional<ResultadoNota> dados = RecusaDadosNota(respostas, nota))
         return *dados;
+    if (lancamento)
+        if (std::optional<QString> m = RecusaNumerosLancamento(*lancamento)) {
+            ResultadoNota r = Recusa(RecusaNota::ValorInvalido, *m, c.cdDoc);
+            r.campo = u"valor"_s;
+            return r;
+        }
     if (c.indicadorES != u"E"_s && c.indicadorES != u"S"_s)
         return Recusa(RecusaNota::DirecaoEmBranco, u"Informe se a nota é de entrada ou de saída."_s,
                       c.cdDoc);
@@ -100,10 +107,11 @@ ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& no
     return ok;
 }
 
-ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota)
+ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota,
+                                  const Gravacao* lancamento)
 {
     RespostasNota respostas(db);
-    return RecusaAntesDeGravar(respostas, nota);
+    return RecusaAntesDeGravar(respostas, nota, lancamento);
 }
 
 void GravaUsos(QSqlDatabase db, const ContagemUsos& usos)
@@ -174,7 +182,7 @@ ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
                     const Gravacao* lancamento)
 {
     AparaCodigosNota(nota);
-    ResultadoNota r = RecusaAntesDeGravar(db, nota);
+    ResultadoNota r = RecusaAntesDeGravar(db, nota, lancamento);
     if (!r.gravada())
         return r;
     const CabecalhoNota antes = nota.cabecalho;

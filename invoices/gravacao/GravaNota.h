@@ -50,11 +50,13 @@ ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& u
 ResultadoNota GravaNota(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
                         const Gravacao& lancamento);
 
-// The checks the save makes before writing (the note's data, direction, codes and keys): a
-// refusal, or Salva when the note may be written.
-ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota);
+// The checks the save makes before writing (the note's data, the numbers of the entry written
+// with it, direction, codes and keys): a refusal, or Salva when the note may be written.
+ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota,
+                                  const Gravacao* lancamento = nullptr);
 // The same with the answers of a call (a group's, read ahead).
-ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota);
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
+                                  const Gravacao* lancamento = nullptr);
 
 // The writes of one note inside the caller's transaction; true when its header existed.
 bool EscreveNota(QSqlDatabase db, NotaFiscal& nota);

@@ -2,8 +2,8 @@
 
 #include "RespostasNota.h"
 #include "core/interface/ValorDigitado.h"
+#include "core/numeros/FaixasCampos.h"
 
-#include <QLocale>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -22,23 +22,14 @@ ResultadoNota Recusa(RecusaNota tipo, const QString& campo, const QString& mensa
     return r;
 }
 
-QString TextoNumero(double v)
-{
-    if (std::isnan(v))
-        return u"NaN"_s;
-    if (std::isinf(v))
-        return v > 0 ? u"infinito"_s : u"-infinito"_s;
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
 // Where a checked value lies: the header, or a row of the items or tax rows ("item 2").
 struct Lugar {
     const char16_t* linhas = nullptr; // u"item", u"tributo"; null for the header
     int numero = 0;
-    QString nome(const char16_t* campo) const
+    QString nome(const char16_t* campo) const { return QString::fromUtf16(campo) + onde(); }
+    QString onde() const
     {
-        const QString c = QString::fromUtf16(campo);
-        return linhas ? c + u" (%1 %2)"_s.arg(QString::fromUtf16(linhas)).arg(numero) : c;
+        return linhas ? u" (%1 %2)"_s.arg(QString::fromUtf16(linhas)).arg(numero) : QString();
     }
 };
 
@@ -53,8 +44,7 @@ public:
 
     void valor(const char16_t* campo, Centavos c, Lugar lugar = {})
     {
-        if (!recusa_ && (c < 0 || c > MaiorValorNota))
-            recusaValor(lugar.nome(campo), TextoNumero(double(c) / 100.0));
+        numero(campo, double(c) / 100.0, lugar);
     }
     void valores(std::initializer_list<std::pair<const char16_t*, Centavos>> lista,
                  Lugar lugar = {})
@@ -62,10 +52,14 @@ public:
         for (const auto& [campo, v] : lista)
             valor(campo, v, lugar);
     }
-    void numero(const char16_t* campo, double v, Lugar lugar)
+    // A number inside the range of its field.
+    void numero(const char16_t* campo, double v, Lugar lugar = {})
     {
-        if (!recusa_ && !(std::isfinite(v) && v >= 0 && v * 100.0 <= double(MaiorValorNota)))
-            recusaValor(lugar.nome(campo), TextoNumero(v));
+        if (recusa_)
+            return;
+        if (std::optional<QString> m =
+                RecusaNumeroCampo(QString::fromUtf16(campo), v, lugar.onde() + u' ' + nota_))
+            recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);
     }
     void data(const QString& campo, const QDate& d)
     {
@@ -127,14 +121,6 @@ public:
     const std::optional<ResultadoNota>& resultado() const { return recusa_; }
 
 private:
-    void recusaValor(const QString& campo, const QString& texto)
-    {
-        recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
-                         u"Valor inválido no campo %1 %2: %3 (aceito de 0,00 a "
-                         "999.999.999.999,99)."_s.arg(campo, nota_, texto),
-                         cdDoc_);
-    }
-
     qint64 cdDoc_;
     QString nota_;
     std::optional<ResultadoNota> recusa_;
@@ -206,6 +192,10 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
             linha);
         c.baseTributada(t, linha);
     }
+    const TransporteNota& frete = nota.transporte;
+    c.numero(u"PesoBruto", frete.pesoBruto);
+    c.numero(u"PesoLiquido", frete.pesoLiquido);
+    c.numero(u"QuantidadeVolumes", double(frete.volumes));
 }
 
 } // namespace

@@ -12,8 +12,9 @@ constexpr Centavos MaiorValorNota = 99'999'999'999'999;
 constexpr int LarguraNrDoc = 60;
 
 // What the save refuses in a note before anything is written, the same on both engines: a
-// number wider than LarguraNrDoc; a missing issue or entry date; an amount, quantity, price or rate
-// that is negative, not a number or above MaiorValorNota; a tax row whose reduction exceeds its
+// number wider than LarguraNrDoc; a missing issue or entry date; an amount, quantity, price, rate,
+// weight or count of volumes outside the range of its field (FaixaDoCampo) or not a number; the
+// goods of an item (quantity × price) above MaiorValorNota; a tax row whose reduction exceeds its
 // base (a negative taxed base); a date before 1900 or after 2100; a company that does not exist, or
 // a person of the note not registered in it; a note without tax rows (and so without a CFOP). The
 // refusal names the note's number, the field and the value.

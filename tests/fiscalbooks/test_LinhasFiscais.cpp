@@ -1,4 +1,8 @@
 #include "ApoioLivrosFiscais.h"
+#include "core/banco/Transacao.h"
+#include "tests/apoio/DoisPCs.h"
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +201,51 @@ TEST(CentavosDeReais, MeioCentavoSeAfastaDoZero)
     EXPECT_EQ(TextoCentavos(123456789), u"1.234.567,89"_s);
     EXPECT_EQ(TextoCentavos(-50), u"-0,50"_s);
     EXPECT_EQ(TextoCentavos(0), u"0,00"_s);
+}
+
+// PC A saves its notes again, the notes' accounting value and their tax rows' bases together in
+// each transaction, while PC B reads the book: each read shows one save, its notes and tax rows
+// agreeing on every row.
+TEST_P(LinhasFiscais_, DoisPCsLivroLidoDeUmSoEstado)
+{
+    constexpr int Notas = 150;
+    for (int i = 0; i < Notas; ++i) {
+        Nota n;
+        n.numero = QString::number(i + 1);
+        notaDeUmItem(n);
+    }
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 1");
+    sql("UPDATE CLFNotasFiscais SET VlContabil = 1");
+    std::atomic<bool> lido = false;
+    std::atomic<int> desencontros = 0, leituras = 0;
+    const QStringList erros =
+        EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase conexao, int pc, int) {
+            if (pc == 0) {
+                for (int vez = 2; !lido && vez < 5000; ++vez) {
+                    Transacao t(conexao);
+                    ExecutaSQL(conexao, "UPDATE CLFNotasFiscais SET VlContabil = ?", {vez});
+                    ExecutaSQL(conexao, "UPDATE CLFNFItensTrib SET VlBaseCalculo = ?", {vez});
+                    t.confirma();
+                }
+                return;
+            }
+            for (int vez = 0; vez < 40; ++vez) {
+                const LeituraFiscal r = LeLinhasFiscais(conexao, filtro());
+                ++leituras;
+                if (r.linhas.size() != Notas)
+                    ++desencontros;
+                for (const LinhaFiscal& l : r.linhas)
+                    if (l.contabilNota != CentavosDeReais(l.baseReais) ||
+                        l.contabilNota != r.linhas[0].contabilNota) {
+                        ++desencontros;
+                        break;
+                    }
+            }
+            lido = true;
+        });
+    ASSERT_EQ(erros, QStringList());
+    EXPECT_EQ(leituras, 40);
+    EXPECT_EQ(desencontros, 0);
 }
 
 INSTANCIA_MOTORES(LinhasFiscais_);

@@ -9,6 +9,7 @@
 #include "statements/nucleo/Saldos.h"
 #include "tests/apoio/DoisPCs.h"
 
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -313,6 +314,70 @@ TEST_P(Encerramento, DoisPCsEncerramentoELancamentosAoMesmoTempo)
     }
     for (const QString& m : recusas)
         EXPECT_EQ(m, MensagemExercicio({SituacaoExercicio::Encerrado, 0}));
+}
+
+// PC A closes a year while PC B reopens it, again and again, until A's closing is done. Each
+// year ends whole: closed with its closing row and entries and its result accounts at zero, or
+// open with no closing entry left.
+TEST_P(Encerramento, DoisPCsEncerramEReabremAoMesmoTempo)
+{
+    const int receita = conta({3, 3, 1, 1, 50}, "RECEITA TESTE", Empresa);
+    const int despesa = conta({4, 2, 2, 1, 50}, "DESPESA TESTE", Empresa);
+    constexpr int Rodadas = 10;
+    for (int r = 0; r < Rodadas; ++r)
+        for (int mes = 1; mes <= 8; ++mes) {
+            lanca(QDate(2001 + r, mes, 2), Caixa, receita, 100.00 * mes);
+            lanca(QDate(2001 + r, mes, 3), despesa, Caixa, 10.00 * mes);
+        }
+    std::atomic<int> encerrados = 0;
+    const QStringList erros =
+        EmThreadsAoMesmoTempo(*banco, 2, Rodadas, [&](QSqlDatabase conexao, int pc, int rodada) {
+            PedidoEncerramento p;
+            p.empresa = Empresa;
+            p.programa = &programa();
+            p.data = QDate(2001 + rodada, 12, 31);
+            p.dataProposta = p.data;
+            if (pc == 0) {
+                for (int vez = 0; vez < 50; ++vez)
+                    if (ExecutaEncerramento(conexao, p, PlanejaEncerramento(conexao, p), Hoje)
+                            .situacao != SituacaoEncerramento::Divergente)
+                        break;
+                ++encerrados;
+                return;
+            }
+            for (int vez = 0; vez < 30 && encerrados <= rodada; ++vez)
+                ReabreExercicio(conexao, Empresa, p.data);
+        });
+    ASSERT_EQ(erros, QStringList());
+    for (int r = 0; r < Rodadas; ++r) {
+        const int ano = 2001 + r;
+        SCOPED_TRACE(ano);
+        const QVariantList periodo{Empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)};
+        const int linhasEncerramento =
+            valor("SELECT COUNT(*) FROM encerramentos WHERE codempresa = ? AND periodo >= ? AND "
+                  "periodo <= ?",
+                  periodo)
+                .toInt();
+        const int lancamentosEncerramento =
+            valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE "
+                  "AND lancamento >= ? AND lancamento <= ?",
+                  periodo)
+                .toInt();
+        EXPECT_LE(linhasEncerramento, 1);
+        if (linhasEncerramento == 0) {
+            EXPECT_EQ(lancamentosEncerramento, 0) << "closing entries left in an open year";
+            continue;
+        }
+        EXPECT_EQ(lancamentosEncerramento, 2);
+        for (const QList<int>& classe : {QList<int>{3}, {4}})
+            EXPECT_EQ(SaldoGrupoContas(db(), Empresa, programa(),
+                                       {QDate(ano, 1, 1), QDate(ano, 12, 31)}, classe),
+                      0)
+                << "class " << classe[0];
+    }
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE AND codencerramento NOT IN (SELECT "
+                                    "codigo FROM encerramentos)"),
+              0);
 }
 
 INSTANCIA_MOTORES(Encerramento);

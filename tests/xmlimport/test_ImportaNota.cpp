@@ -381,6 +381,49 @@ TEST_P(ImportaNota_, DoisPCsAMesmaNotaUmGravaOOutroEhRecusado)
     EXPECT_EQ(conta("lancamentos"), 1);
 }
 
+// A batch of three files whose second carries a number the reader takes but no field can hold
+// (a negative weight, a rate of 1000 %): that file is listed with the field and the value,
+// nothing of it is written, and the other two are imported.
+TEST_P(ImportaNota_, NumeroForaDaFaixaRecusaSoASuaNota)
+{
+    const struct {
+        const char* caso;
+        QString transporte, icms, mensagem;
+    } casos[] = {
+        {"peso líquido negativo",
+         u"<modFrete>9</modFrete><vol><pesoL>-130.000</pesoL></vol>"_s,
+         {},
+         u"PesoLiquido da nota %1: -130 "_s},
+        {"alíquota de 1000 %", u"<modFrete>9</modFrete>"_s,
+         u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+         "<pICMS>1000.00</pICMS><vICMS>200.00</vICMS></ICMS00>"_s,
+         u"VlAliquota (tributo 1) da nota %1: 1.000 "_s},
+    };
+    int numero = 300;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int antes = conta("CLFNotasFiscais");
+        QStringList textos;
+        for (int i = 0; i < 3; ++i) {
+            NFeGerada g;
+            g.numero = QString::number(++numero);
+            if (i == 1) {
+                g.transporte = c.transporte;
+                if (!c.icms.isEmpty())
+                    g.itens[0].icms = c.icms;
+            }
+            textos << TextoNFe(g);
+        }
+        const QStringList recusadas = lote(JanelaImportacao::LoteSaida, textos);
+        ASSERT_EQ(recusadas.size(), 1) << recusadas.join(u'\n').toStdString();
+        EXPECT_TRUE(recusadas[0].startsWith(u"n2.xml: "_s)) << recusadas[0].toStdString();
+        EXPECT_TRUE(recusadas[0].contains(c.mensagem.arg(numero - 1)))
+            << recusadas[0].toStdString();
+        EXPECT_EQ(conta("CLFNotasFiscais"), antes + 2);
+        EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {QString::number(numero - 1)}), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ImportaNota_, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -1,0 +1,59 @@
+#include "FaixasCampos.h"
+
+#include "core/interface/ValorDigitado.h"
+
+#include <QHash>
+#include <QLocale>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The largest amount a column of money takes: 999.999.999.999,99.
+constexpr double MaiorValor = double(MaiorValorCentavos) / 100.0;
+
+QHash<QString, FaixaCampo> Faixas()
+{
+    return {
+        // A rate in per cent, up to the layout's three whole digits (999,9999 %).
+        {u"VlAliquota"_s, {0, 999.9999, 4}},
+        // The transport: weights in kilograms with three decimals, whole volumes.
+        {u"PesoBruto"_s, {0, 999'999'999'999.999, 3}},
+        {u"PesoLiquido"_s, {0, 999'999'999'999.999, 3}},
+        {u"QuantidadeVolumes"_s, {0, 999'999'999'999'999, 0}},
+    };
+}
+
+QString TextoLimite(double v, int decimais)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', decimais);
+}
+
+} // namespace
+
+FaixaCampo FaixaDoCampo(const QString& campo)
+{
+    static const QHash<QString, FaixaCampo> faixas = Faixas();
+    return faixas.value(campo, {0, MaiorValor, 2});
+}
+
+QString TextoNumeroDigitado(double valor)
+{
+    if (std::isnan(valor))
+        return u"NaN"_s;
+    if (std::isinf(valor))
+        return valor > 0 ? u"infinito"_s : u"-infinito"_s;
+    return QLocale(QLocale::Portuguese, QLocale::Brazil)
+        .toString(valor, 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, const QString& onde)
+{
+    const FaixaCampo f = FaixaDoCampo(campo);
+    if (std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo)
+        return std::nullopt;
+    return u"Valor inválido no campo %1%2: %3 (aceito de %4 a %5)."_s.arg(
+        campo, onde, TextoNumeroDigitado(valor), TextoLimite(f.minimo, f.decimais),
+        TextoLimite(f.maximo, f.decimais));
+}

@@ -1,0 +1,125 @@
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "tests/apoio/BancoTeste.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// The tables whose new codes are the highest code plus one, and their code columns.
+struct TabelaCodigo {
+    const char* tabela;
+    const char* campo;
+    const char* indice;
+};
+constexpr TabelaCodigo TabelasCodigo[] = {
+    {"CGePessoa", "CdPessoa", "cgepessoa_codigonumerico"},
+    {"CInUnidades", "CdUnidade", "cinunidades_codigonumerico"},
+    {"CInProduto", "CdProduto", "cinproduto_codigonumerico"},
+    {"Compensacao", "CodCompensacao", "compensacao_codigonumerico"},
+    {"socios", "codigo_socio", "socios_codigonumerico"},
+};
+
+// A connection of the bare engine, as any SQLite tool opens the file: none of the program's
+// functions or collations registered.
+class SQLitePuro {
+public:
+    explicit SQLitePuro(const QString& arquivo)
+    {
+        EXPECT_EQ(
+            sqlite3_open_v2(arquivo.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~SQLitePuro() { sqlite3_close(db_); }
+    SQLitePuro(const SQLitePuro&) = delete;
+    SQLitePuro& operator=(const SQLitePuro&) = delete;
+
+    // The first column of every row, or the engine's error.
+    QStringList executa(const QString& sql)
+    {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &q, nullptr) != SQLITE_OK)
+            return {QStringLiteral("erro: ") + QString::fromUtf8(sqlite3_errmsg(db_))};
+        QStringList linhas;
+        int r = SQLITE_OK;
+        while ((r = sqlite3_step(q)) == SQLITE_ROW)
+            linhas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+        if (r != SQLITE_DONE)
+            linhas << QStringLiteral("erro: ") + QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_finalize(q);
+        return linhas;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A database past every migration, with codes in each code table, passes the bare engine's
+// integrity check; rows written there by the bare engine keep the file sound and count for the
+// program's next code.
+TEST(BancoSemFuncoes, SQLiteSemAsFuncoesDoProgramaVerificaEGravaOArquivo)
+{
+    BancoTeste banco(Motor::SQLite);
+    QSqlDatabase db = banco.db();
+    ExecutaSQL(db, "INSERT INTO CGePessoa (CdPessoa, CodEmpresa, DsPessoa) VALUES ('  41 ', 30, "
+                   "'JOSÉ'), ('A7', 30, 'ÁGUA'), ('9', 30, 'IRMÃOS')");
+    ExecutaSQL(db, "INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('12', "
+                   "'UN', 30), ('x', 'CX', 30)");
+    ExecutaSQL(db, "INSERT INTO CInProduto (CdProduto, CodEmpresa, DsProduto) VALUES ('003', 30, "
+                   "'AÇÚCAR')");
+    ExecutaSQL(db, "INSERT INTO Compensacao (CodEmpresa, CodCompensacao, DtEmissao, DtEntrada) "
+                   "VALUES (30, 5, '2024-01-02', '2024-01-02')");
+    ExecutaSQL(db, "INSERT INTO socios (codigo_socio, codigo_empresa, nome) VALUES (8, 30, "
+                   "'SÓCIO')");
+    EXPECT_EQ(ProximoCodigo(db, "CdPessoa", "CGePessoa", QString()), 42);
+
+    SQLitePuro puro(banco.arquivo("quillon.db"));
+    EXPECT_EQ(puro.executa("PRAGMA integrity_check"), QStringList{"ok"});
+    const char* escritas[] = {
+        "INSERT INTO CGePessoa (CdPessoa, CodEmpresa, DsPessoa) VALUES ('57', 30, 'PELA "
+        "FERRAMENTA')",
+        "INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('20', 'KG', 30)",
+        "INSERT INTO CInProduto (CdProduto, CodEmpresa, DsProduto) VALUES ('4', 30, 'SAL')",
+        "INSERT INTO Compensacao (CodEmpresa, CodCompensacao, DtEmissao, DtEntrada) VALUES (30, "
+        "6, '2024-01-03', '2024-01-03')",
+        "INSERT INTO socios (codigo_empresa, nome) VALUES (30, 'OUTRO')",
+        "UPDATE CGePessoa SET CdPessoa = '9 ' WHERE CdPessoa = '9'",
+    };
+    for (const char* sql : escritas)
+        EXPECT_EQ(puro.executa(QString::fromUtf8(sql)), QStringList()) << sql;
+    EXPECT_EQ(puro.executa("PRAGMA integrity_check"), QStringList{"ok"});
+
+    EXPECT_EQ(ProximoCodigo(db, "CdPessoa", "CGePessoa", QString()), 58);
+    EXPECT_EQ(ProximoCodigo(db, "CdUnidade", "CInUnidades", QString()), 21);
+    EXPECT_EQ(ProximoCodigo(db, "CdProduto", "CInProduto", QString()), 5);
+    EXPECT_EQ(ProximoCodigo(db, "CodCompensacao", "Compensacao", QString()), 7);
+    EXPECT_EQ(ProximoCodigo(db, "codigo_socio", "socios", QString()), 10);
+}
+
+// The highest code of each table is one search of its index, however many rows the table holds.
+TEST(BancoSemFuncoes, CodigoNovoLidoPeloIndice)
+{
+    BancoTeste banco(Motor::SQLite);
+    for (const TabelaCodigo& t : TabelasCodigo) {
+        SCOPED_TRACE(t.tabela);
+        QSqlQuery q =
+            ExecutaSQL(banco.db(), QStringLiteral("EXPLAIN QUERY PLAN SELECT MAX(%1) FROM %2")
+                                       .arg(CodigoNumericoSQL(Motor::SQLite, t.campo), t.tabela));
+        QStringList plano;
+        while (q.next())
+            plano << q.value(3).toString();
+        EXPECT_TRUE(
+            plano.size() == 1 &&
+            QRegularExpression(
+                QStringLiteral("^SEARCH %1 USING (COVERING )?INDEX %2$").arg(t.tabela, t.indice))
+                .match(plano[0])
+                .hasMatch())
+            << plano.join(u'\n').toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "ApoioNotas.h"
+#include "core/banco/ErroBanco.h"
+#include "entries/nucleo/Alteracao.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/GravaNota.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NumerosForaDaFaixa : public NotasTeste {
+protected:
+    // A note with its entry (20,00) as the invoice form and the imports save them.
+    std::pair<NotaFiscal, Gravacao> notaComLancamento(const QString& numero) const
+    {
+        NotaFiscal n = nota(numero);
+        n.transporte.pesoBruto = 12.5;
+        n.transporte.pesoLiquido = 11.25;
+        n.transporte.volumes = 3;
+        return {n, LancamentoDaNota(n.cabecalho, 20.0, u"5102"_s, u"NF"_s)};
+    }
+};
+
+struct Caso {
+    const char* caso;
+    QString campo; // as the refusal names it
+    QString texto; // the value as the refusal writes it
+    std::function<void(NotaFiscal&, Gravacao&)> muda;
+    bool doLancamento = false;
+};
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Infinito = std::numeric_limits<double>::infinity();
+
+const std::vector<Caso>& Casos()
+{
+    static const std::vector<Caso> casos = {
+        {"lançamento NaN", u"valor do lançamento"_s, u"NaN"_s,
+         [](NotaFiscal&, Gravacao& g) { g.lancamento.valor = NaN; }, true},
+        {"lançamento negativo", u"valor do lançamento"_s, u"-20"_s,
+         [](NotaFiscal&, Gravacao& g) { g.lancamento.valor = -20; }, true},
+        {"parcela infinita", u"ValorParcela (parcela 1) do lançamento"_s, u"infinito"_s,
+         [](NotaFiscal&, Gravacao& g) {
+             Parcela p;
+             p.numero = 1;
+             p.total = 1;
+             p.valorTotalCredito = 20;
+             p.valor = Infinito;
+             g.parcelas << p;
+         },
+         true},
+        {"peso bruto NaN", u"PesoBruto"_s, u"NaN"_s,
+         [](NotaFiscal& n, Gravacao&) { n.transporte.pesoBruto = NaN; }},
+        {"peso bruto infinito", u"PesoBruto"_s, u"infinito"_s,
+         [](NotaFiscal& n, Gravacao&) { n.transporte.pesoBruto = Infinito; }},
+        {"peso líquido negativo", u"PesoLiquido"_s, u"-130"_s,
+         [](NotaFiscal& n, Gravacao&) { n.transporte.pesoLiquido = -130; }},
+        {"volumes negativos", u"QuantidadeVolumes"_s, u"-5"_s,
+         [](NotaFiscal& n, Gravacao&) { n.transporte.volumes = -5; }},
+        {"alíquota de 1000 %", u"VlAliquota (tributo 1)"_s, u"1.000"_s,
+         [](NotaFiscal& n, Gravacao&) { n.tributos[0].aliquota = 1000; }},
+        // Written in full as typed: a 1 and 300 zeros, not the double's binary expansion.
+        {"preço 1e300", u"VlPrVeProduto (item 1)"_s, u"1"_s + u".000"_s.repeated(100),
+         [](NotaFiscal& n, Gravacao&) { n.itens[0].preco = 1e300; }},
+    };
+    return casos;
+}
+
+void ConfereRecusa(const Caso& c, const QString& mensagem)
+{
+    EXPECT_TRUE(mensagem.startsWith(u"Valor inválido no campo "_s + c.campo))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(u": "_s + c.texto + u" (aceito de "_s)) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(u"e+"_s)) << mensagem.toStdString();
+}
+
+// The entry form's save refuses an entry value or instalment outside its range before writing.
+TEST_P(NumerosForaDaFaixa, GravacaoDoLancamentoRecusa)
+{
+    for (const Caso& c : Casos()) {
+        if (!c.doLancamento)
+            continue;
+        SCOPED_TRACE(c.caso);
+        auto [n, g] = notaComLancamento(u"1"_s);
+        c.muda(n, g);
+        try {
+            GravaLancamento(db(), g);
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            ConfereRecusa(c, e.descricao());
+        }
+        EXPECT_EQ(conta("lancamentos"), 0);
+        EXPECT_EQ(conta("LancamentosParcelas"), 0);
+    }
+    // The change of a stored entry, as the entry list's form saves it.
+    const qint64 codigo = GravaLancamento(db(), notaComLancamento(u"1"_s).second).codigo;
+    AlteracaoLancamento a;
+    a.codigo = codigo;
+    a.empresa = Empresa;
+    a.debito = 5;
+    a.credito = 30;
+    a.data = QDate(2024, 3, 10);
+    for (const double v : {NaN, -20.0}) {
+        a.valor = v;
+        try {
+            GravaAlteracao(db(), a);
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(
+                e.descricao().startsWith(u"Valor inválido no campo valor do lançamento: "_s +
+                                         (std::isnan(v) ? u"NaN"_s : u"-20"_s)))
+                << e.descricao().toStdString();
+        }
+    }
+    EXPECT_EQ(valor("SELECT valor FROM lancamentos WHERE codigo = ?", {codigo}).toDouble(), 20.0);
+}
+
+// The note save, alone with its entry and in a group between two good notes: the bad note is
+// refused naming the field and the value, nothing of it is written, the others are.
+TEST_P(NumerosForaDaFaixa, GravacaoDaNotaEDoGrupoRecusam)
+{
+    for (const Caso& c : Casos()) {
+        SCOPED_TRACE(c.caso);
+        sql("DELETE FROM lancamentos");
+        auto [sozinha, g] = notaComLancamento(u"1"_s);
+        c.muda(sozinha, g);
+        const ResultadoNota r = GravaNota(db(), sozinha, {}, g);
+        EXPECT_EQ(r.recusa, RecusaNota::ValorInvalido);
+        ConfereRecusa(c, r.mensagem);
+        EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+        EXPECT_EQ(conta("lancamentos"), 0);
+
+        QList<NotaFiscal> notas;
+        QList<std::optional<Gravacao>> lancamentos;
+        for (const char* numero : {"10", "11", "12"}) {
+            auto [n, l] = notaComLancamento(QString::fromLatin1(numero));
+            notas << n;
+            lancamentos << l;
+        }
+        c.muda(notas[1], *lancamentos[1]);
+        // A rate of the layout's range that real IPI rows carry.
+        notas[2].tributos[0].aliquota = 300;
+        const QList<ResultadoNota> grupo = GravaNotas(db(), notas, {}, lancamentos);
+        ASSERT_EQ(grupo.size(), 3);
+        EXPECT_TRUE(grupo[0].gravada() && grupo[2].gravada());
+        EXPECT_EQ(grupo[1].recusa, RecusaNota::ValorInvalido);
+        ConfereRecusa(c, grupo[1].mensagem);
+        EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+        EXPECT_EQ(conta("LancamentoFrete"), 2);
+        EXPECT_EQ(conta("lancamentos"), 2);
+        EXPECT_EQ(conta("CLFNFItensTrib", "VlAliquota = 300"), 1);
+        sql("DELETE FROM CLFNFItensTrib");
+        sql("DELETE FROM CLFNFItens");
+        sql("DELETE FROM LancamentoFrete");
+        sql("DELETE FROM CLFNotasFiscais");
+    }
+}
+
+INSTANCIA_MOTORES(NumerosForaDaFaixa);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "EmpresaAtual.h"
 
 #include "SelecionaEstab.h"
+#include "company/assistente/AssistenteNovaEmpresa.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
@@ -101,10 +102,46 @@ void FechaJanelaSelecao()
         }
 }
 
+// The windows where the next company is being chosen: the selection, the new-company wizard and
+// any modal window (the choice runs inside it). They stay open when the company changes.
+bool EscolheAEmpresa(const QWidget* janela)
+{
+    return janela->objectName() == QLatin1String("frmSelecao") ||
+           qobject_cast<const AssistenteNovaEmpresa*>(janela) || janela->isModal();
+}
+
+// Every window of the program that reads the current company, but the main window and the
+// windows that choose the next one: the MDI sub-windows and the windows of their own.
+QList<QWidget*> JanelasDaEmpresa()
+{
+    QList<QWidget*> janelas;
+    const QuadroPrincipal* principal = QuadroPrincipal::atual();
+    if (principal)
+        for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            if (sub->widget() && !EscolheAEmpresa(sub->widget()))
+                janelas << sub;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = janela->windowType();
+        if (janela != principal && janela->isVisible() &&
+            (tipo == Qt::Window || tipo == Qt::Dialog) && !EscolheAEmpresa(janela))
+            janelas << janela;
+    }
+    return janelas;
+}
+
 } // namespace
+
+void FechaJanelasDaEmpresa()
+{
+    for (QWidget* janela : JanelasDaEmpresa())
+        janela->close();
+}
 
 void DefineEmpresaSemTrava(const EmpresaSelecao& empresa, int codigo, const QString& nome)
 {
+    // A window of the previous company would go on showing, printing and writing its data.
+    if (codigo != CodEmpresaAtual)
+        FechaJanelasDaEmpresa();
     DefineContextoEmpresa(empresa);
     MostraItem(Perfil(ProgramaAtual()).menuSeFaz, empresa.uf == QLatin1String("RS"));
     CodEmpresaAtual = codigo;
@@ -161,8 +198,7 @@ void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC)
                                 "%2.\rO programa volta à seleção de empresas.")
                      .arg(NomeEmpresaAtual, outroPC),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
-        if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
-            quadro->areaJanelas->closeAllSubWindows();
+        FechaJanelasDaEmpresa();
         DesisteEmpresaRede(codEmpresa);
         if (CodEmpresaAtual == codEmpresa) {
             CodEmpresaAtual = 0;

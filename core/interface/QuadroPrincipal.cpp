@@ -65,6 +65,8 @@ QuadroPrincipal::QuadroPrincipal(QWidget* parent)
 {
     setObjectName(QStringLiteral("mdiPrincipal"));
     areaJanelas->setObjectName(QStringLiteral("areaJanelas"));
+    // A work window taller than the area is scrolled to, not cut.
+    areaJanelas->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     clbIcones->setObjectName(QStringLiteral("clbIcones"));
     clbSideIcon->setObjectName(QStringLiteral("clbSideIcon"));
     staMensagem->setObjectName(QStringLiteral("staMensagem"));

@@ -123,8 +123,11 @@ public:
     ColocaACadaExibicao(QWidget* janela, std::function<void(QWidget*)> coloca)
         : QObject(janela), janela_(janela), coloca_(std::move(coloca))
     {
+        setObjectName(QString::fromLatin1(Colocacao));
         janela->installEventFilter(this);
     }
+
+    void colocaAgora() { coloca_(janela_); }
 
     void agenda()
     {
@@ -158,6 +161,13 @@ void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca)
     // Asked for while the window is being shown (a sub-window's form loads in its show).
     if (janela->isVisible())
         colocacao->agenda();
+}
+
+void ColocaJaMostrada(QWidget* janela)
+{
+    if (auto* colocacao = janela->findChild<ColocaACadaExibicao*>(QString::fromLatin1(Colocacao),
+                                                                  Qt::FindDirectChildrenOnly))
+        colocacao->colocaAgora();
 }
 
 void CentralizaJanela(QWidget* janela)

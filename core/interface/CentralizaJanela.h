@@ -40,6 +40,11 @@ QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo);
 // preview, a message, a click or a return from another program. Asked again, nothing changes.
 void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca);
 
+// Places now a window that takes its place when shown: for the code that shows a window and
+// then finishes its frame (the MDI area places and sizes a new sub-window as it shows it, and
+// a window may run pending events while it is being shown).
+void ColocaJaMostrada(QWidget* janela);
+
 // Centres the window on the main window each time it is shown (ColocaAoMostrar), leaving 1680
 // twips of the main window's height out for its menu, tool bar and status bar. Asked for when
 // the window is made or loaded.

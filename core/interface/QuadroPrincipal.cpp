@@ -176,8 +176,10 @@ void MostraJanela(QWidget* janela, bool modal)
         // Its showing may already have closed it.
         if (tamanho.isValid() && sub && aberta)
             sub->resize(sub->size() + tamanho.expandedTo(aberta->size()) - aberta->size());
-        if (aberta)
+        if (aberta) {
             MantemNaAreaVisivel(aberta);
+            ColocaJaMostrada(aberta);
+        }
         return;
     }
     janela->setWindowFlag(Qt::Window);

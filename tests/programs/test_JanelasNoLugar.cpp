@@ -109,6 +109,22 @@ TEST_P(JanelasNoLugar, JanelaMaisAltaQueAAreaGanhaRolagem)
     EXPECT_GE(rolagem->maximum(), parametros->geometry().bottom() + 1 - visivel->height());
 }
 
+// Over other work windows, the selection window takes the same centred place as alone: the area's
+// own placement of a new sub-window does not win (the selection runs pending events as it opens).
+TEST_P(JanelasNoLugar, SelecaoSobreOutrasJanelasFicaNoMesmoLugar)
+{
+    QMdiSubWindow* sozinha = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
+    ASSERT_NE(sozinha, nullptr);
+    const QPoint centro = sozinha->pos();
+    sozinha->close();
+    ProcessaEventos();
+    abrePeloMenu(u"mnuRelFiscal"_s, u"frmRelParam"_s);
+    abrePeloMenu(u"mnuRelatorios_Razao"_s, u"frmRazao"_s);
+    QMdiSubWindow* selecao = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
+    ASSERT_NE(selecao, nullptr);
+    EXPECT_EQ(selecao->pos(), centro);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programas, JanelasNoLugar,
                          ::testing::Values(Programa::Tervano, Programa::Brevant, Programa::Orlumo),
                          [](const auto& i) { return NomePrograma(i.param).toStdString(); });

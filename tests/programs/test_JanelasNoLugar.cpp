@@ -1,5 +1,6 @@
 #include "ApoioPrincipal.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "launcher/frmFerramentaSeguranca.h"
 #include "launcher/frmFixBanco.h"
@@ -109,20 +110,24 @@ TEST_P(JanelasNoLugar, JanelaMaisAltaQueAAreaGanhaRolagem)
     EXPECT_GE(rolagem->maximum(), parametros->geometry().bottom() + 1 - visivel->height());
 }
 
-// Over other work windows, the selection window takes the same centred place as alone: the area's
-// own placement of a new sub-window does not win (the selection runs pending events as it opens).
-TEST_P(JanelasNoLugar, SelecaoSobreOutrasJanelasFicaNoMesmoLugar)
+// Over other work windows, the selection window is centred on the main window all the same: the
+// area's own placement of a new sub-window does not win (the selection runs pending events as it
+// opens).
+TEST_P(JanelasNoLugar, SelecaoSobreOutrasJanelasFicaCentrada)
 {
-    QMdiSubWindow* sozinha = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
-    ASSERT_NE(sozinha, nullptr);
-    const QPoint centro = sozinha->pos();
-    sozinha->close();
+    principal->showNormal();
+    principal->resize(1366, 740);
     ProcessaEventos();
     abrePeloMenu(u"mnuRelFiscal"_s, u"frmRelParam"_s);
     abrePeloMenu(u"mnuRelatorios_Razao"_s, u"frmRazao"_s);
     QMdiSubWindow* selecao = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
     ASSERT_NE(selecao, nullptr);
-    EXPECT_EQ(selecao->pos(), centro);
+    const QPoint centro = PosicaoNaPrincipal(principal->frameGeometry().size(), selecao->size(),
+                                             TwipsEmPixels(1680, selecao->widget()));
+    const QRect esperado =
+        DentroDaArea(QRect(centro, selecao->size()), principal->areaJanelas->viewport()->rect(),
+                     selecao->minimumSizeHint());
+    EXPECT_EQ(selecao->pos(), esperado.topLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programas, JanelasNoLugar,

@@ -110,31 +110,36 @@ bool EscolheAEmpresa(const QWidget* janela)
            qobject_cast<const AssistenteNovaEmpresa*>(janela) || janela->isModal();
 }
 
-// Every window of the program that reads the current company, but the main window and the
-// windows that choose the next one: the MDI sub-windows and the windows of their own.
-QList<QWidget*> JanelasDaEmpresa()
+// Whether the window, or the window it belongs to, is where the next company is chosen.
+bool DaEscolha(const QWidget* janela)
 {
-    QList<QWidget*> janelas;
-    const QuadroPrincipal* principal = QuadroPrincipal::atual();
-    if (principal)
-        for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
-            if (sub->widget() && !EscolheAEmpresa(sub->widget()))
-                janelas << sub;
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        const Qt::WindowType tipo = janela->windowType();
-        if (janela != principal && janela->isVisible() &&
-            (tipo == Qt::Window || tipo == Qt::Dialog) && !EscolheAEmpresa(janela))
-            janelas << janela;
-    }
-    return janelas;
+    for (const QWidget* w = janela; w; w = w->parentWidget())
+        if (EscolheAEmpresa(w))
+            return true;
+    return false;
 }
 
 } // namespace
 
 void FechaJanelasDaEmpresa()
 {
-    for (QWidget* janela : JanelasDaEmpresa())
-        janela->close();
+    const QuadroPrincipal* principal = QuadroPrincipal::atual();
+    if (principal)
+        for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            if (sub->widget() && !DaEscolha(sub->widget()))
+                sub->close();
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = janela->windowType();
+        if (janela == principal || (tipo != Qt::Window && tipo != Qt::Dialog) || DaEscolha(janela))
+            continue;
+        // A dialog the program keeps hidden between uses beside its main window (the import's
+        // complement dialog) holds what it read of the previous company: it goes, and the
+        // next use makes it anew. Any other window closes (a hidden form unloads).
+        if (!janela->isVisible() && principal && janela->parentWidget() == principal)
+            janela->deleteLater();
+        else
+            janela->close();
+    }
 }
 
 void DefineEmpresaSemTrava(const EmpresaSelecao& empresa, int codigo, const QString& nome)

@@ -6,8 +6,10 @@
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/company/EmpresasTeste.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -40,7 +42,7 @@ protected:
         // Companies every program accepts as they are, with no change of regime.
         const char* orlumo = programa_ == Programa::Orlumo ? "T" : "F";
         InsereEmpresa(banco.db(), {7, "ANTIGA", "T", "T", orlumo, "IN", "SC", "11222333000181"});
-        InsereEmpresa(banco.db(), {8, "NOVA", "T", "T", orlumo, "IN", "SC", "11444777000161"});
+        InsereEmpresa(banco.db(), {8, "NOVA", "T", "T", orlumo, "CO", "SC", "11444777000161"});
         ExecutaSQL(banco.db(), u"INSERT INTO representante (codigo_empresa, Tratamento) VALUES "
                                "(7, 'Sr.'), (8, 'Sr.')"_s);
         ASSERT_TRUE(ControlaEmpresaRede(banco.db(), 7, NomeComputador(), 2));
@@ -110,6 +112,13 @@ TEST_P(EmpresaDaJanela, TrocaDeEmpresaFechaAsJanelasDaAnterior)
     const QPointer<QWidget> razao = abrePeloMenu(u"mnuRelatorios_Razao"_s, u"frmRazao"_s);
     ASSERT_TRUE(historico && razao);
 
+    // The import's complement dialog, kept between imports, as the last import left it: the
+    // old company's item type (industry: "04") and accounts.
+    QPointer<frmXMLComplementoContabil> complemento = &FormXMLComplementoContabil();
+    complemento->carrega();
+    ASSERT_EQ(complemento->txtCodTipoItem->text(), u"04"_s);
+    complemento->txtContaD->setText(u"1.1.1.01"_s);
+
     QWidget* selecao = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
     ASSERT_NE(selecao, nullptr);
     auto* lista = Filho<QTreeWidget>(selecao, u"lvwEmpresas"_s);
@@ -126,6 +135,36 @@ TEST_P(EmpresaDaJanela, TrocaDeEmpresaFechaAsJanelasDaAnterior)
     EXPECT_TRUE(abertas().isEmpty()) << abertas().join(u' ').toStdString();
     EXPECT_EQ(Linhas(banco.db(), u"SELECT CodEmpresa FROM ControleEmpresaRede"_s),
               QStringList{u"8"_s});
+    // The next import asks with the new company's item type (a trade: "00") and no account.
+    EXPECT_FALSE(complemento) << "the complement dialog kept the old company's choices";
+    frmXMLComplementoContabil& novo = FormXMLComplementoContabil();
+    novo.carrega();
+    EXPECT_EQ(novo.txtCodTipoItem->text(), u"00"_s);
+    EXPECT_TRUE(novo.txtContaD->text().isEmpty());
+}
+
+// Choosing the model company leaves the current one for the new-company wizard: the old
+// company's windows close before the wizard opens.
+TEST_P(EmpresaDaJanela, EscolhaDaEmpresaModeloFechaAsJanelasDaAnterior)
+{
+    const QPointer<QWidget> razao = abrePeloMenu(u"mnuRelatorios_Razao"_s, u"frmRazao"_s);
+    ASSERT_TRUE(razao);
+    QWidget* selecao = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
+    ASSERT_NE(selecao, nullptr);
+    auto* lista = Filho<QTreeWidget>(selecao, u"lvwEmpresas"_s);
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->data(0, Qt::UserRole) == ChaveEmpresa(30))
+            lista->setCurrentItem(lista->topLevelItem(i));
+    bool razaoAbertaComOAssistente = true;
+    AtendeModais atende([&](QWidget* modal) {
+        razaoAbertaComOAssistente = !razao.isNull();
+        modal->close();
+    });
+    Filho<QPushButton>(selecao, u"cmdSelecionar"_s)->click();
+    ProcessaEventos();
+    ASSERT_FALSE(atende.atendidas().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_FALSE(razaoAbertaComOAssistente);
+    EXPECT_FALSE(razao);
 }
 
 // The company selection, the histories, the operators and the invoice form's products sort

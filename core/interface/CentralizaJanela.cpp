@@ -150,13 +150,18 @@ private:
     std::function<void(QWidget*)> coloca_;
 };
 
+ColocaACadaExibicao* ColocacaoDe(const QWidget* janela)
+{
+    return janela->findChild<ColocaACadaExibicao*>(QString::fromLatin1(Colocacao),
+                                                   Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca)
 {
-    if (janela->property(Colocacao).toBool())
+    if (ColocacaoDe(janela))
         return;
-    janela->setProperty(Colocacao, true);
     auto* colocacao = new ColocaACadaExibicao(janela, std::move(coloca));
     // Asked for while the window is being shown (a sub-window's form loads in its show).
     if (janela->isVisible())
@@ -165,8 +170,7 @@ void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca)
 
 void ColocaJaMostrada(QWidget* janela)
 {
-    if (auto* colocacao = janela->findChild<ColocaACadaExibicao*>(QString::fromLatin1(Colocacao),
-                                                                  Qt::FindDirectChildrenOnly))
+    if (ColocaACadaExibicao* colocacao = ColocacaoDe(janela))
         colocacao->colocaAgora();
 }
 

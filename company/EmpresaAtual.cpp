@@ -1,6 +1,7 @@
 #include "EmpresaAtual.h"
 
 #include "SelecionaEstab.h"
+#include "company/assistente/AssistenteNovaEmpresa.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
@@ -101,10 +102,51 @@ void FechaJanelaSelecao()
         }
 }
 
+// The windows where the next company is being chosen: the selection, the new-company wizard and
+// any modal window (the choice runs inside it). They stay open when the company changes.
+bool EscolheAEmpresa(const QWidget* janela)
+{
+    return janela->objectName() == QLatin1String("frmSelecao") ||
+           qobject_cast<const AssistenteNovaEmpresa*>(janela) || janela->isModal();
+}
+
+// Whether the window, or the window it belongs to, is where the next company is chosen.
+bool DaEscolha(const QWidget* janela)
+{
+    for (const QWidget* w = janela; w; w = w->parentWidget())
+        if (EscolheAEmpresa(w))
+            return true;
+    return false;
+}
+
 } // namespace
+
+void FechaJanelasDaEmpresa()
+{
+    const QuadroPrincipal* principal = QuadroPrincipal::atual();
+    if (principal)
+        for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            if (sub->widget() && !DaEscolha(sub->widget()))
+                sub->close();
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = janela->windowType();
+        if (janela == principal || (tipo != Qt::Window && tipo != Qt::Dialog) || DaEscolha(janela))
+            continue;
+        // A dialog the program keeps hidden between uses beside its main window (the import's
+        // complement dialog) holds what it read of the previous company: it goes, and the
+        // next use makes it anew. Any other window closes (a hidden form unloads).
+        if (!janela->isVisible() && principal && janela->parentWidget() == principal)
+            janela->deleteLater();
+        else
+            janela->close();
+    }
+}
 
 void DefineEmpresaSemTrava(const EmpresaSelecao& empresa, int codigo, const QString& nome)
 {
+    // A window of the previous company would go on showing, printing and writing its data.
+    if (codigo != CodEmpresaAtual)
+        FechaJanelasDaEmpresa();
     DefineContextoEmpresa(empresa);
     MostraItem(Perfil(ProgramaAtual()).menuSeFaz, empresa.uf == QLatin1String("RS"));
     CodEmpresaAtual = codigo;
@@ -161,8 +203,7 @@ void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC)
                                 "%2.\rO programa volta à seleção de empresas.")
                      .arg(NomeEmpresaAtual, outroPC),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
-        if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
-            quadro->areaJanelas->closeAllSubWindows();
+        FechaJanelasDaEmpresa();
         DesisteEmpresaRede(codEmpresa);
         if (CodEmpresaAtual == codEmpresa) {
             CodEmpresaAtual = 0;

@@ -22,8 +22,13 @@ struct OpcoesEmpresaAtual {
 bool TornaEmpresaAtual(const EmpresaSelecao& empresa, const QString& nome, const QString& nomePC,
                        const OpcoesEmpresaAtual& opcoes = {});
 
+// Closes every open window of the current company: all but the main window, the company
+// selection, the new-company wizard and the modal windows (where the next company is chosen).
+// Runs whenever the current company changes, before the new one is current.
+void FechaJanelasDaEmpresa();
+
 // Fills the company context without taking the lock: the model company while the wizard that
-// its choice opened runs.
+// its choice opened runs. A change of company first closes the windows of the previous one.
 void DefineEmpresaSemTrava(const EmpresaSelecao& empresa, int codigo, const QString& nome);
 
 // After a lost connection to the server, another PC took the company: once the messages and

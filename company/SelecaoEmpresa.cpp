@@ -140,7 +140,7 @@ QVector<LinhaEmpresa> ListaEmpresas(QSqlDatabase db, Programa programa)
 {
     Recordset rs;
     rs.open(db, QStringLiteral("SELECT ") + CamposSelecao +
-                    QStringLiteral(" FROM empresas ORDER BY nome_empresa"));
+                    QStringLiteral(" FROM empresas ORDER BY nome_empresa COLLATE portugues"));
     QVector<LinhaEmpresa> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         const EmpresaSelecao e = LeLinha(rs);

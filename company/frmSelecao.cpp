@@ -124,13 +124,13 @@ frmSelecao::frmSelecao(QWidget* parent)
 // focus shows its companies before its window is first activated.
 void frmSelecao::aoCarregar()
 {
+    CentralizaJanela(this);
     lblNomePC->setText(NomeComputador());
     preencheLista();
 }
 
 void frmSelecao::aoAtivar()
 {
-    CentralizaJanela(this);
     QApplication::processEvents();
     lblNomePC->setText(NomeComputador());
     preencheLista();

@@ -1,6 +1,7 @@
 #include "Tela.h"
 
 #include "core/config/EnderecosWeb.h"
+#include "core/interface/CentralizaJanela.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -9,8 +10,10 @@ namespace launcher {
 
 void CentralizaNaTela(QWidget* janela)
 {
-    const QRect tela = janela->screen()->availableGeometry();
-    janela->move(tela.center() - QPoint(janela->width() / 2, janela->height() / 2));
+    ColocaAoMostrar(janela, [](QWidget* w) {
+        const QRect tela = w->screen()->availableGeometry();
+        w->move(tela.center() - QPoint(w->width() / 2, w->height() / 2));
+    });
 }
 
 QString PaginaSite(const QString& pagina)

@@ -63,11 +63,11 @@ frmAtualizacaoLog::frmAtualizacaoLog(QWidget* parent)
     layout->addWidget(cmdFechar, 0, Qt::AlignRight);
     resize(480, 360);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    CentralizaNaTela(this);
 }
 
 void frmAtualizacaoLog::aoAtivar()
 {
-    CentralizaNaTela(this);
     if (carregou_)
         return;
     carregou_ = true;

@@ -213,6 +213,7 @@ frmConfigRede::frmConfigRede(QWidget* parent)
         });
     connect(cmdOK, &QPushButton::clicked, this, &frmConfigRede::cmdOK_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &frmConfigRede::cmdFechar_Click);
+    CentralizaNaTela(this);
 }
 
 void frmConfigRede::limpaModo()
@@ -226,7 +227,6 @@ void frmConfigRede::limpaModo()
 
 void frmConfigRede::aoAtivar()
 {
-    CentralizaNaTela(this);
     lblVersao->setText(TextoVersao());
     optServerSim->setChecked(true);
     optServerSim_Click();

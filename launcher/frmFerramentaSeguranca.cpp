@@ -87,10 +87,6 @@ frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
     connect(cmdReatualizarScript, &QPushButton::clicked, this,
             &frmFerramentaSeguranca::cmdReatualizarScript_Click);
     connect(cmdFixBanco, &QPushButton::clicked, this, [this] { frmFixBanco(this).exec(); });
-}
-
-void frmFerramentaSeguranca::aoAtivar()
-{
     CentralizaNaTela(this);
 }
 

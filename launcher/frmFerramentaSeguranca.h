@@ -32,9 +32,6 @@ public:
     QProgressBar* prbProgresso;
     QLabel* lblStatus;
 
-protected:
-    void aoAtivar() override;
-
 private:
     void cmdOkSenha_Click();
     void cmdOkUpdateDta_Click();

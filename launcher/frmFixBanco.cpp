@@ -27,10 +27,6 @@ frmFixBanco::frmFixBanco(QWidget* parent)
     (new QVBoxLayout(externo))->addWidget(operacao);
     (new QVBoxLayout(this))->addWidget(externo);
     connect(cmdOperacao1, &QPushButton::clicked, this, &frmFixBanco::cmdOperacao1_Click);
-}
-
-void frmFixBanco::aoAtivar()
-{
     CentralizaNaTela(this);
 }
 

@@ -14,9 +14,6 @@ public:
 
     QPushButton* cmdOperacao1;
 
-protected:
-    void aoAtivar() override;
-
 private:
     void cmdOperacao1_Click();
 };

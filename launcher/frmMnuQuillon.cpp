@@ -306,6 +306,7 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     Timer1->start();
     connect(trvMenu, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { acaoMenu(item->data(0, Qt::UserRole).toString()); });
+    CentralizaNaTela(this);
 }
 
 void frmMnuQuillon::tickFade()
@@ -320,7 +321,6 @@ void frmMnuQuillon::tickFade()
 
 void frmMnuQuillon::aoAtivar()
 {
-    CentralizaNaTela(this);
     if (trvMenu->topLevelItemCount() == 0)
         montaArvore();
     if (ExisteProgramaExterno(QStringLiteral("Faturamento")))

@@ -141,10 +141,6 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
     connect(timPalavras, &QTimer::timeout, this, &frmPesquisaCNAE::pesquisaPalavras);
     connect(lvwLista, &QTreeWidget::itemClicked, this, &frmPesquisaCNAE::mostraExcecao);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void frmPesquisaCNAE::aoAtivar()
-{
     CentralizaJanela(this);
 }
 

@@ -25,9 +25,6 @@ public:
     QTimer* timPalavras;
     QPushButton* cmdFechar;
 
-protected:
-    void aoAtivar() override;
-
 private:
     void pesquisaCodigo();
     void pesquisaPalavras();

@@ -47,11 +47,11 @@ frmSobre::frmSobre(QWidget* parent)
     connect(lblInfo3, &ImagemClicavel::clicado, this,
             [] { AbreEndereco(EnderecoSiteFabricante()); });
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::accept);
+    CentralizaNaTela(this);
 }
 
 void frmSobre::aoAtivar()
 {
-    CentralizaNaTela(this);
     lblVersao->setText(TextoVersao());
 }
 

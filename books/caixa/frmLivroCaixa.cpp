@@ -137,11 +137,11 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });
+    CentralizaJanela(this);
 }
 
 void frmLivroCaixa::aoAtivar()
 {
-    CentralizaJanela(this);
     if (lvwLista->topLevelItemCount() == 0)
         cmdImprimir->setEnabled(false);
 }

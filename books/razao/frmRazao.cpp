@@ -159,13 +159,13 @@ frmRazao::frmRazao(QWidget* parent)
 
 void frmRazao::aoCarregar()
 {
+    CentralizaJanela(this);
     FolhaAtualRazao = 0;
     IndiceContaRazao = 0;
 }
 
 void frmRazao::aoAtivar()
 {
-    CentralizaJanela(this);
     FolhaAtualRazao = 1;
 }
 

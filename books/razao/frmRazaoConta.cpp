@@ -117,10 +117,6 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });
-}
-
-void frmRazaoConta::aoAtivar()
-{
     CentralizaJanela(this);
 }
 

@@ -36,7 +36,6 @@ public:
     const LinhasLivro& linhas() const { return linhas_; }
 
 protected:
-    void aoAtivar() override;
     bool aoDescarregar() override;
 
 private:

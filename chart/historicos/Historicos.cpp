@@ -29,8 +29,9 @@ ConflitoHistorico Conflito(QSqlDatabase db, int codigo, const QString& identific
 QVector<Historico> LeHistoricos(QSqlDatabase db)
 {
     QVector<Historico> lista;
-    QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT codigo, identificacao, descricao FROM "
-                                                "historico ORDER BY identificacao, codigo"));
+    QSqlQuery q = ExecutaSQL(
+        db, QStringLiteral("SELECT codigo, identificacao, descricao FROM "
+                           "historico ORDER BY identificacao COLLATE portugues, codigo"));
     while (q.next())
         lista.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
     return lista;

@@ -718,7 +718,7 @@ void CadastroPessoa::buscaEstabelecimento()
     txtEstabelecimento->setText(
         BuscaCadastro(QStringLiteral("CdPessoa, DsPessoa"),
                       QStringLiteral("TipoRelCom = 'ESTA' AND CodEmpresa = ?"), {CodEmpresaAtual},
-                      QStringLiteral("DsPessoa"), QStringLiteral("CGePessoa"),
+                      QStringLiteral("DsPessoa COLLATE portugues"), QStringLiteral("CGePessoa"),
                       QStringLiteral("Estabelecimentos"), 2));
 }
 

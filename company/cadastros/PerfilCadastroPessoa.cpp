@@ -72,7 +72,7 @@ PerfilCadastroPessoa LivrosFiscais(bool tervano)
     p.maximoCNPJ = tervano ? 14 : 18;
     p.abertura = AberturaEstabelecimento::CarregaAtual;
     p.buscaCodigoDesabilitadaEmESTA = true;
-    p.ordemBuscaCodigo = QStringLiteral("NUso, DsPessoa");
+    p.ordemBuscaCodigo = QStringLiteral("NUso, DsPessoa COLLATE portugues");
     p.comListaEAjuda = true;
     return p;
 }

@@ -59,7 +59,7 @@ struct PerfilCadastroPessoa {
     bool propoeUF = true;           // "Novo" writes UFPadrao
     AberturaEstabelecimento abertura = AberturaEstabelecimento::Nenhuma;
     bool buscaCodigoDesabilitadaEmESTA = false;
-    QString ordemBuscaCodigo = QStringLiteral("DsPessoa");
+    QString ordemBuscaCodigo = QStringLiteral("DsPessoa COLLATE portugues");
 
     // Controls the window shows.
     bool comBuscaCodigo = true;

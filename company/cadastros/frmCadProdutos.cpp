@@ -329,7 +329,8 @@ void frmCadProdutos::buscaCodigo()
 {
     txtCodigo->setText(BuscaCadastro(QStringLiteral("CdProduto, DsProduto"),
                                      QStringLiteral("CodEmpresa = ? AND Situacao = TRUE"),
-                                     {CodEmpresaAtual}, QStringLiteral("DsProduto"),
+                                     {CodEmpresaAtual},
+                                     QStringLiteral("DsProduto COLLATE portugues"),
                                      QStringLiteral("CInProduto"), QStringLiteral("Produtos"), 6));
     txtCodigo->setFocus();
 }

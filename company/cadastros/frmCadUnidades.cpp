@@ -52,11 +52,11 @@ frmCadUnidades::frmCadUnidades(QWidget* parent)
     barra.liga(this, &frmCadUnidades::novoClicado, &frmCadUnidades::salvaClicado,
                &frmCadUnidades::excluiClicado, &frmCadUnidades::voltaAoVazio);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
-        txtCodigo->setText(BuscaCadastro(QStringLiteral("CdUnidade, DsUnidade"),
-                                         QStringLiteral("CodEmpresa = ? AND Situacao = TRUE"),
-                                         {CodEmpresaAtual}, QStringLiteral("DsUnidade"),
-                                         QStringLiteral("CInUnidades"), QStringLiteral("Unidades"),
-                                         7));
+        txtCodigo->setText(
+            BuscaCadastro(QStringLiteral("CdUnidade, DsUnidade"),
+                          QStringLiteral("CodEmpresa = ? AND Situacao = TRUE"), {CodEmpresaAtual},
+                          QStringLiteral("DsUnidade COLLATE portugues"),
+                          QStringLiteral("CInUnidades"), QStringLiteral("Unidades"), 7));
         txtCodigo->setFocus();
     });
     connect(cmdManual, &QPushButton::clicked, this,

@@ -102,11 +102,11 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     connect(cmdSalvar, &QPushButton::clicked, this, &JanelaEstabelecimentos::cmdSalvar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &JanelaEstabelecimentos::navegacao);
     connect(cmdFechar, &QPushButton::clicked, this, &JanelaEstabelecimentos::cmdFechar_Click);
+    CentralizaJanela(this);
 }
 
 void JanelaEstabelecimentos::aoAtivar()
 {
-    CentralizaJanela(this);
     CarregaIndice();
     navegacao();
 }

@@ -150,11 +150,6 @@ frmContabilista::frmContabilista(QWidget* parent)
             [] { AbreJanelaDaEmpresa(QStringLiteral("frmRelContabilista"), false); });
 }
 
-void frmContabilista::aoAtivar()
-{
-    CentralizaJanela(this);
-}
-
 // "[Selecione]" and the municipalities of the chosen state, each as its city, " - " and IBGE
 // code, with the municipality's code as item data; none chosen.
 void frmContabilista::carregaMunicipios()
@@ -180,6 +175,7 @@ void frmContabilista::carregaMunicipios()
 
 void frmContabilista::aoCarregar()
 {
+    CentralizaJanela(this);
     if (cboEstadoCRC->count() == 0)
         CarregaListaUF(cboEstadoCRC);
     cboEstadoCRC->setCurrentIndex(-1);

@@ -46,7 +46,6 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 
 private:
     void carregaMunicipios();

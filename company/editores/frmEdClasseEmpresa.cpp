@@ -218,11 +218,6 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
 }
 
-void frmEdClasseEmpresa::aoAtivar()
-{
-    CentralizaJanela(this);
-}
-
 // A code whose activity is exclusive to the state framing empties and disables that list; the
 // value is stored only by "&Salvar".
 void frmEdClasseEmpresa::aplicaExclusiva(const QString& cnae, bool escolhida)
@@ -246,6 +241,7 @@ void frmEdClasseEmpresa::aplicaExclusiva(const QString& cnae, bool escolhida)
 
 void frmEdClasseEmpresa::aoCarregar()
 {
+    CentralizaJanela(this);
     try {
         Recordset rs;
         rs.open(ConexaoBanco, QStringLiteral("SELECT * FROM empresas WHERE codigo_empresa = ?"),

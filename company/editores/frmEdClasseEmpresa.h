@@ -58,7 +58,6 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 
 private:
     void aplicaExclusiva(const QString& cnae, bool escolhida);

@@ -112,11 +112,11 @@ frmEdEnquadramento::frmEdEnquadramento(QWidget* parent)
     connect(imgInfo4, &QToolButton::clicked, this,
             [] { AbreJanelaDaEmpresa(QStringLiteral("frmEdFaturamento"), false); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
+    CentralizaJanela(this);
 }
 
 void frmEdEnquadramento::aoAtivar()
 {
-    CentralizaJanela(this);
     lblEmpresa->setText(NomeEmpresaAtual);
     try {
         bool apta = true;

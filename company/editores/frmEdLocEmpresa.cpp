@@ -144,13 +144,9 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
             [] { MostraAjuda(QStringLiteral("Dados da empresa")); });
 }
 
-void frmEdLocEmpresa::aoAtivar()
-{
-    CentralizaJanela(this);
-}
-
 void frmEdLocEmpresa::aoCarregar()
 {
+    CentralizaJanela(this);
     if (cboEmpresa_EstadoCP->count() == 0)
         CarregaListaUF(cboEmpresa_EstadoCP);
     if (cboEmpresa_EstadoLoc->count() == 0)

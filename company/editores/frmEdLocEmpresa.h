@@ -39,7 +39,6 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 
 private:
     void saiCNPJ();

@@ -86,13 +86,9 @@ frmEdParticipacoes::frmEdParticipacoes(QWidget* parent)
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
 }
 
-void frmEdParticipacoes::aoAtivar()
-{
-    CentralizaJanela(this);
-}
-
 void frmEdParticipacoes::aoCarregar()
 {
+    CentralizaJanela(this);
     cboParticipacoes_Socio->clear();
     lvwParticipacoes_ListaEmpresaSocios->clear();
     try {

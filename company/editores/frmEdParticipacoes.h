@@ -30,5 +30,4 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 };

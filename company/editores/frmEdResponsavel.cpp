@@ -81,13 +81,9 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
 }
 
-void frmEdResponsavel::aoAtivar()
-{
-    CentralizaJanela(this);
-}
-
 void frmEdResponsavel::aoCarregar()
 {
+    CentralizaJanela(this);
     try {
         Recordset rs;
         rs.open(ConexaoBanco,

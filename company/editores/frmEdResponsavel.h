@@ -24,5 +24,4 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 };

@@ -74,13 +74,9 @@ frmEdSocios::frmEdSocios(QWidget* parent)
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
 }
 
-void frmEdSocios::aoAtivar()
-{
-    CentralizaJanela(this);
-}
-
 void frmEdSocios::aoCarregar()
 {
+    CentralizaJanela(this);
     PreencheListasSocio(campos.estado, campos.funcao);
     campos.lista->clear();
     try {

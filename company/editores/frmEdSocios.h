@@ -26,5 +26,4 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 };

@@ -6,6 +6,6 @@
 QString BuscaSocio()
 {
     return BuscaCadastro(QStringLiteral("codigo_socio, nome"), QStringLiteral("codigo_empresa = ?"),
-                         {CodEmpresaAtual}, QStringLiteral("nome"), QStringLiteral("socios"),
-                         QStringLiteral("Sócios"), 17);
+                         {CodEmpresaAtual}, QStringLiteral("nome COLLATE portugues"),
+                         QStringLiteral("socios"), QStringLiteral("Sócios"), 17);
 }

@@ -88,9 +88,9 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     connect(lvwBusca, &QTreeWidget::itemDoubleClicked, this, &frmBuscaGenerica::confirma);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmBuscaGenerica::cancela);
     connect(optAlfabetica, &QRadioButton::clicked, this,
-            [this] { reordena(QStringLiteral("DsProduto, NUso")); });
+            [this] { reordena(QStringLiteral("DsProduto COLLATE portugues, NUso")); });
     connect(optUso, &QRadioButton::clicked, this,
-            [this] { reordena(QStringLiteral("NUso, DsProduto")); });
+            [this] { reordena(QStringLiteral("NUso, DsProduto COLLATE portugues")); });
 }
 
 void frmBuscaGenerica::acrescentaLista(const ListaBusca& lista)

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -112,36 +113,69 @@ void MantemNaAreaVisivel(QWidget* janela)
 
 namespace {
 
-const char* const Centrada = "quillon_centrada";
+const char* const Colocacao = "quillon_colocacao";
 
-// Forgets the centring when the window is hidden, so its next showing is centred again.
-class EsqueceCentragem : public QObject {
+// Runs the placement once per showing of the window, when the showing is done: after the
+// sub-window or dialog around it has taken its size. Coming back from being minimised is no
+// new showing; nor is any activation.
+class ColocaACadaExibicao : public QObject {
 public:
-    explicit EsqueceCentragem(QWidget* janela) : QObject(janela)
+    ColocaACadaExibicao(QWidget* janela, std::function<void(QWidget*)> coloca)
+        : QObject(janela), janela_(janela), coloca_(std::move(coloca))
     {
+        setObjectName(QString::fromLatin1(Colocacao));
         janela->installEventFilter(this);
     }
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
+    void colocaAgora() { coloca_(janela_); }
+
+    void agenda()
     {
-        if (e->type() == QEvent::Hide)
-            objeto->setProperty(Centrada, false);
+        QTimer::singleShot(0, this, [this] {
+            if (janela_->isVisible())
+                coloca_(janela_);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous())
+            agenda();
         return false;
     }
+
+private:
+    QWidget* janela_;
+    std::function<void(QWidget*)> coloca_;
 };
+
+ColocaACadaExibicao* ColocacaoDe(const QWidget* janela)
+{
+    return janela->findChild<ColocaACadaExibicao*>(QString::fromLatin1(Colocacao),
+                                                   Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
+void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca)
+{
+    if (ColocacaoDe(janela))
+        return;
+    auto* colocacao = new ColocaACadaExibicao(janela, std::move(coloca));
+    // Asked for while the window is being shown (a sub-window's form loads in its show).
+    if (janela->isVisible())
+        colocacao->agenda();
+}
+
+void ColocaJaMostrada(QWidget* janela)
+{
+    if (ColocaACadaExibicao* colocacao = ColocacaoDe(janela))
+        colocacao->colocaAgora();
+}
+
 void CentralizaJanela(QWidget* janela)
 {
-    // Once per showing: coming back from a preview or a message, or the first click on a window
-    // shown while the program was not in front, leaves it where it is.
-    if (janela->property(Centrada).toBool())
-        return;
-    if (!janela->property(Centrada).isValid())
-        new EsqueceCentragem(janela);
-    janela->setProperty(Centrada, true);
-    PosicionaNaPrincipal(janela, TwipsEmPixels(DescontoBarrasTwips, janela));
-    janela->repaint();
+    ColocaAoMostrar(
+        janela, [](QWidget* w) { PosicionaNaPrincipal(w, TwipsEmPixels(DescontoBarrasTwips, w)); });
 }

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -33,7 +34,18 @@ void MantemNaAreaVisivel(QWidget* janela);
 // The rectangle of the given size and place moved (and shrunk, not below minimo) into area.
 QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo);
 
-// Centres the window on the main window, leaving 1680 twips of the main window's height out
-// for its menu, tool bar and status bar; run each time the window is activated, it centres the
-// window once per showing, so that a window the user moved stays put.
+// From now on, places the window by `coloca` each time it is shown, once the showing is done
+// (at once when it is visible already). Never on activation: a window takes its place once per
+// showing, and one the user moved stays where it is when it is activated again, after a
+// preview, a message, a click or a return from another program. Asked again, nothing changes.
+void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca);
+
+// Places now a window that takes its place when shown: for the code that shows a window and
+// then finishes its frame (the MDI area places and sizes a new sub-window as it shows it, and
+// a window may run pending events while it is being shown).
+void ColocaJaMostrada(QWidget* janela);
+
+// Centres the window on the main window each time it is shown (ColocaAoMostrar), leaving 1680
+// twips of the main window's height out for its menu, tool bar and status bar. Asked for when
+// the window is made or loaded.
 void CentralizaJanela(QWidget* janela);

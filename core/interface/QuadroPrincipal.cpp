@@ -65,6 +65,8 @@ QuadroPrincipal::QuadroPrincipal(QWidget* parent)
 {
     setObjectName(QStringLiteral("mdiPrincipal"));
     areaJanelas->setObjectName(QStringLiteral("areaJanelas"));
+    // A work window taller than the area is scrolled to, not cut.
+    areaJanelas->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     clbIcones->setObjectName(QStringLiteral("clbIcones"));
     clbSideIcon->setObjectName(QStringLiteral("clbSideIcon"));
     staMensagem->setObjectName(QStringLiteral("staMensagem"));
@@ -174,8 +176,10 @@ void MostraJanela(QWidget* janela, bool modal)
         // Its showing may already have closed it.
         if (tamanho.isValid() && sub && aberta)
             sub->resize(sub->size() + tamanho.expandedTo(aberta->size()) - aberta->size());
-        if (aberta)
+        if (aberta) {
             MantemNaAreaVisivel(aberta);
+            ColocaJaMostrada(aberta);
+        }
         return;
     }
     janela->setWindowFlag(Qt::Window);

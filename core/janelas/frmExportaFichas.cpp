@@ -32,9 +32,5 @@ frmExportaFichas::frmExportaFichas(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(shpGeral);
-}
-
-void frmExportaFichas::aoAtivar()
-{
     CentralizaJanela(this);
 }

@@ -22,7 +22,4 @@ public:
 
     // Unfinished: does nothing.
     void Ficha04AB() {}
-
-protected:
-    void aoAtivar() override;
 };

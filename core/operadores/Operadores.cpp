@@ -81,7 +81,8 @@ bool EhAdministrador(const QString& identificacao)
 QList<Operador> ListaOperadores(QSqlDatabase db)
 {
     Recordset rs;
-    rs.open(db, QStringLiteral("SELECT %1 FROM operadores ORDER BY nome, codigo").arg(Campos));
+    rs.open(db, QStringLiteral("SELECT %1 FROM operadores ORDER BY nome COLLATE portugues, codigo")
+                    .arg(Campos));
     QList<Operador> lista;
     for (; !rs.eof(); rs.moveNext())
         lista << OperadorDoRegistro(rs);

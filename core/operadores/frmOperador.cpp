@@ -4,12 +4,12 @@
 #include "Operadores.h"
 #include "SenhaOperador.h"
 #include "core/banco/ErroBanco.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/MascaraTexto.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,8 +24,6 @@
 namespace {
 
 constexpr int PapelChave = Qt::UserRole;
-// 1680 twips at 15 twips to the pixel.
-constexpr int FolgaVertical = 112;
 
 QLineEdit* Caixa(const QString& nome, int tamanho, bool senha = false)
 {
@@ -59,14 +56,6 @@ void MensagemAdministrador()
 {
     Mensagem(QStringLiteral("Não é possível remover o administrador do sistema.\r"),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Confirmação"));
-}
-
-QWidget* JanelaPrincipal()
-{
-    for (QWidget* janela : QApplication::topLevelWidgets())
-        if (janela->objectName() == QStringLiteral("mdiPrincipal"))
-            return janela;
-    return nullptr;
 }
 
 } // namespace
@@ -183,6 +172,7 @@ frmOperador::frmOperador(QWidget* parent)
 
 void frmOperador::aoCarregar()
 {
+    CentralizaJanela(this);
     primeiraAtivacao_ = true;
 }
 
@@ -225,7 +215,6 @@ void frmOperador::AtivaGravacao()
 
 void frmOperador::ativacao()
 {
-    posiciona();
     try {
         carregaLista();
     } catch (const ErroBanco& e) {
@@ -233,20 +222,6 @@ void frmOperador::ativacao()
     }
     AtivaAcoes();
     lvwLista->setFocus();
-}
-
-void frmOperador::posiciona()
-{
-    const QWidget* principal = JanelaPrincipal();
-    if (!principal)
-        return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* quadro = sub ? static_cast<QWidget*>(sub) : window();
-    QPoint canto((principal->width() - quadro->width()) / 2,
-                 (principal->height() - quadro->height() - FolgaVertical) / 2);
-    if (quadro->isWindow())
-        canto += principal->pos();
-    quadro->move(canto);
 }
 
 void frmOperador::carregaLista()

@@ -52,7 +52,6 @@ protected:
 private:
     // Places the window, reloads the list and returns to browse mode.
     void ativacao();
-    void posiciona();
     void carregaLista();
     void limpaCampos();
     int codigoSelecionado() const;

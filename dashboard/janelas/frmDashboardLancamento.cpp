@@ -67,10 +67,11 @@ void frmDashboard::buscaPessoa()
     if (tipo != u"CLIE"_s && tipo != u"FORN"_s)
         return;
     try {
-        CarregaBuscaGenerica(
-            ConexaoBanco, u"CdPessoa, DsPessoa, CdCNPJ"_s,
-            u"TipoRelCom = ? AND CodEmpresa = ? AND Situacao=TRUE"_s, u"DsPessoa"_s, u"CgePessoa"_s,
-            tipo == u"CLIE"_s ? u"Clientes"_s : u"Fornecedores"_s, 13, {tipo, CodEmpresaAtual});
+        CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa, CdCNPJ"_s,
+                             u"TipoRelCom = ? AND CodEmpresa = ? AND Situacao=TRUE"_s,
+                             u"DsPessoa COLLATE portugues"_s, u"CgePessoa"_s,
+                             tipo == u"CLIE"_s ? u"Clientes"_s : u"Fornecedores"_s, 13,
+                             {tipo, CodEmpresaAtual});
         if (!CodigoSelecionado.isEmpty()) {
             cboFornecedor->setEditText(
                 ValorSQL(ConexaoBanco,

@@ -54,7 +54,8 @@ void PreencheHistoricos(QComboBox* combo)
     if (!ExisteTabela(ConexaoBanco, u"historico"_s))
         return;
     Recordset rs;
-    rs.open(ConexaoBanco, u"SELECT codigo, descricao FROM historico ORDER BY descricao"_s);
+    rs.open(ConexaoBanco,
+            u"SELECT codigo, descricao FROM historico ORDER BY descricao COLLATE portugues"_s);
     for (; !rs.eof(); rs.moveNext())
         combo->addItem(rs.text(u"descricao"_s), rs.field(u"codigo"_s));
 }
@@ -115,7 +116,8 @@ QString BuscaCfop()
 QString BuscaEspecie()
 {
     CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s, u"CdDominio = ?"_s,
-                         u"DsEscolha"_s, u"CGeDominio"_s, u"Instrucao"_s, 11, {u"DOCFISCAL"_s});
+                         u"DsEscolha COLLATE portugues"_s, u"CGeDominio"_s, u"Instrucao"_s, 11,
+                         {u"DOCFISCAL"_s});
     return CodigoSelecionado;
 }
 

@@ -260,8 +260,8 @@ void frmAltLancamentos1::buscaPessoa()
         return;
     }
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa, CdCNPJ"_s,
-                         u"TipoRelCom = ? AND CodEmpresa = ?"_s, u"DsPessoa"_s, u"CgePessoa"_s,
-                         entrada ? u"Fornecedores"_s : u"Clientes"_s, 13,
+                         u"TipoRelCom = ? AND CodEmpresa = ?"_s, u"DsPessoa COLLATE portugues"_s,
+                         u"CgePessoa"_s, entrada ? u"Fornecedores"_s : u"Clientes"_s, 13,
                          {entrada ? u"FORN"_s : u"CLIE"_s, CodEmpresaAtual});
     // A cancelled lookup leaves the person as it was.
     if (CodigoSelecionado.isEmpty())

@@ -243,14 +243,15 @@ void frmLanNF::montaCabecalho()
             }));
     connect(cmdBuscaEspecie, &QPushButton::clicked, this, Protegido([this] {
                 CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s,
-                                     u"CdDominio = ?"_s, u"DsEscolha"_s, u"CGeDominio"_s,
-                                     u"Instrucao"_s, 11, {u"DOCFISCAL"_s});
+                                     u"CdDominio = ?"_s, u"DsEscolha COLLATE portugues"_s,
+                                     u"CGeDominio"_s, u"Instrucao"_s, 11, {u"DOCFISCAL"_s});
                 txtEspecie->setText(CodigoSelecionado);
             }));
     connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this, Protegido([this] {
                 CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                                     u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"DsPessoa"_s,
-                                     u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                                     u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s,
+                                     u"DsPessoa COLLATE portugues"_s, u"CGePessoa"_s,
+                                     u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
                 txtEstabelecimento->setText(CodigoSelecionado);
             }));
     connect(cmdBuscaEmitente, &QPushButton::clicked, this,
@@ -364,7 +365,7 @@ void frmLanNF::buscaPessoa(QLineEdit* caixa, bool emitente)
         titulo = entrada ? u"Estabelecimentos"_s : u"Clientes"_s;
         tipo = entrada ? u"ESTA"_s : u"CLIE"_s;
     }
-    ordem = entrada ? u"NUso, DsPessoa"_s : u"NUso, CdPessoa"_s;
+    ordem = entrada ? u"NUso, DsPessoa COLLATE portugues"_s : u"NUso, CdPessoa"_s;
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
                          u"TipoRelCom = ? AND CodEmpresa = ?"_s, ordem, u"CGePessoa"_s, titulo, 2,
                          {tipo, CodEmpresaAtual});

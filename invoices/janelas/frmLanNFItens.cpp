@@ -157,11 +157,12 @@ void frmLanNF::montaItens()
 
 void frmLanNF::buscaProduto(bool compartilhadosInativos)
 {
-    CarregaBuscaGenerica(
-        ConexaoBanco, u"CdProduto, DsProduto"_s,
-        compartilhadosInativos ? u"CodEmpresa = ? OR CodEmpresa = 0"_s
-                               : u"CodEmpresa = ? OR (CodEmpresa = 0 AND Situacao = TRUE)"_s,
-        u"NUso, DsProduto"_s, u"CInProduto"_s, u"Produtos"_s, 6, {CodEmpresaAtual});
+    CarregaBuscaGenerica(ConexaoBanco, u"CdProduto, DsProduto"_s,
+                         compartilhadosInativos
+                             ? u"CodEmpresa = ? OR CodEmpresa = 0"_s
+                             : u"CodEmpresa = ? OR (CodEmpresa = 0 AND Situacao = TRUE)"_s,
+                         u"NUso, DsProduto COLLATE portugues"_s, u"CInProduto"_s, u"Produtos"_s, 6,
+                         {CodEmpresaAtual});
     txtProduto->setText(CodigoSelecionado);
     if (!compartilhadosInativos)
         txtQuantidade->setFocus();

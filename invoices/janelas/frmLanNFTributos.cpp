@@ -190,8 +190,8 @@ void frmLanNF::montaTributos()
             }));
     connect(cmdBuscaTributo, &QPushButton::clicked, this, Protegido([this] {
                 CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
-                                     u"DsEscolha"_s, u"CGeDominio"_s, u"Tributos"_s, 11,
-                                     {u"TRIBUTOS"_s});
+                                     u"DsEscolha COLLATE portugues"_s, u"CGeDominio"_s,
+                                     u"Tributos"_s, 11, {u"TRIBUTOS"_s});
                 txtTributo->setText(CodigoSelecionado);
             }));
     connect(cmdBuscaCST, &QPushButton::clicked, this, Protegido([this] {

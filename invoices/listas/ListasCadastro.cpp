@@ -31,7 +31,7 @@ TabelaLista LeListaProdutos(QSqlDatabase db, int empresa)
                     u"SELECT p.DsProduto, u.DsUnidade, p.CdProduto, d.DsEscolha FROM CInProduto p "
                     "JOIN CInUnidades u ON u.CdUnidade = p.CdUnidade "
                     "JOIN CGeDominio d ON d.CdEscolha = p.codtipoitem AND d.CdDominio = 'TIPOITEM' "
-                    "WHERE p.CodEmpresa = ? ORDER BY p.DsProduto"_s,
+                    "WHERE p.CodEmpresa = ? ORDER BY p.DsProduto COLLATE portugues"_s,
                     {empresa},
                     {u"Descrição"_s, u"Unidade"_s, u"Código do Produto"_s, u"Tipo do Item"_s},
                     [](const Recordset& rs) {

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QThread>
@@ -99,6 +100,9 @@ mdiPrincipal::mdiPrincipal(QWidget* parent)
     connect(timDeslizaVolta, &QTimer::timeout, this, &mdiPrincipal::timDeslizaVoltaTimer);
     timHorairo->start();
     timNotificaAlerta->start();
+    // Filling the screen's work area also where no window manager maximises it.
+    if (const QScreen* tela = screen())
+        setGeometry(tela->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     DefineAoPerderEmpresa(VoltaASelecaoEmpresa);
 }

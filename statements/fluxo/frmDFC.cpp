@@ -38,11 +38,11 @@ frmDFC::frmDFC(QWidget* parent)
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, &frmDFC::cboAno_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmDFC::cmdImprimir_Click);
+    CentralizaJanela(this);
 }
 
 void frmDFC::aoAtivar()
 {
-    CentralizaJanela(this);
     if (PreencheAnosEncerrados(cboAno, this))
         cboAno_Click();
 }

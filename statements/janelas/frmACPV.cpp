@@ -157,11 +157,11 @@ frmACPV::frmACPV(QWidget* parent)
     });
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmACPV::cmdRegistrar_Click);
     estadoData();
+    CentralizaJanela(this);
 }
 
 void frmACPV::aoAtivar()
 {
-    CentralizaJanela(this);
     txtData->setEnabled(optFinalEmpresa->isChecked());
     try {
         calcula();

@@ -109,11 +109,11 @@ frmBalancete::frmBalancete(QWidget* parent)
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancete::cmdExibir_Click);
     connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, &frmBalancete::lvwLista_DblClick);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancete::cmdImprimir_Click);
+    CentralizaJanela(this);
 }
 
 void frmBalancete::aoAtivar()
 {
-    CentralizaJanela(this);
     cmdImprimir->setEnabled(lvwLista->topLevelItemCount() > 0);
 }
 

@@ -90,11 +90,11 @@ frmBalanco::frmBalanco(QWidget* parent)
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, &frmBalanco::cboAno_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalanco::cmdImprimir_Click);
+    CentralizaJanela(this);
 }
 
 void frmBalanco::aoAtivar()
 {
-    CentralizaJanela(this);
     if (PreencheAnosEncerrados(cboAno, this))
         cboAno_Click();
 }

@@ -90,6 +90,7 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
 
 void frmBalancoPeriodo::aoCarregar()
 {
+    CentralizaJanela(this);
     txtDataF->setText(TextoDataLivro(QDate::currentDate()));
     txtinventario->setText(u"0"_s);
     estoqueDigitado_ = false;
@@ -97,7 +98,6 @@ void frmBalancoPeriodo::aoCarregar()
 
 void frmBalancoPeriodo::aoAtivar()
 {
-    CentralizaJanela(this);
     const QDate data = LeDataLivro(txtDataF->text());
     cmdExibir->setEnabled(data.isValid());
     if (data.isValid())

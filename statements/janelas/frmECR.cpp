@@ -73,6 +73,7 @@ frmECR::frmECR(PedidoEncerramento pedido, PlanoEncerramento plano, QWidget* pare
 
 void frmECR::aoCarregar()
 {
+    CentralizaJanela(this);
     QList<QTreeWidgetItem*> itens;
     for (const LinhaResultado& l : plano_.resultado) {
         auto* item = new QTreeWidgetItem(
@@ -83,11 +84,6 @@ void frmECR::aoCarregar()
     lvwDemonstrativo->addTopLevelItems(itens);
     txtResultado->setText(TextoValor(plano_.total()));
     Timer1->start();
-}
-
-void frmECR::aoAtivar()
-{
-    CentralizaJanela(this);
 }
 
 void frmECR::cmdConcordo_Click()

@@ -30,7 +30,6 @@ public:
 
 protected:
     void aoCarregar() override;
-    void aoAtivar() override;
 
 private:
     PedidoEncerramento pedido_;

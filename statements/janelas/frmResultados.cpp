@@ -58,11 +58,11 @@ frmResultados::frmResultados(QWidget* parent)
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, [this] { carrega(); });
     connect(cmdImprimir, &QPushButton::clicked, this, &frmResultados::cmdImprimir_Click);
+    CentralizaJanela(this);
 }
 
 void frmResultados::aoAtivar()
 {
-    CentralizaJanela(this);
     const TipoPlano variante = TipoPlanoAtual();
     PreencheDemonstrativo(lvwTabela,
                           DemonstrativoVazio(variante == TipoPlano::Servicos ||

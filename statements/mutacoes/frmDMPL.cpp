@@ -97,6 +97,7 @@ frmDMPL::frmDMPL(QWidget* parent)
 
 void frmDMPL::aoCarregar()
 {
+    CentralizaJanela(this);
     // The side bar slides back and stays disabled while the statement is open.
     if (QuadroPrincipal* principal = QuadroPrincipal::atual()) {
         principal->timDeslizaVolta->start();
@@ -113,7 +114,6 @@ bool frmDMPL::aoDescarregar()
 
 void frmDMPL::aoAtivar()
 {
-    CentralizaJanela(this);
     if (PreencheAnosEncerrados(cboAno, this))
         cboAno_Click();
 }

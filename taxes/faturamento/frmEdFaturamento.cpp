@@ -116,11 +116,11 @@ frmEdFaturamento::frmEdFaturamento(QWidget* parent)
     connect(cmdRemover, &QPushButton::clicked, this, &frmEdFaturamento::remove);
     connect(cmdSalvar, &QPushButton::clicked, this, &frmEdFaturamento::salva);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    CentralizaJanela(this);
 }
 
 void frmEdFaturamento::aoAtivar()
 {
-    CentralizaJanela(this);
     if (lvwValores->topLevelItemCount() > 0)
         return;
     if (!carrega())

@@ -129,11 +129,11 @@ frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
     connect(cmdRemover, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::remove);
     connect(cmdSalvar, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::salva);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    CentralizaJanela(this);
 }
 
 void frmEdFaturamentoPresumido::aoAtivar()
 {
-    PosicionaNaPrincipal(this, TwipsEmPixels(1680, this));
     if (carregada_)
         return;
     carregada_ = true;

@@ -65,6 +65,7 @@ frmNaoTributados::frmNaoTributados(QWidget* parent)
 
     connect(cmdPesquisar, &QPushButton::clicked, this, &frmNaoTributados::pesquisa);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
+    CentralizaJanela(this);
 }
 
 void frmNaoTributados::mostraControles(bool sim)
@@ -77,7 +78,6 @@ void frmNaoTributados::mostraControles(bool sim)
 
 void frmNaoTributados::aoAtivar()
 {
-    CentralizaJanela(this);
     if (trvLista->topLevelItemCount() == 0)
         montaLista();
 }

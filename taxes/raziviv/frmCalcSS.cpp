@@ -244,6 +244,7 @@ frmCalcSS::frmCalcSS(QWidget* parent)
             [this] { AbreAjudaVideo(QStringLiteral("SS DAS"), this); });
     connect(cmdImprimir, &QPushButton::clicked, this, &frmCalcSS::imprime);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    CentralizaJanela(this);
 }
 
 int frmCalcSS::mes() const
@@ -262,7 +263,6 @@ void frmCalcSS::aoAtivar()
     if (preparada_)
         return;
     preparada_ = true;
-    CentralizaJanela(this);
     if (!preparaJanela())
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }

@@ -61,6 +61,7 @@ frmSELIC::frmSELIC(QWidget* parent)
     connect(cboAno, &QComboBox::activated, this, &frmSELIC::escolheAno);
     connect(cmdAtualizar, &QPushButton::clicked, this, &frmSELIC::atualiza);
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
+    CentralizaJanela(this);
 }
 
 void frmSELIC::aoAtivar()
@@ -70,7 +71,6 @@ void frmSELIC::aoAtivar()
     if (carregada_)
         return;
     carregada_ = true;
-    CentralizaJanela(this);
     carregaAnos();
 }
 

@@ -93,11 +93,11 @@ frmLivroDiario::frmLivroDiario(QWidget* parent)
         {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
         [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });
+    CentralizaJanela(this);
 }
 
 void frmLivroDiario::aoAtivar()
 {
-    CentralizaJanela(this);
     if (lvwLista->topLevelItemCount() == 0)
         cmdImprimir->setEnabled(false);
     if (cboAno->count() > 0)

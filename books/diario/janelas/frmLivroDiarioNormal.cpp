@@ -96,11 +96,11 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
         {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
         [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });
+    CentralizaJanela(this);
 }
 
 void frmLivroDiarioNormal::aoAtivar()
 {
-    CentralizaJanela(this);
     if (lvwLista->topLevelItemCount() == 0)
         cmdImprimir->setEnabled(false);
 }

@@ -212,7 +212,8 @@ void frmInventario1::buscaProduto()
     const bool todos = ProgramaAtual() == Programa::Orlumo;
     CarregaBuscaGenerica(ConexaoBanco, u"CdProduto, DsProduto"_s,
                          todos ? u"CodEmpresa = ?"_s : u"CodEmpresa = ? AND Situacao = TRUE"_s,
-                         u"DsProduto"_s, u"CInProduto"_s, u"Produtos"_s, 6, {CodEmpresaAtual});
+                         u"DsProduto COLLATE portugues"_s, u"CInProduto"_s, u"Produtos"_s, 6,
+                         {CodEmpresaAtual});
     txtCodigo->setText(CodigoSelecionado);
 }
 

@@ -96,11 +96,11 @@ FormularioApuracao::FormularioApuracao(QWidget* parent)
     : Formulario(parent), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
       cboAno(Nomeado(new QComboBox, u"cboAno"_s))
 {
+    CentralizaJanela(this);
 }
 
 void FormularioApuracao::aoAtivar()
 {
-    CentralizaJanela(this);
     if (preparada_)
         return;
     preparada_ = true;

@@ -2,6 +2,7 @@
 #include "core/janelas/frmExportaFichas.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,14 +45,16 @@ TEST(CentralizaJanela, SubJanelaNaAreaDeTrabalhoEJanelaPropriaSobreAPrincipal)
     PrincipalComFichas principal({100, 80, 1000, 800}, {400, 300});
     ASSERT_EQ(JanelaPrincipal(), &principal.janela);
     CentralizaJanela(principal.fichas);
+    QCoreApplication::processEvents();
     const int barras = TwipsEmPixels(1680, principal.fichas);
     EXPECT_EQ(principal.sub->pos(),
               PosicaoNaPrincipal(principal.janela.frameGeometry().size(), {400, 300}, barras));
 
     QWidget solta;
     solta.resize(200, 100);
-    solta.show();
     CentralizaJanela(&solta);
+    solta.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(solta.frameGeometry().topLeft(),
               principal.janela.frameGeometry().topLeft() +
                   PosicaoNaPrincipal(principal.janela.frameGeometry().size(),
@@ -83,6 +86,7 @@ TEST(CentralizaJanela, SubJanelaLargaFicaDentroDaAreaDeTrabalho)
 {
     PrincipalComFichas principal({0, 0, 1000, 700}, {1200, 500});
     CentralizaJanela(principal.fichas);
+    QCoreApplication::processEvents();
     const QMdiSubWindow* sub = principal.sub;
     const QRect visivel = principal.area->viewport()->rect();
     EXPECT_TRUE(visivel.contains(sub->geometry()))
@@ -90,18 +94,25 @@ TEST(CentralizaJanela, SubJanelaLargaFicaDentroDaAreaDeTrabalho)
         << sub->height() << " in " << visivel.width() << "x" << visivel.height();
 }
 
-// Each activation asks for the centring; the window is centred once per showing, so one the
-// user moved stays put when it is activated again (after a preview, a message or a click).
-TEST(CentralizaJanela, CentraUmaVezPorExibicao)
+// The window takes its place when it is shown, and only then: asked again, or activated again
+// (after a preview, a message, a click), it stays where the user left it; shown again, it is
+// centred again.
+TEST(CentralizaJanela, TomaSeuLugarAoSerMostradaENuncaAoSerAtivada)
 {
     PrincipalComFichas principal({100, 80, 1000, 800}, {400, 300});
     CentralizaJanela(principal.fichas);
+    QCoreApplication::processEvents();
     const QPoint centro = principal.sub->pos();
+    ASSERT_NE(centro, QPoint(0, 0));
     principal.sub->move(5, 7);
     CentralizaJanela(principal.fichas);
+    QEvent ativa(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(principal.fichas, &ativa);
+    principal.area->setActiveSubWindow(principal.sub);
+    QCoreApplication::processEvents();
     EXPECT_EQ(principal.sub->pos(), QPoint(5, 7));
     principal.fichas->hide();
     principal.fichas->show();
-    CentralizaJanela(principal.fichas);
+    QCoreApplication::processEvents();
     EXPECT_EQ(principal.sub->pos(), centro);
 }

@@ -10,18 +10,71 @@
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
 
+#include "books/caixa/frmRelLivroCaixa.h"
+#include "books/diario/janelas/frmLivroDiario.h"
+#include "books/diario/janelas/frmLivroDiarioNormal.h"
+#include "books/diario/janelas/frmRelLivroDiario.h"
+#include "books/diario/janelas/frmRelLivroDiarioNormal.h"
+#include "books/razao/frmRazao.h"
+#include "books/razao/frmRelRazaoConta.h"
+#include "company/assistente/AssistenteNovaEmpresa.h"
+#include "company/assistente/PaginaAssistente.h"
+#include "company/assistente/PaginasTervano.h"
+#include "company/assistente/frmNovaEmpresa2a.h"
+#include "company/seletores/SeletoresEmpresa.h"
+#include "core/backup/frmBackupProgresso.h"
+#include "core/interface/Formulario.h"
+#include "core/janelas/frmGray.h"
+#include "entries/janelas/frmAltLancamentos1.h"
+#include "entries/janelas/frmAltLancamentosNew.h"
+#include "fiscalbooks/inventario/janelas/frmInventario.h"
+#include "fiscalbooks/inventario/janelas/frmInventario1.h"
+#include "fiscalbooks/issqn/ModelosISSQN.h"
+#include "fiscalbooks/issqn/frmRelatoriosISSQN.h"
+#include "fiscalbooks/resumo/frmRelParamResumo01.h"
+#include "fiscalbooks/resumo/frmRelParamResumo02.h"
+#include "fiscalbooks/resumo/frmRelParamResumosP9.h"
+#include "fiscalbooks/simplificado/frmLivroRegSimplificado1.h"
+#include "launcher/frmAtualizacaoLog.h"
+#include "launcher/frmConfigRede.h"
+#include "launcher/frmMnuQuillon.h"
+#include "statements/encerramento/PlanoEncerramento.h"
+#include "statements/fluxo/ImpressaoDFC.h"
+#include "statements/fluxo/frmRelatoriosDFC.h"
+#include "statements/impressao/ImpressaoResultado.h"
+#include "statements/janelas/frmCalcLucPreImpTela.h"
+#include "statements/janelas/frmECR.h"
+#include "statements/janelas/frmRelResultado.h"
+#include "statements/mutacoes/ImpressaoDMPL.h"
+#include "statements/mutacoes/frmRelatoriosDMLP.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "taxes/presumido/janelas/frmCalcRaziviv1.h"
+#include "taxes/presumido/janelas/frmRelDarfLP.h"
+
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
-// Every registered window of each program, opened through the registry as its menu opens it, in a
-// main window of a 1366 x 768 screen on the model company.
+// Every window class of the programs: each registered window of each program, opened through the
+// registry as its menu opens it, in a main window of a 1366 x 768 screen on the model company, and
+// every window those open or that opens some other way; each is measured as it is shown, also
+// those that close on opening. The classes come from the sources, so none is left out.
 
 namespace {
 
@@ -54,15 +107,225 @@ QStringList CaixasSomenteLeituraComFoco(const QWidget* janela)
     return achadas;
 }
 
-class TodasAsJanelas : public FormularioTeste, public ::testing::WithParamInterface<Programa> {
+// The class of a window as the sources name it ("launcher::frmSobre").
+QString ClasseDe(const QWidget* janela)
+{
+    int estado = 0;
+    const std::unique_ptr<char, void (*)(void*)> nome(
+        abi::__cxa_demangle(typeid(*janela).name(), nullptr, nullptr, &estado), std::free);
+    QString classe = QString::fromLatin1(estado == 0 ? nome.get() : typeid(*janela).name());
+    return classe.remove(u"(anonymous namespace)::"_s);
+}
+
+// Every window class of the programs' sources: each class that derives, directly or through
+// another class of the sources, from the form bases, QDialog, QMainWindow or the wizard's page.
+QSet<QString> ClassesDeJanelaDasFontes()
+{
+    const QDir raiz(QStringLiteral(QUILLON_PASTA_TESTES "/../.."));
+    const QRegularExpression declaracao(uR"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{)"_s);
+    const QRegularExpression espaco(uR"(\bnamespace\s+(\w+)\s*\{)"_s);
+    QHash<QString, QStringList> bases;
+    QDirIterator it(raiz.path(), {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = raiz.relativeFilePath(it.next());
+        if (caminho.startsWith(u"tests/"_s) || caminho.startsWith(u"bench/"_s) ||
+            caminho.startsWith(u"build"_s) || caminho.startsWith(u'.'))
+            continue;
+        QFile arquivo(it.filePath());
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(arquivo.readAll());
+        const QRegularExpressionMatch ns = espaco.match(texto);
+        for (auto m = declaracao.globalMatch(texto); m.hasNext();) {
+            const QRegularExpressionMatch d = m.next();
+            const QString prefixo = ns.hasMatch() && ns.capturedStart() < d.capturedStart()
+                                        ? ns.captured(1) + u"::"_s
+                                        : QString();
+            QStringList suas;
+            for (QString b : d.captured(2).split(u',')) {
+                b = b.trimmed().section(u' ', -1).section(u"::"_s, -1);
+                suas << b;
+            }
+            bases.insert(prefixo + d.captured(1), suas);
+        }
+    }
+    QSet<QString> janelas;
+    const QSet<QString> raizes{u"Formulario"_s, u"FormularioDialogo"_s, u"QDialog"_s,
+                               u"QMainWindow"_s, u"PaginaAssistente"_s};
+    for (bool mudou = true; mudou;) {
+        mudou = false;
+        for (auto b = bases.cbegin(); b != bases.cend(); ++b) {
+            if (janelas.contains(b.key()))
+                continue;
+            for (const QString& base : b.value())
+                if (raizes.contains(base) ||
+                    std::any_of(janelas.cbegin(), janelas.cend(),
+                                [&](const QString& j) { return j.section(u"::"_s, -1) == base; })) {
+                    janelas << b.key();
+                    mudou = true;
+                    break;
+                }
+        }
+    }
+    return janelas;
+}
+
+// The classes of the sources that are bases of windows, never a window of their own.
+const QSet<QString> ClassesBase{
+    u"FormularioDialogo"_s, u"QuadroPrincipal"_s,      u"FormularioApuracao"_s,
+    u"JanelaApuracao"_s,    u"FormularioLancamento"_s, u"JanelaArquivoXML"_s,
+    u"JanelaLoteXML"_s,     u"SeletorArvore"_s,        u"JanelaEstabelecimentos"_s,
+    u"frmImpressao"_s,      u"frmRelDemonstracao"_s};
+
+// Measures every window as it is shown, whoever shows it and even when it closes at once: its
+// smallest size must fit a 1366 x 768 screen, and no read-only box of it may take the focus. A
+// wizard's page is measured in its wizard.
+class MedeJanelasMostradas : public QObject {
+public:
+    MedeJanelasMostradas() { qApp->installEventFilter(this); }
+    ~MedeJanelasMostradas() override { qApp->removeEventFilter(this); }
+
+    QSet<QString> classes;
+    QSet<QString> comFoco;
+    QSet<QString> naoCabem;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && objeto->isWidgetType())
+            mede(static_cast<QWidget*>(objeto));
+        return false;
+    }
+
+private:
+    void mede(QWidget* w)
+    {
+        const bool pagina = qobject_cast<PaginaAssistente*>(w) != nullptr;
+        auto* ciclo = dynamic_cast<CicloFormulario*>(w);
+        if (!pagina && !ciclo &&
+            !(w->isWindow() && (qobject_cast<QDialog*>(w) || qobject_cast<QMainWindow*>(w))))
+            return;
+        // A sub-window's form loads in its own show, after this.
+        if (ciclo)
+            ciclo->carrega();
+        const QString classe = ClasseDe(w);
+        classes << classe;
+        QWidget* forma = w;
+        while (pagina && forma->parentWidget() && !dynamic_cast<CicloFormulario*>(forma))
+            forma = forma->parentWidget();
+        auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
+        const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : forma->window();
+        const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
+        if (minimo.width() > 1366 || minimo.height() > 768)
+            naoCabem << u"%1 (%2 x %3)"_s.arg(classe).arg(minimo.width()).arg(minimo.height());
+        for (const QString& caixa : CaixasSomenteLeituraComFoco(w))
+            comFoco << classe + u"."_s + caixa;
+    }
+};
+
+// A window opened by another window of its area, with that opener: the opener goes when the
+// window does.
+template <class Abridor, class Janela, class... Extras>
+QWidget* AbertaPor(const QString& abridor, Extras... extras)
+{
+    auto* dono = dynamic_cast<Abridor*>(CriaJanela(abridor));
+    if (!dono)
+        return nullptr;
+    dono->carrega();
+    auto* janela = new Janela(dono, extras...);
+    QObject::connect(janela, &QObject::destroyed, dono, &QObject::deleteLater);
+    return janela;
+}
+
+// The windows that no command opens by name: print windows, the windows other windows open with
+// what they hold, the pickers, the launcher's windows and those that run on their own.
+QList<std::function<QWidget*()>> JanelasForaDoRegistro()
+{
+    return {
+        [] { return AbertaPor<frmRazao, frmRelRazaoConta>(u"frmRazao"_s); },
+        [] { return AbertaPor<frmRazao, frmAberturaEncerramentoRazao>(u"frmRazao"_s); },
+        [] { return AbertaPor<frmLivroDiario, frmRelLivroDiario>(u"frmLivroDiario"_s); },
+        [] {
+            return AbertaPor<frmLivroDiarioNormal, frmRelLivroDiarioNormal>(
+                u"frmLivroDiarioNormal"_s, false);
+        },
+        [] { return AbertaPor<frmInventario, frmInventario1>(u"frmInventario"_s); },
+        [] {
+            return AbertaPor<frmAltLancamentosNew, frmAltLancamentos1>(u"frmAltLancamentosNew"_s);
+        },
+        [] {
+            return AbertaPor<frmRelParamResumo01, frmRelParamResumo02>(u"frmRelParamResumo01"_s);
+        },
+        [] {
+            auto* debito = dynamic_cast<frmRelParamResumo01*>(CriaJanela(u"frmRelParamResumo01"_s));
+            if (!debito)
+                return static_cast<QWidget*>(nullptr);
+            auto* credito = new frmRelParamResumo02(debito);
+            auto* janela = new frmRelParamResumosP9(credito);
+            QObject::connect(janela, &QObject::destroyed, debito, &QObject::deleteLater);
+            return static_cast<QWidget*>(janela);
+        },
+        [] { return new frmRelLivroCaixa({}, false); },
+        [] { return new frmCalcLucPreImpTela({}); },
+        [] { return new frmRelDarfLP({}); },
+        [] { return new frmCalcRaziviv1(QDate::currentDate()); },
+        [] { return new frmECR({}, {}); },
+        [] {
+            return new frmRelatoriosDFC(std::make_shared<ModeloDFC>(
+                DemonstracoesAtuais(), 2023, QVector<LinhaDFC>{}, QString(), AssinaturasBalanco{}));
+        },
+        [] {
+            return new frmRelatoriosDMLP(std::make_shared<ModeloDMPL>(
+                DemonstracoesAtuais(), DMPL{}, QString(), AssinaturasBalanco{}));
+        },
+        [] {
+            auto modelo = std::make_shared<ModeloResultado>(DemonstracoesAtuais(),
+                                                            QVector<ParteResultado>{}, QString());
+            return new frmRelResultado(modelo, {[] { return QString(); }, QString()},
+                                       [](const ParteResultado&) {});
+        },
+        [] {
+            return new frmRelatoriosISSQN(
+                u"frmRelatoriosResumoISSQN"_s,
+                std::make_shared<ModeloQuadroAjusteISSQN>(CabecalhoISSQN{}, QuadroAjusteISSQN{}),
+                true);
+        },
+        [] { return new frmLivroRegSimplificado1({}, {}, nullptr); },
+        [] { return new frmBackupProgresso(nullptr, true); },
+        // The backdrop that the commands of the declarations open their windows behind.
+        [] {
+            frmGray::AbreAtrasDoFundo(u"frmSELIC"_s);
+            return static_cast<QWidget*>(nullptr);
+        },
+        [] { return new frmNovaEmpresaLAT; },
+        [] { return new frmNovaEmpresaLCN; },
+        [] { return new frmNovaEmpresaLNJ; },
+        [] {
+            auto* cnae = new frmNovaEmpresaLCN;
+            auto* janela = new frmNovaEmpresaLCN1(cnae->findChild<QTreeWidget*>(), cnae);
+            return janela;
+        },
+        [] {
+            auto* assistente =
+                qobject_cast<AssistenteNovaEmpresa*>(CriaJanela(u"frmNovaEmpresa1"_s));
+            auto* pagina2 = assistente ? assistente->findChild<frmNovaEmpresa2*>() : nullptr;
+            if (!pagina2)
+                return static_cast<QWidget*>(nullptr);
+            auto* janela = new frmNovaEmpresa2a(assistente->rascunho, *pagina2);
+            QObject::connect(janela, &QObject::destroyed, assistente, &QObject::deleteLater);
+            return static_cast<QWidget*>(janela);
+        },
+        [] { return new launcher::frmMnuQuillon; },
+        [] { return new launcher::frmConfigRede; },
+        [] { return new launcher::frmAtualizacaoLog; },
+    };
+}
+
+class TodasAsJanelas : public FormularioTeste {
 protected:
     void SetUp() override
     {
         qputenv("QUILLON_PROGRAMAS", semProgramas_.path().toUtf8());
-        DefineProgramaAtual(GetParam());
-        // The program's own windows only: other tests register stand-ins of their own.
-        EsqueceJanelasRegistradas();
-        RegistraJanelasDoSistema();
         CodEmpresaAtual = 30;
         CodUsuarioAtual = 1;
         // A company in business since 2020 with its 2023 closed: the statements and the
@@ -78,17 +341,13 @@ protected:
         CodEmpresaAtual = 0;
         CodUsuarioAtual = 0;
         qunsetenv("QUILLON_PROGRAMAS");
+        DefineProgramaAtual(Programa::Quillon);
     }
 
-    QTemporaryDir semProgramas_;
-    GravadorEnderecos enderecos_;
-};
-
-TEST_P(TodasAsJanelas, CabemEm1366Por768ESemCaixaSomenteLeituraComFoco)
-{
-    QStringList comFoco, naoCabem, fechadas;
-    for (const QString& nome : JanelasRegistradas()) {
-        SCOPED_TRACE(nome.toStdString());
+    // Shows the window in a new main window of 1366 x 768, as its command does, lets it open
+    // what it opens (the modal windows are closed), and closes it. Whether it stayed open.
+    bool abre(const std::function<QWidget*()>& cria)
+    {
         QPointer<mdiPrincipal> principal = new mdiPrincipal;
         principal->show();
         principal->showNormal();
@@ -97,54 +356,87 @@ TEST_P(TodasAsJanelas, CabemEm1366Por768ESemCaixaSomenteLeituraComFoco)
         QPointer<QWidget> janela;
         {
             FechaModais fecha(janela);
-            janela = CriaJanela(nome);
+            janela = cria();
             if (janela) {
                 MostraJanela(janela, false);
                 ProcessaEventos();
             }
         }
-        if (janela && janela->isVisible()) {
-            for (const QString& caixa : CaixasSomenteLeituraComFoco(janela))
-                comFoco << nome + u"."_s + caixa;
-            // A work window stands inside the main window's area and needs no more than it
-            // holds; a dialog or a window of its own fits the screen.
+        const bool aberta = janela && janela->isVisible();
+        if (aberta) {
+            // A work window stands inside the main window's area.
             auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
             const QRect area = sub ? sub->mdiArea()->viewport()->rect() : QRect(0, 0, 1366, 768);
-            const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : janela.data();
-            const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
             const QRect ocupa = sub ? sub->geometry() : QRect(QPoint(), janela->frameSize());
-            if (!area.contains(ocupa) || minimo.width() > area.width() ||
-                minimo.height() > area.height())
-                naoCabem << u"%1 (%2 x %3 em %4 x %5)"_s.arg(nome)
-                                .arg(ocupa.width())
-                                .arg(ocupa.height())
-                                .arg(area.width())
-                                .arg(area.height());
+            if (!area.contains(ocupa))
+                foraDaArea << u"%1 (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
+                                  .arg(ocupa.width())
+                                  .arg(ocupa.height())
+                                  .arg(area.width())
+                                  .arg(area.height());
         }
-        if (!janela || !janela->isVisible())
-            fechadas << nome;
         if (janela)
             janela->close();
         ProcessaEventos();
         delete janela.data();
         delete principal.data();
         ProcessaEventos();
+        return aberta;
     }
+
+    QTemporaryDir semProgramas_;
+    GravadorEnderecos enderecos_;
+    MedeJanelasMostradas medidas;
+    QStringList foraDaArea;
+};
+
+TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraComFoco)
+{
+    QStringList fechadas;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        // The program's own windows only: other tests register stand-ins of their own.
+        EsqueceJanelasRegistradas();
+        RegistraJanelasDoSistema();
+        for (const QString& nome : JanelasRegistradas()) {
+            SCOPED_TRACE(nome.toStdString());
+            if (!abre([&] { return CriaJanela(nome); }))
+                fechadas << NomePrograma(programa) + u':' + nome;
+        }
+        // Every page of the new-company wizard.
+        abre([&] {
+            auto* assistente =
+                qobject_cast<AssistenteNovaEmpresa*>(CriaJanela(u"frmNovaEmpresa1"_s));
+            if (assistente)
+                QTimer::singleShot(0, assistente, [assistente] {
+                    for (PaginaAssistente* p : assistente->findChildren<PaginaAssistente*>())
+                        assistente->mostra(p->objectName());
+                });
+            return assistente;
+        });
+    }
+    for (const auto& cria : JanelasForaDoRegistro())
+        abre(cria);
     // Windows that refuse to open on this company (nothing to show, nothing to update) say so
-    // and close; they are named in the test's record.
+    // and close; they are measured as they showed, and named in the test's record.
     RecordProperty("fechadasAoAbrir", fechadas.join(u' ').toStdString());
+
+    QStringList faltam;
+    for (const QString& classe : ClassesDeJanelaDasFontes())
+        if (!medidas.classes.contains(classe) && !ClassesBase.contains(classe))
+            faltam << classe;
+    faltam.sort();
+    EXPECT_TRUE(faltam.isEmpty()) << "window classes never shown:\n"
+                                  << faltam.join(u'\n').toStdString();
+    QStringList comFoco = medidas.comFoco.values(), naoCabem = medidas.naoCabem.values();
+    comFoco.sort();
+    naoCabem.sort();
     EXPECT_TRUE(comFoco.isEmpty()) << "read-only boxes that take the focus:\n"
                                    << comFoco.join(u'\n').toStdString();
     EXPECT_TRUE(naoCabem.isEmpty()) << "windows that do not fit:\n"
                                     << naoCabem.join(u'\n').toStdString();
+    EXPECT_TRUE(foraDaArea.isEmpty()) << "windows outside their area:\n"
+                                      << foraDaArea.join(u'\n').toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Programas, TodasAsJanelas,
-                         ::testing::Values(Programa::Tervano, Programa::Brevant, Programa::Orlumo),
-                         [](const auto& i) {
-                             return std::string(i.param == Programa::Tervano   ? "Tervano"
-                                                : i.param == Programa::Brevant ? "Brevant"
-                                                                               : "Orlumo");
-                         });
 
 } // namespace

@@ -57,8 +57,8 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
 
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("razao.pdf"));
+    // No printer in the system: the book goes to the PDF file, and the message says so.
     ImpressorasSimuladas nenhuma({});
-    DefineImpressaoEmPDF();
     dialogos.responde(pdf);
     bool termosVistos = false;
     QuandoModal(
@@ -74,6 +74,7 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     EXPECT_TRUE(termosVistos);
     ProcessaEventos();
     EXPECT_TRUE(!tela || !tela->isVisible());
+    EXPECT_EQ(mensagens.textos().last(), MensagemSemImpressora);
 
     const QString texto = TextoPDF(pdf);
     EXPECT_EQ(texto.count(u'\f'), 6);

@@ -66,6 +66,8 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
             auto* termos = qobject_cast<frmAberturaEncerramentoRazao*>(janela);
             ASSERT_TRUE(termos);
             termosVistos = true;
+            EXPECT_EQ(termos->windowTitle(),
+                      QStringLiteral(" Varnel - Impressão - Relatório Livro Razão"));
             EXPECT_TRUE(EsperaTexto(*termos, QStringLiteral("FOLHA: 1")));
             EXPECT_FALSE(termos->cmdImprimir->isVisible());
         },

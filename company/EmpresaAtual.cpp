@@ -198,11 +198,10 @@ void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC)
             return;
         relogio->deleteLater();
         relogio->stop();
-        Mensagem(QStringLiteral("A conexão com o servidor do banco de dados foi perdida e, "
-                                "enquanto isso, a empresa %1 passou a ser usada no computador "
-                                "%2.\rO programa volta à seleção de empresas.")
-                     .arg(NomeEmpresaAtual, outroPC),
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        // The box of the failed statement, when one was shown, told it already.
+        const QString texto = TextoEmpresaTomada(codEmpresa, outroPC);
+        if (!UltimaMensagem().contains(texto))
+            Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         FechaJanelasDaEmpresa();
         DesisteEmpresaRede(codEmpresa);
         if (CodEmpresaAtual == codEmpresa) {

@@ -295,8 +295,11 @@ void frmSelecao::ExcluiEmpresa()
         return;
     const int codigo = CodigoDaChave(item->data(0, Qt::UserRole).toString());
     ResultadoExclusao resultado;
+    QString outroPC;
     try {
         resultado = ::ExcluiEmpresa(ConexaoBanco, codigo, lblNomePC->text());
+        if (resultado == ResultadoExclusao::EmUsoOutroPC)
+            outroPC = OutroPCComEmpresa(ConexaoBanco, codigo, lblNomePC->text());
     } catch (const ErroBanco& e) {
         Mensagem(QStringLiteral("Não foi possível excluir a empresa: ") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
@@ -307,9 +310,7 @@ void frmSelecao::ExcluiEmpresa()
         cmdFechar->setFocus();
         return;
     case ResultadoExclusao::EmUsoOutroPC:
-        Mensagem(QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
-                                "Não é possível excluí-la agora."),
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        AvisaEmpresaEmUso(outroPC, QStringLiteral("Não é possível excluí-la agora."));
         return;
     case ResultadoExclusao::Excluida:
         break;

@@ -115,6 +115,10 @@ void CarregaBancoLocal(QSqlDatabase rede, const QString& arquivoLocal)
     const QString arquivo = pasta.filePath(QStringLiteral("despejo.txt"));
     GravaBackupTexto(arquivo, despejo.texto);
     RestauraBackupTexto(rede, arquivo);
+    // The restore takes again the company of quillon.ini (the model company of a new
+    // installation) for this PC; the launcher works on none, so the load leaves every company
+    // free for the other PCs, its row and its lock on the server.
+    RecomecaTravasEmpresa(rede, 0);
 }
 
 } // namespace

@@ -270,8 +270,6 @@ void frmRazao::cmdImprimir_Click()
 
 void frmRazao::imprimeLivro()
 {
-    if (!ExisteImpressora())
-        return;
     const QDate inicio = LeDataLivro(txtDataI->text());
     const QDate fim = LeDataLivro(txtDataF->text());
     const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();

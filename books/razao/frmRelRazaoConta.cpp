@@ -77,7 +77,7 @@ DadosTermo DadosTermoRazao(const frmRazao& razao)
 
 frmAberturaEncerramentoRazao::frmAberturaEncerramentoRazao(frmRazao* razao)
     : frmImpressao(QStringLiteral("frmAberturaEncerramentoRazao"),
-                   QStringLiteral(" Varnel - Impressão - Relatório Livro Caixa"), nullptr, razao),
+                   QStringLiteral(" Varnel - Impressão - Relatório Livro Razão"), nullptr, razao),
       razao_(razao)
 {
     if (ProgramaAtual() == Programa::Tervano)

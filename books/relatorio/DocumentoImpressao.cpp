@@ -14,6 +14,9 @@
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
+const QString SemImpressora =
+    QStringLiteral("Não há impressora instalada neste computador: a impressão será salva em um "
+                   "arquivo PDF. Escolha onde salvá-lo.");
 
 // A file name made of the report's title, without characters that name folders or devices.
 QString NomeArquivo(const QString& titulo)
@@ -32,15 +35,6 @@ void FalhaImpressao(const QString& destino)
 
 } // namespace
 
-bool ExisteImpressora()
-{
-    if (ImpressaoEmPDF() || !ImpressoraPrograma().isEmpty())
-        return true;
-    Mensagem(QStringLiteral("Não existe impressora disponível em seu sistema."), BotoesMensagem::Ok,
-             IconeMensagem::Critico, Aviso);
-    return false;
-}
-
 DesenhoPagina DesenhaPagina(const ModeloImpressao& modelo, int pagina, Destino destino)
 {
     CanvasRelatorio canvas;
@@ -53,10 +47,12 @@ DocumentoImpressao::~DocumentoImpressao() = default;
 
 bool DocumentoImpressao::abre(QPageLayout::Orientation orientacao, const QString& titulo)
 {
-    if (!ExisteImpressora())
-        return false;
+    // Without a printer of the system the print is not lost: it goes to a PDF file, and the
+    // user is told why before being asked where.
+    if (SemImpressoraInstalada())
+        Mensagem(SemImpressora, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
     impressora_ = CriaImpressoraPrograma();
-    if (ImpressaoEmPDF()) {
+    if (SaidaEmPDF()) {
         arquivo_ = PedeArquivoParaSalvar(QStringLiteral("Salvar relatório em PDF"),
                                          QStringLiteral("Arquivos PDF (*.pdf)"),
                                          QDir(PastaDados()).filePath(NomeArquivo(titulo)));
@@ -105,9 +101,11 @@ bool DocumentoImpressao::fecha()
 
 bool ImprimeModelo(const ModeloImpressao& modelo)
 {
-    // A report without pages prints nothing.
-    if (!ExisteImpressora() || modelo.totalPaginas() == 0)
+    if (modelo.totalPaginas() == 0) {
+        Mensagem(QStringLiteral("Não há movimento no período escolhido: não há o que imprimir."),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
         return false;
+    }
     DocumentoImpressao documento;
     if (!documento.abre(modelo.orientacao(), modelo.titulo()))
         return false;

@@ -19,9 +19,8 @@ public:
     DocumentoImpressao(const DocumentoImpressao&) = delete;
     DocumentoImpressao& operator=(const DocumentoImpressao&) = delete;
 
-    // False, after the message "Não existe impressora disponível em seu sistema.", when there is
-    // no printer and PDF output is not chosen; false also when the user cancels the PDF file or
-    // the printer refuses the job (with a message naming the file or printer).
+    // Without a printer of the system, says so and goes to a PDF file as when "Arquivo PDF" is
+    // chosen. False when the user cancels the PDF file.
     bool abre(QPageLayout::Orientation orientacao, const QString& titulo);
     // Adds the next page; false when the document is not open.
     bool pagina(const DesenhoPagina& desenho);
@@ -39,8 +38,6 @@ private:
     bool aberto_ = false;
 };
 
-// True when a print job has somewhere to go; otherwise shows the no-printer message.
-bool ExisteImpressora();
-
-// Prints every page of the model as one document; false when nothing was printed.
+// Prints every page of the model as one document; false when nothing was printed. A model
+// without pages (a period without rows) says so and prints nothing.
 bool ImprimeModelo(const ModeloImpressao& modelo);

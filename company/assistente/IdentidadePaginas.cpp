@@ -7,7 +7,7 @@ struct Pagina {
     int tervano; // number in Tervano's wizard
     int lucro;   // number in the presumed-profit wizard
     const char* etapa;
-    bool prefixoOrlumo; // Orlumo keeps the "Brevant - " prefix on this page
+    bool prefixoOrlumo; // Orlumo's page keeps the program's name before the title
 };
 
 constexpr Pagina Paginas[] = {
@@ -38,8 +38,8 @@ IdentidadePagina IdentidadeDaPagina(Programa programa, PapelPagina papel)
     else if (programa == Programa::Orlumo && !p->prefixoOrlumo)
         legenda = assistente;
     else if (papel == PapelPagina::Instrucoes)
-        legenda = QStringLiteral(" Brevant- ") + assistente;
+        legenda = u' ' + NomePrograma(programa) + QStringLiteral("- ") + assistente;
     else
-        legenda = QStringLiteral("Brevant - ") + assistente;
+        legenda = NomePrograma(programa) + QStringLiteral(" - ") + assistente;
     return {QStringLiteral("frmNovaEmpresa%1").arg(numero), legenda};
 }

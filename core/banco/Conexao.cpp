@@ -4,6 +4,7 @@
 #include "Esquema.h"
 #include "Estatisticas.h"
 #include "ExecutaSQL.h"
+#include "FalhaServidor.h"
 #include "FuncoesJet.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
@@ -198,13 +199,16 @@ QSqlDatabase AbrePostgreSQL(const ParametrosConexao& p, const QString& nome)
     if (!p.arquivoSenha.isEmpty())
         opcoes << QStringLiteral("passfile=") + ValorConninfo(p.arquivoSenha);
     db.setConnectOptions(opcoes.join(u';'));
-    if (!db.open())
-        throw ErroBanco(
-            QStringLiteral("Não foi possível conectar ao banco de dados %1 no servidor %2:%3. "
-                           "Verifique se o servidor está ligado e acessível pela rede.\n\n%4")
+    if (!db.open()) {
+        const QString motor = db.lastError().databaseText();
+        const QString texto =
+            QStringLiteral("Não foi possível conectar ao banco de dados %1 no servidor %2:%3. ")
                 .arg(p.banco, p.servidor)
-                .arg(p.porta)
-                .arg(db.lastError().databaseText().trimmed()));
+                .arg(p.porta) +
+            MotivoFalhaServidor(motor, p.banco, p.usuario);
+        RegistraTextoMotor(texto, motor);
+        throw ErroBanco(texto);
+    }
     ConfiguraSessaoPostgreSQL(db);
     return db;
 }

@@ -2,6 +2,7 @@
 
 #include "Conexao.h"
 #include "ExecutaSQL.h"
+#include "FalhaServidor.h"
 #include "Transacao.h"
 
 #include <QRegularExpression>
@@ -53,13 +54,14 @@ QString TextoPerdida(const QSqlDatabase& db)
 
 QString TextoSemServidor(const QSqlDatabase& db, const QString& erroMotor)
 {
-    QString texto = QStringLiteral("A conexão com o servidor do banco de dados %1 foi perdida e "
-                                   "não pôde ser restabelecida após %2 tentativas. Verifique se "
-                                   "o servidor está ligado e acessível pela rede e tente de novo.")
-                        .arg(Servidor(db))
-                        .arg(TentativasReconexao);
-    if (!erroMotor.trimmed().isEmpty())
-        texto += QStringLiteral("\n\n") + erroMotor.trimmed();
+    const QString texto =
+        QStringLiteral("A conexão com o servidor do banco de dados %1 foi perdida e não pôde ser "
+                       "restabelecida após %2 tentativas. ")
+            .arg(Servidor(db))
+            .arg(TentativasReconexao) +
+        MotivoFalhaServidor(erroMotor, db.databaseName(), db.userName()) +
+        QStringLiteral(" Tente de novo.");
+    RegistraTextoMotor(texto, erroMotor);
     return texto;
 }
 

@@ -5,9 +5,11 @@
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/FalhaServidor.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "core/interface/Mensagens.h"
+#include "core/programa/EstadoPrograma.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -99,9 +101,15 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
     t.empresas.clear();
     QSqlDatabase nova = QSqlDatabase::cloneDatabase(db, t.conexao);
     if (!nova.open()) {
-        const QString erro = nova.lastError().text();
+        const QString motor = nova.lastError().databaseText();
+        const QString texto =
+            QStringLiteral("Não foi possível reservar a empresa no servidor %1:%2. ")
+                .arg(nova.hostName())
+                .arg(nova.port() > 0 ? nova.port() : 5432) +
+            MotivoFalhaServidor(motor, nova.databaseName(), nova.userName());
+        RegistraTextoMotor(texto, motor);
         FechaConexao(t.conexao);
-        throw ErroBanco(erro);
+        throw ErroBanco(texto);
     }
     // Its locks die with it: a lost one is not made again, the locks are taken back on a new one.
     NaoReconecta(t.conexao);
@@ -206,9 +214,7 @@ void RetomaTravas(QSqlDatabase db)
     if (AoPerderEmpresa())
         for (const EmpresaEmOutroPC& p : perdidas)
             AoPerderEmpresa()(p.codEmpresa, p.nomePC);
-    throw ErroBanco(QStringLiteral("A operação não foi feita: enquanto a conexão com o servidor "
-                                   "do banco de dados esteve perdida, a empresa passou a ser "
-                                   "usada em outro computador."));
+    throw ErroBanco(TextoEmpresaTomada(perdidas.front().codEmpresa, perdidas.front().nomePC));
 }
 
 } // namespace
@@ -341,24 +347,40 @@ void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual)
     t.confirma();
 }
 
-void AvisaEmpresaEmUso()
+void AvisaEmpresaEmUso(const QString& outroPC, const QString& oQueFazer)
 {
-    Mensagem(QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
-                            "Por favor, selecione outra empresa."),
-             BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+    QString texto = QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r");
+    if (!outroPC.isEmpty() && outroPC != QLatin1String("?"))
+        texto += QStringLiteral("Ela está aberta no computador %1.\r").arg(outroPC);
+    Mensagem(texto + oQueFazer, BotoesMensagem::Ok, IconeMensagem::Exclamacao,
+             QStringLiteral("Aviso"));
+}
+
+QString TextoEmpresaTomada(int codEmpresa, const QString& outroPC)
+{
+    const QString empresa = codEmpresa == CodEmpresaAtual && !NomeEmpresaAtual.isEmpty()
+                                ? NomeEmpresaAtual
+                                : QStringLiteral("de código %1").arg(codEmpresa);
+    return QStringLiteral("A conexão com o servidor do banco de dados foi perdida e, enquanto "
+                          "isso, a empresa %1 passou a ser usada no computador %2.\rA operação "
+                          "não foi feita; o programa volta à seleção de empresas.")
+        .arg(empresa, outroPC);
 }
 
 bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC, int modo)
 {
+    QString outroPC;
     switch (modo) {
     case 1:
-        if (OutroPCComEmpresa(db, codEmpresa, nomePC).isEmpty())
+        outroPC = OutroPCComEmpresa(db, codEmpresa, nomePC);
+        if (outroPC.isEmpty())
             return true;
         break;
     case 2:
         if (OcupaEmpresaRede(db, codEmpresa, nomePC, SistemaPrograma(ProgramaAtual())) !=
             OcupacaoEmpresa::DeOutroPC)
             return true;
+        outroPC = OutroPCComEmpresa(db, codEmpresa, nomePC);
         break;
     case 3:
         LiberaEmpresaRede(db, codEmpresa, nomePC);
@@ -366,7 +388,7 @@ bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
     default:
         return true;
     }
-    AvisaEmpresaEmUso();
+    AvisaEmpresaEmUso(outroPC);
     return false;
 }
 
@@ -388,7 +410,7 @@ bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QStri
         throw;
     }
     if (ocupacao == OcupacaoEmpresa::DeOutroPC)
-        AvisaEmpresaEmUso();
+        AvisaEmpresaEmUso(OutroPCComEmpresa(db, codNova, nomePC));
     return ocupacao != OcupacaoEmpresa::DeOutroPC;
 }
 

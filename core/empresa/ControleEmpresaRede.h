@@ -62,8 +62,17 @@ void DefineAoPerderEmpresa(std::function<void(int codEmpresa, const QString& out
 // company this program works on (none for code 0).
 void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual);
 
-// "Esta Empresa já está sendo usada por outro usuário." and what to do, in one box.
-void AvisaEmpresaEmUso();
+// "Esta Empresa já está sendo usada por outro usuário.", the PC that holds it (when known) and
+// what to do, in one box.
+void AvisaEmpresaEmUso(const QString& outroPC,
+                       const QString& oQueFazer = QStringLiteral("Por favor, selecione outra "
+                                                                 "empresa."));
+
+// What the program tells when another PC took its company while the connection to the server was
+// lost: the company, the PC, that the action was not done and that the program returns to the
+// company selection. The statements that fail meanwhile carry this text, so the user reads it
+// once.
+QString TextoEmpresaTomada(int codEmpresa, const QString& outroPC);
 
 // The lock procedure of the windows. Modes: 1 checks (false, after the message, when another
 // PC holds the company), 2 takes (false, after the message, when another PC holds it), 3

@@ -72,6 +72,16 @@ bool ImpressaoEmPDF()
     return EscolhaAtual().pdf;
 }
 
+bool SemImpressoraInstalada()
+{
+    return !ImpressaoEmPDF() && ImpressorasInstaladas().isEmpty();
+}
+
+bool SaidaEmPDF()
+{
+    return ImpressaoEmPDF() || SemImpressoraInstalada();
+}
+
 void DefineImpressoraPrograma(const QString& nomeDispositivo)
 {
     EscolhaAtual();
@@ -90,7 +100,7 @@ void DefineImpressaoEmPDF()
 std::unique_ptr<QPrinter> CriaImpressoraPrograma()
 {
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (ImpressaoEmPDF())
+    if (SaidaEmPDF())
         impressora->setOutputFormat(QPrinter::PdfFormat);
     else if (const QString nome = ImpressoraPrograma(); !nome.isEmpty())
         impressora->setPrinterName(nome);

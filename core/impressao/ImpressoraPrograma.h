@@ -19,13 +19,18 @@ QStringList ImpressorasInstaladas();
 // The device name of the program's printer: the one chosen, else the system's default, else the
 // first installed; empty when PDF output is chosen or no printer is installed.
 QString ImpressoraPrograma();
+// "Arquivo PDF" chosen.
 bool ImpressaoEmPDF();
+// The system has no printer and "Arquivo PDF" is not chosen: prints still go to PDF files.
+bool SemImpressoraInstalada();
+// Where prints go: PDF files when chosen or when the system has no printer.
+bool SaidaEmPDF();
 
 void DefineImpressoraPrograma(const QString& nomeDispositivo);
 void DefineImpressaoEmPDF();
 
-// A high-resolution A4 printer object for the program's printer. For PDF output the caller
-// sets the file name (QPrinter::setOutputFileName) before drawing.
+// A high-resolution A4 printer object for the program's printer. For PDF output (SaidaEmPDF) the
+// caller sets the file name (QPrinter::setOutputFileName) before drawing.
 std::unique_ptr<QPrinter> CriaImpressoraPrograma();
 
 // While alive, the system's printers are the given ones (the default one among them, or none)

@@ -11,6 +11,13 @@ namespace {
 RoteiroMensagens* roteiroAtual = nullptr;
 
 QMutex guardaEmTransacao;
+
+QMutex guardaUltima;
+QString& Ultima()
+{
+    static QString texto;
+    return texto;
+}
 QStringList& EmTransacao()
 {
     static QStringList textos;
@@ -78,12 +85,22 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMens
         const QMutexLocker trava(&guardaEmTransacao);
         EmTransacao() << texto;
     }
+    {
+        const QMutexLocker trava(&guardaUltima);
+        Ultima() = texto;
+    }
     if (roteiroAtual)
         return roteiroAtual->atende(texto, botoes, icone, titulo);
     QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), QApplication::activeWindow());
     // Texts carry names and values from the database: never read them as markup.
     caixa.setTextFormat(Qt::PlainText);
     return Resposta(caixa.exec());
+}
+
+QString UltimaMensagem()
+{
+    const QMutexLocker trava(&guardaUltima);
+    return Ultima();
 }
 
 RoteiroMensagens::RoteiroMensagens() : anterior_(roteiroAtual)

@@ -16,6 +16,10 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes = BotoesMe
                           IconeMensagem icone = IconeMensagem::Informacao,
                           const QString& titulo = QStringLiteral("Aviso"));
 
+// The text of the last box of this run (one a test's script answered included), so a box that
+// would repeat what the user has just read can be left out.
+QString UltimaMensagem();
+
 // One box as it was shown.
 struct MensagemMostrada {
     QString texto;

@@ -56,7 +56,7 @@ void frmRelatoriosApuracao::aoAtivar()
 
 void frmRelatoriosApuracao::imprime()
 {
-    if (!apuracao_ || !ExisteImpressora())
+    if (!apuracao_)
         return;
     DocumentoImpressao documento;
     if (!documento.abre(apuracao_->orientacao(), apuracao_->titulo()))

@@ -265,7 +265,7 @@ QVector<QVector<DesenhoPagina>> DocumentosTermos(const ModeloTermoFiscal& modelo
 bool ImprimeTermos(const ModeloTermoFiscal& modelo)
 {
     bool impresso = false;
-    for (const QVector<DesenhoPagina>& paginas : DocumentosTermos(modelo, ImpressaoEmPDF())) {
+    for (const QVector<DesenhoPagina>& paginas : DocumentosTermos(modelo, SaidaEmPDF())) {
         DocumentoImpressao documento;
         if (!documento.abre(modelo.orientacao(), modelo.titulo()))
             continue;

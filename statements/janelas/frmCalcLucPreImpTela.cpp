@@ -4,6 +4,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "statements/impressao/HtmlDemonstracoes.h"
 
 #include <QLabel>
@@ -30,7 +31,8 @@ QString TituloEmail(int tipo)
 } // namespace
 
 frmCalcLucPreImpTela::frmCalcLucPreImpTela(DadosTela dados, QWidget* parent)
-    : frmImpressao(u"frmCalcLucPreImpTela"_s, u"Brevant - Impressão"_s, nullptr, parent, true),
+    : frmImpressao(u"frmCalcLucPreImpTela"_s, NomePrograma(ProgramaAtual()) + u" - Impressão"_s,
+                   nullptr, parent, true),
       lblFormChamada(Rotulo(u"lblFormChamada"_s, QString::number(dados.tipo))),
       modelo_(Modelo(std::move(dados)))
 {

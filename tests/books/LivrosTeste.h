@@ -95,6 +95,11 @@ inline void Contadora(QSqlDatabase db)
                                   "VALUES (1, 'MARIA CONTADORA', '11122233344')"));
 }
 
+// What a print says before it asks for the PDF file on a PC without any printer.
+inline const QString MensagemSemImpressora =
+    QStringLiteral("Não há impressora instalada neste computador: a impressão será salva em um "
+                   "arquivo PDF. Escolha onde salvá-lo.");
+
 // The text pdftotext reads from a PDF file.
 inline QString TextoPDF(const QString& arquivo)
 {

@@ -125,16 +125,17 @@ TEST_F(TelaLivroCaixa, PreviaPaginasEImpressaoEmPDF)
         EXPECT_TRUE(EsperaRedesenho(j));
         EXPECT_EQ(j.pagina(), 1);
 
-        // No printer and no PDF: the message, nothing printed.
+        // No printer in the system and "Arquivo PDF" not chosen: the message says the print
+        // goes to a PDF file, the file is asked for and written; the choice stays as it was.
         {
             ImpressorasSimuladas nenhuma({});
-            QTest::mouseClick(j.cmdImprimir, Qt::LeftButton);
-            EXPECT_EQ(mensagens.textos().last(),
-                      QStringLiteral("Não existe impressora disponível em seu sistema."));
-            DefineImpressaoEmPDF();
             dialogos.responde(pdf);
             QTest::mouseClick(j.cmdAvancar, Qt::LeftButton);
             QTest::mouseClick(j.cmdImprimir, Qt::LeftButton);
+            EXPECT_EQ(mensagens.textos().last(), MensagemSemImpressora);
+            ASSERT_EQ(dialogos.pedidos().size(), 1);
+            EXPECT_EQ(dialogos.pedidos().front().tipo, TipoDialogoArquivo::Salvar);
+            EXPECT_FALSE(ImpressaoEmPDF());
             QTest::qWait(150);
             EXPECT_EQ(j.pagina(), 1);
         }

@@ -57,8 +57,8 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
 
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("razao.pdf"));
+    // No printer in the system: the book goes to the PDF file, and the message says so.
     ImpressorasSimuladas nenhuma({});
-    DefineImpressaoEmPDF();
     dialogos.responde(pdf);
     bool termosVistos = false;
     QuandoModal(
@@ -66,6 +66,8 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
             auto* termos = qobject_cast<frmAberturaEncerramentoRazao*>(janela);
             ASSERT_TRUE(termos);
             termosVistos = true;
+            EXPECT_EQ(termos->windowTitle(),
+                      QStringLiteral(" Varnel - Impressão - Relatório Livro Razão"));
             EXPECT_TRUE(EsperaTexto(*termos, QStringLiteral("FOLHA: 1")));
             EXPECT_FALSE(termos->cmdImprimir->isVisible());
         },
@@ -74,6 +76,7 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     EXPECT_TRUE(termosVistos);
     ProcessaEventos();
     EXPECT_TRUE(!tela || !tela->isVisible());
+    EXPECT_EQ(mensagens.textos().last(), MensagemSemImpressora);
 
     const QString texto = TextoPDF(pdf);
     EXPECT_EQ(texto.count(u'\f'), 6);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "company/assistente/RascunhoNovaEmpresa.h"
 #include "core/banco/ExecutaSQL.h"
 #include "tests/apoio/LinhasSQL.h"
 
@@ -50,4 +51,29 @@ inline void CriaTabelasSatelites(QSqlDatabase db)
                                   "insc_municipal TEXT)"));
     ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS representante (codigo_empresa "
                                   "INTEGER, Tratamento TEXT)"));
+}
+
+// A Tervano company with its representative, its head office and an activity the shipped list
+// lacks (the save adds it).
+inline RascunhoNovaEmpresa RascunhoEmpresaTeste(const QString& nome, const QString& cnpj,
+                                                const QString& cnae)
+{
+    RascunhoNovaEmpresa r;
+    r.classificacao.codNatJur = QStringLiteral("206-2");
+    r.classificacao.natJur = QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA");
+    r.classificacao.cnae = cnae;
+    r.classificacao.descCnae = QStringLiteral("ATIVIDADE DE TESTE");
+    r.classificacao.tipoAtividade = 1;
+    r.classificacao.anexo = QStringLiteral("Anexo I");
+    r.classificacao.capital = QStringLiteral("1.000,00");
+    r.identificacao.nome = nome;
+    r.identificacao.cnpj = cnpj;
+    r.identificacao.estado = QStringLiteral("SC - Santa Catarina");
+    r.representante.nome = QStringLiteral("RESPONSÁVEL DE ") + nome;
+    r.representante.cpf = QStringLiteral("529.982.247-25");
+    EstabelecimentoNovaEmpresa matriz;
+    matriz.cnpj = cnpj;
+    matriz.estado = QStringLiteral("SC");
+    r.estabelecimentos = {matriz};
+    return r;
 }

@@ -28,6 +28,7 @@
 namespace {
 
 const QString Recusa = QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                                      "Ela está aberta no computador PC-OUTRO.\r"
                                       "Por favor, selecione outra empresa.");
 const QString Indisponivel = QStringLiteral("Esta função não está disponível nesta versão.");
 const QString FaltaTratamento = QStringLiteral(
@@ -544,6 +545,7 @@ TEST_P(Selecao, ExclusaoDeEmpresaDeOutroPCERecusada)
     escolhe(7, "cmdExlcuir");
     EXPECT_EQ(mensagens.textos().last(),
               QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                             "Ela está aberta no computador PC-OUTRO.\r"
                              "Não é possível excluí-la agora."));
     EXPECT_FALSE(regime(7).isEmpty());
     EXPECT_EQ(lista()->topLevelItemCount(), 6);

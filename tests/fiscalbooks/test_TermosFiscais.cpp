@@ -370,8 +370,9 @@ TEST_P(JanelasTermosFiscais, TermosDoP9NaPreviaENoPDF)
     EXPECT_EQ(f->txtNumOrdem->text(), u"3"_s);
 }
 
-// A print that did not happen (no printer, the PDF's file dialog cancelled) keeps the page.
-TEST_P(JanelasTermosFiscais, SemImpressoraUmAvisoPorTermo)
+// Without a printer both terms go to one PDF file, after one message; a print that did not
+// happen (the PDF's file dialog cancelled) keeps the page.
+TEST_P(JanelasTermosFiscais, SemImpressoraUmAvisoEUmPDF)
 {
     std::unique_ptr<frmImpAberturaEncerramento> t(
         qobject_cast<frmImpAberturaEncerramento*>(CriaJanela(u"frmImpAberturaEncerramento"_s)));
@@ -381,15 +382,17 @@ TEST_P(JanelasTermosFiscais, SemImpressoraUmAvisoPorTermo)
     t->show();
     ASSERT_TRUE(EsperaTexto(*t, u"TERMO DE ABERTURA - P2"_s));
     ImpressorasSimuladas nenhuma({});
+    dialogos.cancela();
     QTest::mouseClick(t->cmdImprimir, Qt::LeftButton);
-    EXPECT_EQ(mensagens.textos(),
-              QStringList(2, u"Não existe impressora disponível em seu sistema."_s));
+    EXPECT_EQ(mensagens.textos(), QStringList{MensagemSemImpressora});
+    EXPECT_EQ(dialogos.pedidos().size(), 1);
     EXPECT_EQ(t->pagina(), 1);
     EXPECT_TRUE(EsperaTexto(*t, u"TERMO DE ABERTURA - P2"_s));
     DefineImpressaoEmPDF();
     dialogos.cancela();
     QTest::mouseClick(t->cmdImprimir, Qt::LeftButton);
-    EXPECT_EQ(dialogos.pedidos().size(), 1);
+    EXPECT_EQ(dialogos.pedidos().size(), 2);
+    EXPECT_EQ(mensagens.textos().size(), 1);
     EXPECT_EQ(t->pagina(), 1);
     EXPECT_TRUE(EsperaTexto(*t, u"TERMO DE ABERTURA - P2"_s));
 

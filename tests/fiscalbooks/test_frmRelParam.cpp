@@ -209,28 +209,38 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
     EXPECT_EQ(texto.count(u'\f'), 2) << "two half-pages";
 }
 
-TEST_P(JanelasLivrosFiscais, RegistroVazioNaoMandaDocumento)
+// A register without rows prints nothing and says that the period has none: P1 of a month
+// without notes, P2 of a month with entry notes only.
+TEST_P(JanelasLivrosFiscais, RegistroVazioDizQueOPeriodoNaoTemMovimento)
 {
-    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
-    f->optRegSaidas->setChecked(true);
     ImpressorasSimuladas nenhuma({});
     DefineImpressaoEmPDF();
-    QuandoModal([&](QWidget* modal) {
-        auto* r = qobject_cast<frmRelatorios*>(modal);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->totalPaginas(), 0);
-        QTest::mouseClick(r->cmdUltima, Qt::LeftButton);
-        EXPECT_EQ(r->pagina(), 2);
-        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
-        EXPECT_EQ(r->pagina(), 2);
-        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
-    });
-    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
-    EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
+    for (const bool saidas : {false, true}) {
+        SCOPED_TRACE(saidas ? "P2" : "P1");
+        RoteiroMensagens vez;
+        frmRelParam* f = saidas ? abre(u"01/03/2024"_s, u"31/03/2024"_s)
+                                : abre(u"01/04/2024"_s, u"30/04/2024"_s);
+        (saidas ? f->optRegSaidas : f->optRegEntradas)->setChecked(true);
+        QuandoModal([&](QWidget* modal) {
+            auto* r = qobject_cast<frmRelatorios*>(modal);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->totalPaginas(), 0);
+            QTest::mouseClick(r->cmdUltima, Qt::LeftButton);
+            EXPECT_EQ(r->pagina(), 2);
+            QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+            EXPECT_EQ(r->pagina(), 2);
+            QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+        EXPECT_EQ(vez.textos(),
+                  QStringList{u"Não há movimento no período escolhido: não há o que imprimir."_s});
+        EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
+    }
 }
 
 // A note without its entry is in the register by its share of ValorTotCont and named once,
-// after the register is read; without a printer the print says so and keeps the page.
+// after the register is read; without a printer the print says it goes to a PDF file and asks
+// for it, and a cancelled file keeps the page.
 TEST_P(JanelasLivrosFiscais, NotaSemLancamentoNomeadaESemImpressoraAvisa)
 {
     Nota semLancamento;
@@ -253,7 +263,8 @@ TEST_P(JanelasLivrosFiscais, NotaSemLancamentoNomeadaESemImpressoraAvisa)
     ASSERT_EQ(mensagens.textos().size(), 2) << mensagens.textos().join(u" | "_s).toStdString();
     EXPECT_TRUE(mensagens.textos()[0].contains(
         u"Nota 77 de 10/03/2024: sem lançamento contábil (valor pela parte do total da nota)"_s));
-    EXPECT_EQ(mensagens.textos()[1], u"Não existe impressora disponível em seu sistema."_s);
+    EXPECT_EQ(mensagens.textos()[1], MensagemSemImpressora);
+    EXPECT_EQ(dialogos.pedidos().size(), 1);
 }
 
 INSTANCIA_MOTORES(JanelasLivrosFiscais);

@@ -1,3 +1,4 @@
+#include "company/assistente/GravaNovaEmpresa.h"
 #include "core/backup/JanelaArquivoBackup.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/config/Configuracoes.h"
@@ -11,16 +12,20 @@
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/company/EmpresasTeste.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <barrier>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -183,6 +188,67 @@ TEST_F(RedePostgreSQL, ServidorComONomeDestePCEmOutraCaixaRecebeOBanco)
                                                  QStringLiteral("EMPRESA LOCAL")}));
 }
 
+// The load leaves every company free: with this launcher still open on the server (its
+// connections alive), a second PC, at the same moment, chooses the model company (the way into
+// the wizard), stores a new company and takes it.
+TEST_F(RedePostgreSQL, SegundoPCCriaEmpresaComOLancadorDoServidorAberto)
+{
+    CodEmpresaAtual = 30; // the company of a new installation's quillon.ini
+    const auto volta = qScopeGuard([] { CodEmpresaAtual = 0; });
+    RoteiroMensagens mensagens;
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()))
+        << mensagens.textos().join(u'|').toStdString();
+    const QString stringRede = MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host));
+    const QSqlDatabase lancador = AbreConexao(stringRede, QStringLiteral("lancador_servidor"));
+
+    std::barrier juntos(2);
+    QString donoDoModelo = QStringLiteral("(não lido)");
+    int codigo = 0;
+    OcupacaoEmpresa ocupacao = OcupacaoEmpresa::DeOutroPC;
+    QString falha;
+    std::thread segundoPC([&] {
+        const QString nome = QStringLiteral("segundo_pc");
+        try {
+            const QSqlDatabase db = AbreConexao(stringRede, nome);
+            juntos.arrive_and_wait();
+            donoDoModelo = OutroPCComEmpresa(db, 30, QStringLiteral("PC-B"));
+            codigo = GravaNovaEmpresa(db,
+                                      RascunhoEmpresaTeste(QStringLiteral("EMPRESA DO PC B"),
+                                                           QStringLiteral("11222333000181"),
+                                                           QStringLiteral("4711-3/02")),
+                                      Programa::Brevant);
+            ocupacao = OcupaEmpresaRede(db, codigo, QStringLiteral("PC-B"), QStringLiteral("LP"));
+            juntos.arrive_and_wait();
+        } catch (const std::exception& e) {
+            falha = QString::fromUtf8(e.what());
+            juntos.arrive_and_drop();
+        }
+        FechaConexao(nome);
+    });
+    juntos.arrive_and_wait();
+    // The launcher's own rows on the server while the other PC works: none.
+    const int doLancador =
+        ValorSQL(lancador,
+                 QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede WHERE UPPER(NomePC) = "
+                                "UPPER(?)"),
+                 {NomeComputador()})
+            .toInt();
+    juntos.arrive_and_wait();
+    segundoPC.join();
+    ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
+    EXPECT_EQ(doLancador, 0);
+    EXPECT_EQ(donoDoModelo, QString()) << "the model company is free for the wizard";
+    EXPECT_GT(codigo, 30);
+    EXPECT_EQ(ocupacao, OcupacaoEmpresa::Tomada);
+    // No advisory lock of a company is left to the launcher either.
+    EXPECT_EQ(ValorSQL(lancador,
+                       QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                      "AND objid = 30 AND pid <> pg_backend_pid()"))
+                  .toInt(),
+              0);
+    FechaConexao(QStringLiteral("lancador_servidor"));
+}
+
 // A server that holds anything a new database does not ship is refused, named, and left as it
 // was; ConfigRede.ini stays.
 TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
@@ -235,16 +301,44 @@ TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
     }
 }
 
+// While alive, the lines the program writes to its log.
+class LogDoPrograma {
+public:
+    LogDoPrograma() : anterior_(qInstallMessageHandler(Anota)) { Linhas().clear(); }
+    ~LogDoPrograma() { qInstallMessageHandler(anterior_); }
+    QString texto() const { return Linhas().join(u'\n'); }
+
+private:
+    static QStringList& Linhas()
+    {
+        static QStringList linhas;
+        return linhas;
+    }
+    static void Anota(QtMsgType, const QMessageLogContext&, const QString& linha)
+    {
+        Linhas() << linha;
+    }
+    QtMessageHandler anterior_;
+};
+
+// The message is the program's, in Portuguese, naming what to check; the client library's own
+// text goes to the log.
 TEST_F(RedePostgreSQL, FalhaDeConexaoMantemOArquivoAntigo)
 {
     struct Caso {
         const char* nome;
         QString chave;
         QString valor;
+        QString motivo;
+        QString doMotor;
     };
     const Caso casos[] = {
-        {"servidor parado", QStringLiteral("Port"), QStringLiteral("1")},
-        {"usuário recusado", QStringLiteral("User"), QStringLiteral("usuario_inexistente")},
+        {"servidor parado", QStringLiteral("Port"), QStringLiteral("1"),
+         QStringLiteral("Verifique se o servidor está ligado e acessível pela rede."),
+         QStringLiteral("Connection refused")},
+        {"usuário recusado", QStringLiteral("User"), QStringLiteral("usuario_inexistente"),
+         QStringLiteral("O usuário usuario_inexistente não existe no servidor."),
+         QStringLiteral("does not exist")},
     };
     const QByteArray original = Conteudo(ArquivoConfigRede());
     for (const Caso& c : casos) {
@@ -252,12 +346,19 @@ TEST_F(RedePostgreSQL, FalhaDeConexaoMantemOArquivoAntigo)
         ASSERT_TRUE(GravaIni(QStringLiteral("CONFIG"), c.chave, c.valor, ArquivoConfigRede()));
         const QByteArray antes = Conteudo(ArquivoConfigRede());
         RoteiroMensagens mensagens;
+        const LogDoPrograma log;
         EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados())) << c.nome;
         EXPECT_EQ(Conteudo(ArquivoConfigRede()), antes) << c.nome;
         ASSERT_EQ(mensagens.textos().size(), 1) << c.nome;
-        EXPECT_TRUE(mensagens.textos().first().startsWith(
+        const QString texto = mensagens.textos().first();
+        EXPECT_TRUE(texto.startsWith(
             QStringLiteral("Não foi possível criar uma conexão com o banco de dados!")))
             << c.nome;
+        EXPECT_TRUE(texto.endsWith(c.motivo)) << texto.toStdString();
+        for (const char* ingles : {"connection", "refused", "does not", "failed", "is the server"})
+            EXPECT_FALSE(texto.contains(QLatin1String(ingles), Qt::CaseInsensitive))
+                << texto.toStdString();
+        EXPECT_TRUE(log.texto().contains(c.doMotor)) << log.texto().toStdString();
     }
 }
 

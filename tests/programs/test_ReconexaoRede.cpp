@@ -4,6 +4,7 @@
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/SemFalhaBanco.h"
 #include "core/programa/EstadoPrograma.h"
 #include "launcher/EncerramentoLancador.h"
 #include "tests/apoio/ServidorProprio.h"
@@ -95,13 +96,15 @@ TEST_F(ProgramaNaRede, OutroPCQueTomouAEmpresaFicaComElaEOProgramaVoltaASelecao)
     tomada.wait();
     EXPECT_EQ(ocupacao, OcupacaoEmpresa::Tomada);
 
-    for (int i = 0; i < 2; ++i)
-        try {
-            ValorSQL(ConexaoBanco, "SELECT COUNT(*) FROM empresas");
-            ADD_FAILURE() << "a statement ran on a company that another PC holds";
-        } catch (const ErroBanco& e) {
-            EXPECT_TRUE(e.descricao().contains("outro computador")) << e.descricao().toStdString();
-        }
+    // The first statement fails in a window's handler, whose box tells the takeover: the return
+    // to the selection shows no second box.
+    EXPECT_FALSE(SemFalhaBanco([] { ValorSQL(ConexaoBanco, "SELECT COUNT(*) FROM empresas"); }));
+    try {
+        ValorSQL(ConexaoBanco, "SELECT COUNT(*) FROM empresas");
+        ADD_FAILURE() << "a statement ran on a company that another PC holds";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains("no computador PC-B")) << e.descricao().toStdString();
+    }
     // Reopened as the company selection does, the connection is refused the same way and left
     // closed: nothing is written into the company PC B holds.
     EXPECT_THROW(AbreBancoDados(), ErroBanco);
@@ -124,9 +127,10 @@ TEST_F(ProgramaNaRede, OutroPCQueTomouAEmpresaFicaComElaEOProgramaVoltaASelecao)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(selecaoAberta());
     EXPECT_EQ(CodEmpresaAtual, 0);
-    EXPECT_TRUE(mensagens.textos().join(u'|').contains(
+    ASSERT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(mensagens.textos().front().contains(
         QStringLiteral("a empresa EMPRESA SETE passou a ser usada no computador PC-B")))
-        << mensagens.textos().join(u'|').toStdString();
+        << mensagens.textos().front().toStdString();
     EXPECT_EQ(donoVistoDeOutroPC(), QStringLiteral("PC-B"));
     EXPECT_EQ(ValorSQL(ConexaoBanco, "SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = 7")
                   .toString(),

@@ -3,6 +3,7 @@
 #include "books/relatorio/ModeloImpressao.h"
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/Mensagens.h"
+#include "core/programa/Programa.h"
 #include "statements/JanelasDemonstracoes.h"
 #include "statements/janelas/frmCalcLucPreImpTela.h"
 #include "statements/janelas/frmResultadoMes.h"
@@ -119,6 +120,7 @@ TEST_P(ResultadoMes, DataEstoqueEImpressaoNosDoisProgramas)
             auto* previa = qobject_cast<frmCalcLucPreImpTela*>(janela);
             ASSERT_TRUE(previa);
             EXPECT_EQ(previa->lblFormChamada->text(), u"5"_s);
+            EXPECT_EQ(previa->windowTitle(), NomePrograma(programa) + u" - Impressão"_s);
             titulo = previa->modelo()->titulo();
             html = previa->html();
             linhas = static_cast<const ModeloTela*>(previa->modelo())->dados().linhas.size();

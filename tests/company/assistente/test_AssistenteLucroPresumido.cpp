@@ -33,13 +33,16 @@ TEST(AssistenteLucroPresumido, Rota0124E5SemAPaginaDeSocios)
         for (const RotaAssistente& r : RotasAssistente(programa))
             EXPECT_NE(r.para, Pagina(3)) << r.de.toStdString();
     }
-    // Orlumo keeps the program's prefix only on pages 1 and 4.
+    // Each program names itself; Orlumo only on pages 1 and 4.
     EXPECT_EQ(IdentidadeDaPagina(Programa::Brevant, PapelPagina::Instrucoes).legenda,
               QStringLiteral(" Brevant- Assistente de criação de nova empresa - Instruções "
                              "iniciais"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Responsavel).legenda,
-              QStringLiteral("Brevant - Assistente de criação de nova empresa - Etapa 4 - Dados "
+              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 4 - Dados "
                              "do responsável"));
+    EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Classificacao).legenda,
+              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 1 - "
+                             "Enquadramento da empresa"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Finalizacao).legenda,
               QStringLiteral("Assistente de criação de nova empresa - Etapa 5 - Finalização "
                              "geral"));
@@ -119,6 +122,9 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     ASSERT_NO_FATAL_FAILURE(ate4());
     EXPECT_EQ(assistente->windowTitle(),
               IdentidadeDaPagina(programa(), PapelPagina::Responsavel).legenda);
+    EXPECT_TRUE(
+        assistente->windowTitle().startsWith(NomePrograma(programa()) + QStringLiteral(" - ")))
+        << assistente->windowTitle().toStdString();
     campo<QPushButton>(4, "cmdRetornar")->click();
     ASSERT_EQ(paginaAtual(), Pagina(2));
     avanca(2);

@@ -11,30 +11,6 @@
 
 namespace {
 
-// A Tervano company with its representative, its head office and an activity the shipped list
-// lacks (the save adds it).
-RascunhoNovaEmpresa Empresa(const QString& nome, const QString& cnpj, const QString& cnae)
-{
-    RascunhoNovaEmpresa r;
-    r.classificacao.codNatJur = QStringLiteral("206-2");
-    r.classificacao.natJur = QStringLiteral("SOCIEDADE EMPRESÁRIA LIMITADA");
-    r.classificacao.cnae = cnae;
-    r.classificacao.descCnae = QStringLiteral("ATIVIDADE DE TESTE");
-    r.classificacao.tipoAtividade = 1;
-    r.classificacao.anexo = QStringLiteral("Anexo I");
-    r.classificacao.capital = QStringLiteral("1.000,00");
-    r.identificacao.nome = nome;
-    r.identificacao.cnpj = cnpj;
-    r.identificacao.estado = QStringLiteral("SC - Santa Catarina");
-    r.representante.nome = QStringLiteral("RESPONSÁVEL DE ") + nome;
-    r.representante.cpf = QStringLiteral("529.982.247-25");
-    EstabelecimentoNovaEmpresa matriz;
-    matriz.cnpj = cnpj;
-    matriz.estado = QStringLiteral("SC");
-    r.estabelecimentos = {matriz};
-    return r;
-}
-
 class NovaEmpresaSimultanea : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
 protected:
     NovaEmpresaSimultanea() : FormularioTeste(GetParam()) {}
@@ -75,13 +51,15 @@ TEST_P(NovaEmpresaSimultanea, DoisPCsAoMesmoTempoGravamEmpresasSemDuplicar)
             const QString cnae = QStringLiteral("0000-0/%1").arg(rodada, 2, 10, QChar(u'0'));
             juntos.arrive_and_wait();
             grava(db,
-                  Empresa(QStringLiteral("PC%1 R%2").arg(pc).arg(rodada),
-                          QStringLiteral("9%1%2").arg(pc).arg(rodada, 12, 10, QChar(u'0')), cnae),
+                  RascunhoEmpresaTeste(
+                      QStringLiteral("PC%1 R%2").arg(pc).arg(rodada),
+                      QStringLiteral("9%1%2").arg(pc).arg(rodada, 12, 10, QChar(u'0')), cnae),
                   false);
             juntos.arrive_and_wait();
             grava(db,
-                  Empresa(QStringLiteral("DISPUTADA PC%1 R%2").arg(pc).arg(rodada),
-                          QStringLiteral("88%1").arg(rodada, 12, 10, QChar(u'0')), cnae),
+                  RascunhoEmpresaTeste(QStringLiteral("DISPUTADA PC%1 R%2").arg(pc).arg(rodada),
+                                       QStringLiteral("88%1").arg(rodada, 12, 10, QChar(u'0')),
+                                       cnae),
                   true);
         });
     ASSERT_EQ(erros, QStringList());

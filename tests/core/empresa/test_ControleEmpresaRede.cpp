@@ -19,8 +19,14 @@
 
 namespace {
 
-const QString Recusa = QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
-                                      "Por favor, selecione outra empresa.");
+// The refusal, naming the PC that holds the company.
+QString Recusa(const QString& pc)
+{
+    return QStringLiteral("Esta Empresa já está sendo usada por outro usuário.\r"
+                          "Ela está aberta no computador %1.\r"
+                          "Por favor, selecione outra empresa.")
+        .arg(pc);
+}
 
 class ControleEmpresa : public ::testing::TestWithParam<Motor> {
 protected:
@@ -63,7 +69,7 @@ TEST_P(ControleEmpresa, VerificacaoRecusaSoAEmpresaDeOutroPC)
     EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 1));
     ASSERT_EQ(mensagens.mostradas().size(), 1);
     const MensagemMostrada& m = mensagens.mostradas().front();
-    EXPECT_EQ(m.texto, Recusa);
+    EXPECT_EQ(m.texto, Recusa(QStringLiteral("PC-B")));
     EXPECT_EQ(m.titulo, QStringLiteral("Aviso"));
     EXPECT_EQ(m.icone, IconeMensagem::Exclamacao);
     EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-B LP"), QStringLiteral("8 PC-A LP")}));
@@ -78,7 +84,7 @@ TEST_P(ControleEmpresa, OcupacaoGravaUmaLinhaDoProgramaERecusaOutroPC)
     EXPECT_TRUE(mensagens.mostradas().isEmpty());
 
     EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-B"), 2));
-    EXPECT_EQ(mensagens.textos(), QStringList{Recusa});
+    EXPECT_EQ(mensagens.textos(), QStringList{Recusa(QStringLiteral("PC-A"))});
     EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("8 PC-A LP")}));
 
     EXPECT_EQ(OcupaEmpresaRede(db(), 9, QStringLiteral("PC-B"), QStringLiteral("LP")),
@@ -119,7 +125,7 @@ TEST_P(ControleEmpresa, TrocaLiberaAAnteriorSoQuandoANovaETomada)
     EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("9 PC-B SS")}));
 
     EXPECT_FALSE(TrocaEmpresaRede(db(), 7, 9, QStringLiteral("PC-A")));
-    EXPECT_EQ(mensagens.textos(), QStringList{Recusa});
+    EXPECT_EQ(mensagens.textos(), QStringList{Recusa(QStringLiteral("PC-B"))});
     EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("9 PC-B SS")}))
         << "the previous company stays locked";
 

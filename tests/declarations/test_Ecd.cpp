@@ -18,17 +18,17 @@ TEST_P(EcdTeste, AnoPequenoConfereComOEsperado)
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"ecd_2024.txt"_s);
 }
 
-// J210 writes whole units, halves to the even unit, and leaves out an account that rounds to 0;
-// the terms and 9999 carry the lines of the file.
-TEST_P(EcdTeste, MutacoesEmUnidadesInteirasETotaisDoArquivo)
+// J210 writes the balances in cents, as J100 gives them; the terms and 9999 carry the lines of
+// the file.
+TEST_P(EcdTeste, MutacoesEmCentavosETotaisDoArquivo)
 {
     const struct {
         int codigo, n4;
         double saldo;
         const char* linha;
-    } casos[] = {{71, 2, 0.4, nullptr},
-                 {72, 3, 2.5, "|J210|1|2.4.1.1.3|RESERVA|2,00|C|0,00|C|"},
-                 {73, 4, 3.5, "|J210|1|2.4.1.1.4|RESERVA|4,00|C|0,00|C|"}};
+    } casos[] = {{71, 2, 0.4, "|J210|1|2.4.1.1.2|RESERVA|0,40|C|0,00|C|"},
+                 {72, 3, 2.5, "|J210|1|2.4.1.1.3|RESERVA|2,50|C|0,00|C|"},
+                 {73, 4, 3.5, "|J210|1|2.4.1.1.4|RESERVA|3,50|C|0,00|C|"}};
     for (const auto& c : casos) {
         sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, LP, NUso) "
             "VALUES (?, 0, 'RESERVA', 2, 4, 1, 1, ?, TRUE, 0)",
@@ -44,7 +44,7 @@ TEST_P(EcdTeste, MutacoesEmUnidadesInteirasETotaisDoArquivo)
             esperadas << QString::fromLatin1(c.linha);
     for (const QString& l : esperadas)
         EXPECT_TRUE(Linhas(e, u"J210"_s).contains(l)) << l.toStdString();
-    EXPECT_EQ(Linhas(e, u"J210"_s).size(), 4);
+    EXPECT_EQ(Linhas(e, u"J210"_s).size(), 5);
     const QString total = QString::number(e.totalLinhas());
     EXPECT_EQ(Linhas(e, u"I030"_s).value(0).section(u'|', 5, 5), total);
     EXPECT_EQ(Linhas(e, u"J900"_s).value(0).section(u'|', 6, 6), total);

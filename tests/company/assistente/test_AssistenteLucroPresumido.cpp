@@ -154,10 +154,10 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     EXPECT_EQ(linhas("SELECT Year(data), Month(data), Day(data), CLng(vendas), CLng(servicos) "
                      "FROM histfat"),
               QStringList{QStringLiteral("%1 12 31 40000000 0").arg(anoAnterior())});
-    EXPECT_EQ(linhas("SELECT nome, cpf, '[' || COALESCE(CertDigital, '') || ']' FROM "
+    EXPECT_EQ(linhas("SELECT nome, cpf, '[' || COALESCE(CertDigital, '') || ']', RespLegal FROM "
                      "representante"),
-              QStringList{orlumo ? QStringLiteral("ANA LIMA 52998224725 []")
-                                 : QStringLiteral("ANA LIMA 52998224725 [11222333000181]")});
+              QStringList{QStringLiteral("ANA LIMA 52998224725 [11222333000181] 1")})
+        << "the certificate and the answer the page showed, in every program";
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM socios"), QStringList{QStringLiteral("0")});
     EXPECT_EQ(linhas("SELECT tipo, cnpj_cgcte FROM filiais"), QStringList{QStringLiteral("M 0")});
 

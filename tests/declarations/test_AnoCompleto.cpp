@@ -1,7 +1,11 @@
 #include "ApoioEcd.h"
+#include "ApoioJanelasSped.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/sped/ecf/GeraEcf.h"
+#include "declarations/sped/ecf/LeiauteEcf.h"
+#include "declarations/sped/ecf/frmSpedContFiscal.h"
+#include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "statements/JanelasDemonstracoes.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/janelas/frmACPV.h"
@@ -10,9 +14,11 @@
 #include "statements/modelos/BalancoNaData.h"
 #include "statements/modelos/BalancoPatrimonial.h"
 #include "statements/modelos/Demonstrativo.h"
+#include "tests/apoio/JanelaModal.h"
 #include "tests/statements/ApoioJanelas.h"
 #include "tests/statements/SomasDemonstrativo.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,7 +40,7 @@ namespace {
 //   payroll 8.118,00; rent 2.000,00 and office material 380,25 (other administrative expenses
 //   2.380,25); bank charges 45,90 (financial expenses, on their own line)
 //   net profit 55.300,50 + 120,35 - 22.000,00 - 8.118,00 - 2.380,25 - 45,90 = 22.876,70
-class AnoCompleto : public EcdTeste {
+class AnoCompleto : public JanelaSpedTeste<EcdTeste> {
 protected:
     static constexpr int Embalagens = 46, Rendimentos = 2104, EstoqueInicial = 373, Compras = 374,
                          CustoVendas = 378, EstoqueFinal = 379, Aluguel = 2110, Material = 2111,
@@ -43,6 +49,7 @@ protected:
     void SetUp() override
     {
         EcdTeste::SetUp();
+        preparaJanelas(QDateTime({2026, 3, 10}, {10, 0}), u"LOJA"_s);
         DefineProgramaAtual(Programa::Orlumo);
         RegistraJanelasDemonstracoes();
         sql("UPDATE empresas SET codigo_natjur = '206-2', codigo_cnae = '4751-2/01', "
@@ -92,7 +99,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QTest::qWait(10);
-        EcdTeste::TearDown();
+        JanelaSpedTeste::TearDown();
     }
 
     const ProgramaDemonstracoes& orlumo() const { return DemonstracoesOrlumo(); }
@@ -136,7 +143,7 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
     // Before the closing: the income statement up to 31 December through its window, with the
     // inventory typed as the stock.
     {
-        QPointer<frmResultadoMes> tela = abre<frmResultadoMes>(u"frmResultadoMes"_s);
+        QPointer<frmResultadoMes> tela = ::abre<frmResultadoMes>(u"frmResultadoMes"_s);
         ASSERT_TRUE(tela);
         tela->txtPeriodo->setText(u"31/12/2025"_s);
         tela->txtVlrEstoque->setFocus();
@@ -172,7 +179,7 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
     EXPECT_EQ(naData.plano.total(), -Lucro);
 
     // The closing through its two windows.
-    QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+    QPointer<frmACPV> acpv = ::abre<frmACPV>(u"frmACPV"_s);
     ASSERT_TRUE(acpv);
     EXPECT_EQ(acpv->lblDataEncerramento->text(), u"31/12/2025"_s);
     EXPECT_EQ(acpv->lblEstInicialV->text(), u"0,00 "_s) << "the July packaging is no opening stock";
@@ -256,21 +263,36 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
                     .startsWith(u"|J930|ANA SOCIA|98765432100|Administrador|205|"_s))
         << Linhas(ecd, u"J930"_s).join(u'\n').toStdString();
 
-    // The ECF's quarters: each quarter's revenue and income in its lines, the tax of the books.
-    PedidoEcf ecf;
-    ecf.empresa = Empresa;
-    ecf.inicio = {2025, 1, 1};
-    ecf.fim = {2025, 12, 31};
-    ecf.situacaoEspecial = u"0"_s;
-    ecf.hoje = {2026, 3, 10};
+    // The ECF through its window: the quarters dialog shows each quarter's books, the fourth
+    // (income alone) with no rate of its own, and takes no typing.
+    std::unique_ptr<frmSpedContFiscal> janela =
+        JanelaSpedTeste::abre<frmSpedContFiscal>(u"frmSpedContFiscal"_s);
+    ASSERT_TRUE(janela);
+    const QString destino = banco->arquivo(u"ecf_2025.txt"_s);
+    janela->txtCaminho->setText(destino);
+    QStringList taxas, receitasDialogo;
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmSpedContFiscalTrimestres*>(w);
+        ASSERT_TRUE(d);
+        for (int t = 0; t < 4; ++t) {
+            taxas << d->cboPercentualImpRenda[t]->currentText() + u'/' +
+                         d->cboPercentualCSLL[t]->currentText();
+            receitasDialogo << d->txtReceitaBrutaImpRenda[t]->text();
+        }
+        d->cmdConfirma->click();
+    });
+    RoteiroMensagens gerado;
+    janela->cmdGerar->click();
+    EXPECT_EQ(taxas,
+              (QStringList{u"4 - 8%/2 - 12%"_s, u"4 - 8%/2 - 12%"_s, u"4 - 8%/2 - 12%"_s, u"/"_s}));
+    EXPECT_EQ(receitasDialogo,
+              (QStringList{u"20.000,00"_s, u"15.000,00"_s, u"20.300,50"_s, u"0,00"_s}));
+    ASSERT_EQ(gerado.textos(),
+              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+    const QByteArray conteudo = Conteudo(destino);
+    EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
     const std::array<ApuracaoTrimestreEcf, 4> livros =
-        ApuracoesDosLivros(db(), Empresa, 2025, ecf.hoje);
-    const EscritorArquivo arquivo = GeraEcf(db(), ecf);
-    ASSERT_FALSE(arquivo.temFalhas()) << TextoFalhasArquivo(arquivo.falhas()).toStdString();
-    EXPECT_EQ(ConfereArquivo(arquivo.leiaute(), arquivo.conteudo()), QStringList());
-    // By hand: 20.000,00 x 8 % x 15 % = 240,00 and x 12 % x 9 % = 216,00; 15.000,00: 180,00 and
-    // 162,00; 20.300,50: 243,61 and 219,25; the fourth quarter's income 120,35 in full: 18,05
-    // and 10,83.
+        ApuracoesDosLivros(db(), Empresa, 2025, QDate(2026, 3, 10));
     const char* esperado[4] = {
         "|P200|4||20000,00|\r\n|P300|3||240,00|\r\n|P400|2||20000,00|\r\n|P500|2||216,00|\r\n",
         "|P200|4||15000,00|\r\n|P300|3||180,00|\r\n|P400|2||15000,00|\r\n|P500|2||162,00|\r\n",
@@ -279,8 +301,7 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
         "|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|120,35|\r\n|P500|2||10,83|\r\n"};
     qint64 receitaEcf = 0;
     for (int t = 0; t < 4; ++t) {
-        EXPECT_TRUE(arquivo.conteudo().contains(esperado[t])) << t + 1 << "\n"
-                                                              << arquivo.conteudo().toStdString();
+        EXPECT_TRUE(conteudo.contains(esperado[t])) << t + 1 << "\n" << conteudo.toStdString();
         for (const qint64 r : livros[t].receitasIrpj)
             receitaEcf += r;
         receitaEcf += livros[t].rendimentosIrpj;

@@ -1,6 +1,6 @@
 #include "ApoioDemonstracoes.h"
+#include "SomasDemonstrativo.h"
 #include "statements/modelos/Demonstrativo.h"
-#include "tests/statements/SomasDemonstrativo.h"
 
 #include <QSqlQuery>
 

@@ -54,6 +54,32 @@ TEST_P(EcdTeste, MutacoesEmCentavosETotaisDoArquivo)
 
 // The chart exports one line per code: the company's row over the standard one of the same
 // levels, the company's name of a renamed account, names cut at 60 characters.
+// The representative signs with the qualification of the form of address, whatever the
+// certificate (e-CPF or e-CNPJ); a form the table does not name, or none, as the businessman.
+TEST_P(EcdTeste, RepresentanteAssinaComSuaQualificacao)
+{
+    const struct {
+        const char *tratamento, *certificado, *linha;
+    } casos[] = {
+        {"Administrador ", "98765432100", "|J930|ANA SOCIA|98765432100|Administrador|205|"},
+        {"Sócio-Administrador ", "11222333000181",
+         "|J930|ANA SOCIA|11222333000181|Sócio-Administrador|205|"},
+        {"Diretor", "98765432100", "|J930|ANA SOCIA|98765432100|Diretor|203|"},
+        {"Procurador ", "98765432100", "|J930|ANA SOCIA|98765432100|Procurador|309|"},
+        {"Síndico ", "98765432100", "|J930|ANA SOCIA|98765432100|Síndico|999|"},
+        {"", "98765432100", "|J930|ANA SOCIA|98765432100|EMPRESÁRIO|801|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tratamento);
+        sql("UPDATE representante SET Tratamento = ?, CertDigital = ?",
+            {QString::fromUtf8(c.tratamento), QString::fromLatin1(c.certificado)});
+        const EscritorArquivo e = GeraEcd(db(), pedido());
+        ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_TRUE(Linhas(e, u"J930"_s).value(1).startsWith(QString::fromUtf8(c.linha)))
+            << Linhas(e, u"J930"_s).value(1).toStdString();
+    }
+}
+
 TEST_P(EcdTeste, PlanoUmaLinhaPorCodigoComNomesDaEmpresa)
 {
     sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, LP, NUso) "

@@ -99,6 +99,8 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QTest::qWait(10);
+        // The statements' windows are this test's alone.
+        EsqueceJanelasRegistradas();
         JanelaSpedTeste::TearDown();
     }
 

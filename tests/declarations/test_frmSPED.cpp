@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -153,7 +154,13 @@ TEST_P(frmSPEDTeste, MunicipioEContasSemReferenciaNaAbertura)
 // signatory.
 TEST_P(frmSPEDTeste, SemResponsavelLegalAbreOCadastroDoRepresentante)
 {
+    // The company's windows stay registered for this test alone: later tests would find their
+    // modal windows (the accountant's) open.
     RegistraJanelasEmpresa();
+    const auto esquece = qScopeGuard([] {
+        EsqueceJanelasRegistradas();
+        RegistraJanelasDeclaracoes();
+    });
     DefineProgramaAtual(Programa::Orlumo);
     sql("UPDATE representante SET RespLegal = 0, cpf = '52998224725', ddd1 = '48', "
         "telefone1 = '99998888', email = 'ana@empresa.com.br'");

@@ -184,19 +184,18 @@ void GravaParticipacoes(QSqlDatabase db, int codigo,
                     QString(p.cpfSocio).remove(u'.').remove(u'-'), p.funcao, p.optanteSS});
 }
 
-// Orlumo keeps no certificate document.
-void GravaRepresentante(QSqlDatabase db, int codigo, const RepresentanteNovaEmpresa& r,
-                        Programa programa)
+// The page's certificate document and answer, as it showed them: the digital journal signs
+// with them.
+void GravaRepresentante(QSqlDatabase db, int codigo, const RepresentanteNovaEmpresa& r)
 {
-    const QString certificado =
-        programa == Programa::Orlumo ? QString() : SemPontuacao(r.certDigital);
     ExecutaSQL(db,
                QStringLiteral("INSERT INTO representante (codigo_empresa, nome, cpf, ddd1, "
                               "telefone1, ramal1, ddd2, telefone2, ramal2, email, Tratamento, "
                               "CertDigital, RespLegal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "0)"),
+                              "?)"),
                {codigo, r.nome, QString(r.cpf).remove(u'.').remove(u'-'), r.ddd1, r.telefone1,
-                r.ramal1, r.ddd2, r.telefone2, r.ramal2, r.email, r.tratamento, certificado});
+                r.ramal1, r.ddd2, r.telefone2, r.ramal2, r.email, r.tratamento,
+                SemPontuacao(r.certDigital), r.responsavelLegal ? 1 : 0});
 }
 
 void GravaFaturamento(QSqlDatabase db, int codigo, const QVector<FaturamentoNovaEmpresa>& meses)
@@ -274,7 +273,7 @@ int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r, Programa pro
               [&] { GravaParticipacoes(db, codigo, r.participacoes); });
     }
     Passo(QStringLiteral("o responsável pela empresa"),
-          [&] { GravaRepresentante(db, codigo, r.representante, programa); });
+          [&] { GravaRepresentante(db, codigo, r.representante); });
     if (programa == Programa::Tervano)
         Passo(QStringLiteral("o faturamento dos meses anteriores"),
               [&] { GravaFaturamento(db, codigo, r.faturamento); });

@@ -152,6 +152,8 @@ class frmNovaEmpresa5 : public PaginaAssistente, public CaixasRepresentante {
 public:
     explicit frmNovaEmpresa5(Programa programa);
     QLineEdit* txtCertDigital;
+    QRadioButton* optResponsavelSim;
+    QRadioButton* optResponsavelNao;
     QRadioButton* opteCPF;
     QRadioButton* opteCNPJ;
     QLabel* lblTipoDoc;

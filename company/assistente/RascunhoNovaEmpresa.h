@@ -57,6 +57,7 @@ struct ParticipacaoNovaEmpresa {
 struct RepresentanteNovaEmpresa {
     QString nome, cpf, ddd1, telefone1, ramal1, ddd2, telefone2, ramal2, email, tratamento;
     QString certDigital;
+    bool responsavelLegal = true; // the legal responsible before the federal revenue service
 };
 
 // An establishment held for the new company's CNPJ: its head office ('M') or a branch ('F').

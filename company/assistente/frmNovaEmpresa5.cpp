@@ -39,6 +39,8 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Responsavel)),
       CaixasRepresentante(ProgramaLucroPresumido(programa)),
       txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 18, MascaraCPFKeyPress)),
+      optResponsavelSim(new QRadioButton(QStringLiteral("Sim"))),
+      optResponsavelNao(new QRadioButton(QStringLiteral("Não"))),
       opteCPF(new QRadioButton(QStringLiteral("e-CPF"))),
       opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),
       lblTipoDoc(Rotulo(QStringLiteral("lblTipoDoc"), QStringLiteral("CPF"))),
@@ -64,6 +66,9 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
                     caixa->setText(SemPontuacao(caixa->text()));
             assistente()->vai(BotaoAssistente::Salvar);
         });
+    optResponsavelSim->setObjectName(QStringLiteral("optResponsavelSim"));
+    optResponsavelNao->setObjectName(QStringLiteral("optResponsavelNao"));
+    optResponsavelSim->setChecked(true);
     opteCPF->setObjectName(QStringLiteral("opteCPF"));
     opteCNPJ->setObjectName(QStringLiteral("opteCNPJ"));
     cboTratamento->setEditText(QString());
@@ -95,6 +100,17 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
                            "e etc.)"),
             cboTratamento, {}, true);
     layout->addWidget(campos);
+    // The digital journal signs with the legal responsible and the certificate below. The
+    // answer has a box of its own, so the certificate's options do not clear it.
+    auto* quadroResponsavel = new QWidget;
+    auto* responsavel = new QHBoxLayout(quadroResponsavel);
+    responsavel->setContentsMargins(0, 0, 0, 0);
+    responsavel->addWidget(
+        new QLabel(QStringLiteral("É responsável legal perante a Receita Federal?")));
+    responsavel->addWidget(optResponsavelSim);
+    responsavel->addWidget(optResponsavelNao);
+    responsavel->addStretch();
+    layout->addWidget(quadroResponsavel);
     auto* certificado = new QHBoxLayout;
     certificado->addWidget(
         new QLabel(QStringLiteral("Escolha o Certificado Digital que Represente a Empresa")));
@@ -164,6 +180,7 @@ bool frmNovaEmpresa5::confere()
     r.email = txtRepresentante_Email->text();
     r.tratamento = cboTratamento->currentText();
     r.certDigital = txtCertDigital->text();
+    r.responsavelLegal = optResponsavelSim->isChecked();
 
     // The head office is kept once: passing this page again replaces it.
     QVector<EstabelecimentoNovaEmpresa>& estabelecimentos = rascunho().estabelecimentos;

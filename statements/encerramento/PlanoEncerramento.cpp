@@ -78,14 +78,12 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
                 .isNull();
     }
 
-    // The opening stock leaves each stock account for the cost group.
+    // The opening stock (each stock account's balance before the year) leaves the stock
+    // accounts for the cost group; what was bought into stock inside the year stays there.
     if (p.estoqueInicial != 0) {
-        const FotoSaldos estoque =
-            foto(std::nullopt, p.simulado ? QDate(p.data.year() - 1, 12, 31) : p.data);
-        const QString condicao = p.simulado
-                                     ? u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N4 = 1 AND N5 <> 0"_s
-                                     : u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N5 <> 0"_s;
-        for (const ContaPlano& c : ContasDoPlano(db, p, condicao))
+        const FotoSaldos estoque = foto(std::nullopt, QDate(p.data.year() - 1, 12, 31));
+        for (const ContaPlano& c :
+             ContasDoPlano(db, p, u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N5 <> 0"_s))
             if (const qint64 b = estoque.saldoGrupo(Niveis(c)); b != 0)
                 lanca(Move(c.codigo, fixas.estoqueInicial, b, HistoricoSaldo + c.descricao));
     }

@@ -39,8 +39,7 @@ struct PedidoEncerramento {
     qint64 estoqueInicial = 0; // opening stock shown by the wizard, cents
     qint64 estoqueFinal = 0;   // closing inventory, cents
     bool semEstoque = false;   // "Não possuo estoques"
-    // The balance sheet at a date: stock accounts of level 4 = 1 taken at the end of the year
-    // before, no inventory row, no CFOP on the entries.
+    // The balance sheet at a date: no inventory row, no CFOP on the entries.
     bool simulado = false;
 };
 

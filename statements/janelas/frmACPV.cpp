@@ -186,8 +186,7 @@ bool frmACPV::calcula()
     optFinalEx->setText(u"Final do exercício de "_s + QString::number(proposta_.year()));
     if (temInventario())
         opt2Sim->setChecked(true);
-    estoqueInicial_ = SaldoGrupoContas(ConexaoBanco, CodEmpresaAtual, programa,
-                                       {std::nullopt, proposta_}, {1, 1, 4});
+    estoqueInicial_ = EstoqueInicial(ConexaoBanco, CodEmpresaAtual, programa, proposta_.year());
     estoqueFinal_ = ValorInventario(ConexaoBanco, CodEmpresaAtual, proposta_.year());
     compras_ = SaldoGrupoContas(
         ConexaoBanco, CodEmpresaAtual, programa,

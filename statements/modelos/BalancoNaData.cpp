@@ -13,8 +13,7 @@ BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedi
 {
     BalancoNaData b;
     const QDate fimAnterior(pedido.data.year() - 1, 12, 31);
-    b.estoqueInicial = SaldoGrupoContas(db, pedido.empresa, *pedido.programa,
-                                        {std::nullopt, fimAnterior}, {1, 1, 4});
+    b.estoqueInicial = EstoqueInicial(db, pedido.empresa, *pedido.programa, pedido.data.year());
     b.compras = SaldoGrupoContas(
         db, pedido.empresa, *pedido.programa,
         {QDate(pedido.data.year(), 1, 1), pedido.data, FiltroEncerramento::SemEncerramento},

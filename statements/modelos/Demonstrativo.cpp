@@ -76,25 +76,61 @@ QList<int> Niveis(const ContaPlano& c)
     return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
 }
 
+// The expense lines under "DESPESAS ADMINISTRATIVAS": personnel (4.2.1), the other
+// administrative expenses (4.2.2) and the selling, tax and financial sub-groups 3, 4 and 5 of the
+// program's detail group, which are taken out of the line of the group that holds them, so that
+// every account reaches exactly one line.
+struct Despesas {
+    qint64 pessoal = 0, outras = 0, vendas = 0, tributarias = 0, financeiras = 0;
+    qint64 total() const { return pessoal + outras + vendas + tributarias + financeiras; }
+};
+
+Despesas DespesasDoPeriodo(const FotoSaldos& periodo, const PedidoDemonstrativo& p)
+{
+    const QList<int>& detalhe = p.programa->grupoDetalheDespesas;
+    const auto sub = [&](int n) { return periodo.saldoGrupo(QList<int>(detalhe) << n); };
+    Despesas d;
+    d.pessoal = periodo.saldoGrupo({4, 2, 1});
+    d.outras = periodo.saldoGrupo({4, 2, 2});
+    d.vendas = sub(3);
+    d.tributarias = sub(4);
+    d.financeiras = sub(5);
+    qint64& dono = detalhe == QList<int>{4, 2, 1} ? d.pessoal : d.outras;
+    dono -= d.vendas + d.tributarias + d.financeiras;
+    return d;
+}
+
+QVector<LinhaDemonstrativo> LinhasDespesas(const Despesas& d, std::optional<qint64> receitas)
+{
+    QVector<LinhaDemonstrativo> l{
+        {u"DESPESAS"_s, std::nullopt, true},
+        {u"   DESPESAS ADMINISTRATIVAS"_s, std::nullopt, false},
+        {u"      DESPESAS COM PESSOAL"_s, -d.pessoal, false},
+        {u"      OUTRAS DESPESAS ADMINISTRATIVAS"_s, -d.outras, false},
+        {u"      DESPESAS COM VENDAS"_s, -d.vendas, false},
+        {u"      DESPESAS TRIBUTÁRIAS"_s, -d.tributarias, false},
+    };
+    if (receitas)
+        l.append({u"      RECEITAS FINANCEIRAS"_s, -*receitas, false});
+    l.append({u"      DESPESAS FINANCEIRAS"_s, -d.financeiras, false});
+    return l;
+}
+
 // The fixed 21-line frame of a period: operating revenue 3.1 + 3.5, financial and non-operating
 // revenues in rows of their own and in the net result.
 Demonstrativo QuadroFixo(const FotoSaldos& periodo, const PedidoDemonstrativo& p, qint64 custo)
 {
     const auto saldo = [&](const QList<int>& grupo) { return periodo.saldoGrupo(grupo); };
-    const auto despesa = [&](int sub) {
-        return saldo(QList<int>(p.programa->grupoDetalheDespesas) << sub);
-    };
     const Legendas legendas = LegendasDaVariante(p.variante);
-    const qint64 pessoal = saldo({4, 2, 1});
-    const qint64 administrativas = saldo({4, 2, 2});
+    const Despesas despesas = DespesasDoPeriodo(periodo, p);
     const qint64 financeiras = saldo({3, 3});
     const qint64 receitasNaoOperacionais = saldo({3, 4});
     const qint64 naoOperacionais = saldo({5, 1, 1});
     const qint64 provisoes = saldo({7, 1});
     const qint64 bruto = saldo({3, 1}) + saldo({3, 5}) + custo;
     Demonstrativo d;
-    d.resultado = administrativas + pessoal + financeiras + receitasNaoOperacionais +
-                  naoOperacionais + provisoes + bruto;
+    d.resultado = despesas.total() + financeiras + receitasNaoOperacionais + naoOperacionais +
+                  provisoes + bruto;
     d.linhas = {
         {u"RECEITAS"_s, std::nullopt, true},
         {u"   RECEITAS OPERACIONAIS"_s, -(bruto - custo), false},
@@ -104,14 +140,9 @@ Demonstrativo QuadroFixo(const FotoSaldos& periodo, const PedidoDemonstrativo& p
         {QString(), std::nullopt, false},
         {legendas.bruto, -bruto, true},
         {QString(), std::nullopt, false},
-        {u"DESPESAS"_s, std::nullopt, true},
-        {u"   DESPESAS ADMINISTRATIVAS"_s, std::nullopt, false},
-        {u"      DESPESAS COM PESSOAL"_s, -pessoal, false},
-        {u"      OUTRAS DESPESAS ADMINISTRATIVAS"_s, -administrativas, false},
-        {u"      DESPESAS COM VENDAS"_s, -despesa(3), false},
-        {u"      DESPESAS TRIBUTÁRIAS"_s, -despesa(4), false},
-        {u"      RECEITAS FINANCEIRAS"_s, -financeiras, false},
-        {u"      DESPESAS FINANCEIRAS"_s, -despesa(5), false},
+    };
+    d.linhas += LinhasDespesas(despesas, financeiras);
+    d.linhas += QVector<LinhaDemonstrativo>{
         {u"RECEITAS NÃO OPERACIONAIS"_s, -receitasNaoOperacionais, true},
         {u"DESPESAS NÃO OPERACIONAIS"_s, -naoOperacionais, false},
         {u"PROVISÕES"_s, -provisoes, true},
@@ -128,9 +159,6 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
 {
     const QDate inicio(fim.year(), 1, 1);
     const PlanoEmpresa plano = LePlanoEmpresa(db, p.empresa);
-    const auto foto = [&](std::optional<QDate> de, const QDate& ate, FiltroEncerramento f) {
-        return FotoSaldos::Le(db, p.empresa, *p.programa, {de, ate, f, {}}, plano);
-    };
     // The period without its closing entries and, read in the same pass, with them (the cost
     // may need the latter).
     const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(
@@ -140,64 +168,45 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     const qint64 receitas = periodo.saldoGrupo({3});
     const qint64 compras = periodo.saldoGrupo({4, 1, 1});
 
-    // Cost of goods sold: the closing entry when the year's cost was closed; otherwise opening
-    // stock (the stock at the end of the year before) plus purchases less the closing stock.
+    // Cost of goods sold: the closing entry when the year's cost was closed; otherwise the
+    // opening stock (the stock before the year, as the closing takes it) plus purchases less
+    // the closing stock.
     qint64 custo = 0;
     if (const auto encerrado = CustoEncerrado(db, p, inicio, fim)) {
         custo = *encerrado;
+    } else if (abertura == Abertura::Ano && compras + periodo.saldoGrupo({1, 1, 4}) == 0 &&
+               p.programa->custoComEncerramentos) {
+        custo = fotos[1].saldoGrupo({4, 1, 1}) + fotos[1].saldoGrupo({1, 1, 4});
     } else {
-        const qint64 movimento = compras + periodo.saldoGrupo({1, 1, 4});
-        const auto estoqueInicial = [&] {
-            return foto(std::nullopt, inicio.addDays(-1), FiltroEncerramento::Todos)
-                .saldoGrupo({1, 1, 4});
-        };
-        if (abertura == Abertura::Periodo && p.programa->estoquePeriodoAteFim)
-            custo = foto(std::nullopt, fim, FiltroEncerramento::Todos).saldoGrupo({1, 1, 4}) +
-                    compras - p.estoqueFinal;
-        else if (abertura == Abertura::Periodo)
-            custo = estoqueInicial() + compras - p.estoqueFinal;
-        else if (movimento == 0 && p.programa->custoComEncerramentos) {
-            custo = fotos[1].saldoGrupo({4, 1, 1}) + fotos[1].saldoGrupo({1, 1, 4});
-        } else if (p.variante != TipoPlano::Comum)
-            custo = estoqueInicial() + compras - ValorInventario(db, p.empresa, fim.year());
-        else
-            custo = movimento - p.estoqueFinal;
+        const qint64 inicial = EstoqueInicial(db, p.empresa, *p.programa, fim.year());
+        const qint64 final = abertura == Abertura::Ano && p.variante != TipoPlano::Comum
+                                 ? ValorInventario(db, p.empresa, fim.year())
+                                 : p.estoqueFinal;
+        custo = inicial + compras - final;
     }
 
-    const auto despesa = [&](int sub) {
-        return periodo.saldoGrupo(QList<int>(p.programa->grupoDetalheDespesas) << sub);
-    };
-    const qint64 pessoal = periodo.saldoGrupo({4, 2, 1});
-    const qint64 administrativas = periodo.saldoGrupo({4, 2, 2});
+    const Despesas despesas = DespesasDoPeriodo(periodo, p);
     const qint64 naoOperacionais = periodo.saldoGrupo({5, 1, 1});
     const qint64 provisoes = periodo.saldoGrupo({7, 1});
     if (abertura == Abertura::Periodo && p.programa->layoutPeriodo == LayoutPeriodo::QuadroFixo)
         return QuadroFixo(periodo, p, custo);
-    const qint64 total = receitas + custo + pessoal + administrativas + naoOperacionais + provisoes;
+    const qint64 total = receitas + custo + despesas.total() + naoOperacionais + provisoes;
 
     const QDate existeAte = abertura == Abertura::Ano ? QDate(fim.year(), 12, 31) : fim;
     const Legendas legendas = LegendasDaVariante(p.variante);
     Demonstrativo d;
     d.resultado = total;
     auto& l = d.linhas;
+    // The revenue lines carry the group's sign.
     l.append({u"RECEITAS"_s, -receitas, true});
     for (const ContaPlano& c : ContasReceita(db, p, inicio, existeAte))
-        l.append({u"   "_s + c.descricao,
-                  p.programa->receitasComSinalDoSaldo ? periodo.saldoGrupo(Niveis(c))
-                                                      : -periodo.saldoGrupo(Niveis(c)),
-                  false});
+        l.append({u"   "_s + c.descricao, -periodo.saldoGrupo(Niveis(c)), false});
     l.append({u"CUSTOS"_s, std::nullopt, true});
     l.append({legendas.custo, -custo, false});
     l.append({QString(), std::nullopt, false});
     l.append({legendas.bruto, -(receitas + custo), true});
     l.append({QString(), std::nullopt, false});
-    l.append({u"DESPESAS"_s, std::nullopt, true});
-    l.append({u"   DESPESAS ADMINISTRATIVAS"_s, std::nullopt, false});
-    l.append({u"      DESPESAS COM PESSOAL"_s, -pessoal, false});
-    l.append({u"      OUTRAS DESPESAS ADMINISTRATIVAS"_s, -administrativas, false});
-    l.append({u"      DESPESAS COM VENDAS"_s, -despesa(3), false});
-    l.append({u"      DESPESAS TRIBUTÁRIAS"_s, -despesa(4), false});
-    l.append({u"      DESPESAS FINANCEIRAS"_s, -despesa(5), false});
+    l += LinhasDespesas(despesas, std::nullopt);
     l.append({u"DESPESAS NÃO OPERACIONAIS"_s, -naoOperacionais, false});
     l.append({u"PROVISÕES"_s, -provisoes, true});
     l.append({QString(), std::nullopt, false});

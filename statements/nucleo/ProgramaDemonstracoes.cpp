@@ -76,8 +76,6 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.custoComEncerramentos = false;
     r.grupoDetalheDespesas = {4, 2, 2};
     r.receitasPorNiveis = true;
-    r.receitasComSinalDoSaldo = true;
-    r.estoquePeriodoAteFim = true;
     r.nomesBalanco = {true, true, true, true};
     r.balancoNaDataYEmReais = 36;
     r.balanceteDataMoveFoco = false;

@@ -61,13 +61,8 @@ struct ProgramaDemonstracoes {
     bool custoComEncerramentos = true;
     QList<int> grupoDetalheDespesas{4, 2, 1};
     bool fevereiroBissexto = true;
-    // The revenue accounts listed in the order of their levels (else by code), each with its
-    // balance's own sign (else turned like the totals).
+    // The revenue accounts listed in the order of their levels (else by code).
     bool receitasPorNiveis = false;
-    bool receitasComSinalDoSaldo = false;
-    // Income statement of a period without a cost closing: the stock group's balance up to the
-    // period's end (else up to 31 December of the year before) opens the cost.
-    bool estoquePeriodoAteFim = false;
     LayoutPeriodo layoutPeriodo = LayoutPeriodo::ContasReceita;
 
     // Balance sheets: the company's names on the closed year's sheet and on the sheet at a date.

@@ -218,3 +218,9 @@ qint64 ValorInventario(QSqlDatabase db, int empresa, int ano)
 {
     return ValorInventarioAno(db, empresa, ano);
 }
+
+qint64 EstoqueInicial(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa, int ano)
+{
+    return SaldoGrupoContas(db, empresa, programa, {std::nullopt, QDate(ano - 1, 12, 31)},
+                            {1, 1, 4});
+}

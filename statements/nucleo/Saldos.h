@@ -98,3 +98,8 @@ int DiasDoMesSemBissexto(int mes);
 // The company's closing inventory of a year in cents: the value of its single one-total row when
 // there is exactly one, otherwise the sum of value times quantity over the year's rows.
 qint64 ValorInventario(QSqlDatabase db, int empresa, int ano);
+
+// The opening stock of a year: the stock accounts' balance (group 1.1.4) before 1 January, every
+// entry counted (the closing of the year before leaves its inventory there). A stock bought
+// inside the year is not part of it. Every window and the closing take it from here.
+qint64 EstoqueInicial(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa, int ano);

@@ -18,17 +18,17 @@ TEST_P(EcdTeste, AnoPequenoConfereComOEsperado)
     ConfereComEsperado(e.leiaute(), e.conteudo(), u"ecd_2024.txt"_s);
 }
 
-// J210 writes whole units, halves to the even unit, and leaves out an account that rounds to 0;
-// the terms and 9999 carry the lines of the file.
-TEST_P(EcdTeste, MutacoesEmUnidadesInteirasETotaisDoArquivo)
+// J210 writes the balances in cents, as J100 gives them; the terms and 9999 carry the lines of
+// the file.
+TEST_P(EcdTeste, MutacoesEmCentavosETotaisDoArquivo)
 {
     const struct {
         int codigo, n4;
         double saldo;
         const char* linha;
-    } casos[] = {{71, 2, 0.4, nullptr},
-                 {72, 3, 2.5, "|J210|1|2.4.1.1.3|RESERVA|2,00|C|0,00|C|"},
-                 {73, 4, 3.5, "|J210|1|2.4.1.1.4|RESERVA|4,00|C|0,00|C|"}};
+    } casos[] = {{71, 2, 0.4, "|J210|1|2.4.1.1.2|RESERVA|0,40|C|0,00|C|"},
+                 {72, 3, 2.5, "|J210|1|2.4.1.1.3|RESERVA|2,50|C|0,00|C|"},
+                 {73, 4, 3.5, "|J210|1|2.4.1.1.4|RESERVA|3,50|C|0,00|C|"}};
     for (const auto& c : casos) {
         sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, LP, NUso) "
             "VALUES (?, 0, 'RESERVA', 2, 4, 1, 1, ?, TRUE, 0)",
@@ -44,7 +44,7 @@ TEST_P(EcdTeste, MutacoesEmUnidadesInteirasETotaisDoArquivo)
             esperadas << QString::fromLatin1(c.linha);
     for (const QString& l : esperadas)
         EXPECT_TRUE(Linhas(e, u"J210"_s).contains(l)) << l.toStdString();
-    EXPECT_EQ(Linhas(e, u"J210"_s).size(), 4);
+    EXPECT_EQ(Linhas(e, u"J210"_s).size(), 5);
     const QString total = QString::number(e.totalLinhas());
     EXPECT_EQ(Linhas(e, u"I030"_s).value(0).section(u'|', 5, 5), total);
     EXPECT_EQ(Linhas(e, u"J900"_s).value(0).section(u'|', 6, 6), total);
@@ -54,6 +54,32 @@ TEST_P(EcdTeste, MutacoesEmUnidadesInteirasETotaisDoArquivo)
 
 // The chart exports one line per code: the company's row over the standard one of the same
 // levels, the company's name of a renamed account, names cut at 60 characters.
+// The representative signs with the qualification of the form of address, whatever the
+// certificate (e-CPF or e-CNPJ); a form the table does not name, or none, as the businessman.
+TEST_P(EcdTeste, RepresentanteAssinaComSuaQualificacao)
+{
+    const struct {
+        const char *tratamento, *certificado, *linha;
+    } casos[] = {
+        {"Administrador ", "98765432100", "|J930|ANA SOCIA|98765432100|Administrador|205|"},
+        {"Sócio-Administrador ", "11222333000181",
+         "|J930|ANA SOCIA|11222333000181|Sócio-Administrador|205|"},
+        {"Diretor", "98765432100", "|J930|ANA SOCIA|98765432100|Diretor|203|"},
+        {"Procurador ", "98765432100", "|J930|ANA SOCIA|98765432100|Procurador|309|"},
+        {"Síndico ", "98765432100", "|J930|ANA SOCIA|98765432100|Síndico|999|"},
+        {"", "98765432100", "|J930|ANA SOCIA|98765432100|EMPRESÁRIO|801|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tratamento);
+        sql("UPDATE representante SET Tratamento = ?, CertDigital = ?",
+            {QString::fromUtf8(c.tratamento), QString::fromLatin1(c.certificado)});
+        const EscritorArquivo e = GeraEcd(db(), pedido());
+        ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_TRUE(Linhas(e, u"J930"_s).value(1).startsWith(QString::fromUtf8(c.linha)))
+            << Linhas(e, u"J930"_s).value(1).toStdString();
+    }
+}
+
 TEST_P(EcdTeste, PlanoUmaLinhaPorCodigoComNomesDaEmpresa)
 {
     sql("INSERT INTO planoLPSS (codigo, codEmpresa, Descricao, N1, N2, N3, N4, N5, LP, NUso) "

@@ -288,9 +288,13 @@ TEST_P(frmSpedContFiscalTeste, TrimestreDosLivrosTemAApuracaoDasJanelas)
               QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
     const QByteArray conteudo = Conteudo(destino);
     EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
+    // The financial income 200,00 reaches the base in full, in a line of its own.
     EXPECT_TRUE(conteudo.contains("|P030|01072024|30092024|T03|\r\n|P200|4||10000,00|\r\n"
-                                  "|P200|8||5000,00|\r\n|P300|3||390,00|\r\n"
+                                  "|P200|8||5000,00|\r\n"
+                                  "|P200|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|200,00|\r\n"
+                                  "|P300|3||390,00|\r\n"
                                   "|P400|2||10000,00|\r\n|P400|4||5000,00|\r\n"
+                                  "|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|200,00|\r\n"
                                   "|P500|2||270,00|\r\n"))
         << conteudo.toStdString();
     // The typed quarters: 1.000,00 x 8 % x 15 % = 12,00.

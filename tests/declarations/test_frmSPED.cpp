@@ -1,5 +1,7 @@
 #include "ApoioEcd.h"
 #include "ApoioJanelasSped.h"
+#include "company/comum/JanelasEmpresa.h"
+#include "company/editores/frmEdResponsavel.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +149,41 @@ TEST_P(frmSPEDTeste, MunicipioEContasSemReferenciaNaAbertura)
 // The reduced file to the path chosen: the period of the first quarter of the previous year,
 // the ordinary chart, the accounts' balances of the period, the entries with "N" for those
 // without a fiscal document.
+// A company without a legal responsible: the opening message asks for a save, and the
+// representative's window where it is made opens; saving it there with "Sim" gives the ECD its
+// signatory.
+TEST_P(frmSPEDTeste, SemResponsavelLegalAbreOCadastroDoRepresentante)
+{
+    // The company's windows stay registered for this test alone: later tests would find their
+    // modal windows (the accountant's) open.
+    RegistraJanelasEmpresa();
+    const auto esquece = qScopeGuard([] {
+        EsqueceJanelasRegistradas();
+        RegistraJanelasDeclaracoes();
+    });
+    DefineProgramaAtual(Programa::Orlumo);
+    sql("UPDATE representante SET RespLegal = 0, cpf = '52998224725', ddd1 = '48', "
+        "telefone1 = '99998888', email = 'ana@empresa.com.br'");
+    QString aberta;
+    QuandoModal([&aberta](QWidget* w) {
+        aberta = w->objectName();
+        auto* responsavel = qobject_cast<frmEdResponsavel*>(w);
+        ASSERT_TRUE(responsavel);
+        EXPECT_TRUE(responsavel->optResponsavelNao->isChecked());
+        responsavel->optResponsavelSim->click();
+        responsavel->cmdSalvar->click();
+    });
+    RoteiroMensagens mensagens;
+    std::unique_ptr<frmSPED> janela = abre();
+    ASSERT_TRUE(janela);
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_TRUE(mensagens.textos().first().endsWith(u"clique em Salvar"_s));
+    EXPECT_EQ(aberta, u"frmEdResponsavel"_s);
+    EXPECT_EQ(
+        valor("SELECT RespLegal FROM representante WHERE codigo_empresa = ?", {Empresa}).toInt(),
+        1);
+}
+
 TEST_P(frmSPEDTeste, NcontEscreveOPeriodoNoCaminhoEscolhido)
 {
     lancaLP({2024, 3, 31}, Caixa, Vendas, 10, "NOTA");

@@ -46,16 +46,18 @@ TEST_P(Demonstrativos, LinhasDoAno)
         TextoLinhas(d.linhas),
         (QStringList{u"RECEITAS|1050000|N"_s, u"   JUROS ATIVOS|50000|"_s,
                      u"   RECEITA TESTE|1000000|"_s, u"CUSTOS||N"_s,
-                     u"   CUSTO DAS MERCADORIAS VENDIDAS|-450000|"_s, u"||"_s,
-                     u"LUCRO BRUTO|600000|N"_s, u"||"_s, u"DESPESAS||N"_s,
-                     u"   DESPESAS ADMINISTRATIVAS||"_s, u"      DESPESAS COM PESSOAL|-120000|"_s,
+                     u"   CUSTO DAS MERCADORIAS VENDIDAS|-550000|"_s, u"||"_s,
+                     u"LUCRO BRUTO|500000|N"_s, u"||"_s, u"DESPESAS||N"_s,
+                     u"   DESPESAS ADMINISTRATIVAS||"_s, u"      DESPESAS COM PESSOAL|-100000|"_s,
                      u"      OUTRAS DESPESAS ADMINISTRATIVAS|-30000|"_s,
                      u"      DESPESAS COM VENDAS|-20000|"_s, u"      DESPESAS TRIBUTÁRIAS|0|"_s,
                      u"      DESPESAS FINANCEIRAS|0|"_s, u"DESPESAS NÃO OPERACIONAIS|0|"_s,
-                     u"PROVISÕES|-10000|N"_s, u"||"_s, u"LUCRO LÍQUIDO|440000|N"_s}));
-    EXPECT_EQ(d.resultado, -440000);
+                     u"PROVISÕES|-10000|N"_s, u"||"_s, u"LUCRO LÍQUIDO|340000|N"_s}))
+        << "the opening stock of 2023 in the cost, as the closing takes it; the transport "
+           "line once";
+    EXPECT_EQ(d.resultado, -340000);
     EXPECT_EQ(d.visiveis().size(), d.linhas.size() - 3);
-    EXPECT_EQ(CalculaResultadoExercicio(db(), pedido(0), 2024), -440000)
+    EXPECT_EQ(CalculaResultadoExercicio(db(), pedido(0), 2024), -340000)
         << "the year's result is the statement's net row, with the stored inventory";
 }
 
@@ -83,7 +85,7 @@ TEST_P(Demonstrativos, PrejuizoEPeriodo)
     lanca(QDate(2024, 10, 1), Aluguel, Caixa, 5000.00);
     const Demonstrativo d = MontaDemonstrativoResultado(db(), pedido(), 2024, 12);
     EXPECT_EQ(d.linhas.last().legenda, u"PREJUÍZO LÍQUIDO"_s);
-    EXPECT_EQ(d.linhas.last().valor, -60000);
+    EXPECT_EQ(d.linhas.last().valor, -160000);
 
     // Up to a date: the opening stock is the stock at the end of the year before.
     const Demonstrativo m = MontaDemonstrativoResultadoPeriodo(db(), pedido(), QDate(2024, 6, 30));

@@ -62,14 +62,15 @@ protected:
 };
 
 // A user closes 2023 through the two closing windows; the statements of the year then open and
-// reopening the year gives it back.
+// reopening the year gives it back. The stock bought inside the year is no opening stock: it
+// stays in stock and reaches no cost.
 TEST_P(Janelas, EncerraOAnoPelasJanelas)
 {
     QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
     ASSERT_TRUE(acpv);
     EXPECT_EQ(acpv->lblDataEncerramento->text(), u"31/12/2023"_s);
-    EXPECT_EQ(acpv->lblEstInicialV->text(), u"1.000,00 "_s);
-    EXPECT_EQ(acpv->lblCPVV->text(), u"1.000,00 "_s);
+    EXPECT_EQ(acpv->lblEstInicialV->text(), u"0,00 "_s);
+    EXPECT_EQ(acpv->lblCPVV->text(), u"0,00 "_s);
     acpv->cmdRegistrar_Click();
     EXPECT_EQ(mensagens.textos().last(), u"Por favor, responda a questão 1 antes de continuar."_s);
     acpv->opt1Sim->setChecked(true);
@@ -81,13 +82,13 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
     ASSERT_TRUE(ecr);
     EXPECT_TRUE(ecr->Timer1->isActive());
-    EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 3);
-    EXPECT_EQ(ecr->txtResultado->text(), u"-1.199,75"_s);
+    EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 2);
+    EXPECT_EQ(ecr->txtResultado->text(), u"-2.199,75"_s);
     ecr->cmdConcordo->click();
     QTest::qWait(20);
     EXPECT_FALSE(ecr && ecr->isVisible());
     EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
-    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 5);
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 2);
 
     QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
     ASSERT_TRUE(dre);
@@ -97,9 +98,9 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     for (int i = 0; i < dre->lvwTabela->topLevelItemCount(); ++i)
         textos << dre->lvwTabela->topLevelItem(i)->text(0) + u"|"_s +
                       dre->lvwTabela->topLevelItem(i)->text(1);
-    EXPECT_TRUE(textos.contains(u"   CUSTO DAS MERCADORIAS VENDIDAS|-1.000,00"_s))
+    EXPECT_FALSE(textos.join(u'\n').contains(u"CUSTO DAS MERCADORIAS VENDIDAS"_s))
         << textos.join(u'\n').toStdString();
-    EXPECT_TRUE(textos.contains(u"LUCRO LÍQUIDO|1.199,75"_s)) << textos.join(u'\n').toStdString();
+    EXPECT_TRUE(textos.contains(u"LUCRO LÍQUIDO|2.199,75"_s)) << textos.join(u'\n').toStdString();
     dre->close();
 
     QPointer<frmBalanco> balanco = abre<frmBalanco>(u"frmBalanco"_s);
@@ -266,7 +267,7 @@ TEST_P(Janelas, ImpressaoDoResultadoTrocaOAno)
             EXPECT_TRUE(impressao->cmdRetornar->isEnabled());
             EXPECT_EQ(dre->cboAno->currentText(), c.anoDaPagina2);
             if (c.linhasDaPagina2 < 0)
-                EXPECT_EQ(lucro(), u"1.199,75"_s);
+                EXPECT_EQ(lucro(), u"2.199,75"_s);
             else
                 EXPECT_EQ(dre->lvwTabela->topLevelItemCount(), c.linhasDaPagina2);
             impressao->cmdRetornar->click();

@@ -137,7 +137,8 @@ TEST_P(JanelasLucroPresumido, ResultadoDoAnoNoOrlumo)
     EXPECT_EQ(tela->lvwTabela->columnCount(), 2);
     ASSERT_GT(tela->lvwTabela->topLevelItemCount(), 2);
     EXPECT_EQ(tela->lvwTabela->topLevelItem(0)->text(1), u"3.000,00"_s);
-    EXPECT_EQ(tela->lvwTabela->topLevelItem(1)->text(1), u"-3.000,00"_s);
+    EXPECT_EQ(tela->lvwTabela->topLevelItem(1)->text(1), u"3.000,00"_s)
+        << "a group's lines carry the group's sign";
 }
 
 // Brevant's balance sheet at a date: the simulation leaves no row, and the print opens the

@@ -46,8 +46,8 @@ protected:
     }
 };
 
-// Revenue 100.000,00 and a closing of 60.000,00: the revenue accounts one by one with their
-// balance's sign, in the order of their levels, and the year's result the statement's net row.
+// Revenue 100.000,00 and a closing of 60.000,00: the revenue accounts one by one with the
+// group's sign, in the order of their levels, and the year's result the statement's net row.
 TEST_P(LucroPresumido, AnoComCustoEncerrado)
 {
     const int propria = contaLP({3, 1, 1, 1, 90}, "RECEITA PROPRIA");
@@ -58,8 +58,8 @@ TEST_P(LucroPresumido, AnoComCustoEncerrado)
     const Demonstrativo d =
         MontaDemonstrativoResultado(db(), pedido(DemonstracoesBrevant(), 999999), 2024, 12);
     EXPECT_EQ(TextoLinhas(d.linhas),
-              (QStringList{u"RECEITAS|10000000|N"_s, u"   RECEITA PROPRIA|-1000000|"_s,
-                           u"   PRESTAÇÃO DE SERVIÇOS|-9000000|"_s, u"CUSTOS||N"_s,
+              (QStringList{u"RECEITAS|10000000|N"_s, u"   RECEITA PROPRIA|1000000|"_s,
+                           u"   PRESTAÇÃO DE SERVIÇOS|9000000|"_s, u"CUSTOS||N"_s,
                            u"   CUSTO DAS MERCADORIAS VENDIDAS|-6000000|"_s, u"||"_s,
                            u"LUCRO BRUTO|4000000|N"_s, u"||"_s, u"DESPESAS||N"_s,
                            u"   DESPESAS ADMINISTRATIVAS||"_s, u"      DESPESAS COM PESSOAL|0|"_s,

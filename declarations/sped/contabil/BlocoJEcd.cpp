@@ -3,6 +3,7 @@
 #include "core/interface/mod_Formatacao.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -18,16 +19,26 @@ QList<int> Niveis(const ContaEcd& c)
     return QList<int>(c.n, c.n + 5);
 }
 
-// A balance in whole units, halves to the even unit.
-qint64 UnidadesPar(qint64 centavos)
+// The qualification of the legal representative's form of address, with its signatory code;
+// a form the table does not name signs as the businessman.
+struct Qualificacao {
+    QString texto, codigo;
+};
+
+Qualificacao QualificacaoRepresentante(const QString& tratamento)
 {
-    qint64 q = centavos / 100;
-    const qint64 r = centavos % 100;
-    if (r > 50 || (r == 50 && q % 2 != 0))
-        ++q;
-    else if (r < -50 || (r == -50 && q % 2 != 0))
-        --q;
-    return q;
+    const QString t = tratamento.trimmed();
+    static const QHash<QString, QString> codigos{
+        {u"Administrador"_s, u"205"_s},     {u"Sócio-Administrador"_s, u"205"_s},
+        {u"Diretor"_s, u"203"_s},           {u"Presidente"_s, u"203"_s},
+        {u"Procurador"_s, u"309"_s},        {u"Empresário"_s, u"801"_s},
+        {u"Titular"_s, u"801"_s},           {u"Produtor Rural"_s, u"999"_s},
+        {u"Responsável"_s, u"999"_s},       {u"Síndico"_s, u"999"_s},
+        {u"Sócio Comanditado"_s, u"999"_s}, {u"Sócio Ostensivo"_s, u"999"_s},
+    };
+    if (const auto i = codigos.constFind(t); i != codigos.constEnd())
+        return {t, *i};
+    return {u"EMPRESÁRIO"_s, u"801"_s};
 }
 
 void Balanco(const ContextoEcd& c, const FotoSaldos& fim, const FotoSaldos& anterior,
@@ -57,6 +68,7 @@ void Resultado(const ContextoEcd& c, const FotoSaldos& ateAnoAnterior, QList<Lin
          PeriodoSaldos(QDate(ano, 12, 31), QDate(ano, 12, 31))},
         c.linhasPlano);
     const FotoSaldos &ateFim = fotos.at(0), &doAno = fotos.at(1), &ultimoDia = fotos.at(2);
+    // The opening stock as the closing took it, so the cost lines add to the cost of goods sold.
     const qint64 estoqueInicial = ateAnoAnterior.saldoGrupo({1, 1, 4});
     const qint64 inventario = ValorInventario(c.db, c.p.empresa, ano);
     const QList<const ContaEcd*> doResultado = c.contasDoResultado(u"J150"_s);
@@ -121,13 +133,14 @@ void MutacoesPatrimonio(const ContextoEcd& c, const FotoSaldos& fim, const FotoS
     for (const ContaEcd& conta : c.plano.contas()) {
         if (conta.n[0] != 2 || conta.n[1] != 4 || !conta.analitica() || &conta == saldosIniciais)
             continue;
-        const qint64 e = UnidadesPar(fim.saldoGrupo(Niveis(conta)));
+        // In cents, as J100 and the closing give them.
+        const qint64 e = fim.saldoGrupo(Niveis(conta));
         if (e == 0)
             continue;
-        const qint64 e0 = UnidadesPar(anterior.saldoGrupo(Niveis(conta)));
+        const qint64 e0 = anterior.saldoGrupo(Niveis(conta));
         linhas.append({u"J210"_s,
-                       {u"1"_s, conta.codigoEcd(), conta.nome, ValorEcd(e * 100),
-                        e > 0 ? u"D"_s : u"C"_s, ValorEcd(e0 * 100), e0 > 0 ? u"D"_s : u"C"_s}});
+                       {u"1"_s, conta.codigoEcd(), conta.nome, ValorEcd(e), e > 0 ? u"D"_s : u"C"_s,
+                        ValorEcd(e0), e0 > 0 ? u"D"_s : u"C"_s}});
     }
 }
 
@@ -166,8 +179,8 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
     }
     q.finish();
     q = ExecutaSQL(c.db,
-                   u"SELECT nome, CertDigital FROM representante WHERE codigo_empresa = ? AND "
-                   u"RespLegal = 1"_s,
+                   u"SELECT nome, CertDigital, Tratamento FROM representante WHERE "
+                   u"codigo_empresa = ? AND RespLegal = 1"_s,
                    {c.p.empresa});
     if (!q.next()) {
         c.falhas.falha(u"J930"_s, u"IDENT_NOM"_s, {},
@@ -182,9 +195,10 @@ void Signatarios(const ContextoEcd& c, QList<LinhaSped>& linhas)
             u"o e-CPF ou e-CNPJ do representante %1 não tem 11 nem 14 dígitos"_s.arg(nome));
         return;
     }
+    const Qualificacao qualificacao = QualificacaoRepresentante(q.value(2).toString());
     linhas.append({u"J930"_s,
-                   {nome, documento, u"EMPRESÁRIO"_s, documento.size() == 11 ? u"801"_s : u"001"_s,
-                    QString(), QString(), QString(), QString(), QString(), QVariant(), u"S"_s}});
+                   {nome, documento, qualificacao.texto, qualificacao.codigo, QString(), QString(),
+                    QString(), QString(), QString(), QVariant(), u"S"_s}});
 }
 
 } // namespace

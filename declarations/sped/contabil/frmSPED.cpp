@@ -123,11 +123,14 @@ bool frmSPED::confereCadastros()
                  u"? AND (r.RespLegal = 1 OR c.RespLegal = 1)"_s,
                  {CodEmpresaAtual})
             .toInt();
-    if (representantes == 0)
+    if (representantes == 0) {
+        // The message asks for a save: the representative's window, where it is made, opens.
         Mensagem(u"É necessário você complementar o seu registro do representante legal da "
                  u"empresa, para fins de acesso as bases da Receita Federal. Confirme novamente "
                  u"os dados e clique em Salvar"_s,
                  BotoesMensagem::Ok, IconeMensagem::Nenhum, NomePrograma(ProgramaAtual()));
+        MostraCadastro(u"frmEdResponsavel"_s, true);
+    }
     QSqlQuery responsavel =
         ExecutaSQL(ConexaoBanco,
                    u"SELECT CertDigital FROM representante WHERE codigo_empresa = ? AND "

@@ -131,20 +131,26 @@ qint64 CentavosDaLinha(const TabelaApuracao& tabela, int linha)
     return EmCentavos(tabela.value(linha).valor.value_or(0));
 }
 
-// A quarter of the books: one revenue line per presumption rate that has revenue, then the tax.
+// A quarter of the books: one revenue line per presumption rate that has revenue and one of the
+// income the base takes in full, then the tax, so the tax's base is in the lines before it.
 void LinhasDosLivros(const ApuracaoTrimestreEcf& a, QList<LinhaSped>& linhas)
 {
     const auto receitas = [&linhas](const QString& registro, const QList<TaxaPresuncao>& taxas,
-                                    const auto& valores) {
+                                    const auto& valores, qint64 rendimentos) {
         for (int i = 0; i < taxas.size(); ++i)
             if (valores[i] != 0)
                 linhas.append({registro,
                                {QString(taxas.at(i).codigo), QString(),
                                 double(std::abs(valores[i])) / 100.0}});
+        if (rendimentos != 0)
+            linhas.append(
+                {registro,
+                 {QString(CodigoRendimentosEcf), u"RECEITAS FINANCEIRAS E DEMAIS RECEITAS"_s,
+                  double(std::abs(rendimentos)) / 100.0}});
     };
-    receitas(u"P200"_s, TaxasIrpj(), a.receitasIrpj);
+    receitas(u"P200"_s, TaxasIrpj(), a.receitasIrpj, a.rendimentosIrpj);
     linhas.append({u"P300"_s, {u"3"_s, QString(), double(std::abs(a.irpj)) / 100.0}});
-    receitas(u"P400"_s, TaxasCsll(), a.receitasCsll);
+    receitas(u"P400"_s, TaxasCsll(), a.receitasCsll, a.rendimentosCsll);
     linhas.append({u"P500"_s, {u"2"_s, QString(), double(std::abs(a.csll)) / 100.0}});
 }
 
@@ -253,7 +259,7 @@ bool ApuracaoTrimestreEcf::temLivros() const
     for (const qint64 r : receitasCsll)
         if (r != 0)
             return true;
-    return irpj != 0 || csll != 0;
+    return rendimentosIrpj != 0 || rendimentosCsll != 0 || irpj != 0 || csll != 0;
 }
 
 std::array<ApuracaoTrimestreEcf, 4> ApuracoesDosLivros(QSqlDatabase db, int empresa, int ano,
@@ -266,10 +272,16 @@ std::array<ApuracaoTrimestreEcf, 4> ApuracoesDosLivros(QSqlDatabase db, int empr
     std::array<ApuracaoTrimestreEcf, 4> apuracoes;
     for (int t = 1; t <= 4; ++t) {
         const PeriodoApuracao periodo{ano, t, 0};
-        const TabelaApuracao irpj =
-            CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo);
-        const TabelaApuracao csll = CalculaCSLL(SomasCSLLDe(creditos, periodo), {});
+        const SomasIRPJ somasIrpj = SomasIRPJDe(creditos, periodo, hoje);
+        const SomasCSLL somasCsll = SomasCSLLDe(creditos, periodo);
+        const TabelaApuracao irpj = CalculaIRPJ(somasIrpj, {}, inicio, periodo);
+        const TabelaApuracao csll = CalculaCSLL(somasCsll, {});
         ApuracaoTrimestreEcf& a = apuracoes[t - 1];
+        const auto rendimentos = [](const RendimentosPeriodo& r) {
+            return EmCentavos(SomaRendimentos(LinhasRendimentos(r, 0, 0, 0, 0, 0)));
+        };
+        a.rendimentosIrpj = rendimentos(somasIrpj.rendimentos);
+        a.rendimentosCsll = rendimentos(somasCsll.rendimentos);
         for (int i = 0; i < 4; ++i)
             a.receitasIrpj[i] = CentavosDaLinha(irpj, LinhaIRPJReceitas + i);
         for (int i = 0; i < 2; ++i)

@@ -101,12 +101,15 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
 
 void frmSpedContFiscalTrimestres::mostraLivros(const std::array<ApuracaoTrimestreEcf, 4>& livros)
 {
+    // The rate of the quarter's largest revenue; a quarter of income alone has no rate of its
+    // own and shows none.
     const auto mostra = [](QLineEdit* caixa, QComboBox* taxa, const auto& receitas) {
         qint64 total = 0;
-        int maior = 0;
+        int maior = -1;
         for (int i = 0; i < int(receitas.size()); ++i) {
             total += receitas[i];
-            if (std::abs(receitas[i]) > std::abs(receitas[maior]))
+            if (receitas[i] != 0 &&
+                (maior < 0 || std::abs(receitas[i]) > std::abs(receitas[maior])))
                 maior = i;
         }
         QString texto = QString::number(std::abs(total));
@@ -116,7 +119,8 @@ void frmSpedContFiscalTrimestres::mostraLivros(const std::array<ApuracaoTrimestr
         taxa->setEnabled(false);
     };
     for (int i = 0; i < 4; ++i) {
-        if (!livros[i].temLivros())
+        doLivro_[i] = livros[i].temLivros();
+        if (!doLivro_[i])
             continue;
         mostra(txtReceitaBrutaImpRenda[i], cboPercentualImpRenda[i], livros[i].receitasIrpj);
         mostra(txtReceitaBrutaCSLL[i], cboPercentualCSLL[i], livros[i].receitasCsll);
@@ -135,10 +139,10 @@ std::array<TrimestreEcf, 4> frmSpedContFiscalTrimestres::trimestres() const
 void frmSpedContFiscalTrimestres::confirma()
 {
     for (int i = 4 - trimestres_; i < 4; ++i) {
-        if (LeValorDigitado(txtReceitaBrutaImpRenda[i]->text()) &&
-            LeValorDigitado(txtReceitaBrutaCSLL[i]->text()) &&
-            cboPercentualImpRenda[i]->currentIndex() >= 0 &&
-            cboPercentualCSLL[i]->currentIndex() >= 0)
+        if (doLivro_[i] || (LeValorDigitado(txtReceitaBrutaImpRenda[i]->text()) &&
+                            LeValorDigitado(txtReceitaBrutaCSLL[i]->text()) &&
+                            cboPercentualImpRenda[i]->currentIndex() >= 0 &&
+                            cboPercentualCSLL[i]->currentIndex() >= 0))
             continue;
         tbsTrimestre->setCurrentIndex(i);
         Mensagem(u"Informe a receita bruta e o percentual do imposto de renda e da CSLL do "

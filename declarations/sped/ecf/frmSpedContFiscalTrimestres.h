@@ -43,4 +43,5 @@ private:
     void confirma();
 
     int trimestres_ = 4;
+    std::array<bool, 4> doLivro_{}; // the quarters the books fill, which take no typing
 };

@@ -117,6 +117,22 @@ protected:
     }
 };
 
+// The legal-responsible answer is stored as the page shows it; choosing the certificate, whose
+// options sit beside it, leaves it alone.
+TEST_P(AssistenteLP, RespostaDoResponsavelLegalGravadaComoMostrada)
+{
+    ASSERT_NO_FATAL_FAILURE(ate4());
+    preenchePagina4();
+    EXPECT_TRUE(campo<QRadioButton>(4, "optResponsavelSim")->isChecked());
+    campo<QRadioButton>(4, "optResponsavelNao")->click();
+    campo<QRadioButton>(4, "opteCNPJ")->click();
+    EXPECT_TRUE(campo<QRadioButton>(4, "optResponsavelNao")->isChecked());
+    avanca(4);
+    ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
+    EXPECT_EQ(linhas("SELECT RespLegal, CertDigital FROM representante"),
+              QStringList{QStringLiteral("0 11222333000181")});
+}
+
 TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
 {
     ASSERT_NO_FATAL_FAILURE(ate4());
@@ -151,8 +167,8 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
                      "ELSE 'F' END || ' fin=' || CASE WHEN EntidadeFinan OR Imobiliaria THEN 'T' "
                      "ELSE 'F' END FROM empresas WHERE codigo_empresa > 30"),
               QStringList{marcas});
-    // Brevant stores "0" for an empty state registration and the certificate's digits; Orlumo
-    // the registration as typed and no certificate.
+    // Brevant stores "0" for an empty state registration, Orlumo the registration as typed; both
+    // the certificate's digits.
     EXPECT_EQ(linhas("SELECT Enquadramento, EnquadramentoE, '[' || inscricaoEst || ']', "
                      "CLng(RecBrutAnoAnt), tipoatividade FROM empresas WHERE codigo_empresa > 30"),
               QStringList{orlumo ? QStringLiteral("Brevant Nenhuma Delas [] 40000000 CO")
@@ -160,10 +176,10 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     EXPECT_EQ(linhas("SELECT Year(data), Month(data), Day(data), CLng(vendas), CLng(servicos) "
                      "FROM histfat"),
               QStringList{QStringLiteral("%1 12 31 40000000 0").arg(anoAnterior())});
-    EXPECT_EQ(linhas("SELECT nome, cpf, '[' || COALESCE(CertDigital, '') || ']' FROM "
+    EXPECT_EQ(linhas("SELECT nome, cpf, '[' || COALESCE(CertDigital, '') || ']', RespLegal FROM "
                      "representante"),
-              QStringList{orlumo ? QStringLiteral("ANA LIMA 52998224725 []")
-                                 : QStringLiteral("ANA LIMA 52998224725 [11222333000181]")});
+              QStringList{QStringLiteral("ANA LIMA 52998224725 [11222333000181] 1")})
+        << "the certificate and the answer the page showed, in every program";
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM socios"), QStringList{QStringLiteral("0")});
     EXPECT_EQ(linhas("SELECT tipo, cnpj_cgcte FROM filiais"), QStringList{QStringLiteral("M 0")});
 

@@ -175,13 +175,13 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
     // return it; and a cancellation event written after the note's file.
     const QString eventoRegistrado =
         u"<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento Id=\"ID110111%1"
-        "01\"><cOrgao>42</cOrgao><tpAmb>1</tpAmb><chNFe>%1</chNFe><tpEvento>110111</tpEvento>"
+        "%2\"><cOrgao>42</cOrgao><tpAmb>1</tpAmb><chNFe>%1</chNFe><tpEvento>110111</tpEvento>"
         "<nSeqEvento>1</nSeqEvento><detEvento versao=\"1.00\"><descEvento>Cancelamento"
         "</descEvento><nProt>142240000000001</nProt><xJust>Erro na digitacao do pedido"
         "</xJust></detEvento></infEvento></evento><retEvento versao=\"1.00\"><infEvento>"
         "<tpAmb>1</tpAmb><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e"
         "</xMotivo><chNFe>%1</chNFe><tpEvento>110111</tpEvento></infEvento></retEvento>"
-        "</procEventoNFe>"_s.arg(ChaveGerada(a));
+        "</procEventoNFe>"_s.arg(ChaveGerada(a), u"01"_s);
     const QString canceladaNoProc =
         QString(TextoNFe(a)).replace(u"</nfeProc>"_s, eventoRegistrado + u"</nfeProc>"_s);
     const QString canceladaDepois = TextoNFe(a) + u"\n"_s + eventoRegistrado;

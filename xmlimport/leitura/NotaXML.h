@@ -5,8 +5,9 @@
 #include <QString>
 
 // One NF-e as its file gives it: plain values, read afresh for every note, so nothing of one note
-// reaches the next. Amounts, rates and quantities are the file's decimals; texts are decoded
-// (entities and character references resolved); documents are digits as written.
+// reaches the next. Amounts are the file's whole cents, read from their text; rates and
+// quantities the file's decimals; texts are decoded (entities and character references
+// resolved); documents are digits as written.
 
 struct PessoaXML {
     bool presente = false;

@@ -30,14 +30,16 @@ inline const QString Sucesso = QStringLiteral("Nota importada com sucesso!");
 // folder, the windows' messages, and the note's dates.
 class ArquivoUnicoTeste : public JanelasImportacaoTeste {
 protected:
-    // Writes the text as a new file of the data folder; its path.
-    QString arquivo(const QString& texto)
+    // Writes the text (in UTF-8) as a new file of the data folder; its path.
+    QString arquivo(const QString& texto) { return arquivo(texto.toUtf8()); }
+    // The same with the file's bytes.
+    QString arquivo(const QByteArray& conteudo)
     {
         static int n = 0;
         const QString caminho = banco->arquivo(QStringLiteral("unico%1.xml").arg(++n));
         QFile f(caminho);
         f.open(QIODevice::WriteOnly);
-        f.write(texto.toUtf8());
+        f.write(conteudo);
         return caminho;
     }
 

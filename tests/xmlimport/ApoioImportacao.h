@@ -71,17 +71,25 @@ protected:
         return ImportaNota(contexto(janela), cadastros, l.nota, arquivo);
     }
 
-    // Writes the texts as files of a folder of the data folder; their paths in order.
+    // Writes the texts (in UTF-8) as files of a folder of the data folder; their paths in order.
     QStringList arquivos(const QStringList& textos) const
+    {
+        QList<QByteArray> conteudos;
+        for (const QString& t : textos)
+            conteudos << t.toUtf8();
+        return arquivos(conteudos);
+    }
+    // The same with the files' bytes.
+    QStringList arquivos(const QList<QByteArray>& conteudos) const
     {
         QStringList caminhos;
         const QString pasta = banco->arquivo(QStringLiteral("xml"));
         QDir().mkpath(pasta);
-        for (int i = 0; i < textos.size(); ++i) {
+        for (int i = 0; i < conteudos.size(); ++i) {
             const QString caminho = pasta + QStringLiteral("/n%1.xml").arg(i + 1);
             QFile f(caminho);
             f.open(QIODevice::WriteOnly);
-            f.write(textos[i].toUtf8());
+            f.write(conteudos[i]);
             caminhos << caminho;
         }
         return caminhos;

@@ -1,7 +1,10 @@
 #include "GeradorNFe.h"
 #include "xmlimport/leitura/ArvoreXML.h"
+#include "xmlimport/leitura/CentavosDoTexto.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 
+#include <QStringEncoder>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +103,8 @@ TEST(LeitorNFe, CaminhosExplicitosEGruposApartados)
     EXPECT_FALSE(n.itens[0].ipi.presente);
 }
 
+// The text of the file's encoding, as its declaration or byte-order mark names it, becomes the
+// same characters whatever the encoding.
 TEST(LeitorNFe, EncodingDaDeclaracaoEEntidades)
 {
     NFeGerada g;
@@ -109,6 +114,35 @@ TEST(LeitorNFe, EncodingDaDeclaracaoEEntidades)
     const LeituraNota l = LeNFe(texto.toLatin1());
     ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
     EXPECT_EQ(l.nota.dest.nome, u"JOSÉ Ç&A"_s);
+
+    // The bytes of “AÇÚCAR” – 5€ œ in windows-1252, and of € Š š Ž ž Œ œ Ÿ in ISO-8859-15.
+    g.destinatarioNome = u"@NOME@"_s;
+    const auto com = [&](const char* codificacao, const QByteArray& nome) {
+        QByteArray t = TextoNFe(g).toUtf8();
+        t.replace("encoding=\"UTF-8\"", "encoding=\"" + QByteArray(codificacao) + '"');
+        return t.replace("@NOME@", nome);
+    };
+    const QByteArray cp1252("\x93"
+                            "A\xC7\xDA"
+                            "CAR\x94 \x96 5\x80 \x9C");
+    const QByteArray latin9("\xA4 \xA6 \xA8 \xB4 \xB8 \xBC \xBD \xBE");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const struct {
+        const char* caso;
+        QByteArray conteudo;
+        QString nome;
+    } casos[] = {
+        {"windows-1252", com("windows-1252", cp1252), u"“AÇÚCAR” – 5€ œ"_s},
+        {"cp1252", com("CP1252", cp1252), u"“AÇÚCAR” – 5€ œ"_s},
+        {"ISO-8859-15", com("ISO-8859-15", latin9), u"€ Š š Ž ž Œ œ Ÿ"_s},
+        {"ISO-8859-1", com("ISO-8859-1", "\xA4 \xBD"), u"¤ ½"_s},
+        {"UTF-16", utf16(QString::fromUtf8(com("UTF-16", "AÇÚCAR"))), u"AÇÚCAR"_s},
+    };
+    for (const auto& c : casos) {
+        const LeituraNota lida = LeNFe(c.conteudo);
+        ASSERT_TRUE(lida.lida()) << c.caso << " " << lida.mensagem.toStdString();
+        EXPECT_EQ(lida.nota.dest.nome, c.nome) << c.caso;
+    }
 }
 
 // Files that are no note, or no one note the import can take: refused naming why.
@@ -137,8 +171,43 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
     QString cancelaOutra = TextoNFe(a);
     cancelaOutra.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
     cancelaOutra += cancelamento.arg(ChaveGerada(b)) + u"</arquivo>"_s;
+    // The note's own cancellation inside its nfeProc, after the protocol, as the authorities
+    // return it; and a cancellation event written after the note's file.
+    const QString eventoRegistrado =
+        u"<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento Id=\"ID110111%1"
+        "%2\"><cOrgao>42</cOrgao><tpAmb>1</tpAmb><chNFe>%1</chNFe><tpEvento>110111</tpEvento>"
+        "<nSeqEvento>1</nSeqEvento><detEvento versao=\"1.00\"><descEvento>Cancelamento"
+        "</descEvento><nProt>142240000000001</nProt><xJust>Erro na digitacao do pedido"
+        "</xJust></detEvento></infEvento></evento><retEvento versao=\"1.00\"><infEvento>"
+        "<tpAmb>1</tpAmb><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e"
+        "</xMotivo><chNFe>%1</chNFe><tpEvento>110111</tpEvento></infEvento></retEvento>"
+        "</procEventoNFe>"_s.arg(ChaveGerada(a), u"01"_s);
+    const QString canceladaNoProc =
+        QString(TextoNFe(a)).replace(u"</nfeProc>"_s, eventoRegistrado + u"</nfeProc>"_s);
+    const QString canceladaDepois = TextoNFe(a) + u"\n"_s + eventoRegistrado;
+    NFeGerada n903, n904;
+    n903.numero = u"903"_s;
+    n904.numero = u"904"_s;
+    const QString concatenadas = TextoNFe(n903) + u"\r\n"_s + TextoNFe(n904);
+    const QString controle = u"O texto do elemento <%1> contém um caractere de controle (U+%2), "
+                             "que uma nota não pode conter."_s;
+    const auto noNome = [&](const QByteArray& nome, const char* codificacao = "UTF-8") {
+        NFeGerada c = a;
+        c.destinatarioNome = u"@NOME@"_s;
+        QByteArray t = TextoNFe(c).toUtf8();
+        t.replace("encoding=\"UTF-8\"", "encoding=\"" + QByteArray(codificacao) + '"');
+        return t.replace("@NOME@", nome);
+    };
+    const auto vNF = [&](const char* valor) {
+        return QString(nota).replace(u"<vNF>20.00</vNF>"_s,
+                                     u"<vNF>%1</vNF>"_s.arg(QString::fromLatin1(valor)));
+    };
+    const QString maior = u"O elemento <vNF> contém um valor maior que o campo da nota guarda: "
+                          "\"%1\" (aceito até 999.999.999.999,99)."_s;
     a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
     const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
+    const QByteArray latin2 =
+        QByteArray(latin1).replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-2\"");
 
     const struct {
         const char* caso;
@@ -175,6 +244,33 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
          u"O texto do elemento <xNome> não está em UTF-8, a codificação do arquivo (byte %1): "
          "salve o arquivo em UTF-8 ou declare nele a sua codificação."_s.arg(
              latin1.indexOf("A\xC7") + 2)},
+        {"cancelada dentro do nfeProc", canceladaNoProc.toUtf8(), SituacaoLeitura::Cancelada,
+         u"O arquivo traz o cancelamento da nota 218: uma nota cancelada não é importada."_s},
+        {"cancelada depois do nfeProc", canceladaDepois.toUtf8(), SituacaoLeitura::Cancelada,
+         u"O arquivo traz o cancelamento da nota 218: uma nota cancelada não é importada."_s},
+        {"duas notas concatenadas", concatenadas.toUtf8(), SituacaoLeitura::VariasNotas,
+         u"O arquivo contém 2 NF-e (números 903, 904); importe cada nota de um arquivo próprio."_s},
+        {"referencia a controle", noNome("AGUA&#1;"), SituacaoLeitura::Controle,
+         controle.arg(u"xNome"_s, u"0001"_s)},
+        {"referencia a NUL", noNome("AGUA&#x0;FIM"), SituacaoLeitura::Controle,
+         controle.arg(u"xNome"_s, u"0000"_s)},
+        {"byte de controle", noNome("AGUA\x1F"), SituacaoLeitura::Controle,
+         controle.arg(u"xNome"_s, u"001F"_s)},
+        {"controle C1 em ISO-8859-1",
+         noNome("\x93"
+                "AGUA",
+                "ISO-8859-1"),
+         SituacaoLeitura::Controle, controle.arg(u"xNome"_s, u"0093"_s)},
+        {"byte sem caractere em windows-1252", noNome("AGUA\x81", "windows-1252"),
+         SituacaoLeitura::Controle, controle.arg(u"xNome"_s, u"0081"_s)},
+        {"codificacao que o programa nao le", latin2, SituacaoLeitura::Codificacao,
+         u"O texto do elemento <xNome> não está em UTF-8 (byte %1), e o arquivo declara a "
+         "codificação \"iso-8859-2\", que o programa não lê: salve o arquivo em UTF-8."_s.arg(
+             latin2.indexOf("A\xC7") + 2)},
+        {"total de 15 digitos", vNF("123456789012345.67").toUtf8(), SituacaoLeitura::ValorInvalido,
+         maior.arg(u"123456789012345.67"_s)},
+        {"maior total do leiaute", vNF("9999999999999.99").toUtf8(), SituacaoLeitura::ValorInvalido,
+         maior.arg(u"9999999999999.99"_s)},
         {"acima do limite", QByteArray(TamanhoMaximoXML + 1, ' '), SituacaoLeitura::Grande,
          u"O arquivo tem mais de 16 MB, o maior tamanho aceito para uma nota."_s},
     };
@@ -185,8 +281,70 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         EXPECT_FALSE(l.nota.dest.nome.contains(QChar(0xFFFD))) << c.caso;
     }
     EXPECT_EQ(LeArquivoNFe(u"/nao/existe.xml"_s).mensagem, u"Não foi possível ler o arquivo."_s);
-    // The cancellation of another note leaves this one active.
+    // The cancellation of another note leaves this one active, inside its nfeProc too; a tab
+    // and line ends are no control characters.
     EXPECT_TRUE(LeNFe(cancelaOutra.toUtf8()).lida());
+    EXPECT_TRUE(LeNFe(QString(canceladaNoProc)
+                          .replace(ChaveGerada(a) + u"</chNFe>"_s, ChaveGerada(b) + u"</chNFe>"_s)
+                          .toUtf8())
+                    .lida());
+    EXPECT_TRUE(LeNFe(noNome("A&#9;B&#10;C&#xD;")).lida());
+}
+
+// Amounts are read from their text in whole cents: the largest a note's column takes stays
+// exact, where a binary floating number would have moved a 15-digit total by two cents.
+TEST(LeitorNFe, ValoresLidosEmCentavosDoTexto)
+{
+    const struct {
+        const char* texto;
+        std::optional<qint64> centavos;
+    } casos[] = {
+        {"20", 2000},
+        {"0.1", 10},
+        {"+3.10", 310},
+        {"333.335", 33334},
+        {"333.3349", 33333},
+        {"-0.005", -1},
+        {"123456789012345.67", 12345678901234567},
+        {"999999999999999.99", 99999999999999999},
+        {"1234567890123456", std::nullopt},
+        {"1e5", std::nullopt},
+        {".5", std::nullopt},
+        {"5.", std::nullopt},
+        {"12,5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CentavosDoTexto(QString::fromLatin1(c.texto)), c.centavos) << c.texto;
+
+    NFeGerada g;
+    g.totais.replace(u"<vNF>20.00</vNF>"_s, u"<vNF>999999999999.99</vNF>"_s);
+    const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
+    ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
+    EXPECT_EQ(std::llround(l.nota.totais.vNF * 100), 99999999999999);
+}
+
+// Every payment of the payment group, by detPag or, up to layout 3.10, by pag groups.
+TEST(LeitorNFe, TodosOsPagamentos)
+{
+    NFeGerada g;
+    g.pagamento = u"<detPag><tPag>01</tPag><vPag>5.00</vPag></detPag><detPag><tPag>03</tPag>"
+                  "<vPag>15.00</vPag><card><tpIntegra>2</tpIntegra><CNPJ>01027058000191</CNPJ>"
+                  "<tBand>02</tBand><cAut>AUT9</cAut></card></detPag>"_s;
+    const QString quatro = TextoNFe(g);
+    QString tresDez = quatro;
+    tresDez.replace(u"<pag><detPag>"_s, u"<pag>"_s)
+        .replace(u"</detPag><detPag>"_s, u"</pag><pag>"_s)
+        .replace(u"</detPag></pag>"_s, u"</pag>"_s);
+    ASSERT_NE(tresDez, quatro);
+    for (const QString& texto : {quatro, tresDez}) {
+        const NotaXML n = Le(texto);
+        QStringList p;
+        for (const PagamentoXML& i : n.pagamentos)
+            p << i.tPag + u'|' + QString::number(i.vPag) + u'|' + i.cnpjCredenciadora + u'|' +
+                     i.bandeira + u'|' + i.autorizacao;
+        EXPECT_EQ(p, (QStringList{u"01|5|||"_s, u"03|15|01027058000191|02|AUT9"_s}));
+    }
 }
 
 // Every number of a file is a finite decimal of the layouts' width: the note is refused naming

@@ -5,6 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
+#include "core/interface/ValorDigitado.h"
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/RespostasNota.h"
 
@@ -88,21 +89,56 @@ std::optional<ResultadoImportacao> EncerraPorCsosn(const NotaXML& n, const Varia
     return std::nullopt;
 }
 
+// What every instalment of the note carries of its payments: the means (the one every payment
+// shares, else "99", other means), with several payments each one's means and amount in the
+// description, the cards' data, and the sum paid as the credit's total (the note's total when no
+// payment gives its amount).
+struct PagamentosDaNota {
+    QString meio, descricao, credenciadora, bandeira, autorizacao;
+    Centavos total = 0;
+};
+
+PagamentosDaNota Pagamentos(const NotaXML& n)
+{
+    PagamentosDaNota r;
+    QStringList meios, descricao, credenciadoras, bandeiras, autorizacoes;
+    bool temValor = false;
+    const auto junta = [](QStringList& lista, const QString& texto) {
+        if (!texto.isEmpty() && !lista.contains(texto))
+            lista << texto;
+    };
+    for (const PagamentoXML& p : n.pagamentos) {
+        junta(meios, p.tPag);
+        descricao << p.tPag + u": "_s + TextoValorCentavos(EmCentavos(p.vPag));
+        junta(credenciadoras, p.cnpjCredenciadora);
+        junta(bandeiras, p.bandeira);
+        junta(autorizacoes, p.autorizacao);
+        temValor = temValor || p.temValor;
+        r.total += EmCentavos(p.vPag);
+    }
+    r.meio = meios.size() > 1 ? u"99"_s : meios.value(0);
+    if (n.pagamentos.size() > 1)
+        r.descricao = descricao.join(u"; "_s);
+    r.credenciadora = credenciadoras.join(u"; "_s);
+    r.bandeira = bandeiras.join(u"; "_s);
+    r.autorizacao = autorizacoes.join(u"; "_s);
+    if (!temValor)
+        r.total = EmCentavos(n.totais.vNF);
+    return r;
+}
+
 void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo,
                     QList<QVariantList>& linhas)
 {
     const CobrancaXML& c = n.cobranca;
-    // The payment group gives each instalment its means and card, and its amount paid stands
-    // for the credit's total.
-    const PagamentoXML& pagamento = n.pagamento;
-    const double total = pagamento.temValor ? pagamento.vPag : n.totais.vNF;
+    const PagamentosDaNota pagamentos = Pagamentos(n);
     for (int k = 0; k < c.duplicatas.size(); ++k) {
         const DuplicataXML& d = c.duplicatas[k];
-        linhas << QVariantList{pagamento.tPag,
-                               QString(),
+        linhas << QVariantList{pagamentos.meio,
+                               pagamentos.descricao,
                                d.nDup,
                                int(c.duplicatas.size()),
-                               double(EmCentavos(total)) / 100.0,
+                               double(pagamentos.total) / 100.0,
                                k + 1,
                                d.dVenc.isValid() ? QVariant(d.dVenc)
                                                  : QVariant(QMetaType::fromType<QDate>()),
@@ -112,9 +148,9 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
                                c.vOrig,
                                c.vDesc,
                                c.vLiq,
-                               pagamento.cnpjCredenciadora,
-                               pagamento.bandeira,
-                               pagamento.autorizacao,
+                               pagamentos.credenciadora,
+                               pagamentos.bandeira,
+                               pagamentos.autorizacao,
                                v.tipoParcela};
     }
 }

@@ -1,7 +1,11 @@
 #include "ArvoreXML.h"
 
+#include "core/interface/ValorDigitado.h"
+#include "invoices/gravacao/LimitesNota.h"
+
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +113,21 @@ QList<pugi::xml_node> Descendentes(const pugi::xml_node& raiz, const char* nome)
     return achados;
 }
 
+QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* nome,
+                                       const char* fora)
+{
+    QList<pugi::xml_node> achados;
+    Percorre(raiz, [&](const pugi::xml_node& n) {
+        if (n.type() != pugi::node_element || TemNome(n, fora))
+            return Passo::Salta;
+        if (!TemNome(n, nome))
+            return Passo::Desce;
+        achados << n;
+        return Passo::Salta;
+    });
+    return achados;
+}
+
 QString Texto(const pugi::xml_node& pai, const char* nome)
 {
     return QString::fromUtf8(Filho(pai, nome).text().get()).trimmed();
@@ -129,6 +148,20 @@ double Numero(const pugi::xml_node& pai, const char* nome)
     if (!valor)
         throw ValorInvalido{NomeLocal(n), texto};
     return *valor;
+}
+
+double Valor(const pugi::xml_node& pai, const char* nome)
+{
+    const pugi::xml_node n = Filho(pai, nome);
+    if (!n)
+        return 0;
+    const QString texto = QString::fromUtf8(n.text().get()).trimmed();
+    const std::optional<qint64> centavos = CentavosDoTexto(texto);
+    if (!centavos)
+        throw ValorInvalido{NomeLocal(n), texto};
+    if (*centavos > MaiorValorNota || *centavos < -MaiorValorNota)
+        throw ValorInvalido{NomeLocal(n), texto, TextoValorCentavos(MaiorValorNota)};
+    return double(*centavos) / 100.0;
 }
 
 std::optional<double> DecimalDoTexto(const QString& texto)
@@ -187,6 +220,10 @@ LeituraNota ArquivoGrande()
 
 LeituraNota ElementoInvalido(const ValorInvalido& v)
 {
+    if (!v.limite.isEmpty())
+        return RecusaLeitura(SituacaoLeitura::ValorInvalido,
+                             u"O elemento <%1> contém um valor maior que o campo da nota guarda: "
+                             "\"%2\" (aceito até %3)."_s.arg(v.elemento, v.texto, v.limite));
     return RecusaLeitura(
         SituacaoLeitura::ValorInvalido,
         u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(v.elemento, v.texto));
@@ -194,31 +231,76 @@ LeituraNota ElementoInvalido(const ValorInvalido& v)
 
 namespace {
 
-// The encoding the declaration names, where the parser does not detect it by itself.
-pugi::xml_encoding CodificacaoDeclarada(const QByteArray& conteudo)
+// The encoding the declaration names, in lower case; empty without one.
+QString CodificacaoDeclarada(const QByteArray& conteudo)
 {
     static const QRegularExpression declaracao(
         uR"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
     const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(conteudo.left(256)));
-    if (!m.hasMatch())
-        return pugi::encoding_auto;
-    const QString nome = m.captured(1).toLower();
-    if (nome == u"iso-8859-1"_s || nome == u"latin1"_s || nome == u"iso8859-1"_s ||
-        nome == u"windows-1252"_s || nome == u"cp1252"_s)
-        return pugi::encoding_latin1;
-    return pugi::encoding_auto;
+    return m.hasMatch() ? m.captured(1).trimmed().toLower() : QString();
 }
 
-// Whether the parser takes the bytes as UTF-8 as they stand: no Latin-1 declaration and no
-// byte-order mark or opening of UTF-16 or UTF-32.
-bool LidoComoUtf8(const QByteArray& conteudo, pugi::xml_encoding declarada)
+// The encodings of one byte a character that the program reads.
+enum class UmByte { Latin1, Windows1252, Latin9 };
+
+std::optional<UmByte> CodificacaoDeUmByte(const QString& nome)
 {
-    if (declarada != pugi::encoding_auto)
-        return false;
-    if (conteudo.size() < 2)
-        return true;
-    const auto b0 = uchar(conteudo[0]), b1 = uchar(conteudo[1]);
-    return b0 != 0 && b1 != 0 && !(b0 == 0xFE && b1 == 0xFF) && !(b0 == 0xFF && b1 == 0xFE);
+    static const QHash<QString, UmByte> nomes{{u"iso-8859-1"_s, UmByte::Latin1},
+                                              {u"iso8859-1"_s, UmByte::Latin1},
+                                              {u"iso_8859-1"_s, UmByte::Latin1},
+                                              {u"latin1"_s, UmByte::Latin1},
+                                              {u"latin-1"_s, UmByte::Latin1},
+                                              {u"l1"_s, UmByte::Latin1},
+                                              {u"windows-1252"_s, UmByte::Windows1252},
+                                              {u"cp1252"_s, UmByte::Windows1252},
+                                              {u"iso-8859-15"_s, UmByte::Latin9},
+                                              {u"iso8859-15"_s, UmByte::Latin9},
+                                              {u"iso_8859-15"_s, UmByte::Latin9},
+                                              {u"latin-9"_s, UmByte::Latin9},
+                                              {u"latin9"_s, UmByte::Latin9}};
+    const auto it = nomes.constFind(nome);
+    return it == nomes.cend() ? std::nullopt : std::optional(*it);
+}
+
+// The character of a byte. windows-1252 gives 0x80-0x9F its letters and signs; the five bytes it
+// leaves undefined stay control characters, which the reading refuses. ISO-8859-15 differs from
+// ISO-8859-1 in eight places (the euro sign, Š, š, Ž, ž, Œ, œ, Ÿ).
+char16_t CaractereDoByte(uchar b, UmByte c)
+{
+    static constexpr char16_t windows1252[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (c == UmByte::Windows1252 && b >= 0x80 && b <= 0x9F)
+        return windows1252[b - 0x80];
+    if (c == UmByte::Latin9)
+        switch (b) {
+        case 0xA4:
+            return 0x20AC;
+        case 0xA6:
+            return 0x0160;
+        case 0xA8:
+            return 0x0161;
+        case 0xB4:
+            return 0x017D;
+        case 0xB8:
+            return 0x017E;
+        case 0xBC:
+            return 0x0152;
+        case 0xBD:
+            return 0x0153;
+        case 0xBE:
+            return 0x0178;
+        }
+    return b;
+}
+
+QByteArray Utf8DeUmByte(const QByteArray& conteudo, UmByte c)
+{
+    QString texto(conteudo.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < conteudo.size(); ++i)
+        texto[i] = QChar(CaractereDoByte(uchar(conteudo[i]), c));
+    return texto.toUtf8();
 }
 
 // The offset of the first byte that does not belong to a well-formed UTF-8 sequence; -1 when
@@ -272,28 +354,134 @@ QString ElementoNaPosicao(const pugi::xml_document& doc, qsizetype posicao)
     return nome;
 }
 
+bool EhControle(uint c)
+{
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
+}
+
+struct Controle {
+    qsizetype posicao = -1; // the byte's offset, or the reference's "&"
+    uint codigo = 0;
+};
+
+// The first control character of UTF-8 text (tab and line ends are none), as a byte or as a
+// character reference ("&#1;", "&#x9F;").
+Controle PrimeiroControle(const QByteArray& utf8)
+{
+    const auto* p = reinterpret_cast<const uchar*>(utf8.constData());
+    const qsizetype n = utf8.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar b = p[i];
+        if (b == 0xC2 && i + 1 < n && p[i + 1] >= 0x80 && p[i + 1] <= 0x9F)
+            return {i, p[i + 1]};
+        if (b >= 0x80)
+            continue;
+        if (EhControle(b))
+            return {i, b};
+        if (b != '&' || i + 2 >= n || p[i + 1] != '#')
+            continue;
+        const bool hexadecimal = p[i + 2] == 'x';
+        qsizetype j = i + (hexadecimal ? 3 : 2);
+        uint codigo = 0;
+        int digitos = 0;
+        for (; j < n && digitos < 9; ++j, ++digitos) {
+            const uchar d = p[j];
+            if (d >= '0' && d <= '9')
+                codigo = codigo * (hexadecimal ? 16 : 10) + (d - '0');
+            else if (hexadecimal && ((d | 0x20) >= 'a' && (d | 0x20) <= 'f'))
+                codigo = codigo * 16 + ((d | 0x20) - 'a' + 10);
+            else
+                break;
+        }
+        if (digitos > 0 && j < n && p[j] == ';' && EhControle(codigo))
+            return {i, codigo};
+    }
+    return {};
+}
+
+// The file's text as UTF-8: as it stands when it is UTF-8 (by its byte-order mark, its
+// declaration or for want of either), else decoded from the encoding its mark or declaration
+// names (decodificado); the refusal of text that is not in that encoding.
+std::optional<LeituraNota> TextoEmUtf8(const QByteArray& conteudo, QByteArray& utf8,
+                                       bool& decodificado)
+{
+    decodificado = true;
+    const std::optional<QStringConverter::Encoding> marca =
+        QStringConverter::encodingForData(conteudo, u'<');
+    if (marca && *marca != QStringConverter::Utf8) {
+        QStringDecoder decodificador(*marca);
+        const QString texto = decodificador(conteudo);
+        if (decodificador.hasError())
+            return RecusaLeitura(
+                SituacaoLeitura::Codificacao,
+                u"O texto do arquivo não está em %1, a codificação que ele "
+                "indica."_s.arg(QString::fromLatin1(QStringConverter::nameForEncoding(*marca))));
+        utf8 = texto.toUtf8();
+        return std::nullopt;
+    }
+    const QString declarada = marca ? QString() : CodificacaoDeclarada(conteudo);
+    if (const std::optional<UmByte> umByte = CodificacaoDeUmByte(declarada)) {
+        utf8 = Utf8DeUmByte(conteudo, *umByte);
+        return std::nullopt;
+    }
+    utf8 = conteudo;
+    decodificado = false;
+    return std::nullopt;
+}
+
+// The refusal of bytes that no UTF-8 sequence forms, naming their element; the file was read as
+// UTF-8 because it declares it (or nothing), or declares an encoding the program does not read.
+std::optional<LeituraNota> RecusaUtf8(const QByteArray& utf8, const pugi::xml_document& doc,
+                                      const QString& declarada)
+{
+    const qsizetype p = PrimeiroByteInvalidoUtf8(utf8);
+    if (p < 0)
+        return std::nullopt;
+    const QString elemento = ElementoNaPosicao(doc, p);
+    const bool desconhecida = !declarada.isEmpty() && declarada != u"utf-8"_s &&
+                              declarada != u"utf8"_s && declarada != u"us-ascii"_s &&
+                              declarada != u"ascii"_s;
+    if (desconhecida)
+        return RecusaLeitura(SituacaoLeitura::Codificacao,
+                             u"O texto do elemento <%1> não está em UTF-8 (byte %2), e o arquivo "
+                             "declara a codificação \"%3\", que o programa não lê: salve o "
+                             "arquivo em UTF-8."_s.arg(elemento)
+                                 .arg(p + 1)
+                                 .arg(declarada));
+    return RecusaLeitura(SituacaoLeitura::Codificacao,
+                         u"O texto do elemento <%1> não está em UTF-8, a codificação do "
+                         "arquivo (byte %2): salve o arquivo em UTF-8 ou declare nele a sua "
+                         "codificação."_s.arg(elemento)
+                             .arg(p + 1));
+}
+
 } // namespace
 
 std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_document& doc)
 {
     if (conteudo.size() > TamanhoMaximoXML)
         return ArquivoGrande();
+    QByteArray utf8;
+    bool decodificado = false;
+    if (std::optional<LeituraNota> recusa = TextoEmUtf8(conteudo, utf8, decodificado))
+        return recusa;
     const unsigned opcoes = pugi::parse_default | pugi::parse_doctype;
-    const pugi::xml_encoding codificacao = CodificacaoDeclarada(conteudo);
-    if (!doc.load_buffer(conteudo.constData(), size_t(conteudo.size()), opcoes, codificacao))
+    if (!doc.load_buffer(utf8.constData(), size_t(utf8.size()), opcoes, pugi::encoding_utf8))
         return NaoXML();
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype)
             return NaoXML();
     // Bytes of another encoding read as UTF-8 would be stored as replacement characters.
-    if (LidoComoUtf8(conteudo, codificacao))
-        if (const qsizetype p = PrimeiroByteInvalidoUtf8(conteudo); p >= 0)
-            return RecusaLeitura(
-                SituacaoLeitura::Codificacao,
-                u"O texto do elemento <%1> não está em UTF-8, a codificação do "
-                "arquivo (byte %2): salve o arquivo em UTF-8 ou declare nele a sua "
-                "codificação."_s.arg(ElementoNaPosicao(doc, p))
-                    .arg(p + 1));
+    if (!decodificado)
+        if (std::optional<LeituraNota> recusa =
+                RecusaUtf8(utf8, doc, CodificacaoDeclarada(conteudo)))
+            return recusa;
+    if (const Controle c = PrimeiroControle(utf8); c.posicao >= 0)
+        return RecusaLeitura(
+            SituacaoLeitura::Controle,
+            u"O texto do elemento <%1> contém um caractere de controle (U+%2), que uma nota não "
+            "pode conter."_s.arg(ElementoNaPosicao(doc, c.posicao))
+                .arg(QString::number(c.codigo, 16).toUpper().rightJustified(4, u'0')));
     return std::nullopt;
 }
 

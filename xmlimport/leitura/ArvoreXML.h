@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CentavosDoTexto.h"
 #include "NotaXML.h"
 
 #include <QByteArray>
@@ -15,11 +16,13 @@
 // The largest file taken as one note; a bigger one is refused before it is parsed.
 constexpr qint64 TamanhoMaximoXML = 16 * 1024 * 1024;
 
-// An element whose text is not what the layout says (a number, a date): the note is refused,
-// naming the element and its text.
+// An element whose text is not what the layout says (a number, a date), or an amount above what
+// a note's column holds (limite, the largest it takes): the note is refused, naming the element
+// and its text as the file writes it.
 struct ValorInvalido {
     QString elemento;
     QString texto;
+    QString limite{};
 };
 
 QString NomeLocal(const pugi::xml_node& n);
@@ -32,13 +35,17 @@ pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
 pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome);
 // Every element of that name below the node, in document order (none inside another).
 QList<pugi::xml_node> Descendentes(const pugi::xml_node& raiz, const char* nome);
+// The same, none searched inside an element named fora.
+QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* nome,
+                                       const char* fora);
 QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
 // A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
 double Numero(const pugi::xml_node& pai, const char* nome);
-// The widest integer part of the layouts' decimals (13) with room to spare; any amount within it
-// stays exact in whole cents.
-constexpr int DigitosInteirosMaximos = 15;
+// A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
+// ValorInvalido when the text is no amount, or when it is above the largest a note's column holds
+// (whose cents a double keeps exactly).
+double Valor(const pugi::xml_node& pai, const char* nome);
 // A decimal as the layouts write it: an optional sign, digits and an optional "." with digits
 // after it. Anything else ("NaN", "inf", "1e400", "12,5,3", "") is no number.
 std::optional<double> DecimalDoTexto(const QString& texto);
@@ -50,9 +57,11 @@ LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem);
 LeituraNota NaoXML();
 LeituraNota ElementoInvalido(const ValorInvalido& v);
 
-// Parses the bytes of a file: the encoding its declaration (or byte-order mark) names, entities
-// decoded. The refusal of a file above the size cap, not well-formed, with a DOCTYPE, or whose
-// text is not in the UTF-8 it is read as (never stored as replacement characters).
+// Parses the bytes of a file: the encoding its byte-order mark or declaration names (UTF-8,
+// UTF-16, UTF-32, ISO-8859-1, ISO-8859-15, windows-1252; UTF-8 without either), entities decoded.
+// The refusal of a file above the size cap, not well-formed, with a DOCTYPE, whose text is not in
+// the encoding it is read as (never stored as replacement characters), or that holds a control
+// character, as a byte or a character reference (naming its element).
 std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_document& doc);
 
 // The bytes of a file, or the refusal of a file that cannot be read or is above the size cap.

@@ -70,24 +70,24 @@ void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
     if (item.xProd.size() > TamanhoHistoricoServico)
         item.xProd = item.xProd.left(TamanhoHistoricoServico) + u"..."_s;
     item.qCom = 1;
-    item.vUnCom = item.vProd = Numero(valores, "ValorServicos");
+    item.vUnCom = item.vProd = Valor(valores, "ValorServicos");
     // The conditional discount depends on a later event: the note's discount is the
     // unconditional one.
-    item.vDesc = Numero(valores, "DescontoIncondicionado");
+    item.vDesc = Valor(valores, "DescontoIncondicionado");
     item.issqn.presente = true;
     item.issqn.vDescIncond = item.vDesc;
-    item.issqn.vDescCond = Numero(valores, "DescontoCondicionado");
+    item.issqn.vDescCond = Valor(valores, "DescontoCondicionado");
     n.itens << item;
 
     TotaisXML& t = n.totais;
     t.presente = true;
     t.vNF = t.vProd = item.vProd;
     t.vDesc = item.vDesc;
-    t.vPISServ = Numero(valores, "ValorPis");
-    t.vCOFINSServ = Numero(valores, "ValorCofins");
+    t.vPISServ = Valor(valores, "ValorPis");
+    t.vCOFINSServ = Valor(valores, "ValorCofins");
     // ABRASF 2.0x keeps the base among the note's own values.
-    t.vBC = Tem(valores, "BaseCalculo") ? Numero(valores, "BaseCalculo")
-                                        : Numero(Filho(infNfse, "ValoresNfse"), "BaseCalculo");
+    t.vBC = Tem(valores, "BaseCalculo") ? Valor(valores, "BaseCalculo")
+                                        : Valor(Filho(infNfse, "ValoresNfse"), "BaseCalculo");
 }
 
 } // namespace

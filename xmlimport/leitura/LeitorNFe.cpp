@@ -54,25 +54,25 @@ void LeIcms(const pugi::xml_node& grupo, IcmsXML& i)
     i.modBCST = Texto(g, "modBCST");
     i.motDesICMS = Texto(g, "motDesICMS");
     i.pRedBC = Numero(g, "pRedBC");
-    i.vBC = Numero(g, "vBC");
+    i.vBC = Valor(g, "vBC");
     i.pICMS = Numero(g, "pICMS");
-    i.vICMS = Numero(g, "vICMS");
+    i.vICMS = Valor(g, "vICMS");
     i.pCredSN = Numero(g, "pCredSN");
-    i.vCredICMSSN = Numero(g, "vCredICMSSN");
+    i.vCredICMSSN = Valor(g, "vCredICMSSN");
     i.pMVAST = Numero(g, "pMVAST");
     i.pRedBCST = Numero(g, "pRedBCST");
-    i.vBCST = Numero(g, "vBCST");
+    i.vBCST = Valor(g, "vBCST");
     i.pICMSST = Numero(g, "pICMSST");
-    i.vICMSST = Numero(g, "vICMSST");
-    i.vICMSDeson = Numero(g, "vICMSDeson");
-    i.vICMSOp = Numero(g, "vICMSOp");
+    i.vICMSST = Valor(g, "vICMSST");
+    i.vICMSDeson = Valor(g, "vICMSDeson");
+    i.vICMSOp = Valor(g, "vICMSOp");
     i.pDif = Numero(g, "pDif");
-    i.vICMSDif = Numero(g, "vICMSDif");
-    i.vBCSTRet = Numero(g, "vBCSTRet");
-    i.vICMSSTRet = Numero(g, "vICMSSTRet");
+    i.vICMSDif = Valor(g, "vICMSDif");
+    i.vBCSTRet = Valor(g, "vBCSTRet");
+    i.vICMSSTRet = Valor(g, "vICMSSTRet");
     i.pBCOp = Numero(g, "pBCOp");
-    i.vBCSTDest = Numero(g, "vBCSTDest");
-    i.vICMSSTDest = Numero(g, "vICMSSTDest");
+    i.vBCSTDest = Valor(g, "vBCSTDest");
+    i.vICMSSTDest = Valor(g, "vICMSSTDest");
 }
 
 void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
@@ -85,9 +85,9 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
     if (!g)
         g = Filho(grupo, "IPINT");
     i.cst = Texto(g, "CST");
-    i.vBC = Numero(g, "vBC");
+    i.vBC = Valor(g, "vBC");
     i.pIPI = Numero(g, "pIPI");
-    i.vIPI = Numero(g, "vIPI");
+    i.vIPI = Valor(g, "vIPI");
 }
 
 // PIS and COFINS hold one situation group (PISAliq, PISOutr, ...); their ST groups hold the
@@ -100,10 +100,10 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquo
     const pugi::xml_node g = direto ? grupo : PrimeiroElemento(grupo);
     c.presente = true;
     c.cst = Texto(g, "CST");
-    c.vBC = Numero(g, "vBC");
+    c.vBC = Valor(g, "vBC");
     c.aliquota = Numero(g, aliquota);
     c.aliquotaTexto = Texto(g, aliquota);
-    c.valor = Numero(g, valor);
+    c.valor = Valor(g, valor);
     c.qBCProd = Numero(g, "qBCProd");
     c.vAliqProd = Numero(g, "vAliqProd");
 }
@@ -121,10 +121,10 @@ void LeIssqn(const pugi::xml_node& g, IssqnXML& i)
     i.cPais = Texto(g, "cPais");
     i.nProcesso = Texto(g, "nProcesso");
     i.indIncentivo = Texto(g, "indIncentivo");
-    i.vOutro = Numero(g, "vOutro");
-    i.vDescIncond = Numero(g, "vDescIncond");
-    i.vDescCond = Numero(g, "vDescCond");
-    i.vISSRet = Numero(g, "vISSRet");
+    i.vOutro = Valor(g, "vOutro");
+    i.vDescIncond = Valor(g, "vDescIncond");
+    i.vDescCond = Valor(g, "vDescCond");
+    i.vISSRet = Valor(g, "vISSRet");
 }
 
 ItemXML LeItem(const pugi::xml_node& det)
@@ -142,16 +142,16 @@ ItemXML LeItem(const pugi::xml_node& det)
     i.indTot = Texto(p, "indTot");
     i.qCom = Numero(p, "qCom");
     i.vUnCom = Numero(p, "vUnCom");
-    i.vProd = Numero(p, "vProd");
-    i.vFrete = Numero(p, "vFrete");
-    i.vDesc = Numero(p, "vDesc");
+    i.vProd = Valor(p, "vProd");
+    i.vFrete = Valor(p, "vFrete");
+    i.vDesc = Valor(p, "vDesc");
     i.infAdProd = Texto(det, "infAdProd");
     const pugi::xml_node imp = Filho(det, "imposto");
     LeIcms(Filho(imp, "ICMS"), i.icms);
     LeIpi(Filho(imp, "IPI"), i.ipi);
     const pugi::xml_node ii = Filho(imp, "II");
-    i.vDespAdu = Numero(ii, "vDespAdu");
-    i.vIOF = Numero(ii, "vIOF");
+    i.vDespAdu = Valor(ii, "vDespAdu");
+    i.vIOF = Valor(ii, "vIOF");
     LeContribuicao(Filho(imp, "PIS"), false, "pPIS", "vPIS", i.pis);
     LeContribuicao(Filho(imp, "PISST"), true, "pPIS", "vPIS", i.pisST);
     LeContribuicao(Filho(imp, "COFINS"), false, "pCOFINS", "vCOFINS", i.cofins);
@@ -161,7 +161,7 @@ ItemXML LeItem(const pugi::xml_node& det)
     if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {
         i.devolucao = true;
         i.pDevol = Numero(devol, "pDevol");
-        i.vIPIDevol = Numero(Filho(devol, "IPI"), "vIPIDevol");
+        i.vIPIDevol = Valor(Filho(devol, "IPI"), "vIPIDevol");
     }
     return i;
 }
@@ -172,33 +172,33 @@ void LeTotais(const pugi::xml_node& total, TotaisXML& t)
         return;
     t.presente = true;
     const pugi::xml_node icms = Filho(total, "ICMSTot");
-    t.vBC = Numero(icms, "vBC");
-    t.vICMS = Numero(icms, "vICMS");
-    t.vICMSDeson = Numero(icms, "vICMSDeson");
-    t.vBCST = Numero(icms, "vBCST");
-    t.vST = Numero(icms, "vST");
-    t.vProd = Numero(icms, "vProd");
-    t.vFrete = Numero(icms, "vFrete");
-    t.vSeg = Numero(icms, "vSeg");
-    t.vDesc = Numero(icms, "vDesc");
-    t.vII = Numero(icms, "vII");
-    t.vIPI = Numero(icms, "vIPI");
-    t.vPIS = Numero(icms, "vPIS");
-    t.vCOFINS = Numero(icms, "vCOFINS");
-    t.vOutro = Numero(icms, "vOutro");
-    t.vNF = Numero(icms, "vNF");
-    t.vTotTrib = Numero(icms, "vTotTrib");
+    t.vBC = Valor(icms, "vBC");
+    t.vICMS = Valor(icms, "vICMS");
+    t.vICMSDeson = Valor(icms, "vICMSDeson");
+    t.vBCST = Valor(icms, "vBCST");
+    t.vST = Valor(icms, "vST");
+    t.vProd = Valor(icms, "vProd");
+    t.vFrete = Valor(icms, "vFrete");
+    t.vSeg = Valor(icms, "vSeg");
+    t.vDesc = Valor(icms, "vDesc");
+    t.vII = Valor(icms, "vII");
+    t.vIPI = Valor(icms, "vIPI");
+    t.vPIS = Valor(icms, "vPIS");
+    t.vCOFINS = Valor(icms, "vCOFINS");
+    t.vOutro = Valor(icms, "vOutro");
+    t.vNF = Valor(icms, "vNF");
+    t.vTotTrib = Valor(icms, "vTotTrib");
     const pugi::xml_node iss = Filho(total, "ISSQNtot");
-    t.vPISServ = Numero(iss, "vPIS");
-    t.vCOFINSServ = Numero(iss, "vCOFINS");
+    t.vPISServ = Valor(iss, "vPIS");
+    t.vCOFINSServ = Valor(iss, "vCOFINS");
     const pugi::xml_node ret = Filho(total, "retTrib");
-    t.vRetPIS = Numero(ret, "vRetPIS");
-    t.vRetCOFINS = Numero(ret, "vRetCOFINS");
-    t.vRetCSLL = Numero(ret, "vRetCSLL");
-    t.vBCIRRF = Numero(ret, "vBCIRRF");
-    t.vIRRF = Numero(ret, "vIRRF");
-    t.vBCRetPrev = Numero(ret, "vBCRetPrev");
-    t.vRetPrev = Numero(ret, "vRetPrev");
+    t.vRetPIS = Valor(ret, "vRetPIS");
+    t.vRetCOFINS = Valor(ret, "vRetCOFINS");
+    t.vRetCSLL = Valor(ret, "vRetCSLL");
+    t.vBCIRRF = Valor(ret, "vBCIRRF");
+    t.vIRRF = Valor(ret, "vIRRF");
+    t.vBCRetPrev = Valor(ret, "vBCRetPrev");
+    t.vRetPrev = Valor(ret, "vRetPrev");
 }
 
 void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
@@ -216,10 +216,10 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.xMun = Texto(tr, "xMun");
     t.uf = Texto(tr, "UF");
     const pugi::xml_node ret = Filho(transp, "retTransp");
-    t.vServ = Numero(ret, "vServ");
-    t.vBCRet = Numero(ret, "vBCRet");
+    t.vServ = Valor(ret, "vServ");
+    t.vBCRet = Valor(ret, "vBCRet");
     t.pICMSRet = Numero(ret, "pICMSRet");
-    t.vICMSRet = Numero(ret, "vICMSRet");
+    t.vICMSRet = Valor(ret, "vICMSRet");
     t.cfop = Texto(ret, "CFOP");
     t.cMunFG = Texto(ret, "cMunFG");
     const pugi::xml_node veic = Filho(transp, "veicTransp");
@@ -252,39 +252,48 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
     c.presente = true;
     const pugi::xml_node fat = Filho(cobr, "fat");
     c.nFat = Texto(fat, "nFat");
-    c.vOrig = Numero(fat, "vOrig");
-    c.vDesc = Numero(fat, "vDesc");
-    c.vLiq = Numero(fat, "vLiq");
+    c.vOrig = Valor(fat, "vOrig");
+    c.vDesc = Valor(fat, "vDesc");
+    c.vLiq = Valor(fat, "vLiq");
     for (pugi::xml_node d = cobr.first_child(); d; d = d.next_sibling()) {
         if (d.type() != pugi::node_element || !TemNome(d, "dup"))
             continue;
         DuplicataXML dup;
         dup.nDup = Texto(d, "nDup");
         dup.dVenc = Data(d, "dVenc");
-        dup.vDup = Numero(d, "vDup");
+        dup.vDup = Valor(d, "vDup");
         c.duplicatas << dup;
     }
 }
 
-// The payment group stands after the billing (inside it in some older files); from layout 4.00
-// it holds its payments in detPag. The card's brand is tBand, or cBand in some issuers' files.
-void LePagamento(const pugi::xml_node& infNFe, PagamentoXML& p)
+// The payment group stands after the billing (inside it in some older files). From layout 4.00
+// it holds each payment in a detPag; up to 3.10 each payment is a pag group of its own. The
+// card's brand is tBand, or cBand in some issuers' files.
+void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos)
 {
-    pugi::xml_node pag = Filho(infNFe, "pag");
-    if (!pag)
-        pag = Filho(Filho(infNFe, "cobr"), "pag");
-    if (!pag)
-        return;
-    const pugi::xml_node det = Filho(pag, "detPag");
-    const pugi::xml_node g = det ? det : pag;
-    p.presente = true;
-    p.tPag = Texto(g, "tPag");
-    p.temValor = Tem(g, "vPag");
-    p.vPag = Numero(g, "vPag");
-    const pugi::xml_node card = Filho(g, "card");
-    p.cnpjCredenciadora = Texto(card, "CNPJ");
-    p.bandeira = Tem(card, "tBand") ? Texto(card, "tBand") : Texto(card, "cBand");
-    p.autorizacao = Texto(card, "cAut");
+    const pugi::xml_node cobr = Filho(infNFe, "cobr");
+    const pugi::xml_node pai = Filho(infNFe, "pag") ? infNFe : cobr;
+    for (pugi::xml_node pag = pai.first_child(); pag; pag = pag.next_sibling()) {
+        if (pag.type() != pugi::node_element || !TemNome(pag, "pag"))
+            continue;
+        QList<pugi::xml_node> grupos;
+        for (pugi::xml_node d = pag.first_child(); d; d = d.next_sibling())
+            if (d.type() == pugi::node_element && TemNome(d, "detPag"))
+                grupos << d;
+        if (grupos.isEmpty())
+            grupos << pag;
+        for (const pugi::xml_node& g : grupos) {
+            PagamentoXML p;
+            p.tPag = Texto(g, "tPag");
+            p.temValor = Tem(g, "vPag");
+            p.vPag = Valor(g, "vPag");
+            const pugi::xml_node card = Filho(g, "card");
+            p.cnpjCredenciadora = Texto(card, "CNPJ");
+            p.bandeira = Tem(card, "tBand") ? Texto(card, "tBand") : Texto(card, "cBand");
+            p.autorizacao = Texto(card, "cAut");
+            pagamentos << p;
+        }
+    }
 }
 
 // The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
@@ -330,7 +339,7 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     LeTotais(Filho(infNFe, "total"), n.totais);
     LeTransporte(Filho(infNFe, "transp"), n.transporte);
     LeCobranca(Filho(infNFe, "cobr"), n.cobranca);
-    LePagamento(infNFe, n.pagamento);
+    LePagamentos(infNFe, n.pagamentos);
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
 }
 
@@ -357,13 +366,11 @@ std::optional<LeituraNota> RecusaTotalProdutos(const NotaXML& n)
                          "mais de um centavo por item."_s.arg(reais(total), reais(soma)));
 }
 
-// The cancellation of the note (or its cancellation by substitution) kept in the same file,
-// beside the note under a root of the file's own (a note alone or with its protocol has none).
-bool TemCancelamento(const pugi::xml_node& raiz, const QString& chave)
+// The cancellation of the note (or its cancellation by substitution) kept in the same file:
+// beside the note in its nfeProc, under a root of the file's own, or after it.
+bool TemCancelamento(const pugi::xml_document& doc, const QString& chave)
 {
-    if (TemNome(raiz, "NFe") || TemNome(raiz, "nfeProc"))
-        return false;
-    for (const pugi::xml_node& ev : Descendentes(raiz, "infEvento")) {
+    for (const pugi::xml_node& ev : DescendentesFora(doc, "infEvento", "NFe")) {
         const QString tipo = Texto(ev, "tpEvento");
         if ((tipo == u"110111"_s || tipo == u"110112"_s) && Texto(ev, "chNFe") == chave)
             return true;
@@ -392,8 +399,8 @@ LeituraNota LeNFe(const QByteArray& conteudo)
         return RecusaLeitura(
             SituacaoLeitura::Inutilizacao,
             u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
-    const QList<pugi::xml_node> nfes =
-        TemNome(raiz, "NFe") ? QList<pugi::xml_node>{raiz} : Descendentes(raiz, "NFe");
+    // Every note of the file, under its root or after it (files written one after the other).
+    const QList<pugi::xml_node> nfes = Descendentes(doc, "NFe");
     if (nfes.size() > 1) {
         QStringList numeros;
         for (const pugi::xml_node& n : nfes)
@@ -414,7 +421,7 @@ LeituraNota LeNFe(const QByteArray& conteudo)
     }
     if (std::optional<LeituraNota> recusa = RecusaTotalProdutos(l.nota))
         return *recusa;
-    if (TemCancelamento(raiz, l.nota.chave))
+    if (TemCancelamento(doc, l.nota.chave))
         return RecusaLeitura(SituacaoLeitura::Cancelada,
                              u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não "
                              "é importada."_s.arg(l.nota.nNF));

@@ -5,8 +5,9 @@
 #include <QString>
 
 // One NF-e as its file gives it: plain values, read afresh for every note, so nothing of one note
-// reaches the next. Amounts, rates and quantities are the file's decimals; texts are decoded
-// (entities and character references resolved); documents are digits as written.
+// reaches the next. Amounts are the file's whole cents, read from their text; rates and
+// quantities the file's decimals; texts are decoded (entities and character references
+// resolved); documents are digits as written.
 
 struct PessoaXML {
     bool presente = false;
@@ -101,9 +102,9 @@ struct CobrancaXML {
     QList<DuplicataXML> duplicatas;
 };
 
-// The first payment of the note's payment group: its means and, paid by card, the card's data.
+// One payment of the note's payment group: its means, its amount and, paid by card, the card's
+// data.
 struct PagamentoXML {
-    bool presente = false;
     QString tPag, cnpjCredenciadora, bandeira, autorizacao;
     bool temValor = false; // a vPag
     double vPag = 0;
@@ -122,7 +123,7 @@ struct NotaXML {
     TotaisXML totais;
     TransporteXML transporte;
     CobrancaXML cobranca;
-    PagamentoXML pagamento;
+    QList<PagamentoXML> pagamentos; // every payment, in the file's order
     QString infCpl;
 };
 
@@ -132,6 +133,7 @@ enum class SituacaoLeitura {
     Grande,        // above the size cap
     NaoXML,        // not well-formed XML or a DOCTYPE
     Codificacao,   // text that is not in the encoding the file declares
+    Controle,      // a control character, as a byte or a character reference
     NaoNFe,        // well-formed, but no NF-e (an event, another document)
     VariasNotas,   // more than one note in the file
     Cancelada,     // the note with its cancellation event

@@ -36,6 +36,7 @@ void CicloFormulario::carrega()
     aoCarregar();
     AcompanhaColunasListas(janela_);
     EnterPressionaBotoes(janela_);
+    TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);
 }
 

@@ -1,0 +1,142 @@
+#include "ApoioPrincipal.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/LinhasSQL.h"
+#include "tests/apoio/Teclado.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+// The keyboard paths of windows that the three programs share, opened from each program's menus.
+
+namespace {
+
+const Programa Programas[] = {Programa::Tervano, Programa::Brevant, Programa::Orlumo};
+
+class TecladoNosMenus : public MenusDoPrograma, public ::testing::WithParamInterface<Motor> {
+protected:
+    TecladoNosMenus() : MenusDoPrograma(GetParam()) {}
+
+    void abreNaTela(Programa programa)
+    {
+        abre(programa);
+        principal->resize(1366, 740);
+        principal->show();
+        principal->activateWindow();
+        ProcessaEventos();
+    }
+    QWidget* janelaAtiva() const
+    {
+        QMdiSubWindow* sub = principal->areaJanelas->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    void fecha()
+    {
+        delete principal.data();
+        ProcessaEventos();
+    }
+    QSqlDatabase db() const { return banco.db(); }
+};
+
+// A company each program takes as it stands (no regime question), with its representative.
+void InsereEmpresaDoPrograma(QSqlDatabase db, Programa programa)
+{
+    const bool ss = programa == Programa::Tervano;
+    const bool orlumo = programa == Programa::Orlumo;
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS, LP, Orlumo, "
+                              "tipoatividade, uf_endereco, cnpj, enquadramento) VALUES (7, "
+                              "'PADARIA SOL LTDA', ?, ?, ?, 'CO', 'SC', '11222333000181', ?)"),
+               {ss, !ss, orlumo, ss ? QStringLiteral("ME - Microempresa") : QString()});
+    ExecutaSQL(db, QStringLiteral("INSERT INTO representante (codigo_empresa, Tratamento) VALUES "
+                                  "(7, 'Sr.')"));
+}
+
+// Enter on a row and Alt+S choose the company, in each program (Brevant's and Orlumo's "ISS"
+// menu has the same letter).
+TEST_P(TecladoNosMenus, SelecaoEscolhePorEnterEAltS)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM representante WHERE codigo_empresa = 7"));
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM empresas WHERE codigo_empresa = 7"));
+        InsereEmpresaDoPrograma(db(), programa);
+        for (const bool porEnter : {true, false}) {
+            SCOPED_TRACE(porEnter ? "Enter" : "Alt+S");
+            CodEmpresaAtual = 30;
+            abreNaTela(programa);
+            AtendeModais fechaModais([](QWidget* w) { w->close(); });
+            Aciona(*principal, QStringLiteral("mnuCadastros_SelecionarEmpresa"));
+            QWidget* selecao = janelaAtiva();
+            ASSERT_NE(selecao, nullptr);
+            ASSERT_EQ(selecao->objectName(), QStringLiteral("frmSelecao"));
+            auto* lista = Filho<QTreeWidget>(selecao, QStringLiteral("lvwEmpresas"));
+            lista->setFocus();
+            const QList<QTreeWidgetItem*> linha =
+                lista->findItems(QStringLiteral("PADARIA SOL LTDA"), Qt::MatchExactly);
+            ASSERT_EQ(linha.size(), 1);
+            lista->setCurrentItem(linha.front());
+            if (porEnter)
+                teclado::Tecla(Qt::Key_Return);
+            else
+                teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+            ProcessaEventos();
+            EXPECT_EQ(CodEmpresaAtual, 7) << mensagens.textos().join(u'/').toStdString();
+            fecha();
+        }
+    }
+}
+
+// Alt+S saves the accountant with the focus in the box just typed, in each program.
+TEST_P(TecladoNosMenus, ContabilistaSalvaPorAltSDaCaixa)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        ExecutaSQL(db(), QStringLiteral("UPDATE contabilista SET nome = NULL, cpf = NULL"));
+        abreNaTela(programa);
+        Aciona(*principal, QStringLiteral("mnuContabilista"));
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr);
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmContabilista"));
+        const auto caixa = [janela](const char* nome) {
+            return Filho<QLineEdit>(janela, QString::fromLatin1(nome));
+        };
+        const char* validade =
+            programa == Programa::Tervano ? "txtValidadeCRC" : "txtDataValidadeCRC";
+        const std::pair<const char*, const char*> valores[] = {{"txtCPF", "529.982.247-25"},
+                                                               {"txtEmail", "C@C.COM"},
+                                                               {"txtDDD", "47"},
+                                                               {"txtTelefone", "3333"},
+                                                               {"txtBairro", "CENTRO"},
+                                                               {"txtEndereco", "RUA A"},
+                                                               {"txtNumero", "10"},
+                                                               {"txtCEP", "89010000"},
+                                                               {validade, "31/12/2030"},
+                                                               {"txtCertRegCRC", "SC/2026/11111"}};
+        for (const auto& [nome, valor] : valores)
+            caixa(nome)->setText(QString::fromLatin1(valor));
+        auto* uf = Filho<QComboBox>(janela, QStringLiteral("cboEstadoCRC"));
+        uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
+        Q_EMIT uf->activated(uf->currentIndex());
+        Filho<QComboBox>(janela, QStringLiteral("cboMunicipio"))->setCurrentIndex(1);
+
+        caixa("txtNome")->setFocus();
+        ProcessaEventos();
+        teclado::Digita(QStringLiteral("CONTA CERTA"));
+        // Saved, the window closes; the name is what was typed, without an "s".
+        teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(Linhas(db(), QStringLiteral("SELECT nome, cpf FROM contabilista")),
+                  QStringList{QStringLiteral("CONTA CERTA 529.982.247-25")})
+            << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TecladoNosMenus, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
+#include "tests/entries/ApoioLancamentos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -131,6 +132,75 @@ TEST_P(TecladoNosMenus, ContabilistaSalvaPorAltSDaCaixa)
         teclado::Tecla(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(Linhas(db(), QStringLiteral("SELECT nome, cpf FROM contabilista")),
                   QStringList{QStringLiteral("CONTA CERTA 529.982.247-25")})
+            << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+// "Lançamentos" from the tool bar typed by keys only, from the date to the saved entry: the
+// window opens with the focus in the date, the entry/exit date follows it, Enter in the history
+// goes on to the account to debit, and the entry is saved (Tervano).
+TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
+{
+    PreparaEmpresaEContas(db());
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET cnpj = '11222333000181' WHERE "
+                              "codigo_empresa = ?"),
+               {EmpresaTeste});
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, "
+                                    "cnpj_cgcte) VALUES ('11222333000181', '11222333000181', 'M', "
+                                    "'SC', '254000123')"));
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM lancamentos"));
+        ExecutaSQL(db(),
+                   QStringLiteral("UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE "
+                                  "codigo_empresa = ?"),
+                   {programa == Programa::Tervano, programa != Programa::Tervano,
+                    programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = QStringLiteral("11222333000181");
+        Aciona(*principal, QStringLiteral("itcLancamentoCompetencia"));
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmExtraCaixa"));
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+
+        teclado::Digita(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtDtaEntradaSaida"));
+        EXPECT_EQ(Filho<QLineEdit>(janela, QStringLiteral("txtDtaEntradaSaida"))->text(), hoje);
+        teclado::Tecla(Qt::Key_Return);
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("cboHistorico"));
+        teclado::Digita(QStringLiteral("VENDA A VISTA"));
+        teclado::Tecla(Qt::Key_Return);
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtContaD"));
+        // The rest of the path is the same window's; Tervano's chart is the fixture's.
+        if (programa != Programa::Tervano) {
+            fecha();
+            continue;
+        }
+        for (const char* conta : {"1.1.1.1.1", "3.1.1.1.1"}) {
+            teclado::NoModal([conta](QWidget*) {
+                teclado::Digita(QString::fromLatin1(conta));
+                teclado::Tecla(Qt::Key_Return);
+            });
+            teclado::Tecla(Qt::Key_Down);
+            teclado::Tecla(Qt::Key_Tab);
+        }
+        teclado::TabAte(QStringLiteral("txtValor"));
+        teclado::Digita(QStringLiteral("15025"));
+        teclado::TabAte(QStringLiteral("cmdAdicionar"));
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(ValorSQL(db(),
+                           QStringLiteral("SELECT codcdebito || '/' || codccredito || '/' || "
+                                          "TRIM(historico) || '/' || CAST(ROUND(valor * 100) AS "
+                                          "INTEGER) FROM lancamentos WHERE codempresa = ?"),
+                           {EmpresaTeste})
+                      .toString(),
+                  QStringLiteral("5/30/VENDA A VISTA/15025"))
             << mensagens.textos().join(u'/').toStdString();
         fecha();
     }

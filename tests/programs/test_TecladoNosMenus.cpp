@@ -6,6 +6,7 @@
 #include "tests/entries/ApoioLancamentos.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -201,6 +202,53 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
                            {EmpresaTeste})
                       .toString(),
                   QStringLiteral("5/30/VENDA A VISTA/15025"))
+            << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+// Tab from the ledger's order number goes through the two date boxes.
+TEST_P(TecladoNosMenus, RazaoTabPelasDatas)
+{
+    PreparaEmpresaEContas(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        Aciona(*principal, QStringLiteral("itcLivroRazao"));
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr);
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmRazao"));
+        Filho<QLineEdit>(janela, QStringLiteral("txtNumOrdem"))->setFocus();
+        QStringList ordem;
+        for (int i = 0; i < 3; ++i) {
+            teclado::Tecla(Qt::Key_Tab);
+            ordem << teclado::NomeFoco();
+        }
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("txtDataI"), QStringLiteral("txtDataF"),
+                                      QStringLiteral("cboConta")}));
+        fecha();
+    }
+}
+
+// Enter on the trial balance's "Exibir >>" shows it, as a click does.
+TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
+{
+    PreparaEmpresaEContas(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        Aciona(*principal, QStringLiteral("mnuRelatorios_Balancete"));
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr);
+        Filho<QLineEdit>(janela, QStringLiteral("txtData"))->setText(QStringLiteral("29/02/2024"));
+        Filho<QWidget>(janela, QStringLiteral("cmdExibir"))->setFocus();
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(Filho<QLabel>(janela, QStringLiteral("lblBalancete"))->text(),
+                  QStringLiteral("Balancete de 29/02/2024"))
             << mensagens.textos().join(u'/').toStdString();
         fecha();
     }

@@ -13,6 +13,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
@@ -118,6 +119,8 @@ frmSelecao::frmSelecao(QWidget* parent)
     connect(cmdExlcuir, &QPushButton::clicked, this, &frmSelecao::cmdExlcuir_Click);
     connect(cmdFechar, &QPushButton::clicked, this, &frmSelecao::cmdFechar_Click);
     connect(lvwEmpresas, &QTreeWidget::itemDoubleClicked, this, &frmSelecao::lvwEmpresas_DblClick);
+    // Enter on a row chooses it, as a double click does.
+    Teclas(lvwEmpresas).tecla(Qt::Key_Return, [this] { lvwEmpresas_DblClick(); });
 }
 
 // The list is filled when the window loads too: a program started while another one has the

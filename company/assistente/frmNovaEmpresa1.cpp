@@ -184,13 +184,18 @@ bool frmNovaEmpresa1::enterCodigo(const QString& sql, QLineEdit* codigo, QLineEd
     }
 }
 
-// A CNAE code that is not found gives no message.
+// A CNAE code that is not found gives no message. A found one leaves the focus on the field
+// after its description in every program: Tervano's look-up on leaving the code moves one
+// field further, the presumed-profit page, which has none, takes one more Tab, so the next
+// typed text never overwrites the description.
 void frmNovaEmpresa1::enterCNAE(const QString& antes)
 {
     bool falhou = false;
-    if (!txtEmpresa_CNAE->text().isEmpty())
+    if (!txtEmpresa_CNAE->text().isEmpty() &&
         enterCodigo(QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
-                    txtEmpresa_CNAE, txtEmpresa_CNAEExtV, antes, falhou);
+                    txtEmpresa_CNAE, txtEmpresa_CNAEExtV, antes, falhou) &&
+        ProgramaLucroPresumido(ProgramaAtual()))
+        EnviaTab();
 }
 
 void frmNovaEmpresa1::enterNaturezaJuridica(const QString& antes)

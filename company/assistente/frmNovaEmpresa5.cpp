@@ -85,7 +85,7 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    g.campo(ProgramaLucroPresumido(programa) ? QStringLiteral("Nome completo do reponsável")
+    g.campo(ProgramaLucroPresumido(programa) ? QStringLiteral("Nome completo do responsável")
                                              : QStringLiteral("Nome completo do responsável"),
             txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);

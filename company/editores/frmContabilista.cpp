@@ -250,11 +250,9 @@ void frmContabilista::cmdSalvar_Click()
         return;
     }
     using Checagem = std::pair<bool, std::pair<QString, QWidget*>>;
-    const QString semValidade =
-        lucro_ ? QStringLiteral("Por favor, informe a data de validade do CRC.")
-               : QStringLiteral("Por favor, informe oa data de validade do CRC.");
-    const Checagem validadeVazia = {txtValidadeCRC->text().isEmpty(),
-                                    {semValidade, txtValidadeCRC}};
+    const Checagem validadeVazia = {
+        txtValidadeCRC->text().isEmpty(),
+        {QStringLiteral("Por favor, informe a data de validade do CRC."), txtValidadeCRC}};
     const Checagem validadeInvalida = {
         !txtValidadeCRC->text().isEmpty() && !validade.isValid(),
         {QStringLiteral("A data de validade do CRC informada não é válida."), txtValidadeCRC}};

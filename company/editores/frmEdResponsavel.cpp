@@ -56,7 +56,7 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    g.campo(QStringLiteral("Nome completo do reponsável"), txtRepresentante_Nome);
+    g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
     g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
                            "e etc.)"),

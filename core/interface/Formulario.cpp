@@ -4,11 +4,14 @@
 #include "ColunasLista.h"
 #include "TeclasControle.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,21 @@ bool EmUso(const QWidget* janela)
     return janela->isWindow();
 }
 
+// A sub-window first activated with the focus on its frame gives it to the form's first control
+// in the Tab order, as a window shown on its own does: typing goes into the form.
+void FocoNoPrimeiroControle(QWidget* janela)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    if (!sub || !janela->isVisible() || janela->isAncestorOf(QApplication::focusWidget()))
+        return;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (janela->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 } // namespace
 
 void CicloFormulario::carrega()
@@ -33,9 +51,11 @@ void CicloFormulario::carrega()
     if (carregado_)
         return;
     carregado_ = true;
+    primeiraAtivacao_ = true;
     aoCarregar();
     AcompanhaColunasListas(janela_);
     EnterPressionaBotoes(janela_);
+    TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);
 }
 
@@ -45,6 +65,8 @@ void CicloFormulario::talvezAtivo()
         return;
     formularioAtual = janela_;
     aoAtivar();
+    if (std::exchange(primeiraAtivacao_, false))
+        FocoNoPrimeiroControle(janela_);
 }
 
 void CicloFormulario::ocultado()

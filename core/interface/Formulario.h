@@ -41,6 +41,7 @@ protected:
 private:
     QWidget* janela_;
     bool carregado_ = false;
+    bool primeiraAtivacao_ = false;
 };
 
 // A work window, shown on its own or as an MDI sub-window.

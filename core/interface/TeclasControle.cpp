@@ -1,14 +1,17 @@
 #include "TeclasControle.h"
 
+#include "Formulario.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "mod_Formatacao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -297,6 +300,81 @@ void EnterPressionaBotoes(QWidget* janela)
                 botao->click();
         });
     }
+}
+
+namespace {
+
+// The form a control belongs to: its nearest ancestor on the form base.
+QWidget* FormularioDe(QWidget* controle)
+{
+    for (QWidget* w = controle; w; w = w->parentWidget())
+        if (dynamic_cast<CicloFormulario*>(w))
+            return w;
+    return nullptr;
+}
+
+// The one button of the form, shown and enabled, whose access key is the key pressed with Alt.
+QAbstractButton* BotaoDaTecla(QWidget* formulario, const QKeyEvent* e)
+{
+    if ((e->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier)) ||
+        !(e->modifiers() & Qt::AltModifier))
+        return nullptr;
+    const QKeySequence sequencia(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
+    QAbstractButton* achado = nullptr;
+    for (QAbstractButton* botao : formulario->findChildren<QAbstractButton*>()) {
+        if (!botao->isVisibleTo(formulario) || !botao->isEnabled() ||
+            QKeySequence::mnemonic(botao->text()) != sequencia)
+            continue;
+        if (achado)
+            return nullptr;
+        achado = botao;
+    }
+    return achado;
+}
+
+class TeclasDeAcesso : public QObject {
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress)
+            return false;
+        auto* controle = qobject_cast<QWidget*>(objeto);
+        if (!controle || controle != QApplication::focusWidget())
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        QWidget* formulario = FormularioDe(controle);
+        QAbstractButton* botao = formulario ? BotaoDaTecla(formulario, tecla) : nullptr;
+        if (!botao)
+            return false;
+        if (tipo == QEvent::ShortcutOverride) {
+            // Taken from the shortcuts: the key press comes to this filter instead.
+            tecla->accept();
+            return true;
+        }
+        // A box whose leaving check refuses keeps the focus, and the button is not pressed.
+        QPointer<QAbstractButton> alvo(botao);
+        if (botao->focusPolicy() != Qt::NoFocus) {
+            botao->setFocus(Qt::ShortcutFocusReason);
+            if (!alvo || !alvo->hasFocus())
+                return true;
+        }
+        if (alvo->isEnabled())
+            alvo->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void TeclasDeAcessoDosFormularios()
+{
+    static TeclasDeAcesso* filtro = nullptr;
+    if (filtro || !qApp)
+        return;
+    filtro = new TeclasDeAcesso;
+    filtro->setParent(qApp);
+    qApp->installEventFilter(filtro);
 }
 
 void AvancaFoco(QWidget* controle)

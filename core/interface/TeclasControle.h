@@ -85,6 +85,11 @@ Teclas::Condicao DataValida(const QLineEdit* caixa);
 // already).
 void EnterPressionaBotoes(QWidget* janela);
 
+// A button's access key (Alt and the underlined letter) used in a form moves the focus to the
+// button, so that the box it leaves runs its leaving checks, and presses it; a form's own button
+// wins over the main window's menu bar with the same letter. Installed once for the program.
+void TeclasDeAcessoDosFormularios();
+
 // Moves the focus on from a control as Tab does.
 void AvancaFoco(QWidget* controle);
 

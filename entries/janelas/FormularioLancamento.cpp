@@ -192,7 +192,9 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         }
         cboHistorico->lineEdit()->end(false);
         // Brevant and Orlumo then move on to the next field.
-        if (LivrosPresumido())
+        if (aposHistorico_)
+            aposHistorico_->setFocus(Qt::TabFocusReason);
+        else if (LivrosPresumido())
             focusNextChild();
     });
     connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {

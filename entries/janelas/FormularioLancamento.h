@@ -143,6 +143,9 @@ protected:
     QWidget* linhaProgresso_ = nullptr;
     // Lines shown with the progress bar and hidden with it.
     QList<QWidget*> linhasGuia_;
+    // Where Enter in the history goes in every program (past its "Incluir Hist." button); none:
+    // Brevant and Orlumo go to the next control.
+    QWidget* aposHistorico_ = nullptr;
 
     qint64 ultimoLancamento_ = 0;
 

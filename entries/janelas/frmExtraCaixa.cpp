@@ -163,6 +163,8 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     DeclaraCaixaConta(txtContaC, lblCodContaC, [this] { escolheConta(false); });
     for (QPushButton* imagem : {imgMaisD, imgMaisC})
         imagem->setFocusPolicy(Qt::NoFocus);
+    // Enter in the history goes on to the account to debit, not to "Incluir Hist.".
+    aposHistorico_ = txtContaD;
     // "À prazo" marks the save button: the instalments come before the entry is written.
     connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
         cmdAdicionar->setStyleSheet(prazo ? u"background-color: #80FF80;"_s : QString());

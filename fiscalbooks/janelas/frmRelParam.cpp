@@ -6,6 +6,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -162,7 +165,6 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });
-    AoCompletarData(txtDataIni, [this] { txtDataFim->setFocus(); });
     connect(txtEstabelecimento, &QLineEdit::textChanged, this,
             [this] { SemFalhaBanco([this] { mostraNomeEstabelecimento(); }); });
     connect(cmdExibir, &QPushButton::clicked, this, [this] { exibe(); });
@@ -261,9 +263,18 @@ ParametrosLivro frmRelParam::parametros() const
 void frmRelParam::exibe()
 {
     const ParametrosLivro p = parametros();
-    if (p.estabelecimento.isEmpty() || !LeDataLivro(p.dataInicial).isValid() ||
-        !LeDataLivro(p.dataFinal).isValid() || p.modelo.isEmpty())
+    if (p.estabelecimento.isEmpty() || p.modelo.isEmpty())
         return;
+    // A date that is missing or not a date is named, and its box takes the focus.
+    for (const auto& [data, caixa, nome] :
+         {std::tuple{p.dataInicial, txtDataIni, u"Data Inicial"_s},
+          std::tuple{p.dataFinal, txtDataFim, u"Data Final"_s}})
+        if (!LeDataLivro(data).isValid()) {
+            Mensagem(u"Informe corretamente a "_s + nome + u"."_s, BotoesMensagem::Ok,
+                     IconeMensagem::Exclamacao, u"Aviso"_s);
+            caixa->setFocus();
+            return;
+        }
     QWidget* janela = CriaJanelaDisponivel(JanelaDoModelo(p.modelo));
     if (!janela)
         return;

@@ -44,6 +44,8 @@ frmRelParamResumo02::frmRelParamResumo02(frmRelParamResumo01* debito)
     cmdVoltar->setObjectName(u"cmdVoltar"_s);
     cmdProximo = new QPushButton(u"Próximo>>"_s);
     cmdProximo->setObjectName(u"cmdProximo"_s);
+    // Enter goes on, not back.
+    cmdProximo->setDefault(true);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

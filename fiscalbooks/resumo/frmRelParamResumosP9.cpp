@@ -117,7 +117,7 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     gi->addWidget(new QLabel(u"Valor"_s), 0, 2);
     gi->addWidget(new QLabel(u"Órgão arrecadador"_s), 0, 3);
     gi->addWidget(new QLabel(u"Data da Entrega"_s), 0, 4);
-    gi->addWidget(new QLabel(u"Local da Entrga (Banco/Repartição)"_s), 0, 5);
+    gi->addWidget(new QLabel(u"Local da Entrega (Banco/Repartição)"_s), 0, 5);
     for (int i = 0; i < 3; ++i) {
         txtNumero[i] = Nomeado(new QLineEdit, u"txtNumero"_s + Dois(i + 1));
         txtData[i] = CaixaData(u"txtData"_s + Dois(i + 1), this);

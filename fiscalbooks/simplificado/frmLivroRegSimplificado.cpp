@@ -125,7 +125,9 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
 
 void frmLivroRegSimplificado::aoAtivar()
 {
-    // The lists are set up when the window is first shown; coming back to it keeps the choices.
+    // Every activation chooses "Por Período" again; the lists are set up when the window is first
+    // shown, and coming back to it keeps their choices.
+    optPeriodo->setChecked(true);
     if (preparada_)
         return;
     preparada_ = true;

@@ -57,7 +57,7 @@ TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
         RoteiroMensagens gerado;
         janela->cmdGerar->click();
         EXPECT_EQ(gerado.textos(),
-                  QStringList{u"Registro Gerado. Esse arquivo está localizado em:"_s + destino});
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
         EXPECT_EQ(gerado.mostradas().value(0).titulo, u"Gerado"_s);
         ConfereComEsperado(LeiauteSpedContribuicoes({2024, 3, 31}), Conteudo(destino),
                            u"sped_contribuicoes_marco.txt"_s);

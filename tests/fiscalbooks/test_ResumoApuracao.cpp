@@ -122,7 +122,9 @@ protected:
                     });
                     QTest::mouseClick(periodo->cmdExibir, Qt::LeftButton);
                 });
-                QTest::mouseClick(credito->cmdProximo, Qt::LeftButton);
+                // Enter in a box goes on to the next page, not back.
+                credito->txtOutrosCreditosResumo02[0]->setFocus();
+                QTest::keyClick(credito->txtOutrosCreditosResumo02[0], Qt::Key_Return);
             });
             QTest::mouseClick(debito->cmdProximo, Qt::LeftButton);
         });

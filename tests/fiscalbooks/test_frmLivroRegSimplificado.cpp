@@ -154,7 +154,8 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
     escolhe(tela->cboMes, u"Março"_s);
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 3);
 
-    // "Por Mês" prints the month, and stays chosen after the print window.
+    // "Por Mês" prints the month; coming back from the print window chooses "Por Período" again,
+    // as every activation does, and keeps the list.
     tela->optMes->setChecked(true);
     tela->txtNumero->setText(u"7"_s);
     QTemporaryDir pasta;
@@ -184,7 +185,10 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
         dialogos.responde(pdf);
         QTest::mouseClick(j.cmdImprimir, Qt::LeftButton);
     });
-    EXPECT_TRUE(tela->optMes->isChecked());
+    // The activation comes back as the window manager gives it.
+    tela->activateWindow();
+    ProcessaEventos();
+    EXPECT_TRUE(tela->optPeriodo->isChecked());
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 3);
 
     const QString texto = TextoPDF(pdf);

@@ -7,6 +7,7 @@
 #include "fiscalbooks/registros/PaginasRegistro.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 #include "tests/books/LivrosTeste.h"
 
 #include <QComboBox>
@@ -144,9 +145,18 @@ TEST_P(JanelasLivrosFiscais, AbreComOsValoresDeInicio)
     EXPECT_EQ(f->txtUltimaPaginaImpressa->text(), u"012"_s);
 }
 
-TEST_P(JanelasLivrosFiscais, ExibirSemDataValidaNaoAbreNada)
+// "Exibir" with a start or end date missing or wrong opens nothing and names the box, which takes
+// the focus. A whole start date typed stays in its box: Tab goes on to the end date.
+TEST_P(JanelasLivrosFiscais, ExibirSemDataValidaNomeiaACaixa)
 {
-    frmRelParam* f = abre(u"31/02/2024"_s, u"31/03/2024"_s);
+    frmRelParam* f = abre();
+    f->activateWindow();
+    f->txtDataIni->setFocus();
+    teclado::Digita(u"01012024"_s);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtDataIni"_s);
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtDataFim"_s);
+
     // A book window that opened would be closed by this watcher, which ends with the test.
     bool abriu = false;
     QTimer vigia;
@@ -158,10 +168,24 @@ TEST_P(JanelasLivrosFiscais, ExibirSemDataValidaNaoAbreNada)
         }
     });
     vigia.start();
-    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
-    QTest::qWait(100);
-    EXPECT_FALSE(abriu);
-    EXPECT_TRUE(mensagens.textos().isEmpty());
+    struct Caso {
+        QString inicio, fim, mensagem;
+        const char* caixa;
+    };
+    for (const Caso& c :
+         {Caso{u"01/01/2024"_s, QString(), u"Informe corretamente a Data Final."_s, "txtDataFim"},
+          Caso{u"31/02/2024"_s, u"31/03/2024"_s, u"Informe corretamente a Data Inicial."_s,
+               "txtDataIni"}}) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        f->txtDataIni->setText(c.inicio);
+        f->txtDataFim->setText(c.fim);
+        f->cmdExibir->setFocus();
+        teclado::Tecla(Qt::Key_Return);
+        QTest::qWait(100);
+        EXPECT_FALSE(abriu);
+        EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1), c.mensagem);
+        EXPECT_EQ(teclado::NomeFoco(), QString::fromLatin1(c.caixa));
+    }
 }
 
 TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)

@@ -143,6 +143,7 @@ inline void Aciona(mdiPrincipal& principal, const QString& nome)
 // registers, on the model company.
 class MenusDoPrograma : public FormularioTeste {
 protected:
+    explicit MenusDoPrograma(Motor motor = Motor::SQLite) : FormularioTeste(motor) {}
     void SetUp() override { CodEmpresaAtual = 30; }
     void TearDown() override
     {

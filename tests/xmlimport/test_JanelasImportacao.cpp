@@ -28,6 +28,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The batch's summary.
+QString Resumo(int importadas, int recusadas)
+{
+    return u"Operação concluida!\rNotas importadas: %1.\rNotas não importadas: %2."_s
+        .arg(importadas)
+        .arg(recusadas);
+}
+
 class JanelasImportacao : public JanelasImportacaoTeste {
 protected:
     void TearDown() override
@@ -56,12 +64,11 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
         arquivos({primeira, Indentado(TextoNFe(segunda)), u"quebrado"_s, primeira,
                   TextoNFe(terceira).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>1e20</vNF>"_s)}));
     EXPECT_FALSE(j->cmdImportaXML->isHidden());
-    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok,
-                              RespostaMensagem::Ok, RespostaMensagem::Sim});
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Sim});
     QStringList linhasDaLista;
     QuandoModal([&](QWidget* w) {
         EXPECT_EQ(w->findChild<QLabel*>(u"lblIdNota"_s)->text(),
-                  u"Nota: "_s + banco->arquivo(u"xml"_s));
+                  u"Pasta: "_s + banco->arquivo(u"xml"_s));
         EXPECT_FALSE(w->findChild<QLineEdit*>(u"txtDtaSaiEnt"_s)->isEnabled());
         // The list of notes not imported, shown after the batch: a row for every refusal.
         QuandoModal([&](QWidget* impressao) {
@@ -76,27 +83,28 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
     j->cmdImportaXML->click();
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
     const QString invalido = u"O elemento <vNF> contém um valor inválido: \"1e20\"."_s;
-    EXPECT_EQ(roteiro.textos(),
-              (QStringList{u"A nota n3.xml: O arquivo não é um XML válido."_s,
-                           u"A nota n4.xml já foi cadastrada!"_s, u"A nota n5.xml: "_s + invalido,
-                           u"Operação concluida!"_s,
-                           u"Algumas notas não foram importadas, gostaria de ve-las?"_s}));
+    // One summary of the batch, then the list that names each refused file.
+    EXPECT_EQ(
+        roteiro.textos(),
+        (QStringList{Resumo(2, 3), u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
     EXPECT_EQ(linhasDaLista,
               (QStringList{u"n3.xml: O arquivo não é um XML válido."_s,
                            u"n4.xml: A nota já foi cadastrada!"_s, u"n5.xml: "_s + invalido}));
 }
 
 // A message of the run is not hidden by the progress dialog: while the box is up (longer than the
-// progress waits before it shows), no progress dialog is on screen; the run then goes on.
+// progress waits before it shows), no progress dialog is on screen. A voided-numbers notice
+// shows during the run and ends it.
 TEST_P(JanelasImportacao, AvisoDaNotaNaoFicaSobOProgresso)
 {
     NFeGerada segunda;
     segunda.numero = u"124"_s;
     auto j = janela("frmLoteXML");
-    j->defineArquivos(
-        arquivos({TextoNFe(NFeGerada{}), u"quebrado"_s, u"quebrado"_s, TextoNFe(segunda)}));
-    RoteiroMensagens roteiro(
-        {RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    j->defineArquivos(arquivos({TextoNFe(NFeGerada{}), u"quebrado"_s,
+                                u"<procInutNFe><inutNFe><infInut Id=\"ID42\"><xServ>INUTILIZAR"
+                                "</xServ></infInut></inutNFe></procInutNFe>"_s,
+                                TextoNFe(segunda)}));
+    RoteiroMensagens roteiro({RespostaMensagem::Ok});
     QStringList progressoSobAviso;
     roteiro.aoMostrar([&](const MensagemMostrada& m) {
         QTest::qWait(800);
@@ -107,10 +115,10 @@ TEST_P(JanelasImportacao, AvisoDaNotaNaoFicaSobOProgresso)
     QuandoModal([&](QWidget* w) { Completa(w); });
     j->cmdImportaXML->click();
     EXPECT_EQ(progressoSobAviso, QStringList());
-    EXPECT_EQ(roteiro.textos().mid(0, 2),
-              (QStringList{u"A nota n2.xml: O arquivo não é um XML válido."_s,
-                           u"A nota n3.xml: O arquivo não é um XML válido."_s}));
-    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+    EXPECT_EQ(
+        roteiro.textos(),
+        QStringList{u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s});
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
 }
 
 TEST_P(JanelasImportacao, FecharOComplementoCancelaOLote)
@@ -243,18 +251,18 @@ TEST_P(JanelasImportacao, NFCeOfereceAListaACadaExecucao)
         EXPECT_EQ(w->findChild<QLineEdit*>(u"txtComplemento"_s)->text(), u"NOTA AO CONSUMIDOR"_s);
         Completa(w);
     });
-    const QStringList fim{u"Operação concluida!"_s,
-                          u"Algumas notas não foram importadas, gostaria de ve-las?"_s};
+    const QString pergunta = u"Algumas notas não foram importadas, gostaria de vê-las?"_s;
     {
         RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
         j->cmdImportaXML->click();
-        EXPECT_EQ(roteiro.textos(), fim);
+        EXPECT_EQ(roteiro.textos(), (QStringList{Resumo(1, 1), pergunta}));
     }
     EXPECT_EQ(valor("SELECT EspecieDoc FROM CLFNotasFiscais").toString(), u"65"_s);
     QuandoModal([](QWidget* w) { Completa(w); });
-    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    // None went in: the summary says so, and the list names the files.
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
     j->cmdImportaXML->click();
-    EXPECT_EQ(roteiro.textos(), QStringList{u"A nota n2.xml já foi cadastrada!"_s} + fim);
+    EXPECT_EQ(roteiro.textos(), (QStringList{Resumo(0, 2), pergunta}));
     EXPECT_EQ(conta("CLFNotasFiscais"), 1);
 }
 
@@ -276,7 +284,7 @@ TEST_P(JanelasImportacao, EntradaDeBrevantFechaAoConcluir)
         Completa(w);
     });
     j->cmdImportaXML->click();
-    EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
+    EXPECT_EQ(roteiro.textos(), QStringList{Resumo(1, 0)});
     EXPECT_EQ(valor("SELECT LP FROM lancamentos").toBool(), true);
     EXPECT_TRUE(j->isHidden());
 }
@@ -407,7 +415,7 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
     j->cmdImportaXML->click();
     EXPECT_EQ(notas, (QStringList{u"Nota: n1.xml"_s, u"Nota: n2.xml"_s}));
-    EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
+    EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
     EXPECT_EQ(linhas("lancamentos", "dateEntrada, cfop, LP, SS", "1 = 1", "codigo"),
               QStringList(2, ano + u"-03-15|1933|1|0"_s));
 }
@@ -452,11 +460,12 @@ TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes
         EXPECT_EQ(c->escolhas().debito + c->escolhas().credito, 0);
         CompletaServico(w);
     });
-    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
     j->cmdImportaXML->click();
     EXPECT_EQ(pedidas, QStringList{u"Nota: n2.xml"_s});
-    EXPECT_EQ(roteiro.textos().value(2),
-              u"Algumas notas não foram importadas, gostaria de ve-las?"_s)
+    EXPECT_EQ(roteiro.textos().value(0), Resumo(1, 1));
+    EXPECT_EQ(roteiro.textos().value(1),
+              u"Algumas notas não foram importadas, gostaria de vê-las?"_s)
         << roteiro.textos().join(u'\n').toStdString();
     EXPECT_EQ(conta("lancamentos"), 1);
 }
@@ -486,7 +495,7 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
     j->cmdImportaXML->click();
     EXPECT_EQ(vezes, 1);
-    EXPECT_EQ(roteiro.textos(), QStringList{u"Operação concluida!"_s});
+    EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
     EXPECT_EQ(linhas("lancamentos", "cfop, SS, Tipo", "1 = 1", "codigo"),
               QStringList(2, u"5933|1|CLIE"_s));
 }

@@ -291,8 +291,8 @@ TEST_P(LucroPresumido_, RegrasDoAnoEmJaneiro)
     EXPECT_EQ(
         lote(JanelaImportacao::LoteSaida, Programa::Brevant, textos, janeiro, nullptr, &avisos),
         (QStringList{u"n1.xml: "_s + encerrado, u"n2.xml: "_s + ano, u"n3.xml: "_s + ano}));
-    EXPECT_TRUE(avisos.contains(u"A notan2.xml não foi lançada este ano. Por favor selecione "
-                                "apenas notas do ano vigente."_s));
+    // The list tells each refusal; no box of its own comes before it.
+    EXPECT_EQ(avisos, QStringList());
     // The last note's year is its dSaiEnt's.
     EXPECT_EQ(linhas("lancamentos", "no_doc, dateSaida", "1 = 1", "codigo"),
               (QStringList{u"4|2025-01-02"_s, u"5|2025-01-02"_s}));

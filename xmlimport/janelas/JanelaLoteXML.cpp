@@ -134,9 +134,9 @@ void JanelaLoteXML::cmdImportaXML_Click()
     frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
     std::optional<EscolhasComplemento> escolhas;
     if (!variante_.complementoPorNota) {
-        complemento.prepara(variante_, arquivos_.size() == 1
-                                           ? arquivos_[0]
-                                           : QFileInfo(arquivos_[0]).absolutePath());
+        const bool pasta = arquivos_.size() > 1;
+        complemento.prepara(variante_,
+                            pasta ? QFileInfo(arquivos_[0]).absolutePath() : arquivos_[0], pasta);
         escolhas = complemento.pede();
         // Its close box cancels the batch.
         if (!escolhas)
@@ -195,9 +195,11 @@ void JanelaLoteXML::cmdImportaXML_Click()
         txtCaminho->clear();
     if (resumo.interrompido)
         return;
-    Mensagem(u"Operação concluida!"_s);
+    Mensagem(u"Operação concluida!\rNotas importadas: %1.\rNotas não importadas: %2."_s
+                 .arg(resumo.importadas)
+                 .arg(resumo.recusadas));
     if (FormImpXMLErro().lvwListaErros->topLevelItemCount() > 0) {
-        if (Mensagem(u"Algumas notas não foram importadas, gostaria de ve-las?"_s,
+        if (Mensagem(u"Algumas notas não foram importadas, gostaria de vê-las?"_s,
                      BotoesMensagem::SimNao, IconeMensagem::Pergunta,
                      u"Notas não importadas"_s) == RespostaMensagem::Sim)
             MostraNotasNaoImportadas();

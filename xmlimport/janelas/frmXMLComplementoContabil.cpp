@@ -152,7 +152,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     parametros->addWidget(txtCodPessoalParam, 1, 1);
     parametros->addWidget(cmdAdicionarParametroSegundo, 1, 2);
     parametros->addWidget(cmdExcluirParam, 1, 3);
-    cmdAvancar = Nomeado(new QPushButton(u"Avançar"_s), u"cmdAvancar"_s);
+    cmdAvancar = Nomeado(new QPushButton(u"&Avançar"_s), u"cmdAvancar"_s);
 
     auto* campos = new QGridLayout;
     int linha = 0;
@@ -192,14 +192,13 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     connect(cmdAdicionarParametroSegundo, &QPushButton::clicked, this,
             [this] { cmdAdicionarParametroSegundo_Click(); });
     connect(cmdExcluirParam, &QPushButton::clicked, this, [this] { cmdExcluirParam_Click(); });
-    connect(optSim, &QRadioButton::clicked, this, [this] {
-        txtCST->show();
-        lblCST->show();
-    });
-    connect(optNao, &QRadioButton::clicked, this, [this] {
-        txtCST->hide();
-        lblCST->hide();
-    });
+    // The CST row comes and goes whole, its lookup button too, and the dialog keeps no gap.
+    for (auto [opcao, mostra] : {std::pair{optSim, true}, {optNao, false}})
+        connect(opcao, &QRadioButton::clicked, this, [this, mostra] {
+            for (QWidget* w : std::initializer_list<QWidget*>{txtCST, lblCST, cmdCST})
+                w->setVisible(mostra);
+            adjustSize();
+        });
     // A code typed in an account box replaces the account its picker gave.
     for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
         connect(caixa, &QLineEdit::textEdited, this, [caixa, codigo] {
@@ -262,7 +261,8 @@ void frmXMLComplementoContabil::aoAtivar()
     BuscaParametro();
 }
 
-void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QString& arquivo)
+void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QString& arquivo,
+                                        bool pasta)
 {
     carrega();
     lblDtaSaiEnt->setText(v.rotuloData);
@@ -271,6 +271,7 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtDtaSaiEnt->clear();
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
+    lblDtaSaiEnt->setVisible(v.dataVisivel);
     // Another direction's accounts (a sale's customers and revenue) do not carry over.
     if (lblEntSai->text() != v.entSai) {
         txtContaD->clear();
@@ -298,7 +299,7 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     imgMaisD->setEnabled(true);
     imgMaisC->setEnabled(true);
     lblIdNota->setVisible(true);
-    lblIdNota->setText(u"Nota: "_s + arquivo);
+    lblIdNota->setText((pasta ? u"Pasta: "_s : u"Nota: "_s) + arquivo);
     txtComplemento->setText(v.complemento);
     // The windows of one file offer the saved sets; the batches keep none.
     Frame1->setVisible(v.conjuntosGravados);

@@ -26,7 +26,8 @@ public:
     explicit frmXMLComplementoContabil(QWidget* parent = nullptr);
 
     // The caller's presets: direction, captions, boxes shown, initial texts, the chosen file.
-    void prepara(const VarianteImportacao& v, const QString& arquivo);
+    // pasta: arquivo is the folder of a batch's files, not one note's file.
+    void prepara(const VarianteImportacao& v, const QString& arquivo, bool pasta = false);
     // The note's emission date and its exit or entry date (the emission date when none).
     void defineDatas(const QDate& emissao, const QDate& saida = {});
     // Shows the dialog modally; the choices after "Avançar", nothing when it was closed.

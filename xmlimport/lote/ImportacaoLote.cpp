@@ -27,6 +27,23 @@ QList<ArquivoLote> ArquivosDaSelecao(const QStringList& caminhos)
     return arquivos;
 }
 
+void ContaResultado(ResumoLote& resumo, const EventosLote& eventos, const ArquivoLote& arquivo,
+                    const ResultadoImportacao& r)
+{
+    const QString linha = r.desfecho == DesfechoNota::Importada ? QString() : LinhaDaLista(r);
+    if (linha.isEmpty() || r.desfecho == DesfechoNota::EncerraLote)
+        for (const AvisoNota& a : r.avisos)
+            eventos.aviso(a);
+    if (r.desfecho == DesfechoNota::Importada)
+        ++resumo.importadas;
+    else {
+        ++resumo.recusadas;
+        if (!linha.isEmpty())
+            eventos.erro(arquivo, linha);
+    }
+    resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
+}
+
 ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
                        const EventosLote& eventos)
 {
@@ -59,16 +76,7 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
         const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
         for (int k = 0; k < resultados.size(); ++k) {
             const ResultadoImportacao& r = resultados[k];
-            for (const AvisoNota& a : r.avisos)
-                eventos.aviso(a);
-            if (r.desfecho == DesfechoNota::Importada)
-                ++resumo.importadas;
-            else {
-                ++resumo.recusadas;
-                if (const QString linha = LinhaDaLista(r); !linha.isEmpty())
-                    eventos.erro(*arquivosPendentes[k], linha);
-            }
-            resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
+            ContaResultado(resumo, eventos, *arquivosPendentes[k], r);
             if (r.desfecho == DesfechoNota::EncerraLote) {
                 resumo.interrompido = true;
                 continua = false;
@@ -106,7 +114,6 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
                 continua = false;
                 break;
             }
-            eventos.aviso(AvisoNota{u"A nota "_s + arquivo.nome + u": "_s + leitura.mensagem});
             eventos.erro(arquivo, leitura.mensagem);
             ++resumo.recusadas;
             avanca();

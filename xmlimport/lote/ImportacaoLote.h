@@ -38,6 +38,12 @@ struct ResumoLote {
     bool limpaCaminho = false;
 };
 
+// Counts a note's result in the summary. A note refused with a row of the list of notes not
+// imported is told there, after the batch's summary, not by a box of its own; the other
+// messages (a closed year that ends the batch, a note's notices) are shown.
+void ContaResultado(ResumoLote& resumo, const EventosLote& eventos, const ArquivoLote& arquivo,
+                    const ResultadoImportacao& r);
+
 // Imports the files one after the other, each note whole or not at all. A file that cannot be
 // read, is not XML or not an NF-e, holds a bad value or fails to be written gets its row and the
 // batch goes on; a notice of voided numbers (and, where the window says so, a closed year) ends

@@ -13,16 +13,7 @@ ResumoLote ImportaLoteServico(const ContextoImportacao& ctx, const QList<Arquivo
     ResumoLote resumo;
     CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
     const auto conta = [&](const ArquivoLote& arquivo, const ResultadoImportacao& r) {
-        for (const AvisoNota& a : r.avisos)
-            eventos.aviso(a);
-        if (r.desfecho == DesfechoNota::Importada)
-            ++resumo.importadas;
-        else {
-            ++resumo.recusadas;
-            if (const QString linha = LinhaDaLista(r); !linha.isEmpty())
-                eventos.erro(arquivo, linha);
-        }
-        resumo.limpaCaminho = resumo.limpaCaminho || r.limpaCaminho;
+        ContaResultado(resumo, eventos, arquivo, r);
         resumo.interrompido = r.desfecho == DesfechoNota::EncerraLote;
     };
     for (int i = 0; i < arquivos.size() && !resumo.interrompido; ++i) {

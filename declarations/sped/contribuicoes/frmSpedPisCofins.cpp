@@ -160,5 +160,5 @@ void frmSpedPisCofins::gera()
         },
         ArquivoDoCaminhoSped(txtCaminho->text(),
                              NomeArquivoSpedContribuicoes(NomeEmpresaAtual, aberta_)),
-        u"Registro Gerado. Esse arquivo está localizado em:"_s);
+        u"Registro Gerado. Esse arquivo está localizado em: "_s);
 }

@@ -49,8 +49,8 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
     EXPECT_TRUE(campo(1, "txtEmpresa_NatJurExtV")->isReadOnly());
     EXPECT_EQ(campo(1, "txtEmpresa_NatJurExtV")->focusPolicy(), Qt::NoFocus);
 
-    // The CNAE: Tervano looks it up again on leaving and moves one more field on; the
-    // presumed-profit page keeps the description of the Enter lookup.
+    // The CNAE: its description, and the focus on the next field in every program, so the
+    // next typed text does not overwrite the description.
     Digita(QStringLiteral("4711302"));
     EXPECT_EQ(texto("txtEmpresa_CNAE"), QStringLiteral("4711-3/02"));
     Tecla(Qt::Key_Return);
@@ -58,8 +58,9 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
                                                "predominância de produtos alimentícios - "
                                                "supermercados");
     EXPECT_EQ(texto("txtEmpresa_CNAEExtV"), denominacao);
-    EXPECT_EQ(NomeFoco(), tervano() ? QStringLiteral("txtEmpresa_Contrato")
-                                    : QStringLiteral("txtEmpresa_CNAEExtV"));
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_Contrato"));
+    Digita(QStringLiteral("CONTRATO"));
+    EXPECT_EQ(texto("txtEmpresa_CNAEExtV"), denominacao);
     EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));
 }
 
@@ -204,12 +205,11 @@ TEST_P(TecladoAssistente, CNPJComEstabelecimentosSemEmpresaTravaAoEntrar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programas, TecladoAssistente,
-                         ::testing::Combine(::testing::Values(Programa::Tervano, Programa::Brevant),
+                         ::testing::Combine(::testing::Values(Programa::Tervano, Programa::Brevant,
+                                                              Programa::Orlumo),
                                             ::testing::ValuesIn(MotoresDeTeste())),
                          [](const auto& i) {
-                             return (std::get<0>(i.param) == Programa::Tervano
-                                         ? std::string("Tervano")
-                                         : std::string("Brevant")) +
+                             return NomePrograma(std::get<0>(i.param)).toStdString() +
                                     NomeMotor(std::get<1>(i.param)).toStdString();
                          });
 

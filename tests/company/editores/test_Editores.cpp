@@ -174,6 +174,10 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
                                        "de contabilidade."));
     campo<QComboBox>("cboMunicipio")->setCurrentIndex(1);
     const QString ibge = campo<QComboBox>("cboMunicipio")->currentText().right(7);
+    texto("txtValidadeCRC", QString());
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Por favor, informe a data de validade do CRC."));
+    texto("txtValidadeCRC", QStringLiteral("31/12/2030"));
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT nome, cpf, crcuf, cep, numero, municipioindex, RespLegal FROM "
                      "contabilista"),

@@ -1,0 +1,260 @@
+#include "ApoioPrincipal.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/LinhasSQL.h"
+#include "tests/apoio/Teclado.h"
+#include "tests/entries/ApoioLancamentos.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+// The keyboard paths of windows that the three programs share, opened from each program's menus.
+
+namespace {
+
+const Programa Programas[] = {Programa::Tervano, Programa::Brevant, Programa::Orlumo};
+
+class TecladoNosMenus : public MenusDoPrograma, public ::testing::WithParamInterface<Motor> {
+protected:
+    TecladoNosMenus() : MenusDoPrograma(GetParam()) {}
+
+    void abreNaTela(Programa programa)
+    {
+        abre(programa);
+        principal->resize(1366, 740);
+        principal->show();
+        principal->activateWindow();
+        ProcessaEventos();
+    }
+    QWidget* janelaAtiva() const
+    {
+        QMdiSubWindow* sub = principal->areaJanelas->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    void fecha()
+    {
+        delete principal.data();
+        ProcessaEventos();
+    }
+    QSqlDatabase db() const { return banco.db(); }
+};
+
+// A company each program takes as it stands (no regime question), with its representative.
+void InsereEmpresaDoPrograma(QSqlDatabase db, Programa programa)
+{
+    const bool ss = programa == Programa::Tervano;
+    const bool orlumo = programa == Programa::Orlumo;
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS, LP, Orlumo, "
+                              "tipoatividade, uf_endereco, cnpj, enquadramento) VALUES (7, "
+                              "'PADARIA SOL LTDA', ?, ?, ?, 'CO', 'SC', '11222333000181', ?)"),
+               {ss, !ss, orlumo, ss ? QStringLiteral("ME - Microempresa") : QString()});
+    ExecutaSQL(db, QStringLiteral("INSERT INTO representante (codigo_empresa, Tratamento) VALUES "
+                                  "(7, 'Sr.')"));
+}
+
+// Enter on a row and Alt+S choose the company, in each program (Brevant's and Orlumo's "ISS"
+// menu has the same letter).
+TEST_P(TecladoNosMenus, SelecaoEscolhePorEnterEAltS)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM representante WHERE codigo_empresa = 7"));
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM empresas WHERE codigo_empresa = 7"));
+        InsereEmpresaDoPrograma(db(), programa);
+        for (const bool porEnter : {true, false}) {
+            SCOPED_TRACE(porEnter ? "Enter" : "Alt+S");
+            CodEmpresaAtual = 30;
+            abreNaTela(programa);
+            AtendeModais fechaModais([](QWidget* w) { w->close(); });
+            Aciona(*principal, QStringLiteral("mnuCadastros_SelecionarEmpresa"));
+            QWidget* selecao = janelaAtiva();
+            ASSERT_NE(selecao, nullptr);
+            ASSERT_EQ(selecao->objectName(), QStringLiteral("frmSelecao"));
+            auto* lista = Filho<QTreeWidget>(selecao, QStringLiteral("lvwEmpresas"));
+            lista->setFocus();
+            const QList<QTreeWidgetItem*> linha =
+                lista->findItems(QStringLiteral("PADARIA SOL LTDA"), Qt::MatchExactly);
+            ASSERT_EQ(linha.size(), 1);
+            lista->setCurrentItem(linha.front());
+            if (porEnter)
+                teclado::Tecla(Qt::Key_Return);
+            else
+                teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+            ProcessaEventos();
+            EXPECT_EQ(CodEmpresaAtual, 7) << mensagens.textos().join(u'/').toStdString();
+            fecha();
+        }
+    }
+}
+
+// Alt+S saves the accountant with the focus in the box just typed, in each program.
+TEST_P(TecladoNosMenus, ContabilistaSalvaPorAltSDaCaixa)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        ExecutaSQL(db(), QStringLiteral("UPDATE contabilista SET nome = NULL, cpf = NULL"));
+        abreNaTela(programa);
+        Aciona(*principal, QStringLiteral("mnuContabilista"));
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr);
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmContabilista"));
+        const auto caixa = [janela](const char* nome) {
+            return Filho<QLineEdit>(janela, QString::fromLatin1(nome));
+        };
+        const char* validade =
+            programa == Programa::Tervano ? "txtValidadeCRC" : "txtDataValidadeCRC";
+        const std::pair<const char*, const char*> valores[] = {{"txtCPF", "529.982.247-25"},
+                                                               {"txtEmail", "C@C.COM"},
+                                                               {"txtDDD", "47"},
+                                                               {"txtTelefone", "3333"},
+                                                               {"txtBairro", "CENTRO"},
+                                                               {"txtEndereco", "RUA A"},
+                                                               {"txtNumero", "10"},
+                                                               {"txtCEP", "89010000"},
+                                                               {validade, "31/12/2030"},
+                                                               {"txtCertRegCRC", "SC/2026/11111"}};
+        for (const auto& [nome, valor] : valores)
+            caixa(nome)->setText(QString::fromLatin1(valor));
+        auto* uf = Filho<QComboBox>(janela, QStringLiteral("cboEstadoCRC"));
+        uf->setCurrentIndex(uf->findText(QStringLiteral("SC - Santa Catarina")));
+        Q_EMIT uf->activated(uf->currentIndex());
+        Filho<QComboBox>(janela, QStringLiteral("cboMunicipio"))->setCurrentIndex(1);
+
+        caixa("txtNome")->setFocus();
+        ProcessaEventos();
+        teclado::Digita(QStringLiteral("CONTA CERTA"));
+        // Saved, the window closes; the name is what was typed, without an "s".
+        teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(Linhas(db(), QStringLiteral("SELECT nome, cpf FROM contabilista")),
+                  QStringList{QStringLiteral("CONTA CERTA 529.982.247-25")})
+            << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+// "Lançamentos" from the tool bar typed by keys only, from the date to the saved entry: the
+// window opens with the focus in the date, the entry/exit date follows it, Enter in the history
+// goes on to the account to debit, and the entry is saved (Tervano).
+TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
+{
+    PreparaEmpresaEContas(db());
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET cnpj = '11222333000181' WHERE "
+                              "codigo_empresa = ?"),
+               {EmpresaTeste});
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, "
+                                    "cnpj_cgcte) VALUES ('11222333000181', '11222333000181', 'M', "
+                                    "'SC', '254000123')"));
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM lancamentos"));
+        ExecutaSQL(db(),
+                   QStringLiteral("UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE "
+                                  "codigo_empresa = ?"),
+                   {programa == Programa::Tervano, programa != Programa::Tervano,
+                    programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = QStringLiteral("11222333000181");
+        Aciona(*principal, QStringLiteral("itcLancamentoCompetencia"));
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmExtraCaixa"));
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+
+        teclado::Digita(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtDtaEntradaSaida"));
+        EXPECT_EQ(Filho<QLineEdit>(janela, QStringLiteral("txtDtaEntradaSaida"))->text(), hoje);
+        teclado::Tecla(Qt::Key_Return);
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("cboHistorico"));
+        teclado::Digita(QStringLiteral("VENDA A VISTA"));
+        teclado::Tecla(Qt::Key_Return);
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtContaD"));
+        // The rest of the path is the same window's; Tervano's chart is the fixture's.
+        if (programa != Programa::Tervano) {
+            fecha();
+            continue;
+        }
+        for (const char* conta : {"1.1.1.1.1", "3.1.1.1.1"}) {
+            teclado::NoModal([conta](QWidget*) {
+                teclado::Digita(QString::fromLatin1(conta));
+                teclado::Tecla(Qt::Key_Return);
+            });
+            teclado::Tecla(Qt::Key_Down);
+            teclado::Tecla(Qt::Key_Tab);
+        }
+        teclado::TabAte(QStringLiteral("txtValor"));
+        teclado::Digita(QStringLiteral("15025"));
+        teclado::TabAte(QStringLiteral("cmdAdicionar"));
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(ValorSQL(db(),
+                           QStringLiteral("SELECT codcdebito || '/' || codccredito || '/' || "
+                                          "TRIM(historico) || '/' || CAST(ROUND(valor * 100) AS "
+                                          "INTEGER) FROM lancamentos WHERE codempresa = ?"),
+                           {EmpresaTeste})
+                      .toString(),
+                  QStringLiteral("5/30/VENDA A VISTA/15025"))
+            << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+// Tab from the ledger's order number goes through the two date boxes.
+TEST_P(TecladoNosMenus, RazaoTabPelasDatas)
+{
+    PreparaEmpresaEContas(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        Aciona(*principal, QStringLiteral("itcLivroRazao"));
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr);
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmRazao"));
+        Filho<QLineEdit>(janela, QStringLiteral("txtNumOrdem"))->setFocus();
+        QStringList ordem;
+        for (int i = 0; i < 3; ++i) {
+            teclado::Tecla(Qt::Key_Tab);
+            ordem << teclado::NomeFoco();
+        }
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("txtDataI"), QStringLiteral("txtDataF"),
+                                      QStringLiteral("cboConta")}));
+        fecha();
+    }
+}
+
+// Enter on the trial balance's "Exibir >>" shows it, as a click does.
+TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
+{
+    PreparaEmpresaEContas(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        Aciona(*principal, QStringLiteral("mnuRelatorios_Balancete"));
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr);
+        Filho<QLineEdit>(janela, QStringLiteral("txtData"))->setText(QStringLiteral("29/02/2024"));
+        Filho<QWidget>(janela, QStringLiteral("cmdExibir"))->setFocus();
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(Filho<QLabel>(janela, QStringLiteral("lblBalancete"))->text(),
+                  QStringLiteral("Balancete de 29/02/2024"))
+            << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TecladoNosMenus, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

@@ -141,9 +141,8 @@ TEST_P(BytesDoArquivo, LoteImportaAsBoasERecusaAsOutrasSemGravarNada)
         std::unique_ptr<JanelaLoteXML>(qobject_cast<JanelaLoteXML*>(CriaJanela(u"frmLoteXML"_s)));
     ASSERT_TRUE(j);
     j->defineArquivos(arquivos(arquivosLote));
-    QList<RespostaMensagem> respostas(recusados.size() + 1, RespostaMensagem::Ok);
-    respostas << RespostaMensagem::Sim;
-    RoteiroMensagens roteiro(respostas);
+    // One summary of the batch, then the question that shows the list of refused notes.
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Sim});
     QStringList linhasDaLista;
     QuandoModal([&](QWidget* w) {
         QuandoModal([&](QWidget*) {
@@ -155,6 +154,10 @@ TEST_P(BytesDoArquivo, LoteImportaAsBoasERecusaAsOutrasSemGravarNada)
         Completa(w);
     });
     j->cmdImportaXML->click();
+    ASSERT_FALSE(roteiro.textos().isEmpty());
+    EXPECT_EQ(roteiro.textos().first(),
+              u"Operação concluida!\rNotas importadas: 3.\rNotas não importadas: %1."_s.arg(
+                  recusados.size()));
     EXPECT_EQ(linhasDaLista, esperadas);
 
     EXPECT_EQ(

@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <optional>
 #include <pugixml.hpp>
+#include <string_view>
 
 // What the readers of the electronic notes share: elements found by their local names (any
 // namespace prefix), values as the layouts write them, and the opening of a file as one XML tree.
@@ -32,10 +34,30 @@ pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
 pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome);
 // Every element of that name below the node, in document order (none inside another).
 QList<pugi::xml_node> Descendentes(const pugi::xml_node& raiz, const char* nome);
+// The element children of a node by their local names, found in one walk of the children, for
+// a reader that takes many fields of one element.
+class Filhos {
+public:
+    explicit Filhos(const pugi::xml_node& pai);
+    // The first child of that name, or a null node.
+    pugi::xml_node operator()(const char* nome) const;
+
+private:
+    struct Filho {
+        std::string_view nome;
+        pugi::xml_node no;
+    };
+    QVarLengthArray<Filho, 32> filhos_;
+};
+
 QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
 // A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
 double Numero(const pugi::xml_node& pai, const char* nome);
+// The same readings of a child found among the children already walked.
+QString Texto(const Filhos& filhos, const char* nome);
+bool Tem(const Filhos& filhos, const char* nome);
+double Numero(const Filhos& filhos, const char* nome);
 // The widest integer part of the layouts' decimals (13) with room to spare; any amount within it
 // stays exact in whole cents.
 constexpr int DigitosInteirosMaximos = 15;
@@ -45,6 +67,7 @@ std::optional<double> DecimalDoTexto(const QString& texto);
 // A date as the layouts write it: its first ten characters, year-month-day (time and offset
 // dropped, the day never shifted).
 QDate Data(const pugi::xml_node& pai, const char* nome);
+QDate Data(const Filhos& filhos, const char* nome);
 
 LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem);
 LeituraNota NaoXML();

@@ -13,6 +13,7 @@
 #include "core/banco/Estatisticas.h"
 #include "core/banco/LeituraDireta.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/resumo/PaginaResumo.h"
 
 #include <QApplication>
@@ -59,6 +60,37 @@ void LivroPrimeiraPagina(QSqlDatabase db)
     benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
 }
 
+// The book's filter, as LeApuracao makes it.
+FiltroLivroFiscal FiltroDoLivro()
+{
+    const ParametrosLivro p = Ano();
+    FiltroLivroFiscal f;
+    f.empresa = p.empresa;
+    f.estabelecimento = p.estabelecimento;
+    f.inicio = p.inicio();
+    f.fim = p.fim();
+    f.regime = RegimeNotas::LP;
+    f.tributos = {DefinicaoApuracaoPorModelo(p.modelo)->tributo};
+    f.pessoas = false;
+    return f;
+}
+
+// Where the book's time goes: its reads with the rows paired and formed, and nothing kept.
+void SoLeituras(QSqlDatabase db)
+{
+    qint64 linhas = 0;
+    PercorreLinhasFiscais(db, FiltroDoLivro(), [&linhas](const LinhaFiscal&) { ++linhas; });
+    benchmark::DoNotOptimize(linhas);
+}
+
+// And the book made of rows already read, in the books' order: its lines, totals and first page.
+void SoTratamento(const QList<LinhaFiscal>& lidas)
+{
+    const ImpressaoApuracao livro(MontaApuracao(*DefinicaoApuracaoPorModelo(Ano().modelo), lidas),
+                                  {}, 1);
+    benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
+}
+
 void ResumoPagina(QSqlDatabase db)
 {
     const ParametrosLivro p = Ano();
@@ -96,6 +128,21 @@ void MedeMotor(const QString& conexao, const QString& motor)
                          bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
                                          passo(&LivroPrimeiraPagina)),
                          "2");
+    // Where the book's time goes, each part against the same bare read.
+    const QList<LinhaFiscal> lidas = LeLinhasFiscais(db, FiltroDoLivro()).linhas;
+    bench::ImprimeTurnos(
+        motor, "  dele, as leituras (linhas formadas, nada guardado)",
+        "leitura bruta (biblioteca do motor)",
+        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }), passo(&SoLeituras)),
+        "-");
+    bench::ImprimeTurnos(motor, "  dele, o tratamento (linhas já lidas)",
+                         "leitura bruta (biblioteca do motor)",
+                         bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
+                                         [&lidas] {
+                                             SoTratamento(lidas);
+                                             return -1.0;
+                                         }),
+                         "-");
     bench::ImprimeTurnos(
         motor, "resumo P9 do ano (cálculo e folha)", "leitura bruta (biblioteca do motor)",
         bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, true); }), passo(&ResumoPagina)),

@@ -4,7 +4,8 @@
 // of the layer in between: the rows are turned into the engine's values before the clock starts,
 // each table's statement is prepared once for the whole run, and every group of rows is one
 // transaction, or all of them one (umaTransacao) (SQLite: the row statement stepped once per row;
-// PostgreSQL: one COPY per table and group, its fastest way in).
+// PostgreSQL: one COPY per table and group, or per table for the whole call in one transaction,
+// its fastest way in).
 
 #include "core/banco/ErroBanco.h"
 #include "core/banco/MotorNativo.h"
@@ -176,20 +177,22 @@ inline void PoeNaCopia(QByteArray& dados, const ValorBruto& v)
 }
 
 // Milliseconds the groups took on PostgreSQL, through its fastest way in: each table's rows of a
-// group sent as one COPY, its data formatted before the clock starts.
+// group sent as one COPY, or of all the groups when they are one transaction, its data formatted
+// before the clock starts.
 inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
                              bool umaTransacao = false)
 {
     PGconn* c = AlcaPostgreSQL(db);
-    const size_t grupos = tabelas.first().grupos.size();
+    const size_t grupos = umaTransacao ? 1 : tabelas.first().grupos.size();
     std::vector<QByteArray> comandos;
     std::vector<std::vector<QByteArray>> dados; // [table][group]
     for (const TabelaBruta& t : tabelas) {
         comandos.push_back("COPY " + t.nome.toUtf8() + " (" + t.colunas.join(u',').toUtf8() +
                            ") FROM STDIN");
-        auto& daTabela = dados.emplace_back();
-        for (const auto& grupo : t.grupos) {
-            QByteArray& d = daTabela.emplace_back();
+        auto& daTabela = dados.emplace_back(grupos);
+        for (size_t g = 0; g < t.grupos.size(); ++g) {
+            const auto& grupo = t.grupos[g];
+            QByteArray& d = daTabela[umaTransacao ? 0 : g];
             for (const std::vector<ValorBruto>& linha : grupo) {
                 for (size_t i = 0; i < linha.size(); ++i) {
                     if (i)
@@ -203,8 +206,7 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
     QElapsedTimer relogio;
     relogio.start();
     for (size_t g = 0; g < grupos; ++g) {
-        if (!umaTransacao || g == 0)
-            VerificaPg(c, PQexec(c, "BEGIN"));
+        VerificaPg(c, PQexec(c, "BEGIN"));
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
             const QByteArray& d = dados[k][g];
             if (d.isEmpty())
@@ -219,8 +221,7 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
             while (PGresult* resto = PQgetResult(c))
                 PQclear(resto);
         }
-        if (!umaTransacao || g + 1 == grupos)
-            VerificaPg(c, PQexec(c, "COMMIT"));
+        VerificaPg(c, PQexec(c, "COMMIT"));
     }
     return relogio.elapsed();
 }

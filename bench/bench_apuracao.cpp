@@ -1,18 +1,26 @@
 // The ICMS assessment book P9 and its summary of a year of 100,000 invoice items: the book's
 // model (the ICMS rows read, laid into lines and totals) with its first page drawn, and the
-// summary computed with its sheet drawn, each against the bare SQL read of the same rows.
-// SQLite, and PostgreSQL when QUILLON_TEST_PG names a server. Prints the ratios; the goal is a
-// first page in under one second.
+// summary computed with its sheet drawn, each against the bare read of the same rows through the
+// engine's own library, in alternating rounds. SQLite, and PostgreSQL when QUILLON_TEST_PG names
+// a server. Prints the medians and the median ratios with the machine's load; the goal is 2 times
+// the bare read.
 
-#include "ExecucaoBench.h"
-#include "LeituraBruta.h"
 #include "LivroFiscalBench.h"
 #include "PostgresBench.h"
+#include "TurnosBench.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/Esquema.h"
 #include "core/banco/Estatisticas.h"
+#include "core/banco/LeituraDireta.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/resumo/PaginaResumo.h"
 
+#include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -21,11 +29,13 @@ ParametrosLivro Ano()
     return bench::AnoDoLivro(QStringLiteral("P9"));
 }
 
-// The bare read of the year's ICMS rows; codigo1 keeps only base code 1 (the summary's rows).
+// The bare read of the year's ICMS rows through the engine's own library, column by column;
+// codigo1 keeps only base code 1 (the summary's rows).
 void LeituraIcms(QSqlDatabase db, bool codigo1)
 {
     const ParametrosLivro p = Ano();
-    bench::LeituraBruta(
+    double soma = 0;
+    PercorreLeitura(
         db,
         QStringLiteral("SELECT t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.CdIndicadorBase, "
                        "n.IndicadorES, n.DtEntrada FROM CLFNotasFiscais n JOIN CLFNFItensTrib "
@@ -34,7 +44,11 @@ void LeituraIcms(QSqlDatabase db, bool codigo1)
             .arg(codigo1 ? QStringLiteral(" AND t.CdIndicadorBase = '1'") : QString()),
         {p.empresa, p.estabelecimento, p.inicio().toString(Qt::ISODate),
          p.fim().toString(Qt::ISODate)},
-        [](const QSqlQuery& q) { return q.value(0).toDouble(); });
+        [&soma](const LinhaLida& l) {
+            soma += l.real(0) - l.real(1) + l.real(2) + double(l.bytes(3).size()) +
+                    double(l.bytes(4).size()) + double(l.bytes(5).size());
+        });
+    benchmark::DoNotOptimize(soma);
 }
 
 void LivroPrimeiraPagina(QSqlDatabase db)
@@ -43,6 +57,37 @@ void LivroPrimeiraPagina(QSqlDatabase db)
     LeituraApuracao leitura =
         LeApuracao(db, *DefinicaoApuracaoPorModelo(p.modelo), p, RegimeNotas::LP);
     const ImpressaoApuracao livro(std::move(leitura.livro), {}, 1);
+    benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
+}
+
+// The book's filter, as LeApuracao makes it.
+FiltroLivroFiscal FiltroDoLivro()
+{
+    const ParametrosLivro p = Ano();
+    FiltroLivroFiscal f;
+    f.empresa = p.empresa;
+    f.estabelecimento = p.estabelecimento;
+    f.inicio = p.inicio();
+    f.fim = p.fim();
+    f.regime = RegimeNotas::LP;
+    f.tributos = {DefinicaoApuracaoPorModelo(p.modelo)->tributo};
+    f.pessoas = false;
+    return f;
+}
+
+// Where the book's time goes: its reads with the rows paired and formed, and nothing kept.
+void SoLeituras(QSqlDatabase db)
+{
+    qint64 linhas = 0;
+    PercorreLinhasFiscais(db, FiltroDoLivro(), [&linhas](const LinhaFiscal&) { ++linhas; });
+    benchmark::DoNotOptimize(linhas);
+}
+
+// And the book made of rows already read, in the books' order: its lines, totals and first page.
+void SoTratamento(const QList<LinhaFiscal>& lidas)
+{
+    const ImpressaoApuracao livro(MontaApuracao(*DefinicaoApuracaoPorModelo(Ano().modelo), lidas),
+                                  {}, 1);
     benchmark::DoNotOptimize(DesenhaPagina(livro, 1, Destino::Previa));
 }
 
@@ -60,9 +105,9 @@ void ResumoPagina(QSqlDatabase db)
 }
 
 // Writes the year on the open connection `conexao`, left as a database at rest (its
-// statistics taken; on PostgreSQL vacuumed, as autovacuum leaves it), and registers its four
-// measures, named after `motor`. The names of the two measures whose ratios are printed.
-QStringList PreparaMotor(const QString& conexao, const QString& motor)
+// statistics taken; on PostgreSQL vacuumed, as autovacuum leaves it), and measures the book and
+// the summary, each against its bare read in alternating rounds.
+void MedeMotor(const QString& conexao, const QString& motor)
 {
     QSqlDatabase db = QSqlDatabase::database(conexao, false);
     const bench::AnoNotas ano = bench::GeraAnoNotas(db, QStringLiteral("LP"));
@@ -72,48 +117,62 @@ QStringList PreparaMotor(const QString& conexao, const QString& motor)
         ExecutaSQL(db, QStringLiteral("VACUUM ANALYZE"));
     std::printf("%s: %d notas, %d itens, %d linhas de tributo\n", qPrintable(motor), ano.notas,
                 ano.itens, ano.tributos);
-    const QString livro = QStringLiteral("livro P9 ") + motor;
-    const QString resumo = QStringLiteral("resumo P9 ") + motor;
-    const std::string sufixo = (QStringLiteral("/") + motor).toStdString();
-    const auto mede = [conexao](const QString& nome, void (*passo)(QSqlDatabase)) {
-        return [conexao, nome, passo](benchmark::State& state) {
-            bench::Mede(state, nome, [&] { passo(QSqlDatabase::database(conexao, false)); });
+    const auto passo = [&db](const std::function<void(QSqlDatabase)>& f) {
+        return [&db, f] {
+            f(db);
+            return -1.0;
         };
     };
-    const auto livroBruto = [](QSqlDatabase d) { LeituraIcms(d, false); };
-    const auto resumoBruto = [](QSqlDatabase d) { LeituraIcms(d, true); };
-    bench::RegistraComLeitura("ApuracaoP9Ano" + sufixo, "modelo+pagina",
-                              mede(livro, &LivroPrimeiraPagina),
-                              mede(livro + QStringLiteral(" bruto"), +livroBruto));
-    bench::RegistraComLeitura("ResumoP9Ano" + sufixo, "calculo+pagina", mede(resumo, &ResumoPagina),
-                              mede(resumo + QStringLiteral(" bruto"), +resumoBruto));
-    return {livro, resumo};
+    bench::ImprimeTurnos(motor, "livro P9 do ano (modelo e primeira página)",
+                         "leitura bruta (biblioteca do motor)",
+                         bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
+                                         passo(&LivroPrimeiraPagina)),
+                         "2");
+    // Where the book's time goes, each part against the same bare read.
+    const QList<LinhaFiscal> lidas = LeLinhasFiscais(db, FiltroDoLivro()).linhas;
+    bench::ImprimeTurnos(
+        motor, "  dele, as leituras (linhas formadas, nada guardado)",
+        "leitura bruta (biblioteca do motor)",
+        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }), passo(&SoLeituras)),
+        "-");
+    bench::ImprimeTurnos(motor, "  dele, o tratamento (linhas já lidas)",
+                         "leitura bruta (biblioteca do motor)",
+                         bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
+                                         [&lidas] {
+                                             SoTratamento(lidas);
+                                             return -1.0;
+                                         }),
+                         "-");
+    bench::ImprimeTurnos(
+        motor, "resumo P9 do ano (cálculo e folha)", "leitura bruta (biblioteca do motor)",
+        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, true); }), passo(&ResumoPagina)),
+        "2");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const QString conexao = QStringLiteral("bench_apuracao");
-    const QString pg = QStringLiteral("bench_apuracao_pg");
-    QStringList nomes;
-    return bench::Executa(
-        argc, argv, conexao, [&] { nomes << PreparaMotor(conexao, QStringLiteral("SQLite")); },
-        [] {}, nomes,
-        [&](const std::function<void()>& corre) {
-            // PostgreSQL's database lives through the run and is dropped after it.
-            bool comPostgres = false;
-            bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_apuracao_"),
-                                       [&](const QString& stringConexao) {
-                                           // The year of notes alone: the ordinary books' entries
-                                           // are not read here.
-                                           AtualizaEsquema(AbreConexao(stringConexao, pg));
-                                           nomes << PreparaMotor(pg, QStringLiteral("PostgreSQL"));
-                                           corre();
-                                           FechaConexao(pg);
-                                           comPostgres = true;
-                                       });
-            if (!comPostgres)
-                corre();
-        });
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        QTemporaryDir pasta;
+        const QString conexao = QStringLiteral("bench_apuracao");
+        AtualizaEsquema(AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") +
+                                        pasta.filePath(QStringLiteral("quillon.db")),
+                                    conexao));
+        MedeMotor(conexao, QStringLiteral("SQLite"));
+        FechaConexao(conexao);
+        bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_apuracao_"),
+                                   [](const QString& stringConexao) {
+                                       const QString pg = QStringLiteral("bench_apuracao_pg");
+                                       AtualizaEsquema(AbreConexao(stringConexao, pg));
+                                       MedeMotor(pg, QStringLiteral("PostgreSQL"));
+                                       FechaConexao(pg);
+                                   });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

@@ -4,11 +4,14 @@
 // discounts, IPI, PIS and COFINS, a carrier with its vehicle, three instalments).
 // Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped, each
 // with its journal entry), so the ratio shows what the reading, the checks and the mapping add
-// to the writes. The imports need 2,400 notes/s on SQLite and 1,200 on PostgreSQL (set
-// QUILLON_TEST_PG=host:port to include it).
+// to the writes, and the import against its floor in alternating rounds: the files parsed by
+// pugixml and every text taken in one walk, then the rows written through the engine's C API
+// (COPY on PostgreSQL), 50 notes a transaction as the import commits them. The goal is 1.5 times
+// the floor (set QUILLON_TEST_PG=host:port to include PostgreSQL).
 
 #include "PisoBruto.h"
 #include "PostgresBench.h"
+#include "TurnosBench.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
@@ -28,6 +31,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -169,10 +175,12 @@ double PorSegundo(qint64 ms)
 }
 
 // The floor of the save's rows: the same mapped notes with their entries written through the
-// engines' C APIs alone (bench/PisoBruto.h), 50 notes a transaction, under a company and codes of
-// their own, with no check. Notes per second.
-double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
-                     const QList<std::optional<Gravacao>>& lancamentos)
+// engines' C APIs alone (bench/PisoBruto.h), a transaction per group of the import's size (on
+// PostgreSQL one COPY per table and group), under the company empresa and codes from
+// primeiroCodigo, with no check. Milliseconds.
+qint64 PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
+                     const QList<std::optional<Gravacao>>& lancamentos, int empresa,
+                     qint64 primeiroCodigo)
 {
     using namespace Qt::StringLiterals;
     const bool sqlite = MotorDe(db) == Motor::SQLite;
@@ -191,12 +199,12 @@ double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
     };
     const QVariant inclusao = ValorParaMotor(QDateTime::currentDateTime(), sqlite);
     for (qsizetype i = 0; i < notas.size(); ++i) {
-        if (i % NotasPorGrupo == 0)
+        if (i % NotasPorTransacao == 0)
             for (bench::TabelaBruta& t : tabelas)
                 t.grupos.emplace_back();
         NotaFiscal& n = notas[i];
-        n.cabecalho.empresa = Empresa + 2;
-        n.cabecalho.cdDoc += 10000000;
+        n.cabecalho.empresa = empresa;
+        n.cabecalho.cdDoc = primeiroCodigo + i;
         DadosLancamento l = lancamentos[i]->lancamento;
         l.empresa = n.cabecalho.empresa;
         poe(0, ColunasLancamento(l), ValoresLancamento(l, inclusao));
@@ -213,7 +221,61 @@ double PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
         const LinhaTabela t = LinhaTransporte(n);
         poe(4, t.colunas, t.valores);
     }
-    return PorSegundo(sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas));
+    return sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas);
+}
+
+// The floor of the reading: each file's bytes parsed by the same parser the reader uses, and
+// every element's text taken in one walk of the tree (a number converted, a text measured).
+// Milliseconds.
+qint64 PisoDaLeitura(const QStringList& arquivos)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    double soma = 0;
+    for (const QString& caminho : arquivos) {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("não foi possível ler os arquivos");
+        const QByteArray conteudo = f.readAll();
+        pugi::xml_document doc;
+        if (!doc.load_buffer(conteudo.constData(), size_t(conteudo.size())))
+            throw std::runtime_error("arquivo não é XML");
+        for (pugi::xml_node n = doc.first_child(); n;) {
+            if (n.type() == pugi::node_pcdata) {
+                const char* texto = n.value();
+                soma += (*texto >= '0' && *texto <= '9') ? std::strtod(texto, nullptr)
+                                                         : double(std::strlen(texto));
+            }
+            if (pugi::xml_node filho = n.first_child()) {
+                n = filho;
+                continue;
+            }
+            while (n && !n.next_sibling())
+                n = n.parent();
+            if (n)
+                n = n.next_sibling();
+        }
+    }
+    if (soma < 0)
+        std::printf("?");
+    return relogio.elapsed();
+}
+
+// A company of its own for a round of the import, with the establishment its notes name under
+// the code estabelecimento (below the persons' highest code, so the import's new codes never
+// take it), made the program's current one.
+void CriaEmpresa(QSqlDatabase db, int empresa, int estabelecimento)
+{
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS) "
+                              "VALUES (?, 'EMPRESA XML', TRUE)"),
+               {empresa});
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, TipoRelCom, "
+                              "CodEmpresa, CdUF, Situacao, NUso) VALUES (?, 'ESTAB', "
+                              "'11222333000181', 'ESTA', ?, 'SC', TRUE, 0)"),
+               {QString::number(estabelecimento), empresa});
+    CodEstabelecimentoAtual = estabelecimento;
 }
 
 // The writer's path alone for the notes already read and mapped (ImportaNotas: the checks, the
@@ -255,16 +317,6 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     const QString conexao = QStringLiteral("bench_xml_") + nome;
     QSqlDatabase db = AbreConexao(stringConexao, conexao);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
-    ExecutaSQL(db,
-               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, SS) "
-                              "VALUES (?, 'EMPRESA XML', TRUE)"),
-               {Empresa});
-    ExecutaSQL(db,
-               QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, TipoRelCom, "
-                              "CodEmpresa, CdUF, Situacao, NUso) VALUES ('9000', 'ESTAB', "
-                              "'11222333000181', 'ESTA', ?, 'SC', TRUE, 0)"),
-               {Empresa});
-    CodEstabelecimentoAtual = 9000;
 
     QElapsedTimer relogio;
     relogio.start();
@@ -315,29 +367,50 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     ContextoImportacao ctx;
     ctx.db = db;
     ctx.variante = &v;
-    ctx.empresa = Empresa;
     ctx.escolhas = escolhas;
     EventosLote eventos;
-    int recusadas = 0;
+    int recusadas = 0, importadas = 0;
     QString primeira;
     eventos.aviso = [](const AvisoNota&) {};
     eventos.erro = [&](const ArquivoLote&, const QString& m) {
         if (!recusadas++)
             primeira = m;
     };
-    relogio.restart();
-    const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
-    const qint64 importacao = relogio.elapsed();
-    std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)  meta %s\n"
+    // The import and its floor (the reading's and the rows') in alternating rounds, each round
+    // into a company of its own.
+    int rodadaPiso = 0, rodadaImportacao = 0;
+    double pisoLeitura = 0;
+    const bench::Turnos t = bench::EmTurnos(
+        [&] {
+            const qint64 l = PisoDaLeitura(arquivos);
+            pisoLeitura = double(l);
+            ++rodadaPiso;
+            return double(l + PisoDasLinhas(db, notas, lancamentos, Empresa + 100 + rodadaPiso,
+                                            10000000LL * rodadaPiso));
+        },
+        [&] {
+            ctx.empresa = Empresa + 200 + ++rodadaImportacao;
+            CriaEmpresa(db, ctx.empresa, 8000 + rodadaImportacao);
+            recusadas = 0;
+            QElapsedTimer relogio;
+            relogio.start();
+            const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
+            const double ms = relogio.nsecsElapsed() / 1e6;
+            importadas = r.importadas;
+            return ms;
+        });
+    const double importacao = t.medianaPrograma();
+    std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)\n"
                 "            leitura %6.0f notas/s  GravaNotas com lançamento %6.0f notas/s  razão "
-                "importação/"
-                "GravaNotas %.2f\n",
-                qPrintable(nome), PorSegundo(importacao), r.importadas, recusadas,
-                primeira.isEmpty() ? "" : ": ", qPrintable(primeira), sqlite ? "2400/s" : "1200/s",
-                PorSegundo(leitura), PorSegundo(gravacao),
-                double(importacao) / std::max<qint64>(gravacao, 1));
-    std::printf("            piso das linhas da gravação (API C) %6.0f notas/s\n",
-                PisoDasLinhas(db, notas, lancamentos));
+                "importação/GravaNotas %.2f  piso da leitura %.0f ms\n",
+                qPrintable(nome), Notas * 1000.0 / importacao, importadas, recusadas,
+                primeira.isEmpty() ? "" : ": ", qPrintable(primeira), PorSegundo(leitura),
+                PorSegundo(gravacao), importacao / double(std::max<qint64>(gravacao, 1)),
+                pisoLeitura);
+    bench::ImprimeTurnos(nome, "importação",
+                         sqlite ? "piso (pugixml e API C, 50 notas por transação)"
+                                : "piso (pugixml e COPY, 50 notas por transação)",
+                         t, "1,5");
     // Per group of NotasPorTransacao notes: the writer's path beyond the note save, and what the
     // batch adds to that path (reading ahead, hand-over, results).
     const qint64 escrita = MedeEscrita(db, ctx, lidas);
@@ -346,7 +419,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
         "            escrita da importação (notas já lidas) %6.0f notas/s; por grupo de %d: "
         "%.1f ms além de GravaNotas, %.1f ms da leitura adiantada e do lote\n",
         PorSegundo(escrita), NotasPorTransacao, (escrita - gravacao) / grupos,
-        (importacao - escrita) / grupos);
+        (importacao - double(escrita)) / grupos);
     ctx.db = db = QSqlDatabase();
     FechaConexao(conexao);
 }

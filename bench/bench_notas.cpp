@@ -2,16 +2,18 @@
 // GravaNotas (one transaction, groups of 50 notes), and once more with one journal entry per note
 // (the import's shape), against the floor of the same rows written without checks through the
 // engines' C APIs alone (bench/PisoBruto.h: statements prepared once for the run, values
-// converted before the clock starts, one transaction), and beside it the same rows
-// built and written through the layer's InsereLinhas. Prints notes per second and the ratio to
-// the C floor; the goals are 6,000 notes/s on SQLite and 2,500 on PostgreSQL (4,000 and 2,000
-// with the entries) within 2.5 times the floor (set QUILLON_TEST_PG=host:port to include
-// PostgreSQL; the floor there is COPY, the engine's fastest way in). Then the cost of a new code as
+// converted before the clock starts, one transaction; on PostgreSQL one COPY per table for the
+// whole call, the engine's fastest way in), the two in alternating rounds (bench/TurnosBench.h),
+// and before them the same rows built and written through the layer's InsereLinhas. Prints notes
+// per second and the median ratio to the floor with the machine's load; the goals are 1.5 times
+// the floor on SQLite and 2 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it). Then
+// the cost of a new code as
 // the table grows, and the save with entries into an empty company beside the same block after
 // 200,000 notes, the two in turns.
 
 #include "PisoBruto.h"
 #include "PostgresBench.h"
+#include "TurnosBench.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
@@ -303,7 +305,7 @@ void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome)
                 razoes[1]);
     if (MotorDe(db) == Motor::SQLite)
         std::printf("  páginas escritas %d e %d", primeiro.paginas, depois.paginas);
-    std::printf("\n");
+    std::printf("  carga %s\n", bench::CargaDaMaquina().constData());
 }
 
 // A new code (the highest plus one) as the table grows: ProximoCodigo alone and a whole
@@ -357,38 +359,48 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
     PreparaCadastros(db);
     Esvazia(db);
     const QList<NotaFiscal> simples = GeraNotas(1);
-    const qint64 pisoMotor = PisoDoMotor(db, simples);
-    Esvazia(db);
-    const qint64 pisoComLancamento = PisoDoMotor(db, simples, Lancamentos(simples));
-    Esvazia(db);
     const qint64 piso = PisoDaCamada(db, simples);
-    std::printf("%-10s  piso do motor (API C%s) %6.0f notas/s (com lançamento %6.0f)  piso por "
-                "InsereLinhas %6.0f notas/s\n",
-                qPrintable(nome), sqlite ? "" : ", COPY", NotasPorSegundo(pisoMotor),
-                NotasPorSegundo(pisoComLancamento), NotasPorSegundo(piso));
-    QElapsedTimer relogio;
+    std::printf("%-10s  piso por InsereLinhas %6.0f notas/s\n", qPrintable(nome),
+                NotasPorSegundo(piso));
 
+    // The save and the engine's floor of the same rows in turns, each from empty tables.
     QList<NotaFiscal> notas = GeraNotas(0);
     const QList<ContagemUsos> usos = Usos(notas);
     const QList<NotaFiscal> geradas = notas;
     for (const bool comLancamento : {false, true}) {
-        Esvazia(db);
-        notas = geradas;
         const QList<std::optional<Gravacao>> lancamentos =
             comLancamento ? Lancamentos(notas) : QList<std::optional<Gravacao>>();
-        relogio.start();
-        const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
-        const qint64 gravacao = relogio.elapsed();
         int gravadas = 0;
-        for (const ResultadoNota& x : r)
-            gravadas += x.gravada();
-        const qint64 seuPiso = comLancamento ? pisoComLancamento : pisoMotor;
-        const double razao = double(gravacao) / std::max<qint64>(seuPiso, 1);
-        const int meta = comLancamento ? (sqlite ? 4000 : 2000) : (sqlite ? 6000 : 2500);
-        std::printf("%-10s  GravaNotas%-16s %6.0f notas/s (%d gravadas)  piso %6.0f notas/s  "
-                    "razão %.2f (meta 2,5)  meta %d/s\n",
-                    qPrintable(nome), comLancamento ? " com lançamento" : "",
-                    NotasPorSegundo(gravacao), gravadas, NotasPorSegundo(seuPiso), razao, meta);
+        const bench::Turnos t = bench::EmTurnos(
+            [&] {
+                Esvazia(db);
+                return double(PisoDoMotor(db, simples,
+                                          comLancamento ? Lancamentos(simples)
+                                                        : QList<std::optional<Gravacao>>()));
+            },
+            [&] {
+                Esvazia(db);
+                notas = geradas;
+                QElapsedTimer relogio;
+                relogio.start();
+                const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
+                const double ms = relogio.nsecsElapsed() / 1e6;
+                gravadas = int(std::count_if(r.begin(), r.end(),
+                                             [](const ResultadoNota& x) { return x.gravada(); }));
+                return ms;
+            });
+        const QByteArray medida =
+            QStringLiteral("GravaNotas%1 (%2 gravadas) %3 notas/s")
+                .arg(comLancamento ? QStringLiteral(" com lançamento") : QString())
+                .arg(gravadas)
+                .arg(Notas * 1000.0 / t.medianaPrograma(), 0, 'f', 0)
+                .toUtf8();
+        const QByteArray doPiso = QStringLiteral("piso (%1) %2 notas/s")
+                                      .arg(sqlite ? QStringLiteral("API C, uma transação")
+                                                  : QStringLiteral("um COPY por tabela"))
+                                      .arg(Notas * 1000.0 / t.medianaPiso(), 0, 'f', 0)
+                                      .toUtf8();
+        bench::ImprimeTurnos(nome, medida.constData(), doPiso.constData(), t, sqlite ? "1,5" : "2");
     }
     MedeAlocacao(db, nome);
     {

@@ -1,10 +1,12 @@
 // The whole SPED Fiscal file of a company-year of 100,000 invoice items (its lines and their
 // bytes), against a plain loop that runs the file's own queries and writes C100, C170 and C190
-// from them. Prints both and the ratio; the goal is a ratio within 1.5. SQLite, and PostgreSQL
-// when QUILLON_TEST_PG names a server.
+// from them, the two in alternating rounds. Prints both medians and the median ratio with the
+// machine's load; the goal is a ratio within 1.5. SQLite, and PostgreSQL when QUILLON_TEST_PG
+// names a server.
 
 #include "AnoNotasBench.h"
 #include "PostgresBench.h"
+#include "TurnosBench.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/Esquema.h"
 #include "core/banco/Estatisticas.h"
@@ -17,7 +19,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -151,26 +152,32 @@ void Mede(const QString& nome, const QString& stringConexao)
     p.hoje = QDate(bench::AnoDasNotas + 1, 2, 1);
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
 
-    // The file and its floor side by side, in turns, each by its best of the turns.
-    qint64 arquivo = std::numeric_limits<qint64>::max(), piso = arquivo;
+    // The file and its floor in alternating rounds.
     int linhas = 0, falhas = 0;
-    for (int vez = 0; vez < 3; ++vez) {
-        piso = std::min(piso, PisoArquivo(db, {bench::EmpresaNotas, inicio, fim, {}}));
-        QElapsedTimer relogio;
-        relogio.start();
-        const EscritorArquivo e = GeraSpedFiscal(db, p);
-        const QByteArray bytes = e.conteudo();
-        arquivo = std::min(arquivo, relogio.elapsed());
-        if (e.temFalhas() && vez == 0)
-            std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
-        linhas = e.totalLinhas();
-        falhas = int(e.falhas().size());
-    }
-    std::printf("%-10s  %d notas, %d itens, %d tributos: arquivo de %d linhas (%d falhas) em %lld "
-                "ms, laço simples (as mesmas consultas, C100/C170/C190) %lld ms, razão %.2f  "
-                "meta 1,5\n",
-                qPrintable(nome), ano.notas, ano.itens, ano.tributos, linhas, falhas, arquivo, piso,
-                double(arquivo) / double(std::max<qint64>(piso, 1)));
+    bool primeira = true;
+    const bench::Turnos t = bench::EmTurnos(
+        [&] {
+            return double(PisoArquivo(db, {bench::EmpresaNotas, inicio, fim, {}}));
+        },
+        [&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            const EscritorArquivo e = GeraSpedFiscal(db, p);
+            const QByteArray bytes = e.conteudo();
+            const double ms = relogio.nsecsElapsed() / 1e6;
+            if (e.temFalhas() && primeira)
+                std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+            primeira = false;
+            linhas = e.totalLinhas();
+            falhas = int(e.falhas().size());
+            return ms;
+        });
+    std::printf("%-10s  %d notas, %d itens, %d tributos\n", qPrintable(nome), ano.notas, ano.itens,
+                ano.tributos);
+    const QByteArray medida =
+        QStringLiteral("arquivo de %1 linhas (%2 falhas)").arg(linhas).arg(falhas).toUtf8();
+    bench::ImprimeTurnos(nome, medida.constData(),
+                         "laço simples (as mesmas consultas, C100/C170/C190)", t, "1,5");
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

@@ -384,7 +384,8 @@ TEST(LeitorNFe, NumerosQueNaoSaoDecimaisRecusamANota)
             << c.elemento;
     }
     // Decimals as issuers write them stay numbers.
-    for (const QString& valor : {u"125.000"_s, u"0"_s, u"  7.5 "_s, u"99999999999999.99"_s}) {
+    for (const QString& valor : {u"125.000"_s, u"0"_s, u"  7.5 "_s, u"99999999999999.99"_s, u"+4"_s,
+                                 u"-0.125"_s, u"\n\t0.1\r\n"_s, u"\u00A03.25\u2003"_s}) {
         QString texto = nota;
         texto.replace(u"<modFrete>9</modFrete>"_s,
                       u"<modFrete>9</modFrete><vol><pesoB>%1</pesoB></vol>"_s.arg(valor));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <charconv>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +129,25 @@ QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* n
     return achados;
 }
 
+Filhos::Filhos(const pugi::xml_node& pai)
+{
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) {
+            const char* nome = n.name();
+            const char* doisPontos = std::strchr(nome, ':');
+            filhos_.append({std::string_view(doisPontos ? doisPontos + 1 : nome), n});
+        }
+}
+
+pugi::xml_node Filhos::operator()(const char* nome) const
+{
+    const std::string_view procurado(nome);
+    for (const Filho& f : filhos_)
+        if (f.nome == procurado)
+            return f.no;
+    return {};
+}
+
 QString Texto(const pugi::xml_node& pai, const char* nome)
 {
     return QString::fromUtf8(Filho(pai, nome).text().get()).trimmed();
@@ -138,11 +158,50 @@ bool Tem(const pugi::xml_node& pai, const char* nome)
     return bool(Filho(pai, nome));
 }
 
-double Numero(const pugi::xml_node& pai, const char* nome)
+QString Texto(const Filhos& filhos, const char* nome)
 {
-    const pugi::xml_node n = Filho(pai, nome);
+    return QString::fromUtf8(filhos(nome).text().get()).trimmed();
+}
+
+bool Tem(const Filhos& filhos, const char* nome)
+{
+    return bool(filhos(nome));
+}
+
+namespace {
+
+// A decimal element's number. The usual text (ASCII digits, an optional sign and point, ASCII
+// blanks around) is converted from its bytes; any other goes through the full check.
+double NumeroDoElemento(const pugi::xml_node& n)
+{
     if (!n)
         return 0;
+    const char* inicio = n.text().get();
+    const char* fim = inicio + std::strlen(inicio);
+    const auto branco = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (inicio < fim && branco(*inicio))
+        ++inicio;
+    while (fim > inicio && branco(fim[-1]))
+        --fim;
+    const char* p = inicio < fim && (*inicio == '-' || *inicio == '+') ? inicio + 1 : inicio;
+    const char* digitos = p;
+    int inteiros = 0, decimais = 0;
+    bool ponto = false, simples = true;
+    for (; p < fim && simples; ++p) {
+        if (*p == '.' && !ponto)
+            ponto = true;
+        else if (*p >= '0' && *p <= '9')
+            ++(ponto ? decimais : inteiros);
+        else
+            simples = false;
+    }
+    if (simples && inteiros > 0 && inteiros <= DigitosInteirosMaximos && (!ponto || decimais > 0)) {
+        double valor = 0;
+        if (std::from_chars(digitos, fim, valor).ec == std::errc())
+            return *inicio == '-' ? -valor : valor;
+    }
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const std::optional<double> valor = DecimalDoTexto(texto);
     if (!valor)
@@ -150,9 +209,8 @@ double Numero(const pugi::xml_node& pai, const char* nome)
     return *valor;
 }
 
-double Valor(const pugi::xml_node& pai, const char* nome)
+double ValorDoElemento(const pugi::xml_node& n)
 {
-    const pugi::xml_node n = Filho(pai, nome);
     if (!n)
         return 0;
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
@@ -162,6 +220,28 @@ double Valor(const pugi::xml_node& pai, const char* nome)
     if (*centavos > MaiorValorNota || *centavos < -MaiorValorNota)
         throw ValorInvalido{NomeLocal(n), texto, TextoValorCentavos(MaiorValorNota)};
     return double(*centavos) / 100.0;
+}
+
+} // namespace
+
+double Numero(const Filhos& filhos, const char* nome)
+{
+    return NumeroDoElemento(filhos(nome));
+}
+
+double Numero(const pugi::xml_node& pai, const char* nome)
+{
+    return NumeroDoElemento(Filho(pai, nome));
+}
+
+double Valor(const Filhos& filhos, const char* nome)
+{
+    return ValorDoElemento(filhos(nome));
+}
+
+double Valor(const pugi::xml_node& pai, const char* nome)
+{
+    return ValorDoElemento(Filho(pai, nome));
 }
 
 std::optional<double> DecimalDoTexto(const QString& texto)
@@ -185,9 +265,10 @@ std::optional<double> DecimalDoTexto(const QString& texto)
     return texto.toDouble();
 }
 
-QDate Data(const pugi::xml_node& pai, const char* nome)
+namespace {
+
+QDate DataDoElemento(const pugi::xml_node& n)
 {
-    const pugi::xml_node n = Filho(pai, nome);
     if (!n)
         return {};
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
@@ -195,6 +276,18 @@ QDate Data(const pugi::xml_node& pai, const char* nome)
     if (!d.isValid())
         throw ValorInvalido{NomeLocal(n), texto};
     return d;
+}
+
+} // namespace
+
+QDate Data(const pugi::xml_node& pai, const char* nome)
+{
+    return DataDoElemento(Filho(pai, nome));
+}
+
+QDate Data(const Filhos& filhos, const char* nome)
+{
+    return DataDoElemento(filhos(nome));
 }
 
 LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem)

@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <optional>
 #include <pugixml.hpp>
+#include <string_view>
 
 // What the readers of the electronic notes share: elements found by their local names (any
 // namespace prefix), values as the layouts write them, and the opening of a file as one XML tree.
@@ -38,6 +40,22 @@ QList<pugi::xml_node> Descendentes(const pugi::xml_node& raiz, const char* nome)
 // The same, none searched inside an element named fora.
 QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* nome,
                                        const char* fora);
+// The element children of a node by their local names, found in one walk of the children, for
+// a reader that takes many fields of one element.
+class Filhos {
+public:
+    explicit Filhos(const pugi::xml_node& pai);
+    // The first child of that name, or a null node.
+    pugi::xml_node operator()(const char* nome) const;
+
+private:
+    struct Filho {
+        std::string_view nome;
+        pugi::xml_node no;
+    };
+    QVarLengthArray<Filho, 32> filhos_;
+};
+
 QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
 // A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
@@ -46,12 +64,18 @@ double Numero(const pugi::xml_node& pai, const char* nome);
 // ValorInvalido when the text is no amount, or when it is above the largest a note's column holds
 // (whose cents a double keeps exactly).
 double Valor(const pugi::xml_node& pai, const char* nome);
+// The same readings of a child found among the children already walked.
+QString Texto(const Filhos& filhos, const char* nome);
+bool Tem(const Filhos& filhos, const char* nome);
+double Numero(const Filhos& filhos, const char* nome);
+double Valor(const Filhos& filhos, const char* nome);
 // A decimal as the layouts write it: an optional sign, digits and an optional "." with digits
 // after it. Anything else ("NaN", "inf", "1e400", "12,5,3", "") is no number.
 std::optional<double> DecimalDoTexto(const QString& texto);
 // A date as the layouts write it: its first ten characters, year-month-day (time and offset
 // dropped, the day never shifted).
 QDate Data(const pugi::xml_node& pai, const char* nome);
+QDate Data(const Filhos& filhos, const char* nome);
 
 LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem);
 LeituraNota NaoXML();

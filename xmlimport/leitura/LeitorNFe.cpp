@@ -11,15 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void LePessoa(const pugi::xml_node& no, const char* endereco, PessoaXML& p)
+void LePessoa(const pugi::xml_node& pessoa, const char* endereco, PessoaXML& p)
 {
-    if (!no)
+    if (!pessoa)
         return;
+    const Filhos no(pessoa);
     p.presente = true;
     p.documento = Tem(no, "CNPJ") ? Texto(no, "CNPJ") : Texto(no, "CPF");
     p.idEstrangeiro = Texto(no, "idEstrangeiro");
     p.nome = Texto(no, "xNome");
-    const pugi::xml_node e = Filho(no, endereco);
+    const Filhos e(no(endereco));
     p.logradouro = Texto(e, "xLgr");
     p.numero = Texto(e, "nro");
     p.complemento = Texto(e, "xCpl");
@@ -41,9 +42,10 @@ void LePessoa(const pugi::xml_node& no, const char* endereco, PessoaXML& p)
 void LeIcms(const pugi::xml_node& grupo, IcmsXML& i)
 {
     // ICMS holds one situation group (ICMS00, ICMSSN102, ...) with the values.
-    const pugi::xml_node g = PrimeiroElemento(grupo);
-    if (!g)
+    const pugi::xml_node situacao = PrimeiroElemento(grupo);
+    if (!situacao)
         return;
+    const Filhos g(situacao);
     i.presente = true;
     i.csosn = Tem(g, "CSOSN");
     i.temSituacao = i.csosn || Tem(g, "CST");
@@ -97,7 +99,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquo
 {
     if (!grupo)
         return;
-    const pugi::xml_node g = direto ? grupo : PrimeiroElemento(grupo);
+    const Filhos g(direto ? grupo : PrimeiroElemento(grupo));
     c.presente = true;
     c.cst = Texto(g, "CST");
     c.vBC = Valor(g, "vBC");
@@ -130,7 +132,7 @@ void LeIssqn(const pugi::xml_node& g, IssqnXML& i)
 ItemXML LeItem(const pugi::xml_node& det)
 {
     ItemXML i;
-    const pugi::xml_node p = Filho(det, "prod");
+    const Filhos p(Filho(det, "prod"));
     i.cProd = Texto(p, "cProd");
     i.cEAN = Texto(p, "cEAN");
     i.xProd = Texto(p, "xProd");
@@ -146,17 +148,17 @@ ItemXML LeItem(const pugi::xml_node& det)
     i.vFrete = Valor(p, "vFrete");
     i.vDesc = Valor(p, "vDesc");
     i.infAdProd = Texto(det, "infAdProd");
-    const pugi::xml_node imp = Filho(det, "imposto");
-    LeIcms(Filho(imp, "ICMS"), i.icms);
-    LeIpi(Filho(imp, "IPI"), i.ipi);
-    const pugi::xml_node ii = Filho(imp, "II");
+    const Filhos imp(Filho(det, "imposto"));
+    LeIcms(imp("ICMS"), i.icms);
+    LeIpi(imp("IPI"), i.ipi);
+    const pugi::xml_node ii = imp("II");
     i.vDespAdu = Valor(ii, "vDespAdu");
     i.vIOF = Valor(ii, "vIOF");
-    LeContribuicao(Filho(imp, "PIS"), false, "pPIS", "vPIS", i.pis);
-    LeContribuicao(Filho(imp, "PISST"), true, "pPIS", "vPIS", i.pisST);
-    LeContribuicao(Filho(imp, "COFINS"), false, "pCOFINS", "vCOFINS", i.cofins);
-    LeContribuicao(Filho(imp, "COFINSST"), true, "pCOFINS", "vCOFINS", i.cofinsST);
-    LeIssqn(Filho(imp, "ISSQN"), i.issqn);
+    LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", i.pis);
+    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", i.pisST);
+    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", i.cofins);
+    LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", i.cofinsST);
+    LeIssqn(imp("ISSQN"), i.issqn);
     // Returned goods: their own group beside the taxes, never the item's IPI.
     if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {
         i.devolucao = true;
@@ -171,7 +173,7 @@ void LeTotais(const pugi::xml_node& total, TotaisXML& t)
     if (!total)
         return;
     t.presente = true;
-    const pugi::xml_node icms = Filho(total, "ICMSTot");
+    const Filhos icms(Filho(total, "ICMSTot"));
     t.vBC = Valor(icms, "vBC");
     t.vICMS = Valor(icms, "vICMS");
     t.vICMSDeson = Valor(icms, "vICMSDeson");

@@ -116,18 +116,26 @@ TEST(LucroPresumido, ItensRecebidos)
          ipiOutroRate,
          u"090"_s,
          {u"ICMS|101|3|0|0|0|0"_s, u"IPI|050|3|0|0|0|0"_s}},
-        // The IPI row of a reduced ICMS base takes the full base, without the reduction.
+        // The IPI row takes the file's IPI base, not the ICMS row's full base, and keeps the
+        // file's rate of four decimals: its base × rate is its tax.
         {"020 com IPI",
          reduzido,
-         ipiOutroRate,
+         u"<IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>5.0000</pIPI><vIPI>4.75</vIPI>"
+         "</IPITrib>"_s,
          u"020"_s,
-         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|5|10000|500|0"_s}},
+         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|5|9500|475|0"_s}},
+        {"IPI de quatro casas",
+         comBase,
+         u"<IPITrib><CST>50</CST><vBC>8300.83</vBC><pIPI>0.6543</pIPI><vIPI>54.31</vIPI>"
+         "</IPITrib>"_s,
+         u"090"_s,
+         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
         {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
         {"CSOSN 102 limpa o IPI",
          simples102,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|050|2|0|1000|0|0"_s}},
+         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|050|2|0|10000|0|0"_s}},
         // After cEnq, with the IPI's own rate and value.
         {"IPI com cEnq",
          comBase,

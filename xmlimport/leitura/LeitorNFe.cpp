@@ -144,7 +144,9 @@ ItemXML LeItem(const pugi::xml_node& det)
     i.vUnCom = Numero(p, "vUnCom");
     i.vProd = Numero(p, "vProd");
     i.vFrete = Numero(p, "vFrete");
+    i.vSeg = Numero(p, "vSeg");
     i.vDesc = Numero(p, "vDesc");
+    i.vOutro = Numero(p, "vOutro");
     i.infAdProd = Texto(det, "infAdProd");
     const pugi::xml_node imp = Filho(det, "imposto");
     LeIcms(Filho(imp, "ICMS"), i.icms);

@@ -8,11 +8,13 @@ namespace {
 
 // The tax rows of the one item of a note, "tax|CST|base|rate|base amount|value|reduction".
 QStringList Tributos(const QString& icms, const QString& ipi, JanelaImportacao janela,
-                     const QString& cst = u"090"_s, Programa programa = Programa::Brevant)
+                     const QString& cst = u"090"_s, Programa programa = Programa::Brevant,
+                     const QString& extra = {})
 {
     NFeGerada g;
     g.itens[0].icms = icms;
     g.itens[0].ipi = ipi;
+    g.itens[0].extra = extra;
     const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
     EscolhasComplemento e;
     e.cfop = u"1102"_s;
@@ -78,6 +80,34 @@ TEST(LucroPresumido, ItensEmitidos)
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida), c.linhas) << c.caso;
+}
+
+// The full base of a reduced item (2 × 10,00) is its own value when that value reduced gives
+// the file's vBC to the cent; otherwise vBC ÷ (1 − pRedBC).
+TEST(LucroPresumido, BaseCheiaDoItemReduzido)
+{
+    const auto icms = [](const char* vBC, const char* vICMS) {
+        return u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>61.1100</pRedBC>"
+               "<vBC>%1</vBC><pICMS>17.0000</pICMS><vICMS>%2</vICMS></ICMS20>"_s.arg(
+                   QString::fromLatin1(vBC), QString::fromLatin1(vICMS));
+    };
+    const struct {
+        const char* caso;
+        QString icms, extra, linha;
+    } casos[] = {
+        // 20,00 + 1,00 + 0,50 + 0,70 − 2,00 = 20,20 reduced by 61,11 % is 7,86 (the division
+        // gives 20,21).
+        {"frete, seguro, outras e desconto", icms("7.86", "1.34"),
+         u"<vFrete>1.00</vFrete><vSeg>0.50</vSeg><vDesc>2.00</vDesc><vOutro>0.70</vOutro>"_s,
+         u"ICMS|020|1|17|2020|134|1234"_s},
+        // A base the item's value does not give (the IPI in it): 9,00 ÷ 38,89 %.
+        {"base de outro valor", icms("9.00", "1.53"), QString(), u"ICMS|020|1|17|2314|153|1414"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Tributos(c.icms, QString(), JanelaImportacao::LoteSaida, u"090"_s,
+                           Programa::Brevant, c.extra),
+                  QStringList{c.linha})
+            << c.caso;
 }
 
 // The received batch books every item under the complement's CST; the order of pRedBC and vBC

@@ -24,7 +24,7 @@ struct Coluna {
 
 const Coluna Colunas[] = {
     {"Empresa", 16, false},       {"Nota", 80, false},          {"Emissão", 100, false},
-    {"Produto", 120, false},      {"Imposto", 148, false},      {"Base antes", 183, true},
+    {"Produto", 120, false},      {"Tributo", 148, false},      {"Base antes", 183, true},
     {"Redução antes", 205, true}, {"Imposto antes", 227, true}, {"Base", 249, true},
     {"Redução", 267, true},       {"Imposto", 284, true},
 };

@@ -2,17 +2,20 @@
 #include "TotaisSped.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/janelas/frmImpXMLErro.h"
 #include "core/programa/Programa.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
 #include "fiscalbooks/registros/PaginasRegistro.h"
+#include "invoices/janelas/JanelasNotas.h"
 #include "invoices/janelas/frmLanNF.h"
-#include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/xmlimport/GeradorNFe.h"
+#include "xmlimport/JanelasImportacaoXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 #include "xmlimport/janelas/frmXMLNFC.h"
 #include "xmlimport/lote/ImportacaoLote.h"
@@ -76,7 +79,12 @@ protected:
     void SetUp() override
     {
         SpedFiscalTeste::SetUp();
-        RegistraJanelasDoSistema();
+        // The windows the month goes through; registering every window of the program would
+        // leave the accountant's window for the later tests of the declaration windows.
+        RegistraJanelasImportacaoXML();
+        RegistraJanelasNotas();
+        RegistraJanelasLivrosFiscais();
+        RegistraJanelasApuracao();
         anterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Brevant);
         // The imports number the persons, units and products they register: the company starts
@@ -92,6 +100,9 @@ protected:
     }
     void TearDown() override
     {
+        // The import's dialogs live for the program's run: discarded with the test's database.
+        delete &FormXMLComplementoContabil();
+        DescarregaFormImpXMLErro();
         CodEstabelecimentoAtual = 0;
         CodEmpresaAtual = 0;
         DefineProgramaAtual(anterior_);

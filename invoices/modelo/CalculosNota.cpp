@@ -91,14 +91,14 @@ Centavos ValorDoTributo(Centavos base, Centavos reducao, double aliquota)
                               100 * EscalaAliquota);
 }
 
-Centavos PisDaLinha(Centavos base, Centavos totalPisNota)
+Centavos PisDaLinha(Centavos valorItem, Centavos totalPisNota)
 {
-    return totalPisNota == 0 ? 0 : ValorDoTributo(base, 0, 0.65);
+    return totalPisNota == 0 ? 0 : ValorDoTributo(valorItem, 0, 0.65);
 }
 
-Centavos CofinsDaLinha(Centavos base, Centavos totalCofinsNota)
+Centavos CofinsDaLinha(Centavos valorItem, Centavos totalCofinsNota)
 {
-    return totalCofinsNota == 0 ? 0 : ValorDoTributo(base, 0, 3);
+    return totalCofinsNota == 0 ? 0 : ValorDoTributo(valorItem, 0, 3);
 }
 
 TotaisNota TotaisDaNota(const NotaFiscal& nota)
@@ -129,7 +129,9 @@ void RepartePorLinha(NotaFiscal& nota)
         t.prevRetida = parte(c.prevRetida);
         t.baseIRRF = parte(c.baseIRRF);
         t.basePrevRetida = parte(c.basePrevRetida);
-        t.pis = PisDaLinha(t.baseCalculo, c.totalPis);
-        t.cofins = CofinsDaLinha(t.baseCalculo, c.totalCofins);
+        // The contributions fall on the item's value, whatever its ICMS base: an item exempt
+        // from ICMS keeps them.
+        t.pis = PisDaLinha(t.valorFinalItem, c.totalPis);
+        t.cofins = CofinsDaLinha(t.valorFinalItem, c.totalCofins);
     }
 }

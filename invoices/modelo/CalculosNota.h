@@ -55,9 +55,9 @@ Centavos BaseProposta(const QString& tributo, const QString& base, const ItemPar
 // (base − reduction) × rate ÷ 100.
 Centavos ValorDoTributo(Centavos base, Centavos reducao, double aliquota);
 
-// PIS (0,65 %) and COFINS (3 %) of a tax row's base, when the note's total of that tax is set.
-Centavos PisDaLinha(Centavos base, Centavos totalPisNota);
-Centavos CofinsDaLinha(Centavos base, Centavos totalCofinsNota);
+// PIS (0,65 %) and COFINS (3 %) of an item's value, when the note's total of that tax is set.
+Centavos PisDaLinha(Centavos valorItem, Centavos totalPisNota);
+Centavos CofinsDaLinha(Centavos valorItem, Centavos totalCofinsNota);
 
 // The note's goods total (VlAdm: one rounding of Σ quantity × price) and accounting total
 // (VlContabil: Σ base − reduction + tax value over the tax rows).
@@ -68,5 +68,6 @@ struct TotaisNota {
 TotaisNota TotaisDaNota(const NotaFiscal& nota);
 
 // Spreads the header's substituted and withheld amounts over the tax rows in equal parts (each
-// part rounded) and sets each row's PIS and COFINS from its base, as the invoice window saves.
+// part rounded) and sets each row's PIS and COFINS from its item's value (never its ICMS base),
+// as the invoice window saves.
 void RepartePorLinha(NotaFiscal& nota);

@@ -18,6 +18,7 @@
 #include "core/programa/ProgramasSuite.h"
 #include "launcher/InicioLancador.h"
 #include "mdiPrincipal.h"
+#include "xmlimport/janelas/AvisoBasesCorrigidas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,6 +104,7 @@ mdiPrincipal* Main(Programa programa)
     LeConfiguracoes();
     ReaplicaOperadorConectado();
 
+    AvisaBasesCorrigidas();
     MostraSeRegistrada(u"frmAtualizacao"_s);
     CodEmpresaAtual = 0;
     MostraSeRegistrada(u"frmSelecao"_s);

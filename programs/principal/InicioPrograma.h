@@ -28,9 +28,9 @@ bool AbreBancoPrograma(Programa programa);
 
 // The start-up of Tervano, Brevant and Orlumo once the program holds its single-instance lock:
 // settings, database, the main window shown maximised, the operator's login, the settings
-// again, the update window and company selection. Returns the main window, or nullptr when the
-// program ends: the database could not be opened, or no operator logged in (the main window
-// has then closed and started the launcher).
+// again, the notice of notes an upgrade corrected, the update window and company selection. Returns
+// the main window, or nullptr when the program ends: the database could not be opened, or no
+// operator logged in (the main window has then closed and started the launcher).
 mdiPrincipal* Main(Programa programa);
 
 // The login of start-up: the operator remembered in quillon.ini when he may still connect

@@ -82,7 +82,7 @@ QString NotaEmitida(const QString& numero, const QString& dia, const QList<ItemR
 // Hand computation of what every book and file must show:
 //   47678/1: vProd 313,92, vBC 209,29 (reduced by 33,33 × 209,29 ÷ 66,67 = 104,63), 17 % →
 //            35,58; IPI 313,92 at 5 % → 15,70
-//   47678/2: vProd 12,13, vBC 4,72 (reduced by 61,11 × 4,72 ÷ 38,89 = 7,42), 17 % → 0,80
+//   47678/2: vProd 12,13, vBC 4,72 (12,13 less 61,11 % is 4,72: reduced by 7,41), 17 % → 0,80
 //   47679/1: 2 × 150,00, vBC 300,00, 12 % → 36,00; IPI 300,00 at 5 % → 15,00
 // ICMS base 209,29 + 4,72 + 300,00 = 514,01, ICMS 35,58 + 0,80 + 36,00 = 72,38;
 // IPI base 313,92 + 300,00 = 613,92, IPI 15,70 + 15,00 = 30,70.
@@ -269,7 +269,7 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
                       .arg(q.value(1).toDouble(), 0, 'f', 2)
                       .arg(q.value(2).toDouble(), 0, 'f', 2)
                       .arg(q.value(3).toDouble(), 0, 'f', 2);
-    EXPECT_EQ(linhas, (QStringList{u"ICMS 12.14 7.42 0.80"_s, u"ICMS 313.92 104.63 35.58"_s,
+    EXPECT_EQ(linhas, (QStringList{u"ICMS 12.13 7.41 0.80"_s, u"ICMS 313.92 104.63 35.58"_s,
                                    u"IPI 313.92 0.00 15.70"_s, u"ICMS 300.00 0.00 36.00"_s,
                                    u"IPI 300.00 0.00 15.00"_s, u"ICMS 1000.00 0.00 170.00"_s,
                                    u"ICMS 1000.00 0.00 170.00"_s, u"ICMS 1000.00 0.00 170.00"_s,

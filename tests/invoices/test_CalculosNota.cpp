@@ -119,7 +119,11 @@ TEST(CalculosNota, TotaisEPartesPorLinha)
     n.cabecalho.icmsST = 1000;
     n.cabecalho.totalPis = 1;
     n.cabecalho.totalCofins = 0;
-    n.tributos[0].baseCalculo = 100000;
+    // PIS and COFINS fall on the item's value: the second row, exempt from ICMS (no base),
+    // keeps them.
+    n.tributos[0].valorFinalItem = 100000;
+    n.tributos[1].valorFinalItem = 20000;
+    n.tributos[1].baseCalculo = 0;
     RepartePorLinha(n);
     for (const TributoItem& r : n.tributos) {
         EXPECT_EQ(r.icmsST, 333);
@@ -127,7 +131,9 @@ TEST(CalculosNota, TotaisEPartesPorLinha)
         EXPECT_EQ(r.cofins, 0);
     }
     EXPECT_EQ(n.tributos[0].pis, 650);
+    EXPECT_EQ(n.tributos[1].pis, 130);
     n.cabecalho.totalCofins = 5;
     RepartePorLinha(n);
     EXPECT_EQ(n.tributos[0].cofins, 3000);
+    EXPECT_EQ(n.tributos[1].cofins, 600);
 }

@@ -27,6 +27,7 @@ TEST_P(GravaNota_, NovaNotaEAtualizacaoEscrevemAsColunasDaJanela)
     n.cabecalho.cfopLancamento = u"5102"_s;
     n.cabecalho.icmsST = 1000;
     n.cabecalho.totalPis = 100;
+    n.tributos[0].valorFinalItem = 10000;
     TributoItem ipi = n.tributos[0];
     ipi.tributo = u"IPI"_s;
     ipi.cst = u"050"_s;

@@ -1,7 +1,9 @@
 #include "ApoioPrincipal.h"
+#include "books/relatorio/frmImpressao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
+#include "core/interface/Mensagens.h"
 #include "core/operadores/Operadores.h"
 #include "core/programa/EstadoPrograma.h"
 #include "programs/principal/InicioPrograma.h"
@@ -119,6 +121,89 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLogin{"no_secret_cancelled", Programa::Tervano, false, false,
                                 Dialogo::Cancela, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+class AvisoDaAtualizacao : public FormularioTeste, public ::testing::WithParamInterface<Motor> {
+protected:
+    AvisoDaAtualizacao() : FormularioTeste(GetParam()) {}
+    void SetUp() override
+    {
+        RegistraJanelasDoSistema();
+        RegistraSubstituta(QStringLiteral("frmSelecao"));
+        programas.instala(QStringLiteral("Quillon"));
+    }
+    void TearDown() override
+    {
+        CodEmpresaAtual = 0;
+        CodUsuarioAtual = 0;
+        NomeUsuarioAtual.clear();
+    }
+
+    ProgramasSubstitutos programas;
+};
+
+// The first start after an upgrade that corrected stored rows names the notes it changed and
+// shows their list, to be printed, with the values before and after; the next start says
+// nothing.
+TEST_P(AvisoDaAtualizacao, NotasCorrigidasSaoAvisadasUmaVez)
+{
+    GravaIniPadrao();
+    AlteraSenhaOperador(banco.db(), 1, QStringLiteral("ADMSENHA"));
+    LembraOperador(banco.db(), *LeOperador(banco.db(), 1));
+    ExecutaSQL(
+        banco.db(),
+        QStringLiteral("INSERT INTO BasesReduzidasCorrigidas (CdDoc, CodEmpresa, NrDoc, DtEmissao, "
+                       "CdProduto, CdTributo, VlAliquota, ValorTrib, VlBaseCalculoAnterior, "
+                       "VlReduceAnterior, VlBaseCalculo, VlReduce, ValorTribAnterior, Migracao, "
+                       "Avisada) VALUES "
+                       "(2, 30, '47679', '2018-08-07', 'P7', 'ICMS', 17, 35.58, 209.29, 104.63, "
+                       "313.92, 104.63, 17.79, 1331, FALSE), "
+                       "(1, 30, '47678', '2018-08-06', 'P1', 'ICMS', 17, 35.58, 209.29, 104.63, "
+                       "313.92, 104.63, 35.58, 971, FALSE), "
+                       "(1, 30, '47678', '2018-08-06', 'P1', 'IPI', 5, 15.70, 313.92, 104.63, "
+                       "313.92, 0, 15.70, 971, FALSE), "
+                       "(9, 30, '10', '2018-07-01', 'P2', 'ICMS', 17, 1, 10, 5, 15, 5, 1, 971, "
+                       "TRUE)"));
+    RoteiroMensagens roteiro({RespostaMensagem::Sim});
+    QStringList textos;
+    AtendeModais modais([&textos](QWidget* w) {
+        if (auto* impressao = qobject_cast<frmImpressao*>(w)) {
+            EXPECT_EQ(impressao->totalPaginas(), 1);
+            for (const ItemDesenho& i : DesenhaPagina(*impressao->modelo(), 1, Destino::Previa))
+                if (i.tipo == ItemDesenho::Tipo::Texto && i.y > 44)
+                    textos << i.texto;
+        }
+        w->close();
+    });
+    QPointer<mdiPrincipal> principal = Main(Programa::Brevant);
+    ASSERT_NE(principal.data(), nullptr);
+    EXPECT_EQ(roteiro.textos(),
+              QStringList{QString::fromUtf8(
+                  "A atualização corrigiu a base de cálculo reduzida dos impostos de 2 notas "
+                  "fiscais importadas:\n\n47678 de 06/08/2018 (EMPRESA MODELO LTDA)\n47679 de "
+                  "07/08/2018 (EMPRESA MODELO LTDA)\n\nOs livros e arquivos dessas notas mudam. "
+                  "Deseja imprimir a lista das correções?")});
+    EXPECT_EQ(modais.atendidas(), QStringList{QStringLiteral("frmBasesCorrigidas")});
+    const QString modelo = QStringLiteral("EMPRESA MODELO LTDA");
+    EXPECT_EQ(textos,
+              (QStringList{modelo,       "47678",      "06/08/2018", "P1",     "ICMS",   "209,29",
+                           "104,63",     "35,58",      "313,92",     "104,63", "35,58",  modelo,
+                           "47678",      "06/08/2018", "P1",         "IPI",    "313,92", "104,63",
+                           "15,70",      "313,92",     "0,00",       "15,70",  modelo,   "47679",
+                           "07/08/2018", "P7",         "ICMS",       "209,29", "104,63", "17,79",
+                           "313,92",     "104,63",     "35,58"}));
+    delete principal.data();
+    ProcessaEventos();
+
+    RoteiroMensagens outra;
+    QPointer<mdiPrincipal> segunda = Main(Programa::Brevant);
+    ASSERT_NE(segunda.data(), nullptr);
+    EXPECT_EQ(outra.textos(), QStringList());
+    delete segunda.data();
+    ProcessaEventos();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AvisoDaAtualizacao, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
 TEST(SingleInstance, OneCopyOfEachProgramPerPc)
 {

@@ -8,11 +8,13 @@ namespace {
 
 // The tax rows of the one item of a note, "tax|CST|base|rate|base amount|value|reduction".
 QStringList Tributos(const QString& icms, const QString& ipi, JanelaImportacao janela,
-                     const QString& cst = u"090"_s, Programa programa = Programa::Brevant)
+                     const QString& cst = u"090"_s, Programa programa = Programa::Brevant,
+                     const QString& extra = {})
 {
     NFeGerada g;
     g.itens[0].icms = icms;
     g.itens[0].ipi = ipi;
+    g.itens[0].extra = extra;
     const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
     EscolhasComplemento e;
     e.cfop = u"1102"_s;
@@ -80,6 +82,34 @@ TEST(LucroPresumido, ItensEmitidos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida), c.linhas) << c.caso;
 }
 
+// The full base of a reduced item (2 × 10,00) is its own value when that value reduced gives
+// the file's vBC to the cent; otherwise vBC ÷ (1 − pRedBC).
+TEST(LucroPresumido, BaseCheiaDoItemReduzido)
+{
+    const auto icms = [](const char* vBC, const char* vICMS) {
+        return u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>61.1100</pRedBC>"
+               "<vBC>%1</vBC><pICMS>17.0000</pICMS><vICMS>%2</vICMS></ICMS20>"_s.arg(
+                   QString::fromLatin1(vBC), QString::fromLatin1(vICMS));
+    };
+    const struct {
+        const char* caso;
+        QString icms, extra, linha;
+    } casos[] = {
+        // 20,00 + 1,00 + 0,50 + 0,70 − 2,00 = 20,20 reduced by 61,11 % is 7,86 (the division
+        // gives 20,21).
+        {"frete, seguro, outras e desconto", icms("7.86", "1.34"),
+         u"<vFrete>1.00</vFrete><vSeg>0.50</vSeg><vDesc>2.00</vDesc><vOutro>0.70</vOutro>"_s,
+         u"ICMS|020|1|17|2020|134|1234"_s},
+        // A base the item's value does not give (the IPI in it): 9,00 ÷ 38,89 %.
+        {"base de outro valor", icms("9.00", "1.53"), QString(), u"ICMS|020|1|17|2314|153|1414"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Tributos(c.icms, QString(), JanelaImportacao::LoteSaida, u"090"_s,
+                           Programa::Brevant, c.extra),
+                  QStringList{c.linha})
+            << c.caso;
+}
+
 // The received batch books every item under the complement's CST; the order of pRedBC and vBC
 // in the layout decides what an indicator "3" clears.
 TEST(LucroPresumido, ItensRecebidos)
@@ -116,18 +146,26 @@ TEST(LucroPresumido, ItensRecebidos)
          ipiOutroRate,
          u"090"_s,
          {u"ICMS|101|3|0|0|0|0"_s, u"IPI|050|3|0|0|0|0"_s}},
-        // The IPI row of a reduced ICMS base takes the full base, without the reduction.
+        // The IPI row takes the file's IPI base, not the ICMS row's full base, and keeps the
+        // file's rate of four decimals: its base × rate is its tax.
         {"020 com IPI",
          reduzido,
-         ipiOutroRate,
+         u"<IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>5.0000</pIPI><vIPI>4.75</vIPI>"
+         "</IPITrib>"_s,
          u"020"_s,
-         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|5|10000|500|0"_s}},
+         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|5|9500|475|0"_s}},
+        {"IPI de quatro casas",
+         comBase,
+         u"<IPITrib><CST>50</CST><vBC>8300.83</vBC><pIPI>0.6543</pIPI><vIPI>54.31</vIPI>"
+         "</IPITrib>"_s,
+         u"090"_s,
+         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
         {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
         {"CSOSN 102 limpa o IPI",
          simples102,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|050|2|0|1000|0|0"_s}},
+         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|050|2|0|10000|0|0"_s}},
         // After cEnq, with the IPI's own rate and value.
         {"IPI com cEnq",
          comBase,

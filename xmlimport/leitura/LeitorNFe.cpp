@@ -146,7 +146,9 @@ ItemXML LeItem(const pugi::xml_node& det)
     i.vUnCom = Numero(p, "vUnCom");
     i.vProd = Valor(p, "vProd");
     i.vFrete = Valor(p, "vFrete");
+    i.vSeg = Valor(p, "vSeg");
     i.vDesc = Valor(p, "vDesc");
+    i.vOutro = Valor(p, "vOutro");
     i.infAdProd = Texto(det, "infAdProd");
     const Filhos imp(Filho(det, "imposto"));
     LeIcms(imp("ICMS"), i.icms);

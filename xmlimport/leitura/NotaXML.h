@@ -52,7 +52,7 @@ struct IssqnXML {
 
 struct ItemXML {
     QString cProd, cEAN, xProd, ncm, nve, extipi, cfop, uCom, indTot, infAdProd;
-    double qCom = 0, vUnCom = 0, vProd = 0, vFrete = 0, vDesc = 0;
+    double qCom = 0, vUnCom = 0, vProd = 0, vFrete = 0, vSeg = 0, vDesc = 0, vOutro = 0;
     IcmsXML icms;
     IpiXML ipi;
     double vDespAdu = 0, vIOF = 0; // import tax group

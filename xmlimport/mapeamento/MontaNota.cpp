@@ -1,6 +1,7 @@
 #include "MontaNota.h"
 
 #include "BasesTributo.h"
+#include "invoices/modelo/CalculosNota.h"
 
 #include <cmath>
 
@@ -86,6 +87,23 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
     });
 }
 
+// The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
+// the item's value (goods, freight, insurance and other charges, less the discount) when that
+// value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC).
+Centavos ReducaoDaBase(const ItemXML& i)
+{
+    const IcmsXML& c = i.icms;
+    const Centavos reduzida = EmCentavos(c.vBC);
+    const Centavos valor = EmCentavos(i.vProd) + EmCentavos(i.vFrete) + EmCentavos(i.vSeg) +
+                           EmCentavos(i.vOutro) - EmCentavos(i.vDesc);
+    // pRedBC in ten-thousandths of a per cent: the file writes at most four decimals.
+    const qint64 reducao = std::llround(c.pRedBC * 10000);
+    if (valor > reduzida &&
+        DivideArredondando(__int128(valor) * (1000000 - reducao), 1000000) == reduzida)
+        return valor - reduzida;
+    return EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+}
+
 // The credit rule: these situations with a base in the file give an operation with credit.
 bool CreditaComBase(const QString& situacao)
 {
@@ -130,7 +148,7 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     // stores the full base beside it (the taxed base is their difference, vBC). A base reduced
     // by 100 % has nothing to restore.
     if (!semReducao && c.temBase && c.pRedBC > 0 && c.pRedBC < 100)
-        t.reducao = EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+        t.reducao = ReducaoDaBase(i);
     t.baseCalculo += t.reducao;
     if (!v.baseDoItem &&
         (v.regrasDeCredito ? t.base == u"3"_s : (t.base == u"2"_s || t.base == u"3"_s))) {
@@ -140,11 +158,11 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     return t;
 }
 
-// The IPI row of an item, which carries no ICMS reduction. Issued notes: IPI taxed on exit
-// (CST 50 or 51) only. Received notes under the complement's choices: every IPI group, as "other
-// entries" without amounts, or (the credit rules) with the group's own CST, the ICMS row's base
-// indicator and full base, and the group's own rate and value, which an indicator without credit
-// clears.
+// The IPI row of an item, which carries no ICMS reduction and keeps the file's rate as written.
+// Issued notes: IPI taxed on exit (CST 50 or 51) only. Received notes under the complement's
+// choices: every IPI group, as "other entries" without amounts, or (the credit rules) with the
+// group's own CST and base, the ICMS row's base indicator, and the group's own rate and value,
+// which an indicator without credit clears.
 std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
                                       const std::optional<TributoItem>& icms)
 {
@@ -157,17 +175,18 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         if (t.cst != u"050"_s && t.cst != u"051"_s)
             return std::nullopt;
         t.base = BuscaBaseIPI(t.cst);
-        t.aliquota = DuasCasas(i.ipi.pIPI);
+        t.aliquota = i.ipi.pIPI;
         t.baseCalculo = EmCentavos(i.ipi.vBC);
         t.valor = EmCentavos(i.ipi.vIPI);
     } else if (v.regrasDeCredito) {
         t.cst = u"0"_s + i.ipi.cst;
-        if (icms) {
+        if (icms)
             t.base = icms->base;
-            t.baseCalculo = icms->baseCalculo;
-        }
+        // An operation without credit ("3") keeps no amounts, as its ICMS row.
+        if (t.base != u"3"_s)
+            t.baseCalculo = EmCentavos(i.ipi.vBC);
         if (t.base != u"2"_s && t.base != u"3"_s) {
-            t.aliquota = DuasCasas(i.ipi.pIPI);
+            t.aliquota = i.ipi.pIPI;
             t.valor = EmCentavos(i.ipi.vIPI);
         }
     } else {

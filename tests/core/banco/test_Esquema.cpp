@@ -324,7 +324,7 @@ TEST_P(Esquema, LinhasImportadasGanhamABaseCheiaEListamOQueMudou)
                  l.formaImp ? QVariant(QString::fromLatin1(l.formaImp)) : QVariant(), l.base,
                  l.reducao, l.aliquota, l.valor});
     executa("DROP TABLE BasesReduzidasCorrigidas");
-    executa("DELETE FROM versoesesquema WHERE versao = 971");
+    executa("DELETE FROM versoesesquema WHERE versao IN (971, 1331)");
     AtualizaEsquema(banco_->db());
     for (const Linha& l : linhas) {
         SCOPED_TRACE(std::string(l.produto) + " " + l.tributo);
@@ -357,6 +357,84 @@ TEST_P(Esquema, LinhasImportadasGanhamABaseCheiaEListamOQueMudou)
                                   QStringLiteral("47678 P5 ICMS 80 20 100 20"),
                                   QStringLiteral("47678 P5 IPI 80 20 100 0"),
                                   QStringLiteral("13 P3 ICMS 4.72 7.42 12.14 7.42")}));
+}
+
+// What the first correction left: rows without a product code, listed but not changed, and an
+// imported note whose tax the invoice form recomputed on the base less the reduction (its base
+// plus its reduction is the item's value). They get the full base and the tax on the file's
+// reduced base; the note's accounting value is summed again from its rows; a row typed in the
+// form, or corrected by hand, stays. Every change is listed once, to be shown.
+TEST_P(Esquema, LinhasQueAPrimeiraCorrecaoDeixouGanhamABaseCheia)
+{
+    executa(
+        "INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, NrDoc, DtEmissao, NrXML, VlContabil) "
+        "VALUES (1, 1, '47678', '2018-08-06', '42180811222333000181550010000476781000476780', "
+        "244.87), (2, 1, '47679', '2018-08-07', '42180811222333000181550010000476791000476790', "
+        "352.67), (3, 1, '12', '2018-08-08', '', 400)");
+    struct Linha {
+        int cdDoc;
+        const char* produto; // nullptr: no product code
+        const char* tributo;
+        double base, reducao, aliquota, valor, valorItem;
+        double baseDepois, reducaoDepois, valorDepois;
+    };
+    const Linha linhas[] = {
+        // A batch import without product codes; its IPI row copied the ICMS row (credit rules).
+        {1, nullptr, "ICMS", 209.29, 104.63, 17, 35.58, 313.92, 313.92, 104.63, 35.58},
+        {1, nullptr, "IPI", 209.29, 104.63, 5, 10.46, 313.92, 313.92, 0, 10.46},
+        // Recomputed through the form before the first correction: 104,66 × 17 % and
+        // 209,29 × 10 %.
+        {2, "P7", "ICMS", 209.29, 104.63, 17, 17.79, 313.92, 313.92, 104.63, 35.58},
+        {2, "P7", "IPI", 313.92, 104.63, 10, 20.93, 313.92, 313.92, 0, 31.39},
+        // Typed in the form: the full base, the reduction and the tax on their difference.
+        {3, "P8", "ICMS", 400, 160, 18, 43.20, 400, 400, 160, 43.20},
+    };
+    for (const Linha& l : linhas)
+        executa("INSERT INTO CLFNFItensTrib (CdDoc, CdProduto, CdTributo, FormaImp, "
+                "VlBaseCalculo, VlReduce, VlAliquota, ValorTrib, VlFinalItem) VALUES "
+                "(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {l.cdDoc, l.produto ? QVariant(QString::fromLatin1(l.produto)) : QVariant(),
+                 QString::fromLatin1(l.tributo),
+                 l.cdDoc == 3 ? QVariant() : QVariant(QStringLiteral("NFe")), l.base, l.reducao,
+                 l.aliquota, l.valor, l.valorItem});
+    executa("DROP TABLE BasesReduzidasCorrigidas");
+    executa("DELETE FROM versoesesquema WHERE versao IN (971, 1331)");
+    AtualizaEsquema(banco_->db());
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(std::to_string(l.cdDoc) + " " + l.tributo);
+        QSqlQuery q = ExecutaSQL(banco_->db(),
+                                 "SELECT VlBaseCalculo, VlReduce, ValorTrib FROM CLFNFItensTrib "
+                                 "WHERE CdDoc = ? AND CdTributo = ?",
+                                 {l.cdDoc, QString::fromLatin1(l.tributo)});
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), l.baseDepois);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), l.reducaoDepois);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), l.valorDepois);
+    }
+    // Note 47679 as the form sums it now: 209,29 + 35,58 + 313,92 + 31,39.
+    EXPECT_DOUBLE_EQ(valor("SELECT VlContabil FROM CLFNotasFiscais WHERE CdDoc = 2").toDouble(),
+                     590.18);
+    EXPECT_DOUBLE_EQ(valor("SELECT VlContabil FROM CLFNotasFiscais WHERE CdDoc = 1").toDouble(),
+                     244.87);
+    EXPECT_DOUBLE_EQ(valor("SELECT VlContabil FROM CLFNotasFiscais WHERE CdDoc = 3").toDouble(),
+                     400);
+    QSqlQuery q =
+        ExecutaSQL(banco_->db(), "SELECT NrDoc, CdTributo, Migracao, VlBaseCalculoAnterior, "
+                                 "VlBaseCalculo, ValorTribAnterior, ValorTrib FROM "
+                                 "BasesReduzidasCorrigidas WHERE Avisada = FALSE ORDER BY CdDoc, "
+                                 "Migracao, CdTributo");
+    QStringList lista;
+    while (q.next()) {
+        QStringList campos;
+        for (int i = 0; i < 7; ++i)
+            campos << (i < 3 ? q.value(i).toString() : QString::number(q.value(i).toDouble()));
+        lista << campos.join(u' ');
+    }
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("47678 ICMS 971 209.29 313.92 35.58 35.58"),
+                                  QStringLiteral("47678 IPI 971 209.29 313.92 10.46 10.46"),
+                                  QStringLiteral("47679 IPI 971 313.92 313.92 20.93 20.93"),
+                                  QStringLiteral("47679 ICMS 1331 209.29 313.92 17.79 35.58"),
+                                  QStringLiteral("47679 IPI 1331 313.92 313.92 20.93 31.39")}));
 }
 
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)

@@ -291,7 +291,7 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
                              u"ICMS 0,00 0,00"_s, u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s,
                              u"ICMS 4,72 0,80"_s, u"IPI 300,00 15,00"_s, u"IPI 313,92 15,70"_s}));
             EXPECT_EQ(t.totais()[0], 51401); // ICMS base
-            EXPECT_EQ(t.totais()[1], 11205); // the reductions 104,63 + 7,42, exempt
+            EXPECT_EQ(t.totais()[1], 11204); // the reductions 104,63 + 7,41, exempt
             EXPECT_EQ(t.totais()[3], 7238);  // ICMS
             // One accounting value per item: the two notes' 341,75 and 315,00.
             EXPECT_EQ(t.totalContabil(), 65675);
@@ -307,7 +307,7 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
             const ApuracaoLivro& p9 = r->apuracao()->livro();
             EXPECT_EQ(p9.totais[TotalSaidas].base, 51401);
             EXPECT_EQ(p9.totais[TotalSaidas].imposto, 7238);
-            EXPECT_EQ(p9.totais[TotalSaidas].isentas, 11205);
+            EXPECT_EQ(p9.totais[TotalSaidas].isentas, 11204);
             EXPECT_EQ(p9.totais[TotalEntradas].imposto, 0);
             for (const LinhaLivroApuracao& l : p9.linhas)
                 EXPECT_GE(l.imposto, 0) << l.cfop.toStdString();

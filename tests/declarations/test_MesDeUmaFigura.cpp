@@ -63,7 +63,8 @@ const ProgramaDoMes Programas[] = {
 //  2002 to 2005: sales of 200,00 (ICMS 34,00) cancelled, cancelled late, denied and voided.
 //  3001 model-02 slip of 09/03: P2 100,00, CST 020 reduced by 40 %: base 60,00, reduced part
 //       40,00, ICMS 10,20; 3002 of 50,00 (ICMS 8,50) cancelled.
-//  8801 NF-e bought from F1 (PR) of 05/03, CFOP 2102: P1 2 x 45,6789 = 91,36, ICMS 12 % the
+//  8801 note of model 01 bought from F1 (PR) of 05/03, CFOP 2102: P1 2 x 45,6789 = 91,36, ICMS 12 %
+//  the
 //       note's 10,97 (10,9632), IPI at 4,5678 % 4,17 (4,1731); total 95,53.
 //  Brevant: 2010 to C2 (PR) of 18/03, CFOP 6102, P2 5.780,00 exempt (CST 040).
 // ICMS: debits 4,96 + 5,71 + 41,97 + 10,20 = 62,84, credits 10,97, due 51,87.
@@ -174,6 +175,7 @@ protected:
         }
 
         NotaFiscal compra = Nota(u"8801"_s, {2024, 3, 5});
+        compra.cabecalho.especie = u"01"_s;
         Item(compra, u"P1"_s, 2, 45.6789);
         Icms(compra, u"P1"_s, u"2102"_s, u"000"_s, 12, 9136, 0, 1097).variosImpostos = true;
         TributoItem& ipi = Tributo(compra, u"P1"_s, u"IPI"_s, 9136, 417, u"2102"_s);
@@ -546,6 +548,9 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
         EXPECT_EQ(c.soma(u"M210"_s, 16), isenta ? 4178 : 421);
         EXPECT_EQ(c.soma(u"M610"_s, 4), contabil);
         EXPECT_EQ(c.soma(u"M610"_s, 16), isenta ? 19282 : 1942);
+        // The purchase's item with the ICMS and IPI its note states.
+        EXPECT_EQ(c.soma(u"C170"_s, 15), Creditos);
+        EXPECT_EQ(c.soma(u"C170"_s, 24), 417);
         EXPECT_EQ(contribuicoes.avisos(), QStringList());
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -36,31 +37,38 @@ Registro Itens(const QString& codigo, const QString& quadro)
             {CampoFixo(quadro), Obrigatorio(CampoDigitos(u"Item"_s, 3)), Valor(u"Valor"_s)}};
 }
 
-// The five sums of ICMS tax rows: accounting value (the base before its reduction), the base
-// less its reduction, the tax on it, exempt and other operations.
-struct Somas {
-    double contabil = 0, base = 0, imposto = 0, isentas = 0, outras = 0;
-
-    void soma(const QString& indicador, double base, double reducao, double aliquota)
-    {
-        const int codigo = indicador.trimmed().toInt();
-        if (codigo < 1 || codigo > 3)
-            return;
-        contabil += base;
-        if (codigo == 1) {
-            this->base += base - reducao;
-            imposto += (base - reducao) * aliquota / 100.0;
-        } else if (codigo == 2) {
-            isentas += base;
-        } else {
-            outras += base;
-        }
-    }
-};
-
 struct LinhaTributo {
     QString cfop, indicador;
     double base, reducao, aliquota;
+    double valorItem;              // the item's value, the amount of a row of code 2 or 3
+    std::optional<double> imposto; // the tax the row states
+
+    // The row's tax as the document states it; its rate on its taxed base where it states none.
+    double valorImposto() const { return imposto ? *imposto : (base - reducao) * aliquota / 100.0; }
+};
+
+// The five sums of ICMS tax rows: accounting value (the base before its reduction, or the
+// item's value of a row without base), the base less its reduction, the tax the rows state,
+// exempt (with the part a reduction leaves untaxed) and other operations.
+struct Somas {
+    double contabil = 0, base = 0, imposto = 0, isentas = 0, outras = 0;
+
+    void soma(const LinhaTributo& l)
+    {
+        const int codigo = l.indicador.trimmed().toInt();
+        if (codigo < 1 || codigo > 3)
+            return;
+        if (codigo == 1) {
+            contabil += l.base;
+            base += l.base - l.reducao;
+            isentas += l.reducao;
+            imposto += l.valorImposto();
+            return;
+        }
+        const double valor = l.base != 0 ? l.base : l.valorItem;
+        contabil += valor;
+        (codigo == 2 ? isentas : outras) += valor;
+    }
 };
 
 // The establishment's ICMS tax rows of the period in one direction, by CFOP. A cancelled
@@ -77,7 +85,8 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
     valores << p.inicio << p.fim;
     QSqlQuery q = ExecutaSQL(
         db,
-        u"SELECT t.CdCFOP, t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota "
+        u"SELECT t.CdCFOP, t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
+        u"t.VlFinalItem, t.ValorTrib "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
         u"WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN "
         u"(%1) AND UPPER(t.CdTributo) = 'ICMS' AND n.DtEmissao BETWEEN ? AND ? "
@@ -86,10 +95,14 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
         valores);
     QList<LinhaTributo> linhas;
     while (q.next())
-        linhas << LinhaTributo{q.value(0).toString().trimmed(), q.value(1).toString(),
+        linhas << LinhaTributo{q.value(0).toString().trimmed(),
+                               q.value(1).toString(),
                                q.value(2).isNull() ? std::nan("") : q.value(2).toDouble(),
                                q.value(3).toDouble(),
-                               q.value(4).isNull() ? std::nan("") : q.value(4).toDouble()};
+                               q.value(4).isNull() ? std::nan("") : q.value(4).toDouble(),
+                               q.value(5).toDouble(),
+                               q.value(6).isNull() ? std::nullopt
+                                                   : std::optional(q.value(6).toDouble())};
     return linhas;
 }
 
@@ -153,8 +166,7 @@ private:
             Somas s;
             qsizetype fim = i;
             for (; fim < linhas.size() && linhas.at(fim).cfop == cfop; ++fim)
-                s.soma(linhas.at(fim).indicador, linhas.at(fim).base, linhas.at(fim).reducao,
-                       linhas.at(fim).aliquota);
+                s.soma(linhas.at(fim));
             if (!cfop.isEmpty())
                 e_.escreve(registro, {cfop, s.contabil, s.base, s.imposto, s.isentas, s.outras});
             i = fim;
@@ -166,7 +178,7 @@ private:
     {
         Somas s;
         for (const LinhaTributo& l : linhas)
-            s.soma(l.indicador, l.base, l.reducao, l.aliquota);
+            s.soma(l);
         const double valores[] = {s.contabil, s.base, s.imposto, s.isentas, s.outras};
         int item = primeiroItem.toInt();
         for (double v : valores) {
@@ -180,7 +192,7 @@ private:
     {
         double total = 0;
         for (const LinhaTributo& l : linhas)
-            total += (l.base - l.reducao) * l.aliquota / 100.0;
+            total += l.valorImposto();
         return total;
     }
 

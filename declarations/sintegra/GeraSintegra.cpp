@@ -440,6 +440,9 @@ private:
                     aliquota = t->aliquota;
                 base += t->base - t->reducao;
                 icms += t->valor;
+                // The part a reduction leaves untaxed is exempt, as in record 50.
+                if (t->indicadorBase == u"1"_s)
+                    isenta += t->reducao;
                 if (t->indicadorBase == u"2"_s)
                     isenta += t->valorFinal + t->desconto;
                 if (t->indicadorBase == u"3"_s)

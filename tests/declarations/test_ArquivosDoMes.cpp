@@ -85,7 +85,7 @@ TEST_P(ArquivosDoMes, ContabilistaSemNomeOuMunicipioRecusadoNo0100)
 // note whose header was saved without items, and the company's responsible person. Record 11
 // names the person and phone; record 54 numbers the items in the note's order; record 50's
 // total is its base (7 + 3 + 2 = 12,00 at 17 % -> 2,04); the empty note is named in the notice
-// of both files and has no line.
+// of Sintegra, SPED Fiscal and Contribuições and has no line.
 TEST_P(ArquivosDoMes, ItensNaOrdemDaNotaResponsavelENotaSemItensNomeada)
 {
     produto("10", "", "CAFE");
@@ -133,6 +133,10 @@ TEST_P(ArquivosDoMes, ItensNaOrdemDaNotaResponsavelENotaSemItensNomeada)
     EXPECT_EQ(e.avisos(), QStringList{aviso});
     EXPECT_EQ(Linhas(e, u"C100"_s).size(), 1);
     EXPECT_EQ(Linha(e, u"E110"_s).section(u'|', 2, 2), u"2,04"_s);
+
+    const EscritorArquivo c = contribuicoes();
+    ASSERT_FALSE(c.temFalhas()) << TextoFalhasArquivo(c.falhas()).toStdString();
+    EXPECT_EQ(c.avisos(), QStringList{aviso});
 }
 
 INSTANCIA_MOTORES(ArquivosDoMes);

@@ -88,7 +88,7 @@ TEST_P(DimeTeste, MesComDebitoECredito)
 
 TEST_P(DimeTeste, SaldoCredorVaiParaOMesSeguinteENaoDeveNada)
 {
-    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 2000 WHERE CdDoc = 2");
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 2000, ValorTrib = 240 WHERE CdDoc = 2");
     const EscritorArquivo e = gera();
     const QStringList apuracao = LinhasDaApuracao(e);
     EXPECT_EQ(apuracao, (QStringList{u"300901000000000000017000"_s, u"300904000000000000017000"_s,
@@ -102,10 +102,12 @@ TEST_P(DimeTeste, SaldoCredorVaiParaOMesSeguinteENaoDeveNada)
 // floating sums differ below the cent): no balance line, nothing due.
 TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
 {
-    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 10, VlAliquota = 1 WHERE CdDoc = 1");
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 10, VlAliquota = 1, ValorTrib = 0.1 "
+        "WHERE CdDoc = 1");
     tributo({1, "P2", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
     tributo({1, "P3", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
-    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 30, VlAliquota = 1 WHERE CdDoc = 2");
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 30, VlAliquota = 1, ValorTrib = 0.3 "
+        "WHERE CdDoc = 2");
     const EscritorArquivo e = gera();
     const QStringList apuracao = LinhasDaApuracao(e);
     EXPECT_EQ(apuracao, (QStringList{u"300901000000000000000030"_s, u"300904000000000000000030"_s,

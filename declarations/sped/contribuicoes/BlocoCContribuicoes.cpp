@@ -22,10 +22,13 @@ bool Emitida(const DocumentoSped& d)
     return d.indicadorES == u"S"_s;
 }
 
-// The ICMS or IPI of a row: (base - reduction) x rate, rounded once.
+// The electronic exits the file sums by product (C180), from their items alone.
+const QStringList ModelosPorProduto{u"55"_s, u"65"_s};
+
+// The ICMS or IPI of a row: the tax the document states on it.
 qint64 Imposto(const TributoDocumentoSped& t)
 {
-    return CentavosDoProduto(t.base - t.reducao, t.aliquota / 100.0);
+    return CentavosDoDecimal(t.valor);
 }
 
 // The contribution fields of a line (CST, base, rate, quantity base and rate, value) and its
@@ -308,9 +311,17 @@ QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedCo
 {
     const Contexto c{d, coletor, a, e};
     QList<LinhaSped> linhas;
-    for (const DocumentoSped& doc : d.documentos)
-        if (doc.especie == u"01"_s || doc.especie == u"1B"_s || doc.especie == u"04"_s)
+    for (const DocumentoSped& doc : d.documentos) {
+        const bool c100 =
+            doc.especie == u"01"_s || doc.especie == u"1B"_s || doc.especie == u"04"_s;
+        // A note whose header was saved without items has nothing the block can write: it is
+        // named in the file's notice.
+        if ((c100 || (Emitida(doc) && ModelosPorProduto.contains(doc.especie))) &&
+            !doc.cancelado() && doc.tributos.isEmpty())
+            e.aviso(AvisoDocumentoSemItens(DocumentoDe(doc)));
+        else if (c100)
             linhas << LinhasC100(c, doc);
+    }
     linhas << LinhasC180(c, p);
     linhas << LinhasC380(c, p);
     return linhas;

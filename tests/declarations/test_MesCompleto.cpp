@@ -1,4 +1,5 @@
 #include "ApoioEcd.h"
+#include "JanelasDoMes.h"
 #include "MesCompleto.h"
 #include "TotaisSped.h"
 #include "books/relatorio/ModeloImpressao.h"
@@ -80,17 +81,8 @@ protected:
     void livro(QRadioButton* frmRelParam::*opcao, QRadioButton* frmRelParam::*modelo,
                const std::function<void(Janela*)>& olha) const
     {
-        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParam"_s));
-        auto* f = qobject_cast<frmRelParam*>(janela.get());
+        const std::unique_ptr<frmRelParam> f = ParametrosDoMes(opcao, modelo, u"E1"_s);
         ASSERT_NE(f, nullptr);
-        f->show();
-        QCoreApplication::processEvents();
-        f->txtEstabelecimento->setText(u"E1"_s);
-        f->txtDataIni->setText(u"01/03/2024"_s);
-        f->txtDataFim->setText(u"31/03/2024"_s);
-        (f->*opcao)->setChecked(true);
-        if (modelo)
-            (f->*modelo)->setChecked(true);
         RoteiroMensagens mensagens;
         bool visto = false;
         QuandoModal([&](QWidget* modal) {

@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "JanelasDoMes.h"
 #include "TotaisSped.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/CentavosExatos.h"
@@ -238,32 +239,9 @@ protected:
     void livro(QRadioButton* frmRelParam::*opcao, QRadioButton* frmRelParam::*modelo,
                QPushButton* frmRelParam::*botao, const std::function<void(Janela*)>& olha) const
     {
-        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParam"_s));
-        auto* f = qobject_cast<frmRelParam*>(janela.get());
+        const std::unique_ptr<frmRelParam> f = ParametrosDoMes(opcao, modelo, u"E1"_s);
         ASSERT_NE(f, nullptr);
-        f->show();
-        QCoreApplication::processEvents();
-        f->txtEstabelecimento->setText(u"E1"_s);
-        f->txtDataIni->setText(u"01/03/2024"_s);
-        f->txtDataFim->setText(u"31/03/2024"_s);
-        (f->*opcao)->setChecked(true);
-        if (modelo)
-            (f->*modelo)->setChecked(true);
-        NaJanela<Janela>(f->*botao, olha);
-    }
-
-    template <class Janela>
-    static void NaJanela(QPushButton* botao, const std::function<void(Janela*)>& em)
-    {
-        bool vista = false;
-        QuandoModal([&](QWidget* modal) {
-            auto* j = qobject_cast<Janela*>(modal);
-            ASSERT_NE(j, nullptr) << modal->metaObject()->className();
-            vista = true;
-            em(j);
-        });
-        QTest::mouseClick(botao, Qt::LeftButton);
-        EXPECT_TRUE(vista);
+        NaJanela<Janela>(f.get()->*botao, olha);
     }
 
     static void ConfereEstrutura(const EscritorArquivo& e)

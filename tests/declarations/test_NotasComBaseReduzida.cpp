@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "JanelasDoMes.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/Programa.h"
 #include "declarations/sintegra/GeraSintegra.h"
@@ -186,31 +187,10 @@ protected:
     void livros(QRadioButton* frmRelParam::*livro,
                 const std::function<void(frmRelParam*)>& abre) const
     {
-        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParam"_s));
-        auto* f = qobject_cast<frmRelParam*>(janela.get());
+        const std::unique_ptr<frmRelParam> f = ParametrosDoMes(livro);
         ASSERT_NE(f, nullptr);
-        f->show();
-        QCoreApplication::processEvents();
         ASSERT_EQ(f->txtEstabelecimento->text(), u"900"_s);
-        (f->*livro)->setChecked(true);
-        f->txtDataIni->setText(u"01/03/2024"_s);
-        f->txtDataFim->setText(u"31/03/2024"_s);
-        abre(f);
-    }
-
-    // The window a click opens, handed to em while it is up.
-    template <class Janela>
-    static void NaJanela(QPushButton* botao, const std::function<void(Janela*)>& em)
-    {
-        bool vista = false;
-        QuandoModal([&](QWidget* modal) {
-            auto* j = qobject_cast<Janela*>(modal);
-            ASSERT_NE(j, nullptr) << modal->objectName().toStdString();
-            vista = true;
-            em(j);
-        });
-        QTest::mouseClick(botao, Qt::LeftButton);
-        EXPECT_TRUE(vista);
+        abre(f.get());
     }
 
 private:

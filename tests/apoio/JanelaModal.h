@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QObject>
-#include <QProgressDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -31,33 +31,30 @@ inline void QuandoModal(const std::function<void(QWidget*)>& acao, int esperaMs 
     espera->start();
 }
 
-// While it lives, hands every modal window that comes up to acao, closes it when acao left it
-// open, and keeps their names: a test that expects no dialog sees the ones that came, and never
-// waits on one. A progress dialog is left to its work.
-class ModaisVistos {
+// While alive, acts on each modal window that opens (a dialog's exec, a modal work window):
+// records its name and runs the action, which must close it.
+class AtendeModais {
 public:
-    explicit ModaisVistos(std::function<void(QWidget*)> acao = {}) : acao_(std::move(acao))
+    explicit AtendeModais(std::function<void(QWidget*)> acao) : acao_(std::move(acao))
     {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* janela = QApplication::activeModalWidget();
-            if (!janela || emAcao_ || qobject_cast<QProgressDialog*>(janela))
-                return;
-            nomes_ << janela->objectName();
-            emAcao_ = true;
-            if (acao_)
-                acao_(janela);
-            emAcao_ = false;
-            if (janela->isVisible())
-                janela->close();
-        });
-        timer_.start();
+        QObject::connect(&relogio_, &QTimer::timeout, [this] { confere(); });
+        relogio_.start(5);
     }
-    QStringList nomes() const { return nomes_; }
+    const QStringList& atendidas() const { return atendidas_; }
 
 private:
+    void confere()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == ultima_)
+            return;
+        ultima_ = modal;
+        atendidas_.append(modal->objectName());
+        acao_(modal);
+    }
+
     std::function<void(QWidget*)> acao_;
-    QTimer timer_;
-    QStringList nomes_;
-    bool emAcao_ = false;
+    QTimer relogio_;
+    QPointer<QWidget> ultima_;
+    QStringList atendidas_;
 };

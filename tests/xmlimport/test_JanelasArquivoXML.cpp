@@ -196,9 +196,9 @@ TEST_P(JanelasArquivoXML, SubstituicaoRecusadaAntesDoComplemento)
         RoteiroMensagens roteiro;
         escolhe(*j, caminho);
         EXPECT_TRUE(roteiro.textos().isEmpty()) << c.janela;
-        ModaisVistos modais;
+        AtendeModais modais([](QWidget* w) { w->close(); });
         j->cmdImportaXML->click();
-        EXPECT_EQ(modais.nomes(), QStringList()) << c.janela;
+        EXPECT_EQ(modais.atendidas(), QStringList()) << c.janela;
         EXPECT_EQ(
             roteiro.textos(),
             QStringList{c.mensagem + u" Anote o Nome da Nota e lance manualmente - "_s + caminho})

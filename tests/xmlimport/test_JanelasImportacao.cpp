@@ -178,9 +178,9 @@ TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
                 linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
                                      lista->topLevelItem(i)->text(2);
         });
-        ModaisVistos modais([](QWidget* w) { Completa(w); });
+        AtendeModais modais([](QWidget* w) { Completa(w); });
         j->cmdImportaXML->click();
-        EXPECT_EQ(modais.nomes(),
+        EXPECT_EQ(modais.atendidas(),
                   c.importadas > 0 ? QStringList{u"frmXMLComplementoContabil"_s} : QStringList())
             << c.janela;
         EXPECT_EQ(roteiro.textos(),

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMdiSubWindow>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +25,10 @@ int LarguraDoTitulo(const QWidget* janela)
 
 void LarguraParaOTitulo(QWidget* janela)
 {
+    // A work window's title bar is its sub-window's.
+    QWidget* quadro =
+        qobject_cast<QMdiSubWindow*>(janela->parentWidget()) ? janela->parentWidget() : janela;
     const int largura = LarguraDoTitulo(janela);
-    if (janela->minimumWidth() < largura)
-        janela->setMinimumWidth(largura);
+    if (std::max(quadro->minimumWidth(), quadro->minimumSizeHint().width()) < largura)
+        quadro->setMinimumWidth(largura);
 }

@@ -285,6 +285,8 @@ void mdiPrincipal::montaBarraStatus(Programa programa)
 {
     setStatusBar(staMensagem);
     staMensagem->setSizeGripEnabled(false);
+    // The last panel's frame stands clear of the screen's edge.
+    staMensagem->setContentsMargins(0, 0, 4, 0);
     staMensagem->installEventFilter(this);
     const QPixmap alertas = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16);
     for (const PainelStatus& p : PaineisStatus(programa))

@@ -252,6 +252,7 @@ TEST_F(MainWindow, AlertsPanelStaysWholeBesideLongNames)
         EXPECT_TRUE(notifica->isVisible());
         EXPECT_GE(notifica->width(), notifica->sizeHint().width());
         EXPECT_LE(notifica->geometry().right(), janela.staMensagem->contentsRect().right());
+        EXPECT_LT(notifica->geometry().right(), janela.staMensagem->width() - 1);
         // The clock keeps its whole text too.
         QLabel* tempo = janela.painel(QStringLiteral("tempo"));
         EXPECT_GE(tempo->width(), tempo->sizeHint().width());

@@ -222,7 +222,7 @@ private:
             naoCabem << u"%1 (%2 x %3)"_s.arg(classe).arg(minimo.width()).arg(minimo.height());
         // The narrowest the window can be still shows its title whole (the main window opens
         // filling the screen).
-        const QWidget* titulada = sub ? forma : forma->window();
+        const QWidget* titulada = sub ? static_cast<QWidget*>(sub) : forma->window();
         if (!pagina && !qobject_cast<const QMainWindow*>(titulada) &&
             titulada->minimumSizeHint().expandedTo(titulada->minimumSize()).width() <
                 LarguraDoTitulo(titulada))

@@ -147,6 +147,9 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
         });
     txtEmpresa_Contrato->setTabChangesFocus(true);
     Teclas(txtEmpresa_Contrato).selecionaAoEntrar();
+    // The descriptions are long: they show their start, however the focus passed.
+    for (QLineEdit* descricao : {txtEmpresa_NatJurExtV, txtEmpresa_CNAEExtV})
+        Teclas(descricao).mostraInicio();
     for (QComboBox* credito : {cboCreditoICMS, cboCreditoIPI})
         Teclas(credito).descartaCaracteres();
     connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,

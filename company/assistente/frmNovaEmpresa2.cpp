@@ -92,7 +92,6 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     txtRecBrutaAnoAnt->setText(QStringLiteral("0"));
     if (lucro)
         txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
-    cmdCadFilial->setVisible(lucro);
     PintaObrigatorio(txtRecBrutaAnoAnt, true);
     for (QWidget* c : std::initializer_list<QWidget*>{
              txtEmpresa_NomeEmpresa, txtEmpresa_Logradouro, txtEmpresa_Numero, txtCNPJ,
@@ -143,6 +142,9 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     layout->addWidget(MontaContato(contato(), lucro));
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
+    // Hidden or shown once it stands on the page: a button shown before it has a parent opens
+    // as a window of its own and takes the activation from the wizard.
+    cmdCadFilial->setVisible(lucro);
 
     LigaEndereco(this, endereco());
     CliqueNoIbgeBusca(endereco());

@@ -2,6 +2,7 @@
 
 #include "CaixasSomenteLeitura.h"
 #include "ColunasLista.h"
+#include "LarguraTitulo.h"
 #include "TeclasControle.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ void CicloFormulario::carrega()
     EnterPressionaBotoes(janela_);
     TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);
+    LarguraParaOTitulo(janela_);
 }
 
 void CicloFormulario::talvezAtivo()

@@ -90,6 +90,12 @@ void QuadroPrincipal::defineLarguraLateral(int twips)
 {
     larguraLateral_ = twips;
     clbSideIcon->setFixedWidth(twips / TwipsPorPixel);
+    if (conteudoLateral) {
+        // The handle keeps the collapsed bar's width.
+        const int livre = clbSideIcon->width() - 2 * clbSideIcon->frameWidth() -
+                          LarguraLateralRecolhida / TwipsPorPixel;
+        conteudoLateral->setVisible(livre >= conteudoLateral->minimumSizeHint().width());
+    }
 }
 
 void QuadroPrincipal::recolheBarraLateral()

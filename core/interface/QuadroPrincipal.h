@@ -32,6 +32,9 @@ public:
     QMdiArea* areaJanelas;
     QToolBar* clbIcones;
     QFrame* clbSideIcon;
+    // What the side bar holds beside its handle: shown only while the bar is wide enough for
+    // all of it, so a collapsed or sliding bar shows no clipped letters.
+    QWidget* conteudoLateral = nullptr;
     QStatusBar* staMensagem;
     QTimer* timHorairo;
     QTimer* timDesliza;

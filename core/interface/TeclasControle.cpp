@@ -261,6 +261,18 @@ Teclas& Teclas::selecionaAoEntrar()
     });
 }
 
+Teclas& Teclas::mostraInicio()
+{
+    auto* caixa = qobject_cast<QLineEdit*>(regras_->controle_);
+    if (!caixa)
+        return *this;
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa] {
+        if (!caixa->hasFocus())
+            caixa->setCursorPosition(0);
+    });
+    return aoSair([caixa] { caixa->setCursorPosition(0); });
+}
+
 Teclas& Teclas::aoEntrar(Acao acao)
 {
     regras_->aoEntrar.push_back(std::move(acao));

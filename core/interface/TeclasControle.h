@@ -61,6 +61,10 @@ public:
     // A text box whose text is not selected when it gets the focus (as Tab would select it): the
     // caret stands at the end.
     Teclas& naoSelecionaAoEntrar();
+    // A text box that shows the start of its text whenever it is without the focus: a text set
+    // by a lookup and the text the focus passes through or leaves are shown from their first
+    // character, not scrolled to their end.
+    Teclas& mostraInicio();
     // Checks when the control gets or loses the focus. A focus that moves to another window (a
     // message box, a picker) or a pop-up list is no entering or leaving.
     Teclas& aoEntrar(Acao acao);

@@ -1,5 +1,7 @@
 #include "frmImpXMLErro.h"
 
+#include "core/interface/LarguraTitulo.h"
+
 #include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,6 +27,7 @@ frmImpXMLErro::frmImpXMLErro(QWidget* parent)
     lvwListaErros->setRootIsDecorated(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvwListaErros);
+    LarguraParaOTitulo(this);
 }
 
 bool frmImpXMLErro::adicionaLinha(const QString& chave, const QStringList& colunas)

@@ -7,6 +7,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The page frame's right edge: no field of a line runs past it.
+constexpr double BordaDireita = 280;
+
+// A field's text cut to what fits between x and the frame's edge in the canvas's font.
+QString CabeNaMoldura(const CanvasRelatorio& c, double x, QString texto)
+{
+    while (!texto.isEmpty() && x + c.largura(texto) > BordaDireita)
+        texto.chop(1);
+    return texto;
+}
+
 int Folhas(const LayoutLivro& l, int linhas)
 {
     return (linhas + l.linhasPorFolha - 1) / l.linhasPorFolha;
@@ -97,7 +108,8 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
             if (texto.isEmpty())
                 continue;
             const double x = c.alinha == CampoLayout::Alinha::Direita ? c.x - texto.size() : c.x;
-            Texto(canvas, x, y, c.corte > 0 ? texto.left(c.corte) : texto);
+            Texto(canvas, x, y,
+                  CabeNaMoldura(canvas, x, c.corte > 0 ? texto.left(c.corte) : texto));
         }
     const bool ultima = pagina == total;
     if (ultima && m.totais)
@@ -107,7 +119,7 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
     if (ultima)
         for (const CaixaLayout& c : m.caixas)
             canvas.retangulo(c.x1, y, c.x2, y + layout.alturaCaixas);
-    canvas.retangulo(8, 15, 280, y);
+    canvas.retangulo(8, 15, BordaDireita, y);
     for (const RegraLayout& r : m.regras)
         canvas.retangulo(r.x, r.yTopo, r.x, y);
 }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -142,4 +143,11 @@ private:
     QPointer<frmISSDados> iss_;
     qint64 codItem_ = 0;
     bool carregando_ = false;
+    // The stored quantity and price "Alterar" wrote into their boxes, with the text written: a
+    // box the user left as it was stands for the stored figure, whatever its decimals.
+    struct ValorCarregado {
+        QString texto;
+        double valor = 0;
+    };
+    std::optional<ValorCarregado> quantidadeCarregada_, precoCarregado_;
 };

@@ -155,6 +155,20 @@ void frmLanNF::montaItens()
                 }));
 }
 
+namespace {
+
+// A quantity or price box's figure: the stored one while the box keeps the text "Alterar" wrote.
+template <class Carregado>
+std::optional<double> ValorDaCaixa(const QLineEdit* caixa, int decimais,
+                                   const std::optional<Carregado>& carregado)
+{
+    if (carregado && caixa->text() == carregado->texto)
+        return carregado->valor;
+    return LeValorDaCaixa(caixa->text(), decimais);
+}
+
+} // namespace
+
 void frmLanNF::buscaProduto(bool compartilhadosInativos)
 {
     CarregaBuscaGenerica(ConexaoBanco, u"CdProduto, DsProduto"_s,
@@ -174,8 +188,8 @@ void frmLanNF::buscaProduto(bool compartilhadosInativos)
 // that hold no amount leave the value as it was; a value beyond the largest amount empties it.
 void frmLanNF::calculaValorItem(QLineEdit*)
 {
-    const auto q = LeValorDaCaixa(txtQuantidade->text(), DecimaisQuantidade);
-    const auto p = LeValorDaCaixa(txtPreco->text(), DecimaisPreco);
+    const auto q = ValorDaCaixa(txtQuantidade, DecimaisQuantidade, quantidadeCarregada_);
+    const auto p = ValorDaCaixa(txtPreco, DecimaisPreco, precoCarregado_);
     const QString d = txtDescontoTotalItem->text();
     const auto desconto = d.isEmpty() ? std::optional<double>(0) : LeValorDaCaixa(d, 2);
     if (!q || !p || !desconto)
@@ -205,12 +219,13 @@ void frmLanNF::IncluiItem()
         return aviso(u"O produto deve ser informado!"_s);
     if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s)
         return aviso(u"O valor da mercadoria deve ser informado!"_s);
-    const double quantidade = LeValorDaCaixa(txtQuantidade->text(), DecimaisQuantidade).value_or(0);
+    const double quantidade =
+        ValorDaCaixa(txtQuantidade, DecimaisQuantidade, quantidadeCarregada_).value_or(0);
     if (quantidade <= 0)
         return aviso(u"A quantidade da mercadoria deve ser informada!"_s);
     if (txtPreco->text().trimmed().isEmpty())
         return aviso(u"O preço da mercadoria deve ser informado!"_s);
-    const std::optional<double> precoLido = LeValorDaCaixa(txtPreco->text(), DecimaisPreco);
+    const std::optional<double> precoLido = ValorDaCaixa(txtPreco, DecimaisPreco, precoCarregado_);
     if (!precoLido)
         return aviso(u"O preço da mercadoria não é um valor válido!"_s);
     if (*precoLido < 0)
@@ -253,6 +268,8 @@ void frmLanNF::IncluiItem()
     leDescricao(produto);
     itens_->acrescenta(item);
     txtCST->clear();
+    quantidadeCarregada_.reset();
+    precoCarregado_.reset();
     for (QLineEdit* c : {txtQuantidade, txtPreco, txtValorMercadoria})
         c->clear();
     if (variante_.descontoDoItem)
@@ -267,9 +284,13 @@ void frmLanNF::CarregaItemSelecionado()
     const ItemNota item = nota_.itens[linha];
     txtProduto->setText(item.produto);
     txtCST->setText(item.cst);
-    // The boxes take the stored figures, never a list's rounded text.
-    txtQuantidade->setText(TextoDaCaixa(item.quantidade, DecimaisQuantidade));
-    txtPreco->setText(TextoDaCaixa(item.preco, DecimaisPreco));
+    // The boxes take the stored figures, never a list's rounded text; left as written, they
+    // keep the stored figures' every decimal.
+    quantidadeCarregada_ =
+        ValorCarregado{TextoDaCaixa(item.quantidade, DecimaisQuantidade), item.quantidade};
+    precoCarregado_ = ValorCarregado{TextoDaCaixa(item.preco, DecimaisPreco), item.preco};
+    txtQuantidade->setText(quantidadeCarregada_->texto);
+    txtPreco->setText(precoCarregado_->texto);
     itens_->remove(linha);
     // The item's taxes go with it; they are entered again for the item added back.
     tributos_->removeSe([&](const TributoItem& t) { return t.produto == item.produto; });

@@ -597,8 +597,9 @@ QVector<PainelStatus> PaineisStatus(Programa programa)
         {u"caps"_s, u"CAPS"_s, u"Estado da tecla CAPS LOCK"_s},
         {u"ins"_s, u"INS"_s, u"Estado da tecla INSERT"_s},
         {u"num"_s, u"NUM"_s, u"Estado da tecla NUMLOCK"_s},
-        {u"notifica"_s, u"Gerando..."_s, u"Alertas e notificações de erros ou carência de dados"_s,
-         true},
+        // It opens the alerts window: it names it (nothing is being generated).
+        {u"notifica"_s, u"Alertas e notificações"_s,
+         u"Alertas e notificações de erros ou carência de dados"_s, true},
     };
     return paineis;
 }

@@ -229,8 +229,11 @@ void mdiPrincipal::montaBarraLateral(Programa programa)
     imgSeta->installEventFilter(this);
     linha->addWidget(imgSeta);
 
-    auto* conteudo = new QVBoxLayout;
-    linha->addLayout(conteudo, 1);
+    conteudoLateral = new QWidget;
+    conteudoLateral->setObjectName(u"conteudoLateral"_s);
+    auto* conteudo = new QVBoxLayout(conteudoLateral);
+    conteudo->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(conteudoLateral, 1);
 
     if (programa == Programa::Orlumo) {
         auto* grade = new QGridLayout;
@@ -248,10 +251,11 @@ void mdiPrincipal::montaBarraLateral(Programa programa)
         conteudo->addWidget(fraClickFacilAba2);
 
         Label2 = Rotulo(u"Label2"_s, u"Escolha de abas"_s);
-        optAba1 = new QRadioButton;
+        // Each selector names the tab it shows.
+        optAba1 = new QRadioButton(fraClickFacilAba1->title());
         optAba1->setObjectName(u"optAba1"_s);
         optAba1->setChecked(true);
-        optAba2 = new QRadioButton;
+        optAba2 = new QRadioButton(fraClickFacilAba2->title());
         optAba2->setObjectName(u"optAba2"_s);
         auto* abas = new QHBoxLayout;
         abas->addWidget(optAba1);
@@ -281,6 +285,8 @@ void mdiPrincipal::montaBarraStatus(Programa programa)
 {
     setStatusBar(staMensagem);
     staMensagem->setSizeGripEnabled(false);
+    // The last panel's frame stands clear of the screen's edge.
+    staMensagem->setContentsMargins(0, 0, 4, 0);
     staMensagem->installEventFilter(this);
     const QPixmap alertas = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16);
     for (const PainelStatus& p : PaineisStatus(programa))

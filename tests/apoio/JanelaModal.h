@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -28,3 +30,31 @@ inline void QuandoModal(const std::function<void(QWidget*)>& acao, int esperaMs 
     });
     espera->start();
 }
+
+// While alive, acts on each modal window that opens (a dialog's exec, a modal work window):
+// records its name and runs the action, which must close it.
+class AtendeModais {
+public:
+    explicit AtendeModais(std::function<void(QWidget*)> acao) : acao_(std::move(acao))
+    {
+        QObject::connect(&relogio_, &QTimer::timeout, [this] { confere(); });
+        relogio_.start(5);
+    }
+    const QStringList& atendidas() const { return atendidas_; }
+
+private:
+    void confere()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == ultima_)
+            return;
+        ultima_ = modal;
+        atendidas_.append(modal->objectName());
+        acao_(modal);
+    }
+
+    std::function<void(QWidget*)> acao_;
+    QTimer relogio_;
+    QPointer<QWidget> ultima_;
+    QStringList atendidas_;
+};

@@ -176,4 +176,32 @@ TEST(PaginasRegistro, MeiasPaginasDeCadaModeloComoNoOuro)
     }
 }
 
+// A remark longer than its column is cut at the page frame's right edge (280 mm) in every model:
+// no text of a line runs past the frame.
+TEST(PaginasRegistro, ObservacaoLongaNaoPassaDaMoldura)
+{
+    LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 60000, 17, 10200);
+    icms.nrDoc = u"4712"_s;
+    icms.obs = u"MERCADORIA DEVOLVIDA PELO CLIENTE CONFORME NOTA FISCAL DE ENTRADA NÚMERO 000123 "
+               "DE 05/03/2024, COM DESTAQUE DO IMPOSTO"_s;
+    for (const char* modelo : {"P1", "P1A", "P1Alt", "P2", "P2A"}) {
+        const QString codigo = QString::fromLatin1(modelo);
+        const ImpressaoRegistro r(codigo, MontaRegistro(*ModeloRegistroPorCodigo(codigo), {icms}),
+                                  {}, 1);
+        CanvasRelatorio medida;
+        medida.fonte(u"Arial"_s, 7);
+        bool comObservacao = false;
+        for (int p = 1; p <= r.totalPaginas(); ++p)
+            for (const ItemDesenho& i : Pagina(r, p)) {
+                if (i.tipo != ItemDesenho::Tipo::Texto || i.y < 56)
+                    continue;
+                medida.tamanho(i.estilo.tamanho);
+                EXPECT_LE(i.x + medida.largura(i.texto), 280.0)
+                    << modelo << " |" << i.texto.toStdString() << "|";
+                comObservacao = comObservacao || i.texto.startsWith(u"MERCADORIA DEVOLVIDA"_s);
+            }
+        EXPECT_TRUE(comObservacao) << modelo;
+    }
+}
+
 } // namespace

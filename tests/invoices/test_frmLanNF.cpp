@@ -696,25 +696,34 @@ TEST_P(JanelaNota, AlterarDevolveQuantidadeEPrecoComoGuardados)
     EXPECT_EQ(coluna(j->lvwItens, ColunaItem::Valor), (QStringList{u"3,70"_s, u"1,04"_s}));
     registraComICMS(*j);
 
-    // Loaded again (a note as an import stores it), taken back and saved: the figures stay.
-    sql("UPDATE CLFNFItens SET VlPrVeProduto = 0.4152 WHERE CdDoc = ? AND CdProduto = 'P1'", {doc});
-    auto k = abre(doc);
-    ASSERT_EQ(linhas(k->lvwItens), 2);
-    EXPECT_EQ(texto(k->lvwItens, 1, ColunaItem::Preco), u"0,4152"_s);
-    k->cmdAvancar1->click();
-    clica(k->lvwItens, 1);
-    k->tlbMenuItens->actions().at(1)->trigger();
-    k->tlbMenuItens->actions().at(0)->trigger();
-    registraComICMS(*k, {1});
-    EXPECT_DOUBLE_EQ(valor("SELECT VlPrVeProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = "
-                           "'P1'",
-                           {doc})
-                         .toDouble(),
-                     0.4152);
-    EXPECT_DOUBLE_EQ(
-        valor("SELECT QtProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = 'P1'", {doc})
-            .toDouble(),
-        2.5);
+    // Loaded again (a note as an import stores it, the price of seven decimals the layout
+    // allows), taken back and saved unchanged: the figures stay, every decimal; a price the user
+    // types over the box's is the one saved.
+    for (const auto& [guardado, digitado, salvo] :
+         {std::tuple{0.4152, QString(), 0.4152}, std::tuple{0.1234567, QString(), 0.1234567},
+          std::tuple{0.1234567, u"0,5"_s, 0.5}}) {
+        sql("UPDATE CLFNFItens SET VlPrVeProduto = ? WHERE CdDoc = ? AND CdProduto = 'P1'",
+            {guardado, doc});
+        auto k = abre(doc);
+        ASSERT_EQ(linhas(k->lvwItens), 2);
+        k->cmdAvancar1->click();
+        clica(k->lvwItens, 1);
+        k->tlbMenuItens->actions().at(1)->trigger();
+        if (!digitado.isEmpty())
+            k->txtPreco->setText(digitado);
+        k->tlbMenuItens->actions().at(0)->trigger();
+        registraComICMS(*k, {1});
+        EXPECT_DOUBLE_EQ(valor("SELECT VlPrVeProduto FROM CLFNFItens WHERE CdDoc = ? AND "
+                               "CdProduto = 'P1'",
+                               {doc})
+                             .toDouble(),
+                         salvo)
+            << guardado;
+        EXPECT_DOUBLE_EQ(
+            valor("SELECT QtProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = 'P1'", {doc})
+                .toDouble(),
+            2.5);
+    }
 }
 
 // The item's value follows only amounts: a price with an exponent or beyond the largest amount

@@ -7,6 +7,7 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,34 +69,6 @@ public:
 
 private:
     QTemporaryDir pasta_;
-};
-
-// While alive, acts on each modal window that opens (a dialog's exec, a modal work window):
-// records its name and runs the action, which must close it.
-class AtendeModais {
-public:
-    explicit AtendeModais(std::function<void(QWidget*)> acao) : acao_(std::move(acao))
-    {
-        QObject::connect(&relogio_, &QTimer::timeout, [this] { confere(); });
-        relogio_.start(5);
-    }
-    const QStringList& atendidas() const { return atendidas_; }
-
-private:
-    void confere()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == ultima_)
-            return;
-        ultima_ = modal;
-        atendidas_.append(modal->objectName());
-        acao_(modal);
-    }
-
-    std::function<void(QWidget*)> acao_;
-    QTimer relogio_;
-    QPointer<QWidget> ultima_;
-    QStringList atendidas_;
 };
 
 // A stand-in for a window that a later area builds: a work window or a dialog named like it,

@@ -254,6 +254,31 @@ TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
     }
 }
 
+// F2 opens the new-company wizard over the work windows already open, with the focus in one of
+// them, and the wizard is the window the user then types in.
+TEST_P(TecladoNosMenus, F2AbreOAssistenteSobreOutrasJanelas)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        AtendeModais fechaModais([](QWidget* w) { w->close(); });
+        Aciona(*principal, QStringLiteral("mnuContabilista"));
+        ProcessaEventos();
+        QWidget* aberta = janelaAtiva();
+        ASSERT_NE(aberta, nullptr);
+        ASSERT_TRUE(aberta->isAncestorOf(QApplication::focusWidget()));
+        teclado::Tecla(Qt::Key_F2);
+        ProcessaEventos();
+        EXPECT_TRUE(fechaModais.atendidas().isEmpty());
+        QWidget* assistente = janelaAtiva();
+        ASSERT_NE(assistente, nullptr);
+        EXPECT_TRUE(assistente->objectName().startsWith(u"AbreAssistenteNovaEmpresa"))
+            << assistente->objectName().toStdString();
+        EXPECT_TRUE(assistente->isAncestorOf(QApplication::focusWidget()));
+        fecha();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TecladoNosMenus, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

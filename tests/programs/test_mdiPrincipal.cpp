@@ -4,8 +4,10 @@
 #include "core/config/Pastas.h"
 #include "core/programa/EstadoPrograma.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,7 +197,7 @@ TEST_F(MainWindow, StatusBarPanelsAtLoadAndAfterRefresh)
     mdiPrincipal& brevant = principal(Programa::Brevant);
     EXPECT_EQ(brevant.painel(1)->text(), QStringLiteral("Usuário: Nenhum"));
     EXPECT_EQ(brevant.painel(1)->toolTip(), QStringLiteral("Usuário atualmente conectado"));
-    EXPECT_EQ(brevant.painel(7)->text(), QStringLiteral("Gerando..."));
+    EXPECT_EQ(brevant.painel(7)->text(), QStringLiteral("Alertas e notificações"));
 
     // The alerts' cell: its picture, then its whole text, on a screen's width.
     QLabel* notifica = brevant.painel(QStringLiteral("notifica"));
@@ -226,6 +228,37 @@ TEST_F(MainWindow, StatusBarPanelsAtLoadAndAfterRefresh)
     mdiPrincipal& tervano = principal(Programa::Tervano);
     AtualizaBarraStatusEmpresa();
     EXPECT_EQ(tervano.painel(1)->text(), QStringLiteral("Empresa: EMPRESA MODELO LTDA"));
+    NomeUsuarioAtual.clear();
+    NomeEmpresaAtual.clear();
+}
+
+// The alerts' panel names what it opens and stays whole at the bar's right end on a 1366-wide
+// screen, however long the operator's and the company's names are: the names' panels give way.
+TEST_F(MainWindow, AlertsPanelStaysWholeBesideLongNames)
+{
+    NomeUsuarioAtual = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA");
+    NomeEmpresaAtual = QStringLiteral("COMÉRCIO DE PRODUTOS ALIMENTÍCIOS E REPRESENTAÇÕES "
+                                      "COMERCIAIS DO VALE DO ITAJAÍ LTDA");
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        mdiPrincipal& janela = principal(programa);
+        janela.showNormal();
+        janela.resize(1366, 700);
+        AtualizaBarraStatus();
+        AtualizaBarraStatusEmpresa();
+        janela.timHorairoTimer();
+        ProcessaEventos();
+        QLabel* notifica = janela.painel(QStringLiteral("notifica"));
+        EXPECT_EQ(notifica->text(), QStringLiteral("Alertas e notificações"));
+        EXPECT_TRUE(notifica->isVisible());
+        EXPECT_GE(notifica->width(), notifica->sizeHint().width());
+        EXPECT_LE(notifica->geometry().right(), janela.staMensagem->contentsRect().right());
+        EXPECT_LT(notifica->geometry().right(), janela.staMensagem->width() - 1);
+        // The clock keeps its whole text too.
+        QLabel* tempo = janela.painel(QStringLiteral("tempo"));
+        EXPECT_GE(tempo->width(), tempo->sizeHint().width());
+        EXPECT_EQ(janela.painel(QStringLiteral("empresa"))->text(),
+                  QStringLiteral("Empresa: ") + NomeEmpresaAtual);
+    }
     NomeUsuarioAtual.clear();
     NomeEmpresaAtual.clear();
 }
@@ -352,6 +385,42 @@ TEST_F(MainWindow, SideBarSlidesOutAndBack)
         janela.timDeslizaVoltaTimer();
     EXPECT_LT(janela.PassoDeslizaVolta, 0);
     EXPECT_GE(janela.PassoDeslizaVolta, -1'000'000);
+}
+
+// The collapsed bar shows its handle only, no clipped letters; slid out, every control on it shows
+// its whole text, the tab selectors named for their tabs; slid back, the handle only again.
+TEST_F(MainWindow, SideBarShowsNothingClipped)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        mdiPrincipal& janela = principal(programa);
+        janela.showNormal();
+        janela.resize(1366, 700);
+        ProcessaEventos();
+        QWidget* conteudo = janela.conteudoLateral;
+        ASSERT_NE(conteudo, nullptr);
+        EXPECT_FALSE(conteudo->isVisible()) << Nome(programa);
+        for (int i = 0; i < 29; ++i)
+            janela.timDeslizaTimer();
+        ProcessaEventos();
+        EXPECT_TRUE(conteudo->isVisible()) << Nome(programa);
+        for (QWidget* w : conteudo->findChildren<QWidget*>()) {
+            if (!w->isVisible() ||
+                (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)))
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width())
+                << Nome(programa) << " " << w->objectName().toStdString();
+            const QRect r(w->mapTo(janela.clbSideIcon, QPoint()), w->size());
+            EXPECT_TRUE(janela.clbSideIcon->rect().contains(r))
+                << Nome(programa) << " " << w->objectName().toStdString();
+        }
+        if (janela.optAba1) {
+            EXPECT_EQ(janela.optAba1->text(), QStringLiteral("Aba 1"));
+            EXPECT_EQ(janela.optAba2->text(), QStringLiteral("Aba 2"));
+        }
+        janela.recolheBarraLateral();
+        ProcessaEventos();
+        EXPECT_FALSE(conteudo->isVisible()) << Nome(programa);
+    }
 }
 
 TEST_F(MainWindow, MenusAreDrawnOnlyWhereTheEnvironmentAsks)

@@ -157,6 +157,58 @@ TEST_P(JanelasArquivoXML, RecusaQueMantemOCaminhoRecusaAoImportar)
     EXPECT_EQ(conta("lancamentos"), 0);
 }
 
+// A note the import refuses outright (an item under tax substitution) that the path's checks let
+// pass is refused at "Importar" before the complement asks anything, naming the file; nothing is
+// written. The same in the received window of the three programs.
+TEST_P(JanelasArquivoXML, SubstituicaoRecusadaAntesDoComplemento)
+{
+    const auto comSt = [](NFeGerada g, const QString& numero, const QString& icms) {
+        g.numero = numero;
+        g.itens[0].icms = icms;
+        return TextoNFe(DesteAno(g));
+    };
+    const QString cst60 = u"<ICMS60><orig>0</orig><CST>60</CST></ICMS60>"_s;
+    const QString csosn202 =
+        u"<ICMSSN202><orig>0</orig><CSOSN>202</CSOSN><vICMSST>1.00</vICMSST></ICMSSN202>"_s;
+    const QString saida =
+        u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
+    const QString entrada =
+        u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s;
+    const struct {
+        Programa programa;
+        const char* janela;
+        QString texto;
+        QString mensagem;
+    } casos[] = {
+        {Programa::Tervano, "frmXML", comSt(NFeGerada{}, u"401"_s, cst60), saida},
+        {Programa::Tervano, "frmXMLEntrada", comSt(recebida(), u"402"_s, cst60), entrada},
+        {Programa::Tervano, "frmXMLEntrada", comSt(recebida(), u"403"_s, csosn202), entrada},
+        {Programa::Brevant, "frmXMLEntrada", comSt(recebida(), u"404"_s, cst60), entrada},
+        {Programa::Orlumo, "frmXMLEntrada", comSt(recebida(), u"405"_s, cst60), entrada},
+    };
+    for (const auto& c : casos) {
+        DefineProgramaAtual(c.programa);
+        const QString caminho = arquivo(c.texto);
+        std::unique_ptr<JanelaArquivoXML> j(
+            qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(c.janela))));
+        ASSERT_TRUE(j) << c.janela;
+        j->show();
+        RoteiroMensagens roteiro;
+        escolhe(*j, caminho);
+        EXPECT_TRUE(roteiro.textos().isEmpty()) << c.janela;
+        AtendeModais modais([](QWidget* w) { w->close(); });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(modais.atendidas(), QStringList()) << c.janela;
+        EXPECT_EQ(
+            roteiro.textos(),
+            QStringList{c.mensagem + u" Anote o Nome da Nota e lance manualmente - "_s + caminho})
+            << c.janela;
+    }
+    EXPECT_EQ(conta("lancamentos"), 0);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+    EXPECT_EQ(conta("CGePessoa", "TipoRelCom IN ('CLIE', 'FORN')"), 0);
+}
+
 // A note that would lie incomplete (no transport group) writes nothing, with the window's message.
 TEST_P(JanelasArquivoXML, NotaIncompletaNaoGravaNada)
 {

@@ -121,6 +121,79 @@ TEST_P(JanelasImportacao, AvisoDaNotaNaoFicaSobOProgresso)
     EXPECT_EQ(conta("CLFNotasFiscais"), 1);
 }
 
+// A note the import refuses outright (an item under tax substitution) is refused before the
+// complement asks anything: the other notes of the batch go in, the refused file is named in the
+// list, and a batch of such notes only asks nothing at all.
+TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
+{
+    const auto comSt = [](NFeGerada g, const QString& numero) {
+        g.numero = numero;
+        g.itens[0].icms = u"<ICMS60><orig>0</orig><CST>60</CST></ICMS60>"_s;
+        return TextoNFe(g);
+    };
+    const auto numerada = [](NFeGerada g, const QString& numero) {
+        g.numero = numero;
+        return TextoNFe(g);
+    };
+    const QString saida =
+        u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
+    const QString entrada =
+        u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s;
+    const struct {
+        Programa programa;
+        const char* janela;
+        QStringList textos;
+        int importadas;
+        QStringList linhas;
+    } casos[] = {
+        {Programa::Tervano,
+         "frmLoteXML",
+         {numerada(NFeGerada{}, u"301"_s), comSt(NFeGerada{}, u"302"_s),
+          numerada(NFeGerada{}, u"303"_s)},
+         2,
+         {u"n2.xml: "_s + saida}},
+        {Programa::Brevant,
+         "frmLoteXMLEntrada",
+         {comSt(recebida(), u"304"_s), numerada(recebida(), u"305"_s)},
+         1,
+         {u"n1.xml: "_s + entrada}},
+        {Programa::Orlumo,
+         "frmLoteXML",
+         {comSt(NFeGerada{}, u"306"_s), comSt(NFeGerada{}, u"307"_s)},
+         0,
+         {u"n1.xml: "_s + saida, u"n2.xml: "_s + saida}},
+    };
+    int gravadas = 0;
+    for (const auto& c : casos) {
+        DefineProgramaAtual(c.programa);
+        auto j = janela(c.janela);
+        j->show();
+        j->defineArquivos(arquivos(c.textos));
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        QStringList linhasDaLista;
+        roteiro.aoMostrar([&](const MensagemMostrada&) {
+            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
+            linhasDaLista.clear();
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
+                                     lista->topLevelItem(i)->text(2);
+        });
+        AtendeModais modais([](QWidget* w) { Completa(w); });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(modais.atendidas(),
+                  c.importadas > 0 ? QStringList{u"frmXMLComplementoContabil"_s} : QStringList())
+            << c.janela;
+        EXPECT_EQ(roteiro.textos(),
+                  (QStringList{Resumo(c.importadas, int(c.linhas.size())),
+                               u"Algumas notas não foram importadas, gostaria de vê-las?"_s}))
+            << c.janela;
+        EXPECT_EQ(linhasDaLista, c.linhas) << c.janela;
+        gravadas += c.importadas;
+        EXPECT_EQ(conta("CLFNotasFiscais"), gravadas) << c.janela;
+        EXPECT_EQ(conta("lancamentos"), gravadas) << c.janela;
+    }
+}
+
 TEST_P(JanelasImportacao, FecharOComplementoCancelaOLote)
 {
     auto j = janela("frmLoteXMLEntrada");

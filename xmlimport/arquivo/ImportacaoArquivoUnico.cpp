@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/mod_Formatacao.h"
+#include "xmlimport/gravacao/RecusasNota.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 
 using namespace Qt::StringLiterals;
@@ -163,6 +164,12 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
     // What was refused when the path was set is refused again here.
     if (auto r = verifica(leitura))
         return *r;
+    // A note the import refuses whatever the complement says is refused before it is asked.
+    if (auto r = RecusaSubstituicao(leitura.nota, v_, caminho)) {
+        ResultadoArquivoUnico recusa;
+        recusa.avisos = r->avisos;
+        return recusa;
+    }
     CadastrosLote cadastros(db_, empresa_, estabelecimento_);
     if (auto r = verificaTitular(leitura.nota, cadastros))
         return *r;

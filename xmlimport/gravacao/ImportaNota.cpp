@@ -54,24 +54,6 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const ContextoImportacao& ct
     return r;
 }
 
-std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
-                                                      const QString& arquivo)
-{
-    if (v.mensagemSubstituicao.isEmpty())
-        return std::nullopt;
-    for (const ItemXML& i : n.itens) {
-        if (!TemSubstituicaoTributaria(i))
-            continue;
-        QString aviso = v.mensagemSubstituicao;
-        if (v.substituicaoNomeiaArquivo && i.icms.csosn)
-            aviso += u" Anote o Nome da Nota e lance manualmente - "_s + arquivo;
-        ResultadoImportacao r = Recusa(QString(), v.mensagemSubstituicao);
-        r.avisos << AvisoNota{aviso, u"Aviso!"_s};
-        return r;
-    }
-    return std::nullopt;
-}
-
 // An issued batch takes no note taxed by CSOSN: such a note ends the batch, without a row.
 std::optional<ResultadoImportacao> EncerraPorCsosn(const NotaXML& n, const VarianteImportacao& v)
 {

@@ -97,3 +97,24 @@ bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const Escolha
         return passo == 2;
     return !VerificaExercicio(db, empresa, {data}, {e.debito, e.credito}).aberto();
 }
+
+std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
+                                                      const QString& arquivo)
+{
+    if (v.mensagemSubstituicao.isEmpty())
+        return std::nullopt;
+    for (const ItemXML& i : n.itens) {
+        if (!TemSubstituicaoTributaria(i))
+            continue;
+        QString aviso = v.mensagemSubstituicao;
+        const bool nomeia =
+            v.substituicaoNomeiaArquivo == ArquivoNaRecusa::Sempre ||
+            (v.substituicaoNomeiaArquivo == ArquivoNaRecusa::PorCsosn && i.icms.csosn);
+        if (nomeia && !arquivo.isEmpty())
+            aviso += u" Anote o Nome da Nota e lance manualmente - "_s + arquivo;
+        ResultadoImportacao r = Recusa(QString(), v.mensagemSubstituicao);
+        r.avisos << AvisoNota{aviso, u"Aviso!"_s};
+        return r;
+    }
+    return std::nullopt;
+}

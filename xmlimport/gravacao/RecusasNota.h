@@ -36,3 +36,8 @@ std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const Variant
 // Whether the note's date falls in a closed year of the company: the entries' rule on the date
 // and both accounts, or a closing of the year.
 bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const EscolhasComplemento& e);
+
+// A note with an item under tax substitution, which the window's import refuses whatever the
+// complement says: its message (naming the file where the window says so) and its row.
+std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
+                                                      const QString& arquivo);

@@ -15,6 +15,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "frmXMLComplementoContabil.h"
 #include "xmlimport/lote/ImportacaoLote.h"
+#include "xmlimport/lote/RecusasPrevias.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,9 +132,29 @@ void JanelaLoteXML::cmdImportaXML_Click()
     if (arquivos_.isEmpty())
         return;
     const QList<ArquivoLote> arquivos = ArquivosDaSelecao(arquivos_);
+    std::optional<QProgressDialog> progresso;
+    const auto mostraProgresso = [&progresso, this](const QString& texto, int total) {
+        progresso.emplace(texto, u"Cancelar"_s, 0, total, this);
+        progresso->setWindowTitle(u"Importação de NF-e"_s);
+        progresso->setWindowModality(Qt::WindowModal);
+        progresso->setMinimumDuration(500);
+    };
+    const auto avancaProgresso = [&progresso](int feitos, int) {
+        progresso->setValue(feitos);
+        QApplication::processEvents();
+        return !progresso->wasCanceled();
+    };
+    // The notes refused outright are found before the complement asks anything for them.
+    mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
+    const std::optional<QList<RecusaPrevia>> previas =
+        RecusasAntesDoComplemento(variante_, arquivos, avancaProgresso);
+    progresso.reset();
+    if (!previas)
+        return;
+    const QList<ArquivoLote> restantes = SemAsRecusadas(arquivos, *previas);
     frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
     std::optional<EscolhasComplemento> escolhas;
-    if (!variante_.complementoPorNota) {
+    if (!variante_.complementoPorNota && !restantes.isEmpty()) {
         const bool pasta = arquivos_.size() > 1;
         complemento.prepara(variante_,
                             pasta ? QFileInfo(arquivos_[0]).absolutePath() : arquivos_[0], pasta);
@@ -154,7 +175,6 @@ void JanelaLoteXML::cmdImportaXML_Click()
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toString();
-    std::optional<QProgressDialog> progresso;
     EventosLote eventos;
     // A note's message goes over the run's progress: the dialog steps aside (its pending showing
     // stopped too) and comes back with the next note.
@@ -175,22 +195,23 @@ void JanelaLoteXML::cmdImportaXML_Click()
         complemento.defineDatas(nota.dEmi);
         return complemento.pede();
     };
-    // A batch that asks the complement for each note waits on the user between the notes: it
-    // shows no progress over that dialog.
-    if (!variante_.complementoPorNota) {
-        progresso.emplace(u"Importando as notas..."_s, u"Cancelar"_s, 0, int(arquivos.size()),
-                          this);
-        progresso->setWindowTitle(u"Importação de NF-e"_s);
-        progresso->setWindowModality(Qt::WindowModal);
-        progresso->setMinimumDuration(500);
-        eventos.progresso = [&progresso](int feitos, int) {
-            progresso->setValue(feitos);
-            QApplication::processEvents();
-            return !progresso->wasCanceled();
-        };
+    ResumoLote resumo;
+    for (const RecusaPrevia& r : *previas)
+        ContaResultado(resumo, eventos, arquivos[r.indice], r.resultado);
+    if (!restantes.isEmpty()) {
+        // A batch that asks the complement for each note waits on the user between the notes: it
+        // shows no progress over that dialog.
+        if (!variante_.complementoPorNota) {
+            mostraProgresso(u"Importando as notas..."_s, int(restantes.size()));
+            eventos.progresso = avancaProgresso;
+        }
+        const ResumoLote lote = ImportaLote(ctx, restantes, eventos);
+        progresso.reset();
+        resumo.importadas += lote.importadas;
+        resumo.recusadas += lote.recusadas;
+        resumo.interrompido = lote.interrompido;
+        resumo.limpaCaminho = resumo.limpaCaminho || lote.limpaCaminho;
     }
-    const ResumoLote resumo = ImportaLote(ctx, arquivos, eventos);
-    progresso.reset();
     if (resumo.limpaCaminho)
         txtCaminho->clear();
     if (resumo.interrompido)

@@ -23,7 +23,7 @@ VarianteImportacao Saida()
                           "importá-la, reabrá o exercício correspondente."_s;
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
-    v.substituicaoNomeiaArquivo = true;
+    v.substituicaoNomeiaArquivo = ArquivoNaRecusa::PorCsosn;
     v.fimInconsistencia = u" , por favor, anote seu nome e cadastre ela manualmente"_s;
     v.rotuloData = u"Data de Saída"_s;
     v.entSai = u"Sai"_s;
@@ -136,7 +136,7 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.regraAno = RegraAno::DesdeOAnoPassado;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabrá o exercício correspondente."_s;
-    v.substituicaoNomeiaArquivo = false;
+    v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Nunca;
     v.fimInconsistencia = u", por favor cadastre ela manualmente"_s;
     v.inutilizacaoAntesDoModelo = programa == Programa::Tervano;
     v.portalNaPaginaNFe = programa != Programa::Orlumo;
@@ -154,6 +154,8 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
     v.conjuntosGravados = true;
     v.dataDeSaidaDoArquivo = true;
+    // Refused at "Importar" before the complement is asked, the message names the chosen file.
+    v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Sempre;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabrá o exercício correspondente."_s;
     v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "

@@ -41,6 +41,13 @@ enum class PapelDestinatario {
     Fornecedor,           // the supplier, found or registered (special batch)
 };
 
+// Which refusals of tax substitution name the file in their message.
+enum class ArquivoNaRecusa {
+    Nunca,
+    PorCsosn, // an item under CSOSN 201 to 203
+    Sempre,
+};
+
 struct VarianteImportacao {
     JanelaImportacao janela;
     QString nome; // the window's name in the registry
@@ -69,8 +76,8 @@ struct VarianteImportacao {
     bool encerradoTerminaLote = false;
     QString mensagemEncerrado;
     QString mensagemSubstituicao; // the tax-substitution refusal
-    // Whether the refusal of a CSOSN with substitution asks for the note's name, with the file.
-    bool substituicaoNomeiaArquivo = false;
+    // Whether the tax-substitution refusal's message names the file.
+    ArquivoNaRecusa substituicaoNomeiaArquivo = ArquivoNaRecusa::Nunca;
     QString fimInconsistencia;    // the message of an inconsistent key, after the file's name
     bool fechaPainel = false;     // the dashboard closes before a batch
     bool fechaAoConcluir = false; // the window closes after a batch that ran to its end

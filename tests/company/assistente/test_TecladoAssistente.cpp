@@ -22,6 +22,13 @@ protected:
         Assenta();
     }
     QString texto(const char* nome) { return campo(1, nome)->text(); }
+    // A box longer than it shows, its caret at the start: its first character shows.
+    void mostraOInicio(const char* nome)
+    {
+        QLineEdit* caixa = campo(1, nome);
+        EXPECT_GT(caixa->fontMetrics().horizontalAdvance(caixa->text()), caixa->width()) << nome;
+        EXPECT_EQ(caixa->cursorPosition(), 0) << nome;
+    }
 };
 
 TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
@@ -59,6 +66,7 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
                                                "supermercados");
     EXPECT_EQ(texto("txtEmpresa_CNAEExtV"), denominacao);
     EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_Contrato"));
+    mostraOInicio("txtEmpresa_CNAEExtV");
     Digita(QStringLiteral("CONTRATO"));
     EXPECT_EQ(texto("txtEmpresa_CNAEExtV"), denominacao);
     EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));

@@ -1,5 +1,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CaixasSomenteLeitura.h"
+#include "core/interface/LarguraTitulo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/TeclasControle.h"
@@ -188,6 +189,7 @@ public:
     QSet<QString> classes;
     QSet<QString> comFoco;
     QSet<QString> naoCabem;
+    QSet<QString> tituloCortado;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
@@ -218,6 +220,13 @@ private:
         const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
         if (minimo.width() > 1366 || minimo.height() > 768)
             naoCabem << u"%1 (%2 x %3)"_s.arg(classe).arg(minimo.width()).arg(minimo.height());
+        // The narrowest the window can be still shows its title whole (the main window opens
+        // filling the screen).
+        const QWidget* titulada = sub ? static_cast<QWidget*>(sub) : forma->window();
+        if (!pagina && !qobject_cast<const QMainWindow*>(titulada) &&
+            titulada->minimumSizeHint().expandedTo(titulada->minimumSize()).width() <
+                LarguraDoTitulo(titulada))
+            tituloCortado << u"%1 \"%2\""_s.arg(classe, titulada->windowTitle());
         for (const QString& caixa : CaixasSomenteLeituraComFoco(w))
             comFoco << classe + u"."_s + caixa;
     }
@@ -435,6 +444,10 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
                                    << comFoco.join(u'\n').toStdString();
     EXPECT_TRUE(naoCabem.isEmpty()) << "windows that do not fit:\n"
                                     << naoCabem.join(u'\n').toStdString();
+    QStringList cortados = medidas.tituloCortado.values();
+    cortados.sort();
+    EXPECT_TRUE(cortados.isEmpty()) << "windows whose title is cut:\n"
+                                    << cortados.join(u'\n').toStdString();
     EXPECT_TRUE(foraDaArea.isEmpty()) << "windows outside their area:\n"
                                       << foraDaArea.join(u'\n').toStdString();
 }

@@ -232,6 +232,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     std::deque<NotaLida> notas;
     QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
     const auto primeira = [&](qint64 cdDoc) { return nota.value(cdDoc, -1); };
+    QByteArray especieCodigo, especieDescricao;
+    QString especieTexto;
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
@@ -260,11 +262,20 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         else if (q.nula(19)) {
             l.especie = especie;
             n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
-        } else
-            l.especie = q.texto(19) + u" - "_s + q.texto(20);
+        } else {
+            // The kinds of document repeat from note to note: a code and description joined once
+            // while they stay the same.
+            const QByteArrayView codigo = q.bytes(19), descricao = q.bytes(20);
+            if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
+                especieCodigo = codigo.toByteArray();
+                especieDescricao = descricao.toByteArray();
+                especieTexto = q.texto(19) + u" - "_s + q.texto(20);
+            }
+            l.especie = especieTexto;
+        }
         l.contabilNota = CentavosDeReais(q.real(21));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(q.texto(22));
+        n.cancelada = DocumentoSemValores(repetido(q, 22));
         if (n.cancelada)
             l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;

@@ -1,8 +1,7 @@
 #include "CentavosExatos.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -29,19 +28,25 @@ Decimal DecimalDe(double valor)
         if (inteiro >= 1e15)
             break;
         if (inteiro / escala == absoluto) {
-            d.digitos = __int128(inteiro);
+            d.digitos = qint64(inteiro); // below 10^15: exact as a 64-bit integer
             d.expoente = -casas;
             d.negativo = valor < 0;
             return d;
         }
     }
+    // The fifteen digits as "%.14e" prints them (correctly rounded), and the exponent after 'e'.
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%.14e", std::fabs(valor));
+    const char* fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
+                                    std::chars_format::scientific, 14)
+                          .ptr;
     const char* p = texto;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != fim && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.digitos = d.digitos * 10 + (*p - '0');
-    d.expoente = (*p == 'e' ? std::atoi(p + 1) : 0) - 14;
+    int expoente = 0;
+    if (p != fim)
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), fim, expoente);
+    d.expoente = expoente - 14;
     d.negativo = valor < 0;
     return d;
 }

@@ -97,23 +97,72 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
            CondicaoNotas(f);
 }
 
+// The notes whose items and tax rows are read after them: the period's notes already read, found
+// by ranges of their CdDoc without walking the notes again, or (when their codes lie too
+// scattered among other notes) by the period's condition once more, joined to the notes. A row
+// of another note inside a range is read and left out by its CdDoc.
+class DocsLidos {
+public:
+    DocsLidos(std::vector<qint64> docs, const FiltroLivroFiscal& f) : filtro_(f)
+    {
+        std::sort(docs.begin(), docs.end());
+        qint64 naFaixa = 0;
+        for (const qint64 d : docs) {
+            if (!faixas_.empty() && d - faixas_.back().first + 1 <= 2 * (naFaixa + 1)) {
+                faixas_.back().second = d;
+                ++naFaixa;
+                continue;
+            }
+            faixas_.push_back({d, d});
+            naFaixa = 1;
+        }
+        juntaNotas_ = qsizetype(faixas_.size()) > MaisFaixas;
+    }
+
+    // The rows of `tabela` under alias `a`: the FROM and WHERE of the read, and its values.
+    QString origem(const QString& tabela, const QString& a) const
+    {
+        if (juntaNotas_)
+            return u"CLFNotasFiscais n JOIN %1 %2 ON %2.CdDoc = n.CdDoc WHERE "_s.arg(tabela, a) +
+                   CondicaoNotas(filtro_);
+        QStringList termos;
+        for (qsizetype i = 0; i < qsizetype(faixas_.size()); ++i)
+            termos << u"(%1.CdDoc >= ? AND %1.CdDoc <= ?)"_s.arg(a);
+        return u"%1 %2 WHERE ("_s.arg(tabela, a) + termos.join(u" OR "_s) + u")"_s;
+    }
+    QVariantList valores() const
+    {
+        if (juntaNotas_)
+            return ValoresNotas(filtro_);
+        QVariantList v;
+        for (const auto& [de, ate] : faixas_)
+            v << de << ate;
+        return v;
+    }
+
+private:
+    // Up to this many ranges, each at least half made of the period's notes.
+    static constexpr qsizetype MaisFaixas = 16;
+    const FiltroLivroFiscal& filtro_;
+    std::vector<std::pair<qint64, qint64>> faixas_;
+    bool juntaNotas_ = false;
+};
+
 // The items of the period's notes: what pairs a tax row with its item and the goods total.
-QString ConsultaItens(const FiltroLivroFiscal& f)
+QString ConsultaItens(const DocsLidos& d)
 {
-    return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto "
-           u"FROM CLFNotasFiscais n JOIN CLFNFItens i ON i.CdDoc = n.CdDoc WHERE "_s +
-           CondicaoNotas(f);
+    return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto FROM "_s +
+           d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
 // The tax rows of the period's notes, their own columns only.
-QString ConsultaTributos(const FiltroLivroFiscal& f)
+QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
 {
     QString sql = u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
                   u"t.CST, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
                   u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, "
-                  u"COALESCE(t.Linha, 0) FROM CLFNotasFiscais n JOIN CLFNFItensTrib t ON "
-                  u"t.CdDoc = n.CdDoc WHERE "_s +
-                  CondicaoNotas(f);
+                  u"COALESCE(t.Linha, 0) FROM "_s +
+                  d.origem(u"CLFNFItensTrib"_s, u"t"_s);
     if (!f.tributos.isEmpty())
         sql += u" AND t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
@@ -183,6 +232,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     std::deque<NotaLida> notas;
     QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
     const auto primeira = [&](qint64 cdDoc) { return nota.value(cdDoc, -1); };
+    QByteArray especieCodigo, especieDescricao;
+    QString especieTexto;
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
@@ -211,11 +262,20 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         else if (q.nula(19)) {
             l.especie = especie;
             n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
-        } else
-            l.especie = q.texto(19) + u" - "_s + q.texto(20);
+        } else {
+            // The kinds of document repeat from note to note: a code and description joined once
+            // while they stay the same.
+            const QByteArrayView codigo = q.bytes(19), descricao = q.bytes(20);
+            if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
+                especieCodigo = codigo.toByteArray();
+                especieDescricao = descricao.toByteArray();
+                especieTexto = q.texto(19) + u" - "_s + q.texto(20);
+            }
+            l.especie = especieTexto;
+        }
         l.contabilNota = CentavosDeReais(q.real(21));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(q.texto(22));
+        n.cancelada = DocumentoSemValores(repetido(q, 22));
         if (n.cancelada)
             l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;
@@ -228,8 +288,16 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         }
     });
 
+    if (notas.empty())
+        return incompletas;
+    std::vector<qint64> docs;
+    docs.reserve(size_t(nota.size()));
+    for (auto it = nota.cbegin(); it != nota.cend(); ++it)
+        docs.push_back(it.key());
+
     // The items: each note's goods total and each product's first item.
-    PercorreLeitura(db, ConsultaItens(f), valoresNotas, [&](const LinhaLida& q) {
+    const DocsLidos lidos(std::move(docs), f);
+    PercorreLeitura(db, ConsultaItens(lidos), lidos.valores(), [&](const LinhaLida& q) {
         const qsizetype i = primeira(q.inteiro(0));
         if (i < 0)
             return;
@@ -254,7 +322,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         n.produtos.emplace_back(produto, item);
     });
 
-    QVariantList valores = valoresNotas;
+    QVariantList valores = lidos.valores();
     for (const QString& t : f.tributos)
         valores << t;
     for (const QString& t : f.excluiTributos)
@@ -263,7 +331,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // own fields are all set on every row.
     LinhaFiscal l;
     qsizetype atual = -1;
-    PercorreLeitura(db, ConsultaTributos(f), valores, [&](const LinhaLida& q) {
+    PercorreLeitura(db, ConsultaTributos(f, lidos), valores, [&](const LinhaLida& q) {
         const qsizetype doc = primeira(q.inteiro(0));
         for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
             const NotaLida& n = notas[i];

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
@@ -111,7 +112,8 @@ inline ChaveLinhaFiscal ChaveDaLinha(const LinhaFiscal& l)
 }
 
 // `itens` (what a book kept of each row, with the rows' keys at the same places) in the books'
-// order, ties in the engine's order. The keys are sorted and each item moved once.
+// order, ties in the engine's order. The keys are sorted and the items put in place along the
+// cycles of that order, each moved once, without a second list.
 template <typename T>
 QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& chaves)
 {
@@ -121,11 +123,23 @@ QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& c
         ordem.push_back({chaves[i], i});
     std::stable_sort(ordem.begin(), ordem.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<T> ordenados;
-    ordenados.reserve(itens.size());
-    for (const auto& o : ordem)
-        ordenados.append(std::move(itens[o.second]));
-    return ordenados;
+    // ordem[k].second is the item that goes to place k; a place filled is marked -1.
+    for (qsizetype inicio = 0; inicio < qsizetype(ordem.size()); ++inicio) {
+        if (ordem[inicio].second < 0)
+            continue;
+        T guardado = std::move(itens[inicio]);
+        qsizetype lugar = inicio;
+        for (;;) {
+            const qsizetype origem = std::exchange(ordem[lugar].second, -1);
+            if (origem == inicio) {
+                itens[lugar] = std::move(guardado);
+                break;
+            }
+            itens[lugar] = std::move(itens[origem]);
+            lugar = origem;
+        }
+    }
+    return itens;
 }
 
 // The whole cents of a stored value in reais: its decimal rounded once, half away from zero.

@@ -119,6 +119,39 @@ TEST_P(LinhasFiscais_, ItemSemLinhaDepoisDosNumeradosNosDoisMotores)
     EXPECT_TRUE(r.incompletas.isEmpty());
 }
 
+TEST_P(LinhasFiscais_, NotasDoPeriodoEntreNotasDeOutrosSoAsSuasLinhas)
+{
+    // The period's notes among other notes' codes: every other code (read by one range that
+    // holds the others' rows too) and one code in four (too scattered for ranges). The others
+    // are another company's and this company's of February, each with its item and ICMS row.
+    struct Caso {
+        int passo, notas;
+    };
+    for (const Caso c : {Caso{2, 30}, Caso{4, 20}}) {
+        SCOPED_TRACE(c.passo);
+        sql("DELETE FROM CLFNFItensTrib");
+        sql("DELETE FROM CLFNFItens");
+        sql("DELETE FROM CLFNotasFiscais");
+        QStringList esperados;
+        for (int i = 0; i < c.notas * c.passo; ++i) {
+            Nota n;
+            n.numero = QString::number(i + 1);
+            if (i % c.passo == 0)
+                esperados << n.numero + u":ICMS"_s;
+            else if (i % 2 == 1)
+                n.empresa = OutraEmpresa;
+            else
+                n.emissao = QDate(2024, 2, 20);
+            notaDeUmItem(n);
+        }
+        const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+        EXPECT_EQ(Numeros(r), esperados);
+        for (const LinhaFiscal& l : r.linhas)
+            EXPECT_EQ(l.valorContabil, 110000) << qPrintable(l.nrDoc);
+        EXPECT_TRUE(r.incompletas.isEmpty());
+    }
+}
+
 TEST_P(LinhasFiscais_, EntradaDe1100Sobre2x300E1x400)
 {
     const qint64 doc = nota({});

@@ -2,11 +2,12 @@
 
 #include "GravaNota.h"
 #include "RespostasNota.h"
+#include "core/interface/ValorDigitado.h"
 
 #include <optional>
 
 // The largest amount a note's column takes: 999.999.999.999,99.
-constexpr Centavos MaiorValorNota = 99'999'999'999'999;
+constexpr Centavos MaiorValorNota = MaiorValorCentavos;
 
 // The widest note number (NrDoc) the save takes.
 constexpr int LarguraNrDoc = 60;

@@ -13,7 +13,8 @@ QList<BaseCorrigida> BasesCorrigidasAAvisar(QSqlDatabase db)
         db, u"SELECT e.nome_empresa, c.NrDoc, c.DtEmissao, c.CdProduto, c.CdTributo, "
             "c.VlBaseCalculoAnterior, c.VlReduceAnterior, c.ValorTribAnterior, c.VlBaseCalculo, "
             "c.VlReduce, c.ValorTrib FROM BasesReduzidasCorrigidas c LEFT JOIN empresas e ON "
-            "e.codigo_empresa = c.CodEmpresa WHERE c.Avisada = FALSE ORDER BY e.nome_empresa, "
+            "e.codigo_empresa = c.CodEmpresa WHERE c.Avisada = FALSE ORDER BY e.nome_empresa "
+            "COLLATE portugues, "
             "c.CodEmpresa, c.DtEmissao, c.NrDoc, c.CdDoc, c.CdProduto, c.CdTributo, c.Migracao"_s);
     QList<BaseCorrigida> linhas;
     while (q.next()) {

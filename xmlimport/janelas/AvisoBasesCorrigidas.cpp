@@ -29,11 +29,6 @@ const Coluna Colunas[] = {
     {"Redução", 267, true},       {"Imposto", 284, true},
 };
 
-QString Valor(qint64 centavos)
-{
-    return TextoValorCentavos(centavos);
-}
-
 QString Nota(const BaseCorrigida& b)
 {
     return u"%1 de %2 (%3)"_s.arg(b.nrDoc, b.emissao.toString(u"dd/MM/yyyy"_s), b.empresa);
@@ -79,12 +74,12 @@ void RelatorioBasesCorrigidas::desenhaPagina(CanvasRelatorio& c, int pagina, Des
             b.emissao.toString(u"dd/MM/yyyy"_s),
             b.produto.left(18),
             b.tributo,
-            Valor(b.baseAntes),
-            Valor(b.reducaoAntes),
-            Valor(b.valorAntes),
-            Valor(b.base),
-            Valor(b.reducao),
-            Valor(b.valor),
+            TextoValorCentavos(b.baseAntes),
+            TextoValorCentavos(b.reducaoAntes),
+            TextoValorCentavos(b.valorAntes),
+            TextoValorCentavos(b.base),
+            TextoValorCentavos(b.reducao),
+            TextoValorCentavos(b.valor),
         };
         for (int k = 0; k < int(std::size(Colunas)); ++k) {
             if (Colunas[k].valor)

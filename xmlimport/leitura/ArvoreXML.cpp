@@ -1,7 +1,6 @@
 #include "ArvoreXML.h"
 
 #include "core/interface/ValorDigitado.h"
-#include "invoices/gravacao/LimitesNota.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -217,8 +216,8 @@ double ValorDoElemento(const pugi::xml_node& n)
     const std::optional<qint64> centavos = CentavosDoTexto(texto);
     if (!centavos)
         throw ValorInvalido{NomeLocal(n), texto};
-    if (*centavos > MaiorValorNota || *centavos < -MaiorValorNota)
-        throw ValorInvalido{NomeLocal(n), texto, TextoValorCentavos(MaiorValorNota)};
+    if (*centavos > MaiorValorCentavos || *centavos < -MaiorValorCentavos)
+        throw ValorInvalido{NomeLocal(n), texto, TextoValorCentavos(MaiorValorCentavos)};
     return double(*centavos) / 100.0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/interface/ValorDigitado.h"
 
-#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -13,17 +12,20 @@ namespace {
 // The largest amount a column of money takes: 999.999.999.999,99.
 constexpr double MaiorValor = double(MaiorValorCentavos) / 100.0;
 
-QHash<QString, FaixaCampo> Faixas()
-{
-    return {
-        // A rate in per cent, up to the layout's three whole digits (999,9999 %).
-        {u"VlAliquota"_s, {0, 999.9999, 4}},
-        // The transport: weights in kilograms with three decimals, whole volumes.
-        {u"PesoBruto"_s, {0, 999'999'999'999.999, 3}},
-        {u"PesoLiquido"_s, {0, 999'999'999'999.999, 3}},
-        {u"QuantidadeVolumes"_s, {0, 999'999'999'999'999, 0}},
-    };
-}
+struct FaixaNomeada {
+    QStringView campo;
+    FaixaCampo faixa;
+};
+
+// The fields whose range is not an amount's; few enough to be searched in order.
+constexpr FaixaNomeada Faixas[] = {
+    // A rate in per cent, up to the layout's three whole digits (999,9999 %).
+    {u"VlAliquota", {0, 999.9999, 4}},
+    // The transport: weights in kilograms with three decimals, whole volumes.
+    {u"PesoBruto", {0, 999'999'999'999.999, 3}},
+    {u"PesoLiquido", {0, 999'999'999'999.999, 3}},
+    {u"QuantidadeVolumes", {0, 999'999'999'999'999, 0}},
+};
 
 QString TextoLimite(double v, int decimais)
 {
@@ -32,10 +34,18 @@ QString TextoLimite(double v, int decimais)
 
 } // namespace
 
-FaixaCampo FaixaDoCampo(const QString& campo)
+FaixaCampo FaixaDoCampo(QStringView campo)
 {
-    static const QHash<QString, FaixaCampo> faixas = Faixas();
-    return faixas.value(campo, {0, MaiorValor, 2});
+    for (const FaixaNomeada& f : Faixas)
+        if (f.campo == campo)
+            return f.faixa;
+    return {0, MaiorValor, 2};
+}
+
+bool NumeroNoCampo(QStringView campo, double valor)
+{
+    const FaixaCampo f = FaixaDoCampo(campo);
+    return std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo;
 }
 
 QString TextoNumeroDigitado(double valor)
@@ -50,9 +60,9 @@ QString TextoNumeroDigitado(double valor)
 
 std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, const QString& onde)
 {
-    const FaixaCampo f = FaixaDoCampo(campo);
-    if (std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo)
+    if (NumeroNoCampo(campo, valor))
         return std::nullopt;
+    const FaixaCampo f = FaixaDoCampo(campo);
     return u"Valor inválido no campo %1%2: %3 (aceito de %4 a %5)."_s.arg(
         campo, onde, TextoNumeroDigitado(valor), TextoLimite(f.minimo, f.decimais),
         TextoLimite(f.maximo, f.decimais));

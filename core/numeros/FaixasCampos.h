@@ -16,7 +16,11 @@ struct FaixaCampo {
 };
 
 // The range of the field.
-FaixaCampo FaixaDoCampo(const QString& campo);
+FaixaCampo FaixaDoCampo(QStringView campo);
+
+// Whether the value is finite and inside the field's range; forms no text, for checks run on
+// every stored number.
+bool NumeroNoCampo(QStringView campo, double valor);
 
 // The refusal of the field's value, none when the value is finite and inside the field's range:
 // "Valor inválido no campo <campo><onde>: <valor> (aceito de <mínimo> a <máximo>)." The value is

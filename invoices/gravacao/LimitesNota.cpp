@@ -55,7 +55,7 @@ public:
     // A number inside the range of its field.
     void numero(const char16_t* campo, double v, Lugar lugar = {})
     {
-        if (recusa_)
+        if (recusa_ || NumeroNoCampo(campo, v))
             return;
         if (std::optional<QString> m =
                 RecusaNumeroCampo(QString::fromUtf16(campo), v, lugar.onde() + u' ' + nota_))

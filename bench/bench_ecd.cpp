@@ -50,8 +50,8 @@ void EcdBruto(benchmark::State& state)
     });
 }
 
-// The company in the presumed-profit books, its accounts linked to the referential chart, and a
-// representative.
+// The company in the presumed-profit books, its accounts linked to the referential chart, a
+// representative and the accountant who signs the file.
 void Prepara()
 {
     bench::PassaParaLucroPresumido(Db());
@@ -69,6 +69,8 @@ void Prepara()
                QStringLiteral("INSERT INTO representante (codigo_empresa, nome, CertDigital, "
                               "RespLegal) VALUES (?, 'SOCIO', '12345678901', 1)"),
                {bench::Empresa});
+    ExecutaSQL(Db(), QStringLiteral("UPDATE contabilista SET nome = 'CONTADOR', cpf = "
+                                    "'98765432100', crc = '1SC012345', crcuf = 'SC'"));
 }
 
 } // namespace

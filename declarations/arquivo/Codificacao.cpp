@@ -14,11 +14,16 @@ bool Passa(char16_t c, QChar separador)
 
 } // namespace
 
+bool PassaNoArquivo(QStringView texto, QChar separador)
+{
+    return std::all_of(texto.cbegin(), texto.cend(),
+                       [separador](QChar c) { return Passa(c.unicode(), separador); });
+}
+
 QString TextoDoArquivo(const QString& texto, QChar separador)
 {
     // Most texts pass whole: they are kept as they are, without a copy.
-    if (std::all_of(texto.cbegin(), texto.cend(),
-                    [separador](QChar c) { return Passa(c.unicode(), separador); }))
+    if (PassaNoArquivo(texto, separador))
         return texto;
     QString saida;
     saida.reserve(texto.size());

@@ -26,11 +26,21 @@ void Acrescenta(TextoLinha& linha, QStringView texto)
     linha.append(reinterpret_cast<const char16_t*>(texto.utf16()), size_t(texto.size()));
 }
 
+// The text a value holds, read in place; a value of another kind is converted into `copia`.
+const QString& TextoDe(const QVariant& v, QString& copia)
+{
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    copia = v.toString();
+    return copia;
+}
+
+// Null, invalid or an empty text (a null text value holds an empty text).
 bool Vazio(const QVariant& v)
 {
-    return v.isNull() || !v.isValid() ||
-           (v.typeId() == QMetaType::QString &&
-            static_cast<const QString*>(v.constData())->isEmpty());
+    if (v.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(v.constData())->isEmpty();
+    return v.isNull();
 }
 
 // Appends a text fitted to the field's width: filled on the side the kind asks for, cut as
@@ -58,6 +68,17 @@ QString Ajusta(TextoLinha& linha, const Campo& campo, CorteCampo corte, QStringV
     if (!encheAntes)
         linha.append(falta, enche);
     return {};
+}
+
+// Appends a text as the file carries it (Ajusta), replacing only the texts with characters
+// the file does not take.
+QString AjustaNoArquivo(TextoLinha& linha, const Campo& campo, const QString& texto,
+                        QChar separador, bool larguraFixa, char16_t enche, bool encheAntes)
+{
+    if (PassaNoArquivo(texto, separador))
+        return Ajusta(linha, campo, campo.corte, texto, larguraFixa, enche, encheAntes);
+    return Ajusta(linha, campo, campo.corte, TextoDoArquivo(texto, separador), larguraFixa, enche,
+                  encheAntes);
 }
 
 QString Prepara(PreparoTexto preparo, QString texto)
@@ -88,8 +109,10 @@ std::optional<double> ComoNumero(const QVariant& v)
 // The number a number field is given: a value with its decimals, a number or a number's text.
 std::optional<double> NumeroDoCampo(const QVariant& valor)
 {
+    if (valor.typeId() == QMetaType::Double)
+        return *static_cast<const double*>(valor.constData());
     if (valor.typeId() == qMetaTypeId<ValorComCasas>())
-        return valor.value<ValorComCasas>().valor;
+        return static_cast<const ValorComCasas*>(valor.constData())->valor;
     return ComoNumero(valor);
 }
 
@@ -173,15 +196,21 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
         return {};
     }
     switch (campo.tipo) {
-    case TipoCampo::Texto:
-        return Ajusta(linha, campo, campo.corte,
-                      TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador), fixa,
-                      u' ', false);
-    case TipoCampo::Codigo:
-        return Ajusta(linha, campo, campo.corte, TextoDoArquivo(valor.toString(), separador), fixa,
-                      u'0', true);
+    case TipoCampo::Texto: {
+        QString copia;
+        const QString& texto = TextoDe(valor, copia);
+        if (campo.preparo == PreparoTexto::Nenhum)
+            return AjustaNoArquivo(linha, campo, texto, separador, fixa, u' ', false);
+        return AjustaNoArquivo(linha, campo, Prepara(campo.preparo, texto), separador, fixa, u' ',
+                               false);
+    }
+    case TipoCampo::Codigo: {
+        QString copia;
+        return AjustaNoArquivo(linha, campo, TextoDe(valor, copia), separador, fixa, u'0', true);
+    }
     case TipoCampo::Digitos: {
-        const QString digitos = SoDigitos(valor.toString());
+        QString copia;
+        const QString digitos = SoDigitos(TextoDe(valor, copia));
         if (digitos.isEmpty() && campo.obrigatorio)
             return u"sem dígitos"_s;
         return Ajusta(linha, campo, campo.corte, digitos, fixa, u'0', true);
@@ -230,16 +259,31 @@ EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute))
     // The first register of a code is the one lines of that code take.
     for (qsizetype i = 0; i < leiaute_.registros.size(); ++i) {
         const Registro& r = leiaute_.registros.at(i);
-        if (!registros_.contains(r.codigo))
-            registros_.insert(r.codigo, {i, r.camposComValor()});
+        if (registros_.contains(r.codigo))
+            continue;
+        qsizetype bloco = -1;
+        if (!r.bloco.isEmpty()) {
+            bloco = blocos_.value(r.bloco, porBloco_.size());
+            if (bloco == porBloco_.size()) {
+                blocos_.insert(r.bloco, bloco);
+                porBloco_ << 0;
+            }
+        }
+        registros_.insert(r.codigo, {i, r.camposComValor(), 0, bloco});
     }
+}
+
+int EscritorArquivo::linhasDoBloco(const QString& bloco) const
+{
+    const auto b = blocos_.constFind(bloco);
+    return b == blocos_.cend() ? 0 : porBloco_.at(*b);
 }
 
 bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores,
                               const DocumentoArquivo& documento)
 {
-    const auto indexado = registros_.constFind(codigo);
-    if (indexado == registros_.cend())
+    const auto indexado = registros_.find(codigo);
+    if (indexado == registros_.end())
         throw std::out_of_range("registro desconhecido: " + codigo.toStdString());
     const Registro& registro = leiaute_.registros.at(indexado->posicao);
     const bool fixa = leiaute_.forma == FormaLinha::LarguraFixa;
@@ -276,11 +320,10 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
     if (!passou)
         return false;
     linhas_ << QString(reinterpret_cast<const QChar*>(linha.data()), qsizetype(linha.size()));
-    if (!porRegistro_.contains(codigo))
+    if (indexado->linhas++ == 0)
         ordem_ << codigo;
-    ++porRegistro_[codigo];
-    if (!registro.bloco.isEmpty())
-        ++porBloco_[registro.bloco];
+    if (indexado->bloco >= 0)
+        ++porBloco_[indexado->bloco];
     return true;
 }
 

@@ -55,8 +55,8 @@ public:
     // Writes the layout's closing registers from the lines written so far.
     void fecha();
 
-    int linhas(const QString& registro) const { return porRegistro_.value(registro); }
-    int linhasDoBloco(const QString& bloco) const { return porBloco_.value(bloco); }
+    int linhas(const QString& registro) const { return registros_.value(registro).linhas; }
+    int linhasDoBloco(const QString& bloco) const;
     int totalLinhas() const { return int(linhas_.size()); }
     // The codes of the registers written, in the order of their first line.
     const QStringList& registrosEscritos() const { return ordem_; }
@@ -69,17 +69,21 @@ public:
     const QStringList& textoLinhas() const { return linhas_; }
 
 private:
-    // A register of the layout by its code: its place in the layout and the count of its
-    // fields that take a value.
+    // A register of the layout by its code: its place in the layout, the count of its fields
+    // that take a value, the lines written of it and the place of its block's count (-1 for a
+    // register without a block).
     struct RegistroIndexado {
         qsizetype posicao = 0;
         int camposComValor = 0;
+        int linhas = 0;
+        qsizetype bloco = -1;
     };
 
     Leiaute leiaute_;
     QHash<QString, RegistroIndexado> registros_;
     QStringList linhas_;
-    QHash<QString, int> porRegistro_, porBloco_;
+    QHash<QString, qsizetype> blocos_; // a block's place in porBloco_
+    QList<int> porBloco_;
     QStringList ordem_;
     QList<FalhaArquivo> falhas_;
     QStringList avisos_;

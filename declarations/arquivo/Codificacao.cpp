@@ -45,7 +45,11 @@ QString TextoDoArquivo(const QString& texto, QChar separador)
     return saida;
 }
 
-QByteArray BytesDoArquivo(const QString& texto)
+void AcrescentaBytesDoArquivo(QByteArray& bytes, QStringView texto)
 {
-    return texto.toLatin1();
+    const qsizetype inicio = bytes.size();
+    bytes.resize(inicio + texto.size());
+    char* byte = bytes.data() + inicio;
+    for (const QChar c : texto)
+        *byte++ = c.unicode() > 0xff ? '?' : char(c.unicode());
 }

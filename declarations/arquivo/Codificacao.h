@@ -16,5 +16,5 @@ bool PassaNoArquivo(QStringView texto, QChar separador = QChar());
 // separated layout (none for fixed-width lines).
 QString TextoDoArquivo(const QString& texto, QChar separador = QChar());
 
-// The bytes of a text already replaced by TextoDoArquivo.
-QByteArray BytesDoArquivo(const QString& texto);
+// Appends to the file's bytes those of a text already replaced by TextoDoArquivo.
+void AcrescentaBytesDoArquivo(QByteArray& bytes, QStringView texto);

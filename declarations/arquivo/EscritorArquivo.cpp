@@ -319,7 +319,9 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
     }
     if (!passou)
         return false;
-    linhas_ << QString(reinterpret_cast<const QChar*>(linha.data()), qsizetype(linha.size()));
+    AcrescentaBytesDoArquivo(bytes_, QStringView(linha.data(), qsizetype(linha.size())));
+    fins_ << bytes_.size();
+    bytes_ += "\r\n";
     if (indexado->linhas++ == 0)
         ordem_ << codigo;
     if (indexado->bloco >= 0)
@@ -347,18 +349,16 @@ void EscritorArquivo::fecha()
         leiaute_.fecha(*this);
 }
 
-QByteArray EscritorArquivo::conteudo() const
+QStringList EscritorArquivo::textoLinhas() const
 {
-    qsizetype tamanho = 0;
-    for (const QString& linha : linhas_)
-        tamanho += linha.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(tamanho);
-    for (const QString& linha : linhas_) {
-        bytes += BytesDoArquivo(linha);
-        bytes += "\r\n";
+    QStringList linhas;
+    linhas.reserve(fins_.size());
+    qsizetype inicio = 0;
+    for (const qsizetype fim : fins_) {
+        linhas << QString::fromLatin1(bytes_.constData() + inicio, fim - inicio);
+        inicio = fim + 2;
     }
-    return bytes;
+    return linhas;
 }
 
 QString AvisoDocumentoSemItens(const DocumentoArquivo& documento)

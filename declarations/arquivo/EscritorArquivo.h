@@ -57,7 +57,7 @@ public:
 
     int linhas(const QString& registro) const { return registros_.value(registro).linhas; }
     int linhasDoBloco(const QString& bloco) const;
-    int totalLinhas() const { return int(linhas_.size()); }
+    int totalLinhas() const { return int(fins_.size()); }
     // The codes of the registers written, in the order of their first line.
     const QStringList& registrosEscritos() const { return ordem_; }
 
@@ -65,8 +65,9 @@ public:
     bool temFalhas() const { return !falhas_.isEmpty(); }
 
     // The lines, each ended by CR LF, in the file's encoding.
-    QByteArray conteudo() const;
-    const QStringList& textoLinhas() const { return linhas_; }
+    QByteArray conteudo() const { return bytes_; }
+    // The lines as texts, without their ends.
+    QStringList textoLinhas() const;
 
 private:
     // A register of the layout by its code: its place in the layout, the count of its fields
@@ -81,7 +82,9 @@ private:
 
     Leiaute leiaute_;
     QHash<QString, RegistroIndexado> registros_;
-    QStringList linhas_;
+    // The lines in the file's encoding, each followed by CR LF, and where each one ends.
+    QByteArray bytes_;
+    QList<qsizetype> fins_;
     QHash<QString, qsizetype> blocos_; // a block's place in porBloco_
     QList<int> porBloco_;
     QStringList ordem_;

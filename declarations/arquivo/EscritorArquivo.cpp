@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -27,18 +28,18 @@ void Acrescenta(TextoLinha& linha, QStringView texto)
 }
 
 // The text a value holds, read in place; a value of another kind is converted into `copia`.
-const QString& TextoDe(const QVariant& v, QString& copia)
+const QString& TextoDe(const QVariant& v, int tipo, QString& copia)
 {
-    if (v.typeId() == QMetaType::QString)
+    if (tipo == QMetaType::QString)
         return *static_cast<const QString*>(v.constData());
     copia = v.toString();
     return copia;
 }
 
 // Null, invalid or an empty text (a null text value holds an empty text).
-bool Vazio(const QVariant& v)
+bool Vazio(const QVariant& v, int tipo)
 {
-    if (v.typeId() == QMetaType::QString)
+    if (tipo == QMetaType::QString)
         return static_cast<const QString*>(v.constData())->isEmpty();
     return v.isNull();
 }
@@ -107,11 +108,11 @@ std::optional<double> ComoNumero(const QVariant& v)
 }
 
 // The number a number field is given: a value with its decimals, a number or a number's text.
-std::optional<double> NumeroDoCampo(const QVariant& valor)
+std::optional<double> NumeroDoCampo(const QVariant& valor, int tipo)
 {
-    if (valor.typeId() == QMetaType::Double)
+    if (tipo == QMetaType::Double)
         return *static_cast<const double*>(valor.constData());
-    if (valor.typeId() == qMetaTypeId<ValorComCasas>())
+    if (tipo == qMetaTypeId<ValorComCasas>())
         return static_cast<const ValorComCasas*>(valor.constData())->valor;
     return ComoNumero(valor);
 }
@@ -121,7 +122,7 @@ QString TextoDoValor(const Campo& campo, const QVariant& valor)
 {
     if (campo.tipo != TipoCampo::Numero && campo.tipo != TipoCampo::NumeroCurto)
         return valor.toString();
-    const std::optional<double> n = NumeroDoCampo(valor);
+    const std::optional<double> n = NumeroDoCampo(valor, valor.typeId());
     if (!n || !std::isfinite(*n))
         return valor.toString();
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*n, 'f', campo.casas);
@@ -186,7 +187,8 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
         Acrescenta(linha, campo.fixo);
         return {};
     }
-    if (Vazio(valor)) {
+    const int tipo = valor.typeId();
+    if (Vazio(valor, tipo)) {
         if (campo.obrigatorio)
             return u"obrigatório"_s;
         const bool zeros = campo.tipo == TipoCampo::Digitos || campo.tipo == TipoCampo::Numero ||
@@ -198,7 +200,7 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
     switch (campo.tipo) {
     case TipoCampo::Texto: {
         QString copia;
-        const QString& texto = TextoDe(valor, copia);
+        const QString& texto = TextoDe(valor, tipo, copia);
         if (campo.preparo == PreparoTexto::Nenhum)
             return AjustaNoArquivo(linha, campo, texto, separador, fixa, u' ', false);
         return AjustaNoArquivo(linha, campo, Prepara(campo.preparo, texto), separador, fixa, u' ',
@@ -206,19 +208,25 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
     }
     case TipoCampo::Codigo: {
         QString copia;
-        return AjustaNoArquivo(linha, campo, TextoDe(valor, copia), separador, fixa, u'0', true);
+        return AjustaNoArquivo(linha, campo, TextoDe(valor, tipo, copia), separador, fixa, u'0',
+                               true);
     }
     case TipoCampo::Digitos: {
         QString copia;
-        const QString digitos = SoDigitos(TextoDe(valor, copia));
+        const QString& texto = TextoDe(valor, tipo, copia);
+        // A value of digits alone is its own digits: kept without forming them again.
+        const QString digitos = std::all_of(texto.cbegin(), texto.cend(),
+                                            [](QChar c) { return c >= u'0' && c <= u'9'; })
+                                    ? texto
+                                    : SoDigitos(texto);
         if (digitos.isEmpty() && campo.obrigatorio)
             return u"sem dígitos"_s;
         return Ajusta(linha, campo, campo.corte, digitos, fixa, u'0', true);
     }
     case TipoCampo::Numero:
     case TipoCampo::NumeroCurto: {
-        const bool comCasas = valor.typeId() == qMetaTypeId<ValorComCasas>();
-        const std::optional<double> n = NumeroDoCampo(valor);
+        const bool comCasas = tipo == qMetaTypeId<ValorComCasas>();
+        const std::optional<double> n = NumeroDoCampo(valor, tipo);
         if (!n)
             return u"não é um número"_s;
         if (!std::isfinite(*n))

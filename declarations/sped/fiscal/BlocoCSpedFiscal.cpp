@@ -282,18 +282,20 @@ QVariant DescontoC170(qint64 centavos)
     return centavos > 0 ? ReaisComCasas(centavos) : QVariant(0.0);
 }
 
-// The ICMS fields of a C170 line (CST to VL_ICMS) from an ICMS row, or empty for an IPI row.
-QVariantList CamposIcms(const TributoDocumentoSped* icms)
+// Appends the ICMS fields of a C170 line (CST to VL_ICMS) from an ICMS row, or for an IPI row
+// its CFOP alone.
+void CamposIcms(const TributoDocumentoSped* icms, const QString& cfop, QVariantList& v)
 {
-    if (!icms)
-        return {QString(), QString(), QString(), QString(), QString(), QString()};
+    if (!icms) {
+        v << QString() << cfop;
+        v.insert(v.size(), 4, QString());
+        return;
+    }
     const bool tributada = icms->indicadorBase == u"1"_s;
-    return {icms->cst,
-            icms->cfop,
-            QString(),
-            tributada ? QVariant(icms->base - icms->reducao) : QVariant(0.0),
-            tributada ? QVariant(icms->aliquota) : QVariant(0.0),
-            tributada ? QVariant(icms->valor) : QVariant(0.0)};
+    v << icms->cst << icms->cfop << QString()
+      << (tributada ? QVariant(icms->base - icms->reducao) : QVariant(0.0))
+      << (tributada ? QVariant(icms->aliquota) : QVariant(0.0))
+      << (tributada ? QVariant(icms->valor) : QVariant(0.0));
 }
 
 } // namespace
@@ -330,28 +332,22 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
             ipi = parDoItem(*t, "IPI");
         const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
         const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
-        QVariantList v{++numero,
-                       t->produto,
-                       i->produto->descricao.trimmed(),
-                       i->item->quantidade,
-                       i->produto->unidade,
-                       desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")),
-                       desconto ? DescontoC170(*desconto) : QVariant(std::nan("")),
-                       u"0"_s};
+        QVariantList v;
         v.reserve(36);
-        QVariantList campos = CamposIcms(icms);
-        if (!icms)
-            campos[1] = t->cfop;
-        v << campos << QString() << QString() << QString();
+        v << ++numero << t->produto << i->produto->descricao.trimmed() << i->item->quantidade
+          << i->produto->unidade << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
+          << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
+        CamposIcms(icms, t->cfop, v);
+        v.insert(v.size(), 3, QString());
         if (ipi)
             v << u"0"_s << ipi->cst.right(2) << QString() << ipi->base - ipi->reducao
               << ipi->aliquota << ipi->valor;
         else
-            v << QString() << QString() << QString() << QString() << QString() << QString();
-        v << QVariantList(13, QString()); // PIS, COFINS and COD_CTA
+            v.insert(v.size(), 6, QString());
+        v.insert(v.size(), 13, QString()); // PIS, COFINS and COD_CTA
         if (ambos && icms)
             ++numero;
-        linhas << LinhaSped{u"C170"_s, v, DocumentoDoArquivo(d)};
+        linhas << LinhaSped{u"C170"_s, std::move(v), DocumentoDoArquivo(d)};
     }
     if (!bens.isEmpty())
         return;
@@ -378,8 +374,8 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
                        0.0,
                        0.0,
                        0.0};
-        v << QVariantList(22, QString());
-        linhas << LinhaSped{u"C170"_s, v, DocumentoDoArquivo(d)};
+        v.insert(v.size(), 22, QString());
+        linhas << LinhaSped{u"C170"_s, std::move(v), DocumentoDoArquivo(d)};
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,14 +28,42 @@ void Acrescenta(TextoLinha& linha, QStringView texto)
     linha.append(reinterpret_cast<const char16_t*>(texto.utf16()), size_t(texto.size()));
 }
 
-// The text a value holds, read in place; a value of another kind is converted into `copia`.
-const QString& TextoDe(const QVariant& v, int tipo, QString& copia)
-{
-    if (tipo == QMetaType::QString)
-        return *static_cast<const QString*>(v.constData());
-    copia = v.toString();
-    return copia;
-}
+// The text of a value: a text read in place, a whole number's digits written into the view's
+// own room, a value of another kind converted into its copy.
+class TextoDoValorDado {
+public:
+    TextoDoValorDado(const QVariant& v, int tipo)
+    {
+        if (tipo == QMetaType::QString) {
+            texto_ = *static_cast<const QString*>(v.constData());
+        } else if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+            const qint64 n = tipo == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                    : *static_cast<const qint64*>(v.constData());
+            // The digits from the last one, then the sign, as QString::number writes them.
+            quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+            qsizetype i = std::size(algarismos_);
+            do {
+                algarismos_[--i] = char16_t(u'0' + u % 10);
+                u /= 10;
+            } while (u > 0);
+            if (n < 0)
+                algarismos_[--i] = u'-';
+            texto_ = QStringView(algarismos_ + i, std::size(algarismos_) - i);
+        } else {
+            copia_ = v.toString();
+            texto_ = copia_;
+        }
+    }
+    TextoDoValorDado(const TextoDoValorDado&) = delete;
+    TextoDoValorDado& operator=(const TextoDoValorDado&) = delete;
+
+    QStringView texto() const { return texto_; }
+
+private:
+    QString copia_;
+    char16_t algarismos_[24];
+    QStringView texto_;
+};
 
 // Null, invalid or an empty text (a null text value holds an empty text).
 bool Vazio(const QVariant& v, int tipo)
@@ -73,13 +102,13 @@ QString Ajusta(TextoLinha& linha, const Campo& campo, CorteCampo corte, QStringV
 
 // Appends a text as the file carries it (Ajusta), replacing only the texts with characters
 // the file does not take.
-QString AjustaNoArquivo(TextoLinha& linha, const Campo& campo, const QString& texto,
-                        QChar separador, bool larguraFixa, char16_t enche, bool encheAntes)
+QString AjustaNoArquivo(TextoLinha& linha, const Campo& campo, QStringView texto, QChar separador,
+                        bool larguraFixa, char16_t enche, bool encheAntes)
 {
     if (PassaNoArquivo(texto, separador))
         return Ajusta(linha, campo, campo.corte, texto, larguraFixa, enche, encheAntes);
-    return Ajusta(linha, campo, campo.corte, TextoDoArquivo(texto, separador), larguraFixa, enche,
-                  encheAntes);
+    return Ajusta(linha, campo, campo.corte, TextoDoArquivo(texto.toString(), separador),
+                  larguraFixa, enche, encheAntes);
 }
 
 QString Prepara(PreparoTexto preparo, QString texto)
@@ -199,26 +228,24 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
     }
     switch (campo.tipo) {
     case TipoCampo::Texto: {
-        QString copia;
-        const QString& texto = TextoDe(valor, tipo, copia);
+        const TextoDoValorDado dado(valor, tipo);
         if (campo.preparo == PreparoTexto::Nenhum)
-            return AjustaNoArquivo(linha, campo, texto, separador, fixa, u' ', false);
-        return AjustaNoArquivo(linha, campo, Prepara(campo.preparo, texto), separador, fixa, u' ',
-                               false);
+            return AjustaNoArquivo(linha, campo, dado.texto(), separador, fixa, u' ', false);
+        return AjustaNoArquivo(linha, campo, Prepara(campo.preparo, dado.texto().toString()),
+                               separador, fixa, u' ', false);
     }
     case TipoCampo::Codigo: {
-        QString copia;
-        return AjustaNoArquivo(linha, campo, TextoDe(valor, tipo, copia), separador, fixa, u'0',
-                               true);
+        const TextoDoValorDado dado(valor, tipo);
+        return AjustaNoArquivo(linha, campo, dado.texto(), separador, fixa, u'0', true);
     }
     case TipoCampo::Digitos: {
-        QString copia;
-        const QString& texto = TextoDe(valor, tipo, copia);
+        const TextoDoValorDado dado(valor, tipo);
+        const QStringView texto = dado.texto();
         // A value of digits alone is its own digits: kept without forming them again.
-        const QString digitos = std::all_of(texto.cbegin(), texto.cend(),
-                                            [](QChar c) { return c >= u'0' && c <= u'9'; })
-                                    ? texto
-                                    : SoDigitos(texto);
+        const bool soDigitos = std::all_of(texto.cbegin(), texto.cend(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const QString outros = soDigitos ? QString() : SoDigitos(texto.toString());
+        const QStringView digitos = soDigitos ? texto : QStringView(outros);
         if (digitos.isEmpty() && campo.obrigatorio)
             return u"sem dígitos"_s;
         return Ajusta(linha, campo, campo.corte, digitos, fixa, u'0', true);

@@ -1,6 +1,7 @@
-// The whole SPED Fiscal file of a company-year of 100,000 invoice items (its lines and their
-// bytes), against a plain loop that runs the file's own queries and writes C100, C170 and C190
-// from them, the two in alternating rounds. Prints both medians and the median ratio with the
+// The SPED Fiscal files of a company-year of 100,000 invoice items, one file a month as the user
+// generates them (their lines and bytes), against a plain loop that runs the same twelve months
+// of the file's own queries and writes C100, C170 and C190 from them, the two in alternating
+// rounds. Prints both medians and the median ratio with the
 // machine's load; the goal is a ratio within 1.5. SQLite, and PostgreSQL when QUILLON_TEST_PG
 // names a server.
 
@@ -19,11 +20,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The company of the notes with what the file's identification needs, and its 500 products.
+// The company of the notes with what the file's identification needs, its accountant, its 500
+// products and the inventory its February file carries.
 void PreparaEmpresa(QSqlDatabase db)
 {
     ExecutaSQL(db,
@@ -45,6 +48,26 @@ void PreparaEmpresa(QSqlDatabase db)
                    {QStringLiteral("P%1").arg(i), QStringLiteral("PRODUTO %1").arg(i),
                     bench::EmpresaNotas});
     t.confirma();
+    // The accountant that the file's 0100 names.
+    ExecutaSQL(db, QStringLiteral("UPDATE contabilista SET nome = 'CONTADOR DA EMPRESA', cpf = "
+                                  "'123.456.789-01', crc = 'RS-012345/O', cep = '90010-000', "
+                                  "telefone = '3222-1111', codmuniibge = 4314902"));
+    // February's file carries the inventory of the year before; the company declares it empty.
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
+                              "quantidade, valor) VALUES (?, ?, TRUE, 'SEM ESTOQUE', '', 0, 0)"),
+               {bench::EmpresaNotas, bench::AnoDasNotas - 1});
+}
+
+// The first and last days of each month of the notes' year.
+QList<std::pair<QDate, QDate>> MesesDoAno()
+{
+    QList<std::pair<QDate, QDate>> meses;
+    for (int mes = 1; mes <= 12; ++mes) {
+        const QDate inicio(bench::AnoDasNotas, mes, 1);
+        meses.append({inicio, inicio.addMonths(1).addDays(-1)});
+    }
+    return meses;
 }
 
 // An amount as the file writes it: two decimals after a comma.
@@ -143,39 +166,48 @@ void Mede(const QString& nome, const QString& stringConexao)
                               "WHERE n.CdDoc = CLFNFItensTrib.CdDoc) WHERE CodEmpresa = ?"),
                {bench::EmpresaNotas});
     AtualizaEstatisticas(db);
-    const QDate inicio(bench::AnoDasNotas, 1, 1), fim(bench::AnoDasNotas, 12, 31);
+    const QList<std::pair<QDate, QDate>> meses = MesesDoAno();
     PedidoSpedFiscal p;
     p.empresa = bench::EmpresaNotas;
-    p.inicio = inicio;
-    p.fim = fim;
     p.perfil = PerfilSpedFiscalDoPrograma(Programa::Brevant);
     p.hoje = QDate(bench::AnoDasNotas + 1, 2, 1);
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
 
-    // The file and its floor in alternating rounds.
+    // The twelve files and their floor in alternating rounds.
     int linhas = 0, falhas = 0;
     bool primeira = true;
     const bench::Turnos t = bench::EmTurnos(
         [&] {
-            return double(PisoArquivo(db, {bench::EmpresaNotas, inicio, fim, {}}));
+            qint64 ms = 0;
+            for (const auto& [inicio, fim] : meses)
+                ms += PisoArquivo(db, {bench::EmpresaNotas, inicio, fim, {}});
+            return double(ms);
         },
         [&] {
-            QElapsedTimer relogio;
-            relogio.start();
-            const EscritorArquivo e = GeraSpedFiscal(db, p);
-            const QByteArray bytes = e.conteudo();
-            const double ms = relogio.nsecsElapsed() / 1e6;
-            if (e.temFalhas() && primeira)
-                std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+            double ms = 0;
+            linhas = falhas = 0;
+            for (const auto& [inicio, fim] : meses) {
+                p.inicio = inicio;
+                p.fim = fim;
+                QElapsedTimer relogio;
+                relogio.start();
+                const EscritorArquivo e = GeraSpedFiscal(db, p);
+                const QByteArray bytes = e.conteudo();
+                ms += relogio.nsecsElapsed() / 1e6;
+                if (e.temFalhas() && primeira)
+                    std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+                linhas += e.totalLinhas();
+                falhas += int(e.falhas().size());
+            }
             primeira = false;
-            linhas = e.totalLinhas();
-            falhas = int(e.falhas().size());
             return ms;
         });
     std::printf("%-10s  %d notas, %d itens, %d tributos\n", qPrintable(nome), ano.notas, ano.itens,
                 ano.tributos);
-    const QByteArray medida =
-        QStringLiteral("arquivo de %1 linhas (%2 falhas)").arg(linhas).arg(falhas).toUtf8();
+    const QByteArray medida = QStringLiteral("12 arquivos mensais, %1 linhas (%2 falhas)")
+                                  .arg(linhas)
+                                  .arg(falhas)
+                                  .toUtf8();
     bench::ImprimeTurnos(nome, medida.constData(),
                          "laço simples (as mesmas consultas, C100/C170/C190)", t, "1,5");
     db = QSqlDatabase();

@@ -14,11 +14,16 @@ bool Passa(char16_t c, QChar separador)
 
 } // namespace
 
+bool PassaNoArquivo(QStringView texto, QChar separador)
+{
+    return std::all_of(texto.cbegin(), texto.cend(),
+                       [separador](QChar c) { return Passa(c.unicode(), separador); });
+}
+
 QString TextoDoArquivo(const QString& texto, QChar separador)
 {
     // Most texts pass whole: they are kept as they are, without a copy.
-    if (std::all_of(texto.cbegin(), texto.cend(),
-                    [separador](QChar c) { return Passa(c.unicode(), separador); }))
+    if (PassaNoArquivo(texto, separador))
         return texto;
     QString saida;
     saida.reserve(texto.size());
@@ -40,7 +45,11 @@ QString TextoDoArquivo(const QString& texto, QChar separador)
     return saida;
 }
 
-QByteArray BytesDoArquivo(const QString& texto)
+void AcrescentaBytesDoArquivo(QByteArray& bytes, QStringView texto)
 {
-    return texto.toLatin1();
+    const qsizetype inicio = bytes.size();
+    bytes.resize(inicio + texto.size());
+    char* byte = bytes.data() + inicio;
+    for (const QChar c : texto)
+        *byte++ = c.unicode() > 0xff ? '?' : char(c.unicode());
 }

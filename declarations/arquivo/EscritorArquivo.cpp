@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,11 +28,49 @@ void Acrescenta(TextoLinha& linha, QStringView texto)
     linha.append(reinterpret_cast<const char16_t*>(texto.utf16()), size_t(texto.size()));
 }
 
-bool Vazio(const QVariant& v)
+// The text of a value: a text read in place, a whole number's digits written into the view's
+// own room, a value of another kind converted into its copy.
+class TextoDoValorDado {
+public:
+    TextoDoValorDado(const QVariant& v, int tipo)
+    {
+        if (tipo == QMetaType::QString) {
+            texto_ = *static_cast<const QString*>(v.constData());
+        } else if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+            const qint64 n = tipo == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                    : *static_cast<const qint64*>(v.constData());
+            // The digits from the last one, then the sign, as QString::number writes them.
+            quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+            qsizetype i = std::size(algarismos_);
+            do {
+                algarismos_[--i] = char16_t(u'0' + u % 10);
+                u /= 10;
+            } while (u > 0);
+            if (n < 0)
+                algarismos_[--i] = u'-';
+            texto_ = QStringView(algarismos_ + i, std::size(algarismos_) - i);
+        } else {
+            copia_ = v.toString();
+            texto_ = copia_;
+        }
+    }
+    TextoDoValorDado(const TextoDoValorDado&) = delete;
+    TextoDoValorDado& operator=(const TextoDoValorDado&) = delete;
+
+    QStringView texto() const { return texto_; }
+
+private:
+    QString copia_;
+    char16_t algarismos_[24];
+    QStringView texto_;
+};
+
+// Null, invalid or an empty text (a null text value holds an empty text).
+bool Vazio(const QVariant& v, int tipo)
 {
-    return v.isNull() || !v.isValid() ||
-           (v.typeId() == QMetaType::QString &&
-            static_cast<const QString*>(v.constData())->isEmpty());
+    if (tipo == QMetaType::QString)
+        return static_cast<const QString*>(v.constData())->isEmpty();
+    return v.isNull();
 }
 
 // Appends a text fitted to the field's width: filled on the side the kind asks for, cut as
@@ -60,6 +100,17 @@ QString Ajusta(TextoLinha& linha, const Campo& campo, CorteCampo corte, QStringV
     return {};
 }
 
+// Appends a text as the file carries it (Ajusta), replacing only the texts with characters
+// the file does not take.
+QString AjustaNoArquivo(TextoLinha& linha, const Campo& campo, QStringView texto, QChar separador,
+                        bool larguraFixa, char16_t enche, bool encheAntes)
+{
+    if (PassaNoArquivo(texto, separador))
+        return Ajusta(linha, campo, campo.corte, texto, larguraFixa, enche, encheAntes);
+    return Ajusta(linha, campo, campo.corte, TextoDoArquivo(texto.toString(), separador),
+                  larguraFixa, enche, encheAntes);
+}
+
 QString Prepara(PreparoTexto preparo, QString texto)
 {
     switch (preparo) {
@@ -86,10 +137,12 @@ std::optional<double> ComoNumero(const QVariant& v)
 }
 
 // The number a number field is given: a value with its decimals, a number or a number's text.
-std::optional<double> NumeroDoCampo(const QVariant& valor)
+std::optional<double> NumeroDoCampo(const QVariant& valor, int tipo)
 {
-    if (valor.typeId() == qMetaTypeId<ValorComCasas>())
-        return valor.value<ValorComCasas>().valor;
+    if (tipo == QMetaType::Double)
+        return *static_cast<const double*>(valor.constData());
+    if (tipo == qMetaTypeId<ValorComCasas>())
+        return static_cast<const ValorComCasas*>(valor.constData())->valor;
     return ComoNumero(valor);
 }
 
@@ -98,7 +151,7 @@ QString TextoDoValor(const Campo& campo, const QVariant& valor)
 {
     if (campo.tipo != TipoCampo::Numero && campo.tipo != TipoCampo::NumeroCurto)
         return valor.toString();
-    const std::optional<double> n = NumeroDoCampo(valor);
+    const std::optional<double> n = NumeroDoCampo(valor, valor.typeId());
     if (!n || !std::isfinite(*n))
         return valor.toString();
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*n, 'f', campo.casas);
@@ -163,7 +216,8 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
         Acrescenta(linha, campo.fixo);
         return {};
     }
-    if (Vazio(valor)) {
+    const int tipo = valor.typeId();
+    if (Vazio(valor, tipo)) {
         if (campo.obrigatorio)
             return u"obrigatório"_s;
         const bool zeros = campo.tipo == TipoCampo::Digitos || campo.tipo == TipoCampo::Numero ||
@@ -173,23 +227,33 @@ QString Renderiza(TextoLinha& linha, const Campo& campo, const QVariant& valor,
         return {};
     }
     switch (campo.tipo) {
-    case TipoCampo::Texto:
-        return Ajusta(linha, campo, campo.corte,
-                      TextoDoArquivo(Prepara(campo.preparo, valor.toString()), separador), fixa,
-                      u' ', false);
-    case TipoCampo::Codigo:
-        return Ajusta(linha, campo, campo.corte, TextoDoArquivo(valor.toString(), separador), fixa,
-                      u'0', true);
+    case TipoCampo::Texto: {
+        const TextoDoValorDado dado(valor, tipo);
+        if (campo.preparo == PreparoTexto::Nenhum)
+            return AjustaNoArquivo(linha, campo, dado.texto(), separador, fixa, u' ', false);
+        return AjustaNoArquivo(linha, campo, Prepara(campo.preparo, dado.texto().toString()),
+                               separador, fixa, u' ', false);
+    }
+    case TipoCampo::Codigo: {
+        const TextoDoValorDado dado(valor, tipo);
+        return AjustaNoArquivo(linha, campo, dado.texto(), separador, fixa, u'0', true);
+    }
     case TipoCampo::Digitos: {
-        const QString digitos = SoDigitos(valor.toString());
+        const TextoDoValorDado dado(valor, tipo);
+        const QStringView texto = dado.texto();
+        // A value of digits alone is its own digits: kept without forming them again.
+        const bool soDigitos = std::all_of(texto.cbegin(), texto.cend(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const QString outros = soDigitos ? QString() : SoDigitos(texto.toString());
+        const QStringView digitos = soDigitos ? texto : QStringView(outros);
         if (digitos.isEmpty() && campo.obrigatorio)
             return u"sem dígitos"_s;
         return Ajusta(linha, campo, campo.corte, digitos, fixa, u'0', true);
     }
     case TipoCampo::Numero:
     case TipoCampo::NumeroCurto: {
-        const bool comCasas = valor.typeId() == qMetaTypeId<ValorComCasas>();
-        const std::optional<double> n = NumeroDoCampo(valor);
+        const bool comCasas = tipo == qMetaTypeId<ValorComCasas>();
+        const std::optional<double> n = NumeroDoCampo(valor, tipo);
         if (!n)
             return u"não é um número"_s;
         if (!std::isfinite(*n))
@@ -230,16 +294,31 @@ EscritorArquivo::EscritorArquivo(Leiaute leiaute) : leiaute_(std::move(leiaute))
     // The first register of a code is the one lines of that code take.
     for (qsizetype i = 0; i < leiaute_.registros.size(); ++i) {
         const Registro& r = leiaute_.registros.at(i);
-        if (!registros_.contains(r.codigo))
-            registros_.insert(r.codigo, {i, r.camposComValor()});
+        if (registros_.contains(r.codigo))
+            continue;
+        qsizetype bloco = -1;
+        if (!r.bloco.isEmpty()) {
+            bloco = blocos_.value(r.bloco, porBloco_.size());
+            if (bloco == porBloco_.size()) {
+                blocos_.insert(r.bloco, bloco);
+                porBloco_ << 0;
+            }
+        }
+        registros_.insert(r.codigo, {i, r.camposComValor(), 0, bloco});
     }
+}
+
+int EscritorArquivo::linhasDoBloco(const QString& bloco) const
+{
+    const auto b = blocos_.constFind(bloco);
+    return b == blocos_.cend() ? 0 : porBloco_.at(*b);
 }
 
 bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores,
                               const DocumentoArquivo& documento)
 {
-    const auto indexado = registros_.constFind(codigo);
-    if (indexado == registros_.cend())
+    const auto indexado = registros_.find(codigo);
+    if (indexado == registros_.end())
         throw std::out_of_range("registro desconhecido: " + codigo.toStdString());
     const Registro& registro = leiaute_.registros.at(indexado->posicao);
     const bool fixa = leiaute_.forma == FormaLinha::LarguraFixa;
@@ -275,12 +354,13 @@ bool EscritorArquivo::escreve(const QString& codigo, const QVariantList& valores
     }
     if (!passou)
         return false;
-    linhas_ << QString(reinterpret_cast<const QChar*>(linha.data()), qsizetype(linha.size()));
-    if (!porRegistro_.contains(codigo))
+    AcrescentaBytesDoArquivo(bytes_, QStringView(linha.data(), qsizetype(linha.size())));
+    fins_ << bytes_.size();
+    bytes_ += "\r\n";
+    if (indexado->linhas++ == 0)
         ordem_ << codigo;
-    ++porRegistro_[codigo];
-    if (!registro.bloco.isEmpty())
-        ++porBloco_[registro.bloco];
+    if (indexado->bloco >= 0)
+        ++porBloco_[indexado->bloco];
     return true;
 }
 
@@ -304,18 +384,16 @@ void EscritorArquivo::fecha()
         leiaute_.fecha(*this);
 }
 
-QByteArray EscritorArquivo::conteudo() const
+QStringList EscritorArquivo::textoLinhas() const
 {
-    qsizetype tamanho = 0;
-    for (const QString& linha : linhas_)
-        tamanho += linha.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(tamanho);
-    for (const QString& linha : linhas_) {
-        bytes += BytesDoArquivo(linha);
-        bytes += "\r\n";
+    QStringList linhas;
+    linhas.reserve(fins_.size());
+    qsizetype inicio = 0;
+    for (const qsizetype fim : fins_) {
+        linhas << QString::fromLatin1(bytes_.constData() + inicio, fim - inicio);
+        inicio = fim + 2;
     }
-    return bytes;
+    return linhas;
 }
 
 QString AvisoDocumentoSemItens(const DocumentoArquivo& documento)

@@ -55,9 +55,9 @@ public:
     // Writes the layout's closing registers from the lines written so far.
     void fecha();
 
-    int linhas(const QString& registro) const { return porRegistro_.value(registro); }
-    int linhasDoBloco(const QString& bloco) const { return porBloco_.value(bloco); }
-    int totalLinhas() const { return int(linhas_.size()); }
+    int linhas(const QString& registro) const { return registros_.value(registro).linhas; }
+    int linhasDoBloco(const QString& bloco) const;
+    int totalLinhas() const { return int(fins_.size()); }
     // The codes of the registers written, in the order of their first line.
     const QStringList& registrosEscritos() const { return ordem_; }
 
@@ -65,21 +65,28 @@ public:
     bool temFalhas() const { return !falhas_.isEmpty(); }
 
     // The lines, each ended by CR LF, in the file's encoding.
-    QByteArray conteudo() const;
-    const QStringList& textoLinhas() const { return linhas_; }
+    QByteArray conteudo() const { return bytes_; }
+    // The lines as texts, without their ends.
+    QStringList textoLinhas() const;
 
 private:
-    // A register of the layout by its code: its place in the layout and the count of its
-    // fields that take a value.
+    // A register of the layout by its code: its place in the layout, the count of its fields
+    // that take a value, the lines written of it and the place of its block's count (-1 for a
+    // register without a block).
     struct RegistroIndexado {
         qsizetype posicao = 0;
         int camposComValor = 0;
+        int linhas = 0;
+        qsizetype bloco = -1;
     };
 
     Leiaute leiaute_;
     QHash<QString, RegistroIndexado> registros_;
-    QStringList linhas_;
-    QHash<QString, int> porRegistro_, porBloco_;
+    // The lines in the file's encoding, each followed by CR LF, and where each one ends.
+    QByteArray bytes_;
+    QList<qsizetype> fins_;
+    QHash<QString, qsizetype> blocos_; // a block's place in porBloco_
+    QList<int> porBloco_;
     QStringList ordem_;
     QList<FalhaArquivo> falhas_;
     QStringList avisos_;

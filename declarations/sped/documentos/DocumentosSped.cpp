@@ -5,8 +5,11 @@
 #include "invoices/modelo/Referencias.h"
 
 #include <QSqlQuery>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -102,14 +105,32 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
 // of that product, both in the note's order.
 void LigaItens(DocumentoSped& d)
 {
-    QHash<QString, QList<int>> itensDoProduto;
-    for (int i = 0; i < d.itens.size(); ++i)
-        itensDoProduto[d.itens[i].produto] << i;
-    QHash<QPair<QString, QString>, int> vistos;
-    for (TributoDocumentoSped& t : d.tributos) {
-        const int n = vistos[{t.produto, t.tributo}]++;
-        const QList<int> itens = itensDoProduto.value(t.produto);
-        t.item = n < itens.size() ? itens[n] : -1;
+    // The places of the items and of the rows, sorted by product (the rows by product and tax)
+    // and then by place, so the note's order holds within each; no table is built per note.
+    const QList<ItemDocumentoSped>& todos = d.itens;
+    QVarLengthArray<int, 32> itens(todos.size()), linhas(d.tributos.size());
+    std::iota(itens.begin(), itens.end(), 0);
+    std::iota(linhas.begin(), linhas.end(), 0);
+    std::sort(itens.begin(), itens.end(), [&todos](int a, int b) {
+        return std::tie(todos[a].produto, a) < std::tie(todos[b].produto, b);
+    });
+    const QList<TributoDocumentoSped>& tributos = d.tributos;
+    const auto chave = [&tributos](int i) {
+        return std::tie(tributos[i].produto, tributos[i].tributo);
+    };
+    std::sort(linhas.begin(), linhas.end(), [&chave](int a, int b) {
+        return std::tuple_cat(chave(a), std::tie(a)) < std::tuple_cat(chave(b), std::tie(b));
+    });
+    for (qsizetype k = 0, n = 0; k < linhas.size(); ++k) {
+        const QString& produto = tributos[linhas[k]].produto;
+        n = k > 0 && chave(linhas[k - 1]) == chave(linhas[k]) ? n + 1 : 0;
+        const auto primeiro =
+            std::lower_bound(itens.cbegin(), itens.cend(), produto,
+                             [&todos](int i, const QString& p) { return todos[i].produto < p; });
+        const auto fim =
+            std::upper_bound(primeiro, itens.cend(), produto,
+                             [&todos](const QString& p, int i) { return p < todos[i].produto; });
+        d.tributos[linhas[k]].item = n < fim - primeiro ? primeiro[n] : -1;
     }
 }
 

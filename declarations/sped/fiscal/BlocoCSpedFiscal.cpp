@@ -2,7 +2,7 @@
 #include "DocumentosSpedFiscal.h"
 #include "core/programa/CentavosExatos.h"
 
-#include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -28,19 +28,16 @@ QVariant ComoGuardado(double valor)
     return std::isfinite(valor) ? QVariant(valor) : QVariant(QString());
 }
 
-// The first fields of C100: indicators by direction, participant, model, situation, series and
-// number, and the access key.
+// The values of a C100 line (its 28 fields), beginning with its first ones: indicators by
+// direction, participant, model, situation, series and number, and the access key.
 QVariantList Identificacao(const DocumentoSped& d, const QString& participante,
                            const QString& situacao, const QString& chave)
 {
-    return {Entrada(d) ? u"0"_s : u"1"_s,
-            Entrada(d) ? u"1"_s : u"0"_s,
-            participante,
-            d.especie,
-            situacao,
-            Corta(d.serie, 3),
-            Corta(d.nrDoc, 9),
-            chave};
+    QVariantList v;
+    v.reserve(28);
+    v << (Entrada(d) ? u"0"_s : u"1"_s) << (Entrada(d) ? u"1"_s : u"0"_s) << participante
+      << d.especie << situacao << Corta(d.serie, 3) << Corta(d.nrDoc, 9) << chave;
+    return v;
 }
 
 QString ChaveEletronica(const DocumentoSped& d)
@@ -109,11 +106,15 @@ QList<LinhaSped> LinhasC190(const DocumentoSped& d, const Analitico& a)
 std::optional<qint64> DescontoDosItens(const DocumentoSped& d)
 {
     qint64 soma = 0;
-    QSet<int> vistos;
+    QVarLengthArray<bool, 64> vistos(d.itens.size(), false); // by the item's place in the note
     for (const TributoDocumentoSped& t : d.tributos) {
-        if (t.item >= 0 && vistos.contains(t.item))
-            continue;
-        vistos.insert(t.item);
+        if (t.item >= 0) {
+            while (vistos.size() <= t.item)
+                vistos.append(false);
+            if (vistos[t.item])
+                continue;
+            vistos[t.item] = true;
+        }
         const std::optional<qint64> desconto = CentavosSped(t.desconto);
         if (!desconto)
             return std::nullopt;
@@ -135,15 +136,21 @@ std::optional<double> IpiDaNota(const DocumentoSped& d)
     return soma;
 }
 
-// VL_PIS and VL_COFINS: an exit's stored amounts; an entry's the program's text for its kind.
-QVariantList PisCofins(const DocumentoSped& d, bool servicos, const PerfilSpedFiscal& perfil)
+// Appends VL_PIS and VL_COFINS: an exit's stored amounts; an entry's the program's text for
+// its kind.
+void PisCofins(const DocumentoSped& d, bool servicos, const PerfilSpedFiscal& perfil,
+               QVariantList& v)
 {
-    if (d.especie == u"65"_s)
-        return {QString(), QString()};
-    if (d.indicadorES == u"S"_s)
-        return {d.pis, d.cofins};
-    const QString entrada = servicos ? perfil.pisEntradaServicos : perfil.pisEntradaBens;
-    return {entrada, entrada};
+    if (d.especie == u"65"_s) {
+        v << QString() << QString();
+        return;
+    }
+    if (d.indicadorES == u"S"_s) {
+        v << d.pis << d.cofins;
+        return;
+    }
+    const QString& entrada = servicos ? perfil.pisEntradaServicos : perfil.pisEntradaBens;
+    v << entrada << entrada;
 }
 
 LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, const Analitico& a,
@@ -172,7 +179,6 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         ipi = QString();
     QVariantList v =
         Identificacao(d, participante, d.situacao, servico ? QString() : ChaveEletronica(d));
-    v.reserve(28);
     v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.parcelas.isEmpty() ? u"0"_s : u"1"_s)
       << desconto << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
       << Reais(base) << Reais(icms);
@@ -180,12 +186,13 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         v << QString() << QString();
     else
         v << d.baseIcmsST << d.icmsST;
-    v << ipi << PisCofins(d, servico, c.perfil);
+    v << ipi;
+    PisCofins(d, servico, c.perfil, v);
     if (m65)
         v << QString() << QString();
     else
         v << d.pisST << d.cofinsST;
-    return {u"C100"_s, v, DocumentoDoArquivo(d)};
+    return {u"C100"_s, std::move(v), DocumentoDoArquivo(d)};
 }
 
 } // namespace
@@ -282,18 +289,20 @@ QVariant DescontoC170(qint64 centavos)
     return centavos > 0 ? ReaisComCasas(centavos) : QVariant(0.0);
 }
 
-// The ICMS fields of a C170 line (CST to VL_ICMS) from an ICMS row, or empty for an IPI row.
-QVariantList CamposIcms(const TributoDocumentoSped* icms)
+// Appends the ICMS fields of a C170 line (CST to VL_ICMS) from an ICMS row, or for an IPI row
+// its CFOP alone.
+void CamposIcms(const TributoDocumentoSped* icms, const QString& cfop, QVariantList& v)
 {
-    if (!icms)
-        return {QString(), QString(), QString(), QString(), QString(), QString()};
+    if (!icms) {
+        v << QString() << cfop;
+        v.insert(v.size(), 4, QString());
+        return;
+    }
     const bool tributada = icms->indicadorBase == u"1"_s;
-    return {icms->cst,
-            icms->cfop,
-            QString(),
-            tributada ? QVariant(icms->base - icms->reducao) : QVariant(0.0),
-            tributada ? QVariant(icms->aliquota) : QVariant(0.0),
-            tributada ? QVariant(icms->valor) : QVariant(0.0)};
+    v << icms->cst << icms->cfop << QString()
+      << (tributada ? QVariant(icms->base - icms->reducao) : QVariant(0.0))
+      << (tributada ? QVariant(icms->aliquota) : QVariant(0.0))
+      << (tributada ? QVariant(icms->valor) : QVariant(0.0));
 }
 
 } // namespace
@@ -330,28 +339,22 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
             ipi = parDoItem(*t, "IPI");
         const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
         const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
-        QVariantList v{++numero,
-                       t->produto,
-                       i->produto->descricao.trimmed(),
-                       i->item->quantidade,
-                       i->produto->unidade,
-                       desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")),
-                       desconto ? DescontoC170(*desconto) : QVariant(std::nan("")),
-                       u"0"_s};
+        QVariantList v;
         v.reserve(36);
-        QVariantList campos = CamposIcms(icms);
-        if (!icms)
-            campos[1] = t->cfop;
-        v << campos << QString() << QString() << QString();
+        v << ++numero << t->produto << i->produto->descricao.trimmed() << i->item->quantidade
+          << i->produto->unidade << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
+          << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
+        CamposIcms(icms, t->cfop, v);
+        v.insert(v.size(), 3, QString());
         if (ipi)
             v << u"0"_s << ipi->cst.right(2) << QString() << ipi->base - ipi->reducao
               << ipi->aliquota << ipi->valor;
         else
-            v << QString() << QString() << QString() << QString() << QString() << QString();
-        v << QVariantList(13, QString()); // PIS, COFINS and COD_CTA
+            v.insert(v.size(), 6, QString());
+        v.insert(v.size(), 13, QString()); // PIS, COFINS and COD_CTA
         if (ambos && icms)
             ++numero;
-        linhas << LinhaSped{u"C170"_s, v, DocumentoDoArquivo(d)};
+        linhas << LinhaSped{u"C170"_s, std::move(v), DocumentoDoArquivo(d)};
     }
     if (!bens.isEmpty())
         return;
@@ -378,8 +381,8 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
                        0.0,
                        0.0,
                        0.0};
-        v << QVariantList(22, QString());
-        linhas << LinhaSped{u"C170"_s, v, DocumentoDoArquivo(d)};
+        v.insert(v.size(), 22, QString());
+        linhas << LinhaSped{u"C170"_s, std::move(v), DocumentoDoArquivo(d)};
     }
 }
 
@@ -435,8 +438,8 @@ QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
             continue;
         if (d.cancelado()) {
             QVariantList v = Identificacao(d, QString(), d.situacao, ChaveEletronica(d));
-            v << QVariantList(20, QString());
-            linhas << LinhaSped{u"C100"_s, v, DocumentoDoArquivo(d)};
+            v.insert(v.size(), 20, QString());
+            linhas << LinhaSped{u"C100"_s, std::move(v), DocumentoDoArquivo(d)};
             continue;
         }
         if (d.tributos.isEmpty()) {

@@ -84,6 +84,12 @@ constexpr int Casas = 10; // the decimals of ProdutoExato
 
 qint64 CentavosDoDecimal(double valor)
 {
+    // Most amounts have two decimals or fewer: the nearest double to their cents, found by one
+    // product. Below 10^15 cents two such decimals are never one double, so these cents are the
+    // ones of the decimal DecimalDe finds.
+    const double centavos = std::nearbyint(valor * 100);
+    if (std::fabs(centavos) < 1e15 && centavos / 100 == valor)
+        return qint64(centavos);
     return Centavos(DecimalDe(valor));
 }
 

@@ -37,10 +37,22 @@ qint64 ImpostoNaAliquota(double aliquota, double base)
     return CentavosDoProduto(base, aliquota / 100.0);
 }
 
+namespace {
+
+// ImpostoDoTributo of a ValorTrib already read: `nulo` when NULL.
+qint64 ImpostoDeclaradoOuNaAliquota(bool nulo, double valorTrib, double aliquota,
+                                    double baseTributada)
+{
+    const qint64 declarado = nulo ? 0 : CentavosDeReais(valorTrib);
+    return declarado != 0 ? declarado : ImpostoNaAliquota(aliquota, baseTributada);
+}
+
+} // namespace
+
 qint64 ImpostoDoTributo(const QVariant& valorTrib, double aliquota, double baseTributada)
 {
-    const qint64 declarado = valorTrib.isNull() ? 0 : CentavosDeReais(valorTrib.toDouble());
-    return declarado != 0 ? declarado : ImpostoNaAliquota(aliquota, baseTributada);
+    return ImpostoDeclaradoOuNaAliquota(valorTrib.isNull(), valorTrib.toDouble(), aliquota,
+                                        baseTributada);
 }
 
 namespace {
@@ -176,10 +188,9 @@ struct ItemPar {
     bool linhaNula = true, qtNula = true, vlNula = true;
     qint64 linha = 0;
     double qt = 0, vl = 0;
+    __int128 mercadoria = 0; // quantity × price, exact (0 when either is NULL)
 
     auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
-    // Quantity × price, exact.
-    __int128 mercadoria() const { return qtNula || vlNula ? 0 : ProdutoExato(qt, vl); }
 };
 
 // A note of the period as its rows take it: its own fields already in a row, what forms the
@@ -231,7 +242,17 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // wide rows stay where they are as more are read, instead of moving at each growth.
     std::deque<NotaLida> notas;
     QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
-    const auto primeira = [&](qint64 cdDoc) { return nota.value(cdDoc, -1); };
+    // A note's items and tax rows mostly come one after another: the last note found answers
+    // without a search.
+    qint64 ultimoDoc = 0;
+    qsizetype ultimaNota = -1;
+    const auto primeira = [&](qint64 cdDoc) {
+        if (ultimaNota < 0 || cdDoc != ultimoDoc) {
+            ultimoDoc = cdDoc;
+            ultimaNota = nota.value(cdDoc, -1);
+        }
+        return ultimaNota;
+    };
     QByteArray especieCodigo, especieDescricao;
     QString especieTexto;
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
@@ -309,7 +330,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         item.qt = q.real(3);
         item.vlNula = q.nula(4);
         item.vl = q.real(4);
-        n.totalItens += item.mercadoria();
+        item.mercadoria = item.qtNula || item.vlNula ? 0 : ProdutoExato(item.qt, item.vl);
+        n.totalItens += item.mercadoria;
         if (q.nula(1))
             return;
         const QString produto = repetido(q, 1);
@@ -352,8 +374,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.baseLiquida = base - reducao;
             l.baseReais = base;
             l.aliquota = q.real(8);
-            l.valorTributo = ImpostoDoTributo(q.nula(9) ? QVariant() : QVariant(q.real(9)),
-                                              l.aliquota, l.baseLiquida);
+            l.valorTributo =
+                ImpostoDeclaradoOuNaAliquota(q.nula(9), q.real(9), l.aliquota, l.baseLiquida);
             l.despesas = CentavosDeReais(q.real(10));
             l.frete = CentavosDeReais(q.real(11));
             l.seguro = CentavosDeReais(q.real(12));
@@ -377,7 +399,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                     anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
                 l.valorContabil =
                     CentavosDaParte(n.temLancamento ? n.valorLancamento : n.totalContabil,
-                                    par->mercadoria(), notas[doc].totalItens);
+                                    par->mercadoria, notas[doc].totalItens);
                 // The share rounded to a cent below the base the row states is that base.
                 if (l.valorContabil == l.baseCalculo - 1)
                     l.valorContabil = l.baseCalculo;

@@ -123,6 +123,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.regime = regime;
     f.tributos = {d.tributo};
     f.pessoas = false;
+    f.extras = false;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;

@@ -88,7 +88,7 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
     return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.EmitenteUf, n.Obs, "
            u"n.ValorTotCont, l.codigo, l.valor, "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
@@ -167,14 +167,17 @@ QString ConsultaItens(const DocsLidos& d)
            d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
-// The tax rows of the period's notes, their own columns only.
+// The tax rows of the period's notes, their own columns only; the item's extras last, when the
+// book shows them.
 QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
 {
-    QString sql = u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
-                  u"t.CST, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
-                  u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, "
-                  u"COALESCE(t.Linha, 0) FROM "_s +
-                  d.origem(u"CLFNFItensTrib"_s, u"t"_s);
+    QString sql =
+        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
+        u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
+        (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
+                    u"t.VlDescontoItem"_s
+                  : QString()) +
+        u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
     if (!f.tributos.isEmpty())
         sql += u" AND t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
@@ -268,35 +271,34 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.subSerie = repetido(q, 6);
         l.nrDoc = q.texto(7);
         l.emitente = repetido(q, 8);
-        l.destinatario = repetido(q, 9);
-        l.emitenteUf = repetido(q, 10);
-        l.obs = q.texto(11);
-        n.totalContabil = q.real(12);
-        n.temLancamento = !q.nula(13);
-        n.valorLancamento = q.real(14);
-        l.emitenteNome = q.texto(15);
-        l.emitenteCnpj = q.texto(16);
-        l.emitenteIE = q.texto(17);
-        l.destinatarioUf = q.texto(18);
+        l.emitenteUf = repetido(q, 9);
+        l.obs = q.texto(10);
+        n.totalContabil = q.real(11);
+        n.temLancamento = !q.nula(12);
+        n.valorLancamento = q.real(13);
+        l.emitenteNome = q.texto(14);
+        l.emitenteCnpj = q.texto(15);
+        l.emitenteIE = q.texto(16);
+        l.destinatarioUf = q.texto(17);
         if (especie.isEmpty() || especie == u"0"_s)
             l.especie.clear();
-        else if (q.nula(19)) {
+        else if (q.nula(18)) {
             l.especie = especie;
             n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
         } else {
             // The kinds of document repeat from note to note: a code and description joined once
             // while they stay the same.
-            const QByteArrayView codigo = q.bytes(19), descricao = q.bytes(20);
+            const QByteArrayView codigo = q.bytes(18), descricao = q.bytes(19);
             if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
                 especieCodigo = codigo.toByteArray();
                 especieDescricao = descricao.toByteArray();
-                especieTexto = q.texto(19) + u" - "_s + q.texto(20);
+                especieTexto = q.texto(18) + u" - "_s + q.texto(19);
             }
             l.especie = especieTexto;
         }
-        l.contabilNota = CentavosDeReais(q.real(21));
+        l.contabilNota = CentavosDeReais(q.real(20));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 22));
+        n.cancelada = DocumentoSemValores(repetido(q, 21));
         if (n.cancelada)
             l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;
@@ -367,20 +369,21 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.tributo = repetido(q, 2);
             l.cfop = repetido(q, 3);
             l.indicadorBase = repetido(q, 4);
-            l.cst = repetido(q, 5);
-            const double base = q.real(6), reducao = q.real(7);
+            const double base = q.real(5), reducao = q.real(6);
             l.baseCalculo = CentavosDeReais(base);
             l.reducao = CentavosDeReais(reducao);
             l.baseLiquida = base - reducao;
             l.baseReais = base;
-            l.aliquota = q.real(8);
+            l.aliquota = q.real(7);
             l.valorTributo =
-                ImpostoDeclaradoOuNaAliquota(q.nula(9), q.real(9), l.aliquota, l.baseLiquida);
-            l.despesas = CentavosDeReais(q.real(10));
-            l.frete = CentavosDeReais(q.real(11));
-            l.seguro = CentavosDeReais(q.real(12));
-            l.desconto = CentavosDeReais(q.real(13));
-            l.linhaTributo = int(q.inteiro(14));
+                ImpostoDeclaradoOuNaAliquota(q.nula(8), q.real(8), l.aliquota, l.baseLiquida);
+            l.linhaTributo = int(q.inteiro(9));
+            if (f.extras) {
+                l.despesas = CentavosDeReais(q.real(10));
+                l.frete = CentavosDeReais(q.real(11));
+                l.seguro = CentavosDeReais(q.real(12));
+                l.desconto = CentavosDeReais(q.real(13));
+            }
             const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].par(l.produto);
             const bool temItem = par;
             l.linhaItem = temItem ? int(par->linha) : 0;

@@ -29,7 +29,8 @@ LinhaLivroApuracao Linha(const LinhaFiscal& f)
     if (codigo == u"1"_s) {
         l.tributada = true;
         l.baseReais = f.baseLiquida;
-        l.base = CentavosDeReais(f.baseLiquida);
+        // A base without a reduction is the base already in cents.
+        l.base = f.baseLiquida == f.baseReais ? f.baseCalculo : CentavosDeReais(f.baseLiquida);
         l.imposto = f.valorTributo;
         // The part a reduced base leaves untaxed.
         l.isentas = f.reducao;

@@ -351,17 +351,16 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         valores << t;
     for (const QString& t : f.excluiTributos)
         valores << t;
-    // One row filled in place: the note's fields are copied in when the note changes; the row's
-    // own fields are all set on every row.
-    LinhaFiscal l;
+    // Each row is formed in place in its note's fields, without a copy of them: the row's own
+    // fields are all set on every row.
     qsizetype atual = -1;
     PercorreLeitura(db, ConsultaTributos(f, lidos), valores, [&](const LinhaLida& q) {
         const qsizetype doc = primeira(q.inteiro(0));
         for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
-            const NotaLida& n = notas[i];
+            NotaLida& n = notas[i];
+            LinhaFiscal& l = n.campos;
             if (i != atual) {
                 atual = i;
-                l = n.campos;
                 if (!n.semDescricao.isEmpty())
                     anota(l, n.semDescricao);
             }

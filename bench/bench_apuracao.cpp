@@ -72,6 +72,7 @@ FiltroLivroFiscal FiltroDoLivro()
     f.regime = RegimeNotas::LP;
     f.tributos = {DefinicaoApuracaoPorModelo(p.modelo)->tributo};
     f.pessoas = false;
+    f.extras = false;
     return f;
 }
 

@@ -200,8 +200,10 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
 QString TextosRepetidos::operator()(const LinhaLida& l, int c)
 {
     const QByteArrayView bytes = l.bytes(c);
-    if (bytes.isNull() || bytes.size() > MaiorTexto || c >= Colunas)
-        return l.texto(c);
+    if (bytes.isNull())
+        return {};
+    if (bytes.size() > MaiorTexto || c >= Colunas)
+        return QString::fromUtf8(bytes);
     const std::string_view chave(bytes.data(), size_t(bytes.size()));
     Anterior& anterior = anteriores_[c];
     if (anterior.texto && anterior.chave == chave)
@@ -209,8 +211,8 @@ QString TextosRepetidos::operator()(const LinhaLida& l, int c)
     auto it = textos_.find(chave);
     if (it == textos_.end()) {
         if (textos_.size() >= MaisTextos)
-            return l.texto(c);
-        it = textos_.emplace(std::string(chave), l.texto(c)).first;
+            return QString::fromUtf8(bytes);
+        it = textos_.emplace(std::string(chave), QString::fromUtf8(bytes)).first;
     }
     anterior = {it->first, &it->second};
     return it->second;

@@ -68,7 +68,14 @@ private:
     std::array<Anterior, Colunas> anteriores_{};
     struct Espalha {
         using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        // The texts are short codes: a plain multiplicative hash of their bytes.
+        size_t operator()(std::string_view s) const
+        {
+            size_t h = s.size();
+            for (const char c : s)
+                h = h * 131 + static_cast<unsigned char>(c);
+            return h;
+        }
     };
     std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos_;
 };

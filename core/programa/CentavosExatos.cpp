@@ -22,6 +22,18 @@ Decimal DecimalDe(double valor)
     // A value of few decimals is the nearest double to its short decimal: that decimal is the
     // one of fifteen digits, found without printing it.
     const double absoluto = std::fabs(valor);
+    d.negativo = valor < 0;
+    // Most values have two decimals or fewer: their hundredths found by one product, and the
+    // decimal of fewest places the search below would find, its trailing zeros taken off.
+    const double centesimos = std::nearbyint(absoluto * 100);
+    if (centesimos < 1e15 && centesimos / 100 == absoluto) {
+        qint64 digitos = qint64(centesimos);
+        d.expoente = -2;
+        for (; d.expoente < 0 && digitos % 10 == 0; ++d.expoente)
+            digitos /= 10;
+        d.digitos = digitos;
+        return d;
+    }
     double escala = 1;
     for (int casas = 0; casas <= 8; ++casas, escala *= 10) {
         const double inteiro = std::nearbyint(absoluto * escala);
@@ -84,6 +96,12 @@ constexpr int Casas = 10; // the decimals of ProdutoExato
 
 qint64 CentavosDoDecimal(double valor)
 {
+    // Most amounts have two decimals or fewer: the nearest double to their cents, found by one
+    // product. Below 10^15 cents two such decimals are never one double, so these cents are the
+    // ones of the decimal DecimalDe finds.
+    const double centavos = std::nearbyint(valor * 100);
+    if (std::fabs(centavos) < 1e15 && centavos / 100 == valor)
+        return qint64(centavos);
     return Centavos(DecimalDe(valor));
 }
 
@@ -140,7 +158,8 @@ qint64 CentavosDaParte(double valor, __int128 parte, __int128 total)
             return qint64(std::llround(valor * double(parte) / double(total) * 100));
         denominador *= 10;
     }
-    const __int128 centavos =
-        numerador / denominador + (2 * (numerador % denominador) >= denominador ? 1 : 0);
+    const __int128 quociente = numerador / denominador;
+    const __int128 resto = numerador - quociente * denominador;
+    const __int128 centavos = quociente + (2 * resto >= denominador ? 1 : 0);
     return qint64(negativo ? -centavos : centavos);
 }

@@ -29,7 +29,8 @@ LinhaLivroApuracao Linha(const LinhaFiscal& f)
     if (codigo == u"1"_s) {
         l.tributada = true;
         l.baseReais = f.baseLiquida;
-        l.base = CentavosDeReais(f.baseLiquida);
+        // A base without a reduction is the base already in cents.
+        l.base = f.baseLiquida == f.baseReais ? f.baseCalculo : CentavosDeReais(f.baseLiquida);
         l.imposto = f.valorTributo;
         // The part a reduced base leaves untaxed.
         l.isentas = f.reducao;
@@ -123,6 +124,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.regime = regime;
     f.tributos = {d.tributo};
     f.pessoas = false;
+    f.extras = false;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;

@@ -37,10 +37,22 @@ qint64 ImpostoNaAliquota(double aliquota, double base)
     return CentavosDoProduto(base, aliquota / 100.0);
 }
 
+namespace {
+
+// ImpostoDoTributo of a ValorTrib already read: `nulo` when NULL.
+qint64 ImpostoDeclaradoOuNaAliquota(bool nulo, double valorTrib, double aliquota,
+                                    double baseTributada)
+{
+    const qint64 declarado = nulo ? 0 : CentavosDeReais(valorTrib);
+    return declarado != 0 ? declarado : ImpostoNaAliquota(aliquota, baseTributada);
+}
+
+} // namespace
+
 qint64 ImpostoDoTributo(const QVariant& valorTrib, double aliquota, double baseTributada)
 {
-    const qint64 declarado = valorTrib.isNull() ? 0 : CentavosDeReais(valorTrib.toDouble());
-    return declarado != 0 ? declarado : ImpostoNaAliquota(aliquota, baseTributada);
+    return ImpostoDeclaradoOuNaAliquota(valorTrib.isNull(), valorTrib.toDouble(), aliquota,
+                                        baseTributada);
 }
 
 namespace {
@@ -76,7 +88,7 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
     return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.Destinatario, n.EmitenteUf, n.Obs, "
+           u"n.SubSerie, n.NrDoc, n.Emitente, n.EmitenteUf, n.Obs, "
            u"n.ValorTotCont, l.codigo, l.valor, "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
@@ -155,14 +167,17 @@ QString ConsultaItens(const DocsLidos& d)
            d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
-// The tax rows of the period's notes, their own columns only.
+// The tax rows of the period's notes, their own columns only; the item's extras last, when the
+// book shows them.
 QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
 {
-    QString sql = u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
-                  u"t.CST, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
-                  u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, "
-                  u"COALESCE(t.Linha, 0) FROM "_s +
-                  d.origem(u"CLFNFItensTrib"_s, u"t"_s);
+    QString sql =
+        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
+        u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
+        (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
+                    u"t.VlDescontoItem"_s
+                  : QString()) +
+        u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
     if (!f.tributos.isEmpty())
         sql += u" AND t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
@@ -176,10 +191,9 @@ struct ItemPar {
     bool linhaNula = true, qtNula = true, vlNula = true;
     qint64 linha = 0;
     double qt = 0, vl = 0;
+    __int128 mercadoria = 0; // quantity × price, exact (0 when either is NULL)
 
     auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
-    // Quantity × price, exact.
-    __int128 mercadoria() const { return qtNula || vlNula ? 0 : ProdutoExato(qt, vl); }
 };
 
 // A note of the period as its rows take it: its own fields already in a row, what forms the
@@ -231,7 +245,17 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // wide rows stay where they are as more are read, instead of moving at each growth.
     std::deque<NotaLida> notas;
     QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
-    const auto primeira = [&](qint64 cdDoc) { return nota.value(cdDoc, -1); };
+    // A note's items and tax rows mostly come one after another: the last note found answers
+    // without a search.
+    qint64 ultimoDoc = 0;
+    qsizetype ultimaNota = -1;
+    const auto primeira = [&](qint64 cdDoc) {
+        if (ultimaNota < 0 || cdDoc != ultimoDoc) {
+            ultimoDoc = cdDoc;
+            ultimaNota = nota.value(cdDoc, -1);
+        }
+        return ultimaNota;
+    };
     QByteArray especieCodigo, especieDescricao;
     QString especieTexto;
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
@@ -247,35 +271,34 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.subSerie = repetido(q, 6);
         l.nrDoc = q.texto(7);
         l.emitente = repetido(q, 8);
-        l.destinatario = repetido(q, 9);
-        l.emitenteUf = repetido(q, 10);
-        l.obs = q.texto(11);
-        n.totalContabil = q.real(12);
-        n.temLancamento = !q.nula(13);
-        n.valorLancamento = q.real(14);
-        l.emitenteNome = q.texto(15);
-        l.emitenteCnpj = q.texto(16);
-        l.emitenteIE = q.texto(17);
-        l.destinatarioUf = q.texto(18);
+        l.emitenteUf = repetido(q, 9);
+        l.obs = q.texto(10);
+        n.totalContabil = q.real(11);
+        n.temLancamento = !q.nula(12);
+        n.valorLancamento = q.real(13);
+        l.emitenteNome = q.texto(14);
+        l.emitenteCnpj = q.texto(15);
+        l.emitenteIE = q.texto(16);
+        l.destinatarioUf = q.texto(17);
         if (especie.isEmpty() || especie == u"0"_s)
             l.especie.clear();
-        else if (q.nula(19)) {
+        else if (q.nula(18)) {
             l.especie = especie;
             n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
         } else {
             // The kinds of document repeat from note to note: a code and description joined once
             // while they stay the same.
-            const QByteArrayView codigo = q.bytes(19), descricao = q.bytes(20);
+            const QByteArrayView codigo = q.bytes(18), descricao = q.bytes(19);
             if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
                 especieCodigo = codigo.toByteArray();
                 especieDescricao = descricao.toByteArray();
-                especieTexto = q.texto(19) + u" - "_s + q.texto(20);
+                especieTexto = q.texto(18) + u" - "_s + q.texto(19);
             }
             l.especie = especieTexto;
         }
-        l.contabilNota = CentavosDeReais(q.real(21));
+        l.contabilNota = CentavosDeReais(q.real(20));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 22));
+        n.cancelada = DocumentoSemValores(repetido(q, 21));
         if (n.cancelada)
             l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;
@@ -309,7 +332,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         item.qt = q.real(3);
         item.vlNula = q.nula(4);
         item.vl = q.real(4);
-        n.totalItens += item.mercadoria();
+        item.mercadoria = item.qtNula || item.vlNula ? 0 : ProdutoExato(item.qt, item.vl);
+        n.totalItens += item.mercadoria;
         if (q.nula(1))
             return;
         const QString produto = repetido(q, 1);
@@ -327,17 +351,16 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         valores << t;
     for (const QString& t : f.excluiTributos)
         valores << t;
-    // One row filled in place: the note's fields are copied in when the note changes; the row's
-    // own fields are all set on every row.
-    LinhaFiscal l;
+    // Each row is formed in place in its note's fields, without a copy of them: the row's own
+    // fields are all set on every row.
     qsizetype atual = -1;
     PercorreLeitura(db, ConsultaTributos(f, lidos), valores, [&](const LinhaLida& q) {
         const qsizetype doc = primeira(q.inteiro(0));
         for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
-            const NotaLida& n = notas[i];
+            NotaLida& n = notas[i];
+            LinhaFiscal& l = n.campos;
             if (i != atual) {
                 atual = i;
-                l = n.campos;
                 if (!n.semDescricao.isEmpty())
                     anota(l, n.semDescricao);
             }
@@ -345,20 +368,21 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.tributo = repetido(q, 2);
             l.cfop = repetido(q, 3);
             l.indicadorBase = repetido(q, 4);
-            l.cst = repetido(q, 5);
-            const double base = q.real(6), reducao = q.real(7);
+            const double base = q.real(5), reducao = q.real(6);
             l.baseCalculo = CentavosDeReais(base);
             l.reducao = CentavosDeReais(reducao);
             l.baseLiquida = base - reducao;
             l.baseReais = base;
-            l.aliquota = q.real(8);
-            l.valorTributo = ImpostoDoTributo(q.nula(9) ? QVariant() : QVariant(q.real(9)),
-                                              l.aliquota, l.baseLiquida);
-            l.despesas = CentavosDeReais(q.real(10));
-            l.frete = CentavosDeReais(q.real(11));
-            l.seguro = CentavosDeReais(q.real(12));
-            l.desconto = CentavosDeReais(q.real(13));
-            l.linhaTributo = int(q.inteiro(14));
+            l.aliquota = q.real(7);
+            l.valorTributo =
+                ImpostoDeclaradoOuNaAliquota(q.nula(8), q.real(8), l.aliquota, l.baseLiquida);
+            l.linhaTributo = int(q.inteiro(9));
+            if (f.extras) {
+                l.despesas = CentavosDeReais(q.real(10));
+                l.frete = CentavosDeReais(q.real(11));
+                l.seguro = CentavosDeReais(q.real(12));
+                l.desconto = CentavosDeReais(q.real(13));
+            }
             const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].par(l.produto);
             const bool temItem = par;
             l.linhaItem = temItem ? int(par->linha) : 0;
@@ -377,7 +401,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                     anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
                 l.valorContabil =
                     CentavosDaParte(n.temLancamento ? n.valorLancamento : n.totalContabil,
-                                    par->mercadoria(), notas[doc].totalItens);
+                                    par->mercadoria, notas[doc].totalItens);
                 // The share rounded to a cent below the base the row states is that base.
                 if (l.valorContabil == l.baseCalculo - 1)
                     l.valorContabil = l.baseCalculo;

@@ -38,6 +38,9 @@ struct FiltroLivroFiscal {
     // False for a book that shows no person: the issuer's name, CNPJ and IE and the addressee's
     // state are then left empty, not read.
     bool pessoas = true;
+    // False for a book that shows none of an item's extras (expenses, freight, insurance and
+    // discount): they are then left at 0, not read.
+    bool extras = true;
 };
 
 // One tax row of an item of a note. Amounts in cents (rounded half away from zero), the rate in
@@ -51,7 +54,7 @@ struct LinhaFiscal {
     QString especieDoc;      // EspecieDoc as stored
     qint64 contabilNota = 0; // the note's own VlContabil
     QString serie, subSerie, nrDoc;
-    QString emitente, destinatario;
+    QString emitente;
     QString emitenteUf;     // as stored with the note
     QString destinatarioUf; // the state of the note's Destinatario
     QString obs;
@@ -61,7 +64,7 @@ struct LinhaFiscal {
     QString produto;
     int linhaItem = 0;    // the paired item's row in its note
     int linhaTributo = 0; // the tax row's row in its note
-    QString tributo, cfop, indicadorBase, cst;
+    QString tributo, cfop, indicadorBase;
     qint64 baseCalculo = 0, reducao = 0;
     qint64 valorTributo = 0; // the row's tax (ImpostoDoTributo)
     double baseLiquida = 0;  // VlBaseCalculo - VlReduce in reais, unrounded

@@ -5,13 +5,15 @@
 #include <QList>
 #include <optional>
 
-// Notes written together in one savepoint of the call.
+// Notes written together in one savepoint of the call: blocks of NotasPorBloco, and when a
+// block fails, groups of NotasPorGrupo.
+constexpr int NotasPorBloco = 1000;
 constexpr int NotasPorGrupo = 50;
 
 // Writes many notes (an import), each with its use counters and, when it has one, its journal
 // entry (written first, as GravaNota with an entry does), all in one transaction (a savepoint of
 // the caller's when one is open), so a lost connection leaves none of them written. Up to
-// NotasPorGrupo notes share one savepoint of it: new notes get their codes as one
+// NotasPorBloco notes share one savepoint of it: new notes get their codes as one
 // block and each table receives one multi-row INSERT; the use counters of the notes the groups
 // wrote are summed and lowered once per row at the end of the call (a refusal there, as a lost
 // connection, leaves nothing of the call written). A group that fails is rolled back and written

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDriver>
-#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <charconv>
 #include <cstring>
@@ -43,9 +42,11 @@ bool Nulo(const QVariant& v)
 // How a value reaches the engines, told from its type without converting it.
 enum class Forma { Nula, Inteira, Real, Texto, Data, Bytes, Outra };
 
-Forma FormaDe(const QVariant& v)
+// `tipo` receives the value's type id, so the value's reading does not ask it again.
+Forma FormaDe(const QVariant& v, int& tipo)
 {
-    switch (v.typeId()) {
+    tipo = v.typeId();
+    switch (tipo) {
     case QMetaType::UnknownType:
         return Forma::Nula;
     case QMetaType::QString:
@@ -70,9 +71,15 @@ Forma FormaDe(const QVariant& v)
     }
 }
 
-qint64 InteiroDe(const QVariant& v)
+Forma FormaDe(const QVariant& v)
 {
-    switch (v.typeId()) {
+    int tipo;
+    return FormaDe(v, tipo);
+}
+
+qint64 InteiroDe(const QVariant& v, int tipo)
+{
+    switch (tipo) {
     case QMetaType::Int:
         return *static_cast<const int*>(v.constData());
     case QMetaType::LongLong:
@@ -84,10 +91,19 @@ qint64 InteiroDe(const QVariant& v)
     }
 }
 
+qint64 InteiroDe(const QVariant& v)
+{
+    return InteiroDe(v, v.typeId());
+}
+
+double RealDe(const QVariant& v, int tipo)
+{
+    return tipo == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
+}
+
 double RealDe(const QVariant& v)
 {
-    return v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData())
-                                           : v.toDouble();
+    return RealDe(v, v.typeId());
 }
 
 const QString& TextoDe(const QVariant& v)
@@ -130,68 +146,6 @@ int DataIso(const QDate& d, char* saida)
 }
 
 } // namespace
-
-bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
-                       QByteArray& textos, QString& erro)
-{
-    // Room for every text and date first, so the buffer does not move while they are bound.
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    qsizetype espaco = 0;
-    for (const QVariant& v : valores)
-        if (v.typeId() == QMetaType::QString)
-            espaco += utf8.requiredSpace(TextoDe(v).size());
-        else if (v.typeId() == QMetaType::QDate)
-            espaco += 10;
-    textos.resize(espaco);
-    char* cursor = textos.data();
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores[i];
-        const int p = i + 1;
-        int r = SQLITE_OK;
-        switch (FormaDe(v)) {
-        case Forma::Nula:
-            r = sqlite3_bind_null(comando, p);
-            break;
-        case Forma::Inteira:
-            r = sqlite3_bind_int64(comando, p, InteiroDe(v));
-            break;
-        case Forma::Real:
-            r = sqlite3_bind_double(comando, p, RealDe(v));
-            break;
-        case Forma::Texto: {
-            char* fim = utf8.appendToBuffer(cursor, TextoDe(v));
-            r = sqlite3_bind_text(comando, p, cursor, int(fim - cursor), SQLITE_STATIC);
-            cursor = fim;
-            break;
-        }
-        case Forma::Data:
-            if (DataIso(*static_cast<const QDate*>(v.constData()), cursor) > 0) {
-                r = sqlite3_bind_text(comando, p, cursor, 10, SQLITE_STATIC);
-                cursor += 10;
-                break;
-            }
-            [[fallthrough]];
-        case Forma::Outra: {
-            const QVariant m = ValorParaMotor(v, true);
-            const QByteArray t = m.toString().toUtf8();
-            r = Nulo(m)
-                    ? sqlite3_bind_null(comando, p)
-                    : sqlite3_bind_text(comando, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case Forma::Bytes: {
-            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-            r = sqlite3_bind_blob(comando, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-        if (r != SQLITE_OK) {
-            erro = QString::fromUtf8(sqlite3_errmsg(banco));
-            return false;
-        }
-    }
-    return true;
-}
 
 namespace {
 
@@ -333,6 +287,72 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool 
 }
 
 } // namespace
+
+bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
+                       QByteArray& textos, QString& erro)
+{
+    // Each value's type read once; room for every text and date first, so the buffer does not
+    // move while they are bound.
+    QVarLengthArray<std::pair<Forma, int>, 64> formas(valores.size());
+    qsizetype espaco = 0;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        formas[i].first = FormaDe(valores[i], formas[i].second);
+        if (formas[i].first == Forma::Texto)
+            espaco += 3 * TextoDe(valores[i]).size();
+        else if (formas[i].first == Forma::Data)
+            espaco += 10;
+    }
+    textos.resize(espaco);
+    char* cursor = textos.data();
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        const int p = i + 1;
+        int r = SQLITE_OK;
+        const int tipo = formas[i].second;
+        switch (formas[i].first) {
+        case Forma::Nula:
+            r = sqlite3_bind_null(comando, p);
+            break;
+        case Forma::Inteira:
+            r = sqlite3_bind_int64(comando, p, InteiroDe(v, tipo));
+            break;
+        case Forma::Real:
+            r = sqlite3_bind_double(comando, p, RealDe(v, tipo));
+            break;
+        case Forma::Texto: {
+            char* fim = EscreveUtf8(cursor, TextoDe(v), false);
+            r = sqlite3_bind_text(comando, p, cursor, int(fim - cursor), SQLITE_STATIC);
+            cursor = fim;
+            break;
+        }
+        case Forma::Data:
+            if (DataIso(*static_cast<const QDate*>(v.constData()), cursor) > 0) {
+                r = sqlite3_bind_text(comando, p, cursor, 10, SQLITE_STATIC);
+                cursor += 10;
+                break;
+            }
+            [[fallthrough]];
+        case Forma::Outra: {
+            const QVariant m = ValorParaMotor(v, true);
+            const QByteArray t = m.toString().toUtf8();
+            r = Nulo(m)
+                    ? sqlite3_bind_null(comando, p)
+                    : sqlite3_bind_text(comando, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Forma::Bytes: {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            r = sqlite3_bind_blob(comando, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (r != SQLITE_OK) {
+            erro = QString::fromUtf8(sqlite3_errmsg(banco));
+            return false;
+        }
+    }
+    return true;
+}
 
 void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
 {

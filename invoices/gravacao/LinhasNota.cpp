@@ -6,10 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-void LinhaTabela::poe(const QString& coluna, const QVariant& valor)
+void LinhaTabela::poe(const QString& coluna, QVariant valor)
 {
     colunas << coluna;
-    valores << valor;
+    valores.emplaceBack(std::move(valor));
 }
 
 namespace {

@@ -17,7 +17,7 @@ struct LinhaTabela {
     }
     QStringList colunas;
     QVariantList valores;
-    void poe(const QString& coluna, const QVariant& valor);
+    void poe(const QString& coluna, QVariant valor);
     // The further stored columns of the row after its own, a name it has already (in any case)
     // left out; the row then takes the shared list of its columns.
     void poeOutros(const ColunasExtras& outros);

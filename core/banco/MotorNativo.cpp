@@ -71,12 +71,6 @@ Forma FormaDe(const QVariant& v, int& tipo)
     }
 }
 
-Forma FormaDe(const QVariant& v)
-{
-    int tipo;
-    return FormaDe(v, tipo);
-}
-
 qint64 InteiroDe(const QVariant& v, int tipo)
 {
     switch (tipo) {
@@ -91,19 +85,9 @@ qint64 InteiroDe(const QVariant& v, int tipo)
     }
 }
 
-qint64 InteiroDe(const QVariant& v)
-{
-    return InteiroDe(v, v.typeId());
-}
-
 double RealDe(const QVariant& v, int tipo)
 {
     return tipo == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
-}
-
-double RealDe(const QVariant& v)
-{
-    return RealDe(v, v.typeId());
 }
 
 const QString& TextoDe(const QVariant& v)
@@ -225,7 +209,7 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
 // Writes the value's text as PostgreSQL reads it at `p`: booleans as words, reals in their
 // shortest exact form, dates as ISO dates, NULL as COPY's \N; with COPY's escapes when `copia`.
 // Returns the end.
-char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, bool copia)
+char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, int tipo, bool copia)
 {
     switch (forma) {
     case Forma::Nula:
@@ -233,16 +217,16 @@ char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, bool copia)
         *p++ = 'N';
         return p;
     case Forma::Inteira:
-        if (v.typeId() == QMetaType::Bool) {
+        if (tipo == QMetaType::Bool) {
             const bool b = *static_cast<const bool*>(v.constData());
             const char* palavra = b ? "true" : "false";
             const size_t tamanho = b ? 4 : 5;
             std::memcpy(p, palavra, tamanho);
             return p + tamanho;
         }
-        return std::to_chars(p, p + 32, InteiroDe(v)).ptr;
+        return std::to_chars(p, p + 32, InteiroDe(v, tipo)).ptr;
     case Forma::Real:
-        return std::to_chars(p, p + 32, RealDe(v)).ptr;
+        return std::to_chars(p, p + 32, RealDe(v, tipo)).ptr;
     case Forma::Texto:
         return EscreveUtf8(p, TextoDe(v), copia);
     default:
@@ -263,13 +247,19 @@ void PoeTextoLento(QByteArray& saida, const QVariant& v, bool copia)
 }
 
 // A null value, or a date and time that is not valid, is NULL.
-Forma FormaPostgreSQL(const QVariant& v)
+Forma FormaPostgreSQL(const QVariant& v, int& tipo)
 {
-    const Forma forma = FormaDe(v);
-    if (forma == Forma::Outra && v.typeId() == QMetaType::QDateTime &&
+    const Forma forma = FormaDe(v, tipo);
+    if (forma == Forma::Outra && tipo == QMetaType::QDateTime &&
         !static_cast<const QDateTime*>(v.constData())->isValid())
         return Forma::Nula;
     return forma;
+}
+
+Forma FormaPostgreSQL(const QVariant& v)
+{
+    int tipo;
+    return FormaPostgreSQL(v, tipo);
 }
 
 // Appends the value's text (escaped for COPY when `copia`).
@@ -282,7 +272,7 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool 
     }
     const qsizetype inicio = saida.size();
     saida.resize(inicio + espaco);
-    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, copia);
+    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, v.typeId(), copia);
     saida.resize(fim - saida.constData());
 }
 
@@ -357,12 +347,13 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
 void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
 {
     // The room of the whole row first, so its values are written without a check each.
-    QVarLengthArray<Forma, 128> formas(linha.size());
+    // Each value's type read once.
+    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
     qsizetype espaco = linha.size() + 1;
     bool lenta = false;
     for (qsizetype i = 0; i < linha.size() && !lenta; ++i) {
-        formas[i] = FormaPostgreSQL(linha[i]);
-        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i]);
+        formas[i].first = FormaPostgreSQL(linha[i], formas[i].second);
+        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i].first);
         lenta = e < 0;
         espaco += e;
     }
@@ -381,7 +372,7 @@ void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
     for (qsizetype i = 0; i < linha.size(); ++i) {
         if (i > 0)
             *p++ = '\t';
-        p = EscrevePostgreSQL(p, linha[i], formas[i], true);
+        p = EscrevePostgreSQL(p, linha[i], formas[i].first, formas[i].second, true);
     }
     *p++ = '\n';
     dados.resize(p - dados.constData());

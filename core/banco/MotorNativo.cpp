@@ -42,10 +42,13 @@ bool Nulo(const QVariant& v)
 // How a value reaches the engines, told from its type without converting it.
 enum class Forma { Nula, Inteira, Real, Texto, Data, Bytes, Outra };
 
-// `tipo` receives the value's type id, so the value's reading does not ask it again.
+// `tipo` receives the value's type id, so the value's reading does not ask it again. The type
+// and, for a number, its null mark are read from the variant's own record, without a call each
+// (this runs for every value of every row written).
 Forma FormaDe(const QVariant& v, int& tipo)
 {
-    tipo = v.typeId();
+    const QVariant::DataPtr& d = v.data_ptr();
+    tipo = d.typeId();
     switch (tipo) {
     case QMetaType::UnknownType:
         return Forma::Nula;
@@ -62,10 +65,10 @@ Forma FormaDe(const QVariant& v, int& tipo)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return v.isNull() ? Forma::Nula : Forma::Inteira;
+        return d.is_null ? Forma::Nula : Forma::Inteira;
     case QMetaType::Double:
     case QMetaType::Float:
-        return v.isNull() ? Forma::Nula : Forma::Real;
+        return d.is_null ? Forma::Nula : Forma::Real;
     default:
         return v.isNull() ? Forma::Nula : Forma::Outra;
     }

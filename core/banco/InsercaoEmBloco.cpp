@@ -20,11 +20,24 @@ namespace {
 // PostgreSQL takes up to 65535 values a statement; a group of notes' tax rows fits in one.
 constexpr qsizetype ValoresPorComando = 16000;
 
+// Whether the column is the SQLite table's own row number (its INTEGER PRIMARY KEY
+// AUTOINCREMENT): a new row's is then read from the connection instead of by RETURNING, which
+// makes SQLite run each row's statement apart.
+bool NumeroDaLinhaSqlite(QSqlDatabase db, const QString& tabela, const QString& coluna)
+{
+    int autoincremento = 0;
+    return sqlite3_table_column_metadata(AlcaSqlite(db), nullptr, tabela.toUtf8().constData(),
+                                         coluna.toUtf8().constData(), nullptr, nullptr, nullptr,
+                                         nullptr, &autoincremento) == SQLITE_OK &&
+           autoincremento != 0;
+}
+
 // SQLite runs in the process: one row statement kept for the connection, stepped once per row,
-// costs less than parsing a statement of many rows. False with the engine's message on a
-// refusal.
+// costs less than parsing a statement of many rows. With `codigos`, each row's code is the row
+// the statement returns or, when `numeroDaLinha`, the row number of the insert. False with the
+// engine's message on a refusal.
 bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantList>& linhas,
-                   QList<qint64>* codigos, QString& erro)
+                   QList<qint64>* codigos, bool numeroDaLinha, QString& erro)
 {
     sqlite3* banco = AlcaSqlite(db);
     bool proprio = false;
@@ -49,7 +62,9 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantL
         if (!LigaValoresSqlite(banco, s, linha, textos, erro))
             return false;
         int passo = sqlite3_step(s);
-        if (codigos && passo == SQLITE_ROW) {
+        if (codigos && numeroDaLinha && passo == SQLITE_DONE)
+            *codigos << sqlite3_last_insert_rowid(banco);
+        else if (codigos && passo == SQLITE_ROW) {
             *codigos << sqlite3_column_int64(s, 0);
             passo = sqlite3_step(s);
         }
@@ -164,11 +179,13 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
         });
         return;
     }
+    const bool numeroDaLinha = sqlite && codigos && NumeroDaLinhaSqlite(db, tabela, devolve);
     const qsizetype porComando =
         sqlite ? 1 : std::max<qsizetype>(1, ValoresPorComando / colunas.size());
     for (qsizetype inicio = 0; inicio < linhas.size();) {
         const qsizetype k = std::min(porComando, linhas.size() - inicio);
-        const QByteArray sql = TextoInsercao(tabela, colunas, k, !sqlite, devolve);
+        const QByteArray sql =
+            TextoInsercao(tabela, colunas, k, !sqlite, numeroDaLinha ? QString() : devolve);
         QString erro;
         const qsizetype lidos = codigos ? codigos->size() : 0;
         const auto executa = [&] {
@@ -176,7 +193,7 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
             if (codigos)
                 codigos->resize(lidos);
             if (sqlite)
-                return ExecutaSqlite(db, sql, linhas, codigos, erro);
+                return ExecutaSqlite(db, sql, linhas, codigos, numeroDaLinha, erro);
             return ExecutaPostgreSQL(db, sql, ParametrosPostgreSQL(linhas, inicio, k), codigos,
                                      erro);
         };
@@ -213,7 +230,7 @@ void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantL
     ExecutaNoMotor(db, texto, erro, [&] {
         erro.clear();
         if (sqlite)
-            return ExecutaSqlite(db, texto, {valores}, nullptr, erro);
+            return ExecutaSqlite(db, texto, {valores}, nullptr, false, erro);
         return ExecutaPostgreSQL(db, texto, ParametrosPostgreSQL(valores), nullptr, erro);
     });
 }

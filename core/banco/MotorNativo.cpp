@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDriver>
-#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <charconv>
 #include <cstring>
@@ -43,9 +42,14 @@ bool Nulo(const QVariant& v)
 // How a value reaches the engines, told from its type without converting it.
 enum class Forma { Nula, Inteira, Real, Texto, Data, Bytes, Outra };
 
-Forma FormaDe(const QVariant& v)
+// `tipo` receives the value's type id, so the value's reading does not ask it again. The type
+// and, for a number, its null mark are read from the variant's own record, without a call each
+// (this runs for every value of every row written).
+Forma FormaDe(const QVariant& v, int& tipo)
 {
-    switch (v.typeId()) {
+    const QVariant::DataPtr& d = v.data_ptr();
+    tipo = d.typeId();
+    switch (tipo) {
     case QMetaType::UnknownType:
         return Forma::Nula;
     case QMetaType::QString:
@@ -61,18 +65,18 @@ Forma FormaDe(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return v.isNull() ? Forma::Nula : Forma::Inteira;
+        return d.is_null ? Forma::Nula : Forma::Inteira;
     case QMetaType::Double:
     case QMetaType::Float:
-        return v.isNull() ? Forma::Nula : Forma::Real;
+        return d.is_null ? Forma::Nula : Forma::Real;
     default:
         return v.isNull() ? Forma::Nula : Forma::Outra;
     }
 }
 
-qint64 InteiroDe(const QVariant& v)
+qint64 InteiroDe(const QVariant& v, int tipo)
 {
-    switch (v.typeId()) {
+    switch (tipo) {
     case QMetaType::Int:
         return *static_cast<const int*>(v.constData());
     case QMetaType::LongLong:
@@ -84,10 +88,9 @@ qint64 InteiroDe(const QVariant& v)
     }
 }
 
-double RealDe(const QVariant& v)
+double RealDe(const QVariant& v, int tipo)
 {
-    return v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData())
-                                           : v.toDouble();
+    return tipo == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
 }
 
 const QString& TextoDe(const QVariant& v)
@@ -130,68 +133,6 @@ int DataIso(const QDate& d, char* saida)
 }
 
 } // namespace
-
-bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
-                       QByteArray& textos, QString& erro)
-{
-    // Room for every text and date first, so the buffer does not move while they are bound.
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    qsizetype espaco = 0;
-    for (const QVariant& v : valores)
-        if (v.typeId() == QMetaType::QString)
-            espaco += utf8.requiredSpace(TextoDe(v).size());
-        else if (v.typeId() == QMetaType::QDate)
-            espaco += 10;
-    textos.resize(espaco);
-    char* cursor = textos.data();
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores[i];
-        const int p = i + 1;
-        int r = SQLITE_OK;
-        switch (FormaDe(v)) {
-        case Forma::Nula:
-            r = sqlite3_bind_null(comando, p);
-            break;
-        case Forma::Inteira:
-            r = sqlite3_bind_int64(comando, p, InteiroDe(v));
-            break;
-        case Forma::Real:
-            r = sqlite3_bind_double(comando, p, RealDe(v));
-            break;
-        case Forma::Texto: {
-            char* fim = utf8.appendToBuffer(cursor, TextoDe(v));
-            r = sqlite3_bind_text(comando, p, cursor, int(fim - cursor), SQLITE_STATIC);
-            cursor = fim;
-            break;
-        }
-        case Forma::Data:
-            if (DataIso(*static_cast<const QDate*>(v.constData()), cursor) > 0) {
-                r = sqlite3_bind_text(comando, p, cursor, 10, SQLITE_STATIC);
-                cursor += 10;
-                break;
-            }
-            [[fallthrough]];
-        case Forma::Outra: {
-            const QVariant m = ValorParaMotor(v, true);
-            const QByteArray t = m.toString().toUtf8();
-            r = Nulo(m)
-                    ? sqlite3_bind_null(comando, p)
-                    : sqlite3_bind_text(comando, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case Forma::Bytes: {
-            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-            r = sqlite3_bind_blob(comando, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-        if (r != SQLITE_OK) {
-            erro = QString::fromUtf8(sqlite3_errmsg(banco));
-            return false;
-        }
-    }
-    return true;
-}
 
 namespace {
 
@@ -271,7 +212,7 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
 // Writes the value's text as PostgreSQL reads it at `p`: booleans as words, reals in their
 // shortest exact form, dates as ISO dates, NULL as COPY's \N; with COPY's escapes when `copia`.
 // Returns the end.
-char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, bool copia)
+char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, int tipo, bool copia)
 {
     switch (forma) {
     case Forma::Nula:
@@ -279,16 +220,16 @@ char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, bool copia)
         *p++ = 'N';
         return p;
     case Forma::Inteira:
-        if (v.typeId() == QMetaType::Bool) {
+        if (tipo == QMetaType::Bool) {
             const bool b = *static_cast<const bool*>(v.constData());
             const char* palavra = b ? "true" : "false";
             const size_t tamanho = b ? 4 : 5;
             std::memcpy(p, palavra, tamanho);
             return p + tamanho;
         }
-        return std::to_chars(p, p + 32, InteiroDe(v)).ptr;
+        return std::to_chars(p, p + 32, InteiroDe(v, tipo)).ptr;
     case Forma::Real:
-        return std::to_chars(p, p + 32, RealDe(v)).ptr;
+        return std::to_chars(p, p + 32, RealDe(v, tipo)).ptr;
     case Forma::Texto:
         return EscreveUtf8(p, TextoDe(v), copia);
     default:
@@ -309,13 +250,19 @@ void PoeTextoLento(QByteArray& saida, const QVariant& v, bool copia)
 }
 
 // A null value, or a date and time that is not valid, is NULL.
-Forma FormaPostgreSQL(const QVariant& v)
+Forma FormaPostgreSQL(const QVariant& v, int& tipo)
 {
-    const Forma forma = FormaDe(v);
-    if (forma == Forma::Outra && v.typeId() == QMetaType::QDateTime &&
+    const Forma forma = FormaDe(v, tipo);
+    if (forma == Forma::Outra && tipo == QMetaType::QDateTime &&
         !static_cast<const QDateTime*>(v.constData())->isValid())
         return Forma::Nula;
     return forma;
+}
+
+Forma FormaPostgreSQL(const QVariant& v)
+{
+    int tipo;
+    return FormaPostgreSQL(v, tipo);
 }
 
 // Appends the value's text (escaped for COPY when `copia`).
@@ -328,21 +275,88 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool 
     }
     const qsizetype inicio = saida.size();
     saida.resize(inicio + espaco);
-    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, copia);
+    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, v.typeId(), copia);
     saida.resize(fim - saida.constData());
 }
 
 } // namespace
 
+bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
+                       QByteArray& textos, QString& erro)
+{
+    // Each value's type read once; room for every text and date first, so the buffer does not
+    // move while they are bound.
+    QVarLengthArray<std::pair<Forma, int>, 64> formas(valores.size());
+    qsizetype espaco = 0;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        formas[i].first = FormaDe(valores[i], formas[i].second);
+        if (formas[i].first == Forma::Texto)
+            espaco += 3 * TextoDe(valores[i]).size();
+        else if (formas[i].first == Forma::Data)
+            espaco += 10;
+    }
+    textos.resize(espaco);
+    char* cursor = textos.data();
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        const int p = i + 1;
+        int r = SQLITE_OK;
+        const int tipo = formas[i].second;
+        switch (formas[i].first) {
+        case Forma::Nula:
+            r = sqlite3_bind_null(comando, p);
+            break;
+        case Forma::Inteira:
+            r = sqlite3_bind_int64(comando, p, InteiroDe(v, tipo));
+            break;
+        case Forma::Real:
+            r = sqlite3_bind_double(comando, p, RealDe(v, tipo));
+            break;
+        case Forma::Texto: {
+            char* fim = EscreveUtf8(cursor, TextoDe(v), false);
+            r = sqlite3_bind_text(comando, p, cursor, int(fim - cursor), SQLITE_STATIC);
+            cursor = fim;
+            break;
+        }
+        case Forma::Data:
+            if (DataIso(*static_cast<const QDate*>(v.constData()), cursor) > 0) {
+                r = sqlite3_bind_text(comando, p, cursor, 10, SQLITE_STATIC);
+                cursor += 10;
+                break;
+            }
+            [[fallthrough]];
+        case Forma::Outra: {
+            const QVariant m = ValorParaMotor(v, true);
+            const QByteArray t = m.toString().toUtf8();
+            r = Nulo(m)
+                    ? sqlite3_bind_null(comando, p)
+                    : sqlite3_bind_text(comando, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Forma::Bytes: {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            r = sqlite3_bind_blob(comando, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (r != SQLITE_OK) {
+            erro = QString::fromUtf8(sqlite3_errmsg(banco));
+            return false;
+        }
+    }
+    return true;
+}
+
 void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
 {
     // The room of the whole row first, so its values are written without a check each.
-    QVarLengthArray<Forma, 128> formas(linha.size());
+    // Each value's type read once.
+    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
     qsizetype espaco = linha.size() + 1;
     bool lenta = false;
     for (qsizetype i = 0; i < linha.size() && !lenta; ++i) {
-        formas[i] = FormaPostgreSQL(linha[i]);
-        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i]);
+        formas[i].first = FormaPostgreSQL(linha[i], formas[i].second);
+        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i].first);
         lenta = e < 0;
         espaco += e;
     }
@@ -361,7 +375,7 @@ void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
     for (qsizetype i = 0; i < linha.size(); ++i) {
         if (i > 0)
             *p++ = '\t';
-        p = EscrevePostgreSQL(p, linha[i], formas[i], true);
+        p = EscrevePostgreSQL(p, linha[i], formas[i].first, formas[i].second, true);
     }
     *p++ = '\n';
     dados.resize(p - dados.constData());

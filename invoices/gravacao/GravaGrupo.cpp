@@ -139,6 +139,68 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
     t.confirma();
 }
 
+// What the groups of one call share.
+struct Chamada {
+    QSqlDatabase db;
+    QList<NotaFiscal>& notas;
+    const QList<ContagemUsos>& usos;
+    const QList<std::optional<Gravacao>>& lancamentos;
+    RespostasNota& respostas;
+    QList<ResultadoNota>& resultados;
+    // The counters of the groups written, lowered once at the end: a row lowered by each group
+    // would get a new version per group, every one kept (and walked) until the transaction ends.
+    ContagemUsos usosGravados;
+
+    ContagemUsos usoDe(qsizetype i) const { return i < usos.size() ? usos[i] : ContagemUsos{}; }
+    const Gravacao* lancamentoDe(qsizetype i) const
+    {
+        return i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
+    }
+};
+
+// The notes from `inicio` to `fim` in groups of `tamanho`, each checked against the keys of the
+// groups written before it. A group that fails is rolled back; one larger than NotasPorGrupo is
+// written again in groups of that size (from the same state: nothing of it was kept), a group of
+// that size note by note.
+void GravaEmGrupos(Chamada& c, qsizetype inicio, qsizetype fim, qsizetype tamanho)
+{
+    for (qsizetype de = inicio; de < fim; de += tamanho) {
+        const qsizetype ate = std::min(de + tamanho, fim);
+        QList<NotaDoGrupo> grupo;
+        ContagemUsos somados;
+        for (qsizetype i = de; i < ate; ++i) {
+            const Gravacao* lancamento = c.lancamentoDe(i);
+            ResultadoNota r = RecusaAntesDeGravar(c.respostas, c.notas[i], lancamento);
+            if (!r.gravada()) {
+                c.resultados[i] = r;
+                continue;
+            }
+            grupo << NotaDoGrupo{&c.notas[i], int(i), c.notas[i].cabecalho, lancamento};
+            somados.soma(c.usoDe(i));
+        }
+        if (grupo.isEmpty())
+            continue;
+        try {
+            GravaGrupo(c.db, grupo, c.resultados);
+            c.usosGravados.soma(somados);
+        } catch (const ErroConexaoPerdida&) {
+            throw;
+        } catch (const ErroBanco&) {
+            for (NotaDoGrupo& n : grupo)
+                n.nota->cabecalho = n.antes;
+            if (tamanho > NotasPorGrupo) {
+                GravaEmGrupos(c, de, ate, NotasPorGrupo);
+                continue;
+            }
+            for (NotaDoGrupo& n : grupo)
+                c.resultados[n.indice] = UmaNota(c.db, n, c.usoDe(n.indice));
+        }
+        for (const NotaDoGrupo& n : grupo)
+            if (c.resultados[n.indice].gravada())
+                c.respostas.guarda(n.nota->cabecalho);
+    }
+}
+
 } // namespace
 
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
@@ -146,7 +208,6 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                                 const QList<std::optional<Gravacao>>& lancamentos,
                                 RespostasNota* doChamador)
 {
-    const auto usoDe = [&usos](qsizetype i) { return i < usos.size() ? usos[i] : ContagemUsos{}; };
     QList<ResultadoNota> resultados(notas.size());
     std::optional<RespostasNota> proprias;
     RespostasNota& respostas = doChamador ? *doChamador : proprias.emplace(db);
@@ -168,42 +229,9 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         lidas << &n;
     }
     respostas.antecipa(lidas);
-    // The counters of the groups written, lowered once at the end: a row lowered by each group
-    // would get a new version per group, every one kept (and walked) until the transaction ends.
-    ContagemUsos daChamada;
-    for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
-        const qsizetype fim = std::min<qsizetype>(inicio + NotasPorGrupo, notas.size());
-        QList<NotaDoGrupo> grupo;
-        ContagemUsos somados;
-        for (qsizetype i = inicio; i < fim; ++i) {
-            const Gravacao* lancamento =
-                i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
-            ResultadoNota r = RecusaAntesDeGravar(respostas, notas[i], lancamento);
-            if (!r.gravada()) {
-                resultados[i] = r;
-                continue;
-            }
-            grupo << NotaDoGrupo{&notas[i], int(i), notas[i].cabecalho, lancamento};
-            somados.soma(usoDe(i));
-        }
-        if (!grupo.isEmpty()) {
-            try {
-                GravaGrupo(db, grupo, resultados);
-                daChamada.soma(somados);
-            } catch (const ErroConexaoPerdida&) {
-                throw;
-            } catch (const ErroBanco&) {
-                for (NotaDoGrupo& n : grupo) {
-                    n.nota->cabecalho = n.antes;
-                    resultados[n.indice] = UmaNota(db, n, usoDe(n.indice));
-                }
-            }
-            for (const NotaDoGrupo& n : grupo)
-                if (resultados[n.indice].gravada())
-                    respostas.guarda(n.nota->cabecalho);
-        }
-    }
-    GravaUsos(db, daChamada);
+    Chamada c{db, notas, usos, lancamentos, respostas, resultados, {}};
+    GravaEmGrupos(c, 0, notas.size(), NotasPorBloco);
+    GravaUsos(db, c.usosGravados);
     chamada.confirma();
     return resultados;
 }

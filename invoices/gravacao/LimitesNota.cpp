@@ -37,10 +37,7 @@ struct Lugar {
 // a field's name is formed only for its refusal.
 class Conferencia {
 public:
-    Conferencia(qint64 cdDoc, const QString& nrDoc)
-        : cdDoc_(cdDoc), nota_(nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(nrDoc))
-    {
-    }
+    Conferencia(qint64 cdDoc, const QString& nrDoc) : cdDoc_(cdDoc), nrDoc_(nrDoc) {}
 
     void valor(const char16_t* campo, Centavos c, Lugar lugar = {})
     {
@@ -58,7 +55,7 @@ public:
         if (recusa_ || NumeroNoCampo(campo, v))
             return;
         if (std::optional<QString> m =
-                RecusaNumeroCampo(QString::fromUtf16(campo), v, lugar.onde() + u' ' + nota_))
+                RecusaNumeroCampo(QString::fromUtf16(campo), v, lugar.onde() + u' ' + nota()))
             recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);
     }
     void data(const QString& campo, const QDate& d)
@@ -66,16 +63,16 @@ public:
         if (!recusa_ && d.isValid() && (d.year() < 1900 || d.year() > 2100))
             recusa_ = Recusa(RecusaNota::DataInvalida, campo,
                              u"Data inválida no campo %1 %2: %3 (aceita de 01/01/1900 a "
-                             "31/12/2100)."_s.arg(campo, nota_, d.toString(u"dd/MM/yyyy"_s)),
+                             "31/12/2100)."_s.arg(campo, nota(), d.toString(u"dd/MM/yyyy"_s)),
                              cdDoc_);
     }
     // An issue or entry date the note lacks.
     void dataExigida(const QString& campo, const QDate& d)
     {
         if (!recusa_ && !d.isValid())
-            recusa_ =
-                Recusa(RecusaNota::DataInvalida, campo,
-                       u"Data ausente no campo %1 %2: informe a data."_s.arg(campo, nota_), cdDoc_);
+            recusa_ = Recusa(RecusaNota::DataInvalida, campo,
+                             u"Data ausente no campo %1 %2: informe a data."_s.arg(campo, nota()),
+                             cdDoc_);
     }
     // A text wider than its column.
     void largura(const QString& campo, const QString& texto, int maximo)
@@ -83,7 +80,7 @@ public:
         if (!recusa_ && texto.size() > maximo)
             recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
                              u"Valor inválido no campo %1 %2...: tem %3 caracteres, e o campo "
-                             "aceita até %4."_s.arg(campo, nota_)
+                             "aceita até %4."_s.arg(campo, nota())
                                  .arg(texto.size())
                                  .arg(maximo),
                              cdDoc_);
@@ -103,7 +100,7 @@ public:
                          u"Valor inválido no campo %1 %2: a redução da base (%3) é maior que a "
                          "base de cálculo (%4) do %5, e a base tributada seria %6. Corrija a base "
                          "de cálculo ou a redução desse tributo."_s.arg(
-                             campo, nota_, TextoValorCentavos(t.reducao),
+                             campo, nota(), TextoValorCentavos(t.reducao),
                              TextoValorCentavos(t.baseCalculo), t.tributo,
                              TextoValorCentavos(t.baseCalculo - t.reducao)),
                          cdDoc_);
@@ -122,7 +119,9 @@ public:
 
 private:
     qint64 cdDoc_;
-    QString nota_;
+    QString nrDoc_;
+    // The note named in a refusal's message, formed only for a refusal.
+    QString nota() const { return nrDoc_.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(nrDoc_); }
     std::optional<ResultadoNota> recusa_;
 };
 

@@ -6,10 +6,20 @@
 
 using namespace Qt::StringLiterals;
 
-void LinhaTabela::poe(const QString& coluna, const QVariant& valor)
+LinhaTabela::LinhaTabela(ColunasProprias& proprias, qsizetype reserva) : proprias_(&proprias)
 {
-    colunas << coluna;
-    valores << valor;
+    if (proprias.prontas)
+        colunas = proprias.nomes;
+    else
+        colunas.reserve(reserva);
+    valores.reserve(reserva);
+}
+
+void LinhaTabela::poe(const QString& coluna, QVariant valor)
+{
+    if (!proprias_ || !proprias_->prontas)
+        colunas << coluna;
+    valores.emplaceBack(std::move(valor));
 }
 
 namespace {
@@ -63,6 +73,11 @@ const JuncaoColunas& JuncaoDe(const QStringList& proprias, const QStringList& ou
 
 void LinhaTabela::poeOutros(const ColunasExtras& outros)
 {
+    if (proprias_ && !proprias_->prontas) {
+        proprias_->nomes = colunas;
+        proprias_->prontas = true;
+    }
+    Q_ASSERT(colunas.size() == valores.size());
     const JuncaoColunas& j = JuncaoDe(colunas, outros.nomes());
     colunas = j.colunas;
     for (const qsizetype k : j.tomadas)
@@ -135,14 +150,16 @@ void PoeCabecalho(LinhaTabela& l, const NotaFiscal& nota)
 
 LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
 {
-    LinhaTabela l(48 + nota.cabecalho.outros.nomes().size());
+    static thread_local ColunasProprias proprias;
+    LinhaTabela l(proprias, 48 + nota.cabecalho.outros.nomes().size());
     PoeCabecalho(l, nota);
     return l;
 }
 
 LinhaTabela LinhaCabecalhoNova(const NotaFiscal& nota)
 {
-    LinhaTabela l(51 + nota.cabecalho.outros.nomes().size());
+    static thread_local ColunasProprias proprias;
+    LinhaTabela l(proprias, 51 + nota.cabecalho.outros.nomes().size());
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
     l.poe(u"CfopSS_LP"_s, nota.cabecalho.cfopLancamento);
@@ -153,7 +170,8 @@ LinhaTabela LinhaCabecalhoNova(const NotaFiscal& nota)
 LinhaTabela LinhaItem(const NotaFiscal& nota, int indice)
 {
     const ItemNota& i = nota.itens[indice];
-    LinhaTabela l(12 + i.outros.nomes().size());
+    static thread_local ColunasProprias proprias;
+    LinhaTabela l(proprias, 12 + i.outros.nomes().size());
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, i.produto);
@@ -173,7 +191,8 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
 {
     const TributoItem& t = nota.tributos[indice];
     const CabecalhoNota& c = nota.cabecalho;
-    LinhaTabela l(40 + t.outros.nomes().size());
+    static thread_local ColunasProprias proprias;
+    LinhaTabela l(proprias, 40 + t.outros.nomes().size());
     l.poe(u"CdDoc"_s, c.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, t.produto);
@@ -218,7 +237,8 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
 LinhaTabela LinhaTransporte(const NotaFiscal& nota)
 {
     const TransporteNota& t = nota.transporte;
-    LinhaTabela l(10 + t.outros.nomes().size());
+    static thread_local ColunasProprias proprias;
+    LinhaTabela l(proprias, 10 + t.outros.nomes().size());
     l.poe(u"Placa"_s, t.placa);
     l.poe(u"QuantidadeVolumes"_s, t.volumes);
     l.poe(u"PesoBruto"_s, t.pesoBruto);

@@ -10,17 +10,41 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Junta(int empresa, const QString& valor)
+// The company's code, a new line and the value, in one allocation (with room for `mais`
+// characters more): the call forms one of these for every key it reads, checks and keeps.
+QString Junta(int empresa, QStringView valor, qsizetype mais = 0)
 {
-    return QString::number(empresa) + u'\n' + valor;
+    char16_t digitos[12];
+    qsizetype n = 0;
+    for (qint64 resto = qAbs(qint64(empresa)); resto > 0 || n == 0; resto /= 10)
+        digitos[n++] = char16_t(u'0' + resto % 10);
+    if (empresa < 0)
+        digitos[n++] = u'-';
+    QString s;
+    s.reserve(n + 1 + valor.size() + mais);
+    s.resize(n + 1 + valor.size());
+    QChar* p = s.data();
+    while (n > 0)
+        *p++ = QChar(digitos[--n]);
+    *p++ = u'\n';
+    std::copy(valor.begin(), valor.end(), p);
+    return s;
 }
 
 // The note key as the unique index forms it (blank for a missing column).
 QString Chave(int empresa, const QString& pessoa, const QString& especie, const QString& serie,
               const QString& nrDoc, const QString& emitente)
 {
-    return QStringList{QString::number(empresa), pessoa, especie, serie, nrDoc, emitente}.join(
-        u'\n');
+    const QStringView depois[] = {especie, serie, nrDoc, emitente};
+    qsizetype mais = 0;
+    for (QStringView p : depois)
+        mais += 1 + p.size();
+    QString chave = Junta(empresa, pessoa, mais);
+    for (QStringView p : depois) {
+        chave += u'\n';
+        chave += p;
+    }
+    return chave;
 }
 
 QString Chave(const CabecalhoNota& c)
@@ -195,8 +219,9 @@ void RespostasNota::guarda(const CabecalhoNota& c)
     }
     // Only keys read ahead are answered from memory; the others are read when asked.
     if (TemNumero(c) && numerosLidos_.contains(Junta(c.empresa, c.nrDoc))) {
-        chaves_.insert(Chave(c), c.cdDoc);
-        chaveDoCodigo_.insert(codigo, Chave(c));
+        const QString chave = Chave(c);
+        chaves_.insert(chave, c.cdDoc);
+        chaveDoCodigo_.insert(codigo, chave);
     }
     const QString xml = Junta(c.empresa, c.nrXML);
     if (!c.nrXML.isEmpty() && xmlsLidos_.contains(xml)) {

@@ -79,6 +79,23 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
     EXPECT_EQ(lidas, casos.size());
 }
 
+// Each text is encoded apart: a lone surrogate at the end of one value is stored as U+FFFD and
+// never joins the next value's first character into one.
+TEST_P(MotorNativo, SurrogateSoltoNoFimNaoPassaParaOTextoSeguinte)
+{
+    const QString fim = QString("fim") + QChar(0xD834);
+    const QString inicio = QChar(0xDD1E) + QString("início");
+    {
+        Transacao t(db());
+        InsereLinhas(db(), "teste_nativo", {"Codigo", "Texto"}, {{1, fim}, {2, inicio}});
+        t.confirma();
+    }
+    EXPECT_EQ(ValorSQL(db(), "SELECT Texto FROM teste_nativo WHERE Codigo = 1").toString(),
+              QString("fim") + QChar(0xFFFD));
+    EXPECT_EQ(ValorSQL(db(), "SELECT Texto FROM teste_nativo WHERE Codigo = 2").toString(),
+              QChar(0xFFFD) + QString("início"));
+}
+
 // A refused row fails the caller's transaction as a refused statement does: nothing of it stays.
 TEST_P(MotorNativo, RecusaFalhaATransacao)
 {

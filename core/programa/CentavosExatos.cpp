@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -12,6 +13,17 @@ struct Decimal {
     int expoente = 0;
     bool negativo = false;
 };
+
+// The hundredths of a value that is the nearest double to a decimal of two places or fewer,
+// found by one product; none for any other value. Below 10^15 hundredths two such decimals are
+// never one double.
+std::optional<qint64> CentesimosExatos(double valor)
+{
+    const double centesimos = std::nearbyint(valor * 100);
+    if (std::fabs(centesimos) < 1e15 && centesimos / 100 == valor)
+        return qint64(centesimos);
+    return std::nullopt;
+}
 
 // The double's decimal of fifteen significant digits, as PostgreSQL turns a double into NUMERIC.
 Decimal DecimalDe(double valor)
@@ -23,11 +35,10 @@ Decimal DecimalDe(double valor)
     // one of fifteen digits, found without printing it.
     const double absoluto = std::fabs(valor);
     d.negativo = valor < 0;
-    // Most values have two decimals or fewer: their hundredths found by one product, and the
-    // decimal of fewest places the search below would find, its trailing zeros taken off.
-    const double centesimos = std::nearbyint(absoluto * 100);
-    if (centesimos < 1e15 && centesimos / 100 == absoluto) {
-        qint64 digitos = qint64(centesimos);
+    // Most values have two decimals or fewer: the decimal of fewest places the search below
+    // would find is their hundredths with the trailing zeros taken off.
+    if (const std::optional<qint64> centesimos = CentesimosExatos(absoluto)) {
+        qint64 digitos = *centesimos;
         d.expoente = -2;
         for (; d.expoente < 0 && digitos % 10 == 0; ++d.expoente)
             digitos /= 10;
@@ -96,12 +107,10 @@ constexpr int Casas = 10; // the decimals of ProdutoExato
 
 qint64 CentavosDoDecimal(double valor)
 {
-    // Most amounts have two decimals or fewer: the nearest double to their cents, found by one
-    // product. Below 10^15 cents two such decimals are never one double, so these cents are the
-    // ones of the decimal DecimalDe finds.
-    const double centavos = std::nearbyint(valor * 100);
-    if (std::fabs(centavos) < 1e15 && centavos / 100 == valor)
-        return qint64(centavos);
+    // Most amounts have two decimals or fewer: their cents are the hundredths found by one
+    // product, the ones of the decimal DecimalDe finds.
+    if (const std::optional<qint64> centavos = CentesimosExatos(valor))
+        return *centavos;
     return Centavos(DecimalDe(valor));
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -39,16 +40,11 @@ public:
         } else if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
             const qint64 n = tipo == QMetaType::Int ? *static_cast<const int*>(v.constData())
                                                     : *static_cast<const qint64*>(v.constData());
-            // The digits from the last one, then the sign, as QString::number writes them.
-            quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
-            qsizetype i = std::size(algarismos_);
-            do {
-                algarismos_[--i] = char16_t(u'0' + u % 10);
-                u /= 10;
-            } while (u > 0);
-            if (n < 0)
-                algarismos_[--i] = u'-';
-            texto_ = QStringView(algarismos_ + i, std::size(algarismos_) - i);
+            // The digits as QString::number writes them, widened into the view's room.
+            char bytes[24];
+            const char* fim = std::to_chars(bytes, bytes + std::size(bytes), n).ptr;
+            std::copy(static_cast<const char*>(bytes), fim, algarismos_);
+            texto_ = QStringView(algarismos_, fim - bytes);
         } else {
             copia_ = v.toString();
             texto_ = copia_;

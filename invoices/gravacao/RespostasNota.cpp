@@ -10,24 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The company's code, a new line and the value, in one allocation (with room for `mais`
-// characters more): the call forms one of these for every key it reads, checks and keeps.
+// The company's code, a new line and the value, with room for `mais` characters more: the call
+// forms one of these for every key it reads, checks and keeps.
 QString Junta(int empresa, QStringView valor, qsizetype mais = 0)
 {
-    char16_t digitos[12];
-    qsizetype n = 0;
-    for (qint64 resto = qAbs(qint64(empresa)); resto > 0 || n == 0; resto /= 10)
-        digitos[n++] = char16_t(u'0' + resto % 10);
-    if (empresa < 0)
-        digitos[n++] = u'-';
-    QString s;
-    s.reserve(n + 1 + valor.size() + mais);
-    s.resize(n + 1 + valor.size());
-    QChar* p = s.data();
-    while (n > 0)
-        *p++ = QChar(digitos[--n]);
-    *p++ = u'\n';
-    std::copy(valor.begin(), valor.end(), p);
+    QString s = QString::number(empresa);
+    s.reserve(s.size() + 1 + valor.size() + mais);
+    s += u'\n';
+    s += valor;
     return s;
 }
 

@@ -22,13 +22,7 @@ std::optional<qint64> CentavosSped(double valor)
 
 bool ETributo(const TributoDocumentoSped& t, const char* tributo)
 {
-    // Compared in place, character by character: it asks of every row of every note.
-    const QString& nome = t.tributo;
-    qsizetype i = 0;
-    for (; tributo[i] != '\0'; ++i)
-        if (i == nome.size() || nome[i] != QLatin1Char(tributo[i]))
-            return false;
-    return i == nome.size();
+    return t.tributo == QLatin1String(tributo);
 }
 
 DocumentoArquivo DocumentoDoArquivo(const DocumentoSped& d)

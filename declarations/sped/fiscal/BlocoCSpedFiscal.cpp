@@ -109,8 +109,6 @@ std::optional<qint64> DescontoDosItens(const DocumentoSped& d)
     QVarLengthArray<bool, 64> vistos(d.itens.size(), false); // by the item's place in the note
     for (const TributoDocumentoSped& t : d.tributos) {
         if (t.item >= 0) {
-            while (vistos.size() <= t.item)
-                vistos.append(false);
             if (vistos[t.item])
                 continue;
             vistos[t.item] = true;

@@ -81,7 +81,6 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0) << "registering writes nothing";
     QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
     ASSERT_TRUE(ecr);
-    EXPECT_TRUE(ecr->Timer1->isActive());
     EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 2);
     EXPECT_EQ(ecr->txtResultado->text(), u"-2.199,75"_s);
     ecr->cmdConcordo->click();
@@ -138,8 +137,9 @@ TEST_P(Janelas, PerguntaDoInventarioDepoisSemEstoque)
     }
 }
 
-// Leaving the second step writes nothing; the timer closes by itself when nobody answers.
-TEST_P(Janelas, SairSemEncerrarETimer)
+// Leaving the second step writes nothing, and neither does leaving it unanswered: the window
+// waits for "Concordo" however long the user reads it.
+TEST_P(Janelas, SairOuNaoResponderNadaGrava)
 {
     for (const bool sai : {true, false}) {
         QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
@@ -149,15 +149,14 @@ TEST_P(Janelas, SairSemEncerrarETimer)
         acpv->cmdRegistrar_Click();
         QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
         ASSERT_TRUE(ecr);
-        if (sai) {
+        if (sai)
             ecr->cmdRegistros->click();
-            QTest::qWait(3300);
-            EXPECT_EQ(linhas("encerramentos"), 0);
-            EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0);
-        } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !ecr || !ecr->isVisible(); }, 6000));
-            EXPECT_EQ(linhas("encerramentos"), 1);
-        }
+        QTest::qWait(3300);
+        EXPECT_EQ(ecr && ecr->isVisible(), !sai);
+        EXPECT_EQ(linhas("encerramentos"), 0);
+        EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0);
+        if (ecr)
+            ecr->close();
     }
 }
 

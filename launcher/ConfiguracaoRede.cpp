@@ -191,12 +191,18 @@ void TestaConexaoRede(const ParametrosConexao& rede)
     ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede"));
 }
 
-bool ConfiguraRede(const QString& servidor, const QString& caminho)
+QString ServidorDestePC()
+{
+    const QString servidor = LeIni(Secao, QStringLiteral("Server"), ArquivoConfigRede()).trimmed();
+    return servidor.isEmpty() ? NomeComputador() : servidor;
+}
+
+bool ConfiguraRede(const QString& servidor, const QString& caminho, bool esteServidor)
 {
     const ParametrosConexao rede = ParametrosRede(servidor);
     QString falha;
     try {
-        if (MesmoPC(servidor, NomeComputador()))
+        if (esteServidor)
             PreparaBancoServidor(rede, CaminhoDados(QStringLiteral("quillon.db")));
         TestaConexaoRede(rede);
         if (!GravaConfigRede(servidor, caminho, QStringLiteral("LAN")))

@@ -30,11 +30,15 @@ void PreparaBancoServidor(const ParametrosConexao& rede, const QString& arquivoL
 // Opens a connection to the shared database and closes it; throws ErroBanco when it fails.
 void TestaConexaoRede(const ParametrosConexao& rede);
 
-// The LAN set-up: on the PC named by servidor the database is prepared, then the connection is
-// tested; only when both succeed ConfigRede.ini is written (mode LAN). Otherwise the message
-// "Não foi possível criar uma conexão com o banco de dados!" names what failed and the earlier
-// file stays. Returns whether the set-up succeeded.
-bool ConfiguraRede(const QString& servidor, const QString& caminho);
+// The LAN set-up: when this PC is the server the database at servidor is prepared, then the
+// connection is tested; only when both succeed ConfigRede.ini is written (mode LAN, servidor as
+// its Server). Otherwise the message "Não foi possível criar uma conexão com o banco de dados!"
+// names what failed and the earlier file stays. Returns whether the set-up succeeded.
+bool ConfiguraRede(const QString& servidor, const QString& caminho, bool esteServidor);
+
+// The server the set-up proposes when this PC is the server: the Server of ConfigRede.ini where
+// there is one (an address such as 127.0.0.1), otherwise this PC's name.
+QString ServidorDestePC();
 
 // After the mode changed: StringConexao names the mode's database, and an open ConexaoBanco is
 // opened again on it (a failure is shown in a message).

@@ -4,7 +4,6 @@
 #include "Tela.h"
 
 #include "core/config/Pastas.h"
-#include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
@@ -259,7 +258,7 @@ void frmConfigRede::mostraAjuda(QWidget* pagina)
 
 void frmConfigRede::optServerSim_Click()
 {
-    txtNomeServer->setText(NomeComputador());
+    txtNomeServer->setText(ServidorDestePC());
     txtPath->setText(PastaDados());
     cmdProsseguir3->setEnabled(false);
     cmdOK->setEnabled(true);
@@ -295,7 +294,7 @@ void frmConfigRede::cmdOK_Click()
                 QStringLiteral("Não foi possível gravar o arquivo %1.").arg(ArquivoConfigRede()),
                 BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
     } else {
-        gravado = ConfiguraRede(txtNomeServer->text(), txtPath->text());
+        gravado = ConfiguraRede(txtNomeServer->text(), txtPath->text(), optServerSim->isChecked());
     }
     if (gravado)
         ReabreBancoNoModo();

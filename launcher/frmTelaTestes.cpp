@@ -8,6 +8,7 @@
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/config/EnderecosWeb.h"
 #include "core/config/Pastas.h"
+#include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/programa/AbreEndereco.h"
 #include "core/rede/Rede.h"
@@ -35,7 +36,7 @@ frmTelaTestes::frmTelaTestes(QWidget* parent)
     layout->addRow(Command1);
     layout->addRow(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        ConfiguraRede(Text1->text(), Text2->text());
+        ConfiguraRede(Text1->text(), Text2->text(), MesmoPC(Text1->text(), NomeComputador()));
         accept();
     });
     connect(Command2, &QPushButton::clicked, this, [] {

@@ -99,11 +99,16 @@ bool DocumentoImpressao::fecha()
     return pintor.end();
 }
 
+void AvisaNadaAImprimir()
+{
+    Mensagem(QStringLiteral("Não há movimento no período escolhido: não há o que imprimir."),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+}
+
 bool ImprimeModelo(const ModeloImpressao& modelo)
 {
-    if (modelo.totalPaginas() == 0) {
-        Mensagem(QStringLiteral("Não há movimento no período escolhido: não há o que imprimir."),
-                 BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
+    if (!modelo.temLinhas()) {
+        AvisaNadaAImprimir();
         return false;
     }
     DocumentoImpressao documento;

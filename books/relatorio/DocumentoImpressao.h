@@ -39,5 +39,5 @@ private:
 };
 
 // Prints every page of the model as one document; false when nothing was printed. A model
-// without pages (a period without rows) says so and prints nothing.
+// without lines (a period without rows) says so and prints nothing.
 bool ImprimeModelo(const ModeloImpressao& modelo);

@@ -231,6 +231,12 @@ void frmImpressao::aoAtivar()
             leDados();
         }))
         return;
+    // A report without lines shows no empty sheet: the user is told and the window goes.
+    if (modelo_ && !modelo_->temLinhas()) {
+        AvisaNadaAImprimir();
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
     picRelatorio->dimensiona(modelo_ ? modelo_->orientacao() : QPageLayout::Portrait);
     if (!isMinimized() && width() > TwipsEmPixels(100, this))
         fraComandos->resize(width(), fraComandos->height());

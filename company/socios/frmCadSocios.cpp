@@ -7,8 +7,10 @@
 #include "company/comum/DadosEmpresa.h"
 #include "company/comum/ListaSocios.h"
 #include "core/banco/ErroBanco.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Centavos.h"
 #include "core/programa/EstadoPrograma.h"
@@ -77,8 +79,7 @@ frmCadSocios::frmCadSocios(QWidget* parent)
       txtSocios_Cidade(Caixa(QStringLiteral("txtSocios_Cidade"), 50)),
       cboSocios_Estado(Lista(QStringLiteral("cboSocios_Estado"))),
       cboSocios_FuncaoSociedade(Lista(QStringLiteral("cboSocios_FuncaoSociedade"), {}, true)),
-      txtParticipacaoPercentual(
-          CaixaMascara(QStringLiteral("txtParticipacaoPercentual"), 14, MascaraValorKeyPress)),
+      txtParticipacaoPercentual(Caixa(QStringLiteral("txtParticipacaoPercentual"), 14)),
       cboIndicadorQualificacaoSocio(
           Lista(QStringLiteral("cboIndicadorQualificacaoSocio"), IndicadoresQualificacaoSocio())),
       cboQualificacaoSocio(Lista(QStringLiteral("cboQualificacaoSocio"))),
@@ -90,7 +91,12 @@ frmCadSocios::frmCadSocios(QWidget* parent)
     setModal(true);
     fraDadosPessoais->setObjectName(QStringLiteral("fraDadosPessoais"));
     txtCodigo->setReadOnly(true);
-    Teclas(txtParticipacaoPercentual).enterAvanca(ValorAcimaDeZero(txtParticipacaoPercentual));
+    // The percentage is typed as it is written ("100", "33,33"), not digit by digit into the
+    // cents; leaving the box writes it as an amount.
+    new ConferenciaValor(txtParticipacaoPercentual);
+    Teclas(txtParticipacaoPercentual).enterAvanca([this] {
+        return LeValorDigitado(txtParticipacaoPercentual->text()).value_or(0) > 0;
+    });
 
     auto* linhaCodigo = new QHBoxLayout;
     linhaCodigo->addWidget(new QLabel(QStringLiteral("Código")));
@@ -292,8 +298,7 @@ void frmCadSocios::salvaClicado()
     s.cidade = txtSocios_Cidade->text();
     s.uf = cboSocios_Estado->currentText().left(2);
     s.funcao = cboSocios_FuncaoSociedade->currentText();
-    QString percentual = txtParticipacaoPercentual->text();
-    s.participacao = ConverteValor(percentual);
+    s.participacao = LeValorDigitado(txtParticipacaoPercentual->text()).value_or(0) / 100.0;
     s.indQualificacao = cboIndicadorQualificacaoSocio->currentText();
     s.qualificacao = cboQualificacaoSocio->currentText();
     RegistroGravado r;

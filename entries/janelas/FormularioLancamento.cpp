@@ -21,6 +21,7 @@
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/Verificacoes.h"
 #include "entries/nucleo/VerificacoesLancamento.h"
+#include "frmAltLancamentosNew.h"
 #include "frmLancamentosParcelas.h"
 
 #include <QApplication>
@@ -237,9 +238,15 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
         txtValor->clear();
     });
+    // The search opens on the year of the entry date typed here (else on the year being worked).
     connect(cmdAltLancamentos, &QPushButton::clicked, this, [this] {
-        if (QWidget* lista = CriaJanelaDisponivel(u"frmAltLancamentosNew"_s))
-            MostraJanela(lista, false);
+        QWidget* lista = CriaJanelaDisponivel(u"frmAltLancamentosNew"_s);
+        if (!lista)
+            return;
+        if (auto* busca = qobject_cast<frmAltLancamentosNew*>(lista))
+            if (const QDate data = LeData(txtData->text()); data.isValid())
+                busca->buscaNoAno(data.year());
+        MostraJanela(lista, false);
     });
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdAbreListaParam, &QPushButton::clicked, this, [this] { abrePainel(true); });

@@ -123,13 +123,32 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
     connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, [this] { cmdAlterar_Click(); });
 }
 
+// The interval a caller set stands; otherwise the year being worked, and without entries the
+// last two months.
 void frmAltLancamentosNew::aoCarregar()
 {
-    const QDate hoje = QDate::currentDate();
-    txtDtaInicial->setText(TextoData(hoje.addDays(-60)));
-    txtDtaFinal->setText(TextoData(hoje));
     chkIntervalo->setChecked(true);
+    if (txtDtaInicial->text().isEmpty() && txtDtaFinal->text().isEmpty()) {
+        std::optional<int> ano;
+        try {
+            ano = AnoEmTrabalho(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos());
+        } catch (const ErroBanco& e) {
+            AvisaFalha(u"A busca de lançamentos falhou."_s, e.descricao());
+        }
+        const QDate hoje = QDate::currentDate();
+        txtDtaInicial->setText(TextoData(ano ? QDate(*ano, 1, 1) : hoje.addDays(-60)));
+        txtDtaFinal->setText(TextoData(ano ? QDate(*ano, 12, 31) : hoje));
+    }
     cmdLocalizar_Click();
+}
+
+void frmAltLancamentosNew::buscaNoAno(int ano)
+{
+    txtDtaInicial->setText(TextoData(QDate(ano, 1, 1)));
+    txtDtaFinal->setText(TextoData(QDate(ano, 12, 31)));
+    chkIntervalo->setChecked(true);
+    if (isVisible())
+        cmdLocalizar_Click();
 }
 
 void frmAltLancamentosNew::aoAtivar()
@@ -193,8 +212,13 @@ void frmAltLancamentosNew::CarregaLancamentos()
         const QList<LinhaLancamento> linhas =
             BuscaLancamentos(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), f);
         if (linhas.isEmpty()) {
-            Mensagem(u"Não foram localizados lançamentos na busca informada!"_s, BotoesMensagem::Ok,
-                     IconeMensagem::Exclamacao);
+            // The interval searched is named, so a search of the wrong dates shows itself.
+            const QString intervalo =
+                chkIntervalo->isChecked()
+                    ? u"\r\rIntervalo pesquisado: %1 a %2."_s.arg(TextoData(inicio), TextoData(fim))
+                    : QString();
+            Mensagem(u"Não foram localizados lançamentos na busca informada!"_s + intervalo,
+                     BotoesMensagem::Ok, IconeMensagem::Exclamacao);
             return;
         }
         PreencheListaLancamentos(lvwLista, linhas);

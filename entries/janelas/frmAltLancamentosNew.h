@@ -37,6 +37,9 @@ public:
     QTreeWidget* lvwLista;
     QLabel* lblCodigo;
 
+    // Opens the search on a year (the entry window's): the interval set to it and searched.
+    void buscaNoAno(int ano);
+
     QString chaveEscolhida() const override;
     void reescreveLinha(const QStringList& colunas) override;
     void localizaDeNovo() override;

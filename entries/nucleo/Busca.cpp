@@ -1,6 +1,7 @@
 #include "Busca.h"
 
 #include "Regime.h"
+#include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/interface/mod_Formatacao.h"
 
@@ -145,6 +146,19 @@ QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QStr
     Recordset rs;
     rs.open(db, sql + OrdemLancamentos(f.porLancamento), valores);
     return LeLinhas(rs, f.porLancamento);
+}
+
+std::optional<int> AnoEmTrabalho(QSqlDatabase db, int empresa, const QString& regime)
+{
+    const QVariant ultimo =
+        ValorSQL(db,
+                 u"SELECT MAX(lancamento) FROM lancamentos WHERE codempresa = ? AND "_s +
+                     FiltroRegime(regime),
+                 {empresa});
+    const QDate data = ultimo.toDate();
+    if (ultimo.isNull() || !data.isValid())
+        return std::nullopt;
+    return data.year();
 }
 
 QString ValorDaLista(double valor)

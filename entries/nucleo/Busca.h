@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -37,6 +39,9 @@ struct LinhaLancamento {
 // first, entries without one last, then by code (porLancamento: by lancamento, then by code).
 QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
                                         const FiltrosBusca& f);
+
+// The year being worked: that of the company's newest entry of the books; none without entries.
+std::optional<int> AnoEmTrabalho(QSqlDatabase db, int empresa, const QString& regime);
 
 class Recordset;
 

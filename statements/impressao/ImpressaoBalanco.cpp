@@ -52,8 +52,7 @@ ModeloBalancoImpresso ModeloBalancoImpresso::NaData(const ProgramaDemonstracoes&
 {
     Folha f;
     f.coluna = TextoDataLivro(data);
-    f.data = programa.balancoNaDataTituloFimDoAno ? TextoDataLivro(QDate(data.year(), 12, 31))
-                                                  : f.coluna;
+    f.data = f.coluna;
     f.colunaAnterior = QString::number(data.year() - 1);
     f.yEmReais = programa.balancoNaDataYEmReais;
     f.naData = true;

@@ -41,6 +41,11 @@ public:
                                         const QString& notas);
 
     int totalPaginas() const override { return folhasLinhas_ + (folha_.naData ? 0 : 1); }
+    // A sheet not yet computed (printed before "Exibir") has no line.
+    bool temLinhas() const override
+    {
+        return !balanco_.ativo.isEmpty() || !balanco_.passivo.isEmpty();
+    }
     void desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const override;
     QString titulo() const override;
 

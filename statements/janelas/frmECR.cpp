@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,8 +28,7 @@ frmECR::frmECR(PedidoEncerramento pedido, PlanoEncerramento plano, QWidget* pare
       txtResultado(Nomeado(new QLineEdit, u"txtResultado"_s)),
       cmdConcordo(Botao(u"cmdConcordo"_s, u"&Concordo, quero encerrar"_s)),
       cmdRegistros(Botao(u"cmdRegistros"_s, u"&Vou fazer outros registros"_s)),
-      Timer1(Nomeado(new QTimer(this), u"Timer1"_s)), pedido_(std::move(pedido)),
-      plano_(std::move(plano))
+      pedido_(std::move(pedido)), plano_(std::move(plano))
 {
     setObjectName(u"frmECR"_s);
     setWindowTitle(u"Encerramento das Contas de Resultado"_s);
@@ -41,8 +39,6 @@ frmECR::frmECR(PedidoEncerramento pedido, PlanoEncerramento plano, QWidget* pare
     lvwDemonstrativo->setColumnWidth(2, 300);
     txtResultado->setReadOnly(true);
     txtResultado->setAlignment(Qt::AlignRight);
-    Timer1->setInterval(3000);
-    Timer1->setSingleShot(true);
 
     auto* data = new QHBoxLayout;
     data->addWidget(Rotulo(u"lblData"_s, u"Mês e ano do encerramento:"_s));
@@ -66,7 +62,6 @@ frmECR::frmECR(PedidoEncerramento pedido, PlanoEncerramento plano, QWidget* pare
     layout->addLayout(botoes);
     resize(640, 460);
 
-    connect(Timer1, &QTimer::timeout, this, &frmECR::cmdConcordo_Click);
     connect(cmdConcordo, &QPushButton::clicked, this, &frmECR::cmdConcordo_Click);
     connect(cmdRegistros, &QPushButton::clicked, this, &frmECR::cmdRegistros_Click);
 }
@@ -83,12 +78,10 @@ void frmECR::aoCarregar()
     }
     lvwDemonstrativo->addTopLevelItems(itens);
     txtResultado->setText(TextoValor(plano_.total()));
-    Timer1->start();
 }
 
 void frmECR::cmdConcordo_Click()
 {
-    Timer1->stop();
     try {
         const ResultadoEncerramento r =
             ExecutaEncerramento(ConexaoBanco, pedido_, plano_, QDate::currentDate());
@@ -104,7 +97,6 @@ void frmECR::cmdConcordo_Click()
 
 void frmECR::cmdRegistros_Click()
 {
-    Timer1->stop();
     close();
     // The entries menu of the main window, as the user would open it.
     if (QuadroPrincipal* principal = QuadroPrincipal::atual())

@@ -6,13 +6,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 // The second step of the year-end closing: lists the result accounts with their balances up to
-// the closing date and the result. "&Concordo, quero encerrar", or the timer three seconds after
-// the list shows, writes the closing in one transaction; "&Vou fazer outros registros" writes
-// nothing and opens the entries menu.
+// the closing date and the result. Only "&Concordo, quero encerrar" writes the closing, in one
+// transaction (it posts entries and locks the year, so the window waits for the user); "&Vou
+// fazer outros registros" writes nothing and opens the entries menu.
 class frmECR : public Formulario {
     Q_OBJECT
 public:
@@ -23,7 +22,6 @@ public:
     QLineEdit* txtResultado;
     QPushButton* cmdConcordo;
     QPushButton* cmdRegistros;
-    QTimer* Timer1;
 
     void cmdConcordo_Click();
     void cmdRegistros_Click();

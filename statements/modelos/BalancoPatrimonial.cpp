@@ -50,6 +50,11 @@ QVector<LinhaBalanco> Lado(QSqlDatabase db, int empresa, const ProgramaDemonstra
                            const NomesBalanco& nomes)
 {
     QVector<LinhaBalanco> linhas;
+    // Assets show the balance rule's debit positive, liabilities and equity their credit
+    // positive, so every line of a side carries the sign of its total and the lines add to it (a
+    // debit balance among the liabilities shows negative).
+    const int sinal = classe == 1 ? 1 : -1;
+    const auto valor = [&](qint64 saldo) { return TextoValor(sinal * saldo); };
     const bool nivel3 = classe == 1 ? nomes.ativoNivel3 : nomes.passivoNivel3;
     const bool nivel4 = classe == 1 ? nomes.ativoNivel4 : nomes.passivoNivel4;
     const QString cinco(5, u' ');
@@ -59,9 +64,9 @@ QVector<LinhaBalanco> Lado(QSqlDatabase db, int empresa, const ProgramaDemonstra
         if (c.n[4] != 0) {
             const qint64 va = a.saldoConta(c.codigo);
             if (va != 0)
-                linhas.append(
-                    LinhaBalanco{dez + u"  -------  "_s + c.descricao, Seta + TextoValor(va),
-                                 Seta + TextoValor(b.saldoConta(c.codigo)), EstiloBalanco::Conta});
+                linhas.append(LinhaBalanco{dez + u"  -------  "_s + c.descricao, Seta + valor(va),
+                                           Seta + valor(b.saldoConta(c.codigo)),
+                                           EstiloBalanco::Conta});
             continue;
         }
         int nivel = 4;
@@ -75,22 +80,18 @@ QVector<LinhaBalanco> Lado(QSqlDatabase db, int empresa, const ProgramaDemonstra
         const bool proprio =
             !linha.nomeEmpresa.isEmpty() && ((nivel == 3 && nivel3) || (nivel == 4 && nivel4));
         const QString nome = proprio ? linha.nomeEmpresa : c.descricao;
-        qint64 g = a.saldoGrupo(grupo);
-        qint64 h = b.saldoGrupo(grupo);
-        if (nivel == 1) {
-            linhas.append(
-                {c.descricao, TextoValor(qAbs(g)), TextoValor(qAbs(h)), EstiloBalanco::Negrito});
-        } else if (nivel == 2) {
-            linhas.append(
-                LinhaBalanco{c.descricao, TextoValor(g), TextoValor(h), EstiloBalanco::Negrito});
+        const qint64 g = a.saldoGrupo(grupo);
+        const qint64 h = b.saldoGrupo(grupo);
+        if (nivel <= 2) {
+            linhas.append(LinhaBalanco{c.descricao, valor(g), valor(h), EstiloBalanco::Negrito});
         } else if (nivel == 3) {
             if (g != 0 || h != 0)
-                linhas.append(LinhaBalanco{cinco + nome, TextoValor(g), TextoValor(h)});
+                linhas.append(LinhaBalanco{cinco + nome, valor(g), valor(h)});
         } else if (classe == 1) {
             if (g != 0)
                 linhas.append(LinhaBalanco{dez + nome, QString(), QString()});
         } else if (g != 0 || h != 0) {
-            linhas.append(LinhaBalanco{cinco + nome, TextoValor(g), TextoValor(h)});
+            linhas.append(LinhaBalanco{cinco + nome, valor(g), valor(h)});
         }
     }
     linhas.append(LinhaBalanco{});

@@ -77,79 +77,78 @@ QList<int> Niveis(const ContaPlano& c)
 }
 
 // The expense lines under "DESPESAS ADMINISTRATIVAS": personnel (4.2.1), the other
-// administrative expenses (4.2.2) and the selling, tax and financial sub-groups 3, 4 and 5 of the
-// program's detail group, which are taken out of the line of the group that holds them, so that
-// every account reaches exactly one line.
+// administrative expenses (4.2.2) and the selling, tax and financial expenses, the sub-groups 3,
+// 4 and 5 of 4.2.2 that the shipped charts name so, which are taken out of the line of 4.2.2 so
+// that every account reaches exactly one line.
 struct Despesas {
     qint64 pessoal = 0, outras = 0, vendas = 0, tributarias = 0, financeiras = 0;
     qint64 total() const { return pessoal + outras + vendas + tributarias + financeiras; }
 };
 
-Despesas DespesasDoPeriodo(const FotoSaldos& periodo, const PedidoDemonstrativo& p)
+Despesas DespesasDoPeriodo(const FotoSaldos& periodo)
 {
-    const QList<int>& detalhe = p.programa->grupoDetalheDespesas;
-    const auto sub = [&](int n) { return periodo.saldoGrupo(QList<int>(detalhe) << n); };
     Despesas d;
     d.pessoal = periodo.saldoGrupo({4, 2, 1});
     d.outras = periodo.saldoGrupo({4, 2, 2});
-    d.vendas = sub(3);
-    d.tributarias = sub(4);
-    d.financeiras = sub(5);
-    qint64& dono = detalhe == QList<int>{4, 2, 1} ? d.pessoal : d.outras;
-    dono -= d.vendas + d.tributarias + d.financeiras;
+    d.vendas = periodo.saldoGrupo({4, 2, 2, 3});
+    d.tributarias = periodo.saldoGrupo({4, 2, 2, 4});
+    d.financeiras = periodo.saldoGrupo({4, 2, 2, 5});
+    d.outras -= d.vendas + d.tributarias + d.financeiras;
     return d;
 }
 
-QVector<LinhaDemonstrativo> LinhasDespesas(const Despesas& d, std::optional<qint64> receitas)
+// The sums of a statement, by the balance rule.
+struct Somas {
+    qint64 receitas = 0, custo = 0;
+    Despesas despesas;
+    qint64 naoOperacionais = 0, provisoes = 0;
+    qint64 total() const
+    {
+        return receitas + custo + despesas.total() + naoOperacionais + provisoes;
+    }
+};
+
+// Every statement's lines in one order: "RECEITAS" with its total over the revenue lines the
+// caller lists (revenues, financial and non-operating ones among them, all above the gross line),
+// the cost, the gross line, the expenses, the non-operating expenses, the provisions and the net
+// line.
+Demonstrativo Linhas(const Somas& s, const Legendas& legendas,
+                     const QVector<LinhaDemonstrativo>& receitas)
 {
-    QVector<LinhaDemonstrativo> l{
+    const Despesas& d = s.despesas;
+    Demonstrativo r;
+    r.resultado = s.total();
+    r.linhas.append({u"RECEITAS"_s, -s.receitas, true});
+    r.linhas += receitas;
+    r.linhas += QVector<LinhaDemonstrativo>{
+        {u"CUSTOS"_s, std::nullopt, true},
+        {legendas.custo, -s.custo, false},
+        {QString(), std::nullopt, false},
+        {legendas.bruto, -(s.receitas + s.custo), true},
+        {QString(), std::nullopt, false},
         {u"DESPESAS"_s, std::nullopt, true},
         {u"   DESPESAS ADMINISTRATIVAS"_s, std::nullopt, false},
         {u"      DESPESAS COM PESSOAL"_s, -d.pessoal, false},
         {u"      OUTRAS DESPESAS ADMINISTRATIVAS"_s, -d.outras, false},
         {u"      DESPESAS COM VENDAS"_s, -d.vendas, false},
         {u"      DESPESAS TRIBUTÁRIAS"_s, -d.tributarias, false},
+        {u"      DESPESAS FINANCEIRAS"_s, -d.financeiras, false},
+        {u"DESPESAS NÃO OPERACIONAIS"_s, -s.naoOperacionais, false},
+        {u"PROVISÕES"_s, -s.provisoes, true},
+        {QString(), std::nullopt, false},
+        {r.resultado <= 0 ? legendas.lucro : legendas.prejuizo, -r.resultado, true},
     };
-    if (receitas)
-        l.append({u"      RECEITAS FINANCEIRAS"_s, -*receitas, false});
-    l.append({u"      DESPESAS FINANCEIRAS"_s, -d.financeiras, false});
-    return l;
+    return r;
 }
 
-// The fixed 21-line frame of a period: operating revenue 3.1 + 3.5, financial and non-operating
-// revenues in rows of their own and in the net result.
-Demonstrativo QuadroFixo(const FotoSaldos& periodo, const PedidoDemonstrativo& p, qint64 custo)
+// The fixed revenue lines of a period: operating revenue (the group less its financial and
+// non-operating parts), financial revenue 3.3 and non-operating revenue 3.4.
+QVector<LinhaDemonstrativo> ReceitasFixas(qint64 receitas, qint64 financeiras,
+                                          qint64 naoOperacionais)
 {
-    const auto saldo = [&](const QList<int>& grupo) { return periodo.saldoGrupo(grupo); };
-    const Legendas legendas = LegendasDaVariante(p.variante);
-    const Despesas despesas = DespesasDoPeriodo(periodo, p);
-    const qint64 financeiras = saldo({3, 3});
-    const qint64 receitasNaoOperacionais = saldo({3, 4});
-    const qint64 naoOperacionais = saldo({5, 1, 1});
-    const qint64 provisoes = saldo({7, 1});
-    const qint64 bruto = saldo({3, 1}) + saldo({3, 5}) + custo;
-    Demonstrativo d;
-    d.resultado = despesas.total() + financeiras + receitasNaoOperacionais + naoOperacionais +
-                  provisoes + bruto;
-    d.linhas = {
-        {u"RECEITAS"_s, std::nullopt, true},
-        {u"   RECEITAS OPERACIONAIS"_s, -(bruto - custo), false},
-        {QString(), std::nullopt, false},
-        {u"CUSTOS"_s, std::nullopt, true},
-        {legendas.custo, -custo, false},
-        {QString(), std::nullopt, false},
-        {legendas.bruto, -bruto, true},
-        {QString(), std::nullopt, false},
-    };
-    d.linhas += LinhasDespesas(despesas, financeiras);
-    d.linhas += QVector<LinhaDemonstrativo>{
-        {u"RECEITAS NÃO OPERACIONAIS"_s, -receitasNaoOperacionais, true},
-        {u"DESPESAS NÃO OPERACIONAIS"_s, -naoOperacionais, false},
-        {u"PROVISÕES"_s, -provisoes, true},
-        {QString(), std::nullopt, false},
-        {d.resultado <= 0 ? legendas.lucro : legendas.prejuizo, -d.resultado, true},
-    };
-    return d;
+    return {{u"   RECEITAS OPERACIONAIS"_s, -(receitas - financeiras - naoOperacionais), false},
+            {u"   RECEITAS FINANCEIRAS"_s, -financeiras, false},
+            {u"   RECEITAS NÃO OPERACIONAIS"_s, -naoOperacionais, false}};
 }
 
 enum class Abertura { Ano, Periodo };
@@ -165,53 +164,40 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
         db, p.empresa, *p.programa,
         {{inicio, fim, FiltroEncerramento::SemEncerramento}, {inicio, fim}}, plano);
     const FotoSaldos& periodo = fotos[0];
-    const qint64 receitas = periodo.saldoGrupo({3});
+    Somas s;
+    s.receitas = periodo.saldoGrupo({3});
     const qint64 compras = periodo.saldoGrupo({4, 1, 1});
 
     // Cost of goods sold: the closing entry when the year's cost was closed; otherwise the
     // opening stock (the stock before the year, as the closing takes it) plus purchases less
     // the closing stock.
-    qint64 custo = 0;
     if (const auto encerrado = CustoEncerrado(db, p, inicio, fim)) {
-        custo = *encerrado;
+        s.custo = *encerrado;
     } else if (abertura == Abertura::Ano && compras + periodo.saldoGrupo({1, 1, 4}) == 0 &&
                p.programa->custoComEncerramentos) {
-        custo = fotos[1].saldoGrupo({4, 1, 1}) + fotos[1].saldoGrupo({1, 1, 4});
+        s.custo = fotos[1].saldoGrupo({4, 1, 1}) + fotos[1].saldoGrupo({1, 1, 4});
     } else {
         const qint64 inicial = EstoqueInicial(db, p.empresa, *p.programa, fim.year());
         const qint64 final = abertura == Abertura::Ano && p.variante != TipoPlano::Comum
                                  ? ValorInventario(db, p.empresa, fim.year())
                                  : p.estoqueFinal;
-        custo = inicial + compras - final;
+        s.custo = inicial + compras - final;
     }
+    s.despesas = DespesasDoPeriodo(periodo);
+    s.naoOperacionais = periodo.saldoGrupo({5, 1, 1});
+    s.provisoes = periodo.saldoGrupo({7, 1});
 
-    const Despesas despesas = DespesasDoPeriodo(periodo, p);
-    const qint64 naoOperacionais = periodo.saldoGrupo({5, 1, 1});
-    const qint64 provisoes = periodo.saldoGrupo({7, 1});
-    if (abertura == Abertura::Periodo && p.programa->layoutPeriodo == LayoutPeriodo::QuadroFixo)
-        return QuadroFixo(periodo, p, custo);
-    const qint64 total = receitas + custo + despesas.total() + naoOperacionais + provisoes;
-
-    const QDate existeAte = abertura == Abertura::Ano ? QDate(fim.year(), 12, 31) : fim;
     const Legendas legendas = LegendasDaVariante(p.variante);
-    Demonstrativo d;
-    d.resultado = total;
-    auto& l = d.linhas;
-    // The revenue lines carry the group's sign.
-    l.append({u"RECEITAS"_s, -receitas, true});
+    if (abertura == Abertura::Periodo && p.programa->layoutPeriodo == LayoutPeriodo::QuadroFixo)
+        return Linhas(
+            s, legendas,
+            ReceitasFixas(s.receitas, periodo.saldoGrupo({3, 3}), periodo.saldoGrupo({3, 4})));
+    // The revenue accounts one by one, with the group's sign.
+    const QDate existeAte = abertura == Abertura::Ano ? QDate(fim.year(), 12, 31) : fim;
+    QVector<LinhaDemonstrativo> receitas;
     for (const ContaPlano& c : ContasReceita(db, p, inicio, existeAte))
-        l.append({u"   "_s + c.descricao, -periodo.saldoGrupo(Niveis(c)), false});
-    l.append({u"CUSTOS"_s, std::nullopt, true});
-    l.append({legendas.custo, -custo, false});
-    l.append({QString(), std::nullopt, false});
-    l.append({legendas.bruto, -(receitas + custo), true});
-    l.append({QString(), std::nullopt, false});
-    l += LinhasDespesas(despesas, std::nullopt);
-    l.append({u"DESPESAS NÃO OPERACIONAIS"_s, -naoOperacionais, false});
-    l.append({u"PROVISÕES"_s, -provisoes, true});
-    l.append({QString(), std::nullopt, false});
-    l.append({total <= 0 ? legendas.lucro : legendas.prejuizo, -total, true});
-    return d;
+        receitas.append({u"   "_s + c.descricao, -periodo.saldoGrupo(Niveis(c)), false});
+    return Linhas(s, legendas, receitas);
 }
 
 } // namespace
@@ -248,40 +234,7 @@ qint64 CalculaResultadoExercicio(QSqlDatabase db, const PedidoDemonstrativo& ped
 
 QVector<LinhaDemonstrativo> DemonstrativoVazio(bool custoServicos)
 {
-    struct Item {
-        const char16_t* legenda;
-        bool negrito;
-        bool comValor;
-    };
-    static constexpr Item itens[] = {
-        {u"RECEITAS", true, false},
-        {u"   RECEITAS OPERACIONAIS", false, true},
-        {u"", false, false},
-        {u"CUSTOS", true, false},
-        {nullptr, false, true},
-        {u"", false, false},
-        {u"LUCRO BRUTO", true, true},
-        {u"", false, false},
-        {u"DESPESAS", true, false},
-        {u"   DESPESAS ADMINISTRATIVAS", false, true},
-        {u"      DESPESAS COM PESSOAL", false, true},
-        {u"      OUTRAS DESPESAS ADMINISTRATIVAS", false, true},
-        {u"      DESPESAS COM VENDAS", false, true},
-        {u"      DESPESAS TRIBUTÁRIAS", false, true},
-        {u"      RECEITAS FINANCEIRAS", false, true},
-        {u"      DESPESAS FINANCEIRAS", false, true},
-        {u"RECEITAS NÃO OPERACIONAIS", true, true},
-        {u"DESPESAS NÃO OPERACIONAIS", true, true},
-        {u"PROVISÕES", true, true},
-        {u"", false, false},
-        {u"LUCRO LÍQUIDO", true, true},
-    };
-    QVector<LinhaDemonstrativo> l;
-    for (const Item& i : itens) {
-        const QString legenda = i.legenda       ? QString::fromUtf16(i.legenda)
-                                : custoServicos ? u"   CUSTO DOS SERVIÇOS VENDIDOS"_s
-                                                : u"   CUSTO DAS MERCADORIAS VENDIDAS"_s;
-        l.append({legenda, i.comValor ? std::optional<qint64>(0) : std::nullopt, i.negrito});
-    }
-    return l;
+    return Linhas({}, LegendasDaVariante(custoServicos ? TipoPlano::Servicos : TipoPlano::Comum),
+                  ReceitasFixas(0, 0, 0))
+        .linhas;
 }

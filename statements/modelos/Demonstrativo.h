@@ -45,6 +45,6 @@ Demonstrativo MontaDemonstrativoResultadoPeriodo(QSqlDatabase db, const PedidoDe
 // (negative for a profit), with the year's stored inventory as the closing stock.
 qint64 CalculaResultadoExercicio(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano);
 
-// The fixed 21-line frame shown before the rows are computed, every amount zero; its cost line
-// names the services when asked.
+// The fixed frame shown before the rows are computed, the lines of the statement with the fixed
+// revenue lines, every amount zero; its cost line names the services when asked.
 QVector<LinhaDemonstrativo> DemonstrativoVazio(bool custoServicos = false);

@@ -74,7 +74,6 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.inventarioZeroDoAnoEncerrado = true;
     r.questao1Respondida = true;
     r.custoComEncerramentos = false;
-    r.grupoDetalheDespesas = {4, 2, 2};
     r.receitasPorNiveis = true;
     r.nomesBalanco = {true, true, true, true};
     r.balancoNaDataYEmReais = 36;
@@ -84,7 +83,6 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.vazioServicosSemFins = false;
     r.legendaImprimirDMPL = u"Visulizar/Imprimir"_s;
     r.dmplPrimeiraLinhaItalico = false;
-    r.dmplLinhaLucros = false;
     return r;
 }
 
@@ -110,7 +108,6 @@ const ProgramaDemonstracoes& DemonstracoesOrlumo()
         r.tituloResultadoMes = u"Demonstrativo até o Mês"_s;
         r.cabecalhoResultadoMes = u"Demonstrativo de Resultados até o Mês"_s;
         r.nomesBalancoNaData = {true, true, false, true};
-        r.balancoNaDataTituloFimDoAno = true;
         r.balancoAnoTituloNotas = u"NOTA EXPLICATIVA"_s;
         r.balanceteSempreCompleto = true;
         r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;

@@ -30,8 +30,9 @@ struct NomesBalanco {
     bool algum() const { return ativoNivel3 || ativoNivel4 || passivoNivel3 || passivoNivel4; }
 };
 
-// How the income statement of a period lays its revenues out: the revenue accounts one by one
-// under the whole group 3, or the fixed 21-line frame over groups 3.1 + 3.5, 3.3 and 3.4.
+// How the income statement of a period lists its revenues under "RECEITAS": the revenue accounts
+// one by one, or the fixed lines of the operating, financial (3.3) and non-operating (3.4)
+// revenues. Every other line stands in the same place in both.
 enum class LayoutPeriodo { ContasReceita, QuadroFixo };
 
 // What differs between the programs in the statements and the closing: the books they read and
@@ -56,10 +57,8 @@ struct ProgramaDemonstracoes {
     // First line of each HTML page of the statement copies.
     QString primeiraLinhaHTML;
     // Income statement: the cost of goods sold counts the closing entries when purchases and stock
-    // net to zero; the group whose sub-groups 3, 4 and 5 give the selling, tax and financial
-    // expenses; February has 29 days in leap years.
+    // net to zero; February has 29 days in leap years.
     bool custoComEncerramentos = true;
-    QList<int> grupoDetalheDespesas{4, 2, 1};
     bool fevereiroBissexto = true;
     // The revenue accounts listed in the order of their levels (else by code).
     bool receitasPorNiveis = false;
@@ -71,9 +70,8 @@ struct ProgramaDemonstracoes {
     // The balance-sheet prints store the explanatory notes with the year's closing rows and
     // open a preview the user prints from (else they print at once and store nothing).
     bool gravaNotasBalanco = false;
-    // The print of the balance sheet at a date: its title names 31 December of the date's year
-    // (else the date itself); "(Em reais)" stands this many millimetres from the top.
-    bool balancoNaDataTituloFimDoAno = false;
+    // The print of the balance sheet at a date: "(Em reais)" stands this many millimetres from
+    // the top.
     double balancoNaDataYEmReais = 32;
     // The title of the closed year's page of explanatory notes.
     QString balancoAnoTituloNotas = QStringLiteral("NOTAS EXPLICATIVAS");
@@ -99,10 +97,9 @@ struct ProgramaDemonstracoes {
     QString filtroRegime(const QString& alias = {}) const;
 
     // Statement of changes in equity: the caption of the screen's print button; the print's
-    // first row of each year in italics and its "LUCROS/" line over the accumulated profits.
+    // first row of each year in italics.
     QString legendaImprimirDMPL = QStringLiteral("Visualizar e Imprimir");
     bool dmplPrimeiraLinhaItalico = true;
-    bool dmplLinhaLucros = true;
     // Cash-flow print: the caption under the representative's signature; empty, the
     // representative's form of address in parentheses.
     QString legendaRepresentanteDFC = {};

@@ -5,7 +5,10 @@
 #include "chart/apoio/JanelasApoio.h"
 #include "core/interface/RegistroJanelas.h"
 
+#include "core/interface/Mensagens.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -108,4 +111,22 @@ TEST_F(JanelasListas, AbertasPeloRegistroComAsLinhasDoChamador)
         janela->close();
         ProcessaEventos();
     }
+}
+
+// A list without lines (no histories) shows no empty sheet: the window says there is nothing to
+// print and closes.
+TEST_F(JanelasListas, ListaVaziaDizQueNaoHaOQueImprimir)
+{
+    RegistraJanelasLivros();
+    Empresa(banco.db());
+    RoteiroMensagens mensagens;
+    QPointer<frmImpressao> janela =
+        qobject_cast<frmImpressao*>(CriaJanela(QStringLiteral("frmRelHistorico")));
+    ASSERT_TRUE(janela);
+    janela->setProperty(PropriedadeLinhasImpressao, QVariant::fromValue(QList<QStringList>{}));
+    janela->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela || !janela->isVisible(); }, 5000));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{
+                  QStringLiteral("Não há movimento no período escolhido: não há o que imprimir.")});
 }

@@ -39,7 +39,8 @@ namespace {
 //   (the packaging stays in stock: it is no opening stock)
 //   payroll 8.118,00; rent 2.000,00 and office material 380,25 (other administrative expenses
 //   2.380,25); bank charges 45,90 (financial expenses, on their own line)
-//   net profit 55.300,50 + 120,35 - 22.000,00 - 8.118,00 - 2.380,25 - 45,90 = 22.876,70
+//   gross profit 55.300,50 + 120,35 - 22.000,00 = 33.420,85 (every revenue above the gross line)
+//   net profit 33.420,85 - 8.118,00 - 2.380,25 - 45,90 = 22.876,70
 class AnoCompleto : public JanelaSpedTeste<EcdTeste> {
 protected:
     static constexpr int Embalagens = 46, Rendimentos = 2104, EstoqueInicial = 373, Compras = 374,
@@ -154,7 +155,9 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
         for (int i = 0; i < tela->lvwTabela->topLevelItemCount(); ++i)
             itens.insert(tela->lvwTabela->topLevelItem(i)->text(0).trimmed(),
                          tela->lvwTabela->topLevelItem(i)->text(1));
+        EXPECT_EQ(itens.value(u"RECEITAS"_s), u"55.420,85"_s);
         EXPECT_EQ(itens.value(u"RECEITAS OPERACIONAIS"_s), u"55.300,50"_s);
+        EXPECT_EQ(itens.value(u"LUCRO BRUTO"_s), u"33.420,85"_s);
         EXPECT_EQ(itens.value(u"CUSTO DAS MERCADORIAS VENDIDAS"_s), u"-22.000,00"_s);
         EXPECT_EQ(itens.value(u"DESPESAS COM PESSOAL"_s), u"-8.118,00"_s);
         EXPECT_EQ(itens.value(u"OUTRAS DESPESAS ADMINISTRATIVAS"_s), u"-2.380,25"_s);
@@ -207,15 +210,26 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
     EXPECT_EQ(Linha(doAno.linhas, u"VENDAS A VISTA"_s), 5530050);
     EXPECT_EQ(Linha(doAno.linhas, u"RENDIMENTOS DE APLICACOES"_s), 12035);
     EXPECT_EQ(Linha(doAno.linhas, u"CUSTO DAS MERCADORIAS VENDIDAS"_s), -2200000);
+    EXPECT_EQ(Linha(doAno.linhas, u"LUCRO BRUTO"_s), 3342085);
+    EXPECT_EQ(Linha(aoMes.linhas, u"LUCRO BRUTO"_s), 3342085) << "one gross profit in the year";
     EXPECT_EQ(Linha(doAno.linhas, u"OUTRAS DESPESAS ADMINISTRATIVAS"_s), -238025);
     EXPECT_EQ(Linha(doAno.linhas, u"DESPESAS FINANCEIRAS"_s), -4590);
     const BalancoPatrimonial balanco =
         MontaBalanco(db(), Empresa, orlumo(), TipoPlano::Comum, {2025, 12, 31}, {2024, 12, 31});
     EXPECT_EQ(ValorBalanco(balanco.ativo, u"ESTOQUE DE MERCADORIAS"_s), 800000);
     EXPECT_EQ(ValorBalanco(balanco.ativo, u"ESTOQUE DE EMBALAGENS"_s), 150000);
-    // 1.299,50 of 2024 and the year's profit, a credit.
-    EXPECT_EQ(ValorBalanco(balanco.passivo, u"LUCROS OU PREJUIZOS ACUMULADOS"_s),
-              -(129950 + Lucro));
+    // 1.299,50 of 2024 and the year's profit, a credit, positive as the side's total; each
+    // side's groups add to its total.
+    EXPECT_EQ(ValorBalanco(balanco.passivo, u"LUCROS OU PREJUIZOS ACUMULADOS"_s), 129950 + Lucro);
+    for (const QVector<LinhaBalanco>* lado : {&balanco.ativo, &balanco.passivo}) {
+        qint64 grupos = 0;
+        for (qsizetype i = 1; i < lado->size(); ++i)
+            if ((*lado)[i].estilo == EstiloBalanco::Negrito)
+                grupos += qRound64(LeValorTexto((*lado)[i].valor) * 100);
+        EXPECT_EQ(grupos, qRound64(LeValorTexto(lado->first().valor) * 100))
+            << lado->first().conta.toStdString();
+        EXPECT_GT(grupos, 0);
+    }
 
     // The digital journal of 2025.
     const EscritorArquivo ecd = GeraEcd(db(), pedido({2025, 1, 1}, {2025, 12, 31}));

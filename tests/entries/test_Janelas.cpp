@@ -651,6 +651,55 @@ TEST_P(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
               u"É preciso preencher a data inicial e final para o intervalo."_s);
 }
 
+// "Alterar/Excluir" of an entry window opens the search on the year of the date typed there,
+// in the three programs; opened on its own it takes the year being worked (that of the newest
+// entry); a search that finds nothing names the interval it searched.
+TEST_P(Janelas, AlterarExcluirBuscaNoAnoDaJanela)
+{
+    const auto aberta = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<frmAltLancamentosNew*>(w); l && l->isVisible())
+                return l;
+        return static_cast<frmAltLancamentosNew*>(nullptr);
+    };
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(static_cast<int>(programa));
+        DefineProgramaAtual(programa);
+        const bool tervano = programa == Programa::Tervano;
+        ExecutaSQL(banco.db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, codcdebito, "
+                   "codccredito, valor, SS, LP, cfop, historico, Tipo, SituacaoNota) VALUES (?, "
+                   "?, ?, 5, 30, 10, ?, ?, '0000', 'H', '', '00')"_s,
+                   {CodEmpresaAtual, QDate(2025, 3, 10), QDate(2025, 3, 10), tervano, !tervano});
+
+        auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+        geral->txtData->setText(u"15/04/2025"_s);
+        geral->cmdAltLancamentos->click();
+        ProcessaEventos();
+        QPointer<frmAltLancamentosNew> lista = aberta();
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->txtDtaInicial->text(), u"01/01/2025"_s);
+        EXPECT_EQ(lista->txtDtaFinal->text(), u"31/12/2025"_s);
+        EXPECT_EQ(lista->lvwLista->topLevelItemCount(), 1);
+
+        const qsizetype antes = mensagens.textos().size();
+        lista->txtDtaInicial->setText(u"01/01/2024"_s);
+        lista->txtDtaFinal->setText(u"31/12/2024"_s);
+        lista->cmdLocalizar->click();
+        EXPECT_EQ(mensagens.textos().mid(antes),
+                  QStringList{u"Não foram localizados lançamentos na busca informada!\r\r"
+                              "Intervalo pesquisado: 01/01/2024 a 31/12/2024."_s});
+        lista->close();
+        geral.reset();
+        ProcessaEventos();
+
+        auto propria = abre<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+        EXPECT_EQ(propria->txtDtaInicial->text(), u"01/01/2025"_s) << "the year being worked";
+        EXPECT_EQ(propria->lvwLista->topLevelItemCount(), 1);
+    }
+}
+
 TEST_P(Janelas, SaldosIniciaisSoGravamSomandoZero)
 {
     auto saldos = abre<frmSaldosInciais>(u"frmSaldosInciais"_s);

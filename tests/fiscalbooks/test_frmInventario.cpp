@@ -485,6 +485,19 @@ INSTANTIATE_TEST_SUITE_P(Motores, JanelaInventario, ::testing::ValuesIn(MotoresD
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
 // The print: 55 items a page, the page's own totals, long descriptions cut at 75 mm.
+// A year without items prints nothing: "Imprimir" says so and leaves no empty preview open.
+TEST_P(JanelaInventario, AnoSemItensDizQueNaoHaOQueImprimir)
+{
+    frmInventario* f = abre();
+    ASSERT_EQ(f->lvwInventario->topLevelItemCount(), 0);
+    f->cmdImprimir->click();
+    QTest::qWait(20);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"Não há movimento no período escolhido: não há o que imprimir."_s});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->objectName() == u"frmInventario2"_s);
+}
+
 TEST(ModeloInventario, PaginasTotaisEDescricoesCortadas)
 {
     QVector<ModeloInventario::Linha> linhas;

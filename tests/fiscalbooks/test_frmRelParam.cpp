@@ -233,8 +233,8 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
     EXPECT_EQ(texto.count(u'\f'), 2) << "two half-pages";
 }
 
-// A register without rows prints nothing and says that the period has none: P1 of a month
-// without notes, P2 of a month with entry notes only.
+// A register without rows shows and prints nothing and says that the period has none: P1 of a
+// month without notes, P2 of a month with entry notes only.
 TEST_P(JanelasLivrosFiscais, RegistroVazioDizQueOPeriodoNaoTemMovimento)
 {
     ImpressorasSimuladas nenhuma({});
@@ -245,20 +245,11 @@ TEST_P(JanelasLivrosFiscais, RegistroVazioDizQueOPeriodoNaoTemMovimento)
         frmRelParam* f = saidas ? abre(u"01/03/2024"_s, u"31/03/2024"_s)
                                 : abre(u"01/04/2024"_s, u"30/04/2024"_s);
         (saidas ? f->optRegSaidas : f->optRegEntradas)->setChecked(true);
-        QuandoModal([&](QWidget* modal) {
-            auto* r = qobject_cast<frmRelatorios*>(modal);
-            ASSERT_NE(r, nullptr);
-            EXPECT_EQ(r->totalPaginas(), 0);
-            QTest::mouseClick(r->cmdUltima, Qt::LeftButton);
-            EXPECT_EQ(r->pagina(), 2);
-            QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
-            EXPECT_EQ(r->pagina(), 2);
-            QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
-        });
         QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
         EXPECT_EQ(vez.textos(),
                   QStringList{u"Não há movimento no período escolhido: não há o que imprimir."_s});
         EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
+        EXPECT_FALSE(QApplication::activeModalWidget()) << "no empty preview stays open";
     }
 }
 

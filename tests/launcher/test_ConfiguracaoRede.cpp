@@ -168,7 +168,7 @@ protected:
 TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
 {
     RoteiroMensagens mensagens;
-    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()))
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados(), true))
         << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), ArquivoConfigRede()),
               QStringLiteral("LAN"));
@@ -178,11 +178,37 @@ TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
                                                  QStringLiteral("EMPRESA LOCAL")}));
 }
 
+// Through the wizard on the server PC, whose name reaches no server: the Server that
+// ConfigRede.ini gives (127.0.0.1) is the one proposed, prepared, tested and written back.
+TEST_F(RedePostgreSQL, AssistenteDoServidorUsaOServerDoConfigRede)
+{
+    qputenv("QUILLON_NOME_PC", "PC-SEM-SERVIDOR");
+    const QString antes = QString::fromUtf8(Conteudo(ArquivoConfigRede()));
+    Escreve(ArquivoConfigRede(), (antes + QStringLiteral("Server = 127.0.0.1\r\n")).toUtf8());
+    RoteiroMensagens mensagens;
+    frmConfigRede assistente;
+    assistente.show();
+    QCoreApplication::processEvents();
+    assistente.optUsarRedeSim->click();
+    assistente.cmdProsseguir2->click();
+    assistente.optServerSim->click();
+    EXPECT_EQ(assistente.txtNomeServer->text(), QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(assistente.cmdOK->isEnabled());
+    assistente.cmdOK->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), ArquivoConfigRede()),
+              QStringLiteral("LAN"));
+    EXPECT_EQ(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Server"), ArquivoConfigRede()),
+              QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
+                                                 QStringLiteral("EMPRESA LOCAL")}));
+}
+
 TEST_F(RedePostgreSQL, ServidorComONomeDestePCEmOutraCaixaRecebeOBanco)
 {
     qputenv("QUILLON_NOME_PC", "localhost");
     RoteiroMensagens mensagens;
-    ASSERT_TRUE(ConfiguraRede(QStringLiteral("LOCALHOST"), PastaDados()))
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("LOCALHOST"), PastaDados(), true))
         << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
                                                  QStringLiteral("EMPRESA LOCAL")}));
@@ -196,7 +222,7 @@ TEST_F(RedePostgreSQL, SegundoPCCriaEmpresaComOLancadorDoServidorAberto)
     CodEmpresaAtual = 30; // the company of a new installation's quillon.ini
     const auto volta = qScopeGuard([] { CodEmpresaAtual = 0; });
     RoteiroMensagens mensagens;
-    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()))
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados(), true))
         << mensagens.textos().join(u'|').toStdString();
     const QString stringRede = MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host));
     const QSqlDatabase lancador = AbreConexao(stringRede, QStringLiteral("lancador_servidor"));
@@ -290,7 +316,7 @@ TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
         consulta(c.semente);
         const QStringList antes = consulta(c.conferido);
         RoteiroMensagens mensagens;
-        EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados()));
+        EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados(), true));
         ASSERT_EQ(mensagens.textos().size(), 1);
         EXPECT_TRUE(mensagens.textos().first().contains(
             QStringLiteral("O banco de dados do servidor já contém dados: %1.")
@@ -347,7 +373,7 @@ TEST_F(RedePostgreSQL, FalhaDeConexaoMantemOArquivoAntigo)
         const QByteArray antes = Conteudo(ArquivoConfigRede());
         RoteiroMensagens mensagens;
         const LogDoPrograma log;
-        EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados())) << c.nome;
+        EXPECT_FALSE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados(), true)) << c.nome;
         EXPECT_EQ(Conteudo(ArquivoConfigRede()), antes) << c.nome;
         ASSERT_EQ(mensagens.textos().size(), 1) << c.nome;
         const QString texto = mensagens.textos().first();

@@ -48,15 +48,15 @@ TEST_P(Demonstrativos, LinhasDoAno)
                      u"   RECEITA TESTE|1000000|"_s, u"CUSTOS||N"_s,
                      u"   CUSTO DAS MERCADORIAS VENDIDAS|-550000|"_s, u"||"_s,
                      u"LUCRO BRUTO|500000|N"_s, u"||"_s, u"DESPESAS||N"_s,
-                     u"   DESPESAS ADMINISTRATIVAS||"_s, u"      DESPESAS COM PESSOAL|-100000|"_s,
+                     u"   DESPESAS ADMINISTRATIVAS||"_s, u"      DESPESAS COM PESSOAL|-120000|"_s,
                      u"      OUTRAS DESPESAS ADMINISTRATIVAS|-30000|"_s,
-                     u"      DESPESAS COM VENDAS|-20000|"_s, u"      DESPESAS TRIBUTÁRIAS|0|"_s,
+                     u"      DESPESAS COM VENDAS|0|"_s, u"      DESPESAS TRIBUTÁRIAS|0|"_s,
                      u"      DESPESAS FINANCEIRAS|0|"_s, u"DESPESAS NÃO OPERACIONAIS|0|"_s,
                      u"PROVISÕES|-10000|N"_s, u"||"_s, u"LUCRO LÍQUIDO|340000|N"_s}))
         << "the opening stock of 2023 in the cost, as the closing takes it; the transport "
-           "line once";
+           "allowance (4.2.1.3, a personnel cost of the chart) with the personnel";
     EXPECT_EQ(d.resultado, -340000);
-    EXPECT_EQ(d.visiveis().size(), d.linhas.size() - 3);
+    EXPECT_EQ(d.visiveis().size(), d.linhas.size() - 4);
     EXPECT_EQ(CalculaResultadoExercicio(db(), pedido(0), 2024), -340000)
         << "the year's result is the statement's net row, with the stored inventory";
 }
@@ -98,7 +98,7 @@ TEST_P(Demonstrativos, PrejuizoEPeriodo)
     ASSERT_EQ(vazio.linhas.size(), 17);
     EXPECT_EQ(vazio.linhas[1].legenda, u"CUSTOS"_s);
     EXPECT_EQ(vazio.linhas[16].legenda, u"LUCRO LÍQUIDO"_s);
-    EXPECT_EQ(DemonstrativoVazio().size(), 21);
+    EXPECT_EQ(DemonstrativoVazio().size(), 20);
 }
 
 TEST_P(Demonstrativos, BalanceteDaData)
@@ -146,11 +146,11 @@ TEST_P(Demonstrativos, LinhasDoBalanco)
         if (l.conta.endsWith(u"LUCROS OU PREJUÍZOS ACUMULADOS"_s) &&
             l.estilo == EstiloBalanco::Conta) {
             achou = true;
-            EXPECT_EQ(l.valor, u"---->  -500,00"_s);
+            EXPECT_EQ(l.valor, u"---->  500,00"_s) << "a credit of the liability side";
             EXPECT_EQ(l.valorAnterior, u"---->  0,00"_s);
         }
     EXPECT_TRUE(achou);
-    EXPECT_EQ(b.passivo.first().valor, u"500,00"_s) << "the class row shows no sign";
+    EXPECT_EQ(b.passivo.first().valor, u"500,00"_s);
 }
 
 INSTANCIA_MOTORES(Demonstrativos);

@@ -363,7 +363,6 @@ TEST_P(EncerramentoLucroPresumido, EncerraPelasJanelasNoBrevant)
     ASSERT_TRUE(outro && outro != ecr);
     EXPECT_EQ(linhas("lancamentos"), antes) << "registering writes nothing";
     EXPECT_EQ(linhas("inventario"), 0);
-    EXPECT_TRUE(ecr->Timer1->isActive());
     ASSERT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 2);
     EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItem(0)->text(3), u"-1.000,00"_s);
     EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItem(1)->text(3), u"400,00"_s);
@@ -410,7 +409,7 @@ TEST_P(EncerramentoLucroPresumido, SairOuFalharNaoDeixaNadaNoOrlumo)
     ASSERT_TRUE(ecr);
     ecr->cmdRegistros->click();
     QTest::qWait(20);
-    EXPECT_FALSE(ecr && ecr->Timer1->isActive());
+    EXPECT_FALSE(ecr && ecr->isVisible());
     EXPECT_EQ(linhas("lancamentos"), antes);
     EXPECT_EQ(linhas("encerramentos") + linhas("inventario"), 0);
 
@@ -423,7 +422,6 @@ TEST_P(EncerramentoLucroPresumido, SairOuFalharNaoDeixaNadaNoOrlumo)
     EXPECT_TRUE(mensagens.textos().last().startsWith(
         u"Não foi possível registrar o encerramento; nada foi gravado."_s));
     EXPECT_TRUE(ecr && ecr->isVisible());
-    EXPECT_FALSE(ecr->Timer1->isActive());
     EXPECT_EQ(linhas("lancamentos"), antes);
     EXPECT_EQ(linhas("encerramentos") + linhas("inventario"), 0);
 
@@ -433,6 +431,35 @@ TEST_P(EncerramentoLucroPresumido, SairOuFalharNaoDeixaNadaNoOrlumo)
     EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
     EXPECT_EQ(linhas("lancamentos"), antes + 2);
     EXPECT_EQ(linhas("inventario"), 1);
+}
+
+// The result window of the three programs waits for "Concordo": nothing runs on its own while it
+// shows; only the button posts the closing and locks the year.
+TEST_P(EncerramentoLucroPresumido, OEncerramentoEsperaOConcordoNosTresProgramas)
+{
+    receitaEDespesa(); // the LP books' 2024 and, in Tervano's books, 2022
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(static_cast<int>(programa));
+        DefineProgramaAtual(programa);
+        const int antes = linhas("lancamentos");
+        QPointer<frmECR> ecr = registra();
+        ASSERT_TRUE(ecr);
+        // Nothing is set to act on its own (Tervano's window is also left unanswered for longer
+        // in Janelas.SairOuNaoResponderNadaGrava).
+        for (const QTimer* t : ecr->findChildren<QTimer*>())
+            EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(ecr && ecr->isVisible());
+        EXPECT_EQ(linhas("lancamentos"), antes);
+        EXPECT_EQ(linhas("encerramentos"), 0);
+
+        ecr->cmdConcordo->click();
+        QTest::qWait(20);
+        ASSERT_EQ(linhas("encerramentos"), 1);
+        EXPECT_GT(linhas("lancamentos"), antes);
+        ReabreExercicio(db(), Empresa, valor("SELECT periodo FROM encerramentos").toDate());
+        EXPECT_EQ(linhas("lancamentos"), antes);
+    }
 }
 
 // A company with no entry of the LP books: the wizard's own box, nothing computed or posted.

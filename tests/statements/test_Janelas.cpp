@@ -12,6 +12,7 @@
 #include "statements/janelas/frmBalancete.h"
 #include "statements/janelas/frmBalanco.h"
 #include "statements/janelas/frmECR.h"
+#include "statements/janelas/frmResultadoMes.h"
 #include "statements/janelas/frmResultados.h"
 #include "statements/modelos/BalancoNaData.h"
 #include "statements/nucleo/Saldos.h"
@@ -81,7 +82,6 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0) << "registering writes nothing";
     QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
     ASSERT_TRUE(ecr);
-    EXPECT_TRUE(ecr->Timer1->isActive());
     EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 2);
     EXPECT_EQ(ecr->txtResultado->text(), u"-2.199,75"_s);
     ecr->cmdConcordo->click();
@@ -107,6 +107,78 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     ASSERT_TRUE(balanco);
     EXPECT_EQ(balanco->cboAno->currentText(), u"2023"_s);
     EXPECT_GT(balanco->lvwAtivo->topLevelItemCount(), 2);
+    balanco->close();
+}
+
+// Tervano's year through its windows: a bank charge and a meal allowance reach the lines that
+// name them in the statement up to the month and in the closed year's, which show one gross
+// profit; the closed year's balance sheet shows the profit positive on the liability side,
+// whose groups add to its total.
+TEST_P(Janelas, LinhasDoAnoPelasJanelasDoTervano)
+{
+    constexpr int DespesasBancarias = 421, Alimentacao = 360; // 4.2.2.5.3, 4.2.1.3.2
+    lanca(QDate(2023, 8, 15), DespesasBancarias, Caixa, 45.90);
+    lanca(QDate(2023, 9, 5), Alimentacao, Caixa, 300.00);
+    const auto itens = [](const QTreeWidget* lista) {
+        QMap<QString, QString> m;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            m.insert(lista->topLevelItem(i)->text(0).trimmed(), lista->topLevelItem(i)->text(1));
+        return m;
+    };
+    const QMap<QString, QString> esperado{{u"RECEITAS"_s, u"3.000,00"_s},
+                                          {u"LUCRO BRUTO"_s, u"3.000,00"_s},
+                                          {u"DESPESAS COM PESSOAL"_s, u"-300,00"_s},
+                                          {u"OUTRAS DESPESAS ADMINISTRATIVAS"_s, u"-800,25"_s},
+                                          {u"DESPESAS FINANCEIRAS"_s, u"-45,90"_s},
+                                          {u"LUCRO LÍQUIDO"_s, u"1.853,85"_s}};
+    QPointer<frmResultadoMes> mes = abre<frmResultadoMes>(u"frmResultadoMes"_s);
+    ASSERT_TRUE(mes);
+    mes->txtPeriodo->setText(u"31/12/2023"_s);
+    mes->txtVlrEstoque->setText(u"0"_s);
+    mes->CarregaDemonstrativo();
+    const QMap<QString, QString> noMes = itens(mes->lvwTabela);
+    for (auto i = esperado.begin(); i != esperado.end(); ++i)
+        EXPECT_EQ(noMes.value(i.key()), i.value()) << "up to the month: " << i.key().toStdString();
+    EXPECT_FALSE(noMes.contains(u"DESPESAS COM VENDAS"_s)) << "no selling expense was posted";
+    mes->close();
+
+    QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+    ASSERT_TRUE(acpv);
+    acpv->opt1Sim->setChecked(true);
+    acpv->opt2SemEstoque->setChecked(true);
+    acpv->cmdRegistrar_Click();
+    QTest::qWait(20);
+    QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+    ASSERT_TRUE(ecr);
+    ecr->cmdConcordo->click();
+    QTest::qWait(20);
+    ASSERT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
+
+    QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
+    ASSERT_TRUE(dre);
+    const QMap<QString, QString> doAno = itens(dre->lvwTabela);
+    for (auto i = esperado.begin(); i != esperado.end(); ++i)
+        EXPECT_EQ(doAno.value(i.key()), i.value()) << "closed year: " << i.key().toStdString();
+    dre->close();
+
+    QPointer<frmBalanco> balanco = abre<frmBalanco>(u"frmBalanco"_s);
+    ASSERT_TRUE(balanco);
+    const QTreeWidget* passivo = balanco->lvwPassivo;
+    ASSERT_GT(passivo->topLevelItemCount(), 2);
+    EXPECT_EQ(passivo->topLevelItem(0)->text(1), u"1.853,85"_s);
+    qint64 grupos = 0;
+    QString lucros;
+    for (int i = 1; i < passivo->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* l = passivo->topLevelItem(i);
+        if (l->font(0).bold())
+            grupos +=
+                qRound64(QString(l->text(1)).remove(u'.').replace(u',', u'.').toDouble() * 100);
+        if (l->text(0).endsWith(u"LUCROS OU PREJUÍZOS ACUMULADOS"_s))
+            lucros = l->text(1);
+    }
+    EXPECT_EQ(grupos, 185385) << "the liability side's groups add to its total";
+    EXPECT_EQ(lucros, u"---->  1.853,85"_s);
+    EXPECT_EQ(balanco->lvwAtivo->topLevelItem(0)->text(1), u"1.853,85"_s);
     balanco->close();
 }
 
@@ -138,8 +210,9 @@ TEST_P(Janelas, PerguntaDoInventarioDepoisSemEstoque)
     }
 }
 
-// Leaving the second step writes nothing; the timer closes by itself when nobody answers.
-TEST_P(Janelas, SairSemEncerrarETimer)
+// Leaving the second step writes nothing, and neither does leaving it unanswered: the window
+// waits for "Concordo" however long the user reads it.
+TEST_P(Janelas, SairOuNaoResponderNadaGrava)
 {
     for (const bool sai : {true, false}) {
         QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
@@ -149,15 +222,14 @@ TEST_P(Janelas, SairSemEncerrarETimer)
         acpv->cmdRegistrar_Click();
         QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
         ASSERT_TRUE(ecr);
-        if (sai) {
+        if (sai)
             ecr->cmdRegistros->click();
-            QTest::qWait(3300);
-            EXPECT_EQ(linhas("encerramentos"), 0);
-            EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0);
-        } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !ecr || !ecr->isVisible(); }, 6000));
-            EXPECT_EQ(linhas("encerramentos"), 1);
-        }
+        QTest::qWait(3300);
+        EXPECT_EQ(ecr && ecr->isVisible(), !sai);
+        EXPECT_EQ(linhas("encerramentos"), 0);
+        EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0);
+        if (ecr)
+            ecr->close();
     }
 }
 

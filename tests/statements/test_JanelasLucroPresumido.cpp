@@ -265,28 +265,46 @@ TEST_P(JanelasLucroPresumido, SemExercicioEncerradoAvisaEFecha)
     }
 }
 
-// "&Imprimir" before the first "Exibir" opens the preview of empty lists at the typed date.
-TEST_P(JanelasLucroPresumido, BalancoNaDataImprimeAntesDeExibir)
+// "&Imprimir" before the first "Exibir" has no line to print: the three programs say so and
+// neither print, save a PDF nor open a preview; once shown, Brevant's preview heads the sheet
+// with the date the user typed.
+TEST_P(JanelasLucroPresumido, BalancoNaDataSemLinhasDizQueNaoHaOQueImprimir)
 {
-    DefineProgramaAtual(Programa::Brevant);
-    QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
-    ASSERT_TRUE(tela);
-    bool rotulo = false;
-    for (const QLabel* l : tela->findChildren<QLabel*>())
-        rotulo = rotulo || l->text() == u"Período:"_s;
-    EXPECT_TRUE(rotulo);
-    ASSERT_TRUE(tela->cmdImprimir->isEnabled());
-    tela->txtDataF->setText(u"15/06/2024"_s);
-    tela->cmdImprimir_Click();
-    QTest::qWait(20);
-    auto* previa = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelBalancoPeriodo"_s));
-    ASSERT_TRUE(previa);
-    QStringList textos;
-    for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Previa))
-        textos << i.texto;
-    EXPECT_TRUE(textos.contains(u"15/06/2024"_s));
-    EXPECT_FALSE(textos.contains(u"     DISPONÍVEL"_s));
-    previa->close();
+    QTemporaryDir pasta;
+    RoteiroMensagens mensagens;
+    RoteiroDialogos dialogos;
+    DefineImpressaoEmPDF();
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
+        ASSERT_TRUE(tela);
+        ASSERT_TRUE(tela->cmdImprimir->isEnabled());
+        tela->txtDataF->setText(u"28/12/2024"_s);
+        const QString pdf = pasta.filePath(NomePrograma(programa) + u".pdf"_s);
+        dialogos.responde(pdf);
+        const qsizetype antes = mensagens.textos().size();
+        tela->cmdImprimir_Click();
+        QTest::qWait(20);
+        EXPECT_EQ(mensagens.textos().mid(antes),
+                  QStringList{u"Não há movimento no período escolhido: não há o que imprimir."_s});
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_FALSE(JanelaAberta(u"frmRelBalancoPeriodo"_s));
+        if (programa == Programa::Brevant) {
+            tela->cmdExibir_Click();
+            tela->cmdImprimir_Click();
+            QTest::qWait(20);
+            auto* previa = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelBalancoPeriodo"_s));
+            ASSERT_TRUE(previa);
+            QStringList textos;
+            for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Previa))
+                textos << i.texto;
+            EXPECT_TRUE(textos.contains(u"BALANCO PATRIMONIAL EM 28/12/2024"_s));
+            previa->close();
+        }
+        tela->close();
+        QTest::qWait(20);
+    }
 }
 
 // The accountant's data sheet shows the accountant window's texts, unsaved edits included, and

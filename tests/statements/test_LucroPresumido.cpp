@@ -9,6 +9,7 @@
 #include "statements/modelos/Demonstrativo.h"
 #include "statements/nucleo/Saldos.h"
 #include "tests/books/LivrosTeste.h"
+#include "tests/statements/SomasDemonstrativo.h"
 
 using namespace contas;
 using namespace Qt::StringLiterals;
@@ -117,8 +118,9 @@ TEST_P(LucroPresumido, FimDoMesEPeriodoAntesDoEncerramento)
     EXPECT_EQ(dezembro.resultado, -100000 + 25000) << "the closing entry";
 }
 
-// Orlumo's period statement: 21 fixed rows, operating revenue 3.1 + 3.5, financial and
-// non-operating revenues in the net result; with no entry every amount but the stock is zero.
+// Orlumo's period statement: fixed revenue lines (operating, financial 3.3, non-operating 3.4)
+// under "RECEITAS", above the gross line as in the year's statement; with no entry every amount
+// but the stock is zero.
 TEST_P(LucroPresumido, PeriodoDoOrlumo)
 {
     const auto linhas = [&](qint64 estoque) {
@@ -126,11 +128,19 @@ TEST_P(LucroPresumido, PeriodoDoOrlumo)
                                                   QDate(2024, 5, 31));
     };
     const Demonstrativo vazio = linhas(20000);
-    ASSERT_EQ(vazio.linhas.size(), 21);
-    EXPECT_EQ(*vazio.linhas[4].valor, 20000);
-    EXPECT_EQ(*vazio.linhas[6].valor, 20000);
-    EXPECT_EQ(vazio.linhas[20].legenda, u"LUCRO LÍQUIDO"_s);
-    EXPECT_EQ(*vazio.linhas[20].valor, 20000);
+    ASSERT_EQ(vazio.linhas.size(), 20);
+    EXPECT_EQ(*vazio.linhas[5].valor, 20000);
+    EXPECT_EQ(*vazio.linhas[7].valor, 20000);
+    EXPECT_EQ(vazio.linhas[19].legenda, u"LUCRO LÍQUIDO"_s);
+    EXPECT_EQ(*vazio.linhas[19].valor, 20000);
+    const auto legendas = [](const QVector<LinhaDemonstrativo>& l) {
+        QStringList t;
+        for (const LinhaDemonstrativo& x : l)
+            t << x.legenda;
+        return t;
+    };
+    EXPECT_EQ(legendas(vazio.linhas), legendas(DemonstrativoVazio()))
+        << "the zero frame shows the statement's own lines";
 
     lanca(QDate(2024, 2, 1), Caixa, RevendaMercadorias, 1000.00, LP);
     lanca(QDate(2024, 2, 1), Caixa, ReceitaImplantacao, 200.00, LP);
@@ -138,12 +148,14 @@ TEST_P(LucroPresumido, PeriodoDoOrlumo)
     lanca(QDate(2024, 2, 1), Caixa, AlienacaoBens, 30.00, LP);
     lanca(QDate(2024, 3, 1), Aluguel, Caixa, 2000.00, LP);
     const Demonstrativo d = linhas(0);
-    EXPECT_EQ(TextoLinhas(d.linhas).mid(0, 2),
-              (QStringList{u"RECEITAS||N"_s, u"   RECEITAS OPERACIONAIS|120000|"_s}));
     EXPECT_EQ(
-        TextoLinhas({d.linhas[14], d.linhas[16], d.linhas[17], d.linhas[20]}),
-        (QStringList{u"      RECEITAS FINANCEIRAS|5000|"_s, u"RECEITAS NÃO OPERACIONAIS|3000|N"_s,
-                     u"DESPESAS NÃO OPERACIONAIS|0|"_s, u"PREJUÍZO LÍQUIDO|-72000|N"_s}));
+        TextoLinhas(d.linhas).mid(0, 4),
+        (QStringList{u"RECEITAS|128000|N"_s, u"   RECEITAS OPERACIONAIS|120000|"_s,
+                     u"   RECEITAS FINANCEIRAS|5000|"_s, u"   RECEITAS NÃO OPERACIONAIS|3000|"_s}));
+    EXPECT_EQ(TextoLinhas({d.linhas[7], d.linhas[16], d.linhas[19]}),
+              (QStringList{u"LUCRO BRUTO|128000|N"_s, u"DESPESAS NÃO OPERACIONAIS|0|"_s,
+                           u"PREJUÍZO LÍQUIDO|-72000|N"_s}));
+    ConfereSomasDemonstrativo(d.linhas);
 }
 
 // Display names of the balance-sheet rows: each record's rule over a company's own name, another

@@ -1,5 +1,8 @@
 #include "ApoioSocios.h"
 
+#include <QTest>
+#include <tuple>
+
 namespace {
 
 class CadSocios : public SociosTeste {
@@ -67,6 +70,31 @@ TEST_P(CadSocios, NovoGravaComOCodigoDoBancoEAtualizacaoGuardaOCapital)
     EXPECT_EQ(socios()[1], QStringLiteral("3 1 ANA D'ÁVILA S/N SC Gerente Geral 50 700 PF - "
                                           "Pessoa Física 09 - Titular 1970-03-05 2010-02-01 "
                                           "2020-12-31"));
+}
+
+// The percentage typed as it is written: "100" is 100 %, "33,5" is 33,50 %, shown so on leaving
+// the box and stored so.
+TEST_P(CadSocios, ParticipacaoDigitadaEOPercentualEscrito)
+{
+    abre(QStringLiteral("frmCadSocios"));
+    for (const auto& [digitado, mostrado, gravado] :
+         {std::tuple{"100", "100,00", "100"}, std::tuple{"33,5", "33,50", "33.5"}}) {
+        SCOPED_TRACE(digitado);
+        sql(QStringLiteral("DELETE FROM socios"));
+        barra("Novo");
+        preenche();
+        QLineEdit* percentual = caixa("txtParticipacaoPercentual");
+        percentual->clear();
+        percentual->setFocus();
+        QTest::keyClicks(percentual, QString::fromLatin1(digitado));
+        QTest::keyClick(percentual, Qt::Key_Return);
+        ProcessaEventos();
+        EXPECT_EQ(percentual->text(), QString::fromLatin1(mostrado));
+        barra("Salvar");
+        EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Registro salvo com sucesso."));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT participacao FROM socios")),
+                  QStringList{QString::fromLatin1(gravado)});
+    }
 }
 
 TEST_P(CadSocios, CamposObrigatoriosEDataInvalidaNadaGravam)

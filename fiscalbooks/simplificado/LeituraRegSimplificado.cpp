@@ -22,14 +22,10 @@ QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool
 {
     const DefinicaoRegSimplificado d{c.direcao};
     const QString digitos = d.digitosCfop();
-    // An entry whose note is cancelled, denied or voided is listed with nothing to add, however
-    // the window that saved it filled its value.
-    QString sql = u"SELECT l.codigo, l.lancamento, l.no_doc, l.serie, l.fornecedor, l.cfop, "
-                  "CASE WHEN EXISTS (SELECT 1 FROM CLFNotasFiscais s WHERE s.CodEmpresa = "
-                  "l.codempresa AND s.CodNotaSS_LP = l.codigo AND "_s +
-                  DocumentoSemValoresSQL(u"s.SituacaoNotaICMS_IPI"_s) + u") THEN 0 ELSE "_s +
-                  CentavosSQL(u"l.valor"_s) + u" END"_s + (comEstado ? u", p.CdUF"_s : QString()) +
-                  u" FROM lancamentos l"_s;
+    // An entry whose note is cancelled, denied or voided is listed with nothing to add.
+    QString sql = u"SELECT l.codigo, l.lancamento, l.no_doc, l.serie, l.fornecedor, l.cfop, "_s +
+                  ValorDoLancamentoSQL(u"l"_s, CentavosSQL(u"l.valor"_s)) +
+                  (comEstado ? u", p.CdUF"_s : QString()) + u" FROM lancamentos l"_s;
     if (comEstado)
         sql += u" LEFT JOIN CLFNotasFiscais n ON n.CodEmpresa = l.codempresa AND n.CdDoc = "
                "(SELECT MIN(m.CdDoc + 0) FROM CLFNotasFiscais m WHERE m.CodEmpresa = l.codempresa "

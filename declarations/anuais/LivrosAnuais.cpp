@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/Decimal15.h"
 #include "declarations/comum/InventarioAnual.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -99,10 +100,11 @@ ResultadoLivroAnual GeraLivroAnual(QSqlDatabase db, const PedidoLivroAnual& p)
         // The regime flag is one of the profile's two column names, never a typed value.
         QSqlQuery q = ExecutaSQL(
             db,
-            u"SELECT codigo, lancamento, valor FROM lancamentos WHERE codempresa = ? AND %1 = "
-            u"TRUE AND SUBSTR(cfop, 1, 1) IN (?, ?, ?) AND lancamento BETWEEN ? AND ? "
-            u"ORDER BY lancamento, codigo"_s.arg(p.perfil.colunaRegime == u"LP"_s ? u"LP"_s
-                                                                                  : u"SS"_s),
+            u"SELECT l.codigo, l.lancamento, "_s + ValorDoLancamentoSQL(u"l"_s, u"l.valor"_s) +
+                u" FROM lancamentos l WHERE l.codempresa = ? AND l.%1 = TRUE AND "
+                u"SUBSTR(l.cfop, 1, 1) IN (?, ?, ?) AND l.lancamento BETWEEN ? AND ? "
+                u"ORDER BY l.lancamento, l.codigo"_s.arg(
+                    p.perfil.colunaRegime == u"LP"_s ? u"LP"_s : u"SS"_s),
             {p.empresa, entradas ? u"1"_s : u"5"_s, entradas ? u"2"_s : u"6"_s,
              entradas ? u"3"_s : u"7"_s, QDate(ano, 1, 1), QDate(ano, 12, 31)});
         qint64 meses[12] = {};

@@ -116,6 +116,7 @@ public:
 
     void gera()
     {
+        avisaNotasSemItens();
         registros20e21();
         porCfop(u"22"_s, entradas_);
         porCfop(u"23"_s, saidas_);
@@ -129,6 +130,36 @@ private:
     const PedidoDime& p_;
     EscritorArquivo& e_;
     QList<LinhaTributo> entradas_, saidas_;
+
+    // A note of the period saved without items has no row the file can sum: it is named in
+    // the file's notice.
+    void avisaNotasSemItens()
+    {
+        QStringList modelos = ModelosEntrada;
+        for (const QString& m : ModelosSaida)
+            if (!modelos.contains(m))
+                modelos << m;
+        QVariantList valores{p_.empresa, p_.estabelecimento};
+        for (const QString& m : modelos)
+            valores << m;
+        valores << p_.inicio << p_.fim;
+        QSqlQuery q = ExecutaSQL(
+            db_,
+            u"SELECT n.EspecieDoc, n.Serie, n.NrDoc, n.DtEmissao, n.IndicadorES "
+            u"FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.EspecieDoc "
+            u"IN (%1) AND n.DtEmissao BETWEEN ? AND ? AND NOT %2 AND NOT EXISTS (SELECT 1 FROM "
+            u"CLFNFItensTrib t WHERE t.CdDoc = n.CdDoc) ORDER BY n.DtEmissao, n.CdDoc"_s.arg(
+                QStringList(modelos.size(), u"?"_s).join(u", "_s),
+                DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
+            valores);
+        while (q.next()) {
+            const QString especie = q.value(0).toString();
+            const bool entrada = q.value(4).toString() == u"E"_s;
+            if ((entrada ? ModelosEntrada : ModelosSaida).contains(especie))
+                e_.aviso(AvisoDocumentoSemItens(
+                    {especie, q.value(1).toString(), q.value(2).toString(), q.value(3).toDate()}));
+        }
+    }
 
     void registros20e21()
     {

@@ -152,14 +152,18 @@ void frmDime::gera()
         PedeCaminhoDeclaracao(u"Dime- SC - "_s + txtEstabelecimentoNome->text() + u".txt"_s);
     if (caminho.isEmpty())
         return;
+    QStringList avisos;
     try {
-        if (!EntregaDeclaracao(GeraDime(ConexaoBanco, pedido), caminho))
+        const EscritorArquivo arquivo = GeraDime(ConexaoBanco, pedido);
+        if (!EntregaDeclaracao(arquivo, caminho))
             return;
+        avisos = arquivo.avisos();
     } catch (const ErroBanco& e) {
         Mensagem(u"O arquivo não foi gerado:\n"_s + e.descricao(), BotoesMensagem::Ok,
                  IconeMensagem::Critico, u"Aviso"_s);
         return;
     }
-    Mensagem(u"Arquivo gerado."_s, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso"_s);
+    Mensagem(ComAvisosDoArquivo(u"Arquivo gerado."_s, avisos), BotoesMensagem::Ok,
+             IconeMensagem::Informacao, u"Aviso"_s);
     accept();
 }

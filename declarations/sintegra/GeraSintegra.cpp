@@ -189,7 +189,12 @@ private:
              {std::pair{u"E"_s, ModelosEntrada50}, std::pair{u"S"_s, ModelosSaida50}})
             for (const DocumentoSintegra* doc : documentos(indicador, modelos)) {
                 if (tributos_.value(doc->cdDoc).isEmpty()) {
-                    e_.aviso(AvisoDocumentoSemItens(Identifica(*doc)));
+                    // A cancelled number saved without items (the entry window saves the note
+                    // alone) keeps its line at no rate; any other such note is named.
+                    if (SemValores(*doc))
+                        grupos << Grupo{0, doc, indicador == u"E"_s};
+                    else
+                        e_.aviso(AvisoDocumentoSemItens(Identifica(*doc)));
                     continue;
                 }
                 QList<double> aliquotas;

@@ -5,6 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
 
@@ -21,9 +22,10 @@ QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool
 {
     const DefinicaoRegSimplificado d{c.direcao};
     const QString digitos = d.digitosCfop();
+    // An entry whose note is cancelled, denied or voided is listed with nothing to add.
     QString sql = u"SELECT l.codigo, l.lancamento, l.no_doc, l.serie, l.fornecedor, l.cfop, "_s +
-                  CentavosSQL(u"l.valor"_s) + (comEstado ? u", p.CdUF"_s : QString()) +
-                  u" FROM lancamentos l"_s;
+                  ValorDoLancamentoSQL(u"l"_s, CentavosSQL(u"l.valor"_s)) +
+                  (comEstado ? u", p.CdUF"_s : QString()) + u" FROM lancamentos l"_s;
     if (comEstado)
         sql += u" LEFT JOIN CLFNotasFiscais n ON n.CodEmpresa = l.codempresa AND n.CdDoc = "
                "(SELECT MIN(m.CdDoc + 0) FROM CLFNotasFiscais m WHERE m.CodEmpresa = l.codempresa "

@@ -27,3 +27,10 @@ QString DocumentoSemValoresSQL(const QString& coluna)
         codigos << u'\'' + c.toString() + u'\'';
     return u"TRIM(COALESCE(%1, '')) IN (%2)"_s.arg(coluna, codigos.join(u", "_s));
 }
+
+QString ValorDoLancamentoSQL(const QString& lancamento, const QString& valor)
+{
+    return u"CASE WHEN EXISTS (SELECT 1 FROM CLFNotasFiscais s WHERE s.CodEmpresa = "
+           "%1.codempresa AND s.CodNotaSS_LP = %1.codigo AND %2) THEN 0 ELSE %3 END"_s.arg(
+               lancamento, DocumentoSemValoresSQL(u"s.SituacaoNotaICMS_IPI"_s), valor);
+}

@@ -11,3 +11,8 @@ bool DocumentoSemValores(QStringView situacao);
 
 // The same test as an SQL condition on `coluna` (a NULL situation adds its amounts).
 QString DocumentoSemValoresSQL(const QString& coluna);
+
+// The amount `valor` (an SQL expression) of the journal entry `lancamento` (its table's alias)
+// that the books add: 0 when the entry's note is a document without values, whatever value the
+// window that saved it left on the entry.
+QString ValorDoLancamentoSQL(const QString& lancamento, const QString& valor);

@@ -140,6 +140,32 @@ TEST_P(DimeTeste, CanceladaNaoContaTransporteCreditaENfceDebita)
     EXPECT_EQ(LinhasDaApuracao(e).value(4), u"300912000000000000010540"_s);
 }
 
+// A note of the period saved without items is named in the window's final message, as the
+// other files name it; a cancelled one, or one of another period, is not.
+TEST_P(DimeTeste, NotaSemItensNoAvisoDoArquivo)
+{
+    documento({9, "S", "55", "1", "90", "E1", "C1", {2024, 2, 21}, {2024, 2, 21}, 9, "5102", 40});
+    documento(
+        {10, "E", "01", "2", "91", "F1", "E1", {2024, 2, 22}, {2024, 2, 22}, 10, "1102", 50, "02"});
+    documento({11, "S", "55", "1", "92", "E1", "C1", {2024, 3, 2}, {2024, 3, 2}, 11, "5102", 60});
+    RegistraJanelasDeclaracoes();
+    DefineRelogioDeclaracoes([] { return QDateTime({2024, 3, 5}, {10, 0}); });
+    std::unique_ptr<frmDime> janela(qobject_cast<frmDime*>(CriaJanela(u"frmDime"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    janela->txtEstabelecimento->setText(u"E1"_s);
+    const QString destino = banco->arquivo(u"Dime.txt"_s);
+    RoteiroDialogos dialogos;
+    dialogos.responde(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    DefineRelogioDeclaracoes({});
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"Arquivo gerado.\n\n"_s +
+                          AvisoDocumentoSemItens({u"55"_s, u"1"_s, u"90"_s, {2024, 2, 21}})});
+    EXPECT_EQ(Conteudo(destino), ArquivoEsperado(u"dime_fevereiro.txt"_s));
+}
+
 TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)
 {
     PedidoDime p{Empresa, u"E1"_s, {2024, 6, 1}, {2024, 6, 30}, {}};

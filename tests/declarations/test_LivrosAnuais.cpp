@@ -61,6 +61,23 @@ TEST_P(LivrosAnuaisTeste, EntradasSaidasEInventarioDoAno)
     EXPECT_EQ(gera(LivroAnual::Entradas).arquivo.textoLinhas().value(0).size(), 95);
 }
 
+// An entry whose note is cancelled adds nothing to its month: March keeps its 80,00 and April's
+// cancelled sale of 450,00 leaves the month empty.
+TEST_P(LivrosAnuaisTeste, NotaCanceladaNaoSomaNoMes)
+{
+    lancamento(7, {2023, 3, 20}, "1102", 120, true);
+    lancamento(8, {2023, 4, 5}, "1102", 450, true);
+    for (const auto& [cdDoc, codigo] : {std::pair{70, 7}, std::pair{80, 8}})
+        sql("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc, "
+            "SituacaoNotaICMS_IPI) VALUES (?, ?, ?, ?, '02')",
+            {cdDoc, Empresa, codigo, QString::number(cdDoc)});
+    const QStringList campos =
+        QString::fromLatin1(gera(LivroAnual::Entradas).arquivo.conteudo()).split(u';');
+    EXPECT_EQ(campos.value(8), u"03"_s);   // March still has its 80,00
+    EXPECT_EQ(campos.value(9), QString()); // April: nothing
+    EXPECT_EQ(campos.value(20), u"80"_s);  // March's whole reais
+}
+
 TEST_P(LivrosAnuaisTeste, AvisosDaInscricaoEDoAnoSemLancamentos)
 {
     EXPECT_EQ(gera(LivroAnual::Entradas, "2022").aviso, u"Não há lançamentos para este arquivo"_s);

@@ -4,6 +4,7 @@
 #include "declarations/dime/GeraDime.h"
 #include "declarations/sintegra/GeraSintegra.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "entries/nucleo/Gravacao.h"
 #include "invoices/gravacao/GravaNota.h"
 #include "tests/invoices/ApoioNotas.h"
 
@@ -268,6 +269,52 @@ TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
         EXPECT_EQ(slips.mid(45, 12) + u' ' + slips.mid(57, 38),
                   u"003001003002 "_s + u"0000000005000"_s + u"0000000005000"_s + u"000000000900"_s)
             << slips.toStdString();
+    }
+}
+
+// A sale cancelled and saved through the entry window (its note without items, its value 0) is
+// listed in each file with its situation and no amount: record 50 at no rate, C100 with COD_SIT
+// 02, and the month's figures stay as they were.
+TEST_P(MesDeclarado, CanceladaPeloLancamentoEmCadaArquivo)
+{
+    Gravacao g;
+    g.lancamento.empresa = Empresa;
+    g.lancamento.regime = u"SS"_s;
+    g.lancamento.debito = 5;
+    g.lancamento.credito = 30;
+    g.lancamento.lancamento = QDate(2024, 3, 8);
+    g.lancamento.historico = u"VENDA CANCELADA"_s;
+    g.lancamento.valor = 0;
+    g.lancamento.noDoc = u"1003"_s;
+    g.lancamento.serie = u"1"_s;
+    g.lancamento.situacaoNota = u"02"_s;
+    g.lancamento.cfop = u"5102"_s;
+    g.lancamento.codfilial = u"E1"_s;
+    g.contasUsadas = {30};
+    DadosNota n;
+    n.emitente = u"E1"_s;
+    n.destinatario = u"C1"_s;
+    n.cdPessoa = u"E1"_s;
+    n.indicadorES = u"S"_s;
+    n.dtEmissao = n.dtEntrada = QDate(2024, 3, 8);
+    n.especie = u"01"_s;
+    g.nota = n;
+    GravaLancamento(db(), g);
+
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        const EscritorArquivo e = sintegra(programa);
+        EXPECT_TRUE(Resumos50(e).contains(u"20240308 001003 "_s + Valores(0, 0, 0) + u" 0000S"_s))
+            << Resumos50(e).join(u'\n').toStdString();
+        EXPECT_EQ(e.avisos(), QStringList());
+    }
+    for (const Programa programa : Programas) {
+        const EscritorArquivo e = spedFiscal(programa);
+        QStringList c100;
+        for (const QString& l : e.textoLinhas())
+            if (l.startsWith(u"|C100|"_s) && l.contains(u"|1003|"_s))
+                c100 << l.section(u'|', 2, 8);
+        EXPECT_EQ(c100, QStringList{u"1|0||01|02|1|1003"_s}) << int(programa);
+        EXPECT_EQ(TotaisSped(e.conteudo()).soma(u"E110"_s, 2), 20700) << int(programa);
     }
 }
 

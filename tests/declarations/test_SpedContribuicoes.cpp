@@ -170,10 +170,11 @@ TEST_P(SpedContribuicoesTeste, DiaDeTransporteEProdutoSoComPis)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
 }
 
-// The contribution of the month is its base times the rate: three items of 1,00 at 0,65 %
-// give detail lines of 0,01 each, and with an NFC-e of 200,00 (whose ICMS base is reduced to
-// 120,00) the base of 203,00 gives 1,32, not the lines' 1,33. The NFC-e has its own C180; a
-// cancelled one adds nothing.
+// The contribution of the month is its base times the rate, and the detail lines add to it:
+// three items of 1,00 at 0,65 % (0,0065 each) and an NFC-e of 200,00 (whose ICMS base is
+// reduced to 120,00) give a base of 203,00 and 1,32, which the lines 0,01 + 0 + 0,01 + 1,30
+// make up (each rounded on the running sum, not 0,01 three times for 1,33). The NFC-e has its
+// own C180; a cancelled one adds nothing.
 TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
 {
     produto("P3", "", "SERVICO");
@@ -197,7 +198,8 @@ TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     EXPECT_EQ(Linhas(e, u"C180"_s).filter(u"|C180|65|"_s),
               QStringList{u"|C180|65|01032024|31032024|P1|84713012||200|"_s});
-    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|0,01|"_s).size(), 3);
+    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|1|0|1|0,65|||0,01||"_s).size(), 2);
+    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|1|0|1|0,65|||0||"_s).size(), 1);
     EXPECT_TRUE(Linhas(e, u"C181"_s).contains(u"|C181|01|5102|200|0|200|0,65|||1,3||"_s));
     EXPECT_EQ(Linha(e, u"M210"_s), u"|M210|51|203|203|0|0|203|0,65|||1,32|0|0|0|0|1,32|"_s);
     EXPECT_EQ(Linha(e, u"M200"_s), u"|M200|0|0|0|0|0|0|0|1,32|0|0|1,32|1,32|"_s);
@@ -316,7 +318,9 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     EXPECT_EQ(m210.value(16), u"4,16"_s); // 639,99 x 0,65 %
     EXPECT_EQ(m610.value(4), u"639,99"_s);
     EXPECT_EQ(m610.value(16), u"19,2"_s); // 639,99 x 3 %
-    EXPECT_EQ(Linha(e, u"M400"_s), u"|M400|07|163,78|||"_s);
+    // The zero-rated item under its own CST, the exempt one under 07.
+    EXPECT_EQ(Linhas(e, u"M400"_s), (QStringList{u"|M400|06|113,78|||"_s, u"|M400|07|50|||"_s}));
+    EXPECT_EQ(Linhas(e, u"M810"_s), (QStringList{u"|M810|101|113,78|||"_s, u"|M810|101|50|||"_s}));
     const qint64 semContribuicao = 11378 + 5000;
     EXPECT_EQ(63999 + semContribuicao, janela);
 }
@@ -421,9 +425,9 @@ INSTANTIATE_TEST_SUITE_P(Motores, SpedContribuicoesTeste, ::testing::ValuesIn(Mo
 TEST(BlocoMContribuicoes, LinhasDasSomas)
 {
     ApuracaoContribuicoes a;
-    a.pis.soma(Parte(u"01"_s, 100000, 100000, AliquotaPis));
-    a.pis.soma(Parte(u"07"_s, 15026, 15026, AliquotaPis));
-    a.cofins.soma(Parte(u"01"_s, 105000, 105000, AliquotaCofins));
+    a.pis.parte(u"01"_s, 100000, 100000);
+    a.pis.parte(u"07"_s, 15026, 15026);
+    a.cofins.parte(u"01"_s, 105000, 105000);
     EscritorArquivo e(LeiauteSpedContribuicoes({2018, 12, 31}));
     for (const LinhaSped& l : BlocoMContribuicoes(a, {2018, 12, 31}))
         e.escreve(l.registro, l.valores);

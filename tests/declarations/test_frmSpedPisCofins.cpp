@@ -65,6 +65,86 @@ TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
     }
 }
 
+// Each exit line carries the CST its note states for the item: taxed 01, single phase 04,
+// substitution 05, zero rate 06; a row that states none is 01 or 07 by its contribution; a
+// received invoice's line is 70 whatever its supplier stated. Block M declares the revenue
+// without contribution under each CST.
+TEST_P(frmSpedPisCofinsTeste, CstDaNotaEmCadaLinha)
+{
+    produto("P3", "", "XAROPE");
+    const QDate dia{2024, 3, 12};
+    const auto cst = [this](int doc, const char* produto, const char* cst) {
+        sql("UPDATE CLFNFItensTrib SET CSTPis = ?, CSTCofins = ? WHERE CdDoc = ? AND CdProduto = ?",
+            {QString::fromLatin1(cst), QString::fromLatin1(cst), doc,
+             QString::fromLatin1(produto)});
+        if (QByteArray(cst) != "01")
+            sql("UPDATE CLFNFItensTrib SET ValorPisTrib = 0, ValorCofinsTrib = 0 WHERE CdDoc = ? "
+                "AND CdProduto = ?",
+                {doc, QString::fromLatin1(produto)});
+    };
+    documento({40, "S", "55", "1", "900", "E1", "C1", dia, dia, 40, "5102", 300});
+    for (const char* p : {"P1", "P2", "P3"}) {
+        item(40, p, 1, 100);
+        tributo({40, p, "ICMS", "1", 100, 17, 17, "000", "5102"});
+    }
+    contribuicoes(40, 0.65, 3);
+    cst(40, "P1", "01");
+    cst(40, "P2", "04");
+    cst(40, "P3", "06");
+    documento({41, "S", "55", "1", "901", "E1", "C1", dia, dia, 41, "5102", 80});
+    item(41, "P1", 1, 80);
+    tributo({41, "P1", "ICMS", "1", 80, 17, 13.6, "000", "5102"});
+    contribuicoes(41, 0, 0);
+    documento({42, "E", "01", "1", "77", "F1", "E1", dia, dia, 42, "1102", 50});
+    item(42, "P1", 1, 50);
+    tributo({42, "P1", "ICMS", "1", 50, 17, 8.5, "000", "1102"});
+    contribuicoes(42, 0.33, 1.5);
+    cst(42, "P1", "01");
+    documento({43, "S", "01", "1", "78", "E1", "C1", dia, dia, 43, "5405", 60});
+    item(43, "P2", 1, 60);
+    tributo({43, "P2", "ICMS", "1", 60, 0, 0, "060", "5405"});
+    contribuicoes(43, 0, 0);
+    cst(43, "P2", "05");
+
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        std::unique_ptr<frmSpedPisCofins> janela = abre();
+        ASSERT_TRUE(janela);
+        janela->cboMeses->activated(2);
+        const QString destino = banco->arquivo(u"cst.txt"_s);
+        ASSERT_NO_FATAL_FAILURE(escolheDestino(
+            *janela, destino, u"SPED Contribuições - LOJA-ANA 05-04-2024 093000.txt"_s));
+        RoteiroMensagens gerado;
+        janela->cmdGerar->click();
+        ASSERT_EQ(gerado.textos(),
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        const QByteArray conteudo = Conteudo(destino);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), conteudo), QStringList());
+        const auto Linhas = [&conteudo](const QString& registro) {
+            QStringList linhas;
+            for (const QString& l : QString::fromLatin1(conteudo).split(u"\r\n"_s))
+                if (l.startsWith(u'|' + registro + u'|'))
+                    linhas << l;
+            return linhas;
+        };
+        const QStringList c181 = Linhas(u"C181"_s);
+        for (const QString& linha :
+             {u"|C181|01|5102|100|0|100|0,65|||0,65||"_s, u"|C181|04|5102|100|0|0|0,65|||0||"_s,
+              u"|C181|06|5102|100|0|0|0,65|||0||"_s, u"|C181|07|5102|80|0|0|0,65|||0||"_s})
+            EXPECT_TRUE(c181.contains(linha)) << linha.toStdString() << "\n"
+                                              << c181.join(u'\n').toStdString();
+        const QStringList c170 = Linhas(u"C170"_s);
+        ASSERT_EQ(c170.size(), 2);
+        EXPECT_EQ(c170.at(0).split(u'|').value(25), u"70"_s) << c170.at(0).toStdString();
+        EXPECT_EQ(c170.at(1).split(u'|').value(25), u"05"_s) << c170.at(1).toStdString();
+        EXPECT_EQ(c170.at(1).split(u'|').value(31), u"05"_s) << c170.at(1).toStdString();
+        EXPECT_EQ(Linhas(u"M400"_s), (QStringList{u"|M400|04|100|||"_s, u"|M400|05|60|||"_s,
+                                                  u"|M400|06|100|||"_s, u"|M400|07|80|||"_s}));
+        EXPECT_EQ(Linhas(u"M800"_s).size(), 4);
+        EXPECT_EQ(Linhas(u"M210"_s).value(0).split(u'|').value(4), u"100"_s);
+    }
+}
+
 TEST_P(frmSpedPisCofinsTeste, ConfereDatasMesCaminhoReciboEContabilistaNaOrdem)
 {
     DefineProgramaAtual(Programa::Brevant);

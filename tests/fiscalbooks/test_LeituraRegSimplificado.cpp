@@ -74,6 +74,31 @@ TEST_P(LeituraReg, PeriodoEDigitosDoCfopPorDirecao)
               QStringList{u"01/02/2024 1949"_s});
 }
 
+// An entry whose note is cancelled (or late cancelled, denied, voided) is listed and adds
+// nothing, whatever value the window that saved it left on the entry; a regular note's entry
+// adds its value.
+TEST_P(LeituraReg, NotaCanceladaNaoSoma)
+{
+    const QDate dia(2024, 5, 20);
+    const struct {
+        const char* situacao;
+        qint64 centavos;
+    } casos[] = {{"00", 12345}, {"02", 0}, {"03", 0}, {"04", 0}, {"05", 0}, {"", 12345}};
+    int cdDoc = 700;
+    for (const auto& c : casos) {
+        const qint64 codigo = Lancamento(db(), dia, u"5102"_s, 123.45);
+        Nota(db(), ++cdDoc, codigo, u"EU"_s, u"C1"_s);
+        ExecutaSQL(db(), u"UPDATE CLFNotasFiscais SET SituacaoNotaICMS_IPI = ? WHERE CdDoc = ?"_s,
+                   {QString::fromLatin1(c.situacao), cdDoc});
+    }
+    const LinhasRegSimplificado linhas =
+        LeLinhasRegSimplificado(db(), consulta(DirecaoRegistro::Saidas, dia, dia));
+    ASSERT_EQ(linhas.size(), std::size(casos));
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        EXPECT_EQ(linhas.at(i).centavos, casos[i].centavos) << casos[i].situacao;
+    EXPECT_EQ(TotalCentavos(linhas), 2 * 12345);
+}
+
 // A state keeps the entries whose note (the lowest CdDoc) names a person of the company in that
 // state; no note, another state, an empty state or another company's person are left out. The
 // state list follows the entries' order, without repeats or empty states.

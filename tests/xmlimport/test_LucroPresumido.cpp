@@ -82,6 +82,26 @@ TEST(LucroPresumido, ItensEmitidos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida), c.linhas) << c.caso;
 }
 
+// The item's value on its tax rows (the contributions' base) is the vProd the note states, less
+// its discount: 3 × 4,1155 is 12,3465, which the issuer wrote 12,34.
+TEST(LucroPresumido, ValorDoItemComoANotaODeclara)
+{
+    NFeGerada g;
+    g.itens[0].qCom = u"3.0000"_s;
+    g.itens[0].vUnCom = u"4.1155000000"_s;
+    g.itens[0].extra = u"<vDesc>0.34</vDesc>"_s;
+    g.itens[0].icms = u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s;
+    g.vProdTotal = u"12.34"_s;
+    QString texto = TextoNFe(g);
+    texto.replace(u"<vProd>12.35</vProd>"_s, u"<vProd>12.34</vProd>"_s);
+    const LeituraNota l = LeNFe(texto.toUtf8());
+    ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
+    const NotaFiscal n = MontaNota(l.nota, Variante(JanelaImportacao::LoteSaida, Programa::Brevant),
+                                   EscolhasComplemento{}, CodigosNota{}, 1, 1);
+    ASSERT_EQ(n.tributos.size(), 1);
+    EXPECT_EQ(n.tributos.first().valorFinalItem, 1200);
+}
+
 // The full base of a reduced item (2 × 10,00) is its own value when that value reduced gives
 // the file's vBC to the cent; otherwise vBC ÷ (1 − pRedBC).
 TEST(LucroPresumido, BaseCheiaDoItemReduzido)

@@ -197,10 +197,11 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
 }
 
 // Unit price times the quantity, less the discount, rounded once to the cent.
+// The item's value after its discount as the note states it (vProd less vDesc): the issuer's
+// rounding of quantity times price is the note's, and the item row stores the same vProd.
 Centavos ValorFinalItem(const ItemXML& i)
 {
-    const long double bruto = static_cast<long double>(i.vUnCom) * i.qCom;
-    return EmCentavos(double(bruto - i.vDesc));
+    return EmCentavos(i.vProd) - EmCentavos(i.vDesc);
 }
 
 // An item's PIS or COFINS: as read, or only at the rate the window counts.

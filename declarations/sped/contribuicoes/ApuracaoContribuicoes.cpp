@@ -1,5 +1,7 @@
 #include "ApuracaoContribuicoes.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 qint64 ValorNaAliquota(qint64 baseCentavos, qint64 aliquota)
@@ -16,11 +18,23 @@ double AliquotaPercentual(qint64 aliquota)
     return double(aliquota) / 10000.0;
 }
 
-ParteContribuicao Parte(const QString& cst, qint64 item, qint64 base, qint64 aliquota)
+bool CstSemContribuicao(const QString& cst)
 {
-    if (cst != u"01"_s)
-        return {cst, item, 0, 0};
-    return {cst, item, base, ValorNaAliquota(base, aliquota)};
+    static const QStringList csts{u"04"_s, u"05"_s, u"06"_s, u"07"_s, u"08"_s, u"09"_s};
+    return csts.contains(cst);
+}
+
+ParteContribuicao SomaContribuicao::parte(const QString& cst, qint64 item, qint64 baseTributada)
+{
+    if (cst != u"01"_s) {
+        const ParteContribuicao p{cst, item, 0, 0};
+        soma(p);
+        return p;
+    }
+    const qint64 antes = valor;
+    base += baseTributada;
+    valor = ValorNaAliquota(base, aliquota);
+    return {cst, item, baseTributada, valor - antes};
 }
 
 void SomaContribuicao::soma(const ParteContribuicao& p)
@@ -28,7 +42,7 @@ void SomaContribuicao::soma(const ParteContribuicao& p)
     if (p.cst == u"01"_s) {
         base += p.base;
         valor += p.valor;
-    } else if (p.cst == u"07"_s) {
-        receitaIsenta += p.item;
+    } else if (CstSemContribuicao(p.cst)) {
+        semContribuicao[p.cst] += p.item;
     }
 }

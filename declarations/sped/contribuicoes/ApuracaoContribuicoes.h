@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,21 +20,34 @@ qint64 ValorNaAliquota(qint64 baseCentavos, qint64 aliquota);
 double AliquotaPercentual(qint64 aliquota);
 
 // One detail line's part of a contribution. "01" (taxed at the rate) carries the base and its
-// value; any other CST ("07" exempt exit, "70" entry without credit) carries neither.
+// value; any other CST (an exit without contribution, "70" an entry without credit) carries
+// neither.
 struct ParteContribuicao {
     QString cst;
     qint64 item = 0, base = 0, valor = 0;
 };
 
-// The part of an item of that value and base: "01" when the contribution applies.
-ParteContribuicao Parte(const QString& cst, qint64 item, qint64 base, qint64 aliquota);
+// The CSTs of exits whose revenue block M declares as having no contribution (M400/M800): single
+// phase, substitution, zero rate, exempt, outside the contribution, suspended.
+bool CstSemContribuicao(const QString& cst);
 
+// The sums of one contribution over the file's detail lines, in the order the lines are written.
 struct SomaContribuicao {
-    qint64 base = 0, valor = 0; // CST "01"
-    qint64 receitaIsenta = 0;   // CST "07": the items' values
+    explicit SomaContribuicao(qint64 aliquotaDaContribuicao = 0) : aliquota(aliquotaDaContribuicao)
+    {
+    }
+    qint64 aliquota;
+    qint64 base = 0, valor = 0;            // CST "01"
+    QMap<QString, qint64> semContribuicao; // the items' values by CST without contribution
+
+    // The part of a new line of that value and taxed base. The lines' values are rounded on
+    // their running sum, so that they add to the period's base times the rate rounded once (the
+    // M210/M610 contribution) and none is more than a cent from its own base times the rate.
+    ParteContribuicao parte(const QString& cst, qint64 item, qint64 baseTributada);
+    // A line as it was written (the file's check adds the lines it reads).
     void soma(const ParteContribuicao& p);
 };
 
 struct ApuracaoContribuicoes {
-    SomaContribuicao pis, cofins;
+    SomaContribuicao pis{AliquotaPis}, cofins{AliquotaCofins};
 };

@@ -46,8 +46,6 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
     const qint64 desconto =
         doc.desconto > 0 ? CentavosDe(doc.desconto, u"A100"_s, u"VL_DESC"_s, doc, e) : 0;
     const QList<qint64> descontos = Reparte(desconto, int(linhas.size()));
-    const QString cstPis = CstContribuicao(doc, doc.pis),
-                  cstCofins = CstContribuicao(doc, doc.cofins);
     QList<LinhaSped> a170;
     qint64 basePis = 0, pis = 0, baseCofins = 0, cofins = 0, iss = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
@@ -56,12 +54,10 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
         const qint64 base = BaseContribuicao(t, u"A170"_s, u"VL_ITEM"_s, doc, e);
         if (comBase)
             iss += CentavosDe(t.valor, u"A100"_s, u"VL_ISS"_s, doc, e);
-        const ParteContribuicao p =
-            Parte(cstPis, base, comBase && t.pis != 0 ? base : 0, AliquotaPis);
-        const ParteContribuicao c =
-            Parte(cstCofins, base, comBase && t.cofins != 0 ? base : 0, AliquotaCofins);
-        a.pis.soma(p);
-        a.cofins.soma(c);
+        const ParteContribuicao p = a.pis.parte(CstContribuicao(doc, t.cstPis, doc.pis), base,
+                                                comBase && t.pis != 0 ? base : 0);
+        const ParteContribuicao c = a.cofins.parte(CstContribuicao(doc, t.cstCofins, doc.cofins),
+                                                   base, comBase && t.cofins != 0 ? base : 0);
         basePis += p.base;
         pis += p.valor;
         baseCofins += c.base;
@@ -160,15 +156,13 @@ QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuic
                              ultima.tributos.isEmpty() ? QString() : ultima.tributos.first().cfop,
                              dia.key(), R(total), R(desconto)},
                             DocumentoDe(ultima)};
-        for (const auto& [registro, base, aliquota, soma] :
-             {std::tuple{u"D201"_s, pis, AliquotaPis, &a.pis},
-              std::tuple{u"D205"_s, cofins, AliquotaCofins, &a.cofins}}) {
+        for (const auto& [registro, base, soma] :
+             {std::tuple{u"D201"_s, pis, &a.pis}, std::tuple{u"D205"_s, cofins, &a.cofins}}) {
             if (base == 0)
                 continue;
-            const ParteContribuicao parte = Parte(u"01"_s, base, base, aliquota);
-            soma->soma(parte);
+            const ParteContribuicao parte = soma->parte(u"01"_s, base, base);
             linhas << LinhaSped{registro,
-                                {u"01"_s, R(base), R(base), AliquotaPercentual(aliquota),
+                                {u"01"_s, R(base), R(base), AliquotaPercentual(soma->aliquota),
                                  R(parte.valor), QVariant()}};
         }
     }

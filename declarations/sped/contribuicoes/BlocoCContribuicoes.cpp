@@ -70,11 +70,10 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
         c.coletor.usaUnidade(produto->unidade);
     const bool servico = !i.mercadoria();
     const qint64 base = BaseContribuicao(v, u"C170"_s, u"VL_BC_PIS"_s, doc, c.e);
-    const ParteContribuicao pis = Parte(CstContribuicao(doc, doc.pis), base, base, AliquotaPis);
+    const ParteContribuicao pis =
+        c.a.pis.parte(CstContribuicao(doc, v.cstPis, doc.pis), base, base);
     const ParteContribuicao cofins =
-        Parte(CstContribuicao(doc, doc.cofins), base, base, AliquotaCofins);
-    c.a.pis.soma(pis);
-    c.a.cofins.soma(cofins);
+        c.a.cofins.parte(CstContribuicao(doc, v.cstCofins, doc.cofins), base, base);
 
     QVariantList l{numero, v.produto, produto ? produto->descricao : QString(), i.item->quantidade,
                    produto ? produto->unidade : QString()};
@@ -222,9 +221,9 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
             pr.total += CentavosDe(v.valorFinal, u"C180"_s, u"VL_TOT_ITEM"_s, doc, c.e);
             const qint64 base = BaseContribuicao(v, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
             const qint64 desconto = CentavosDoDecimal(std::isnan(v.desconto) ? 0 : v.desconto);
-            for (auto [grupos, valor] :
-                 {std::pair{&pr.pis, v.pis}, std::pair{&pr.cofins, v.cofins}}) {
-                GrupoC18x& g = (*grupos)[{valor != 0 ? u"01"_s : u"07"_s, v.cfop}];
+            for (auto [grupos, cst, valor] : {std::tuple{&pr.pis, &v.cstPis, v.pis},
+                                              std::tuple{&pr.cofins, &v.cstCofins, v.cofins}}) {
+                GrupoC18x& g = (*grupos)[{CstContribuicao(doc, *cst, valor), v.cfop}];
                 g.item += base;
                 g.desconto += desconto;
             }
@@ -240,17 +239,16 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
         linhas << LinhaSped{u"C180"_s,
                             {modelo, p.inicio, p.fim, codigo, SoDigitos(produto->ncm).right(8),
                              QString(), R(pr->total)}};
-        for (const auto& [registro, grupos, aliquota, soma] :
-             {std::tuple{u"C181"_s, &pr->pis, AliquotaPis, &c.a.pis},
-              std::tuple{u"C185"_s, &pr->cofins, AliquotaCofins, &c.a.cofins}}) {
+        for (const auto& [registro, grupos, soma] :
+             {std::tuple{u"C181"_s, &pr->pis, &c.a.pis},
+              std::tuple{u"C185"_s, &pr->cofins, &c.a.cofins}}) {
             for (auto g = grupos->cbegin(); g != grupos->cend(); ++g) {
-                const ParteContribuicao parte = Parte(g.key().first, g->item, g->item, aliquota);
-                soma->soma(parte);
+                const ParteContribuicao parte = soma->parte(g.key().first, g->item, g->item);
                 const bool tributado = parte.cst == u"01"_s;
                 linhas << LinhaSped{registro,
                                     {parte.cst, g.key().second, R(g->item),
                                      R(tributado ? g->desconto : 0), R(parte.base),
-                                     AliquotaPercentual(aliquota), QVariant(), QVariant(),
+                                     AliquotaPercentual(soma->aliquota), QVariant(), QVariant(),
                                      R(parte.valor), QVariant()}};
             }
         }
@@ -268,7 +266,8 @@ QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
         return {};
     OrdenaPorNumero(notas);
     qint64 valor = 0, cancelado = 0;
-    QMap<QString, qint64> pis, cofins;
+    // The items' values by CST and product.
+    QMap<QPair<QString, QString>, qint64> pis, cofins;
     for (const DocumentoSped* doc : notas) {
         if (doc->cancelado()) {
             cancelado += doc->valorLancamento ? CentavosDoDecimal(*doc->valorLancamento) : 0;
@@ -278,25 +277,22 @@ QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
         for (const ItemContribuicoes& i : ItensContribuicoes(*doc, u"C381"_s, c.e)) {
             const TributoDocumentoSped& v = i.valores();
             const qint64 base = BaseContribuicao(v, u"C381"_s, u"VL_ITEM"_s, *doc, c.e);
-            if (v.pis != 0)
-                pis[v.produto] += base;
-            if (v.cofins != 0)
-                cofins[v.produto] += base;
+            pis[{CstContribuicao(*doc, v.cstPis, v.pis), v.produto}] += base;
+            cofins[{CstContribuicao(*doc, v.cstCofins, v.cofins), v.produto}] += base;
         }
     }
     QList<LinhaSped> linhas{{u"C380"_s,
                              {u"02"_s, p.inicio, p.fim, notas.first()->nrDoc, notas.last()->nrDoc,
                               R(valor), R(cancelado)}}};
-    for (const auto& [registro, bases, aliquota, soma] :
-         {std::tuple{u"C381"_s, &pis, AliquotaPis, &c.a.pis},
-          std::tuple{u"C385"_s, &cofins, AliquotaCofins, &c.a.cofins}}) {
+    for (const auto& [registro, bases, soma] :
+         {std::tuple{u"C381"_s, &pis, &c.a.pis}, std::tuple{u"C385"_s, &cofins, &c.a.cofins}}) {
         for (auto b = bases->cbegin(); b != bases->cend(); ++b) {
-            c.coletor.usaItem(b.key());
-            const ParteContribuicao parte = Parte(u"01"_s, b.value(), b.value(), aliquota);
-            soma->soma(parte);
+            const auto& [cst, produto] = b.key();
+            c.coletor.usaItem(produto);
+            const ParteContribuicao parte = soma->parte(cst, b.value(), b.value());
             linhas << LinhaSped{registro,
-                                {u"01"_s, b.key(), R(parte.item), R(parte.base),
-                                 AliquotaPercentual(aliquota), QVariant(), QVariant(),
+                                {cst, produto, R(parte.item), R(parte.base),
+                                 AliquotaPercentual(soma->aliquota), QVariant(), QVariant(),
                                  R(parte.valor), QVariant()}};
         }
     }

@@ -41,13 +41,20 @@ QList<LinhaSped> Linhas(const Contribuicao& c, const SomaContribuicao& s, bool d
     return linhas;
 }
 
-QList<LinhaSped> Isentas(const Contribuicao& c, const SomaContribuicao& s)
+// One M400 (M800) line per CST of the revenue without contribution, each with its nature; the
+// program keeps no nature of revenue per product, so every CST takes the nature the file has
+// always written.
+QList<LinhaSped> SemContribuicao(const Contribuicao& c, const SomaContribuicao& s)
 {
-    if (s.receitaIsenta <= 0)
-        return {};
-    const QVariant a = ReaisContribuicoes(s.receitaIsenta);
-    return {{QString::fromLatin1(c.isenta), {u"07"_s, a, QString(), QString()}},
-            {QString::fromLatin1(c.natureza), {u"101"_s, a, QString(), QString()}}};
+    QList<LinhaSped> linhas;
+    for (auto i = s.semContribuicao.cbegin(); i != s.semContribuicao.cend(); ++i) {
+        if (i.value() <= 0)
+            continue;
+        const QVariant a = ReaisContribuicoes(i.value());
+        linhas << LinhaSped{QString::fromLatin1(c.isenta), {i.key(), a, QString(), QString()}}
+               << LinhaSped{QString::fromLatin1(c.natureza), {u"101"_s, a, QString(), QString()}};
+    }
+    return linhas;
 }
 
 } // namespace
@@ -57,8 +64,8 @@ QList<LinhaSped> BlocoMContribuicoes(const ApuracaoContribuicoes& a, const QDate
     const Contribuicao pis{"M200", "M205", "M210", "M400", "M410", u"810902"_s, AliquotaPis};
     const Contribuicao cofins{"M600", "M605", "M610", "M800", "M810", u"217201"_s, AliquotaCofins};
     const bool desde2019 = fim.year() >= 2019;
-    return Linhas(pis, a.pis, desde2019) + Isentas(pis, a.pis) +
-           Linhas(cofins, a.cofins, desde2019) + Isentas(cofins, a.cofins);
+    return Linhas(pis, a.pis, desde2019) + SemContribuicao(pis, a.pis) +
+           Linhas(cofins, a.cofins, desde2019) + SemContribuicao(cofins, a.cofins);
 }
 
 QList<LinhaSped> LinhasF550(QSqlDatabase db, const PedidoSpedContribuicoes& p)

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -111,7 +113,9 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
                 continue;
             const qint64 base = campos.centavos(l, d.base), valor = campos.centavos(l, d.valor);
             const qint64 aliquota = Aliquota(campos.valor(l, d.aliquota));
-            if (ValorNaAliquota(base, aliquota) != valor)
+            // A line's value is rounded on the running sum of the lines: at most a cent from
+            // its own base times the rate.
+            if (std::abs(ValorNaAliquota(base, aliquota) - valor) > 1)
                 erros << u"linha %1: %2 %3 x %4 não dá %5"_s.arg(n + 1).arg(
                     l.codigo, campos.valor(l, d.base), campos.valor(l, d.aliquota),
                     campos.valor(l, d.valor));
@@ -165,9 +169,17 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
         if (m.value(total) != m.value(detalhe))
             erros << u"%1 diz %2, o %3 dá %4"_s.arg(total, Reais(m.value(total)), detalhe,
                                                     Reais(m.value(detalhe)));
+    const auto semContribuicao = [](const SomaContribuicao& s) {
+        qint64 total = 0;
+        for (qint64 v : s.semContribuicao)
+            total += v;
+        return total;
+    };
     confere(u"M210base"_s, soma.pis.base);
-    confere(u"M400"_s, soma.pis.receitaIsenta);
+    confere(u"M210"_s, soma.pis.valor);
+    confere(u"M400"_s, semContribuicao(soma.pis));
     confere(u"M610base"_s, soma.cofins.base);
-    confere(u"M800"_s, soma.cofins.receitaIsenta);
+    confere(u"M610"_s, soma.cofins.valor);
+    confere(u"M800"_s, semContribuicao(soma.cofins));
     return erros;
 }

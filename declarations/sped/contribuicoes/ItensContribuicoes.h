@@ -40,9 +40,11 @@ qint64 BaseContribuicao(const TributoDocumentoSped& t, const QString& registro,
 // A total shared over n lines in cents, the remainder on the last (10 over 3: 3,33 3,33 3,34).
 QList<qint64> Reparte(qint64 total, int n);
 
-// The CST of a contribution: an issued document "01" with that contribution, "07" without it;
-// any other direction "70" (no credit in the cumulative regime).
-QString CstContribuicao(const DocumentoSped& d, double contribuicaoDoDocumento);
+// The CST of a contribution on a line of an issued document: the one the note states for the
+// item where the cumulative file can hold it (taxed 01, or an exit without contribution), else
+// "01" with that contribution and "07" without it. A received document's lines are "70" (no
+// credit in the cumulative regime): the CST its note states is the supplier's.
+QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota, double contribuicao);
 
 // The document's journal entry value; a document without its entry is a failure.
 qint64 ValorDoLancamento(const DocumentoSped& d, const QString& registro, EscritorArquivo& e);

@@ -31,7 +31,7 @@ std::optional<qint64> LeValorDigitado(const QString& texto, int decimais)
     while (inteiro.size() > 1 && inteiro.front() == u'0')
         inteiro.remove(0, 1);
     // More whole digits than the largest amount has cannot be within it.
-    if (inteiro.size() > 12)
+    if (inteiro.size() > 13)
         return std::nullopt;
     const qint64 escala = PotenciaDeDez(decimais);
     const qint64 valor =

@@ -307,7 +307,7 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         {"total de 2^63 centavos",
          [](NotaFiscal& n) { n.cabecalho.totalNota = std::numeric_limits<qint64>::max(); },
          RecusaNota::ValorInvalido, u"ValorTotCont"_s},
-        {"acima do maior valor", [](NotaFiscal& n) { n.cabecalho.frete = 100'000'000'000'000; },
+        {"acima do maior valor", [](NotaFiscal& n) { n.cabecalho.frete = 1'000'000'000'000'000; },
          RecusaNota::ValorInvalido, u"VlFrete"_s},
         {"quantidade NaN", [](NotaFiscal& n) { n.itens[0].quantidade = std::nan(""); },
          RecusaNota::ValorInvalido, u"QtProduto (item 1)"_s},

@@ -314,6 +314,24 @@ TEST_P(ConferenciaDoArquivo, CancelamentoConferidoComOsLivros)
         EXPECT_EQ(notas(u"1305"_s), 0) << int(programa);
         EXPECT_EQ(notas(u"1306"_s), 1) << int(programa);
     }
+    // The consumer note's window of one file: the registered cancellation of the booked 1306.
+    {
+        NFeGerada rejeitada = consumidor;
+        rejeitada.numero = u"1306"_s;
+        const QString caminho = arquivo(ComCancelamento(rejeitada));
+        std::unique_ptr<QWidget> j(CriaJanela(u"frmXMLNFC"_s));
+        ASSERT_TRUE(j);
+        RoteiroMensagens roteiro;
+        j->findChild<QLineEdit*>(u"txtCaminho"_s)->setText(caminho);
+        EXPECT_EQ(
+            roteiro.textos(),
+            QStringList{
+                u"A nota 1306 já está lançada e foi cancelada: abra a nota fiscal "
+                "do lançamento %1, escolha em \"Situação da Nota\" \"02 - "
+                "Documento cancelado\" e grave.\nArquivo: "_s.arg(
+                    linhas("CLFNotasFiscais", "CodNotaSS_LP", "NrDoc = '1306'", "CdDoc").value(0)) +
+                caminho});
+    }
 
     // The note booked first, then its cancellation alone and with the note: named as booked.
     NFeGerada venda = Venda(u"1307"_s);
@@ -369,7 +387,9 @@ TEST_P(ConferenciaDoArquivo, TextoComoOArquivoOEscreve)
         EXPECT_EQ(notas(u"1401"_s), 0);
         EXPECT_EQ(notas(u"1402"_s), 1);
         const QString caminho = arquivo(utf8);
-        EXPECT_EQ(escolheNaJanela(caminho), QStringList{mensagem + u"\nArquivo: "_s + caminho});
+        EXPECT_EQ(
+            escolheNaJanela(caminho, programa == Programa::Brevant ? "frmXMLEntrada" : "frmXML"),
+            QStringList{mensagem + u"\nArquivo: "_s + caminho});
     }
     EXPECT_EQ(conta("CInProduto", "DsProduto LIKE '%Ã%'"), 0);
     EXPECT_EQ(linhas("CInProduto", "DsProduto", "DsProduto NOT LIKE 'AREIA%'", "DsProduto"),

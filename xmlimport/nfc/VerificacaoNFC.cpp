@@ -56,6 +56,8 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
         return std::nullopt;
     };
     const Verificacao substituicao = [&]() -> std::optional<RecusaArquivo> {
+        if (!lida)
+            return std::nullopt;
         for (const ItemXML& i : n.itens)
             if (TemSubstituicaoTributaria(i))
                 return RecusaArquivo{v.mensagemSubstituicao, u"Aviso!"_s, false};

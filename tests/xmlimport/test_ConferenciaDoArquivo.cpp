@@ -210,6 +210,11 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         {"vProd com milésimos",
          Troca(Venda(u"1310"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>320.001</vProd>"_s),
          item("320.001"), true},
+        {"troco maior que o pago",
+         Troca(Venda(u"1312"_s), u"</detPag>"_s, u"</detPag><vTroco>400.00</vTroco>"_s),
+         u"Valor inválido no campo ValorTotCredito da nota 1312: -68 (aceito de 0,00 a "
+         "9.999.999.999.999,99)."_s,
+         false},
         {"item sem imposto",
          TextoNFe(Venda(u"1311"_s))
              .replace(QRegularExpression(u"(<det nItem=\"2\">.*?</prod>)<imposto>.*?</imposto>"_s),

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -31,14 +32,18 @@ std::optional<qint64> LeValorDigitado(const QString& texto, int decimais)
     while (inteiro.size() > 1 && inteiro.front() == u'0')
         inteiro.remove(0, 1);
     // More whole digits than the largest amount has cannot be within it.
-    if (inteiro.size() > 12)
+    if (inteiro.size() > 13)
         return std::nullopt;
     const qint64 escala = PotenciaDeDez(decimais);
-    const qint64 valor =
-        inteiro.toLongLong() * escala + m.captured(3).leftJustified(decimais, u'0').toLongLong();
-    if (valor > (MaiorValorCentavos + 1) * (escala / 100) - 1)
+    // Formed in 128 bits: thirteen whole digits in units of a sixth decimal pass 64 bits, and
+    // such a box takes only what its units hold.
+    const __int128 valor = __int128(inteiro.toLongLong()) * escala +
+                           m.captured(3).leftJustified(decimais, u'0').toLongLong();
+    const __int128 limite = std::min<__int128>(
+        __int128(MaiorValorCentavos + 1) * (escala / 100) - 1, std::numeric_limits<qint64>::max());
+    if (valor > limite)
         return std::nullopt;
-    return m.captured(1).isEmpty() ? valor : -valor;
+    return m.captured(1).isEmpty() ? qint64(valor) : -qint64(valor);
 }
 
 QString TextoValorCentavos(qint64 centavos, int decimais)

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The largest amount a column of money takes: 999.999.999.999,99.
+// The largest amount a column of money takes: 9.999.999.999.999,99.
 constexpr double MaiorValor = double(MaiorValorCentavos) / 100.0;
 
 struct FaixaNomeada {
@@ -25,6 +25,29 @@ constexpr FaixaNomeada Faixas[] = {
     {u"PesoBruto", {0, 999'999'999'999.999, 3}},
     {u"PesoLiquido", {0, 999'999'999'999.999, 3}},
     {u"QuantidadeVolumes", {0, 999'999'999'999'999, 0}},
+    // The NF-e columns an import stores beside the note's own: rates in per cent (the
+    // layout's three whole digits and four decimals), the contributions' quantities (four
+    // decimals) and their amounts a unit (four decimals, eleven whole digits).
+    {u"pBCOp", {0, 999.9999, 4}},
+    {u"pCOFINSST", {0, 999.9999, 4}},
+    {u"pCofins", {0, 999.9999, 4}},
+    {u"pCredSN", {0, 999.9999, 4}},
+    {u"pDevol", {0, 999.9999, 4}},
+    {u"pDif", {0, 999.9999, 4}},
+    {u"pICMSRet", {0, 999.9999, 4}},
+    {u"pICMSST", {0, 999.9999, 4}},
+    {u"pMVAST", {0, 999.9999, 4}},
+    {u"pPIS", {0, 999.9999, 4}},
+    {u"pPISST", {0, 999.9999, 4}},
+    {u"pRedBCST", {0, 999.9999, 4}},
+    {u"qBCCOFINSProdST", {0, 999'999'999'999.9999, 4}},
+    {u"qBCPISProdST", {0, 999'999'999'999.9999, 4}},
+    {u"qBCProdCOFINS", {0, 999'999'999'999.9999, 4}},
+    {u"qBCProdPIS", {0, 999'999'999'999.9999, 4}},
+    {u"vAliqCOFINSProdST", {0, 99'999'999'999.9999, 4}},
+    {u"vAliqPISProdST", {0, 99'999'999'999.9999, 4}},
+    {u"vAliqProdCOFINS", {0, 99'999'999'999.9999, 4}},
+    {u"vAliqProdPIS", {0, 99'999'999'999.9999, 4}},
 };
 
 QString TextoLimite(double v, int decimais)

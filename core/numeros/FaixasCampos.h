@@ -7,7 +7,7 @@
 // saves, the imports): a number outside it, or not a number at all (NaN, infinite), is refused
 // before anything is written. Fields are named by their columns ("valor" of an entry,
 // "VlAliquota", "PesoBruto", ...); a field the table does not hold takes the range of an amount,
-// 0,00 to 999.999.999.999,99.
+// 0,00 to 9.999.999.999.999,99.
 
 struct FaixaCampo {
     double minimo = 0;

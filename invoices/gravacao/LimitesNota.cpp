@@ -26,7 +26,7 @@ ResultadoNota Recusa(RecusaNota tipo, const QString& campo, const QString& mensa
 struct Lugar {
     const char16_t* linhas = nullptr; // u"item", u"tributo"; null for the header
     int numero = 0;
-    QString nome(const char16_t* campo) const { return QString::fromUtf16(campo) + onde(); }
+    QString nome(QStringView campo) const { return campo.toString() + onde(); }
     QString onde() const
     {
         return linhas ? u" (%1 %2)"_s.arg(QString::fromUtf16(linhas)).arg(numero) : QString();
@@ -50,13 +50,23 @@ public:
             valor(campo, v, lugar);
     }
     // A number inside the range of its field.
-    void numero(const char16_t* campo, double v, Lugar lugar = {})
+    void numero(QStringView campo, double v, Lugar lugar = {})
     {
         if (recusa_ || NumeroNoCampo(campo, v))
             return;
         if (std::optional<QString> m =
-                RecusaNumeroCampo(QString::fromUtf16(campo), v, lugar.onde() + u' ' + nota()))
+                RecusaNumeroCampo(campo.toString(), v, lugar.onde() + u' ' + nota()))
             recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);
+    }
+    // The decimal numbers among a row's further columns (an import's NF-e amounts and rates),
+    // each in the range of its column; whole numbers there are codes and indicators.
+    void extras(const ColunasExtras& colunas, Lugar lugar = {})
+    {
+        const QStringList& nomes = colunas.nomes();
+        const QVariantList& valores = colunas.valores();
+        for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k)
+            if (valores[k].typeId() == QMetaType::Double)
+                numero(nomes[k], valores[k].toDouble(), lugar);
     }
     void data(const QString& campo, const QDate& d)
     {
@@ -146,6 +156,7 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
         {u"ValorTotCont", h.totalNota},
         {u"VlContabil", h.valorContabil.value_or(0)},
     });
+    c.extras(h.outros);
     for (int i = 0; i < nota.itens.size(); ++i) {
         const ItemNota& it = nota.itens[i];
         const Lugar linha{u"item", i + 1};
@@ -159,6 +170,7 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
                    {u"DespAcessoriasItem", it.despesas},
                    {u"VlSeguroItem", it.seguro}},
                   linha);
+        c.extras(it.outros, linha);
     }
     for (int i = 0; i < nota.tributos.size(); ++i) {
         const TributoItem& t = nota.tributos[i];
@@ -189,12 +201,14 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
                 {u"ValorCofinsTrib", t.cofins},
             },
             linha);
+        c.extras(t.outros, linha);
         c.baseTributada(t, linha);
     }
     const TransporteNota& frete = nota.transporte;
     c.numero(u"PesoBruto", frete.pesoBruto);
     c.numero(u"PesoLiquido", frete.pesoLiquido);
     c.numero(u"QuantidadeVolumes", double(frete.volumes));
+    c.extras(frete.outros);
 }
 
 } // namespace

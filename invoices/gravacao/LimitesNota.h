@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// The largest amount a note's column takes: 999.999.999.999,99.
+// The largest amount a note's column takes: 9.999.999.999.999,99.
 constexpr Centavos MaiorValorNota = MaiorValorCentavos;
 
 // The widest note number (NrDoc) the save takes.

@@ -740,7 +740,7 @@ TEST_P(JanelaNota, ValorDoItemSoDeValoresEPrecoNegativoComSuaMensagem)
     EXPECT_EQ(j->txtValorMercadoria->text(), u"6,00"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
     EXPECT_EQ(mensagens.textos().last(), u"O preço da mercadoria não é um valor válido!"_s);
-    j->txtPreco->setText(u"999.999.999.999"_s);
+    j->txtPreco->setText(u"5.000.000.000.000"_s);
     EXPECT_EQ(j->txtValorMercadoria->text(), QString());
     j->tlbMenuItens->actions().at(0)->trigger();
     EXPECT_EQ(mensagens.textos().last(), u"O valor da mercadoria deve ser informado!"_s);

@@ -33,11 +33,15 @@ protected:
     std::pair<QString, bool> verifica(Programa programa, JanelaImportacao janela,
                                       const QString& texto)
     {
+        const QString caminho = arquivo(texto);
         const std::optional<ResultadoArquivoUnico> r =
-            importacao(janela, programa).verificaCaminho(arquivo(texto));
+            importacao(janela, programa).verificaCaminho(caminho);
         if (!r)
             return {QString(), true};
-        return {r->avisos.value(0).texto, !r->limpaCaminho};
+        // A refusal of the reader names the chosen file.
+        return {
+            QString(r->avisos.value(0).texto).replace(u"\nArquivo: "_s + caminho, u" [arquivo]"_s),
+            !r->limpaCaminho};
     }
 
     // Imports with the given choices; the messages. What the dialog was asked with goes to
@@ -110,7 +114,7 @@ TEST_P(ArquivoUnicoLucroPresumido, VerificacoesDoCaminhoDeSaida)
         {"repetida", TextoNFe(Tributada(u"900"_s)), Repetida},
         {"mesma chave noutra empresa", TextoNFe(Tributada(u"901"_s)), {}},
         {"inutilizacao", u"<retInutNFe><infInut/></retInutNFe>"_s,
-         u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s},
+         u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização! [arquivo]"_s},
         {"modelo 65", TextoNFe(consumidor),
          u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
         {"modelo 01", TextoNFe(modelo01), u"Está nota é uma Nf-e."_s},

@@ -81,7 +81,7 @@ protected:
             "</tpEvento></infEvento></retEvento></procEventoNFe>"_s.arg(ChaveGerada(cancelada),
                                                                         u"01"_s);
         const QString maior = u"O elemento <vNF> contém um valor maior que o campo da nota "
-                              "guarda: \"%1\" (aceito até 999.999.999.999,99)."_s;
+                              "guarda: \"%1\" (aceito até 9.999.999.999.999,99)."_s;
         const auto comTotal = [](const char* numero, const char* vNF) {
             NFeGerada g = Venda(numero);
             g.totais.replace(u"<vNF>32.00</vNF>"_s, u"<vNF>%1</vNF>"_s.arg(QLatin1String(vNF)));
@@ -97,7 +97,7 @@ protected:
              u"O arquivo contém 2 NF-e (números 903, 904); importe cada nota de um arquivo "
              "próprio."_s},
             {comTotal("127", "123456789012345.67"), maior.arg(u"123456789012345.67"_s)},
-            {comTotal("128", "9999999999999.99"), maior.arg(u"9999999999999.99"_s)},
+            {comTotal("128", "99999999999999.99"), maior.arg(u"99999999999999.99"_s)},
         };
     }
 
@@ -176,8 +176,8 @@ TEST_P(BytesDoArquivo, LoteImportaAsBoasERecusaAsOutrasSemGravarNada)
     nadaDasRecusadas();
 }
 
-// The window of one file refuses each refused file as soon as it is chosen, and empties the
-// path; a file in windows-1252 paid in cash and by card is imported whole.
+// The window of one file refuses each refused file as soon as it is chosen, naming it, and
+// empties the path; a file in windows-1252 paid in cash and by card is imported whole.
 TEST_P(BytesDoArquivo, JanelaDeUmArquivoRecusaAoEscolherEImportaAsBoas)
 {
     for (const auto& [conteudo, mensagem] : Recusados()) {
@@ -185,8 +185,9 @@ TEST_P(BytesDoArquivo, JanelaDeUmArquivoRecusaAoEscolherEImportaAsBoas)
         ASSERT_TRUE(j);
         j->show();
         RoteiroMensagens roteiro;
-        escolhe(*j, arquivo(conteudo));
-        EXPECT_EQ(roteiro.textos(), QStringList{mensagem});
+        const QString caminho = arquivo(conteudo);
+        escolhe(*j, caminho);
+        EXPECT_EQ(roteiro.textos(), QStringList{mensagem + u"\nArquivo: "_s + caminho});
         EXPECT_TRUE(j->txtCaminho->text().isEmpty()) << mensagem.toStdString();
         delete j.data();
     }

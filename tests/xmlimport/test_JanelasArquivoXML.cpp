@@ -127,9 +127,11 @@ TEST_P(JanelasArquivoXML, VerificacoesDoCaminho)
     ASSERT_EQ(importa(S, TextoNFe(noutra)), Sucesso);
     sql("UPDATE CLFNotasFiscais SET CodEmpresa = ? WHERE NrXML = ?",
         {OutraEmpresa, ChaveGerada(noutra)});
+    // The reader's refusals name the chosen file on a line of their own.
+    static const QRegularExpression arquivo(u"\nArquivo: .*/unico\\d+\\.xml$"_s);
     for (const Caso& c : casos) {
         const auto [mensagem, mantem] = verifica(c.janela, c.texto);
-        EXPECT_EQ(mensagem, c.mensagem) << c.nome;
+        EXPECT_EQ(QString(mensagem).remove(arquivo), c.mensagem) << c.nome;
         EXPECT_EQ(mantem, c.mantemCaminho) << c.nome;
     }
     // The exit date of a closed year, however written: refused, the path kept.

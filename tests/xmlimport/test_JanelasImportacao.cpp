@@ -169,7 +169,8 @@ TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
         auto j = janela(c.janela);
         j->show();
         j->defineArquivos(arquivos(c.textos));
-        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        RoteiroMensagens roteiro(
+            {RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
         QStringList linhasDaLista;
         roteiro.aoMostrar([&](const MensagemMostrada&) {
             const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
@@ -183,7 +184,9 @@ TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
         EXPECT_EQ(modais.atendidas(),
                   c.importadas > 0 ? QStringList{u"frmXMLComplementoContabil"_s} : QStringList())
             << c.janela;
-        EXPECT_EQ(roteiro.textos(),
+        ASSERT_EQ(roteiro.textos().size(), 3) << c.janela;
+        EXPECT_TRUE(roteiro.textos()[0].startsWith(c.linhas[0].mid(8))) << c.janela;
+        EXPECT_EQ(roteiro.textos().mid(1),
                   (QStringList{Resumo(c.importadas, int(c.linhas.size())),
                                u"Algumas notas não foram importadas, gostaria de vê-las?"_s}))
             << c.janela;

@@ -161,10 +161,12 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><idLote>1</idLote>"
                          "<indSinc>0</indSinc>"_s +
                          nfe(a) + nfe(b) + u"</enviNFe>"_s;
+    // The authority's answer names the event by its request only (no tpEvento nor chNFe).
     const QString cancelamento =
         u"<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111%1\"><chNFe>%1</chNFe>"
         "<tpEvento>110111</tpEvento><detEvento><descEvento>Cancelamento</descEvento>"
-        "</detEvento></infEvento></evento></procEventoNFe>"_s;
+        "</detEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat>"
+        "</infEvento></retEvento></procEventoNFe>"_s;
     QString comCancelamento = TextoNFe(a);
     comCancelamento.replace(u"<nfeProc "_s, u"<arquivo><nfeProc "_s);
     comCancelamento += cancelamento.arg(ChaveGerada(a)) + u"</arquivo>"_s;
@@ -203,7 +205,7 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
                                      u"<vNF>%1</vNF>"_s.arg(QString::fromLatin1(valor)));
     };
     const QString maior = u"O elemento <vNF> contém um valor maior que o campo da nota guarda: "
-                          "\"%1\" (aceito até 999.999.999.999,99)."_s;
+                          "\"%1\" (aceito até 9.999.999.999.999,99)."_s;
     a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
     const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
     const QByteArray latin2 =
@@ -269,8 +271,8 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
              latin2.indexOf("A\xC7") + 2)},
         {"total de 15 digitos", vNF("123456789012345.67").toUtf8(), SituacaoLeitura::ValorInvalido,
          maior.arg(u"123456789012345.67"_s)},
-        {"maior total do leiaute", vNF("9999999999999.99").toUtf8(), SituacaoLeitura::ValorInvalido,
-         maior.arg(u"9999999999999.99"_s)},
+        {"14 digitos inteiros", vNF("99999999999999.99").toUtf8(), SituacaoLeitura::ValorInvalido,
+         maior.arg(u"99999999999999.99"_s)},
         {"acima do limite", QByteArray(TamanhoMaximoXML + 1, ' '), SituacaoLeitura::Grande,
          u"O arquivo tem mais de 16 MB, o maior tamanho aceito para uma nota."_s},
     };
@@ -289,6 +291,13 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
                           .toUtf8())
                     .lida());
     EXPECT_TRUE(LeNFe(noNome("A&#9;B&#10;C&#xD;")).lida());
+    // An event the authority rejected (a duplicate, 573) or never answered cancels nothing.
+    EXPECT_TRUE(LeNFe(QString(canceladaNoProc)
+                          .replace(u"<cStat>135</cStat>"_s, u"<cStat>573</cStat>"_s)
+                          .toUtf8())
+                    .lida());
+    const qsizetype resposta = canceladaDepois.indexOf(u"<retEvento"_s);
+    EXPECT_TRUE(LeNFe((canceladaDepois.left(resposta) + u"</procEventoNFe>"_s).toUtf8()).lida());
 }
 
 // Amounts are read from their text in whole cents: the largest a note's column takes stays
@@ -318,10 +327,10 @@ TEST(LeitorNFe, ValoresLidosEmCentavosDoTexto)
         EXPECT_EQ(CentavosDoTexto(QString::fromLatin1(c.texto)), c.centavos) << c.texto;
 
     NFeGerada g;
-    g.totais.replace(u"<vNF>20.00</vNF>"_s, u"<vNF>999999999999.99</vNF>"_s);
+    g.totais.replace(u"<vNF>20.00</vNF>"_s, u"<vNF>9999999999999.99</vNF>"_s);
     const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
     ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
-    EXPECT_EQ(std::llround(l.nota.totais.vNF * 100), 99999999999999);
+    EXPECT_EQ(std::llround(l.nota.totais.vNF * 100), 999999999999999);
 }
 
 // Every payment of the payment group, by detPag or, up to layout 3.10, by pag groups.

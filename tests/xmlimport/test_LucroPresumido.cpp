@@ -286,8 +286,8 @@ TEST_P(LucroPresumido_, EmitidaDeBrevantComCartaoNasParcelas)
                      "DtVencimentoParcela, ValorParcela, nFat, vLiqFat, CredenciadoraCard, "
                      "BandeiraCard, AutorizacaoCard, TipoLancamento",
                      "1 = 1", "NParcela"),
-              (QStringList{u"03|001|2|25|1|2024-04-05|10|000451|20|01027058000191|02|AUT9|S"_s,
-                           u"03|002|2|25|2|2024-05-05|10|000451|20|01027058000191|02|AUT9|S"_s}));
+              (QStringList{u"03|001|2|20|1|2024-04-05|10|000451|20|01027058000191|02|AUT9|S"_s,
+                           u"03|002|2|20|2|2024-05-05|10|000451|20|01027058000191|02|AUT9|S"_s}));
 }
 
 // A foreign buyer has no CNPJ: it is found again by its idEstrangeiro, not by the issuer's.

@@ -63,7 +63,7 @@ protected:
     std::optional<RecusaArquivo> verifica(Programa programa, const QString& texto)
     {
         return VerificaArquivoNFC(db(), Empresa, Variante(JanelaImportacao::NFCUnica, programa),
-                                  LeNFe(texto.toUtf8()), QDate::currentDate());
+                                  LeNFe(texto.toUtf8()), u"nfce.xml"_s, QDate::currentDate());
     }
 
     std::unique_ptr<frmXMLNFC> janela()
@@ -137,8 +137,9 @@ TEST_P(NFCUnica_, VerificacoesDoArquivoPorPrograma)
         {"CSOSN 201", TextoNFe(csosn201), substituicao, false},
         {"CST 60", TextoNFe(cst60), substituicao, false},
         {"inutilização", inutilizacao,
-         u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s, true},
-        {"não é XML", u"<nfeProc>"_s, u"O arquivo não é um XML válido."_s, true},
+         u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!\nArquivo: nfce.xml"_s,
+         true},
+        {"não é XML", u"<nfeProc>"_s, u"O arquivo não é um XML válido.\nArquivo: nfce.xml"_s, true},
     };
     for (Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
         EXPECT_FALSE(verifica(programa, TextoNFe(Consumidor())));

@@ -2,6 +2,7 @@
 #include "tests/apoio/DoisPCs.h"
 #include "xmlimport/arquivo/ImportacaoArquivoUnico.h"
 
+#include <QRegularExpression>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -212,7 +213,9 @@ TEST_P(UmaPassagem_, RecusasNaoGravamNada)
         bool pediu = false;
         const ResultadoArquivoUnico r = importaArquivo(c.texto, {}, &pediu);
         EXPECT_FALSE(r.importada) << c.nome;
-        EXPECT_EQ(textos(r), c.mensagem) << c.nome;
+        // The reader's refusals name the file on a line of their own.
+        EXPECT_EQ(QString(textos(r)).remove(QRegularExpression(u"\nArquivo: .*$"_s)), c.mensagem)
+            << c.nome;
         EXPECT_EQ(pediu, c.pede) << c.nome;
         EXPECT_EQ(r.limpaCaminho, c.limpa) << c.nome;
     }

@@ -60,14 +60,18 @@ ImportacaoArquivoUnico::verificaCaminho(const QString& caminho) const
 {
     if (caminho.isEmpty())
         return std::nullopt;
-    return verifica(LeArquivoNFe(caminho));
+    return verifica(LeArquivoNFe(caminho), caminho);
 }
 
-std::optional<ResultadoArquivoUnico>
-ImportacaoArquivoUnico::verifica(const LeituraNota& leitura) const
+std::optional<ResultadoArquivoUnico> ImportacaoArquivoUnico::verifica(const LeituraNota& leitura,
+                                                                      const QString& caminho) const
 {
     if (!leitura.lida())
-        return Recusa(leitura.mensagem, u"Aviso"_s, true);
+        return Recusa(NomeiaArquivo(TrazCancelamento(leitura)
+                                        ? MensagemDoCancelamento(db_, empresa_, leitura)
+                                        : leitura.mensagem,
+                                    caminho),
+                      u"Aviso"_s, true);
     const NotaXML& n = leitura.nota;
     // The key is unique per company.
     if (ValorSQL(db_, u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ?"_s,
@@ -162,7 +166,7 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
 {
     const LeituraNota leitura = LeArquivoNFe(caminho);
     // What was refused when the path was set is refused again here.
-    if (auto r = verifica(leitura))
+    if (auto r = verifica(leitura, caminho))
         return *r;
     // A note the import refuses whatever the complement says is refused before it is asked.
     if (auto r = RecusaSubstituicao(leitura.nota, v_, caminho)) {

@@ -52,7 +52,8 @@ public:
     ResultadoArquivoUnico importa(const QString& caminho, const PedeComplemento& pede) const;
 
 private:
-    std::optional<ResultadoArquivoUnico> verifica(const LeituraNota& leitura) const;
+    std::optional<ResultadoArquivoUnico> verifica(const LeituraNota& leitura,
+                                                  const QString& caminho) const;
     std::optional<ResultadoArquivoUnico> verificaTitular(const NotaXML& nota,
                                                          const CadastrosLote& cadastros) const;
     // Whether the issuer is of the company's state (the CFOP proposed for a received note).

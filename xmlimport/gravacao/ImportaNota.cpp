@@ -6,6 +6,7 @@
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
 #include "core/interface/ValorDigitado.h"
+#include "core/numeros/FaixasCampos.h"
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/RespostasNota.h"
 
@@ -98,6 +99,8 @@ PagamentosDaNota Pagamentos(const NotaXML& n)
         temValor = temValor || p.temValor;
         r.total += EmCentavos(p.vPag);
     }
+    // What was paid is the payments less the change given back.
+    r.total -= EmCentavos(n.troco);
     r.meio = meios.size() > 1 ? u"99"_s : meios.value(0);
     if (n.pagamentos.size() > 1)
         r.descricao = descricao.join(u"; "_s);
@@ -135,6 +138,30 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
                                pagamentos.autorizacao,
                                v.tipoParcela};
     }
+}
+
+// The instalments' amounts, each in the range of its column: the refusal naming the first one
+// outside it.
+std::optional<ResultadoImportacao> RecusaParcelas(const NotaXML& n, const VarianteImportacao& v,
+                                                  const QString& arquivo)
+{
+    const CobrancaXML& c = n.cobranca;
+    if (!v.comParcelas || c.duplicatas.isEmpty())
+        return std::nullopt;
+    const double total = double(Pagamentos(n).total) / 100.0;
+    const QString daNota = u" da nota "_s + n.nNF;
+    std::optional<QString> m = RecusaNumeroCampo(u"ValorTotCredito"_s, total, daNota);
+    const std::pair<QString, double> fatura[] = {
+        {u"vOrigFat"_s, c.vOrig}, {u"vDescFat"_s, c.vDesc}, {u"vLiqFat"_s, c.vLiq}};
+    for (const auto& [campo, valor] : fatura)
+        if (!m)
+            m = RecusaNumeroCampo(campo, valor, daNota);
+    for (int k = 0; k < c.duplicatas.size() && !m; ++k)
+        m = RecusaNumeroCampo(u"ValorParcela"_s, c.duplicatas[k].vDup,
+                              u" (parcela %1)"_s.arg(k + 1) + daNota);
+    if (!m)
+        return std::nullopt;
+    return Recusa(NaoPodeSerImportada(arquivo) + u"\n"_s + *m, *m);
 }
 
 void InsereParcelas(QSqlDatabase db, const QList<QVariantList>& linhas)
@@ -268,6 +295,10 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
     const VarianteImportacao& v = *ctx.variante;
     if (auto r = RecusaSubstituicao(n, v, arquivo))
         return r;
+    if (const auto cancelada = ctx.canceladas.constFind(n.chave);
+        cancelada != ctx.canceladas.cend())
+        return Recusa(QString(), u"O arquivo %1 do lote traz o cancelamento da nota %2: uma nota "
+                                 "cancelada não é importada."_s.arg(*cancelada, n.nNF));
     if (auto r = EncerraPorCsosn(n, v))
         return r;
     // The access key: 44 digits with their check digit, naming the issuer and the model.
@@ -280,6 +311,8 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
                       u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
     if (consultas.repetida(n.chave))
         return Repetida(arquivo);
+    if (auto r = RecusaParcelas(n, v, arquivo))
+        return r;
     CodigosNota codigos;
     if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
         return r;

@@ -6,6 +6,7 @@
 #include "xmlimport/mapeamento/MontaNota.h"
 #include "xmlimport/mapeamento/VarianteImportacao.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 
@@ -18,6 +19,9 @@ struct ContextoImportacao {
     QString codFilial;   // the company's state registration, the entries' establishment
     QString cnpjEmpresa; // the company's own CNPJ
     QDate hoje = QDate::currentDate(); // the year rules' reference
+    // The access keys whose registered cancellation a file of the batch carries, with that
+    // file's name: no note of those keys is booked.
+    QHash<QString, QString> canceladas;
 };
 
 enum class DesfechoNota { Importada, Recusada, EncerraLote };

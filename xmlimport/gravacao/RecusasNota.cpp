@@ -118,3 +118,28 @@ std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const Va
     }
     return std::nullopt;
 }
+
+bool TrazCancelamento(const LeituraNota& leitura)
+{
+    return leitura.situacao == SituacaoLeitura::Cancelada ||
+           leitura.situacao == SituacaoLeitura::Cancelamento;
+}
+
+QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& leitura)
+{
+    const QVariant lancamento =
+        ValorSQL(db,
+                 u"SELECT COALESCE(CodNotaSS_LP, 0) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
+                 "NrXML = ?"_s,
+                 {empresa, leitura.nota.chave});
+    if (!lancamento.isValid())
+        return leitura.mensagem;
+    return u"A nota %1 já está lançada e foi cancelada: abra a nota fiscal do lançamento %2, "
+           "escolha em \"Situação da Nota\" \"02 - Documento cancelado\" e grave."_s.arg(
+               leitura.nota.nNF, lancamento.toString());
+}
+
+QString NomeiaArquivo(const QString& mensagem, const QString& caminho)
+{
+    return mensagem + u"\nArquivo: "_s + caminho;
+}

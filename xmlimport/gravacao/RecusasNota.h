@@ -41,3 +41,14 @@ bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const Escolha
 // complement says: its message (naming the file where the window says so) and its row.
 std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
                                                       const QString& arquivo);
+
+// The refusal of a file that carries a note's registered cancellation (with the note or alone):
+// the reader's message, or, when the company already booked that note, that it is booked and
+// cancelled and how to cancel it in the invoice form.
+QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& leitura);
+
+// Whether the reading is the refusal of a file that carries a note's cancellation.
+bool TrazCancelamento(const LeituraNota& leitura);
+
+// A message of a window of one file naming the file it speaks of.
+QString NomeiaArquivo(const QString& mensagem, const QString& caminho);

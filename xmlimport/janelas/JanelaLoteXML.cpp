@@ -146,12 +146,16 @@ void JanelaLoteXML::cmdImportaXML_Click()
     };
     // The notes refused outright are found before the complement asks anything for them.
     mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
-    const std::optional<QList<RecusaPrevia>> previas =
-        RecusasAntesDoComplemento(variante_, arquivos, avancaProgresso);
+    const std::optional<LeituraPrevia> previa =
+        LeAntesDoComplemento(variante_, arquivos, avancaProgresso);
     progresso.reset();
-    if (!previas)
+    if (!previa)
         return;
-    const QList<ArquivoLote> restantes = SemAsRecusadas(arquivos, *previas);
+    // Said before anything is asked; their rows stand in the list at the end.
+    if (!previa->recusas.isEmpty())
+        Mensagem(AvisoDasRecusasPrevias(variante_, arquivos, previa->recusas), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, u"Aviso!"_s);
+    const QList<ArquivoLote> restantes = SemAsRecusadas(arquivos, previa->recusas);
     frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
     std::optional<EscolhasComplemento> escolhas;
     if (!variante_.complementoPorNota && !restantes.isEmpty()) {
@@ -171,6 +175,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
     ctx.escolhas = escolhas.value_or(EscolhasComplemento{});
     ctx.empresa = CodEmpresaAtual;
     ctx.cnpjEmpresa = CNPJEmpresaAtual;
+    ctx.canceladas = previa->canceladas;
     ctx.codFilial =
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
@@ -196,7 +201,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
         return complemento.pede();
     };
     ResumoLote resumo;
-    for (const RecusaPrevia& r : *previas)
+    for (const RecusaPrevia& r : previa->recusas)
         ContaResultado(resumo, eventos, arquivos[r.indice], r.resultado);
     if (!restantes.isEmpty()) {
         // A batch that asks the complement for each note waits on the user between the notes: it

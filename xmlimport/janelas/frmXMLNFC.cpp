@@ -77,8 +77,9 @@ void frmXMLNFC::cmdBuscaXML_Click()
 bool frmXMLNFC::verificaArquivo()
 {
     const QString caminho = txtCaminho->text();
-    const std::optional<RecusaArquivo> recusa = VerificaArquivoNFC(
-        ConexaoBanco, CodEmpresaAtual, variante_, LeArquivoNFe(caminho), QDate::currentDate());
+    const std::optional<RecusaArquivo> recusa =
+        VerificaArquivoNFC(ConexaoBanco, CodEmpresaAtual, variante_, LeArquivoNFe(caminho), caminho,
+                           QDate::currentDate());
     if (!recusa)
         return true;
     Mensagem(recusa->mensagem, BotoesMensagem::Ok, IconeMensagem::Informacao, recusa->titulo);

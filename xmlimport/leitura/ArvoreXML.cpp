@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -216,8 +217,10 @@ double ValorDoElemento(const pugi::xml_node& n)
     const std::optional<qint64> centavos = CentavosDoTexto(texto);
     if (!centavos)
         throw ValorInvalido{NomeLocal(n), texto};
-    if (*centavos > MaiorValorCentavos || *centavos < -MaiorValorCentavos)
+    if (*centavos > MaiorValorCentavos)
         throw ValorInvalido{NomeLocal(n), texto, TextoValorCentavos(MaiorValorCentavos)};
+    if (*centavos < 0)
+        throw ValorInvalido{NomeLocal(n), texto, {}, true};
     return double(*centavos) / 100.0;
 }
 
@@ -312,6 +315,10 @@ LeituraNota ArquivoGrande()
 
 LeituraNota ElementoInvalido(const ValorInvalido& v)
 {
+    if (v.negativo)
+        return RecusaLeitura(SituacaoLeitura::ValorInvalido,
+                             u"O elemento <%1> contém um valor negativo: \"%2\" (os valores de "
+                             "uma nota nunca são negativos)."_s.arg(v.elemento, v.texto));
     if (!v.limite.isEmpty())
         return RecusaLeitura(SituacaoLeitura::ValorInvalido,
                              u"O elemento <%1> contém um valor maior que o campo da nota guarda: "
@@ -491,13 +498,29 @@ Controle PrimeiroControle(const QByteArray& utf8)
     return {};
 }
 
+// The offset of the first byte of a character beyond ASCII in text whose every sequence is
+// well-formed UTF-8; -1 for ASCII text or text that is not UTF-8.
+qsizetype PrimeiroMultibyteUtf8(const QByteArray& conteudo)
+{
+    const auto* p = reinterpret_cast<const uchar*>(conteudo.constData());
+    const auto fim = p + conteudo.size();
+    const auto* alto = std::find_if(p, fim, [](uchar b) { return b >= 0x80; });
+    if (alto == fim || PrimeiroByteInvalidoUtf8(conteudo) >= 0)
+        return -1;
+    return alto - p;
+}
+
 // The file's text as UTF-8: as it stands when it is UTF-8 (by its byte-order mark, its
 // declaration or for want of either), else decoded from the encoding its mark or declaration
-// names (decodificado); the refusal of text that is not in that encoding.
+// names (decodificado); the refusal of text that is not in that encoding. A file that declares
+// an encoding of one byte a character but whose text is UTF-8 (letters beyond ASCII written as
+// UTF-8 sequences, which that encoding would turn into pairs of signs) is left as it stands,
+// with the offset of its first such letter in utf8Divergente.
 std::optional<LeituraNota> TextoEmUtf8(const QByteArray& conteudo, QByteArray& utf8,
-                                       bool& decodificado)
+                                       bool& decodificado, qsizetype& utf8Divergente)
 {
     decodificado = true;
+    utf8Divergente = -1;
     const std::optional<QStringConverter::Encoding> marca =
         QStringConverter::encodingForData(conteudo, u'<');
     if (marca && *marca != QStringConverter::Utf8) {
@@ -513,7 +536,8 @@ std::optional<LeituraNota> TextoEmUtf8(const QByteArray& conteudo, QByteArray& u
     }
     const QString declarada = marca ? QString() : CodificacaoDeclarada(conteudo);
     if (const std::optional<UmByte> umByte = CodificacaoDeUmByte(declarada)) {
-        utf8 = Utf8DeUmByte(conteudo, *umByte);
+        utf8Divergente = PrimeiroMultibyteUtf8(conteudo);
+        utf8 = utf8Divergente >= 0 ? conteudo : Utf8DeUmByte(conteudo, *umByte);
         return std::nullopt;
     }
     utf8 = conteudo;
@@ -555,7 +579,9 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
         return ArquivoGrande();
     QByteArray utf8;
     bool decodificado = false;
-    if (std::optional<LeituraNota> recusa = TextoEmUtf8(conteudo, utf8, decodificado))
+    qsizetype utf8Divergente = -1;
+    if (std::optional<LeituraNota> recusa =
+            TextoEmUtf8(conteudo, utf8, decodificado, utf8Divergente))
         return recusa;
     const unsigned opcoes = pugi::parse_default | pugi::parse_doctype;
     if (!doc.load_buffer(utf8.constData(), size_t(utf8.size()), opcoes, pugi::encoding_utf8))
@@ -563,6 +589,13 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype)
             return NaoXML();
+    if (utf8Divergente >= 0)
+        return RecusaLeitura(
+            SituacaoLeitura::Codificacao,
+            u"O arquivo declara a codificação \"%1\", mas o texto do elemento "
+            "<%2> está em UTF-8 (byte %3): corrija a declaração do arquivo para "
+            "UTF-8."_s.arg(CodificacaoDeclarada(conteudo), ElementoNaPosicao(doc, utf8Divergente))
+                .arg(utf8Divergente + 1));
     // Bytes of another encoding read as UTF-8 would be stored as replacement characters.
     if (!decodificado)
         if (std::optional<LeituraNota> recusa =

@@ -18,13 +18,14 @@
 // The largest file taken as one note; a bigger one is refused before it is parsed.
 constexpr qint64 TamanhoMaximoXML = 16 * 1024 * 1024;
 
-// An element whose text is not what the layout says (a number, a date), or an amount above what
-// a note's column holds (limite, the largest it takes): the note is refused, naming the element
-// and its text as the file writes it.
+// An element whose text is not what the layout says (a number, a date), an amount above what
+// a note's column holds (limite, the largest it takes) or a negative amount, which the layout's
+// amounts never are: the note is refused, naming the element and its text as the file writes it.
 struct ValorInvalido {
     QString elemento;
     QString texto;
     QString limite{};
+    bool negativo = false;
 };
 
 QString NomeLocal(const pugi::xml_node& n);
@@ -61,8 +62,8 @@ bool Tem(const pugi::xml_node& pai, const char* nome);
 // A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
 double Numero(const pugi::xml_node& pai, const char* nome);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
-// ValorInvalido when the text is no amount, or when it is above the largest a note's column holds
-// (whose cents a double keeps exactly).
+// ValorInvalido when the text is no amount, is negative, or is above the largest a note's column
+// holds (whose cents a double keeps exactly).
 double Valor(const pugi::xml_node& pai, const char* nome);
 // The same readings of a child found among the children already walked.
 QString Texto(const Filhos& filhos, const char* nome);

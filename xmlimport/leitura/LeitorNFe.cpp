@@ -1,6 +1,7 @@
 #include "LeitorNFe.h"
 
 #include "ArvoreXML.h"
+#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 
 #include <algorithm>
@@ -129,10 +130,47 @@ void LeIssqn(const pugi::xml_node& g, IssqnXML& i)
     i.vISSRet = Valor(g, "vISSRet");
 }
 
-ItemXML LeItem(const pugi::xml_node& det)
+// An item the layout does not allow, refused naming the item.
+struct ItemRecusado {
+    QString mensagem;
+};
+
+// Whether the amount's text has no decimals past the cent other than zeros ("320.00", "320.0",
+// "320.0100"), as the layout writes an item's value.
+bool TextoEmCentavos(const pugi::xml_node& n)
+{
+    const std::string_view t = n.text().get();
+    const size_t ponto = t.find('.');
+    if (ponto == std::string_view::npos)
+        return true;
+    const size_t fim = t.find_last_not_of(" \t\r\n");
+    for (size_t k = ponto + 3; k != std::string_view::npos && k <= fim && k < t.size(); ++k)
+        if (t[k] != '0')
+            return false;
+    return true;
+}
+
+// The item's value must be its quantity × price, rounded or truncated to the cent as the layout
+// allows (a negative value never is).
+void ConfereValorDoItem(const pugi::xml_node& prod, const ItemXML& i, int numero)
+{
+    const pugi::xml_node vProd = Filho(prod, "vProd");
+    const long double produto = static_cast<long double>(i.qCom) * i.vUnCom;
+    const long double diferenca = std::fabs(static_cast<long double>(i.vProd) - produto);
+    if (i.vProd >= 0 && TextoEmCentavos(vProd) && diferenca < 0.01L + 1e-9L)
+        return;
+    throw ItemRecusado{
+        u"O item %1 (%2) tem o valor <vProd> \"%3\", que não é a quantidade vezes o preço "
+        "(<qCom> \"%4\" × <vUnCom> \"%5\" = %6): lance a nota manualmente."_s.arg(numero)
+            .arg(i.xProd, Texto(prod, "vProd"), Texto(prod, "qCom"), Texto(prod, "vUnCom"),
+                 TextoValorCentavos(std::llround(produto * 100.0L)))};
+}
+
+ItemXML LeItem(const pugi::xml_node& det, int numero)
 {
     ItemXML i;
-    const Filhos p(Filho(det, "prod"));
+    const pugi::xml_node prod = Filho(det, "prod");
+    const Filhos p(prod);
     i.cProd = Texto(p, "cProd");
     i.cEAN = Texto(p, "cEAN");
     i.xProd = Texto(p, "xProd");
@@ -144,13 +182,28 @@ ItemXML LeItem(const pugi::xml_node& det)
     i.indTot = Texto(p, "indTot");
     i.qCom = Numero(p, "qCom");
     i.vUnCom = Numero(p, "vUnCom");
-    i.vProd = Valor(p, "vProd");
+    try {
+        i.vProd = Valor(p, "vProd");
+    } catch (const ValorInvalido& v) {
+        // A negative value is refused naming the item, as any value other than its goods'.
+        if (!v.negativo)
+            throw;
+        i.vProd = -1;
+    }
     i.vFrete = Valor(p, "vFrete");
     i.vSeg = Valor(p, "vSeg");
     i.vDesc = Valor(p, "vDesc");
     i.vOutro = Valor(p, "vOutro");
     i.infAdProd = Texto(det, "infAdProd");
-    const Filhos imp(Filho(det, "imposto"));
+    ConfereValorDoItem(prod, i, numero);
+    // The layout requires the item's taxes: without them the note's totals would not be the
+    // sum of its rows.
+    const pugi::xml_node imposto = Filho(det, "imposto");
+    if (!imposto)
+        throw ItemRecusado{u"O item %1 (%2) não tem o grupo <imposto>, que o leiaute exige em "
+                           "todo item: lance a nota manualmente."_s.arg(numero)
+                               .arg(i.xProd)};
+    const Filhos imp(imposto);
     LeIcms(imp("ICMS"), i.icms);
     LeIpi(imp("IPI"), i.ipi);
     const pugi::xml_node ii = imp("II");
@@ -273,7 +326,7 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
 // The payment group stands after the billing (inside it in some older files). From layout 4.00
 // it holds each payment in a detPag; up to 3.10 each payment is a pag group of its own. The
 // card's brand is tBand, or cBand in some issuers' files.
-void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos)
+void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos, double& troco)
 {
     const pugi::xml_node cobr = Filho(infNFe, "cobr");
     const pugi::xml_node pai = Filho(infNFe, "pag") ? infNFe : cobr;
@@ -286,6 +339,7 @@ void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos)
                 grupos << d;
         if (grupos.isEmpty())
             grupos << pag;
+        troco += Valor(pag, "vTroco");
         for (const pugi::xml_node& g : grupos) {
             PagamentoXML p;
             p.tPag = Texto(g, "tPag");
@@ -339,11 +393,11 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     LePessoa(Filho(infNFe, "dest"), "enderDest", n.dest);
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
         if (d.type() == pugi::node_element && TemNome(d, "det"))
-            n.itens << LeItem(d);
+            n.itens << LeItem(d, int(n.itens.size()) + 1);
     LeTotais(Filho(infNFe, "total"), n.totais);
     LeTransporte(Filho(infNFe, "transp"), n.transporte);
     LeCobranca(Filho(infNFe, "cobr"), n.cobranca);
-    LePagamentos(infNFe, n.pagamentos);
+    LePagamentos(infNFe, n.pagamentos, n.troco);
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
 }
 
@@ -370,16 +424,33 @@ std::optional<LeituraNota> RecusaTotalProdutos(const NotaXML& n)
                          "mais de um centavo por item."_s.arg(reais(total), reais(soma)));
 }
 
-// The cancellation of the note (or its cancellation by substitution) kept in the same file:
-// beside the note in its nfeProc, under a root of the file's own, or after it.
-bool TemCancelamento(const pugi::xml_document& doc, const QString& chave)
+// The statuses by which the authority registers an event: bound to the note (135), not bound
+// (136), or a cancellation accepted past its term (155). An event it rejected cancels nothing.
+bool EventoRegistrado(const QString& cStat)
 {
-    for (const pugi::xml_node& ev : DescendentesFora(doc, "infEvento", "NFe")) {
-        const QString tipo = Texto(ev, "tpEvento");
-        if ((tipo == u"110111"_s || tipo == u"110112"_s) && Texto(ev, "chNFe") == chave)
-            return true;
+    return cStat == u"135"_s || cStat == u"136"_s || cStat == u"155"_s;
+}
+
+// The keys of the notes the file's registered cancellation events (or cancellations by
+// substitution) cancel: the authority's answer (retEvento) with its status, its type and key, or
+// those of the event it answers. Events inside a note (NFe) are none.
+QStringList ChavesCanceladas(const pugi::xml_node& raiz)
+{
+    QStringList chaves;
+    for (const pugi::xml_node& ev : DescendentesFora(raiz, "infEvento", "NFe")) {
+        if (!EventoRegistrado(Texto(ev, "cStat")))
+            continue;
+        QString tipo = Texto(ev, "tpEvento");
+        QString chave = Texto(ev, "chNFe");
+        if (tipo.isEmpty() || chave.isEmpty()) {
+            const pugi::xml_node pedido = Filho(Filho(ev.parent().parent(), "evento"), "infEvento");
+            tipo = tipo.isEmpty() ? Texto(pedido, "tpEvento") : tipo;
+            chave = chave.isEmpty() ? Texto(pedido, "chNFe") : chave;
+        }
+        if (tipo == u"110111"_s || tipo == u"110112"_s)
+            chaves << chave;
     }
-    return false;
+    return chaves;
 }
 
 bool EhInutilizacao(const QString& raiz)
@@ -415,20 +486,34 @@ LeituraNota LeNFe(const QByteArray& conteudo)
                                  .arg(numeros.join(u", "_s)));
     }
     const pugi::xml_node infNFe = Filho(nfes.value(0), "infNFe");
-    if (!infNFe)
-        return RecusaLeitura(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
+    const QStringList canceladas = ChavesCanceladas(doc);
+    if (!infNFe) {
+        if (canceladas.isEmpty())
+            return RecusaLeitura(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
+        // The cancellation of a note without the note: its key and number (the key's nNF).
+        LeituraNota l = RecusaLeitura(SituacaoLeitura::Cancelamento,
+                                      u"O arquivo traz só o cancelamento da nota %1 (chave %2), "
+                                      "sem a nota: não há nota a importar."_s);
+        l.nota.chave = canceladas.first();
+        l.nota.nNF = QString::number(l.nota.chave.mid(25, 9).toLongLong());
+        l.mensagem = l.mensagem.arg(l.nota.nNF, l.nota.chave);
+        return l;
+    }
     LeituraNota l;
     try {
         LeNota(infNFe, l.nota);
     } catch (const ValorInvalido& v) {
         return ElementoInvalido(v);
+    } catch (const ItemRecusado& i) {
+        return RecusaLeitura(SituacaoLeitura::ValorInvalido, i.mensagem);
     }
     if (std::optional<LeituraNota> recusa = RecusaTotalProdutos(l.nota))
         return *recusa;
-    if (TemCancelamento(doc, l.nota.chave))
-        return RecusaLeitura(SituacaoLeitura::Cancelada,
-                             u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não "
-                             "é importada."_s.arg(l.nota.nNF));
+    if (canceladas.contains(l.nota.chave)) {
+        l.situacao = SituacaoLeitura::Cancelada;
+        l.mensagem = u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não é "
+                     "importada."_s.arg(l.nota.nNF);
+    }
     return l;
 }
 

@@ -124,6 +124,7 @@ struct NotaXML {
     TransporteXML transporte;
     CobrancaXML cobranca;
     QList<PagamentoXML> pagamentos; // every payment, in the file's order
+    double troco = 0;               // vTroco: the change given back, paid in excess
     QString infCpl;
 };
 
@@ -137,6 +138,7 @@ enum class SituacaoLeitura {
     NaoNFe,        // well-formed, but no NF-e (an event, another document)
     VariasNotas,   // more than one note in the file
     Cancelada,     // the note with its cancellation event
+    Cancelamento,  // a cancellation event alone, of the note of nota.chave
     Inutilizacao,  // a notice of voided numbers
     ValorInvalido, // an element whose text is no number or date, or totals that disagree
 };
@@ -144,6 +146,7 @@ enum class SituacaoLeitura {
 struct LeituraNota {
     SituacaoLeitura situacao = SituacaoLeitura::Lida;
     QString mensagem; // the refusal's text, empty when read
+    // Read, or the cancelled note (Cancelada, Cancelamento): its key and number at least.
     NotaXML nota;
     bool lida() const { return situacao == SituacaoLeitura::Lida; }
 };

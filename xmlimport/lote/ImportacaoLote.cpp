@@ -114,7 +114,9 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
                 continua = false;
                 break;
             }
-            eventos.erro(arquivo, leitura.mensagem);
+            eventos.erro(arquivo, TrazCancelamento(leitura)
+                                      ? MensagemDoCancelamento(ctx.db, ctx.empresa, leitura)
+                                      : leitura.mensagem);
             ++resumo.recusadas;
             avanca();
             if (!continua)

@@ -236,11 +236,16 @@ QString SituacaoICMS(const IcmsXML& icms)
     return u"0"_s + icms.situacao;
 }
 
-bool TemSubstituicaoTributaria(const ItemXML& item)
+bool SituacaoDeSubstituicao(const QString& situacao)
 {
     static const QStringList codigos = {u"010"_s, u"030"_s, u"060"_s, u"070"_s,
                                         u"201"_s, u"202"_s, u"203"_s};
-    return item.icms.temSituacao && codigos.contains(SituacaoICMS(item.icms));
+    return codigos.contains(situacao);
+}
+
+bool TemSubstituicaoTributaria(const ItemXML& item)
+{
+    return item.icms.temSituacao && SituacaoDeSubstituicao(SituacaoICMS(item.icms));
 }
 
 QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v)

@@ -36,6 +36,8 @@ QString SituacaoICMS(const IcmsXML& icms);
 
 // Whether an item's ICMS group carries tax substitution (CST 10, 30, 60, 70; CSOSN 201 to 203).
 bool TemSubstituicaoTributaria(const ItemXML& item);
+// The same of a situation as SituacaoICMS gives it ("060", "201").
+bool SituacaoDeSubstituicao(const QString& situacao);
 
 // The note's date as the window books it: its exit or entry date, or its emission date.
 QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v);

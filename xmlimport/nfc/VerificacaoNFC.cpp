@@ -15,7 +15,8 @@ using Verificacao = std::function<std::optional<RecusaArquivo>()>;
 
 std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
                                                 const VarianteImportacao& v,
-                                                const LeituraNota& leitura, const QDate& hoje)
+                                                const LeituraNota& leitura, const QString& caminho,
+                                                const QDate& hoje)
 {
     const NotaXML& n = leitura.nota;
     const bool lida = leitura.lida();
@@ -31,7 +32,7 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
     };
     const Verificacao inutilizacao = [&]() -> std::optional<RecusaArquivo> {
         if (leitura.situacao == SituacaoLeitura::Inutilizacao)
-            return RecusaArquivo{leitura.mensagem, u"Aviso"_s};
+            return RecusaArquivo{NomeiaArquivo(leitura.mensagem, caminho), u"Aviso"_s};
         return std::nullopt;
     };
     const Verificacao modelo = [&]() -> std::optional<RecusaArquivo> {
@@ -55,6 +56,8 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
         return std::nullopt;
     };
     const Verificacao substituicao = [&]() -> std::optional<RecusaArquivo> {
+        if (!lida)
+            return std::nullopt;
         for (const ItemXML& i : n.itens)
             if (TemSubstituicaoTributaria(i))
                 return RecusaArquivo{v.mensagemSubstituicao, u"Aviso!"_s, false};
@@ -67,9 +70,13 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
     for (const Verificacao& verifica : ordem)
         if (std::optional<RecusaArquivo> r = verifica())
             return r;
-    // A file that is no NF-e at all: the reader's refusal.
+    // A file that is no NF-e at all: the reader's refusal, naming the file.
     if (!lida)
-        return RecusaArquivo{leitura.mensagem, u"Aviso"_s};
+        return RecusaArquivo{NomeiaArquivo(TrazCancelamento(leitura)
+                                               ? MensagemDoCancelamento(db, empresa, leitura)
+                                               : leitura.mensagem,
+                                           caminho),
+                             u"Aviso"_s};
     return std::nullopt;
 }
 

@@ -27,10 +27,10 @@ TEST(ValorDigitado, UmValorDeAteDuasCasasDentroDoMaior)
         {" 0,05 ", 5},
         {"-1.234,50", -123450},
         {"-0,00", 0},
-        {"999.999.999.999,99", MaiorValorCentavos},
+        {"9.999.999.999.999,99", MaiorValorCentavos},
         {"000.001,00", 100},
-        {"1.000.000.000.000,00", std::nullopt},
-        {"1000000000000000", std::nullopt},
+        {"10.000.000.000.000,00", std::nullopt},
+        {"10000000000000000", std::nullopt},
         {"1.000.000.000.000.000,00", std::nullopt},
         {"1.000,00,5", std::nullopt},
         {"1,005", std::nullopt},
@@ -47,7 +47,7 @@ TEST(ValorDigitado, UmValorDeAteDuasCasasDentroDoMaior)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LeValorDigitado(QString::fromUtf8(c.texto)), c.centavos) << c.texto;
-    EXPECT_EQ(TextoValorCentavos(MaiorValorCentavos), QStringLiteral("999.999.999.999,99"));
+    EXPECT_EQ(TextoValorCentavos(MaiorValorCentavos), QStringLiteral("9.999.999.999.999,99"));
     EXPECT_EQ(TextoValorCentavos(-5), QStringLiteral("-0,05"));
     EXPECT_EQ(TextoValorCentavos(100000), QStringLiteral("1.000,00"));
 }
@@ -124,11 +124,11 @@ TEST_F(CaixaValorConferida, ColadoSoEntraUmValorEOGravadoEhOMostrado)
 TEST_F(CaixaValorConferida, DigitadoParaNoMaiorValor)
 {
     caixa.clear();
-    QTest::keyClicks(&caixa, QStringLiteral("99999999999999"));
-    EXPECT_EQ(caixa.text(), QStringLiteral("999.999.999.999,99"));
+    QTest::keyClicks(&caixa, QStringLiteral("999999999999999"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("9.999.999.999.999,99"));
     QTest::keyClick(&caixa, Qt::Key_9);
-    EXPECT_EQ(caixa.text(), QStringLiteral("999.999.999.999,99"));
-    EXPECT_EQ(Gravado(), 999999999999.99);
+    EXPECT_EQ(caixa.text(), QStringLiteral("9.999.999.999.999,99"));
+    EXPECT_EQ(Gravado(), 9999999999999.99);
 }
 
 TEST_F(CaixaValorConferida, AoSairORecusadoVoltaAoValorDeAntesComAMensagemDaJanela)

@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/Decimal15.h"
+#include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
@@ -44,7 +45,10 @@ struct LinhaTributo {
     std::optional<double> imposto; // the tax the row states
 
     // The row's tax as the document states it; its rate on its taxed base where it states none.
-    double valorImposto() const { return imposto ? *imposto : (base - reducao) * aliquota / 100.0; }
+    double valorImposto() const
+    {
+        return ImpostoDoTributoEmReais(imposto.value_or(std::nan("")), aliquota, base - reducao);
+    }
 };
 
 // The five sums of ICMS tax rows: accounting value (the base before its reduction, or the

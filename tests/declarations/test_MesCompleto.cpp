@@ -289,8 +289,9 @@ struct Registro50 {
     }
 };
 
-// Sintegra of E1, records 50 in date order: the sale 1001 of 858,00 (with its IPI) on base
-// 840,00 with ICMS 142,80; the purchase of 479,63 on 456,79 with 54,81; the sale 1002 of 400,00
+// Sintegra of E1, records 50 in date order: the sale 1001 of 858,00 on base 840,00 with ICMS
+// 142,80, its IPI of 18,00 under other; the purchase of 479,63 on 456,79 with 54,81, its IPI of
+// 22,84 under other; the sale 1002 of 400,00
 // on its reduced base of 240,00 with 40,80, the reduced part of 160,00 exempt (240,00 + 160,00 =
 // 400,00); the cancelled 1003 without amounts.
 TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
@@ -304,8 +305,8 @@ TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
         for (const QString& l : e.textoLinhas())
             if (l.startsWith(u"50"_s))
                 r50 << Registro50::De(l).texto();
-        EXPECT_EQ(r50, (QStringList{u"20240304 001001 5102 85800 84000 14280 0 1700 N"_s,
-                                    u"20240305 008801 2102 47963 45679 5481 0 1200 N"_s,
+        EXPECT_EQ(r50, (QStringList{u"20240304 001001 5102 85800 84000 14280 1800 1700 N"_s,
+                                    u"20240305 008801 2102 47963 45679 5481 2284 1200 N"_s,
                                     u"20240306 001002 5102 40000 24000 4080 16000 1700 N"_s,
                                     u"20240307 001003 5102 0 0 0 0 1700 S"_s}));
     });

@@ -178,11 +178,12 @@ protected:
         return r;
     }
 
-    // Value, base, ICMS and exempt of a record 50, other at zero.
-    static QString Valores(qint64 valor, qint64 base, qint64 icms, qint64 isentas = 0)
+    // Value, base, ICMS, exempt and other of a record 50.
+    static QString Valores(qint64 valor, qint64 base, qint64 icms, qint64 isentas = 0,
+                           qint64 outras = 0)
     {
         QString s;
-        for (qint64 x : {valor, base, icms, isentas, qint64(0)})
+        for (qint64 x : {valor, base, icms, isentas, outras})
             s += QString::number(x).rightJustified(13, u'0');
         return s;
     }
@@ -241,15 +242,16 @@ TEST_P(MesDeclarado, DimeDoMesPelasContasAMao)
 }
 
 // Sintegra: record 50 in date order, the sale's value its entry's 1 100,00 with its base and
-// ICMS, the cancelled note without amounts nor items (54); record 51 the sale's IPI and the
-// cancelled note's line without amounts; record 61 the day's slips 3001 to 3002 with the
-// amounts of the first alone.
+// ICMS, its IPI of 100,00 (outside the ICMS base) under other, the cancelled note without amounts
+// nor items (54); record 51 the sale's IPI and the cancelled note's line without amounts; record 61
+// the day's slips 3001 to 3002 with the amounts of the first alone.
 TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
 {
     for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
         const EscritorArquivo e = sintegra(programa);
         EXPECT_EQ(Resumos50(e),
-                  (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000) + u" 1800N"_s,
+                  (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000, 0, 10000) +
+                                   u" 1800N"_s,
                                u"20240305 008801 "_s + Valores(30000, 30000, 3600) + u" 1200N"_s,
                                u"20240306 001002 "_s + Valores(0, 0, 0) + u" 1800S"_s}));
         QStringList ipi;

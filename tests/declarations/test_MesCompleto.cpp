@@ -243,8 +243,9 @@ TEST_P(MesCompleto, SpedFiscalDoMesPelasContasAMao)
     });
 }
 
-// DIME of E1. Quadro 03: entries' value and base 456,79 + 180,00 = 636,79, credit 76,41
-// (54,8148 + 21,60 = 76,4148); exits' value 360,00 + 480,00 + 400,00 + 74,90 = 1 314,90, base
+// DIME of E1. Quadro 03: entries' value 479,63 + 180,00 = 659,63 (the purchase's IPI of 22,84
+// under other), base 456,79 + 180,00 = 636,79, credit 76,41 (54,8148 + 21,60 = 76,4148); exits'
+// value 858,00 + 400,00 + 74,90 = 1 332,90 (the sale's IPI of 18,00 under other), base
 // 1 154,90, debit 196,33 (61,20 + 81,60 + 40,80 + 12,733 = 196,333). Quadros 04, 05 and 09 the
 // same debit and credit, 196,333 - 76,4148 = 119,9182 due (items 120 and 998, the tax to pay).
 TEST_P(MesCompleto, DimeDoMesPelasContasAMao)
@@ -255,10 +256,10 @@ TEST_P(MesCompleto, DimeDoMesPelasContasAMao)
         ConfereEstrutura(e);
         const QStringList linhas = e.textoLinhas();
         const std::pair<const char*, qint64> itens[] = {
-            {"2403010", 63679},  {"2403020", 63679}, {"2403030", 7641},  {"2403060", 131490},
-            {"2403070", 115490}, {"2403080", 19633}, {"2504010", 19633}, {"2504990", 19633},
-            {"2605020", 7641},   {"2605990", 7641},  {"3009010", 19633}, {"3009050", 7641},
-            {"3009120", 11992},  {"3009998", 11992},
+            {"2403010", 65963},  {"2403020", 63679}, {"2403030", 7641},   {"2403050", 2284},
+            {"2403060", 133290}, {"2403100", 1800},  {"2403070", 115490}, {"2403080", 19633},
+            {"2504010", 19633},  {"2504990", 19633}, {"2605020", 7641},   {"2605990", 7641},
+            {"3009010", 19633},  {"3009050", 7641},  {"3009120", 11992},  {"3009998", 11992},
         };
         for (const auto& [item, centavos] : itens) {
             const QString linha =

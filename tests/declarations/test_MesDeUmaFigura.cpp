@@ -498,17 +498,20 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
     EXPECT_EQ(t.soma(u"E110"_s, 13), f.devido());
     EXPECT_EQ(t.soma(u"E116"_s, 3), f.devido());
 
-    // DIME: the same debits, credits and due.
+    // DIME: the same accounting values (quadro 03), debits, credits and due.
     const EscritorArquivo dime = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
     ConfereEstrutura(dime);
-    for (const auto& [item, centavos] :
-         {std::pair{"2504990", f.debitos}, {"2605990", f.creditos}, {"3009998", f.devido()}}) {
+    for (const auto& [item, centavos] : {std::pair{"2403010", f.contabilEntradas},
+                                         {"2403060", f.contabilSaidas},
+                                         {"2504990", f.debitos},
+                                         {"2605990", f.creditos},
+                                         {"3009998", f.devido()}}) {
         const QString linha =
             QString::fromLatin1(item) + QString::number(centavos).rightJustified(17, u'0');
         EXPECT_TRUE(dime.textoLinhas().contains(linha))
             << linha.toStdString() << "\n"
             << dime.textoLinhas()
-                   .filter(QRegularExpression(u"^(25|26|30)"_s))
+                   .filter(QRegularExpression(u"^(24|25|26|30)"_s))
                    .join(u'\n')
                    .toStdString();
     }

@@ -229,15 +229,16 @@ TEST_P(MesDeclarado, SpedFiscalDoMesPelasContasAMao)
 }
 
 // The DIME of the establishment: the debits and credits of E110, the NFC-e and the slip among
-// the exits (their accounting value 1 000,00 + 100,00 + 50,00), the CT-e among the entries, the
+// the exits (their accounting value 1 100,00 + 100,00 + 50,00, the sale's IPI of 100,00 under
+// other), the CT-e among the entries, the
 // cancelled note and slip out; 149,40 due, as E110 and E116.
 TEST_P(MesDeclarado, DimeDoMesPelasContasAMao)
 {
     const QStringList linhas = dime().textoLinhas();
     for (const QString& l :
          {ItemDime("2504990", 20700), ItemDime("2605990", 5760), ItemDime("2403080", 20700),
-          ItemDime("2403030", 5760), ItemDime("2403060", 115000), ItemDime("3009120", 14940),
-          ItemDime("3009998", 14940)})
+          ItemDime("2403030", 5760), ItemDime("2403060", 125000), ItemDime("2403100", 10000),
+          ItemDime("3009120", 14940), ItemDime("3009998", 14940)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 }
 
@@ -359,7 +360,7 @@ TEST_P(MesDeclarado, VendaComBaseReduzidaEmCadaArquivo)
     }
 
     const QStringList linhas = dime().textoLinhas();
-    for (const QString& l : {ItemDime("2504990", 20700 + 4320), ItemDime("2403060", 155000),
+    for (const QString& l : {ItemDime("2504990", 20700 + 4320), ItemDime("2403060", 165000),
                              ItemDime("2403070", 139000), ItemDime("3009998", 14940 + 4320)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 

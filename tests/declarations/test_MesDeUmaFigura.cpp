@@ -2,14 +2,21 @@
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
+#include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "core/programa/CentavosExatos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "declarations/JanelasDeclaracoes.h"
 #include "declarations/dime/GeraDime.h"
+#include "declarations/dime/frmDime.h"
 #include "declarations/sintegra/GeraSintegra.h"
-#include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "declarations/sintegra/frmSintegra.h"
+#include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
+#include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
+#include "declarations/sped/fiscal/frmSpedFiscal.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
@@ -100,6 +107,7 @@ protected:
         RegistraJanelasLivrosFiscais();
         RegistraJanelasApuracao();
         RegistraJanelasResumo();
+        RegistraJanelasDeclaracoes();
         anterior_ = ProgramaAtual();
         prepara();
     }
@@ -148,6 +156,64 @@ protected:
     {
         EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    }
+
+    // The month's file as its window of the registry writes it: the establishment and the month
+    // typed, the save dialog answered with `nome` in the test's folder, `mensagem` the first
+    // message shown; its lines.
+    template <class Janela>
+    QStringList ArquivoPelaJanela(const QString& nome, QPushButton* Janela::*gerar,
+                                  const QString& mensagem) const
+    {
+        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
+        if (!janela) {
+            ADD_FAILURE() << nome.toStdString();
+            return {};
+        }
+        janela->show();
+        QCoreApplication::processEvents();
+        janela->txtEstabelecimento->setText(estabelecimento_);
+        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        const QString destino = banco->arquivo(nome + u".txt"_s);
+        RoteiroDialogos dialogos;
+        dialogos.responde(destino);
+        RoteiroMensagens mensagens;
+        (janela.get()->*gerar)->click();
+        EXPECT_TRUE(mensagens.textos().value(0).startsWith(mensagem))
+            << mensagens.textos().join(u'\n').toStdString();
+        QStringList linhas;
+        for (const QByteArray& l : Conteudo(destino).split('\n'))
+            if (!l.trimmed().isEmpty())
+                linhas << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+        return linhas;
+    }
+
+    // A SPED file as its window of the registry writes it, the month typed and the path given
+    // (preenche sets what else the window asks); its content.
+    template <class Janela>
+    QByteArray ArquivoSpedPelaJanela(const QString& nome,
+                                     const std::function<void(Janela*)>& preenche = {}) const
+    {
+        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
+        if (!janela) {
+            ADD_FAILURE() << nome.toStdString();
+            return {};
+        }
+        janela->show();
+        QCoreApplication::processEvents();
+        const QString destino = banco->arquivo(nome + u".txt"_s);
+        janela->txtCaminho->setText(destino);
+        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        if (preenche)
+            preenche(janela.get());
+        RoteiroMensagens mensagens;
+        janela->cmdGerar->click();
+        // Written, with no notice of a document left out.
+        EXPECT_EQ(mensagens.textos(),
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        return Conteudo(destino);
     }
 
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
@@ -485,22 +551,27 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
         });
 
     const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
-    // SPED Fiscal: E110 and E116, the documents' values in C100.
-    PedidoSpedFiscal pedidoFiscal = pedido(inicio, fim, p.programa);
-    pedidoFiscal.hoje = QDate(ano_, 4, 10);
-    pedidoFiscal.vencimento = QDate(ano_, 4, 10);
-    const EscritorArquivo fiscal = GeraSpedFiscal(db(), pedidoFiscal);
-    ConfereEstrutura(fiscal);
-    const TotaisSped t(fiscal.conteudo());
+    // SPED Fiscal through its window: E110 and E116.
+    const QByteArray fiscal =
+        ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+        });
+    EXPECT_EQ(
+        ConfereArquivo(LeiauteSpedFiscal(VersaoSpedFiscal(fim, QDate::currentDate())), fiscal),
+        QStringList());
+    const TotaisSped t(fiscal);
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(t.soma(u"E110"_s, 2), f.debitos);
     EXPECT_EQ(t.soma(u"E110"_s, 6), f.creditos);
     EXPECT_EQ(t.soma(u"E110"_s, 13), f.devido());
     EXPECT_EQ(t.soma(u"E116"_s, 3), f.devido());
 
-    // DIME: the same accounting values (quadro 03), debits, credits and due.
-    const EscritorArquivo dime = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
-    ConfereEstrutura(dime);
+    // DIME through its window: the same accounting values (quadro 03), debits, credits and due.
+    const EscritorArquivo dimeGerada = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
+    ConfereEstrutura(dimeGerada);
+    const QStringList dime =
+        ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
+    EXPECT_EQ(dime, dimeGerada.textoLinhas());
     for (const auto& [item, centavos] : {std::pair{"2403010", f.contabilEntradas},
                                          {"2403060", f.contabilSaidas},
                                          {"2504990", f.debitos},
@@ -508,12 +579,9 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
                                          {"3009998", f.devido()}}) {
         const QString linha =
             QString::fromLatin1(item) + QString::number(centavos).rightJustified(17, u'0');
-        EXPECT_TRUE(dime.textoLinhas().contains(linha))
+        EXPECT_TRUE(dime.contains(linha))
             << linha.toStdString() << "\n"
-            << dime.textoLinhas()
-                   .filter(QRegularExpression(u"^(24|25|26|30)"_s))
-                   .join(u'\n')
-                   .toStdString();
+            << dime.filter(QRegularExpression(u"^(24|25|26|30)"_s)).join(u'\n').toStdString();
     }
 
     // Sintegra: records 50 (and 61, the slips), each line's total its base, exempt and other
@@ -521,8 +589,11 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
     const EscritorArquivo s = GeraSintegra(
         db(), {Empresa, estabelecimento_, inicio, fim, PerfilSintegraDoPrograma(p.programa)});
     ConfereEstrutura(s);
+    const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
+        u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
+    EXPECT_EQ(sintegra, s.textoLinhas());
     qint64 debitos = 0, creditos = 0, contabilEntradas = 0;
-    for (const QString& l : s.textoLinhas()) {
+    for (const QString& l : sintegra) {
         if (l.startsWith(u"50"_s)) {
             EXPECT_EQ(Campo(l, 57, 13), Campo(l, 70, 13) + Campo(l, 96, 13) + Campo(l, 109, 13))
                 << l.toStdString();
@@ -610,13 +681,11 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
 
         if (!p.presumido)
             return;
-        PedidoSpedContribuicoes pc;
-        pc.empresa = Empresa;
-        pc.inicio = {2024, 3, 1};
-        pc.fim = {2024, 3, 31};
-        const EscritorArquivo contribuicoes = GeraSpedContribuicoes(db(), pc);
-        ConfereEstrutura(contribuicoes);
-        const TotaisSped c(contribuicoes.conteudo());
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), contribuicoes),
+                  QStringList());
+        const TotaisSped c(contribuicoes);
         EXPECT_EQ(c.divergencias(), QStringList());
         const bool isenta = p.vendaIsenta != 0;
         EXPECT_EQ(c.soma(u"M210"_s, 4), contabil);
@@ -626,7 +695,6 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
         // The purchase's item with the ICMS and IPI its note states.
         EXPECT_EQ(c.soma(u"C170"_s, 15), Creditos);
         EXPECT_EQ(c.soma(u"C170"_s, 24), 417);
-        EXPECT_EQ(contribuicoes.avisos(), QStringList());
     });
 }
 
@@ -862,13 +930,11 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
             return;
         // Contribuições: the items sold, their goods without the freight (1.000,00 + 100,00 +
         // 100,00), and no purchase (none bears a credit).
-        PedidoSpedContribuicoes pc;
-        pc.empresa = Empresa;
-        pc.inicio = QDate(ano_, 3, 1);
-        pc.fim = QDate(ano_, 3, 31);
-        const EscritorArquivo contribuicoes = GeraSpedContribuicoes(db(), pc);
-        ConfereEstrutura(contribuicoes);
-        const TotaisSped c(contribuicoes.conteudo());
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
+                  QStringList());
+        const TotaisSped c(contribuicoes);
         EXPECT_EQ(c.divergencias(), QStringList());
         EXPECT_EQ(c.soma(u"C180"_s, 8), 120000);
         EXPECT_EQ(c.linhas(u"C100"_s), 0);

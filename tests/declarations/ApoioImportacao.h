@@ -26,6 +26,20 @@ inline QString ArquivoXML(const QString& pasta, const QString& nome, const QStri
     return f.fileName();
 }
 
+// The complement's choices of the month's batches: cash (5) against revenue (30), items of kind
+// 00, received notes under CFOP 1102 with the ICMS CST and base indicator given.
+inline EscolhasComplemento ComplementoDoMes(const QString& cst, const QString& base)
+{
+    EscolhasComplemento e;
+    e.debito = 5;
+    e.credito = 30;
+    e.tipoItem = QStringLiteral("00");
+    e.cfop = QStringLiteral("1102");
+    e.cst = cst;
+    e.base = base;
+    return e;
+}
+
 // One file through a batch of the program, with the complement's choices (accounts, item kind,
 // and for received notes CFOP, CST and base); the batch imports it without an error.
 inline void ImportaPeloLote(QSqlDatabase db, JanelaImportacao janela, Programa programa,

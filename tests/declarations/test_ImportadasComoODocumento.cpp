@@ -203,14 +203,8 @@ protected:
     // One note through a batch of the program, with the complement's accounts.
     void lote(JanelaImportacao janela, const QString& nome, const QString& texto) const
     {
-        EscolhasComplemento e;
-        e.debito = 5;
-        e.credito = 30;
-        e.tipoItem = u"00"_s;
-        e.cfop = u"1102"_s;
-        e.cst = u"090"_s;
-        e.base = u"3"_s;
-        ImportaPeloLote(db(), janela, Programa::Brevant, Empresa, arquivo(nome, texto), e);
+        ImportaPeloLote(db(), janela, Programa::Brevant, Empresa, arquivo(nome, texto),
+                        ComplementoDoMes(u"090"_s, u"3"_s));
     }
 
     // The consumer note through its window of the registry, accepting the complement.

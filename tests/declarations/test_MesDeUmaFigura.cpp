@@ -158,6 +158,21 @@ protected:
         EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     }
 
+    // A file's window of the registry, shown, with the month typed.
+    template <class Janela> std::unique_ptr<Janela> abreNoMes(const QString& nome) const
+    {
+        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
+        if (!janela) {
+            ADD_FAILURE() << nome.toStdString();
+            return nullptr;
+        }
+        janela->show();
+        QCoreApplication::processEvents();
+        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        return janela;
+    }
+
     // The month's file as its window of the registry writes it: the establishment and the month
     // typed, the save dialog answered with `nome` in the test's folder, `mensagem` the first
     // message shown; its lines.
@@ -165,16 +180,10 @@ protected:
     QStringList ArquivoPelaJanela(const QString& nome, QPushButton* Janela::*gerar,
                                   const QString& mensagem) const
     {
-        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
-        if (!janela) {
-            ADD_FAILURE() << nome.toStdString();
+        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome);
+        if (!janela)
             return {};
-        }
-        janela->show();
-        QCoreApplication::processEvents();
         janela->txtEstabelecimento->setText(estabelecimento_);
-        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
-        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
         const QString destino = banco->arquivo(nome + u".txt"_s);
         RoteiroDialogos dialogos;
         dialogos.responde(destino);
@@ -195,17 +204,11 @@ protected:
     QByteArray ArquivoSpedPelaJanela(const QString& nome,
                                      const std::function<void(Janela*)>& preenche = {}) const
     {
-        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
-        if (!janela) {
-            ADD_FAILURE() << nome.toStdString();
+        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome);
+        if (!janela)
             return {};
-        }
-        janela->show();
-        QCoreApplication::processEvents();
         const QString destino = banco->arquivo(nome + u".txt"_s);
         janela->txtCaminho->setText(destino);
-        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
-        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
         if (preenche)
             preenche(janela.get());
         RoteiroMensagens mensagens;
@@ -467,29 +470,33 @@ qint64 Campo(const QString& linha, int inicio, int largura)
 
 void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const
 {
-    qint64 debitosP2 = -1;
-    livro<frmRelatorios>(&frmRelParam::optRegEntradas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
-                         [&](frmRelatorios* r) {
-                             ASSERT_NE(r->registro(), nullptr);
-                             const TabelaRegistro& t = r->registro()->tabela();
-                             ConfereSomaDasLinhas(t, u"P1"_s);
-                             EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), f.baseEntradas);
-                             EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), f.creditos);
-                             EXPECT_EQ(Total(t, u"P1"_s, IpiBase1), f.ipiBaseEntradas);
-                             EXPECT_EQ(Total(t, u"P1"_s, IpiImposto1), f.ipiEntradas);
-                             EXPECT_EQ(t.totalContabil(), f.contabilEntradas);
-                         });
-    livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
-                         [&](frmRelatorios* r) {
-                             ASSERT_NE(r->registro(), nullptr);
-                             const TabelaRegistro& t = r->registro()->tabela();
-                             ConfereSomaDasLinhas(t, u"P2"_s);
-                             EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1), f.baseSaidas);
-                             EXPECT_EQ(Total(t, u"P2"_s, IcmsValor2), f.isentasSaidas);
-                             debitosP2 = Total(t, u"P2"_s, IcmsImposto1);
-                             EXPECT_EQ(t.totalContabil(), f.contabilSaidas);
-                         });
-    EXPECT_EQ(debitosP2, f.debitos);
+    // The registers of entries and exits: their ICMS base, tax and exempt totals, the IPI's of
+    // the entries (-1: not checked), the accounting value.
+    struct Registro {
+        QRadioButton* frmRelParam::*opcao;
+        QString codigo;
+        qint64 base, imposto, isentas, ipiBase, ipi, contabil;
+    };
+    for (const Registro& r :
+         {Registro{&frmRelParam::optRegEntradas, u"P1"_s, f.baseEntradas, f.creditos, 0,
+                   f.ipiBaseEntradas, f.ipiEntradas, f.contabilEntradas},
+          Registro{&frmRelParam::optRegSaidas, u"P2"_s, f.baseSaidas, f.debitos, f.isentasSaidas,
+                   -1, -1, f.contabilSaidas}})
+        livro<frmRelatorios>(r.opcao, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+                             [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 SCOPED_TRACE(r.codigo.toStdString());
+                                 ConfereSomaDasLinhas(t, r.codigo);
+                                 EXPECT_EQ(Total(t, r.codigo, IcmsBase1), r.base);
+                                 EXPECT_EQ(Total(t, r.codigo, IcmsImposto1), r.imposto);
+                                 EXPECT_EQ(Total(t, r.codigo, IcmsValor2), r.isentas);
+                                 if (r.ipi >= 0) {
+                                     EXPECT_EQ(Total(t, r.codigo, IpiBase1), r.ipiBase);
+                                     EXPECT_EQ(Total(t, r.codigo, IpiImposto1), r.ipi);
+                                 }
+                                 EXPECT_EQ(t.totalContabil(), r.contabil);
+                             });
 
     livro<frmRelatoriosApuracao>(&frmRelParam::optRegEntradasSaidasP8, nullptr,
                                  &frmRelParam::cmdExibir, [&](frmRelatoriosApuracao* r) {
@@ -858,16 +865,10 @@ protected:
 
     void lote(const ProgramaDoMes& p, JanelaImportacao janela, const NFeGerada& nota) const
     {
-        EscolhasComplemento e;
-        e.debito = 5;
-        e.credito = 30;
-        e.tipoItem = u"00"_s;
-        e.cfop = u"1102"_s;
-        e.cst = u"000"_s;
-        e.base = u"1"_s;
         const QString arquivo =
             ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
-        ImportaPeloLote(db(), janela, p.programa, Empresa, arquivo, e);
+        ImportaPeloLote(db(), janela, p.programa, Empresa, arquivo,
+                        ComplementoDoMes(u"000"_s, u"1"_s));
     }
 };
 

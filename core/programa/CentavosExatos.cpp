@@ -1,5 +1,6 @@
 #include "CentavosExatos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -171,4 +172,61 @@ qint64 CentavosDaParte(double valor, __int128 parte, __int128 total)
     const __int128 resto = numerador - quociente * denominador;
     const __int128 centavos = quociente + (2 * resto >= denominador ? 1 : 0);
     return qint64(negativo ? -centavos : centavos);
+}
+
+std::vector<qint64> CentavosRepartidos(qint64 total, const std::vector<__int128>& partes,
+                                       const std::vector<qint64>& minimos)
+{
+    const size_t n = partes.size();
+    std::vector<qint64> r(n, 0);
+    __int128 soma = 0;
+    for (const __int128 p : partes)
+        soma += p;
+    if (soma == 0 || n == 0)
+        return r;
+    const int sinal = soma < 0 ? -1 : 1;
+    const __int128 denominador = soma * sinal;
+    // Each share's floor and remainder; the remainders order the cents left over.
+    std::vector<__int128> restos(n, 0);
+    qint64 repartido = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const __int128 parte = partes[i] * sinal;
+        const __int128 numerador = __int128(total) * parte;
+        __int128 q = numerador / denominador, resto = numerador % denominador;
+        if (resto < 0) {
+            --q;
+            resto += denominador;
+        }
+        r[i] = qint64(q);
+        restos[i] = resto;
+        repartido += r[i];
+    }
+    std::vector<size_t> ordem(n);
+    for (size_t i = 0; i < n; ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](size_t a, size_t b) { return restos[a] > restos[b]; });
+    for (qint64 sobra = total - repartido, k = 0; sobra > 0; --sobra, ++k)
+        ++r[ordem[size_t(k) % n]];
+
+    const auto minimo = [&](size_t i) { return i < minimos.size() ? minimos[i] : 0; };
+    for (size_t i = 0; i < n; ++i) {
+        qint64 falta = minimo(i) - r[i];
+        while (falta > 0) {
+            size_t doador = n;
+            qint64 maior = 0;
+            for (size_t j = 0; j < n; ++j)
+                if (j != i && r[j] - minimo(j) > maior) {
+                    maior = r[j] - minimo(j);
+                    doador = j;
+                }
+            if (doador == n)
+                break;
+            const qint64 passa = std::min(falta, maior);
+            r[doador] -= passa;
+            r[i] += passa;
+            falta -= passa;
+        }
+    }
+    return r;
 }

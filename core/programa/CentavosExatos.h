@@ -3,6 +3,7 @@
 #include <QVector>
 #include <QtGlobal>
 #include <utility>
+#include <vector>
 
 // Amounts held as doubles turned into whole cents by one rule: a double is read as its decimal
 // of 15 significant digits (0,145 is 0,145, not the binary value just below it), the amount is
@@ -27,3 +28,12 @@ __int128 ProdutoExato(double a, double b);
 // sums) in whole cents: valor × parte ÷ total formed exactly and rounded once, an exact half
 // away from zero; 0 when the total is 0.
 qint64 CentavosDaParte(double valor, __int128 parte, __int128 total);
+
+// `total` cents split over `partes` (as ProdutoExato gives them) in proportion, the parts adding
+// to the total exactly: each part's exact share rounded down, the cents left over one each to
+// the parts of the largest remainders (ties to the earlier part). Then a part below its own
+// minimum (`minimos`, at the same places; a missing one is 0) takes cents from the parts above
+// theirs, the largest surplus first, as far as their surplus goes. All zero when the parts add
+// to zero.
+std::vector<qint64> CentavosRepartidos(qint64 total, const std::vector<__int128>& partes,
+                                       const std::vector<qint64>& minimos);

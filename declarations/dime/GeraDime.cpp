@@ -2,8 +2,10 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/Decimal15.h"
+#include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <cmath>
 #include <optional>
@@ -42,9 +44,17 @@ struct LinhaTributo {
     double base, reducao, aliquota;
     double valorItem;              // the item's value, the amount of a row of code 2 or 3
     std::optional<double> imposto; // the tax the row states
+    qint64 cdDoc = 0;
+    std::optional<double> valorNota; // the value of the note's journal entry
+    // On a note's first row: what the note's value holds beyond its rows' accounting values
+    // (the IPI that is no ICMS credit), an other operation of its CFOP.
+    double restoNota = 0;
 
     // The row's tax as the document states it; its rate on its taxed base where it states none.
-    double valorImposto() const { return imposto ? *imposto : (base - reducao) * aliquota / 100.0; }
+    double valorImposto() const
+    {
+        return ImpostoDoTributoEmReais(imposto.value_or(std::nan("")), aliquota, base - reducao);
+    }
 };
 
 // The five sums of ICMS tax rows: accounting value (the base before its reduction, or the
@@ -55,6 +65,8 @@ struct Somas {
 
     void soma(const LinhaTributo& l)
     {
+        contabil += l.restoNota;
+        outras += l.restoNota;
         const int codigo = l.indicador.trimmed().toInt();
         if (codigo < 1 || codigo > 3)
             return;
@@ -86,8 +98,9 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
     QSqlQuery q = ExecutaSQL(
         db,
         u"SELECT t.CdCFOP, t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
-        u"t.VlFinalItem, t.ValorTrib "
+        u"t.VlFinalItem, t.ValorTrib, t.CdDoc, l.valor "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
+        u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
         u"WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN "
         u"(%1) AND UPPER(t.CdTributo) = 'ICMS' AND n.DtEmissao BETWEEN ? AND ? "
         u"AND NOT %2 ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s.arg(
@@ -95,14 +108,40 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
         valores);
     QList<LinhaTributo> linhas;
     while (q.next())
-        linhas << LinhaTributo{q.value(0).toString().trimmed(),
-                               q.value(1).toString(),
-                               q.value(2).isNull() ? std::nan("") : q.value(2).toDouble(),
-                               q.value(3).toDouble(),
-                               q.value(4).isNull() ? std::nan("") : q.value(4).toDouble(),
-                               q.value(5).toDouble(),
-                               q.value(6).isNull() ? std::nullopt
-                                                   : std::optional(q.value(6).toDouble())};
+        linhas << LinhaTributo{
+            q.value(0).toString().trimmed(),
+            q.value(1).toString(),
+            q.value(2).isNull() ? std::nan("") : q.value(2).toDouble(),
+            q.value(3).toDouble(),
+            q.value(4).isNull() ? std::nan("") : q.value(4).toDouble(),
+            q.value(5).toDouble(),
+            q.value(6).isNull() ? std::nullopt : std::optional(q.value(6).toDouble()),
+            q.value(7).toLongLong(),
+            q.value(8).isNull() ? std::nullopt : std::optional(q.value(8).toDouble())};
+    // A note of one CFOP declares its whole value there: what it holds beyond its rows' values
+    // goes with its first row.
+    struct Nota {
+        qsizetype primeira = -1;
+        bool umCfop = true;
+        Somas s;
+    };
+    QHash<qint64, Nota> notas;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        Nota& n = notas[linhas[i].cdDoc];
+        if (n.primeira < 0)
+            n.primeira = i;
+        else if (linhas[n.primeira].cfop != linhas[i].cfop)
+            n.umCfop = false;
+        n.s.soma(linhas[i]);
+    }
+    for (const Nota& n : std::as_const(notas)) {
+        LinhaTributo& primeira = linhas[n.primeira];
+        if (!n.umCfop || !primeira.valorNota)
+            continue;
+        const double resto = std::round((*primeira.valorNota - n.s.contabil) * 100) / 100;
+        if (resto > 0)
+            primeira.restoNota = resto;
+    }
     return linhas;
 }
 

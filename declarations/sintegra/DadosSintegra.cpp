@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
+#include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/Referencias.h"
 
 #include <QSqlQuery>
@@ -161,7 +162,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.base = ValorLido(q, 7);
             t.reducao = ValorLido(q, 8);
             t.aliquota = ValorLido(q, 9);
-            t.valor = ValorLido(q, 10);
+            t.valor = ImpostoDoTributoEmReais(ValorLido(q, 10), t.aliquota, t.base - t.reducao);
             t.valorFinal = ValorLido(q, 11);
             t.desconto = ValorLido(q, 12);
             t.frete = ValorLido(q, 13);

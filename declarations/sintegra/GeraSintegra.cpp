@@ -265,7 +265,11 @@ private:
         }
         // Without a taxed base the whole amount is exempt or other.
         const double isentas = temBase ? reduzida + valorIsentas : isenta ? valor : 0.0;
-        const double demais = temBase ? valorOutras : outras ? valor : 0.0;
+        double demais = temBase ? valorOutras : outras ? valor : 0.0;
+        // The part of a taxed line's total that is neither base nor exempt nor other (the IPI
+        // that is no ICMS credit) is other, so the total is its base, exempt and other amounts.
+        if (temBase)
+            demais += std::max(0.0, std::round((valor - base - isentas - demais) * 100) / 100);
         e_.escreve(u"50"_s,
                    {p->cnpj, InscricaoSintegra(p->inscricao), doc.dtEntrada, p->uf, doc.especie,
                     doc.serie, doc.nrDoc, SoDigitos(doc.cfop), emite, valor, temBase ? base : 0.0,

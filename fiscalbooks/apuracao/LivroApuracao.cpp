@@ -1,19 +1,23 @@
 #include "LivroApuracao.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const DefinicaoLivroApuracao P8{u"P8"_s, u"IPI"_s,
-                                u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s,
-                                u"IPI VALORES FISCAIS"_s, false};
-const DefinicaoLivroApuracao P9{u"P9"_s, u"ICMS"_s,
+const DefinicaoLivroApuracao P8{
+    u"P8"_s, u"IPI"_s, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, u"IPI VALORES FISCAIS"_s,
+    false,   false};
+const DefinicaoLivroApuracao P9{u"P9"_s,
+                                u"ICMS"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
-                                u"ICMS VALORES FISCAIS"_s, true};
+                                u"ICMS VALORES FISCAIS"_s,
+                                true,
+                                true};
 
-LinhaLivroApuracao Linha(const LinhaFiscal& f)
+LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
 {
     LinhaLivroApuracao l;
     l.indicadorES = f.indicadorES;
@@ -34,6 +38,8 @@ LinhaLivroApuracao Linha(const LinhaFiscal& f)
         l.imposto = f.valorTributo;
         // The part a reduced base leaves untaxed.
         l.isentas = f.reducao;
+        if (d.restanteEmOutras)
+            l.outras = std::max<qint64>(0, l.valor - l.base - l.isentas);
     } else if (codigo == u"2"_s)
         l.isentas = l.valor;
     else
@@ -109,7 +115,7 @@ ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& d, const QList<LinhaFi
     QList<LinhaLivroApuracao> livro;
     livro.reserve(linhas.size());
     for (const LinhaFiscal& f : linhas)
-        livro.append(Linha(f));
+        livro.append(Linha(d, f));
     return Totaliza(d, std::move(livro));
 }
 
@@ -129,7 +135,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;
     QList<NotaIncompleta> incompletas = PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
-        linhas.append(Linha(l));
+        linhas.append(Linha(d, l));
         chaves.push_back(ChaveDaLinha(l));
     });
     return {Totaliza(d, NaOrdemDosLivros(std::move(linhas), chaves)), std::move(incompletas)};

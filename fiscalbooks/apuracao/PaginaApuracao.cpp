@@ -76,9 +76,11 @@ void DesenhaLinha(CanvasRelatorio& c, const DefinicaoLivroApuracao& d, const Lin
         TerminaEm(c, FimBase, y, TextoBaseApuracao(d, l));
         TerminaEm(c, FimImposto, y, TextoCentavos(l.imposto));
     }
-    if (l.indicadorBase == u"2"_s)
+    // A code-1 line's exempt part (what its reduced base leaves untaxed) and other part, as the
+    // totals hold them.
+    if (l.indicadorBase == u"2"_s || (l.tributada && l.isentas != 0))
         TerminaEm(c, FimIsentas, y, TextoCentavos(l.isentas));
-    if (l.indicadorBase == u"3"_s)
+    if (l.indicadorBase == u"3"_s || (l.tributada && l.outras != 0))
         TerminaEm(c, FimOutras, y, TextoCentavos(l.outras));
 }
 

@@ -32,29 +32,6 @@ qint64 CentavosDeReais(double reais)
     return CentavosDoDecimal(reais);
 }
 
-qint64 ImpostoNaAliquota(double aliquota, double base)
-{
-    return CentavosDoProduto(base, aliquota / 100.0);
-}
-
-namespace {
-
-// ImpostoDoTributo of a ValorTrib already read: `nulo` when NULL.
-qint64 ImpostoDeclaradoOuNaAliquota(bool nulo, double valorTrib, double aliquota,
-                                    double baseTributada)
-{
-    const qint64 declarado = nulo ? 0 : CentavosDeReais(valorTrib);
-    return declarado != 0 ? declarado : ImpostoNaAliquota(aliquota, baseTributada);
-}
-
-} // namespace
-
-qint64 ImpostoDoTributo(const QVariant& valorTrib, double aliquota, double baseTributada)
-{
-    return ImpostoDeclaradoOuNaAliquota(valorTrib.isNull(), valorTrib.toDouble(), aliquota,
-                                        baseTributada);
-}
-
 namespace {
 
 QString Marcadores(int n)
@@ -167,6 +144,14 @@ QString ConsultaItens(const DocsLidos& d)
            d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
+// The product and base of every tax row of the period's notes, of any tax: the least value of
+// each item.
+QString ConsultaBases(const DocsLidos& d)
+{
+    return u"SELECT t.CdDoc, t.CdProduto, t.VlBaseCalculo FROM "_s +
+           d.origem(u"CLFNFItensTrib"_s, u"t"_s) + u" AND t.CdProduto IS NOT NULL"_s;
+}
+
 // The tax rows of the period's notes, their own columns only; the item's extras last, when the
 // book shows them.
 QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
@@ -192,6 +177,7 @@ struct ItemPar {
     qint64 linha = 0;
     double qt = 0, vl = 0;
     __int128 mercadoria = 0; // quantity × price, exact (0 when either is NULL)
+    qsizetype indice = 0;    // its place among the note's items as read
 
     auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
 };
@@ -205,9 +191,15 @@ struct NotaLida {
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
     // Its items, kept on the note's first row: the goods total (the exact sum of QtProduto *
-    // VlPrVeProduto) and each product's paired item. A note has few products: a list.
+    // VlPrVeProduto), each item's goods, each product's paired item and the largest base of the
+    // product's tax rows. A note has few products: a list.
     __int128 totalItens = 0;
+    std::vector<__int128> mercadorias;
     std::vector<std::pair<QString, ItemPar>> produtos;
+    std::vector<std::pair<QString, qint64>> bases;
+    // The note's value split over its items, formed at its first tax row.
+    std::vector<qint64> partes;
+    bool repartida = false;
 
     const ItemPar* par(const QString& produto) const
     {
@@ -215,6 +207,28 @@ struct NotaLida {
             if (p == produto)
                 return &item;
         return nullptr;
+    }
+
+    void anotaBase(const QString& produto, qint64 base)
+    {
+        for (auto& [p, b] : bases)
+            if (p == produto) {
+                b = std::max(b, base);
+                return;
+            }
+        bases.emplace_back(produto, base);
+    }
+
+    // The value in cents over the items by their goods, adding to it to the cent; a product's
+    // paired item not below the largest base of its rows where the value allows it.
+    void reparte(qint64 valor)
+    {
+        std::vector<qint64> minimos(mercadorias.size(), 0);
+        for (const auto& [produto, base] : bases)
+            if (const ItemPar* item = par(produto))
+                minimos[size_t(item->indice)] = base;
+        partes = CentavosRepartidos(valor, mercadorias, minimos);
+        repartida = true;
     }
 };
 
@@ -333,7 +347,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         item.vlNula = q.nula(4);
         item.vl = q.real(4);
         item.mercadoria = item.qtNula || item.vlNula ? 0 : ProdutoExato(item.qt, item.vl);
+        item.indice = qsizetype(n.mercadorias.size());
         n.totalItens += item.mercadoria;
+        n.mercadorias.push_back(item.mercadoria);
         if (q.nula(1))
             return;
         const QString produto = repetido(q, 1);
@@ -344,6 +360,12 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 return;
             }
         n.produtos.emplace_back(produto, item);
+    });
+
+    PercorreLeitura(db, ConsultaBases(lidos), lidos.valores(), [&](const LinhaLida& q) {
+        const qsizetype i = primeira(q.inteiro(0));
+        if (i >= 0)
+            notas[i].anotaBase(repetido(q, 1), CentavosDeReais(q.real(2)));
     });
 
     QVariantList valores = lidos.valores();
@@ -374,8 +396,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.baseLiquida = base - reducao;
             l.baseReais = base;
             l.aliquota = q.real(7);
-            l.valorTributo =
-                ImpostoDeclaradoOuNaAliquota(q.nula(8), q.real(8), l.aliquota, l.baseLiquida);
+            l.valorTributo = ImpostoDoTributo(q.nula(8), q.real(8), l.aliquota, l.baseLiquida);
             l.linhaTributo = int(q.inteiro(9));
             if (f.extras) {
                 l.despesas = CentavosDeReais(q.real(10));
@@ -399,12 +420,11 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             } else {
                 if (!n.temLancamento)
                     anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
-                l.valorContabil =
-                    CentavosDaParte(n.temLancamento ? n.valorLancamento : n.totalContabil,
-                                    par->mercadoria, notas[doc].totalItens);
-                // The share rounded to a cent below the base the row states is that base.
-                if (l.valorContabil == l.baseCalculo - 1)
-                    l.valorContabil = l.baseCalculo;
+                NotaLida& itens = notas[doc];
+                if (!itens.repartida)
+                    itens.reparte(
+                        CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil));
+                l.valorContabil = itens.partes[size_t(par->indice)];
             }
             linha(l);
         }

@@ -14,6 +14,8 @@
 
 // TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
 #include "invoices/janelas/TextoValor.h"
+// ImpostoDoTributo and ImpostoNaAliquota: a row's tax as every book takes it.
+#include "invoices/modelo/ImpostoDaLinha.h"
 
 // The read model every fiscal book draws from: the tax rows of a company's invoices, one
 // establishment and a period of issue, with their note, item and person fields and the
@@ -71,8 +73,8 @@ struct LinhaFiscal {
     double baseReais = 0;    // VlBaseCalculo as stored
     double aliquota = 0;     // per cent, with its stored decimals (3,125 % is 3.125)
     qint64 despesas = 0, frete = 0, seguro = 0, desconto = 0; // the item's extras on the row
-    // The accounting value of the row: the entry's value apportioned to the item by its share of
-    // the note's goods, formed exactly and rounded once.
+    // The accounting value of the row: its item's part of the entry's value, the note's items
+    // adding to that value.
     qint64 valorContabil = 0;
 };
 Q_DECLARE_TYPEINFO(LinhaFiscal, Q_RELOCATABLE_TYPE);
@@ -93,12 +95,12 @@ struct LeituraFiscal {
 
 // The rows in the order of the books: DtEntrada, CdDoc, item row, tax row.
 //
-// The accounting value: the value of the note's journal entry (CodNotaSS_LP) times the paired
-// item's goods (the first item of the note with the row's product) over the note's goods total,
-// formed exactly and rounded once; a value a cent short of the row's base only by that rounding
-// is the base. A note without its entry takes the same share of its ValorTotCont; without the
-// paired item or with a goods total of 0 the value is 0,00. Each of these notes is named once in
-// incompletas.
+// The accounting value: the value of the note's journal entry (CodNotaSS_LP) split over the
+// note's items by their goods (CentavosRepartidos), so that they add to it to the cent; an item
+// stands below the largest base of its product's tax rows only where the value does not reach
+// it. A row takes the share of its paired item (the first item of the note with the row's
+// product). A note without its entry splits its ValorTotCont alike; without the paired item or
+// with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
 // A cancelled, denied or voided note (situation 02 to 05) is listed with every amount at 0,00.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
@@ -147,15 +149,6 @@ QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& c
 
 // The whole cents of a stored value in reais: its decimal rounded once, half away from zero.
 qint64 CentavosDeReais(double reais);
-
-// The tax of a rate in per cent on a base in reais: the exact product, rounded once to the cent,
-// half away from zero (1.000,00 at 3,125 % is 31,25).
-qint64 ImpostoNaAliquota(double aliquota, double base);
-
-// The tax of a tax row, as every book takes it: the tax the row states (ValorTrib, what the
-// document says and its save checked); a row that states none (NULL, or the column's default 0)
-// takes its rate on its taxed base (ImpostoNaAliquota).
-qint64 ImpostoDoTributo(const QVariant& valorTrib, double aliquota, double baseTributada);
 
 // The message that names the incomplete notes, or the empty text when there is none.
 QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas);

@@ -156,6 +156,7 @@ TributoItem LeTributo(const Recordset& rs)
     t.cfps = rs.text(u"CFPS"_s);
     t.cst = rs.text(u"CST"_s);
     t.valor = Dinheiro(rs, u"ValorTrib"_s);
+    t.valorDeclarado = !rs.field(u"ValorTrib"_s).isNull();
     t.variosImpostos = rs.text(u"ICMS_IPI"_s) == u"ICMSIPI"_s;
     t.desconto = Dinheiro(rs, u"VlDescontoItem"_s);
     t.frete = Dinheiro(rs, u"VlFreteItem"_s);

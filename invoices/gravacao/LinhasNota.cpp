@@ -211,7 +211,8 @@ LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
     l.poe(u"VlFreteItem"_s, ValorDinheiro(t.frete));
     l.poe(u"VlSeguroItem"_s, ValorDinheiro(t.seguro));
     l.poe(u"DespAcessoriasItem"_s, ValorDinheiro(t.despesas));
-    l.poe(u"ValorTrib"_s, ValorDinheiro(t.valor));
+    l.poe(u"ValorTrib"_s,
+          t.valorDeclarado ? ValorDinheiro(t.valor) : QVariant(QMetaType::fromType<double>()));
     l.poe(u"ICMS_IPI"_s, t.variosImpostos ? u"ICMSIPI"_s : t.tributo);
     l.poe(u"BaseCalculoIcmsST"_s, ValorDinheiro(t.baseIcmsST));
     l.poe(u"ValorIcmsST"_s, ValorDinheiro(t.icmsST));

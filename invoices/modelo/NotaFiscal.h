@@ -79,11 +79,14 @@ struct ItemNota {
 //   base <vBC> plus the reduction (pRedBC × vBC ÷ (100 − pRedBC)) in VlBaseCalculo; an IPI row
 //   carries no ICMS reduction (0);
 // - `aliquota` (VlAliquota): the rate in per cent, as stored;
-// - `valor` (ValorTrib): the tax, worked out on the taxed base (or as the file gives it).
+// - `valor` (ValorTrib): the tax, worked out on the taxed base (or as the file gives it), a
+//   stated 0 included; `valorDeclarado` false is a row that states no tax (stored NULL), whose
+//   books take the rate on the taxed base (invoices/modelo/ImpostoDaLinha.h).
 struct TributoItem {
     QString produto, tributo, cfop, base;
     double aliquota = 0;
     Centavos reducao = 0, baseCalculo = 0, valor = 0;
+    bool valorDeclarado = true;
     QString cstISS = QStringLiteral("0"), cfps = QStringLiteral("0"), cst;
     bool variosImpostos = false; // the item bears ICMS and IPI ("ICMSIPI")
     Centavos valorFinalItem = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;

@@ -13,12 +13,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The fiscal books' parameters window, opened through the registry and shown, with March 2024
-// typed and the book (and its model, when given) chosen; the establishment is the one it offers
-// unless one is named.
+// The fiscal books' parameters window, opened through the registry and shown, with March of
+// the year (2024 unless given) typed and the book (and its model, when given) chosen; the
+// establishment is the one it offers unless one is named.
 inline std::unique_ptr<frmRelParam> ParametrosDoMes(QRadioButton* frmRelParam::*livro,
                                                     QRadioButton* frmRelParam::*modelo = nullptr,
-                                                    const QString& estabelecimento = {})
+                                                    const QString& estabelecimento = {},
+                                                    int ano = 2024)
 {
     std::unique_ptr<QWidget> janela(CriaJanela(QStringLiteral("frmRelParam")));
     auto* f = qobject_cast<frmRelParam*>(janela.get());
@@ -32,8 +33,8 @@ inline std::unique_ptr<frmRelParam> ParametrosDoMes(QRadioButton* frmRelParam::*
     QCoreApplication::processEvents();
     if (!estabelecimento.isEmpty())
         f->txtEstabelecimento->setText(estabelecimento);
-    f->txtDataIni->setText(QStringLiteral("01/03/2024"));
-    f->txtDataFim->setText(QStringLiteral("31/03/2024"));
+    f->txtDataIni->setText(QStringLiteral("01/03/") + QString::number(ano));
+    f->txtDataFim->setText(QStringLiteral("31/03/") + QString::number(ano));
     (f->*livro)->setChecked(true);
     if (modelo)
         (f->*modelo)->setChecked(true);

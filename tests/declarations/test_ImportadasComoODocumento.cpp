@@ -1,3 +1,4 @@
+#include "ApoioImportacao.h"
 #include "ApoioSpedFiscal.h"
 #include "TotaisSped.h"
 #include "core/interface/Mensagens.h"
@@ -196,36 +197,14 @@ protected:
 
     QString arquivo(const QString& nome, const QString& texto) const
     {
-        const QString pasta = banco->arquivo(u"xml"_s);
-        QDir().mkpath(pasta);
-        QFile f(pasta + u'/' + nome);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto.toUtf8());
-        return f.fileName();
+        return ArquivoXML(banco->arquivo(u"xml"_s), nome, texto);
     }
 
     // One note through a batch of the program, with the complement's accounts.
     void lote(JanelaImportacao janela, const QString& nome, const QString& texto) const
     {
-        ContextoImportacao c;
-        c.db = db();
-        c.variante = &Variante(janela, Programa::Brevant);
-        c.empresa = Empresa;
-        c.codFilial = u"123456789"_s;
-        c.cnpjEmpresa = u"11222333000181"_s;
-        c.escolhas.debito = 5;
-        c.escolhas.credito = 30;
-        c.escolhas.tipoItem = u"00"_s;
-        c.escolhas.cfop = u"1102"_s;
-        c.escolhas.cst = u"090"_s;
-        c.escolhas.base = u"3"_s;
-        QStringList erros;
-        EventosLote ev;
-        ev.aviso = [](const AvisoNota&) {};
-        ev.erro = [&](const ArquivoLote& a, const QString& m) { erros << a.nome + u": "_s + m; };
-        const ResumoLote r = ImportaLote(c, ArquivosDaSelecao({arquivo(nome, texto)}), ev);
-        EXPECT_EQ(erros, QStringList());
-        EXPECT_EQ(r.importadas, 1);
+        ImportaPeloLote(db(), janela, Programa::Brevant, Empresa, arquivo(nome, texto),
+                        ComplementoDoMes(u"090"_s, u"3"_s));
     }
 
     // The consumer note through its window of the registry, accepting the complement.
@@ -249,22 +228,6 @@ protected:
         });
         j->cmdImportaXML->click();
         EXPECT_EQ(roteiro.textos(), QStringList{u"Nota importada com sucesso!"_s});
-    }
-
-    // The note opened in the invoice form of the registry and saved again unchanged.
-    void salvaPeloFormulario(qint64 cdDoc) const
-    {
-        std::unique_ptr<QWidget> janela(CriaJanela(u"frmLanNF"_s));
-        auto* j = qobject_cast<frmLanNF*>(janela.get());
-        ASSERT_NE(j, nullptr);
-        j->txtCodigo->setText(QString::number(cdDoc));
-        j->show();
-        QCoreApplication::processEvents();
-        RoteiroMensagens roteiro;
-        j->actSalvar->trigger();
-        EXPECT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),
-                  u"Registro atualizado com sucesso."_s)
-            << roteiro.textos().join(u'\n').toStdString();
     }
 
     // The fiscal books' parameter window of the registry on the month, with the book chosen;
@@ -303,7 +266,7 @@ TEST_P(ImportadasComoODocumento, BasesAliquotasEContribuicoesComoANotaNosLivrosE
     janelaNFC(TextoNFe(Consumidor()));
     const qint64 nfce = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '77'").toLongLong();
     ASSERT_GT(nfce, 0);
-    salvaPeloFormulario(nfce);
+    SalvaPeloFormulario(nfce);
     // What the SPED participants and items need beyond the notes.
     sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
     sql("UPDATE CInProduto SET codtipoitem = '00'");

@@ -243,8 +243,9 @@ TEST_P(MesCompleto, SpedFiscalDoMesPelasContasAMao)
     });
 }
 
-// DIME of E1. Quadro 03: entries' value and base 456,79 + 180,00 = 636,79, credit 76,41
-// (54,8148 + 21,60 = 76,4148); exits' value 360,00 + 480,00 + 400,00 + 74,90 = 1 314,90, base
+// DIME of E1. Quadro 03: entries' value 479,63 + 180,00 = 659,63 (the purchase's IPI of 22,84
+// under other), base 456,79 + 180,00 = 636,79, credit 76,41 (54,8148 + 21,60 = 76,4148); exits'
+// value 858,00 + 400,00 + 74,90 = 1 332,90 (the sale's IPI of 18,00 under other), base
 // 1 154,90, debit 196,33 (61,20 + 81,60 + 40,80 + 12,733 = 196,333). Quadros 04, 05 and 09 the
 // same debit and credit, 196,333 - 76,4148 = 119,9182 due (items 120 and 998, the tax to pay).
 TEST_P(MesCompleto, DimeDoMesPelasContasAMao)
@@ -255,10 +256,10 @@ TEST_P(MesCompleto, DimeDoMesPelasContasAMao)
         ConfereEstrutura(e);
         const QStringList linhas = e.textoLinhas();
         const std::pair<const char*, qint64> itens[] = {
-            {"2403010", 63679},  {"2403020", 63679}, {"2403030", 7641},  {"2403060", 131490},
-            {"2403070", 115490}, {"2403080", 19633}, {"2504010", 19633}, {"2504990", 19633},
-            {"2605020", 7641},   {"2605990", 7641},  {"3009010", 19633}, {"3009050", 7641},
-            {"3009120", 11992},  {"3009998", 11992},
+            {"2403010", 65963},  {"2403020", 63679}, {"2403030", 7641},   {"2403050", 2284},
+            {"2403060", 133290}, {"2403100", 1800},  {"2403070", 115490}, {"2403080", 19633},
+            {"2504010", 19633},  {"2504990", 19633}, {"2605020", 7641},   {"2605990", 7641},
+            {"3009010", 19633},  {"3009050", 7641},  {"3009120", 11992},  {"3009998", 11992},
         };
         for (const auto& [item, centavos] : itens) {
             const QString linha =
@@ -289,8 +290,9 @@ struct Registro50 {
     }
 };
 
-// Sintegra of E1, records 50 in date order: the sale 1001 of 858,00 (with its IPI) on base
-// 840,00 with ICMS 142,80; the purchase of 479,63 on 456,79 with 54,81; the sale 1002 of 400,00
+// Sintegra of E1, records 50 in date order: the sale 1001 of 858,00 on base 840,00 with ICMS
+// 142,80, its IPI of 18,00 under other; the purchase of 479,63 on 456,79 with 54,81, its IPI of
+// 22,84 under other; the sale 1002 of 400,00
 // on its reduced base of 240,00 with 40,80, the reduced part of 160,00 exempt (240,00 + 160,00 =
 // 400,00); the cancelled 1003 without amounts.
 TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
@@ -304,8 +306,8 @@ TEST_P(MesCompleto, SintegraDoMesPelasContasAMao)
         for (const QString& l : e.textoLinhas())
             if (l.startsWith(u"50"_s))
                 r50 << Registro50::De(l).texto();
-        EXPECT_EQ(r50, (QStringList{u"20240304 001001 5102 85800 84000 14280 0 1700 N"_s,
-                                    u"20240305 008801 2102 47963 45679 5481 0 1200 N"_s,
+        EXPECT_EQ(r50, (QStringList{u"20240304 001001 5102 85800 84000 14280 1800 1700 N"_s,
+                                    u"20240305 008801 2102 47963 45679 5481 2284 1200 N"_s,
                                     u"20240306 001002 5102 40000 24000 4080 16000 1700 N"_s,
                                     u"20240307 001003 5102 0 0 0 0 1700 S"_s}));
     });

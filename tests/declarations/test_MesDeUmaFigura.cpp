@@ -1,13 +1,22 @@
+#include "ApoioImportacao.h"
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
+#include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/janelas/frmImpXMLErro.h"
 #include "core/programa/CentavosExatos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "declarations/JanelasDeclaracoes.h"
 #include "declarations/dime/GeraDime.h"
+#include "declarations/dime/frmDime.h"
 #include "declarations/sintegra/GeraSintegra.h"
-#include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
+#include "declarations/sintegra/frmSintegra.h"
+#include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
+#include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
+#include "declarations/sped/fiscal/frmSpedFiscal.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
@@ -21,8 +30,12 @@
 #include "fiscalbooks/resumo/frmRelParamResumo02.h"
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
+#include "invoices/janelas/JanelasNotas.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/invoices/ApoioNotas.h"
+#include "tests/xmlimport/GeradorNFe.h"
+#include "xmlimport/JanelasImportacaoXML.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +89,17 @@ const ProgramaDoMes Programas[] = {
 // (192,82).
 constexpr qint64 Debitos = 6284, Creditos = 1097, Devido = 5187;
 
-class MesDeUmaFigura : public SpedFiscalTeste {
+// The figures a month shows in every book, summary and file, worked by hand: accounting values,
+// the ICMS columns of the registers and the assessment, the IPI of the entries.
+struct FigurasDoMes {
+    qint64 contabilEntradas = 0, baseEntradas = 0, ipiBaseEntradas = 0, ipiEntradas = 0;
+    qint64 contabilSaidas = 0, baseSaidas = 0, isentasSaidas = 0;
+    qint64 debitos = 0, creditos = 0;
+    qint64 devido() const { return debitos - creditos; }
+};
+
+// A month written in the books of each program in turn, read through the registry's windows.
+class MesDosProgramas : public SpedFiscalTeste {
 protected:
     void SetUp() override
     {
@@ -84,6 +107,7 @@ protected:
         RegistraJanelasLivrosFiscais();
         RegistraJanelasApuracao();
         RegistraJanelasResumo();
+        RegistraJanelasDeclaracoes();
         anterior_ = ProgramaAtual();
         prepara();
     }
@@ -93,16 +117,8 @@ protected:
         SpedFiscalTeste::TearDown();
     }
 
-    void prepara() const
-    {
-        sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
-        produto("P3", "11062000", "FARINHA DE MANDIOCA");
-        produto("P4", "15079011", "OLEO DE SOJA");
-        pessoa("C2", "CLIE", "44555666000172", "9012345678", "PR");
-        sql("UPDATE CInProduto SET codtipoitem = '00'");
-        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
-        sql("UPDATE CGePessoa SET CodMuniIBGE = '4106902' WHERE CdPessoa = 'C2'");
-    }
+    virtual void prepara() = 0;
+    virtual void gravaMes(const ProgramaDoMes& p) = 0;
 
     // Each program on a database of its own with the month in its books.
     void emCadaPrograma(const std::function<void(const ProgramaDoMes&)>& confere)
@@ -124,6 +140,109 @@ protected:
         }
     }
 
+    // The fiscal books' parameter window of the registry on the month and the establishment
+    // with the book and model chosen; the window a click on botao opens is handed to olha.
+    template <class Janela>
+    void livro(QRadioButton* frmRelParam::*opcao, QRadioButton* frmRelParam::*modelo,
+               QPushButton* frmRelParam::*botao, const std::function<void(Janela*)>& olha) const
+    {
+        const std::unique_ptr<frmRelParam> f =
+            ParametrosDoMes(opcao, modelo, estabelecimento_, ano_);
+        ASSERT_NE(f, nullptr);
+        NaJanela<Janela>(f.get()->*botao, olha);
+    }
+
+    static void ConfereEstrutura(const EscritorArquivo& e)
+    {
+        EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+        EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    }
+
+    // A file's window of the registry, shown, with the month typed.
+    template <class Janela> std::unique_ptr<Janela> abreNoMes(const QString& nome) const
+    {
+        std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
+        if (!janela) {
+            ADD_FAILURE() << nome.toStdString();
+            return nullptr;
+        }
+        janela->show();
+        QCoreApplication::processEvents();
+        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        return janela;
+    }
+
+    // The month's file as its window of the registry writes it: the establishment and the month
+    // typed, the save dialog answered with `nome` in the test's folder, `mensagem` the first
+    // message shown; its lines.
+    template <class Janela>
+    QStringList ArquivoPelaJanela(const QString& nome, QPushButton* Janela::*gerar,
+                                  const QString& mensagem) const
+    {
+        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome);
+        if (!janela)
+            return {};
+        janela->txtEstabelecimento->setText(estabelecimento_);
+        const QString destino = banco->arquivo(nome + u".txt"_s);
+        RoteiroDialogos dialogos;
+        dialogos.responde(destino);
+        RoteiroMensagens mensagens;
+        (janela.get()->*gerar)->click();
+        EXPECT_TRUE(mensagens.textos().value(0).startsWith(mensagem))
+            << mensagens.textos().join(u'\n').toStdString();
+        QStringList linhas;
+        for (const QByteArray& l : Conteudo(destino).split('\n'))
+            if (!l.trimmed().isEmpty())
+                linhas << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+        return linhas;
+    }
+
+    // A SPED file as its window of the registry writes it, the month typed and the path given
+    // (preenche sets what else the window asks); its content.
+    template <class Janela>
+    QByteArray ArquivoSpedPelaJanela(const QString& nome,
+                                     const std::function<void(Janela*)>& preenche = {}) const
+    {
+        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome);
+        if (!janela)
+            return {};
+        const QString destino = banco->arquivo(nome + u".txt"_s);
+        janela->txtCaminho->setText(destino);
+        if (preenche)
+            preenche(janela.get());
+        RoteiroMensagens mensagens;
+        janela->cmdGerar->click();
+        // Written, with no notice of a document left out.
+        EXPECT_EQ(mensagens.textos(),
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        return Conteudo(destino);
+    }
+
+    // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
+    // and Sintegra, every book's lines adding to its totals on entries and on exits.
+    void confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const;
+
+    QString estabelecimento_ = QStringLiteral("E1");
+    int ano_ = 2024;
+
+private:
+    Programa anterior_ = Programa::Tervano;
+};
+
+class MesDeUmaFigura : public MesDosProgramas {
+protected:
+    void prepara() override
+    {
+        sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
+        produto("P3", "11062000", "FARINHA DE MANDIOCA");
+        produto("P4", "15079011", "OLEO DE SOJA");
+        pessoa("C2", "CLIE", "44555666000172", "9012345678", "PR");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4106902' WHERE CdPessoa = 'C2'");
+    }
+
     static TributoItem& Icms(NotaFiscal& n, const QString& produto, const QString& cfop,
                              const QString& cst, double aliquota, Centavos valorItem,
                              Centavos reducao, Centavos imposto)
@@ -139,7 +258,7 @@ protected:
         return t;
     }
 
-    void gravaMes(const ProgramaDoMes& p) const
+    void gravaMes(const ProgramaDoMes& p) override
     {
         NotaFiscal venda = Saida(Nota(u"2001"_s, {2024, 3, 4}));
         Item(venda, u"P1"_s, 3, 16.69);
@@ -232,26 +351,6 @@ protected:
         l.noDoc = c.nrDoc;
         GravaLancamento(db(), estorno);
     }
-
-    // The fiscal books' parameter window of the registry on the month and establishment E1 with
-    // the book and model chosen; the window a click on botao opens is handed to olha.
-    template <class Janela>
-    void livro(QRadioButton* frmRelParam::*opcao, QRadioButton* frmRelParam::*modelo,
-               QPushButton* frmRelParam::*botao, const std::function<void(Janela*)>& olha) const
-    {
-        const std::unique_ptr<frmRelParam> f = ParametrosDoMes(opcao, modelo, u"E1"_s);
-        ASSERT_NE(f, nullptr);
-        NaJanela<Janela>(f.get()->*botao, olha);
-    }
-
-    static void ConfereEstrutura(const EscritorArquivo& e)
-    {
-        EXPECT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
-        EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
-    }
-
-private:
-    Programa anterior_ = Programa::Tervano;
 };
 
 // A register's amount cell in cents ("1.234,56"; empty is nothing).
@@ -272,6 +371,13 @@ void ConfereSomaDasLinhas(const TabelaRegistro& t, const QString& codigo)
     ASSERT_NE(m, nullptr);
     std::array<qint64, 8> porTotal{};
     qint64 contabil = 0;
+    // A register without exempt and other columns (P1) totals a row of code 2 or 3 by its
+    // document line's accounting value, shown once on the line's first row.
+    const bool valoresPelaLinha =
+        std::none_of(m->colunas.cbegin(), m->colunas.cend(), [](const ColunaRegistro& c) {
+            return c.fonte == FonteColuna::Isentas || c.fonte == FonteColuna::Outras;
+        });
+    qint64 valorDaLinha = 0;
     for (int i = 1; i <= t.n(); ++i) {
         QString tributoDaLinha, codigoBase;
         for (int k = 0; k < m->colunas.size(); ++k)
@@ -286,6 +392,9 @@ void ConfereSomaDasLinhas(const TabelaRegistro& t, const QString& codigo)
             switch (coluna.fonte) {
             case FonteColuna::CodigoBase:
                 codigoBase = celula.trimmed();
+                if (valoresPelaLinha && (codigoBase == u"2"_s || codigoBase == u"3"_s))
+                    porTotal[codigoBase == u"2"_s ? (ipi ? IpiValor2 : IcmsValor2)
+                                                  : (ipi ? IpiValor3 : IcmsValor3)] += valorDaLinha;
                 break;
             case FonteColuna::Base:
                 porTotal[codigoBase == u"2"_s   ? (ipi ? IpiValor2 : IcmsValor2)
@@ -303,6 +412,8 @@ void ConfereSomaDasLinhas(const TabelaRegistro& t, const QString& codigo)
                 break;
             case FonteColuna::ValorContabil:
                 contabil += v;
+                if (!celula.trimmed().isEmpty())
+                    valorDaLinha = v;
                 break;
             default:
                 break;
@@ -345,9 +456,9 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.imposto, soma.imposto);
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
-        if (direcao == u"S"_s) {
-            EXPECT_EQ(t.valor, t.base + t.isentas + t.outras);
-        }
+        // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->restanteEmOutras ? 0 : t.imposto) +
+                               t.isentas + t.outras);
     }
 }
 
@@ -357,78 +468,182 @@ qint64 Campo(const QString& linha, int inicio, int largura)
     return linha.mid(inicio - 1, largura).toLongLong();
 }
 
+void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const
+{
+    // The registers of entries and exits: their ICMS base, tax and exempt totals, the IPI's of
+    // the entries (-1: not checked), the accounting value.
+    struct Registro {
+        QRadioButton* frmRelParam::*opcao;
+        QString codigo;
+        qint64 base, imposto, isentas, ipiBase, ipi, contabil;
+    };
+    for (const Registro& r :
+         {Registro{&frmRelParam::optRegEntradas, u"P1"_s, f.baseEntradas, f.creditos, 0,
+                   f.ipiBaseEntradas, f.ipiEntradas, f.contabilEntradas},
+          Registro{&frmRelParam::optRegSaidas, u"P2"_s, f.baseSaidas, f.debitos, f.isentasSaidas,
+                   -1, -1, f.contabilSaidas}})
+        livro<frmRelatorios>(r.opcao, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+                             [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 SCOPED_TRACE(r.codigo.toStdString());
+                                 ConfereSomaDasLinhas(t, r.codigo);
+                                 EXPECT_EQ(Total(t, r.codigo, IcmsBase1), r.base);
+                                 EXPECT_EQ(Total(t, r.codigo, IcmsImposto1), r.imposto);
+                                 EXPECT_EQ(Total(t, r.codigo, IcmsValor2), r.isentas);
+                                 if (r.ipi >= 0) {
+                                     EXPECT_EQ(Total(t, r.codigo, IpiBase1), r.ipiBase);
+                                     EXPECT_EQ(Total(t, r.codigo, IpiImposto1), r.ipi);
+                                 }
+                                 EXPECT_EQ(t.totalContabil(), r.contabil);
+                             });
+
+    livro<frmRelatoriosApuracao>(&frmRelParam::optRegEntradasSaidasP8, nullptr,
+                                 &frmRelParam::cmdExibir, [&](frmRelatoriosApuracao* r) {
+                                     ASSERT_NE(r->apuracao(), nullptr);
+                                     const ApuracaoLivro& p8 = r->apuracao()->livro();
+                                     ConfereSomaDasLinhas(p8);
+                                     EXPECT_EQ(p8.totais[TotalEntradas].base, f.ipiBaseEntradas);
+                                     EXPECT_EQ(p8.totais[TotalEntradas].imposto, f.ipiEntradas);
+                                     EXPECT_EQ(p8.totais[TotalSaidas].imposto, 0);
+                                 });
+    livro<frmRelatoriosApuracao>(
+        &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
+        [&](frmRelatoriosApuracao* r) {
+            ASSERT_NE(r->apuracao(), nullptr);
+            const ApuracaoLivro& p9 = r->apuracao()->livro();
+            ConfereSomaDasLinhas(p9);
+            EXPECT_EQ(p9.totais[TotalEntradas].valor, f.contabilEntradas);
+            EXPECT_EQ(p9.totais[TotalEntradas].base, f.baseEntradas);
+            EXPECT_EQ(p9.totais[TotalEntradas].imposto, f.creditos);
+            EXPECT_EQ(p9.totais[TotalSaidas].valor, f.contabilSaidas);
+            EXPECT_EQ(p9.totais[TotalSaidas].imposto, f.debitos);
+            EXPECT_EQ(p9.totais[TotalSaidas].base, f.baseSaidas);
+            EXPECT_EQ(p9.totais[TotalSaidas].isentas, f.isentasSaidas);
+            // The printed rows show what the book holds: over the book's pages their exempt
+            // and other cells (ending at 248 and 276 mm, one millimetre a character) add to the
+            // totals of entries (rows from 56 mm) and of exits (from 136 mm).
+            const ImpressaoApuracao impressao(p9, {}, 1);
+            std::array<qint64, 4> impressas{};
+            for (int pagina = 1; pagina <= impressao.totalPaginas(); ++pagina)
+                for (const ItemDesenho& i : DesenhaPagina(impressao, pagina, Destino::Papel)) {
+                    const double fim = i.x + double(i.texto.size());
+                    const int metade = i.y >= 56 && i.y < 96 ? 0 : i.y >= 136 && i.y < 176 ? 2 : -1;
+                    if (metade >= 0 && (fim == 248 || fim == 276))
+                        impressas[size_t(metade + (fim == 276 ? 1 : 0))] +=
+                            CentavosDaCelula(i.texto);
+                }
+            EXPECT_EQ(impressas, (std::array<qint64, 4>{p9.totais[TotalEntradas].isentas,
+                                                        p9.totais[TotalEntradas].outras,
+                                                        p9.totais[TotalSaidas].isentas,
+                                                        p9.totais[TotalSaidas].outras}));
+        });
+    const QString ano = QString::number(ano_);
+    livro<frmRelParamResumo01>(
+        &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
+        [&](frmRelParamResumo01* debito) {
+            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
+                NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
+                    r->txtEstabelecimento->setText(estabelecimento_);
+                    r->txtDataIni->setText(u"01/03/"_s + ano);
+                    r->txtDataFim->setText(u"31/03/"_s + ano);
+                    NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
+                        const ResumoCalculado& s = j->resumo()->resumo();
+                        EXPECT_EQ(s.l001, f.debitos);
+                        EXPECT_EQ(s.l005, f.creditos);
+                        EXPECT_EQ(s.l013, f.devido());
+                    });
+                });
+            });
+        });
+
+    const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
+    // SPED Fiscal through its window: E110 and E116.
+    const QByteArray fiscal =
+        ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+        });
+    EXPECT_EQ(
+        ConfereArquivo(LeiauteSpedFiscal(VersaoSpedFiscal(fim, QDate::currentDate())), fiscal),
+        QStringList());
+    const TotaisSped t(fiscal);
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(t.soma(u"E110"_s, 2), f.debitos);
+    EXPECT_EQ(t.soma(u"E110"_s, 6), f.creditos);
+    EXPECT_EQ(t.soma(u"E110"_s, 13), f.devido());
+    EXPECT_EQ(t.soma(u"E116"_s, 3), f.devido());
+
+    // DIME through its window: the same accounting values (quadro 03), debits, credits and due.
+    const EscritorArquivo dimeGerada = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
+    ConfereEstrutura(dimeGerada);
+    const QStringList dime =
+        ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
+    EXPECT_EQ(dime, dimeGerada.textoLinhas());
+    for (const auto& [item, centavos] : {std::pair{"2403010", f.contabilEntradas},
+                                         {"2403060", f.contabilSaidas},
+                                         {"2504990", f.debitos},
+                                         {"2605990", f.creditos},
+                                         {"3009998", f.devido()}}) {
+        const QString linha =
+            QString::fromLatin1(item) + QString::number(centavos).rightJustified(17, u'0');
+        EXPECT_TRUE(dime.contains(linha))
+            << linha.toStdString() << "\n"
+            << dime.filter(QRegularExpression(u"^(24|25|26|30)"_s)).join(u'\n').toStdString();
+    }
+
+    // Sintegra: records 50 (and 61, the slips), each line's total its base, exempt and other
+    // amounts, on entries as on exits; the exits' ICMS less the entries' is the month's due.
+    const EscritorArquivo s = GeraSintegra(
+        db(), {Empresa, estabelecimento_, inicio, fim, PerfilSintegraDoPrograma(p.programa)});
+    ConfereEstrutura(s);
+    const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
+        u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
+    EXPECT_EQ(sintegra, s.textoLinhas());
+    qint64 debitos = 0, creditos = 0, contabilEntradas = 0;
+    for (const QString& l : sintegra) {
+        if (l.startsWith(u"50"_s)) {
+            EXPECT_EQ(Campo(l, 57, 13), Campo(l, 70, 13) + Campo(l, 96, 13) + Campo(l, 109, 13))
+                << l.toStdString();
+            const bool saida = l.mid(51, 1) >= u"5"_s;
+            (saida ? debitos : creditos) += Campo(l, 83, 13);
+            if (!saida)
+                contabilEntradas += Campo(l, 57, 13);
+        } else if (l.startsWith(u"61"_s) && !l.startsWith(u"61R"_s)) {
+            debitos += Campo(l, 84, 12);
+        }
+    }
+    EXPECT_EQ(debitos, f.debitos);
+    EXPECT_EQ(creditos, f.creditos);
+    EXPECT_EQ(contabilEntradas, f.contabilEntradas);
+}
+
 // The month in each program: the books through the registry's windows, the files as their
 // windows write them; the ICMS due one figure everywhere, every book's rows adding to its totals.
 TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
 {
     emCadaPrograma([&](const ProgramaDoMes& p) {
         const qint64 isentas = 27766 + p.vendaIsenta, contabil = 64740 + p.vendaIsenta;
-        qint64 debitosP2 = -1;
+        FigurasDoMes f;
+        f.contabilEntradas = 9553;
+        f.baseEntradas = f.ipiBaseEntradas = 9136;
+        f.ipiEntradas = 417;
+        f.contabilSaidas = contabil;
+        f.baseSaidas = 36974;
+        f.isentasSaidas = isentas;
+        f.debitos = Debitos;
+        f.creditos = Creditos;
+        ASSERT_EQ(f.devido(), Devido);
+        confereUmaFigura(p, f);
 
-        livro<frmRelatorios>(&frmRelParam::optRegEntradas, &frmRelParam::opt1,
-                             &frmRelParam::cmdExibir, [](frmRelatorios* r) {
-                                 ASSERT_NE(r->registro(), nullptr);
-                                 const TabelaRegistro& t = r->registro()->tabela();
-                                 ConfereSomaDasLinhas(t, u"P1"_s);
-                                 EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), 9136);
-                                 EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), Creditos);
-                                 EXPECT_EQ(Total(t, u"P1"_s, IpiBase1), 9136);
-                                 EXPECT_EQ(Total(t, u"P1"_s, IpiImposto1), 417);
-                                 EXPECT_EQ(t.totalContabil(), 9553);
-                             });
-        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
-                             &frmRelParam::cmdExibir, [&](frmRelatorios* r) {
-                                 ASSERT_NE(r->registro(), nullptr);
-                                 const TabelaRegistro& t = r->registro()->tabela();
-                                 ConfereSomaDasLinhas(t, u"P2"_s);
-                                 EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1), 36974);
-                                 EXPECT_EQ(Total(t, u"P2"_s, IcmsValor2), isentas);
-                                 EXPECT_EQ(Total(t, u"P2"_s, IcmsValor3), 0);
-                                 debitosP2 = Total(t, u"P2"_s, IcmsImposto1);
-                                 EXPECT_EQ(t.totalContabil(), contabil);
-                             });
-        EXPECT_EQ(debitosP2 - Creditos, Devido);
-
-        livro<frmRelatoriosApuracao>(&frmRelParam::optRegEntradasSaidasP8, nullptr,
-                                     &frmRelParam::cmdExibir, [](frmRelatoriosApuracao* r) {
+        livro<frmRelatoriosApuracao>(&frmRelParam::optRegEntradasP9, nullptr,
+                                     &frmRelParam::cmdExibir, [&](frmRelatoriosApuracao* r) {
                                          ASSERT_NE(r->apuracao(), nullptr);
-                                         const ApuracaoLivro& p8 = r->apuracao()->livro();
-                                         ConfereSomaDasLinhas(p8);
-                                         EXPECT_EQ(p8.totais[TotalEntradas].base, 9136);
-                                         EXPECT_EQ(p8.totais[TotalEntradas].imposto, 417);
-                                         EXPECT_EQ(p8.totais[TotalSaidas].imposto, 0);
+                                         const ApuracaoLivro& p9 = r->apuracao()->livro();
+                                         EXPECT_EQ(p9.totais[SaidasOutrosEstados].valor,
+                                                   p.vendaIsenta);
+                                         // The purchase's IPI, no ICMS credit, under "Outras".
+                                         EXPECT_EQ(p9.totais[TotalEntradas].outras, 417);
                                      });
-        livro<frmRelatoriosApuracao>(
-            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
-            [&](frmRelatoriosApuracao* r) {
-                ASSERT_NE(r->apuracao(), nullptr);
-                const ApuracaoLivro& p9 = r->apuracao()->livro();
-                ConfereSomaDasLinhas(p9);
-                EXPECT_EQ(p9.totais[TotalEntradas].imposto, Creditos);
-                EXPECT_EQ(p9.totais[TotalSaidas].imposto, Debitos);
-                EXPECT_EQ(p9.totais[TotalSaidas].base, 36974);
-                EXPECT_EQ(p9.totais[TotalSaidas].isentas, isentas);
-                EXPECT_EQ(p9.totais[SaidasOutrosEstados].valor, p.vendaIsenta);
-                EXPECT_EQ(p9.totais[TotalSaidas].imposto - p9.totais[TotalEntradas].imposto,
-                          Devido);
-            });
-        livro<frmRelParamResumo01>(
-            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
-            [](frmRelParamResumo01* debito) {
-                NaJanela<frmRelParamResumo02>(debito->cmdProximo, [](frmRelParamResumo02* c) {
-                    NaJanela<frmRelParamResumosP9>(c->cmdProximo, [](frmRelParamResumosP9* f) {
-                        f->txtEstabelecimento->setText(u"E1"_s);
-                        f->txtDataIni->setText(u"01/03/2024"_s);
-                        f->txtDataFim->setText(u"31/03/2024"_s);
-                        NaJanela<frmRelatoriosResumo>(f->cmdExibir, [](frmRelatoriosResumo* r) {
-                            const ResumoCalculado& s = r->resumo()->resumo();
-                            EXPECT_EQ(s.l001, Debitos);
-                            EXPECT_EQ(s.l005, Creditos);
-                            EXPECT_EQ(s.l013, Devido);
-                        });
-                    });
-                });
-            });
 
         // The CFOP summary: each row's taxed base and tax, the month's debits and credits.
         for (const auto& [direcao, imposto] : {std::pair{u"S"_s, Debitos}, {u"E"_s, Creditos}}) {
@@ -440,17 +655,10 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
             EXPECT_EQ(soma, imposto) << direcao.toStdString();
         }
 
-        // SPED Fiscal: E110, C190 with its reduced parts, E520 the purchase's IPI.
+        // SPED Fiscal: C190 with its reduced parts, E520 the purchase's IPI.
         PedidoSpedFiscal pedidoFiscal = pedido({2024, 3, 1}, {2024, 3, 31}, p.programa);
         pedidoFiscal.vencimento = {2024, 4, 10};
-        const EscritorArquivo fiscal = GeraSpedFiscal(db(), pedidoFiscal);
-        ConfereEstrutura(fiscal);
-        const TotaisSped t(fiscal.conteudo());
-        EXPECT_EQ(t.divergencias(), QStringList());
-        EXPECT_EQ(t.soma(u"E110"_s, 2), Debitos);
-        EXPECT_EQ(t.soma(u"E110"_s, 6), Creditos);
-        EXPECT_EQ(t.soma(u"E110"_s, 13), Devido);
-        EXPECT_EQ(t.soma(u"E116"_s, 3), Devido);
+        const TotaisSped t(GeraSpedFiscal(db(), pedidoFiscal).conteudo());
         EXPECT_EQ(t.soma(u"E520"_s, 4), 417);
         qint64 reduzidas = 0;
         // VL_RED_BC: field 10 of C190, 8 of C320 and C390.
@@ -460,47 +668,14 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
                 reduzidas += CentavosDaCelula(l.section(u'|', campo, campo));
         EXPECT_EQ(reduzidas, 2086 + 1680 + 4000);
 
-        // DIME: the same debits, credits and due.
-        const EscritorArquivo dime =
-            GeraDime(db(), {Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, {}});
-        ConfereEstrutura(dime);
-        for (const auto& [item, centavos] :
-             {std::pair{"2504990", Debitos}, {"2605990", Creditos}, {"3009998", Devido}}) {
-            const QString linha =
-                QString::fromLatin1(item) + QString::number(centavos).rightJustified(17, u'0');
-            EXPECT_TRUE(dime.textoLinhas().contains(linha))
-                << linha.toStdString() << "\n"
-                << dime.textoLinhas()
-                       .filter(QRegularExpression(u"^(25|26|30)"_s))
-                       .join(u'\n')
-                       .toStdString();
-        }
-
-        // Sintegra: records 50 and 61, each exit's total its base, exempt and other amounts;
-        // the exits' ICMS less the entries' is the month's due.
+        // Sintegra's record 61: the slips 3001 to 3002 with the amounts of the first alone.
         const EscritorArquivo s = GeraSintegra(
             db(),
             {Empresa, u"E1"_s, {2024, 3, 1}, {2024, 3, 31}, PerfilSintegraDoPrograma(p.programa)});
-        ConfereEstrutura(s);
-        qint64 debitos = 0, creditos = 0;
         QString slips;
-        for (const QString& l : s.textoLinhas()) {
-            if (l.startsWith(u"50"_s)) {
-                // An entry's total holds its IPI besides the ICMS columns.
-                if (l.mid(51, 1) >= u"5"_s) {
-                    EXPECT_EQ(Campo(l, 57, 13),
-                              Campo(l, 70, 13) + Campo(l, 96, 13) + Campo(l, 109, 13))
-                        << l.toStdString();
-                }
-                (l.mid(51, 1) >= u"5"_s ? debitos : creditos) += Campo(l, 83, 13);
-            } else if (l.startsWith(u"61"_s) && !l.startsWith(u"61R"_s)) {
+        for (const QString& l : s.textoLinhas())
+            if (l.startsWith(u"61"_s) && !l.startsWith(u"61R"_s))
                 slips = l;
-                debitos += Campo(l, 84, 12);
-            }
-        }
-        EXPECT_EQ(debitos, Debitos);
-        EXPECT_EQ(creditos, Creditos);
-        EXPECT_EQ(debitos - creditos, Devido);
         // Numbers, total, base, ICMS, exempt (the reduced part) and other.
         EXPECT_EQ(slips.mid(45, 12) + u' ' +
                       u"%1 %2 %3 %4 %5"_s.arg(Campo(slips, 58, 13))
@@ -513,13 +688,11 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
 
         if (!p.presumido)
             return;
-        PedidoSpedContribuicoes pc;
-        pc.empresa = Empresa;
-        pc.inicio = {2024, 3, 1};
-        pc.fim = {2024, 3, 31};
-        const EscritorArquivo contribuicoes = GeraSpedContribuicoes(db(), pc);
-        ConfereEstrutura(contribuicoes);
-        const TotaisSped c(contribuicoes.conteudo());
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), contribuicoes),
+                  QStringList());
+        const TotaisSped c(contribuicoes);
         EXPECT_EQ(c.divergencias(), QStringList());
         const bool isenta = p.vendaIsenta != 0;
         EXPECT_EQ(c.soma(u"M210"_s, 4), contabil);
@@ -529,10 +702,246 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
         // The purchase's item with the ICMS and IPI its note states.
         EXPECT_EQ(c.soma(u"C170"_s, 15), Creditos);
         EXPECT_EQ(c.soma(u"C170"_s, 24), 417);
-        EXPECT_EQ(contribuicoes.avisos(), QStringList());
     });
 }
 
 INSTANCIA_MOTORES(MesDeUmaFigura);
+
+// March of this year in each program, every note brought in by the XML batch (the batches check
+// the year), the deferred sale saved again through the invoice form. Hand computation:
+//  1001 NF-e issued on 04/03, CFOP 5102:
+//       D1 1.000,00, CST 51 fully deferred: vBC 1.000,00, pICMS 18, vICMS 0,00 (the tax the note
+//          states: 0,00, not 180,00); PIS and COFINS CST 06 (zero rate)
+//       D2 100,00, CST 00 at 18 %: 18,00; PIS and COFINS CST 04 (single phase)
+//       total 1.100,00.
+//  1002 NF-e issued on 06/03, three items of 33,33, 33,33 and 33,34 with freight of 0,04, 0,02
+//       and 0,04 in their bases (33,37, 33,35, 33,38), 17 % -> 5,67 each (17,01): the note's
+//       100,10 split by the goods is 33,3633, 33,3633 and 33,3733, rounded down, the cent left
+//       over to the largest remainder (33,38), and the first a cent below its base takes the
+//       cent the second holds above its own: 33,37 + 33,35 + 33,38 = 100,10, each at its base.
+//  501  NF-e received on 05/03 from the supplier, CFOP 1102: F1 133,33, ICMS 12 % stated 15,99
+//       (133,33 x 12 % is 16,00), IPI 10 % 13,33; total 146,66. Tervano books the IPI among the
+//       other entries, Brevant and Orlumo as a credit; in P9 and Sintegra it stands under
+//       "Outras": 146,66 = 133,33 + 13,33.
+// ICMS: debits 18,00 + 17,01 = 35,01, credits 15,99, due 19,02. Accounting value: exits
+// 1.100,00 + 100,10 = 1.200,10 (base 1.200,10), entries 146,66.
+class MesImportado : public MesDosProgramas {
+protected:
+    void SetUp() override
+    {
+        ano_ = QDate::currentDate().year();
+        estabelecimento_ = u"900"_s;
+        RegistraJanelasImportacaoXML();
+        RegistraJanelasNotas();
+        MesDosProgramas::SetUp();
+    }
+    void TearDown() override
+    {
+        // The import's dialogs live for the program's run: discarded with the test's database.
+        delete &FormXMLComplementoContabil();
+        DescarregaFormImpXMLErro();
+        CodEstabelecimentoAtual = 0;
+        MesDosProgramas::TearDown();
+    }
+
+    // The company with its establishment alone: the imports number the persons, units and
+    // products they register.
+    void prepara() override
+    {
+        sql("DELETE FROM CGePessoa");
+        sql("DELETE FROM CInProduto");
+        sql("DELETE FROM CInUnidades");
+        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
+        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
+        CodEstabelecimentoAtual = 900;
+    }
+
+    static ItemGerado Item(const char* codigo, const char* preco, const QString& frete,
+                           const QString& icms, const QString& ipi, const QString& pisCofins)
+    {
+        ItemGerado i;
+        i.cProd = QString::fromLatin1(codigo);
+        i.xProd = u"PRODUTO "_s + i.cProd;
+        i.qCom = u"1.0000"_s;
+        i.vUnCom = QString::fromLatin1(preco);
+        if (!frete.isEmpty())
+            i.extra = u"<vFrete>%1</vFrete>"_s.arg(frete);
+        i.icms = icms;
+        i.ipi = ipi;
+        i.pisCofins = pisCofins;
+        return i;
+    }
+    static QString Icms00(const char* base, const char* aliquota, const char* imposto)
+    {
+        return u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>%1</vBC>"
+               "<pICMS>%2</pICMS><vICMS>%3</vICMS></ICMS00>"_s.arg(QString::fromLatin1(base),
+                                                                   QString::fromLatin1(aliquota),
+                                                                   QString::fromLatin1(imposto));
+    }
+    // PIS and COFINS not taxed under a CST (04 single phase, 06 zero rate), or taxed (01) at
+    // 0,65 % and 3 %.
+    static QString SemContribuicoes(const char* cst)
+    {
+        return u"<PIS><PISNT><CST>%1</CST></PISNT></PIS><COFINS><COFINSNT><CST>%1</CST>"
+               "</COFINSNT></COFINS>"_s.arg(QString::fromLatin1(cst));
+    }
+    static QString Contribuicoes(const char* base, const char* pis, const char* cofins)
+    {
+        return u"<PIS><PISAliq><CST>01</CST><vBC>%1</vBC><pPIS>0.6500</pPIS><vPIS>%2</vPIS>"
+               "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>%1</vBC>"
+               "<pCOFINS>3.0000</pCOFINS><vCOFINS>%3</vCOFINS></COFINSAliq></COFINS>"_s.arg(
+                   QString::fromLatin1(base), QString::fromLatin1(pis),
+                   QString::fromLatin1(cofins));
+    }
+    static QString Totais(const char* base, const char* icms, const char* frete, const char* ipi,
+                          const char* pis, const char* cofins, const char* total)
+    {
+        return u"<ICMSTot><vBC>%1</vBC><vICMS>%2</vICMS><vProd>0.00</vProd><vFrete>%3</vFrete>"
+               "<vSeg>0.00</vSeg><vDesc>0.00</vDesc><vIPI>%4</vIPI><vPIS>%5</vPIS>"
+               "<vCOFINS>%6</vCOFINS><vOutro>0.00</vOutro><vNF>%7</vNF></ICMSTot>"_s.arg(
+                   QString::fromLatin1(base), QString::fromLatin1(icms), QString::fromLatin1(frete),
+                   QString::fromLatin1(ipi), QString::fromLatin1(pis), QString::fromLatin1(cofins),
+                   QString::fromLatin1(total));
+    }
+    NFeGerada Nota(const char* numero, int dia, const char* total) const
+    {
+        NFeGerada g;
+        g.numero = QString::fromLatin1(numero);
+        g.data = u"%1-03-%2T10:00:00-03:00"_s.arg(ano_).arg(
+            QString::number(dia).rightJustified(2, u'0'));
+        g.pagamento =
+            u"<detPag><tPag>01</tPag><vPag>%1</vPag></detPag>"_s.arg(QString::fromLatin1(total));
+        return g;
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada diferida = Nota("1001", 4, "1100.00");
+        diferida.itens = {
+            Item("D1", "1000.00", {},
+                 u"<ICMS51><orig>0</orig><CST>51</CST><modBC>3</modBC><vBC>1000.00</vBC>"
+                 "<pICMS>18.0000</pICMS><vICMSOp>180.00</vICMSOp><pDif>100.0000</pDif>"
+                 "<vICMSDif>180.00</vICMSDif><vICMS>0.00</vICMS></ICMS51>"_s,
+                 {}, SemContribuicoes("06")),
+            Item("D2", "100.00", {}, Icms00("100.00", "18.0000", "18.00"), {},
+                 SemContribuicoes("04")),
+        };
+        diferida.totais = Totais("1100.00", "18.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
+        lote(p, JanelaImportacao::LoteSaida, diferida);
+
+        NFeGerada repartida = Nota("1002", 6, "100.10");
+        repartida.itens = {
+            Item("E1", "33.33", u"0.04"_s, Icms00("33.37", "17.0000", "5.67"), {},
+                 Contribuicoes("33.33", "0.22", "1.00")),
+            Item("E2", "33.33", u"0.02"_s, Icms00("33.35", "17.0000", "5.67"), {},
+                 Contribuicoes("33.33", "0.22", "1.00")),
+            Item("E3", "33.34", u"0.04"_s, Icms00("33.38", "17.0000", "5.67"), {},
+                 Contribuicoes("33.34", "0.22", "1.00")),
+        };
+        repartida.totais = Totais("100.10", "17.01", "0.10", "0.00", "0.66", "3.00", "100.10");
+        lote(p, JanelaImportacao::LoteSaida, repartida);
+
+        NFeGerada compra = Nota("501", 5, "146.66");
+        compra.emitente = u"44555666000172"_s;
+        compra.destinatario = u"11222333000181"_s;
+        compra.destinatarioNome = u"EMPRESA"_s;
+        compra.itens = {Item("F1", "133.33", {}, Icms00("133.33", "12.0000", "15.99"),
+                             u"<IPITrib><CST>50</CST><vBC>133.33</vBC><pIPI>10.0000</pIPI>"
+                             "<vIPI>13.33</vIPI></IPITrib>"_s,
+                             {})};
+        compra.totais = Totais("133.33", "15.99", "0.00", "13.33", "0.00", "0.00", "146.66");
+        lote(p, JanelaImportacao::LoteEntrada, compra);
+
+        // The deferred sale saved again through the invoice form keeps its stated 0,00.
+        const qint64 cdDoc =
+            valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '1001'").toLongLong();
+        ASSERT_GT(cdDoc, 0);
+        SalvaPeloFormulario(cdDoc);
+        // What the SPED participants and items need beyond the notes.
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    void lote(const ProgramaDoMes& p, JanelaImportacao janela, const NFeGerada& nota) const
+    {
+        const QString arquivo =
+            ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
+        ImportaPeloLote(db(), janela, p.programa, Empresa, arquivo,
+                        ComplementoDoMes(u"000"_s, u"1"_s));
+    }
+};
+
+TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        // The rows as the file states them: the deferred item's 0,00, the purchase's 15,99.
+        EXPECT_DOUBLE_EQ(valor("SELECT t.ValorTrib FROM CLFNFItensTrib t JOIN CInProduto p ON "
+                               "p.CdProduto = t.CdProduto WHERE p.DsProduto = 'PRODUTO D1'")
+                             .toDouble(),
+                         0);
+        EXPECT_FALSE(valor("SELECT t.ValorTrib FROM CLFNFItensTrib t JOIN CInProduto p ON "
+                           "p.CdProduto = t.CdProduto WHERE p.DsProduto = 'PRODUTO D1'")
+                         .isNull());
+        FigurasDoMes f;
+        f.contabilEntradas = 14666;
+        f.baseEntradas = 13333;
+        // Tervano books the purchase's IPI among the other entries.
+        f.ipiBaseEntradas = p.livrosSS ? 0 : 13333;
+        f.ipiEntradas = p.livrosSS ? 0 : 1333;
+        f.contabilSaidas = 120010;
+        f.baseSaidas = 120010;
+        f.debitos = 3501;
+        f.creditos = 1599;
+        confereUmaFigura(p, f);
+
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                const ApuracaoLivro& p9 = r->apuracao()->livro();
+                QStringList linhas;
+                for (const LinhaLivroApuracao& l : p9.linhas)
+                    linhas << u"%1 %2 %3 %4 %5"_s.arg(l.indicadorES)
+                                  .arg(l.valor)
+                                  .arg(l.base)
+                                  .arg(l.imposto)
+                                  .arg(l.outras);
+                linhas.sort();
+                EXPECT_EQ(linhas,
+                          (QStringList{u"E 14666 13333 1599 1333"_s, u"S 10000 10000 1800 0"_s,
+                                       u"S 100000 100000 0 0"_s, u"S 3335 3335 567 0"_s,
+                                       u"S 3337 3337 567 0"_s, u"S 3338 3338 567 0"_s}));
+            });
+
+        // SPED Fiscal: the documents' values in C100 and the ICMS of C190.
+        PedidoSpedFiscal pedidoFiscal = pedido(QDate(ano_, 3, 1), QDate(ano_, 3, 31), p.programa);
+        pedidoFiscal.hoje = QDate(ano_, 4, 10);
+        pedidoFiscal.vencimento = QDate(ano_, 4, 10);
+        const TotaisSped t(GeraSpedFiscal(db(), pedidoFiscal).conteudo());
+        qint64 c100 = 0, c190 = 0;
+        for (const QString& l : t.linhasDe(u"C100"_s))
+            c100 += CentavosDaCelula(l.section(u'|', 12, 12));
+        for (const QString& l : t.linhasDe(u"C190"_s))
+            c190 += CentavosDaCelula(l.section(u'|', 7, 7));
+        EXPECT_EQ(c100, 120010 + 14666);
+        EXPECT_EQ(c190, 3501 + 1599);
+
+        if (!p.presumido)
+            return;
+        // Contribuições: the items sold, their goods without the freight (1.000,00 + 100,00 +
+        // 100,00), and no purchase (none bears a credit).
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
+                  QStringList());
+        const TotaisSped c(contribuicoes);
+        EXPECT_EQ(c.divergencias(), QStringList());
+        EXPECT_EQ(c.soma(u"C180"_s, 8), 120000);
+        EXPECT_EQ(c.linhas(u"C100"_s), 0);
+    });
+}
+
+INSTANCIA_MOTORES(MesImportado);
 
 } // namespace

@@ -178,11 +178,12 @@ protected:
         return r;
     }
 
-    // Value, base, ICMS and exempt of a record 50, other at zero.
-    static QString Valores(qint64 valor, qint64 base, qint64 icms, qint64 isentas = 0)
+    // Value, base, ICMS, exempt and other of a record 50.
+    static QString Valores(qint64 valor, qint64 base, qint64 icms, qint64 isentas = 0,
+                           qint64 outras = 0)
     {
         QString s;
-        for (qint64 x : {valor, base, icms, isentas, qint64(0)})
+        for (qint64 x : {valor, base, icms, isentas, outras})
             s += QString::number(x).rightJustified(13, u'0');
         return s;
     }
@@ -228,28 +229,30 @@ TEST_P(MesDeclarado, SpedFiscalDoMesPelasContasAMao)
 }
 
 // The DIME of the establishment: the debits and credits of E110, the NFC-e and the slip among
-// the exits (their accounting value 1 000,00 + 100,00 + 50,00), the CT-e among the entries, the
+// the exits (their accounting value 1 100,00 + 100,00 + 50,00, the sale's IPI of 100,00 under
+// other), the CT-e among the entries, the
 // cancelled note and slip out; 149,40 due, as E110 and E116.
 TEST_P(MesDeclarado, DimeDoMesPelasContasAMao)
 {
     const QStringList linhas = dime().textoLinhas();
     for (const QString& l :
          {ItemDime("2504990", 20700), ItemDime("2605990", 5760), ItemDime("2403080", 20700),
-          ItemDime("2403030", 5760), ItemDime("2403060", 115000), ItemDime("3009120", 14940),
-          ItemDime("3009998", 14940)})
+          ItemDime("2403030", 5760), ItemDime("2403060", 125000), ItemDime("2403100", 10000),
+          ItemDime("3009120", 14940), ItemDime("3009998", 14940)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 }
 
 // Sintegra: record 50 in date order, the sale's value its entry's 1 100,00 with its base and
-// ICMS, the cancelled note without amounts nor items (54); record 51 the sale's IPI and the
-// cancelled note's line without amounts; record 61 the day's slips 3001 to 3002 with the
-// amounts of the first alone.
+// ICMS, its IPI of 100,00 (outside the ICMS base) under other, the cancelled note without amounts
+// nor items (54); record 51 the sale's IPI and the cancelled note's line without amounts; record 61
+// the day's slips 3001 to 3002 with the amounts of the first alone.
 TEST_P(MesDeclarado, SintegraDoMesPelasContasAMao)
 {
     for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
         const EscritorArquivo e = sintegra(programa);
         EXPECT_EQ(Resumos50(e),
-                  (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000) + u" 1800N"_s,
+                  (QStringList{u"20240304 001001 "_s + Valores(110000, 100000, 18000, 0, 10000) +
+                                   u" 1800N"_s,
                                u"20240305 008801 "_s + Valores(30000, 30000, 3600) + u" 1200N"_s,
                                u"20240306 001002 "_s + Valores(0, 0, 0) + u" 1800S"_s}));
         QStringList ipi;
@@ -357,7 +360,7 @@ TEST_P(MesDeclarado, VendaComBaseReduzidaEmCadaArquivo)
     }
 
     const QStringList linhas = dime().textoLinhas();
-    for (const QString& l : {ItemDime("2504990", 20700 + 4320), ItemDime("2403060", 155000),
+    for (const QString& l : {ItemDime("2504990", 20700 + 4320), ItemDime("2403060", 165000),
                              ItemDime("2403070", 139000), ItemDime("3009998", 14940 + 4320)})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
 

@@ -3,6 +3,8 @@
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "tests/invoices/ApoioNotas.h"
 
+#include <optional>
+
 // Fixtures of the fiscal-book tests: notes written row by row (header, items, tax rows and the
 // journal entry they link), so a test can leave out what a note lacks.
 class LivrosFiscaisTeste : public NotasTeste {
@@ -53,7 +55,9 @@ protected:
         QString produto = QStringLiteral("P1");
         QString tributo = QStringLiteral("ICMS");
         QString base = QStringLiteral("1");
-        double baseCalculo = 0, aliquota = 0, valor = 0, reducao = 0;
+        double baseCalculo = 0, aliquota = 0;
+        std::optional<double> valor = std::nullopt; // the tax the row states; none: NULL
+        double reducao = 0;
         double despesas = 0, frete = 0, seguro = 0, desconto = 0;
     };
 
@@ -64,7 +68,8 @@ protected:
             "VlFreteItem, VlSeguroItem, VlDescontoItem) VALUES (?, ?, ?, '1102', ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?)",
             {cdDoc, t.produto, t.tributo, Empresa, ++ultimaLinha_, t.base, t.baseCalculo,
-             t.aliquota, t.valor, t.reducao, t.despesas, t.frete, t.seguro, t.desconto});
+             t.aliquota, t.valor ? QVariant(*t.valor) : QVariant(QMetaType::fromType<double>()),
+             t.reducao, t.despesas, t.frete, t.seguro, t.desconto});
     }
 
     // A note of one item of P1 with one ICMS row.

@@ -165,6 +165,83 @@ TEST_P(LinhasFiscais_, EntradaDe1100Sobre2x300E1x400)
     EXPECT_EQ(r.linhas[1].valorContabil, 44000);
 }
 
+// A document's value split over its items adds to it to the cent, the remainder cents to the
+// largest remainders, and an item below its own base takes the cents it lacks from an item above
+// its own, as far as they go.
+TEST_P(LinhasFiscais_, ValorDoDocumentoRepartidoSomaAoCentavo)
+{
+    struct Item {
+        double preco, base;
+    };
+    struct Caso {
+        const char* nome;
+        double valor;
+        std::vector<Item> itens;
+        QStringList partes;
+    } casos[] = {
+        // 100,10 over 33,33 + 33,33 + 33,34: 33,363, 33,363 and 33,373; the last takes the
+        // cent left over; no base above its share.
+        {"restos", 100.10, {{33.33, 0}, {33.33, 0}, {33.34, 0}}, {"33,36", "33,36", "33,38"}},
+        // The same with the freight in each base: 33,37 lacks a cent, which the second item
+        // holds above its 33,35.
+        {"base",
+         100.10,
+         {{33.33, 33.37}, {33.33, 33.35}, {33.34, 33.38}},
+         {"33,37", "33,35", "33,38"}},
+        // Thirds of 1,00 with bases of 10,00 no share reaches: still 1,00 in all.
+        {"sem folga", 1, {{0.10, 10}, {0.10, 10}, {0.10, 10}}, {"0,34", "0,33", "0,33"}},
+        // 9.220,41 over goods of 6.550,405 and 2.670,005, bases 6.550,41 and 2.670,01: each
+        // share rounded on its own (and so at its base) would add to 9.220,42; the document's
+        // value leaves the second a cent below its base.
+        {"documento",
+         9220.41,
+         {{6550.405, 6550.41}, {2670.005, 2670.01}},
+         {"6.550,41", "2.670,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("DELETE FROM CLFNFItensTrib");
+        sql("DELETE FROM CLFNFItens");
+        sql("DELETE FROM CLFNotasFiscais");
+        Nota n;
+        n.lancamento = c.valor;
+        const qint64 doc = nota(n);
+        for (size_t i = 0; i < c.itens.size(); ++i) {
+            const QString produto = u"P"_s + QString::number(i + 1);
+            item(doc, produto, int(i + 1), 1, c.itens[i].preco);
+            tributo(doc, {.produto = produto, .baseCalculo = c.itens[i].base, .aliquota = 17});
+        }
+        QStringList partes;
+        qint64 soma = 0;
+        for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro()).linhas) {
+            partes << TextoCentavos(l.valorContabil);
+            soma += l.valorContabil;
+        }
+        EXPECT_EQ(partes, c.partes);
+        EXPECT_EQ(soma, std::llround(c.valor * 100));
+    }
+}
+
+// ValorTrib is what the row states, a stated 0 included (an item fully deferred); only a row
+// that states none (NULL) takes its rate on its taxed base.
+TEST_P(LinhasFiscais_, ZeroDeclaradoEImpostoPelaAliquotaSoSemValor)
+{
+    const qint64 doc = nota({});
+    item(doc, u"P1"_s, 1, 1, 1000);
+    item(doc, u"P2"_s, 2, 1, 100);
+    tributo(doc, {.produto = u"P1"_s, .baseCalculo = 1000, .aliquota = 18, .valor = 0});
+    tributo(doc, {.produto = u"P2"_s, .baseCalculo = 100, .aliquota = 18});
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(r.linhas[0].valorTributo, 0);
+    EXPECT_EQ(r.linhas[1].valorTributo, 1800);
+    EXPECT_EQ(ImpostoDoTributo(QVariant(0.0), 18, 1000), 0);
+    EXPECT_EQ(ImpostoDoTributo(QVariant(QMetaType::fromType<double>()), 18, 1000), 18000);
+    EXPECT_DOUBLE_EQ(ImpostoDoTributoEmReais(0, 18, 1000), 0);
+    EXPECT_DOUBLE_EQ(ImpostoDoTributoEmReais(std::nan(""), 3.125, 1000), 31.25);
+    EXPECT_TRUE(std::isnan(ImpostoDoTributoEmReais(std::nan(""), std::nan(""), 1000)));
+}
+
 TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
 {
     Nota semLancamento;

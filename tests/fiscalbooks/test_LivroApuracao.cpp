@@ -29,14 +29,17 @@ protected:
 
 TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDaLinha)
 {
-    // 1.100,00 over 3 x 200 and 4 x 100, IPI on the first only: 660,00; base 1.000 - 100 at
-    // 10 % with the 95,00 the row states, and the reduction 100,00 exempt.
+    // 1.100,00 over 3 x 200 and 4 x 100, IPI on the first only: its share of 660,00 stands below
+    // its base of 1.000,00 and takes what the second item holds above its own base of 400,00
+    // (440,00 - 400,00): 700,00; base 1.000 - 100 at 10 % with the 95,00 the row states, and the
+    // reduction 100,00 exempt.
     const qint64 a = nota({.numero = u"A"_s});
     item(a, u"P1"_s, 1, 3, 200);
     item(a, u"P2"_s, 2, 4, 100);
     tributo(
         a, {.tributo = u"IPI"_s, .baseCalculo = 1000, .aliquota = 10, .valor = 95, .reducao = 100});
-    // Three exit items whose values are thirds of 1,00, each with its stored tax.
+    // Three exit items whose values are thirds of 1,00, each with its stored tax: 0,34, 0,33 and
+    // 0,33, adding to the document.
     const qint64 b = nota({.numero = u"B"_s, .es = u"S"_s, .lancamento = 1});
     for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s}) {
         item(b, p, int(p.back().digitValue()), 1, 10);
@@ -66,26 +69,26 @@ TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDaLinha)
     const ApuracaoLivro l = livro(u"P8"_s);
     ASSERT_EQ(l.linhas.size(), 8);
     const LinhaLivroApuracao& primeira = l.linhas[0];
-    EXPECT_EQ(primeira.valor, 66000);
+    EXPECT_EQ(primeira.valor, 70000);
     EXPECT_EQ(primeira.base, 90000);
     EXPECT_EQ(primeira.imposto, 9500);
     EXPECT_EQ(primeira.isentas, 10000);
     const TotalApuracao& estado = l.totais[EntradasDoEstado];
-    EXPECT_EQ(estado.valor, 66000);
+    EXPECT_EQ(estado.valor, 70000);
     EXPECT_EQ(estado.base, 90000);
     EXPECT_EQ(estado.imposto, 9500) << "the tax the row states";
     EXPECT_EQ(estado.isentas, 10000);
     const TotalApuracao& entradas = l.totais[TotalEntradas];
-    EXPECT_EQ(entradas.valor, 66000 + 5000);
+    EXPECT_EQ(entradas.valor, 70000 + 5000);
     EXPECT_EQ(entradas.base, 90000 + 5000);
     EXPECT_EQ(entradas.imposto, 9500 + 500) << "a row that states no tax: its rate on its base";
     EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 0);
 
     const TotalApuracao& saidasEstado = l.totais[SaidasDoEstado];
-    EXPECT_EQ(saidasEstado.valor, 99) << "0,33 three times";
+    EXPECT_EQ(saidasEstado.valor, 100) << "the document's 1,00";
     EXPECT_EQ(saidasEstado.imposto, 21) << "the stored tax of the exits";
     const TotalApuracao& saidas = l.totais[TotalSaidas];
-    EXPECT_EQ(saidas.valor, 99 + 7000);
+    EXPECT_EQ(saidas.valor, 100 + 7000);
     EXPECT_EQ(saidas.outras, 7000);
     EXPECT_EQ(l.totais[SaidasOutrosEstados].outras, 0);
 
@@ -104,11 +107,12 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         sql("DELETE FROM CLFNFItens");
         sql("DELETE FROM CLFNotasFiscais");
         const bool ss = regime == RegimeNotas::SS;
-        // Three items of 100 under an entry of 100: 33,33 each; the first's base 100,125.
+        // Three items of 100 under an entry of 100: 33,34, 33,33 and 33,33; the first's base
+        // 33,125, its line's value beyond it (0,215) under "Outras".
         const qint64 a = nota({.lancamento = 100, .lp = !ss, .ss = ss});
         for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s})
             item(a, p, int(p.back().digitValue()), 1, 100);
-        tributo(a, {.baseCalculo = 100.125, .aliquota = 10});
+        tributo(a, {.baseCalculo = 33.125, .aliquota = 10});
         tributo(a, {.produto = u"P2"_s, .base = u"2"_s});
         tributo(a, {.produto = u"P3"_s, .base = u"3"_s});
         cfop(a, u"P3"_s, u"2102"_s);
@@ -126,14 +130,15 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         const ApuracaoLivro l = livro(u"P9"_s, regime);
         ASSERT_EQ(l.linhas.size(), 4);
         const DefinicaoLivroApuracao& d = *l.definicao;
-        EXPECT_EQ(TextoBaseApuracao(d, l.linhas[0]), u"100,125"_s);
-        EXPECT_EQ(l.linhas[0].imposto, 1001);
+        EXPECT_EQ(TextoBaseApuracao(d, l.linhas[0]), u"33,125"_s);
+        EXPECT_EQ(l.linhas[0].imposto, 331);
+        EXPECT_EQ(l.linhas[0].outras, 21);
         const TotalApuracao& e = l.totais[TotalEntradas];
-        EXPECT_EQ(e.valor, 9999);
-        EXPECT_EQ(e.base, 10013) << "summed unrounded, rounded once";
+        EXPECT_EQ(e.valor, 10000);
+        EXPECT_EQ(e.base, 3313) << "summed unrounded, rounded once";
         EXPECT_EQ(e.isentas, 3333);
-        EXPECT_EQ(e.outras, 3333);
-        EXPECT_EQ(l.totais[EntradasDoEstado].valor, 6666);
+        EXPECT_EQ(e.outras, 21 + 3333);
+        EXPECT_EQ(l.totais[EntradasDoEstado].valor, 6667);
         EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 3333);
         EXPECT_EQ(l.totais[EntradasOutrosEstados].outras, 3333);
         // Both programs' books show the exempt exit to another state with its accounting value,

@@ -204,6 +204,39 @@ TEST_P(GravaNota_, IdaEVoltaMantemCadaColunaGuardada)
     EXPECT_FALSE(CarregaNota(db(), OutraEmpresa, n.cabecalho.cdDoc));
 }
 
+// A row's stated tax of 0 is stored as 0 and a row that states none as NULL; both come back so
+// and are saved again so.
+TEST_P(GravaNota_, ZeroDeclaradoENenhumImpostoIdaEVolta)
+{
+    NotaFiscal n = nota();
+    ASSERT_FALSE(n.tributos.isEmpty());
+    n.tributos[0].valor = 0;
+    TributoItem semValor = n.tributos[0];
+    semValor.tributo = u"IPI"_s;
+    semValor.valorDeclarado = false;
+    n.tributos << semValor;
+    ASSERT_TRUE(GravaNota(db(), n).gravada());
+    const auto guardados = [&] {
+        QStringList v;
+        QSqlQuery q = ExecutaSQL(db(),
+                                 u"SELECT CdTributo, ValorTrib FROM CLFNFItensTrib WHERE CdDoc = ? "
+                                 "ORDER BY Linha"_s,
+                                 {n.cabecalho.cdDoc});
+        while (q.next())
+            v << q.value(0).toString() + u' ' +
+                     (q.value(1).isNull() ? u"NULL"_s : QString::number(q.value(1).toDouble()));
+        return v;
+    };
+    EXPECT_EQ(guardados(), (QStringList{u"ICMS 0"_s, u"IPI NULL"_s}));
+    std::optional<NotaFiscal> lida = CarregaNota(db(), Empresa, n.cabecalho.cdDoc);
+    ASSERT_TRUE(lida);
+    ASSERT_EQ(lida->tributos.size(), 2);
+    EXPECT_TRUE(lida->tributos[0].valorDeclarado);
+    EXPECT_FALSE(lida->tributos[1].valorDeclarado);
+    ASSERT_TRUE(GravaNota(db(), *lida).gravada());
+    EXPECT_EQ(guardados(), (QStringList{u"ICMS 0"_s, u"IPI NULL"_s}));
+}
+
 TEST_P(GravaNota_, FalhaDepoisDosItensDeixaANotaComoEstava)
 {
     NotaFiscal n = nota();

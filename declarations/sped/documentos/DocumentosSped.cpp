@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
+#include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/Referencias.h"
 
 #include <QSqlQuery>
@@ -83,7 +84,7 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
     t.base = ValorLido(q, 9);
     t.reducao = ValorLido(q, 10);
     t.aliquota = ValorLido(q, 11);
-    t.valor = ValorLido(q, 12);
+    t.valor = ImpostoDoTributoEmReais(ValorLido(q, 12), t.aliquota, t.base - t.reducao);
     t.desconto = ValorLido(q, 13);
     t.frete = ValorLido(q, 14);
     t.seguro = ValorLido(q, 15);

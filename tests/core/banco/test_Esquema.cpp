@@ -437,6 +437,51 @@ TEST_P(Esquema, LinhasQueAPrimeiraCorrecaoDeixouGanhamABaseCheia)
                                   QStringLiteral("47679 IPI 1331 313.92 313.92 20.93 31.39")}));
 }
 
+// A stored 0 beside a base and a rate: an imported row's is the tax its file stated (a deferred
+// item), any other row's states no tax (NULL), as the books have read it; a stated tax and a row
+// without a base or a rate stay.
+TEST_P(Esquema, ZeroDeclaradoFicaNasImportadasENasOutrasENenhumImposto)
+{
+    executa("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, NrDoc, DtEmissao, NrXML) VALUES "
+            "(1, 1, '501', '2024-03-05', '42240311222333000181550010000005011000005010'), "
+            "(2, 1, '12', '2024-03-06', ''), (3, 1, '13', '2024-03-07', NULL)");
+    struct Linha {
+        int cdDoc;
+        const char* produto;
+        const char* formaImp; // nullptr: not written
+        double base, aliquota, valor;
+        bool nuloDepois;
+    };
+    const Linha linhas[] = {
+        {1, "P1", "NFe", 1000, 18, 0, false},     // CST 51 fully deferred, batch import
+        {1, "P2", nullptr, 1000, 18, 0, false},   // one-pass import: the note's key
+        {2, "P3", "NFeSe", 500, 2, 0, false},     // a service note's import
+        {2, "P4", nullptr, 1000, 18, 0, true},    // typed: no tax stated
+        {3, "P5", nullptr, 1000, 18, 0, true},    // typed, a note without a key column value
+        {2, "P6", nullptr, 1000, 18, 180, false}, // a stated tax
+        {2, "P7", nullptr, 0, 18, 0, false},      // no base
+        {2, "P8", nullptr, 1000, 0, 0, false},    // no rate
+    };
+    for (const Linha& l : linhas)
+        executa("INSERT INTO CLFNFItensTrib (CdDoc, CdProduto, CdTributo, FormaImp, "
+                "VlBaseCalculo, VlReduce, VlAliquota, ValorTrib) VALUES (?, ?, 'ICMS', ?, ?, 0, "
+                "?, ?)",
+                {l.cdDoc, QString::fromLatin1(l.produto),
+                 l.formaImp ? QVariant(QString::fromLatin1(l.formaImp)) : QVariant(), l.base,
+                 l.aliquota, l.valor});
+    executa("DELETE FROM versoesesquema WHERE versao = 1410");
+    AtualizaEsquema(banco_->db());
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(l.produto);
+        const QVariant v = valor("SELECT ValorTrib FROM CLFNFItensTrib WHERE CdProduto = ?",
+                                 {QString::fromLatin1(l.produto)});
+        EXPECT_EQ(v.isNull(), l.nuloDepois);
+        if (!l.nuloDepois) {
+            EXPECT_DOUBLE_EQ(v.toDouble(), l.valor);
+        }
+    }
+}
+
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
 {
     const int versoes = conta("versoesesquema");

@@ -3,12 +3,21 @@
 #include <QApplication>
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+// The modal window a test acts on: the progress box of long work (shown only when the work
+// runs slowly, as on a loaded machine) is none.
+inline QWidget* ModalAtendivel()
+{
+    QWidget* janela = QApplication::activeModalWidget();
+    return qobject_cast<QProgressDialog*>(janela) ? nullptr : janela;
+}
 
 // When a modal window is up, hands it to acao (after esperaMs, for a window that draws on a
 // timer) and closes it when acao left it open; the click that opens the window comes afterwards.
@@ -17,7 +26,7 @@ inline void QuandoModal(const std::function<void(QWidget*)>& acao, int esperaMs 
     auto* espera = new QTimer;
     espera->setInterval(20);
     QObject::connect(espera, &QTimer::timeout, [espera, acao, esperaMs] {
-        QWidget* janela = QApplication::activeModalWidget();
+        QWidget* janela = ModalAtendivel();
         if (!janela)
             return;
         espera->stop();
@@ -45,7 +54,7 @@ public:
 private:
     void confere()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = ModalAtendivel();
         if (!modal || modal == ultima_)
             return;
         ultima_ = modal;

@@ -92,12 +92,15 @@ protected:
             auto* debito = qobject_cast<frmRelParamResumo01*>(d1);
             ASSERT_NE(debito, nullptr);
             QLineEdit* valor = debito->txtOutrosDebitosValorResumo01[0];
+            // The box selects its text once it has the focus, before the user's first key.
             valor->setFocus();
+            QCoreApplication::processEvents();
             QTest::keyClicks(valor, u"1x0."_s);
             EXPECT_EQ(valor->text(), u"10"_s);
             // Tabbing back keeps the amount, selected.
             debito->txtOutrosDebitosResumo01[1]->setFocus();
             valor->setFocus();
+            QCoreApplication::processEvents();
             EXPECT_EQ(valor->text(), u"10"_s);
             EXPECT_EQ(valor->selectedText(), u"10"_s);
             QuandoModal([&](QWidget* d2) {

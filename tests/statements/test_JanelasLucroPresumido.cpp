@@ -285,7 +285,13 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataSemLinhasDizQueNaoHaOQueImprimir)
         dialogos.responde(pdf);
         const qsizetype antes = mensagens.textos().size();
         tela->cmdImprimir_Click();
-        QTest::qWait(20);
+        // The preview tells the user when it becomes the active window, then closes.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return mensagens.textos().size() > antes &&
+                       !JanelaAberta(u"frmRelBalancoPeriodo"_s);
+            },
+            5000));
         EXPECT_EQ(mensagens.textos().mid(antes),
                   QStringList{u"Não há movimento no período escolhido: não há o que imprimir."_s});
         EXPECT_FALSE(QFile::exists(pdf));
@@ -293,7 +299,8 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataSemLinhasDizQueNaoHaOQueImprimir)
         if (programa == Programa::Brevant) {
             tela->cmdExibir_Click();
             tela->cmdImprimir_Click();
-            QTest::qWait(20);
+            EXPECT_TRUE(
+                QTest::qWaitFor([] { return JanelaAberta(u"frmRelBalancoPeriodo"_s); }, 5000));
             auto* previa = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelBalancoPeriodo"_s));
             ASSERT_TRUE(previa);
             QStringList textos;

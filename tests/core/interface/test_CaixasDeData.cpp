@@ -1,0 +1,190 @@
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/Formulario.h"
+#include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
+#include "core/interface/TeclasControle.h"
+#include "core/programa/AbreEndereco.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "fiscalbooks/resumo/frmRelParamResumo01.h"
+#include "fiscalbooks/resumo/frmRelParamResumo02.h"
+#include "fiscalbooks/resumo/frmRelParamResumosP9.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "programs/principal/mdiPrincipal.h"
+#include "tests/apoio/FormularioTeste.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+// Every window of the three programs with a date box, opened as its menu opens it: a whole date
+// typed in a date box leaves the focus there, and "Exibir" with one of its dates missing says so
+// and gives that box the focus.
+
+namespace {
+
+// Closes every modal window but the one under test (a picker, a book that "Exibir" opened).
+class FechaOutrosModais {
+public:
+    explicit FechaOutrosModais(const QPointer<QWidget>& janela) : janela_(janela)
+    {
+        QObject::connect(&relogio_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != janela_.data())
+                modal->close();
+        });
+        relogio_.start(20);
+    }
+
+private:
+    const QPointer<QWidget>& janela_;
+    QTimer relogio_;
+};
+
+class CaixasDeData : public FormularioTeste {
+protected:
+    void SetUp() override
+    {
+        qputenv("QUILLON_PROGRAMAS", semProgramas_.path().toUtf8());
+        CodEmpresaAtual = 30;
+        CodUsuarioAtual = 1;
+    }
+    void TearDown() override
+    {
+        CodEmpresaAtual = 0;
+        CodUsuarioAtual = 0;
+        qunsetenv("QUILLON_PROGRAMAS");
+        DefineProgramaAtual(Programa::Quillon);
+    }
+
+    // The boxes of the window that take a typed date ("01012025" reads "01/01/2025"), each
+    // checked for the focus it keeps; then every "Exibir" with each of them emptied.
+    void confere(const QString& nomeJanela, QWidget* janela)
+    {
+        QList<QLineEdit*> datas;
+        for (QLineEdit* caixa : janela->findChildren<QLineEdit*>()) {
+            if (!caixa->isVisible() || !caixa->isEnabled() || caixa->isReadOnly() ||
+                caixa->maxLength() < 10 || qobject_cast<QWidget*>(caixa->parent()) == nullptr ||
+                caixa->parentWidget()->inherits("QComboBox"))
+                continue;
+            janela->activateWindow();
+            caixa->setFocus(Qt::TabFocusReason);
+            ProcessaEventos();
+            if (QApplication::focusWidget() != caixa)
+                continue;
+            const QString antes = caixa->text();
+            caixa->selectAll();
+            QTest::keyClicks(caixa, u"01012025"_s);
+            ProcessaEventos();
+            if (caixa->text() != u"01/01/2025"_s) {
+                caixa->setText(antes);
+                continue;
+            }
+            datas << caixa;
+            ++caixasVistas;
+            QWidget* foco = QApplication::focusWidget();
+            if (foco != caixa)
+                falhas << u"%1.%2: a whole date moved the focus to %3"_s.arg(
+                    nomeJanela, caixa->objectName(), foco ? foco->objectName() : u"(none)"_s);
+        }
+        // The window's own "Exibir" (a search's further "Exibir" buttons ask for their own box
+        // first), with each date it needs emptied in turn.
+        for (QPushButton* exibir : janela->findChildren<QPushButton*>()) {
+            if (!exibir->text().remove(u'&').contains(u"Exibir"_s) ||
+                (exibir->objectName() != u"cmdExibir"_s &&
+                 exibir->objectName() != u"cmdLocalizar"_s))
+                continue;
+            for (QLineEdit* caixa : datas) {
+                if (NomeDaData(caixa).isEmpty())
+                    continue;
+                for (QLineEdit* outra : datas)
+                    outra->setText(u"01/01/2025"_s);
+                caixa->clear();
+                ProcessaEventos();
+                if (!exibir->isVisible() || !exibir->isEnabled())
+                    continue;
+                ++exibirVistos;
+                const qsizetype vistas = mensagens.mostradas().size();
+                janela->activateWindow();
+                exibir->setFocus();
+                exibir->click();
+                ProcessaEventos();
+                if (mensagens.mostradas().size() == vistas)
+                    falhas << u"%1.%2: \"Exibir\" said nothing of the empty date"_s.arg(
+                        nomeJanela, caixa->objectName());
+                else if (QApplication::focusWidget() != caixa)
+                    falhas << u"%1.%2: \"Exibir\" said \"%3\" and left the focus on %4"_s.arg(
+                        nomeJanela, caixa->objectName(), mensagens.mostradas().back().texto,
+                        QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : u"(none)"_s);
+            }
+        }
+    }
+
+    // Shows the window in a main window of 1366 x 768 as its command does and checks it.
+    void abre(const QString& nome, const std::function<QWidget*()>& cria)
+    {
+        QPointer<mdiPrincipal> principal = new mdiPrincipal;
+        principal->show();
+        principal->resize(1366, 768);
+        ProcessaEventos();
+        QPointer<QWidget> janela;
+        {
+            FechaOutrosModais fecha(janela);
+            janela = cria();
+            if (janela) {
+                MostraJanela(janela, false);
+                ProcessaEventos();
+            }
+            if (janela && janela->isVisible())
+                confere(nome, janela);
+        }
+        if (janela)
+            janela->close();
+        ProcessaEventos();
+        delete janela.data();
+        delete principal.data();
+        ProcessaEventos();
+    }
+
+    QTemporaryDir semProgramas_;
+    GravadorEnderecos enderecos_;
+    QStringList falhas;
+    int caixasVistas = 0;
+    int exibirVistos = 0;
+};
+
+TEST_F(CaixasDeData, DataInteiraFicaNaCaixaEExibirNomeiaADataQueFalta)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        EsqueceJanelasRegistradas();
+        RegistraJanelasDoSistema();
+        for (const QString& nome : JanelasRegistradas()) {
+            SCOPED_TRACE(nome.toStdString());
+            abre(NomePrograma(programa) + u':' + nome, [&] { return CriaJanela(nome); });
+        }
+        // The summary's third page, which its two first pages open.
+        abre(NomePrograma(programa) + u":frmRelParamResumosP9"_s, [] {
+            auto* debito = dynamic_cast<frmRelParamResumo01*>(CriaJanela(u"frmRelParamResumo01"_s));
+            if (!debito)
+                return static_cast<QWidget*>(nullptr);
+            auto* credito = new frmRelParamResumo02(debito);
+            auto* janela = new frmRelParamResumosP9(credito);
+            QObject::connect(janela, &QObject::destroyed, debito, &QObject::deleteLater);
+            return static_cast<QWidget*>(janela);
+        });
+    }
+    // The books, the statements, the fiscal books, the entries and the declarations.
+    EXPECT_GT(caixasVistas, 40);
+    EXPECT_GT(exibirVistos, 15);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+} // namespace

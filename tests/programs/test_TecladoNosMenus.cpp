@@ -245,7 +245,8 @@ TEST_P(TecladoNosMenus, RazaoTabPelasDatas)
     }
 }
 
-// Enter on the trial balance's "Exibir >>" shows it, as a click does.
+// Enter on the trial balance's "Exibir >>" shows it, as a click does: the date typed whole and
+// Tab reach the button, as the user does.
 TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
 {
     PreparaEmpresaEContas(db());
@@ -257,8 +258,12 @@ TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
         ProcessaEventos();
         QWidget* janela = janelaAtiva();
         ASSERT_NE(janela, nullptr);
-        Filho<QLineEdit>(janela, QStringLiteral("txtData"))->setText(QStringLiteral("29/02/2024"));
-        Filho<QWidget>(janela, QStringLiteral("cmdExibir"))->setFocus();
+        Filho<QLineEdit>(janela, QStringLiteral("txtData"))->setFocus();
+        teclado::Assenta();
+        teclado::Digita(QStringLiteral("29022024"));
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+        teclado::Tecla(Qt::Key_Tab);
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("cmdExibir"));
         teclado::Tecla(Qt::Key_Return);
         EXPECT_EQ(Filho<QLabel>(janela, QStringLiteral("lblBalancete"))->text(),
                   QStringLiteral("Balancete de 29/02/2024"))

@@ -1,3 +1,5 @@
+#include "company/assistente/AssistenteNovaEmpresa.h"
+#include "company/assistente/PaginaAssistente.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/Formulario.h"
 #include "core/interface/QuadroPrincipal.h"
@@ -23,7 +25,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Every window of the three programs with a date box, opened as its menu opens it: a whole date
+// Every window of the three programs with a date box (each page of the new-company wizard
+// included), opened as its menu opens it: a whole date
 // typed in a date box leaves the focus there, and "Exibir" with one of its dates missing says so
 // and gives that box the focus.
 
@@ -142,7 +145,13 @@ protected:
                 MostraJanela(janela, false);
                 ProcessaEventos();
             }
-            if (janela && janela->isVisible())
+            if (auto* assistente = qobject_cast<AssistenteNovaEmpresa*>(janela.data()))
+                for (PaginaAssistente* p : assistente->findChildren<PaginaAssistente*>()) {
+                    assistente->mostra(p->objectName());
+                    ProcessaEventos();
+                    confere(nome + u'.' + p->objectName(), p);
+                }
+            else if (janela && janela->isVisible())
                 confere(nome, janela);
         }
         if (janela)

@@ -216,6 +216,11 @@ void frmAberturaEncerramento::exibe()
     const auto recusa = [](const QString& texto) {
         Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Atencao);
     };
+    // The establishment must be one of the current company's: the terms print its
+    // registrations.
+    if (txtEstabelecimento->text().isEmpty() ||
+        !NomeEstabelecimento(ConexaoBanco, CodEmpresaAtual, txtEstabelecimento->text()).isValid())
+        return recusa(u"Escolha um Estabelecimento"_s);
     for (const auto& [caixa, texto] : {std::pair{txtDataIni, u"Informe a data de início"_s},
                                        std::pair{txtDataFim, u"Informe a data de fim"_s}})
         if (!LeDataLivro(caixa->text()).isValid()) {
@@ -223,11 +228,6 @@ void frmAberturaEncerramento::exibe()
             caixa->setFocus();
             return;
         }
-    // The establishment must be one of the current company's: the terms print its
-    // registrations.
-    if (txtEstabelecimento->text().isEmpty() ||
-        !NomeEstabelecimento(ConexaoBanco, CodEmpresaAtual, txtEstabelecimento->text()).isValid())
-        return recusa(u"Escolha um Estabelecimento"_s);
     if (txtNumPaginas->text().isEmpty())
         return recusa(u"Informe o número de folhas"_s);
     if (txtNumOrdem->text().isEmpty())

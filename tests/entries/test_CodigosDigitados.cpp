@@ -46,11 +46,8 @@ protected:
         DefineProgramaAtual(programa);
         EsqueceJanelasRegistradas();
         RegistraJanelasDoSistema();
-        janela.reset(CriaJanela(nome));
+        janela = AbreAtiva(nome);
         ASSERT_TRUE(janela) << nome.toStdString();
-        janela->show();
-        janela->activateWindow();
-        Assenta();
     }
     template <class T = QLineEdit> T* campo(const char* nome) const
     {

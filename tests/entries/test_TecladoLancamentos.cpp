@@ -36,11 +36,8 @@ protected:
 
     void abre(const QString& nome)
     {
-        janela.reset(CriaJanela(nome));
+        janela = AbreAtiva(nome);
         ASSERT_TRUE(janela) << nome.toStdString();
-        janela->show();
-        janela->activateWindow();
-        Assenta();
     }
     template <class T = QLineEdit> T* campo(const char* nome) const
     {

@@ -14,55 +14,37 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
+#include "tests/core/VariavelAmbiente.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 // Every window of the three programs with a date box (each page of the new-company wizard
-// included), opened as its menu opens it: a whole date
-// typed in a date box leaves the focus there, and "Exibir" with one of its dates missing says so
-// and gives that box the focus.
+// included), opened as its menu opens it: a whole date typed in a date box leaves the focus
+// there, and "Exibir" with one of its dates missing says so and gives that box the focus.
 
 namespace {
 
-// Closes every modal window but the one under test (a picker, a book that "Exibir" opened).
-class FechaOutrosModais {
-public:
-    explicit FechaOutrosModais(const QPointer<QWidget>& janela) : janela_(janela)
-    {
-        QObject::connect(&relogio_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != janela_.data())
-                modal->close();
-        });
-        relogio_.start(20);
-    }
-
-private:
-    const QPointer<QWidget>& janela_;
-    QTimer relogio_;
-};
-
 class CaixasDeData : public FormularioTeste {
 protected:
-    void SetUp() override
+    CaixasDeData()
     {
-        qputenv("QUILLON_PROGRAMAS", semProgramas_.path().toUtf8());
         CodEmpresaAtual = 30;
         CodUsuarioAtual = 1;
+        // The establishment the windows that ask for one before their dates are given.
+        ExecutaSQL(banco.db(), u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, "
+                               "CodEmpresa) VALUES ('E1', 'LOJA', 'ESTA', 30)"_s);
     }
-    void TearDown() override
+    ~CaixasDeData() override
     {
-        CodEmpresaAtual = 0;
-        CodUsuarioAtual = 0;
-        qunsetenv("QUILLON_PROGRAMAS");
+        CodEmpresaAtual = CodUsuarioAtual = 0;
         DefineProgramaAtual(Programa::Quillon);
     }
 
@@ -98,6 +80,9 @@ protected:
         }
         // The window's own "Exibir" (a search's further "Exibir" buttons ask for their own box
         // first), with each date it needs emptied in turn.
+        if (auto* estabelecimento = janela->findChild<QLineEdit*>(u"txtEstabelecimento"_s);
+            estabelecimento && estabelecimento->text().isEmpty())
+            estabelecimento->setText(u"E1"_s);
         for (QPushButton* exibir : janela->findChildren<QPushButton*>()) {
             if (!exibir->text().remove(u'&').contains(u"Exibir"_s) ||
                 (exibir->objectName() != u"cmdExibir"_s &&
@@ -130,39 +115,40 @@ protected:
         }
     }
 
-    // Shows the window in a main window of 1366 x 768 as its command does and checks it.
+    // Shows the window as its command does, in a main window of 1366 x 768, and checks it; the
+    // modal windows it or its "Exibir" opens (a picker, a book) are closed.
     void abre(const QString& nome, const std::function<QWidget*()>& cria)
     {
-        QPointer<mdiPrincipal> principal = new mdiPrincipal;
-        principal->show();
+        const std::unique_ptr<mdiPrincipal> principal(new mdiPrincipal);
         principal->resize(1366, 768);
-        ProcessaEventos();
+        principal->show();
         QPointer<QWidget> janela;
-        {
-            FechaOutrosModais fecha(janela);
-            janela = cria();
-            if (janela) {
-                MostraJanela(janela, false);
-                ProcessaEventos();
-            }
-            if (auto* assistente = qobject_cast<AssistenteNovaEmpresa*>(janela.data()))
-                for (PaginaAssistente* p : assistente->findChildren<PaginaAssistente*>()) {
-                    assistente->mostra(p->objectName());
-                    ProcessaEventos();
-                    confere(nome + u'.' + p->objectName(), p);
-                }
-            else if (janela && janela->isVisible())
-                confere(nome, janela);
+        AtendeModais fecha([&janela](QWidget* modal) {
+            if (modal != janela.data())
+                modal->close();
+        });
+        janela = cria();
+        if (!janela)
+            return;
+        MostraJanela(janela, false);
+        ProcessaEventos();
+        auto* assistente = qobject_cast<AssistenteNovaEmpresa*>(janela.data());
+        const QList<PaginaAssistente*> paginas =
+            assistente ? assistente->findChildren<PaginaAssistente*>() : QList<PaginaAssistente*>();
+        for (PaginaAssistente* p : paginas) {
+            assistente->mostra(p->objectName());
+            ProcessaEventos();
+            confere(nome + u'.' + p->objectName(), p);
         }
+        if (!assistente && janela->isVisible())
+            confere(nome, janela);
         if (janela)
             janela->close();
         ProcessaEventos();
         delete janela.data();
-        delete principal.data();
-        ProcessaEventos();
     }
 
-    QTemporaryDir semProgramas_;
+    PastaTemporariaEm semProgramas_{"QUILLON_PROGRAMAS"};
     GravadorEnderecos enderecos_;
     QStringList falhas;
     int caixasVistas = 0;

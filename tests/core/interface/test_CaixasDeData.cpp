@@ -8,13 +8,11 @@
 #include "core/programa/AbreEndereco.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
-#include "fiscalbooks/resumo/frmRelParamResumo01.h"
-#include "fiscalbooks/resumo/frmRelParamResumo02.h"
-#include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/PaginasResumo.h"
 #include "tests/core/VariavelAmbiente.h"
 
 #include <QApplication>
@@ -166,15 +164,7 @@ TEST_F(CaixasDeData, DataInteiraFicaNaCaixaEExibirNomeiaADataQueFalta)
             abre(NomePrograma(programa) + u':' + nome, [&] { return CriaJanela(nome); });
         }
         // The summary's third page, which its two first pages open.
-        abre(NomePrograma(programa) + u":frmRelParamResumosP9"_s, [] {
-            auto* debito = dynamic_cast<frmRelParamResumo01*>(CriaJanela(u"frmRelParamResumo01"_s));
-            if (!debito)
-                return static_cast<QWidget*>(nullptr);
-            auto* credito = new frmRelParamResumo02(debito);
-            auto* janela = new frmRelParamResumosP9(credito);
-            QObject::connect(janela, &QObject::destroyed, debito, &QObject::deleteLater);
-            return static_cast<QWidget*>(janela);
-        });
+        abre(NomePrograma(programa) + u":frmRelParamResumosP9"_s, TerceiraPaginaDoResumo);
     }
     // The books, the statements, the fiscal books, the entries and the declarations.
     EXPECT_GT(caixasVistas, 40);

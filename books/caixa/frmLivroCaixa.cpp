@@ -42,8 +42,8 @@ QLineEdit* Caixa(const QString& nome, const QString& texto = {})
 
 frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     : Formulario(parent), cboMeses(CaixaMeses(QStringLiteral("cboMeses"))),
-      txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
-      txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
+      txtDataI(CaixaData(QStringLiteral("txtDataI"), this, QStringLiteral("Data Inicial"))),
+      txtDataF(CaixaData(QStringLiteral("txtDataF"), this, QStringLiteral("Data Final"))),
       cmdExibir(
           Nomeado(new QPushButton(QStringLiteral("&Exibir >>")), QStringLiteral("cmdExibir"))),
       lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),
@@ -132,8 +132,6 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     cmdImprimir->setEnabled(false);
 
     connect(cboMeses, &QComboBox::activated, this, &frmLivroCaixa::cboMeses_Click);
-    AoCompletarData(txtDataI, [this] { txtDataF->setFocus(); });
-    AoCompletarData(txtDataF, [this] { cmdExibir->setFocus(); });
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });

@@ -47,8 +47,8 @@ QPushButton* Botao(const QString& nome, const QString& texto)
 
 frmRazao::frmRazao(QWidget* parent)
     : Formulario(parent), txtNumOrdem(Nomeado(new QLineEdit, QStringLiteral("txtNumOrdem"))),
-      txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
-      txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
+      txtDataI(CaixaData(QStringLiteral("txtDataI"), this, QStringLiteral("Data Inicial"))),
+      txtDataF(CaixaData(QStringLiteral("txtDataF"), this, QStringLiteral("Data Final"))),
       cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
       lvwLista(ListaLivro(QStringLiteral("lvwLista"),
                           {QStringLiteral("Data"), QStringLiteral("Historico"),
@@ -130,11 +130,12 @@ frmRazao::frmRazao(QWidget* parent)
         }
     });
 
+    // A whole first date asks for the book's number first; the focus stays in the box.
     connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
         lblMsg3->hide();
         cmdImprimir->hide();
-        if (numeroInformado() && t.size() == 10)
-            txtDataF->setFocus();
+        if (t.size() == 10)
+            numeroInformado();
     });
     connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (numeroInformado() && t.size() == 10)

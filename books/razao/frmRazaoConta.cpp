@@ -38,8 +38,9 @@ void Recusa(const QString& texto, QWidget* foco)
 } // namespace
 
 frmRazaoConta::frmRazaoConta(QWidget* parent)
-    : Formulario(parent), txtDataI(CaixaData(QStringLiteral("txtDataI"), this)),
-      txtDataF(CaixaData(QStringLiteral("txtDataF"), this)),
+    : Formulario(parent),
+      txtDataI(CaixaData(QStringLiteral("txtDataI"), this, QStringLiteral("Data Inicial"))),
+      txtDataF(CaixaData(QStringLiteral("txtDataF"), this, QStringLiteral("Data Final"))),
       cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
       lblCodConta(Rotulo(QStringLiteral("lblCodConta"), QStringLiteral("lblCodConta"))),
       cmdExibir(
@@ -145,14 +146,14 @@ void frmRazaoConta::preencheContas()
 
 void frmRazaoConta::cmdExibir_Click()
 {
-    if (cboConta->currentIndex() < 0) {
-        Recusa(QStringLiteral("Por favor, selecione a conta."), cboConta);
-        return;
-    }
     const PeriodoDigitado lido = LePeriodoLivro(txtDataI, txtDataF, QStringLiteral("razão"));
     if (!lido.valido()) {
         if (lido.recusada->isVisible())
             lido.recusada->setFocus();
+        return;
+    }
+    if (cboConta->currentIndex() < 0) {
+        Recusa(QStringLiteral("Por favor, selecione a conta."), cboConta);
         return;
     }
     const HistoricoEncerramento encerramento = ProgramaAtual() == Programa::Brevant

@@ -19,12 +19,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-QLineEdit* CaixaData(const QString& nome, QWidget* pai)
+QLineEdit* CaixaData(const QString& nome, QWidget* pai, const QString& rotulo)
 {
     auto* caixa = new QLineEdit(pai);
     caixa->setObjectName(nome);
     caixa->setMaxLength(10);
-    Teclas(caixa).filtro(MascaraDataKeyPress).enterAvanca(DataValida(caixa));
+    Teclas(caixa).filtro(MascaraDataKeyPress).enterAvanca(DataValida(caixa)).data(rotulo);
     return caixa;
 }
 

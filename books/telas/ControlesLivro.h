@@ -15,11 +15,13 @@ class QWidget;
 
 // What the book screens share: their date boxes, book number, list and buttons.
 
-// A date box: at most 10 characters typed through the date mask, whole text selected on focus,
-// and Enter moves to the next control while the box holds a valid date.
-QLineEdit* CaixaData(const QString& nome, QWidget* pai);
+// A date box, named as its label reads (a date the window may do without has no name): at most 10
+// characters typed through the date mask, whole text selected on focus, and Enter moves to the next
+// control while the box holds a valid date.
+QLineEdit* CaixaData(const QString& nome, QWidget* pai, const QString& rotulo);
 
-// Runs the step each time the date box's text reaches a whole date's 10 characters.
+// Runs the step each time the date box's text reaches a whole date's 10 characters (the focus
+// stays in the box).
 void AoCompletarData(QLineEdit* data, const std::function<void()>& passo);
 
 // The months of the year, "Mês" until one is chosen; typing is discarded, the month is only

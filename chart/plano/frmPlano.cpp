@@ -454,12 +454,12 @@ void frmPlano::buscaEmpresaExportacao()
                                                      "WHERE codigo_empresa = ?"),
                                       {CodEmpresaAtual})
                                  .toString();
-        CarregaBuscaGenerica(ConexaoBanco, QStringLiteral("codigo_empresa, nome_empresa"),
-                             QStringLiteral("codigo_empresa <> ? AND codigo_empresa <> 30 AND ") +
-                                 regime_.ordinario +
-                                 QStringLiteral(" = TRUE AND tipoatividade = ?"),
-                             {}, QStringLiteral("empresas"), QStringLiteral("Empresas"), 16,
-                             {CodEmpresaAtual, tipo});
+        CarregaBuscaGenerica(
+            ConexaoBanco, QStringLiteral("codigo_empresa, nome_empresa"),
+            QStringLiteral("codigo_empresa <> ? AND codigo_empresa <> 30 AND ") +
+                regime_.ordinario + QStringLiteral(" = TRUE AND tipoatividade = ?"),
+            QStringLiteral("nome_empresa COLLATE portugues"), QStringLiteral("empresas"),
+            QStringLiteral("Empresas"), 16, {CodEmpresaAtual, tipo});
         // A lookup left without a choice clears the target, its name included.
         txtCopiaEmpresa->setProperty("tag", CodigoSelecionado);
         txtCopiaEmpresa->setText(CodigoSelecionado.isEmpty()

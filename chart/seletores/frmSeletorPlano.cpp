@@ -5,6 +5,7 @@
 #include "chart/plano/ArvorePlano.h"
 #include "chart/plano/MensagensPlano.h"
 #include "core/banco/ErroBanco.h"
+#include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -138,11 +140,35 @@ void frmSeletorPlano::showEvent(QShowEvent* e)
     FormularioDialogo::showEvent(e);
 }
 
+void frmSeletorPlano::procura(const QString& codigo)
+{
+    procura_ = codigo.trimmed();
+    if (procura_.isEmpty() || trvPlanos->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* achado = nullptr;
+    for (QTreeWidgetItemIterator it(trvPlanos); *it; ++it) {
+        const QString codigoLinha = SeparaRotulo((*it)->text(0)).codigo;
+        if (codigoLinha == procura_) {
+            achado = *it;
+            break;
+        }
+        if (!achado && codigoLinha.startsWith(procura_))
+            achado = *it;
+    }
+    if (!achado)
+        return;
+    for (QTreeWidgetItem* pai = achado->parent(); pai; pai = pai->parent())
+        pai->setExpanded(true);
+    trvPlanos->setCurrentItem(achado);
+    trvPlanos->scrollToItem(achado);
+}
+
 void frmSeletorPlano::aoAtivar()
 {
     QApplication::processEvents();
     // A picker kept from an earlier opening has its trees: the keys go to the chart again.
     if (trvPlanos->topLevelItemCount() > 0) {
+        procura(procura_);
         trvPlanos->setFocus();
         return;
     }
@@ -162,6 +188,7 @@ void frmSeletorPlano::aoAtivar()
     } catch (const ErroBanco& e) {
         MensagemErroBanco(e);
     }
+    procura(procura_);
     trvPlanos->setFocus();
 }
 
@@ -209,4 +236,40 @@ void frmSeletorPlano::escolhe(QTreeWidget* lista)
         accept();
     else
         hide();
+}
+
+std::optional<ContaEscolhida> ContaDigitada(const QString& picker, const QString& codigo)
+{
+    const QString digitado = codigo.trimmed();
+    const std::optional<NiveisConta> n = NiveisDoCodigo(digitado);
+    const auto recusa = [&](const QString& texto) {
+        Mensagem(QStringLiteral("\"%1\": ").arg(digitado) + texto, BotoesMensagem::Ok,
+                 IconeMensagem::Critico, QStringLiteral("Aviso"));
+        return std::nullopt;
+    };
+    if (n && !EhConta(*n))
+        return recusa(QStringLiteral("este código pertence a um grupo de contas, e não a uma "
+                                     "conta.\rSelecione a conta adequada."));
+    const std::optional<ConfiguracaoSeletor> c = ConfiguracaoDoSeletor(picker, ProgramaAtual());
+    if (n && c && c->recusadas.contains(CodigoConta(*n)))
+        return recusa(QStringLiteral("você não pode selecionar esta conta para lançamentos."));
+    if (n) {
+        const CondicaoPlano cond =
+            CondicaoPlanoEmpresa(RegimeAtual(), VarianteAtual(), CodEmpresaAtual);
+        try {
+            Recordset rs;
+            rs.open(ConexaoBanco,
+                    QStringLiteral("SELECT Codigo, Descricao FROM planoLPSS WHERE N1 = ? AND N2 = "
+                                   "? AND N3 = ? AND N4 = ? AND N5 = ? AND ") +
+                        cond.sql + QStringLiteral(" ORDER BY codEmpresa DESC, Codigo"),
+                    QVariantList{(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4]} + cond.valores);
+            if (!rs.eof())
+                return ContaEscolhida{CodigoConta(*n), rs.text(QStringLiteral("Descricao")),
+                                      rs.field(QStringLiteral("Codigo")).toInt()};
+        } catch (const ErroBanco& e) {
+            MensagemErroBanco(e);
+            return std::nullopt;
+        }
+    }
+    return recusa(QStringLiteral("esta conta não existe no plano de contas."));
 }

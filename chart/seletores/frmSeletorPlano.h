@@ -54,6 +54,9 @@ public:
 
     // Enter, Tab or a double click on the list's selected line.
     void escolhe(QTreeWidget* lista);
+    // The search of this showing: the chart's row of the code typed in the caller's box (the
+    // account itself, else the first row whose code begins with it) becomes the selected row.
+    void procura(const QString& codigo);
 
 protected:
     void aoAtivar() override;
@@ -63,4 +66,10 @@ protected:
 private:
     ConfiguracaoSeletor configuracao_;
     std::optional<ContaEscolhida> escolha_;
+    QString procura_;
 };
+
+// A code typed in the account box of that picker's caller, taken as the picker takes a row: a
+// group ("1.1.1.1.0"), a code the company's chart lacks and the accounts the picker refuses are
+// refused with a message that names the code; empty then.
+std::optional<ContaEscolhida> ContaDigitada(const QString& picker, const QString& codigo);

@@ -65,6 +65,9 @@ public:
                      const QString& antes, bool& falhou);
     void enterCNAE(const QString& antes);
     void enterNaturezaJuridica(const QString& antes);
+    // The description of the CNAE code in its box, empty when the table lacks the code; whether
+    // it was found.
+    bool descricaoCNAE();
     void saiCNAE();
     void saiNaturezaJuridica();
     void cmdEmpresa_LocCadNatJur_Click();

@@ -125,7 +125,8 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
         PintaObrigatorio(txtCapital, !rascunho().semFins);
     });
     // The Tervano page writes the description found on Enter after one blank and looks the CNAE
-    // up again on leaving; the presumed-profit pages only empty its description then.
+    // up again on leaving; the presumed-profit pages show the description of the code left by Tab
+    // as Enter does.
     const bool lp = ProgramaLucroPresumido(programa);
     Teclas(txtEmpresa_CodNatJur)
         .baixoAbre([this] { cmdEmpresa_LocCadNatJur_Click(); })
@@ -140,9 +141,9 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
         .aoSair([this, lp] {
             if (!isVisible())
                 return;
-            if (lp && txtEmpresa_CNAE->text().isEmpty())
-                txtEmpresa_CNAEExtV->clear();
-            else if (!lp)
+            if (lp)
+                descricaoCNAE();
+            else
                 saiCNAE();
         });
     txtEmpresa_Contrato->setTabChangesFocus(true);
@@ -217,6 +218,25 @@ void frmNovaEmpresa1::enterNaturezaJuridica(const QString& antes)
     txtEmpresa_CodNatJur->setFocus();
 }
 
+bool frmNovaEmpresa1::descricaoCNAE()
+{
+    txtEmpresa_CNAEExtV->clear();
+    if (txtEmpresa_CNAE->text().isEmpty())
+        return false;
+    try {
+        Recordset rs;
+        rs.open(ConexaoBanco, QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
+                {txtEmpresa_CNAE->text()});
+        if (rs.recordCount() == 1) {
+            txtEmpresa_CNAEExtV->setText(rs.text(QStringLiteral("denominacao")));
+            return true;
+        }
+    } catch (const ErroBanco& e) {
+        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    }
+    return false;
+}
+
 // A code typed by hand is looked up; an unknown one asks for its description.
 void frmNovaEmpresa1::saiCNAE()
 {
@@ -224,19 +244,10 @@ void frmNovaEmpresa1::saiCNAE()
         txtEmpresa_CNAEExtV->clear();
         return;
     }
-    try {
-        Recordset rs;
-        rs.open(ConexaoBanco, QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
-                {txtEmpresa_CNAE->text()});
-        if (rs.recordCount() == 1) {
-            txtEmpresa_CNAEExtV->setText(rs.text(QStringLiteral("denominacao")));
-            EnviaTab();
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
+    if (descricaoCNAE()) {
+        EnviaTab();
+        return;
     }
-    txtEmpresa_CNAEExtV->clear();
     txtEmpresa_CNAEExtV->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "core/banco/Recordset.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 void CarregaMunicipios(QComboBox* municipio, const QString& uf)
 {
     municipio->clear();
+    Teclas(municipio).procuraPorNome();
     municipio->addItem(QStringLiteral("[Selecione]"), 0);
     try {
         Recordset rs;

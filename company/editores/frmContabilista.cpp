@@ -13,6 +13,7 @@
 #include "core/buscas/ListasPequenas.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/DigitosRepetidos.h"
 #include "core/programa/EstadoPrograma.h"
@@ -155,6 +156,7 @@ frmContabilista::frmContabilista(QWidget* parent)
 void frmContabilista::carregaMunicipios()
 {
     cboMunicipio->clear();
+    Teclas(cboMunicipio).procuraPorNome();
     cboMunicipio->addItem(QStringLiteral("[Selecione]"), 0);
     try {
         Recordset rs;

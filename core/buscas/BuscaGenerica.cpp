@@ -284,10 +284,11 @@ ListaBusca LeListaBusca(QSqlDatabase conn, const QString& campos, const QString&
 
 void CarregaBuscaGenerica(QSqlDatabase conn, const QString& campos, const QString& filtro,
                           const QString& ordem, const QString& tabela, const QString& titulo,
-                          qint32 tipo, const QVariantList& valores)
+                          qint32 tipo, const QVariantList& valores, const QString& procura)
 {
     frmBuscaGenerica busca;
     PreencheBusca(busca, conn, campos, filtro, ordem, tabela, titulo, tipo, valores);
+    busca.procuraCodigo(procura);
     busca.exec();
 }
 

@@ -45,12 +45,14 @@ ListaBusca LeListaBusca(QSqlDatabase conn, const QString& campos, const QString&
                         const QString& ordem, const QString& tabela, qint32 tipo,
                         const QVariantList& valores = {});
 
-// Empties CodigoSelecionado, reads the list, shows it in a new lookup dialog titled titulo and
-// returns once the dialog has closed: CodigoSelecionado then holds the chosen row's code, or
-// the empty text. On an error nothing is shown.
+// Empties CodigoSelecionado, reads the list, shows it in a new lookup dialog titled titulo with
+// the row of the code procura selected (the first whose code begins with it) and returns once
+// the dialog has closed: CodigoSelecionado then holds the chosen row's code, or the empty text.
+// On an error nothing is shown.
 void CarregaBuscaGenerica(QSqlDatabase conn, const QString& campos, const QString& filtro,
                           const QString& ordem, const QString& tabela, const QString& titulo,
-                          qint32 tipo, const QVariantList& valores = {});
+                          qint32 tipo, const QVariantList& valores = {},
+                          const QString& procura = {});
 
 // The same list, added to the open dialog busca without showing it again (the dialog's sort
 // options call it after clearing the list).

@@ -59,6 +59,8 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     cmdCancelar->setText(QStringLiteral("Cancelar"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("OK"));
+    // Enter chooses the selected row wherever the focus stands but on "Cancelar".
+    Command1->setDefault(true);
     lblNPesquisa->setObjectName(QStringLiteral("lblNPesquisa"));
     lblNPesquisa->setVisible(false);
 
@@ -130,6 +132,21 @@ void frmBuscaGenerica::cancela()
     reject();
 }
 
+void frmBuscaGenerica::procuraCodigo(const QString& codigo)
+{
+    const QString procurado = codigo.trimmed();
+    if (procurado.isEmpty())
+        return;
+    for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lvwBusca->topLevelItem(i);
+        if (item->text(0).trimmed().startsWith(procurado, Qt::CaseInsensitive)) {
+            lvwBusca->setCurrentItem(item);
+            lvwBusca->scrollToItem(item);
+            return;
+        }
+    }
+}
+
 void frmBuscaGenerica::reordena(const QString& ordem)
 {
     if (lblNPesquisa->text().isEmpty())
@@ -152,10 +169,11 @@ void frmBuscaGenerica::procuraInicial(QChar tecla)
     if (lvwBusca->topLevelItemCount() == 0)
         return;
     lvwBusca->setCurrentItem(lvwBusca->topLevelItem(0));
-    const QChar procurada = tecla.toUpper();
+    // "a" finds "ÁGUA" as the list sorts it.
+    const QString procurada = SemAcentos(QString(tecla)).toUpper();
     for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lvwBusca->topLevelItem(i);
-        if (item->text(1).startsWith(procurada)) {
+        if (SemAcentos(item->text(1)).startsWith(procurada)) {
             lvwBusca->setCurrentItem(item);
             lvwBusca->scrollToItem(item);
             return;

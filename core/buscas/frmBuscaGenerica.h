@@ -12,7 +12,7 @@ struct ListaBusca;
 // The generic lookup dialog: a list the search-list loaders fill; "OK" or a double click hands
 // the selected row's code back in CodigoSelecionado, "Cancelar" and the close box hand back
 // nothing. Typing a character in the list selects the first row whose second column begins with
-// it in upper case.
+// it in upper case, accents aside.
 class frmBuscaGenerica : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -22,6 +22,8 @@ public:
     void acrescentaLista(const ListaBusca& lista);
     // Removes every column and row.
     void limpaLista();
+    // Selects the first row whose code begins with the text (a code typed in the caller's box).
+    void procuraCodigo(const QString& codigo);
 
     QLabel* Label1;
     QGroupBox* fraBusca;

@@ -1,6 +1,7 @@
 #include "TeclasControle.h"
 
 #include "Formulario.h"
+#include "Mensagens.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "mod_Formatacao.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -81,6 +83,12 @@ public:
     std::vector<Acao> aoSair;
     // A key of the control opens a lookup or hands its text on: the user changes it that way.
     bool escolhePorTeclas = false;
+    // The name of a date box.
+    QString nomeData;
+    // A list searched by its names: what was typed so far, and when.
+    bool procuraPorNome = false;
+    QString procurado;
+    QElapsedTimer ultimaTecla;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -136,6 +144,79 @@ bool EscolhePorTeclas(const QWidget* controle)
     return false;
 }
 
+QString NomeDaData(const QWidget* controle)
+{
+    for (const QObject* filho : controle->children())
+        if (const auto* r = dynamic_cast<const Teclas::Regras*>(filho))
+            return r->nomeData;
+    return {};
+}
+
+QString SemAcentos(const QString& texto)
+{
+    QString letras;
+    const QString decomposto = texto.normalized(QString::NormalizationForm_KD);
+    letras.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            letras += c;
+    return letras;
+}
+
+QString ChaveDeProcura(const QString& texto)
+{
+    return SemAcentos(texto).toCaseFolded();
+}
+
+Teclas& Teclas::procuraPorNome()
+{
+    Regras* regras = regras_;
+    auto* lista = qobject_cast<QComboBox*>(regras->controle_);
+    if (!lista || regras->procuraPorNome)
+        return *this;
+    regras->procuraPorNome = true;
+    regras->aoApertar.push_back([regras, lista](const QKeyEvent* e) {
+        if (lista->isEditable() || !DigitaCaractere(e))
+            return false;
+        if (!regras->ultimaTecla.isValid() ||
+            regras->ultimaTecla.elapsed() > QApplication::keyboardInputInterval())
+            regras->procurado.clear();
+        regras->ultimaTecla.start();
+        regras->procurado += e->text();
+        const QString chave = ChaveDeProcura(regras->procurado);
+        for (int i = 0; i < lista->count(); ++i)
+            if (ChaveDeProcura(lista->itemText(i)).startsWith(chave)) {
+                if (i != lista->currentIndex()) {
+                    lista->setCurrentIndex(i);
+                    Q_EMIT lista->activated(i);
+                }
+                break;
+            }
+        return true;
+    });
+    return *this;
+}
+
+Teclas& Teclas::data(const QString& nome)
+{
+    regras_->nomeData = nome;
+    return *this;
+}
+
+bool DatasConferidas(std::initializer_list<QLineEdit*> caixas)
+{
+    for (QLineEdit* caixa : caixas) {
+        if (DataValida(caixa)())
+            continue;
+        Mensagem(QStringLiteral("Informe corretamente a %1.").arg(NomeDaData(caixa)),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+        if (caixa->isVisible())
+            caixa->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 Teclas& Teclas::enterAvanca(Condicao quando)
 {
     QWidget* controle = regras_->controle_;
@@ -152,6 +233,13 @@ Teclas& Teclas::enterVaiPara(QWidget* destino, Condicao quando)
         if (alvo && (!quando || quando()))
             alvo->setFocus(Qt::TabFocusReason);
     });
+}
+
+Teclas& Teclas::saiSe(Condicao podeSair)
+{
+    regras_->aoApertar.push_back(
+        [podeSair](const QKeyEvent* e) { return SaiDoControle(e->key()) && !podeSair(); });
+    return *this;
 }
 
 Teclas& Teclas::enter(Acao acao)

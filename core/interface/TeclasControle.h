@@ -30,6 +30,9 @@ public:
     Teclas& enterAvanca(Condicao quando = {});
     // Enter moves the focus to destino when the condition holds.
     Teclas& enterVaiPara(QWidget* destino, Condicao quando = {});
+    // Tab, Shift+Tab and Enter leave the control only when the condition holds (a typed code
+    // looked up and taken); otherwise they are swallowed and the focus stays.
+    Teclas& saiSe(Condicao podeSair);
     // Enter runs acao (a lookup that decides where the focus goes).
     Teclas& enter(Acao acao);
     // The Down arrow opens a lookup.
@@ -69,16 +72,37 @@ public:
     // message box, a picker) or a pop-up list is no entering or leaving.
     Teclas& aoEntrar(Acao acao);
     Teclas& aoSair(Acao acao);
+    // A list of names (a drop-down list) whose typed characters find the first item that begins
+    // with them as the lists sort them: without accents or case ("Sao Joao" finds "São João").
+    // Declared twice, it still acts once.
+    Teclas& procuraPorNome();
+    // A date box, named as its label names it: a whole date typed leaves the focus in the box
+    // (Tab or Enter moves on), and a check of the window's dates names it.
+    Teclas& data(const QString& nome);
 
 private:
     class Regras;
     friend bool EscolhePorTeclas(const QWidget* controle);
+    friend QString NomeDaData(const QWidget* controle);
     Regras* regras_;
 };
 
 // The control's keys open a lookup or run a handler of its own (Enter, Down, any key): a
 // read-only box with such a rule is still changed by the user, through the lookup.
 bool EscolhePorTeclas(const QWidget* controle);
+
+// A text as the lists of names compare it when the user searches them: the letters without their
+// accents, folded to one case (SemAcentos: the accents alone taken away).
+QString SemAcentos(const QString& texto);
+QString ChaveDeProcura(const QString& texto);
+
+// The name of a date box declared with Teclas::data; empty for any other control.
+QString NomeDaData(const QWidget* controle);
+
+// The dates of a window checked before it shows or writes anything: the first box that holds no
+// valid date ("dd/mm/yyyy") is named ("Informe corretamente a Data Inicial.") and takes the
+// focus; false then.
+bool DatasConferidas(std::initializer_list<QLineEdit*> caixas);
 
 // Conditions of the Enter rules: a box holding an amount above zero, a box holding a valid date
 // ("dd/mm/yyyy").

@@ -6,11 +6,10 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,34 +33,7 @@ void PreenchePeriodoDoMes(QLineEdit* inicio, QLineEdit* fim, int mes, int ano)
     fim->setText(QDate(ano, mes, primeiro.daysInMonth()).toString(u"dd/MM/yyyy"_s));
 }
 
-namespace {
-
-// After the focus jumped to a box by itself: the first key there, when it is a Tab, is taken
-// as the one the user meant for the full box; any key or loss of focus ends it.
-class TabDepoisDoSalto : public QObject {
-public:
-    explicit TabDepoisDoSalto(QObject* alvo) : QObject(alvo) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            const bool tab = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Tab;
-            deleteLater();
-            objeto->removeEventFilter(this);
-            return tab;
-        }
-        if (evento->type() == QEvent::FocusOut) {
-            deleteLater();
-            objeto->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
+void PreparaCaixaData(QLineEdit* caixa, const QString& rotulo)
 {
     caixa->setMaxLength(10);
     new MascaraCaixaTexto(
@@ -70,21 +42,16 @@ void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo)
             return (tecla >= '0' && tecla <= '9') || tecla == 8 ? tecla : 0;
         },
         MascaraCaixaTexto::Barras::InsereBarrasData);
-    QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, proximo] {
-        if (caixa->text().size() == 10 && proximo) {
-            proximo->setFocus();
-            // The user who ends the date with Tab, as in any other box, stays on the next one.
-            proximo->installEventFilter(new TabDepoisDoSalto(proximo));
-        }
-    });
+    Teclas(caixa).data(rotulo);
 }
 
 void LigaEstabelecimento(QLineEdit* codigo, QLineEdit* nome, QPushButton* busca)
 {
     QObject::connect(busca, &QPushButton::clicked, codigo, [codigo] {
         CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                             u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s,
-                             u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                             u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s,
+                             u"DsPessoa COLLATE portugues"_s, u"CGePessoa"_s, u"Estabelecimentos"_s,
+                             2, {CodEmpresaAtual});
         codigo->setText(CodigoSelecionado);
     });
     QObject::connect(codigo, &QLineEdit::textChanged, nome, [nome](const QString& texto) {

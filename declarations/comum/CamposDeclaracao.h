@@ -18,9 +18,9 @@ class QWidget;
 QComboBox* CriaListaMeses(const QString& nome);
 // Sets the boxes to the first and last day of the month (1 to 12) of that year, dd/mm/yyyy.
 void PreenchePeriodoDoMes(QLineEdit* inicio, QLineEdit* fim, int mes, int ano);
-// A date box typed as dd/mm/yyyy: slashes put in while typing; at 10 characters the focus moves
-// to proximo.
-void PreparaCaixaData(QLineEdit* caixa, QWidget* proximo);
+// A date box typed as dd/mm/yyyy, named as its label reads: slashes put in while typing; a whole
+// date leaves the focus in the box.
+void PreparaCaixaData(QLineEdit* caixa, const QString& rotulo);
 
 // The establishment's boxes: busca opens the company's establishments in the generic lookup and
 // the code box takes the code chosen (empty when the user cancelled); the name box shows the

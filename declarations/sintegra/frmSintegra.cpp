@@ -74,8 +74,8 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
     coluna->addWidget(Label3);
     coluna->addLayout(botoes);
 
-    PreparaCaixaData(txtDataIni, txtDataFim);
-    PreparaCaixaData(txtDataFim, cmdGerarArquivo);
+    PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
+    PreparaCaixaData(txtDataFim, u"Data Final"_s);
     connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
         cmdGerarArquivo->setFocus();

@@ -60,7 +60,8 @@ void PreencheHistoricos(QComboBox* combo)
         combo->addItem(rs.text(u"descricao"_s), rs.field(u"codigo"_s));
 }
 
-std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
+std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai,
+                                           const QString& procura)
 {
     // A picker that hid after an earlier choice is shown again as it was left.
     auto* seletor = pai->findChild<frmSeletorPlano*>(picker, Qt::FindDirectChildrenOnly);
@@ -73,6 +74,7 @@ std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai)
         }
         seletor->setParent(pai, seletor->windowFlags());
     }
+    seletor->procura(procura);
     seletor->exec();
     const std::optional<ContaEscolhida> escolha = seletor->escolha();
     // Esc and the pickers that close after a choice unload it; the others stay with the caller.
@@ -106,18 +108,18 @@ void AbreAjudaLancamentos(QWidget* pai)
                    EnderecoPaginaVideos());
 }
 
-QString BuscaCfop()
+QString BuscaCfop(const QString& procura)
 {
     CarregaBuscaGenerica(ConexaoBanco, u"codigo, descricao, NUso"_s, QString(), u"NUso, codigo"_s,
-                         u"cfop"_s, u"CFOP"_s, 12);
+                         u"cfop"_s, u"CFOP"_s, 12, {}, procura);
     return CodigoSelecionado;
 }
 
-QString BuscaEspecie()
+QString BuscaEspecie(const QString& procura)
 {
     CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s, u"CdDominio = ?"_s,
                          u"DsEscolha COLLATE portugues"_s, u"CGeDominio"_s, u"Instrucao"_s, 11,
-                         {u"DOCFISCAL"_s});
+                         {u"DOCFISCAL"_s}, procura);
     return CodigoSelecionado;
 }
 
@@ -200,14 +202,35 @@ void FiltroContaNaCaixa(QLineEdit* caixa)
     });
 }
 
-void DeclaraCaixaConta(QLineEdit* caixa, QLabel* codigo, const std::function<void()>& abre,
-                       bool abrePorTecla, QLineEdit* nome)
+bool TomaContaDigitada(QLineEdit* caixa, QLabel* codigo, const QString& picker, QLineEdit* nome)
 {
-    Teclas teclas(caixa);
-    if (abrePorTecla)
-        teclas.teclaAbre(abre);
-    teclas.selecionaAoEntrar().baixoAbre(abre).enterAvanca().outraTeclaDescarta(
-        [caixa, codigo, nome] {
+    if (codigo->text().toInt() != 0 || caixa->text().trimmed().isEmpty())
+        return true;
+    const std::optional<ContaEscolhida> conta = ContaDigitada(picker, caixa->text());
+    if (!conta) {
+        caixa->setFocus(Qt::OtherFocusReason);
+        caixa->selectAll();
+        return false;
+    }
+    caixa->setText(conta->conta);
+    caixa->setToolTip(conta->nome);
+    if (nome)
+        nome->setText(conta->nome);
+    codigo->setText(QString::number(conta->codigo));
+    return true;
+}
+
+void DeclaraCaixaConta(QLineEdit* caixa, QLabel* codigo, const QString& picker,
+                       const std::function<void()>& abre, QLineEdit* nome)
+{
+    Teclas(caixa)
+        .saiSe([caixa, codigo, picker, nome] {
+            return TomaContaDigitada(caixa, codigo, picker, nome);
+        })
+        .selecionaAoEntrar()
+        .baixoAbre(abre)
+        .enterAvanca()
+        .outraTeclaDescarta([caixa, codigo, nome] {
             codigo->setText(u"0"_s);
             caixa->setToolTip(QString());
             if (nome)

@@ -23,10 +23,12 @@ void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero = false);
 // The standard histories ordered by name, item data its code.
 void PreencheHistoricos(QComboBox* combo);
 
-// Shows the chart picker of that name (through the window registry) modally: the account chosen,
-// nothing when it was closed without a choice. A picker that hides after a choice stays a child
-// of pai and comes back as it was left; Esc or pai's closing unloads it.
-std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai);
+// Shows the chart picker of that name (through the window registry) modally, the row of the code
+// procura selected: the account chosen, nothing when it was closed without a choice. A picker that
+// hides after a choice stays a child of pai and comes back as it was left; Esc or pai's closing
+// unloads it.
+std::optional<ContaEscolhida> EscolheConta(const QString& picker, QWidget* pai,
+                                           const QString& procura = {});
 
 // The hand-over of a person chosen in a register of persons: before the register opens (busca:
 // it starts on its search), and its code afterwards (0 when none was chosen or saved there).
@@ -40,9 +42,10 @@ bool LivrosPresumido();
 // help-video window when the program folder has its page, otherwise the maker's video page.
 void AbreAjudaLancamentos(QWidget* pai);
 
-// The generic lookups of the entry windows; the chosen code, empty when cancelled.
-QString BuscaCfop();
-QString BuscaEspecie();
+// The generic lookups of the entry windows, opened on the row of the code typed; the chosen code,
+// empty when cancelled.
+QString BuscaCfop(const QString& procura = {});
+QString BuscaEspecie(const QString& procura = {});
 
 // Lowers the use counter of a CFOP (a code with no row is left alone).
 void ContaUsoCFOP(const QString& cfop);
@@ -63,12 +66,19 @@ void AvisaFalha(const QString& oque, const QString& descricao);
 // The key filter of the account boxes: "," becomes ".", "'" is swallowed, letters capitals.
 void FiltroContaNaCaixa(QLineEdit* caixa);
 
-// An account box filled by its picker (abre): a key pressed in it opens the picker (when
-// abrePorTecla), as the Down arrow does; Enter moves on; any other key released there drops the
+// The account of an account box: the one chosen in its picker, else the code typed there taken
+// as the picker takes a row (ContaDigitada: a refused code is named, the box keeps the focus and
+// false comes back). An empty box is left as it is.
+bool TomaContaDigitada(QLineEdit* caixa, QLabel* codigo, const QString& picker,
+                       QLineEdit* nome = nullptr);
+
+// An account box: a code typed there stays and is taken on Enter or Tab (TomaContaDigitada with
+// the picker's rules; a refused code keeps the focus in the box); the Down arrow opens the picker
+// (abre, which searches the box's code); Enter moves on; any other key released there drops the
 // account chosen (codigo "0", the box's tool tip and the name box emptied); the box selects its
 // text when reached.
-void DeclaraCaixaConta(QLineEdit* caixa, QLabel* codigo, const std::function<void()>& abre,
-                       bool abrePorTecla = true, QLineEdit* nome = nullptr);
+void DeclaraCaixaConta(QLineEdit* caixa, QLabel* codigo, const QString& picker,
+                       const std::function<void()>& abre, QLineEdit* nome = nullptr);
 
 // Date texts.
 QString TextoData(const QDate& d);

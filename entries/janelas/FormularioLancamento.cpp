@@ -12,6 +12,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
@@ -24,7 +25,6 @@
 #include "frmAltLancamentosNew.h"
 #include "frmLancamentosParcelas.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -119,8 +119,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     Frame1->hide();
     cmdFechaListaParam->hide();
 
-    Teclas(txtData).filtro(MascaraDataKeyPress).enterAvanca(DataValida(txtData));
-    Teclas(txtDtaEntradaSaida).filtro(MascaraDataKeyPress);
+    Teclas(txtData).filtro(MascaraDataKeyPress).enterAvanca(DataValida(txtData)).data(u"Data"_s);
+    Teclas(txtDtaEntradaSaida).filtro(MascaraDataKeyPress).data(u"Data de Entrada/Saída"_s);
     Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
     DefineMensagemValor(txtValor, MensagemValorLancamento);
     Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
@@ -131,13 +131,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
             encerraOferta();
     });
 
-    // The date mask writes the box itself: the entry/exit date follows every change, and a
-    // complete date typed moves on.
-    connect(txtData, &QLineEdit::textChanged, this, [this](const QString& t) {
-        txtDtaEntradaSaida->setText(t);
-        if (t.size() == 10 && QApplication::focusWidget() == txtData)
-            txtDtaEntradaSaida->setFocus();
-    });
+    // The date mask writes the box itself: the entry/exit date follows every change.
+    connect(txtData, &QLineEdit::textChanged, txtDtaEntradaSaida, &QLineEdit::setText);
     Teclas(txtCfop).aoSair([this] {
         if (txtCfop->text().size() < 4)
             txtCfop->setText(u"0000"_s);
@@ -156,15 +151,27 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(cmdManual, &QPushButton::clicked, this, [this] { AbreAjudaLancamentos(this); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] { escolheCfop(); });
-    // The CFOP comes from its lookup: Brevant and Orlumo open it on every key, Tervano on every
-    // character typed.
-    txtCfop->setReadOnly(true);
-    Teclas(txtCfop).teclaAbre([this] { escolheCfop(); }, !LivrosPresumido());
+    // The CFOP typed stays in its box and is looked up on Enter or Tab; the lookup (its button or
+    // the Down arrow) opens on the typed code.
+    txtCfop->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), txtCfop));
+    Teclas(txtCfop)
+        .saiSe([this] {
+            bool tomado = false;
+            SemFalhaBanco([&] { tomado = tomaCfopDigitado(); });
+            return tomado;
+        })
+        .selecionaAoEntrar()
+        .baixoAbre([this] { escolheCfop(); })
+        .enterAvanca();
     // The document number takes digits, ":" and ";".
     txtNoDoc->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9:;]*"_s), txtNoDoc));
-    connect(cmdBuscaEspecie, &QPushButton::clicked, this,
-            [this] { txtEspecie->setText(BuscaEspecie()); });
+    // "Cancelar" leaves the kind as it was.
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
+        if (const QString especie = BuscaEspecie(txtEspecie->text()); !especie.isEmpty())
+            txtEspecie->setText(especie);
+    });
     connect(cboSituacaoNota, &QComboBox::activated, this, [this] {
         const bool cancelada = cboSituacaoNota->currentText().startsWith(u"02"_s);
         if (cancelada)
@@ -436,23 +443,59 @@ void FormularioLancamento::carregaListas()
     }
 }
 
+namespace {
+
+// The description of a CFOP code, empty when the table lacks it; a heading of the table has
+// capitals among its characters 2 to 5.
+QString DescricaoCfop(const QString& codigo)
+{
+    return ValorSQL(ConexaoBanco, u"SELECT descricao FROM cfop WHERE codigo = ?"_s,
+                    {codigo.toInt()})
+        .toString();
+}
+
+bool TituloCfop(const QString& descricao)
+{
+    return descricao.mid(1, 4) != descricao.mid(1, 4).toLower();
+}
+
+} // namespace
+
 void FormularioLancamento::escolheCfop()
 {
-    const QString codigo = BuscaCfop();
+    const QString texto = txtCfop->text() == u"0000"_s ? QString() : txtCfop->text();
+    const QString codigo = BuscaCfop(texto);
     try {
-        if (!codigo.isEmpty()) {
-            const QString descricao =
-                ValorSQL(ConexaoBanco, u"SELECT descricao FROM cfop WHERE codigo = ?"_s,
-                         {codigo.toInt()})
-                    .toString();
-            if (descricao.mid(1, 4) == descricao.mid(1, 4).toLower())
-                txtCfop->setText(codigo.rightJustified(4, u'0'));
+        if (!codigo.isEmpty() && !TituloCfop(DescricaoCfop(codigo))) {
+            txtCfop->setText(codigo.rightJustified(4, u'0'));
+            cfopTomado_ = txtCfop->text();
         }
         if (!txtCfop->text().isEmpty())
             ContaUsoCFOP(txtCfop->text());
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Não foi possível ler o CFOP."_s, e.descricao());
     }
+}
+
+bool FormularioLancamento::tomaCfopDigitado()
+{
+    const QString codigo = txtCfop->text().trimmed();
+    // A short code becomes "0000" when the box is left.
+    if (codigo.size() < 4 || codigo == u"0000"_s || codigo == cfopTomado_)
+        return true;
+    const QString descricao = DescricaoCfop(codigo);
+    if (descricao.isEmpty() || TituloCfop(descricao)) {
+        Mensagem(descricao.isEmpty()
+                     ? u"O CFOP \"%1\" não existe na tabela de CFOP."_s.arg(codigo)
+                     : u"O código \"%1\" é um título da tabela de CFOP, e não uma operação."_s.arg(
+                           codigo),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
+        txtCfop->selectAll();
+        return false;
+    }
+    cfopTomado_ = codigo;
+    ContaUsoCFOP(codigo);
+    return true;
 }
 
 QList<Parcela> FormularioLancamento::pedeParcelas(const QString& tipoLancamento)

@@ -99,9 +99,12 @@ protected:
 
     // Reads the establishments (once) and, when the history box is empty, the histories.
     void carregaListas();
-    // The CFOP lookup: a code whose description has capitals among its characters 2 to 5 (a
-    // heading) is not taken; the code the box then holds counts one use.
+    // The CFOP lookup, on the code typed: a code whose description has capitals among its
+    // characters 2 to 5 (a heading) is not taken; the code the box then holds counts one use.
     void escolheCfop();
+    // The CFOP typed in its box, on leaving it: a code the table lacks or a heading is refused
+    // with a message naming it (false); a new code counts one use.
+    bool tomaCfopDigitado();
     // The instalments of the entry about to be saved; empty when "À vista" or cancelled.
     QList<Parcela> pedeParcelas(const QString& tipoLancamento);
     // Grava, then offers the fiscal completion when a note was written.
@@ -151,5 +154,7 @@ protected:
 
 private:
     bool estabelecimentosLidos_ = false;
+    // The CFOP the box took last (typed or chosen), so leaving it again counts no further use.
+    QString cfopTomado_;
     QPushButton* registrar_ = nullptr;
 };

@@ -22,7 +22,6 @@
 #include "frmAltLancamentos1.h"
 #include "frmExtraCaixa.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,9 +88,10 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
     });
     cmdPlanoContas = Nomeado(new QPushButton(u"Plano de Contas"_s), u"cmdPlanoContas"_s);
     cmdFechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
-    for (QLineEdit* data : {txtInicial, txtFinal}) {
+    for (auto [data, nome] :
+         {std::pair{txtInicial, u"Data Inicial"_s}, std::pair{txtFinal, u"Data Final"_s}}) {
         data->setMaxLength(10);
-        Teclas(data).filtro(MascaraDataKeyPress);
+        Teclas(data).filtro(MascaraDataKeyPress).data(nome);
     }
 
     auto* g = new QGridLayout(picFaixa);
@@ -150,10 +150,6 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
         const QDate fim = LeData(txtFinal->text());
         if (inicio.isValid() && fim.isValid())
             PopulaEstados(inicio, fim);
-    });
-    connect(txtInicial, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (QApplication::focusWidget() == txtInicial && texto.size() == 10)
-            txtFinal->setFocus();
     });
     connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });
     connect(cmdExibirEstado, &QPushButton::clicked, this, [this] { cmdExibirEstado_Click(); });

@@ -141,8 +141,11 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
                 txtCfop->setText(u"0000"_s);
         });
     // A cancelled lookup empties the kind.
-    connect(cmdBuscaEspecie, &QPushButton::clicked, this,
-            [this] { txtEspecie->setText(BuscaEspecie()); });
+    // "Cancelar" leaves the kind as it was.
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
+        if (const QString especie = BuscaEspecie(txtEspecie->text()); !especie.isEmpty())
+            txtEspecie->setText(especie);
+    });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
@@ -158,15 +161,12 @@ void frmAltLancamentos1::declaraTeclas()
     Teclas(txtNoDoc).selecionaAoEntrar().enterAvanca();
     Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
     Teclas(cboEstabelecimento).enterAvanca();
-    // Tervano opens the lookups on any key pressed in the CFOP and account boxes; the
-    // presumed-profit books open them only from their buttons and the Down arrow.
-    const bool tervano = !RegimeAtual().presumido;
-    if (tervano)
+    // Tervano opens the CFOP lookup on any key pressed in its box; the accounts are typed or
+    // chosen in their pickers (button or Down arrow).
+    if (!RegimeAtual().presumido)
         Teclas(txtCfop).teclaAbre([this] { imgCFOP->click(); });
-    DeclaraCaixaConta(
-        txtContaD, lblCodContaD, [this] { escolheConta(true); }, tervano);
-    DeclaraCaixaConta(
-        txtContaC, lblCodContaC, [this] { escolheConta(false); }, tervano);
+    DeclaraCaixaConta(txtContaD, lblCodContaD, u"frmPlanoDAlt"_s, [this] { escolheConta(true); });
+    DeclaraCaixaConta(txtContaC, lblCodContaC, u"frmPlanoCAlt"_s, [this] { escolheConta(false); });
 }
 
 void frmAltLancamentos1::aoCarregar()
@@ -282,7 +282,8 @@ void frmAltLancamentos1::buscaPessoa()
 void frmAltLancamentos1::escolheConta(bool debito)
 {
     if (const std::optional<ContaEscolhida> c =
-            EscolheConta(debito ? u"frmPlanoDAlt"_s : u"frmPlanoCAlt"_s, this)) {
+            EscolheConta(debito ? u"frmPlanoDAlt"_s : u"frmPlanoCAlt"_s, this,
+                         (debito ? txtContaD : txtContaC)->text())) {
         (debito ? txtContaD : txtContaC)->setText(c->conta);
         (debito ? txtContaD : txtContaC)->setToolTip(c->nome);
         (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->codigo));
@@ -291,6 +292,10 @@ void frmAltLancamentos1::escolheConta(bool debito)
 
 void frmAltLancamentos1::cmdSalvar_Click()
 {
+    // A code typed in an account box and never left is taken as leaving it would.
+    if (!TomaContaDigitada(txtContaD, lblCodContaD, u"frmPlanoDAlt"_s) ||
+        !TomaContaDigitada(txtContaC, lblCodContaC, u"frmPlanoCAlt"_s))
+        return;
     EdicaoLancamento e;
     e.codigo = lblCodLancamento->text().toLongLong();
     e.cfop = txtCfop->text();

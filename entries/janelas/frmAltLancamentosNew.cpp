@@ -17,7 +17,6 @@
 #include "entries/nucleo/Verificacoes.h"
 #include "frmAltLancamentos1.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -64,9 +63,10 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
     });
     lblCodigo = Rotulo(u"lblCodigo"_s, u"lblCodigo"_s);
     lblCodigo->hide();
-    for (QLineEdit* data : {txtDtaInicial, txtDtaFinal}) {
+    for (auto [data, nome] :
+         {std::pair{txtDtaInicial, u"Data Inicial"_s}, std::pair{txtDtaFinal, u"Data Final"_s}}) {
         data->setMaxLength(10);
-        Teclas(data).filtro(MascaraDataKeyPress);
+        Teclas(data).filtro(MascaraDataKeyPress).data(nome);
     }
 
     auto* filtros = new QGroupBox(u"Condições de Busca"_s);
@@ -108,14 +108,6 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
                                 std::pair{txtCfop, chkCfop}})
         connect(caixa, &QLineEdit::textChanged, marca,
                 [marca](const QString& texto) { marca->setChecked(!texto.isEmpty()); });
-    connect(txtDtaInicial, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (QApplication::focusWidget() == txtDtaInicial && texto.size() == 10)
-            txtDtaFinal->setFocus();
-    });
-    connect(txtDtaFinal, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (QApplication::focusWidget() == txtDtaFinal && texto.size() == 10)
-            cmdLocalizar->setFocus();
-    });
     connect(cmdLocalizar, &QPushButton::clicked, this, [this] { cmdLocalizar_Click(); });
     connect(cmdAlterar, &QPushButton::clicked, this, [this] { cmdAlterar_Click(); });
     connect(cmdExcluir, &QPushButton::clicked, this, [this] { cmdExcluir_Click(); });
@@ -167,8 +159,11 @@ void frmAltLancamentosNew::cmdLocalizar_Click()
     const QDate fim = LeData(txtDtaFinal->text());
     if ((chkIntervalo->isChecked() || !txtDtaInicial->text().isEmpty() ||
          !txtDtaFinal->text().isEmpty()) &&
-        (!inicio.isValid() || !fim.isValid()))
-        return recusa(u"É preciso preencher a data inicial e final para o intervalo."_s);
+        (!inicio.isValid() || !fim.isValid())) {
+        recusa(u"É preciso preencher a data inicial e final para o intervalo."_s);
+        (inicio.isValid() ? txtDtaFinal : txtDtaInicial)->setFocus();
+        return;
+    }
     if (chkNota->isChecked() && txtNota->text().isEmpty())
         return recusa(u"É preciso informar o número da nota."_s);
     if (chkFornClie->isChecked() && txtFornClie->text().isEmpty())

@@ -16,7 +16,6 @@
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/VerificacoesLancamento.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -158,9 +157,9 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             [this] { adicionaPessoa(u"FORN"_s); });
     connect(cmdAdicionaCliente, &QPushButton::clicked, this, [this] { adicionaPessoa(u"CLIE"_s); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
-    // The accounts come from their pickers; typing in a box drops the account chosen there.
-    DeclaraCaixaConta(txtContaD, lblCodContaD, [this] { escolheConta(true); });
-    DeclaraCaixaConta(txtContaC, lblCodContaC, [this] { escolheConta(false); });
+    // An account typed or chosen in its picker; typing in a box drops the account chosen there.
+    DeclaraCaixaConta(txtContaD, lblCodContaD, u"frmPlanoD"_s, [this] { escolheConta(true); });
+    DeclaraCaixaConta(txtContaC, lblCodContaC, u"frmPlanoC"_s, [this] { escolheConta(false); });
     for (QPushButton* imagem : {imgMaisD, imgMaisC})
         imagem->setFocusPolicy(Qt::NoFocus);
     // Enter in the history goes on to the account to debit, not to "Incluir Hist.".
@@ -190,15 +189,10 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             pessoaMudou(t);
         });
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
-    // A complete entry/exit date, typed or confirmed with Enter, moves on to the history.
-    const auto vaiAoHistorico = [this] {
+    // A complete entry/exit date confirmed with Enter moves on to the history.
+    Teclas(txtDtaEntradaSaida).enter([this] {
         if (txtDtaEntradaSaida->text().size() == 10 && cboHistorico->isEnabled())
             cboHistorico->setFocus(Qt::TabFocusReason);
-    };
-    Teclas(txtDtaEntradaSaida).enter(vaiAoHistorico);
-    connect(txtDtaEntradaSaida, &QLineEdit::textChanged, this, [this, vaiAoHistorico] {
-        if (QApplication::focusWidget() == txtDtaEntradaSaida)
-            vaiAoHistorico();
     });
     // Tervano: entering the history box withdraws the offer as the document number does.
     if (!lp)
@@ -287,7 +281,8 @@ void frmExtraCaixa::adicionaPessoa(const QString& tipo)
 void frmExtraCaixa::escolheConta(bool debito)
 {
     if (const std::optional<ContaEscolhida> c =
-            EscolheConta(debito ? u"frmPlanoD"_s : u"frmPlanoC"_s, this)) {
+            EscolheConta(debito ? u"frmPlanoD"_s : u"frmPlanoC"_s, this,
+                         (debito ? txtContaD : txtContaC)->text())) {
         (debito ? txtContaD : txtContaC)->setText(c->conta);
         (debito ? txtContaD : txtContaC)->setToolTip(c->nome);
         (debito ? lblCodContaD : lblCodContaC)->setText(QString::number(c->codigo));

@@ -104,10 +104,10 @@ frmLancamento::frmLancamento(QWidget* parent)
     connect(cmdAdicionaClienteFornecedor, &QPushButton::clicked, this,
             [this] { escolhePessoa(false); });
     connect(imgMais, &QPushButton::clicked, this, [this] { escolheConta(); });
-    // The counter-account comes from its picker: a key pressed in the box opens it, Enter moves
-    // on, and a key typed there afterwards drops the account chosen.
+    // The counter-account typed or chosen in its picker; a key typed there afterwards drops the
+    // account chosen.
     DeclaraCaixaConta(
-        txtConta, lblCodConta, [this] { escolheConta(); }, true, txtDescricao);
+        txtConta, lblCodConta, u"frmPlano1"_s, [this] { escolheConta(); }, txtDescricao);
     Teclas(txtDescricao).selecionaAoEntrar();
     imgMais->setFocusPolicy(Qt::NoFocus);
     connect(cboFornecedor, &QComboBox::editTextChanged, this,
@@ -234,7 +234,8 @@ void frmLancamento::defineConsumidor(qint64 codigo)
 
 void frmLancamento::escolheConta()
 {
-    if (const std::optional<ContaEscolhida> c = EscolheConta(u"frmPlano1"_s, this)) {
+    if (const std::optional<ContaEscolhida> c =
+            EscolheConta(u"frmPlano1"_s, this, txtConta->text())) {
         txtConta->setText(c->conta);
         txtDescricao->setText(c->nome);
         lblCodConta->setText(QString::number(c->codigo));

@@ -9,6 +9,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "frmRelatoriosISSQN.h"
@@ -33,8 +34,9 @@ frmRelParamISSQN::frmRelParamISSQN(QWidget* parent)
       txtEstabelecimentoNome(Nomeado(new QLineEdit, u"txtEstabelecimentoNome"_s)),
       txtInscMunic(Nomeado(new QLineEdit, u"txtInscMunic"_s)),
       txtUltimaPaginaImpressa(Nomeado(new QLineEdit, u"txtUltimaPaginaImpressa"_s)),
-      cboMeses(CaixaMeses(u"cboMeses"_s)), txtDataIni(CaixaData(u"txtDataIni"_s, this)),
-      txtDataFim(CaixaData(u"txtDataFim"_s, this)),
+      cboMeses(CaixaMeses(u"cboMeses"_s)),
+      txtDataIni(CaixaData(u"txtDataIni"_s, this, u"Data Inicial"_s)),
+      txtDataFim(CaixaData(u"txtDataFim"_s, this, u"Data Final"_s)),
       optRegISSQNContribuinte(Nomeado(new QRadioButton(u"Apuração do ISS - Contribuinte"_s),
                                       u"optRegISSQNContribuinte"_s)),
       optRegISSQNSubstituto(
@@ -94,7 +96,6 @@ frmRelParamISSQN::frmRelParamISSQN(QWidget* parent)
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });
-    AoCompletarData(txtDataIni, [this] { txtDataFim->setFocus(); });
     connect(txtEstabelecimento, &QLineEdit::textChanged, this,
             [this] { SemFalhaBanco([this] { estabelecimentoMudou(); }); });
     connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
@@ -148,8 +149,9 @@ void frmRelParamISSQN::estabelecimentoMudou()
 void frmRelParamISSQN::buscaEstabelecimento()
 {
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s, u"CGePessoa"_s,
-                         u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s,
+                         u"DsPessoa COLLATE portugues"_s, u"CGePessoa"_s, u"Estabelecimentos"_s, 2,
+                         {CodEmpresaAtual});
     txtEstabelecimento->setText(CodigoSelecionado);
 }
 
@@ -186,6 +188,8 @@ QWidget* frmRelParamISSQN::janelaEscolhida()
 
 void frmRelParamISSQN::exibe()
 {
+    if (!DatasConferidas({txtDataIni, txtDataFim}))
+        return;
     SemFalhaBanco([this] {
         if (QWidget* janela = janelaEscolhida())
             MostraJanela(janela, true);

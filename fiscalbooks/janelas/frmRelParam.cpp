@@ -8,6 +8,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QComboBox>
@@ -91,8 +92,8 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
     parametros->setColumnStretch(1, 1);
 
     fraPeriodo = Quadro(u"fraPeriodo"_s, u"Período de Impressão"_s);
-    txtDataIni = CaixaData(u"txtDataIni"_s, this);
-    txtDataFim = CaixaData(u"txtDataFim"_s, this);
+    txtDataIni = CaixaData(u"txtDataIni"_s, this, u"Data Inicial"_s);
+    txtDataFim = CaixaData(u"txtDataFim"_s, this, u"Data Final"_s);
     cboMeses = CaixaMeses(u"cboMeses"_s);
     auto* periodo = new QGridLayout(fraPeriodo);
     periodo->addWidget(new QLabel(u"Data Inicial"_s), 0, 0);
@@ -262,19 +263,11 @@ ParametrosLivro frmRelParam::parametros() const
 
 void frmRelParam::exibe()
 {
+    if (!DatasConferidas({txtDataIni, txtDataFim}))
+        return;
     const ParametrosLivro p = parametros();
     if (p.estabelecimento.isEmpty() || p.modelo.isEmpty())
         return;
-    // A date that is missing or not a date is named, and its box takes the focus.
-    for (const auto& [data, caixa, nome] :
-         {std::tuple{p.dataInicial, txtDataIni, u"Data Inicial"_s},
-          std::tuple{p.dataFinal, txtDataFim, u"Data Final"_s}})
-        if (!LeDataLivro(data).isValid()) {
-            Mensagem(u"Informe corretamente a "_s + nome + u"."_s, BotoesMensagem::Ok,
-                     IconeMensagem::Exclamacao, u"Aviso"_s);
-            caixa->setFocus();
-            return;
-        }
     QWidget* janela = CriaJanelaDisponivel(JanelaDoModelo(p.modelo));
     if (!janela)
         return;

@@ -66,8 +66,8 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
 
     auto* periodo = new QGroupBox(u"Período de Impressão"_s);
     periodo->setObjectName(u"fraPeriodo"_s);
-    txtDataIni = CaixaData(u"txtDataIni"_s, this);
-    txtDataFim = CaixaData(u"txtDataFim"_s, this);
+    txtDataIni = CaixaData(u"txtDataIni"_s, this, u"Data Inicial"_s);
+    txtDataFim = CaixaData(u"txtDataFim"_s, this, u"Data Final"_s);
     cboMeses = CaixaMeses(u"cboMeses"_s);
     auto* gper = new QGridLayout(periodo);
     gper->addWidget(new QLabel(u"Data Inicial"_s), 0, 0);
@@ -120,7 +120,7 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     gi->addWidget(new QLabel(u"Local da Entrega (Banco/Repartição)"_s), 0, 5);
     for (int i = 0; i < 3; ++i) {
         txtNumero[i] = Nomeado(new QLineEdit, u"txtNumero"_s + Dois(i + 1));
-        txtData[i] = CaixaData(u"txtData"_s + Dois(i + 1), this);
+        txtData[i] = CaixaData(u"txtData"_s + Dois(i + 1), this, QString());
         txtInformacoesValor[i] = CaixaValorResumo(u"txtInformacoesValor"_s + Dois(i + 1));
         txtOrgaoArrecadador[i] = Nomeado(new QLineEdit, u"txtOrgaoArrecadador"_s + Dois(i + 1));
         gi->addWidget(txtNumero[i], i + 1, 0);
@@ -128,7 +128,7 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
         gi->addWidget(txtInformacoesValor[i], i + 1, 2);
         gi->addWidget(txtOrgaoArrecadador[i], i + 1, 3);
     }
-    txtDataEntrega01 = CaixaData(u"txtDataEntrega01"_s, this);
+    txtDataEntrega01 = CaixaData(u"txtDataEntrega01"_s, this, QString());
     txtLocalEntrega = Nomeado(new QLineEdit, u"txtLocalEntrega"_s);
     txtInfomacaoObservacao = Nomeado(new QLineEdit, u"txtInfomacaoObservacao"_s);
     gi->addWidget(txtDataEntrega01, 1, 4);
@@ -176,7 +176,6 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
             [this] { buscaEstabelecimento(); });
     connect(cboMeses, &QComboBox::activated, this,
             [this](int indice) { PeriodoDoMes(indice, txtDataIni, txtDataFim); });
-    AoCompletarData(txtDataIni, [this] { txtDataFim->setFocus(); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { done(frmRelParamResumo02::Voltou); });
     connect(cmdExibir, &QPushButton::clicked, this, [this] { exibe(); });
     // Closed by its window's button it is unloaded; "<<Voltar" keeps it.
@@ -223,8 +222,9 @@ void frmRelParamResumosP9::mostraNomeEstabelecimento()
 void frmRelParamResumosP9::buscaEstabelecimento()
 {
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s, u"CgePessoa"_s,
-                         u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s,
+                         u"DsPessoa COLLATE portugues"_s, u"CgePessoa"_s, u"Estabelecimentos"_s, 2,
+                         {CodEmpresaAtual});
     txtEstabelecimento->setText(CodigoSelecionado);
 }
 
@@ -261,10 +261,11 @@ QString frmRelParamResumosP9::janelaEscolhida() const
 
 void frmRelParamResumosP9::exibe()
 {
+    if (!DatasConferidas({txtDataIni, txtDataFim}))
+        return;
     const ValoresResumo v = valores();
     const QString nome = janelaEscolhida();
-    if (v.estabelecimento.isEmpty() || !LeDataLivro(v.dataInicial).isValid() ||
-        !LeDataLivro(v.dataFinal).isValid() || nome.isEmpty())
+    if (v.estabelecimento.isEmpty() || nome.isEmpty())
         return;
     QWidget* janela = CriaJanelaDisponivel(nome);
     if (!janela)

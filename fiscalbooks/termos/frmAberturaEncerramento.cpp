@@ -73,8 +73,8 @@ frmAberturaEncerramento::frmAberturaEncerramento(QWidget* parent) : FormularioDi
 
     fraPeriodo = Quadro(u"fraPeriodo"_s, u"Período de Impressão"_s);
     cboMeses = CaixaMeses(u"cboMeses"_s);
-    txtDataIni = CaixaData(u"txtDataIni"_s, this);
-    txtDataFim = CaixaData(u"txtDataFim"_s, this);
+    txtDataIni = CaixaData(u"txtDataIni"_s, this, u"Data Inicial"_s);
+    txtDataFim = CaixaData(u"txtDataFim"_s, this, u"Data Final"_s);
     auto* periodo = new QGridLayout(fraPeriodo);
     periodo->addWidget(new QLabel(u"Pelo mês"_s), 0, 0);
     periodo->addWidget(new QLabel(u"Data Inicial"_s), 0, 1);
@@ -127,7 +127,6 @@ frmAberturaEncerramento::frmAberturaEncerramento(QWidget* parent) : FormularioDi
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });
-    AoCompletarData(txtDataIni, [this] { txtDataFim->setFocus(); });
     connect(txtEstabelecimento, &QLineEdit::textChanged, this,
             [this] { SemFalhaBanco([this] { mostraNomeEstabelecimento(); }); });
     connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
@@ -181,8 +180,9 @@ void frmAberturaEncerramento::mostraNomeEstabelecimento()
 void frmAberturaEncerramento::buscaEstabelecimento()
 {
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s, u"CgePessoa"_s,
-                         u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
+                         u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s,
+                         u"DsPessoa COLLATE portugues"_s, u"CgePessoa"_s, u"Estabelecimentos"_s, 2,
+                         {CodEmpresaAtual});
     txtEstabelecimento->setText(CodigoSelecionado);
 }
 
@@ -221,10 +221,13 @@ void frmAberturaEncerramento::exibe()
     if (txtEstabelecimento->text().isEmpty() ||
         !NomeEstabelecimento(ConexaoBanco, CodEmpresaAtual, txtEstabelecimento->text()).isValid())
         return recusa(u"Escolha um Estabelecimento"_s);
-    if (!LeDataLivro(txtDataIni->text()).isValid())
-        return recusa(u"Informe a data de início"_s);
-    if (!LeDataLivro(txtDataFim->text()).isValid())
-        return recusa(u"Informe a data de fim"_s);
+    for (const auto& [caixa, texto] : {std::pair{txtDataIni, u"Informe a data de início"_s},
+                                       std::pair{txtDataFim, u"Informe a data de fim"_s}})
+        if (!LeDataLivro(caixa->text()).isValid()) {
+            recusa(texto);
+            caixa->setFocus();
+            return;
+        }
     if (txtNumPaginas->text().isEmpty())
         return recusa(u"Informe o número de folhas"_s);
     if (txtNumOrdem->text().isEmpty())

@@ -47,7 +47,7 @@ void Recusa(const QString& texto, QWidget* foco)
 } // namespace
 
 frmBalancete::frmBalancete(QWidget* parent)
-    : Formulario(parent), txtData(CaixaData(u"txtData"_s, this)),
+    : Formulario(parent), txtData(CaixaData(u"txtData"_s, this, u"Data"_s)),
       cmdExibir(Botao(u"cmdExibir"_s, u"&Exibir >>"_s)),
       lblBalancete(Rotulo(u"lblBalancete"_s, u"Balancete"_s)),
       lvwLista(ListaDemonstracao(u"lvwLista"_s,
@@ -102,10 +102,6 @@ frmBalancete::frmBalancete(QWidget* parent)
     setTabOrder(txtData, cmdExibir);
     setTabOrder(cmdExibir, lvwLista);
 
-    connect(txtData, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10 && DemonstracoesAtuais().balanceteDataMoveFoco)
-            cmdExibir->setFocus();
-    });
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancete::cmdExibir_Click);
     connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, &frmBalancete::lvwLista_DblClick);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancete::cmdImprimir_Click);

@@ -27,7 +27,7 @@
 using namespace Qt::StringLiterals;
 
 frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
-    : Formulario(parent), txtDataF(CaixaData(u"txtDataF"_s, this)),
+    : Formulario(parent), txtDataF(CaixaData(u"txtDataF"_s, this, u"Data do Período"_s)),
       txtinventario(CaixaValor(u"txtinventario"_s, this)),
       cmdExibir(Botao(u"cmdExibir"_s, u"Exibir"_s)), lvwAtivo(ListaBalanco(u"lvwAtivo"_s, this)),
       lvwPassivo(ListaBalanco(u"lvwPassivo"_s, this)),
@@ -64,11 +64,8 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     setTabOrder(txtinventario, cmdExibir);
     setTabOrder(cmdExibir, lvwAtivo);
 
-    connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
-        cmdExibir->setEnabled(LeDataLivro(t).isValid());
-        if (t.size() == 10)
-            txtinventario->setFocus();
-    });
+    connect(txtDataF, &QLineEdit::textChanged, this,
+            [this](const QString& t) { cmdExibir->setEnabled(LeDataLivro(t).isValid()); });
     Teclas(txtDataF).aoSair([this] {
         if (!isVisible())
             return;
@@ -121,8 +118,10 @@ bool frmBalancoPeriodo::anoAberto(const QDate& data)
 
 void frmBalancoPeriodo::cmdExibir_Click()
 {
+    if (!DatasConferidas({txtDataF}))
+        return;
     const QDate data = LeDataLivro(txtDataF->text());
-    if (!data.isValid() || !anoAberto(data))
+    if (!anoAberto(data))
         return;
     const qint64 estoque = CentavosDaCaixa(txtinventario);
     try {

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 frmResultadoMes::frmResultadoMes(QWidget* parent)
     : Formulario(parent), lblEmpresaV(Rotulo(u"lblEmpresaV"_s)),
-      txtPeriodo(CaixaData(u"txtPeriodo"_s, this)),
+      txtPeriodo(CaixaData(u"txtPeriodo"_s, this, u"Data do Período de Apuração"_s)),
       txtVlrEstoque(CaixaValor(u"txtVlrEstoque"_s, this)),
       cboMes(Nomeado(new QComboBox, u"cboMes"_s)), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
       lvwTabela(ListaDemonstracao(u"lvwTabela"_s, {u"Descrição"_s, u"Valor"_s}, this)),
@@ -64,10 +64,6 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
     layout->addLayout(botoes);
     resize(640, 580);
 
-    connect(txtPeriodo, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.size() == 10)
-            txtVlrEstoque->setFocus();
-    });
     Teclas(txtPeriodo).aoSair([this] { CarregaDemonstrativo(); });
     Teclas(txtVlrEstoque).enterAvanca(ValorAcimaDeZero(txtVlrEstoque)).aoSair([this] {
         bool numero = false;
@@ -111,6 +107,8 @@ void frmResultadoMes::prepara()
     txtVlrEstoque->setText(u"0"_s);
     txtPeriodo->setText(TextoDataLivro(hoje));
     CarregaDemonstrativo();
+    // The window opens on the stock, the date of today already in its box.
+    txtVlrEstoque->setFocus();
     cmdImprimir->setEnabled(true);
 }
 

@@ -77,7 +77,6 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.receitasPorNiveis = true;
     r.nomesBalanco = {true, true, true, true};
     r.balancoNaDataYEmReais = 36;
-    r.balanceteDataMoveFoco = false;
     r.resultadoComAnoAnterior = false;
     r.resultadoLucroPresumido = true;
     r.vazioServicosSemFins = false;

@@ -75,9 +75,8 @@ struct ProgramaDemonstracoes {
     double balancoNaDataYEmReais = 32;
     // The title of the closed year's page of explanatory notes.
     QString balancoAnoTituloNotas = QStringLiteral("NOTAS EXPLICATIVAS");
-    // Trial balance: the date box's tenth character moves the focus to "Exibir"; the printer
-    // gets every page in the complete layout whatever the preview shows.
-    bool balanceteDataMoveFoco = true;
+    // Trial balance: the printer gets every page in the complete layout whatever the preview
+    // shows.
     bool balanceteSempreCompleto = false;
     // The closed year's income statement: a third column for the year before's amount; the
     // zero frame's cost line names the services on the non-profit chart too.

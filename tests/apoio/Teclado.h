@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/RegistroJanelas.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -90,6 +92,19 @@ inline void NoModal(std::function<void(QWidget*)> acao)
             acao(modal);
     });
     espera->start();
+}
+
+// The window of that name from the program's registry, shown and active as its command leaves
+// it, so the keys reach it.
+inline std::unique_ptr<QWidget> AbreAtiva(const QString& nome)
+{
+    std::unique_ptr<QWidget> janela(CriaJanela(nome));
+    if (!janela)
+        return janela;
+    janela->show();
+    janela->activateWindow();
+    Assenta();
+    return janela;
 }
 
 } // namespace teclado

@@ -151,8 +151,7 @@ TEST_P(frmSpedFiscalTeste, MunicipioEscolhidoVaiParaAEmpresaESeuEstabelecimento)
         valor("SELECT CodMuniIBGE FROM CGePessoa WHERE CdPessoa = 'F1'").toString().isEmpty());
 }
 
-// Typing the two dates: each full date jumps to the next box, and a Tab typed out of habit
-// after the first one leaves the focus on "Data final".
+// Typing the two dates: each full date waits in its box for the Tab that goes on.
 TEST_P(frmSpedFiscalTeste, TabDepoisDaDataInicialCompletaFicaNaDataFinal)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -161,14 +160,12 @@ TEST_P(frmSpedFiscalTeste, TabDepoisDaDataInicialCompletaFicaNaDataFinal)
     janela->txtDataIni->setFocus();
     QTest::keyClicks(janela->txtDataIni, u"01032024"_s);
     EXPECT_EQ(janela->txtDataIni->text(), u"01/03/2024"_s);
-    EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
+    EXPECT_EQ(janela->focusWidget(), janela->txtDataIni);
     QTest::keyClick(janela->focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
     QTest::keyClicks(janela->txtDataFim, u"31032024"_s);
     EXPECT_EQ(janela->txtDataFim->text(), u"31/03/2024"_s);
-    EXPECT_EQ(janela->focusWidget(), janela->cboFinalidadeArquivo);
-    // A Tab typed later moves on as usual.
-    janela->txtDataFim->setFocus();
+    EXPECT_EQ(janela->focusWidget(), janela->txtDataFim);
     QTest::keyClick(janela->txtDataFim, Qt::Key_Tab);
     EXPECT_NE(janela->focusWidget(), janela->txtDataFim);
 }

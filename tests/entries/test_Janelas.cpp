@@ -528,9 +528,9 @@ TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumi
     EXPECT_EQ(caixa->txtCfop->text(), u"5102"_s);
     EXPECT_EQ(uso(5102), -1);
 
-    escolhe(u"1102"_s); // any key in the box opens the lookup
-    QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(caixa->txtCfop, &apaga);
+    escolhe(u"1102"_s); // the Down arrow in the box opens the lookup
+    QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(caixa->txtCfop, &baixo);
     EXPECT_EQ(caixa->txtCfop->text(), u"1102"_s);
     escolhe(QString());
     caixa->imgCFOP->click();

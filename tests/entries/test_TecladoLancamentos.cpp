@@ -36,11 +36,8 @@ protected:
 
     void abre(const QString& nome)
     {
-        janela.reset(CriaJanela(nome));
+        janela = AbreAtiva(nome);
         ASSERT_TRUE(janela) << nome.toStdString();
-        janela->show();
-        janela->activateWindow();
-        Assenta();
     }
     template <class T = QLineEdit> T* campo(const char* nome) const
     {
@@ -75,9 +72,11 @@ TEST_P(TecladoLancamentos, EntradaDeCaixaDigitadaDaDataAoRegistrar)
     Tecla(Qt::Key_Return);
     ASSERT_EQ(NomeFoco(), u"txtData"_s);
 
-    // A whole date moves on by itself, with its copy in the entry date.
+    // A whole date stays in its box, with its copy in the entry date; Tab moves on.
     Digita(DigitosDeHoje());
     EXPECT_EQ(campo("txtData")->text(), Hoje());
+    EXPECT_EQ(NomeFoco(), u"txtData"_s);
+    Tecla(Qt::Key_Tab);
     EXPECT_EQ(NomeFoco(), u"txtDtaEntradaSaida"_s);
     EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), Hoje());
 
@@ -87,12 +86,14 @@ TEST_P(TecladoLancamentos, EntradaDeCaixaDigitadaDaDataAoRegistrar)
     Tecla(Qt::Key_Return);
     EXPECT_EQ(campo<QComboBox>("cboHistorico")->currentText(), u"VENDA DE MERCADORIAS "_s);
 
-    // Any key in the account box opens the picker; the account is typed there.
+    // The account typed in its box is taken on Tab, its name shown.
     TabAte(u"txtConta"_s);
-    EscolheNoPlano(Qt::Key_Down, u"3.1.1.1.1"_s);
+    Digita(u"3.1.1.1.1"_s);
     EXPECT_EQ(campo("txtConta")->text(), u"3.1.1.1.1"_s);
+    Tecla(Qt::Key_Tab);
     EXPECT_EQ(campo<QLabel>("lblCodConta")->text(), u"30"_s);
-    EXPECT_EQ(NomeFoco(), u"txtConta"_s);
+    EXPECT_EQ(campo("txtDescricao")->text(), u"VENDAS"_s);
+    EXPECT_NE(NomeFoco(), u"txtConta"_s);
 
     // Enter moves on from an amount above zero only.
     TabAte(u"txtValor"_s);
@@ -192,19 +193,20 @@ TEST_P(TecladoLancamentos, GeralDaDataAoHistoricoEModeloPelaLista)
     campo("txtData")->setFocus();
     Assenta();
 
-    // A whole date moves on to the entry date; Enter there goes on to the history.
+    // A whole date waits for Tab, which goes to the entry date; Enter there goes on to the
+    // history.
     Digita(DigitosDeHoje());
+    ASSERT_EQ(NomeFoco(), u"txtData"_s);
+    Tecla(Qt::Key_Tab);
     ASSERT_EQ(NomeFoco(), u"txtDtaEntradaSaida"_s);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(NomeFoco(), u"cboHistorico"_s);
-    // A whole entry date typed moves on to the history by itself.
+    // A whole entry date typed waits there too: the next date typed is not the history.
     campo("txtDtaEntradaSaida")->setFocus();
     Assenta();
-    Digita(u"0101202"_s);
-    EXPECT_EQ(NomeFoco(), u"txtDtaEntradaSaida"_s);
-    Digita(u"0"_s);
+    Digita(u"01012020"_s);
     EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), u"01/01/2020"_s);
-    EXPECT_EQ(NomeFoco(), u"cboHistorico"_s);
+    EXPECT_EQ(NomeFoco(), u"txtDtaEntradaSaida"_s);
 
     // A character typed in the template list applies the current template, and the list
     // still moves to the row the character names.

@@ -113,8 +113,11 @@ protected:
                     EXPECT_EQ(periodo->txtEstabelecimentoNome->text(), u"LOJA CENTRAL"_s);
                     periodo->txtDeducoesValor01->setText(u"30"_s);
                     periodo->txtUltimaPaginaImpressa->setText(u"12"_s);
-                    // Without a period "Exibir" opens nothing.
+                    // Without a period "Exibir" opens nothing and names the first date, which
+                    // takes the focus.
+                    periodo->activateWindow();
                     QTest::mouseClick(periodo->cmdExibir, Qt::LeftButton);
+                    EXPECT_EQ(QApplication::focusWidget(), periodo->txtDataIni);
                     periodo->txtDataIni->setText(u"01/03/2024"_s);
                     periodo->txtDataFim->setText(u"31/03/2024"_s);
                     QuandoModal([&](QWidget* r) {
@@ -163,7 +166,7 @@ TEST_P(JanelasResumo, ResumoDoMesPelosDialogos)
         EXPECT_TRUE(em(u"0"_s, 276, 163)) << "014";
     });
     EXPECT_TRUE(visto);
-    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Informe corretamente a Data Inicial."_s});
 }
 
 TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)

@@ -167,8 +167,9 @@ TEST_P(EmpresaDaJanela, EscolhaDaEmpresaModeloFechaAsJanelasDaAnterior)
     EXPECT_FALSE(razao);
 }
 
-// The company selection, the histories, the operators and the invoice form's products sort
-// by the Portuguese collation on either engine, not by bytes.
+// The company selection, the histories, the operators, the invoice form's products, the
+// establishment lookups of the fiscal books and the chart's company lookup sort by the Portuguese
+// collation on either engine, not by bytes (nor by code).
 TEST_P(EmpresaDaJanela, ListasDeNomesEmOrdemPortuguesa)
 {
     for (int i = 0; i < NomesEmBytes.size(); ++i) {
@@ -185,6 +186,11 @@ TEST_P(EmpresaDaJanela, ListasDeNomesEmOrdemPortuguesa)
                    u"INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso, Situacao) "
                    "VALUES (?, ?, 7, 0, TRUE)"_s,
                    {u"P%1"_s.arg(i), nome});
+        // Codes in the byte order of the names: a lookup sorted by code shows them so.
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, NUso, "
+                   "Situacao) VALUES (?, ?, 'ESTA', 7, 0, TRUE)"_s,
+                   {u"E%1"_s.arg(i), nome});
     }
 
     QWidget* selecao = abrePeloMenu(u"mnuCadastros_SelecionarEmpresa"_s, u"frmSelecao"_s);
@@ -208,22 +214,53 @@ TEST_P(EmpresaDaJanela, ListasDeNomesEmOrdemPortuguesa)
               NomesEmPortugues);
 
     // The invoice form's product picker.
-    QWidget* nota = CriaJanela(u"frmLanNF"_s, principal);
-    ASSERT_NE(nota, nullptr);
-    MostraJanela(nota, false);
-    ProcessaEventos();
-    QStringList produtos;
-    AtendeModais atende([&](QWidget* modal) {
-        if (modal->objectName() == u"frmBuscaGenerica"_s)
-            produtos = Ordem(Filho<QTreeWidget>(modal, u"lvwBusca"_s), 1, NomesEmBytes);
-        modal->close();
-    });
-    auto* busca = Filho<QPushButton>(nota, u"cmdBuscaProduto"_s);
-    busca->setEnabled(true);
-    busca->click();
-    ProcessaEventos();
-    EXPECT_EQ(atende.atendidas(), QStringList{u"frmBuscaGenerica"_s});
-    EXPECT_EQ(produtos, NomesEmPortugues);
+    {
+        QWidget* nota = CriaJanela(u"frmLanNF"_s, principal);
+        ASSERT_NE(nota, nullptr);
+        MostraJanela(nota, false);
+        ProcessaEventos();
+        QStringList produtos;
+        AtendeModais atende([&](QWidget* modal) {
+            if (modal->objectName() == u"frmBuscaGenerica"_s)
+                produtos = Ordem(Filho<QTreeWidget>(modal, u"lvwBusca"_s), 1, NomesEmBytes);
+            modal->close();
+        });
+        auto* busca = Filho<QPushButton>(nota, u"cmdBuscaProduto"_s);
+        busca->setEnabled(true);
+        busca->click();
+        ProcessaEventos();
+        EXPECT_EQ(atende.atendidas(), QStringList{u"frmBuscaGenerica"_s});
+        EXPECT_EQ(produtos, NomesEmPortugues);
+    }
+
+    // The lookups of a window's button, read as the lookup shows them.
+    const auto ordemDaBusca = [&](const QString& janela, const char* botao) {
+        QWidget* w = CriaJanela(janela, principal);
+        EXPECT_NE(w, nullptr) << janela.toStdString();
+        if (!w)
+            return QStringList();
+        MostraJanela(w, false);
+        ProcessaEventos();
+        QStringList vistos;
+        AtendeModais lista([&](QWidget* modal) {
+            if (modal->objectName() != u"frmBuscaGenerica"_s)
+                return;
+            vistos = Ordem(Filho<QTreeWidget>(modal, u"lvwBusca"_s), 1, NomesEmBytes);
+            modal->close();
+        });
+        auto* b = Filho<QPushButton>(w, QString::fromLatin1(botao));
+        b->setEnabled(true);
+        b->click();
+        ProcessaEventos();
+        w->close();
+        ProcessaEventos();
+        return vistos;
+    };
+    for (const QString& janela : {u"frmAberturaEncerramento"_s, u"frmRelParamISSQN"_s}) {
+        SCOPED_TRACE(janela.toStdString());
+        EXPECT_EQ(ordemDaBusca(janela, "cmdBuscaEstabelecimento"), NomesEmPortugues);
+    }
+    EXPECT_EQ(ordemDaBusca(u"frmPlano"_s, "cmdBuscaCopiaEmpresa"), NomesEmPortugues);
 }
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& info)

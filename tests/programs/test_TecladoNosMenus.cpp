@@ -139,8 +139,9 @@ TEST_P(TecladoNosMenus, ContabilistaSalvaPorAltSDaCaixa)
 }
 
 // "Lançamentos" from the tool bar typed by keys only, from the date to the saved entry: the
-// window opens with the focus in the date, the entry/exit date follows it, Enter in the history
-// goes on to the account to debit, and the entry is saved (Tervano).
+// window opens with the focus in the date, which waits for Tab, the entry/exit date follows it,
+// Enter in the history goes on to the account to debit, the two accounts are typed in their
+// boxes and taken on Tab, and the entry is saved (the three programs).
 TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
 {
     PreparaEmpresaEContas(db());
@@ -151,6 +152,7 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
     ExecutaSQL(db(), QStringLiteral("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, "
                                     "cnpj_cgcte) VALUES ('11222333000181', '11222333000181', 'M', "
                                     "'SC', '254000123')"));
+    ExecutaSQL(db(), QStringLiteral("UPDATE planoLPSS SET LP = TRUE"));
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
@@ -171,6 +173,8 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
         ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
 
         teclado::Digita(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+        teclado::Tecla(Qt::Key_Tab);
         EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtDtaEntradaSaida"));
         EXPECT_EQ(Filho<QLineEdit>(janela, QStringLiteral("txtDtaEntradaSaida"))->text(), hoje);
         teclado::Tecla(Qt::Key_Return);
@@ -178,19 +182,15 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
         teclado::Digita(QStringLiteral("VENDA A VISTA"));
         teclado::Tecla(Qt::Key_Return);
         ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtContaD"));
-        // The rest of the path is the same window's; Tervano's chart is the fixture's.
-        if (programa != Programa::Tervano) {
-            fecha();
-            continue;
-        }
-        for (const char* conta : {"1.1.1.1.1", "3.1.1.1.1"}) {
-            teclado::NoModal([conta](QWidget*) {
-                teclado::Digita(QString::fromLatin1(conta));
-                teclado::Tecla(Qt::Key_Return);
-            });
-            teclado::Tecla(Qt::Key_Down);
-            teclado::Tecla(Qt::Key_Tab);
-        }
+        teclado::Digita(QStringLiteral("1.1.1.1.1"));
+        teclado::Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Filho<QLabel>(janela, QStringLiteral("lblCodContaD"))->text(),
+                  QStringLiteral("5"));
+        teclado::TabAte(QStringLiteral("txtContaC"));
+        teclado::Digita(QStringLiteral("3.1.1.1.1"));
+        teclado::Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Filho<QLabel>(janela, QStringLiteral("lblCodContaC"))->text(),
+                  QStringLiteral("30"));
         teclado::TabAte(QStringLiteral("txtValor"));
         teclado::Digita(QStringLiteral("15025"));
         teclado::TabAte(QStringLiteral("cmdAdicionar"));
@@ -207,7 +207,8 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
     }
 }
 
-// Tab from the ledger's order number goes through the two date boxes.
+// Tab from the ledger's order number goes through the two date boxes, and each date typed whole
+// waits there for its Tab.
 TEST_P(TecladoNosMenus, RazaoTabPelasDatas)
 {
     PreparaEmpresaEContas(db());
@@ -228,11 +229,24 @@ TEST_P(TecladoNosMenus, RazaoTabPelasDatas)
         }
         EXPECT_EQ(ordem, (QStringList{QStringLiteral("txtDataI"), QStringLiteral("txtDataF"),
                                       QStringLiteral("cboConta")}));
+        Filho<QLineEdit>(janela, QStringLiteral("txtNumOrdem"))->setText(QStringLiteral("1"));
+        Filho<QLineEdit>(janela, QStringLiteral("txtDataI"))->setFocus();
+        teclado::Assenta();
+        ordem.clear();
+        for (const char* data : {"01012025", "31122025"}) {
+            teclado::Digita(QString::fromLatin1(data));
+            ordem << teclado::NomeFoco();
+            teclado::Tecla(Qt::Key_Tab);
+        }
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("txtDataI"), QStringLiteral("txtDataF")}));
+        EXPECT_EQ(Filho<QLineEdit>(janela, QStringLiteral("txtDataF"))->text(),
+                  QStringLiteral("31/12/2025"));
         fecha();
     }
 }
 
-// Enter on the trial balance's "Exibir >>" shows it, as a click does.
+// Enter on the trial balance's "Exibir >>" shows it, as a click does: the date typed whole and
+// Tab reach the button, as the user does.
 TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
 {
     PreparaEmpresaEContas(db());
@@ -244,8 +258,12 @@ TEST_P(TecladoNosMenus, BalanceteExibePorEnter)
         ProcessaEventos();
         QWidget* janela = janelaAtiva();
         ASSERT_NE(janela, nullptr);
-        Filho<QLineEdit>(janela, QStringLiteral("txtData"))->setText(QStringLiteral("29/02/2024"));
-        Filho<QWidget>(janela, QStringLiteral("cmdExibir"))->setFocus();
+        Filho<QLineEdit>(janela, QStringLiteral("txtData"))->setFocus();
+        teclado::Assenta();
+        teclado::Digita(QStringLiteral("29022024"));
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+        teclado::Tecla(Qt::Key_Tab);
+        EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("cmdExibir"));
         teclado::Tecla(Qt::Key_Return);
         EXPECT_EQ(Filho<QLabel>(janela, QStringLiteral("lblBalancete"))->text(),
                   QStringLiteral("Balancete de 29/02/2024"))

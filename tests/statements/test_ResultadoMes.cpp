@@ -86,8 +86,10 @@ TEST_P(ResultadoMes, DataEstoqueEImpressaoNosDoisProgramas)
 
         tela->txtPeriodo->setFocus();
         Assenta();
-        Digita(u"31032023"_s); // the tenth character moves on and rebuilds
+        Digita(u"31032023"_s); // the whole date waits for Tab, which rebuilds
         EXPECT_EQ(tela->txtPeriodo->text(), u"31/03/2023"_s);
+        EXPECT_EQ(NomeFoco(), u"txtPeriodo"_s);
+        Tecla(Qt::Key_Tab);
         EXPECT_EQ(NomeFoco(), u"txtVlrEstoque"_s);
         QMap<QString, QString> itens = Itens(tela->lvwTabela);
         EXPECT_EQ(itens.value(Custo), u"-4.000,00"_s);

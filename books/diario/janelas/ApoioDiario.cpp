@@ -26,10 +26,7 @@ QTreeWidget* ListaDiario(QWidget* pai)
 void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,
                          const std::function<void()>& exibir, const std::function<void()>& imprimir)
 {
-    AoCompletarData(c.dataF, [c, verifica] {
-        c.exibir->setFocus();
-        verifica();
-    });
+    AoCompletarData(c.dataF, verifica);
     LigaBotoesLivro(c.tela, {c.exibir, c.imprimir, c.manual, c.fechar}, exibir, imprimir);
 }
 

@@ -30,7 +30,8 @@ using namespace Qt::StringLiterals;
 
 frmLivroDiario::frmLivroDiario(QWidget* parent)
     : Formulario(parent), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
-      txtDataI(CaixaData(u"txtDataI"_s, this)), txtDataF(CaixaData(u"txtDataF"_s, this)),
+      txtDataI(CaixaData(u"txtDataI"_s, this, u"Data Inicial"_s)),
+      txtDataF(CaixaData(u"txtDataF"_s, this, u"Data Final"_s)),
       lblPeriodoV(Rotulo(u"lblPeriodoV"_s, u"Defina o período"_s)),
       txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
       chkPlano(Nomeado(new QCheckBox(u"Imprimir com Plano de Contas"_s), u"chkPlano"_s)),

@@ -25,8 +25,9 @@
 using namespace Qt::StringLiterals;
 
 frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
-    : Formulario(parent), txtDataI(CaixaData(u"txtDataI"_s, this)),
-      txtDataF(CaixaData(u"txtDataF"_s, this)), cboMeses(CaixaMeses(u"cboMeses"_s)),
+    : Formulario(parent), txtDataI(CaixaData(u"txtDataI"_s, this, u"Data Inicial"_s)),
+      txtDataF(CaixaData(u"txtDataF"_s, this, u"Data Final"_s)),
+      cboMeses(CaixaMeses(u"cboMeses"_s)),
       txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
       cmdExibir(Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdExibir"_s)),
       lblPeriodoV(Rotulo(u"lblPeriodoV"_s, u"Defina o período"_s)), lvwLista(ListaDiario(this)),
@@ -91,7 +92,6 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     setTabOrder(txtNumero, cmdImprimir);
 
     connect(cboMeses, &QComboBox::activated, this, &frmLivroDiarioNormal::cboMeses_Click);
-    AoCompletarData(txtDataI, [this] { txtDataF->setFocus(); });
     LigaControlesDiario(
         {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
         [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },

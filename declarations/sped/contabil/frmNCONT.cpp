@@ -36,8 +36,8 @@ frmNCONT::frmNCONT(QWidget* parent) : FormularioDialogo(parent)
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(definicoes);
     coluna->addWidget(cmdGerar);
-    PreparaCaixaData(txtDataIni, txtDataFim);
-    PreparaCaixaData(txtDataFim, cmdGerar);
+    PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
+    PreparaCaixaData(txtDataFim, u"Data Final"_s);
     connect(cboPeriodo, &QComboBox::activated, this, &frmNCONT::escolhePeriodo);
     connect(cmdGerar, &QPushButton::clicked, this, &frmNCONT::gera);
 }

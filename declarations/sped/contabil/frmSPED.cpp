@@ -85,8 +85,8 @@ frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
     coluna->addWidget(fraCaminho);
     coluna->addLayout(botoes);
 
-    PreparaCaixaData(txtDataIni, txtDataFim);
-    PreparaCaixaData(txtDataFim, txtNumeroLivroOrdem);
+    PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
+    PreparaCaixaData(txtDataFim, u"Data Final"_s);
     connect(cboFinalidadeArquivo, &QComboBox::currentIndexChanged, this,
             &frmSPED::escolheFinalidade);
     connect(cboSituacaoPeriodo, &QComboBox::currentIndexChanged, this, &frmSPED::escolheSituacao);

@@ -69,8 +69,8 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
     coluna->addWidget(txtNumeroLivroOrdem);
     coluna->addLayout(botoes);
 
-    PreparaCaixaData(txtDataIni, txtDataFim);
-    PreparaCaixaData(txtDataFim, cboFinalidadeArquivo);
+    PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
+    PreparaCaixaData(txtDataFim, u"Data Final"_s);
     connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
     });

@@ -84,8 +84,8 @@ frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent
     coluna->addWidget(fraCaminho);
     coluna->addWidget(cmdGerar, 0, Qt::AlignRight);
 
-    PreparaCaixaData(txtDataIni, txtDataFim);
-    PreparaCaixaData(txtDataFim, nullptr);
+    PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
+    PreparaCaixaData(txtDataFim, u"Data Final"_s);
     connect(cboSituacaoPeriodo, &QComboBox::currentIndexChanged, this,
             &frmSpedContFiscal::escolheSituacao);
     connect(cboFinalidadeArquivo, &QComboBox::currentIndexChanged, this,

@@ -7,6 +7,7 @@
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/arquivo/EntregaArquivo.h"
 #include "declarations/arquivo/EscritorArquivo.h"
@@ -72,6 +73,7 @@ std::optional<MunicipioEmpresa> MunicipioDaEmpresa()
 
 void AcrescentaMunicipios(QComboBox* lista, const QString& uf)
 {
+    Teclas(lista).procuraPorNome();
     QSqlQuery q = ExecutaSQL(ConexaoBanco,
                              u"SELECT cidade, codibge, codigo FROM municipiosibge "
                              u"WHERE uf = ? ORDER BY cidade COLLATE portugues"_s,

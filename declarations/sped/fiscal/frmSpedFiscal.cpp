@@ -133,9 +133,9 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
     coluna->addWidget(txtNumeroLivroOrdem);
     coluna->addLayout(botoes);
 
-    PreparaCaixaData(txtDataIni, txtDataFim);
-    PreparaCaixaData(txtDataFim, cboFinalidadeArquivo);
-    PreparaCaixaData(txtDtaRecolhimento, nullptr);
+    PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
+    PreparaCaixaData(txtDataFim, u"Data Final"_s);
+    PreparaCaixaData(txtDtaRecolhimento, u"Data de Recolhimento"_s);
     connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
     });

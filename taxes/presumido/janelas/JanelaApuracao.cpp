@@ -38,7 +38,7 @@ using Tributo = DefinicaoApuracao::Tributo;
 namespace {
 
 const QStringList Trimestres{u"1º trimestre"_s, u"2º trimestre"_s, u"3º trimestre"_s,
-                             u"4° trimestre"_s};
+                             u"4º trimestre"_s};
 
 // The bar-code picture of the online DARF calculator's link.
 QPixmap FiguraCodigoBarras()

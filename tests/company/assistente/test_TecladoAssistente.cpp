@@ -72,6 +72,21 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
     EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));
 }
 
+// The CNAE left with Tab shows its description as Enter does, and an unknown code leaves none.
+TEST_P(TecladoAssistente, CNAEDeixadoComTabMostraADescricao)
+{
+    abre();
+    Digita(QStringLiteral("2062"));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
+    Digita(QStringLiteral("4711302"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(texto("txtEmpresa_CNAEExtV"),
+              QStringLiteral("Comércio varejista de mercadorias em geral, com predominância de "
+                             "produtos alimentícios - supermercados"));
+    EXPECT_NE(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
+}
+
 // A legal-nature code the table lacks, left with Tab, has its description typed in the box,
 // which then takes the focus; the code retyped as a known one brings its description back, shown
 // only.
@@ -110,6 +125,15 @@ TEST_P(TecladoAssistente, MunicipioEscolhidoDaOCodigoIBGE)
     EXPECT_EQ(campo(2, "txtCodMuniIBGE")->text(), QStringLiteral("4202404"));
     escolhe(2, "cboMunicipio", 0);
     EXPECT_EQ(campo(2, "txtCodMuniIBGE")->text(), QString());
+
+    // Typed without accents, the name finds the city as the list sorts it, and its IBGE code.
+    auto* municipio = campo<QComboBox>(2, "cboMunicipio");
+    municipio->setFocus();
+    Assenta();
+    Digita(QStringLiteral("sao joao"));
+    EXPECT_TRUE(municipio->currentText().startsWith(QStringLiteral("São João")))
+        << municipio->currentText().toStdString();
+    EXPECT_FALSE(campo(2, "txtCodMuniIBGE")->text().isEmpty());
 }
 
 TEST_P(TecladoAssistente, CreditosMudamSoPelaLista)

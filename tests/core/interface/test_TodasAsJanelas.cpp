@@ -10,6 +10,7 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/PaginasResumo.h"
 
 #include "books/caixa/frmRelLivroCaixa.h"
 #include "books/diario/janelas/frmLivroDiario.h"
@@ -34,7 +35,6 @@
 #include "fiscalbooks/issqn/frmRelatoriosISSQN.h"
 #include "fiscalbooks/resumo/frmRelParamResumo01.h"
 #include "fiscalbooks/resumo/frmRelParamResumo02.h"
-#include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/simplificado/frmLivroRegSimplificado1.h"
 #include "launcher/frmAtualizacaoLog.h"
 #include "launcher/frmConfigRede.h"
@@ -265,15 +265,7 @@ QList<std::function<QWidget*()>> JanelasForaDoRegistro()
         [] {
             return AbertaPor<frmRelParamResumo01, frmRelParamResumo02>(u"frmRelParamResumo01"_s);
         },
-        [] {
-            auto* debito = dynamic_cast<frmRelParamResumo01*>(CriaJanela(u"frmRelParamResumo01"_s));
-            if (!debito)
-                return static_cast<QWidget*>(nullptr);
-            auto* credito = new frmRelParamResumo02(debito);
-            auto* janela = new frmRelParamResumosP9(credito);
-            QObject::connect(janela, &QObject::destroyed, debito, &QObject::deleteLater);
-            return static_cast<QWidget*>(janela);
-        },
+        [] { return TerceiraPaginaDoResumo(); },
         [] { return new frmRelLivroCaixa({}, false); },
         [] { return new frmCalcLucPreImpTela({}); },
         [] { return new frmRelDarfLP({}); },

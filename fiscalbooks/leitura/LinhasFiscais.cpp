@@ -69,7 +69,7 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
            u"n.ValorTotCont, l.codigo, l.valor, "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
-           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI "
+           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI, n.CfopSS_LP "
            u"FROM CLFNotasFiscais n "
            u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
@@ -188,6 +188,8 @@ struct NotaLida {
     LinhaFiscal campos;
     double totalContabil = 0, valorLancamento = 0;
     bool temLancamento = false, cancelada = false;
+    bool listada = false;  // a tax row of the note reached the books
+    QString cfopCancelada; // the note's own CFOP, kept for a cancelled note
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
     // Its items, kept on the note's first row: the goods total (the exact sum of QtProduto *
@@ -313,8 +315,10 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.contabilNota = CentavosDeReais(q.real(20));
         // Cancelled, denied or voided: listed in the books with no amounts.
         n.cancelada = DocumentoSemValores(repetido(q, 21));
-        if (n.cancelada)
+        if (n.cancelada) {
             l.contabilNota = 0;
+            n.cfopCancelada = repetido(q, 22);
+        }
         const qsizetype indice = qsizetype(notas.size()) - 1;
         auto it = nota.find(l.cdDoc);
         if (it == nota.end())
@@ -381,6 +385,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
             NotaLida& n = notas[i];
             LinhaFiscal& l = n.campos;
+            n.listada = true;
             if (i != atual) {
                 atual = i;
                 if (!n.semDescricao.isEmpty())
@@ -429,6 +434,26 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             linha(l);
         }
     });
+
+    // A cancelled, denied or voided number saved without tax rows (the entry window saves the
+    // note alone) is still listed, on its own CFOP with no amounts.
+    const bool leIcms = (f.tributos.isEmpty() || f.tributos.contains(u"ICMS"_s)) &&
+                        !f.excluiTributos.contains(u"ICMS"_s);
+    for (qsizetype i = 0; leIcms && i < qsizetype(notas.size()); ++i) {
+        NotaLida& n = notas[size_t(i)];
+        if (!n.cancelada || n.listada || nota.value(n.campos.cdDoc) != i)
+            continue;
+        LinhaFiscal& l = n.campos;
+        l.produto.clear();
+        l.tributo = u"ICMS"_s;
+        l.cfop = n.cfopCancelada;
+        l.indicadorBase.clear();
+        l.baseCalculo = l.reducao = l.valorTributo = l.valorContabil = 0;
+        l.baseLiquida = l.baseReais = l.aliquota = 0;
+        l.despesas = l.frete = l.seguro = l.desconto = 0;
+        l.linhaTributo = l.linhaItem = 0;
+        linha(l);
+    }
     return incompletas;
 }
 

@@ -5,6 +5,7 @@
 #include "declarations/sintegra/GeraSintegra.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "entries/nucleo/Gravacao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/gravacao/GravaNota.h"
 #include "tests/invoices/ApoioNotas.h"
 
@@ -303,6 +304,24 @@ TEST_P(MesDeclarado, CanceladaPeloLancamentoEmCadaArquivo)
     n.especie = u"01"_s;
     g.nota = n;
     GravaLancamento(db(), g);
+
+    // The books' rows (P1, P2, P9): the number on its CFOP, every amount 0.
+    FiltroLivroFiscal f;
+    f.empresa = Empresa;
+    f.estabelecimento = u"E1"_s;
+    f.inicio = {2024, 3, 1};
+    f.fim = {2024, 3, 31};
+    f.direcao = u"S"_s;
+    f.tributos = {u"ICMS"_s};
+    QStringList livros;
+    for (const LinhaFiscal& l : LeLinhasFiscais(db(), f).linhas)
+        if (l.nrDoc == u"1003"_s)
+            livros << u"%1 %2 %3 %4 %5"_s.arg(l.cfop)
+                          .arg(l.valorContabil)
+                          .arg(l.baseCalculo)
+                          .arg(l.valorTributo)
+                          .arg(l.contabilNota);
+    EXPECT_EQ(livros, QStringList{u"5102 0 0 0 0"_s});
 
     for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
         const EscritorArquivo e = sintegra(programa);

@@ -225,7 +225,8 @@ TEST_P(Esquema, ChavesUnicasRecusamRepeticao)
         const char* repetido;
     };
     for (const Caso& c :
-         {Caso{nullptr, "INSERT INTO operadores (identificacao, nome) VALUES ('ADMIN', 'OUTRO')"},
+         {Caso{nullptr, "INSERT INTO operadores (identificacao, chave_identificacao, nome) VALUES "
+                        "('Admin', 'ADMIN', 'OUTRO')"},
           Caso{"INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC1', "
                "'SS')",
                "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC2', "

@@ -385,13 +385,42 @@ bool Pendente(QSqlDatabase db, const QVector<Migracao>& migracoes)
                        [&versoes](const Migracao& mg) { return !versoes.contains(mg.versao); });
 }
 
+// On SQLite the write the migrations begin with is tried first without waiting: while another
+// program writes (its own migrations), the wait is told and lasts as long as that program's
+// work, not the busy time-out of a save.
+QSqlQuery ComandoSQLite(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q;
+}
+
+void EsperaOutroProgramaSQLite(QSqlDatabase db, Andamento& andamento)
+{
+    if (MotorDe(db) != Motor::SQLite)
+        return;
+    ComandoSQLite(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool livre = ComandoSQLite(db, QStringLiteral("BEGIN IMMEDIATE")).lastError().type() ==
+                       QSqlError::NoError;
+    if (livre)
+        ComandoSQLite(db, QStringLiteral("ROLLBACK"));
+    ComandoSQLite(db, livre ? QStringLiteral("PRAGMA busy_timeout = 15000")
+                            : QStringLiteral("PRAGMA busy_timeout = 3600000"));
+    andamento.progresso().aguardando = !livre;
+    andamento.avisa();
+}
+
 // On PostgreSQL the lock is asked for first without waiting, so a wait is told before it begins;
 // and the server checks every two seconds whether the program is still there, so the statement
 // of a program killed meanwhile stops (and its lock is freed) instead of running to its end.
 void TravaMigracoesAvisando(QSqlDatabase db, Andamento& andamento)
 {
-    if (MotorDe(db) != Motor::PostgreSQL)
+    if (MotorDe(db) != Motor::PostgreSQL) {
+        if (andamento.progresso().aguardando)
+            ComandoSQLite(db, QStringLiteral("PRAGMA busy_timeout = 15000"));
+        andamento.progresso().aguardando = false;
         return;
+    }
     ExecutaSQL(db, QStringLiteral("SELECT set_config('client_connection_check_interval', '2000', "
                                   "true) WHERE current_setting('server_version_num')::integer >= "
                                   "140000"));
@@ -410,6 +439,7 @@ void Atualiza(QSqlDatabase db, const QVector<Migracao>& migracoes, const AvisoEs
     if (!Pendente(db, migracoes))
         return;
     Andamento andamento(aviso);
+    EsperaOutroProgramaSQLite(db, andamento);
     // Every pending migration in one transaction under the migrations' lock: a first start is
     // one commit, and a failure leaves the database as it was.
     Transacao t(db);

@@ -91,7 +91,7 @@ QString TextoAvisoMigracoes(const ProgressoEsquema& p, qint64 segundos)
                            : QStringLiteral("Atualizando o banco de dados para esta versão "
                                             "do sistema.");
     texto += QStringLiteral("\nNão feche o programa nem desligue o computador até o fim: "
-                            "interrompida, a atualização recomeça do início na próxima "
+                            "interrompido, o trabalho recomeça do início na próxima "
                             "abertura.\n\n");
     if (p.aguardando)
         texto += QStringLiteral("Aguardando outro programa que está atualizando o mesmo banco de "

@@ -41,8 +41,9 @@ protected:
 };
 
 // While another program holds the migrations (SQLite: its write; PostgreSQL: the migrations'
-// lock), the next open shows the window, which says what it does and that the program must not
-// be closed, stays open on Esc, and goes when the migrations are applied.
+// lock), the next open shows the window, which says what it does, that the program must not be
+// closed and that it waits for the other program; it stays open on Esc, waits as long as the
+// other program writes, and goes when the migrations are applied.
 TEST_P(AvisoMigracoes, PrimeiraAberturaMostraOAndamentoAteOFim)
 {
     ExecutaSQL(banco.db(), u"DELETE FROM versoesesquema WHERE versao = 1330"_s);
@@ -53,6 +54,7 @@ TEST_P(AvisoMigracoes, PrimeiraAberturaMostraOAndamentoAteOFim)
 
     QStringList textos;
     bool fechouNoEsc = false;
+    bool liberado = false;
     int vistas = 0;
     QTimer observa;
     QObject::connect(&observa, &QTimer::timeout, [&] {
@@ -65,15 +67,16 @@ TEST_P(AvisoMigracoes, PrimeiraAberturaMostraOAndamentoAteOFim)
             QCoreApplication::sendEvent(j, &esc);
             fechouNoEsc = !j->isVisible();
         }
-        if (vistas == 10 || (GetParam() == Motor::PostgreSQL && vistas > 10 &&
-                             j->labelText().contains(u"Aguardando"_s)))
+        if (!liberado && vistas >= 10 && j->labelText().contains(u"Aguardando"_s)) {
             ExecutaSQL(outro, u"COMMIT"_s);
+            liberado = true;
+        }
     });
     observa.start(30);
     reabre();
     observa.stop();
 
-    EXPECT_GE(vistas, 10);
+    EXPECT_TRUE(liberado);
     EXPECT_FALSE(fechouNoEsc);
     EXPECT_EQ(janela(), nullptr);
     ASSERT_FALSE(textos.isEmpty());
@@ -81,13 +84,11 @@ TEST_P(AvisoMigracoes, PrimeiraAberturaMostraOAndamentoAteOFim)
         u"Atualizando o banco de dados para esta versão do sistema.\nNão feche o programa nem "
         "desligue o computador até o fim"_s))
         << textos.first().toStdString();
-    if (GetParam() == Motor::PostgreSQL) {
-        EXPECT_TRUE(textos
-                        .filter(u"Aguardando outro programa que está atualizando o mesmo banco "
-                                "de dados..."_s)
-                        .size() > 0)
-            << textos.join(u'\n').toStdString();
-    }
+    EXPECT_TRUE(textos
+                    .filter(u"Aguardando outro programa que está atualizando o mesmo banco de "
+                            "dados..."_s)
+                    .size() > 0)
+        << textos.join(u'\n').toStdString();
     EXPECT_EQ(
         ValorSQL(banco.db(), u"SELECT COUNT(*) FROM versoesesquema WHERE versao = 1330"_s).toInt(),
         1);
@@ -120,7 +121,7 @@ TEST(TextoAvisoMigracoes, DizOQueFazEQuantoFalta)
     p.total = 12;
     EXPECT_EQ(TextoAvisoMigracoes(p, 75),
               u"Criando o banco de dados do sistema.\nNão feche o programa nem desligue o "
-              "computador até o fim: interrompida, a atualização recomeça do início na próxima "
+              "computador até o fim: interrompido, o trabalho recomeça do início na próxima "
               "abertura.\n\nEtapa 1331 (bases reduzidas restantes): passo 3 de 12.\nTempo "
               "decorrido: 1:15"_s);
     p.aguardando = true;

@@ -17,40 +17,51 @@
 
 namespace bench {
 
-inline void NoPostgreSQLDeTeste(const QString& prefixo,
-                                const std::function<void(const QString& stringConexao)>& mede)
+// The test server's parameters (QUILLON_TEST_PG, QUILLON_TEST_PG_USER), without a database.
+inline ParametrosConexao ServidorPostgreSQLDeTeste()
 {
     const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
-    if (endereco.isEmpty())
-        return;
-    const QString banco = prefixo + QString::number(QCoreApplication::applicationPid());
     ParametrosConexao p;
     p.motor = Motor::PostgreSQL;
     p.servidor = endereco.section(u':', 0, 0);
     p.porta = endereco.section(u':', 1, 1).toInt();
     p.usuario = qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"));
-    const auto administra = [&p](const QString& comando) {
-        {
-            QSqlDatabase a =
-                QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_adm"));
-            a.setHostName(p.servidor);
-            a.setPort(p.porta);
-            a.setUserName(p.usuario);
-            a.setDatabaseName(QStringLiteral("postgres"));
-            if (!a.open() || !QSqlQuery(a).exec(comando))
-                throw std::runtime_error(a.lastError().text().toStdString());
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench_adm"));
-    };
-    administra(QStringLiteral("CREATE DATABASE ") + banco);
+    return p;
+}
+
+// An administration command (CREATE or DROP DATABASE) on the test server.
+inline void AdministraPostgreSQLDeTeste(const QString& comando)
+{
+    const ParametrosConexao p = ServidorPostgreSQLDeTeste();
+    {
+        QSqlDatabase a =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_adm"));
+        a.setHostName(p.servidor);
+        a.setPort(p.porta);
+        a.setUserName(p.usuario);
+        a.setDatabaseName(QStringLiteral("postgres"));
+        if (!a.open() || !QSqlQuery(a).exec(comando))
+            throw std::runtime_error(a.lastError().text().toStdString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_adm"));
+}
+
+inline void NoPostgreSQLDeTeste(const QString& prefixo,
+                                const std::function<void(const QString& stringConexao)>& mede)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
+        return;
+    const QString banco = prefixo + QString::number(QCoreApplication::applicationPid());
+    ParametrosConexao p = ServidorPostgreSQLDeTeste();
+    AdministraPostgreSQLDeTeste(QStringLiteral("CREATE DATABASE ") + banco);
     p.banco = banco;
     try {
         mede(MontaStringConexao(p));
     } catch (...) {
-        administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+        AdministraPostgreSQLDeTeste(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
         throw;
     }
-    administra(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+    AdministraPostgreSQLDeTeste(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
 }
 
 } // namespace bench

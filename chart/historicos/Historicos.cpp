@@ -1,5 +1,6 @@
 #include "Historicos.h"
 
+#include "core/banco/ChaveSemCaixa.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
@@ -14,8 +15,8 @@ ConflitoHistorico Conflito(QSqlDatabase db, int codigo, const QString& identific
 {
     const auto usado = [&](const QString& coluna, const QString& texto) {
         return ExisteRegistro(db, QStringLiteral("historico"),
-                              QStringLiteral("UPPER(%1) = UPPER(?) AND codigo <> ?").arg(coluna),
-                              {texto, codigo});
+                              QStringLiteral("chave_%1 = ? AND codigo <> ?").arg(coluna),
+                              {ChaveSemCaixa(texto), codigo});
     };
     if (usado(QStringLiteral("identificacao"), identificacao))
         return ConflitoHistorico::Abreviacao;
@@ -46,15 +47,18 @@ ConflitoHistorico GravaHistorico(QSqlDatabase db, int codigo, const QString& ide
         if (c != ConflitoHistorico::Nenhum)
             return c;
         if (codigo == 0)
-            ExecutaSQL(db,
-                       QStringLiteral("INSERT INTO historico (identificacao, descricao) "
-                                      "VALUES (?, ?)"),
-                       {identificacao, descricao});
+            ExecutaSQL(
+                db,
+                QStringLiteral("INSERT INTO historico (identificacao, descricao, "
+                               "chave_identificacao, chave_descricao) VALUES (?, ?, ?, ?)"),
+                {identificacao, descricao, ChaveSemCaixa(identificacao), ChaveSemCaixa(descricao)});
         else
             ExecutaSQL(db,
-                       QStringLiteral("UPDATE historico SET identificacao = ?, descricao = ? "
+                       QStringLiteral("UPDATE historico SET identificacao = ?, descricao = ?, "
+                                      "chave_identificacao = ?, chave_descricao = ? "
                                       "WHERE codigo = ?"),
-                       {identificacao, descricao, codigo});
+                       {identificacao, descricao, ChaveSemCaixa(identificacao),
+                        ChaveSemCaixa(descricao), codigo});
         t.confirma();
         return ConflitoHistorico::Nenhum;
     } catch (const ErroBanco&) {

@@ -6,12 +6,14 @@
 #include "ExecutaSQL.h"
 #include "FalhaServidor.h"
 #include "FuncoesJet.h"
+#include "Reconexao.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/operadores/SenhaInicialAdmin.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -223,13 +225,52 @@ void ConfiguraSessaoPostgreSQL(QSqlDatabase db)
     Pragma(db, QStringLiteral("SET jit = off"));
 }
 
+namespace {
+
+std::function<void(const TrabalhoMigracoes&)>& ExecucaoMigracoes()
+{
+    static std::function<void(const TrabalhoMigracoes&)> executa;
+    return executa;
+}
+
+QSqlDatabase AbreMotor(const ParametrosConexao& p, const QString& nome)
+{
+    return p.motor == Motor::SQLite ? AbreSQLite(p, nome) : AbrePostgreSQL(p, nome);
+}
+
+// The pending migrations through the installed execution, on a connection of their own that
+// is never made again when lost (the transaction fails whole).
+void AtualizaComExecucao(const ParametrosConexao& p, const QString& nomeConexao)
+{
+    ExecucaoMigracoes()([p, nomeConexao](const AvisoEsquema& avisa) {
+        const QString nome = nomeConexao + QStringLiteral("_migracoes");
+        NaoReconecta(nome);
+        const auto fecha = qScopeGuard([&nome] { FechaConexao(nome); });
+        AtualizaEsquema(AbreMotor(p, nome), avisa);
+    });
+}
+
+} // namespace
+
+QSqlDatabase AbreConexaoSemAtualizar(const QString& stringConexao, const QString& nomeConexao)
+{
+    FechaConexao(nomeConexao);
+    return AbreMotor(InterpretaStringConexao(stringConexao), nomeConexao);
+}
+
+void DefineExecucaoMigracoes(std::function<void(const TrabalhoMigracoes&)> executa)
+{
+    ExecucaoMigracoes() = std::move(executa);
+}
+
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao)
 {
     FechaConexao(nomeConexao);
     const ParametrosConexao p = InterpretaStringConexao(stringConexao);
     try {
-        QSqlDatabase db =
-            p.motor == Motor::SQLite ? AbreSQLite(p, nomeConexao) : AbrePostgreSQL(p, nomeConexao);
+        QSqlDatabase db = AbreMotor(p, nomeConexao);
+        if (ExecucaoMigracoes() && EsquemaPendente(db))
+            AtualizaComExecucao(p, nomeConexao);
         AtualizaEsquema(db);
         AnalisaSemEstatisticas(db);
         AplicaSenhaInicialAdmin(db);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Esquema.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // The two engines of the suite: the embedded file (LOCAL) and the shared server (LAN).
 enum class Motor { SQLite, PostgreSQL };
@@ -37,6 +40,19 @@ QString ValorConninfo(const QString& valor);
 // functions the SQL of the suite uses and brings the schema up to date. Throws ErroBanco with
 // a message naming what failed (file, server, authentication) on failure.
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao);
+
+// The same connection as AbreConexao, its schema left as it is (benchmarks and tests of an
+// upgrade).
+QSqlDatabase AbreConexaoSemAtualizar(const QString& stringConexao, const QString& nomeConexao);
+
+// The pending migrations of a connection being opened, as work that may run on another thread
+// (it opens a connection of its own there and tells its progress to avisa).
+using TrabalhoMigracoes = std::function<void(const AvisoEsquema& avisa)>;
+
+// How AbreConexao runs that work when migrations are pending: executa runs it, returns when it
+// ended and throws its failure again. The programs install one that shows the progress while
+// the work runs on another thread; without one the migrations run on the connection itself.
+void DefineExecucaoMigracoes(std::function<void(const TrabalhoMigracoes&)> executa);
 
 // The settings of a PostgreSQL session, applied on each new or renewed connection.
 void ConfiguraSessaoPostgreSQL(QSqlDatabase db);

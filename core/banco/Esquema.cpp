@@ -5,6 +5,7 @@
 #include "ErroBanco.h"
 #include "Estatisticas.h"
 #include "ExecutaSQL.h"
+#include "ExisteTabela.h"
 #include "LeitorCSV.h"
 #include "Transacao.h"
 
@@ -211,12 +212,49 @@ bool FaltaColuna(QSqlDatabase db, const QString& parte)
     return true;
 }
 
-void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
+bool AplicaNoMotor(const Migracao& mg, Motor motor)
+{
+    return !(mg.soSQLite && motor != Motor::SQLite) &&
+           !(mg.soPostgres && motor != Motor::PostgreSQL);
+}
+
+// The steps of a migration that the progress counts: its statements and its loads.
+int Passos(const Migracao& mg, Motor motor)
+{
+    if (!AplicaNoMotor(mg, motor))
+        return 0;
+    const QString texto = LeRecurso(mg.arquivo);
+    return int(Comandos(TraduzDDL(texto, motor)).size() + Diretivas(texto).size());
+}
+
+// The progress of the pending migrations, told after each step.
+class Andamento {
+public:
+    explicit Andamento(const AvisoEsquema& aviso) : aviso_(aviso) {}
+    ProgressoEsquema& progresso() { return progresso_; }
+    void avisa() const
+    {
+        if (aviso_)
+            aviso_(progresso_);
+    }
+    void passo(qsizetype n = 1)
+    {
+        progresso_.feitos = std::min(progresso_.total, progresso_.feitos + int(n));
+        avisa();
+    }
+
+private:
+    const AvisoEsquema& aviso_;
+    ProgressoEsquema progresso_;
+};
+
+void AplicaMigracao(QSqlDatabase db, const Migracao& mg, Andamento& andamento)
 {
     const Motor motor = MotorDe(db);
-    const bool aplica =
-        !(mg.soSQLite && motor != Motor::SQLite) && !(mg.soPostgres && motor != Motor::PostgreSQL);
-    if (aplica) {
+    if (AplicaNoMotor(mg, motor)) {
+        andamento.progresso().versao = mg.versao;
+        andamento.progresso().nome = mg.nome;
+        andamento.avisa();
         const QString texto = LeRecurso(mg.arquivo);
         // Each "unico", "recusa" and "sem coluna" check runs where it stands, after the
         // statements before it.
@@ -224,15 +262,20 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
             QStringLiteral("^(?=--\\s*(unico|recusa|sem coluna):)"),
             QRegularExpression::MultilineOption);
         for (const QString& parte : TraduzDDL(texto, motor).split(corte)) {
-            if (!FaltaColuna(db, parte))
+            if (!FaltaColuna(db, parte)) {
+                andamento.passo(Comandos(parte).size());
                 continue;
+            }
             ConfereUnicos(db, mg, parte);
-            for (const QString& comando : ConfereRecusa(db, mg, parte)) {
+            const QStringList comandos = ConfereRecusa(db, mg, parte);
+            andamento.passo(Comandos(parte).size() - comandos.size());
+            for (const QString& comando : comandos) {
                 QSqlQuery q(db);
                 if (!q.exec(comando))
                     throw ErroBanco(QStringLiteral("Migração %1 (%2): %3")
                                         .arg(mg.versao)
                                         .arg(mg.nome, q.lastError().text()));
+                andamento.passo();
             }
         }
         for (const Diretiva& d : Diretivas(texto)) {
@@ -240,6 +283,7 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg)
                 CarregaCSV(db, d.tabela, d.argumento);
             else
                 AjustaSequencia(db, d.tabela, d.argumento);
+            andamento.passo();
         }
     }
     ExecutaSQL(
@@ -318,36 +362,120 @@ void TravaMigracoes(QSqlDatabase db)
         ExecutaSQL(db, QStringLiteral("SELECT pg_advisory_xact_lock(7210301)"));
 }
 
-void AtualizaEsquema(QSqlDatabase db)
+namespace {
+
+// The migrations numbered up to ultimaVersao.
+QVector<Migracao> MigracoesAte(int ultimaVersao)
 {
-    const QVector<Migracao> migracoes = Migracoes();
-    {
-        // Fast path of every open after the first: nothing to apply.
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT versao FROM versoesesquema"))) {
-            QSet<int> versoes;
-            while (q.next())
-                versoes.insert(q.value(0).toInt());
-            bool completo = true;
-            for (const Migracao& mg : migracoes)
-                completo = completo && versoes.contains(mg.versao);
-            if (completo)
-                return;
-        }
+    QVector<Migracao> migracoes = Migracoes();
+    migracoes.removeIf([ultimaVersao](const Migracao& mg) { return mg.versao > ultimaVersao; });
+    return migracoes;
+}
+
+// Whether one of the migrations is not recorded (or no migration table exists yet).
+bool Pendente(QSqlDatabase db, const QVector<Migracao>& migracoes)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT versao FROM versoesesquema")))
+        return true;
+    QSet<int> versoes;
+    while (q.next())
+        versoes.insert(q.value(0).toInt());
+    return std::any_of(migracoes.begin(), migracoes.end(),
+                       [&versoes](const Migracao& mg) { return !versoes.contains(mg.versao); });
+}
+
+// On SQLite the write the migrations begin with is tried first without waiting: while another
+// program writes (its own migrations), the wait is told and lasts as long as that program's
+// work, not the busy time-out of a save.
+QSqlQuery ComandoSQLite(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.exec(sql);
+    return q;
+}
+
+void EsperaOutroProgramaSQLite(QSqlDatabase db, Andamento& andamento)
+{
+    if (MotorDe(db) != Motor::SQLite)
+        return;
+    ComandoSQLite(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool livre = ComandoSQLite(db, QStringLiteral("BEGIN IMMEDIATE")).lastError().type() ==
+                       QSqlError::NoError;
+    if (livre)
+        ComandoSQLite(db, QStringLiteral("ROLLBACK"));
+    ComandoSQLite(db, livre ? QStringLiteral("PRAGMA busy_timeout = 15000")
+                            : QStringLiteral("PRAGMA busy_timeout = 3600000"));
+    andamento.progresso().aguardando = !livre;
+    andamento.avisa();
+}
+
+// On PostgreSQL the lock is asked for first without waiting, so a wait is told before it begins;
+// and the server checks every two seconds whether the program is still there, so the statement
+// of a program killed meanwhile stops (and its lock is freed) instead of running to its end.
+void TravaMigracoesAvisando(QSqlDatabase db, Andamento& andamento)
+{
+    if (MotorDe(db) != Motor::PostgreSQL) {
+        if (andamento.progresso().aguardando)
+            ComandoSQLite(db, QStringLiteral("PRAGMA busy_timeout = 15000"));
+        andamento.progresso().aguardando = false;
+        return;
     }
+    ExecutaSQL(db, QStringLiteral("SELECT set_config('client_connection_check_interval', '2000', "
+                                  "true) WHERE current_setting('server_version_num')::integer >= "
+                                  "140000"));
+    if (ValorSQL(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(7210301)")).toBool())
+        return;
+    andamento.progresso().aguardando = true;
+    andamento.avisa();
+    TravaMigracoes(db);
+    andamento.progresso().aguardando = false;
+    andamento.avisa();
+}
+
+void Atualiza(QSqlDatabase db, const QVector<Migracao>& migracoes, const AvisoEsquema& aviso)
+{
+    // Fast path of every open after the first: nothing to apply.
+    if (!Pendente(db, migracoes))
+        return;
+    Andamento andamento(aviso);
+    EsperaOutroProgramaSQLite(db, andamento);
     // Every pending migration in one transaction under the migrations' lock: a first start is
     // one commit, and a failure leaves the database as it was.
     Transacao t(db);
-    TravaMigracoes(db);
+    andamento.progresso().novo = !ExisteTabela(db, QStringLiteral("versoesesquema"));
+    TravaMigracoesAvisando(db, andamento);
     ExecutaSQL(db, QStringLiteral("CREATE TABLE IF NOT EXISTS versoesesquema ("
                                   "versao INTEGER PRIMARY KEY, nome VARCHAR(100) NOT NULL, "
                                   "aplicada TIMESTAMP NOT NULL)"));
     const QSet<int> aplicadas = VersoesAplicadas(db);
+    const Motor motor = MotorDe(db);
     for (const Migracao& mg : migracoes)
         if (!aplicadas.contains(mg.versao))
-            AplicaMigracao(db, mg);
+            andamento.progresso().total += Passos(mg, motor);
+    andamento.avisa();
+    for (const Migracao& mg : migracoes)
+        if (!aplicadas.contains(mg.versao))
+            AplicaMigracao(db, mg, andamento);
     t.confirma();
     // A new file is analysed whole; migrations that load rows into an analysed one refresh it.
     AnalisaSemEstatisticas(db);
     AtualizaEstatisticas(db);
+}
+
+} // namespace
+
+void AtualizaEsquema(QSqlDatabase db, const AvisoEsquema& aviso)
+{
+    Atualiza(db, Migracoes(), aviso);
+}
+
+bool EsquemaPendente(QSqlDatabase db)
+{
+    return Pendente(db, Migracoes());
+}
+
+void AtualizaEsquemaAte(QSqlDatabase db, int ultimaVersao)
+{
+    Atualiza(db, MigracoesAte(ultimaVersao), {});
 }

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 // Brings the schema of an open database up to date: the numbered migration files under
 // esquema/ are applied in order, each once, and recorded in the table versoesesquema. Every
@@ -12,8 +13,32 @@
 // one (and are recorded on both). A migration may load reference data with lines "-- carga: <table>
 // <dados/file.csv>" (the CSV header names the columns) and keep an identity ahead of loaded codes
 // with "-- sequencia: <table> <column>". Two programs opening a new database at once are serialised
-// by a lock.
-void AtualizaEsquema(QSqlDatabase db);
+// by a lock. On PostgreSQL the server stops the migrations' statement within seconds of losing its
+// program, so a program killed meanwhile holds the lock no longer than that.
+// aviso, when given, is told how far the work is before the first step and after each one, on
+// the thread of the connection.
+struct ProgressoEsquema;
+using AvisoEsquema = std::function<void(const ProgressoEsquema&)>;
+void AtualizaEsquema(QSqlDatabase db, const AvisoEsquema& aviso = {});
+
+// How far the pending migrations are: their statements and loads done of all of them, the
+// migration running, whether a new database is being made (no migration recorded yet), and
+// whether the work waits for another program that holds the migrations' lock.
+struct ProgressoEsquema {
+    bool novo = false;
+    bool aguardando = false;
+    int feitos = 0;
+    int total = 0;
+    int versao = 0;
+    QString nome;
+};
+
+// Whether a migration waits to be applied on this database.
+bool EsquemaPendente(QSqlDatabase db);
+
+// Only the migrations numbered up to ultimaVersao: the schema an older release left (tests and
+// benchmarks of an upgrade).
+void AtualizaEsquemaAte(QSqlDatabase db, int ultimaVersao);
 
 // Inserts the rows of a CSV file (a resource such as ":/dados/cfop.csv", or a file) whose header
 // names the table's columns; an empty field is NULL. Throws ErroBanco naming the file and line

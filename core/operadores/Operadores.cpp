@@ -1,6 +1,7 @@
 #include "Operadores.h"
 
 #include "SenhaOperador.h"
+#include "core/banco/ChaveSemCaixa.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
@@ -102,8 +103,8 @@ bool IdentificacaoEmUso(QSqlDatabase db, const QString& identificacao, int codig
 {
     return !ValorSQL(db,
                      QStringLiteral("SELECT codigo FROM operadores WHERE "
-                                    "UPPER(identificacao) = UPPER(?) AND codigo <> ?"),
-                     {identificacao, codigoProprio})
+                                    "chave_identificacao = ? AND codigo <> ?"),
+                     {ChaveSemCaixa(identificacao), codigoProprio})
                 .isNull();
 }
 
@@ -115,14 +116,15 @@ int GravaOperador(QSqlDatabase db, const Operador& operador, const QString& senh
     int codigo = operador.codigo;
     if (codigo == 0) {
         ExecutaSQL(db,
-                   QStringLiteral("INSERT INTO operadores (identificacao, nome, bloqueado) "
-                                  "VALUES (?, ?, ?)"),
-                   {operador.identificacao, operador.nome, operador.bloqueado});
-        // The identification is unique, so it finds the row just added.
+                   QStringLiteral("INSERT INTO operadores (identificacao, chave_identificacao, "
+                                  "nome, bloqueado) VALUES (?, ?, ?, ?)"),
+                   {operador.identificacao, ChaveSemCaixa(operador.identificacao), operador.nome,
+                    operador.bloqueado});
+        // The identification's key is unique, so it finds the row just added.
         codigo = ValorSQL(db,
                           QStringLiteral("SELECT codigo FROM operadores "
-                                         "WHERE UPPER(identificacao) = UPPER(?)"),
-                          {operador.identificacao})
+                                         "WHERE chave_identificacao = ?"),
+                          {ChaveSemCaixa(operador.identificacao)})
                      .toInt();
     } else {
         const std::optional<Operador> guardado = LeOperador(db, codigo);
@@ -130,9 +132,11 @@ int GravaOperador(QSqlDatabase db, const Operador& operador, const QString& senh
             throw ErroBanco(QStringLiteral("O usuário %1 não existe mais.").arg(codigo));
         if (!EhAdministrador(guardado->identificacao))
             ExecutaSQL(db,
-                       QStringLiteral("UPDATE operadores SET identificacao = ?, nome = ?, "
-                                      "bloqueado = ? WHERE codigo = ?"),
-                       {operador.identificacao, operador.nome, operador.bloqueado, codigo});
+                       QStringLiteral("UPDATE operadores SET identificacao = ?, "
+                                      "chave_identificacao = ?, nome = ?, bloqueado = ? "
+                                      "WHERE codigo = ?"),
+                       {operador.identificacao, ChaveSemCaixa(operador.identificacao),
+                        operador.nome, operador.bloqueado, codigo});
     }
     if (!senha.isEmpty())
         AlteraSenhaOperador(db, codigo, senha);
@@ -170,10 +174,9 @@ Login VerificaLogin(QSqlDatabase db, const QString& identificacao, const QString
 {
     Recordset rs;
     rs.open(db,
-            QStringLiteral("SELECT %1, senha FROM operadores WHERE UPPER(identificacao) = "
-                           "UPPER(?) ORDER BY codigo")
+            QStringLiteral("SELECT %1, senha FROM operadores WHERE chave_identificacao = ?")
                 .arg(Campos),
-            {identificacao});
+            {ChaveSemCaixa(identificacao)});
     Login login;
     if (rs.eof())
         return login;

@@ -8,6 +8,7 @@
 #include "core/config/Configuracoes.h"
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/interface/AplicacaoProtegida.h"
+#include "core/interface/AvisoMigracoes.h"
 #include "core/interface/AvisoReconexao.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -121,6 +122,7 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstalaTraducoesQt();
     InstalaAvisoReconexao();
+    InstalaAvisoMigracoes();
 
     const InstanciaUnica instancia(programa);
     if (!instancia.obtida())

@@ -57,6 +57,25 @@ protected:
         }
     }
 
+    // The login names' and histories' keys as they were before their key columns: unique
+    // indexes on UPPER (for the login names, when indiceDosOperadores; else a plain one).
+    void comoAntesDasChaves(bool indiceDosOperadores)
+    {
+        for (const char* sql :
+             {"DROP INDEX operadores_chave_identificacao",
+              "DROP INDEX historico_chave_identificacao", "DROP INDEX historico_chave_descricao",
+              "ALTER TABLE operadores DROP COLUMN chave_identificacao",
+              "ALTER TABLE historico DROP COLUMN chave_identificacao",
+              "ALTER TABLE historico DROP COLUMN chave_descricao",
+              "CREATE UNIQUE INDEX historico_identificacao ON historico (UPPER(identificacao))",
+              "CREATE UNIQUE INDEX historico_descricao ON historico (UPPER(descricao))"})
+            executa(QString::fromUtf8(sql));
+        executa(indiceDosOperadores ? "CREATE UNIQUE INDEX operadores_identificacao ON operadores "
+                                      "(UPPER(identificacao))"
+                                    : "CREATE INDEX operadores_identificacao ON operadores "
+                                      "(identificacao)");
+    }
+
     std::unique_ptr<BancoTeste> banco_;
 };
 
@@ -225,7 +244,8 @@ TEST_P(Esquema, ChavesUnicasRecusamRepeticao)
         const char* repetido;
     };
     for (const Caso& c :
-         {Caso{nullptr, "INSERT INTO operadores (identificacao, nome) VALUES ('ADMIN', 'OUTRO')"},
+         {Caso{nullptr, "INSERT INTO operadores (identificacao, chave_identificacao, nome) VALUES "
+                        "('Admin', 'ADMIN', 'OUTRO')"},
           Caso{"INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC1', "
                "'SS')",
                "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC2', "
@@ -480,6 +500,78 @@ TEST_P(Esquema, ZeroDeclaradoFicaNasImportadasENasOutrasENenhumImposto)
             EXPECT_DOUBLE_EQ(v.toDouble(), l.valor);
         }
     }
+}
+
+// A database past 1331 and 1380 that lacks the index 1331 reads takes it afterwards, its rows
+// and its other migrations as they were.
+TEST_P(Esquema, IndiceAnteriorChegaDepoisSemRefazerAMigracao)
+{
+    executa("DROP INDEX basesreduzidascorrigidas_doc");
+    executa("INSERT INTO BasesReduzidasCorrigidas (CdDoc, CdTributo, VlBaseCalculo, Migracao) "
+            "VALUES (5, 'ICMS', 10, 1331)");
+    EXPECT_EQ(reaplica(1330), QString());
+    const QString indice = GetParam() == Motor::SQLite
+                               ? "SELECT COUNT(*) FROM sqlite_master WHERE name = ?"
+                               : "SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?";
+    EXPECT_EQ(valor(indice, {"basesreduzidascorrigidas_doc"}).toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM versoesesquema WHERE versao IN (1330, 1331)").toInt(), 2);
+    EXPECT_DOUBLE_EQ(valor("SELECT VlBaseCalculo FROM BasesReduzidasCorrigidas").toDouble(), 10);
+}
+
+// The pending migrations tell how far they are, step by step up to the last; on PostgreSQL
+// the server watches meanwhile whether the program is still there.
+TEST_P(Esquema, AvisaOAndamentoDasMigracoesPendentes)
+{
+    executa("DELETE FROM versoesesquema WHERE versao IN (1330, 1400)");
+    comoAntesDasChaves(true);
+    QList<ProgressoEsquema> avisos;
+    QString vigia;
+    AtualizaEsquema(banco_->db(), [&](const ProgressoEsquema& p) {
+        avisos << p;
+        if (GetParam() == Motor::PostgreSQL && vigia.isEmpty())
+            vigia = valor("SELECT current_setting('client_connection_check_interval')").toString();
+    });
+    ASSERT_FALSE(avisos.isEmpty());
+    QList<int> versoes;
+    for (qsizetype i = 0; i < avisos.size(); ++i) {
+        EXPECT_FALSE(avisos[i].novo);
+        EXPECT_FALSE(avisos[i].aguardando);
+        if (i > 0) {
+            EXPECT_GE(avisos[i].feitos, avisos[i - 1].feitos);
+        }
+        if (!versoes.contains(avisos[i].versao))
+            versoes << avisos[i].versao;
+    }
+    EXPECT_EQ(versoes, (QList<int>{0, 1330, 1400}));
+    EXPECT_EQ(avisos.last().feitos, avisos.last().total);
+    EXPECT_EQ(avisos.last().total, 12);
+    if (GetParam() == Motor::PostgreSQL) {
+        EXPECT_EQ(vigia, "2s");
+    }
+}
+
+// The login names and histories the former unique indexes on UPPER kept get their keys in
+// capitals, accented letters included; names that those indexes let repeat stop the migration,
+// named, with nothing changed.
+TEST_P(Esquema, ChavesEmMaiusculasDasLinhasGuardadas)
+{
+    comoAntesDasChaves(true);
+    executa("INSERT INTO operadores (identificacao, nome) VALUES ('érico', 'Érico')");
+    executa("INSERT INTO historico (identificacao, descricao) VALUES ('água', 'água mineral')");
+    EXPECT_EQ(reaplica(1400), QString());
+    EXPECT_EQ(valor("SELECT chave_identificacao FROM operadores WHERE nome = 'Érico'"), "ÉRICO");
+    EXPECT_EQ(valor("SELECT chave_identificacao FROM operadores WHERE codigo = 1"), "ADMIN");
+    EXPECT_EQ(valor("SELECT chave_identificacao || ' ' || chave_descricao FROM historico"),
+              "ÁGUA ÁGUA MINERAL");
+
+    executa("DELETE FROM operadores WHERE codigo <> 1");
+    executa("DELETE FROM historico");
+    comoAntesDasChaves(false);
+    executa("INSERT INTO operadores (identificacao, nome) VALUES ('érico', 'A'), ('ÉRICO', 'B')");
+    const QString erro = reaplica(1400);
+    EXPECT_TRUE(erro.contains("a tabela operadores tem 2 linhas com os mesmos valores (ÉRICO)"))
+        << erro.toStdString();
+    EXPECT_EQ(conta("operadores"), 3);
 }
 
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)

@@ -100,10 +100,14 @@ const Aplicada Aplicadas[] = {
      u"bf7e76a93d994383d8ebdadbd4ecacbde8f0f5adeada0b3f42ea35b208deca86"_s},
     {u"1301_codigos_por_indice.sql"_s,
      u"f88b882714b7e20872ce5837695a9d75b8855eaee5254480389668bae0b2816b"_s},
+    {u"1330_bases_reduzidas_por_nota.sql"_s,
+     u"9ea96c0693b169fa1f112d20583d82c02851fa82c34a25128f33c17d235fbc75"_s},
     {u"1331_bases_reduzidas_restantes.sql"_s,
      u"425a3feaf618937caa4533634fc73f81a200178cf035b9fc49778c76b93d02aa"_s},
     {u"1380_codigos_por_indice_nativo.sqlite.sql"_s,
      u"0cab67f4adeac5304b530a3a39c0ea83741010fe00bbfbedc43063debd59e00b"_s},
+    {u"1400_chaves_sem_caixa.sql"_s,
+     u"94d15f963ce507b4d50daf4e3dfd91cc66134792b86701c2071622732e1e9813"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

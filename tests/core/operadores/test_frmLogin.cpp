@@ -40,8 +40,9 @@ protected:
         ExecutaSQL(banco.db(), QStringLiteral("UPDATE operadores SET senha = ? WHERE codigo = 1"),
                    {GeraHashSenha(QStringLiteral("segredo"))});
         ExecutaSQL(banco.db(),
-                   QStringLiteral("INSERT INTO operadores (identificacao, nome, senha, bloqueado) "
-                                  "VALUES ('ANA', 'Ana Souza', 'abc', FALSE)"));
+                   QStringLiteral("INSERT INTO operadores (identificacao, chave_identificacao, "
+                                  "nome, senha, bloqueado) VALUES ('ANA', 'ANA', 'Ana Souza', "
+                                  "'abc', FALSE)"));
         bia = GravaOperador(banco.db(), {0, QStringLiteral("BIA"), QStringLiteral("Bia"), true},
                             QStringLiteral("abc"));
         GravaIniPadrao();

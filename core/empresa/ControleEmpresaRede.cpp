@@ -260,6 +260,33 @@ QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nome
     return empresas;
 }
 
+QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db)
+{
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return EmpresasEmOutrosPCs(db, NomeComputador());
+    // The server process of this program's lock connection, whose locks are this program's own.
+    qint64 propria = 0;
+    if (TravasDaThread& t = Travas(); TravasVivas(t))
+        propria = ValorSQL(QSqlDatabase::database(t.conexao, false),
+                           QStringLiteral("SELECT pg_backend_pid()"))
+                      .toLongLong();
+    QSqlQuery q = ExecutaSQL(
+        db,
+        QStringLiteral("SELECT c.CodEmpresa, c.NomePC FROM ControleEmpresaRede c WHERE ") +
+            CondicaoDeOutroPC(db) +
+            QStringLiteral(" OR EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory' "
+                           "AND l.granted AND l.classid = %1 AND l.objsubid = 2 AND l.objid = "
+                           "CAST(c.CodEmpresa AS oid) AND l.pid <> ? AND l.database = (SELECT "
+                           "oid FROM pg_database WHERE datname = current_database())) ORDER BY "
+                           "c.CodEmpresa")
+                .arg(ChaveTravas),
+        {NomeComputador(), propria});
+    QList<EmpresaEmOutroPC> empresas;
+    while (q.next())
+        empresas.append({q.value(0).toInt(), q.value(1).toString()});
+    return empresas;
+}
+
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {

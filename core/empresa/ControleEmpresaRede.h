@@ -35,6 +35,11 @@ struct EmpresaEmOutroPC {
 // Every company held by a PC other than nomePC (letter case aside), by company code.
 QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC);
 
+// Every company held by a program other than this one, of any PC, this PC included: on PostgreSQL
+// the rows whose advisory lock another connection holds (and rows naming no PC); on SQLite, where
+// a row outlives its program, the rows of other PCs.
+QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db);
+
 enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
 
 // Takes the company for this PC in one step under the unique key: Tomada when this call wrote

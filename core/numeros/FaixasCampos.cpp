@@ -3,6 +3,7 @@
 #include "core/interface/ValorDigitado.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,8 @@ constexpr FaixaNomeada Faixas[] = {
     {u"vAliqPISProdST", {0, 99'999'999'999.9999, 4}},
     {u"vAliqProdCOFINS", {0, 99'999'999'999.9999, 4}},
     {u"vAliqProdPIS", {0, 99'999'999'999.9999, 4}},
+    // The inventory: whole quantities of the item rows.
+    {u"quantidade", {0, 999'999'999'999, 0}},
 };
 
 QString TextoLimite(double v, int decimais)
@@ -86,7 +89,15 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
     if (NumeroNoCampo(campo, valor))
         return std::nullopt;
     const FaixaCampo f = FaixaDoCampo(campo);
+    // A value with more whole digits than the field's own is not written out: its digits say
+    // nothing the user can read.
+    const double limite = std::pow(
+        10.0,
+        std::floor(std::log10(std::max({std::fabs(f.maximo), std::fabs(f.minimo), 1.0}))) + 1);
+    const QString texto =
+        std::isfinite(valor) && std::fabs(valor) >= limite
+            ? (valor > 0 ? u"maior que o campo aceita"_s : u"menor que o campo aceita"_s)
+            : TextoNumeroDigitado(valor);
     return u"Valor inválido no campo %1%2: %3 (aceito de %4 a %5)."_s.arg(
-        campo, onde, TextoNumeroDigitado(valor), TextoLimite(f.minimo, f.decimais),
-        TextoLimite(f.maximo, f.decimais));
+        campo, onde, texto, TextoLimite(f.minimo, f.decimais), TextoLimite(f.maximo, f.decimais));
 }

@@ -2,6 +2,7 @@
 
 #include "LimitesNota.h"
 #include "LinhasNota.h"
+#include "TiposNota.h"
 #include "core/banco/ChaveUnica.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -88,6 +89,8 @@ ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& no
     const CabecalhoNota& c = nota.cabecalho;
     if (std::optional<ResultadoNota> dados = RecusaDadosNota(respostas, nota))
         return *dados;
+    if (std::optional<ResultadoNota> tipos = RecusaTiposNota(respostas.db(), nota))
+        return *tipos;
     if (lancamento)
         if (std::optional<QString> m = RecusaNumerosLancamento(*lancamento)) {
             ResultadoNota r = Recusa(RecusaNota::ValorInvalido, *m, c.cdDoc);

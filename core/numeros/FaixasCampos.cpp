@@ -1,5 +1,6 @@
 #include "FaixasCampos.h"
 
+#include "core/banco/ErroBanco.h"
 #include "core/interface/ValorDigitado.h"
 
 #include <QLocale>
@@ -51,6 +52,9 @@ constexpr FaixaNomeada Faixas[] = {
     {u"vAliqProdPIS", {0, 99'999'999'999.9999, 4}},
     // The inventory: whole quantities of the item rows.
     {u"quantidade", {0, 999'999'999'999, 0}},
+    // The company's partners: a partner's share and a share in another company, in per cent.
+    {u"participacao", {0, 100, 2}},
+    {u"porcentual_empresa", {0, 100, 2}},
 };
 
 QString TextoLimite(double v, int decimais)
@@ -100,4 +104,12 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
             : TextoNumeroDigitado(valor);
     return u"Valor inválido no campo %1%2: %3 (aceito de %4 a %5)."_s.arg(
         campo, onde, texto, TextoLimite(f.minimo, f.decimais), TextoLimite(f.maximo, f.decimais));
+}
+
+void ExigeNumerosNosCampos(std::initializer_list<std::pair<QString, double>> valores,
+                           const QString& onde)
+{
+    for (const auto& [campo, valor] : valores)
+        if (std::optional<QString> m = RecusaNumeroCampo(campo, valor, onde))
+            throw ErroBanco(*m);
 }

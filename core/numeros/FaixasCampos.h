@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // The range each stored number's field means, one table for every save (the entry save, the note
 // saves, the imports): a number outside it, or not a number at all (NaN, infinite), is refused
@@ -33,3 +35,8 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor,
 // A number as typed, in the Brazilian notation: the shortest decimal that reads back as the same
 // number, in full ("1.234,5", "-20", "0,0000001"); "NaN", "infinito", "-infinito".
 QString TextoNumeroDigitado(double valor);
+
+// The numbers of one save, each with its field, checked in order before anything is written:
+// throws ErroBanco with the first refusal (RecusaNumeroCampo).
+void ExigeNumerosNosCampos(std::initializer_list<std::pair<QString, double>> valores,
+                           const QString& onde = {});

@@ -48,6 +48,7 @@ struct TravasDaThread {
     QSet<int> empresas;
     QSet<int> aRetomar;
     QString bancoRetomar; // the database of aRetomar
+    QSet<int> tomadas;    // the companies this program took, on either engine
     bool principal = false;
 
     ~TravasDaThread()
@@ -304,6 +305,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
                 {codEmpresa, pc, sistema}) > 0) {
             SeguraTrava(db, codEmpresa);
             t.confirma();
+            Travas().tomadas.insert(codEmpresa);
             return OcupacaoEmpresa::Tomada;
         }
         const LinhaTrava linha = LeLinhaTrava(db, codEmpresa);
@@ -314,6 +316,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
         if (MesmoPC(linha.nomePC.toString(), pc)) {
             SeguraTrava(db, codEmpresa);
             t.confirma();
+            Travas().tomadas.insert(codEmpresa);
             return OcupacaoEmpresa::JaDestePC;
         }
         if (MotorDe(db) == Motor::SQLite || TravaViva(db, codEmpresa))
@@ -324,6 +327,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
                        {pc, sistema, codEmpresa});
         SeguraTrava(db, codEmpresa);
         t.confirma();
+        Travas().tomadas.insert(codEmpresa);
         return OcupacaoEmpresa::Tomada;
     }
     return OcupacaoEmpresa::DeOutroPC;
@@ -338,14 +342,39 @@ void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
                                                  "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?)"),
                                   {codEmpresa, nomePC.trimmed()});
     });
-    if (apagadas > 0)
+    if (apagadas > 0 || MesmoPC(nomePC, NomeComputador()))
         DesisteEmpresaRede(codEmpresa);
+}
+
+void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa)
+{
+    if (!Travas().tomadas.contains(codEmpresa))
+        return;
+    const QVariant pc =
+        ValorSQL(db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
+                 {codEmpresa});
+    if (!pc.isNull() && MesmoPC(pc.toString(), NomeComputador()))
+        return;
+    // A row that is gone is taken again when no other PC took the company meanwhile.
+    if (pc.isNull() &&
+        OcupaEmpresaRede(db, codEmpresa, NomeComputador(), SistemaPrograma(ProgramaAtual())) !=
+            OcupacaoEmpresa::DeOutroPC)
+        return;
+    const QString empresa = codEmpresa == CodEmpresaAtual && !NomeEmpresaAtual.isEmpty()
+                                ? NomeEmpresaAtual
+                                : QStringLiteral("de código %1").arg(codEmpresa);
+    throw ErroBanco(QStringLiteral("A empresa %1 não está mais reservada para este computador "
+                                   "(uma restauração ou outro programa liberou a sua reserva); "
+                                   "nada foi gravado. Volte à seleção de empresas e abra-a de "
+                                   "novo.")
+                        .arg(empresa));
 }
 
 void DesisteEmpresaRede(int codEmpresa)
 {
     TravasDaThread& t = Travas();
     t.aRetomar.remove(codEmpresa);
+    t.tomadas.remove(codEmpresa);
     if (!t.empresas.remove(codEmpresa) || !QSqlDatabase::contains(t.conexao))
         return;
     try {

@@ -39,8 +39,8 @@ QStringList TabelasDoEsquema(Motor motor);
 // Work that replaces the whole database waits while another program holds a company
 // (ControleEmpresaRede), of another PC or of this one, so that no open program is left without
 // its company's lock: throws ErroBackup naming the company by its name and the PC. On SQLite,
-// whose lock rows outlive their programs, another program of the suite running on this PC is
-// refused too, by its name.
+// whose lock rows outlive their programs, another program of the suite working on this data
+// folder (ProgramaAbertoNestaPasta) is refused too, by its name.
 void ExigeEmpresasLivres(QSqlDatabase db);
 
 // The name with every character that would make it a path (or an invalid name) replaced by "_".

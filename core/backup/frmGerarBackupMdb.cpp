@@ -48,6 +48,8 @@ ProgressoBackup ProgressoCopiaBanco::funcao()
 void ProgressoCopiaBanco::oculta()
 {
     oculta_ = true;
+    // reset() also stops the timer that would show the box again while the question waits.
+    dialogo_.reset();
     dialogo_.hide();
     QApplication::processEvents();
 }

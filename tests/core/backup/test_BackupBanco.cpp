@@ -398,7 +398,7 @@ TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPerg
         // On SQLite the other program of this PC is known by its running instance.
         std::optional<QLockFile> orlumo;
         if (sqlite && MesmoPC(pc, NomeComputador())) {
-            orlumo.emplace(ArquivoTravaPrograma(Programa::Orlumo));
+            orlumo.emplace(ArquivoProgramaAberto(Programa::Orlumo));
             ASSERT_TRUE(orlumo->tryLock(0));
         }
         bool perguntou = false;

@@ -93,11 +93,11 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
     if (NumeroNoCampo(campo, valor))
         return std::nullopt;
     const FaixaCampo f = FaixaDoCampo(campo);
-    // A value with more whole digits than the field's own is not written out: its digits say
-    // nothing the user can read.
+    // A value with more digits than the field holds (its whole digits and its decimals) is not
+    // written out: its digits say nothing the user can read.
     const double limite = std::pow(
-        10.0,
-        std::floor(std::log10(std::max({std::fabs(f.maximo), std::fabs(f.minimo), 1.0}))) + 1);
+        10.0, std::floor(std::log10(std::max({std::fabs(f.maximo), std::fabs(f.minimo), 1.0}))) +
+                  1 + f.decimais);
     const QString texto =
         std::isfinite(valor) && std::fabs(valor) >= limite
             ? (valor > 0 ? u"maior que o campo aceita"_s : u"menor que o campo aceita"_s)

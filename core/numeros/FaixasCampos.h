@@ -26,8 +26,9 @@ bool NumeroNoCampo(QStringView campo, double valor);
 
 // The refusal of the field's value, none when the value is finite and inside the field's range:
 // "Valor inválido no campo <campo><onde>: <valor> (aceito de <mínimo> a <máximo>)." The value is
-// written as it was typed, without an exponent, when it has no more whole digits than the
-// field's own; a longer one reads "maior que o campo aceita" ("menor ..." below zero); `onde`
+// written as it was typed, without an exponent, when its whole digits are no more than the digits
+// the field holds (whole and decimal: 14 for an amount); a longer one reads "maior que o campo
+// aceita" ("menor ..." below zero); `onde`
 // names where the field is (" (item 2) da nota 15"), empty for none.
 std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor,
                                          const QString& onde = {});

@@ -217,7 +217,7 @@ TEST_P(ServicoInventario, NumerosForaDaFaixaRecusadosEmCadaGravacao)
          unico.arg(u"-500"_s)},
         {"valor único acima do campo",
          [this] { GravaValorUnicoInventario(db(), Empresa, 2024, MaiorValorCentavos + 1); },
-         unico.arg(u"maior que o campo aceita"_s)},
+         unico.arg(u"1.000.000.000.000"_s)},
         {"estoque final -500,00", [this] { GravaValorFinalEstoque(db(), Empresa, 2024, -50000); },
          unico.arg(u"-500"_s)},
         {"saldo NaN", saldo(NaN), saldoConta.arg(u"NaN"_s)},

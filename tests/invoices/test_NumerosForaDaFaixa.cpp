@@ -61,9 +61,9 @@ const std::vector<Caso>& Casos()
          [](NotaFiscal& n, Gravacao&) { n.transporte.pesoLiquido = -130; }},
         {"volumes negativos", u"QuantidadeVolumes"_s, u"-5"_s,
          [](NotaFiscal& n, Gravacao&) { n.transporte.volumes = -5; }},
-        {"alíquota de 1000 %", u"VlAliquota (tributo 1)"_s, u"maior que o campo aceita"_s,
+        {"alíquota de 1000 %", u"VlAliquota (tributo 1)"_s, u"1.000"_s,
          [](NotaFiscal& n, Gravacao&) { n.tributos[0].aliquota = 1000; }},
-        // More whole digits than the field's own: not written out.
+        // More digits than the field holds: not written out.
         {"preço 1e300", u"VlPrVeProduto (item 1)"_s, u"maior que o campo aceita"_s,
          [](NotaFiscal& n, Gravacao&) { n.itens[0].preco = 1e300; }},
     };

@@ -38,7 +38,6 @@ struct Caso {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Infinito = std::numeric_limits<double>::infinity();
 constexpr qint64 AcimaDoCampo = MaiorValorCentavos + 1;
-const QString Maior = u"maior que o campo aceita"_s;
 
 DadosSocio Socio(double participacao)
 {
@@ -84,7 +83,8 @@ const std::vector<Caso>& Casos()
          [](QSqlDatabase db) {
              GravaRendimentos(db, 1, 30, 2024, {AcimaDoCampo, 0, 0, 0, 0});
          },
-         u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "_s + Maior},
+         u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "
+         "1.000.000.000.000"_s},
         {"faturamento presumido negativo", "histfat",
          [](QSqlDatabase db) {
              GravaHistoricoPresumido(db, 30, {{3, 2024, 100, -1000, 0}});
@@ -94,7 +94,7 @@ const std::vector<Caso>& Casos()
          [](QSqlDatabase db) {
              GravaFaturamentoAnterior(db, 30, {{5, 2023, AcimaDoCampo}});
          },
-         u"Valor inválido no campo RecBruta de 05/2023: "_s + Maior},
+         u"Valor inválido no campo RecBruta de 05/2023: 1.000.000.000.000"_s},
         {"folha negativa", "HistSalariosSS",
          [](QSqlDatabase db) {
              GravaSalario(db, 30, {2024, 1, 31}, -300);

@@ -457,7 +457,8 @@ void ExigeEmpresasLivres(QSqlDatabase db)
     // On SQLite the lock rows outlive their programs: another program of the suite working on
     // this data folder has its database open, maybe with a company the restore would take away.
     if (MotorDe(db) == Motor::SQLite)
-        for (const Programa p : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        for (const Programa p :
+             {Programa::Quillon, Programa::Tervano, Programa::Brevant, Programa::Orlumo})
             if (p != ProgramaAtual() && ProgramaAbertoNestaPasta(p))
                 throw ErroBackup(QStringLiteral("O programa %1 está aberto neste computador. "
                                                 "Feche-o antes de restaurar o backup.")

@@ -47,6 +47,13 @@ DadosSocio Socio(double participacao)
     return s;
 }
 
+// The partner register's save of a partner with that share.
+std::function<void(QSqlDatabase)> GravaDoSocio(double participacao)
+{
+    return
+        [participacao](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(participacao)); };
+}
+
 RascunhoNovaEmpresa Empresa(const QString& capital, const QString& percentual)
 {
     RascunhoNovaEmpresa r;
@@ -65,20 +72,15 @@ RascunhoNovaEmpresa Empresa(const QString& capital, const QString& percentual)
 const std::vector<Caso>& Casos()
 {
     static const std::vector<Caso> casos = {
-        {"sócio com participação NaN", "socios",
-         [](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(NaN)); },
+        {"sócio com participação NaN", "socios", GravaDoSocio(NaN),
          u"Valor inválido no campo participacao do sócio ANA: NaN (aceito de 0,00 a 100,00)."_s},
-        {"sócio com participação de 150 %", "socios",
-         [](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(150)); },
+        {"sócio com participação de 150 %", "socios", GravaDoSocio(150),
          u"Valor inválido no campo participacao do sócio ANA: 150 (aceito de 0,00 a 100,00)."_s},
-        {"sócio com participação infinita", "socios",
-         [](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(Infinito)); },
+        {"sócio com participação infinita", "socios", GravaDoSocio(Infinito),
          u"Valor inválido no campo participacao do sócio ANA: infinito"_s},
-        {"sócio com participação de 1e300 %", "socios",
-         [](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(1e300)); },
+        {"sócio com participação de 1e300 %", "socios", GravaDoSocio(1e300),
          u"Valor inválido no campo participacao do sócio ANA: maior que o campo aceita"_s},
-        {"sócio com participação negativa", "socios",
-         [](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(-10)); },
+        {"sócio com participação negativa", "socios", GravaDoSocio(-10),
          u"Valor inválido no campo participacao do sócio ANA: -10"_s},
         {"rendimentos negativos", "RendimentosSocios",
          [](QSqlDatabase db) {

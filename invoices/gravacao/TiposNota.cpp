@@ -1,6 +1,7 @@
 #include "TiposNota.h"
 
 #include "core/banco/ColunasTabela.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QHash>
 
@@ -70,18 +71,28 @@ std::optional<ResultadoNota> RecusaTiposNota(QSqlDatabase db, const NotaFiscal& 
         const QList<TipoCampo> tipos =
             TiposDasColunas(TiposDaTabela(db, tabela), tabela, l.outros->nomes());
         for (qsizetype k = 0; k < tipos.size(); ++k) {
-            const std::optional<QString> motivo =
-                RecusaTipoColuna(tipos[k], l.outros->valores()[k]);
-            if (!motivo)
-                continue;
+            const QVariant& valor = l.outros->valores()[k];
+            const QString& nome = l.outros->nomes()[k];
             const CabecalhoNota& c = nota.cabecalho;
+            const QString daNota =
+                c.nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(c.nrDoc.left(60));
+            std::optional<QString> mensagem;
+            if (const std::optional<QString> motivo = RecusaTipoColuna(tipos[k], valor))
+                mensagem =
+                    u"Valor inválido no campo %1%2 %3: %4."_s.arg(nome, l.onde, daNota, *motivo);
+            // A decimal column's number given as text passes its field's range as a number
+            // does (LimitesNota.h).
+            else if (tipos[k] == TipoCampo::Duplo && valor.typeId() == QMetaType::QString &&
+                     !valor.toString().isNull())
+                mensagem =
+                    RecusaNumeroCampo(nome, valor.toString().toDouble(), l.onde + u' ' + daNota);
+            if (!mensagem)
+                continue;
             ResultadoNota r;
             r.recusa = RecusaNota::ValorInvalido;
-            r.campo = l.outros->nomes()[k] + l.onde;
+            r.campo = nome + l.onde;
             r.cdDoc = c.cdDoc;
-            r.mensagem = u"Valor inválido no campo %1 %2: %3."_s.arg(
-                r.campo, c.nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(c.nrDoc.left(60)),
-                *motivo);
+            r.mensagem = *mensagem;
             return r;
         }
     }

@@ -180,6 +180,10 @@ TEST_P(NumerosForaDaFaixa, TipoDasColunasExtrasConferidoAntesDoMotor)
         {"NaN em texto no transporte",
          [](NotaFiscal& n) { n.transporte.outros.insert(u"vServ"_s, u"nan"_s); },
          u"Valor inválido no campo vServ (transporte) da nota 1: \"nan\" não é um número."_s},
+        {"1e300 em texto num número do cabeçalho",
+         [](NotaFiscal& n) { n.cabecalho.outros.insert(u"vBC"_s, u"1e300"_s); },
+         u"Valor inválido no campo vBC da nota 1: maior que o campo aceita (aceito de 0,00 a "
+         "9.999.999.999.999,99)."_s},
         {"texto numa data do cabeçalho",
          [](NotaFiscal& n) { n.cabecalho.outros.insert(u"dhCont"_s, u"31/02/2024"_s); },
          u"Valor inválido no campo dhCont da nota 1: \"31/02/2024\" não é uma data."_s},

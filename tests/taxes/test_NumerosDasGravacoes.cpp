@@ -92,7 +92,7 @@ const std::vector<Caso>& Casos()
              GravaRendimentos(db, 1, 30, 2024, {AcimaDoCampo, 0, 0, 0, 0});
          },
          u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "
-         "1.000.000.000.000"_s},
+         "10.000.000.000.000"_s},
         {"faturamento presumido negativo", "histfat",
          [](QSqlDatabase db) {
              GravaHistoricoPresumido(db, 30, {{3, 2024, 100, -1000, 0}});
@@ -102,7 +102,7 @@ const std::vector<Caso>& Casos()
          [](QSqlDatabase db) {
              GravaFaturamentoAnterior(db, 30, {{5, 2023, AcimaDoCampo}});
          },
-         u"Valor inválido no campo RecBruta de 05/2023: 1.000.000.000.000"_s},
+         u"Valor inválido no campo RecBruta de 05/2023: 10.000.000.000.000"_s},
         {"folha negativa", "HistSalariosSS",
          [](QSqlDatabase db) {
              GravaSalario(db, 30, {2024, 1, 31}, -300);

@@ -6,6 +6,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 #include "core/programa/mod_Inicializacao.h"
 
@@ -254,6 +255,23 @@ QString MensagemCNPJRepetido()
 
 int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r, Programa programa)
 {
+    ExigeNumerosNosCampos(
+        {{QStringLiteral("capital"), Valor(r.classificacao.capital)},
+         {QStringLiteral("ativosext"), Valor(r.classificacao.ativosExt)},
+         {QStringLiteral("RecBrutAnoAnt"), Valor(r.identificacao.recBrutaAnoAnt)}},
+        QStringLiteral(" da empresa"));
+    for (const SocioNovaEmpresa& s : r.socios)
+        ExigeNumerosNosCampos({{QStringLiteral("participacao"), Valor(s.percentual)},
+                               {QStringLiteral("capital"), Valor(s.valor)},
+                               {QStringLiteral("contribuicao"), Valor(s.contribuicao)}},
+                              QStringLiteral(" do sócio %1").arg(s.nome));
+    for (const ParticipacaoNovaEmpresa& p : r.participacoes)
+        ExigeNumerosNosCampos({{QStringLiteral("faturamento_empresa"), Valor(p.faturamento)},
+                               {QStringLiteral("porcentual_empresa"), Valor(p.percentual)}},
+                              QStringLiteral(" da participação em %1").arg(p.empresa));
+    for (const FaturamentoNovaEmpresa& m : r.faturamento)
+        ExigeNumerosNosCampos({{QStringLiteral("RecBruta"), Valor(m.valor)}},
+                              QStringLiteral(" de %1/%2").arg(m.mes, m.ano));
     Transacao t(db);
     // Companies are added one at a time: the CNPJ test below holds until the commit.
     if (MotorDe(db) == Motor::PostgreSQL)

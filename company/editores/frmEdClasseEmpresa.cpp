@@ -13,6 +13,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -468,6 +469,8 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
 bool frmEdClasseEmpresa::gravaTervano(const QDate& inicio, const QString& tipo)
 {
     QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
+    ExigeNumerosNosCampos({{QStringLiteral("ativosext"), ConverteValor(ativos)},
+                           {QStringLiteral("capital"), ConverteValor(capital)}});
     const int anexo = NumeroAnexo(cboAnexo->currentText());
     ExecutaSQL(ConexaoBanco,
                QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
@@ -492,6 +495,7 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
         return RecusaCampo(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
                            IconeMensagem::Exclamacao, txtRecBrutaAnoAnt);
     const double valorReceita = receita.isEmpty() ? 0.0 : ConverteValor(receita);
+    ExigeNumerosNosCampos({{QStringLiteral("RecBrutAnoAnt"), valorReceita}});
     const bool lp = !ReceitaAcimaDoLimiteLP(Centavos(valorReceita), meses);
     if (!lp && Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que "
                                        "R$ 4.000.000,00 por mês, \resta empresa não poderá ser "
@@ -503,6 +507,8 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
         return false;
     }
     QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
+    ExigeNumerosNosCampos({{QStringLiteral("ativosext"), ConverteValor(ativos)},
+                           {QStringLiteral("capital"), ConverteValor(capital)}});
     ExecutaSQL(ConexaoBanco,
                QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
                               "codigo_natjur = ?, codigo_cnae = ?, enquadramento = 'Brevant', "

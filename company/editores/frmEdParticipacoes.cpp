@@ -11,6 +11,7 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 
@@ -170,6 +171,10 @@ void frmEdParticipacoes::cmdSalvar_Click()
         for (int i = 0; i < lvwParticipacoes_ListaEmpresaSocios->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* l = lvwParticipacoes_ListaEmpresaSocios->topLevelItem(i);
             QString faturamento = l->text(2), percentual = l->text(3);
+            ExigeNumerosNosCampos(
+                {{QStringLiteral("faturamento_empresa"), ConverteValor(faturamento)},
+                 {QStringLiteral("porcentual_empresa"), ConverteValor(percentual)}},
+                QStringLiteral(" da participação em %1").arg(l->text(0)));
             ExecutaSQL(ConexaoBanco,
                        QStringLiteral("INSERT INTO participacoes (codempresa, nome_empresa, "
                                       "faturamento_empresa, porcentual_empresa, cpf_socio) "

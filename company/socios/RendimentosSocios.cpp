@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 
 namespace {
@@ -59,6 +60,10 @@ std::optional<RendimentosSocio> LeRendimentos(QSqlDatabase db, qint64 socio, int
 bool GravaRendimentos(QSqlDatabase db, qint64 socio, int empresa, int ano,
                       const ValoresRendimentos& centavos)
 {
+    const QVariantList reais = Reais(centavos);
+    for (qsizetype i = 0; i < reais.size(); ++i)
+        ExigeNumerosNosCampos({{Colunas.split(u',')[i].trimmed(), reais[i].toDouble()}},
+                              QStringLiteral(" dos rendimentos do sócio"));
     Transacao t(db);
     const QVariantList chave{socio, empresa, FimDoAno(ano)};
     QString atribuicoes = Colunas;

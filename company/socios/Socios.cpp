@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QVariant>
 
@@ -97,6 +98,8 @@ std::optional<DadosSocio> LeSocio(QSqlDatabase db, qint64 codigo, int empresa)
 RegistroGravado GravaSocio(QSqlDatabase db, std::optional<qint64> codigo, int empresa,
                            const DadosSocio& socio)
 {
+    ExigeNumerosNosCampos({{QStringLiteral("participacao"), socio.participacao}},
+                          QStringLiteral(" do sócio %1").arg(socio.nome));
     Transacao t(db);
     RegistroGravado r;
     if (codigo) {

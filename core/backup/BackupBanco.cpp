@@ -11,6 +11,8 @@
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "core/programa/ProgramasSuite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -341,6 +343,8 @@ bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
     ExigeEmpresasLivres(ConexaoBanco);
     if (!confirma(verificada))
         return false;
+    // A program may have taken a company while the question waited.
+    ExigeEmpresasLivres(ConexaoBanco);
     FechaConexaoBanco();
     // Once the last connection closes, SQLite folds its log into the file and removes it; a log
     // still there means another program has the database open, and replacing it would harm it.
@@ -384,6 +388,8 @@ bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirm
     ExigeEmpresasLivres(ConexaoBanco);
     if (!confirma(verificada))
         return false;
+    // A program may have taken a company while the question waited.
+    ExigeEmpresasLivres(ConexaoBanco);
     FechaConexaoBanco();
     try {
         RodaFerramentaPostgres(QStringLiteral("pg_restore"),
@@ -448,12 +454,35 @@ QStringList TabelasDoEsquema(Motor motor)
 
 void ExigeEmpresasLivres(QSqlDatabase db)
 {
-    const QList<EmpresaEmOutroPC> emUso = EmpresasEmOutrosPCs(db, NomeComputador());
-    if (!emUso.isEmpty())
-        throw ErroBackup(QStringLiteral("A empresa %1 está aberta no computador %2. Feche-a "
-                                        "nesse computador antes de restaurar o backup.")
-                             .arg(emUso.first().codEmpresa)
-                             .arg(emUso.first().nomePC));
+    // On SQLite the lock rows outlive their programs: another program of the suite working on
+    // this data folder has its database open, maybe with a company the restore would take away.
+    if (MotorDe(db) == Motor::SQLite)
+        for (const Programa p :
+             {Programa::Quillon, Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+            if (p != ProgramaAtual() && ProgramaAbertoNestaPasta(p))
+                throw ErroBackup(QStringLiteral("O programa %1 está aberto neste computador. "
+                                                "Feche-o antes de restaurar o backup.")
+                                     .arg(NomePrograma(p)));
+    const QList<EmpresaEmOutroPC> emUso = EmpresasDeOutrosProgramas(db);
+    if (emUso.isEmpty())
+        return;
+    const EmpresaEmOutroPC& e = emUso.first();
+    const QString nome =
+        ValorSQL(db, QStringLiteral("SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"),
+                 {e.codEmpresa})
+            .toString()
+            .trimmed();
+    const QString empresa = nome.isEmpty()
+                                ? QStringLiteral("de código %1").arg(e.codEmpresa)
+                                : QStringLiteral("%1 (código %2)").arg(nome).arg(e.codEmpresa);
+    if (MesmoPC(e.nomePC, NomeComputador()))
+        throw ErroBackup(QStringLiteral("A empresa %1 está aberta em outro programa deste "
+                                        "computador. Feche-a nesse programa antes de restaurar o "
+                                        "backup.")
+                             .arg(empresa));
+    throw ErroBackup(QStringLiteral("A empresa %1 está aberta no computador %2. Feche-a nesse "
+                                    "computador antes de restaurar o backup.")
+                         .arg(empresa, e.nomePC.isEmpty() ? QStringLiteral("?") : e.nomePC));
 }
 
 QString LimpaNomeArquivo(const QString& nome)

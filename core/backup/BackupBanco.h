@@ -36,8 +36,11 @@ using ProgressoBackup = std::function<void(qint64 feito, qint64 total)>;
 // The tables the schema creates on the engine, versoesesquema included, spelled as created.
 QStringList TabelasDoEsquema(Motor motor);
 
-// Work on the whole database waits while another PC holds a company (ControleEmpresaRede).
-// Throws ErroBackup naming the company and the PC when another PC holds a company.
+// Work that replaces the whole database waits while another program holds a company
+// (ControleEmpresaRede), of another PC or of this one, so that no open program is left without
+// its company's lock: throws ErroBackup naming the company by its name and the PC. On SQLite,
+// whose lock rows outlive their programs, another program of the suite working on this data
+// folder (ProgramaAbertoNestaPasta) is refused too, by its name.
 void ExigeEmpresasLivres(QSqlDatabase db);
 
 // The name with every character that would make it a path (or an invalid name) replaced by "_".
@@ -95,9 +98,9 @@ using ConfirmaRestauracao = std::function<bool(bool verificada)>;
 // its checksum file, when there is one, must match it (a copy without one, from older versions,
 // gets SQLite's full integrity check); it must open as a database of the engine in use and hold
 // the schema (versoesesquema and every table of the schema); no company may be held by another
-// PC. Then confirma decides; on true ConexaoBanco is closed, the live database replaced as one
-// step (a checked file renamed over the live file, or pg_restore in one transaction) and
-// ConexaoBanco opened again. Returns false when confirma refused; throws ErroBackup, with the
-// live database as it was, on any refusal.
+// program (ExigeEmpresasLivres, again after the question). Then confirma decides; on true
+// ConexaoBanco is closed, the live database replaced as one step (a checked file renamed over the
+// live file, or pg_restore in one transaction) and ConexaoBanco opened again. Returns false when
+// confirma refused; throws ErroBackup, with the live database as it was, on any refusal.
 bool RestauraCopiaBanco(const QString& arquivo, const ConfirmaRestauracao& confirma,
                         const ProgressoBackup& progresso = {});

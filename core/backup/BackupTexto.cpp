@@ -42,30 +42,6 @@ const QString ItemSha256 = QStringLiteral("sha256");
 const QString MarcaFormato = QStringLiteral("--FORMATO");
 const QString TextoFormato = QStringLiteral("formato=2;codificacao=UTF-8");
 
-struct Coluna {
-    QString nome;
-    TipoCampo tipo;
-};
-
-QList<Coluna> ColunasDaTabela(QSqlDatabase db, const QString& tabela)
-{
-    QSqlQuery q =
-        MotorDe(db) == Motor::SQLite
-            ? ExecutaSQL(db,
-                         QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"),
-                         {tabela})
-            : ExecutaSQL(
-                  db,
-                  QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
-                                 "WHERE table_schema = current_schema() AND table_name = ? "
-                                 "ORDER BY ordinal_position"),
-                  {tabela.toLower()});
-    QList<Coluna> colunas;
-    while (q.next())
-        colunas.append({q.value(0).toString(), TipoCampoDeclarado(q.value(1).toString())});
-    return colunas;
-}
-
 QString EntreApostrofos(QString texto)
 {
     texto.replace(u'\'', QStringLiteral("''"));
@@ -821,25 +797,6 @@ bool ArquivoDoBancoVivo(const QString& caminho)
 }
 
 } // namespace
-
-TipoCampo TipoCampoDeclarado(const QString& tipoDeclarado)
-{
-    const QString t = tipoDeclarado.toUpper();
-    if (t.contains(QLatin1String("BOOL")))
-        return TipoCampo::SimNao;
-    if (t.contains(QLatin1String("TIMESTAMP")) || t.contains(QLatin1String("DATETIME")))
-        return TipoCampo::DataHora;
-    if (t.contains(QLatin1String("DATE")))
-        return TipoCampo::Data;
-    if (t.contains(QLatin1String("INT")))
-        return TipoCampo::Inteiro;
-    for (const char* numero : {"DOUBLE", "REAL", "FLOAT", "NUMERIC", "DECIMAL", "CURRENCY"})
-        if (t.contains(QLatin1String(numero)))
-            return TipoCampo::Duplo;
-    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BYTEA")))
-        return TipoCampo::Binario;
-    return TipoCampo::Texto;
-}
 
 QString FormataValorBackup(TipoCampo tipo, const QVariant& valor)
 {

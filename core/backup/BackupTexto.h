@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/banco/ColunasTabela.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -15,10 +17,6 @@
 // columns, its values are bound to one INSERT per row, and the whole restore (emptying the
 // tables included) is one transaction, so a damaged file restores nothing. Failures throw
 // ErroBackup (BackupBanco.h) saying what is wrong; the database's own refusals throw ErroBanco.
-
-// How a column's values are written, from the column's declared type.
-enum class TipoCampo { Inteiro, Duplo, SimNao, Data, DataHora, Texto, Binario };
-TipoCampo TipoCampoDeclarado(const QString& tipoDeclarado);
 
 // The literal of one value: null for a null value; whole numbers as they are; doubles between
 // apostrophes in their shortest exact form with a decimal comma ('1234,56'); yes/no as True or

@@ -31,14 +31,27 @@ ProgressoCopiaBanco::ProgressoCopiaBanco(QWidget* janela, const QString& texto)
 ProgressoBackup ProgressoCopiaBanco::funcao()
 {
     return [this](qint64 feito, qint64 total) {
-        if (relogio_.elapsed() < 50)
+        if (oculta_) {
+            oculta_ = false;
+            dialogo_.show();
+        } else if (relogio_.elapsed() < 50) {
             return;
+        }
         relogio_.restart();
         // Sizes in kilobytes, so that large files fit the bar's range.
         dialogo_.setMaximum(int(total / 1024));
         dialogo_.setValue(total > 0 ? int(feito / 1024) : 0);
         QApplication::processEvents();
     };
+}
+
+void ProgressoCopiaBanco::oculta()
+{
+    oculta_ = true;
+    // reset() also stops the timer that would show the box again while the question waits.
+    dialogo_.reset();
+    dialogo_.hide();
+    QApplication::processEvents();
 }
 
 frmGerarBackupMdb::frmGerarBackupMdb(QWidget* parent)

@@ -19,10 +19,13 @@ class ProgressoCopiaBanco {
 public:
     ProgressoCopiaBanco(QWidget* janela, const QString& texto);
     ProgressoBackup funcao();
+    // Hides the box while a question is shown (it would cover it); the next step shows it again.
+    void oculta();
 
 private:
     QProgressDialog dialogo_;
     QElapsedTimer relogio_;
+    bool oculta_ = false;
 };
 
 // The backup window: a copy of the database into a day folder under a folder the user chooses

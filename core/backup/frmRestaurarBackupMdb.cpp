@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -55,7 +56,9 @@ void frmRestaurarBackupMdb::restaura()
                                  QStringLiteral(";;Todos os arquivos (*)"));
     if (arquivo.isEmpty())
         return;
+    std::optional<ProgressoCopiaBanco> progresso;
     const auto confirma = [&](bool verificada) {
+        progresso->oculta();
         const QString aviso =
             verificada ? QString()
                        : QStringLiteral("A cópia não tem a sua soma de verificação (SHA-256): não "
@@ -68,10 +71,12 @@ void frmRestaurarBackupMdb::restaura()
                         QStringLiteral("Restaurar backup")) == RespostaMensagem::Sim;
     };
     try {
-        ProgressoCopiaBanco progresso(this, QStringLiteral("Restaurando o backup..."));
-        if (!RestauraCopiaBanco(arquivo, confirma, progresso.funcao()))
+        progresso.emplace(this, QStringLiteral("Restaurando o backup..."));
+        if (!RestauraCopiaBanco(arquivo, confirma, progresso->funcao()))
             return;
+        progresso.reset();
     } catch (const std::exception& e) {
+        progresso.reset();
         Mensagem(QStringLiteral("Não foi possível restaurar o backup.\r\n") +
                      QString::fromUtf8(e.what()),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));

@@ -48,6 +48,7 @@ struct TravasDaThread {
     QSet<int> empresas;
     QSet<int> aRetomar;
     QString bancoRetomar; // the database of aRetomar
+    QSet<int> tomadas;    // the companies this program took, on either engine
     bool principal = false;
 
     ~TravasDaThread()
@@ -260,6 +261,33 @@ QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nome
     return empresas;
 }
 
+QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db)
+{
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return EmpresasEmOutrosPCs(db, NomeComputador());
+    // The server process of this program's lock connection, whose locks are this program's own.
+    qint64 propria = 0;
+    if (TravasDaThread& t = Travas(); TravasVivas(t))
+        propria = ValorSQL(QSqlDatabase::database(t.conexao, false),
+                           QStringLiteral("SELECT pg_backend_pid()"))
+                      .toLongLong();
+    QSqlQuery q = ExecutaSQL(
+        db,
+        QStringLiteral("SELECT c.CodEmpresa, c.NomePC FROM ControleEmpresaRede c WHERE ") +
+            CondicaoDeOutroPC(db) +
+            QStringLiteral(" OR EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory' "
+                           "AND l.granted AND l.classid = %1 AND l.objsubid = 2 AND l.objid = "
+                           "CAST(c.CodEmpresa AS oid) AND l.pid <> ? AND l.database = (SELECT "
+                           "oid FROM pg_database WHERE datname = current_database())) ORDER BY "
+                           "c.CodEmpresa")
+                .arg(ChaveTravas),
+        {NomeComputador(), propria});
+    QList<EmpresaEmOutroPC> empresas;
+    while (q.next())
+        empresas.append({q.value(0).toInt(), q.value(1).toString()});
+    return empresas;
+}
+
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {
@@ -277,6 +305,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
                 {codEmpresa, pc, sistema}) > 0) {
             SeguraTrava(db, codEmpresa);
             t.confirma();
+            Travas().tomadas.insert(codEmpresa);
             return OcupacaoEmpresa::Tomada;
         }
         const LinhaTrava linha = LeLinhaTrava(db, codEmpresa);
@@ -287,6 +316,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
         if (MesmoPC(linha.nomePC.toString(), pc)) {
             SeguraTrava(db, codEmpresa);
             t.confirma();
+            Travas().tomadas.insert(codEmpresa);
             return OcupacaoEmpresa::JaDestePC;
         }
         if (MotorDe(db) == Motor::SQLite || TravaViva(db, codEmpresa))
@@ -297,6 +327,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
                        {pc, sistema, codEmpresa});
         SeguraTrava(db, codEmpresa);
         t.confirma();
+        Travas().tomadas.insert(codEmpresa);
         return OcupacaoEmpresa::Tomada;
     }
     return OcupacaoEmpresa::DeOutroPC;
@@ -311,14 +342,39 @@ void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
                                                  "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?)"),
                                   {codEmpresa, nomePC.trimmed()});
     });
-    if (apagadas > 0)
+    if (apagadas > 0 || MesmoPC(nomePC, NomeComputador()))
         DesisteEmpresaRede(codEmpresa);
+}
+
+void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa)
+{
+    if (!Travas().tomadas.contains(codEmpresa))
+        return;
+    const QVariant pc =
+        ValorSQL(db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
+                 {codEmpresa});
+    if (!pc.isNull() && MesmoPC(pc.toString(), NomeComputador()))
+        return;
+    // A row that is gone is taken again when no other PC took the company meanwhile.
+    if (pc.isNull() &&
+        OcupaEmpresaRede(db, codEmpresa, NomeComputador(), SistemaPrograma(ProgramaAtual())) !=
+            OcupacaoEmpresa::DeOutroPC)
+        return;
+    const QString empresa = codEmpresa == CodEmpresaAtual && !NomeEmpresaAtual.isEmpty()
+                                ? NomeEmpresaAtual
+                                : QStringLiteral("de código %1").arg(codEmpresa);
+    throw ErroBanco(QStringLiteral("A empresa %1 não está mais reservada para este computador "
+                                   "(uma restauração ou outro programa liberou a sua reserva); "
+                                   "nada foi gravado. Volte à seleção de empresas e abra-a de "
+                                   "novo.")
+                        .arg(empresa));
 }
 
 void DesisteEmpresaRede(int codEmpresa)
 {
     TravasDaThread& t = Travas();
     t.aRetomar.remove(codEmpresa);
+    t.tomadas.remove(codEmpresa);
     if (!t.empresas.remove(codEmpresa) || !QSqlDatabase::contains(t.conexao))
         return;
     try {

@@ -35,6 +35,11 @@ struct EmpresaEmOutroPC {
 // Every company held by a PC other than nomePC (letter case aside), by company code.
 QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC);
 
+// Every company held by a program other than this one, of any PC, this PC included: on PostgreSQL
+// the rows whose advisory lock another connection holds (and rows naming no PC); on SQLite, where
+// a row outlives its program, the rows of other PCs.
+QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db);
+
 enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
 
 // Takes the company for this PC in one step under the unique key: Tomada when this call wrote
@@ -46,6 +51,12 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
 
 // Deletes this PC's row of the company, whatever program wrote it; rows of other PCs stay.
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC);
+
+// Run by every save inside its transaction: a company that this program took and whose lock
+// row this PC no longer holds (a restore or another program let it go) is taken again when it is
+// free; when another PC holds it, throws ErroBanco and the save writes nothing there until the
+// program takes the company again. Nothing for a company this program never took.
+void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa);
 
 // Lets go of the advisory lock this program took for the company, when the row that
 // OcupaEmpresaRede wrote was rolled back with the caller's transaction, or of a company that

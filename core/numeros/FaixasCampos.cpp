@@ -1,8 +1,10 @@
 #include "FaixasCampos.h"
 
+#include "core/banco/ErroBanco.h"
 #include "core/interface/ValorDigitado.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,11 @@ constexpr FaixaNomeada Faixas[] = {
     {u"vAliqPISProdST", {0, 99'999'999'999.9999, 4}},
     {u"vAliqProdCOFINS", {0, 99'999'999'999.9999, 4}},
     {u"vAliqProdPIS", {0, 99'999'999'999.9999, 4}},
+    // The inventory: whole quantities of the item rows.
+    {u"quantidade", {0, 999'999'999'999, 0}},
+    // The company's partners: a partner's share and a share in another company, in per cent.
+    {u"participacao", {0, 100, 2}},
+    {u"porcentual_empresa", {0, 100, 2}},
 };
 
 QString TextoLimite(double v, int decimais)
@@ -86,7 +93,23 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
     if (NumeroNoCampo(campo, valor))
         return std::nullopt;
     const FaixaCampo f = FaixaDoCampo(campo);
+    // A value with more digits than the field holds (its whole digits and its decimals) is not
+    // written out: its digits say nothing the user can read.
+    const double limite = std::pow(
+        10.0, std::floor(std::log10(std::max({std::fabs(f.maximo), std::fabs(f.minimo), 1.0}))) +
+                  1 + f.decimais);
+    const QString texto =
+        std::isfinite(valor) && std::fabs(valor) >= limite
+            ? (valor > 0 ? u"maior que o campo aceita"_s : u"menor que o campo aceita"_s)
+            : TextoNumeroDigitado(valor);
     return u"Valor inválido no campo %1%2: %3 (aceito de %4 a %5)."_s.arg(
-        campo, onde, TextoNumeroDigitado(valor), TextoLimite(f.minimo, f.decimais),
-        TextoLimite(f.maximo, f.decimais));
+        campo, onde, texto, TextoLimite(f.minimo, f.decimais), TextoLimite(f.maximo, f.decimais));
+}
+
+void ExigeNumerosNosCampos(std::initializer_list<std::pair<QString, double>> valores,
+                           const QString& onde)
+{
+    for (const auto& [campo, valor] : valores)
+        if (std::optional<QString> m = RecusaNumeroCampo(campo, valor, onde))
+            throw ErroBanco(*m);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // The range each stored number's field means, one table for every save (the entry save, the note
 // saves, the imports): a number outside it, or not a number at all (NaN, infinite), is refused
@@ -24,7 +26,9 @@ bool NumeroNoCampo(QStringView campo, double valor);
 
 // The refusal of the field's value, none when the value is finite and inside the field's range:
 // "Valor inválido no campo <campo><onde>: <valor> (aceito de <mínimo> a <máximo>)." The value is
-// written as it was typed, in full and without an exponent (1e300 is a 1 and 300 zeros); `onde`
+// written as it was typed, without an exponent, when its whole digits are no more than the digits
+// the field holds (whole and decimal: 14 for an amount); a longer one reads "maior que o campo
+// aceita" ("menor ..." below zero); `onde`
 // names where the field is (" (item 2) da nota 15"), empty for none.
 std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor,
                                          const QString& onde = {});
@@ -32,3 +36,8 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor,
 // A number as typed, in the Brazilian notation: the shortest decimal that reads back as the same
 // number, in full ("1.234,5", "-20", "0,0000001"); "NaN", "infinito", "-infinito".
 QString TextoNumeroDigitado(double valor);
+
+// The numbers of one save, each with its field, checked in order before anything is written:
+// throws ErroBanco with the first refusal (RecusaNumeroCampo).
+void ExigeNumerosNosCampos(std::initializer_list<std::pair<QString, double>> valores,
+                           const QString& onde = {});

@@ -31,12 +31,32 @@ QString ArquivoTravaPrograma(Programa programa)
     return QDir::temp().filePath(QStringLiteral("quillon-%1.lock").arg(NomePrograma(programa)));
 }
 
-bool ProgramaEmExecucao(Programa programa)
+namespace {
+
+// Whether another process holds the lock file.
+bool TravaOcupada(const QString& arquivo)
 {
-    QLockFile trava(ArquivoTravaPrograma(programa));
+    QLockFile trava(arquivo);
     if (trava.tryLock(0)) {
         trava.unlock();
         return false;
     }
     return trava.error() == QLockFile::LockFailedError;
+}
+
+} // namespace
+
+bool ProgramaEmExecucao(Programa programa)
+{
+    return TravaOcupada(ArquivoTravaPrograma(programa));
+}
+
+QString ArquivoProgramaAberto(Programa programa)
+{
+    return CaminhoDados(QStringLiteral("%1.aberto").arg(NomePrograma(programa)));
+}
+
+bool ProgramaAbertoNestaPasta(Programa programa)
+{
+    return TravaOcupada(ArquivoProgramaAberto(programa));
 }

@@ -20,3 +20,8 @@ QString ArquivoTravaPrograma(Programa programa);
 
 // Whether the program runs on this PC: another process holds its lock file.
 bool ProgramaEmExecucao(Programa programa);
+
+// The lock file that a running program holds in the data folder it works on, and whether the
+// program runs on this data folder (and so has its local database open).
+QString ArquivoProgramaAberto(Programa programa);
+bool ProgramaAbertoNestaPasta(Programa programa);

@@ -1,6 +1,7 @@
 #include "LivrosAnuais.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/numeros/Decimal15.h"
 #include "declarations/comum/InventarioAnual.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -75,6 +76,8 @@ Leiaute LeiauteLivroAnual()
 ResultadoLivroAnual GeraLivroAnual(QSqlDatabase db, const PedidoLivroAnual& p)
 {
     ResultadoLivroAnual r{EscritorArquivo(LeiauteLivroAnual()), {}};
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const bool anoValido = p.ano.size() == 4 && p.ano.toInt() > 0;
     QString inscricao =
         ValorSQL(db, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {p.empresa})

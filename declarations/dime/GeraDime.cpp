@@ -1,6 +1,7 @@
 #include "GeraDime.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/numeros/Decimal15.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -390,6 +391,8 @@ Leiaute LeiauteDime()
 EscritorArquivo GeraDime(QSqlDatabase db, const PedidoDime& pedido)
 {
     EscritorArquivo escritor(LeiauteDime());
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     GeradorDime(db, pedido, escritor).gera();
     escritor.fecha();
     return escritor;

@@ -4,6 +4,7 @@
 #include "DadosSintegra.h"
 #include "LeiauteSintegra.h"
 
+#include "core/banco/LeituraInstantanea.h"
 #include "core/numeros/Decimal15.h"
 #include "declarations/arquivo/Codificacao.h"
 #include "declarations/comum/PeriodoMensal.h"
@@ -674,6 +675,8 @@ EscritorArquivo GeraFamilias(QSqlDatabase db, const PedidoSintegra& pedido,
     if (EscritorArquivo recusado{LeiauteSintegra()};
         !ConferePeriodoMensal(pedido.inicio, pedido.fim, u"10"_s, u"Data final"_s, recusado))
         return recusado;
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const DadosSintegra dados = LeDadosSintegra(db, pedido.empresa, pedido.estabelecimento,
                                                 pedido.inicio, pedido.fim, anoInventario, passo);
     EscritorArquivo escritor(dados.empresa

@@ -3,11 +3,14 @@
 #include "Centavos.h"
 #include "Exercicio.h"
 #include "Regime.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QDateTime>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,11 @@ void GravaSaldosIniciais(QSqlDatabase db, int empresa, const QString& regime, co
                          const QList<SaldoInicial>& saldos)
 {
     FiltroRegime(regime);
+    // Each balance is stored as an entry's value, without its sign.
+    for (const SaldoInicial& s : saldos)
+        if (std::optional<QString> m = RecusaNumeroCampo(u"valor"_s, std::fabs(s.valor),
+                                                         u" do saldo da conta %1"_s.arg(s.conta)))
+            throw ErroBanco(*m);
     Transacao t(db);
     // The closed-year rule of every entry, under the year's lock, inside this transaction.
     QList<int> contas{ContaContrapartidaSaldos};

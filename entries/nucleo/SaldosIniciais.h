@@ -19,6 +19,7 @@ bool SaldosSomamZero(const QList<SaldoInicial>& saldos);
 
 // Posts every line as one entry against the counter-account, dated the balances' date, in one
 // transaction; a closed year (or the cost group after its closing) throws
-// ErroExercicioEncerrado and writes nothing.
+// ErroExercicioEncerrado and writes nothing, a balance outside the range of an amount (or not a
+// number) ErroBanco naming it, before anything is written.
 void GravaSaldosIniciais(QSqlDatabase db, int empresa, const QString& regime, const QDate& data,
                          const QList<SaldoInicial>& saldos);

@@ -2,12 +2,14 @@
 
 #include "LimitesNota.h"
 #include "LinhasNota.h"
+#include "TiposNota.h"
 #include "core/banco/ChaveUnica.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
 #include "invoices/modelo/VerificacoesNota.h"
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,8 @@ ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& no
     const CabecalhoNota& c = nota.cabecalho;
     if (std::optional<ResultadoNota> dados = RecusaDadosNota(respostas, nota))
         return *dados;
+    if (std::optional<ResultadoNota> tipos = RecusaTiposNota(respostas.db(), nota))
+        return *tipos;
     if (lancamento)
         if (std::optional<QString> m = RecusaNumerosLancamento(*lancamento)) {
             ResultadoNota r = Recusa(RecusaNota::ValorInvalido, *m, c.cdDoc);
@@ -188,6 +192,7 @@ ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
     const CabecalhoNota antes = nota.cabecalho;
     try {
         Transacao t(db);
+        ExigeEmpresaDestePrograma(db, nota.cabecalho.empresa);
         if (lancamento)
             EscreveLancamentosDasNotas(db, {{&nota, lancamento}});
         const bool existia = EscreveNota(db, nota);

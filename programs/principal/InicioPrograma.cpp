@@ -40,8 +40,11 @@ void MostraSeRegistrada(const QString& nome)
 } // namespace
 
 InstanciaUnica::InstanciaUnica(Programa programa)
-    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0))
+    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0)),
+      aberto_(ArquivoProgramaAberto(programa))
 {
+    if (obtida_)
+        aberto_.tryLock(0);
 }
 
 bool AbreBancoPrograma(Programa programa)

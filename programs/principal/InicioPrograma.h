@@ -10,7 +10,8 @@ class mdiPrincipal;
 int ExecutaPrograma(int argc, char* argv[], Programa programa);
 
 // Only one copy of each program runs on a PC: the object holds the program's lock file in the
-// temporary folder for its life.
+// temporary folder for its life, and a second one in the data folder, which tells the programs
+// that work on that folder (a restore) that this one has its database open.
 class InstanciaUnica {
 public:
     explicit InstanciaUnica(Programa programa);
@@ -20,6 +21,7 @@ public:
 private:
     QLockFile trava_;
     bool obtida_;
+    QLockFile aberto_;
 };
 
 // Reads the settings and opens the program's database as ConexaoBanco. When it cannot be

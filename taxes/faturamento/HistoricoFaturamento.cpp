@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 #include "taxes/comum/Calendario.h"
 
@@ -23,6 +24,10 @@ QVector<FaturamentoMes> LeFaturamentoAnterior(QSqlDatabase db, int empresa)
 
 void GravaFaturamentoAnterior(QSqlDatabase db, int empresa, const QVector<FaturamentoMes>& meses)
 {
+    for (const FaturamentoMes& m : meses)
+        ExigeNumerosNosCampos(
+            {{QStringLiteral("RecBruta"), double(m.valor) / 100.0}},
+            QStringLiteral(" de %1/%2").arg(m.mes, 2, 10, QChar(u'0')).arg(m.ano));
     Transacao transacao(db);
     ExecutaComando(db, QStringLiteral("DELETE FROM HistFatSS WHERE CodEmpresa = ?"), {empresa});
     for (const FaturamentoMes& m : meses)

@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 
 #include <QDate>
@@ -25,6 +26,12 @@ QVector<MesFaturamento> LeHistoricoPresumido(QSqlDatabase db, int empresa)
 
 void GravaHistoricoPresumido(QSqlDatabase db, int empresa, const QVector<MesFaturamento>& meses)
 {
+    for (const MesFaturamento& m : meses)
+        ExigeNumerosNosCampos(
+            {{QStringLiteral("vendas"), double(m.vendas) / 100.0},
+             {QStringLiteral("servicos"), double(m.servicos) / 100.0},
+             {QStringLiteral("cancelamentos"), double(m.cancelamentos) / 100.0}},
+            QStringLiteral(" de %1/%2").arg(m.mes, 2, 10, QChar(u'0')).arg(m.ano));
     Transacao transacao(db);
     // Two PCs saving at once must not both delete and then both insert.
     BloqueiaTabelaParaCodigo(db, QStringLiteral("histfat"));

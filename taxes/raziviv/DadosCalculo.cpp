@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 #include "taxes/comum/Calendario.h"
 
@@ -168,6 +169,8 @@ QVector<MesHistorico> HistoricoSalarios(QSqlDatabase db, int empresa, int mes, i
 
 void GravaSalario(QSqlDatabase db, int empresa, const QDate& data, qint64 valor)
 {
+    ExigeNumerosNosCampos({{QStringLiteral("VlrTotal"), double(valor) / 100.0}},
+                          QStringLiteral(" da folha de %1").arg(data.toString(u"MM/yyyy")));
     ExecutaComando(db,
                    QStringLiteral("INSERT INTO HistSalariosSS (CodEmpresa, Data, VlrTotal) "
                                   "VALUES (?, ?, ?) ON CONFLICT (CodEmpresa, Data) DO UPDATE "

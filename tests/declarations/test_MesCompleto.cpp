@@ -4,11 +4,13 @@
 #include "TotaisSped.h"
 #include "books/relatorio/ModeloImpressao.h"
 #include "books/relatorio/frmImpressao.h"
+#include "core/banco/Transacao.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/dime/GeraDime.h"
 #include "declarations/sintegra/GeraSintegra.h"
+#include "declarations/sped/contabil/GeraNcont.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "declarations/sped/ecf/GeraEcf.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
@@ -23,6 +25,7 @@
 #include "statements/encerramento/PlanoEncerramento.h"
 #include "statements/janelas/frmResultados.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "tests/apoio/DoisPCs.h"
 #include "tests/apoio/JanelaModal.h"
 
 #include <QComboBox>
@@ -31,6 +34,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <atomic>
+#include <functional>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -478,6 +483,122 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         ASSERT_GE(i, 0);
         EXPECT_EQ(linhas.mid(i, primeiroTrimestre.size()), primeiroTrimestre);
     }
+}
+
+// A file as its window delivers it: the bytes, the failures and the notices.
+QString Resultado(const EscritorArquivo& e)
+{
+    return QString::fromLatin1(e.conteudo().toHex()) + u'\n' + TextoFalhasArquivo(e.falhas()) +
+           u'\n' + e.avisos().join(u'\n');
+}
+
+// Every amount of the notes and entries multiplied by fator in one transaction: the notes,
+// their items and tax rows and the entries always agree with each other.
+void Multiplica(QSqlDatabase db, double fator)
+{
+    Transacao t(db);
+    ExecutaSQL(db,
+               u"UPDATE CLFNotasFiscais SET ValorTotCont = ValorTotCont * ?, VlContabil = "
+               "VlContabil * ?"_s,
+               {fator, fator});
+    ExecutaSQL(db, u"UPDATE CLFNFItens SET VlPrVeProduto = VlPrVeProduto * ?"_s, {fator});
+    ExecutaSQL(db,
+               u"UPDATE CLFNFItensTrib SET VlBaseCalculo = VlBaseCalculo * ?, ValorTrib = "
+               "ValorTrib * ?, VlFinalItem = VlFinalItem * ?"_s,
+               {fator, fator, fator});
+    ExecutaSQL(db, u"UPDATE lancamentos SET valor = valor * ?"_s, {fator});
+    t.confirma();
+}
+
+struct Escritor {
+    const char* nome;
+    std::function<EscritorArquivo(QSqlDatabase)> gera;
+};
+
+// Every declaration file of Brevant for the month or its year.
+std::vector<Escritor> EscritoresDeBrevant(int empresa, const PedidoEcd& ecd)
+{
+    const QDate inicio(2024, 3, 1), fim(2024, 3, 31);
+    PedidoSpedFiscal fiscal;
+    fiscal.empresa = empresa;
+    fiscal.inicio = inicio;
+    fiscal.fim = fim;
+    fiscal.perfil = PerfilSpedFiscalDoPrograma(Programa::Brevant);
+    fiscal.hoje = {2024, 4, 10};
+    fiscal.vencimento = {2024, 4, 10};
+    PedidoSpedContribuicoes contribuicoes;
+    contribuicoes.empresa = empresa;
+    contribuicoes.inicio = inicio;
+    contribuicoes.fim = fim;
+    PedidoEcf ecf;
+    ecf.empresa = empresa;
+    ecf.inicio = ecd.inicio;
+    ecf.fim = ecd.fim;
+    ecf.situacaoEspecial = u"0"_s;
+    ecf.hoje = ecd.hoje;
+    for (TrimestreEcf& t : ecf.trimestres)
+        t = {0, 0, 1, 0};
+    const PedidoNcont ncont{empresa, ecd.inicio, ecd.fim, {}, ecd.hoje};
+    const PedidoSintegra sintegra{empresa, u"E1"_s, inicio, fim,
+                                  PerfilSintegraDoPrograma(Programa::Brevant)};
+    const PedidoDime dime{empresa, u"E1"_s, inicio, fim, {}};
+    return {
+        {"SPED Fiscal", [=](QSqlDatabase db) { return GeraSpedFiscal(db, fiscal); }},
+        {"Sintegra", [=](QSqlDatabase db) { return GeraSintegra(db, sintegra); }},
+        {"DIME", [=](QSqlDatabase db) { return GeraDime(db, dime); }},
+        {"EFD Contribuições",
+         [=](QSqlDatabase db) { return GeraSpedContribuicoes(db, contribuicoes); }},
+        {"ECD", [=](QSqlDatabase db) { return GeraEcd(db, ecd); }},
+        {"ECF", [=](QSqlDatabase db) { return GeraEcf(db, ecf); }},
+        {"NCONT", [=](QSqlDatabase db) { return GeraNcont(db, ncont); }},
+    };
+}
+
+// PC A multiplies the amounts of the closed year by 2 and back, the notes, items, tax rows and
+// entries together in each transaction, while PC B writes every declaration file: each file is
+// the file of one of the two states, never notes of one state with items or entries of the
+// other.
+TEST_P(AnoDoMesCompleto, DoisPCsArquivoLidoDeUmSoEstado)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    fechaAno(ProgramasDoMes[1]);
+    sql("UPDATE contabilista SET codmuniibge = 4205407");
+    const std::vector<Escritor> escritores = EscritoresDeBrevant(Empresa, pedido());
+    std::vector<std::pair<QString, QString>> estados;
+    for (const Escritor& e : escritores) {
+        const EscritorArquivo arquivo = e.gera(db());
+        EXPECT_FALSE(arquivo.temFalhas())
+            << e.nome << TextoFalhasArquivo(arquivo.falhas()).toStdString();
+        estados.emplace_back(Resultado(arquivo), QString());
+    }
+    Multiplica(db(), 2);
+    for (size_t i = 0; i < escritores.size(); ++i) {
+        estados[i].second = Resultado(escritores[i].gera(db()));
+        EXPECT_NE(estados[i].first, estados[i].second) << escritores[i].nome;
+    }
+    Multiplica(db(), 0.5);
+
+    constexpr int Vezes = 6;
+    std::atomic<bool> escritos = false;
+    std::vector<int> misturados(escritores.size(), 0);
+    const QStringList erros =
+        EmThreadsAoMesmoTempo(*banco, 2, 1, [&](QSqlDatabase conexao, int pc, int) {
+            if (pc == 0) {
+                for (int vez = 0; !escritos || vez % 2 == 1; ++vez)
+                    Multiplica(conexao, vez % 2 == 0 ? 2 : 0.5);
+                return;
+            }
+            for (int vez = 0; vez < Vezes; ++vez)
+                for (size_t i = 0; i < escritores.size(); ++i) {
+                    const QString r = Resultado(escritores[i].gera(conexao));
+                    if (r != estados[i].first && r != estados[i].second)
+                        ++misturados[i];
+                }
+            escritos = true;
+        });
+    ASSERT_EQ(erros, QStringList());
+    for (size_t i = 0; i < escritores.size(); ++i)
+        EXPECT_EQ(misturados[i], 0) << escritores[i].nome;
 }
 
 INSTANCIA_MOTORES(AnoDoMesCompleto);

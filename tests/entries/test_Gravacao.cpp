@@ -1,5 +1,6 @@
 #include "ApoioLancamentos.h"
 #include "core/banco/ErroBanco.h"
+#include "core/empresa/ControleEmpresaRede.h"
 #include "entries/nucleo/Exclusao.h"
 #include "entries/nucleo/Exercicio.h"
 #include "entries/nucleo/Gravacao.h"
@@ -7,6 +8,7 @@
 
 #include <QSet>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -244,6 +246,44 @@ TEST(CodigoFilial, SoOsDigitosAntesDoParentese)
     EXPECT_EQ(CodigoFilial(u"12.345.678/0001-90 (matriz)"_s), u"12345678000190"_s);
     EXPECT_EQ(CodigoFilial(u"123/4567890 (filial)"_s), u"1234567890"_s);
     EXPECT_EQ(CodigoFilial(QString()), QString());
+}
+
+// This program holds its company; its lock row disappears (a restore, another program of the
+// PC let it go) and PC2 takes the company at the same time, on its own connection: this
+// program's save writes nothing while PC2 holds it, and once the company is free again the
+// save takes it back for this PC and is written.
+TEST_P(Gravacao_, EmpresaPerdidaNaoRecebeLancamentoAteSerRetomada)
+{
+    ASSERT_EQ(OcupaEmpresaRede(db(), Empresa, NomeComputador(), u"SS"_s), OcupacaoEmpresa::Tomada);
+    sql("DELETE FROM ControleEmpresaRede");
+    std::binary_semaphore tomou(0), larga(0);
+    std::thread pc2([&] {
+        {
+            const QSqlDatabase outra = banco->outraConexao(u"pc2"_s);
+            EXPECT_EQ(OcupaEmpresaRede(outra, Empresa, u"PC2"_s, u"SS"_s), OcupacaoEmpresa::Tomada);
+            tomou.release();
+            larga.acquire();
+            LiberaEmpresaRede(outra, Empresa, u"PC2"_s);
+        }
+        FechaConexao(u"pc2"_s);
+    });
+    tomou.acquire();
+    try {
+        GravaLancamento(db(), gravacao());
+        ADD_FAILURE() << "gravado";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains(u"não está mais reservada para este computador"_s))
+            << e.descricao().toStdString();
+    }
+    EXPECT_EQ(conta("lancamentos"), 0);
+    larga.release();
+    pc2.join();
+    GravaLancamento(db(), gravacao());
+    EXPECT_EQ(conta("lancamentos"), 1);
+    EXPECT_EQ(
+        valor("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?", {Empresa}).toString(),
+        NomeComputador());
+    LiberaEmpresaRede(db(), Empresa, NomeComputador());
 }
 
 INSTANCIA_MOTORES(Gravacao_);

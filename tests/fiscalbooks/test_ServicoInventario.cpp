@@ -1,8 +1,12 @@
 #include "core/banco/ErroBanco.h"
+#include "core/interface/ValorDigitado.h"
+#include "entries/nucleo/SaldosIniciais.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
 #include "tests/apoio/DoisPCs.h"
 #include "tests/entries/ApoioLancamentos.h"
 
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -92,7 +96,7 @@ TEST_P(ServicoInventario, AnoFechadoPorEncerramentoDoCustoNoAno)
 
 TEST_P(ServicoInventario, ValorUnicoZeroDuasVezesNegativoEAnoFechado)
 {
-    EXPECT_EQ(GravaValorUnicoInventario(db(), Empresa, 2024, -100), GravacaoValorUnico::Nada);
+    EXPECT_THROW(GravaValorUnicoInventario(db(), Empresa, 2024, -100), ErroBanco);
     EXPECT_EQ(GravaValorUnicoInventario(db(), Empresa, 2024, std::nullopt),
               GravacaoValorUnico::Nada);
     EXPECT_EQ(conta("inventario"), 0);
@@ -104,8 +108,8 @@ TEST_P(ServicoInventario, ValorUnicoZeroDuasVezesNegativoEAnoFechado)
     EXPECT_EQ(conta("inventario"), 0);
     // The product and the unit are created once, and reused by the next years.
     EXPECT_EQ(GravaValorUnicoInventario(db(), Empresa, 2023, 123456), GravacaoValorUnico::Incluido);
-    EXPECT_EQ(GravaValorUnicoInventario(db(), Empresa, 2023, -5000), GravacaoValorUnico::Alterado);
-    EXPECT_EQ(ValorInventarioAno(db(), Empresa, 2023), -5000);
+    EXPECT_THROW(GravaValorUnicoInventario(db(), Empresa, 2023, -5000), ErroBanco);
+    EXPECT_EQ(ValorInventarioAno(db(), Empresa, 2023), 123456);
     EXPECT_EQ(conta("CInProduto", "DsProduto = 'Mercadorias'"), 1);
     EXPECT_EQ(conta("CInUnidades", "DsUnidade = 'UND'"), 1);
     EXPECT_EQ(valor("SELECT CodProduto FROM inventario").toString(),
@@ -177,6 +181,69 @@ TEST_P(ServicoInventario, DoisPCsDeEmpresasDiferentesTemSeusCodigos)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u"\n"_s).toStdString();
     EXPECT_TRUE(threads.cadaPCNaSuaThread(2));
     EXPECT_EQ(codigos.size(), 10u);
+}
+
+// Every save of the inventory and of the opening balances refuses a number outside its field's
+// range, or no number at all, before anything is written, naming the field and the value.
+TEST_P(ServicoInventario, NumerosForaDaFaixaRecusadosEmCadaGravacao)
+{
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double Infinito = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* caso;
+        std::function<void()> grava;
+        QString recusa; // how the refusal begins
+    };
+    const auto itemDe = [&](qint64 quantidade, double valor) {
+        return [=, this] { GravaItemInventario(db(), Empresa, 2024, item(quantidade, valor)); };
+    };
+    const auto saldo = [&](double valor) {
+        return [=, this] {
+            GravaSaldosIniciais(db(), Empresa, u"SS"_s, {2024, 1, 2}, {{5, valor}, {30, -valor}});
+        };
+    };
+    const QString item = u"Valor inválido no campo %1 do item \"PARAFUSO\" do inventário: %2"_s;
+    const QString unico = u"Valor inválido no campo valor do inventário: %1"_s;
+    const QString saldoConta = u"Valor inválido no campo valor do saldo da conta 5: %1"_s;
+    const Caso casos[] = {
+        {"quantidade digitada -3", itemDe(-3, 10), item.arg(u"quantidade"_s, u"-3"_s)},
+        {"valor NaN", itemDe(2, NaN), item.arg(u"valor"_s, u"NaN"_s)},
+        {"valor -10", itemDe(2, -10), item.arg(u"valor"_s, u"-10"_s)},
+        {"valor 1e300", itemDe(2, 1e300), item.arg(u"valor"_s, u"maior que o campo aceita"_s)},
+        {"valor infinito", itemDe(2, Infinito), item.arg(u"valor"_s, u"infinito"_s)},
+        {"quantidade × valor acima do campo", itemDe(999'999'999'999, 1'000'000),
+         item.arg(u"quantidade × valor"_s, u"maior que o campo aceita"_s)},
+        {"valor único -500,00", [this] { GravaValorUnicoInventario(db(), Empresa, 2024, -50000); },
+         unico.arg(u"-500"_s)},
+        {"valor único acima do campo",
+         [this] { GravaValorUnicoInventario(db(), Empresa, 2024, MaiorValorCentavos + 1); },
+         unico.arg(u"10.000.000.000.000"_s)},
+        {"estoque final -500,00", [this] { GravaValorFinalEstoque(db(), Empresa, 2024, -50000); },
+         unico.arg(u"-500"_s)},
+        {"saldo NaN", saldo(NaN), saldoConta.arg(u"NaN"_s)},
+        {"saldo 1e300", saldo(1e300), saldoConta.arg(u"maior que o campo aceita"_s)},
+        {"saldo -infinito", saldo(-Infinito), saldoConta.arg(u"infinito"_s)},
+    };
+    // A year with its single value and items stored before, which stay as they were.
+    linha(2024, false, 4, 2.5);
+    GravaValorFinalEstoque(db(), Empresa, 2025, 70000);
+    ASSERT_EQ(conta("inventario"), 2);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        try {
+            c.grava();
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.descricao().startsWith(c.recusa)) << e.descricao().toStdString();
+            EXPECT_LE(e.descricao().size(), 200) << e.descricao().toStdString();
+        }
+        EXPECT_EQ(conta("inventario"), 2);
+        EXPECT_EQ(ValorInventarioAno(db(), Empresa, 2025), 70000);
+        EXPECT_EQ(conta("lancamentos"), 0);
+    }
+    // The same value over the stored single value is refused too.
+    EXPECT_THROW(GravaValorFinalEstoque(db(), Empresa, 2025, -50000), ErroBanco);
+    EXPECT_EQ(ValorInventarioAno(db(), Empresa, 2025), 70000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ServicoInventario, ::testing::ValuesIn(MotoresDeTeste()),

@@ -382,7 +382,8 @@ TEST_P(JanelaInventario, CompletoGuardaOValorAoDigitar)
 }
 
 // The stored final value over the year's single-value rows: one row is replaced or deleted;
-// otherwise only a positive value adds one; a closed year keeps what it has.
+// otherwise only a positive value adds one; a closed year keeps what it has. (A negative value
+// is refused: NumerosForaDaFaixaRecusadosEmCadaGravacao.)
 TEST_P(JanelaInventario, ValorFinalSobreAsLinhasDoAno)
 {
     struct Caso {
@@ -392,8 +393,8 @@ TEST_P(JanelaInventario, ValorFinalSobreAsLinhasDoAno)
         GravacaoValorUnico feito;
     };
     for (const Caso& c :
-         {Caso{0, 123, 1, GravacaoValorUnico::Incluido}, Caso{0, -500, 0, GravacaoValorUnico::Nada},
-          Caso{0, 0, 0, GravacaoValorUnico::Nada}, Caso{1, -500, 1, GravacaoValorUnico::Alterado},
+         {Caso{0, 123, 1, GravacaoValorUnico::Incluido}, Caso{0, 0, 0, GravacaoValorUnico::Nada},
+          Caso{1, 500, 1, GravacaoValorUnico::Alterado},
           Caso{1, 0, 0, GravacaoValorUnico::Excluido},
           Caso{2, 700, 3, GravacaoValorUnico::Incluido}, Caso{2, 0, 2, GravacaoValorUnico::Nada}}) {
         sql("DELETE FROM inventario");

@@ -63,8 +63,8 @@ const std::vector<Caso>& Casos()
          [](NotaFiscal& n, Gravacao&) { n.transporte.volumes = -5; }},
         {"alíquota de 1000 %", u"VlAliquota (tributo 1)"_s, u"1.000"_s,
          [](NotaFiscal& n, Gravacao&) { n.tributos[0].aliquota = 1000; }},
-        // Written in full as typed: a 1 and 300 zeros, not the double's binary expansion.
-        {"preço 1e300", u"VlPrVeProduto (item 1)"_s, u"1"_s + u".000"_s.repeated(100),
+        // More digits than the field holds: not written out.
+        {"preço 1e300", u"VlPrVeProduto (item 1)"_s, u"maior que o campo aceita"_s,
          [](NotaFiscal& n, Gravacao&) { n.itens[0].preco = 1e300; }},
     };
     return casos;
@@ -157,6 +157,60 @@ TEST_P(NumerosForaDaFaixa, GravacaoDaNotaEDoGrupoRecusam)
         sql("DELETE FROM CLFNFItens");
         sql("DELETE FROM LancamentoFrete");
         sql("DELETE FROM CLFNotasFiscais");
+    }
+}
+
+// A further column's value is checked against its column's type before either engine sees it:
+// SQLite would keep the text "abc" in a numeric column where PostgreSQL refuses the note. A text
+// that reads whole as a number is taken on both, as that number.
+TEST_P(NumerosForaDaFaixa, TipoDasColunasExtrasConferidoAntesDoMotor)
+{
+    struct CasoTipo {
+        const char* caso;
+        std::function<void(NotaFiscal&)> muda;
+        QString mensagem; // empty: the note is stored
+    };
+    const CasoTipo casos[] = {
+        {"texto num número do cabeçalho",
+         [](NotaFiscal& n) { n.cabecalho.outros.insert(u"vBC"_s, u"abc"_s); },
+         u"Valor inválido no campo vBC da nota 1: \"abc\" não é um número."_s},
+        {"vírgula decimal num número do tributo",
+         [](NotaFiscal& n) { n.tributos[0].outros.insert(u"pCofins"_s, u"7,6"_s); },
+         u"Valor inválido no campo pCofins (tributo 1) da nota 1: \"7,6\" não é um número."_s},
+        {"NaN em texto no transporte",
+         [](NotaFiscal& n) { n.transporte.outros.insert(u"vServ"_s, u"nan"_s); },
+         u"Valor inválido no campo vServ (transporte) da nota 1: \"nan\" não é um número."_s},
+        {"1e300 em texto num número do cabeçalho",
+         [](NotaFiscal& n) { n.cabecalho.outros.insert(u"vBC"_s, u"1e300"_s); },
+         u"Valor inválido no campo vBC da nota 1: maior que o campo aceita (aceito de 0,00 a "
+         "9.999.999.999.999,99)."_s},
+        {"texto numa data do cabeçalho",
+         [](NotaFiscal& n) { n.cabecalho.outros.insert(u"dhCont"_s, u"31/02/2024"_s); },
+         u"Valor inválido no campo dhCont da nota 1: \"31/02/2024\" não é uma data."_s},
+        {"número em texto e nulo",
+         [](NotaFiscal& n) {
+             n.cabecalho.outros.insert(u"vBC"_s, u"12.5"_s);
+             n.tributos[0].outros.insert(u"pCofins"_s, QVariant(QMetaType::fromType<double>()));
+             n.transporte.outros.insert(u"vServ"_s, 3.25);
+         },
+         {}},
+    };
+    for (const CasoTipo& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql("DELETE FROM lancamentos");
+        auto [n, g] = notaComLancamento(u"1"_s);
+        c.muda(n);
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(r.gravada()) << r.mensagem.toStdString();
+            EXPECT_EQ(valor("SELECT vBC FROM CLFNotasFiscais").toDouble(), 12.5);
+            EXPECT_EQ(valor("SELECT vServ FROM LancamentoFrete").toDouble(), 3.25);
+            continue;
+        }
+        EXPECT_EQ(r.recusa, RecusaNota::ValorInvalido);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+        EXPECT_EQ(conta("lancamentos"), 0);
     }
 }
 

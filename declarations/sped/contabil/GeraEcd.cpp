@@ -4,6 +4,7 @@
 #include "LeiauteEcd.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QFile>
@@ -181,6 +182,8 @@ EscritorArquivo GeraEcd(QSqlDatabase db, const PedidoEcd& p)
                 u"o período deve estar dentro de um ano"_s);
         return e;
     }
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const PlanoEcd plano = PlanoEcd::Le(db, p.empresa, p.variante);
     const ContextoEcd c{db, p, plano, LePlanoEmpresa(db, p.empresa), e};
 

@@ -4,6 +4,7 @@
 #include "PlanoEcd.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "declarations/sped/familia/FormasSped.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 #include "statements/nucleo/Saldos.h"
@@ -75,6 +76,8 @@ QHash<int, DebitosCreditos> MovimentoDoPeriodo(QSqlDatabase db, const PedidoNcon
 EscritorArquivo GeraNcont(QSqlDatabase db, const PedidoNcont& p)
 {
     EscritorArquivo e(LeiauteNcont());
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     QSqlQuery empresa = ExecutaSQL(db,
                                    u"SELECT nome_empresa, cnpj, uf_endereco, inscricaoEst, "
                                    u"inscricao FROM empresas WHERE codigo_empresa = ?"_s,

@@ -2,6 +2,7 @@
 
 #include "BlocosContribuicoes.h"
 #include "LeiauteSpedContribuicoes.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "declarations/comum/PeriodoMensal.h"
 #include "declarations/sped/documentos/DocumentosSped.h"
 
@@ -25,6 +26,8 @@ EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribui
     EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
     if (!ConferePeriodoMensal(p.inicio, p.fim, u"0000"_s, u"DT_FIN"_s, e))
         return e;
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const auto etapa = [&p](int n) {
         if (p.progresso)
             p.progresso(n);

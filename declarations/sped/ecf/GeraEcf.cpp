@@ -2,6 +2,7 @@
 
 #include "LeiauteEcf.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/interface/mod_Formatacao.h"
 #include "declarations/sped/contabil/PlanoEcd.h"
 #include "declarations/sped/familia/LeiauteSped.h"
@@ -306,6 +307,8 @@ EscritorArquivo GeraEcf(QSqlDatabase db, const PedidoEcf& p)
                 u"o período deve estar dentro de um ano"_s);
         return e;
     }
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     std::optional<LinhaSped> l0000;
     QHash<QString, QList<LinhaSped>> blocos;
     blocos.insert(u"0"_s, Bloco0(db, p, e, l0000));

@@ -4,6 +4,7 @@
 #include "DocumentosSpedFiscal.h"
 #include "LeiauteSpedFiscal.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "declarations/comum/PeriodoMensal.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,8 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     EscritorArquivo e(LeiauteSpedFiscal(versao));
     if (!ConferePeriodoMensal(p.inicio, p.fim, u"0000"_s, u"DT_FIN"_s, e))
         return e;
+    // Every set of the file read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const auto etapa = [&p](int n) {
         if (p.progresso)
             p.progresso(n);

@@ -4,6 +4,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QDate>
 #include <QLocale>
@@ -113,6 +114,14 @@ void InsereValorFinal(QSqlDatabase db, int empresa, int ano, double valor, const
                    {empresa, ano, valor, tipi});
 }
 
+// The amount of a single-value row, refused when out of the range of an amount.
+void RecusaValorInventario(qint64 centavos)
+{
+    if (std::optional<QString> m =
+            RecusaNumeroCampo(u"valor"_s, double(centavos) / 100.0, u" do inventário"_s))
+        throw ErroBanco(*m);
+}
+
 } // namespace
 
 qint64 ItemInventario::totalCentavos() const
@@ -175,6 +184,7 @@ bool InventarioFechado(QSqlDatabase db, int empresa, int ano)
 GravacaoValorUnico GravaValorUnicoInventario(QSqlDatabase db, int empresa, int ano,
                                              std::optional<qint64> centavos)
 {
+    RecusaValorInventario(centavos.value_or(0));
     Transacao t(db);
     if (InventarioFechado(db, empresa, ano))
         return GravacaoValorUnico::Nada;
@@ -206,6 +216,7 @@ GravacaoValorUnico GravaValorUnicoInventario(QSqlDatabase db, int empresa, int a
 
 GravacaoValorUnico GravaValorFinalEstoque(QSqlDatabase db, int empresa, int ano, qint64 centavos)
 {
+    RecusaValorInventario(centavos);
     Transacao t(db);
     if (InventarioFechado(db, empresa, ano))
         return GravacaoValorUnico::Nada;
@@ -228,6 +239,12 @@ GravacaoValorUnico GravaValorFinalEstoque(QSqlDatabase db, int empresa, int ano,
 
 qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInventario& item)
 {
+    const QString onde = u" do item \"%1\" do inventário"_s.arg(item.descricao);
+    for (const auto& [campo, v] :
+         {std::pair(u"quantidade"_s, double(item.quantidade)), std::pair(u"valor"_s, item.valor),
+          std::pair(u"quantidade × valor"_s, double(item.quantidade) * item.valor)})
+        if (std::optional<QString> m = RecusaNumeroCampo(campo, v, onde))
+            throw ErroBanco(*m);
     Transacao t(db);
     ConfereAberto(db, empresa, ano);
     QStringList colunas{u"codempresa"_s, u"ano"_s,        u"descricao"_s,

@@ -47,19 +47,21 @@ enum class GravacaoValorUnico { Nada, Incluido, Alterado, Excluido };
 // Saves the value box of the inventory form: over the year's single-value row, a nonzero
 // amount becomes its valor and zero (or an empty box, nullopt) deletes it; without one, an
 // amount of zero or more adds the row with the "Mercadorias" product and the "UND" unit (both
-// created when missing); a negative amount without a row, or a closed year, writes nothing.
+// created when missing); a closed year writes nothing. An amount outside the range of an amount
+// (FaixaDoCampo), a negative one included, throws ErroBanco naming it, before anything is written.
 GravacaoValorUnico GravaValorUnicoInventario(QSqlDatabase db, int empresa, int ano,
                                              std::optional<qint64> centavos);
 
 // Stores the final stock value of the complete inventory as it is typed: over the year's one
 // single-value row a nonzero amount becomes its valor and zero deletes it; with no such row or
 // several, a positive amount adds one ("Valor final do estoque", unit "-", tipi "0"). A closed
-// year writes nothing.
+// year writes nothing; an amount outside its range throws ErroBanco, as above.
 GravacaoValorUnico GravaValorFinalEstoque(QSqlDatabase db, int empresa, int ano, qint64 centavos);
 
 // Adds (codigo 0, or a row that is gone) or changes an item of an open year and answers the
 // stored code. The first item of a year drops the year's zero single-value row, so the items
-// are what the year is worth. Throws ErroBanco for a closed year.
+// are what the year is worth. Throws ErroBanco for a closed year, and for a quantity, unit value
+// or their product outside its field's range (FaixaDoCampo), before anything is written.
 qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInventario& item);
 // Deletes an item row of the company; throws ErroBanco when its year is closed.
 void ExcluiItemInventario(QSqlDatabase db, int empresa, qint64 codigo);

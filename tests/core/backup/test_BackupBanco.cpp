@@ -5,6 +5,8 @@
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
+#include "core/programa/ProgramasSuite.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/ServidorFTPTeste.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -21,6 +24,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
+#include <semaphore>
+#include <thread>
 
 namespace {
 
@@ -355,6 +360,100 @@ TEST_P(BackupBancoMotor, CopiaAlteradaEhRecusadaAntesDaPergunta)
     }));
     EXPECT_EQ(verificada, false);
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
+}
+
+// Another program holds company 31 at the same time, on its own connection and thread (on this
+// PC, or on PC2): the restore is refused before its question, naming the company by its name, and
+// nothing is replaced. Once that program let the company go, the restore goes on; this
+// program's company is held again and no two programs hold one company.
+TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPergunta)
+{
+    ExecutaSQL(ConexaoBanco,
+               QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa) VALUES (31, "
+                              "'INDUSTRIA DO OUTRO PROGRAMA LTDA')"));
+    const QString copia = Copia();
+    Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
+    CodEmpresaAtual = 30;
+    ASSERT_EQ(OcupaEmpresaRede(ConexaoBanco, 30, NomeComputador(), QStringLiteral("LP")),
+              OcupacaoEmpresa::Tomada);
+    const bool sqlite = GetParam() == Motor::SQLite;
+    for (const QString& pc : {NomeComputador(), QStringLiteral("PC2")}) {
+        SCOPED_TRACE(pc.toStdString());
+        // The other program: takes company 31, waits while this one restores, lets it go.
+        std::binary_semaphore tomou(0), larga(0), largou(0);
+        std::thread outro([&] {
+            {
+                const QSqlDatabase db = banco.outraConexao(QStringLiteral("outro_programa"));
+                EXPECT_NE(OcupaEmpresaRede(db, 31, pc, QStringLiteral("LP")),
+                          OcupacaoEmpresa::DeOutroPC);
+                tomou.release();
+                larga.acquire();
+                LiberaEmpresaRede(db, 31, pc);
+                DesisteEmpresaRede(31);
+            }
+            FechaConexao(QStringLiteral("outro_programa"));
+            largou.release();
+        });
+        tomou.acquire();
+        // On SQLite the other program of this PC is known by its running instance.
+        std::optional<QLockFile> orlumo;
+        if (sqlite && MesmoPC(pc, NomeComputador())) {
+            orlumo.emplace(ArquivoProgramaAberto(Programa::Orlumo));
+            ASSERT_TRUE(orlumo->tryLock(0));
+        }
+        bool perguntou = false;
+        try {
+            RestauraCopiaBanco(copia, [&](bool) { return perguntou = true; });
+            ADD_FAILURE() << "restored";
+        } catch (const ErroBackup& e) {
+            const QString esperado =
+                orlumo ? QStringLiteral("O programa Orlumo está aberto neste computador.")
+                : MesmoPC(pc, NomeComputador())
+                    ? QStringLiteral("A empresa INDUSTRIA DO OUTRO PROGRAMA LTDA (código 31) "
+                                     "está aberta em outro programa deste computador.")
+                    : QStringLiteral("A empresa INDUSTRIA DO OUTRO PROGRAMA LTDA (código 31) "
+                                     "está aberta no computador PC2.");
+            EXPECT_TRUE(e.descricao().startsWith(esperado)) << e.descricao().toStdString();
+        }
+        EXPECT_FALSE(perguntou);
+        ASSERT_TRUE(ConexaoBanco.isOpen());
+        EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
+        orlumo.reset();
+        larga.release();
+        largou.acquire();
+        outro.join();
+    }
+
+    EXPECT_TRUE(RestauraCopiaBanco(copia, [](bool) { return true; }));
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
+    // This program holds its company again; another program of PC2 cannot take it, and takes
+    // the free company 31 alone.
+    EXPECT_EQ(ValorSQL(ConexaoBanco,
+                       QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede WHERE CodEmpresa "
+                                      "= 30 AND UPPER(NomePC) = UPPER(?)"),
+                       {NomeComputador()})
+                  .toInt(),
+              1);
+    std::thread pc2([&] {
+        {
+            const QSqlDatabase db = banco.outraConexao(QStringLiteral("pc2"));
+            EXPECT_EQ(OcupaEmpresaRede(db, 30, QStringLiteral("PC2"), QStringLiteral("LP")),
+                      OcupacaoEmpresa::DeOutroPC);
+            EXPECT_EQ(OcupaEmpresaRede(db, 31, QStringLiteral("PC2"), QStringLiteral("LP")),
+                      OcupacaoEmpresa::Tomada);
+            LiberaEmpresaRede(db, 31, QStringLiteral("PC2"));
+        }
+        FechaConexao(QStringLiteral("pc2"));
+    });
+    pc2.join();
+    EXPECT_EQ(ValorSQL(ConexaoBanco,
+                       QStringLiteral("SELECT COUNT(*) FROM (SELECT CodEmpresa FROM "
+                                      "ControleEmpresaRede GROUP BY CodEmpresa HAVING COUNT(*) > "
+                                      "1) x"))
+                  .toInt(),
+              0);
+    LiberaEmpresaDestePC(ConexaoBanco, 30);
+    CodEmpresaAtual = 0;
 }
 
 TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)

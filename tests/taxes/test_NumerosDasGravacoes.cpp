@@ -1,0 +1,157 @@
+#include "company/assistente/GravaNovaEmpresa.h"
+#include "company/cadastros/RegistrosCadastro.h"
+#include "company/socios/RendimentosSocios.h"
+#include "company/socios/Socios.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/interface/ValorDigitado.h"
+#include "taxes/faturamento/HistoricoFaturamento.h"
+#include "taxes/faturamento/HistoricoPresumido.h"
+#include "taxes/raziviv/DadosCalculo.h"
+#include "tests/apoio/BancoTeste.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NumerosDasGravacoes : public ::testing::TestWithParam<Motor> {
+protected:
+    QSqlDatabase db() const { return banco.db(); }
+    int linhas(const char* tabela) const
+    {
+        return ValorSQL(db(), u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(tabela)).toInt();
+    }
+    BancoTeste banco{GetParam()};
+};
+
+struct Caso {
+    const char* caso;
+    const char* tabela; // where nothing may have been written
+    std::function<void(QSqlDatabase)> grava;
+    QString recusa; // how the refusal begins
+};
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Infinito = std::numeric_limits<double>::infinity();
+constexpr qint64 AcimaDoCampo = MaiorValorCentavos + 1;
+
+DadosSocio Socio(double participacao)
+{
+    DadosSocio s;
+    s.nome = u"ANA"_s;
+    s.participacao = participacao;
+    return s;
+}
+
+// The partner register's save of a partner with that share.
+std::function<void(QSqlDatabase)> GravaDoSocio(double participacao)
+{
+    return
+        [participacao](QSqlDatabase db) { GravaSocio(db, std::nullopt, 30, Socio(participacao)); };
+}
+
+RascunhoNovaEmpresa Empresa(const QString& capital, const QString& percentual)
+{
+    RascunhoNovaEmpresa r;
+    r.identificacao.nome = u"NOVA LTDA"_s;
+    r.classificacao.capital = capital;
+    SocioNovaEmpresa s;
+    s.nome = u"ANA"_s;
+    s.percentual = percentual;
+    r.socios << s;
+    return r;
+}
+
+// The saves of the company and tax windows, each run with numbers outside its fields: not a
+// number, infinite, negative, above the field. Each is refused before anything is written,
+// naming the field and the value in a form the user can read.
+const std::vector<Caso>& Casos()
+{
+    static const std::vector<Caso> casos = {
+        {"sócio com participação NaN", "socios", GravaDoSocio(NaN),
+         u"Valor inválido no campo participacao do sócio ANA: NaN (aceito de 0,00 a 100,00)."_s},
+        {"sócio com participação de 150 %", "socios", GravaDoSocio(150),
+         u"Valor inválido no campo participacao do sócio ANA: 150 (aceito de 0,00 a 100,00)."_s},
+        {"sócio com participação infinita", "socios", GravaDoSocio(Infinito),
+         u"Valor inválido no campo participacao do sócio ANA: infinito"_s},
+        {"sócio com participação de 1e300 %", "socios", GravaDoSocio(1e300),
+         u"Valor inválido no campo participacao do sócio ANA: maior que o campo aceita"_s},
+        {"sócio com participação negativa", "socios", GravaDoSocio(-10),
+         u"Valor inválido no campo participacao do sócio ANA: -10"_s},
+        {"rendimentos negativos", "RendimentosSocios",
+         [](QSqlDatabase db) {
+             GravaRendimentos(db, 1, 30, 2024, {100, -5000, 0, 0, 0});
+         },
+         u"Valor inválido no campo LucrosDividendos dos rendimentos do sócio: -50"_s},
+        {"rendimentos acima do campo", "RendimentosSocios",
+         [](QSqlDatabase db) {
+             GravaRendimentos(db, 1, 30, 2024, {AcimaDoCampo, 0, 0, 0, 0});
+         },
+         u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "
+         "10.000.000.000.000"_s},
+        {"faturamento presumido negativo", "histfat",
+         [](QSqlDatabase db) {
+             GravaHistoricoPresumido(db, 30, {{3, 2024, 100, -1000, 0}});
+         },
+         u"Valor inválido no campo servicos de 03/2024: -10"_s},
+        {"faturamento anterior acima do campo", "HistFatSS",
+         [](QSqlDatabase db) {
+             GravaFaturamentoAnterior(db, 30, {{5, 2023, AcimaDoCampo}});
+         },
+         u"Valor inválido no campo RecBruta de 05/2023: 10.000.000.000.000"_s},
+        {"folha negativa", "HistSalariosSS",
+         [](QSqlDatabase db) {
+             GravaSalario(db, 30, {2024, 1, 31}, -300);
+         },
+         u"Valor inválido no campo VlrTotal da folha de 01/2024: -3"_s},
+        {"produto com alíquota negativa", "CInProduto",
+         [](QSqlDatabase db) {
+             GravaRegistro(db, u"CInProduto"_s, u"CdProduto"_s, QString(), QString(), {},
+                           {u"DsProduto"_s, u"CodEmpresa"_s, u"AliquotaICMS"_s},
+                           {u"MESA"_s, u"30"_s, u"-17"_s}, {u"string"_s, u"long"_s, u"double"_s});
+         },
+         u"Valor inválido no campo AliquotaICMS do cadastro: -17"_s},
+        {"nova empresa com capital negativo", "empresas",
+         [](QSqlDatabase db) {
+             GravaNovaEmpresa(db, Empresa(u"-1.000,00"_s, u"100"_s), Programa::Tervano);
+         },
+         u"Valor inválido no campo capital da empresa: -1.000"_s},
+        {"nova empresa com sócio de 150 %", "empresas",
+         [](QSqlDatabase db) {
+             GravaNovaEmpresa(db, Empresa(u"1.000,00"_s, u"150,00"_s), Programa::Tervano);
+         },
+         u"Valor inválido no campo participacao do sócio ANA: 150"_s},
+    };
+    return casos;
+}
+
+TEST_P(NumerosDasGravacoes, CadaGravacaoRecusaNumerosForaDoCampo)
+{
+    for (const Caso& c : Casos()) {
+        SCOPED_TRACE(c.caso);
+        const int antes = linhas(c.tabela);
+        try {
+            c.grava(db());
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.descricao().startsWith(c.recusa)) << e.descricao().toStdString();
+        }
+        EXPECT_EQ(linhas(c.tabela), antes);
+    }
+    // The values inside their fields are stored.
+    GravaSocio(db(), std::nullopt, 30, Socio(100));
+    GravaSalario(db(), 30, {2024, 1, 31}, MaiorValorCentavos);
+    EXPECT_EQ(ValorSQL(db(), u"SELECT participacao FROM socios WHERE nome = 'ANA'"_s).toDouble(),
+              100.0);
+    EXPECT_EQ(ValorSQL(db(), u"SELECT VlrTotal FROM HistSalariosSS"_s).toDouble(),
+              double(MaiorValorCentavos) / 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, NumerosDasGravacoes, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

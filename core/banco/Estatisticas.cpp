@@ -4,6 +4,7 @@
 #include "ExecutaSQL.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 void AnalisaSemEstatisticas(QSqlDatabase db)
 {
@@ -21,4 +22,16 @@ void AtualizaEstatisticas(QSqlDatabase db)
         return;
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA optimize"));
+}
+
+void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelas)
+{
+    if (!db.isOpen())
+        return;
+    if (MotorDe(db) == Motor::SQLite) {
+        AtualizaEstatisticas(db);
+        return;
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("ANALYZE ") + tabelas.join(u','));
 }

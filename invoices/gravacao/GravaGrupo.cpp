@@ -4,6 +4,7 @@
 #include "LinhasNota.h"
 #include "RespostasNota.h"
 #include "core/banco/ErroBanco.h"
+#include "core/banco/Estatisticas.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
@@ -240,4 +241,10 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     GravaUsos(db, c.usosGravados);
     chamada.confirma();
     return resultados;
+}
+
+void AtualizaEstatisticasDasNotas(QSqlDatabase db)
+{
+    AtualizaEstatisticas(db, {u"lancamentos"_s, u"CLFNotasFiscais"_s, u"CLFNFItens"_s,
+                              u"CLFNFItensTrib"_s, u"LancamentoFrete"_s});
 }

@@ -30,3 +30,8 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                                 const QList<ContagemUsos>& usos = {},
                                 const QList<std::optional<Gravacao>>& lancamentos = {},
                                 RespostasNota* respostas = nullptr);
+
+// The statistics of the tables a save of notes writes, for a caller that wrote many notes (an
+// import), once its transactions ended (core/banco/Estatisticas.h): the planner then knows the
+// company's new rows.
+void AtualizaEstatisticasDasNotas(QSqlDatabase db);

@@ -1,11 +1,14 @@
 #include "ApoioNotas.h"
 #include "core/banco/Conexao.h"
+#include "core/banco/ExecutaSQL.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/RespostasNota.h"
 #include "tests/apoio/DoisPCs.h"
 
 #include <chrono>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -413,6 +416,45 @@ TEST_P(GravaGrupo_, SegundoGrupoNoutroAnoNaoTravaComOFormularioDeOutroPC)
         EXPECT_TRUE(r[i].gravada()) << i << ": " << r[i].mensagem.toStdString();
     EXPECT_EQ(conta("CLFNotasFiscais"), total + 1);
     EXPECT_EQ(conta("lancamentos"), total + 1);
+}
+
+// With statistics taken while the notes table held one company's notes, the save's lookup of a
+// stored number or access key of another company (one the planner takes for empty) goes through
+// an index of the company and the value (on PostgreSQL one of the key's expression indexes), not
+// through one led by the company alone, which would walk all of that company's notes per value.
+TEST_P(GravaGrupo_, ChaveDeEmpresaNovaLidaPeloIndiceDaChaveComEstatisticasAntigas)
+{
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        300, [](int i) { return QDate(2024, 1, 1).addDays(i); }, notas, lancamentos);
+    for (int i = 0; i < notas.size(); ++i)
+        notas[i].cabecalho.nrXML = QString::number(i).rightJustified(44, u'0');
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, {}, lancamentos);
+    ASSERT_TRUE(r.last().gravada()) << r.last().mensagem.toStdString();
+    sql("ANALYZE");
+    const bool pg = MotorDe(db()) == Motor::PostgreSQL;
+    for (const auto& [coluna, indice, condicao] :
+         {std::tuple{u"NrDoc"_s, u"clfnotasfiscais_empresa_numero_texto"_s, QString()},
+          std::tuple{u"NrXML"_s, u"clfnotasfiscais_empresa_xml_texto"_s, u"NrXML <> '' AND "_s}}) {
+        // PostgreSQL prepares no EXPLAIN: its one value goes in as a literal.
+        QVariantList parametros;
+        const QString procura =
+            CondicaoValorDaEmpresa(db(), coluna, OutraEmpresa, u"1010"_s, parametros,
+                                   pg ? u"'%1/1010'"_s.arg(OutraEmpresa) : u"?"_s);
+        if (pg)
+            parametros.clear();
+        QSqlQuery q =
+            ExecutaSQL(db(),
+                       (pg ? u"EXPLAIN "_s : u"EXPLAIN QUERY PLAN "_s) +
+                           u"SELECT CdDoc FROM CLFNotasFiscais WHERE "_s + condicao + procura,
+                       parametros);
+        QString plano;
+        while (q.next())
+            plano += q.value(pg ? 0 : 3).toString() + u'\n';
+        EXPECT_TRUE(pg ? plano.contains(indice) : plano.contains(u"(CodEmpresa=? AND "_s + coluna))
+            << plano.toStdString();
+    }
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

@@ -24,14 +24,10 @@ void AtualizaEstatisticas(QSqlDatabase db)
     q.exec(QStringLiteral("PRAGMA optimize"));
 }
 
-void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelas)
+void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas)
 {
-    if (!db.isOpen())
+    if (!db.isOpen() || MotorDe(db) != Motor::PostgreSQL)
         return;
-    if (MotorDe(db) == Motor::SQLite) {
-        AtualizaEstatisticas(db);
-        return;
-    }
     QSqlQuery q(db);
-    q.exec(QStringLiteral("ANALYZE ") + tabelas.join(u','));
+    q.exec(QStringLiteral("ANALYZE ") + tabelasEColunas.join(u','));
 }

@@ -15,8 +15,9 @@ void AnalisaSemEstatisticas(QSqlDatabase db);
 // (PRAGMA optimize). A failure is ignored: statistics only speed queries up.
 void AtualizaEstatisticas(QSqlDatabase db);
 
-// After a large write into the tables named (an import, a save of many notes), outside a
-// transaction: on SQLite as above; PostgreSQL analyses them (ANALYZE), as its autovacuum does
-// only once a tenth of a table has changed, and the rows of a company just written would be
-// unknown to the planner of the books until then. A failure is ignored.
-void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelas);
+// After a large write (an import), outside a transaction: PostgreSQL analyses the columns named of
+// each table ("table (column, ...)"), those its reads filter and join by, as its autovacuum does
+// only once a tenth of a table has changed: the rows of a company just written would be unknown to
+// the planner until then. SQLite refreshes its statistics at close (above): nothing here. A
+// failure is ignored.
+void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas);

@@ -245,6 +245,13 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
 
 void AtualizaEstatisticasDasNotas(QSqlDatabase db)
 {
-    AtualizaEstatisticas(db, {u"lancamentos"_s, u"CLFNotasFiscais"_s, u"CLFNFItens"_s,
-                              u"CLFNFItensTrib"_s, u"LancamentoFrete"_s});
+    // The columns the books, files and checks filter and join a company's rows by: the sample of
+    // every other column would cost as much again for nothing a plan uses.
+    AtualizaEstatisticas(
+        db,
+        {u"lancamentos (codempresa, codigo, lancamento, codcdebito, codccredito)"_s,
+         u"CLFNotasFiscais (CodEmpresa, CdDoc, CdPessoa, DtEmissao, DtEntrada, IndicadorES, "
+         "NrDoc, NrXML, CodNotaSS_LP)"_s,
+         u"CLFNFItens (CodEmpresa, CdDoc)"_s, u"CLFNFItensTrib (CodEmpresa, CdDoc, CdTributo)"_s,
+         u"LancamentoFrete (CodEmpresa, CdDoc)"_s});
 }

@@ -206,21 +206,21 @@ double PorSegundo(qint64 ms)
     return Notas * 1000.0 / std::max<qint64>(ms, 1);
 }
 
-// The floor of the save's rows: the same mapped notes with their entries written through the
-// engines' C APIs alone (bench/PisoBruto.h), a transaction per block of the import's size (on
-// PostgreSQL one COPY per table and block), under the company empresa and codes from
-// primeiroCodigo, with no check; antesDoGrupo as PisoBruto.h's. Milliseconds.
-qint64 PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
+// The floor of the import's rows: the same mapped notes with their entries and instalments (from
+// the notes read, lidas) written through the engines' C APIs alone (bench/PisoBruto.h), a
+// transaction per block of the import's size (on PostgreSQL one COPY per table and block), under
+// the company empresa and codes from primeiroCodigo, with no check; antesDoGrupo as
+// PisoBruto.h's. Milliseconds.
+qint64 PisoDasLinhas(QSqlDatabase db, const QList<NotaXML>& lidas, QList<NotaFiscal> notas,
                      const QList<std::optional<Gravacao>>& lancamentos, int empresa,
                      qint64 primeiroCodigo, const bench::AntesDoGrupo& antesDoGrupo = {})
 {
     using namespace Qt::StringLiterals;
     const bool sqlite = MotorDe(db) == Motor::SQLite;
-    QList<bench::TabelaBruta> tabelas{{u"lancamentos"_s, {}, {}},
-                                      {u"CLFNotasFiscais"_s, {}, {}},
-                                      {u"CLFNFItens"_s, {}, {}},
-                                      {u"CLFNFItensTrib"_s, {}, {}},
-                                      {u"LancamentoFrete"_s, {}, {}}};
+    QList<bench::TabelaBruta> tabelas{
+        {u"lancamentos"_s, {}, {}},     {u"CLFNotasFiscais"_s, {}, {}},
+        {u"CLFNFItens"_s, {}, {}},      {u"CLFNFItensTrib"_s, {}, {}},
+        {u"LancamentoFrete"_s, {}, {}}, {u"LancamentosParcelas"_s, {}, {}}};
     const auto poe = [&](int tabela, const QStringList& colunas, const QVariantList& valores) {
         bench::TabelaBruta& t = tabelas[tabela];
         if (t.colunas.isEmpty())
@@ -252,6 +252,20 @@ qint64 PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
         }
         const LinhaTabela t = LinhaTransporte(n);
         poe(4, t.colunas, t.valores);
+        // The instalments as the import writes them, each with its title's data.
+        const CobrancaXML& cobranca = lidas[i].cobranca;
+        for (int k = 0; k < cobranca.duplicatas.size(); ++k) {
+            const DuplicataXML& d = cobranca.duplicatas[k];
+            poe(5,
+                {u"IndicadorCredito"_s, u"DescricaoComplementar"_s, u"CodCredito"_s,
+                 u"TotalParcelas"_s, u"ValorTotCredito"_s, u"NParcela"_s, u"DtVencimentoParcela"_s,
+                 u"ValorParcela"_s, u"CodLancamento"_s, u"nFat"_s, u"vOrigFat"_s, u"vDescFat"_s,
+                 u"vLiqFat"_s, u"CredenciadoraCard"_s, u"BandeiraCard"_s, u"AutorizacaoCard"_s,
+                 u"TipoLancamento"_s},
+                {QString(), QString(), d.nDup, int(cobranca.duplicatas.size()), lidas[i].totais.vNF,
+                 k + 1, d.dVenc, d.vDup, primeiroCodigo + i, cobranca.nFat, cobranca.vOrig,
+                 cobranca.vDesc, cobranca.vLiq, QString(), QString(), QString(), u"S"_s});
+        }
     }
     return sqlite ? bench::PisoSqlite(db, tabelas, false, antesDoGrupo)
                   : bench::PisoPostgreSQL(db, tabelas, false, antesDoGrupo);
@@ -359,14 +373,14 @@ qint64 PisoDaLeitura(const QStringList& arquivos)
 // The import's floor: the reading overlapped with the rows' writing as the batch overlaps them,
 // each block written once its files are read (the first block's reading is waited for, as the
 // import waits for it). Milliseconds.
-qint64 PisoDaImportacao(QSqlDatabase db, const QStringList& arquivos,
+qint64 PisoDaImportacao(QSqlDatabase db, const QStringList& arquivos, const QList<NotaXML>& lidas,
                         const QList<NotaFiscal>& notas,
                         const QList<std::optional<Gravacao>>& lancamentos, int empresa,
                         qint64 primeiroCodigo)
 {
     std::optional<LeituraDoPiso> leitura;
     const qint64 ms =
-        PisoDasLinhas(db, notas, lancamentos, empresa, primeiroCodigo, [&](size_t grupo) {
+        PisoDasLinhas(db, lidas, notas, lancamentos, empresa, primeiroCodigo, [&](size_t grupo) {
             if (!leitura)
                 leitura.emplace(arquivos);
             leitura->esperaAte(
@@ -444,8 +458,8 @@ void LoteDaJanela(const ContextoImportacao& ctx, const QStringList& arquivos,
 // written by the rows' floor.
 void MedeEmpresas(const QString& nome, const QString& stringCompartilhado,
                   const QString& stringVazio, ContextoImportacao ctx, const EventosLote& eventos,
-                  const QStringList& arquivos, const QList<NotaFiscal>& notas,
-                  const QList<std::optional<Gravacao>>& lancamentos)
+                  const QStringList& arquivos, const QList<NotaXML>& lidas,
+                  const QList<NotaFiscal>& notas, const QList<std::optional<Gravacao>>& lancamentos)
 {
     const QString conexao = QStringLiteral("bench_xml_empresas_") + nome;
     QSqlDatabase compartilhado = AbreConexao(stringCompartilhado, conexao);
@@ -453,7 +467,8 @@ void MedeEmpresas(const QString& nome, const QString& stringCompartilhado,
     constexpr int Primeira = 2000;
     bench::PassosEmpresas passos;
     passos.enche = [&](QSqlDatabase db, int empresa) {
-        PisoDasLinhas(db, notas, lancamentos, empresa, 10000000LL * (empresa - Primeira + 1));
+        PisoDasLinhas(db, lidas, notas, lancamentos, empresa,
+                      10000000LL * (empresa - Primeira + 1));
     };
     passos.medidas << std::pair{
         QStringLiteral("importação"), [&](QSqlDatabase db, int empresa) {
@@ -549,12 +564,13 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     // The import and its floor in alternating rounds, each round into a company of its own;
     // before them the floor's reading and rows alone.
     const qint64 pisoLeitura = PisoDaLeitura(arquivos);
-    const qint64 pisoLinhas = PisoDasLinhas(db, notas, lancamentos, Empresa + 100, 10000000LL);
+    const qint64 pisoLinhas =
+        PisoDasLinhas(db, lidas, notas, lancamentos, Empresa + 100, 10000000LL);
     int rodadaPiso = 0, rodadaImportacao = 0;
     const bench::Turnos t = bench::EmTurnos(
         [&] {
             ++rodadaPiso;
-            return double(PisoDaImportacao(db, arquivos, notas, lancamentos,
+            return double(PisoDaImportacao(db, arquivos, lidas, notas, lancamentos,
                                            Empresa + 100 + rodadaPiso,
                                            10000000LL * (rodadaPiso + 1)));
         },
@@ -609,7 +625,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                              "sem substituição", l, "-");
     }
     if (!stringCompartilhado.isEmpty())
-        MedeEmpresas(nome, stringCompartilhado, stringVazio, ctx, eventos, arquivos, notas,
+        MedeEmpresas(nome, stringCompartilhado, stringVazio, ctx, eventos, arquivos, lidas, notas,
                      lancamentos);
     ctx.db = db = QSqlDatabase();
     FechaConexao(conexao);

@@ -12,6 +12,7 @@
 #include "core/banco/Esquema.h"
 #include "core/banco/Estatisticas.h"
 #include "core/banco/LeituraDireta.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
 #include "declarations/sped/fiscal/GeraSpedFiscal.h"
 
 #include <QApplication>
@@ -236,6 +237,26 @@ void Mede(const QString& nome, const QString& stringConexao)
                                   .toUtf8();
     bench::ImprimeTurnos(nome, medida.constData(),
                          "laço simples (leitura mais estreita de C100/C170/C190)", t, "1,5");
+    // Of the files, the documents' reads alone, as the file reads them, against the same floor.
+    const bench::Turnos leituras = bench::EmTurnos(
+        [&] {
+            qint64 ms = 0;
+            for (const auto& [inicio, fim] : meses)
+                ms += PisoArquivo(db, bench::EmpresaNotas, inicio, fim);
+            return double(ms);
+        },
+        [&] {
+            qint64 documentos = 0;
+            for (const auto& [inicio, fim] : meses)
+                documentos +=
+                    LeDocumentosSped(
+                        db,
+                        {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}})
+                        .documentos.size();
+            return documentos < 0 ? 0.0 : -1.0;
+        });
+    bench::ImprimeTurnos(nome, "  deles, a leitura dos documentos (LeDocumentosSped)",
+                         "laço simples", leituras, "-");
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

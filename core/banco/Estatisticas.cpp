@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 
 void AnalisaSemEstatisticas(QSqlDatabase db)
 {
@@ -30,4 +31,21 @@ void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas)
         return;
     QSqlQuery q(db);
     q.exec(QStringLiteral("ANALYZE ") + tabelasEColunas.join(u','));
+}
+
+bool EstatisticasConhecem(QSqlDatabase db, const QString& tabela, const QString& coluna,
+                          const QStringList& valores)
+{
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return true;
+    // The list as text: "{901,902}".
+    QString lista = ValorSQL(db,
+                             QStringLiteral("SELECT CAST(most_common_vals AS TEXT) FROM pg_stats "
+                                            "WHERE tablename = ? AND attname = ?"),
+                             {tabela.toLower(), coluna.toLower()})
+                        .toString();
+    lista.remove(u'{').remove(u'}');
+    const QStringList conhecidos = lista.split(u',', Qt::SkipEmptyParts);
+    return std::all_of(valores.cbegin(), valores.cend(),
+                       [&conhecidos](const QString& v) { return conhecidos.contains(v); });
 }

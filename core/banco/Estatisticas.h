@@ -21,3 +21,8 @@ void AtualizaEstatisticas(QSqlDatabase db);
 // the planner until then. SQLite refreshes its statistics at close (above): nothing here. A
 // failure is ignored.
 void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas);
+
+// Whether PostgreSQL's statistics of tabela.coluna list every one of valores among the column's
+// most common values (a company whose share of the rows the planner knows); true on SQLite.
+bool EstatisticasConhecem(QSqlDatabase db, const QString& tabela, const QString& coluna,
+                          const QStringList& valores);

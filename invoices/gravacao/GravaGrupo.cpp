@@ -240,11 +240,24 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     GravaEmGrupos(c, 0, notas.size(), NotasPorBloco);
     GravaUsos(db, c.usosGravados);
     chamada.confirma();
+    if (notas.size() >= NotasPorBloco && !EmTransacao(db.connectionName())) {
+        QSet<int> empresas;
+        for (const NotaFiscal& n : notas)
+            empresas << n.cabecalho.empresa;
+        AtualizaEstatisticasDasNotas(db, empresas);
+    }
     return resultados;
 }
 
-void AtualizaEstatisticasDasNotas(QSqlDatabase db)
+void AtualizaEstatisticasDasNotas(QSqlDatabase db, const QSet<int>& empresas)
 {
+    // A company the statistics know keeps its share of the rows near enough; an analysis of a
+    // large table costs a second or more.
+    QStringList codigos;
+    for (int e : empresas)
+        codigos << QString::number(e);
+    if (EstatisticasConhecem(db, u"CLFNotasFiscais"_s, u"CodEmpresa"_s, codigos))
+        return;
     // The columns the books, files and checks filter and join a company's rows by: the sample of
     // every other column would cost as much again for nothing a plan uses.
     AtualizaEstatisticas(

@@ -1,5 +1,6 @@
 #include "ApoioNotas.h"
 #include "core/banco/Conexao.h"
+#include "core/banco/Estatisticas.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
@@ -465,9 +466,13 @@ TEST_P(GravaGrupo_, EstatisticasDasNotasConhecemAEmpresaGravada)
         GTEST_SKIP() << "SQLite atualiza as estatísticas ao fechar a conexão";
     QList<NotaFiscal> notas;
     QList<std::optional<Gravacao>> lancamentos;
-    lote(20, [](int i) { return QDate(2024, 1, 1).addDays(i); }, notas, lancamentos);
+    lote(
+        20, [](int i) { return QDate(2024, 1, 1).addDays(i); }, notas, lancamentos);
     ASSERT_TRUE(GravaNotas(db(), notas, {}, lancamentos).last().gravada());
-    AtualizaEstatisticasDasNotas(db());
+    const QStringList empresa{QString::number(Empresa)};
+    EXPECT_FALSE(EstatisticasConhecem(db(), u"CLFNotasFiscais"_s, u"CodEmpresa"_s, empresa));
+    AtualizaEstatisticasDasNotas(db(), {Empresa});
+    EXPECT_TRUE(EstatisticasConhecem(db(), u"CLFNotasFiscais"_s, u"CodEmpresa"_s, empresa));
     for (const char* tabela :
          {"lancamentos", "clfnotasfiscais", "clfnfitens", "clfnfitenstrib", "lancamentofrete"})
         EXPECT_EQ(valor("SELECT COUNT(*) FROM pg_stats WHERE tablename = ? AND attname = "

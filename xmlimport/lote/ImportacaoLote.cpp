@@ -126,6 +126,6 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     if (continua)
         grava();
     if (resumo.importadas >= NotasPorTransacao)
-        AtualizaEstatisticasDasNotas(ctx.db);
+        AtualizaEstatisticasDasNotas(ctx.db, {ctx.empresa});
     return resumo;
 }

@@ -444,13 +444,12 @@ qint64 MedeEscrita(QSqlDatabase db, const ContextoImportacao& base, const QList<
 
 // The batch as its window runs it once the files are chosen: the notes refused before the
 // complement is asked, then the import of the others.
-void LoteDaJanela(const ContextoImportacao& ctx, const QStringList& arquivos,
-                  const EventosLote& eventos)
+void LoteDaJanela(ContextoImportacao ctx, const QStringList& arquivos, const EventosLote& eventos)
 {
     const QList<ArquivoLote> todos = ArquivosDaSelecao(arquivos);
-    const std::optional<QList<RecusaPrevia>> previas =
-        RecusasAntesDoComplemento(*ctx.variante, todos, {});
-    ImportaLote(ctx, SemAsRecusadas(todos, *previas), eventos);
+    const std::optional<LeituraPrevia> previa = LeAntesDoComplemento(*ctx.variante, todos, {});
+    ctx.canceladas = previa->canceladas;
+    ImportaLote(ctx, SemAsRecusadas(todos, previa->recusas), eventos);
 }
 
 // The import of the files into the 1st company of an empty database beside the same import into

@@ -201,34 +201,33 @@ void Mede(const QString& nome, const QString& stringConexao)
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
 
     // The twelve files and their floor in alternating rounds.
+    const auto piso = [&] {
+        qint64 ms = 0;
+        for (const auto& [inicio, fim] : meses)
+            ms += PisoArquivo(db, bench::EmpresaNotas, inicio, fim);
+        return double(ms);
+    };
     int linhas = 0, falhas = 0;
     bool primeira = true;
-    const bench::Turnos t = bench::EmTurnos(
-        [&] {
-            qint64 ms = 0;
-            for (const auto& [inicio, fim] : meses)
-                ms += PisoArquivo(db, bench::EmpresaNotas, inicio, fim);
-            return double(ms);
-        },
-        [&] {
-            double ms = 0;
-            linhas = falhas = 0;
-            for (const auto& [inicio, fim] : meses) {
-                p.inicio = inicio;
-                p.fim = fim;
-                QElapsedTimer relogio;
-                relogio.start();
-                const EscritorArquivo e = GeraSpedFiscal(db, p);
-                const QByteArray bytes = e.conteudo();
-                ms += relogio.nsecsElapsed() / 1e6;
-                if (e.temFalhas() && primeira)
-                    std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
-                linhas += e.totalLinhas();
-                falhas += int(e.falhas().size());
-            }
-            primeira = false;
-            return ms;
-        });
+    const bench::Turnos t = bench::EmTurnos(piso, [&] {
+        double ms = 0;
+        linhas = falhas = 0;
+        for (const auto& [inicio, fim] : meses) {
+            p.inicio = inicio;
+            p.fim = fim;
+            QElapsedTimer relogio;
+            relogio.start();
+            const EscritorArquivo e = GeraSpedFiscal(db, p);
+            const QByteArray bytes = e.conteudo();
+            ms += relogio.nsecsElapsed() / 1e6;
+            if (e.temFalhas() && primeira)
+                std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+            linhas += e.totalLinhas();
+            falhas += int(e.falhas().size());
+        }
+        primeira = false;
+        return ms;
+    });
     std::printf("%-10s  %d notas, %d itens, %d tributos\n", qPrintable(nome), ano.notas, ano.itens,
                 ano.tributos);
     const QByteArray medida = QStringLiteral("12 arquivos mensais, %1 linhas (%2 falhas)")
@@ -238,23 +237,15 @@ void Mede(const QString& nome, const QString& stringConexao)
     bench::ImprimeTurnos(nome, medida.constData(),
                          "laço simples (leitura mais estreita de C100/C170/C190)", t, "1,5");
     // Of the files, the documents' reads alone, as the file reads them, against the same floor.
-    const bench::Turnos leituras = bench::EmTurnos(
-        [&] {
-            qint64 ms = 0;
-            for (const auto& [inicio, fim] : meses)
-                ms += PisoArquivo(db, bench::EmpresaNotas, inicio, fim);
-            return double(ms);
-        },
-        [&] {
-            qint64 documentos = 0;
-            for (const auto& [inicio, fim] : meses)
-                documentos +=
-                    LeDocumentosSped(
-                        db,
-                        {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}})
-                        .documentos.size();
-            return documentos < 0 ? 0.0 : -1.0;
-        });
+    const bench::Turnos leituras = bench::EmTurnos(piso, [&] {
+        qint64 documentos = 0;
+        for (const auto& [inicio, fim] : meses)
+            documentos +=
+                LeDocumentosSped(
+                    db, {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}})
+                    .documentos.size();
+        return documentos < 0 ? 0.0 : -1.0;
+    });
     bench::ImprimeTurnos(nome, "  deles, a leitura dos documentos (LeDocumentosSped)",
                          "laço simples", leituras, "-");
     db = QSqlDatabase();

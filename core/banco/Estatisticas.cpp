@@ -38,12 +38,15 @@ bool EstatisticasConhecem(QSqlDatabase db, const QString& tabela, const QString&
 {
     if (MotorDe(db) != Motor::PostgreSQL)
         return true;
-    // The list as text: "{901,902}".
-    QString lista = ValorSQL(db,
-                             QStringLiteral("SELECT CAST(most_common_vals AS TEXT) FROM pg_stats "
-                                            "WHERE tablename = ? AND attname = ?"),
-                             {tabela.toLower(), coluna.toLower()})
-                        .toString();
+    // The list as text: "{901,902}"; a failed read knows nothing.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT CAST(most_common_vals AS TEXT) FROM pg_stats WHERE "
+                             "tablename = ? AND attname = ?"));
+    q.addBindValue(tabela.toLower());
+    q.addBindValue(coluna.toLower());
+    if (!q.exec() || !q.next())
+        return false;
+    QString lista = q.value(0).toString();
     lista.remove(u'{').remove(u'}');
     const QStringList conhecidos = lista.split(u',', Qt::SkipEmptyParts);
     return std::all_of(valores.cbegin(), valores.cend(),

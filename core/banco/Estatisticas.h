@@ -23,6 +23,7 @@ void AtualizaEstatisticas(QSqlDatabase db);
 void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas);
 
 // Whether PostgreSQL's statistics of tabela.coluna list every one of valores among the column's
-// most common values (a company whose share of the rows the planner knows); true on SQLite.
+// most common values (a company whose share of the rows the planner knows); true on SQLite, false
+// when the read fails.
 bool EstatisticasConhecem(QSqlDatabase db, const QString& tabela, const QString& coluna,
                           const QStringList& valores);

@@ -5,7 +5,8 @@
 // each table's statement is prepared once for the whole run, and every group of rows is one
 // transaction, or all of them one (umaTransacao) (SQLite: the row statement stepped once per row;
 // PostgreSQL: one COPY per table and group, or per table for the whole call in one transaction,
-// its fastest way in).
+// its fastest way in). antesDoGrupo, when given, runs on the clock before each group's
+// transaction (a floor that waits for what it overlaps with).
 
 #include "core/banco/ErroBanco.h"
 #include "core/banco/MotorNativo.h"
@@ -17,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <vector>
@@ -93,8 +95,10 @@ inline void ExecutaSqliteBruto(sqlite3* banco, const char* sql)
 }
 
 // Milliseconds the groups took on SQLite.
+using AntesDoGrupo = std::function<void(size_t grupo)>;
+
 inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
-                         bool umaTransacao = false)
+                         bool umaTransacao = false, const AntesDoGrupo& antesDoGrupo = {})
 {
     sqlite3* banco = AlcaSqlite(db);
     std::vector<sqlite3_stmt*> comandos;
@@ -109,6 +113,8 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
     relogio.start();
     const size_t grupos = tabelas.first().grupos.size();
     for (size_t g = 0; g < grupos; ++g) {
+        if (antesDoGrupo)
+            antesDoGrupo(g);
         if (!umaTransacao || g == 0)
             ExecutaSqliteBruto(banco, "BEGIN IMMEDIATE");
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
@@ -180,7 +186,7 @@ inline void PoeNaCopia(QByteArray& dados, const ValorBruto& v)
 // group sent as one COPY, or of all the groups when they are one transaction, its data formatted
 // before the clock starts.
 inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
-                             bool umaTransacao = false)
+                             bool umaTransacao = false, const AntesDoGrupo& antesDoGrupo = {})
 {
     PGconn* c = AlcaPostgreSQL(db);
     const size_t grupos = umaTransacao ? 1 : tabelas.first().grupos.size();
@@ -206,6 +212,8 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
     QElapsedTimer relogio;
     relogio.start();
     for (size_t g = 0; g < grupos; ++g) {
+        if (antesDoGrupo)
+            antesDoGrupo(g);
         VerificaPg(c, PQexec(c, "BEGIN"));
         for (qsizetype k = 0; k < tabelas.size(); ++k) {
             const QByteArray& d = dados[k][g];

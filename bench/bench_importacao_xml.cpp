@@ -5,21 +5,29 @@
 // Beside it the parse alone and the note save alone (GravaNotas of the same notes, mapped, each
 // with its journal entry), so the ratio shows what the reading, the checks and the mapping add
 // to the writes, and the import against its floor in alternating rounds: the files parsed by
-// pugixml and every text taken in one walk, then the rows written through the engine's C API
-// (COPY on PostgreSQL), 50 notes a transaction as the import commits them. The goal is 1.5 times
-// the floor (set QUILLON_TEST_PG=host:port to include PostgreSQL).
+// pugixml and every text taken in one walk on three threads, as the batch's readers, while the
+// rows are written through the engine's C API (COPY on PostgreSQL), a transaction per block of
+// notes as the import commits them, each block once its files are read. The goal is 1.5 times
+// the floor (set QUILLON_TEST_PG=host:port to include PostgreSQL). Then the batch as its window
+// runs it (the refusals before the complement, then the import) with and without notes under tax
+// substitution, and the real-shaped notes imported into the 1st company of an empty database
+// beside the same import into the 2nd, 5th and 20th company of a shared one (bench/
+// EmpresasBench.h), goal 1.2 times.
 
+#include "EmpresasBench.h"
 #include "PisoBruto.h"
 #include "PostgresBench.h"
 #include "TurnosBench.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/mod_FuncsSQL.h"
 #include "core/programa/EstadoPrograma.h"
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/LinhasNota.h"
 #include "tests/xmlimport/GeradorNFe.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 #include "xmlimport/lote/ImportacaoLote.h"
+#include "xmlimport/lote/RecusasPrevias.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,10 +38,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <pugixml.hpp>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -87,8 +100,9 @@ QString Decimal(qint64 centavos)
 
 // A note of the shape real sellers issue: 4 to 12 items of varied products, quantities and prices,
 // some with a discount or freight, ICMS with a reduced base (CST 20, rate 17.5 %) or full, IPI,
-// PIS and COFINS on each; a carrier with its vehicle and volumes; three instalments.
-NFeGerada NotaReal(int i)
+// PIS and COFINS on each; a carrier with its vehicle and volumes; three instalments. With
+// substituicao its first item's ICMS is under tax substitution (ICMS10).
+NFeGerada NotaDeVendedor(int i, bool substituicao)
 {
     NFeGerada g = NotaDoCliente(i, 500000);
     const int itens = 4 + i % 9;
@@ -121,6 +135,12 @@ NFeGerada NotaReal(int i)
                                             "<vBC>%1</vBC><pICMS>17.5000</pICMS><vICMS>%2</vICMS>"
                                             "</ICMS00>")
                                  .arg(Decimal(base), Decimal(icms));
+        if (substituicao && k == 0)
+            it.icms = QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC>"
+                                     "<vBC>%1</vBC><pICMS>17.5000</pICMS><vICMS>%2</vICMS>"
+                                     "<modBCST>4</modBCST><vBCST>%1</vBCST><pICMSST>17.5000"
+                                     "</pICMSST><vICMSST>0.00</vICMSST></ICMS10>")
+                          .arg(Decimal(base), Decimal(icms));
         const qint64 ipi = (valor * 5 + 50) / 100;
         it.ipi = QStringLiteral("<IPITrib><CST>50</CST><vBC>%1</vBC><pIPI>5.0000</pIPI>"
                                 "<vIPI>%2</vIPI></IPITrib>")
@@ -169,26 +189,38 @@ NFeGerada NotaReal(int i)
     return g;
 }
 
+NFeGerada NotaReal(int i)
+{
+    return NotaDeVendedor(i, false);
+}
+
+// Every 20th note with its first item under tax substitution, which the issued notes' batch
+// refuses before the complement.
+NFeGerada NotaRealComSubstituicao(int i)
+{
+    return NotaDeVendedor(i, i % 20 == 0);
+}
+
 double PorSegundo(qint64 ms)
 {
     return Notas * 1000.0 / std::max<qint64>(ms, 1);
 }
 
-// The floor of the save's rows: the same mapped notes with their entries written through the
-// engines' C APIs alone (bench/PisoBruto.h), a transaction per group of the import's size (on
-// PostgreSQL one COPY per table and group), under the company empresa and codes from
-// primeiroCodigo, with no check. Milliseconds.
-qint64 PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
+// The floor of the import's rows: the same mapped notes with their entries and instalments (from
+// the notes read, lidas) written through the engines' C APIs alone (bench/PisoBruto.h), a
+// transaction per block of the import's size (on PostgreSQL one COPY per table and block), under
+// the company empresa and codes from primeiroCodigo, with no check; antesDoGrupo as
+// PisoBruto.h's. Milliseconds.
+qint64 PisoDasLinhas(QSqlDatabase db, const QList<NotaXML>& lidas, QList<NotaFiscal> notas,
                      const QList<std::optional<Gravacao>>& lancamentos, int empresa,
-                     qint64 primeiroCodigo)
+                     qint64 primeiroCodigo, const bench::AntesDoGrupo& antesDoGrupo = {})
 {
     using namespace Qt::StringLiterals;
     const bool sqlite = MotorDe(db) == Motor::SQLite;
-    QList<bench::TabelaBruta> tabelas{{u"lancamentos"_s, {}, {}},
-                                      {u"CLFNotasFiscais"_s, {}, {}},
-                                      {u"CLFNFItens"_s, {}, {}},
-                                      {u"CLFNFItensTrib"_s, {}, {}},
-                                      {u"LancamentoFrete"_s, {}, {}}};
+    QList<bench::TabelaBruta> tabelas{
+        {u"lancamentos"_s, {}, {}},     {u"CLFNotasFiscais"_s, {}, {}},
+        {u"CLFNFItens"_s, {}, {}},      {u"CLFNFItensTrib"_s, {}, {}},
+        {u"LancamentoFrete"_s, {}, {}}, {u"LancamentosParcelas"_s, {}, {}}};
     const auto poe = [&](int tabela, const QStringList& colunas, const QVariantList& valores) {
         bench::TabelaBruta& t = tabelas[tabela];
         if (t.colunas.isEmpty())
@@ -220,45 +252,143 @@ qint64 PisoDasLinhas(QSqlDatabase db, QList<NotaFiscal> notas,
         }
         const LinhaTabela t = LinhaTransporte(n);
         poe(4, t.colunas, t.valores);
+        // The instalments as the import writes them, each with its title's data.
+        const CobrancaXML& cobranca = lidas[i].cobranca;
+        for (int k = 0; k < cobranca.duplicatas.size(); ++k) {
+            const DuplicataXML& d = cobranca.duplicatas[k];
+            poe(5,
+                {u"IndicadorCredito"_s, u"DescricaoComplementar"_s, u"CodCredito"_s,
+                 u"TotalParcelas"_s, u"ValorTotCredito"_s, u"NParcela"_s, u"DtVencimentoParcela"_s,
+                 u"ValorParcela"_s, u"CodLancamento"_s, u"nFat"_s, u"vOrigFat"_s, u"vDescFat"_s,
+                 u"vLiqFat"_s, u"CredenciadoraCard"_s, u"BandeiraCard"_s, u"AutorizacaoCard"_s,
+                 u"TipoLancamento"_s},
+                {QString(), QString(), d.nDup, int(cobranca.duplicatas.size()), lidas[i].totais.vNF,
+                 k + 1, d.dVenc, d.vDup, primeiroCodigo + i, cobranca.nFat, cobranca.vOrig,
+                 cobranca.vDesc, cobranca.vLiq, QString(), QString(), QString(), u"S"_s});
+        }
     }
-    return sqlite ? bench::PisoSqlite(db, tabelas) : bench::PisoPostgreSQL(db, tabelas);
+    return sqlite ? bench::PisoSqlite(db, tabelas, false, antesDoGrupo)
+                  : bench::PisoPostgreSQL(db, tabelas, false, antesDoGrupo);
 }
 
-// The floor of the reading: each file's bytes parsed by the same parser the reader uses, and
-// every element's text taken in one walk of the tree (a number converted, a text measured).
-// Milliseconds.
+// The floor's reading of one file: its bytes parsed by the same parser the reader uses, and every
+// element's text taken in one walk of the tree (a number converted, a text measured).
+double LeUmArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("não foi possível ler os arquivos");
+    const QByteArray conteudo = f.readAll();
+    pugi::xml_document doc;
+    if (!doc.load_buffer(conteudo.constData(), size_t(conteudo.size())))
+        throw std::runtime_error("arquivo não é XML");
+    double soma = 0;
+    for (pugi::xml_node n = doc.first_child(); n;) {
+        if (n.type() == pugi::node_pcdata) {
+            const char* texto = n.value();
+            soma += (*texto >= '0' && *texto <= '9') ? std::strtod(texto, nullptr)
+                                                     : double(std::strlen(texto));
+        }
+        if (pugi::xml_node filho = n.first_child()) {
+            n = filho;
+            continue;
+        }
+        while (n && !n.next_sibling())
+            n = n.parent();
+        if (n)
+            n = n.next_sibling();
+    }
+    return soma;
+}
+
+// The files read in order of their numbers on three threads, as the batch's readers; esperaAte
+// waits until every file below the one named is read. A file that fails is thrown there.
+class LeituraDoPiso {
+public:
+    explicit LeituraDoPiso(const QStringList& arquivos)
+        : arquivos_(arquivos), feitos_(size_t(arquivos.size()))
+    {
+        for (int k = 0; k < 3; ++k)
+            threads_.emplace_back([this] { le(); });
+    }
+    ~LeituraDoPiso()
+    {
+        for (std::thread& t : threads_)
+            t.join();
+    }
+    void esperaAte(int fim)
+    {
+        std::unique_lock trava(mutex_);
+        pronto_.wait(trava, [&] { return prontos_ >= fim || erro_; });
+        if (erro_)
+            std::rethrow_exception(erro_);
+    }
+    double soma() const { return soma_; }
+
+private:
+    void le()
+    {
+        for (int i = proximo_++; i < arquivos_.size(); i = proximo_++) {
+            double s = 0;
+            std::exception_ptr erro;
+            try {
+                s = LeUmArquivo(arquivos_[i]);
+            } catch (...) {
+                erro = std::current_exception();
+            }
+            std::lock_guard trava(mutex_);
+            soma_ += s;
+            if (erro && !erro_)
+                erro_ = erro;
+            feitos_[size_t(i)] = true;
+            while (prontos_ < arquivos_.size() && feitos_[size_t(prontos_)])
+                ++prontos_;
+            pronto_.notify_all();
+        }
+    }
+
+    const QStringList& arquivos_;
+    std::atomic<int> proximo_{0};
+    std::mutex mutex_;
+    std::condition_variable pronto_;
+    std::vector<bool> feitos_;
+    int prontos_ = 0;
+    double soma_ = 0;
+    std::exception_ptr erro_;
+    std::vector<std::thread> threads_;
+};
+
+// The floor of the reading alone, on the same three threads. Milliseconds.
 qint64 PisoDaLeitura(const QStringList& arquivos)
 {
     QElapsedTimer relogio;
     relogio.start();
-    double soma = 0;
-    for (const QString& caminho : arquivos) {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error("não foi possível ler os arquivos");
-        const QByteArray conteudo = f.readAll();
-        pugi::xml_document doc;
-        if (!doc.load_buffer(conteudo.constData(), size_t(conteudo.size())))
-            throw std::runtime_error("arquivo não é XML");
-        for (pugi::xml_node n = doc.first_child(); n;) {
-            if (n.type() == pugi::node_pcdata) {
-                const char* texto = n.value();
-                soma += (*texto >= '0' && *texto <= '9') ? std::strtod(texto, nullptr)
-                                                         : double(std::strlen(texto));
-            }
-            if (pugi::xml_node filho = n.first_child()) {
-                n = filho;
-                continue;
-            }
-            while (n && !n.next_sibling())
-                n = n.parent();
-            if (n)
-                n = n.next_sibling();
-        }
-    }
-    if (soma < 0)
+    LeituraDoPiso leitura(arquivos);
+    leitura.esperaAte(int(arquivos.size()));
+    if (leitura.soma() < 0)
         std::printf("?");
     return relogio.elapsed();
+}
+
+// The import's floor: the reading overlapped with the rows' writing as the batch overlaps them,
+// each block written once its files are read (the first block's reading is waited for, as the
+// import waits for it). Milliseconds.
+qint64 PisoDaImportacao(QSqlDatabase db, const QStringList& arquivos, const QList<NotaXML>& lidas,
+                        const QList<NotaFiscal>& notas,
+                        const QList<std::optional<Gravacao>>& lancamentos, int empresa,
+                        qint64 primeiroCodigo)
+{
+    std::optional<LeituraDoPiso> leitura;
+    const qint64 ms =
+        PisoDasLinhas(db, lidas, notas, lancamentos, empresa, primeiroCodigo, [&](size_t grupo) {
+            if (!leitura)
+                leitura.emplace(arquivos);
+            leitura->esperaAte(
+                std::min<int>(int(grupo + 1) * NotasPorTransacao, int(arquivos.size())));
+        });
+    if (leitura->soma() < 0)
+        std::printf("?");
+    return ms;
 }
 
 // A company of its own for a round of the import, with the establishment its notes name under
@@ -312,7 +442,61 @@ qint64 MedeEscrita(QSqlDatabase db, const ContextoImportacao& base, const QList<
     return ms;
 }
 
-void Mede(const QString& nome, const QString& stringConexao, const QStringList& arquivos)
+// The batch as its window runs it once the files are chosen: the notes refused before the
+// complement is asked, then the import of the others.
+void LoteDaJanela(ContextoImportacao ctx, const QStringList& arquivos, const EventosLote& eventos)
+{
+    const QList<ArquivoLote> todos = ArquivosDaSelecao(arquivos);
+    const std::optional<LeituraPrevia> previa = LeAntesDoComplemento(*ctx.variante, todos, {});
+    ctx.canceladas = previa->canceladas;
+    ImportaLote(ctx, SemAsRecusadas(todos, previa->recusas), eventos);
+}
+
+// The import of the files into the 1st company of an empty database beside the same import into
+// the 2nd, 5th and 20th company of a shared one, whose other companies hold the same notes
+// written by the rows' floor.
+void MedeEmpresas(const QString& nome, const QString& stringCompartilhado,
+                  const QString& stringVazio, ContextoImportacao ctx, const EventosLote& eventos,
+                  const QStringList& arquivos, const QList<NotaXML>& lidas,
+                  const QList<NotaFiscal>& notas, const QList<std::optional<Gravacao>>& lancamentos)
+{
+    const QString conexao = QStringLiteral("bench_xml_empresas_") + nome;
+    QSqlDatabase compartilhado = AbreConexao(stringCompartilhado, conexao);
+    QSqlDatabase vazio = AbreConexao(stringVazio, conexao + QStringLiteral("_vazio"));
+    constexpr int Primeira = 2000;
+    bench::PassosEmpresas passos;
+    passos.enche = [&](QSqlDatabase db, int empresa) {
+        PisoDasLinhas(db, lidas, notas, lancamentos, empresa,
+                      10000000LL * (empresa - Primeira + 1));
+    };
+    passos.medidas << std::pair{
+        QStringLiteral("importação"), [&](QSqlDatabase db, int empresa) {
+            ctx.db = db;
+            ctx.empresa = empresa;
+            CriaEmpresa(db, empresa,
+                        int(ProximoCodigo(db, QStringLiteral("CdPessoa"),
+                                          QStringLiteral("CGePessoa"), QString())));
+            QElapsedTimer relogio;
+            relogio.start();
+            const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
+            const double ms = relogio.nsecsElapsed() / 1e6;
+            if (r.importadas != arquivos.size())
+                throw std::runtime_error("a importação recusou notas");
+            return ms;
+        }};
+    passos.limpa = bench::RemoveNotasDaEmpresa;
+    bench::MedeEmpresas(nome, compartilhado, vazio, Primeira, passos);
+    compartilhado = vazio = ctx.db = QSqlDatabase();
+    FechaConexao(conexao);
+    FechaConexao(conexao + QStringLiteral("_vazio"));
+}
+
+// comSubstituicao, when given, holds the same notes with some under tax substitution, for the
+// batch as its window runs it; stringCompartilhado and stringVazio, when given, name the two
+// databases of the import into many companies.
+void Mede(const QString& nome, const QString& stringConexao, const QStringList& arquivos,
+          const QStringList& comSubstituicao = {}, const QString& stringCompartilhado = {},
+          const QString& stringVazio = {})
 {
     const QString conexao = QStringLiteral("bench_xml_") + nome;
     QSqlDatabase db = AbreConexao(stringConexao, conexao);
@@ -376,17 +560,18 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
         if (!recusadas++)
             primeira = m;
     };
-    // The import and its floor (the reading's and the rows') in alternating rounds, each round
-    // into a company of its own.
+    // The import and its floor in alternating rounds, each round into a company of its own;
+    // before them the floor's reading and rows alone.
+    const qint64 pisoLeitura = PisoDaLeitura(arquivos);
+    const qint64 pisoLinhas =
+        PisoDasLinhas(db, lidas, notas, lancamentos, Empresa + 100, 10000000LL);
     int rodadaPiso = 0, rodadaImportacao = 0;
-    double pisoLeitura = 0;
     const bench::Turnos t = bench::EmTurnos(
         [&] {
-            const qint64 l = PisoDaLeitura(arquivos);
-            pisoLeitura = double(l);
             ++rodadaPiso;
-            return double(l + PisoDasLinhas(db, notas, lancamentos, Empresa + 100 + rodadaPiso,
-                                            10000000LL * rodadaPiso));
+            return double(PisoDaImportacao(db, arquivos, lidas, notas, lancamentos,
+                                           Empresa + 100 + rodadaPiso,
+                                           10000000LL * (rodadaPiso + 1)));
         },
         [&] {
             ctx.empresa = Empresa + 200 + ++rodadaImportacao;
@@ -402,24 +587,45 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     const double importacao = t.medianaPrograma();
     std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)\n"
                 "            leitura %6.0f notas/s  GravaNotas com lançamento %6.0f notas/s  razão "
-                "importação/GravaNotas %.2f  piso da leitura %.0f ms\n",
+                "importação/GravaNotas %.2f  piso da leitura sozinha %lld ms, das linhas sozinhas "
+                "%lld ms\n",
                 qPrintable(nome), Notas * 1000.0 / importacao, importadas, recusadas,
                 primeira.isEmpty() ? "" : ": ", qPrintable(primeira), PorSegundo(leitura),
                 PorSegundo(gravacao), importacao / double(std::max<qint64>(gravacao, 1)),
-                pisoLeitura);
+                pisoLeitura, pisoLinhas);
     bench::ImprimeTurnos(nome, "importação",
-                         sqlite ? "piso (pugixml e API C, 50 notas por transação)"
-                                : "piso (pugixml e COPY, 50 notas por transação)",
+                         sqlite ? "piso (pugixml em 3 threads sobreposto à API C, um bloco por "
+                                  "transação)"
+                                : "piso (pugixml em 3 threads sobreposto ao COPY, um bloco por "
+                                  "transação)",
                          t, "1,5");
-    // Per group of NotasPorTransacao notes: the writer's path beyond the note save, and what the
+    // Per block of NotasPorTransacao notes: the writer's path beyond the note save, and what the
     // batch adds to that path (reading ahead, hand-over, results).
     const qint64 escrita = MedeEscrita(db, ctx, lidas);
     const double grupos = double(Notas) / NotasPorTransacao;
     std::printf(
-        "            escrita da importação (notas já lidas) %6.0f notas/s; por grupo de %d: "
+        "            escrita da importação (notas já lidas) %6.0f notas/s; por bloco de %d: "
         "%.1f ms além de GravaNotas, %.1f ms da leitura adiantada e do lote\n",
         PorSegundo(escrita), NotasPorTransacao, (escrita - gravacao) / grupos,
         (importacao - double(escrita)) / grupos);
+    if (!comSubstituicao.isEmpty()) {
+        int rodadaLote = 0;
+        const auto lote = [&](const QStringList& quais) {
+            ctx.empresa = Empresa + 400 + ++rodadaLote;
+            CriaEmpresa(db, ctx.empresa, 8500 + rodadaLote);
+            QElapsedTimer relogio;
+            relogio.start();
+            LoteDaJanela(ctx, quais, eventos);
+            return relogio.nsecsElapsed() / 1e6;
+        };
+        const bench::Turnos l =
+            bench::EmTurnos([&] { return lote(arquivos); }, [&] { return lote(comSubstituicao); });
+        bench::ImprimeTurnos(nome, "lote da janela com 1 nota em 20 sob substituição",
+                             "sem substituição", l, "-");
+    }
+    if (!stringCompartilhado.isEmpty())
+        MedeEmpresas(nome, stringCompartilhado, stringVazio, ctx, eventos, arquivos, lidas, notas,
+                     lancamentos);
     ctx.db = db = QSqlDatabase();
     FechaConexao(conexao);
 }
@@ -432,28 +638,53 @@ int main(int argc, char** argv)
     DefineProgramaAtual(Programa::Tervano);
     try {
         // The bench's own shape, then notes of a real seller's shape, each set in a database
-        // of its own.
-        const std::pair<const char*, NFeGerada (*)(int)> formas[] = {{"", Nota},
-                                                                     {" (forma real)", NotaReal}};
-        for (const auto& [forma, gera] : formas) {
-            QTemporaryDir pasta;
-            QDir().mkpath(pasta.filePath(QStringLiteral("xml")));
+        // of its own; with the real shape, the batch with notes under tax substitution and the
+        // import into many companies.
+        const auto escreve = [](QTemporaryDir& pasta, const QString& sub, NFeGerada (*gera)(int)) {
+            QDir().mkpath(pasta.filePath(sub));
             QStringList arquivos;
             for (int i = 0; i < Notas; ++i) {
-                const QString caminho = pasta.filePath(QStringLiteral("xml/n%1.xml").arg(i));
+                const QString caminho = pasta.filePath(sub + QStringLiteral("/n%1.xml").arg(i));
                 QFile f(caminho);
                 if (!f.open(QIODevice::WriteOnly))
                     throw std::runtime_error("não foi possível gravar os arquivos");
                 f.write(TextoNFe(gera(i)).toUtf8());
                 arquivos << caminho;
             }
-            const QString sufixo = QString::fromUtf8(forma);
+            return arquivos;
+        };
+        for (const bool real : {false, true}) {
+            QTemporaryDir pasta;
+            const QStringList arquivos =
+                escreve(pasta, QStringLiteral("xml"), real ? NotaReal : Nota);
+            const QStringList substituicao =
+                real ? escreve(pasta, QStringLiteral("st"), NotaRealComSubstituicao)
+                     : QStringList();
+            const QString sufixo = real ? QStringLiteral(" (forma real)") : QString();
+            const auto local = [&](const char* arquivo) {
+                return real ? QStringLiteral("Mode=LOCAL;Dbq=") +
+                                  pasta.filePath(QString::fromLatin1(arquivo))
+                            : QString();
+            };
             Mede(QStringLiteral("SQLite") + sufixo,
                  QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
-                 arquivos);
+                 arquivos, substituicao, local("compartilhado.db"), local("vazio.db"));
             bench::NoPostgreSQLDeTeste(
                 QStringLiteral("quillon_bench_xml_"), [&](const QString& conexao) {
-                    Mede(QStringLiteral("PostgreSQL") + sufixo, conexao, arquivos);
+                    if (!real) {
+                        Mede(QStringLiteral("PostgreSQL"), conexao, arquivos);
+                        return;
+                    }
+                    bench::NoPostgreSQLDeTeste(
+                        QStringLiteral("quillon_bench_xml_compartilhado_"),
+                        [&](const QString& compartilhado) {
+                            bench::NoPostgreSQLDeTeste(
+                                QStringLiteral("quillon_bench_xml_vazio_"),
+                                [&](const QString& vazio) {
+                                    Mede(QStringLiteral("PostgreSQL") + sufixo, conexao, arquivos,
+                                         substituicao, compartilhado, vazio);
+                                });
+                        });
                 });
         }
     } catch (const std::exception& e) {

@@ -7,10 +7,12 @@
 // and before them the same rows built and written through the layer's InsereLinhas. Prints notes
 // per second and the median ratio to the floor with the machine's load; the goals are 1.5 times
 // the floor on SQLite and 2 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it). Then
-// the cost of a new code as
-// the table grows, and the save with entries into an empty company beside the same block after
-// 200,000 notes, the two in turns.
+// the cost of a new code as the table grows, the save with entries into an empty company beside
+// the same block after 200,000 notes, the two in turns, and the save and the P9 book of its notes
+// in the 1st company of an empty database beside the 2nd, 5th and 20th of a shared one
+// (bench/EmpresasBench.h); the goal of both last measures is 1.2 times.
 
+#include "EmpresasBench.h"
 #include "PisoBruto.h"
 #include "PostgresBench.h"
 #include "TurnosBench.h"
@@ -21,16 +23,18 @@
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "entries/nucleo/Gravacao.h"
+#include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/LinhasNota.h"
 #include "invoices/modelo/CalculosNota.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +46,14 @@ const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
                       : 10000;
 constexpr int Empresa = 901;
 
-QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo, int primeiroNumero = 0)
+// A person's code in the company: the bench's company keeps the plain code, the others carry
+// their number (a person's code is unique in the database).
+QString Pessoa(int empresa, const QString& codigo)
+{
+    return empresa == Empresa ? codigo : codigo + u'-' + QString::number(empresa);
+}
+
+QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo, int primeiroNumero = 0, int empresa = Empresa)
 {
     QList<NotaFiscal> notas;
     for (int j = 0; j < Notas; ++j) {
@@ -50,14 +61,14 @@ QList<NotaFiscal> GeraNotas(qint64 primeiroCodigo, int primeiroNumero = 0)
         NotaFiscal n;
         CabecalhoNota& c = n.cabecalho;
         c.cdDoc = primeiroCodigo ? primeiroCodigo + j : 0;
-        c.empresa = Empresa;
-        c.estabelecimento = QStringLiteral("E1");
+        c.empresa = empresa;
+        c.estabelecimento = Pessoa(empresa, u"E1"_s);
         c.indicadorES = QStringLiteral("S");
         c.nrDoc = QString::number(100000 + i);
         c.serie = QStringLiteral("1");
         c.especie = QStringLiteral("55");
-        c.emitente = QStringLiteral("E1");
-        c.destinatario = QStringLiteral("C%1").arg(i % 50);
+        c.emitente = c.estabelecimento;
+        c.destinatario = Pessoa(empresa, QStringLiteral("C%1").arg(i % 50));
         c.dtEmissao = QDate(2024, 1, 1).addDays(i % 365);
         c.dtEntrada = c.dtEmissao;
         c.nrXML = QStringLiteral("%1").arg(i, 44, 10, QLatin1Char('0'));
@@ -99,20 +110,20 @@ void Esvazia(QSqlDatabase db)
 }
 
 // The company and the persons the notes name, which the save checks.
-void PreparaCadastros(QSqlDatabase db)
+void PreparaCadastros(QSqlDatabase db, int empresa = Empresa)
 {
     ExecutaSQL(db,
                QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa, "
                               "inicio_atividade, SS) VALUES (?, 'EMPRESA BENCH', ?, TRUE)"),
-               {Empresa, QDate(2020, 1, 1)});
-    QStringList pessoas{QStringLiteral("E1")};
+               {empresa, QDate(2020, 1, 1)});
+    QStringList pessoas{Pessoa(empresa, u"E1"_s)};
     for (int i = 0; i < 50; ++i)
-        pessoas << QStringLiteral("C%1").arg(i);
+        pessoas << Pessoa(empresa, QStringLiteral("C%1").arg(i));
     for (const QString& p : pessoas)
         ExecutaSQL(db,
                    QStringLiteral("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CodEmpresa, NUso) "
                                   "VALUES (?, ?, ?, 0)"),
-                   {p, p, Empresa});
+                   {p, p, empresa});
 }
 
 // The journal entry of each note, as an import writes it.
@@ -121,7 +132,7 @@ QList<std::optional<Gravacao>> Lancamentos(const QList<NotaFiscal>& notas)
     QList<std::optional<Gravacao>> l;
     for (const NotaFiscal& n : notas) {
         Gravacao g;
-        g.lancamento.empresa = Empresa;
+        g.lancamento.empresa = n.cabecalho.empresa;
         g.lancamento.regime = QStringLiteral("SS");
         g.lancamento.debito = 5;
         g.lancamento.credito = 30;
@@ -263,16 +274,11 @@ Bloco GravaBloco(QSqlDatabase db, int primeiroNumero)
     return b;
 }
 
-Bloco MaisRapido(const Bloco& a, const Bloco& b)
-{
-    return b.ms < a.ms ? b : a;
-}
-
 // The note save with one entry per note as the company grows: a block into an empty company
 // (a database of its own, emptied before each block) beside the block saved after
-// QUILLON_BENCH_CRESCIMENTO notes (200,000). The two sides alternate over three rounds, so a change
-// in the shared machine's speed falls on both; the best of each side and the middle ratio of the
-// rounds are printed. On SQLite the pages each block wrote show where the growth goes: a
+// QUILLON_BENCH_CRESCIMENTO notes (200,000), in alternating rounds (bench/TurnosBench.h), so a
+// change in the shared machine's speed falls on both; the median of the rounds' ratios is
+// printed. On SQLite the pages each side's last block wrote show where the growth goes: a
 // date-keyed index takes a page (and its splits) per day of the year a block covers once it holds
 // more pages than that.
 void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome)
@@ -287,25 +293,81 @@ void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome)
         gravadas += Notas;
     }
     Bloco primeiro, depois;
-    QList<double> razoes;
-    for (int rodada = 0; rodada < 3; ++rodada) {
-        Esvazia(vazio);
-        const Bloco a = GravaBloco(vazio, 0);
-        const Bloco b = GravaBloco(db, gravadas);
-        gravadas += Notas;
-        razoes << double(b.ms) / std::max<qint64>(a.ms, 1);
-        primeiro = rodada ? MaisRapido(primeiro, a) : a;
-        depois = rodada ? MaisRapido(depois, b) : b;
-    }
-    std::sort(razoes.begin(), razoes.end());
-    std::printf("%-10s  bloco de %d notas com lançamento: empresa vazia %6.0f ms  após %d notas "
-                "%6.0f ms  razão %.2f, por rodada %.2f a %.2f, mediana %.2f (meta 1,2)",
-                qPrintable(nome), Notas, double(primeiro.ms), antes, double(depois.ms),
-                double(depois.ms) / std::max<qint64>(primeiro.ms, 1), razoes.first(), razoes.last(),
-                razoes[1]);
+    const bench::Turnos t = bench::EmTurnos(
+        [&] {
+            Esvazia(vazio);
+            primeiro = GravaBloco(vazio, 0);
+            return double(primeiro.ms);
+        },
+        [&] {
+            depois = GravaBloco(db, gravadas);
+            gravadas += Notas;
+            return double(depois.ms);
+        });
+    const QByteArray medida = QStringLiteral("bloco de %1 notas com lançamento após %2 notas")
+                                  .arg(Notas)
+                                  .arg(antes)
+                                  .toUtf8();
+    bench::ImprimeTurnos(nome, medida.constData(), "na empresa vazia", t, "1,2");
     if (MotorDe(db) == Motor::SQLite)
-        std::printf("  páginas escritas %d e %d", primeiro.paginas, depois.paginas);
-    std::printf("  carga %s\n", bench::CargaDaMaquina().constData());
+        std::printf("            páginas escritas %d (vazia) e %d\n", primeiro.paginas,
+                    depois.paginas);
+}
+
+// The P9 book of a year of the company's notes (model and first page).
+void LivroP9(QSqlDatabase db, int empresa)
+{
+    ParametrosLivro p;
+    p.modelo = u"P9"_s;
+    p.empresa = empresa;
+    p.estabelecimento = Pessoa(empresa, u"E1"_s);
+    p.dataInicial = u"01/01/2024"_s;
+    p.dataFinal = u"31/12/2024"_s;
+    LeituraApuracao leitura =
+        LeApuracao(db, *DefinicaoApuracaoPorModelo(p.modelo), p, RegimeNotas::LP);
+    const ImpressaoApuracao livro(std::move(leitura.livro), {}, 1);
+    if (DesenhaPagina(livro, 1, Destino::Previa).isEmpty())
+        std::printf("?");
+}
+
+// The note save with entries, and the P9 book of the notes saved, in the 1st company of an empty
+// database beside the same in the 2nd, 5th and 20th company of a shared one whose other
+// companies hold the same notes (bench/EmpresasBench.h).
+void MedeEmpresas(const QString& nome, const QString& stringCompartilhado,
+                  const QString& stringVazio)
+{
+    const QString conexao = u"bench_notas_empresas_"_s + nome;
+    QSqlDatabase compartilhado = AbreConexao(stringCompartilhado, conexao);
+    QSqlDatabase vazio = AbreConexao(stringVazio, conexao + u"_vazio"_s);
+    const auto grava = [](QSqlDatabase db, int empresa) {
+        PreparaCadastros(db, empresa);
+        QList<NotaFiscal> notas = GeraNotas(0, 0, empresa);
+        const QList<ContagemUsos> usos = Usos(notas);
+        const QList<std::optional<Gravacao>> lancamentos = Lancamentos(notas);
+        QElapsedTimer relogio;
+        relogio.start();
+        const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
+        const double ms = relogio.nsecsElapsed() / 1e6;
+        if (std::any_of(r.begin(), r.end(), [](const ResultadoNota& x) { return !x.gravada(); }))
+            throw std::runtime_error("GravaNotas recusou notas");
+        return ms;
+    };
+    bench::PassosEmpresas passos;
+    passos.enche = [&](QSqlDatabase db, int empresa) { grava(db, empresa); };
+    passos.medidas = {{u"GravaNotas com lançamento"_s, grava},
+                      // The book: its notes saved first, not timed.
+                      {u"livro P9 do ano"_s, [&](QSqlDatabase db, int empresa) {
+                           grava(db, empresa);
+                           QElapsedTimer relogio;
+                           relogio.start();
+                           LivroP9(db, empresa);
+                           return relogio.nsecsElapsed() / 1e6;
+                       }}};
+    passos.limpa = bench::RemoveNotasDaEmpresa;
+    bench::MedeEmpresas(nome, compartilhado, vazio, 3000, passos);
+    compartilhado = vazio = QSqlDatabase();
+    FechaConexao(conexao);
+    FechaConexao(conexao + u"_vazio"_s);
 }
 
 // A new code (the highest plus one) as the table grows: ProximoCodigo alone and a whole
@@ -350,8 +412,10 @@ void MedeAlocacao(QSqlDatabase db, const QString& nome)
     }
 }
 
-// stringVazia names a second database, the empty company of the growth measure.
-void Mede(const QString& nome, const QString& stringConexao, const QString& stringVazia)
+// stringVazia names a second database, the empty company of the growth measure; the other two
+// those of the measure in many companies.
+void Mede(const QString& nome, const QString& stringConexao, const QString& stringVazia,
+          const QString& stringCompartilhado, const QString& stringPrimeira)
 {
     const QString conexao = QStringLiteral("bench_notas_") + nome;
     QSqlDatabase db = AbreConexao(stringConexao, conexao);
@@ -413,23 +477,37 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
     }
     db = QSqlDatabase();
     FechaConexao(conexao);
+    MedeEmpresas(nome, stringCompartilhado, stringPrimeira);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The book's page is drawn off screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     try {
         QTemporaryDir pasta;
-        Mede(QStringLiteral("SQLite"),
-             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
-             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("vazia.db")));
-        bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_notas_"), [](const QString& c) {
-            bench::NoPostgreSQLDeTeste(
-                QStringLiteral("quillon_bench_notas_vazia_"),
-                [&c](const QString& vazia) { Mede(QStringLiteral("PostgreSQL"), c, vazia); });
-        });
+        const auto local = [&pasta](const char* arquivo) {
+            return u"Mode=LOCAL;Dbq="_s + pasta.filePath(QString::fromLatin1(arquivo));
+        };
+        Mede(u"SQLite"_s, local("quillon.db"), local("vazia.db"), local("compartilhado.db"),
+             local("primeira.db"));
+        // Four databases of the server, each created and dropped by its own call.
+        QStringList pg;
+        const std::function<void(int)> abre = [&](int falta) {
+            if (falta == 0) {
+                Mede(u"PostgreSQL"_s, pg[0], pg[1], pg[2], pg[3]);
+                return;
+            }
+            bench::NoPostgreSQLDeTeste(u"quillon_bench_notas_%1_"_s.arg(falta),
+                                       [&](const QString& c) {
+                                           pg << c;
+                                           abre(falta - 1);
+                                       });
+        };
+        abre(4);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

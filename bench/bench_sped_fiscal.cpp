@@ -1,7 +1,7 @@
 // The SPED Fiscal files of a company-year of 100,000 invoice items, one file a month as the user
 // generates them (their lines and bytes), against a plain loop that runs the same twelve months
-// of the file's own queries and writes C100, C170 and C190 from them, the two in alternating
-// rounds. Prints both medians and the median ratio with the
+// of the narrowest read of the rows C100, C170 and C190 write and writes those lines from it, the
+// two in alternating rounds. Prints both medians and the median ratio with the
 // machine's load; the goal is a ratio within 1.5. SQLite, and PostgreSQL when QUILLON_TEST_PG
 // names a server.
 
@@ -76,10 +76,13 @@ QByteArray Reais(double valor)
     return QByteArray::number(valor, 'f', 2).replace('.', ',');
 }
 
-// The floor of the file: the file's own queries, each row taken column by column from the
-// engine's library, and a plain loop that writes each note's C100, the C170 of its items when it
-// is an entry and a C190 per CST, CFOP and rate of its ICMS rows, as text. Milliseconds.
-qint64 PisoArquivo(QSqlDatabase db, const FiltroDocumentosSped& filtro)
+// The floor of the file: the narrowest read of the rows its C100, C170 and C190 write, three
+// queries of only the columns those lines show (the notes with their entry's value, whether they
+// have instalments and their freight type; the entries' items; the ICMS and IPI tax rows), each
+// row taken column by column from the engine's library, and a plain loop that writes each note's
+// C100, the C170 of its items when it is an entry and a C190 per CST, CFOP and rate of its ICMS
+// rows, as text. Milliseconds.
+qint64 PisoArquivo(QSqlDatabase db, int empresa, const QDate& inicio, const QDate& fim)
 {
     struct Grupo {
         QByteArray chave;
@@ -88,65 +91,89 @@ qint64 PisoArquivo(QSqlDatabase db, const FiltroDocumentosSped& filtro)
     struct Nota {
         QByteArray c100;
         bool entrada = false;
+        double ipi = 0;
         QList<QByteArray> c170;
         QList<Grupo> c190;
     };
     QElapsedTimer relogio;
     relogio.start();
-    const ConsultasDocumentosSped c = ConsultasDocumentosSped::DoFiltro(filtro);
+    const QString periodo =
+        QStringLiteral("n.CodEmpresa = ? AND n.DtEmissao >= ? AND n.DtEmissao <= ?");
+    const QVariantList valores{empresa, inicio, fim};
     std::vector<Nota> notas;
     QHash<qint64, int> indice;
     const auto texto = [](const LinhaLida& l, int i) { return l.texto(i).toUtf8(); };
-    PercorreLeitura(db, c.documentos, c.valores, [&](const LinhaLida& l) {
-        indice.insert(l.inteiro(0), int(notas.size()));
-        Nota n;
-        n.entrada = texto(l, 3) == "E";
-        n.c100 = "|C100|" + QByteArray(n.entrada ? "0|1|" : "1|0|") + texto(l, 4) + '|' +
-                 texto(l, 1) + '|' + texto(l, 2) + '|' + texto(l, 6) + '|' + texto(l, 8) + '|' +
-                 texto(l, 9) + '|' + l.data(11).toString(u"ddMMyyyy").toUtf8() + '|' +
-                 l.data(12).toString(u"ddMMyyyy").toUtf8() + '|' + Reais(l.real(30)) + "|0|";
-        for (int i = 13; i < 28; ++i)
-            n.c100 += Reais(l.real(i)) + '|';
-        notas.push_back(std::move(n));
-    });
-    PercorreLeitura(db, c.itens, c.valores, [&](const LinhaLida& l) {
-        Nota& n = notas[indice.value(l.inteiro(0))];
-        if (!n.entrada)
-            return;
-        QByteArray linha = "|C170|" + QByteArray::number(l.inteiro(1)) + '|' + texto(l, 2) + '|' +
-                           QByteArray::number(l.real(3)) + "|UN|" + Reais(l.real(3) * l.real(4)) +
-                           '|' + Reais(l.real(5)) + "|0|";
-        linha += QByteArray(29, '|');
-        n.c170 << linha;
-    });
-    PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& l) {
-        if (texto(l, 3) != "ICMS")
-            return;
-        Nota& n = notas[indice.value(l.inteiro(0))];
-        const QByteArray chave = texto(l, 7) + '|' + texto(l, 8) + '|' + Reais(l.real(11));
-        auto g = std::find_if(n.c190.begin(), n.c190.end(),
-                              [&chave](const Grupo& g) { return g.chave == chave; });
-        if (g == n.c190.end())
-            g = n.c190.insert(n.c190.end(), Grupo{chave});
-        g->operacao += l.real(17);
-        g->base += l.real(9) - l.real(10);
-        g->icms += l.real(12);
-    });
-    qint64 outras = 0;
-    for (const QString& sql : {c.parcelas, c.fretes})
-        PercorreLeitura(db, sql, c.valores, [&outras](const LinhaLida&) { ++outras; });
-    for (const QString& sql : {c.pessoas, c.produtos})
-        PercorreLeitura(db, sql, {filtro.empresa}, [&outras](const LinhaLida&) { ++outras; });
+    PercorreLeitura(
+        db,
+        QStringLiteral("SELECT n.CdDoc, n.EspecieDoc, n.SituacaoNotaICMS_IPI, n.IndicadorES, "
+                       "n.Emitente, n.Serie, n.NrDoc, n.NrXML, n.DtEmissao, n.DtEntrada, l.valor, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM LancamentosParcelas p WHERE "
+                       "p.CodLancamento = n.CodNotaSS_LP) THEN 1 ELSE 0 END, f.TipoFrete, "
+                       "n.VlDesconto, n.VlAdm, n.VlFrete, n.VlSeguro, n.DespAcessorias, "
+                       "n.BaseCalculoIcmsST, n.ValorIcmsST, n.ValorPis, n.ValorCofins, "
+                       "n.ValorPisST, n.ValorCofinsST FROM CLFNotasFiscais n LEFT JOIN "
+                       "lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = "
+                       "n.CodEmpresa LEFT JOIN LancamentoFrete f ON f.CdDoc = n.CdDoc AND "
+                       "f.CodEmpresa = n.CodEmpresa WHERE ") +
+            periodo + QStringLiteral(" ORDER BY n.CdDoc"),
+        valores, [&](const LinhaLida& l) {
+            indice.insert(l.inteiro(0), int(notas.size()));
+            Nota n;
+            n.entrada = texto(l, 3) == "E";
+            n.c100 = "|C100|" + QByteArray(n.entrada ? "0|1|" : "1|0|") + texto(l, 4) + '|' +
+                     texto(l, 1) + '|' + texto(l, 2) + '|' + texto(l, 5) + '|' + texto(l, 6) + '|' +
+                     texto(l, 7) + '|' + l.data(8).toString(u"ddMMyyyy").toUtf8() + '|' +
+                     l.data(9).toString(u"ddMMyyyy").toUtf8() + '|' + Reais(l.real(10)) + '|' +
+                     QByteArray::number(l.inteiro(11)) + '|' + texto(l, 12) + '|';
+            for (int i = 13; i < 24; ++i)
+                n.c100 += Reais(l.real(i)) + '|';
+            notas.push_back(std::move(n));
+        });
+    PercorreLeitura(db,
+                    QStringLiteral("SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, "
+                                   "i.VlPrVeProduto, i.DescTotItem FROM CLFNFItens i JOIN "
+                                   "CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE ") +
+                        periodo + QStringLiteral(" AND n.IndicadorES = 'E'"),
+                    valores, [&](const LinhaLida& l) {
+                        Nota& n = notas[indice.value(l.inteiro(0))];
+                        QByteArray linha = "|C170|" + QByteArray::number(l.inteiro(1)) + '|' +
+                                           texto(l, 2) + '|' + QByteArray::number(l.real(3)) +
+                                           "|UN|" + Reais(l.real(3) * l.real(4)) + '|' +
+                                           Reais(l.real(5)) + "|0|";
+                        linha += QByteArray(29, '|');
+                        n.c170 << linha;
+                    });
+    PercorreLeitura(
+        db,
+        QStringLiteral("SELECT t.CdDoc, t.CdTributo, t.CST, t.CdCFOP, t.VlAliquota, "
+                       "t.VlFinalItem, t.VlBaseCalculo, t.VlReduce, t.ValorTrib FROM "
+                       "CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE ") +
+            periodo + QStringLiteral(" AND t.CdTributo IN ('ICMS', 'IPI')"),
+        valores, [&](const LinhaLida& l) {
+            Nota& n = notas[indice.value(l.inteiro(0))];
+            if (texto(l, 1) == "IPI") {
+                n.ipi += l.real(8);
+                return;
+            }
+            const QByteArray chave = texto(l, 2) + '|' + texto(l, 3) + '|' + Reais(l.real(4));
+            auto g = std::find_if(n.c190.begin(), n.c190.end(),
+                                  [&chave](const Grupo& g) { return g.chave == chave; });
+            if (g == n.c190.end())
+                g = n.c190.insert(n.c190.end(), Grupo{chave});
+            g->operacao += l.real(5);
+            g->base += l.real(6) - l.real(7);
+            g->icms += l.real(8);
+        });
     QByteArray arquivo;
     for (const Nota& n : notas) {
-        arquivo += n.c100 + "\r\n";
+        arquivo += n.c100 + Reais(n.ipi) + "\r\n";
         for (const QByteArray& linha : n.c170)
             arquivo += linha + "\r\n";
         for (const Grupo& g : n.c190)
             arquivo += "|C190|" + g.chave + '|' + Reais(g.operacao) + '|' + Reais(g.base) + '|' +
                        Reais(g.icms) + "|0|0|0|0||\r\n";
     }
-    if (arquivo.size() + outras < 0)
+    if (arquivo.size() < 0)
         std::printf("?");
     return relogio.elapsed();
 }
@@ -174,34 +201,33 @@ void Mede(const QString& nome, const QString& stringConexao)
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
 
     // The twelve files and their floor in alternating rounds.
+    const auto piso = [&] {
+        qint64 ms = 0;
+        for (const auto& [inicio, fim] : meses)
+            ms += PisoArquivo(db, bench::EmpresaNotas, inicio, fim);
+        return double(ms);
+    };
     int linhas = 0, falhas = 0;
     bool primeira = true;
-    const bench::Turnos t = bench::EmTurnos(
-        [&] {
-            qint64 ms = 0;
-            for (const auto& [inicio, fim] : meses)
-                ms += PisoArquivo(db, {bench::EmpresaNotas, inicio, fim, {}});
-            return double(ms);
-        },
-        [&] {
-            double ms = 0;
-            linhas = falhas = 0;
-            for (const auto& [inicio, fim] : meses) {
-                p.inicio = inicio;
-                p.fim = fim;
-                QElapsedTimer relogio;
-                relogio.start();
-                const EscritorArquivo e = GeraSpedFiscal(db, p);
-                const QByteArray bytes = e.conteudo();
-                ms += relogio.nsecsElapsed() / 1e6;
-                if (e.temFalhas() && primeira)
-                    std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
-                linhas += e.totalLinhas();
-                falhas += int(e.falhas().size());
-            }
-            primeira = false;
-            return ms;
-        });
+    const bench::Turnos t = bench::EmTurnos(piso, [&] {
+        double ms = 0;
+        linhas = falhas = 0;
+        for (const auto& [inicio, fim] : meses) {
+            p.inicio = inicio;
+            p.fim = fim;
+            QElapsedTimer relogio;
+            relogio.start();
+            const EscritorArquivo e = GeraSpedFiscal(db, p);
+            const QByteArray bytes = e.conteudo();
+            ms += relogio.nsecsElapsed() / 1e6;
+            if (e.temFalhas() && primeira)
+                std::printf("%s\n", qPrintable(TextoFalhasArquivo(e.falhas().mid(0, 3))));
+            linhas += e.totalLinhas();
+            falhas += int(e.falhas().size());
+        }
+        primeira = false;
+        return ms;
+    });
     std::printf("%-10s  %d notas, %d itens, %d tributos\n", qPrintable(nome), ano.notas, ano.itens,
                 ano.tributos);
     const QByteArray medida = QStringLiteral("12 arquivos mensais, %1 linhas (%2 falhas)")
@@ -209,7 +235,19 @@ void Mede(const QString& nome, const QString& stringConexao)
                                   .arg(falhas)
                                   .toUtf8();
     bench::ImprimeTurnos(nome, medida.constData(),
-                         "laço simples (as mesmas consultas, C100/C170/C190)", t, "1,5");
+                         "laço simples (leitura mais estreita de C100/C170/C190)", t, "1,5");
+    // Of the files, the documents' reads alone, as the file reads them, against the same floor.
+    const bench::Turnos leituras = bench::EmTurnos(piso, [&] {
+        qint64 documentos = 0;
+        for (const auto& [inicio, fim] : meses)
+            documentos +=
+                LeDocumentosSped(
+                    db, {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}})
+                    .documentos.size();
+        return documentos < 0 ? 0.0 : -1.0;
+    });
+    bench::ImprimeTurnos(nome, "  deles, a leitura dos documentos (LeDocumentosSped)",
+                         "laço simples", leituras, "-");
     db = QSqlDatabase();
     FechaConexao(conexao);
 }

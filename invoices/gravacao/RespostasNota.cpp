@@ -80,10 +80,9 @@ void EmPartes(const QSet<QString>& valores, const std::function<void(const QStri
 }
 
 // Reads the company's notes whose coluna is one of valores, with the columns named, and hands
-// each row on. condicao (with its AND) names the partial index on (CodEmpresa, coluna) the read
-// uses. On PostgreSQL each value is looked up alone (a lateral read per value): with an IN list
-// the planner, on a table it has no statistics of yet, reads all of the company's notes through
-// the index's CodEmpresa prefix and filters them, slower with every note stored.
+// each row on; condicao (ending in AND) names the partial index's condition. On PostgreSQL each
+// value is looked up alone, as ValorDaEmpresa forms it (a lateral read per value): with an IN
+// list the planner may read the whole table and filter it.
 void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& condicao,
                      const QString& coluna, int empresa, const QSet<QString>& valores,
                      const std::function<void(const LinhaLida&)>& linha)
@@ -92,18 +91,18 @@ void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& con
         QVariantList parametros;
         QString sql;
         if (MotorDe(db) == Motor::PostgreSQL) {
+            QString procura;
             for (const QString& v : parte)
-                parametros << v;
-            parametros << empresa;
+                procura = CondicaoValorDaEmpresa(db, coluna, empresa, v, parametros, u"k.valor"_s);
             // OFFSET 0 keeps the lateral read from being merged into a join of its own choosing.
             sql = u"SELECT n.* FROM (VALUES %1) AS k(valor) CROSS JOIN LATERAL (SELECT %2 FROM "
-                  "CLFNotasFiscais WHERE CodEmpresa = ? %3%4 = k.valor OFFSET 0) AS n"_s.arg(
-                      QStringList(parte.size(), u"(?)"_s).join(u','), colunas, condicao, coluna);
+                  "CLFNotasFiscais WHERE %3%4 OFFSET 0) AS n"_s.arg(
+                      QStringList(parte.size(), u"(?)"_s).join(u','), colunas, condicao, procura);
         } else {
             parametros << empresa;
             for (const QString& v : parte)
                 parametros << v;
-            sql = u"SELECT %1 FROM CLFNotasFiscais WHERE CodEmpresa = ? %2%3 IN (%4)"_s.arg(
+            sql = u"SELECT %1 FROM CLFNotasFiscais WHERE CodEmpresa = ? AND %2%3 IN (%4)"_s.arg(
                 colunas, condicao, coluna, Marcadores(parte.size()));
         }
         PercorreLeitura(db, sql, parametros, linha);
@@ -111,6 +110,25 @@ void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& con
 }
 
 } // namespace
+
+// On PostgreSQL every index led by CodEmpresa also answers "CodEmpresa = ?",
+// and while the statistics know nothing of a company (one just created, or filled by an import
+// since the last analysis) the planner takes each of them for one row and may walk all of the
+// company's notes for every value. So the company and the value are looked up as one text, the
+// expression of the indexes clfnotasfiscais_empresa_numero_texto and _xml_texto, which no other
+// index holds: whatever the statistics say, that index or a scan of the whole table is the choice,
+// and the scan costs what the table holds.
+QString CondicaoValorDaEmpresa(QSqlDatabase db, const QString& coluna, int empresa,
+                               const QString& valor, QVariantList& parametros,
+                               const QString& marcador)
+{
+    if (MotorDe(db) == Motor::PostgreSQL) {
+        parametros << QString::number(empresa) + u'/' + valor;
+        return u"CAST(CodEmpresa AS TEXT) || '/' || "_s + coluna + u" = "_s + marcador;
+    }
+    parametros << empresa << valor;
+    return u"CodEmpresa = ? AND "_s + coluna + u" = "_s + marcador;
+}
 
 void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
 {
@@ -166,7 +184,7 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
             db_,
             u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
             "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
-            u"AND "_s, u"NrDoc"_s, it.key(), *it, [this, empresa = it.key()](const LinhaLida& l) {
+            QString(), u"NrDoc"_s, it.key(), *it, [this, empresa = it.key()](const LinhaLida& l) {
                 const QString chave =
                     Chave(empresa, l.texto(1), l.texto(2), l.texto(3), l.texto(4), l.texto(5));
                 chaves_.insert(chave, l.inteiro(0));
@@ -187,7 +205,7 @@ void RespostasNota::antecipaXmls(int empresa, const QSet<QString>& xmls)
         return;
     for (const QString& x : std::as_const(novos))
         xmlsLidos_ << Junta(empresa, x);
-    LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"AND NrXML <> '' AND "_s, u"NrXML"_s, empresa, novos,
+    LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"NrXML <> '' AND "_s, u"NrXML"_s, empresa, novos,
                     [this, empresa](const LinhaLida& l) {
                         const QString xml = Junta(empresa, l.texto(1));
                         xmls_.insert(xml, l.inteiro(0));
@@ -262,13 +280,14 @@ bool RespostasNota::chaveEmUso(const CabecalhoNota& c)
         return false;
     if (numerosLidos_.contains(Junta(c.empresa, c.nrDoc)))
         return OutraNota(chaves_, Chave(c), c.cdDoc);
-    return ValorSQL(
-               db_,
-               u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
-               "COALESCE(CdPessoa, '') = ? AND COALESCE(EspecieDoc, '') = ? AND "
-               "COALESCE(Serie, '') = ? AND NrDoc = ? AND COALESCE(Emitente, '') = ? AND "
-               "CdDoc <> ?"_s,
-               {c.empresa, c.estabelecimento, c.especie, c.serie, c.nrDoc, c.emitente, c.cdDoc})
+    QVariantList parametros;
+    const QString procura = CondicaoValorDaEmpresa(db_, u"NrDoc"_s, c.empresa, c.nrDoc, parametros);
+    parametros << c.estabelecimento << c.especie << c.serie << c.emitente << c.cdDoc;
+    return ValorSQL(db_,
+                    u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE %1 AND COALESCE(CdPessoa, '') = "
+                    "? AND COALESCE(EspecieDoc, '') = ? AND COALESCE(Serie, '') = ? AND "
+                    "COALESCE(Emitente, '') = ? AND CdDoc <> ?"_s.arg(procura),
+                    parametros)
                .toInt() > 0;
 }
 
@@ -283,9 +302,13 @@ bool RespostasNota::xmlEmUso(int empresa, const QString& nrXML, qint64 cdDoc)
         return false;
     if (xmlsLidos_.contains(Junta(empresa, nrXML)))
         return OutraNota(xmls_, Junta(empresa, nrXML), cdDoc);
-    return ValorSQL(db_,
-                    u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML <> '' "
-                    "AND NrXML = ? AND CdDoc <> ?"_s,
-                    {empresa, nrXML, cdDoc})
+    QVariantList parametros;
+    const QString procura = CondicaoValorDaEmpresa(db_, u"NrXML"_s, empresa, nrXML, parametros);
+    parametros << cdDoc;
+    return ValorSQL(
+               db_,
+               u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE NrXML <> '' AND %1 AND CdDoc <> ?"_s
+                   .arg(procura),
+               parametros)
                .toInt() > 0;
 }

@@ -7,6 +7,13 @@
 #include <QList>
 #include <QSet>
 
+// The condition that finds the company's notes with one value of coluna (NrDoc or NrXML) through
+// an index of the company and that column, whatever the statistics say, with its parameters
+// appended; `marcador` stands for the value in the SQL.
+QString CondicaoValorDaEmpresa(QSqlDatabase db, const QString& coluna, int empresa,
+                               const QString& valor, QVariantList& parametros,
+                               const QString& marcador = QStringLiteral("?"));
+
 // The answers the note save's checks read (the company, its persons, the reference codes and
 // the note keys already stored), for one note or for a call: antecipa reads what the notes ask
 // and was not read yet, with one read per table (and per thousand values). Companies, persons

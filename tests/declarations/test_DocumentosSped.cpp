@@ -48,7 +48,8 @@ TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes
     Tributo(outra, u"P9"_s, u"ICMS"_s, 100, 10);
     grava(outra);
 
-    const DocumentosSped d = LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}});
+    const DocumentosSped d =
+        LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}, std::nullopt});
     ASSERT_EQ(d.documentos.size(), 2);
     const DocumentoSped& da = d.documentos[0];
     EXPECT_EQ(da.cdDoc, cdA);
@@ -80,8 +81,8 @@ TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes
     EXPECT_EQ(d.pessoas.value(u"F1"_s).cnpj, u"11.222.333/0001-44"_s);
     EXPECT_FALSE(d.pessoas.contains(u"F2"_s));
 
-    const DocumentosSped so55 =
-        LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {u"01"_s, u"04"_s}});
+    const DocumentosSped so55 = LeDocumentosSped(
+        db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {u"01"_s, u"04"_s}, std::nullopt});
     EXPECT_TRUE(so55.documentos.isEmpty());
 }
 
@@ -94,7 +95,8 @@ TEST_P(DocumentosSpedTeste, TributoSemItemEValorNulo)
     const qint64 cd = grava(a, 10);
     sql("UPDATE CLFNFItensTrib SET CdProduto = 'P2' WHERE CdDoc = ?", {cd});
     sql("UPDATE CLFNotasFiscais SET VlSeguro = NULL WHERE CdDoc = ?", {cd});
-    const DocumentosSped d = LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}});
+    const DocumentosSped d =
+        LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}, std::nullopt});
     ASSERT_EQ(d.documentos.size(), 1);
     EXPECT_EQ(d.documentos[0].itemDe(d.documentos[0].tributos[0]), nullptr);
     EXPECT_TRUE(std::isnan(d.documentos[0].seguro));

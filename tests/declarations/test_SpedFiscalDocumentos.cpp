@@ -502,7 +502,8 @@ TEST_P(SpedFiscalDocumentosTeste, EscritoresAvulsosDoBlocoC)
     sql("UPDATE LancamentoFrete SET Placa = 'ABC-1234', SiglaUfPlaca = ' SP ' WHERE CdDoc = ?",
         {cdEntrada});
 
-    const DocumentosSped dados = LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}});
+    const DocumentosSped dados =
+        LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}, std::nullopt});
     const PerfilSpedFiscal perfil = PerfilSpedFiscalDoPrograma(Programa::Brevant);
     ColetorBloco0 coletor;
     TotaisDocumentosSped totais;

@@ -1,11 +1,15 @@
 #include "ApoioNotas.h"
 #include "core/banco/Conexao.h"
+#include "core/banco/Estatisticas.h"
+#include "core/banco/ExecutaSQL.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/RespostasNota.h"
 #include "tests/apoio/DoisPCs.h"
 
 #include <chrono>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -413,6 +417,70 @@ TEST_P(GravaGrupo_, SegundoGrupoNoutroAnoNaoTravaComOFormularioDeOutroPC)
         EXPECT_TRUE(r[i].gravada()) << i << ": " << r[i].mensagem.toStdString();
     EXPECT_EQ(conta("CLFNotasFiscais"), total + 1);
     EXPECT_EQ(conta("lancamentos"), total + 1);
+}
+
+// With statistics taken while the notes table held one company's notes, the save's lookup of a
+// stored number or access key of another company (one the planner takes for empty) goes through
+// an index of the company and the value (on PostgreSQL one of the key's expression indexes), not
+// through one led by the company alone, which would walk all of that company's notes per value.
+TEST_P(GravaGrupo_, ChaveDeEmpresaNovaLidaPeloIndiceDaChaveComEstatisticasAntigas)
+{
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        300, [](int i) { return QDate(2024, 1, 1).addDays(i); }, notas, lancamentos);
+    for (int i = 0; i < notas.size(); ++i)
+        notas[i].cabecalho.nrXML = QString::number(i).rightJustified(44, u'0');
+    const QList<ResultadoNota> r = GravaNotas(db(), notas, {}, lancamentos);
+    ASSERT_TRUE(r.last().gravada()) << r.last().mensagem.toStdString();
+    sql("ANALYZE");
+    const bool pg = MotorDe(db()) == Motor::PostgreSQL;
+    for (const auto& [coluna, indice, condicao] :
+         {std::tuple{u"NrDoc"_s, u"clfnotasfiscais_empresa_numero_texto"_s, QString()},
+          std::tuple{u"NrXML"_s, u"clfnotasfiscais_empresa_xml_texto"_s, u"NrXML <> '' AND "_s}}) {
+        // PostgreSQL prepares no EXPLAIN: its one value goes in as a literal.
+        QVariantList parametros;
+        const QString procura =
+            CondicaoValorDaEmpresa(db(), coluna, OutraEmpresa, u"1010"_s, parametros,
+                                   pg ? u"'%1/1010'"_s.arg(OutraEmpresa) : u"?"_s);
+        if (pg)
+            parametros.clear();
+        QSqlQuery q =
+            ExecutaSQL(db(),
+                       (pg ? u"EXPLAIN "_s : u"EXPLAIN QUERY PLAN "_s) +
+                           u"SELECT CdDoc FROM CLFNotasFiscais WHERE "_s + condicao + procura,
+                       parametros);
+        QString plano;
+        while (q.next())
+            plano += q.value(pg ? 0 : 3).toString() + u'\n';
+        EXPECT_TRUE(pg ? plano.contains(indice) : plano.contains(u"(CodEmpresa=? AND "_s + coluna))
+            << plano.toStdString();
+    }
+}
+
+// After a large write, PostgreSQL's statistics know the company's rows in every table the note
+// save writes (SQLite refreshes its own when the connection closes).
+TEST_P(GravaGrupo_, EstatisticasDasNotasConhecemAEmpresaGravada)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite atualiza as estatísticas ao fechar a conexão";
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    lote(
+        20, [](int i) { return QDate(2024, 1, 1).addDays(i); }, notas, lancamentos);
+    ASSERT_TRUE(GravaNotas(db(), notas, {}, lancamentos).last().gravada());
+    const QStringList empresa{QString::number(Empresa)};
+    EXPECT_FALSE(EstatisticasConhecem(db(), u"CLFNotasFiscais"_s, u"CodEmpresa"_s, empresa));
+    AtualizaEstatisticasDasNotas(db(), {Empresa});
+    EXPECT_TRUE(EstatisticasConhecem(db(), u"CLFNotasFiscais"_s, u"CodEmpresa"_s, empresa));
+    for (const char* tabela :
+         {"lancamentos", "clfnotasfiscais", "clfnfitens", "clfnfitenstrib", "lancamentofrete"})
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM pg_stats WHERE tablename = ? AND attname = "
+                        "'codempresa' AND CAST(most_common_vals AS TEXT) LIKE ?",
+                        {QString::fromLatin1(tabela), u"%"_s + QString::number(Empresa) + u"%"_s})
+                      .toInt(),
+                  1)
+            << tabela;
 }
 
 INSTANCIA_MOTORES(GravaGrupo_);

@@ -7,12 +7,12 @@
 #include "core/banco/Transacao.h"
 #include "core/interface/ValorDigitado.h"
 #include "core/numeros/FaixasCampos.h"
-#include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/RespostasNota.h"
 
 #include <QMap>
 #include <QScopeGuard>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -378,10 +378,10 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
     // The registers of a group are written together, before its notes.
     cadastros.acumulaRegistros(true);
     const auto fim = qScopeGuard([&] { cadastros.acumulaRegistros(false); });
-    // One group in one transaction: the checks, the registers of its notes, then entries and
-    // notes through the note save, and the instalments. Nothing when a note of a group of
-    // several is refused or a write fails: the group is then written again note by note, so
-    // that note is refused alone and leaves nothing behind.
+    // Notes de to ate in one transaction: the checks (the stored access keys read once), the
+    // registers of its notes, then entries and notes through one call of the note save, and the
+    // instalments. Nothing when a note of several is refused or a write fails: the notes are then
+    // written again in smaller parts, so that note is refused alone and leaves nothing behind.
     const auto grava = [&](int de, int ate) -> std::optional<QList<ResultadoImportacao>> {
         const bool sozinha = ate - de == 1;
         QList<ResultadoImportacao> grupo;
@@ -469,20 +469,30 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
         }
     };
     QList<ResultadoImportacao> resultados;
-    for (int de = 0; de < notas.size(); de += NotasPorTransacao) {
-        const int ate = std::min<int>(de + NotasPorTransacao, notas.size());
-        std::optional<QList<ResultadoImportacao>> grupo = grava(de, ate);
-        if (!grupo) {
-            grupo.emplace();
-            for (int k = de; k < ate; ++k) {
-                *grupo << grava(k, k + 1)->value(0);
-                if (grupo->last().desfecho == DesfechoNota::EncerraLote)
-                    break;
+    // The notes from inicio to fim in transactions of tamanho; false once a note ended the batch.
+    const std::function<bool(int, int, int)> emPartes = [&](int inicio, int fim, int tamanho) {
+        for (int de = inicio; de < fim; de += tamanho) {
+            const int ate = std::min(de + tamanho, fim);
+            std::optional<QList<ResultadoImportacao>> parte = grava(de, ate);
+            if (!parte && tamanho > NotasPorGrupo) {
+                if (!emPartes(de, ate, NotasPorGrupo))
+                    return false;
+                continue;
             }
+            if (!parte) {
+                parte.emplace();
+                for (int k = de; k < ate; ++k) {
+                    *parte << grava(k, k + 1)->value(0);
+                    if (parte->last().desfecho == DesfechoNota::EncerraLote)
+                        break;
+                }
+            }
+            resultados << *parte;
+            if (!resultados.isEmpty() && resultados.last().desfecho == DesfechoNota::EncerraLote)
+                return false;
         }
-        resultados << *grupo;
-        if (!resultados.isEmpty() && resultados.last().desfecho == DesfechoNota::EncerraLote)
-            break;
-    }
+        return true;
+    };
+    emPartes(0, int(notas.size()), NotasPorTransacao);
     return resultados;
 }

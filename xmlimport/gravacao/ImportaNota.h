@@ -2,6 +2,7 @@
 
 #include "CadastrosLote.h"
 #include "core/interface/Mensagens.h"
+#include "invoices/gravacao/GravaGrupo.h"
 #include "xmlimport/leitura/NotaXML.h"
 #include "xmlimport/mapeamento/MontaNota.h"
 #include "xmlimport/mapeamento/VarianteImportacao.h"
@@ -44,8 +45,9 @@ struct ResultadoImportacao {
 // Whether the access key is 44 digits with a valid check digit.
 bool ChaveValida(const QString& chave);
 
-// The notes of one write: up to this many share a transaction.
-constexpr int NotasPorTransacao = 50;
+// The notes of one write: up to this many share a transaction, as the note save writes them in
+// one block (its stored keys read once).
+constexpr int NotasPorTransacao = NotasPorBloco;
 
 struct NotaParaImportar {
     const NotaXML* nota = nullptr;
@@ -68,9 +70,9 @@ ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& ca
                                 const NotaXML& nota, const QString& arquivo);
 
 // The same for many notes, one result each in order: up to NotasPorTransacao notes are written
-// in one transaction; when one of them fails half-way the group is rolled back and written again
-// note by note, so each note is saved whole and a refused note is refused alone. The registers'
-// cache keeps what a group registered once it commits. The results end at a note that ends the
-// batch.
+// in one transaction; when one of them fails half-way the block is rolled back and written again
+// in groups of NotasPorGrupo, each a transaction, and a group that fails note by note, so each
+// note is saved whole and a refused note is refused alone. The registers' cache keeps what a
+// transaction registered once it commits. The results end at a note that ends the batch.
 QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, CadastrosLote& cadastros,
                                         const QList<NotaParaImportar>& notas);

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How many files are read ahead of the notes being written (some 40 KB each).
-constexpr int LidasAdiante = 20 * NotasPorTransacao;
+// How many files are read ahead of the notes being written (some 40 KB each): the next block.
+constexpr int LidasAdiante = NotasPorTransacao;
 
 } // namespace
 
@@ -125,5 +125,7 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     }
     if (continua)
         grava();
+    if (resumo.importadas >= NotasPorTransacao)
+        AtualizaEstatisticasDasNotas(ctx.db, {ctx.empresa});
     return resumo;
 }

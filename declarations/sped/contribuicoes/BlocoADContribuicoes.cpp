@@ -88,7 +88,7 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
                               doc.dtEmissao,
                               doc.dtEntrada,
                               R(valor),
-                              doc.parcelas.isEmpty() ? u"0"_s : u"1"_s,
+                              doc.temParcelas ? u"1"_s : u"0"_s,
                               R(desconto),
                               R(basePis),
                               R(pis),
@@ -109,7 +109,9 @@ DocumentosSped DocumentosContribuicoes(QSqlDatabase db, const PedidoSpedContribu
         db, {p.empresa,
              p.inicio,
              p.fim,
-             {u"00"_s, u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s, u"02"_s, u"2D"_s, u"07"_s}});
+             {u"00"_s, u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s, u"02"_s, u"2D"_s, u"07"_s},
+             // The file says only whether a note has instalments.
+             QStringList()});
 }
 
 QList<LinhaSped> BlocoAContribuicoes(const DocumentosSped& d, ColetorBloco0& coletor,

@@ -172,7 +172,7 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
                    doc.dtEmissao,
                    doc.dtEntrada,
                    R(valor),
-                   doc.parcelas.isEmpty() ? u"0"_s : u"1"_s,
+                   doc.temParcelas ? u"1"_s : u"0"_s,
                    R(desconto),
                    QVariant(),
                    R(mercadorias ? mercadoria : valor),

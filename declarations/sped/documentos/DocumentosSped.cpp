@@ -65,6 +65,18 @@ DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
     if (!q.nula(29))
         d.valorLancamento = ValorLido(q, 30);
     d.valorTotal = ValorLido(q, 31);
+    if (!q.nula(32)) {
+        FreteSped fr;
+        if (!q.nula(33))
+            fr.tipoFrete = TextoLido(q, 33);
+        fr.placa = TextoLido(q, 34);
+        fr.ufPlaca = TextoLido(q, 35);
+        fr.volumes = TextoLido(q, 36);
+        fr.pesoBruto = ValorLido(q, 37);
+        fr.pesoLiquido = ValorLido(q, 38);
+        d.fretes << fr;
+    }
+    d.temParcelas = q.inteiro(39) != 0;
     return d;
 }
 
@@ -153,8 +165,12 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"n.DtEntrada, n.VlDesconto, n.VlAdm, n.VlFrete, n.VlSeguro, n.DespAcessorias, "
         u"n.BaseCalculoIcmsST, n.ValorIcmsST, n.ValorPis, n.ValorCofins, n.ValorPisST, "
         u"n.ValorCofinsST, n.BaseCalculoIRRF, n.ImpRendaRetFonte, n.BaseCalculoPrevRetFonte, "
-        u"n.PrevRetFonte, n.CodNotaSS_LP, l.codigo, l.valor, n.ValorTotCont FROM CLFNotasFiscais n "
+        u"n.PrevRetFonte, n.CodNotaSS_LP, l.codigo, l.valor, n.ValorTotCont, f.CdDoc, f.TipoFrete, "
+        u"f.Placa, f.SiglaUfPlaca, f.QuantidadeVolumes, f.PesoBruto, f.PesoLiquido, CASE WHEN "
+        u"EXISTS (SELECT 1 FROM LancamentosParcelas p WHERE p.CodLancamento = n.CodNotaSS_LP) "
+        u"THEN 1 ELSE 0 END FROM CLFNotasFiscais n "
         u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
+        u"LEFT JOIN LancamentoFrete f ON f.CdDoc = n.CdDoc AND f.CodEmpresa = n.CodEmpresa "
         u"WHERE "_s +
         s.condicao + u" ORDER BY n.CdDoc"_s;
     c.itens = u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
@@ -174,11 +190,16 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, p.DtVencimentoParcela "
         u"FROM LancamentosParcelas p JOIN CLFNotasFiscais n ON p.CodLancamento = n.CodNotaSS_LP "
         u"WHERE "_s +
-        s.condicao + u" ORDER BY n.CdDoc, p.NParcela"_s;
-    c.fretes = u"SELECT n.CdDoc, f.TipoFrete, f.Placa, f.SiglaUfPlaca, f.QuantidadeVolumes, "
-               u"f.PesoBruto, f.PesoLiquido FROM LancamentoFrete f JOIN CLFNotasFiscais n "
-               u"ON f.CdDoc = n.CdDoc AND f.CodEmpresa = n.CodEmpresa WHERE "_s +
-               s.condicao;
+        s.condicao + u"%1 ORDER BY n.CdDoc, p.NParcela"_s;
+    c.valoresParcelas = c.valores;
+    QString modelosComParcelas;
+    if (f.modelosComParcelas && !f.modelosComParcelas->isEmpty()) {
+        modelosComParcelas = u" AND n.EspecieDoc IN (%1)"_s.arg(
+            QStringList(f.modelosComParcelas->size(), u"?"_s).join(u", "_s));
+        for (const QString& m : *f.modelosComParcelas)
+            c.valoresParcelas << m;
+    }
+    c.parcelas = c.parcelas.arg(modelosComParcelas);
     c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
                 u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s;
     c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal "
@@ -222,27 +243,17 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
             d->tributos << LeTributo(q, repetido);
     });
 
-    ParaCadaLinha(db, c.parcelas, c.valores, [&](const QSqlQuery& q) {
-        if (DocumentoSped* d = documento(q))
-            d->parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),    TextoLido(q, 3),
-                                       TextoLido(q, 4), TextoLido(q, 5),    ValorLido(q, 6),
-                                       ValorLido(q, 7), q.value(8).toDate()};
-    });
-
-    ParaCadaLinha(db, c.fretes, c.valores, [&](const QSqlQuery& q) {
-        DocumentoSped* d = documento(q);
-        if (!d)
-            return;
-        FreteSped fr;
-        if (!q.value(1).isNull())
-            fr.tipoFrete = TextoLido(q, 1);
-        fr.placa = TextoLido(q, 2);
-        fr.ufPlaca = TextoLido(q, 3);
-        fr.volumes = TextoLido(q, 4);
-        fr.pesoBruto = ValorLido(q, 5);
-        fr.pesoLiquido = ValorLido(q, 6);
-        d->fretes << fr;
-    });
+    // The instalments' rows only of the models asked, and only when one of their notes has any.
+    if (std::any_of(r.documentos.cbegin(), r.documentos.cend(), [&f](const DocumentoSped& d) {
+            return d.temParcelas &&
+                   (!f.modelosComParcelas || f.modelosComParcelas->contains(d.especie));
+        }))
+        ParaCadaLinha(db, c.parcelas, c.valoresParcelas, [&](const QSqlQuery& q) {
+            if (DocumentoSped* d = documento(q))
+                d->parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),    TextoLido(q, 3),
+                                           TextoLido(q, 4), TextoLido(q, 5),    ValorLido(q, 6),
+                                           ValorLido(q, 7), q.value(8).toDate()};
+        });
 
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.

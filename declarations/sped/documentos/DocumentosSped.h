@@ -20,6 +20,9 @@ struct FiltroDocumentosSped {
     int empresa = 0;
     QDate inicio, fim;   // DtEmissao, both days included
     QStringList modelos; // EspecieDoc; empty: every model
+    // The models whose instalments' rows are read (none when empty), or all of them; whether a
+    // note has instalments is read for every note (DocumentoSped::temParcelas).
+    std::optional<QStringList> modelosComParcelas;
 };
 
 // The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow
@@ -75,8 +78,9 @@ struct DocumentoSped {
     std::optional<double> valorLancamento; // the journal entry's valor; none without the entry
     QList<ItemDocumentoSped> itens;        // by Linha
     QList<TributoDocumentoSped> tributos;  // by Linha
-    QList<ParcelaSped> parcelas;           // by instalment number
-    QList<FreteSped> fretes;               // the note's LancamentoFrete rows
+    bool temParcelas = false;              // its journal entry has instalments
+    QList<ParcelaSped> parcelas;           // by instalment number (FiltroDocumentosSped)
+    QList<FreteSped> fretes;               // the note's LancamentoFrete row, when it has one
 
     // Cancelled, denied or voided (DocumentoSemValores): listed with its situation, no amounts.
     bool cancelado() const { return DocumentoSemValores(situacao); }
@@ -101,11 +105,13 @@ struct DocumentosSped {
 
 DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& filtro);
 
-// The queries LeDocumentosSped runs: each family's SQL; the document families take valores, the
+// The queries LeDocumentosSped runs: each family's SQL (the documents' with their transport row
+// and whether they have instalments; the instalments of the models asked, read only when one of
+// those notes has any, with valoresParcelas); the other document families take valores, the
 // persons and products the company alone.
 struct ConsultasDocumentosSped {
-    QString documentos, itens, tributos, parcelas, fretes, pessoas, produtos;
-    QVariantList valores;
+    QString documentos, itens, tributos, parcelas, pessoas, produtos;
+    QVariantList valores, valoresParcelas;
 
     static ConsultasDocumentosSped DoFiltro(const FiltroDocumentosSped& filtro);
 };

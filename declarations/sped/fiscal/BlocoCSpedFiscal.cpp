@@ -177,8 +177,8 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         ipi = QString();
     QVariantList v =
         Identificacao(d, participante, d.situacao, servico ? QString() : ChaveEletronica(d));
-    v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.parcelas.isEmpty() ? u"0"_s : u"1"_s)
-      << desconto << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
+    v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.temParcelas ? u"1"_s : u"0"_s) << desconto
+      << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
       << Reais(base) << Reais(icms);
     if (m65)
         v << QString() << QString();

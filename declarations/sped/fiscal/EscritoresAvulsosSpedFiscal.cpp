@@ -55,7 +55,7 @@ QStringList ProdutosDasNotas(QSqlDatabase db, int empresa, const QDate& inicio, 
     static const QStringList entradas = {u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s};
     static const QStringList saidas =
         entradas + QStringList{u"07"_s, u"08"_s, u"8B"_s, u"57"_s, u"21"_s, u"22"_s};
-    const DocumentosSped d = LeDocumentosSped(db, {empresa, inicio, fim, saidas});
+    const DocumentosSped d = LeDocumentosSped(db, {empresa, inicio, fim, saidas, std::nullopt});
     for (const QString& direcao : {u"E"_s, u"S"_s}) {
         ColetorBloco0 produtos;
         for (const DocumentoSped& n : d.documentos)

@@ -50,7 +50,9 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     ColetorBloco0 coletor;
     TotaisDocumentosSped totais;
     etapa(0);
-    const DocumentosSped documentos = LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}});
+    // The file writes instalments only under a title of model 01 (C140, C141).
+    const DocumentosSped documentos =
+        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}});
     const ContextoDocumentosSped c{documentos, p.perfil, versao, coletor, totais, e};
     const QList<LinhaSped> blocoC = LinhasC100(c) + LinhasModelo02(c, p.inicio, p.fim);
     const QList<LinhaSped> blocoD = LinhasBlocoD(c);

@@ -349,5 +349,5 @@ void frmCadProdutos::buscaTipoItem()
     txtCodTipoItem->setText(BuscaCadastro(QStringLiteral("CdEscolha, DsEscolha"),
                                           QStringLiteral("CdDominio = 'TIPOITEM'"), {},
                                           QStringLiteral("CdEscolha"), QStringLiteral("CGeDominio"),
-                                          QStringLiteral("Tipo do ítem"), 11));
+                                          QStringLiteral("Tipo do item"), 11));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 
@@ -7,4 +8,13 @@
 inline void LarguraPara(QLineEdit* caixa, const QString& amostra)
 {
     caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(amostra) + 16);
+}
+
+// A list filled from the company's rows (names, histories) takes the width its window gives it,
+// never the width of its longest row: a long supplier's name must not push the window past
+// the screen. Its drop-down still shows the rows whole.
+inline void LarguraDaJanela(QComboBox* lista, int caracteres = 12)
+{
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lista->setMinimumContentsLength(caracteres);
 }

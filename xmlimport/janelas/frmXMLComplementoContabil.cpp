@@ -93,7 +93,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblCST = Nomeado(new QLabel(u"CST"_s), u"lblCST"_s);
     txtCST = Nomeado(new QLineEdit, u"txtCST"_s);
     cmdCST = Nomeado(new QPushButton(u"..."_s), u"cmdCST"_s);
-    Label3 = Nomeado(new QLabel(u"Tipo do Ítem"_s), u"Label3"_s);
+    Label3 = Nomeado(new QLabel(u"Tipo do Item"_s), u"Label3"_s);
     txtCodTipoItem = Nomeado(new QLineEdit, u"txtCodTipoItem"_s);
     cmdBuscaTipoItem = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaTipoItem"_s);
     txtTipoItemDescricao = Nomeado(new QLineEdit, u"txtTipoItemDescricao"_s);

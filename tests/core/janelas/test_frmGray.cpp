@@ -120,7 +120,7 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
         // Thirteen fade steps ran before the fourteenth tick opened the window.
         EXPECT_EQ(abertura.tiquesAntes, 13) << "use " << uso;
         EXPECT_EQ(abertura.opacidade, 130) << "use " << uso;
-        EXPECT_EQ(abertura.geometria, principal.frameGeometry()) << "use " << uso;
+        EXPECT_EQ(abertura.geometria, principal.geometry()) << "use " << uso;
         // The main window shows through darkened, not a black screen, even where the platform
         // ignores the window's opacity.
         EXPECT_NEAR(abertura.centro.red(), 127, 2) << "use " << uso;
@@ -131,6 +131,37 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
         ProcessaEventos();
         EXPECT_TRUE(aberta.isNull()) << "the opened window is deleted";
     }
+}
+
+// While a window stays open behind the backdrop, the backdrop's picture of the main window follows
+// it (its status-bar clock keeps moving): what changed under it shows within a second.
+TEST_F(FundoEscuro, FundoAcompanhaAPrincipalEnquantoAJanelaEstaAberta)
+{
+    QWidget principal;
+    principal.setObjectName(QStringLiteral("mdiPrincipal"));
+    principal.setGeometry(40, 50, 700, 500);
+    QPalette cor = principal.palette();
+    cor.setColor(QPalette::Window, Qt::white);
+    principal.setPalette(cor);
+    principal.setAutoFillBackground(true);
+    principal.show();
+    QColor depois;
+    RegistraJanela(QStringLiteral("frmTesteAtrasDoFundoDemorada"), [&](QWidget* pai) -> QWidget* {
+        auto* janela = new JanelaAtrasDoFundo(pai);
+        aberta = janela;
+        QTimer::singleShot(100, &principal, [&] {
+            cor.setColor(QPalette::Window, Qt::blue);
+            principal.setPalette(cor);
+        });
+        QTimer::singleShot(1400, janela, [&, janela] {
+            depois = fundo->grab().toImage().pixelColor(fundo->rect().center());
+            janela->reject();
+        });
+        return janela;
+    });
+    Executa([] { frmGray::AbreAtrasDoFundo(QStringLiteral("frmTesteAtrasDoFundoDemorada")); });
+    EXPECT_NEAR(depois.blue(), 127, 2);
+    EXPECT_NEAR(depois.red(), 0, 2);
 }
 
 TEST_F(FundoEscuro, NomeFecharFechaNoPrimeiroTiqueSemAbrirNada)

@@ -91,6 +91,25 @@ protected:
     frmGray* fundo = nullptr;
 };
 
+// A white main window of 700 x 500 for the backdrop to cover.
+class PrincipalDeTeste : public QWidget {
+public:
+    PrincipalDeTeste()
+    {
+        setObjectName(QStringLiteral("mdiPrincipal"));
+        setGeometry(40, 50, 700, 500);
+        setAutoFillBackground(true);
+        pinta(Qt::white);
+        show();
+    }
+    void pinta(const QColor& cor)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, cor);
+        setPalette(p);
+    }
+};
+
 void EsperaAte(const std::function<bool()>& condicao)
 {
     QElapsedTimer relogio;
@@ -103,14 +122,7 @@ void EsperaAte(const std::function<bool()>& condicao)
 
 TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
 {
-    QWidget principal;
-    principal.setObjectName(QStringLiteral("mdiPrincipal"));
-    principal.setGeometry(40, 50, 700, 500);
-    QPalette branco = principal.palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    principal.setPalette(branco);
-    principal.setAutoFillBackground(true);
-    principal.show();
+    PrincipalDeTeste principal;
 
     // Twice: each use fades in from the start again.
     for (int uso = 1; uso <= 2; ++uso) {
@@ -137,22 +149,12 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
 // it (its status-bar clock keeps moving): what changed under it shows within a second.
 TEST_F(FundoEscuro, FundoAcompanhaAPrincipalEnquantoAJanelaEstaAberta)
 {
-    QWidget principal;
-    principal.setObjectName(QStringLiteral("mdiPrincipal"));
-    principal.setGeometry(40, 50, 700, 500);
-    QPalette cor = principal.palette();
-    cor.setColor(QPalette::Window, Qt::white);
-    principal.setPalette(cor);
-    principal.setAutoFillBackground(true);
-    principal.show();
+    PrincipalDeTeste principal;
     QColor depois;
     RegistraJanela(QStringLiteral("frmTesteAtrasDoFundoDemorada"), [&](QWidget* pai) -> QWidget* {
         auto* janela = new JanelaAtrasDoFundo(pai);
         aberta = janela;
-        QTimer::singleShot(100, &principal, [&] {
-            cor.setColor(QPalette::Window, Qt::blue);
-            principal.setPalette(cor);
-        });
+        QTimer::singleShot(100, &principal, [&] { principal.pinta(Qt::blue); });
         QTimer::singleShot(1400, janela, [&, janela] {
             depois = fundo->grab().toImage().pixelColor(fundo->rect().center());
             janela->reject();

@@ -230,8 +230,9 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
     EXPECT_TRUE(visto);
     const QString texto = TextoPDF(pdf);
     EXPECT_TRUE(texto.contains(u"660,00"_s)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(u"LIVRO REGISTRO DE ENTRA"_s));
-    EXPECT_TRUE(texto.contains(u"DAS - RE - MODELO P1"_s));
+    // The whole title on both half-pages of the sheet.
+    EXPECT_EQ(texto.count(u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s), 2)
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"TOTAIS"_s));
     EXPECT_EQ(texto.count(u'\f'), 2) << "two half-pages";
 }

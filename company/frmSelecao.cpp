@@ -270,7 +270,7 @@ void frmSelecao::cmdExlcuir_Click()
     if (!item)
         return;
     if (CodigoDaChave(item->data(0, Qt::UserRole).toString()) == CodigoEmpresaModelo) {
-        Mensagem(QStringLiteral("Não é possível excluir este ítem."), BotoesMensagem::Ok,
+        Mensagem(QStringLiteral("Não é possível excluir este item."), BotoesMensagem::Ok,
                  IconeMensagem::Exclamacao, Aviso);
         cmdFechar->setFocus();
         return;

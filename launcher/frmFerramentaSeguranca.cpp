@@ -8,6 +8,7 @@
 #include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Pastas.h"
 #include "core/interface/ControlesNomeados.h"
+#include "core/interface/GuardaLugar.h"
 #include "core/interface/Mensagens.h"
 #include "core/manutencao/CodigoAcessoManutencao.h"
 #include "core/programa/EstadoPrograma.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace launcher {
@@ -39,7 +41,7 @@ frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
                                    QStringLiteral("cmdReatualizarScript"))),
       cmdFixBanco(Nomeado(new QPushButton(QStringLiteral("Fix")), QStringLiteral("cmdFixBanco"))),
       prbProgresso(Nomeado(new QProgressBar, QStringLiteral("prbProgresso"))),
-      lblStatus(Rotulo(QStringLiteral("lblStatus")))
+      lblStatus(Rotulo(QStringLiteral("lblStatus"))), pilha_(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("frmFerramentaSeguranca"));
     setWindowTitle(QStringLiteral("Ferramenta"));
@@ -55,7 +57,6 @@ frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
         b->setFont(negrito);
     }
     cmdReatualizarScript->hide();
-    fraControles->hide();
     prbProgresso->hide();
 
     auto* senha = new QHBoxLayout(fraSenha);
@@ -74,9 +75,13 @@ frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
     controles->addWidget(cmdRede, 2, 0);
     controles->addWidget(cmdReatualizarScript, 2, 1);
     controles->addWidget(cmdFixBanco, 2, 2);
+    // The password box gives its place to the tools: one place, as large as the larger, so the
+    // window takes its size when shown and keeps it; the progress bar's row is kept too.
+    pilha_->addWidget(fraSenha);
+    pilha_->addWidget(fraControles);
+    GuardaLugar({prbProgresso, cmdReatualizarScript});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraSenha);
-    layout->addWidget(fraControles);
+    layout->addWidget(pilha_);
     layout->addWidget(prbProgresso);
     layout->addWidget(lblStatus);
 
@@ -94,8 +99,7 @@ void frmFerramentaSeguranca::cmdOkSenha_Click()
 {
     if (!ConfereCodigoAcessoManutencao(txtSenha->text()))
         return;
-    fraControles->show();
-    fraSenha->hide();
+    pilha_->setCurrentWidget(fraControles);
     cmdReatualizarScript->show();
 }
 

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 
 namespace launcher {
 
@@ -37,6 +38,8 @@ private:
     void cmdOkUpdateDta_Click();
     void cmdRede_Click();
     void cmdReatualizarScript_Click();
+
+    QStackedWidget* pilha_;
 };
 
 } // namespace launcher

@@ -15,6 +15,7 @@
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ContabilidadeExterna.h"
+#include "core/interface/GuardaLugar.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/Transparencia.h"
 #include "core/programa/AbreEndereco.h"
@@ -244,6 +245,9 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     corpo->addLayout(esquerda, 1);
     corpo->addWidget(txtDicas);
     txtDicas->setFixedWidth(200);
+    // The tips, the links of the programs found and the payroll's update come and go as the
+    // mouse passes: the launcher keeps the size it took when shown.
+    GuardaLugar({txtDicas, lblControleClientes, lblContas, imgAtualizaFolha, lblAtualizaFolha});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topo);
     layout->addLayout(corpo, 1);

@@ -128,7 +128,7 @@ frmImpressao::frmImpressao(const QString& nome, const QString& titulo,
     cmdSelecionar =
         Botao(QStringLiteral("cmdSelecionar"), QStringLiteral("&Selecionar"), fraComandos, 3);
     cmdAvancar = Botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar"), fraComandos, 4);
-    cmdUltima = Botao(QStringLiteral("cmdUltima"), QStringLiteral("&Ultima"), fraComandos, 5);
+    cmdUltima = Botao(QStringLiteral("cmdUltima"), QStringLiteral("&Última"), fraComandos, 5);
     cmdFechar = Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"), fraComandos, 6);
     fraComandos->raise();
 

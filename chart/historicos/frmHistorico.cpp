@@ -231,7 +231,7 @@ void frmHistorico::excluir()
 {
     if (lvwHistorico->topLevelItemCount() == 0 || !lvwHistorico->currentItem())
         return;
-    if (Mensagem(QStringLiteral("Confirma a exclusão deste ítem do histórico padrão?"),
+    if (Mensagem(QStringLiteral("Confirma a exclusão deste item do histórico padrão?"),
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta,
                  QStringLiteral("Confirmação")) != RespostaMensagem::Sim) {
         lvwHistorico->setFocus();

@@ -4,6 +4,7 @@
 #include "PaginaAssistente.h"
 #include "PaginasTervano.h"
 #include "core/banco/ErroBanco.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -25,7 +26,10 @@ AssistenteNovaEmpresa::AssistenteNovaEmpresa(QWidget* parent)
         paginas_->addWidget(p);
     }
     mostra(PaginaInicialAssistente(ProgramaAtual()));
-    resize(760, 560);
+    // One size for every page, and one place over the main window, whether the wizard opens
+    // from the selection (a window of its own) or from the menu (a work window).
+    resize(sizeHint().expandedTo(QSize(760, 560)));
+    CentralizaJanela(this);
 }
 
 PaginaAssistente* AssistenteNovaEmpresa::pagina(const QString& nome) const

@@ -178,7 +178,7 @@ bool frmNovaEmpresa5::confere()
     r.telefone2 = txtRepresentante_Telefone2->text();
     r.ramal2 = txtRepresentante_Ramal2->text();
     r.email = txtRepresentante_Email->text();
-    r.tratamento = cboTratamento->currentText();
+    r.tratamento = cboTratamento->currentText().trimmed();
     r.certDigital = txtCertDigital->text();
     r.responsavelLegal = optResponsavelSim->isChecked();
 

@@ -131,6 +131,8 @@ frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
         chkAtivar->hide();
     txtTexto1->setWordWrap(true);
     layout->addWidget(txtTexto1);
+    // The code is kept for the closing work; the page shows the company by its name.
+    lblCodigoEmpresa->hide();
     layout->addWidget(lblCodigoEmpresa);
     layout->addWidget(lblNomeEmpresa);
     layout->addWidget(chkAtivar);

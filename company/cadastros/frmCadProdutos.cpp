@@ -142,7 +142,7 @@ void frmCadProdutos::montaJanela()
     rotulo(2, 3, "NCM/SH");
     grade->addWidget(txtClassificacaoFiscal, 3, 3);
     grade->addWidget(cmdTabelaNcm, 3, 4);
-    rotulo(4, 0, "Tipo do Ítem");
+    rotulo(4, 0, "Tipo do Item");
     grade->addWidget(txtCodTipoItem, 5, 0);
     grade->addWidget(cmdBuscaTipoItem, 5, 1);
     grade->addWidget(txtTipoItemDescricao, 5, 2, 1, 3);
@@ -349,5 +349,5 @@ void frmCadProdutos::buscaTipoItem()
     txtCodTipoItem->setText(BuscaCadastro(QStringLiteral("CdEscolha, DsEscolha"),
                                           QStringLiteral("CdDominio = 'TIPOITEM'"), {},
                                           QStringLiteral("CdEscolha"), QStringLiteral("CGeDominio"),
-                                          QStringLiteral("Tipo do ítem"), 11));
+                                          QStringLiteral("Tipo do item"), 11));
 }

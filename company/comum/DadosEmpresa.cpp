@@ -52,12 +52,12 @@ bool AtividadeSemFins(int posicao)
 
 QStringList ListaTratamentos()
 {
-    return {QStringLiteral("Administrador "),       QStringLiteral("Diretor"),
-            QStringLiteral("Empresário "),          QStringLiteral("Presidente "),
-            QStringLiteral("Procurador "),          QStringLiteral("Produtor Rural "),
-            QStringLiteral("Responsável"),          QStringLiteral("Síndico "),
-            QStringLiteral("Sócio Comanditado "),   QStringLiteral("Sócio Ostensivo"),
-            QStringLiteral("Sócio-Administrador "), QStringLiteral("Titular")};
+    return {QStringLiteral("Administrador"),       QStringLiteral("Diretor"),
+            QStringLiteral("Empresário"),          QStringLiteral("Presidente"),
+            QStringLiteral("Procurador"),          QStringLiteral("Produtor Rural"),
+            QStringLiteral("Responsável"),         QStringLiteral("Síndico"),
+            QStringLiteral("Sócio Comanditado"),   QStringLiteral("Sócio Ostensivo"),
+            QStringLiteral("Sócio-Administrador"), QStringLiteral("Titular")};
 }
 
 QStringList ListaFuncoesSociedade()

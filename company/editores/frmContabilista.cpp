@@ -59,11 +59,12 @@ frmContabilista::frmContabilista(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmContabilista"));
     if (lucro_) {
-        // Brevant and Orlumo take digits alone in the telephone, number and CEP boxes.
+        // Brevant and Orlumo take digits alone in the telephone and number boxes; the CEP keeps
+        // its mask, as the company's does.
         txtValidadeCRC->setObjectName(QStringLiteral("txtDataValidadeCRC"));
         txtDDD->setMaxLength(2);
         txtTelefone->setMaxLength(20);
-        for (QLineEdit* caixa : {txtDDD, txtTelefone, txtNumero, txtCEP})
+        for (QLineEdit* caixa : {txtDDD, txtTelefone, txtNumero})
             caixa->findChild<MascaraCaixaTexto*>()->defineFiltro(DigitosKeyPress);
     } else {
         // Tervano's number takes any text: an address without one is "S/N".
@@ -208,7 +209,8 @@ void frmContabilista::aoCarregar()
         txtEndereco->setText(t("endereco"));
         txtNumero->setText(t("numero"));
         txtComplemento->setText(t("complemento"));
-        txtCEP->setText(t("cep"));
+        QString cep = t("cep");
+        txtCEP->setText(FormataCEP(cep));
         const QDate validade = rs.field(QStringLiteral("ValidadeCrc")).toDate();
         txtValidadeCRC->setText(validade.isValid() ? validade.toString(QStringLiteral("dd/MM/yyyy"))
                                                    : QString());

@@ -164,7 +164,7 @@ void frmEdResponsavel::cmdSalvar_Click()
                     txtRepresentante_DDD1->text(), txtRepresentante_Telefone1->text(),
                     txtRepresentante_Ramal1->text(), txtRepresentante_DDD2->text(),
                     txtRepresentante_Telefone2->text(), txtRepresentante_Ramal2->text(),
-                    txtRepresentante_Email->text(), cboTratamento->currentText(),
+                    txtRepresentante_Email->text(), cboTratamento->currentText().trimmed(),
                     SemPontuacao(txtCertDigital->text()), optResponsavelSim->isChecked() ? 1 : 0,
                     CodEmpresaAtual});
         t.confirma();

@@ -45,7 +45,8 @@ void MostraModal(QWidget* janela)
 } // namespace
 
 frmGray::frmGray(QWidget* parent)
-    : FormularioDialogo(parent), lblNomeForm(new QLabel), Timer1(new QTimer(this))
+    : FormularioDialogo(parent), lblNomeForm(new QLabel), Timer1(new QTimer(this)),
+      retrato_(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmGray"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -62,6 +63,8 @@ frmGray::frmGray(QWidget* parent)
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmGray::Timer1_Timer);
+    retrato_->setInterval(1000);
+    connect(retrato_, &QTimer::timeout, this, &frmGray::retrataPrincipal);
 
     // Nothing of it may be seen when it first shows.
     DefineTransparencia(this, 0);
@@ -112,6 +115,7 @@ void frmGray::aoCarregar()
 bool frmGray::aoDescarregar()
 {
     Timer1->stop();
+    retrato_->stop();
     return true;
 }
 
@@ -119,11 +123,18 @@ void frmGray::showEvent(QShowEvent* e)
 {
     cobrePrincipal();
     principal_ = QPixmap();
+    retrataPrincipal();
+    retrato_->start();
+    FormularioDialogo::showEvent(e);
+}
+
+// The main window as it is now: its clock and whatever else changes under the backdrop.
+void frmGray::retrataPrincipal()
+{
     if (QWidget* principal = JanelaPrincipal(); principal && principal->isVisible()) {
         principal_ = principal->grab();
-        posicaoPrincipal_ = principal->geometry().topLeft() - principal->frameGeometry().topLeft();
+        update();
     }
-    FormularioDialogo::showEvent(e);
 }
 
 void frmGray::paintEvent(QPaintEvent*)
@@ -131,7 +142,7 @@ void frmGray::paintEvent(QPaintEvent*)
     QPainter pintor(this);
     pintor.fillRect(rect(), Qt::black);
     if (!principal_.isNull()) {
-        pintor.drawPixmap(posicaoPrincipal_, principal_);
+        pintor.drawPixmap(0, 0, principal_);
         pintor.fillRect(rect(), QColor(0, 0, 0, EscurecimentoPrincipal));
     }
 }
@@ -145,8 +156,8 @@ void frmGray::resizeEvent(QResizeEvent* e)
 void frmGray::cobrePrincipal()
 {
     const QWidget* principal = JanelaPrincipal();
-    if (principal && geometry() != principal->frameGeometry())
-        setGeometry(principal->frameGeometry());
+    if (principal && geometry() != principal->geometry())
+        setGeometry(principal->geometry());
 }
 
 void frmGray::Timer1_Timer()
@@ -186,6 +197,7 @@ void frmGray::abreJanelaNomeada()
 
 void frmGray::descarregaFundo()
 {
+    retrato_->stop();
     // Shown, it ends its modal run; loaded hidden, it only unloads.
     if (isVisible())
         done(QDialog::Rejected);

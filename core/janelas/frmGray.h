@@ -3,18 +3,18 @@
 #include "core/interface/Formulario.h"
 
 #include <QPixmap>
-#include <QPoint>
 
 class QLabel;
 class QTimer;
 
-// The dimming backdrop: a borderless window that lies over the main window, shows it darkened
-// (a picture of it taken as the backdrop shows, so the user still sees the main window where the
-// platform cannot make windows translucent), fades in to about half opacity and then opens, modally
-// in front of it, the window whose registered name stands in lblNomeForm. The caller writes that
-// name and runs exec(); exec() returns when the backdrop has closed. The window opened through it,
-// while it unloads, writes "Fechar" into lblNomeForm and starts Timer1 (PedeFechamento does both),
-// and the backdrop unloads itself.
+// The dimming backdrop: a borderless window that lies over the main window's client area (its
+// title bar stays the window manager's own), shows it darkened (a picture of it, taken as the
+// backdrop shows and again every second, so the user still sees the main window, its clock
+// running, where the platform cannot make windows translucent), fades in to about half opacity and
+// then opens, modally in front of it, the window whose registered name stands in lblNomeForm. The
+// caller writes that name and runs exec(); exec() returns when the backdrop has closed. The window
+// opened through it, while it unloads, writes "Fechar" into lblNomeForm and starts Timer1
+// (PedeFechamento does both), and the backdrop unloads itself.
 class frmGray : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -51,6 +51,8 @@ private:
     void descarregaFundo();
     void cobrePrincipal();
 
-    QPixmap principal_;       // the main window's client area as the backdrop showed
-    QPoint posicaoPrincipal_; // where that area lies inside the backdrop
+    void retrataPrincipal();
+
+    QPixmap principal_; // the main window's client area, as last taken
+    QTimer* retrato_;   // takes the picture again every second
 };

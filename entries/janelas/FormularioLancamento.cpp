@@ -10,6 +10,7 @@
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/SemFalhaBanco.h"
@@ -71,6 +72,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
     cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
+    for (QComboBox* lista : {cboHistorico, cboEstabelecimento})
+        LarguraDaJanela(lista);
     fraParcelamento = Nomeado(new QGroupBox, u"fraParcelamento"_s);
     optAVista = Nomeado(new QRadioButton(u"À vista"_s), u"optAVista"_s);
     optAPrazo = Nomeado(new QRadioButton(u"À prazo"_s), u"optAPrazo"_s);

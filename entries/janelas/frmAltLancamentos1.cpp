@@ -13,6 +13,7 @@
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -69,6 +70,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     txtEspecie = Nomeado(new QLineEdit(u"01"_s), u"txtEspecie"_s);
     cmdBuscaEspecie = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaEspecie"_s);
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
+    for (QComboBox* lista : {cboHistorico, cboFornecedor, cboEstabelecimento})
+        LarguraDaJanela(lista);
     cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
     cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
     cmdSalvar = Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s);

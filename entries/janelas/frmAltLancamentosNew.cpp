@@ -35,7 +35,7 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
 {
     setObjectName(u"frmAltLancamentosNew"_s);
     setWindowTitle(u"Alteração de lançamentos"_s);
-    chkIntervalo = Nomeado(new QCheckBox(u"Por intervaldo de datas:"_s), u"chkIntervalo"_s);
+    chkIntervalo = Nomeado(new QCheckBox(u"Por intervalo de datas:"_s), u"chkIntervalo"_s);
     txtDtaInicial = Nomeado(new QLineEdit, u"txtDtaInicial"_s);
     txtDtaFinal = Nomeado(new QLineEdit, u"txtDtaFinal"_s);
     chkNota = Nomeado(new QCheckBox(u"Por número da nota:"_s), u"chkNota"_s);

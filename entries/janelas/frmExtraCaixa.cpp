@@ -8,6 +8,7 @@
 #include "core/buscas/ListasPequenas.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -77,6 +78,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
     cboCliente = Nomeado(new QComboBox, lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
     for (QComboBox* c : {cboFornecedor, cboCliente}) {
+        LarguraDaJanela(c);
         c->setEditable(true);
         c->lineEdit()->setReadOnly(true);
     }

@@ -6,6 +6,7 @@
 #include "core/buscas/ListasPequenas.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -55,6 +56,7 @@ frmLancamento::frmLancamento(QWidget* parent)
     txtDescricao->setReadOnly(true);
     txtDescricao->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
     cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
+    LarguraDaJanela(cboFornecedor);
     cboFornecedor->setEditable(true);
     cboFornecedor->setEnabled(false);
     cmdBuscaCodigo = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaCodigo"_s);

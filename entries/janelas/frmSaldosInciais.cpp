@@ -45,7 +45,7 @@ void Aviso(const QString& texto)
     Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao);
 }
 
-const QString MensagemValor = u"Por favor, informe o valor do lançcamento."_s;
+const QString MensagemValor = u"Por favor, informe o valor do lançamento."_s;
 
 double ValorDoTexto(QString texto)
 {

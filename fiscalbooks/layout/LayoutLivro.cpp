@@ -9,6 +9,8 @@ namespace {
 
 // The page frame's right edge: no field of a line runs past it.
 constexpr double BordaDireita = 280;
+constexpr double MolduraEsquerda = 8;
+constexpr double TamanhoTitulo = 14;
 
 // A field's text cut to what fits between x and the frame's edge in the canvas's font.
 QString CabeNaMoldura(const CanvasRelatorio& c, double x, QString texto)
@@ -87,12 +89,17 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
     canvas.fonte(u"Arial"_s, 7);
     for (const RetanguloLayout& r : m.faixa)
         canvas.retangulo(r.x1, r.y1, r.x2, r.y2);
+    if (!layout.titulo.isEmpty()) {
+        canvas.tamanho(TamanhoTitulo);
+        Texto(canvas, (MolduraEsquerda + BordaDireita - canvas.largura(layout.titulo)) / 2, 9,
+              layout.titulo);
+    }
     for (const TextoLayout& t : m.textos) {
         canvas.tamanho(t.tamanho);
         Texto(canvas, t.x, t.y, t.texto);
     }
     canvas.tamanho(7);
-    const qint64 numero = primeiraPagina + pagina - 1;
+    const qint64 numero = primeiraPagina + (pagina - 1) / 2;
     for (const CabecalhoLayout& c : m.cabecalho)
         Texto(canvas, c.x, c.y, ValorDoCabecalho(c.valor, cabecalho, numero));
     if (total <= 0)
@@ -119,7 +126,7 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
     if (ultima)
         for (const CaixaLayout& c : m.caixas)
             canvas.retangulo(c.x1, y, c.x2, y + layout.alturaCaixas);
-    canvas.retangulo(8, 15, BordaDireita, y);
+    canvas.retangulo(MolduraEsquerda, 15, BordaDireita, y);
     for (const RegraLayout& r : m.regras)
         canvas.retangulo(r.x, r.yTopo, r.x, y);
 }

@@ -73,6 +73,8 @@ struct PosicaoTotal {
 };
 
 struct LayoutLivro {
+    // The book's title, whole and centred in the frame at the top of every half-page.
+    QString titulo;
     MeiaPaginaLayout esquerda, direita;
     QList<PosicaoTotal> totais;
     // The totals drawn under the last line of the left half's last page (its columns' totals).
@@ -110,8 +112,8 @@ int MeiasPaginasLivro(const LayoutLivro& layout, int linhas);
 void DesenhaTotaisLivro(CanvasRelatorio& canvas, const QList<PosicaoTotal>& posicoes, double y,
                         const QList<qint64>& totais);
 
-// Draws half-page p (from 1; odd pages are the left halves) of the book. The page number shown
-// is primeiraPagina + p - 1.
+// Draws half-page p (from 1; odd pages are the left halves) of the book. The folio shown counts
+// sheets: both halves of sheet n show primeiraPagina + n - 1.
 void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
                        const FonteLinhasLivro& fonte, const CabecalhoPagina& cabecalho,
                        const QList<qint64>& totais, qint64 primeiraPagina, int pagina);

@@ -40,7 +40,6 @@ MeiaPaginaLayout EsquerdaEntradas()
 {
     MeiaPaginaLayout m;
     m.faixa = {{8, 40, 280, 55}, {22, 45, 130, 45}, {122, 45, 280, 45}};
-    m.textos << TextoLayout{209, 9, u"LIVRO REGISTRO DE ENTRA"_s, 14};
     Cabecalho(m, true, u"REGISTRO DE ENTRADAS"_s);
     m.textos << Textos({{47, 41, u"DOCUMENTOS FISCAIS"_s},
                         {245, 41, u"NÚMERO DE INSCRIÇÃO"_s},
@@ -72,15 +71,14 @@ MeiaPaginaLayout EsquerdaEntradas()
     return m;
 }
 
-// The right half of the registers of entries P1 and P1-A: the band, the title part, the header
+// The right half of the registers of entries P1 and P1-A: the band, the header
 // and the headings of the accounting value, the codes and the first tax group; each model adds
 // its legend, group headings, fields and rules.
-MeiaPaginaLayout DireitaEntradas(const QString& titulo, double fimLegenda, double fimRegra45)
+MeiaPaginaLayout DireitaEntradas(double fimLegenda, double fimRegra45)
 {
     MeiaPaginaLayout m;
     m.faixa = {
         {8, 40, 280, 55}, {fimLegenda, 20, 280, 20}, {32, 45, 125, 45}, {122, 45, fimRegra45, 45}};
-    m.textos << TextoLayout{8, 9, titulo, 14};
     Cabecalho(m, false, u"REGISTRO DE ENTRADAS"_s);
     m.textos << Textos({{42, 41, u"CODIFICAÇÃO"_s},
                         {13, 52, u"VALOR CONT."_s},
@@ -101,8 +99,9 @@ MeiaPaginaLayout DireitaEntradas(const QString& titulo, double fimLegenda, doubl
 LayoutLivro P1()
 {
     LayoutLivro l;
+    l.titulo = u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s;
     l.esquerda = EsquerdaEntradas();
-    MeiaPaginaLayout& m = l.direita = DireitaEntradas(u"DAS - RE - MODELO P1"_s, 158, 235);
+    MeiaPaginaLayout& m = l.direita = DireitaEntradas(158, 235);
     m.textos << Textos({{170, 16, u"(a) CÓDIGOS DE VALORES FISCAIS"_s},
                         {160, 21, u"1. OPER. C/ CRÉDITO DO IMPOSTO"_s},
                         {160, 25, u"2. OPER. S/ CRÉDITO DO IMPOSTO"_s},
@@ -133,8 +132,9 @@ LayoutLivro P1()
 LayoutLivro P1A()
 {
     LayoutLivro l;
+    l.titulo = u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1A"_s;
     l.esquerda = EsquerdaEntradas();
-    MeiaPaginaLayout& m = l.direita = DireitaEntradas(u"DAS - RE - MODELO P1A"_s, 171, 171);
+    MeiaPaginaLayout& m = l.direita = DireitaEntradas(171, 171);
     m.textos << Textos({{180, 16, u"(a) CÓDIGOS DE VALORES FISCAIS"_s},
                         {172, 21, u"1. OPER. C/ CRÉDITO DO IMPOSTO"_s},
                         {172, 25, u"2. OPER. S/ CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIBUTADAS"_s},
@@ -166,9 +166,9 @@ struct TextosSaida {
 LayoutLivro P2(const TextosSaida& t)
 {
     LayoutLivro l;
+    l.titulo = t.titulo;
     MeiaPaginaLayout& e = l.esquerda;
     e.faixa = {{8, 35, 280, 55}, {8, 45, 170, 45}, {221, 45, 280, 45}};
-    e.textos << TextoLayout{236, 9, u"LIVRO REGISTRO "_s, 14};
     Cabecalho(e, true, t.subtitulo);
     e.textos << Textos({{80, 41, u"DOCUMENTOS FISCAIS"_s},
                         {241, 41, u"CODIFICAÇÃO"_s},
@@ -191,7 +191,6 @@ LayoutLivro P2(const TextosSaida& t)
 
     MeiaPaginaLayout& d = l.direita;
     d.faixa = {{8, 35, 280, 55}, {8, 45, 95, 45}, {94, 45, 199, 45}, {8, 40, 199, 40}};
-    d.textos << TextoLayout{8, 9, t.titulo, 14};
     Cabecalho(d, false, t.subtitulo);
     d.textos << Textos({{90, 36, u"VALORES FISCAIS"_s},
                         {52, 41, t.comDebito},
@@ -221,14 +220,14 @@ LayoutLivro P2(const TextosSaida& t)
 
 LayoutLivro P2A()
 {
-    LayoutLivro l = P2({u"REGISTRO DE SAÍDAS"_s, {}, {}, {}, {}});
+    LayoutLivro l =
+        P2({u"REGISTRO DE SAÍDAS"_s, u"LIVRO REGISTRO DE SAÍDAS - RS - MODELO P2A"_s, {}, {}, {}});
     // The number of the document moves to the heading's x.
     for (CampoLayout& c : l.esquerda.campos)
         if (c.campo == 2)
             c.x = 135;
     MeiaPaginaLayout d;
     d.faixa = {{8, 35, 280, 55}, {8, 45, 95, 45}, {94, 45, 179, 45}, {8, 40, 179, 40}};
-    d.textos << TextoLayout{8, 9, u"DE SAÍDAS - RS - MODELO P2A"_s, 14};
     Cabecalho(d, false, u"REGISTRO DE SAÍDAS"_s);
     d.textos << Textos({{90, 36, u"ICMS VALORES FISCAIS"_s},
                         {52, 41, u"OPER. C/ DÉBITO DO IMPOSTO"_s},
@@ -259,15 +258,16 @@ LayoutLivro P2A()
 
 QHash<QString, LayoutLivro> Layouts()
 {
-    return {{u"P1"_s, P1()},
-            {u"P1A"_s, P1A()},
-            {u"P2"_s,
-             P2({u"REGISTRO DE SAÍDAS"_s, u"DE SAÍDAS - RS - MODELO P2"_s,
-                 u"OPER. C/ DÉBITO DO IMPOSTO"_s, u"OPER. S/ DÉBITO DO IMPOSTO"_s, u"DEBITADO"_s})},
-            {u"P1Alt"_s, P2({u"REGISTRO DE ENTRADAS"_s, u"DE ENTRADAS - RS - MODELO P1"_s,
-                             u"OPER. C/ CRÉDITO DO IMPOSTO"_s, u"OPER. S/ CRÉDITO DO IMPOSTO"_s,
-                             u"CREDITADO"_s})},
-            {u"P2A"_s, P2A()}};
+    return {
+        {u"P1"_s, P1()},
+        {u"P1A"_s, P1A()},
+        {u"P2"_s,
+         P2({u"REGISTRO DE SAÍDAS"_s, u"LIVRO REGISTRO DE SAÍDAS - RS - MODELO P2"_s,
+             u"OPER. C/ DÉBITO DO IMPOSTO"_s, u"OPER. S/ DÉBITO DO IMPOSTO"_s, u"DEBITADO"_s})},
+        {u"P1Alt"_s,
+         P2({u"REGISTRO DE ENTRADAS"_s, u"LIVRO REGISTRO DE ENTRADAS - RS - MODELO P1"_s,
+             u"OPER. C/ CRÉDITO DO IMPOSTO"_s, u"OPER. S/ CRÉDITO DO IMPOSTO"_s, u"CREDITADO"_s})},
+        {u"P2A"_s, P2A()}};
 }
 
 } // namespace

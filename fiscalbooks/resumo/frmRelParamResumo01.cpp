@@ -3,6 +3,8 @@
 #include "ResumoApuracao.h"
 #include "frmRelParamResumo02.h"
 
+#include "core/interface/CentralizaJanela.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,8 @@ using namespace Qt::StringLiterals;
 frmRelParamResumo01::frmRelParamResumo01(QWidget* parent) : FormularioDialogo(parent)
 {
     setObjectName(u"frmRelParamResumo01"_s);
+    // The chain's pages open one over the other, centred over the main window.
+    CentralizaJanela(this);
     setWindowTitle(u"Resumo P9 - Débito do Imposto"_s);
     const LinhasDescritas debitos = QuadroDescrito(
         u"Outros Débitos ( Discriminar)"_s,
@@ -56,7 +60,8 @@ void frmRelParamResumo01::proximo()
 {
     if (!credito_)
         credito_ = new frmRelParamResumo02(this);
-    credito_->exec();
+    if (credito_->exec() == QDialog::Accepted)
+        accept();
 }
 
 frmRelParamResumo02* frmRelParamResumo01::credito() const

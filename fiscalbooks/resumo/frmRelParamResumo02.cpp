@@ -4,6 +4,8 @@
 #include "frmRelParamResumo01.h"
 #include "frmRelParamResumosP9.h"
 
+#include "core/interface/CentralizaJanela.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,8 @@ frmRelParamResumo02::frmRelParamResumo02(frmRelParamResumo01* debito)
     : FormularioDialogo(debito), debito_(debito)
 {
     setObjectName(u"frmRelParamResumo02"_s);
+    // The chain's pages open one over the other, centred over the main window.
+    CentralizaJanela(this);
     setWindowTitle(u"Resumo P9 - Crédito do Imposto"_s);
     const LinhasDescritas creditos = QuadroDescrito(
         u"Outros Créditos ( Discriminar)"_s,
@@ -80,7 +84,8 @@ void frmRelParamResumo02::proximo()
 {
     if (!periodo_)
         periodo_ = new frmRelParamResumosP9(this);
-    periodo_->exec();
+    if (periodo_->exec() == QDialog::Accepted)
+        accept();
 }
 
 frmRelParamResumosP9* frmRelParamResumo02::periodo() const

@@ -5,6 +5,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/QuadroPrincipal.h"
@@ -39,6 +40,8 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     : FormularioDialogo(credito), credito_(credito)
 {
     setObjectName(u"frmRelParamResumosP9"_s);
+    // The chain's pages open one over the other, centred over the main window.
+    CentralizaJanela(this);
     setWindowTitle(u"Relatórios - Parâmetros"_s);
 
     auto* parametros = new QGroupBox(u"Parâmetros"_s);
@@ -275,4 +278,6 @@ void frmRelParamResumosP9::exibe()
     if (auto* rotulo = janela->findChild<QLabel*>(u"lblRelatorio"_s))
         rotulo->setText(nome.right(2));
     MostraJanela(janela, true);
+    // The book was shown: the chain of pages closes with it.
+    accept();
 }

@@ -77,7 +77,7 @@ void frmLanNF::montaCabecalho()
          u"04 - NF-e ou CT-e denegado"_s, u"05 - NF-e ou CT-e numeração inutilizada"_s,
          u"06 - Documento Fiscal Complementar"_s,
          u"07 - Escrituração extemporânea de documento complementar"_s,
-         u"08 - Documento Fuscal emitido com base em Regime Especial ou Norma Específica"_s});
+         u"08 - Documento Fiscal emitido com base em Regime Especial ou Norma Específica"_s});
     cboSituacaoNota->setCurrentIndex(-1);
     Pinta(cboSituacaoNota, Amarelo);
     txtCfop = Caixa(u"txtCfop"_s, 4);

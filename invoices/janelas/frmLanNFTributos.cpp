@@ -157,7 +157,7 @@ void frmLanNF::montaTributos()
         cmdBuscaCFOP->hide();
     }
     grade->addLayout(botoes, 4, 0, 1, 8);
-    auto* pergunta = Nomeado(new QGroupBox(u"Este ítem possui mais de um imposto?"_s), u"Frame2"_s);
+    auto* pergunta = Nomeado(new QGroupBox(u"Este item possui mais de um imposto?"_s), u"Frame2"_s);
     auto* lp = new QHBoxLayout(pergunta);
     lp->addWidget(opt1);
     lp->addWidget(opt2);

@@ -204,7 +204,7 @@ bool frmACPV::calcula()
     lblEstInicial->setText(servicos ? u"Saldo inicial:"_s : u"Estoque inicial:"_s);
     lblEstFinal->setText(servicos ? u"Saldo final:"_s : u"Estoque final:"_s);
     lblCompras->setText(servicos ? u"Custos/Despesas:"_s : u"Compras/Despesas:"_s);
-    lblCPV->setText(servicos ? u"CSV"_s : u"CPV"_s);
+    lblCPV->setText(servicos ? u"CSV:"_s : u"CPV:"_s);
     return true;
 }
 

@@ -508,7 +508,7 @@ TEST_P(Selecao, ExclusaoPelaJanela)
 {
     abre();
     escolhe(30, "cmdExlcuir");
-    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não é possível excluir este ítem.")});
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não é possível excluir este item.")});
 
     mensagens.responde(RespostaMensagem::Nao);
     escolhe(7, "cmdExlcuir");

@@ -13,10 +13,14 @@
 #include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "tests/apoio/JanelaModal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -275,6 +279,21 @@ TEST_P(frmSpedContFiscalTeste, TrimestreDosLivrosTemAApuracaoDasJanelas)
         EXPECT_TRUE(d->txtReceitaBrutaImpRenda[2]->isReadOnly());
         EXPECT_EQ(d->cboPercentualImpRenda[2]->currentText(), u"4 - 8%"_s);
         EXPECT_FALSE(d->cboPercentualImpRenda[2]->isEnabled());
+        // Every tab shows its own quarter in a dialog that keeps the size it was shown at: the
+        // tabs stay where they were clicked.
+        const QSize tamanho = d->size();
+        const QRect abas = d->tbsTrimestre->geometry();
+        for (const int aba : {1, 2, 3, 0}) {
+            SCOPED_TRACE(aba);
+            QTest::mouseClick(d->tbsTrimestre, Qt::LeftButton, {},
+                              d->tbsTrimestre->tabRect(aba).center());
+            QApplication::processEvents();
+            EXPECT_EQ(d->tbsTrimestre->currentIndex(), aba);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(d->fra[i]->isVisible(), i == aba);
+            EXPECT_EQ(d->size(), tamanho);
+            EXPECT_EQ(d->tbsTrimestre->geometry(), abas);
+        }
         for (const int i : {1, 3}) {
             d->txtReceitaBrutaImpRenda[i]->setText(u"1.000,00"_s);
             d->cboPercentualImpRenda[i]->setCurrentIndex(1);

@@ -66,7 +66,8 @@ TEST(PaginasRegistro, PlanoDasMeiasPaginasENumeracao)
         EXPECT_EQ(r.ultimaPaginaPrevia(), std::max(2, c.meiasPaginas));
         for (int p = 1; p <= r.ultimaPaginaPrevia(); ++p) {
             const DesenhoPagina d = Pagina(r, p);
-            const QString numero = u" "_s + QString::number(c.ultimaImpressa + p);
+            // Folios count sheets: both halves of a sheet carry its number.
+            const QString numero = u" "_s + QString::number(c.ultimaImpressa + (p + 1) / 2);
             const ItemDesenho* n = Texto(d, numero);
             ASSERT_NE(n, nullptr) << c.linhas << " " << p;
             EXPECT_EQ(n->x, 19);
@@ -126,8 +127,9 @@ TEST(PaginasRegistro, MeiasPaginasEsquerdaEDireitaDoP1)
                         u"01/03/2024 - 31/03/2024"_s};
     const ImpressaoRegistro r(u"P1"_s, Registro(u"P1"_s, 1), cab, 11);
     const DesenhoPagina e = Pagina(r, 1);
-    ASSERT_NE(Texto(e, u"LIVRO REGISTRO DE ENTRA"_s), nullptr);
-    EXPECT_EQ(Texto(e, u"LIVRO REGISTRO DE ENTRA"_s)->estilo.tamanho, 14);
+    const QString titulo = u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s;
+    ASSERT_NE(Texto(e, titulo), nullptr);
+    EXPECT_EQ(Texto(e, titulo)->estilo.tamanho, 14);
     EXPECT_EQ(Texto(e, u"LOJA"_s)->x, 29);
     EXPECT_EQ(Texto(e, u"01/03/2024 - 31/03/2024"_s)->x, 110);
     const ItemDesenho* emitente = Texto(e, u"12345 - FORNECEDOR"_s);
@@ -138,9 +140,12 @@ TEST(PaginasRegistro, MeiasPaginasEsquerdaEDireitaDoP1)
     EXPECT_TRUE(TemRetangulo(e, 8, 15, 280, 60));
     EXPECT_EQ(Texto(e, u"TOTAIS"_s), nullptr);
     const DesenhoPagina d = Pagina(r, 2);
-    EXPECT_NE(Texto(d, u"DAS - RE - MODELO P1"_s), nullptr);
+    // The right half: the whole title at the same place, the sheet's folio.
+    ASSERT_NE(Texto(d, titulo), nullptr);
+    EXPECT_EQ(Texto(d, titulo)->x, Texto(e, titulo)->x);
     EXPECT_EQ(Texto(d, u"LOJA"_s), nullptr);
-    EXPECT_NE(Texto(d, u" 12"_s), nullptr);
+    EXPECT_NE(Texto(d, u" 11"_s), nullptr);
+    EXPECT_EQ(Texto(d, u" 12"_s), nullptr);
     // The accounting value ends at 29; the ICMS base starts at 99.
     const ItemDesenho* v = Texto(d, u"1.234,56"_s);
     ASSERT_NE(v, nullptr);
@@ -173,6 +178,34 @@ TEST(PaginasRegistro, MeiasPaginasDeCadaModeloComoNoOuro)
         for (int p = 1; p <= 2; ++p)
             ComparaOuro(u"registro_%1_%2"_s.arg(codigo, p == 1 ? u"E"_s : u"D"_s),
                         TextoDoDesenho(Pagina(r, p)));
+    }
+}
+
+// Every model's title stands whole inside the frame on both halves of every sheet.
+TEST(PaginasRegistro, TituloInteiroEmCadaMeiaPagina)
+{
+    const std::pair<const char*, const char*> titulos[] = {
+        {"P1", "LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"},
+        {"P1A", "LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1A"},
+        {"P1Alt", "LIVRO REGISTRO DE ENTRADAS - RS - MODELO P1"},
+        {"P2", "LIVRO REGISTRO DE SAÍDAS - RS - MODELO P2"},
+        {"P2A", "LIVRO REGISTRO DE SAÍDAS - RS - MODELO P2A"}};
+    CanvasRelatorio medida;
+    medida.fonte(u"Arial"_s, 14);
+    for (const auto& [modelo, titulo] : titulos) {
+        const QString codigo = QString::fromLatin1(modelo);
+        const ImpressaoRegistro r(codigo, Registro(codigo, 40), {}, 1);
+        ASSERT_EQ(r.totalPaginas(), 4) << modelo;
+        for (int p = 1; p <= 4; ++p) {
+            const DesenhoPagina d = Pagina(r, p);
+            const ItemDesenho* t = Texto(d, QString::fromUtf8(titulo));
+            ASSERT_NE(t, nullptr) << modelo << " " << p;
+            EXPECT_GE(t->x, 8);
+            EXPECT_LE(t->x + medida.largura(t->texto), 280.0) << modelo;
+            for (const ItemDesenho& i : d)
+                EXPECT_FALSE(i.tipo == ItemDesenho::Tipo::Texto && i.y == 9 && &i != t)
+                    << modelo << " " << p << ": " << i.texto.toStdString();
+        }
     }
 }
 

@@ -154,7 +154,7 @@ TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
     p.ultimaPaginaImpressa = 10;
     w->defineParametros(p);
     w->show();
-    ASSERT_TRUE(EsperaTexto(*w, u"LIVRO REGISTRO DE ENTRA"_s));
+    ASSERT_TRUE(EsperaTexto(*w, u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s));
     EXPECT_TRUE(EsperaTexto(*w, u"PESSOA E1"_s));
     EXPECT_TRUE(EsperaTexto(*w, u" 11"_s));
     QTest::mouseClick(w->cmdAvancar, Qt::LeftButton);

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -80,9 +81,11 @@ protected:
         tributo(doc, {.baseCalculo = base, .aliquota = 18});
     }
 
-    // Opens the chain and types into its dialogs; em checks the summary window.
+    // Opens the chain and types into its dialogs; em checks the summary window. Once the book
+    // was shown, no page of the chain is left open.
     void percorre(const std::function<void(frmRelatoriosResumo*)>& em)
     {
+        QList<QPointer<QWidget>> paginas;
         QWidget* janela = CriaJanela(u"frmRelParam"_s);
         guarda(janela);
         auto* f = qobject_cast<frmRelParam*>(janela);
@@ -91,6 +94,7 @@ protected:
         QuandoModal([&](QWidget* d1) {
             auto* debito = qobject_cast<frmRelParamResumo01*>(d1);
             ASSERT_NE(debito, nullptr);
+            paginas << d1;
             QLineEdit* valor = debito->txtOutrosDebitosValorResumo01[0];
             // The box selects its text once it has the focus, before the user's first key.
             valor->setFocus();
@@ -106,10 +110,12 @@ protected:
             QuandoModal([&](QWidget* d2) {
                 auto* credito = qobject_cast<frmRelParamResumo02*>(d2);
                 ASSERT_NE(credito, nullptr);
+                paginas << d2;
                 credito->txt009SaldoCredorRes2->setText(u"20"_s);
                 QuandoModal([&](QWidget* d3) {
                     auto* periodo = qobject_cast<frmRelParamResumosP9*>(d3);
                     ASSERT_NE(periodo, nullptr);
+                    paginas << d3;
                     EXPECT_EQ(periodo->txtEstabelecimentoNome->text(), u"LOJA CENTRAL"_s);
                     periodo->txtDeducoesValor01->setText(u"30"_s);
                     periodo->txtUltimaPaginaImpressa->setText(u"12"_s);
@@ -127,14 +133,21 @@ protected:
                         em(resumo);
                     });
                     QTest::mouseClick(periodo->cmdExibir, Qt::LeftButton);
+                    EXPECT_FALSE(periodo->isVisible()) << "closed with the book";
                 });
                 // Enter in a box goes on to the next page, not back.
                 credito->txtOutrosCreditosResumo02[0]->setFocus();
                 QTest::keyClick(credito->txtOutrosCreditosResumo02[0], Qt::Key_Return);
+                EXPECT_FALSE(credito->isVisible()) << "closed with the book";
             });
             QTest::mouseClick(debito->cmdProximo, Qt::LeftButton);
+            EXPECT_FALSE(debito->isVisible()) << "closed with the book";
         });
         QTest::mouseClick(f->cmdResumoIcms, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paginas.size(), 3);
+        for (const QPointer<QWidget>& p : paginas)
+            EXPECT_TRUE(p.isNull() || !p->isVisible()) << p->objectName().toStdString();
     }
 };
 

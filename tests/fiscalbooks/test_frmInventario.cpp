@@ -125,9 +125,9 @@ TEST_P(JanelaInventario, ItensDoDialogoNaListaENosTotais)
         Digita(d, u"PORCA"_s, u"10"_s, u"1,00"_s);
         d->cmdSalvar->click();
     });
-    EXPECT_EQ(mensagens.textos(), (QStringList{u"É necessário informar a descrição do ítem."_s,
-                                               u"É necessário informar a quantidade do ítem."_s,
-                                               u"É necessário informar o valor do ítem."_s,
+    EXPECT_EQ(mensagens.textos(), (QStringList{u"É necessário informar a descrição do item."_s,
+                                               u"É necessário informar a quantidade do item."_s,
+                                               u"É necessário informar o valor do item."_s,
                                                u"É necessário informar o código de posse da "
                                                "mercadoria."_s}));
     // The zero single value went with the first item.

@@ -203,6 +203,7 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
         visto = true;
         EXPECT_EQ(r->lblRelatorio->text(), u"P1"_s);
         EXPECT_TRUE(Mostra(r, u" 11"_s));
+        EXPECT_TRUE(Mostra(r, u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s));
         EXPECT_TRUE(Mostra(r, u"LOJA CENTRAL"_s));
         QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
         // The right half: 1.100,00 x 600 / 1.000 on the first item's line, 440,00 on the
@@ -211,7 +212,9 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
         EXPECT_TRUE(Mostra(r, u"440,00"_s));
         EXPECT_TRUE(Mostra(r, u"102,00"_s));
         EXPECT_TRUE(Mostra(r, u"TOTAIS"_s));
-        EXPECT_TRUE(Mostra(r, u" 12"_s));
+        // The sheet's second half: the same folio, the whole title again.
+        EXPECT_TRUE(Mostra(r, u" 11"_s));
+        EXPECT_TRUE(Mostra(r, u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s));
         // Coming back from the printer choice keeps the page and the register.
         const TabelaRegistro* antes = &r->registro()->tabela();
         QuandoModal([](QWidget* escolha) { escolha->close(); });
@@ -227,8 +230,9 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
     EXPECT_TRUE(visto);
     const QString texto = TextoPDF(pdf);
     EXPECT_TRUE(texto.contains(u"660,00"_s)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(u"LIVRO REGISTRO DE ENTRA"_s));
-    EXPECT_TRUE(texto.contains(u"DAS - RE - MODELO P1"_s));
+    // The whole title on both half-pages of the sheet.
+    EXPECT_EQ(texto.count(u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s), 2)
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"TOTAIS"_s));
     EXPECT_EQ(texto.count(u'\f'), 2) << "two half-pages";
 }

@@ -8,7 +8,10 @@
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/programs/ApoioPrincipal.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,6 +61,21 @@ TEST_F(JanelaLancador, FigurasIniciamOsProgramasEALancadorContinuaAberto)
     janela->close();
 }
 
+// The mouse passing over the pictures shows their tips beside them: the launcher keeps the
+// size it was shown at.
+TEST_F(JanelaLancador, DicasNaoMudamOTamanho)
+{
+    frmMnuQuillon* janela = Abre();
+    const QSize tamanho = janela->size();
+    for (ImagemClicavel* imagem : {janela->imgFolha, janela->imgBackup, janela->imgPDF}) {
+        Q_EMIT imagem->passou();
+        ProcessaEventos();
+        EXPECT_TRUE(janela->txtDicas->isVisible());
+        EXPECT_EQ(janela->size(), tamanho);
+    }
+    janela->close();
+}
+
 TEST_F(JanelaLancador, FadeChegaA250ESaidaGuardaACopiaDoDia)
 {
     frmMnuQuillon* janela = Abre();
@@ -75,16 +93,23 @@ TEST_F(JanelaLancador, LogoDoSobreAbreAFerramentaQueSoAbreComOCodigo)
     frmSobre sobre;
     bool liberada = false;
     bool escondidaAntes = false;
+    bool mesmoTamanho = false;
     AtendeModais atende([&](QWidget* modal) {
         auto* ferramenta = qobject_cast<frmFerramentaSeguranca*>(modal);
         ASSERT_NE(ferramenta, nullptr);
         escondidaAntes = !ferramenta->cmdReatualizarScript->isVisibleTo(ferramenta);
+        const QSize tamanho = ferramenta->size();
         ferramenta->txtSenha->setText(QStringLiteral("cod12345"));
         ferramenta->cmdOkSenha->click();
         const bool comCaixaErrada = ferramenta->cmdReatualizarScript->isVisibleTo(ferramenta);
         ferramenta->txtSenha->setText(QStringLiteral("Cod12345"));
         ferramenta->cmdOkSenha->click();
         liberada = !comCaixaErrada && ferramenta->cmdReatualizarScript->isVisibleTo(ferramenta);
+        QApplication::processEvents();
+        // The tools take the password's place: the window keeps the size it was shown at.
+        mesmoTamanho = ferramenta->size() == tamanho &&
+                       ferramenta->fraControles->isVisibleTo(ferramenta) &&
+                       !ferramenta->fraSenha->isVisibleTo(ferramenta);
         ferramenta->reject();
     });
     sobre.show();
@@ -93,6 +118,7 @@ TEST_F(JanelaLancador, LogoDoSobreAbreAFerramentaQueSoAbreComOCodigo)
     EXPECT_EQ(atende.atendidas(), QStringList({QStringLiteral("frmFerramentaSeguranca")}));
     EXPECT_TRUE(escondidaAntes);
     EXPECT_TRUE(liberada);
+    EXPECT_TRUE(mesmoTamanho);
     EXPECT_TRUE(sobre.lblVersao->text().startsWith(QStringLiteral("Versão ")));
 }
 

@@ -50,6 +50,12 @@ TEST_F(EncerramentoNosMenus, AssistenteAbreComOsLivrosDoPrograma)
         EXPECT_EQ(
             Filho<QLabel>(subs.front()->widget(), QStringLiteral("lblDataEncerramento"))->text(),
             QStringLiteral("31/12/2021"));
+        // Every figure's caption ends in its colon, the cost of goods sold's too.
+        for (const char* rotulo : {"lblEstInicial", "lblCompras", "lblEstFinal", "lblCPV"})
+            EXPECT_TRUE(Filho<QLabel>(subs.front()->widget(), QString::fromLatin1(rotulo))
+                            ->text()
+                            .endsWith(u':'))
+                << rotulo;
         delete principal.data();
         ProcessaEventos();
     }

@@ -156,7 +156,7 @@ TEST_P(BytesDoArquivo, LoteImportaAsBoasERecusaAsOutrasSemGravarNada)
     j->cmdImportaXML->click();
     ASSERT_FALSE(roteiro.textos().isEmpty());
     EXPECT_EQ(roteiro.textos().first(),
-              u"Operação concluida!\rNotas importadas: 3.\rNotas não importadas: %1."_s.arg(
+              u"Operação concluída!\rNotas importadas: 3.\rNotas não importadas: %1."_s.arg(
                   recusados.size()));
     EXPECT_EQ(linhasDaLista, esperadas);
 

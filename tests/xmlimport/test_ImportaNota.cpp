@@ -182,7 +182,7 @@ TEST_P(ImportaNota_, RecusasDeCadaJanela)
     recebidaDeOutro.destinatario = QString::fromLatin1(CnpjOutraEmpresa);
     const QString inconsistente =
         u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo com os "
-        "seus dados, por favor, lance manualmente está nota."_s;
+        "seus dados, por favor, lance manualmente esta nota."_s;
     const struct {
         const char* caso;
         J janela;

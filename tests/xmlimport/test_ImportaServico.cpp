@@ -219,7 +219,7 @@ TEST_P(ImportaServico_, SemAPessoaDaEmpresaOLoteTerminaSemGravarOPrestador)
     EXPECT_TRUE(resumo.limpaCaminho);
     EXPECT_EQ(rejeitadas.size(), 1);
     EXPECT_EQ(avisos, (QStringList{u"O CNPJ/CPF do destinatário não está de acordo com os seus "
-                                   "dados, por favor, lance manualmente está nota."_s}));
+                                   "dados, por favor, lance manualmente esta nota."_s}));
     EXPECT_EQ(complementos, 1);
     EXPECT_EQ(conta("CGePessoa", "CdCNPJ = ?", {QString::fromLatin1(CnpjFornecedor)}), 0);
     EXPECT_EQ(conta("lancamentos"), 0);

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
@@ -31,7 +32,7 @@ namespace {
 // The batch's summary.
 QString Resumo(int importadas, int recusadas)
 {
-    return u"Operação concluida!\rNotas importadas: %1.\rNotas não importadas: %2."_s
+    return u"Operação concluída!\rNotas importadas: %1.\rNotas não importadas: %2."_s
         .arg(importadas)
         .arg(recusadas);
 }
@@ -251,6 +252,33 @@ TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
     EXPECT_EQ(roteiro.textos().mid(0, 2),
               (QStringList{u"Informe um CFOP de entrada!"_s, u"Informe um CFOP de entrada!"_s}));
     EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"1102"_s);
+}
+
+// "Não" hides the CST row, "Sim" brings it back: the complement keeps the size it was shown at.
+TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
+{
+    auto j = janela("frmLoteXMLEntrada");
+    j->defineArquivos(arquivos({TextoNFe(recebida())}));
+    QStringList mudou;
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        const QSize tamanho = d->size();
+        for (auto [opcao, mostra] : {std::pair{d->optNao, false}, {d->optSim, true}}) {
+            opcao->click();
+            QApplication::processEvents();
+            if (d->txtCST->isVisible() != mostra)
+                mudou << opcao->text() + u": CST"_s;
+            if (d->size() != tamanho)
+                mudou << u"%1: %2 x %3 para %4 x %5"_s.arg(opcao->text())
+                             .arg(tamanho.width())
+                             .arg(tamanho.height())
+                             .arg(d->size().width())
+                             .arg(d->size().height());
+        }
+        w->close();
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(mudou, QStringList());
 }
 
 TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)

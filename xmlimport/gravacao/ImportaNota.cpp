@@ -191,7 +191,7 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
                           "com os seus dados, por favor, anote o nome e lance manualmente está "
                           "nota."_s,
                       u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de "
-                      "acordo com os seus dados, por favor, lance manualmente está nota."_s);
+                      "acordo com os seus dados, por favor, lance manualmente esta nota."_s);
     };
     const std::optional<PessoaCadastrada>& estab = cad.estabelecimento();
     codigos.estabelecimento = QString::number(cad.codigoEstabelecimento());

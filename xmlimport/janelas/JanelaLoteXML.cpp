@@ -54,7 +54,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     setWindowTitle(variante_.legenda);
     lblTitulo = TituloImportacao(variante_.titulo);
     lblEscolha =
-        Nomeado(new QLabel(u"Escolha o(s) arquivo(s) .xml para importa-lo(s)"_s), u"lblEscolha"_s);
+        Nomeado(new QLabel(u"Escolha o(s) arquivo(s) .xml para importá-lo(s)"_s), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
     cmdBuscaXML->setText(u"..."_s);
@@ -221,7 +221,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
         txtCaminho->clear();
     if (resumo.interrompido)
         return;
-    Mensagem(u"Operação concluida!\rNotas importadas: %1.\rNotas não importadas: %2."_s
+    Mensagem(u"Operação concluída!\rNotas importadas: %1.\rNotas não importadas: %2."_s
                  .arg(resumo.importadas)
                  .arg(resumo.recusadas));
     if (FormImpXMLErro().lvwListaErros->topLevelItemCount() > 0) {

@@ -93,7 +93,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblCST = Nomeado(new QLabel(u"CST"_s), u"lblCST"_s);
     txtCST = Nomeado(new QLineEdit, u"txtCST"_s);
     cmdCST = Nomeado(new QPushButton(u"..."_s), u"cmdCST"_s);
-    Label3 = Nomeado(new QLabel(u"Tipo do Ítem"_s), u"Label3"_s);
+    Label3 = Nomeado(new QLabel(u"Tipo do Item"_s), u"Label3"_s);
     txtCodTipoItem = Nomeado(new QLineEdit, u"txtCodTipoItem"_s);
     cmdBuscaTipoItem = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaTipoItem"_s);
     txtTipoItemDescricao = Nomeado(new QLineEdit, u"txtTipoItemDescricao"_s);
@@ -134,7 +134,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
                         u"Data de Entrada/Saída"_s,
                         u"Débito"_s,
                         u"Crédito"_s,
-                        u"Tipo do ítem"_s,
+                        u"Tipo do item"_s,
                         u"CFOP"_s,
                         u"CST"_s,
                         u"Codigo"_s};
@@ -192,12 +192,12 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     connect(cmdAdicionarParametroSegundo, &QPushButton::clicked, this,
             [this] { cmdAdicionarParametroSegundo_Click(); });
     connect(cmdExcluirParam, &QPushButton::clicked, this, [this] { cmdExcluirParam_Click(); });
-    // The CST row comes and goes whole, its lookup button too, and the dialog keeps no gap.
+    // The CST row comes and goes whole, its lookup button too; the dialog keeps the size it
+    // took when it was shown.
     for (auto [opcao, mostra] : {std::pair{optSim, true}, {optNao, false}})
         connect(opcao, &QRadioButton::clicked, this, [this, mostra] {
             for (QWidget* w : std::initializer_list<QWidget*>{txtCST, lblCST, cmdCST})
                 w->setVisible(mostra);
-            adjustSize();
         });
     // A code typed in an account box replaces the account its picker gave.
     for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
@@ -231,7 +231,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     connect(cmdCST, &QPushButton::clicked, this,
             [this] { procuraEmDominio(u"CST"_s, u"CST - ICMS"_s, txtCST); });
     connect(cmdBuscaTipoItem, &QPushButton::clicked, this,
-            [this] { procuraEmDominio(u"TIPOITEM"_s, u"Tipo do ítem"_s, txtCodTipoItem); });
+            [this] { procuraEmDominio(u"TIPOITEM"_s, u"Tipo do item"_s, txtCodTipoItem); });
 }
 
 void frmXMLComplementoContabil::procuraEmDominio(const QString& dominio, const QString& titulo,

@@ -38,7 +38,7 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     setObjectName(variante_.nome);
     setWindowTitle(variante_.legenda);
     lblTitulo = TituloImportacao(variante_.titulo);
-    lblEscolha = Nomeado(new QLabel(u"Escolha o arquivo .xml para importa-lo"_s), u"lblEscolha"_s);
+    lblEscolha = Nomeado(new QLabel(u"Escolha o arquivo .xml para importá-lo"_s), u"lblEscolha"_s);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     txtCaminho->setReadOnly(true);
     cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);

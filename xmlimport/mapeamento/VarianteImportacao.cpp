@@ -151,7 +151,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
 {
     v.janela = janela;
     v.nome = nome;
-    v.rotuloEscolha = u"Escolha o arquivo .xml para importa-lo"_s;
+    v.rotuloEscolha = u"Escolha o arquivo .xml para importá-lo"_s;
     v.conjuntosGravados = true;
     v.dataDeSaidaDoArquivo = true;
     // Refused at "Importar" before the complement is asked, the message names the chosen file.

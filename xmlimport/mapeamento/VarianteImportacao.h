@@ -122,7 +122,7 @@ struct VarianteImportacao {
     bool diferimentoDoArquivo = false;  // the item's vICMSDif as the file gives it; otherwise 0
 
     // The windows of one file: what they test when the path is set and again at "Importar".
-    QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importa-lo(s)");
+    QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importá-lo(s)");
     QString tituloDialogoArquivo = QStringLiteral("Importando Nf-e");
     QString modeloExigido; // not empty: the only document model taken
     // The note's date may lie this many years before today's year or later (0: this year only;

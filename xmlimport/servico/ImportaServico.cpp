@@ -27,7 +27,7 @@ ResultadoImportacao SemPessoaDaEmpresa(const VarianteImportacao& v)
 {
     const QString texto =
         u"O CNPJ/CPF do "_s + (Recebida(v) ? u"destinatário"_s : u"emissor"_s) +
-        u" não está de acordo com os seus dados, por favor, lance manualmente está nota."_s;
+        u" não está de acordo com os seus dados, por favor, lance manualmente esta nota."_s;
     ResultadoImportacao r = Recusa(texto, texto);
     r.desfecho = DesfechoNota::EncerraLote;
     r.limpaCaminho = true;

@@ -215,5 +215,5 @@ QString NomeArquivoEcd(const QString& nomeEmpresa, const QString& numeroLivro,
                        const QDateTime& agora)
 {
     return u"SPED Contabil - "_s + QString(nomeEmpresa).replace(u'/', u'-') + u' ' + numeroLivro +
-           agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
+           u' ' + agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
 }

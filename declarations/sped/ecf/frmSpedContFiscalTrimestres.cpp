@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -49,6 +50,10 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
     coluna->addWidget(lblTitulo);
     coluna->addWidget(Label17);
     coluna->addWidget(tbsTrimestre);
+    // The quarters' frames share one place, as tall as the tallest: the dialog takes its size
+    // when shown and keeps it from tab to tab.
+    auto* paginas = new QStackedWidget;
+    coluna->addWidget(paginas);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         const QString titulo = n + u"° Trimestre"_s;
@@ -71,8 +76,7 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
         auto* pagina = new QHBoxLayout(fra[i]);
         pagina->addWidget(renda);
         pagina->addWidget(csll);
-        fra[i]->setVisible(i == 0);
-        coluna->addWidget(fra[i]);
+        paginas->addWidget(fra[i]);
         // The CSLL revenue follows the IRPJ revenue as it is typed; Enter moves on only past a
         // positive amount.
         QLineEdit* ir = txtReceitaBrutaImpRenda[i];
@@ -91,10 +95,7 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
     botoes->addWidget(cmdCancelarSped);
     botoes->addWidget(cmdConfirma);
     coluna->addLayout(botoes);
-    connect(tbsTrimestre, &QTabBar::currentChanged, this, [this](int atual) {
-        for (int i = 0; i < 4; ++i)
-            fra[i]->setVisible(i == atual);
-    });
+    connect(tbsTrimestre, &QTabBar::currentChanged, paginas, &QStackedWidget::setCurrentIndex);
     connect(cmdConfirma, &QPushButton::clicked, this, &frmSpedContFiscalTrimestres::confirma);
     connect(cmdCancelarSped, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -90,7 +90,7 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
     tipi->addWidget(txtTipi);
     tipi->addWidget(cmdBuscaTipi);
     auto* campos = new QFormLayout;
-    campos->addRow(Rotulo(u"lblDescricao"_s, u"Descrição do ítem"_s), txtDescricao);
+    campos->addRow(Rotulo(u"lblDescricao"_s, u"Descrição do item"_s), txtDescricao);
     if (completo_)
         campos->addRow(Rotulo(u"lblUnidade"_s, u"Unidade"_s), cboUnidade);
     campos->addRow(Rotulo(u"lblQuantidade"_s, u"Quantidade"_s), txtQuantidade);
@@ -252,12 +252,12 @@ void frmInventario1::salvar()
     const double quantidade = NumeroInicial(txtQuantidade->text());
     const qint64 valor = LeValorDigitado(txtValor->text()).value_or(0);
     if (txtDescricao->text().isEmpty())
-        return recusa(u"É necessário informar a descrição do ítem."_s, txtDescricao);
+        return recusa(u"É necessário informar a descrição do item."_s, txtDescricao);
     // A quantity that is not whole is refused rather than cut (2.5 was stored as 2).
     if (quantidade == 0 || quantidade != std::trunc(quantidade))
-        return recusa(u"É necessário informar a quantidade do ítem."_s, txtQuantidade);
+        return recusa(u"É necessário informar a quantidade do item."_s, txtQuantidade);
     if (valor == 0)
-        return recusa(u"É necessário informar o valor do ítem."_s, txtValor);
+        return recusa(u"É necessário informar o valor do item."_s, txtValor);
     const int posse = cboCodigoPosse->findText(cboCodigoPosse->currentText());
     if (!completo_ && posse < 0)
         return recusa(u"É necessário informar o código de posse da mercadoria."_s, nullptr);
@@ -279,7 +279,7 @@ void frmInventario1::salvar()
         item.codigo =
             GravaItemInventario(ConexaoBanco, CodEmpresaAtual, inventario_->anoSelecionado(), item);
     } catch (const ErroBanco& e) {
-        Mensagem(u"O ítem não foi gravado: "_s + e.descricao(), BotoesMensagem::Ok,
+        Mensagem(u"O item não foi gravado: "_s + e.descricao(), BotoesMensagem::Ok,
                  IconeMensagem::Critico);
         return;
     }

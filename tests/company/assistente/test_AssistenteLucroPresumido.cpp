@@ -33,19 +33,19 @@ TEST(AssistenteLucroPresumido, Rota0124E5SemAPaginaDeSocios)
         for (const RotaAssistente& r : RotasAssistente(programa))
             EXPECT_NE(r.para, Pagina(3)) << r.de.toStdString();
     }
-    // Each program names itself; Orlumo only on pages 1 and 4.
+    // Each program names itself on every page.
     EXPECT_EQ(IdentidadeDaPagina(Programa::Brevant, PapelPagina::Instrucoes).legenda,
-              QStringLiteral(" Brevant- Assistente de criação de nova empresa - Instruções "
+              QStringLiteral("Brevant - Assistente de criação de nova empresa - Instruções "
                              "iniciais"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Responsavel).legenda,
               QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 4 - Dados "
                              "do responsável"));
-    EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Classificacao).legenda,
-              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 1 - "
-                             "Enquadramento da empresa"));
+    EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Identificacao).legenda,
+              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 2 - "
+                             "Identificação e endereço"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Finalizacao).legenda,
-              QStringLiteral("Assistente de criação de nova empresa - Etapa 5 - Finalização "
-                             "geral"));
+              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 5 - "
+                             "Finalização geral"));
 }
 
 TEST(AssistenteLucroPresumido, LimiteDaReceitaEmCentavosPorMesDeAtividade)
@@ -103,17 +103,27 @@ protected:
     {
         preencheRepresentante(4, QStringLiteral("ANA LIMA"), QStringLiteral("ANA@LUA.COM"));
     }
+    // The wizard's title names the running program on every page.
+    void tituloComPrograma()
+    {
+        EXPECT_TRUE(
+            assistente->windowTitle().startsWith(NomePrograma(programa()) + QStringLiteral(" - ")))
+            << paginaAtual().toStdString() << ": " << assistente->windowTitle().toStdString();
+    }
     // Pages 1 and 2 passed; the wizard on page 4.
     void ate4(const QString& receita = QStringLiteral("40.000.000,00"))
     {
         abre();
         ASSERT_EQ(paginaAtual(), Pagina(1)) << "the instructions pass on by themselves";
+        tituloComPrograma();
         preencheClassificacao();
         avanca(1);
         ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+        tituloComPrograma();
         preenchePagina2(receita);
         avanca(2);
         ASSERT_EQ(paginaAtual(), Pagina(4)) << vistas().toStdString();
+        tituloComPrograma();
     }
 };
 
@@ -149,8 +159,12 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     EXPECT_EQ(campo(4, "txtCertDigital")->text(), QStringLiteral("11.222.333/0001-81"));
     avanca(4);
     ASSERT_EQ(paginaAtual(), Pagina(5)) << vistas().toStdString();
+    tituloComPrograma();
     const int codigo = assistente->codigoGravado;
     EXPECT_EQ(campo<QLabel>(5, "lblCodigoEmpresa")->text(), QString::number(codigo));
+    EXPECT_FALSE(campo<QLabel>(5, "lblCodigoEmpresa")->isVisible()) << "no bare code on the page";
+    EXPECT_TRUE(campo<QLabel>(5, "lblNomeEmpresa")->isVisible());
+    EXPECT_EQ(campo<QLabel>(5, "lblNomeEmpresa")->text(), QStringLiteral("ATACADO LUA LTDA"));
     EXPECT_EQ(campo(2, "txtCNPJ")->text(), QStringLiteral("11222333000181"));
     EXPECT_TRUE(campo<QLabel>(5, "txtTexto1")
                     ->text()

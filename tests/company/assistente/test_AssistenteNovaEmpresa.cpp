@@ -151,7 +151,7 @@ TEST_P(Assistente, EmpresaCompletaGravadaETornadaAtual)
               QStringList{QStringLiteral("PADARIA SOL LTDA 11222333000181 254000123 2 CO "
                                          "ME - Microempresa 10000 SC Blumenau 4202404")});
     EXPECT_EQ(linhas("SELECT nome, cpf, Tratamento, RespLegal FROM representante"),
-              QStringList{QStringLiteral("JOAO DA SILVA 52998224725 Administrador  1")})
+              QStringList{QStringLiteral("JOAO DA SILVA 52998224725 Administrador 1")})
         << "the page's answer \"Sim\", as it showed it";
     EXPECT_EQ(linhas("SELECT cnpj_matriz, cnpj_filial, tipo, estado, cnpj_cgcte FROM filiais "
                      "WHERE tipo = 'M'"),

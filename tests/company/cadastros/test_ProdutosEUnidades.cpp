@@ -174,7 +174,7 @@ TEST_P(ProdutosEUnidades, ListasDoCadastroDeProdutos)
     EXPECT_EQ(buscas.vistas[0].codigos, (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
     EXPECT_EQ(buscas.vistas[1].titulo, QStringLiteral("Unidades"));
     EXPECT_EQ(buscas.vistas[1].codigos, (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
-    EXPECT_EQ(buscas.vistas[2].titulo, QStringLiteral("Tipo do ítem"));
+    EXPECT_EQ(buscas.vistas[2].titulo, QStringLiteral("Tipo do item"));
     EXPECT_EQ(buscas.vistas[2].codigos.value(0), QStringLiteral("00"));
 }
 

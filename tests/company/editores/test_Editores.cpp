@@ -122,7 +122,7 @@ TEST_P(Editores, ResponsavelChecaEmOrdemECriaALinhaQueFalta)
     campo<QRadioButton>("optResponsavelNao")->setChecked(true);
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT codigo_empresa, nome, cpf, Tratamento, RespLegal FROM representante"),
-              QStringList{QStringLiteral("7 JOAO 52998224725 Procurador  0")});
+              QStringList{QStringLiteral("7 JOAO 52998224725 Procurador 0")});
     EXPECT_TRUE(janela.isNull() || !janela->isVisible());
 
     // Reopened: the stored answer is shown.
@@ -282,6 +282,15 @@ TEST_P(Editores, ContabilistaDoLucroPresumido)
     clica("cmdSalvar");
     EXPECT_EQ(linhas("SELECT codmuniibge, numero, CertDigital FROM contabilista"),
               QStringList{ibge + QStringLiteral(" 10 52998224725")});
+    // The CEP is typed and shown through the company's mask and stored as the company's is.
+    campo("txtCEP")->clear();
+    QTest::keyClicks(campo("txtCEP"), QStringLiteral("88010000"));
+    EXPECT_EQ(campo("txtCEP")->text(), QStringLiteral("88010-000"));
+    clica("cmdSalvar");
+    EXPECT_EQ(linhas("SELECT cep FROM contabilista"), QStringList{QStringLiteral("88010000")});
+    delete janela.data();
+    abre("frmContabilista");
+    EXPECT_EQ(campo("txtCEP")->text(), QStringLiteral("88010-000"));
 }
 
 TEST_P(Editores, SociosSomamEmCentavosERemoverGuardaOCodigo)

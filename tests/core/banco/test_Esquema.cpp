@@ -574,6 +574,29 @@ TEST_P(Esquema, ChavesEmMaiusculasDasLinhasGuardadas)
     EXPECT_EQ(conta("operadores"), 3);
 }
 
+// A form of address stored with the trailing blank the representative's list once had loses it;
+// one typed without it, or with a blank inside, stays as it was.
+TEST_P(Esquema, TratamentoGuardadoPerdeOEspacoFinal)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"Administrador ", "Administrador"},    {"Sócio-Administrador ", "Sócio-Administrador"},
+        {"Produtor Rural  ", "Produtor Rural"}, {"Diretor", "Diretor"},
+        {"Sócio Ostensivo", "Sócio Ostensivo"},
+    };
+    int empresa = 100;
+    for (const auto& [guardado, depois] : casos)
+        executa("INSERT INTO representante (codigo_empresa, Tratamento) VALUES (?, ?)",
+                {empresa++, QString::fromUtf8(guardado)});
+    EXPECT_EQ(reaplica(1480), QString());
+    empresa = 100;
+    for (const auto& [guardado, depois] : casos)
+        EXPECT_EQ(
+            valor("SELECT Tratamento FROM representante WHERE codigo_empresa = ?", {empresa++})
+                .toString(),
+            QString::fromUtf8(depois))
+            << guardado;
+}
+
 TEST_P(Esquema, ReaberturaNaoReaplicaEGuardaLinhasDoUsuario)
 {
     const int versoes = conta("versoesesquema");

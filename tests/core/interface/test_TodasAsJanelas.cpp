@@ -43,6 +43,7 @@
 #include "statements/fluxo/ImpressaoDFC.h"
 #include "statements/fluxo/frmRelatoriosDFC.h"
 #include "statements/impressao/ImpressaoResultado.h"
+#include "statements/janelas/frmBalancete.h"
 #include "statements/janelas/frmCalcLucPreImpTela.h"
 #include "statements/janelas/frmECR.h"
 #include "statements/janelas/frmRelResultado.h"
@@ -175,12 +176,12 @@ QSet<QString> ClassesDeJanelaDasFontes()
 const QSet<QString> ClassesBase{
     u"FormularioDialogo"_s, u"QuadroPrincipal"_s,      u"FormularioApuracao"_s,
     u"JanelaApuracao"_s,    u"FormularioLancamento"_s, u"JanelaArquivoXML"_s,
-    u"JanelaLoteXML"_s,     u"SeletorArvore"_s,        u"JanelaEstabelecimentos"_s,
-    u"frmImpressao"_s,      u"frmRelDemonstracao"_s};
+    u"JanelaLoteXML"_s,     u"SeletorArvore"_s,        u"JanelaEstabelecimentos"_s};
 
 // Measures every window as it is shown, whoever shows it and even when it closes at once: its
-// smallest size must fit a 1366 x 768 screen, and no read-only box of it may take the focus. A
-// wizard's page is measured in its wizard.
+// smallest size must fit the area it opens in (a work window the main window's work area beside
+// the side bar, any other window a 1366 x 768 screen), and no read-only box of it may take the
+// focus. A wizard's page is measured in its wizard.
 class MedeJanelasMostradas : public QObject {
 public:
     MedeJanelasMostradas() { qApp->installEventFilter(this); }
@@ -218,8 +219,14 @@ private:
         auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
         const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : forma->window();
         const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
-        if (minimo.width() > 1366 || minimo.height() > 768)
-            naoCabem << u"%1 (%2 x %3)"_s.arg(classe).arg(minimo.width()).arg(minimo.height());
+        const QSize area =
+            sub && sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize(1366, 768);
+        if (minimo.width() > area.width() || minimo.height() > area.height())
+            naoCabem << u"%1 (%2 x %3 em %4 x %5)"_s.arg(classe)
+                            .arg(minimo.width())
+                            .arg(minimo.height())
+                            .arg(area.width())
+                            .arg(area.height());
         // The narrowest the window can be still shows its title whole (the main window opens
         // filling the screen).
         const QWidget* titulada = sub ? static_cast<QWidget*>(sub) : forma->window();
@@ -267,6 +274,15 @@ QList<std::function<QWidget*()>> JanelasForaDoRegistro()
         },
         [] { return TerceiraPaginaDoResumo(); },
         [] { return new frmRelLivroCaixa({}, false); },
+        // The trial balance's print window, opened by its "Imprimir".
+        [] {
+            auto* balancete = dynamic_cast<frmBalancete*>(CriaJanela(u"frmBalancete"_s));
+            if (!balancete)
+                return static_cast<QWidget*>(nullptr);
+            balancete->carrega();
+            QTimer::singleShot(0, balancete, [balancete] { balancete->cmdImprimir_Click(); });
+            return static_cast<QWidget*>(balancete);
+        },
         [] { return new frmCalcLucPreImpTela({}); },
         [] { return new frmRelDarfLP({}); },
         [] { return new frmCalcRaziviv1(QDate::currentDate()); },
@@ -336,6 +352,12 @@ protected:
             u"UPDATE empresas SET inicio_atividade = '2020-01-01' WHERE codigo_empresa = 30"_s);
         ExecutaSQL(banco.db(), u"INSERT INTO encerramentos (codempresa, periodo, data, acpv, ecr) "
                                "VALUES (30, '2023-12-31', '2024-01-15', TRUE, TRUE)"_s);
+        // A real office's long texts in the lists the windows fill: a window keeps to its
+        // area whatever its lists hold.
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO historico (identificacao, descricao) VALUES ('LONGO', ?)"_s,
+                   {u"PAGAMENTO DA DUPLICATA DO FORNECEDOR DE MERCADORIAS PARA REVENDA CONFORME "
+                    "NOTA FISCAL DE ENTRADA E BOLETO BANCARIO DO MES DE REFERENCIA ANTERIOR"_s});
     }
     void TearDown() override
     {
@@ -369,6 +391,15 @@ protected:
             auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
             const QRect area = sub ? sub->mdiArea()->viewport()->rect() : QRect(0, 0, 1366, 768);
             const QRect ocupa = sub ? sub->geometry() : QRect(QPoint(), janela->frameSize());
+            // Once loaded (its lists filled), it still fits the area it opened in.
+            const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : janela->window();
+            const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
+            if (minimo.width() > area.width() || minimo.height() > area.height())
+                medidas.naoCabem << u"%1 carregada (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
+                                        .arg(minimo.width())
+                                        .arg(minimo.height())
+                                        .arg(area.width())
+                                        .arg(area.height());
             if (!area.contains(ocupa))
                 foraDaArea << u"%1 (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
                                   .arg(ocupa.width())

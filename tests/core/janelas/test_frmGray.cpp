@@ -91,6 +91,25 @@ protected:
     frmGray* fundo = nullptr;
 };
 
+// A white main window of 700 x 500 for the backdrop to cover.
+class PrincipalDeTeste : public QWidget {
+public:
+    PrincipalDeTeste()
+    {
+        setObjectName(QStringLiteral("mdiPrincipal"));
+        setGeometry(40, 50, 700, 500);
+        setAutoFillBackground(true);
+        pinta(Qt::white);
+        show();
+    }
+    void pinta(const QColor& cor)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, cor);
+        setPalette(p);
+    }
+};
+
 void EsperaAte(const std::function<bool()>& condicao)
 {
     QElapsedTimer relogio;
@@ -103,14 +122,7 @@ void EsperaAte(const std::function<bool()>& condicao)
 
 TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
 {
-    QWidget principal;
-    principal.setObjectName(QStringLiteral("mdiPrincipal"));
-    principal.setGeometry(40, 50, 700, 500);
-    QPalette branco = principal.palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    principal.setPalette(branco);
-    principal.setAutoFillBackground(true);
-    principal.show();
+    PrincipalDeTeste principal;
 
     // Twice: each use fades in from the start again.
     for (int uso = 1; uso <= 2; ++uso) {
@@ -120,7 +132,7 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
         // Thirteen fade steps ran before the fourteenth tick opened the window.
         EXPECT_EQ(abertura.tiquesAntes, 13) << "use " << uso;
         EXPECT_EQ(abertura.opacidade, 130) << "use " << uso;
-        EXPECT_EQ(abertura.geometria, principal.frameGeometry()) << "use " << uso;
+        EXPECT_EQ(abertura.geometria, principal.geometry()) << "use " << uso;
         // The main window shows through darkened, not a black screen, even where the platform
         // ignores the window's opacity.
         EXPECT_NEAR(abertura.centro.red(), 127, 2) << "use " << uso;
@@ -131,6 +143,27 @@ TEST_F(FundoEscuro, CobreAPrincipalAbreAJanelaNoDecimoQuartoTiqueEFechaComEla)
         ProcessaEventos();
         EXPECT_TRUE(aberta.isNull()) << "the opened window is deleted";
     }
+}
+
+// While a window stays open behind the backdrop, the backdrop's picture of the main window follows
+// it (its status-bar clock keeps moving): what changed under it shows within a second.
+TEST_F(FundoEscuro, FundoAcompanhaAPrincipalEnquantoAJanelaEstaAberta)
+{
+    PrincipalDeTeste principal;
+    QColor depois;
+    RegistraJanela(QStringLiteral("frmTesteAtrasDoFundoDemorada"), [&](QWidget* pai) -> QWidget* {
+        auto* janela = new JanelaAtrasDoFundo(pai);
+        aberta = janela;
+        QTimer::singleShot(100, &principal, [&] { principal.pinta(Qt::blue); });
+        QTimer::singleShot(1400, janela, [&, janela] {
+            depois = fundo->grab().toImage().pixelColor(fundo->rect().center());
+            janela->reject();
+        });
+        return janela;
+    });
+    Executa([] { frmGray::AbreAtrasDoFundo(QStringLiteral("frmTesteAtrasDoFundoDemorada")); });
+    EXPECT_NEAR(depois.blue(), 127, 2);
+    EXPECT_NEAR(depois.red(), 0, 2);
 }
 
 TEST_F(FundoEscuro, NomeFecharFechaNoPrimeiroTiqueSemAbrirNada)

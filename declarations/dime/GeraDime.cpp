@@ -84,28 +84,36 @@ struct Somas {
     }
 };
 
+// The establishment's notes of the period in one direction, of the models the file declares,
+// cancelled documents left out: the condition on the notes `n` and its values.
+std::pair<QString, QVariantList> NotasDaDirecao(const PedidoDime& p, bool entradas)
+{
+    const QStringList& modelos = entradas ? ModelosEntrada : ModelosSaida;
+    QVariantList valores{p.empresa, p.estabelecimento, entradas ? u"E"_s : u"S"_s};
+    for (const QString& m : modelos)
+        valores << m;
+    valores << p.inicio << p.fim;
+    return {u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN (%1) "
+            u"AND n.DtEmissao BETWEEN ? AND ? AND NOT %2"_s.arg(
+                QStringList(modelos.size(), u"?"_s).join(u", "_s),
+                DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
+            valores};
+}
+
 // The establishment's ICMS tax rows of the period in one direction, by CFOP. A cancelled
 // document declares nothing.
 QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entradas)
 {
-    const QStringList& modelos = entradas ? ModelosEntrada : ModelosSaida;
-    QString marcas;
-    QVariantList valores{p.empresa, p.estabelecimento, entradas ? u"E"_s : u"S"_s};
-    for (const QString& m : modelos) {
-        marcas += marcas.isEmpty() ? u"?"_s : u", ?"_s;
-        valores << m;
-    }
-    valores << p.inicio << p.fim;
+    const auto [condicao, valores] = NotasDaDirecao(p, entradas);
     QSqlQuery q = ExecutaSQL(
         db,
         u"SELECT t.CdCFOP, t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.VlFinalItem, t.ValorTrib, t.CdDoc, l.valor "
         u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
         u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
-        u"WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN "
-        u"(%1) AND UPPER(t.CdTributo) = 'ICMS' AND n.DtEmissao BETWEEN ? AND ? "
-        u"AND NOT %2 ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s.arg(
-            marcas, DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
+        u"WHERE "_s +
+            condicao +
+            u" AND UPPER(t.CdTributo) = 'ICMS' ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s,
         valores);
     QList<LinhaTributo> linhas;
     while (q.next())
@@ -175,29 +183,19 @@ private:
     // the file's notice.
     void avisaNotasSemItens()
     {
-        QStringList modelos = ModelosEntrada;
-        for (const QString& m : ModelosSaida)
-            if (!modelos.contains(m))
-                modelos << m;
-        QVariantList valores{p_.empresa, p_.estabelecimento};
-        for (const QString& m : modelos)
-            valores << m;
-        valores << p_.inicio << p_.fim;
-        QSqlQuery q = ExecutaSQL(
-            db_,
-            u"SELECT n.EspecieDoc, n.Serie, n.NrDoc, n.DtEmissao, n.IndicadorES "
-            u"FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.EspecieDoc "
-            u"IN (%1) AND n.DtEmissao BETWEEN ? AND ? AND NOT %2 AND NOT EXISTS (SELECT 1 FROM "
-            u"CLFNFItensTrib t WHERE t.CdDoc = n.CdDoc) ORDER BY n.DtEmissao, n.CdDoc"_s.arg(
-                QStringList(modelos.size(), u"?"_s).join(u", "_s),
-                DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
-            valores);
-        while (q.next()) {
-            const QString especie = q.value(0).toString();
-            const bool entrada = q.value(4).toString() == u"E"_s;
-            if ((entrada ? ModelosEntrada : ModelosSaida).contains(especie))
-                e_.aviso(AvisoDocumentoSemItens(
-                    {especie, q.value(1).toString(), q.value(2).toString(), q.value(3).toDate()}));
+        for (const bool entradas : {true, false}) {
+            const auto [notas, valores] = NotasDaDirecao(p_, entradas);
+            QSqlQuery q = ExecutaSQL(
+                db_,
+                u"SELECT n.EspecieDoc, n.Serie, n.NrDoc, n.DtEmissao FROM CLFNotasFiscais n "
+                u"WHERE "_s +
+                    notas +
+                    u" AND NOT EXISTS (SELECT 1 FROM CLFNFItensTrib t WHERE t.CdDoc = n.CdDoc) "
+                    u"ORDER BY n.DtEmissao, n.CdDoc"_s,
+                valores);
+            while (q.next())
+                e_.aviso(AvisoDocumentoSemItens({q.value(0).toString(), q.value(1).toString(),
+                                                 q.value(2).toString(), q.value(3).toDate()}));
         }
     }
 

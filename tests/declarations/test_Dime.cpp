@@ -66,6 +66,32 @@ protected:
         return linhas;
     }
 
+    // The window opened through the registry on 05/03/2024, the establishment E1 typed and the
+    // file written to destino; the messages it showed and the path it proposed.
+    struct PelaJanela {
+        QStringList mensagens;
+        QString proposto;
+    };
+    PelaJanela geraPelaJanela(const QString& destino) const
+    {
+        RegistraJanelasDeclaracoes();
+        DefineRelogioDeclaracoes([] { return QDateTime({2024, 3, 5}, {10, 0}); });
+        std::unique_ptr<frmDime> janela(qobject_cast<frmDime*>(CriaJanela(u"frmDime"_s)));
+        EXPECT_TRUE(janela);
+        if (!janela)
+            return {};
+        janela->show();
+        EXPECT_EQ(janela->txtDataIni->text(), u"01/02/2024"_s);
+        EXPECT_EQ(janela->txtDataFim->text(), u"29/02/2024"_s);
+        janela->txtEstabelecimento->setText(u"E1"_s);
+        RoteiroDialogos dialogos;
+        dialogos.responde(destino);
+        RoteiroMensagens mensagens;
+        janela->cmdGerar->click();
+        DefineRelogioDeclaracoes({});
+        return {mensagens.textos(), dialogos.pedidos().value(0).pastaInicial};
+    }
+
     EscritorArquivo gera() const
     {
         return GeraDime(db(), {Empresa, u"E1"_s, {2024, 2, 1}, {2024, 2, 29}, {}});
@@ -148,19 +174,8 @@ TEST_P(DimeTeste, NotaSemItensNoAvisoDoArquivo)
     documento(
         {10, "E", "01", "2", "91", "F1", "E1", {2024, 2, 22}, {2024, 2, 22}, 10, "1102", 50, "02"});
     documento({11, "S", "55", "1", "92", "E1", "C1", {2024, 3, 2}, {2024, 3, 2}, 11, "5102", 60});
-    RegistraJanelasDeclaracoes();
-    DefineRelogioDeclaracoes([] { return QDateTime({2024, 3, 5}, {10, 0}); });
-    std::unique_ptr<frmDime> janela(qobject_cast<frmDime*>(CriaJanela(u"frmDime"_s)));
-    ASSERT_TRUE(janela);
-    janela->show();
-    janela->txtEstabelecimento->setText(u"E1"_s);
     const QString destino = banco->arquivo(u"Dime.txt"_s);
-    RoteiroDialogos dialogos;
-    dialogos.responde(destino);
-    RoteiroMensagens mensagens;
-    janela->cmdGerar->click();
-    DefineRelogioDeclaracoes({});
-    EXPECT_EQ(mensagens.textos(),
+    EXPECT_EQ(geraPelaJanela(destino).mensagens,
               QStringList{u"Arquivo gerado.\n\n"_s +
                           AvisoDocumentoSemItens({u"55"_s, u"1"_s, u"90"_s, {2024, 2, 21}})});
     EXPECT_EQ(Conteudo(destino), ArquivoEsperado(u"dime_fevereiro.txt"_s));
@@ -177,22 +192,10 @@ TEST_P(DimeTeste, SemMovimentoNaoLevaORegistro33)
 
 TEST_P(DimeTeste, JanelaPropoeOMesAnteriorEGravaOArquivo)
 {
-    RegistraJanelasDeclaracoes();
-    DefineRelogioDeclaracoes([] { return QDateTime({2024, 3, 5}, {10, 0}); });
-    std::unique_ptr<frmDime> janela(qobject_cast<frmDime*>(CriaJanela(u"frmDime"_s)));
-    ASSERT_TRUE(janela);
-    janela->show();
-    EXPECT_EQ(janela->txtDataIni->text(), u"01/02/2024"_s);
-    EXPECT_EQ(janela->txtDataFim->text(), u"29/02/2024"_s);
-    janela->txtEstabelecimento->setText(u"E1"_s);
     const QString destino = banco->arquivo(u"Dime.txt"_s);
-    RoteiroDialogos dialogos;
-    dialogos.responde(destino);
-    RoteiroMensagens mensagens;
-    janela->cmdGerar->click();
-    DefineRelogioDeclaracoes({});
-    EXPECT_TRUE(dialogos.pedidos().value(0).pastaInicial.endsWith(u"Dime- SC - PESSOA E1.txt"_s));
-    EXPECT_EQ(mensagens.textos(), QStringList{u"Arquivo gerado."_s});
+    const PelaJanela j = geraPelaJanela(destino);
+    EXPECT_TRUE(j.proposto.endsWith(u"Dime- SC - PESSOA E1.txt"_s));
+    EXPECT_EQ(j.mensagens, QStringList{u"Arquivo gerado."_s});
     EXPECT_EQ(Conteudo(destino), ArquivoEsperado(u"dime_fevereiro.txt"_s));
 }
 

@@ -269,9 +269,12 @@ QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexa
     const ParametrosConexao p = InterpretaStringConexao(stringConexao);
     try {
         QSqlDatabase db = AbreMotor(p, nomeConexao);
+        // Pending migrations run on a connection of their own under the progress window; with
+        // none pending (or no window) the schema is brought up to date here.
         if (ExecucaoMigracoes() && EsquemaPendente(db))
             AtualizaComExecucao(p, nomeConexao);
-        AtualizaEsquema(db);
+        else
+            AtualizaEsquema(db);
         AnalisaSemEstatisticas(db);
         AplicaSenhaInicialAdmin(db);
         return db;

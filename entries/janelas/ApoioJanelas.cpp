@@ -115,12 +115,13 @@ QString BuscaCfop(const QString& procura)
     return CodigoSelecionado;
 }
 
-QString BuscaEspecie(const QString& procura)
+void EscolheEspecie(QLineEdit* caixa)
 {
     CarregaBuscaGenerica(ConexaoBanco, u"SqDominio, CdEscolha, DsEscolha "_s, u"CdDominio = ?"_s,
                          u"DsEscolha COLLATE portugues"_s, u"CGeDominio"_s, u"Instrucao"_s, 11,
-                         {u"DOCFISCAL"_s}, procura);
-    return CodigoSelecionado;
+                         {u"DOCFISCAL"_s}, caixa->text());
+    if (!CodigoSelecionado.isEmpty())
+        caixa->setText(CodigoSelecionado);
 }
 
 void ContaUsoCFOP(const QString& cfop)

@@ -45,7 +45,9 @@ void AbreAjudaLancamentos(QWidget* pai);
 // The generic lookups of the entry windows, opened on the row of the code typed; the chosen code,
 // empty when cancelled.
 QString BuscaCfop(const QString& procura = {});
-QString BuscaEspecie(const QString& procura = {});
+// The kind-of-document lookup, opened on the code in the box: the chosen code goes in the box,
+// "Cancelar" leaves it as it was.
+void EscolheEspecie(QLineEdit* caixa);
 
 // Lowers the use counter of a CFOP (a code with no row is left alone).
 void ContaUsoCFOP(const QString& cfop);

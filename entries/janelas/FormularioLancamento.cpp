@@ -170,11 +170,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     // The document number takes digits, ":" and ";".
     txtNoDoc->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9:;]*"_s), txtNoDoc));
-    // "Cancelar" leaves the kind as it was.
-    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
-        if (const QString especie = BuscaEspecie(txtEspecie->text()); !especie.isEmpty())
-            txtEspecie->setText(especie);
-    });
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] { EscolheEspecie(txtEspecie); });
     connect(cboSituacaoNota, &QComboBox::activated, this, [this] {
         const bool cancelada = cboSituacaoNota->currentText().startsWith(u"02"_s);
         if (cancelada)

@@ -143,12 +143,7 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
             if (t == u"0"_s)
                 txtCfop->setText(u"0000"_s);
         });
-    // A cancelled lookup empties the kind.
-    // "Cancelar" leaves the kind as it was.
-    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] {
-        if (const QString especie = BuscaEspecie(txtEspecie->text()); !especie.isEmpty())
-            txtEspecie->setText(especie);
-    });
+    connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] { EscolheEspecie(txtEspecie); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });

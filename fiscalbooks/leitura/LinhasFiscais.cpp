@@ -188,8 +188,7 @@ struct NotaLida {
     LinhaFiscal campos;
     double totalContabil = 0, valorLancamento = 0;
     bool temLancamento = false, cancelada = false;
-    bool listada = false;  // a tax row of the note reached the books
-    QString cfopCancelada; // the note's own CFOP, kept for a cancelled note
+    bool listada = false; // a tax row of the note reached the books
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
     // Its items, kept on the note's first row: the goods total (the exact sum of QtProduto *
@@ -315,10 +314,10 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.contabilNota = CentavosDeReais(q.real(20));
         // Cancelled, denied or voided: listed in the books with no amounts.
         n.cancelada = DocumentoSemValores(repetido(q, 21));
-        if (n.cancelada) {
+        // The note's own CFOP, which its tax rows replace with theirs.
+        l.cfop = repetido(q, 22);
+        if (n.cancelada)
             l.contabilNota = 0;
-            n.cfopCancelada = repetido(q, 22);
-        }
         const qsizetype indice = qsizetype(notas.size()) - 1;
         auto it = nota.find(l.cdDoc);
         if (it == nota.end())
@@ -446,7 +445,6 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         LinhaFiscal& l = n.campos;
         l.produto.clear();
         l.tributo = u"ICMS"_s;
-        l.cfop = n.cfopCancelada;
         l.indicadorBase.clear();
         l.baseCalculo = l.reducao = l.valorTributo = l.valorContabil = 0;
         l.baseLiquida = l.baseReais = l.aliquota = 0;

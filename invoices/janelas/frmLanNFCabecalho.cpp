@@ -365,7 +365,7 @@ void frmLanNF::buscaPessoa(QLineEdit* caixa, bool emitente)
         titulo = entrada ? u"Estabelecimentos"_s : u"Clientes"_s;
         tipo = entrada ? u"ESTA"_s : u"CLIE"_s;
     }
-    ordem = entrada ? u"NUso, DsPessoa COLLATE portugues"_s : u"NUso, DsPessoa COLLATE portugues"_s;
+    ordem = u"NUso, DsPessoa COLLATE portugues"_s;
     CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
                          u"TipoRelCom = ? AND CodEmpresa = ?"_s, ordem, u"CGePessoa"_s, titulo, 2,
                          {tipo, CodEmpresaAtual});

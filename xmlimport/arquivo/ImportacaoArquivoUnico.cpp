@@ -67,10 +67,7 @@ std::optional<ResultadoArquivoUnico> ImportacaoArquivoUnico::verifica(const Leit
                                                                       const QString& caminho) const
 {
     if (!leitura.lida())
-        return Recusa(NomeiaArquivo(TrazCancelamento(leitura)
-                                        ? MensagemDoCancelamento(db_, empresa_, leitura)
-                                        : leitura.mensagem,
-                                    caminho),
+        return Recusa(NomeiaArquivo(MensagemDoCancelamento(db_, empresa_, leitura), caminho),
                       u"Aviso"_s, true);
     const NotaXML& n = leitura.nota;
     // The key is unique per company.

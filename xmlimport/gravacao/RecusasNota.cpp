@@ -127,6 +127,8 @@ bool TrazCancelamento(const LeituraNota& leitura)
 
 QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& leitura)
 {
+    if (!TrazCancelamento(leitura))
+        return leitura.mensagem;
     const QVariant lancamento =
         ValorSQL(db,
                  u"SELECT COALESCE(CodNotaSS_LP, 0) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "

@@ -42,8 +42,8 @@ bool AnoEncerrado(QSqlDatabase db, int empresa, const QDate& data, const Escolha
 std::optional<ResultadoImportacao> RecusaSubstituicao(const NotaXML& n, const VarianteImportacao& v,
                                                       const QString& arquivo);
 
-// The refusal of a file that carries a note's registered cancellation (with the note or alone):
-// the reader's message, or, when the company already booked that note, that it is booked and
+// The refusal of a file the reader did not take: its message, or, for a file that carries a
+// note's registered cancellation whose note the company already booked, that it is booked and
 // cancelled and how to cancel it in the invoice form.
 QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& leitura);
 

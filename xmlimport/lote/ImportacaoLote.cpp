@@ -114,9 +114,7 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
                 continua = false;
                 break;
             }
-            eventos.erro(arquivo, TrazCancelamento(leitura)
-                                      ? MensagemDoCancelamento(ctx.db, ctx.empresa, leitura)
-                                      : leitura.mensagem);
+            eventos.erro(arquivo, MensagemDoCancelamento(ctx.db, ctx.empresa, leitura));
             ++resumo.recusadas;
             avanca();
             if (!continua)

@@ -50,9 +50,9 @@ bool SituacaoDeSubstituicaoNosBytes(QByteArrayView b, QByteArrayView marca)
 }
 
 // Whether the file must be parsed before the complement: text of more bytes a letter (UTF-16,
-// UTF-32), which the scan does not read; an event (tpEvento: a cancellation may be one); or an
-// element CST or CSOSN with a situation of tax substitution.
-bool PrecisaDeLeituraPrevia(const QByteArray& conteudo)
+// UTF-32), which the scan does not read; an event (tpEvento: a cancellation may be one); or,
+// where the batch refuses tax substitution, an element CST or CSOSN with such a situation.
+bool PrecisaDeLeituraPrevia(const QByteArray& conteudo, bool recusaSubstituicao)
 {
     const QByteArrayView b(conteudo);
     if (b.size() < 4 || b.first(4).contains('\0') || b.startsWith("\xFF\xFE") ||
@@ -60,7 +60,8 @@ bool PrecisaDeLeituraPrevia(const QByteArray& conteudo)
         return true;
     if (b.contains("tpEvento>"))
         return true;
-    return SituacaoDeSubstituicaoNosBytes(b, "CST>") || SituacaoDeSubstituicaoNosBytes(b, "CSOSN>");
+    return recusaSubstituicao && (SituacaoDeSubstituicaoNosBytes(b, "CST>") ||
+                                  SituacaoDeSubstituicaoNosBytes(b, "CSOSN>"));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const VarianteImportacao& v,
     for (int i = 0; i < total; ++i) {
         LeituraNota recusa;
         const std::optional<QByteArray> conteudo = ConteudoDoArquivo(arquivos[i].caminho, recusa);
-        if (conteudo && PrecisaDeLeituraPrevia(*conteudo)) {
+        if (conteudo && PrecisaDeLeituraPrevia(*conteudo, !v.mensagemSubstituicao.isEmpty())) {
             const LeituraNota lida = LeNFe(*conteudo);
             if (TrazCancelamento(lida) && !previa.canceladas.contains(lida.nota.chave))
                 previa.canceladas.insert(lida.nota.chave, arquivos[i].nome);

@@ -72,10 +72,7 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
             return r;
     // A file that is no NF-e at all: the reader's refusal, naming the file.
     if (!lida)
-        return RecusaArquivo{NomeiaArquivo(TrazCancelamento(leitura)
-                                               ? MensagemDoCancelamento(db, empresa, leitura)
-                                               : leitura.mensagem,
-                                           caminho),
+        return RecusaArquivo{NomeiaArquivo(MensagemDoCancelamento(db, empresa, leitura), caminho),
                              u"Aviso"_s};
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <cstdlib>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -170,10 +171,7 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
             erros << u"%1 diz %2, o %3 dá %4"_s.arg(total, Reais(m.value(total)), detalhe,
                                                     Reais(m.value(detalhe)));
     const auto semContribuicao = [](const SomaContribuicao& s) {
-        qint64 total = 0;
-        for (qint64 v : s.semContribuicao)
-            total += v;
-        return total;
+        return std::accumulate(s.semContribuicao.cbegin(), s.semContribuicao.cend(), qint64{0});
     };
     confere(u"M210base"_s, soma.pis.base);
     confere(u"M210"_s, soma.pis.valor);

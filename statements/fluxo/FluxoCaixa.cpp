@@ -20,6 +20,9 @@ Classe Classifica(const int n[5])
     const int a = n[0], b = n[1], c = n[2], d = n[3];
     if (n[4] == 0)
         return Classe::Nenhuma;
+    // The sale of fixed assets (3.4.1.1) is cash from investing, not an operating revenue.
+    if (a == 3 && b == 4 && c == 1 && d == 1)
+        return Classe::Investimento;
     if (a == 3)
         return Classe::Receita;
     if ((a == 2 && b == 2 && c == 1 && d == 1) || (a == 4 && b == 1 && c == 1 && d == 1))
@@ -120,7 +123,7 @@ public:
         operacional();
         secao(u"ATIVIDADE DE INVESTIMENTO:"_s,
               u"Caixa líquido resultante das atividades investimento    ------>"_s,
-              Classe::Investimento, u"1");
+              Classe::Investimento, u"1, 3");
         secao(u"ATIVIDADES DE FINANCIAMENTO:"_s,
               u"Caixa líquido resultante das atividades de financiamento    ------>"_s,
               Classe::Financiamento, u"2");
@@ -182,13 +185,14 @@ private:
     }
 
     // Cash received (credits) less cash paid (debits) per account; the total is their sum.
+    // niveis1: the first levels of the section's accounts.
     void secao(const QString& titulo, const QString& rotuloTotal, Classe classe,
-               const char16_t* nivel1)
+               const char16_t* niveis1)
     {
         linha(titulo, {}, true);
         QVector<SomaConta> somas;
         for (const Movimento& m :
-             LeMovimentos(db_, pedido_, ano_, {{false, nivel1}, {true, nivel1}}))
+             LeMovimentos(db_, pedido_, ano_, {{false, niveis1}, {true, niveis1}}))
             if (Classifica(m.n) == classe && conta(m) && m.caixa)
                 Acumula(somas, m, m.credito ? m.valor : -m.valor);
         qint64 total = 0;

@@ -64,7 +64,8 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
     const QString baixas =
         u"SELECT MONTH(l.lancamento), %1SUM(centavos(l.valor)) FROM lancamentos l INNER JOIN "
         "planoLPSS p ON p.Codigo = l.%2 WHERE l.codempresa = ? AND l.LP = TRUE AND "
-        "l.encerramento = FALSE AND p.N1 = 5 AND p.N2 = 1 AND p.N3 = 1 AND p.N4 = 1 AND p.N5 = 1 "
+        "(l.encerramento IS NULL OR l.encerramento = FALSE) AND p.N1 = 5 AND p.N2 = 1 AND p.N3 = 1 "
+        "AND p.N4 = 1 AND p.N5 = 1 "
         "AND l.lancamento >= ? AND l.lancamento <= ? GROUP BY MONTH(l.lancamento)"_s;
     std::array<qint64, 12> porMes{};
     QSqlQuery b = ExecutaSQL(db,

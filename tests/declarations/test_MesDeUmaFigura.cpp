@@ -34,6 +34,7 @@
 #include "invoices/janelas/JanelasNotas.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/JanelaApuracao.h"
+#include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "taxes/presumido/janelas/frmRelDarfLP.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/books/LivrosTeste.h"
@@ -1055,6 +1056,20 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
             << "principal and total, two copies";
         EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4);
         janela->close();
+
+        // The distributable profit up to March takes the same two taxes off.
+        std::unique_ptr<frmCalcLucPreDLD> lucro(
+            qobject_cast<frmCalcLucPreDLD*>(CriaJanela(u"frmCalcLucPreDLD"_s)));
+        ASSERT_TRUE(lucro);
+        lucro->show();
+        QCoreApplication::processEvents();
+        lucro->cboAno->setCurrentText(QString::number(ano_));
+        lucro->cboMes->setCurrentIndex(2);
+        Q_EMIT lucro->cboMes->activated(2);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(0), u"PIS"_s);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(1), u"6,83"_s);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(5)->text(1), u"31,54"_s);
+        lucro->close();
 
         // The contributions' file of the month through its window: the same base and taxes.
         const QByteArray contribuicoes =

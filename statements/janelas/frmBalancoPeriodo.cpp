@@ -143,12 +143,6 @@ void frmBalancoPeriodo::cmdExibir_Click()
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial; nada foi gravado."_s, e);
         return;
     }
-    // A stock typed for a date inside the year serves this sheet alone; on the year's last day it
-    // is the year's inventory, written once the balance sheet was built from it.
-    if (estoqueDigitado_ && data == QDate(data.year(), 12, 31))
-        gravaEstoque(data.year(), estoque);
-    // Written or declined once: a later display writes only a stock typed again.
-    estoqueDigitado_ = false;
     data_ = data;
     lblEstInicialV->setText(TextoValor(balanco_.estoqueInicial) + u" "_s);
     lblComprasV->setText(TextoValor(balanco_.compras) + u" "_s);
@@ -157,6 +151,11 @@ void frmBalancoPeriodo::cmdExibir_Click()
     PreencheBalanco(lvwAtivo, balanco_.balanco.ativo);
     PreencheBalanco(lvwPassivo, balanco_.balanco.passivo);
     cmdImprimir->setEnabled(true);
+    // A stock typed for a date inside the year serves this sheet alone; on the year's last day it
+    // is the year's inventory, written (or asked, over the sheet built from it) once.
+    if (estoqueDigitado_ && data == QDate(data.year(), 12, 31))
+        gravaEstoque(data.year(), estoque);
+    estoqueDigitado_ = false;
 }
 
 void frmBalancoPeriodo::gravaEstoque(int ano, qint64 estoque)

@@ -1,21 +1,11 @@
-#include "ApoioEcd.h"
-#include "ApoioJanelasSped.h"
-#include "books/relatorio/ModeloImpressao.h"
-#include "core/interface/Mensagens.h"
-#include "core/programa/EstadoPrograma.h"
-#include "declarations/sped/ecf/LeiauteEcf.h"
-#include "declarations/sped/ecf/frmSpedContFiscal.h"
-#include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
+#include "ApoioAnoPresumido.h"
 #include "statements/JanelasMutacoesFluxo.h"
 #include "statements/fluxo/frmDFC.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/CalculoCSLL.h"
 #include "taxes/presumido/CalculoIRPJ.h"
-#include "taxes/presumido/janelas/JanelaApuracao.h"
-#include "taxes/presumido/janelas/frmRelDarfLP.h"
-#include "tests/apoio/JanelaModal.h"
-#include "tests/books/LivrosTeste.h"
 #include "tests/statements/ApoioJanelas.h"
+#include "tests/taxes/JanelasApuracaoTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,25 +31,15 @@ namespace {
 //   Q4   400,00 ->  60,00 and   600,00 ->  54,00
 // DFC: operating receipts 40.000,00; investing -5.000,00 for the furniture and +3.000,00 for the
 // sale, -2.000,00; cash 2.599,50 at the start (2023-2024) and 40.599,50 at the end.
-class AnoDaVenda : public JanelaSpedTeste<EcdTeste> {
+class AnoDaVenda : public AnoPresumidoTeste {
 protected:
     static constexpr int Bancos = 8, Moveis = 82, Alienacao = 322, ValorContabil = 435;
 
     void SetUp() override
     {
-        EcdTeste::SetUp();
-        preparaJanelas(QDateTime({2026, 3, 10}, {10, 0}), u"LOJA"_s);
-        DefineProgramaAtual(Programa::Orlumo);
+        AnoPresumidoTeste::SetUp();
         RegistraJanelasImpostos();
         RegistraJanelasMutacoesFluxo();
-        sql("UPDATE empresas SET codigo_natjur = '206-2', codigo_cnae = '4751-2/01', "
-            "email = 'loja@empresa.com.br' WHERE codigo_empresa = ?",
-            {Empresa});
-        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407' WHERE CodEmpresa = ? AND "
-            "TipoRelCom = 'ESTA'",
-            {Empresa});
-        sql("UPDATE representante SET email = 'ana@empresa.com.br', ddd1 = '48', "
-            "telefone1 = '99998888', Tratamento = 'Administrador '");
         contasLP({{2001, {1, 1, 1, 2, 0}, "BANCOS"},
                   {Bancos, {1, 1, 1, 2, 1}, "BANCOS CONTA MOVIMENTO"},
                   {2002, {1, 3, 0, 0, 0}, "ATIVO PERMANENTE"},
@@ -85,47 +65,15 @@ protected:
         gravaLP({2025, 11, 5}, Caixa, Vendas, 5000.00);
         encerra(2025, true, true);
     }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-        EsqueceJanelasRegistradas();
-        JanelaSpedTeste::TearDown();
-    }
 
-    // The computation window of the registry on the third quarter of 2025: its rows as shown.
     static std::unique_ptr<JanelaApuracao> TerceiroTrimestre(const QString& nome)
     {
-        std::unique_ptr<JanelaApuracao> j(qobject_cast<JanelaApuracao*>(CriaJanela(nome)));
-        if (!j)
-            return j;
-        j->show();
-        QCoreApplication::processEvents();
-        j->cboAno->setCurrentText(u"2025"_s);
-        j->cboPeriodo->setCurrentIndex(2);
-        Q_EMIT j->cboPeriodo->activated(2);
-        return j;
+        return AbreNoPeriodo(nome, 2025, &JanelaApuracao::cboPeriodo, 2);
     }
     static QString Valor(const JanelaApuracao& j, int linha)
     {
         return j.lvwTabela->topLevelItem(linha)->text(1);
     }
-    // The texts of the DARF the window issues.
-    static QStringList DARF(JanelaApuracao& j)
-    {
-        QStringList textos;
-        QuandoModal([&textos](QWidget* w) {
-            auto* darf = qobject_cast<frmRelDarfLP*>(w);
-            ASSERT_TRUE(darf);
-            textos = Textos(DesenhaPagina(*darf->modelo(), 1, Destino::Papel));
-        });
-        j.cmdImprimir->click();
-        QCoreApplication::processEvents();
-        return textos;
-    }
-
-    RoteiroMensagens mensagens;
 };
 
 TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
@@ -141,7 +89,7 @@ TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
         EXPECT_EQ(Valor(*irpj, 16), u"1.600,00"_s);
         EXPECT_EQ(Valor(*irpj, 21), u"1.600,00"_s);
         EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"240,00"_s);
-        EXPECT_EQ(DARF(*irpj).count(u"240,00"_s), 4) << "principal and total, two copies";
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"240,00"_s), 4) << "principal and total, two copies";
         irpj->close();
 
         const std::unique_ptr<JanelaApuracao> csll = TerceiroTrimestre(u"frmCalcLucPreCS"_s);
@@ -150,27 +98,12 @@ TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
                   u"Demais Receitas e Ganhos de Capital"_s);
         EXPECT_EQ(Valor(*csll, 14), u"1.600,00"_s);
         EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"144,00"_s);
-        EXPECT_EQ(DARF(*csll).count(u"144,00"_s), 4);
+        EXPECT_EQ(TextosDoDARF(*csll).count(u"144,00"_s), 4);
         csll->close();
     }
 
     // The ECF through its window: the third quarter takes the gain on its line of code 9.
-    std::unique_ptr<frmSpedContFiscal> ecf =
-        JanelaSpedTeste::abre<frmSpedContFiscal>(u"frmSpedContFiscal"_s);
-    ASSERT_TRUE(ecf);
-    const QString destino = banco->arquivo(u"ecf_2025.txt"_s);
-    ecf->txtCaminho->setText(destino);
-    QuandoModal([](QWidget* w) {
-        auto* d = qobject_cast<frmSpedContFiscalTrimestres*>(w);
-        ASSERT_TRUE(d);
-        d->cmdConfirma->click();
-    });
-    RoteiroMensagens gerado;
-    ecf->cmdGerar->click();
-    ASSERT_EQ(gerado.textos(),
-              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
-    const QByteArray conteudo = Conteudo(destino);
-    EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
+    const QByteArray conteudo = ecfPelaJanela();
     const char* esperado[4] = {
         "|P200|4||25000,00|\r\n|P300|3||300,00|\r\n|P400|2||25000,00|\r\n|P500|2||270,00|\r\n",
         "|P200|4||10000,00|\r\n|P300|3||120,00|\r\n|P400|2||10000,00|\r\n|P500|2||108,00|\r\n",

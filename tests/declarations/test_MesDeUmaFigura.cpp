@@ -2,7 +2,6 @@
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
-#include "books/relatorio/ModeloImpressao.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
@@ -33,12 +32,10 @@
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "invoices/janelas/JanelasNotas.h"
 #include "taxes/JanelasImpostos.h"
-#include "taxes/presumido/janelas/JanelaApuracao.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
-#include "taxes/presumido/janelas/frmRelDarfLP.h"
 #include "tests/apoio/JanelaModal.h"
-#include "tests/books/LivrosTeste.h"
 #include "tests/invoices/ApoioNotas.h"
+#include "tests/taxes/JanelasApuracaoTeste.h"
 #include "tests/xmlimport/GeradorNFe.h"
 #include "xmlimport/JanelasImportacaoXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
@@ -225,6 +222,18 @@ protected:
         EXPECT_EQ(mensagens.textos(),
                   QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
         return Conteudo(destino);
+    }
+
+    // The month's contributions file as its window writes it, passing its structure and its own
+    // sums: its totals.
+    TotaisSped contribuicoesDoMes() const
+    {
+        const QByteArray arquivo = ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), arquivo),
+                  QStringList());
+        TotaisSped totais(arquivo);
+        EXPECT_EQ(totais.divergencias(), QStringList());
+        return totais;
     }
 
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
@@ -696,12 +705,7 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
 
         if (!p.presumido)
             return;
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         const bool isenta = p.vendaIsenta != 0;
         EXPECT_EQ(c.soma(u"M210"_s, 4), contabil);
         EXPECT_EQ(c.soma(u"M210"_s, 16), isenta ? 4178 : 421);
@@ -939,12 +943,7 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
             return;
         // Contribuições: the items sold, their goods without the freight (1.000,00 + 100,00 +
         // 100,00), and no purchase (none bears a credit).
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         EXPECT_EQ(c.soma(u"C180"_s, 8), 120000);
         EXPECT_EQ(c.linhas(u"C100"_s), 0);
     });
@@ -1002,19 +1001,11 @@ protected:
         ImportaPeloLote(db(), JanelaImportacao::LoteSaida, p.programa, Empresa, arquivo, e);
     }
 
-    // The DARF the window issues for its chosen tax: the texts of its sheet.
+    // The DARF the window issues for the tax chosen: the texts of its sheet.
     static QStringList DARF(JanelaApuracao& janela, QRadioButton* tributo)
     {
         tributo->setChecked(true);
-        QStringList textos;
-        QuandoModal([&textos](QWidget* w) {
-            auto* darf = qobject_cast<frmRelDarfLP*>(w);
-            ASSERT_TRUE(darf);
-            textos = Textos(DesenhaPagina(*darf->modelo(), 1, Destino::Papel));
-        });
-        janela.cmdImprimir->click();
-        QCoreApplication::processEvents();
-        return textos;
+        return TextosDoDARF(janela);
     }
 
     int receita_ = 0;
@@ -1034,14 +1025,9 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
 
         // The window, March chosen: the revenue, the part without contribution on its lines,
         // each tax on the rest.
-        std::unique_ptr<JanelaApuracao> janela(
-            qobject_cast<JanelaApuracao*>(CriaJanela(u"frmCalcLucPrePISCOFINS"_s)));
+        const std::unique_ptr<JanelaApuracao> janela =
+            AbreNoPeriodo(u"frmCalcLucPrePISCOFINS"_s, ano_, &JanelaApuracao::cboPeriodo, 2);
         ASSERT_TRUE(janela);
-        janela->show();
-        QCoreApplication::processEvents();
-        janela->cboAno->setCurrentText(QString::number(ano_));
-        janela->cboPeriodo->setCurrentIndex(2);
-        Q_EMIT janela->cboPeriodo->activated(2);
         QStringList linhas;
         for (int i = 0; i < janela->lvwTabela->topLevelItemCount(); ++i)
             linhas << janela->lvwTabela->topLevelItem(i)->text(0).trimmed() + u' ' +
@@ -1058,26 +1044,16 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         janela->close();
 
         // The distributable profit up to March takes the same two taxes off.
-        std::unique_ptr<frmCalcLucPreDLD> lucro(
-            qobject_cast<frmCalcLucPreDLD*>(CriaJanela(u"frmCalcLucPreDLD"_s)));
+        const std::unique_ptr<frmCalcLucPreDLD> lucro =
+            AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
         ASSERT_TRUE(lucro);
-        lucro->show();
-        QCoreApplication::processEvents();
-        lucro->cboAno->setCurrentText(QString::number(ano_));
-        lucro->cboMes->setCurrentIndex(2);
-        Q_EMIT lucro->cboMes->activated(2);
         EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(0), u"PIS"_s);
         EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(1), u"6,83"_s);
         EXPECT_EQ(lucro->lvwTabela->topLevelItem(5)->text(1), u"31,54"_s);
         lucro->close();
 
         // The contributions' file of the month through its window: the same base and taxes.
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         EXPECT_EQ(c.soma(u"M210"_s, 4), Base);
         EXPECT_EQ(c.soma(u"M210"_s, 16), pis);
         EXPECT_EQ(c.soma(u"M610"_s, 4), Base);

@@ -51,10 +51,10 @@ struct Movimento {
     bool caixa = false; // the other side is in 1.1.1
 };
 
-// A walk of one side of the accounts whose first level is in the list.
+// A walk of one side of the accounts the condition finds.
 struct Lado {
     bool credito;
-    const char16_t* niveis1;
+    const char16_t* contas; // the accounts' condition on the chart row a, the program's own text
 };
 
 QVector<Movimento> LeMovimentos(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano,
@@ -69,10 +69,10 @@ QVector<Movimento> LeMovimentos(QSqlDatabase db, const PedidoDemonstrativo& pedi
                   "l.valor, l.%3, o.codigo, o.N1, o.N2, o.N3 FROM lancamentos l JOIN planoLPSS a "
                   "ON a.codigo = l.%2 LEFT JOIN planoLPSS o ON o.codigo = l.%3 WHERE "
                   "l.codempresa = ? AND l.encerramento = FALSE AND %4 AND l.lancamento >= ? AND "
-                  "l.lancamento <= ? AND a.N1 IN (%5) AND a.N5 <> 0 AND %6 AND (a.codempresa = 0 "
+                  "l.lancamento <= ? AND (%5) AND a.N5 <> 0 AND %6 AND (a.codempresa = 0 "
                   "OR a.codempresa = ?)"_s.arg(
                       lado.credito ? u"1"_s : u"0"_s, conta, outra,
-                      pedido.programa->filtroRegime(u"l"_s), QString::fromUtf16(lado.niveis1),
+                      pedido.programa->filtroRegime(u"l"_s), QString::fromUtf16(lado.contas),
                       pedido.programa->filtroPlano(pedido.variante, u"a"_s));
         valores << pedido.empresa << QDate(ano, 1, 1) << QDate(ano, 12, 31) << pedido.empresa;
     }
@@ -123,10 +123,11 @@ public:
         operacional();
         secao(u"ATIVIDADE DE INVESTIMENTO:"_s,
               u"Caixa líquido resultante das atividades investimento    ------>"_s,
-              Classe::Investimento, u"1, 3");
+              Classe::Investimento,
+              u"a.N1 = 1 OR (a.N1 = 3 AND a.N2 = 4 AND a.N3 = 1 AND a.N4 = 1)");
         secao(u"ATIVIDADES DE FINANCIAMENTO:"_s,
               u"Caixa líquido resultante das atividades de financiamento    ------>"_s,
-              Classe::Financiamento, u"2");
+              Classe::Financiamento, u"a.N1 = 2");
         caixa();
         return std::move(dfc_);
     }
@@ -157,8 +158,8 @@ private:
         linha(u"ATIVIDADES OPERACIONAIS:"_s, {}, true);
         qint64 receitas = 0, fornecedores = 0;
         QVector<SomaConta> outras;
-        for (const Movimento& m :
-             LeMovimentos(db_, pedido_, ano_, {{true, u"3"}, {false, u"1, 2, 4"}})) {
+        for (const Movimento& m : LeMovimentos(
+                 db_, pedido_, ano_, {{true, u"a.N1 = 3"}, {false, u"a.N1 IN (1, 2, 4)"}})) {
             const Classe c = Classifica(m.n);
             const bool doPasso = m.credito ? c == Classe::Receita
                                            : c == Classe::Fornecedores || c == Classe::Operacional;
@@ -185,14 +186,14 @@ private:
     }
 
     // Cash received (credits) less cash paid (debits) per account; the total is their sum.
-    // niveis1: the first levels of the section's accounts.
+    // contas: the condition that finds the section's accounts in the chart.
     void secao(const QString& titulo, const QString& rotuloTotal, Classe classe,
-               const char16_t* niveis1)
+               const char16_t* contas)
     {
         linha(titulo, {}, true);
         QVector<SomaConta> somas;
         for (const Movimento& m :
-             LeMovimentos(db_, pedido_, ano_, {{false, niveis1}, {true, niveis1}}))
+             LeMovimentos(db_, pedido_, ano_, {{false, contas}, {true, contas}}))
             if (Classifica(m.n) == classe && conta(m) && m.caixa)
                 Acumula(somas, m, m.credito ? m.valor : -m.valor);
         qint64 total = 0;

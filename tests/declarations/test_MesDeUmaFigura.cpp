@@ -31,17 +31,22 @@
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "invoices/janelas/JanelasNotas.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/invoices/ApoioNotas.h"
+#include "tests/taxes/JanelasApuracaoTeste.h"
 #include "tests/xmlimport/GeradorNFe.h"
 #include "xmlimport/JanelasImportacaoXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -217,6 +222,18 @@ protected:
         EXPECT_EQ(mensagens.textos(),
                   QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
         return Conteudo(destino);
+    }
+
+    // The month's contributions file as its window writes it, passing its structure and its own
+    // sums: its totals.
+    TotaisSped contribuicoesDoMes() const
+    {
+        const QByteArray arquivo = ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), arquivo),
+                  QStringList());
+        TotaisSped totais(arquivo);
+        EXPECT_EQ(totais.divergencias(), QStringList());
+        return totais;
     }
 
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
@@ -688,12 +705,7 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
 
         if (!p.presumido)
             return;
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         const bool isenta = p.vendaIsenta != 0;
         EXPECT_EQ(c.soma(u"M210"_s, 4), contabil);
         EXPECT_EQ(c.soma(u"M210"_s, 16), isenta ? 4178 : 421);
@@ -931,17 +943,126 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
             return;
         // Contribuições: the items sold, their goods without the freight (1.000,00 + 100,00 +
         // 100,00), and no purchase (none bears a credit).
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         EXPECT_EQ(c.soma(u"C180"_s, 8), 120000);
         EXPECT_EQ(c.linhas(u"C100"_s), 0);
     });
 }
 
 INSTANCIA_MOTORES(MesImportado);
+
+// A month of taxed and zero-rated sales brought in by the XML batch, the revenue credited to the
+// chart's sales account; Brevant and Orlumo. Hand computation (March of this year):
+//  2001 NF-e of 04/03: A 3 x 123,4567 = 370,37 taxed (CST 01: PIS 2,41, COFINS 11,11) and
+//       Z 166,42 at zero rate (CST 06); total 536,79
+//  2002 NF-e of 12/03: B 700,84 less a discount of 20,00 = 680,84 taxed (PIS 4,43, COFINS 20,43)
+// The month's revenue 536,79 + 680,84 = 1.217,63, of which 166,42 carries no contribution: the
+// base is 1.051,21, PIS 1.051,21 x 0,65 % = 6,832865 -> 6,83 and COFINS x 3 % = 31,5363 -> 31,54
+// (the whole revenue would give 7,91 and 36,53).
+class MesSemContribuicao : public MesImportado {
+protected:
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        if (!p.presumido)
+            return;
+        receita_ = valor("SELECT MIN(codigo) FROM planoLPSS WHERE N1 = 3 AND N2 = 1 AND N3 = 1 "
+                         "AND N4 = 1 AND N5 <> 0 AND LP = TRUE")
+                       .toInt();
+        ASSERT_GT(receita_, 0);
+        NFeGerada mista = Nota("2001", 4, "536.79");
+        ItemGerado a = Item("A", "123.4567", {}, Icms00("370.37", "17.0000", "62.96"), {},
+                            Contribuicoes("370.37", "2.41", "11.11"));
+        a.qCom = u"3.0000"_s;
+        mista.itens = {a, Item("Z", "166.42", {}, Icms00("166.42", "17.0000", "28.29"), {},
+                               SemContribuicoes("06"))};
+        mista.totais = Totais("536.79", "91.25", "0.00", "0.00", "2.41", "11.11", "536.79");
+        lote(p, mista);
+
+        NFeGerada comDesconto = Nota("2002", 12, "680.84");
+        comDesconto.itens = {Item("B", "700.84", {}, Icms00("680.84", "17.0000", "115.74"), {},
+                                  Contribuicoes("680.84", "4.43", "20.43"))};
+        comDesconto.itens[0].extra = u"<vDesc>20.00</vDesc>"_s;
+        comDesconto.totais =
+            u"<ICMSTot><vBC>680.84</vBC><vICMS>115.74</vICMS><vProd>700.84</vProd>"
+            "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>20.00</vDesc><vIPI>0.00</vIPI>"
+            "<vPIS>4.43</vPIS><vCOFINS>20.43</vCOFINS><vOutro>0.00</vOutro><vNF>680.84</vNF>"
+            "</ICMSTot>"_s;
+        lote(p, comDesconto);
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    void lote(const ProgramaDoMes& p, const NFeGerada& nota) const
+    {
+        const QString arquivo =
+            ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
+        EscolhasComplemento e = ComplementoDoMes(u"000"_s, u"1"_s);
+        e.credito = receita_;
+        ImportaPeloLote(db(), JanelaImportacao::LoteSaida, p.programa, Empresa, arquivo, e);
+    }
+
+    // The DARF the window issues for the tax chosen: the texts of its sheet.
+    static QStringList DARF(JanelaApuracao& janela, QRadioButton* tributo)
+    {
+        tributo->setChecked(true);
+        return TextosDoDARF(janela);
+    }
+
+    int receita_ = 0;
+};
+
+TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
+{
+    RegistraJanelasImpostos();
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        if (!p.presumido)
+            return;
+        constexpr qint64 Receita = 121763, SemContribuicao = 16642, Base = 105121;
+        ASSERT_EQ(Receita - SemContribuicao, Base);
+        const qint64 pis = (Base * 65 + 5000) / 10000, cofins = (Base * 3 + 50) / 100;
+        ASSERT_EQ(pis, 683);
+        ASSERT_EQ(cofins, 3154);
+
+        // The window, March chosen: the revenue, the part without contribution on its lines,
+        // each tax on the rest.
+        const std::unique_ptr<JanelaApuracao> janela =
+            AbreNoPeriodo(u"frmCalcLucPrePISCOFINS"_s, ano_, &JanelaApuracao::cboPeriodo, 2);
+        ASSERT_TRUE(janela);
+        QStringList linhas;
+        for (int i = 0; i < janela->lvwTabela->topLevelItemCount(); ++i)
+            linhas << janela->lvwTabela->topLevelItem(i)->text(0).trimmed() + u' ' +
+                          janela->lvwTabela->topLevelItem(i)->text(1);
+        EXPECT_EQ(
+            linhas,
+            (QStringList{u"RECEITAS DA ATIVIDADE 1.217,63"_s, u"DEMAIS RECEITAS 0,00"_s, u" "_s,
+                         u"SOMA 1.217,63"_s, u"(-)RECEITAS SEM PIS (CST 04 A 09) 166,42"_s,
+                         u"(-)RECEITAS SEM COFINS (CST 04 A 09) 166,42"_s, u"CÁLCULO DO PIS 6,83"_s,
+                         u" "_s, u"CÁLCULO DO COFINS 31,54"_s}));
+        EXPECT_EQ(DARF(*janela, janela->optPis).count(u"6,83"_s), 4)
+            << "principal and total, two copies";
+        EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4);
+        janela->close();
+
+        // The distributable profit up to March takes the same two taxes off.
+        const std::unique_ptr<frmCalcLucPreDLD> lucro =
+            AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
+        ASSERT_TRUE(lucro);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(0), u"PIS"_s);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(1), u"6,83"_s);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(5)->text(1), u"31,54"_s);
+        lucro->close();
+
+        // The contributions' file of the month through its window: the same base and taxes.
+        const TotaisSped c = contribuicoesDoMes();
+        EXPECT_EQ(c.soma(u"M210"_s, 4), Base);
+        EXPECT_EQ(c.soma(u"M210"_s, 16), pis);
+        EXPECT_EQ(c.soma(u"M610"_s, 4), Base);
+        EXPECT_EQ(c.soma(u"M610"_s, 16), cofins);
+        EXPECT_EQ(c.soma(u"M400"_s, 3), SemContribuicao);
+        EXPECT_EQ(c.soma(u"M800"_s, 3), SemContribuicao);
+    });
+}
+
+INSTANCIA_MOTORES(MesSemContribuicao);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "declarations/sped/contribuicoes/BlocosContribuicoes.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -213,12 +214,12 @@ TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
                     .contains(u"M210: base 203 x 0,65 não dá 1,33"_s));
 }
 
-// August of imported-like notes saved with their entries: the PIS/COFINS window's base (the
+// August of imported-like notes saved with their entries: the PIS/COFINS window's revenue (the
 // revenue accounts) is the file's M210 base plus the notes' zero-rated (CST 06) and exempt
-// (CST 07) items, to the cent. Each item's base is its value after its discount, whatever its
-// ICMS base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base reduced to 150,00) and the
-// NFC-e's 99,99 give 639,99; the zero-rated 113,78 and the exempt 50,00 make the window's
-// 803,77.
+// (CST 07) items, to the cent, and the window leaves those out of its base: its PIS and COFINS
+// are M210's and M610's. Each item's base is its value after its discount, whatever its ICMS
+// base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base reduced to 150,00) and the NFC-e's
+// 99,99 give 639,99; the zero-rated 113,78 and the exempt 50,00 make the window's 803,77.
 TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
 {
     produto("P3", "", "CHAPA");
@@ -287,6 +288,7 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
 
     // The PIS/COFINS window of August, opened through the registry: its revenue of the activity.
     RegistraJanelasImpostos();
+    DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
     struct Restaura {
         int codigo = CodEmpresaAtual;
         ~Restaura() { CodEmpresaAtual = codigo; }
@@ -323,6 +325,10 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     EXPECT_EQ(Linhas(e, u"M810"_s), (QStringList{u"|M810|101|113,78|||"_s, u"|M810|101|50|||"_s}));
     const qint64 semContribuicao = 11378 + 5000;
     EXPECT_EQ(63999 + semContribuicao, janela);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(4)->text(1), u"163,78"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(5)->text(1), u"163,78"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaPisAPagar)->text(1), u"4,16"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaCofinsAPagar)->text(1), u"19,20"_s);
 }
 
 // 0000 with the purpose, the special situation and the receipt; the activity of each kind of

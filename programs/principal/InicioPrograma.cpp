@@ -9,6 +9,7 @@
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/interface/AplicacaoProtegida.h"
 #include "core/interface/AvisoMigracoes.h"
+#include "launcher/ImagensLancador.h"
 #include "core/interface/AvisoReconexao.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -22,6 +23,7 @@
 #include "xmlimport/janelas/AvisoBasesCorrigidas.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -121,6 +123,9 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));
+    // Every window of the suite carries the suite's own mark.
+    QApplication::setWindowIcon(
+        QIcon(launcher::ImagemLancador(QStringLiteral("imgQuillon"), QSize(64, 64))));
     // Dates, month names and numbers in the Brazilian form, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstalaTraducoesQt();

@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
@@ -340,8 +341,9 @@ void mdiPrincipal::escolheFundo(int larguraTela)
     pintaFundo();
 }
 
-// The chosen picture fills the work area, cut at its right or bottom edge rather than
-// distorted; without one the area keeps its plain colour.
+// The chosen picture fills the work area without being distorted: scaled to cover it, its
+// bottom right corner in the area's, what is left over cut at the top or left. Without one the
+// area keeps its plain colour.
 void mdiPrincipal::pintaFundo()
 {
     const QSize area = areaJanelas->viewport()->size();
@@ -349,8 +351,13 @@ void mdiPrincipal::pintaFundo()
         areaJanelas->setBackground(QColor(236, 236, 236));
         return;
     }
-    areaJanelas->setBackground(QBrush(fundo_->pixmap().scaled(
-        area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    const QPixmap figura = fundo_->pixmap().scaled(area, Qt::KeepAspectRatioByExpanding,
+                                                   Qt::SmoothTransformation);
+    QPixmap quadro(area);
+    QPainter pintor(&quadro);
+    pintor.drawPixmap(area.width() - figura.width(), area.height() - figura.height(), figura);
+    pintor.end();
+    areaJanelas->setBackground(QBrush(quadro));
 }
 
 void mdiPrincipal::timHorairoTimer()

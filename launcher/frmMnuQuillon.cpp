@@ -167,8 +167,7 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
       imgSuporte(Imagem(QStringLiteral("imgSuporte"), LadoUtilitarioTwips, this)),
       imgManuaisYouTube(Imagem(QStringLiteral("imgManuaisYouTube"), LadoUtilitarioTwips, this)),
       imgPDF(Imagem(QStringLiteral("imgPDF"), LadoUtilitarioTwips, this)),
-      imgAtualizaFolha(
-          Imagem(QStringLiteral("imgAtualizaFolha"), LadoUtilitarioTwips, this)),
+      imgAtualizaFolha(Imagem(QStringLiteral("imgAtualizaFolha"), LadoUtilitarioTwips, this)),
       lblAtualizaFolha(Legenda(QStringLiteral("lblAtualizaFolha"),
                                QStringLiteral("POR FAVOR, atualize sua Folha de Pgto"))),
       imgFacebook(Imagem(QStringLiteral("imgFacebook"), LadoUtilitarioTwips, this)),
@@ -183,8 +182,7 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
       label1(Titulo(QStringLiteral("label1"), QStringLiteral("Avisos:"))),
       txtMural(new QPlainTextEdit), txtDicas(new QPlainTextEdit),
       imgAbout(Imagem(QStringLiteral("imgAbout"), LadoBotaoTwips, this)),
-      imgAboutFocus(
-          Foco(QStringLiteral("imgAboutFocus"), QStringLiteral("imgAbout"), this)),
+      imgAboutFocus(Foco(QStringLiteral("imgAboutFocus"), QStringLiteral("imgAbout"), this)),
       imgMin(Imagem(QStringLiteral("imgMin"), LadoBotaoTwips, this)),
       imgMinFocus(Foco(QStringLiteral("imgMinFocus"), QStringLiteral("imgMin"), this)),
       imgClose(Imagem(QStringLiteral("imgClose"), LadoBotaoTwips, this)),
@@ -226,8 +224,8 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
 
     // The three buttons of the top right, each pair in one place.
     const QList<std::pair<ImagemClicavel*, int>> botoes = {
-        {imgAbout, 9240}, {imgAboutFocus, 9240}, {imgMin, 9720},
-        {imgMinFocus, 9720}, {imgClose, 10200}, {imgCloseFocus, 10200}};
+        {imgAbout, 9240},    {imgAboutFocus, 9240}, {imgMin, 9720},
+        {imgMinFocus, 9720}, {imgClose, 10200},     {imgCloseFocus, 10200}};
     for (const auto& [botao, esquerda] : botoes) {
         botao->setParent(this);
         botao->setGeometry(TwipsEmPixels(esquerda, this), TwipsEmPixels(360, this),

@@ -51,7 +51,8 @@ MarcasNovaConta MarcasNovaLinha(const RegimePlano& regime, VariantePlano variant
 {
     const RegimePlano outro =
         RegimeDoPrograma(regime.presumido ? Programa::Tervano : Programa::Brevant);
-    const bool ordinaria = (importada && regime.presumido) || (!variante.servicos && !variante.semFins);
+    const bool ordinaria =
+        (importada && regime.presumido) || (!variante.servicos && !variante.semFins);
     return {{regime.ordinario, regime.servicos, regime.semFins, outro.ordinario},
             {ordinaria, variante.servicos, variante.semFins, false}};
 }

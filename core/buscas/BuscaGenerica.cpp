@@ -291,8 +291,7 @@ void MostraCadastroEstabelecimento()
 
 bool TipoBuscaValido(qint32 tipo)
 {
-    return (tipo >= 1 && tipo <= UltimoTipoBusca(ProgramaAtual())) ||
-           tipo == TipoBuscaCompensacoes;
+    return (tipo >= 1 && tipo <= UltimoTipoBusca(ProgramaAtual())) || tipo == TipoBuscaCompensacoes;
 }
 
 ListaBusca LeListaBusca(QSqlDatabase conn, const QString& campos, const QString& filtro,

@@ -9,7 +9,6 @@
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/interface/AplicacaoProtegida.h"
 #include "core/interface/AvisoMigracoes.h"
-#include "launcher/ImagensLancador.h"
 #include "core/interface/AvisoReconexao.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -18,13 +17,14 @@
 #include "core/operadores/frmLogin.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/ProgramasSuite.h"
+#include "launcher/ImagensLancador.h"
 #include "launcher/InicioLancador.h"
 #include "mdiPrincipal.h"
 #include "xmlimport/janelas/AvisoBasesCorrigidas.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 

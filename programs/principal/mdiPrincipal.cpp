@@ -2,7 +2,6 @@
 #include "core/interface/ControlesNomeados.h"
 
 #include "ComandosPrincipal.h"
-#include "frmFundos.h"
 #include "company/EmpresaAtual.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Reconexao.h"
@@ -14,6 +13,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/ProgramasSuite.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "frmFundos.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -132,7 +132,6 @@ void mdiPrincipal::montaMenus(Programa programa)
     for (const ItemMenu& item : itens)
         if (Pertence(item.em, programa) && !item.pai.isEmpty())
             pais.insert(item.pai);
-
 
     QHash<QString, QMenu*> menus;
     for (const ItemMenu& item : itens) {
@@ -351,8 +350,8 @@ void mdiPrincipal::pintaFundo()
         areaJanelas->setBackground(QColor(236, 236, 236));
         return;
     }
-    const QPixmap figura = fundo_->pixmap().scaled(area, Qt::KeepAspectRatioByExpanding,
-                                                   Qt::SmoothTransformation);
+    const QPixmap figura =
+        fundo_->pixmap().scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QPixmap quadro(area);
     QPainter pintor(&quadro);
     pintor.drawPixmap(area.width() - figura.width(), area.height() - figura.height(), figura);

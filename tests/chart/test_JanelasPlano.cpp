@@ -321,8 +321,9 @@ TEST_P(JanelasPlano, ImportacaoMarcaAsContasPeloProgramaEPelaVariante)
         copia->importar();
         EXPECT_EQ(mensagens.textos().last(),
                   QStringLiteral("Processo de cópia concluido com sucesso!"));
-        QSqlQuery q = ExecutaSQL(db(), QStringLiteral("SELECT N5, SS, SSSERV, SSSF, LP, LPSERV, "
-                                                      "LPSF FROM planoLPSS WHERE codempresa = ?"),
+        QSqlQuery q = ExecutaSQL(db(),
+                                 QStringLiteral("SELECT N5, SS, SSSERV, SSSF, LP, LPSERV, "
+                                                "LPSF FROM planoLPSS WHERE codempresa = ?"),
                                  {destino});
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), 1);

@@ -1,7 +1,7 @@
 #include "core/config/Pastas.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/manutencao/CodigoAcessoManutencao.h"
-#include "core/interface/CentralizaJanela.h"
 #include "launcher/EncerramentoLancador.h"
 #include "launcher/ImagensLancador.h"
 #include "launcher/SomAbertura.h"

@@ -440,7 +440,8 @@ TEST_F(MainWindow, MenusAreDrawnOnlyWhereTheEnvironmentAsks)
         for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
             mdiPrincipal& janela = principal(programa);
             EXPECT_EQ(janela.menusDesenhados(), desenhados) << Nome(programa);
-            EXPECT_EQ(janela.menuBar()->styleSheet().contains(QStringLiteral("picBackMenu")), desenhados);
+            EXPECT_EQ(janela.menuBar()->styleSheet().contains(QStringLiteral("picBackMenu")),
+                      desenhados);
             EXPECT_EQ(janela.picBackMenu->pixmap().isNull(), !desenhados);
             int itens = 0, comIcone = 0;
             for (QMenu* menu : janela.menuBar()->findChildren<QMenu*>()) {
@@ -481,8 +482,7 @@ TEST_F(MainWindow, BackgroundPictureByTheScreenWidth)
             janela.escolheFundo(c.largura);
             const QString esperado = QString::fromLatin1(c.fundo);
             EXPECT_EQ(janela.fundo() ? janela.fundo()->objectName() : QString(), esperado);
-            EXPECT_EQ(janela.areaJanelas->background().textureImage().isNull(),
-                      esperado.isEmpty());
+            EXPECT_EQ(janela.areaJanelas->background().textureImage().isNull(), esperado.isEmpty());
             if (janela.imgHexa7) {
                 EXPECT_EQ(!janela.imgHexa7->isHidden(), c.largura > 1024) << Nome(programa);
             }

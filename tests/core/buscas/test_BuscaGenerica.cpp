@@ -323,18 +323,21 @@ TEST_P(BuscaGenerica, TiposQueOProgramaNaoListaNaoTemColunasNemLinhas)
         qint32 tipo;
         bool lista;
     } casos[] = {
-        {Programa::Brevant, 17, true},  {Programa::Tervano, 17, false},
-        {Programa::Orlumo, 17, true},   {Programa::Tervano, 16, true},
-        {Programa::Orlumo, 16, true},   {Programa::Brevant, 0, false},
-        {Programa::Brevant, 18, false}, {Programa::Tervano, -1, false},
+        {Programa::Brevant, 17, true},
+        {Programa::Tervano, 17, false},
+        {Programa::Orlumo, 17, true},
+        {Programa::Tervano, 16, true},
+        {Programa::Orlumo, 16, true},
+        {Programa::Brevant, 0, false},
+        {Programa::Brevant, 18, false},
+        {Programa::Tervano, -1, false},
         {Programa::Tervano, TipoBuscaCompensacoes, true},
     };
     for (const auto& c : casos) {
         ComoPrograma como(c.programa);
         const ListaBusca lista =
-            c.tipo == 16
-                ? LeListaBusca(ConexaoBanco, "codigo_empresa, nome_empresa", "codigo_empresa = ?",
-                               "", "empresas", c.tipo, {31})
+            c.tipo == 16 ? LeListaBusca(ConexaoBanco, "codigo_empresa, nome_empresa",
+                                        "codigo_empresa = ?", "", "empresas", c.tipo, {31})
             : c.tipo == TipoBuscaCompensacoes
                 ? LeListaBusca(ConexaoBanco, "CodCompensacao, Descricao , Compensacao, DtEntrada",
                                "", "", "Compensacao", c.tipo)

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace {
@@ -32,8 +33,11 @@ frmFundos::frmFundos(QWidget* parent)
 
 frmFundos& Fundos()
 {
-    static frmFundos fundos;
-    return fundos;
+    // A window of the program, so one that unloading every window deleted is made again.
+    static QPointer<frmFundos> fundos;
+    if (!fundos)
+        fundos = new frmFundos;
+    return *fundos;
 }
 
 QLabel* FundoPorLargura(const frmFundos& fundos, int largura)

@@ -334,7 +334,9 @@ void mdiPrincipal::montaBarraStatus(Programa programa)
 
 void mdiPrincipal::escolheFundo(int larguraTela)
 {
-    fundo_ = FundoPorLargura(Fundos(), larguraTela);
+    const QLabel* escolhido = FundoPorLargura(Fundos(), larguraTela);
+    fundo_ = escolhido ? escolhido->objectName() : QString();
+    imagemFundo_ = escolhido ? escolhido->pixmap() : QPixmap();
     if (imgHexa7)
         imgHexa7->setVisible(larguraTela > 1024);
     pintaFundo();
@@ -346,12 +348,12 @@ void mdiPrincipal::escolheFundo(int larguraTela)
 void mdiPrincipal::pintaFundo()
 {
     const QSize area = areaJanelas->viewport()->size();
-    if (!fundo_ || area.isEmpty()) {
+    if (imagemFundo_.isNull() || area.isEmpty()) {
         areaJanelas->setBackground(QColor(236, 236, 236));
         return;
     }
     const QPixmap figura =
-        fundo_->pixmap().scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        imagemFundo_.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QPixmap quadro(area);
     QPainter pintor(&quadro);
     pintor.drawPixmap(area.width() - figura.width(), area.height() - figura.height(), figura);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QPixmap>
 #include <QVector>
 #include <optional>
 
@@ -59,8 +60,8 @@ public:
     // The start step's choice by the screen's width in pixels: the background picture of
     // frmFundos for that width (none below 640) and, wider than 1024, imgHexa7.
     void escolheFundo(int larguraTela);
-    // The background picture chosen, a picture control of frmFundos, or nullptr.
-    const QLabel* fundo() const { return fundo_; }
+    // The name of the background picture chosen (a picture control of frmFundos), or "".
+    const QString& fundo() const { return fundo_; }
     // Whether the program draws the menus (picBackMenu behind them, the icons of imgMenus).
     bool menusDesenhados() const { return menusDesenhados_; }
 
@@ -95,6 +96,7 @@ private:
 
     // The closing steps have run, or are to be skipped.
     bool encerramentoFeito_ = false;
-    const QLabel* fundo_ = nullptr;
+    QString fundo_;
+    QPixmap imagemFundo_;
     bool menusDesenhados_ = false;
 };

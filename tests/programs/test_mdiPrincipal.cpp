@@ -481,7 +481,7 @@ TEST_F(MainWindow, BackgroundPictureByTheScreenWidth)
             SCOPED_TRACE(c.largura);
             janela.escolheFundo(c.largura);
             const QString esperado = QString::fromLatin1(c.fundo);
-            EXPECT_EQ(janela.fundo() ? janela.fundo()->objectName() : QString(), esperado);
+            EXPECT_EQ(janela.fundo(), esperado);
             EXPECT_EQ(janela.areaJanelas->background().textureImage().isNull(), esperado.isEmpty());
             if (janela.imgHexa7) {
                 EXPECT_EQ(!janela.imgHexa7->isHidden(), c.largura > 1024) << Nome(programa);

@@ -26,9 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The list kind of the compensation records: code, description, amount and entry date.
-constexpr qint32 ListaCompensacoes = 14;
-
 QString Hoje()
 {
     return QDate::currentDate().toString(u"dd/MM/yyyy"_s);
@@ -120,7 +117,7 @@ frmCompensacao::frmCompensacao(QWidget* parent)
                 CarregaBuscaGenerica(ConexaoBanco,
                                      u"CodCompensacao, Descricao , Compensacao, DtEntrada"_s,
                                      u"CodEmpresa = ?"_s, u"DtEntrada"_s, u"Compensacao"_s,
-                                     u"Compensação"_s, ListaCompensacoes, {CodEmpresaAtual});
+                                     u"Compensação"_s, TipoBuscaCompensacoes, {CodEmpresaAtual});
                 txtCodigo->setText(CodigoSelecionado);
             }));
     voltaAoVazio();

@@ -17,12 +17,14 @@
 #include "core/operadores/frmLogin.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/ProgramasSuite.h"
+#include "launcher/ImagensLancador.h"
 #include "launcher/InicioLancador.h"
 #include "mdiPrincipal.h"
 #include "xmlimport/janelas/AvisoBasesCorrigidas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 
@@ -121,6 +123,9 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));
+    // Every window of the suite carries the suite's own mark.
+    QApplication::setWindowIcon(
+        QIcon(launcher::ImagemLancador(QStringLiteral("imgQuillon"), QSize(64, 64))));
     // Dates, month names and numbers in the Brazilian form, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstalaTraducoesQt();

@@ -137,7 +137,6 @@ struct CasoTipo {
 TEST_P(CamadaBanco, PalavrasDeTipoGravamComoOsChamadoresEsperam)
 {
     const CasoTipo casos[] = {
-        {"long", "abc", "quantidade", 0},
         {"long", "1.234", "quantidade", 1234},
         {"double", "", "valor", 0.0},
         {"double", "1.234,56", "valor", 1234.56},
@@ -190,8 +189,11 @@ TEST(ValorPorTipo, LeCadaFormaComoOsChamadoresEsperam)
         {"long", " -7 ", qint64(-7)},
         {"long", "2,6", qint64(3)},
         {"long", "1.234", qint64(1234)},
-        {"long", "-", qint64(0)},
-        {"long", "1,2,3", qint64(0)},
+        {"long", "", qint64(0)},
+        {"long", "-", QVariant()},
+        {"long", "1,2,3", QVariant()},
+        {"long", "abc", QVariant()},
+        {"long", "1e19", QVariant()},
         {"double", "0,05", 0.05},
         {"double", "-1234,5", -1234.5},
         {"double", "007", 7.0},
@@ -199,7 +201,8 @@ TEST(ValorPorTipo, LeCadaFormaComoOsChamadoresEsperam)
         {"double", "1.5", 1.5},
         {"double", "3e2", 300.0},
         {"double", ",5", 0.5},
-        {"double", "12 3", 0.0},
+        {"double", "12 3", QVariant()},
+        {"double", "", 0.0},
         {"date", "5/1/24", QDate(2024, 1, 5)},
         {"date", "1/2/85", QDate(1985, 2, 1)},
         {"date", " 05/01/2024 13:45 ", QDate(2024, 1, 5)},

@@ -31,10 +31,11 @@ constexpr FaixaCampo Ano{1900, 2100, 0};
 constexpr FaixaNomeada Faixas[] = {
     // A rate in per cent, up to the layout's three whole digits (999,9999 %).
     {u"VlAliquota", {0, 999.9999, 4}},
-    // The transport: weights in kilograms with three decimals, whole volumes.
+    // The transport: weights in kilograms with three decimals, whole volumes (as many as the
+    // column, an INTEGER of both engines, holds).
     {u"PesoBruto", {0, 999'999'999'999.999, 3}},
     {u"PesoLiquido", {0, 999'999'999'999.999, 3}},
-    {u"QuantidadeVolumes", {0, 999'999'999'999'999, 0}},
+    {u"QuantidadeVolumes", {0, 2'147'483'647, 0}},
     // The NF-e columns an import stores beside the note's own: rates in per cent (the
     // layout's three whole digits and four decimals), the contributions' quantities (four
     // decimals) and their amounts a unit (four decimals, eleven whole digits).

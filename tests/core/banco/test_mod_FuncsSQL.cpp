@@ -238,6 +238,76 @@ TEST_P(CamadaBanco, ValorInvalidoNaoGravaNada)
     EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", ""));
 }
 
+// Every writer checks each number against its column's range before anything is written, and
+// refuses a numeric text that is no number: an amount column takes 0 to 9.999.999.999.999,99, a
+// whole-number one an INTEGER's range; the limits themselves are stored.
+TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
+{
+    Insere("1", "A", 1);
+    const QString amount = " (aceito de 0,00 a 9.999.999.999.999,99).";
+    const QString inteiro = " (aceito de -2.147.483.648 a 2.147.483.647).";
+    const struct {
+        const char* caso;
+        std::function<void()> grava;
+        QString mensagem;
+    } casos[] = {
+        {"texto negativo",
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", "-0,01"},
+                            {"string", "double"});
+         },
+         "Valor inválido no campo valor: -0,01" + amount},
+        {"texto acima do inteiro",
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"}, {"2", "3000000000"},
+                            {"string", "long"});
+         },
+         "Valor inválido no campo grupo: 3.000.000.000" + inteiro},
+        {"tipado 1e300",
+         [&] { InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", 1e300}); },
+         "Valor inválido no campo valor: maior que o campo aceita" + amount},
+        {"tipado inteiro acima",
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"},
+                            {"2", qint64(1) << 40});
+         },
+         "Valor inválido no campo grupo: maior que o campo aceita" + inteiro},
+        {"alteração que não é número",
+         [&] {
+             AtualizaRegistro(db(), "teste_registros", "codigo = ?", {"valor"}, {"12,3x"},
+                              {"double"}, {"1"});
+         },
+         "Valor inválido no campo valor: \"12,3x\" não é um número."},
+        {"código alocado com valor infinito",
+         [&] {
+             InsereRegistroComCodigo(db(), "teste_registros", "codigo", "", {}, {"valor"},
+                                     {"1e400"}, {"double"});
+         },
+         "Valor inválido no campo valor: \"1e400\" não é um número."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        try {
+            c.grava();
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.descricao(), c.mensagem);
+        }
+        EXPECT_EQ(ValorSQL(db(), "SELECT COUNT(*) FROM teste_registros").toInt(), 1);
+        EXPECT_TRUE(ValorSQL(db(), "SELECT valor FROM teste_registros").isNull());
+    }
+    InsereRegistro(db(), "teste_registros", {"codigo", "valor", "grupo"},
+                   {"2", "9.999.999.999.999,99", "-2147483648"}, {"string", "double", "long"});
+    AtualizaRegistro(db(), "teste_registros", "codigo = ?", {"grupo"}, {"2147483647"}, {"long"},
+                     {"1"});
+    EXPECT_EQ(ValorSQL(db(), "SELECT grupo FROM teste_registros WHERE codigo = '1'").toLongLong(),
+              2147483647);
+    EXPECT_EQ(ValorSQL(db(), "SELECT grupo FROM teste_registros WHERE codigo = '2'").toLongLong(),
+              -2147483648LL);
+    EXPECT_EQ(ValorSQL(db(), "SELECT valor FROM teste_registros WHERE codigo = '2'").toDouble(),
+              9'999'999'999'999.99);
+}
+
 TEST_P(CamadaBanco, AtualizaEExcluiExigemCondicao)
 {
     Insere("1", "A", 1);

@@ -177,23 +177,6 @@ void ExigeNumeroNaColuna(const QString& tabela, const QString& campo, double val
         throw ErroBanco(*m);
 }
 
-// A typed value's number, when it is one; whether it is whole.
-std::optional<std::pair<double, bool>> NumeroTipado(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return std::pair(v.toDouble(), true);
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return std::pair(v.toDouble(), false);
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QVariant ValorPorTipo(const QString& valor, const QString& tipo)
@@ -255,13 +238,6 @@ QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
     return ligados;
 }
 
-void ExigeValoresNaFaixa(const QString& tabela, const QStringList& campos,
-                         const QVariantList& valores)
-{
-    for (qsizetype i = 0; i < campos.size() && i < valores.size(); ++i)
-        if (const auto n = NumeroTipado(valores[i]))
-            ExigeNumeroNaColuna(tabela, campos[i], n->first, n->second);
-}
 
 void AbreBancoDados()
 {
@@ -385,7 +361,7 @@ void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList&
 void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
                     const QVariantList& valores)
 {
-    ExigeValoresNaFaixa(tabela, campos, valores);
+    ExigeLinhasNaFaixa(tabela, campos, {valores});
     InsereLigados(conn, tabela, campos, valores);
 }
 

@@ -84,7 +84,8 @@ QVariant ValorPorTipo(const QString& valor, const QString& tipo);
 
 // Why a text for a numeric column ("long" or "double", whole when inteira) cannot be stored
 // there, none when it can: a text that is no number, or a number outside the column's range;
-// the column and its table named as the user knows them (a window's check of its box).
+// the column and its table named as the user knows them (a window's check of its box). Typed
+// values are checked by ExigeLinhasNaFaixa (core/numeros/FaixasCampos.h).
 std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString& coluna,
                                            const QString& texto, bool inteira);
 
@@ -93,7 +94,4 @@ std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString&
 // of rows).
 QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
                             const QStringList& valores, const QStringList& tipos);
-// The numbers among typed values checked the same way (a whole number by the range of a
-// whole-number column).
-void ExigeValoresNaFaixa(const QString& tabela, const QStringList& campos,
-                         const QVariantList& valores);
+

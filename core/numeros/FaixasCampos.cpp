@@ -202,6 +202,42 @@ std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& c
         campo, onde, texto, TextoLimite(f.minimo, f.decimais), TextoLimite(f.maximo, f.decimais));
 }
 
+void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
+                        const QList<QVariantList>& linhas)
+{
+    struct Faixas {
+        FaixaCampo inteira, decimal;
+    };
+    QList<Faixas> faixas;
+    faixas.reserve(colunas.size());
+    for (const QString& coluna : colunas)
+        faixas.append({FaixaDaColuna(tabela, coluna, true), FaixaDaColuna(tabela, coluna, false)});
+    for (const QVariantList& linha : linhas)
+        for (qsizetype i = 0; i < linha.size() && i < colunas.size(); ++i) {
+            const QVariant& v = linha[i];
+            bool inteira = true;
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                inteira = false;
+                break;
+            default:
+                continue;
+            }
+            const FaixaCampo& f = inteira ? faixas[i].inteira : faixas[i].decimal;
+            const double valor = v.toDouble();
+            if (std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo)
+                continue;
+            throw ErroBanco(*RecusaNumeroNaFaixa(f, NomeDaColuna(tabela, colunas[i]), valor,
+                                                 OndeDaTabela(tabela)));
+        }
+}
+
 QString RecusaTextoNaoNumero(const QString& nome, const QString& texto, const QString& onde)
 {
     const QString citado = texto.size() > 40 ? texto.left(40) + u"..."_s : texto;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -48,6 +51,13 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor,
 // The same against a range given, the field named by nome.
 std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& faixa, const QString& nome,
                                            double valor, const QString& onde = {});
+
+// The numbers among the typed values of a table's rows (whole ones by the range of a
+// whole-number column), each checked against its column's range (FaixaDaColuna), the ranges
+// worked out once for the columns: throws ErroBanco with the first refusal, the column and the
+// table named as the user knows them. Texts, dates and nulls are left to their columns.
+void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
+                        const QList<QVariantList>& linhas);
 
 // The refusal of a text that is no number where the field takes one: "Valor inválido no campo
 // <nome><onde>: "abc" não é um número."

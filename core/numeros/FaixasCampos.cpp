@@ -205,13 +205,11 @@ std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& c
 void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
                         const QList<QVariantList>& linhas)
 {
+    // A column's ranges are worked out at its first number, once for all the rows.
     struct Faixas {
-        FaixaCampo inteira, decimal;
+        std::optional<FaixaCampo> inteira, decimal;
     };
-    QList<Faixas> faixas;
-    faixas.reserve(colunas.size());
-    for (const QString& coluna : colunas)
-        faixas.append({FaixaDaColuna(tabela, coluna, true), FaixaDaColuna(tabela, coluna, false)});
+    QList<Faixas> faixas(colunas.size());
     for (const QVariantList& linha : linhas)
         for (qsizetype i = 0; i < linha.size() && i < colunas.size(); ++i) {
             const QVariant& v = linha[i];
@@ -229,11 +227,13 @@ void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
             default:
                 continue;
             }
-            const FaixaCampo& f = inteira ? faixas[i].inteira : faixas[i].decimal;
+            std::optional<FaixaCampo>& f = inteira ? faixas[i].inteira : faixas[i].decimal;
+            if (!f)
+                f = FaixaDaColuna(tabela, colunas[i], inteira);
             const double valor = v.toDouble();
-            if (std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo)
+            if (std::isfinite(valor) && valor >= f->minimo && valor <= f->maximo)
                 continue;
-            throw ErroBanco(*RecusaNumeroNaFaixa(f, NomeDaColuna(tabela, colunas[i]), valor,
+            throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,
                                                  OndeDaTabela(tabela)));
         }
 }

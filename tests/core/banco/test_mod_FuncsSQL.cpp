@@ -1,5 +1,6 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
@@ -238,7 +239,8 @@ TEST_P(CamadaBanco, ValorInvalidoNaoGravaNada)
     EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", ""));
 }
 
-// Every writer checks each number against its column's range before anything is written, and
+// Every writer checks each number against its column's range before anything is written (a
+// batch checks all its rows first), and
 // refuses a numeric text that is no number: an amount column takes 0 to 9.999.999.999.999,99, a
 // whole-number one an INTEGER's range; the limits themselves are stored.
 TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
@@ -278,6 +280,12 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
                               {"double"}, {"1"});
          },
          "Valor inválido no campo valor: \"12,3x\" não é um número."},
+        {"linhas em bloco, a segunda negativa",
+         [&] {
+             InsereLinhas(db(), "teste_registros", {"codigo", "valor"},
+                          {{"2", 1.5}, {"3", -1.5}});
+         },
+         "Valor inválido no campo valor: -1,5" + amount},
         {"código alocado com valor infinito",
          [&] {
              InsereRegistroComCodigo(db(), "teste_registros", "codigo", "", {}, {"valor"},

@@ -6,6 +6,7 @@
 #include "MotorNativo.h"
 #include "Reconexao.h"
 #include "Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QHash>
 #include <functional>
@@ -207,6 +208,7 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
 void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                   const QList<QVariantList>& linhas)
 {
+    ExigeLinhasNaFaixa(tabela, colunas, linhas);
     Insere(db, tabela, colunas, linhas, {}, nullptr);
 }
 
@@ -214,6 +216,7 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
                                      const QStringList& colunas, const QList<QVariantList>& linhas,
                                      const QString& coluna)
 {
+    ExigeLinhasNaFaixa(tabela, colunas, linhas);
     QList<qint64> codigos;
     codigos.reserve(linhas.size());
     Insere(db, tabela, colunas, linhas, coluna, &codigos);

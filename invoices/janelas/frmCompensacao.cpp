@@ -4,6 +4,7 @@
 #include "company/cadastros/BuscaCadastro.h"
 #include "company/cadastros/RegistrosCadastro.h"
 #include "core/banco/ErroBanco.h"
+#include "core/banco/mod_FuncsSQL.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
@@ -217,6 +218,14 @@ void frmCompensacao::salvaClicado()
     Compensacao c;
     c.codigo = txtCodigo->text().toLongLong();
     c.descricao = txtDescricao->text();
+    // A text that is no number, or a number the field cannot take, is refused as typed, naming
+    // its box.
+    if (const std::optional<QString> recusa = RecusaTextoNaColuna(
+            u"Compensacao"_s, u"Compensacao"_s, txtValorCompensacao->text(), false)) {
+        Mensagem(*recusa, BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
+        txtValorCompensacao->setFocus();
+        return;
+    }
     c.valor = LeCentavos(txtValorCompensacao->text());
     c.emissao = QDate::fromString(txtDtaEmissao->text(), u"dd/MM/yyyy"_s);
     c.entrada = QDate::fromString(txtDtaEntrada->text(), u"dd/MM/yyyy"_s);

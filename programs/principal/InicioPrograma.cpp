@@ -13,6 +13,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/TraducoesQt.h"
+#include "core/manutencao/AvisoNomesRepetidos.h"
 #include "core/operadores/Operadores.h"
 #include "core/operadores/frmLogin.h"
 #include "core/programa/EstadoPrograma.h"
@@ -111,6 +112,7 @@ mdiPrincipal* Main(Programa programa)
     ReaplicaOperadorConectado();
 
     AvisaBasesCorrigidas();
+    AvisaNomesRepetidos();
     MostraSeRegistrada(u"frmAtualizacao"_s);
     CodEmpresaAtual = 0;
     MostraSeRegistrada(u"frmSelecao"_s);

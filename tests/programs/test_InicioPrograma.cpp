@@ -202,6 +202,36 @@ TEST_P(AvisoDaAtualizacao, NotasCorrigidasSaoAvisadasUmaVez)
     ProcessaEventos();
 }
 
+// The names an upgrade renamed are shown to the administrator at his first start, once; another
+// operator's start says nothing and leaves them for him.
+TEST_P(AvisoDaAtualizacao, NomesRepetidosAvisadosUmaVezAoAdministrador)
+{
+    GravaIniPadrao();
+    AlteraSenhaOperador(banco.db(), 1, QStringLiteral("ADMSENHA"));
+    const int joao = GravaOperador(
+        banco.db(), {0, QStringLiteral("JOAO"), QStringLiteral("JOAO DA SILVA"), false},
+        QStringLiteral("SENHA1"));
+    ExecutaSQL(banco.db(),
+               QStringLiteral("INSERT INTO nomesrepetidos (tabela, coluna, codigo, anterior, novo) "
+                              "VALUES ('historico', 'identificacao', 11, 'ÁGUA', 'ÁGUA-11')"));
+    const QString aviso = QString::fromUtf8(
+        "A atualização do banco de dados encontrou nomes que repetiam outros, diferentes só nas "
+        "letras maiúsculas e minúsculas, e deu a cada repetição um nome novo, com o seu código no "
+        "fim:\n\nHistórico padrão (identificação) \"ÁGUA\" (código 11): agora \"ÁGUA-11\"\n\nSe "
+        "quiser outros nomes, renomeie os históricos em Lançamentos > Histórico Padrão.");
+    for (const auto& [operador, vistos] :
+         {std::pair{joao, QStringList()}, std::pair{1, QStringList{aviso}},
+          std::pair{1, QStringList()}}) {
+        LembraOperador(banco.db(), *LeOperador(banco.db(), operador));
+        RoteiroMensagens roteiro;
+        QPointer<mdiPrincipal> principal = Main(Programa::Orlumo);
+        ASSERT_NE(principal.data(), nullptr);
+        EXPECT_EQ(roteiro.textos(), vistos) << operador;
+        delete principal.data();
+        ProcessaEventos();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AvisoDaAtualizacao, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -278,61 +278,67 @@ private:
                    Identifica(doc));
     }
 
+    // Entries and exits in one ascending order of their date, entries first, as record 50.
     void registro51()
     {
+        QList<const DocumentoSintegra*> docs;
         for (const QString& indicador : {u"E"_s, u"S"_s})
-            for (const DocumentoSintegra* doc : documentos(indicador, Modelos51)) {
-                const QList<const TributoSintegra*> ipi = tributos(doc->cdDoc, u"IPI"_s);
-                if (ipi.isEmpty())
+            docs << documentos(indicador, Modelos51);
+        std::stable_sort(docs.begin(), docs.end(), [](auto a, auto b) {
+            return std::tuple(a->dtEntrada, a->indicadorES != u"E"_s, a->cdDoc) <
+                   std::tuple(b->dtEntrada, b->indicadorES != u"E"_s, b->cdDoc);
+        });
+        for (const DocumentoSintegra* doc : std::as_const(docs)) {
+            const QString& indicador = doc->indicadorES;
+            const QList<const TributoSintegra*> ipi = tributos(doc->cdDoc, u"IPI"_s);
+            if (ipi.isEmpty())
+                continue;
+            const PessoaSintegra* p =
+                pessoa(u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
+            const bool temLancamento = lancamento(u"51"_s, *doc);
+            const std::optional<QString> s = situacao(u"51"_s, *doc);
+            if (!p || !temLancamento || !s)
+                continue;
+            double valorIpi = 0;
+            std::optional<double> isenta, outras;
+            bool ok = true;
+            // A cancelled, denied or voided number keeps its line, no amounts.
+            const bool semValores = SemValores(*doc);
+            for (const TributoSintegra* t : semValores ? QList<const TributoSintegra*>() : ipi) {
+                if (t->indicadorBase == u"1"_s)
+                    valorIpi += t->valor;
+                std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
+                                               : t->indicadorBase == u"3"_s ? &outras
+                                                                            : nullptr;
+                if (!campo)
                     continue;
-                const PessoaSintegra* p =
-                    pessoa(u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
-                const bool temLancamento = lancamento(u"51"_s, *doc);
-                const std::optional<QString> s = situacao(u"51"_s, *doc);
-                if (!p || !temLancamento || !s)
+                if (indicador == u"E"_s) {
+                    *campo = doc->valor;
                     continue;
-                double valorIpi = 0;
-                std::optional<double> isenta, outras;
-                bool ok = true;
-                // A cancelled, denied or voided number keeps its line, no amounts.
-                const bool semValores = SemValores(*doc);
-                for (const TributoSintegra* t :
-                     semValores ? QList<const TributoSintegra*>() : ipi) {
-                    if (t->indicadorBase == u"1"_s)
-                        valorIpi += t->valor;
-                    std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
-                                                   : t->indicadorBase == u"3"_s ? &outras
-                                                                                : nullptr;
-                    if (!campo)
-                        continue;
-                    if (indicador == u"E"_s) {
-                        *campo = doc->valor;
-                        continue;
-                    }
-                    // Exits: the total apportioned to the items of that indicator.
-                    const ItemSintegra* i = item(u"51"_s, *t, *doc);
-                    if (!i || doc->vlAdm == 0) {
-                        if (i)
-                            e_.falha(u"51"_s, u"Isenta ou outras"_s, {},
-                                     u"nota sem total das mercadorias"_s, Identifica(*doc));
-                        ok = false;
-                        continue;
-                    }
-                    *campo =
-                        campo->value_or(0) + double(InteiroArredondado(
-                                                 i->preco * i->quantidade * doc->valor / doc->vlAdm,
-                                                 2, MeioArredondamento::LongeDoZero)) /
-                                                 100.0;
                 }
-                if (!ok)
+                // Exits: the total apportioned to the items of that indicator.
+                const ItemSintegra* i = item(u"51"_s, *t, *doc);
+                if (!i || doc->vlAdm == 0) {
+                    if (i)
+                        e_.falha(u"51"_s, u"Isenta ou outras"_s, {},
+                                 u"nota sem total das mercadorias"_s, Identifica(*doc));
+                    ok = false;
                     continue;
-                e_.escreve(u"51"_s,
-                           {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf,
-                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop),
-                            semValores ? 0.0 : doc->valor, valorIpi, isenta.value_or(0),
-                            outras.value_or(0), *s},
-                           Identifica(*doc));
+                }
+                *campo =
+                    campo->value_or(0) +
+                    double(InteiroArredondado(i->preco * i->quantidade * doc->valor / doc->vlAdm, 2,
+                                              MeioArredondamento::LongeDoZero)) /
+                        100.0;
             }
+            if (!ok)
+                continue;
+            e_.escreve(u"51"_s,
+                       {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf, doc->serie,
+                        doc->nrDoc, SoDigitos(doc->cfop), semValores ? 0.0 : doc->valor, valorIpi,
+                        isenta.value_or(0), outras.value_or(0), *s},
+                       Identifica(*doc));
+        }
     }
 
     void registro54()

@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -312,9 +313,15 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
     for (const TributoDocumentoSped& t : d.tributos)
         if (filtro(t))
             (ETributo(t, "ISSQN") ? servicos : bens) << &t;
+    // In the order of the document's items, each line numbered with its item's own number.
+    const auto numeroDoItem = [&d](const TributoDocumentoSped& t) {
+        const ItemDocumentoSped* i = d.itemDe(t);
+        return i ? i->linha : std::numeric_limits<int>::max();
+    };
     std::stable_sort(bens.begin(), bens.end(),
-                     [](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
-                         return a->icmsIpi < b->icmsIpi;
+                     [&numeroDoItem](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
+                         return std::pair(numeroDoItem(*a), a->icmsIpi) <
+                                std::pair(numeroDoItem(*b), b->icmsIpi);
                      });
     const auto parDoItem = [&d](const TributoDocumentoSped& t, const char* tributo) {
         for (const TributoDocumentoSped& o : d.tributos)
@@ -323,7 +330,6 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
                 return &o;
         return static_cast<const TributoDocumentoSped*>(nullptr);
     };
-    int numero = 0;
     for (const TributoDocumentoSped* t : bens) {
         const bool ambos = t->icmsIpi == u"ICMSIPI"_s;
         if (ambos && ETributo(*t, "IPI") && parDoItem(*t, "ICMS"))
@@ -339,7 +345,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
         const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
         QVariantList v;
         v.reserve(36);
-        v << ++numero << t->produto << i->produto->descricao.trimmed() << i->item->quantidade
+        v << i->item->linha << t->produto << i->produto->descricao.trimmed() << i->item->quantidade
           << i->produto->unidade << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
           << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
         CamposIcms(icms, t->cfop, v);
@@ -350,8 +356,6 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
         else
             v.insert(v.size(), 6, QString());
         v.insert(v.size(), 13, QString()); // PIS, COFINS and COD_CTA
-        if (ambos && icms)
-            ++numero;
         linhas << LinhaSped{u"C170"_s, std::move(v), DocumentoDoArquivo(d)};
     }
     if (!bens.isEmpty())
@@ -365,7 +369,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
             descontoNota
                 ? DescontoC170(std::llround(double(*descontoNota) / double(servicos.size())))
                 : QVariant(std::nan(""));
-        QVariantList v{++numero,
+        QVariantList v{i->item->linha,
                        t->produto,
                        i->produto->descricao.trimmed(),
                        i->item->quantidade,

@@ -76,7 +76,7 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
         c.a.cofins.parte(CstContribuicao(doc, v.cstCofins, doc.cofins), base, base);
 
     // NUM_ITEM: the item's own number in the document.
-    QVariantList l{i.item->linha, v.produto, produto ? produto->descricao : QString(),
+    QVariantList l{doc.numeroDoItem(*i.item), v.produto, produto ? produto->descricao : QString(),
                    i.item->quantidade, produto ? produto->unidade : QString()};
     if (servico) {
         l << R(CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e)) << R(descontoServico)

@@ -316,7 +316,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
     // In the order of the document's items, each line numbered with its item's own number.
     const auto numeroDoItem = [&d](const TributoDocumentoSped& t) {
         const ItemDocumentoSped* i = d.itemDe(t);
-        return i ? i->linha : std::numeric_limits<int>::max();
+        return i ? d.numeroDoItem(*i) : std::numeric_limits<int>::max();
     };
     std::stable_sort(bens.begin(), bens.end(),
                      [&numeroDoItem](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
@@ -345,8 +345,9 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
         const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
         QVariantList v;
         v.reserve(36);
-        v << i->item->linha << t->produto << i->produto->descricao.trimmed() << i->item->quantidade
-          << i->produto->unidade << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
+        v << d.numeroDoItem(*i->item) << t->produto << i->produto->descricao.trimmed()
+          << i->item->quantidade << i->produto->unidade
+          << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
           << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
         CamposIcms(icms, t->cfop, v);
         v.insert(v.size(), 3, QString());
@@ -369,7 +370,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
             descontoNota
                 ? DescontoC170(std::llround(double(*descontoNota) / double(servicos.size())))
                 : QVariant(std::nan(""));
-        QVariantList v{i->item->linha,
+        QVariantList v{d.numeroDoItem(*i->item),
                        t->produto,
                        i->produto->descricao.trimmed(),
                        i->item->quantidade,

@@ -77,13 +77,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     txtChaveAcesso->setMaxLength(44);
     txtChaveAcesso->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), txtChaveAcesso));
-    // The row keeps its place while hidden: the window does not move when it comes.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblChaveAcesso, txtChaveAcesso}) {
-        QSizePolicy politica = w->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(politica);
-        w->hide();
-    }
+    lblChaveAcesso->hide();
+    txtChaveAcesso->hide();
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
     for (QComboBox* lista : {cboHistorico, cboEstabelecimento})
         LarguraDaJanela(lista);

@@ -323,24 +323,22 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
                          return std::pair(numeroDoItem(*a), a->icmsIpi) <
                                 std::pair(numeroDoItem(*b), b->icmsIpi);
                      });
+    // One line per item: an item's ICMS and IPI rows make one line, however its rows are
+    // marked, so no item number repeats.
     const auto parDoItem = [&d](const TributoDocumentoSped& t, const char* tributo) {
         for (const TributoDocumentoSped& o : d.tributos)
-            if (&o != &t && o.item == t.item && t.item >= 0 && ETributo(o, tributo) &&
-                o.icmsIpi == u"ICMSIPI"_s)
+            if (&o != &t && o.item == t.item && t.item >= 0 && ETributo(o, tributo))
                 return &o;
         return static_cast<const TributoDocumentoSped*>(nullptr);
     };
     for (const TributoDocumentoSped* t : bens) {
-        const bool ambos = t->icmsIpi == u"ICMSIPI"_s;
-        if (ambos && ETributo(*t, "IPI") && parDoItem(*t, "ICMS"))
+        if (ETributo(*t, "IPI") && parDoItem(*t, "ICMS"))
             continue; // the line of its ICMS row carries it
         const std::optional<ItemC170> i = ItemDaLinha(c, d, *t);
         if (!i)
             continue;
         const TributoDocumentoSped* icms = ETributo(*t, "IPI") ? nullptr : t;
-        const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : nullptr;
-        if (ambos && icms)
-            ipi = parDoItem(*t, "IPI");
+        const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : parDoItem(*t, "IPI");
         const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
         const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
         QVariantList v;

@@ -228,6 +228,45 @@ protected:
         return Conteudo(destino);
     }
 
+    // DIME and Sintegra of the month as their windows write them, equal to the files written
+    // directly, their structure (Sintegra's records' order included) checked; their lines.
+    QStringList dimePelaJanela() const
+    {
+        const EscritorArquivo gerada =
+            GeraDime(db(), {Empresa, estabelecimento_, QDate(ano_, 3, 1), QDate(ano_, 3, 31), {}});
+        ConfereEstrutura(gerada);
+        const QStringList dime =
+            ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
+        EXPECT_EQ(dime, gerada.textoLinhas());
+        return dime;
+    }
+    QStringList sintegraPelaJanela(const ProgramaDoMes& p) const
+    {
+        const EscritorArquivo gerada =
+            GeraSintegra(db(), {Empresa, estabelecimento_, QDate(ano_, 3, 1), QDate(ano_, 3, 31),
+                                PerfilSintegraDoPrograma(p.programa)});
+        ConfereEstrutura(gerada);
+        const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
+            u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
+        EXPECT_EQ(sintegra, gerada.textoLinhas());
+        return sintegra;
+    }
+
+    // SPED Fiscal of the month as its window writes it, its structure and its totals checked.
+    QByteArray spedFiscalPelaJanela() const
+    {
+        const QByteArray fiscal =
+            ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+                j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+            });
+        EXPECT_EQ(ConfereArquivo(
+                      LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
+                      fiscal),
+                  QStringList());
+        EXPECT_EQ(TotaisSped(fiscal).divergencias(), QStringList());
+        return fiscal;
+    }
+
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
     // and Sintegra, every book's lines adding to its totals on entries and on exits.
     void confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const;
@@ -566,28 +605,15 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
             });
         });
 
-    const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
     // SPED Fiscal through its window: E110 and E116.
-    const QByteArray fiscal =
-        ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
-            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-        });
-    EXPECT_EQ(
-        ConfereArquivo(LeiauteSpedFiscal(VersaoSpedFiscal(fim, QDate::currentDate())), fiscal),
-        QStringList());
-    const TotaisSped t(fiscal);
-    EXPECT_EQ(t.divergencias(), QStringList());
+    const TotaisSped t(spedFiscalPelaJanela());
     EXPECT_EQ(t.soma(u"E110"_s, 2), f.debitos);
     EXPECT_EQ(t.soma(u"E110"_s, 6), f.creditos);
     EXPECT_EQ(t.soma(u"E110"_s, 13), f.devido());
     EXPECT_EQ(t.soma(u"E116"_s, 3), f.devido());
 
     // DIME through its window: the same accounting values (quadro 03), debits, credits and due.
-    const EscritorArquivo dimeGerada = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
-    ConfereEstrutura(dimeGerada);
-    const QStringList dime =
-        ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
-    EXPECT_EQ(dime, dimeGerada.textoLinhas());
+    const QStringList dime = dimePelaJanela();
     for (const auto& [item, centavos] : {std::pair{"2403010", f.contabilEntradas},
                                          {"2403060", f.contabilSaidas},
                                          {"2504990", f.debitos},
@@ -602,12 +628,7 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
 
     // Sintegra: records 50 (and 61, the slips), each line's total its base, exempt and other
     // amounts, on entries as on exits; the exits' ICMS less the entries' is the month's due.
-    const EscritorArquivo s = GeraSintegra(
-        db(), {Empresa, estabelecimento_, inicio, fim, PerfilSintegraDoPrograma(p.programa)});
-    ConfereEstrutura(s);
-    const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
-        u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
-    EXPECT_EQ(sintegra, s.textoLinhas());
+    const QStringList sintegra = sintegraPelaJanela(p);
     qint64 debitos = 0, creditos = 0, contabilEntradas = 0;
     for (const QString& l : sintegra) {
         if (l.startsWith(u"50"_s)) {
@@ -1173,10 +1194,7 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
 
         // DIME through its window: one line per CFOP with P9's figures, the quadro 03 totals
         // 1.600,00 each way, debits 272,00 and credits 180,00.
-        const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
-        ConfereEstrutura(GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}}));
-        const QStringList dime =
-            ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
+        const QStringList dime = dimePelaJanela();
         QMap<QString, QString> dimePorCfop;
         for (const QString& l : dime)
             if (l.startsWith(u"22"_s) || l.startsWith(u"23"_s)) {
@@ -1193,12 +1211,7 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
         // Sintegra through its window, its structure and order checked: one record 50 per note,
         // CFOP and rate with P9's figures, the CFOPs of each note's records 54, the purchase's
         // record 51 with its IPI, the cancelled NF-e's line without amounts.
-        const EscritorArquivo s = GeraSintegra(
-            db(), {Empresa, estabelecimento_, inicio, fim, PerfilSintegraDoPrograma(p.programa)});
-        ConfereEstrutura(s);
-        const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
-            u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
-        EXPECT_EQ(sintegra, s.textoLinhas());
+        const QStringList sintegra = sintegraPelaJanela(p);
         QMap<QString, QString> r50;
         QMap<QString, QSet<QString>> cfops50, cfops54;
         QMap<QString, qint64> porNota;
@@ -1232,15 +1245,8 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
 
         // SPED Fiscal through its window: the purchase's items numbered by their own numbers,
         // the cancelled NF-e's C100 with its key.
-        const QByteArray fiscal =
-            ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
-                j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-            });
-        EXPECT_EQ(
-            ConfereArquivo(LeiauteSpedFiscal(VersaoSpedFiscal(fim, QDate::currentDate())), fiscal),
-            QStringList());
+        const QByteArray fiscal = spedFiscalPelaJanela();
         const TotaisSped t(fiscal);
-        EXPECT_EQ(t.divergencias(), QStringList());
         EXPECT_EQ(t.soma(u"E110"_s, 2), 27200);
         EXPECT_EQ(t.soma(u"E110"_s, 6), 18000);
         QStringList itensDaCompra, canceladas;
@@ -1270,7 +1276,8 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
         // lines within their roundings of M210/M610.
         const QByteArray contribuicoes =
             ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(fim), contribuicoes), QStringList());
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
+                  QStringList());
     });
 }
 

@@ -191,6 +191,9 @@ TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
         {11, "E", "55", "1", "901", "F1", "E1", {2024, 3, 20}, {2024, 3, 20}, 11, "1102", 200});
     item(11, "P1", 1, 200);
     tributo({11, "P1", "ICMS", "1", 200, 12, 24, "000", "1102"});
+    // IPI on the cancelled exit of 02/03 and on the entry of 20/03: records 51 by date too.
+    tributo({10, "P1", "IPI", "1", 500, 10, 50, "50", "5102"});
+    tributo({11, "P1", "IPI", "1", 200, 10, 20, "50", "1102"});
     const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
@@ -210,6 +213,28 @@ TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
     EXPECT_EQ(datas, ordenadas);
     EXPECT_EQ(cancelada.mid(56, 65), QString(65, u'0'));
     EXPECT_EQ(cancelada.mid(121), u"1700S"_s);
+
+    QStringList r51;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"51"_s))
+            r51 << l.mid(30, 8) + u' ' + l.mid(43, 6);
+    EXPECT_EQ(r51, (QStringList{u"20240302 000900"_s, u"20240320 000901"_s, u"20240331 234567"_s}));
+    // The file's check refuses records 51 out of date order, and a type out of the layout's.
+    const QList<QByteArray> linhas = e.conteudo().split('\n');
+    QList<QByteArray> trocadas = linhas;
+    const qsizetype primeira51 =
+        std::find_if(trocadas.cbegin(), trocadas.cend(),
+                     [](const QByteArray& l) { return l.startsWith("51"); }) -
+        trocadas.cbegin();
+    trocadas.swapItemsAt(primeira51, primeira51 + 1);
+    EXPECT_TRUE(ConfereArquivo(e.leiaute(), trocadas.join('\n'))
+                    .join(u'\n')
+                    .contains(u"registro 51 de 20240302 depois de um de 20240320"_s));
+    QList<QByteArray> fora = linhas;
+    fora.move(primeira51, 2); // a record 51 among the records 50
+    EXPECT_TRUE(ConfereArquivo(e.leiaute(), fora.join('\n'))
+                    .join(u'\n')
+                    .contains(u"registro 50 depois do registro 51"_s));
 }
 
 // The year's single-value rows name no product (the closing's "no stock" and a total typed

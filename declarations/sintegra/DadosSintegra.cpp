@@ -189,17 +189,17 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             f.inicio = std::min(f.inicio, doc.dtEmissao);
             f.fim = std::max(f.fim, doc.dtEmissao);
         }
-        f.tributos = {u"ICMS"_s};
+        f.tributos = {u"ICMS"_s, u"IPI"_s};
         f.pessoas = false;
         f.extras = false;
         // The books' line of a cancelled number without ICMS rows names no product: the file
         // writes such a number from its own rows.
         PercorreLinhasFiscais(banco, f, [&](const LinhaFiscal& l) {
             if (docs.contains(l.cdDoc) && !l.produto.isEmpty())
-                d.partes[l.cdDoc] << ParteSintegra{l.cfop.trimmed(), l.indicadorBase.trimmed(),
-                                                   l.aliquota,       l.baseCalculo,
-                                                   l.reducao,        l.valorTributo,
-                                                   l.valorContabil};
+                d.partes[l.cdDoc] << ParteSintegra{
+                    l.tributo,      l.cfop.trimmed(), l.indicadorBase.trimmed(),
+                    l.aliquota,     l.baseCalculo,    l.reducao,
+                    l.valorTributo, l.valorContabil};
         });
     }
     if (passo)

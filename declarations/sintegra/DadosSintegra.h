@@ -54,10 +54,11 @@ struct TributoSintegra {
     int linha = 0; // its place in the note
 };
 
-// An ICMS tax row of a document as the fiscal books read it, in cents: its CFOP, rate and base
-// code, its base, reduction and tax, and its part of the document's value (its item's part).
+// An ICMS or IPI tax row of a document as the fiscal books read it, in cents: its tax, CFOP,
+// rate and base code, its base, reduction and tax, and its part of the document's value (its
+// item's part).
 struct ParteSintegra {
-    QString cfop, indicadorBase;
+    QString tributo, cfop, indicadorBase;
     double aliquota = 0;
     qint64 base = 0, reducao = 0, icms = 0, contabil = 0;
 };
@@ -87,8 +88,8 @@ struct DadosSintegra {
     QList<DocumentoSintegra> documentos;
     QList<ItemSintegra> itens;       // by document and place in the note
     QList<TributoSintegra> tributos; // by document, product and tax
-    // The documents' ICMS rows with their parts of the document's value (the fiscal books' read
-    // model), by document.
+    // The documents' ICMS and IPI rows with their parts of the document's value (the fiscal
+    // books' read model), by document.
     QHash<qint64, QList<ParteSintegra>> partes;
     QHash<QString, PessoaSintegra> pessoas;
     QHash<QString, ProdutoSintegra> produtos;

@@ -204,7 +204,7 @@ private:
                 QList<std::pair<QString, double>> chaves;
                 for (const ParteSintegra& parte : d_.partes.value(doc->cdDoc))
                     if (const std::pair chave{SoDigitos(parte.cfop), parte.aliquota};
-                        !chaves.contains(chave))
+                        parte.tributo == u"ICMS"_s && !chaves.contains(chave))
                         chaves << chave;
                 for (const auto& [cfop, aliquota] : std::as_const(chaves))
                     grupos << Grupo{aliquota, cfop, doc, entrada};
@@ -239,7 +239,8 @@ private:
         // A cancelled, denied or voided number keeps its line and situation, no amounts.
         if (!SemValores(doc))
             for (const ParteSintegra& parte : d_.partes.value(doc.cdDoc)) {
-                if (SoDigitos(parte.cfop) != cfop || parte.aliquota != aliquota)
+                if (parte.tributo != u"ICMS"_s || SoDigitos(parte.cfop) != cfop ||
+                    parte.aliquota != aliquota)
                     continue;
                 valor += parte.contabil;
                 if (parte.indicadorBase == u"1"_s) {
@@ -296,27 +297,25 @@ private:
                                                                             : nullptr;
                 if (!campo)
                     continue;
-                if (indicador == u"E"_s) {
+                if (indicador == u"E"_s)
                     *campo = doc->valor;
-                    continue;
-                }
-                // Exits: the total apportioned to the items of that indicator.
-                const ItemSintegra* i = item(u"51"_s, *t, *doc);
-                if (!i || doc->vlAdm == 0) {
-                    if (i)
-                        e_.falha(u"51"_s, u"Isenta ou outras"_s, {},
-                                 u"nota sem total das mercadorias"_s, Identifica(*doc));
-                    ok = false;
-                    continue;
-                }
-                *campo =
-                    campo->value_or(0) +
-                    double(InteiroArredondado(i->preco * i->quantidade * doc->valor / doc->vlAdm, 2,
-                                              MeioArredondamento::LongeDoZero)) /
-                        100.0;
+                else
+                    ok = item(u"51"_s, *t, *doc) && ok;
             }
             if (!ok)
                 continue;
+            // Exits: the parts of the note's value of the items of that indicator, as the
+            // fiscal books split it.
+            if (indicador == u"S"_s && !semValores)
+                for (const ParteSintegra& parte : d_.partes.value(doc->cdDoc)) {
+                    if (parte.tributo != u"IPI"_s)
+                        continue;
+                    std::optional<double>* campo = parte.indicadorBase == u"2"_s   ? &isenta
+                                                   : parte.indicadorBase == u"3"_s ? &outras
+                                                                                   : nullptr;
+                    if (campo)
+                        *campo = campo->value_or(0) + double(parte.contabil) / 100.0;
+                }
             e_.escreve(u"51"_s,
                        {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf, doc->serie,
                         doc->nrDoc, SoDigitos(doc->cfop), semValores ? 0.0 : doc->valor, valorIpi,

@@ -66,16 +66,36 @@ qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n,
             u"INSERT INTO CLFNotasFiscais (CdDoc, Emitente, IndicadorES, DtEmissao, DtEntrada, "
             "NrDoc, Serie, SubSerie, CodEmpresa, CdPessoa, Destinatario, EspecieDoc, SituacaoNota, "
             "VlDesconto, VlFrete, VlSeguro, VlAdm, VlImportacao, VlContabil, CodNotaSS_LP, "
-            "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI) VALUES (?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {cdDoc, n.emitente, n.indicadorES, DataOuNula(n.dtEmissao), DataOuNula(n.dtEntrada),
-             l.noDoc, l.serie, l.subserie, l.empresa, n.cdPessoa, n.destinatario, n.especie.left(2),
-             codigo, l.cfop, ss, !ss, l.valor, situacao == u"02"_s ? u"1 - CIF"_s : QString(),
-             situacao});
+            "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI, NrXML) VALUES (?, "
+            "?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {cdDoc,
+             n.emitente,
+             n.indicadorES,
+             DataOuNula(n.dtEmissao),
+             DataOuNula(n.dtEntrada),
+             l.noDoc,
+             l.serie,
+             l.subserie,
+             l.empresa,
+             n.cdPessoa,
+             n.destinatario,
+             n.especie.left(2),
+             codigo,
+             l.cfop,
+             ss,
+             !ss,
+             l.valor,
+             situacao == u"02"_s ? u"1 - CIF"_s : QString(),
+             situacao,
+             n.chaveAcesso.isEmpty() ? QVariant() : QVariant(n.chaveAcesso)});
     } catch (const ErroBanco& e) {
         // The company has this note already (the unique note key; another PC, an import).
         if (RecusaDeChaveUnica(db, e.descricao(), u"clfnotasfiscais_chave"_s))
             throw ErroBanco(u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
+        if (RecusaDeChaveUnica(db, e.descricao(), u"clfnotasfiscais_chave_xml"_s))
+            throw ErroBanco(
+                u"Esta chave de acesso já é de outra nota desta empresa: %1."_s.arg(n.chaveAcesso));
         throw;
     }
     return cdDoc;

@@ -17,6 +17,8 @@
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 #include "declarations/sped/fiscal/frmSpedFiscal.h"
+#include "entries/janelas/frmExtraCaixa.h"
+#include "entries/nucleo/Gravacao.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
@@ -31,6 +33,7 @@
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "invoices/janelas/JanelasNotas.h"
+#include "programs/principal/JanelasDoSistema.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
@@ -41,12 +44,17 @@
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -234,6 +242,45 @@ protected:
         TotaisSped totais(arquivo);
         EXPECT_EQ(totais.divergencias(), QStringList());
         return totais;
+    }
+
+    // DIME and Sintegra of the month as their windows write them, equal to the files written
+    // directly, their structure (Sintegra's records' order included) checked; their lines.
+    QStringList dimePelaJanela() const
+    {
+        const EscritorArquivo gerada =
+            GeraDime(db(), {Empresa, estabelecimento_, QDate(ano_, 3, 1), QDate(ano_, 3, 31), {}});
+        ConfereEstrutura(gerada);
+        const QStringList dime =
+            ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
+        EXPECT_EQ(dime, gerada.textoLinhas());
+        return dime;
+    }
+    QStringList sintegraPelaJanela(const ProgramaDoMes& p) const
+    {
+        const EscritorArquivo gerada =
+            GeraSintegra(db(), {Empresa, estabelecimento_, QDate(ano_, 3, 1), QDate(ano_, 3, 31),
+                                PerfilSintegraDoPrograma(p.programa)});
+        ConfereEstrutura(gerada);
+        const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
+            u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
+        EXPECT_EQ(sintegra, gerada.textoLinhas());
+        return sintegra;
+    }
+
+    // SPED Fiscal of the month as its window writes it, its structure and its totals checked.
+    QByteArray spedFiscalPelaJanela() const
+    {
+        const QByteArray fiscal =
+            ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+                j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+            });
+        EXPECT_EQ(ConfereArquivo(
+                      LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
+                      fiscal),
+                  QStringList());
+        EXPECT_EQ(TotaisSped(fiscal).divergencias(), QStringList());
+        return fiscal;
     }
 
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
@@ -574,28 +621,15 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
             });
         });
 
-    const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
     // SPED Fiscal through its window: E110 and E116.
-    const QByteArray fiscal =
-        ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
-            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-        });
-    EXPECT_EQ(
-        ConfereArquivo(LeiauteSpedFiscal(VersaoSpedFiscal(fim, QDate::currentDate())), fiscal),
-        QStringList());
-    const TotaisSped t(fiscal);
-    EXPECT_EQ(t.divergencias(), QStringList());
+    const TotaisSped t(spedFiscalPelaJanela());
     EXPECT_EQ(t.soma(u"E110"_s, 2), f.debitos);
     EXPECT_EQ(t.soma(u"E110"_s, 6), f.creditos);
     EXPECT_EQ(t.soma(u"E110"_s, 13), f.devido());
     EXPECT_EQ(t.soma(u"E116"_s, 3), f.devido());
 
     // DIME through its window: the same accounting values (quadro 03), debits, credits and due.
-    const EscritorArquivo dimeGerada = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
-    ConfereEstrutura(dimeGerada);
-    const QStringList dime =
-        ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
-    EXPECT_EQ(dime, dimeGerada.textoLinhas());
+    const QStringList dime = dimePelaJanela();
     for (const auto& [item, centavos] : {std::pair{"2403010", f.contabilEntradas},
                                          {"2403060", f.contabilSaidas},
                                          {"2504990", f.debitos},
@@ -610,12 +644,7 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
 
     // Sintegra: records 50 (and 61, the slips), each line's total its base, exempt and other
     // amounts, on entries as on exits; the exits' ICMS less the entries' is the month's due.
-    const EscritorArquivo s = GeraSintegra(
-        db(), {Empresa, estabelecimento_, inicio, fim, PerfilSintegraDoPrograma(p.programa)});
-    ConfereEstrutura(s);
-    const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
-        u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
-    EXPECT_EQ(sintegra, s.textoLinhas());
+    const QStringList sintegra = sintegraPelaJanela(p);
     qint64 debitos = 0, creditos = 0, contabilEntradas = 0;
     for (const QString& l : sintegra) {
         if (l.startsWith(u"50"_s)) {
@@ -1064,5 +1093,314 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
 }
 
 INSTANCIA_MOTORES(MesSemContribuicao);
+
+// March of this year in each program, notes of several CFOPs in through the paths the user takes:
+//  1101 NF-e sold through the XML batch on 04/03: V1 1.000,00 under CFOP 5101 and V2 600,00
+//       under 5102, both at 17 % (170,00 and 102,00); total 1.600,00.
+//  701  purchase typed in the invoice form on the entry of 1.600,00 of 05/03: G1 1.000,00 under
+//       CFOP 1102, ICMS 12 % (120,00) and IPI 10 % (100,00); G2 500,00 under 1101, ICMS 12 %
+//       (60,00); total 1.000,00 + 100,00 + 500,00 = 1.600,00.
+//  1105 NF-e typed cancelled in "Lançamentos" on 07/03 with its access key.
+// Every CFOP's line of DIME, Sintegra's records 50 and P9 take its items' parts of the note's
+// value: the two CFOPs of a note add to its 1.600,00, one record 50 per note, CFOP and rate,
+// with the CFOPs of its records 54; debits 272,00, credits 180,00.
+class MesDeVariosCfops : public MesImportado {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasDoSistema();
+        MesImportado::SetUp();
+    }
+    void prepara() override
+    {
+        MesImportado::prepara();
+        pessoa("7001", "FORN", "44.555.666/0001-72", "987654321", "SC");
+        produto("G1", "84713012", "MOTOR");
+        produto("G2", "84713019", "CHAVE");
+        sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade) VALUES ('UN', 'UNIDADE')");
+        sql("INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('11222333000181', "
+            "'123456789', 'M')");
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada venda = Nota("1101", 4, "1600.00");
+        venda.itens = {Item("V1", "1000.00", {}, Icms00("1000.00", "17.0000", "170.00"), {},
+                            Contribuicoes("1000.00", "6.50", "30.00")),
+                       Item("V2", "600.00", {}, Icms00("600.00", "17.0000", "102.00"), {},
+                            Contribuicoes("600.00", "3.90", "18.00"))};
+        venda.itens[0].cfop = u"5101"_s;
+        venda.totais = Totais("1600.00", "272.00", "0.00", "0.00", "10.40", "48.00", "1600.00");
+        lote(p, JanelaImportacao::LoteSaida, venda);
+
+        compraPeloFormulario(p);
+        canceladaPeloLancamento();
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    // The purchase's entry as the entry windows save it, then its items and taxes typed in the
+    // invoice form the entry offers, each tax row under the CFOP chosen for it.
+    void compraPeloFormulario(const ProgramaDoMes& p) const
+    {
+        Gravacao g;
+        DadosLancamento& l = g.lancamento;
+        l.empresa = Empresa;
+        l.regime = p.livrosSS ? u"SS"_s : u"LP"_s;
+        l.debito = 30;
+        l.credito = 5;
+        l.lancamento = QDate(ano_, 3, 5);
+        l.historico = u"COMPRA"_s;
+        l.valor = 1600;
+        l.noDoc = u"701"_s;
+        l.serie = u"1"_s;
+        l.situacaoNota = u"00"_s;
+        l.cfop = u"1102"_s;
+        l.tipo = u"FORN"_s;
+        l.codPessoa = 7001;
+        g.contasUsadas = {30};
+        DadosNota n{u"7001"_s,         estabelecimento_,  estabelecimento_, u"E"_s,
+                    QDate(ano_, 3, 5), QDate(ano_, 3, 5), u"55"_s};
+        g.nota = n;
+        const LancamentoGravado r = GravaLancamento(db(), g);
+        ASSERT_GT(r.cdDoc, 0);
+
+        std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(u"frmLanNF"_s)));
+        ASSERT_TRUE(j);
+        j->txtCodigo->setText(QString::number(r.cdDoc));
+        j->txtCfop->setText(u"1102"_s);
+        j->lblCodLan->setText(QString::number(r.codigo));
+        j->show();
+        QCoreApplication::processEvents();
+        RoteiroMensagens mensagens;
+        j->cmdAvancar1->click();
+        for (const auto& [produto, preco] :
+             {std::pair{u"G1"_s, u"1000,00"_s}, {u"G2"_s, u"500,00"_s}}) {
+            j->txtProduto->setText(produto);
+            j->txtQuantidade->setText(u"1"_s);
+            j->txtPreco->setText(preco);
+            j->tlbMenuItens->actions().at(0)->trigger();
+        }
+        ASSERT_EQ(j->lvwItens->model()->rowCount(), 2)
+            << mensagens.textos().join(u'\n').toStdString();
+        j->cmdAvancar2->click();
+        // G1's two taxes answer "2" to "Este item possui mais de um imposto?".
+        const auto tributo = [&](int item, const QString& cfop, const QString& tributo,
+                                 const QString& cst, const QString& aliquota) {
+            const QRect linha =
+                j->lvwTribsItens->visualRect(j->lvwTribsItens->model()->index(item, 1));
+            QTest::mouseClick(j->lvwTribsItens->viewport(), Qt::LeftButton, {}, linha.center());
+            j->txtCfop->setText(cfop);
+            (item == 0 ? j->opt2 : j->opt1)->setChecked(true);
+            j->txtTributo->setText(tributo);
+            j->txtCST->setText(cst);
+            j->txtBase->setText(u"1"_s);
+            j->txtAliquota->setText(aliquota);
+            j->tlbMenuTribs->actions().at(0)->trigger();
+        };
+        tributo(0, u"1102"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
+        tributo(0, u"1102"_s, u"IPI"_s, u"50"_s, u"10,00"_s);
+        tributo(1, u"1101"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
+        ASSERT_EQ(j->lvwTribs->model()->rowCount(), 3)
+            << mensagens.textos().join(u'\n').toStdString();
+        j->cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+                  u"Registro atualizado com sucesso."_s)
+            << mensagens.textos().join(u'\n').toStdString();
+    }
+
+    // The NF-e 1105 typed cancelled in "Lançamentos": the key's box comes with the kind 55 and
+    // the situation, refuses a key whose digit is wrong, and the note keeps the key typed.
+    void canceladaPeloLancamento() const
+    {
+        std::unique_ptr<frmExtraCaixa> geral(
+            qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s)));
+        ASSERT_TRUE(geral);
+        geral->show();
+        QCoreApplication::processEvents();
+        const QString data = QDate(ano_, 3, 7).toString(u"dd/MM/yyyy"_s);
+        geral->txtData->setText(data);
+        geral->txtDtaEntradaSaida->setText(data);
+        geral->cboHistorico->setEditText(u"VENDA CANCELADA"_s);
+        geral->lblCodContaD->setText(u"5"_s);
+        geral->lblCodContaC->setText(u"30"_s);
+        geral->txtNoDoc->setText(u"1105"_s);
+        geral->txtSerie->setText(u"1"_s);
+        geral->txtCfop->setText(u"5102"_s);
+        geral->txtEspecie->setText(u"55"_s);
+        EXPECT_FALSE(geral->txtChaveAcesso->isVisible()) << "a regular note asks no key";
+        geral->cboSituacaoNota->setCurrentIndex(1);
+        Q_EMIT geral->cboSituacaoNota->activated(1);
+        EXPECT_TRUE(geral->txtChaveAcesso->isVisible());
+        const qint64 cliente =
+            valor("SELECT Destinatario FROM CLFNotasFiscais WHERE NrDoc = '1101'").toLongLong();
+        ASSERT_GT(cliente, 0);
+        QTimer::singleShot(0, [cliente] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                NovoCadastroPessoa = 1;
+                OrigemCadastroPessoa = cliente;
+                d->reject();
+            }
+        });
+        geral->cmdAdicionaCliente->click();
+        RoteiroMensagens mensagens;
+        const QString chave = ChaveCancelada();
+        geral->txtChaveAcesso->setText(chave.left(43) +
+                                       QString::number((chave.back().digitValue() + 1) % 10));
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(mensagens.textos().value(0),
+                  u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com o "
+                  u"dígito verificador."_s);
+        EXPECT_EQ(geral->focusWidget(), geral->txtChaveAcesso);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNotasFiscais WHERE NrDoc = '1105'").toInt(), 0);
+        geral->txtChaveAcesso->setText(chave);
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(valor("SELECT NrXML || '|' || SituacaoNotaICMS_IPI || '|' || EspecieDoc FROM "
+                        "CLFNotasFiscais WHERE NrDoc = '1105'")
+                      .toString(),
+                  chave + u"|02|55"_s)
+            << mensagens.textos().join(u'\n').toStdString();
+        EXPECT_FALSE(geral->txtChaveAcesso->isVisible() &&
+                     !geral->txtChaveAcesso->text().isEmpty());
+    }
+
+    QString ChaveCancelada() const
+    {
+        NFeGerada n;
+        n.numero = u"1105"_s;
+        n.data = u"%1-03-07T10:00:00-03:00"_s.arg(ano_);
+        return ChaveGerada(n);
+    }
+};
+
+// A register's five figures of one direction and CFOP: "value base tax exempt other".
+QString Figuras(qint64 valor, qint64 base, qint64 imposto, qint64 isentas, qint64 outras)
+{
+    return u"%1 %2 %3 %4 %5"_s.arg(valor).arg(base).arg(imposto).arg(isentas).arg(outras);
+}
+
+TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        // P9 through its window: the lines of each direction and CFOP, which every file repeats.
+        QMap<QString, QString> p9;
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                QMap<QString, TotalApuracao> porCfop;
+                for (const LinhaLivroApuracao& l : r->apuracao()->livro().linhas) {
+                    TotalApuracao& t = porCfop[l.cfop];
+                    t.valor += l.valor;
+                    t.base += l.base;
+                    t.imposto += l.imposto;
+                    t.isentas += l.isentas;
+                    t.outras += l.outras;
+                }
+                for (auto t = porCfop.cbegin(); t != porCfop.cend(); ++t)
+                    p9[t.key()] = Figuras(t->valor, t->base, t->imposto, t->isentas, t->outras);
+            });
+        ASSERT_EQ(p9.keys(), (QStringList{u"1101"_s, u"1102"_s, u"5101"_s, u"5102"_s}));
+        // By hand: each CFOP's base and tax; the sale's values are its items'; the purchase's two
+        // values add to its 1.600,00 and what the taxed line holds beyond its base is "Outras".
+        EXPECT_EQ(p9[u"5101"_s], Figuras(100000, 100000, 17000, 0, 0));
+        EXPECT_EQ(p9[u"5102"_s], Figuras(60000, 60000, 10200, 0, 0));
+        const QStringList g1 = p9[u"1102"_s].split(u' '), g2 = p9[u"1101"_s].split(u' ');
+        EXPECT_EQ(g1.at(0).toLongLong() + g2.at(0).toLongLong(), 160000);
+        EXPECT_EQ(g1.mid(1, 3), (QStringList{u"100000"_s, u"12000"_s, u"0"_s}));
+        EXPECT_EQ(g2.mid(1, 3), (QStringList{u"50000"_s, u"6000"_s, u"0"_s}));
+        EXPECT_EQ(g1.at(4).toLongLong(), g1.at(0).toLongLong() - 100000);
+        EXPECT_EQ(g2.at(4).toLongLong(), g2.at(0).toLongLong() - 50000);
+
+        // DIME through its window: one line per CFOP with P9's figures, the quadro 03 totals
+        // 1.600,00 each way, debits 272,00 and credits 180,00.
+        const QStringList dime = dimePelaJanela();
+        QMap<QString, QString> dimePorCfop;
+        for (const QString& l : dime)
+            if (l.startsWith(u"22"_s) || l.startsWith(u"23"_s)) {
+                qint64 v[5];
+                for (int k = 0; k < 5; ++k)
+                    v[k] = l.mid(9 + 17 * k, 17).toLongLong();
+                dimePorCfop[l.mid(5, 4)] = Figuras(v[0], v[1], v[2], v[3], v[4]);
+            }
+        EXPECT_EQ(dimePorCfop, p9);
+        for (const char* linha : {"240301000000000000160000", "240306000000000000160000",
+                                  "250499000000000000027200", "260599000000000000018000"})
+            EXPECT_TRUE(dime.contains(QString::fromLatin1(linha))) << linha;
+
+        // Sintegra through its window, its structure and order checked: one record 50 per note,
+        // CFOP and rate with P9's figures, the CFOPs of each note's records 54, the purchase's
+        // record 51 with its IPI, the cancelled NF-e's line without amounts.
+        const QStringList sintegra = sintegraPelaJanela(p);
+        QMap<QString, QString> r50;
+        QMap<QString, QSet<QString>> cfops50, cfops54;
+        QMap<QString, qint64> porNota;
+        QStringList r51;
+        for (const QString& l : sintegra) {
+            const QString nota = l.mid(45, 6);
+            if (l.startsWith(u"50"_s)) {
+                const QString cfop = l.mid(51, 4);
+                EXPECT_FALSE(r50.contains(nota + cfop)) << "one line per note and CFOP";
+                r50[nota + cfop] = Figuras(Campo(l, 57, 13), Campo(l, 70, 13), Campo(l, 83, 13),
+                                           Campo(l, 96, 13), Campo(l, 109, 13));
+                cfops50[nota] << cfop;
+                porNota[nota] += Campo(l, 57, 13);
+            } else if (l.startsWith(u"54"_s) && l.mid(34, 3).toInt() < 990) {
+                cfops54[l.mid(21, 6)] << l.mid(27, 4);
+            } else if (l.startsWith(u"51"_s)) {
+                r51 << l.mid(43, 6) + u' ' + QString::number(Campo(l, 54, 13)) + u' ' +
+                           QString::number(Campo(l, 67, 13));
+            }
+        }
+        EXPECT_EQ(r50.value(u"000701"_s + u"1102"_s), p9[u"1102"_s]);
+        EXPECT_EQ(r50.value(u"000701"_s + u"1101"_s), p9[u"1101"_s]);
+        EXPECT_EQ(r50.value(u"001101"_s + u"5101"_s), p9[u"5101"_s]);
+        EXPECT_EQ(r50.value(u"001101"_s + u"5102"_s), p9[u"5102"_s]);
+        EXPECT_EQ(r50.value(u"001105"_s + u"5102"_s), Figuras(0, 0, 0, 0, 0));
+        EXPECT_EQ(porNota.value(u"000701"_s), 160000);
+        EXPECT_EQ(porNota.value(u"001101"_s), 160000);
+        for (const QString& nota : {u"000701"_s, u"001101"_s})
+            EXPECT_EQ(cfops54.value(nota), cfops50.value(nota)) << nota.toStdString();
+        EXPECT_EQ(r51, QStringList{u"000701 160000 10000"_s});
+
+        // SPED Fiscal through its window: the purchase's items numbered by their own numbers,
+        // the cancelled NF-e's C100 with its key.
+        const QByteArray fiscal = spedFiscalPelaJanela();
+        const TotaisSped t(fiscal);
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 27200);
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 18000);
+        QStringList itensDaCompra, canceladas;
+        bool naCompra = false;
+        for (const QString& l : QString::fromLatin1(fiscal).split(u"\r\n"_s)) {
+            if (l.startsWith(u"|C100|"_s)) {
+                naCompra = l.section(u'|', 8, 8) == u"701"_s;
+                if (l.section(u'|', 6, 6) == u"02"_s)
+                    canceladas << l.section(u'|', 8, 9);
+            } else if (naCompra && l.startsWith(u"|C170|"_s)) {
+                itensDaCompra << l.section(u'|', 2, 3) + u'|' + l.section(u'|', 11, 11);
+            }
+        }
+        // Tervano's profile writes no C170.
+        if (!p.livrosSS) {
+            EXPECT_EQ(itensDaCompra.size(), 2);
+            EXPECT_TRUE(itensDaCompra.value(0).startsWith(u"1|"_s))
+                << itensDaCompra.join(u' ').toStdString();
+            EXPECT_TRUE(itensDaCompra.value(1).startsWith(u"2|"_s))
+                << itensDaCompra.join(u' ').toStdString();
+        }
+        EXPECT_EQ(canceladas, QStringList{u"1105|"_s + ChaveCancelada()});
+
+        if (!p.presumido)
+            return;
+        // Contribuições through its window passes its own check: each line rounded alone, the
+        // lines within their roundings of M210/M610.
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
+                  QStringList());
+    });
+}
+
+INSTANCIA_MOTORES(MesDeVariosCfops);
 
 } // namespace

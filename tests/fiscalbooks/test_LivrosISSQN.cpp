@@ -117,7 +117,7 @@ TEST_P(LivrosISSQN, PaginasEFolhas)
     }
     const struct {
         int linhas, paginas;
-    } casos[] = {{0, 0}, {30, 1}, {31, 2}, {45, 2}};
+    } casos[] = {{0, 1}, {30, 1}, {31, 2}, {45, 2}};
     for (const auto& c : casos) {
         LivroISSQNLido parte = livro;
         parte.linhas.resize(c.linhas);
@@ -133,6 +133,28 @@ TEST_P(LivrosISSQN, PaginasEFolhas)
     const PaginasDoModelo daSegunda(todo, 2, 2);
     EXPECT_EQ(daSegunda.totalPaginas(), 1);
     EXPECT_TRUE(Textos(daSegunda, 1).contains(u"12"_s));
+}
+
+// A period without services prints the book's sheet, heading and folio, and no total, the
+// taxpayer's and the substitute's alike, read from a month without notes.
+TEST_P(LivrosISSQN, MesSemServicosImprimeSuaFolha)
+{
+    notaISS("S", 1500, 5);
+    const PedidoISSQN abril{Empresa, u"E1"_s, {2024, 4, 1}, {2024, 4, 30}};
+    for (const auto& [tipo, titulo] :
+         {std::pair{LivroISSQN::Contribuinte,
+                    u"LIVRO REGISTRO DE APURAÇÃO DO ISS – CONTRIBUINTE"_s},
+          std::pair{LivroISSQN::Substituto,
+                    u"LIVRO REGISTRO DE APURAÇÃO DO ISS – SUBSTITUTO TRIBUTÁRIO"_s}}) {
+        const ModeloLivroISSQN modelo(Folha(8), LeLivroISSQN(db(), abril, tipo), tipo);
+        ASSERT_TRUE(modelo.temLinhas());
+        ASSERT_EQ(modelo.totalPaginas(), 1);
+        const QStringList textos = Textos(modelo, 1);
+        EXPECT_TRUE(textos.contains(titulo)) << textos.join(u" | "_s).toStdString();
+        EXPECT_TRUE(textos.contains(u"8"_s));
+        EXPECT_TRUE(textos.contains(u"TOTAL"_s));
+        EXPECT_FALSE(textos.contains(u"0,00"_s)) << "no line and no total";
+    }
 }
 
 TEST_P(LivrosISSQN, QuadroDeAjuste)

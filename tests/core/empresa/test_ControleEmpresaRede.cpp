@@ -267,7 +267,9 @@ TEST_P(ControleEmpresa, LinhaSemPCSaiNaAtualizacaoDoEsquema)
               OcupacaoEmpresa::DeOutroPC);
     EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 1));
 
-    ExecutaSQL(db(), QStringLiteral("DELETE FROM versoesesquema WHERE versao IN (40, 41)"));
+    // SQLite builds the table again without the program's column, which comes back after it.
+    ExecutaSQL(db(), QStringLiteral("DELETE FROM versoesesquema WHERE versao IN (40, 41, %1)")
+                         .arg(GetParam() == Motor::SQLite ? 1520 : 41));
     AbreBancoDados();
     EXPECT_EQ(travas(), QStringList{QStringLiteral("9 PC-B LP")});
     EXPECT_THROW(ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, "

@@ -13,6 +13,7 @@
 #include "core/programa/ProgramasSuite.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,7 +50,13 @@ struct TravasDaThread {
     QSet<int> empresas;
     QSet<int> aRetomar;
     QString bancoRetomar; // the database of aRetomar
-    QSet<int> tomadas;    // the companies this program took, on either engine
+    // The companies this program took, on either engine, with the PC name and the instance its
+    // row names.
+    struct Reserva {
+        QString pc;
+        QString instancia;
+    };
+    QHash<int, Reserva> tomadas;
     QString bancoTomadas; // the database of tomadas
     qint64 processo = 0;  // the server process of the lock connection
     bool principal = false;
@@ -357,19 +364,22 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
         travas.tomadas.clear();
         travas.bancoTomadas = IdentidadeBanco(db);
     }
-    travas.tomadas.insert(codEmpresa);
+    travas.tomadas.insert(codEmpresa, {pc, InstanciaPrograma()});
     return linhas.desteePC ? OcupacaoEmpresa::JaDestePC : OcupacaoEmpresa::Tomada;
 }
 
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
 {
+    const auto tomada = Travas().tomadas.constFind(codEmpresa);
+    const QString instancia =
+        tomada != Travas().tomadas.cend() ? tomada->instancia : InstanciaPrograma();
     int apagadas = 0;
     RepeteAposReconexao([&] {
         apagadas = ExecutaComando(db,
                                   QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
                                                  "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?) "
                                                  "AND Programa = ?"),
-                                  {codEmpresa, nomePC.trimmed(), InstanciaPrograma()});
+                                  {codEmpresa, nomePC.trimmed(), instancia});
     });
     if (apagadas > 0 || MesmoPC(nomePC, NomeComputador()))
         DesisteEmpresaRede(codEmpresa);
@@ -388,7 +398,8 @@ QString NomeDaEmpresa(int codEmpresa)
 // lock on a live connection.
 bool ReservaDestePrograma(QSqlDatabase db, int codEmpresa)
 {
-    const QVariantList valores{codEmpresa, NomeComputador(), InstanciaPrograma()};
+    const TravasDaThread::Reserva r = Travas().tomadas.value(codEmpresa);
+    const QVariantList valores{codEmpresa, r.pc, r.instancia};
     const QString linha = QStringLiteral("SELECT 1 FROM ControleEmpresaRede WHERE CodEmpresa = ? "
                                          "AND NomePC = ? AND Programa = ?");
     if (MotorDe(db) != Motor::PostgreSQL)
@@ -409,7 +420,7 @@ void ExigeEmpresasDestePrograma(QSqlDatabase db)
 {
     if (Travas().tomadas.isEmpty() || Travas().bancoTomadas != IdentidadeBanco(db))
         return;
-    for (const int codigo : QSet<int>(Travas().tomadas))
+    for (const int codigo : Travas().tomadas.keys())
         ExigeEmpresaDestePrograma(db, codigo);
 }
 
@@ -427,10 +438,11 @@ void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa)
         t.processo = 0;
     }
     // A company that no other PC took meanwhile is taken again.
-    if (OcupaEmpresaRede(db, codEmpresa, NomeComputador(), SistemaPrograma(ProgramaAtual())) !=
+    const QString pc = Travas().tomadas.value(codEmpresa).pc;
+    if (OcupaEmpresaRede(db, codEmpresa, pc, SistemaPrograma(ProgramaAtual())) !=
         OcupacaoEmpresa::DeOutroPC)
         return;
-    const QString outroPC = OutroPCComEmpresa(db, codEmpresa, NomeComputador());
+    const QString outroPC = OutroPCComEmpresa(db, codEmpresa, pc);
     const QString onde = outroPC.isEmpty() || outroPC == QLatin1String("?")
                              ? QStringLiteral("em outro computador")
                              : QStringLiteral("no computador %1").arg(outroPC);
@@ -482,7 +494,8 @@ void EscreveTravaDestePrograma(QSqlDatabase copia, QSqlDatabase viva, int codEmp
         ExecutaComando(db,
                        QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
                                       "Programa, Sistema) VALUES (?, ?, ?, ?)"),
-                       {codEmpresaAtual, NomeComputador(), InstanciaPrograma(),
+                       {codEmpresaAtual, Travas().tomadas.value(codEmpresaAtual).pc,
+                        Travas().tomadas.value(codEmpresaAtual).instancia,
                         SistemaPrograma(ProgramaAtual())});
     t.confirma();
 }
@@ -491,13 +504,15 @@ void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual)
 {
     // Only a company this program took is kept: the launcher, which takes none, keeps none.
     const bool mantem = TomouEmpresa(db, codEmpresaAtual);
-    for (const int codigo : QSet<int>(Travas().empresas) + Travas().tomadas)
+    const QString pc = mantem ? Travas().tomadas.value(codEmpresaAtual).pc : QString();
+    const QList<int> tomadas = Travas().tomadas.keys();
+    for (const int codigo : QSet<int>(Travas().empresas) + QSet<int>(tomadas.begin(), tomadas.end()))
         if (!mantem || codigo != codEmpresaAtual)
             DesisteEmpresaRede(codigo);
     Transacao t(db);
     ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
     if (mantem)
-        OcupaEmpresaRede(db, codEmpresaAtual, NomeComputador(), SistemaPrograma(ProgramaAtual()));
+        OcupaEmpresaRede(db, codEmpresaAtual, pc, SistemaPrograma(ProgramaAtual()));
     t.confirma();
 }
 

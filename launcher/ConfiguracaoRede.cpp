@@ -21,12 +21,12 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QNetworkInterface>
-#include <QSysInfo>
 #include <QLabel>
+#include <QNetworkInterface>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 

@@ -400,10 +400,10 @@ bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirm
         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     QTemporaryDir pastaLista;
     const QString arquivoLista = pastaLista.filePath(QStringLiteral("lista"));
-    if (!GravaArquivoDoUsuario(arquivoLista,
-                               QString::fromUtf8(lista).replace(travas, QStringLiteral(";\\1")).toUtf8()))
-        throw ErroBackup(
-            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivoLista));
+    if (!GravaArquivoDoUsuario(
+            arquivoLista,
+            QString::fromUtf8(lista).replace(travas, QStringLiteral(";\\1")).toUtf8()))
+        throw ErroBackup(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivoLista));
     FechaConexaoBanco();
     try {
         RodaFerramentaPostgres(QStringLiteral("pg_restore"),

@@ -54,8 +54,9 @@ std::function<void(QSqlDatabase)>& RegraDeEscrita()
 QString TabelaEscrita(const QString& sql)
 {
     static const QRegularExpression escrita(
-        QStringLiteral("^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE|DELETE\\s+FROM)"
-                       "\\s+(\\w+)"),
+        QStringLiteral(
+            "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE|DELETE\\s+FROM)"
+            "\\s+(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
     return escrita.match(sql).captured(1);
 }

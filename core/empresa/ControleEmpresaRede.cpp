@@ -194,8 +194,9 @@ struct LinhasTrava {
 LinhasTrava LeLinhasTrava(QSqlDatabase db, int codEmpresa, const QString& pc)
 {
     QSqlQuery q = ExecutaSQL(
-        db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ? ORDER BY "
-                           "NomePC"),
+        db,
+        QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ? ORDER BY "
+                       "NomePC"),
         {codEmpresa});
     LinhasTrava linhas;
     while (q.next()) {
@@ -277,12 +278,12 @@ QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC
 
 QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC)
 {
-    QSqlQuery q = ExecutaSQL(db,
-                             QStringLiteral("SELECT DISTINCT c.CodEmpresa, c.NomePC FROM "
-                                            "ControleEmpresaRede c WHERE ") +
-                                 CondicaoDeOutroPC(db) +
-                                 QStringLiteral(" ORDER BY c.CodEmpresa, c.NomePC"),
-                             {nomePC.trimmed()});
+    QSqlQuery q =
+        ExecutaSQL(db,
+                   QStringLiteral("SELECT DISTINCT c.CodEmpresa, c.NomePC FROM "
+                                  "ControleEmpresaRede c WHERE ") +
+                       CondicaoDeOutroPC(db) + QStringLiteral(" ORDER BY c.CodEmpresa, c.NomePC"),
+                   {nomePC.trimmed()});
     QList<EmpresaEmOutroPC> empresas;
     while (q.next())
         empresas.append({q.value(0).toInt(), q.value(1).toString()});
@@ -336,7 +337,8 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
     Transacao t(db);
     const bool servidor = MotorDe(db) == Motor::PostgreSQL;
     if (servidor)
-        ExecutaSQL(db, QStringLiteral("LOCK TABLE ControleEmpresaRede IN SHARE ROW EXCLUSIVE MODE"));
+        ExecutaSQL(db,
+                   QStringLiteral("LOCK TABLE ControleEmpresaRede IN SHARE ROW EXCLUSIVE MODE"));
     LinhasTrava linhas = LeLinhasTrava(db, codEmpresa, pc);
     if (servidor && linhas.deOutroPC && !linhas.outroPC.isNull() && !TravaViva(db, codEmpresa)) {
         // Rows left by programs of other PCs that are gone: the company is taken over.
@@ -506,7 +508,8 @@ void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual)
     const bool mantem = TomouEmpresa(db, codEmpresaAtual);
     const QString pc = mantem ? Travas().tomadas.value(codEmpresaAtual).pc : QString();
     const QList<int> tomadas = Travas().tomadas.keys();
-    for (const int codigo : QSet<int>(Travas().empresas) + QSet<int>(tomadas.begin(), tomadas.end()))
+    for (const int codigo :
+         QSet<int>(Travas().empresas) + QSet<int>(tomadas.begin(), tomadas.end()))
         if (!mantem || codigo != codEmpresaAtual)
             DesisteEmpresaRede(codigo);
     Transacao t(db);

@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
-#include <QThread>
-#include <atomic>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <atomic>
 
 QString ExecutavelSuite(const QString& nome)
 {
@@ -79,8 +79,8 @@ QString InstanciaPrograma()
 {
     if (!InstanciaDaThread().isEmpty())
         return InstanciaDaThread();
-    const QString processo = InstanciaDoProcesso().isEmpty() ? NomePrograma(ProgramaAtual())
-                                                             : InstanciaDoProcesso();
+    const QString processo =
+        InstanciaDoProcesso().isEmpty() ? NomePrograma(ProgramaAtual()) : InstanciaDoProcesso();
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || app->thread() == QThread::currentThread())
         return processo;
@@ -107,9 +107,9 @@ QString ArquivoProgramaAberto(const QString& instancia)
 QString TomaArquivoProgramaAberto(Programa programa, std::optional<QLockFile>& trava)
 {
     for (int copia = 1; copia <= CopiasPorPasta; ++copia) {
-        const QString instancia = copia == 1
-                                      ? NomePrograma(programa)
-                                      : QStringLiteral("%1-%2").arg(NomePrograma(programa)).arg(copia);
+        const QString instancia =
+            copia == 1 ? NomePrograma(programa)
+                       : QStringLiteral("%1-%2").arg(NomePrograma(programa)).arg(copia);
         trava.emplace(ArquivoProgramaAberto(instancia));
         if (trava->tryLock(0))
             return instancia;

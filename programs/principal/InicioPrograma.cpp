@@ -46,6 +46,12 @@ InstanciaUnica::InstanciaUnica(Programa programa)
         DefineInstanciaPrograma(TomaArquivoProgramaAberto(programa, aberto_));
 }
 
+InstanciaUnica::~InstanciaUnica()
+{
+    if (obtida_)
+        DefineInstanciaPrograma(QString());
+}
+
 bool AbreBancoPrograma(Programa programa)
 {
     LeConfiguracoes();

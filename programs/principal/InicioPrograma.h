@@ -17,6 +17,9 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa);
 class InstanciaUnica {
 public:
     explicit InstanciaUnica(Programa programa);
+    ~InstanciaUnica();
+    InstanciaUnica(const InstanciaUnica&) = delete;
+    InstanciaUnica& operator=(const InstanciaUnica&) = delete;
     // False when another copy of the program holds the lock.
     bool obtida() const { return obtida_; }
 

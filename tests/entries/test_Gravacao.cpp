@@ -20,29 +20,7 @@ class Gravacao_ : public LancamentosTeste {
 protected:
     Gravacao gravacao(int debito = 5, int credito = 30) const
     {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"SS"_s;
-        g.lancamento.debito = debito;
-        g.lancamento.credito = credito;
-        g.lancamento.lancamento = QDate(2024, 3, 10);
-        g.lancamento.historico = u"VENDA"_s;
-        g.lancamento.valor = 100;
-        g.lancamento.noDoc = u"123"_s;
-        g.lancamento.situacaoNota = u"00"_s;
-        g.lancamento.cfop = u"5102"_s;
-        g.lancamento.tipo = u"CLIE"_s;
-        g.contasUsadas = {credito};
-        DadosNota n;
-        n.emitente = u"9"_s;
-        n.destinatario = u"12"_s;
-        n.cdPessoa = u"9"_s;
-        n.indicadorES = u"S"_s;
-        n.dtEmissao = QDate(2024, 3, 10);
-        n.dtEntrada = QDate(2024, 3, 12);
-        n.especie = u"551"_s;
-        g.nota = n;
-        return g;
+        return VendaComNota(Empresa, debito, credito);
     }
 };
 

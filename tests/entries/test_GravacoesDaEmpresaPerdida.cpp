@@ -32,8 +32,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What the program already holds before it loses its company: an entry with its note, an
-// inventory item and a year's single value, a product, an ISS compensation, a partner and an entry template, each one for
-// a delete to remove.
+// inventory item and a year's single value, a product, an ISS compensation, a partner and an entry
+// template, each one for a delete to remove.
 struct Guardados {
     qint64 lancamento = 0;
     qint64 cdDoc = 0;
@@ -46,37 +46,10 @@ struct Guardados {
 
 class GravacoesDaEmpresaPerdida : public LancamentosTeste {
 protected:
-    Gravacao venda(const QString& numero) const
-    {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"SS"_s;
-        g.lancamento.debito = 5;
-        g.lancamento.credito = 30;
-        g.lancamento.lancamento = QDate(2024, 3, 10);
-        g.lancamento.historico = u"VENDA"_s;
-        g.lancamento.valor = 100;
-        g.lancamento.noDoc = numero;
-        g.lancamento.situacaoNota = u"00"_s;
-        g.lancamento.cfop = u"5102"_s;
-        g.lancamento.tipo = u"CLIE"_s;
-        g.contasUsadas = {30};
-        DadosNota n;
-        n.emitente = u"9"_s;
-        n.destinatario = u"12"_s;
-        n.cdPessoa = u"9"_s;
-        n.indicadorES = u"S"_s;
-        n.dtEmissao = QDate(2024, 3, 10);
-        n.dtEntrada = QDate(2024, 3, 12);
-        n.especie = u"551"_s;
-        g.nota = n;
-        return g;
-    }
-
     Guardados guarda() const
     {
         Guardados g;
-        const LancamentoGravado l = GravaLancamento(db(), venda(u"1"_s));
+        const LancamentoGravado l = GravaLancamento(db(), VendaComNota(Empresa));
         g.lancamento = l.codigo;
         g.cdDoc = l.cdDoc;
         ItemInventario item;
@@ -137,15 +110,8 @@ const std::vector<Caso>& Casos()
     static const std::vector<Caso> casos = {
         {"lançamento com a sua nota",
          [](QSqlDatabase db, int e, const Guardados&) {
-             Gravacao g;
-             g.lancamento.empresa = e;
-             g.lancamento.regime = u"SS"_s;
-             g.lancamento.debito = 5;
-             g.lancamento.credito = 30;
-             g.lancamento.lancamento = QDate(2024, 3, 11);
-             g.lancamento.historico = u"VENDA"_s;
-             g.lancamento.valor = 50;
-             g.contasUsadas = {30};
+             Gravacao g = VendaComNota(e);
+             g.lancamento.noDoc = u"124"_s;
              GravaLancamento(db, g);
          }},
         {"exclusão de lançamento",
@@ -172,7 +138,9 @@ const std::vector<Caso>& Casos()
              GravaValorUnicoInventario(db, e, 2023, 50000);
          }},
         {"valor final do estoque",
-         [](QSqlDatabase db, int e, const Guardados&) { GravaValorFinalEstoque(db, e, 2023, 50000); }},
+         [](QSqlDatabase db, int e, const Guardados&) {
+             GravaValorFinalEstoque(db, e, 2023, 50000);
+         }},
         {"estoque digitado do balanço",
          [](QSqlDatabase db, int e, const Guardados&) { GravaEstoqueDigitado(db, e, 2022, 7000); }},
         {"produto",
@@ -207,7 +175,9 @@ const std::vector<Caso>& Casos()
              GravaCompensacao(db, e, c);
          }},
         {"exclusão de compensação de ISS",
-         [](QSqlDatabase db, int e, const Guardados& g) { ExcluiCompensacao(db, e, g.compensacao); }},
+         [](QSqlDatabase db, int e, const Guardados& g) {
+             ExcluiCompensacao(db, e, g.compensacao);
+         }},
         {"sócio",
          [](QSqlDatabase db, int e, const Guardados&) {
              DadosSocio s;
@@ -265,11 +235,11 @@ const std::vector<Caso>& Casos()
     return casos;
 }
 
-const QStringList TabelasDaEmpresa = {
-    u"lancamentos"_s,       u"CLFNotasFiscais"_s, u"inventario"_s, u"CInProduto"_s,
-    u"CGePessoa"_s,         u"compensacao"_s,     u"socios"_s,     u"RendimentosSocios"_s,
-    u"histfat"_s,           u"HistFatSS"_s,       u"HistSalariosSS"_s,
-    u"encerramentos"_s,     u"historico"_s,       u"ParamLancamentos"_s};
+const QStringList TabelasDaEmpresa = {u"lancamentos"_s, u"CLFNotasFiscais"_s,   u"inventario"_s,
+                                      u"CInProduto"_s,  u"CGePessoa"_s,         u"compensacao"_s,
+                                      u"socios"_s,      u"RendimentosSocios"_s, u"histfat"_s,
+                                      u"HistFatSS"_s,   u"HistSalariosSS"_s,    u"encerramentos"_s,
+                                      u"historico"_s,   u"ParamLancamentos"_s};
 
 // A program that lost its company while PC2 holds it writes nothing through any save or delete:
 // each is refused naming PC2 and how to take the company back. Once PC2 lets it go, the

@@ -76,10 +76,7 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
         // The list of notes not imported, shown after the batch: a row for every refusal.
         QuandoModal([&](QWidget* impressao) {
             EXPECT_EQ(impressao->windowTitle(), u"Notas não importadas"_s);
-            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
-                                     lista->topLevelItem(i)->text(2);
+            linhasDaLista = LinhasDasRecusadas();
         });
         Completa(w);
     });
@@ -102,10 +99,10 @@ TEST_P(JanelasImportacao, NotasRecusadasPeloBancoListadasComoNaoGravadas)
     QSqlQuery q(db());
     if (GetParam() == Motor::SQLite) {
         for (const char* quando : {"INSERT", "UPDATE"})
-            ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
-                               "CAST(NEW.NrDoc AS TEXT) IN ('124', '175') BEGIN SELECT "
-                               "RAISE(ABORT, 'nota recusada pelo banco'); END"_s
-                                   .arg(QString::fromLatin1(quando))))
+            ASSERT_TRUE(q.exec(
+                u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
+                "CAST(NEW.NrDoc AS TEXT) IN ('124', '175') BEGIN SELECT "
+                "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(QString::fromLatin1(quando))))
                 << q.lastError().text().toStdString();
     } else {
         ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
@@ -125,17 +122,7 @@ TEST_P(JanelasImportacao, NotasRecusadasPeloBancoListadasComoNaoGravadas)
     auto j = janela("frmLoteXML");
     j->defineArquivos(arquivos(textos));
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Sim});
-    QStringList linhasDaLista;
-    QuandoModal([&](QWidget* w) {
-        QuandoModal([&](QWidget*) {
-            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
-                                     lista->topLevelItem(i)->text(2);
-        });
-        Completa(w);
-    });
-    j->cmdImportaXML->click();
+    const QStringList linhasDaLista = ImportaListandoRecusadas(*j);
     EXPECT_EQ(conta("CLFNotasFiscais"), 53);
     EXPECT_EQ(
         roteiro.textos(),

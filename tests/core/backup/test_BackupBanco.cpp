@@ -447,8 +447,9 @@ TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPerg
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
     // This program alone holds its company again; another program of PC2 cannot take it, and
     // takes the free company 31 alone.
-    QSqlQuery linhas = ExecutaSQL(
-        ConexaoBanco, QStringLiteral("SELECT CodEmpresa, NomePC, Programa FROM ControleEmpresaRede"));
+    QSqlQuery linhas =
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("SELECT CodEmpresa, NomePC, Programa FROM ControleEmpresaRede"));
     ASSERT_TRUE(linhas.next());
     EXPECT_EQ(QStringLiteral("%1 %2 %3")
                   .arg(linhas.value(0).toString(), linhas.value(1).toString(),
@@ -480,9 +481,9 @@ TEST_P(BackupBancoMotor, LancadorNaoFicaComEmpresaAposRestaurar)
     CodEmpresaAtual = 30;
     const auto atual = qScopeGuard([] { CodEmpresaAtual = 0; });
     EXPECT_TRUE(RestauraCopiaBanco(copia, [](bool) { return true; }));
-    EXPECT_EQ(ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(),
+        0);
     const OutroPCSegura pc2(banco, 30, QStringLiteral("PC2"));
     EXPECT_TRUE(pc2.tomada());
 }

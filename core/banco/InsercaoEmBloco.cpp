@@ -169,6 +169,7 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
 {
     if (linhas.isEmpty() || colunas.isEmpty())
         return;
+    AplicaRegraDeEscritaNaTabela(db, tabela);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     if (!sqlite && !codigos) {
         const QByteArray comando =
@@ -227,6 +228,7 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
 
 void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
+    AplicaRegraDeEscrita(db, sql);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     const QByteArray texto = sqlite ? sql.toUtf8() : NumeraMarcadores(sql);
     QString erro;

@@ -10,12 +10,10 @@
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
-#include "core/empresa/ControleEmpresaRede.h"
 #include "core/numeros/FaixasCampos.h"
 
 #include <QDateTime>
 #include <QMap>
-#include <QSet>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -180,12 +178,6 @@ QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gra
         if (std::optional<QString> m = RecusaNumerosLancamento(*g))
             throw ErroBanco(*m);
     Transacao t(db);
-    QSet<int> empresas;
-    for (const Gravacao* g : gs)
-        if (!empresas.contains(g->lancamento.empresa)) {
-            empresas.insert(g->lancamento.empresa);
-            ExigeEmpresaDestePrograma(db, g->lancamento.empresa);
-        }
     // Checked under the years' locks, so a closing of another PC cannot come in between; the
     // years of the whole batch are locked together, in order.
     ExerciciosLidos exercicios;

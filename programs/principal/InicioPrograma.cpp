@@ -43,11 +43,16 @@ void MostraSeRegistrada(const QString& nome)
 } // namespace
 
 InstanciaUnica::InstanciaUnica(Programa programa)
-    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0)),
-      aberto_(ArquivoProgramaAberto(programa))
+    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0))
 {
     if (obtida_)
-        aberto_.tryLock(0);
+        DefineInstanciaPrograma(TomaArquivoProgramaAberto(programa, aberto_));
+}
+
+InstanciaUnica::~InstanciaUnica()
+{
+    if (obtida_)
+        DefineInstanciaPrograma(QString());
 }
 
 bool AbreBancoPrograma(Programa programa)

@@ -6,12 +6,16 @@
 #include "core/interface/Mensagens.h"
 #include "core/operadores/Operadores.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/ProgramasSuite.h"
 #include "programs/principal/InicioPrograma.h"
 
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -253,6 +257,22 @@ TEST(SingleInstance, OneCopyOfEachProgramPerPc)
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", anterior);
+}
+
+// A second copy of a program that works on the same data folder (started with another temporary
+// folder) holds a lock file of its own there and works under its own name; the first copy sees
+// it running on the folder.
+TEST(SingleInstance, SecondCopyOnOneDataFolderHasItsOwnName)
+{
+    std::optional<QLockFile> primeira, segunda;
+    EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, primeira), u"Brevant"_s);
+    EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, segunda), u"Brevant-2"_s);
+    DefineInstanciaPrograma(u"Brevant"_s);
+    EXPECT_EQ(InstanciasAbertasNestaPasta(), QStringList{u"Brevant-2"_s});
+    EXPECT_EQ(ProgramaDaInstancia(u"Brevant-2"_s), u"Brevant"_s);
+    segunda.reset();
+    EXPECT_EQ(InstanciasAbertasNestaPasta(), QStringList());
+    DefineInstanciaPrograma(QString());
 }
 
 } // namespace

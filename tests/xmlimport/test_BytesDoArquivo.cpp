@@ -143,17 +143,7 @@ TEST_P(BytesDoArquivo, LoteImportaAsBoasERecusaAsOutrasSemGravarNada)
     j->defineArquivos(arquivos(arquivosLote));
     // One summary of the batch, then the question that shows the list of refused notes.
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Sim});
-    QStringList linhasDaLista;
-    QuandoModal([&](QWidget* w) {
-        QuandoModal([&](QWidget*) {
-            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
-                                     lista->topLevelItem(i)->text(2);
-        });
-        Completa(w);
-    });
-    j->cmdImportaXML->click();
+    const QStringList linhasDaLista = ImportaListandoRecusadas(*j);
     ASSERT_FALSE(roteiro.textos().isEmpty());
     EXPECT_EQ(roteiro.textos().first(),
               u"Operação concluída!\rNotas importadas: 3.\rNotas não importadas: %1."_s.arg(

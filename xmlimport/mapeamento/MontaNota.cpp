@@ -131,8 +131,9 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
         if (c.temBase && CreditaComBase(situacao))
             t.base = u"1"_s;
     } else if (v.regrasDeCredito) {
-        // The complement's CST for every item, a Raziviv Nacional issuer's CSOSN excepted.
-        t.cst = c.csosn ? c.situacao : e.cst;
+        // The item's own CST or CSOSN as its file states it; the complement's CST only for an
+        // item whose file states none.
+        t.cst = c.temSituacao && !situacao.isEmpty() ? situacao : e.cst;
         t.base = BuscaBaseICMS(t.cst);
         semReducao = t.base == u"3"_s;
         if (c.temBase && CreditaComBase(t.cst))
@@ -353,6 +354,8 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         item.preco = i.vUnCom;
         item.desconto = EmCentavos(i.vDesc);
         item.frete = EmCentavos(i.vFrete);
+        item.seguro = EmCentavos(i.vSeg);
+        item.despesas = EmCentavos(i.vOutro);
         n.itens << item;
 
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
@@ -366,6 +369,8 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
             t->valorFinalItem = ValorFinalItem(i);
             t->desconto = item.desconto;
             t->frete = item.frete;
+            t->seguro = item.seguro;
+            t->despesas = item.despesas;
             t->pis = Contribuicao(i.pis, v.aliquotaPisContada);
             t->cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
             if (!v.umTributoPorItem) {

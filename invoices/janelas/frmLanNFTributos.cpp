@@ -268,7 +268,11 @@ void frmLanNF::montaTeclasTributos()
 {
     new MascaraCaixaTexto(txtAliquota, MascaraValorKeyPress);
     new MascaraCaixaTexto(txtBaseCalculo, MascaraValorKeyPress);
-    new MascaraCaixaTexto(txtValorTributo, MascaraValorKeyPress);
+    new MascaraCaixaTexto(txtValorTributo, [this](QLineEdit* caixa, int tecla) {
+        if (tecla != CodigoTecla::Tab && tecla != CodigoTecla::Enter)
+            impostoDigitado_ = true;
+        return MascaraValorKeyPress(caixa, tecla);
+    });
     new MascaraCaixaTexto(txtBase, [](QLineEdit*, int tecla) {
         return (tecla >= '1' && tecla <= '3') || tecla == 8 ? tecla : 0;
     });
@@ -302,6 +306,7 @@ void frmLanNF::escolheItemDosTributos(int linha)
     if (linha < 0 || linha >= nota_.itens.size())
         return;
     lvwTribsItens->setCurrentIndex(itens_->index(linha, ColunaItem::Descricao));
+    impostoDigitado_ = false;
     const ItemNota& item = nota_.itens[linha];
     const bool varios = item.produto.toLongLong() == codItem_ && codItem_ != 0;
     (varios ? opt2 : opt1)->setChecked(true);
@@ -330,7 +335,7 @@ void frmLanNF::propoeBase(bool)
 void frmLanNF::calculaValorTributo()
 {
     // A tax the user typed (an empty box included) stays as typed.
-    if (txtValorTributo->isModified())
+    if (impostoDigitado_)
         return;
     const Centavos base = LeCentavos(txtBaseCalculo->text());
     const Centavos reducao = LeCentavos(txtReducaoBase->text());
@@ -464,10 +469,9 @@ void frmLanNF::IncluiTributo()
     if (variante_.tributosSimples)
         for (QLineEdit* c : {txtTributo, txtBase, txtAliquota})
             c->clear();
-    for (QLineEdit* c : {txtReducaoBase, txtBaseCalculo, txtValorTributo}) {
+    for (QLineEdit* c : {txtReducaoBase, txtBaseCalculo, txtValorTributo})
         c->clear();
-        c->setModified(false);
-    }
+    impostoDigitado_ = false;
     issDados()->txtCSTISS->setText(u"0"_s);
     issDados()->txtCFPS->setText(u"0"_s);
 }
@@ -490,7 +494,9 @@ void frmLanNF::CarregaTributoSelecionado()
     issDados()->txtCFPS->setText(t.cfps);
     txtTributo->setText(t.tributo);
     txtCST->setText(t.cst);
-    // The tax the row states (empty: none), after what proposes a base and works a tax out.
+    // The tax the row states (empty: none), after what proposes a base and works a tax out; a
+    // change of base or rate works it out again.
+    impostoDigitado_ = false;
     txtValorTributo->setText(t.valorDeclarado ? TextoCentavos(t.valor) : QString());
     tributos_->remove(linha);
 }

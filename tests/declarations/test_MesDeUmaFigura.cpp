@@ -371,9 +371,10 @@ void ConfereSomaDasLinhas(const TabelaRegistro& t, const QString& codigo)
     ASSERT_NE(m, nullptr);
     std::array<qint64, 8> porTotal{};
     qint64 contabil = 0;
-    // A register without exempt and other columns (P1) totals a row of code 2 or 3 by its
-    // document line's accounting value, shown once on the line's first row.
+    // A register without exempt and other columns totals a row of code 2 or 3 by its document
+    // line's accounting value, shown once on the line's first row; P1 shows it under "BC/VO".
     const bool valoresPelaLinha =
+        !m->partesEmLinhas &&
         std::none_of(m->colunas.cbegin(), m->colunas.cend(), [](const ColunaRegistro& c) {
             return c.fonte == FonteColuna::Isentas || c.fonte == FonteColuna::Outras;
         });

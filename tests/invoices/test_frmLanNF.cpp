@@ -561,6 +561,74 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtCST->text(), u"020"_s);
 }
 
+// The tax box states what the row states: 0,00 under a CST that defers, what the user types,
+// and nothing where the user empties it; the list, the save and a second opening keep each.
+TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
+{
+    const qint64 doc = notaACompletar();
+    {
+        auto j = abre(doc, u"5102"_s);
+        j->cmdAvancar1->click();
+        adicionaItem(*j, u"P1"_s, u"1"_s, u"10,00"_s);
+        adicionaItem(*j, u"P2"_s, u"1"_s, u"10,00"_s);
+        j->cmdAvancar2->click();
+        struct Caso {
+            const char* cst;
+            const char* digitado; // nullptr: as the box works it out; "": emptied
+            const char* caixa;
+        } casos[] = {{"051", nullptr, "0,00"}, {"000", "", ""}};
+        for (int i = 0; i < 2; ++i) {
+            const Caso& c = casos[i];
+            clica(j->lvwTribsItens, i);
+            j->txtTributo->setText(u"ICMS"_s);
+            j->txtCST->setText(QString::fromLatin1(c.cst));
+            j->txtBase->setText(u"1"_s);
+            j->txtAliquota->setText(u"18,00"_s);
+            EXPECT_EQ(j->txtValorTributo->text(), i == 0 ? u"0,00"_s : u"1,80"_s) << c.cst;
+            if (c.digitado) {
+                j->txtValorTributo->setFocus();
+                j->txtValorTributo->selectAll();
+                QTest::keyClick(j->txtValorTributo, Qt::Key_Backspace);
+                QTest::keyClicks(j->txtValorTributo, QString::fromLatin1(c.digitado));
+                // What the user typed stays when the rate changes.
+                j->txtAliquota->setText(u"17,00"_s);
+                j->txtAliquota->setText(u"18,00"_s);
+            }
+            EXPECT_EQ(j->txtValorTributo->text(), QString::fromLatin1(c.caixa)) << c.cst;
+            j->tlbMenuTribs->actions().at(0)->trigger();
+        }
+        ASSERT_EQ(linhas(j->lvwTribs), 2) << mensagens.textos().join(u"\n"_s).toStdString();
+        EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
+                  (QStringList{u"0,00"_s, QString()}));
+        j->cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    }
+    QStringList gravados;
+    QSqlQuery q = ExecutaSQL(db(),
+                             u"SELECT CdProduto, ValorTrib FROM CLFNFItensTrib WHERE CdDoc = ? "
+                             "ORDER BY Linha"_s,
+                             {doc});
+    while (q.next())
+        gravados << q.value(0).toString() + u' ' +
+                        (q.value(1).isNull() ? u"NULL"_s
+                                             : TextoNumero(q.value(1).toDouble()));
+    EXPECT_EQ(gravados, (QStringList{u"P1 0"_s, u"P2 NULL"_s}));
+
+    auto j = abre(doc, u"5102"_s);
+    j->cmdAvancar1->click();
+    j->cmdAvancar2->click();
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
+              (QStringList{u"0,00"_s, QString()}));
+    // "Alterar" brings the row back into the boxes as stated, and "Adicionar" keeps it.
+    clica(j->lvwTribsItens, 1);
+    clica(j->lvwTribs, 1);
+    j->tlbMenuTribs->actions().at(1)->trigger();
+    EXPECT_TRUE(j->txtValorTributo->text().isEmpty());
+    j->tlbMenuTribs->actions().at(0)->trigger();
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
+              (QStringList{u"0,00"_s, QString()}));
+}
+
 // Three items with a tax each; the middle one taken back: both item lists, the tax list, the
 // base proposed for the item chosen afterwards and the saved rows agree on the two left.
 TEST_P(JanelaNota, ItemDoMeioRetiradoListasESalvaConcordam)

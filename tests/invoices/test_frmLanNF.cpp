@@ -52,32 +52,20 @@ protected:
     // An accrual entry with CFOP 5102 (1102 for entries) and the note it leaves to complete.
     qint64 notaACompletar(const QString& regime = u"LP"_s, const QString& direcao = u"S"_s)
     {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = regime;
-        g.lancamento.debito = 5;
-        g.lancamento.credito = 30;
-        g.lancamento.lancamento = QDate(2024, 3, 10);
-        g.lancamento.historico = u"VENDA"_s;
-        g.lancamento.valor = 20;
-        g.lancamento.noDoc = QString::number(321 + notas++); // each note its own key
-        g.lancamento.serie = u"1"_s;
-        g.lancamento.situacaoNota = u"00"_s;
-        g.lancamento.cfop = direcao == u"S"_s ? u"5102"_s : u"1102"_s;
-        g.lancamento.tipo = u"CLIE"_s;
-        g.contasUsadas = {30};
-        DadosNota n;
-        n.emitente = u"E1"_s;
-        n.destinatario = u"C1"_s;
-        n.cdPessoa = u"E1"_s;
-        n.indicadorES = direcao;
-        n.dtEmissao = QDate(2024, 3, 10);
-        n.dtEntrada = QDate(2024, 3, 11);
-        n.especie = u"01"_s;
-        g.nota = n;
-        entrada = GravaLancamento(db(), g).codigo;
-        return valor("SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ?", {entrada})
-            .toLongLong();
+        NotaDoLancamento d;
+        d.empresa = Empresa;
+        d.regime = regime;
+        d.direcao = direcao;
+        d.numero = QString::number(321 + notas++);
+        d.cfop = direcao == u"S"_s ? u"5102"_s : u"1102"_s;
+        d.estabelecimento = d.emitente = u"E1"_s;
+        d.destinatario = u"C1"_s;
+        d.data = QDate(2024, 3, 10);
+        d.valor = 20;
+        const qint64 doc = GravaNotaDoLancamento(db(), d);
+        entrada = valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc})
+                      .toLongLong();
+        return doc;
     }
     // What a list shows: its rows, and a row's text in one of the columns the user sees.
     static int linhas(const QTreeView* lista) { return lista->model()->rowCount(); }
@@ -87,16 +75,7 @@ protected:
             << lista->objectName().toStdString() << " " << coluna;
         return lista->model()->index(linha, coluna).data().toString();
     }
-    // A click on a row of a list, as the user chooses it.
-    static void clica(QTreeView* lista, int linha)
-    {
-        int c = 0;
-        while (lista->isColumnHidden(c))
-            ++c;
-        const QRect r = lista->visualRect(lista->model()->index(linha, c));
-        ASSERT_TRUE(r.isValid()) << lista->objectName().toStdString() << " " << linha;
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    static void clica(QTreeView* lista, int linha) { ClicaLinha(lista, linha); }
     static QStringList coluna(const QTreeView* lista, int c)
     {
         QStringList textos;

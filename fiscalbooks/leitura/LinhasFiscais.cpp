@@ -28,6 +28,13 @@ RegimeNotas RegimeDoPrograma()
     }
 }
 
+bool SemCreditoDeIpi(QSqlDatabase db, int empresa, RegimeNotas regime)
+{
+    return regime == RegimeNotas::LP &&
+           !ValorSQL(db, u"SELECT ipi FROM empresas WHERE codigo_empresa = ?"_s, {empresa})
+                .toBool();
+}
+
 qint64 CentavosDeReais(double reais)
 {
     // The decimal of the stored value, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
@@ -450,10 +457,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     });
     // A company that is not an IPI payer credits no IPI: its purchases' IPI rows stand among
     // the other entries, the IPI staying in the line's value.
-    const bool semCreditoIpi =
-        f.regime == RegimeNotas::LP &&
-        !ValorSQL(db, u"SELECT ipi FROM empresas WHERE codigo_empresa = ?"_s, {f.empresa})
-             .toBool();
+    const bool semCreditoIpi = SemCreditoDeIpi(db, f.empresa, f.regime);
 
     QVariantList valores = lidos.valores();
     for (const QString& t : f.tributos)

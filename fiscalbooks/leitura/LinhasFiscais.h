@@ -158,6 +158,10 @@ QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& c
     return itens;
 }
 
+// Whether the books of the regime credit no IPI for the company: an LP book of a company that is
+// not an IPI payer (empresas.ipi false).
+bool SemCreditoDeIpi(QSqlDatabase db, int empresa, RegimeNotas regime);
+
 // The whole cents of a stored value in reais: its decimal rounded once, half away from zero.
 qint64 CentavosDeReais(double reais);
 

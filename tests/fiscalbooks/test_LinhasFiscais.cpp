@@ -1,5 +1,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "core/banco/Transacao.h"
+#include "core/programa/Programa.h"
+#include "fiscalbooks/resumo/ResumoApuracao.h"
 #include "tests/apoio/DoisPCs.h"
 
 #include <atomic>
@@ -307,6 +309,16 @@ TEST_P(LinhasFiscais_, EmpresaQueNaoPagaIpiNaoCreditaOIpi)
         // Tervano's books keep the rows as stored.
         FiltroLivroFiscal ss = filtro(u"E"_s, RegimeNotas::Nenhum);
         EXPECT_EQ(LeLinhasFiscais(db(), ss).linhas.value(1).indicadorBase, u"1"_s);
+        // Nor does the summary of the IPI's assessment in Brevant credit it.
+        const Programa anterior = ProgramaAtual();
+        DefineProgramaAtual(Programa::Brevant);
+        ValoresResumo v;
+        v.empresa = Empresa;
+        v.estabelecimento = u"E1"_s;
+        v.dataInicial = u"01/03/2024"_s;
+        v.dataFinal = u"31/03/2024"_s;
+        EXPECT_EQ(CalculaResumo(v, LeImpostosResumo(db(), v, u"IPI"_s)).l005, paga ? 10000 : 0);
+        DefineProgramaAtual(anterior);
     }
 }
 

@@ -110,6 +110,13 @@ bool CreditaComBase(const QString& situacao)
     return situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s;
 }
 
+// A received item's CST: its own as its file states it (a CSOSN included), the complement's only
+// for an item whose file states none.
+QString CstDoItem(const IcmsXML& c, const QString& situacao, const EscolhasComplemento& e)
+{
+    return c.temSituacao && !situacao.isEmpty() ? situacao : e.cst;
+}
+
 // The ICMS row of an item, when its group names a situation or a base.
 std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportacao& v,
                                        const EscolhasComplemento& e)
@@ -133,13 +140,13 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     } else if (v.regrasDeCredito) {
         // The item's own CST or CSOSN as its file states it; the complement's CST only for an
         // item whose file states none.
-        t.cst = c.temSituacao && !situacao.isEmpty() ? situacao : e.cst;
+        t.cst = CstDoItem(c, situacao, e);
         t.base = BuscaBaseICMS(t.cst);
         semReducao = t.base == u"3"_s;
         if (c.temBase && CreditaComBase(t.cst))
             t.base = u"1"_s;
     } else {
-        t.cst = e.cst;
+        t.cst = CstDoItem(c, situacao, e);
         t.base = e.base;
     }
     t.aliquota = c.pICMS;

@@ -824,7 +824,8 @@ protected:
         return g;
     }
 
-    void gravaMes(const ProgramaDoMes& p) override
+    // Note 1001: D1 fully deferred beside D2 at 18 %.
+    NFeGerada NotaDiferida() const
     {
         NFeGerada diferida = Nota("1001", 4, "1100.00");
         diferida.itens = {
@@ -837,7 +838,12 @@ protected:
                  SemContribuicoes("04")),
         };
         diferida.totais = Totais("1100.00", "18.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
-        lote(p, JanelaImportacao::LoteSaida, diferida);
+        return diferida;
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        lote(p, JanelaImportacao::LoteSaida, NotaDiferida());
 
         NFeGerada repartida = Nota("1002", 6, "100.10");
         repartida.itens = {
@@ -990,16 +996,7 @@ protected:
         RoteiroMensagens roteiro;
         for (int k = 0; k < 4; ++k)
             roteiro.responde(RespostaMensagem::Ok);
-        AtendeModais modais([](QWidget* w) {
-            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
-            ASSERT_NE(d, nullptr) << w->objectName().toStdString();
-            d->txtContaD->setText(u"1.1.1.1.1"_s);
-            d->lblCodContaD->setText(u"5"_s);
-            d->txtContaC->setText(u"3.1.1.1.1"_s);
-            d->lblCodContaC->setText(u"30"_s);
-            d->txtCodTipoItem->setText(u"00"_s);
-            d->cmdAvancar->click();
-        });
+        AtendeModais modais(CompletaComplemento);
         j->cmdImportaXML->click();
         EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s});
         for (const NFeGerada& n : notas)
@@ -1085,17 +1082,6 @@ protected:
     {
         sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?",
             {p.programa != Programa::Orlumo, Empresa});
-        NFeGerada diferida = Nota("1001", 4, "1100.00");
-        diferida.itens = {
-            Item("D1", "1000.00", {},
-                 u"<ICMS51><orig>0</orig><CST>51</CST><modBC>3</modBC><vBC>1000.00</vBC>"
-                 "<pICMS>18.0000</pICMS><vICMSOp>180.00</vICMSOp><pDif>100.0000</pDif>"
-                 "<vICMSDif>180.00</vICMSDif><vICMS>0.00</vICMS></ICMS51>"_s,
-                 {}, SemContribuicoes("06")),
-            Item("D2", "100.00", {}, Icms00("100.00", "18.0000", "18.00"), {},
-                 SemContribuicoes("04")),
-        };
-        diferida.totais = Totais("1100.00", "18.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
         NFeGerada duasCfops = Nota("1003", 6, "1680.00");
         duasCfops.itens = {
             Item("S1", "800.00", {}, Icms00("800.00", "18.0000", "144.00"),
@@ -1106,7 +1092,7 @@ protected:
         duasCfops.itens[1].cfop = u"5101"_s;
         duasCfops.totais =
             Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
-        loteDaJanela({diferida, duasCfops});
+        loteDaJanela({NotaDiferida(), duasCfops});
 
         if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
             sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "

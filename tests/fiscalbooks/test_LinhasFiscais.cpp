@@ -131,9 +131,7 @@ TEST_P(LinhasFiscais_, NotasDoPeriodoEntreNotasDeOutrosSoAsSuasLinhas)
     };
     for (const Caso c : {Caso{2, 30}, Caso{4, 20}}) {
         SCOPED_TRACE(c.passo);
-        sql("DELETE FROM CLFNFItensTrib");
-        sql("DELETE FROM CLFNFItens");
-        sql("DELETE FROM CLFNotasFiscais");
+        apagaNotas();
         QStringList esperados;
         for (int i = 0; i < c.notas * c.passo; ++i) {
             Nota n;
@@ -202,9 +200,7 @@ TEST_P(LinhasFiscais_, ValorDoDocumentoRepartidoSomaAoCentavo)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        sql("DELETE FROM CLFNFItensTrib");
-        sql("DELETE FROM CLFNFItens");
-        sql("DELETE FROM CLFNotasFiscais");
+        apagaNotas();
         Nota n;
         n.lancamento = c.valor;
         const qint64 doc = nota(n);
@@ -241,9 +237,7 @@ TEST_P(LinhasFiscais_, CadaLinhaComoSeuItemDeclara)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        sql("DELETE FROM CLFNFItensTrib");
-        sql("DELETE FROM CLFNFItens");
-        sql("DELETE FROM CLFNotasFiscais");
+        apagaNotas();
         Nota n;
         n.lancamento = c.valor;
         const qint64 doc = nota(n);

@@ -227,6 +227,29 @@ protected:
         return Conteudo(destino);
     }
 
+    // The summary of P9 through its three windows: the month's debits, credits and tax due.
+    void confereResumo(qint64 debitos, qint64 creditos, qint64 devido) const
+    {
+        const QString ano = QString::number(ano_);
+        livro<frmRelParamResumo01>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
+            [&](frmRelParamResumo01* debito) {
+                NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
+                    NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
+                        r->txtEstabelecimento->setText(estabelecimento_);
+                        r->txtDataIni->setText(u"01/03/"_s + ano);
+                        r->txtDataFim->setText(u"31/03/"_s + ano);
+                        NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
+                            const ResumoCalculado& s = j->resumo()->resumo();
+                            EXPECT_EQ(s.l001, debitos);
+                            EXPECT_EQ(s.l005, creditos);
+                            EXPECT_EQ(s.l013, devido);
+                        });
+                    });
+                });
+            });
+    }
+
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
     // and Sintegra, every book's lines adding to its totals on entries and on exits.
     void confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const;
@@ -547,24 +570,7 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
                                                         p9.totais[TotalSaidas].isentas,
                                                         p9.totais[TotalSaidas].outras}));
         });
-    const QString ano = QString::number(ano_);
-    livro<frmRelParamResumo01>(
-        &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
-        [&](frmRelParamResumo01* debito) {
-            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
-                NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
-                    r->txtEstabelecimento->setText(estabelecimento_);
-                    r->txtDataIni->setText(u"01/03/"_s + ano);
-                    r->txtDataFim->setText(u"31/03/"_s + ano);
-                    NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
-                        const ResumoCalculado& s = j->resumo()->resumo();
-                        EXPECT_EQ(s.l001, f.debitos);
-                        EXPECT_EQ(s.l005, f.creditos);
-                        EXPECT_EQ(s.l013, f.devido());
-                    });
-                });
-            });
-        });
+    confereResumo(f.debitos, f.creditos, f.devido());
 
     const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
     // SPED Fiscal through its window: E110 and E116.
@@ -1226,24 +1232,8 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 EXPECT_EQ(p9.totais[TotalSaidas].imposto, 30600);
                 EXPECT_EQ(p9.totais[TotalEntradas].imposto, 12000);
             });
+        confereResumo(30600, 12000, 18600);
         const QString ano = QString::number(ano_);
-        livro<frmRelParamResumo01>(
-            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
-            [&](frmRelParamResumo01* debito) {
-                NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
-                    NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
-                        r->txtEstabelecimento->setText(estabelecimento_);
-                        r->txtDataIni->setText(u"01/03/"_s + ano);
-                        r->txtDataFim->setText(u"31/03/"_s + ano);
-                        NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
-                            const ResumoCalculado& s = j->resumo()->resumo();
-                            EXPECT_EQ(s.l001, 30600);
-                            EXPECT_EQ(s.l005, 12000);
-                            EXPECT_EQ(s.l013, 18600);
-                        });
-                    });
-                });
-            });
 
         // The ISS book of the taxpayer through its window: the service's 300,00 and 15,00.
         RoteiroMensagens mensagens;

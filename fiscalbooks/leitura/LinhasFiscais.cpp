@@ -155,13 +155,14 @@ QString ConsultaItens(const DocsLidos& d)
            d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
-// The product, base, tax and CFOP of every tax row of the period's notes, of any tax: the least
-// value of each item, the IPI its item states, and the CFOP of an item without a row of the
-// book's tax.
-QString ConsultaBases(const DocsLidos& d)
+// The product, base and tax of every tax row of the period's notes, of any tax: the least value
+// of each item and the IPI its item states; for the book of every item, the CFOP and row of an
+// item without a row of the book's tax.
+QString ConsultaBases(const FiltroLivroFiscal& f, const DocsLidos& d)
 {
     return u"SELECT t.CdDoc, t.CdProduto, t.VlBaseCalculo, t.CdTributo, t.ValorTrib, "
-           u"t.VlAliquota, t.VlReduce, t.CdCFOP, COALESCE(t.Linha, 0) FROM "_s +
+           u"t.VlAliquota, t.VlReduce"_s +
+           (f.cadaItem ? u", t.CdCFOP, COALESCE(t.Linha, 0)"_s : QString()) + u" FROM "_s +
            d.origem(u"CLFNFItensTrib"_s, u"t"_s) + u" AND t.CdProduto IS NOT NULL"_s;
 }
 
@@ -439,7 +440,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         n.produtos.emplace_back(produto, item);
     });
 
-    PercorreLeitura(db, ConsultaBases(lidos), lidos.valores(), [&](const LinhaLida& q) {
+    PercorreLeitura(db, ConsultaBases(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
         const qsizetype i = primeira(q.inteiro(0));
         if (i < 0)
             return;
@@ -449,8 +450,10 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         const QString tributo = repetido(q, 3);
         if (tributo == u"IPI"_s)
             t.ipi += ImpostoDoTributo(q.nula(4), q.real(4), q.real(5), base - q.real(6));
+        if (!f.cadaItem || tributo != u"ICMS"_s)
+            return;
         const int linhaTributo = int(q.inteiro(8));
-        if (tributo == u"ICMS"_s && (t.linhaIcms < 0 || linhaTributo < t.linhaIcms)) {
+        if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
             t.linhaIcms = linhaTributo;
             t.cfopIcms = repetido(q, 7);
         }

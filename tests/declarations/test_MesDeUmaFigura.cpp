@@ -2,6 +2,7 @@
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
+#include "books/relatorio/frmImpressao.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
@@ -22,6 +23,8 @@
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/issqn/JanelasISSQN.h"
+#include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
@@ -33,6 +36,8 @@
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "invoices/janelas/JanelasNotas.h"
+#include "invoices/janelas/frmISSDados.h"
+#include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
@@ -41,6 +46,7 @@
 #include "tests/taxes/JanelasApuracaoTeste.h"
 #include "tests/xmlimport/GeradorNFe.h"
 #include "xmlimport/JanelasImportacaoXML.h"
+#include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QComboBox>
@@ -51,10 +57,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTreeWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -283,6 +289,29 @@ protected:
         return fiscal;
     }
 
+    // The summary of P9 through its three windows: the month's debits, credits and tax due.
+    void confereResumo(qint64 debitos, qint64 creditos, qint64 devido) const
+    {
+        const QString ano = QString::number(ano_);
+        livro<frmRelParamResumo01>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
+            [&](frmRelParamResumo01* debito) {
+                NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
+                    NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
+                        r->txtEstabelecimento->setText(estabelecimento_);
+                        r->txtDataIni->setText(u"01/03/"_s + ano);
+                        r->txtDataFim->setText(u"31/03/"_s + ano);
+                        NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
+                            const ResumoCalculado& s = j->resumo()->resumo();
+                            EXPECT_EQ(s.l001, debitos);
+                            EXPECT_EQ(s.l005, creditos);
+                            EXPECT_EQ(s.l013, devido);
+                        });
+                    });
+                });
+            });
+    }
+
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
     // and Sintegra, every book's lines adding to its totals on entries and on exits.
     void confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const;
@@ -435,9 +464,10 @@ void ConfereSomaDasLinhas(const TabelaRegistro& t, const QString& codigo)
     ASSERT_NE(m, nullptr);
     std::array<qint64, 8> porTotal{};
     qint64 contabil = 0;
-    // A register without exempt and other columns (P1) totals a row of code 2 or 3 by its
-    // document line's accounting value, shown once on the line's first row.
+    // A register without exempt and other columns totals a row of code 2 or 3 by its document
+    // line's accounting value, shown once on the line's first row; P1 shows it under "BC/VO".
     const bool valoresPelaLinha =
+        !m->partesEmLinhas &&
         std::none_of(m->colunas.cbegin(), m->colunas.cend(), [](const ColunaRegistro& c) {
             return c.fonte == FonteColuna::Isentas || c.fonte == FonteColuna::Outras;
         });
@@ -521,7 +551,7 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->restanteEmOutras ? 0 : t.imposto) +
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) +
                                t.isentas + t.outras);
     }
 }
@@ -602,24 +632,7 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
                                                         p9.totais[TotalSaidas].isentas,
                                                         p9.totais[TotalSaidas].outras}));
         });
-    const QString ano = QString::number(ano_);
-    livro<frmRelParamResumo01>(
-        &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
-        [&](frmRelParamResumo01* debito) {
-            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
-                NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
-                    r->txtEstabelecimento->setText(estabelecimento_);
-                    r->txtDataIni->setText(u"01/03/"_s + ano);
-                    r->txtDataFim->setText(u"31/03/"_s + ano);
-                    NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
-                        const ResumoCalculado& s = j->resumo()->resumo();
-                        EXPECT_EQ(s.l001, f.debitos);
-                        EXPECT_EQ(s.l005, f.creditos);
-                        EXPECT_EQ(s.l013, f.devido());
-                    });
-                });
-            });
-        });
+    confereResumo(f.debitos, f.creditos, f.devido());
 
     // SPED Fiscal through its window: E110 and E116.
     const TotaisSped t(spedFiscalPelaJanela());
@@ -856,7 +869,8 @@ protected:
         return g;
     }
 
-    void gravaMes(const ProgramaDoMes& p) override
+    // Note 1001: D1 fully deferred beside D2 at 18 %.
+    NFeGerada NotaDiferida() const
     {
         NFeGerada diferida = Nota("1001", 4, "1100.00");
         diferida.itens = {
@@ -869,7 +883,12 @@ protected:
                  SemContribuicoes("04")),
         };
         diferida.totais = Totais("1100.00", "18.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
-        lote(p, JanelaImportacao::LoteSaida, diferida);
+        return diferida;
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        lote(p, JanelaImportacao::LoteSaida, NotaDiferida());
 
         NFeGerada repartida = Nota("1002", 6, "100.10");
         repartida.itens = {
@@ -1402,5 +1421,309 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
 }
 
 INSTANCIA_MOTORES(MesDeVariosCfops);
+
+// March of this year in each program, every note in as the user brings it: the sales by the
+// XML batch window, the purchase and the service through the invoice form on the entries the
+// entry window saves. Orlumo's company is no IPI payer, Brevant's and Tervano's are. By hand:
+//  1001 NF-e of 04/03, CFOP 5102: D1 1.000,00 CST 51 fully deferred (vICMS 0,00), D2 100,00
+//       CST 00 at 18 %: 18,00; 1.100,00.
+//  1003 NF-e of 06/03 of two CFOPs: S1 800,00 CFOP 5102, ICMS 18 % 144,00, IPI 10 % 80,00
+//       (CST 50); S2 800,00 CFOP 5101, ICMS 144,00, IPI not taxed (CST 53, no IPI row);
+//       1.680,00: S1's line 880,00 (its IPI under "Outras" in P9), S2's 800,00.
+//  601  purchase typed in the invoice form, entry of 1.600,00 of 05/03: P1 1.000,00 CFOP 1102,
+//       ICMS 12 % 120,00 and IPI 10 % 100,00 (the form works both out); P2 500,00 CFOP 1556,
+//       ICMS code 3: lines of 1.100,00 and 500,00 as the items state them. In Orlumo the IPI is
+//       no credit: code 3, its 1.100,00 among the other entries of P8.
+//  701  service typed in the invoice form, entry of 300,00 of 07/03: SV 300,00, ISSQN 5 %
+//       15,00, CFOP 5933.
+// ICMS: debits 18,00 + 144,00 + 144,00 = 306,00, credits 120,00, due 186,00.
+class MesItemAItem : public MesImportado {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasISSQN();
+        MesImportado::SetUp();
+    }
+
+    // The batch window of sales on the files, the complement completed, its questions answered.
+    void loteDaJanela(const QList<NFeGerada>& notas) const
+    {
+        QStringList arquivos;
+        for (const NFeGerada& n : notas)
+            arquivos << ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(n.numero),
+                                   TextoNFe(n));
+        std::unique_ptr<JanelaLoteXML> j(qobject_cast<JanelaLoteXML*>(CriaJanela(u"frmLoteXML"_s)));
+        ASSERT_TRUE(j);
+        j->show();
+        j->defineArquivos(arquivos);
+        RoteiroMensagens roteiro;
+        for (int k = 0; k < 4; ++k)
+            roteiro.responde(RespostaMensagem::Ok);
+        AtendeModais modais(CompletaComplemento);
+        j->cmdImportaXML->click();
+        EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s});
+        for (const NFeGerada& n : notas)
+            EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {n.numero}), 1)
+                << n.numero.toStdString() << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    struct TributoDigitado {
+        QString tributo, cst, base, cfop, aliquota;
+    };
+    struct ItemDigitado {
+        QString produto, preco;
+        QList<TributoDigitado> tributos;
+    };
+
+    // The note of an entry completed in the invoice form: its items, then each item's taxes
+    // chosen, typed and added, the ISS dialog answered, and "Registrar".
+    void completaNoFormulario(qint64 cdDoc, const QList<ItemDigitado>& itens) const
+    {
+        std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(u"frmLanNF"_s)));
+        ASSERT_TRUE(j);
+        j->txtCodigo->setText(QString::number(cdDoc));
+        j->show();
+        QCoreApplication::processEvents();
+        RoteiroMensagens roteiro;
+        j->cmdAvancar1->click();
+        for (const ItemDigitado& i : itens) {
+            j->txtProduto->setText(i.produto);
+            j->txtQuantidade->setText(u"1"_s);
+            j->txtPreco->setText(i.preco);
+            j->tlbMenuItens->actions().at(0)->trigger();
+        }
+        j->cmdAvancar2->click();
+        AtendeModais iss([](QWidget* w) {
+            auto* d = qobject_cast<frmISSDados*>(w);
+            ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+            d->cmdSalvar->click();
+        });
+        for (int k = 0; k < itens.size(); ++k) {
+            ClicaLinha(j->lvwTribsItens, k);
+            (itens[k].tributos.size() > 1 ? j->opt2 : j->opt1)->setChecked(true);
+            for (const TributoDigitado& t : itens[k].tributos) {
+                j->txtTributo->setText(t.tributo);
+                QTRY_VERIFY(t.tributo != u"ISSQN"_s || !iss.atendidas().isEmpty());
+                j->txtCST->setText(t.cst);
+                j->txtBase->setText(t.base);
+                j->txtCfop->setText(t.cfop);
+                if (t.base == u"1"_s)
+                    j->txtAliquota->setText(t.aliquota);
+                j->tlbMenuTribs->actions().at(0)->trigger();
+            }
+        }
+        j->cmdSalvar->click();
+        ASSERT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),
+                  u"Registro atualizado com sucesso."_s)
+            << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    NotaDoLancamento lancamento(const ProgramaDoMes& p, const char* numero, int dia, double valor,
+                                const char* cfop) const
+    {
+        NotaDoLancamento d;
+        d.empresa = Empresa;
+        d.regime = p.livrosSS ? u"SS"_s : u"LP"_s;
+        d.numero = QString::fromLatin1(numero);
+        d.cfop = QString::fromLatin1(cfop);
+        d.estabelecimento = estabelecimento_;
+        d.data = QDate(ano_, 3, dia);
+        d.valor = valor;
+        return d;
+    }
+
+    static QString Ipi(const char* cst, const char* base, const char* imposto)
+    {
+        return imposto ? u"<IPITrib><CST>%1</CST><vBC>%2</vBC><pIPI>10.0000</pIPI><vIPI>%3"
+                         "</vIPI></IPITrib>"_s.arg(QString::fromLatin1(cst),
+                                                   QString::fromLatin1(base),
+                                                   QString::fromLatin1(imposto))
+                       : u"<IPINT><CST>%1</CST></IPINT>"_s.arg(QString::fromLatin1(cst));
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?",
+            {p.programa != Programa::Orlumo, Empresa});
+        NFeGerada duasCfops = Nota("1003", 6, "1680.00");
+        duasCfops.itens = {
+            Item("S1", "800.00", {}, Icms00("800.00", "18.0000", "144.00"),
+                 Ipi("50", "800.00", "80.00"), SemContribuicoes("06")),
+            Item("S2", "800.00", {}, Icms00("800.00", "18.0000", "144.00"), Ipi("53", {}, nullptr),
+                 SemContribuicoes("06")),
+        };
+        duasCfops.itens[1].cfop = u"5101"_s;
+        duasCfops.totais =
+            Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
+        loteDaJanela({NotaDiferida(), duasCfops});
+
+        if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
+            sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
+                "'UNIDADE', ?)",
+                {Empresa});
+        sql("UPDATE CGePessoa SET inscMunicipal = '4455' WHERE CdPessoa = ?", {estabelecimento_});
+        pessoa("F9", "FORN", "44555666000172", "9012345678", "SC");
+        pessoa("C9", "CLIE", "77888999000100", "ISENTO", "SC");
+        produto("9001", "94036000", "MESA");
+        produto("9002", "48201000", "CADERNO");
+        produto("9003", "00000000", "MANUTENCAO");
+        NotaDoLancamento compra = lancamento(p, "601", 5, 1600, "1102");
+        compra.direcao = u"E"_s;
+        compra.emitente = u"F9"_s;
+        compra.destinatario = estabelecimento_;
+        compra.tipo = u"FORN"_s;
+        completaNoFormulario(GravaNotaDoLancamento(db(), compra),
+                             {{u"9001"_s,
+                               u"1000,00"_s,
+                               {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
+                                {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
+                              {u"9002"_s,
+                               u"500,00"_s,
+                               {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
+        NotaDoLancamento servico = lancamento(p, "701", 7, 300, "5933");
+        servico.emitente = estabelecimento_;
+        servico.destinatario = u"C9"_s;
+        completaNoFormulario(
+            GravaNotaDoLancamento(db(), servico),
+            {{u"9003"_s, u"300,00"_s, {{u"ISSQN"_s, {}, u"1"_s, u"5933"_s, u"5,00"_s}}}});
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    // A register's rows from the accounting value on: the cells joined by "|".
+    static QStringList Linhas(const TabelaRegistro& t, int primeira, int ultima)
+    {
+        QStringList linhas;
+        for (int i = 1; i <= t.n(); ++i) {
+            QStringList celulas;
+            for (int c = primeira; c <= ultima; ++c)
+                celulas << t.celula(i, c);
+            linhas << celulas.join(u'|');
+        }
+        return linhas;
+    }
+    static QStringList Linhas(const ApuracaoLivro& livro)
+    {
+        QStringList linhas;
+        for (const LinhaLivroApuracao& l : livro.linhas)
+            linhas << u"%1 %2 %3 %4 %5 %6 %7 %8"_s.arg(l.indicadorES, l.cfop, l.indicadorBase)
+                          .arg(l.valor)
+                          .arg(l.base)
+                          .arg(l.imposto)
+                          .arg(l.isentas)
+                          .arg(l.outras);
+        return linhas;
+    }
+};
+
+TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        const bool creditaIpi = p.programa != Programa::Orlumo;
+        // P1: the purchase's lines as its items state them; the ICMS line's IPI on a code-3
+        // row of its own, the code-3 line's value under "BC/VO".
+        livro<frmRelatorios>(
+            &frmRelParam::optRegEntradas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+            [&](frmRelatorios* j) {
+                ASSERT_NE(j->registro(), nullptr);
+                const TabelaRegistro& t = j->registro()->tabela();
+                ConfereSomaDasLinhas(t, u"P1"_s);
+                EXPECT_EQ(Linhas(t, 7, 16),
+                          (QStringList{u"1.100,00||1102|1|1.000,00|12,00|120,00|||"_s,
+                                       u"||1102|3|100,00|||||"_s,
+                                       creditaIpi ? u"||1102|||||1|1.000,00|100,00"_s
+                                                  : u"||1102|||||3|1.100,00|"_s,
+                                       u"500,00||1556|3|500,00|||||"_s}));
+                EXPECT_EQ(t.totalContabil(), 160000);
+            });
+        // P2: the exits, the stated 0,00 of the deferred item, each CFOP's own line.
+        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
+                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 ConfereSomaDasLinhas(t, u"P2"_s);
+                                 EXPECT_EQ(Linhas(t, 5, 13),
+                                           (QStringList{
+                                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                               u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                               u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
+                                               u"||5102|IPI|800,00|10,00|80,00||"_s,
+                                               u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
+                                 EXPECT_EQ(t.totalContabil(), 278000);
+                             });
+        // P8: every document line under its code, the columns adding to the value.
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasSaidasP8, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                const ApuracaoLivro& p8 = r->apuracao()->livro();
+                ConfereSomaDasLinhas(p8);
+                EXPECT_EQ(Linhas(p8),
+                          (QStringList{u"S 5102 2 100000 0 0 100000 0"_s,
+                                       u"S 5102 2 10000 0 0 10000 0"_s,
+                                       u"S 5102 1 88000 80000 8000 0 0"_s,
+                                       u"S 5101 2 80000 0 0 80000 0"_s,
+                                       creditaIpi ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                                  : u"E 1102 3 110000 0 0 0 110000"_s,
+                                       u"E 1556 3 50000 0 0 0 50000"_s}));
+                EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
+                EXPECT_EQ(p8.totais[TotalSaidas].valor, 278000);
+            });
+        // P9 and its summary.
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                const ApuracaoLivro& p9 = r->apuracao()->livro();
+                ConfereSomaDasLinhas(p9);
+                // In the order of the entry dates: the sales of the 4th and 6th, then the
+                // purchase entered on the 6th.
+                EXPECT_EQ(Linhas(p9), (QStringList{u"S 5102 1 100000 100000 0 0 0"_s,
+                                                   u"S 5102 1 10000 10000 1800 0 0"_s,
+                                                   u"S 5102 1 88000 80000 14400 0 8000"_s,
+                                                   u"S 5101 1 80000 80000 14400 0 0"_s,
+                                                   u"E 1102 1 110000 100000 12000 0 10000"_s,
+                                                   u"E 1556 3 50000 0 0 0 50000"_s}));
+                EXPECT_EQ(p9.totais[TotalEntradas].valor, 160000);
+                EXPECT_EQ(p9.totais[TotalSaidas].valor, 278000);
+                EXPECT_EQ(p9.totais[TotalSaidas].imposto, 30600);
+                EXPECT_EQ(p9.totais[TotalEntradas].imposto, 12000);
+            });
+        confereResumo(30600, 12000, 18600);
+        const QString ano = QString::number(ano_);
+
+        // The ISS book of the taxpayer through its window: the service's 300,00 and 15,00.
+        RoteiroMensagens mensagens;
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+        ASSERT_TRUE(f);
+        f->show();
+        f->txtEstabelecimento->setText(estabelecimento_);
+        f->txtDataIni->setText(u"01/03/"_s + ano);
+        f->txtDataFim->setText(u"31/03/"_s + ano);
+        f->optRegISSQNContribuinte->setChecked(true);
+        std::unique_ptr<QWidget> iss(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(iss.get());
+        ASSERT_TRUE(previa);
+        QStringList textos;
+        for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Papel))
+            textos << i.texto;
+        EXPECT_EQ(textos.count(u"300,00"_s), 3) << "the line's value, the value and base totals";
+        EXPECT_EQ(textos.count(u"15,00"_s), 2) << "the line's ISS and its total";
+        EXPECT_EQ(mensagens.textos(), QStringList());
+
+        // SPED Fiscal through its window: the same ICMS.
+        const QByteArray fiscal =
+            ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+                j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+            });
+        const TotaisSped t(fiscal);
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 30600);
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 12000);
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 18600);
+    });
+}
+
+INSTANCIA_MOTORES(MesItemAItem);
 
 } // namespace

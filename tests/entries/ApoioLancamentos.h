@@ -44,8 +44,9 @@ inline void PreparaEmpresaEContas(QSqlDatabase db)
     sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (40, 4, 1, 1)");
     sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (30, 3, 1, 1)");
     for (int e : {EmpresaTeste, OutraEmpresaTeste})
-        sql("INSERT INTO empresas (codigo_empresa, nome_empresa, inicio_atividade, SS) VALUES (?, "
-            "'EMPRESA', ?, TRUE)",
+        // IPI payers: their books credit the IPI of their purchases.
+        sql("INSERT INTO empresas (codigo_empresa, nome_empresa, inicio_atividade, SS, ipi) "
+            "VALUES (?, 'EMPRESA', ?, TRUE, TRUE)",
             {e, QDate(2020, 1, 1)});
     CodEmpresaAtual = EmpresaTeste;
 }

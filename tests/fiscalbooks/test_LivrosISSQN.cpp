@@ -93,6 +93,27 @@ TEST_P(LivrosISSQN, LinhasDoContribuinte)
     EXPECT_EQ(substituto.linhas[0].iss, 4995);
 }
 
+// The lines of a service note take the split of every book: thirds of 1,00 are 0,34, 0,33 and
+// 0,33 in the order of its lines, adding to the document (each row's share alone was 0,33).
+TEST_P(LivrosISSQN, LinhasDaNotaSomamODocumento)
+{
+    Nota n;
+    n.es = u"S"_s;
+    n.lancamento = 1;
+    const qint64 doc = nota(n);
+    for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s}) {
+        item(doc, p, int(p.back().digitValue()), 1, 0.10);
+        tributo(doc, {.produto = p, .tributo = u"ISSQN"_s, .baseCalculo = 0.10, .aliquota = 5});
+    }
+    sql("UPDATE CLFNotasFiscais SET SituacaoNota = 'Ativa' WHERE CdDoc = ?", {doc});
+    const LivroISSQNLido livro = LeLivroISSQN(db(), pedido(), LivroISSQN::Contribuinte);
+    QList<qint64> valores;
+    for (const LinhaLivroISSQN& l : livro.linhas)
+        valores << l.contabil;
+    EXPECT_EQ(valores, (QList<qint64>{34, 33, 33}));
+    EXPECT_EQ(livro.totalContabil, 100);
+}
+
 // The base total adds the bases as stored and is rounded once: 3 x 33,335 is 100,01 (not
 // 3 x 33,34); each ISS is rate x its exact base, 33,335 x 5 % = 1,67.
 TEST_P(LivrosISSQN, TotalDaBaseSomaAsBasesExatas)

@@ -152,12 +152,13 @@ TEST_P(ImportaNota_, NotaRecebidaTomaAsEscolhasDoComplemento)
     EXPECT_EQ(linhas("CLFNotasFiscais", "IndicadorES, Emitente, Destinatario, CfopSS_LP",
                      "CdDoc = ?", "CdDoc", {r.cdDoc}),
               QStringList{u"E|%1|900|1102"_s.arg(fornecedor)});
-    // The chosen base "3" books the ICMS without amounts; the IPI as other entries.
+    // The chosen base "3" books the ICMS without amounts, under the item's own CST (00, not
+    // the complement's 090); the IPI as other entries.
     EXPECT_EQ(linhas("CLFNFItensTrib",
                      "CdTributo, CdCFOP, CdIndicadorBase, CST, VlBaseCalculo, ValorTrib, modBC, "
                      "IndicadorESTrib",
                      "CdDoc = ?", "Linha", {r.cdDoc}),
-              (QStringList{u"ICMS|1102|3|090|0|0|3|E"_s, u"IPI|1102|3|049|0|0|3|E"_s}));
+              (QStringList{u"ICMS|1102|3|000|0|0|3|E"_s, u"IPI|1102|3|049|0|0|3|E"_s}));
 }
 
 TEST_P(ImportaNota_, RecusasDeCadaJanela)

@@ -313,11 +313,12 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
             linhas("CLFNFItens", "QtProduto, VlFreteItem", "CdDoc = ?", "QtProduto DESC", doc),
             (QStringList{u"2.5|1.5"_s, u"0.4|0"_s}))
             << base;
+        // Each item keeps the CST its file states (020 and 000), not the complement's 020.
         const QStringList esperadas =
             QString::fromLatin1(base) == u"1"_s
-                ? QStringList{u"ICMS|020|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
+                ? QStringList{u"ICMS|000|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
                               u"IPI|049|3|0|0|0|0"_s}
-                : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|020|3|0|0|0|0"_s,
+                : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|000|3|0|0|0|0"_s,
                               u"IPI|049|3|0|0|0|0"_s};
         EXPECT_EQ(linhas("CLFNFItensTrib",
                          "CdTributo, CST, CdIndicadorBase, VlAliquota, VlBaseCalculo, ValorTrib, "

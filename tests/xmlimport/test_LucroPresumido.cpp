@@ -150,11 +150,12 @@ TEST(LucroPresumido, ItensRecebidos)
         QString icms, ipi, cst;
         QStringList linhas;
     } casos[] = {
-        {"090: a redução antes da base é limpa",
+        // The item's own CST, not the complement's 090 (which fills only an item stating none).
+        {"020 do arquivo, não o 090 do complemento",
          reduzido,
          QString(),
          u"090"_s,
-         {u"ICMS|090|1|18|8000|1440|0"_s}},
+         {u"ICMS|020|1|18|10000|1440|2000"_s}},
         {"020: a redução fica",
          reduzido,
          QString(),
@@ -179,7 +180,7 @@ TEST(LucroPresumido, ItensRecebidos)
          u"<IPITrib><CST>50</CST><vBC>8300.83</vBC><pIPI>0.6543</pIPI><vIPI>54.31</vIPI>"
          "</IPITrib>"_s,
          u"090"_s,
-         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
         {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
         {"CSOSN 102 limpa o IPI",
          simples102,
@@ -191,7 +192,7 @@ TEST(LucroPresumido, ItensRecebidos)
          comBase,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteEntrada, c.cst), c.linhas)

@@ -281,6 +281,7 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
 {
     NFeGerada g = recebida();
     g.itens[0].qCom = u"2.5000"_s;
+    g.itens[0].vUnCom = u"40.00"_s;
     g.itens[0].extra = u"<vFrete>1.50</vFrete><vDesc>0.50</vDesc>"_s;
     g.itens[0].icms = u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00"
                       "</pRedBC><vBC>80.00</vBC><pICMS>17.00</pICMS><vICMS>13.60</vICMS>"

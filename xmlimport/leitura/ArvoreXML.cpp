@@ -1,8 +1,10 @@
 #include "ArvoreXML.h"
 
 #include "core/interface/ValorDigitado.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
@@ -236,6 +238,32 @@ double Numero(const pugi::xml_node& pai, const char* nome)
     return NumeroDoElemento(Filho(pai, nome));
 }
 
+double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo)
+{
+    const double v = NumeroDoElemento(elemento);
+    if (NumeroNoCampo(campo, v))
+        return v;
+    const QString texto = QString::fromUtf8(elemento.text().get()).trimmed();
+    if (v < 0)
+        throw ValorInvalido{NomeLocal(elemento), texto, {}, true};
+    const FaixaCampo f = FaixaDoCampo(campo);
+    throw ValorInvalido{NomeLocal(elemento), texto,
+                        QLocale(QLocale::Portuguese, QLocale::Brazil)
+                            .toString(f.maximo, 'f', f.decimais)};
+}
+
+double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo)
+{
+    const pugi::xml_node n = Filho(pai, nome);
+    return n ? NumeroNaFaixa(n, campo) : 0;
+}
+
+double NumeroNaFaixa(const Filhos& filhos, const char* nome, QStringView campo)
+{
+    const pugi::xml_node n = filhos(nome);
+    return n ? NumeroNaFaixa(n, campo) : 0;
+}
+
 double Valor(const Filhos& filhos, const char* nome)
 {
     return ValorDoElemento(filhos(nome));
@@ -275,7 +303,7 @@ QDate DataDoElemento(const pugi::xml_node& n)
         return {};
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const QDate d = QDate::fromString(texto.left(10), u"yyyy-MM-dd"_s);
-    if (!d.isValid())
+    if (!d.isValid() || d.year() < 1900 || d.year() > 2100)
         throw ValorInvalido{NomeLocal(n), texto};
     return d;
 }
@@ -315,17 +343,18 @@ LeituraNota ArquivoGrande()
 
 LeituraNota ElementoInvalido(const ValorInvalido& v)
 {
+    const QString elemento = u'<' + v.elemento + u'>' + v.onde;
     if (v.negativo)
         return RecusaLeitura(SituacaoLeitura::ValorInvalido,
-                             u"O elemento <%1> contém um valor negativo: \"%2\" (os valores de "
-                             "uma nota nunca são negativos)."_s.arg(v.elemento, v.texto));
+                             u"O elemento %1 contém um valor negativo: \"%2\" (os valores de "
+                             "uma nota nunca são negativos)."_s.arg(elemento, v.texto));
     if (!v.limite.isEmpty())
         return RecusaLeitura(SituacaoLeitura::ValorInvalido,
-                             u"O elemento <%1> contém um valor maior que o campo da nota guarda: "
-                             "\"%2\" (aceito até %3)."_s.arg(v.elemento, v.texto, v.limite));
+                             u"O elemento %1 contém um valor maior que o campo da nota guarda: "
+                             "\"%2\" (aceito até %3)."_s.arg(elemento, v.texto, v.limite));
     return RecusaLeitura(
         SituacaoLeitura::ValorInvalido,
-        u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(v.elemento, v.texto));
+        u"O elemento %1 contém um valor inválido: \"%2\"."_s.arg(elemento, v.texto));
 }
 
 namespace {

@@ -27,11 +27,18 @@ protected:
         f.write(texto.toUtf8());
         f.close();
         const EscolhasComplemento escolhas = contexto(JanelaImportacao::UmaPassagem).escolhas;
-        return imp.importa(caminho, [&](const PedidoComplemento&) {
+        ResultadoArquivoUnico r = imp.importa(caminho, [&](const PedidoComplemento&) {
             if (pediu)
                 *pediu = true;
             return std::optional<EscolhasComplemento>(escolhas);
         });
+        // Every refusal names the file; the messages are given without that line.
+        if (!r.importada)
+            for (AvisoNota& a : r.avisos) {
+                EXPECT_TRUE(a.texto.contains(caminho)) << a.texto.toStdString();
+                a.texto.remove(u"\nArquivo: "_s + caminho);
+            }
+        return r;
     }
     static QString textos(const ResultadoArquivoUnico& r)
     {

@@ -113,9 +113,10 @@ void frmXMLNFC::cmdImportaXML_Click()
                  {CodEmpresaAtual})
             .toString();
     CadastrosLote cadastros(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual);
-    // The issuer, the key and the years, before the complement is asked.
+    // The issuer, the key and the years, before the complement is asked, in the words of a window
+    // of one file ("esta nota"), the file named below them.
     if (const std::optional<ResultadoImportacao> r =
-            VerificaNota(ctx, cadastros, leitura.nota, caminho)) {
+            VerificaNota(ctx, cadastros, leitura.nota, QString())) {
         MostraRecusa(*r, caminho);
         if (r->limpaCaminho)
             txtCaminho->clear();

@@ -134,8 +134,10 @@ protected:
     }
 
     // Chooses the file in a new window of one file (frmXML, frmXMLEntrada: by the file dialog;
-    // frmXMLNFC: its path box): the boxes shown at once.
-    QStringList escolheNaJanela(const QString& caminho, const char* nome = "frmXML")
+    // frmXMLNFC: its path box) and, importa, presses "Importar" with the complement completed:
+    // the boxes shown.
+    QStringList escolheNaJanela(const QString& caminho, const char* nome = "frmXML",
+                                bool importa = false)
     {
         QPointer<QWidget> j = CriaJanela(QString::fromLatin1(nome));
         EXPECT_TRUE(j) << nome;
@@ -148,27 +150,11 @@ protected:
             escolhe(*arquivo, caminho);
         else
             txtCaminho->setText(caminho);
-        EXPECT_TRUE(txtCaminho->text().isEmpty() || roteiro.textos().isEmpty()) << nome;
-        delete j.data();
-        return roteiro.textos();
-    }
-
-    // Chooses the file in a new window of one file and presses "Importar", the complement
-    // completed: the boxes shown.
-    QStringList importaNaJanela(const QString& caminho, const char* nome = "frmXML")
-    {
-        QPointer<QWidget> j = CriaJanela(QString::fromLatin1(nome));
-        EXPECT_TRUE(j) << nome;
-        if (!j)
-            return {};
-        j->show();
-        RoteiroMensagens roteiro;
-        if (auto* arquivo = qobject_cast<JanelaArquivoXML*>(j.data()))
-            escolhe(*arquivo, caminho);
-        else
-            j->findChild<QLineEdit*>(u"txtCaminho"_s)->setText(caminho);
-        AtendeModais modais([](QWidget* w) { Completa(w); });
-        j->findChild<QPushButton*>(u"cmdImportaXML"_s)->click();
+        if (importa) {
+            AtendeModais modais([](QWidget* w) { Completa(w); });
+            j->findChild<QPushButton*>(u"cmdImportaXML"_s)->click();
+        } else
+            EXPECT_TRUE(txtCaminho->text().isEmpty() || roteiro.textos().isEmpty()) << nome;
         delete j.data();
         return roteiro.textos();
     }
@@ -543,7 +529,7 @@ TEST_P(ConferenciaDoArquivo, TodaRecusaNomeiaOArquivo)
         DefineProgramaAtual(c.programa);
         const QString caminho = arquivo(c.texto);
         const QStringList textos =
-            c.aoImportar ? importaNaJanela(caminho, c.janela) : escolheNaJanela(caminho, c.janela);
+            escolheNaJanela(caminho, c.janela, c.aoImportar);
         ASSERT_EQ(textos.size(), 1) << c.caso << textos.join(u'\n').toStdString();
         EXPECT_TRUE(textos[0].startsWith(QString(c.inicio).replace(u"%1"_s, caminho))) << textos[0].toStdString();
         EXPECT_TRUE(textos[0].contains(caminho)) << textos[0].toStdString();

@@ -54,32 +54,6 @@ pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai)
 
 namespace {
 
-enum class Passo { Desce, Salta, Para };
-
-// Walks the nodes below raiz in document order without recursion, so that a file nested however
-// deep cannot exhaust the stack; visita says whether to enter the node, pass over its children
-// or stop.
-template <typename F> void Percorre(const pugi::xml_node& raiz, F&& visita)
-{
-    pugi::xml_node n = raiz.first_child();
-    while (n) {
-        const Passo passo = visita(n);
-        if (passo == Passo::Para)
-            return;
-        if (passo == Passo::Desce)
-            if (pugi::xml_node f = n.first_child()) {
-                n = f;
-                continue;
-            }
-        while (!n.next_sibling()) {
-            n = n.parent();
-            if (!n || n == raiz)
-                return;
-        }
-        n = n.next_sibling();
-    }
-}
-
 // The elements of that name below raiz, in document order, none searched inside; stops when
 // visita returns true.
 template <typename F>

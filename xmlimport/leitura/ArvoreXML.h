@@ -37,6 +37,34 @@ pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome);
 // The last child of that name (a repeated group keeps its last occurrence).
 pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome);
 pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
+
+// What a walk of the tree does after a node.
+enum class Passo { Desce, Salta, Para };
+
+// Walks the nodes below raiz in document order without recursion, so that a file nested however
+// deep cannot exhaust the stack; visita says whether to enter the node, pass over its children
+// or stop.
+template <typename F> void Percorre(const pugi::xml_node& raiz, F&& visita)
+{
+    pugi::xml_node n = raiz.first_child();
+    while (n) {
+        const Passo passo = visita(n);
+        if (passo == Passo::Para)
+            return;
+        if (passo == Passo::Desce)
+            if (pugi::xml_node f = n.first_child()) {
+                n = f;
+                continue;
+            }
+        while (!n.next_sibling()) {
+            n = n.parent();
+            if (!n || n == raiz)
+                return;
+        }
+        n = n.next_sibling();
+    }
+}
+
 // The first element of that name below the node, in document order.
 pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome);
 // Every element of that name below the node, in document order (none inside another).

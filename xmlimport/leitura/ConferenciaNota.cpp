@@ -30,27 +30,6 @@ QString Escrito(const pugi::xml_node& pai, const char* nome)
     return n ? u'"' + QString::fromUtf8(n.text().get()).trimmed() + u'"' : u"ausente"_s;
 }
 
-// Every element below raiz, in document order, without recursion; stops when visita says so.
-template <typename F> bool CadaElemento(const pugi::xml_node& raiz, F&& visita)
-{
-    pugi::xml_node n = raiz.first_child();
-    while (n) {
-        if (n.type() == pugi::node_element && !visita(n))
-            return false;
-        if (pugi::xml_node f = n.first_child()) {
-            n = f;
-            continue;
-        }
-        while (!n.next_sibling()) {
-            n = n.parent();
-            if (!n || n == raiz)
-                return true;
-        }
-        n = n.next_sibling();
-    }
-    return true;
-}
-
 // A rate in per cent: the layout names every one of them p followed by a capital (pICMS, pRedBC,
 // pIPI, pFCPST, pICMSRet, ...).
 bool NomeDeAliquota(const pugi::xml_node& n)
@@ -76,16 +55,19 @@ std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
             onde = u" do item %1"_s.arg(++item);
         else if (TemNome(g, "transp"))
             onde = u" do transporte"_s;
-        CadaElemento(g, [&](const pugi::xml_node& n) {
+        Percorre(g, [&](const pugi::xml_node& n) {
+            if (n.type() != pugi::node_element)
+                return Passo::Salta;
             if (!NomeDeAliquota(n))
-                return true;
+                return Passo::Desce;
             try {
                 NumeroNaFaixa(n, u"VlAliquota");
             } catch (ValorInvalido v) {
                 v.onde = onde;
                 recusa = ElementoInvalido(v).mensagem;
+                return Passo::Para;
             }
-            return !recusa;
+            return Passo::Salta;
         });
     }
     return recusa;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,11 +17,10 @@ inline qint64 CampoDoStatus(const QByteArray& campo)
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
-    while (!f.atEnd()) {
-        const QByteArray linha = f.readLine();
+    // A file of /proc tells no size: it is read whole.
+    for (const QByteArray& linha : f.readAll().split('\n'))
         if (linha.startsWith(campo + ':'))
             return linha.mid(campo.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
     return -1;
 }
 

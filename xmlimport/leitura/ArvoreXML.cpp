@@ -1,7 +1,6 @@
 #include "ArvoreXML.h"
 
 #include "core/interface/ValorDigitado.h"
-#include "core/numeros/FaixasCampos.h"
 
 #include <QFile>
 #include <QLocale>
@@ -212,18 +211,22 @@ double Numero(const pugi::xml_node& pai, const char* nome)
     return NumeroDoElemento(Filho(pai, nome));
 }
 
-double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo)
+double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
 {
     const double v = NumeroDoElemento(elemento);
-    if (NumeroNoCampo(campo, v))
+    if (v >= f.minimo && v <= f.maximo)
         return v;
     const QString texto = QString::fromUtf8(elemento.text().get()).trimmed();
     if (v < 0)
         throw ValorInvalido{NomeLocal(elemento), texto, {}, true};
-    const FaixaCampo f = FaixaDoCampo(campo);
     throw ValorInvalido{NomeLocal(elemento), texto,
                         QLocale(QLocale::Portuguese, QLocale::Brazil)
                             .toString(f.maximo, 'f', f.decimais)};
+}
+
+double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo)
+{
+    return NumeroNaFaixa(elemento, FaixaDoCampo(campo));
 }
 
 double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo)

@@ -2,6 +2,7 @@
 
 #include "CentavosDoTexto.h"
 #include "NotaXML.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -97,8 +98,9 @@ double Numero(const pugi::xml_node& pai, const char* nome);
 // when it is no number, is negative or is above it.
 double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo);
 double NumeroNaFaixa(const Filhos& filhos, const char* nome, QStringView campo);
-// The same check of an element's own text.
+// The same check of an element's own text, against the column's range or a range taken once.
 double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo);
+double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
 // ValorInvalido when the text is no amount, is negative, or is above the largest a note's column
 // holds (whose cents a double keeps exactly).

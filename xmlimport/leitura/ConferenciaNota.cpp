@@ -42,9 +42,11 @@ bool NomeDeAliquota(const pugi::xml_node& n)
 }
 
 // Every rate of the file inside a rate's range, whether a window stores it or not, named with
-// the group it stands in.
+// the group it stands in: the items' (their taxes, returned goods, fuels) and the transport's
+// retention, the groups the layout gives rates.
 std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
 {
+    static const FaixaCampo faixa = FaixaDoCampo(u"VlAliquota");
     std::optional<QString> recusa;
     int item = 0;
     for (pugi::xml_node g = infNFe.first_child(); g && !recusa; g = g.next_sibling()) {
@@ -55,13 +57,15 @@ std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
             onde = u" do item %1"_s.arg(++item);
         else if (TemNome(g, "transp"))
             onde = u" do transporte"_s;
+        else
+            continue;
         Percorre(g, [&](const pugi::xml_node& n) {
             if (n.type() != pugi::node_element)
                 return Passo::Salta;
             if (!NomeDeAliquota(n))
                 return Passo::Desce;
             try {
-                NumeroNaFaixa(n, u"VlAliquota");
+                NumeroNaFaixa(n, faixa);
             } catch (ValorInvalido v) {
                 v.onde = onde;
                 recusa = ElementoInvalido(v).mensagem;
@@ -80,21 +84,26 @@ struct Decimal {
     int algarismos = 0;
 };
 
-std::optional<Decimal> DecimalExato(const QString& texto)
+// The element's text as written (blanks around it allowed).
+std::optional<Decimal> DecimalExato(const pugi::xml_node& n)
 {
     Decimal d;
     bool ponto = false;
-    for (const QChar c : texto) {
-        if (c == u'.' && !ponto)
+    std::string_view t = n.text().get();
+    const size_t inicio = t.find_first_not_of(" \t\r\n");
+    t = inicio == std::string_view::npos ? std::string_view() : t.substr(inicio);
+    t = t.substr(0, t.find_last_not_of(" \t\r\n") + 1);
+    for (const char c : t) {
+        if (c == '.' && !ponto)
             ponto = true;
-        else if (c >= u'0' && c <= u'9') {
-            if (d.algarismos == 0 && c == u'0' && !ponto)
+        else if (c >= '0' && c <= '9') {
+            if (d.algarismos == 0 && c == '0' && !ponto)
                 continue;
             if (++d.algarismos > 18)
                 return std::nullopt;
-            d.digitos = d.digitos * 10 + (c.unicode() - '0');
+            d.digitos = d.digitos * 10 + (c - '0');
             d.casas += ponto;
-        } else if (c != u'+')
+        } else if (c != '+')
             return std::nullopt;
     }
     // Zeros after the last decimal digit say nothing.
@@ -115,12 +124,13 @@ __int128 Potencia10(int n)
 
 // Whether vProd (in cents) is qCom × vUnCom within the item's tolerance, computed on the texts
 // exactly; produto takes the product in cents, rounded.
-bool ValorDoItemConfere(qint64 vProd, const QString& qCom, const QString& vUnCom, qint64& produto)
+bool ValorDoItemConfere(qint64 vProd, const ItemXML& i, const pugi::xml_node& qCom,
+                        const pugi::xml_node& vUnCom, qint64& produto)
 {
     const std::optional<Decimal> q = DecimalExato(qCom), p = DecimalExato(vUnCom);
     const int casas = q && p ? q->casas + p->casas : 0;
     if (!q || !p || casas > 22) {
-        const long double exato = static_cast<long double>(qCom.toDouble()) * vUnCom.toDouble();
+        const long double exato = static_cast<long double>(i.qCom) * i.vUnCom;
         produto = std::llround(exato * 100.0L);
         return std::fabs(vProd / 100.0L - exato) <= ToleranciaDoItemCentavos / 100.0L + 1e-12L;
     }
@@ -158,25 +168,25 @@ bool TextoEmCentavos(const pugi::xml_node& n)
 std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i, int numero,
                                     bool complementar)
 {
-    const pugi::xml_node prod = Filho(det, "prod");
-    const QString item = u"O item %1 (%2)"_s.arg(numero).arg(i.xProd);
-    const QString qCom = Texto(prod, "qCom"), vUnCom = Texto(prod, "vUnCom");
+    const Filhos prod(Filho(det, "prod"));
+    const auto item = [&] { return u"O item %1 (%2)"_s.arg(numero).arg(i.xProd); };
     const qint64 vProd = Centavos(i.vProd);
     qint64 produto = 0;
-    const bool confere = ValorDoItemConfere(vProd, qCom, vUnCom, produto);
-    if (i.vProd < 0 || !TextoEmCentavos(Filho(prod, "vProd")) || (!complementar && !confere))
-        return item +
+    const bool confere = ValorDoItemConfere(vProd, i, prod("qCom"), prod("vUnCom"), produto);
+    if (i.vProd < 0 || !TextoEmCentavos(prod("vProd")) || (!complementar && !confere))
+        return item() +
                u" tem o valor <vProd> \"%1\", que difere em mais de %2 da quantidade vezes o "
                "preço (<qCom> \"%3\" × <vUnCom> \"%4\" = %5)"_s.arg(
-                   Texto(prod, "vProd"), Reais(ToleranciaDoItemCentavos), qCom, vUnCom,
-                   Reais(produto)) +
+                   Texto(prod, "vProd"), Reais(ToleranciaDoItemCentavos), Texto(prod, "qCom"),
+                   Texto(prod, "vUnCom"), Reais(produto)) +
                Manualmente;
     if (produto > MaiorValorCentavos)
-        return item + u": <qCom> \"%1\" × <vUnCom> \"%2\" passa do que o campo da nota guarda "
-                      "(aceito até %3)"_s.arg(qCom, vUnCom, Reais(MaiorValorCentavos)) +
+        return item() + u": <qCom> \"%1\" × <vUnCom> \"%2\" passa do que o campo da nota guarda "
+                      "(aceito até %3)"_s.arg(Texto(prod, "qCom"), Texto(prod, "vUnCom"),
+                                              Reais(MaiorValorCentavos)) +
                Manualmente;
     if (Centavos(i.vDesc) > vProd)
-        return item + u" tem o desconto <vDesc> \"%1\", maior que o seu valor <vProd> \"%2\""_s.arg(
+        return item() + u" tem o desconto <vDesc> \"%1\", maior que o seu valor <vProd> \"%2\""_s.arg(
                           Texto(prod, "vDesc"), Texto(prod, "vProd")) +
                Manualmente;
     // vBC is the base reduced by pRedBC: the base in full is vBC ÷ (1 − pRedBC).
@@ -189,7 +199,7 @@ std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i,
         const pugi::xml_node grupo = PrimeiroElemento(Filho(Filho(det, "imposto"), "ICMS"));
         const qint64 cheia = qint64((__int128(Centavos(c.vBC)) * 1000000 + (1000000 - reducao) / 2) /
                                     (1000000 - reducao));
-        return item + u" tem a base <vBC> %1 reduzida por <pRedBC> %2: sem a redução a base "
+        return item() + u" tem a base <vBC> %1 reduzida por <pRedBC> %2: sem a redução a base "
                       "seria %3, mais do que o item soma (%4, com o IPI, o frete, o seguro e as "
                       "despesas, menos o desconto)"_s.arg(Escrito(grupo, "vBC"),
                                                           Escrito(grupo, "pRedBC"), Reais(cheia),

@@ -1,12 +1,15 @@
 #pragma once
 
 // The memory a step takes at its peak: the process's resident set, whose peak the kernel resets
-// on request (/proc/self/clear_refs), read from /proc/self/status before and after the step.
+// on request (/proc/self/clear_refs), read from /proc/self/status before and after the step. The
+// memory the allocator kept from earlier steps is given back first, so that the step's own
+// allocations raise the peak instead of reusing it.
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -34,6 +37,7 @@ struct PicoDeMemoria {
 // Runs the step with the peak reset before it: the resident set before it and its peak during it.
 template <typename F> PicoDeMemoria MedePico(F&& passo)
 {
+    malloc_trim(0);
     const int zera = ::open("/proc/self/clear_refs", O_WRONLY);
     const bool zerado = zera >= 0 && ::write(zera, "5", 1) == 1;
     if (zera >= 0)

@@ -602,9 +602,10 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                 PorSegundo(gravacao), importacao / double(std::max<qint64>(gravacao, 1)),
                 pisoLeitura, pisoLinhas);
     if (memoria.medido())
-        std::printf("            pico de memória do lote de %d notas %.0f MB, acima dos %.0f MB "
-                    "que o processo tinha antes (o maior das rodadas; carga %s)\n",
-                    Notas, memoria.acima(), memoria.antes, bench::CargaDaMaquina().constData());
+        std::printf("            pico de memória do lote de %d notas %.0f MB: %.0f MB acima dos "
+                    "%.0f MB que o processo tinha antes (a maior das rodadas; carga %s)\n",
+                    Notas, memoria.pico, memoria.acima(), memoria.antes,
+                    bench::CargaDaMaquina().constData());
     else
         std::printf("            pico de memória do lote: ? (/proc/self/clear_refs indisponível)\n");
     bench::ImprimeTurnos(nome, "importação",

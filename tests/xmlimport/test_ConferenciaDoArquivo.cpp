@@ -197,15 +197,12 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
     };
     const auto semReducao = [](const char* pRedBC, const char* cheia) {
         return u"O item 1 (CIMENTO CP II 50KG) tem a base <vBC> \"320.00\" reduzida por <pRedBC> "
-               "\"%1\": sem a redução a base seria %2, mais do que o item soma (320,00, com o "
-               "IPI, o frete, o seguro e as despesas, menos o desconto): lance a nota "
+               "\"%1\": sem a redução seria %2, mais do que o item soma (320,00): lance a nota "
                "manualmente."_s.arg(QLatin1String(pRedBC), QLatin1String(cheia));
     };
     const auto vNF = [](const char* texto) {
-        return u"O total <vNF> \"%1\" da nota difere do que os seus totais somam (<vProd> − "
-               "<vDesc> − <vICMSDeson> + <vST> + <vFCPST> + <vFrete> + <vSeg> + <vOutro> + <vII> "
-               "+ <vIPI> + <vIPIDevol> + <vServ> = 332,00): lance a nota manualmente."_s.arg(
-                   QLatin1String(texto));
+        return u"O total <vNF> \"%1\" da nota difere do que os seus totais somam (332,00): lance a "
+               "nota manualmente."_s.arg(QLatin1String(texto));
     };
     const auto troco = [](const char* vTroco) {
         return u"O troco <vTroco> \"%1\" da nota não é menor que o valor pago (<vPag> 332,00): "

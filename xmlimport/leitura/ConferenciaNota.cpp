@@ -199,11 +199,10 @@ std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i,
         const pugi::xml_node grupo = PrimeiroElemento(Filho(Filho(det, "imposto"), "ICMS"));
         const qint64 cheia = qint64((__int128(Centavos(c.vBC)) * 1000000 + (1000000 - reducao) / 2) /
                                     (1000000 - reducao));
-        return item() + u" tem a base <vBC> %1 reduzida por <pRedBC> %2: sem a redução a base "
-                      "seria %3, mais do que o item soma (%4, com o IPI, o frete, o seguro e as "
-                      "despesas, menos o desconto)"_s.arg(Escrito(grupo, "vBC"),
-                                                          Escrito(grupo, "pRedBC"), Reais(cheia),
-                                                          Reais(*maxima)) +
+        return item() + u" tem a base <vBC> %1 reduzida por <pRedBC> %2: sem a redução seria %3, "
+                        "mais do que o item soma (%4)"_s.arg(Escrito(grupo, "vBC"),
+                                                             Escrito(grupo, "pRedBC"), Reais(cheia),
+                                                             Reais(*maxima)) +
                Manualmente;
     }
     return std::nullopt;
@@ -303,9 +302,8 @@ std::optional<QString> RecusaDoTotalDaNota(const pugi::xml_node& infNFe, const N
     if (confere(partes) || confere(semDesoneracao) || confere(partes - st) ||
         confere(semDesoneracao - st))
         return std::nullopt;
-    return u"O total <vNF> %1 da nota difere do que os seus totais somam (<vProd> − <vDesc> − "
-           "<vICMSDeson> + <vST> + <vFCPST> + <vFrete> + <vSeg> + <vOutro> + <vII> + <vIPI> + "
-           "<vIPIDevol> + <vServ> = %2)"_s.arg(Escrito(icmsTot, "vNF"), Reais(partes)) +
+    return u"O total <vNF> %1 da nota difere do que os seus totais somam (%2)"_s.arg(
+               Escrito(icmsTot, "vNF"), Reais(partes)) +
            Manualmente;
 }
 

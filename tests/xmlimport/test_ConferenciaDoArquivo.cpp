@@ -62,6 +62,24 @@ protected:
         return g;
     }
 
+    // The note numbered so, its item of 20,00 taxed by ICMS at 17 %, with that IPI group.
+    static QByteArray Tributada(NFeGerada g, const QString& numero, const QString& ipi = {})
+    {
+        g.numero = numero;
+        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+                          "<pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
+        g.itens[0].ipi = ipi;
+        return TextoNFe(g).toUtf8();
+    }
+
+    // A consumer note (model 65) of this year.
+    static NFeGerada DeConsumidor()
+    {
+        NFeGerada g = DesteAno(NFeGerada{});
+        g.modelo = u"65"_s;
+        return g;
+    }
+
     // The file's text with a first occurrence replaced.
     static QByteArray Troca(const NFeGerada& g, const QString& de, const QString& para)
     {
@@ -188,6 +206,11 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
                "0,01 da quantidade vezes o preço (<qCom> \"1.0000\" × <vUnCom> \"320.00\" = "
                "320,00): lance a nota manualmente."_s.arg(QLatin1String(vProd));
     };
+    // The sale with its first item's value as written.
+    const auto comVProd = [](const QString& numero, const char* vProd) {
+        return Troca(Venda(numero), u"<vProd>320.00</vProd>"_s,
+                     u"<vProd>%1</vProd>"_s.arg(QLatin1String(vProd)));
+    };
     const auto reduzida = [](const QString& numero, const char* pRedBC) {
         NFeGerada g = Venda(numero);
         g.itens[0].icms = u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>%1"
@@ -263,17 +286,13 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         {"qCom negativo", Troca(Venda(u"1314"_s), u"<qCom>1.0000</qCom>"_s, u"<qCom>-1.0000</qCom>"_s),
          negativo("qCom", "do item 1", "-1.0000")},
         {"vProd negativo",
-         Troca(Venda(u"1308"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>-1.00</vProd>"_s),
-         item("-1.00")},
+         comVProd(u"1308"_s, "-1.00"), item("-1.00")},
         {"vProd de outro valor",
-         Troca(Venda(u"1309"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>+1.00</vProd>"_s),
-         item("+1.00")},
+         comVProd(u"1309"_s, "+1.00"), item("+1.00")},
         {"vProd com milésimos",
-         Troca(Venda(u"1310"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>320.001</vProd>"_s),
-         item("320.001")},
+         comVProd(u"1310"_s, "320.001"), item("320.001")},
         {"vProd a dois centavos",
-         Troca(Venda(u"1315"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>320.02</vProd>"_s),
-         item("320.02")},
+         comVProd(u"1315"_s, "320.02"), item("320.02")},
         {"desconto acima do item",
          Troca(Venda(u"1316"_s), u"<vDesc>1.00</vDesc>"_s, u"<vDesc>14.00</vDesc>"_s),
          u"O item 2 (AREIA MEDIA M3) tem o desconto <vDesc> \"14.00\", maior que o seu valor "
@@ -395,16 +414,12 @@ TEST_P(ConferenciaDoArquivo, UmaRegraEmTodaJanela)
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     const QString mensagem = u"O elemento <pIPI> do item 1 contém um valor maior que o campo da "
                              "nota guarda: \"1000.0000\" (aceito até 999,9999)."_s;
-    const auto comIpi = [](NFeGerada g, int numero, const char* pIPI) {
-        g.numero = QString::number(numero);
-        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
-                          "<pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
-        g.itens[0].ipi = u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>%1</pIPI><vIPI>0.20"
-                         "</vIPI></IPITrib>"_s.arg(QLatin1String(pIPI));
-        return TextoNFe(g).toUtf8();
+    const auto comIpi = [](const NFeGerada& g, int numero, const char* pIPI) {
+        return Tributada(g, QString::number(numero),
+                         u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>%1</pIPI><vIPI>0.20"
+                         "</vIPI></IPITrib>"_s.arg(QLatin1String(pIPI)));
     };
-    NFeGerada nfce = DesteAno(NFeGerada{});
-    nfce.modelo = u"65"_s;
+    const NFeGerada nfce = DeConsumidor();
     const struct {
         const char* janela;
         NFeGerada nota;
@@ -676,14 +691,7 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
                           "1.36</vICMSST></ICMS10>"_s;
         return TextoNFe(g).toUtf8();
     };
-    const auto numerada = [](NFeGerada g, const QString& numero) {
-        g.numero = numero;
-        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
-                          "<pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
-        return TextoNFe(g).toUtf8();
-    };
-    NFeGerada nfce = DesteAno(NFeGerada{});
-    nfce.modelo = u"65"_s;
+    const NFeGerada nfce = DeConsumidor();
     const struct {
         const char* janela;
         NFeGerada nota;
@@ -699,7 +707,7 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
             const QString a = QString::number(++numero), b = QString::number(++numero),
                           c = QString::number(++numero);
             Execucao e =
-                lote(programa, j.janela, {comSt(j.nota, a), numerada(j.nota, b), comSt(j.nota, c)});
+                lote(programa, j.janela, {comSt(j.nota, a), Tributada(j.nota, b), comSt(j.nota, c)});
             EXPECT_TRUE(e.avisoAntesDoComplemento) << j.janela << int(programa);
             EXPECT_EQ(e.mensagens.value(0),
                       st + u" Estas notas não serão importadas; anote os seus nomes e lance-as "

@@ -82,7 +82,8 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
-    const QString invalido = u"O elemento <vNF> contém um valor inválido: \"1e20\"."_s;
+    const QString invalido =
+        u"O elemento <vNF> dos totais da nota contém um valor inválido: \"1e20\"."_s;
     // One summary of the batch, then the list that names each refused file.
     EXPECT_EQ(
         roteiro.textos(),

@@ -143,5 +143,13 @@ QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& 
 
 QString NomeiaArquivo(const QString& mensagem, const QString& caminho)
 {
+    if (caminho.isEmpty() || mensagem.contains(caminho))
+        return mensagem;
     return mensagem + u"\nArquivo: "_s + caminho;
+}
+
+void NomeiaArquivo(QList<AvisoNota>& avisos, const QString& caminho)
+{
+    for (AvisoNota& a : avisos)
+        a.texto = NomeiaArquivo(a.texto, caminho);
 }

@@ -2,7 +2,9 @@
 
 #include "BasesTributo.h"
 #include "invoices/modelo/CalculosNota.h"
+#include "xmlimport/leitura/ConferenciaNota.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -89,7 +91,9 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
 
 // The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
 // the item's value (goods, freight, insurance and other charges, less the discount) when that
-// value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC).
+// value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC),
+// the full base never above what the item carries (the reader refused a file whose vBC does not
+// fit in it).
 Centavos ReducaoDaBase(const ItemXML& i)
 {
     const IcmsXML& c = i.icms;
@@ -101,7 +105,10 @@ Centavos ReducaoDaBase(const ItemXML& i)
     if (valor > reduzida &&
         DivideArredondando(__int128(valor) * (1000000 - reducao), 1000000) == reduzida)
         return valor - reduzida;
-    return EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+    const Centavos cheia = reduzida + EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+    const std::optional<qint64> maxima = BaseMaximaDoItem(i);
+    return std::max<Centavos>(maxima ? std::min<Centavos>(cheia, *maxima) : cheia, reduzida) -
+           reduzida;
 }
 
 // The credit rule: these situations with a base in the file give an operation with credit.

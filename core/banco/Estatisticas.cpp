@@ -29,8 +29,17 @@ void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas)
 {
     if (!db.isOpen() || MotorDe(db) != Motor::PostgreSQL)
         return;
+    // An analysis samples 300 rows per point of the statistics target, each from its own page
+    // of the whole table: at the default target (100) up to 30,000 pages a table, which the
+    // tables of a server of many companies pass long before one company's rows do, so the
+    // analysis after one company's write would cost more with every company beside it. At 10 it
+    // reads up to 3,000 pages a table whatever the server holds, and still finds the share of
+    // every company the planner must tell apart (a twentieth of a table is some 150 rows of the
+    // sample); autovacuum refines the rest at its own target once a tenth of a table changed.
     QSqlQuery q(db);
+    q.exec(QStringLiteral("SET default_statistics_target = 10"));
     q.exec(QStringLiteral("ANALYZE ") + tabelasEColunas.join(u','));
+    q.exec(QStringLiteral("RESET default_statistics_target"));
 }
 
 bool EstatisticasConhecem(QSqlDatabase db, const QString& tabela, const QString& coluna,

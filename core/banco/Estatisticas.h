@@ -18,8 +18,9 @@ void AtualizaEstatisticas(QSqlDatabase db);
 // After a large write (an import), outside a transaction: PostgreSQL analyses the columns named of
 // each table ("table (column, ...)"), those its reads filter and join by, as its autovacuum does
 // only once a tenth of a table has changed: the rows of a company just written would be unknown to
-// the planner until then. SQLite refreshes its statistics at close (above): nothing here. A
-// failure is ignored.
+// the planner until then. The sample is small and bounded (3,000 rows of as many pages a table),
+// so the analysis costs the same in the 20th company of a server as in the 1st. SQLite refreshes
+// its statistics at close (above): nothing here. A failure is ignored.
 void AtualizaEstatisticas(QSqlDatabase db, const QStringList& tabelasEColunas);
 
 // Whether PostgreSQL's statistics of tabela.coluna list every one of valores among the column's

@@ -245,8 +245,7 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
 
 void AtualizaEstatisticasDasNotas(QSqlDatabase db, const QSet<int>& empresas)
 {
-    // A company the statistics know keeps its share of the rows near enough; an analysis of a
-    // large table costs a second or more.
+    // A company the statistics know keeps its share of the rows near enough: no analysis.
     QStringList codigos;
     for (int e : empresas)
         codigos << QString::number(e);

@@ -50,10 +50,10 @@ QString TextoExcecaoCNAE(const QString& tervano)
 {
     if (tervano == QLatin1String("I"))
         return QStringLiteral(
-            "Este CNAE abrange atividades impeditivas à opção pelo raziviv nacional!");
+            "Este CNAE abrange atividades impeditivas à opção pelo Raziviv Nacional!");
     if (tervano == QLatin1String("A"))
         return QStringLiteral("Este CNAE abrange concomitantemente atividades impeditivas e "
-                              "permitidas à opção pelo raziviv nacional!");
+                              "permitidas à opção pelo Raziviv Nacional!");
     return {};
 }
 

@@ -61,7 +61,7 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmLivroCaixa"));
     setWindowTitle(QStringLiteral("Varnel - Livro Caixa"));
-    QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Historico"),
+    QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Histórico"),
                         QStringLiteral("No. Doc"),  QStringLiteral("Contra-partida"),
                         QStringLiteral("Entradas"), QStringLiteral("Saídas"),
                         QStringLiteral("Saldo")};

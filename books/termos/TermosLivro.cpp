@@ -125,7 +125,7 @@ QString LinhaRegistro(const DadosTermo& d, const VarianteTermo& v)
     if (Preenchido(d.nire, zeroConta))
         return QStringLiteral("NIRE: ") + d.nire.toUpper();
     if (Preenchido(d.registroCartorio, zeroConta))
-        return QStringLiteral("N°Reg.Cartório: ") + d.registroCartorio.toUpper();
+        return QStringLiteral("Nº Reg. Cartório: ") + d.registroCartorio.toUpper();
     return {};
 }
 
@@ -137,7 +137,7 @@ QString ClausulaRegistro(const DadosTermo& d)
     switch (d.cnpj.size()) {
     case 0:
         return d.nire.isEmpty()
-                   ? QStringLiteral(", inscrita no N°Reg.Cartório sob número ") + d.registroCartorio
+                   ? QStringLiteral(", inscrita no Nº Reg. Cartório sob número ") + d.registroCartorio
                    : QStringLiteral(", inscrita no NIRE sob número ") + d.nire;
     case 11:
         return QStringLiteral(", inscrita no CPF sob número ") + d.cnpj;

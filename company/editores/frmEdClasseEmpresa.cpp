@@ -330,12 +330,12 @@ void frmEdClasseEmpresa::cmdEmpresa_LocCNAE_Click()
     try {
         const QString situacao = BuscaSituacaoCNAE(codigo);
         if (situacao == QLatin1String("I"))
-            Mensagem(QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo raziviv "
+            Mensagem(QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo Raziviv "
                                     "nacional!"),
                      BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         else if (situacao == QLatin1String("A"))
             Mensagem(QStringLiteral("Este CNAE abrange concomitantemente atividades impeditivas e "
-                                    "permitidas à opção pelo raziviv nacional!"),
+                                    "permitidas à opção pelo Raziviv Nacional!"),
                      BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         txtEmpresa_CNAE->setText(codigo);
         txtEmpresa_CNAE->setToolTip(u' ' + no->text(0));

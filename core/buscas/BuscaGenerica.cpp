@@ -168,7 +168,7 @@ const QVector<TipoBusca>& Tipos()
         Oculto({Coluna("Tributo", "Tributo", 1000), Coluna("Situação", "Situacao", 4500)},
                QStringLiteral("CdPeriodo"),
                {Texto(QStringLiteral("CdTributo")), Texto(QStringLiteral("SitPer"))}),
-        Oculto({Coluna("Periodo", "Periodo", 1000),
+        Oculto({Coluna("Período", "Periodo", 1000),
                 Coluna("Estabelecimento", "Estabelecimento", 3500),
                 Coluna("Indicador", "Indicador", 1000)},
                QStringLiteral("CdLancamento"),

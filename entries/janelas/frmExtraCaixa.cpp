@@ -392,6 +392,8 @@ void frmExtraCaixa::cmdAdicionar_Click()
         AvisaFalha(u"O lançamento foi gravado, mas a lista de fornecedores não pôde ser lida."_s,
                    erro.descricao());
     }
+    // The next entry is typed from its first box, without a click.
+    txtData->setFocus(Qt::TabFocusReason);
 }
 
 ModeloLancamento frmExtraCaixa::modeloDaJanela() const

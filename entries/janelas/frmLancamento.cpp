@@ -316,6 +316,8 @@ void frmLancamento::cmdRegistrar_Click()
     txtNoDoc->clear();
     lblMovimento->clear();
     pessoaEscolhida_ = false;
+    // The next entry begins with its kind, chosen from the keyboard.
+    cmdEntrada->setFocus(Qt::TabFocusReason);
 }
 
 void frmLancamento::atualizaSaldo(const QDate& data)

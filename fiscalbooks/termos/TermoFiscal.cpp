@@ -170,7 +170,7 @@ void DesenhaTermoFiscal(CanvasRelatorio& c, const VarianteTermoFiscal& v, const 
     c.fonte(u"Arial"_s, 14);
     c.imprimeEm(115, 55, (abertura ? u"TERMO DE ABERTURA"_s : u"TERMO DE ENCERRAMENTO"_s) + sufixo);
     c.fonte(u"Arial"_s, 10);
-    c.imprimeEm(115, 68, u"N° de ordem:"_s);
+    c.imprimeEm(115, 68, u"Nº de ordem:"_s);
     c.imprimeEm(116, 86, u"Contém este livro:"_s);
     c.imprimeEm(79, 92, TextoFolhas());
     if (v.inventario)

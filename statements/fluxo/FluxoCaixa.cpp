@@ -119,7 +119,7 @@ public:
     {
         operacional();
         secao(u"ATIVIDADE DE INVESTIMENTO:"_s,
-              u"Caixa líquido resultante das atividades investimento    ------>"_s,
+              u"Caixa líquido resultante das atividades de investimento    ------>"_s,
               Classe::Investimento, u"1");
         secao(u"ATIVIDADES DE FINANCIAMENTO:"_s,
               u"Caixa líquido resultante das atividades de financiamento    ------>"_s,

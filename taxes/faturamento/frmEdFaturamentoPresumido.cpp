@@ -190,7 +190,7 @@ void frmEdFaturamentoPresumido::escolheAno()
     if (lvwValores->topLevelItemCount() > 0) {
         const bool mantem =
             Mensagem(u"Você selecionou um ano fiscal diferente do ano com o qual iniciou o "
-                     "prenchimento desta tabela.\r\nDeseja manter os valores da lista para meses "
+                     "preenchimento desta tabela.\r\nDeseja manter os valores da lista para meses "
                      "comuns aos dois anos fiscais?"_s,
                      BotoesMensagem::SimNao, IconeMensagem::Pergunta,
                      u"Confirmação"_s) == RespostaMensagem::Sim;

@@ -118,10 +118,10 @@ TEST_F(Termos, RegistroERotuloDoArquivamento)
     };
     const QList<Caso> casos{
         {QStringLiteral("42200012345"), {}, false, QStringLiteral("NIRE: 42200012345"), junta},
-        {{}, QStringLiteral("77a"), false, QStringLiteral("N°Reg.Cartório: 77A"), cartorio},
+        {{}, QStringLiteral("77a"), false, QStringLiteral("Nº Reg. Cartório: 77A"), cartorio},
         {{}, {}, false, {}, junta},
         {QStringLiteral("0"), QStringLiteral("88"), false, QStringLiteral("NIRE: 0"), cartorio},
-        {QStringLiteral("0"), QStringLiteral("88"), true, QStringLiteral("N°Reg.Cartório: 88"),
+        {QStringLiteral("0"), QStringLiteral("88"), true, QStringLiteral("Nº Reg. Cartório: 88"),
          cartorio},
         {QStringLiteral("0"), {}, true, {}, junta},
     };
@@ -131,7 +131,7 @@ TEST_F(Termos, RegistroERotuloDoArquivamento)
         d.registroCartorio = c.cartorioNumero;
         const QString texto = Termo(d, TermoCaixa(true, c.paisagemAbertura)).join(u'\n');
         SCOPED_TRACE((c.nire + u'/' + c.cartorioNumero).toStdString());
-        for (const QString& prefixo : {QStringLiteral("NIRE: "), QStringLiteral("N°Reg")}) {
+        for (const QString& prefixo : {QStringLiteral("NIRE: "), QStringLiteral("Nº Reg")}) {
             if (!c.linha.startsWith(prefixo)) {
                 EXPECT_FALSE(texto.contains(u'\n' + prefixo));
             }
@@ -189,7 +189,7 @@ TEST_F(Termos, ClausulaDeInscricaoNoPlanoSemFins)
          {},
          {},
          {},
-         QStringLiteral(", inscrita no N°Reg.Cartório sob número ,"),
+         QStringLiteral(", inscrita no Nº Reg. Cartório sob número ,"),
          QStringLiteral("NOME: ")},
     };
     for (const Caso& c : casos) {

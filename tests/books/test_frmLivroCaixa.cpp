@@ -176,7 +176,7 @@ TEST_F(TelaLivroCaixa, EmailDaCopiaHTMLParaAEmpresa)
         QTest::mouseClick(j.cmdEmail, Qt::LeftButton);
         EXPECT_FALSE(j.isVisible());
     });
-    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Email enviado com sucesso"));
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("E-mail enviado com sucesso"));
     const QStringList arquivos =
         QDir(banco.arquivo(QStringLiteral("temporario"))).entryList({QStringLiteral("*.html")});
     ASSERT_EQ(arquivos.size(), 1);

@@ -96,7 +96,7 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
     QTRY_VERIFY_WITH_TIMEOUT(!janela->timPalavras->isActive(), 3000);
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
     EXPECT_EQ(janela->txtExecoes->toPlainText(),
-              QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo raziviv "
+              QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo Raziviv "
                              "nacional!"));
     EXPECT_EQ(TextoExcecaoCNAE(QString()), QString());
     EXPECT_TRUE(janela->lvwLista->isColumnHidden(2));

@@ -78,7 +78,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblTitulo->setFont(titulo);
     lblIdNota = Nomeado(new QLabel(u"IdNota"_s), u"lblIdNota"_s);
     lblIdNota->hide();
-    lblEntSai = Nomeado(new QLabel(u"Entrada ou saida"_s), u"lblEntSai"_s);
+    lblEntSai = Nomeado(new QLabel(u"Entrada ou saída"_s), u"lblEntSai"_s);
     lblEntSai->hide();
     lblDtaSaiEnt = Nomeado(new QLabel(u"Data de Saída ou Entrada"_s), u"lblDtaSaiEnt"_s);
     txtDtaSaiEnt = Nomeado(new QLineEdit, u"txtDtaSaiEnt"_s);

@@ -123,7 +123,7 @@ struct VarianteImportacao {
 
     // The windows of one file: what they test when the path is set and again at "Importar".
     QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importá-lo(s)");
-    QString tituloDialogoArquivo = QStringLiteral("Importando Nf-e");
+    QString tituloDialogoArquivo = QStringLiteral("Importando NF-e");
     QString modeloExigido; // not empty: the only document model taken
     // The note's date may lie this many years before today's year or later (0: this year only;
     // -1: any year).

@@ -43,7 +43,7 @@ frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent
         u"cboIndicadorSituacao"_s,
         {u"0 - Normal (Sem ocorrência de situação especial ou evento)"_s, u"1 - Extinção"_s,
          u"2 - Fusão"_s, u"3 - Incorporação\\incorporada"_s, u"4 - Incorporação\\incorporadora"_s,
-         u"5 - Cisão Total"_s, u"6 - Cisão Parcial"_s, u"7 - Tranformação"_s,
+         u"5 - Cisão Total"_s, u"6 - Cisão Parcial"_s, u"7 - Transformação"_s,
          u"8 - Desenquadramento de Imune/Isenta"_s, u"9 - Inclusão no Raziviv Nacional"_s});
     cboFinalidadeArquivo =
         ListaSped(u"cboFinalidadeArquivo"_s, {u"S - ECF retificadora"_s, u"N - ECF original"_s});

@@ -147,7 +147,7 @@ void frmSpedContFiscalTrimestres::confirma()
             continue;
         tbsTrimestre->setCurrentIndex(i);
         Mensagem(u"Informe a receita bruta e o percentual do imposto de renda e da CSLL do "
-                 u"%1° trimestre."_s.arg(i + 1));
+                 u"%1º trimestre."_s.arg(i + 1));
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CaixasSomenteLeitura.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/LarguraTitulo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -63,6 +64,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -387,10 +389,16 @@ protected:
         }
         const bool aberta = janela && janela->isVisible();
         if (aberta) {
-            // A work window stands inside the main window's area.
+            // A work window stands inside the main window's area, any other window with its
+            // frame (title bar and borders, as the window manager will add them) inside the
+            // screen's free area, where it was placed.
             auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-            const QRect area = sub ? sub->mdiArea()->viewport()->rect() : QRect(0, 0, 1366, 768);
-            const QRect ocupa = sub ? sub->geometry() : QRect(QPoint(), janela->frameSize());
+            const QWidget* topo = janela->window();
+            const QRect area = sub ? sub->mdiArea()->viewport()->rect()
+                                   : topo->screen()->availableGeometry();
+            const QRect ocupa =
+                sub ? sub->geometry()
+                    : QRect(topo->frameGeometry().topLeft(), topo->size() + BordaDaJanela(topo));
             // Once loaded (its lists filled), it still fits the area it opened in.
             const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : janela->window();
             const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
@@ -401,9 +409,12 @@ protected:
                                         .arg(area.width())
                                         .arg(area.height());
             if (!area.contains(ocupa))
-                foraDaArea << u"%1 (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
+                foraDaArea << u"%1 (%2 x %3 em (%4, %5) na área de %6 x %7)"_s
+                                  .arg(ClasseDe(janela))
                                   .arg(ocupa.width())
                                   .arg(ocupa.height())
+                                  .arg(ocupa.x())
+                                  .arg(ocupa.y())
                                   .arg(area.width())
                                   .arg(area.height());
         }

@@ -117,7 +117,7 @@ void frmNovaEmpresa4::cmdParticipacoes_Incluir_Click()
     }
     if (!optSS_Sim->isChecked() && !optSS_Nao->isChecked()) {
         RecusaCampo(QStringLiteral("Por favor, informe se esta empresa é optante pelo Raziviv "
-                                   "nacional!"),
+                                   "Nacional!"),
                     optSS_Sim);
         return;
     }

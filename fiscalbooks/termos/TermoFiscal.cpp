@@ -32,10 +32,10 @@ enum Coluna {
     Colunas
 };
 
-// "folhas numeradas, do n°:" with the blank runs the first and the last sheet are drawn in.
+// "folhas numeradas, do nº:" with the blank runs the first and the last sheet are drawn in.
 QString TextoFolhas()
 {
-    return u"folhas numeradas, do n°:"_s + QString(31, u' ') + u"ao n°:"_s + QString(18, u' ') +
+    return u"folhas numeradas, do nº:"_s + QString(31, u' ') + u"ao nº:"_s + QString(18, u' ') +
            u"e"_s;
 }
 

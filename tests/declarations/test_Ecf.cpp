@@ -234,7 +234,7 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
         RoteiroMensagens gerado;
         janela->cmdGerar->click();
         EXPECT_EQ(falta, QStringList{u"Informe a receita bruta e o percentual do imposto de renda "
-                                     u"e da CSLL do 3° trimestre."_s});
+                                     u"e da CSLL do 3º trimestre."_s});
         EXPECT_EQ(gerado.textos(),
                   QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
         const QByteArray conteudo = Conteudo(destino);

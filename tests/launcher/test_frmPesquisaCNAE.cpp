@@ -97,7 +97,7 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
     EXPECT_EQ(janela->txtExecoes->toPlainText(),
               QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo Raziviv "
-                             "nacional!"));
+                             "Nacional!"));
     EXPECT_EQ(TextoExcecaoCNAE(QString()), QString());
     EXPECT_TRUE(janela->lvwLista->isColumnHidden(2));
     EXPECT_EQ(janela->windowTitle(),

@@ -56,7 +56,7 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
     coluna->addWidget(paginas);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        const QString titulo = n + u"° Trimestre"_s;
+        const QString titulo = n + u"º Trimestre"_s;
         tbsTrimestre->addTab(titulo);
         fra[i] = Nomeado(new QGroupBox(titulo), u"fra"_s + n);
         txtReceitaBrutaImpRenda[i] =

@@ -199,7 +199,7 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          "",
          {},
          "CdLancamento",
-         {"Código/Codigo/0", "Periodo/Periodo/1000", "Estabelecimento/Estabelecimento/3500",
+         {"Código/Codigo/0", "Período/Periodo/1000", "Estabelecimento/Estabelecimento/3500",
           "Indicador/Indicador/1000"},
          {"C9|9|3|FULANO|Crédito", "C10|10|3||Débito", "C11|11|3|FULANO|Débito"}},
         {11,

@@ -352,7 +352,7 @@ TEST(Ortografia, TextosSeparadosDoCodigo)
     const QList<Literal> l = LiteraisDe(
         u"x.cpp"_s,
         uR"(// "Comentario" in a remark
-#include "core/Nada.h"
+#include "core/interface/Formulario.h"
 Mensagem(u"Está nota já foi lançada."_s, QStringLiteral("Atençao"));
 rs.text(QStringLiteral("Descricao"));
 lista->setHeaderLabels({QStringLiteral("Abreviacao"), u"Descrição"_s});

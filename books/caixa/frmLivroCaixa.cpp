@@ -165,7 +165,7 @@ void frmLivroCaixa::cmdExibir_Click()
     if (!TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
         return;
     CorrigeNumeroLivro(txtNumero);
-    const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();
+    const QString periodo = txtDataI->text() + QStringLiteral(" a ") + txtDataF->text();
     lblPeriodoV->setText(periodo);
 
     livro_.caixa = CalculaLivroCaixa(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(),

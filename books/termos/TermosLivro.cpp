@@ -288,7 +288,7 @@ QString ParagrafoTermo(const DadosTermo& d, const VarianteTermo& v)
     const QString n = QString::number(d.folhas);
     if (RegistroSimplificado(v.livro)) {
         const QString inicio = QStringLiteral("Contém este livro ") + n +
-                               QStringLiteral(" folhas numeradas de 1 à ") + n;
+                               QStringLiteral(" folhas numeradas de 1 a ") + n;
         if (!v.abertura)
             return inicio + QStringLiteral(", e serviu de ") + NomeLivro(v.livro) +
                    QStringLiteral(" da empresa ") + d.empresa +
@@ -301,7 +301,7 @@ QString ParagrafoTermo(const DadosTermo& d, const VarianteTermo& v)
                                        : texto + QStringLiteral(", ") + LinhaPeriodo(d);
     }
     QString texto =
-        QStringLiteral("Contém este livro ") + n + QStringLiteral(" folhas numeradas de 1 à ") + n +
+        QStringLiteral("Contém este livro ") + n + QStringLiteral(" folhas numeradas de 1 a ") + n +
         (v.abertura ? QStringLiteral(", e servirá de ") : QStringLiteral(", e serviu de ")) +
         NomeLivro(v.livro) + QStringLiteral(" da ") + d.empresa + ClausulaRegistro(d);
     if (v.livro == LivroTermo::Razao)

@@ -1,5 +1,6 @@
 #include "Busca.h"
 
+#include "Exercicio.h"
 #include "Regime.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
@@ -158,7 +159,12 @@ std::optional<int> AnoEmTrabalho(QSqlDatabase db, int empresa, const QString& re
     const QDate data = ultimo.toDate();
     if (ultimo.isNull() || !data.isValid())
         return std::nullopt;
-    return data.year();
+    // A closing's entries stand on the closed year's last day: the year open after it is the
+    // one being worked.
+    int ano = data.year();
+    while (PeriodoComEncerramento(db, empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)))
+        ++ano;
+    return ano;
 }
 
 QString ValorDaLista(double valor)

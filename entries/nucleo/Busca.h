@@ -40,7 +40,8 @@ struct LinhaLancamento {
 QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
                                         const FiltrosBusca& f);
 
-// The year being worked: that of the company's newest entry of the books; none without entries.
+// The year being worked: that of the company's newest entry of the books, or the first year open
+// after it when that year is closed; none without entries.
 std::optional<int> AnoEmTrabalho(QSqlDatabase db, int empresa, const QString& regime);
 
 class Recordset;

@@ -81,11 +81,11 @@ TEST_F(Termos, FolhasLivroEDataPorExtenso)
     EXPECT_TRUE(razao.contains(QStringLiteral("LIVRO RAZÃO Nº 12345")));
     EXPECT_TRUE(Termo(d, TermoRazao(false)).contains(QStringLiteral("FOLHA: 6")));
     EXPECT_EQ(ParagrafoTermo(d, TermoRazao(true)),
-              QStringLiteral("Contém este livro 6 folhas numeradas de 1 à 6, e servirá de LIVRO "
+              QStringLiteral("Contém este livro 6 folhas numeradas de 1 a 6, e servirá de LIVRO "
                              "RAZÃO da Comércio Exemplo Ltda, inscrita no CNPJ sob número "
                              "12.345.678/0001-95."));
     EXPECT_EQ(ParagrafoTermo(Dados(), TermoCaixa(false, false)),
-              QStringLiteral("Contém este livro 14 folhas numeradas de 1 à 14, e serviu de LIVRO "
+              QStringLiteral("Contém este livro 14 folhas numeradas de 1 a 14, e serviu de LIVRO "
                              "CAIXA da Comércio Exemplo Ltda, inscrita no CNPJ sob número "
                              "12.345.678/0001-95, referente ao período de 01/01/2024 a "
                              "31/12/2024."));

@@ -55,7 +55,7 @@ bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasL
                                  {CodEmpresaAtual, programa.demonstracoes().regime, contasComNome,
                                   programa.historicoComFornecedor},
                                  periodo.inicio, periodo.fim);
-    c.periodoV->setText(c.dataI->text() + u" à "_s + c.dataF->text());
+    c.periodoV->setText(c.dataI->text() + u" a "_s + c.dataF->text());
     c.inicial->setText(c.dataI->text());
     c.final->setText(c.dataF->text());
     PreencheLista(c.lista, linhas);

@@ -111,10 +111,12 @@ bool frmSpedContFiscal::confereCadastros()
     if (ValorSQL(ConexaoBanco, u"SELECT COUNT(*) FROM socios WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toInt() == 0) {
-        AvisoDeclaracao(u"É preciso ter cadastrado ao menos um sócio na empresa com os seus "
-                        u"rendimentos, se o mesmo possuir."_s,
-                        nullptr, u"Aviso"_s, IconeMensagem::Exclamacao);
-        MostraCadastro(u"frmCadSocios"_s, true);
+        // The partners' register opens when the user says so.
+        if (Mensagem(u"É preciso ter cadastrado ao menos um sócio na empresa com os seus "
+                     u"rendimentos, se o mesmo possuir.\n\nDeseja abrir o cadastro de sócios?"_s,
+                     BotoesMensagem::SimNao, IconeMensagem::Exclamacao,
+                     u"Aviso"_s) == RespostaMensagem::Sim)
+            MostraCadastro(u"frmCadSocios"_s, true);
         return true;
     }
     if (FaltaValidadeCrc())

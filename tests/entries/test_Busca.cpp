@@ -76,6 +76,21 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_TRUE(BuscaLancamentos(db(), Empresa, u"LP"_s, {}).isEmpty());
 }
 
+// The search opens on the year being worked: after a closing, whose entries stand on the closed
+// year's last day, the year open after it.
+TEST_P(Busca_, AnoEmTrabalhoDepoisDoEncerramentoEOAnoAberto)
+{
+    EXPECT_FALSE(AnoEmTrabalho(db(), Empresa, u"SS"_s).has_value());
+    lancamento(QDate(2024, 6, 10), 5, 30, 100);
+    EXPECT_EQ(AnoEmTrabalho(db(), Empresa, u"SS"_s), 2024);
+    lancamento(QDate(2024, 12, 31), 30, 445, 100, Empresa, true);
+    encerra(2024, true, true);
+    EXPECT_EQ(AnoEmTrabalho(db(), Empresa, u"SS"_s), 2025);
+    // Another company's closing is not this one's.
+    encerra(2025, true, true, OutraEmpresa);
+    EXPECT_EQ(AnoEmTrabalho(db(), Empresa, u"SS"_s), 2025);
+}
+
 TEST_P(Busca_, EstadosPelasPessoasDasNotasDaEmpresaUmaLinhaPorLancamento)
 {
     const qint64 compra = entrada("F", "1", "1102", QDate(2024, 3, 1));

@@ -247,6 +247,22 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
               u"fiscal@loja.com.br"_s);
 }
 
+// A company without partners: the window says so and asks before it opens the partners'
+// register; "Não" opens nothing.
+TEST_P(frmSpedContFiscalTeste, SemSocioPerguntaAntesDeAbrirOCadastro)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    sql("DELETE FROM socios");
+    RoteiroMensagens roteiro({RespostaMensagem::Nao});
+    const std::unique_ptr<frmSpedContFiscal> janela = abre();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(roteiro.mostradas().size(), 1);
+    EXPECT_TRUE(roteiro.mostradas()[0].texto.contains(u"ao menos um sócio"_s));
+    EXPECT_EQ(roteiro.mostradas()[0].botoes, BotoesMensagem::SimNao);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), u"frmCadSocios"_s);
+}
+
 // The P block takes the IRPJ and CSLL windows' computation of the books: the third quarter's
 // entries, posted through the entry save, hold sales of 10.000,00, services of 5.000,00 and
 // financial income of 200,00. By hand: IRPJ (10.000,00 x 8 % + 5.000,00 x 32 % + 200,00) x 15 %

@@ -168,7 +168,8 @@ void frmPesquisaCNAE::pesquisaPalavras()
     QStringList condicoes{QStringLiteral("COALESCE(subclasse, '') <> ''")};
     QVariantList valores;
     for (const QString& palavra : palavras) {
-        condicoes << QStringLiteral("UPPER(denominacao) LIKE UPPER(?) ESCAPE '!'");
+        condicoes << NomeDeProcuraSQL(QStringLiteral("denominacao")) +
+                         QStringLiteral(" LIKE ? ESCAPE '!'");
         valores << PadraoContem(palavra);
     }
     preencheLista(condicoes.join(QStringLiteral(" AND ")), QStringLiteral(" ORDER BY codigo"),

@@ -4,6 +4,7 @@
 #include "Regime.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
+#include "core/buscas/BuscaGenerica.h"
 #include "core/interface/mod_Formatacao.h"
 
 using namespace Qt::StringLiterals;
@@ -76,8 +77,9 @@ void Condicoes(QString& sql, QVariantList& valores, const FiltrosBusca& f)
         valores << f.documento;
     }
     if (!f.pessoa.isEmpty()) {
-        sql += u" AND UPPER(l.fornecedor) LIKE UPPER(?) ESCAPE '\\'"_s;
-        valores << u"%"_s + EscapaLike(f.pessoa) + u"%"_s;
+        // Found as the lists' type-ahead finds names: without accents or letter case.
+        sql += u" AND "_s + NomeDeProcuraSQL(u"l.fornecedor"_s) + u" LIKE ? ESCAPE '!'"_s;
+        valores << PadraoContem(f.pessoa);
     }
     if (!f.cfop.isEmpty()) {
         sql += u" AND l.cfop = ?"_s;
@@ -129,13 +131,6 @@ QDate DataEntradaSaidaPeloTipo(const QString& tipo, const QDate& entrada, const 
     if (tipo.isEmpty())
         return entrada.isValid() ? entrada : saida;
     return {};
-}
-
-QString EscapaLike(const QString& texto)
-{
-    QString s = texto;
-    s.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    return s;
 }
 
 QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,

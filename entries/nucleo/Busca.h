@@ -62,9 +62,6 @@ QDate DataEntradaSaidaPeloTipo(const QString& tipo, const QDate& entrada, const 
 // The text of a list's "Valor" column: 1234.5 -> "1.234,50".
 QString ValorDaLista(double valor);
 
-// "%" and "_" of a typed text escaped for LIKE ... ESCAPE '\'.
-QString EscapaLike(const QString& texto);
-
 // The states (CdUF) of the persons of the notes of the company's entries dated (lancamento) in
 // the period, each once in the order met, and how many entries the period has. A note's person
 // is its issuer among the company's suppliers for an incoming CFOP (1, 2, 3), its recipient

@@ -53,6 +53,12 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_EQ(codigos(f), QList<qint64>{sublinha});
     f.pessoa = u"%"_s;
     EXPECT_EQ(codigos(f), QList<qint64>{aspas});
+    // Names are found without accents or letter case: "joao" finds "JOÃO".
+    const qint64 joao = entrada("JOÃO CONCEIÇÃO", "14", "0000", QDate(2024, 2, 3));
+    f.pessoa = u"joao conceicao"_s;
+    EXPECT_EQ(codigos(f), QList<qint64>{joao});
+    f.pessoa = u"Ção"_s;
+    EXPECT_EQ(codigos(f), QList<qint64>{joao});
 
     f = {};
     f.inicio = QDate(2024, 3, 5);
@@ -60,7 +66,7 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_EQ(codigos(f), QList<qint64>{loja});
     f = {};
     f.tipo = FiltrosBusca::Tipo::Contabil;
-    EXPECT_EQ(codigos(f), (QList<qint64>{sublinha, aspas}));
+    EXPECT_EQ(codigos(f), (QList<qint64>{joao, sublinha, aspas}));
     f.tipo = FiltrosBusca::Tipo::Entrada;
     EXPECT_EQ(codigos(f), QList<qint64>{ana});
     f.tipo = FiltrosBusca::Tipo::Saida;

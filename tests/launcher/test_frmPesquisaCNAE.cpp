@@ -104,12 +104,16 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
               QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do código CNAE"));
 }
 
-// Accented words match in any letter case; "%" and "_" are letters like any other.
+// Words match without regard to accents or letter case; "%" and "_" are letters like any other.
 TEST_F(PesquisaCNAE, PalavrasSemCuringasEAcentosEmQualquerCaixa)
 {
     abre(Programa::Tervano);
     procura(QStringLiteral("COMÉRCIO"));
+    EXPECT_EQ(Codigos(), (QStringList{QStringLiteral("4711-3/02"), QStringLiteral("4712-1/00")}));
+    janela->txtPalavras->clear();
+    procura(QStringLiteral("comercio varejista"));
     EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4711-3/02")});
+    janela->txtPalavras->clear();
     procura(QStringLiteral(" 100%"));
     EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4711-3/02")});
     janela->txtPalavras->clear();

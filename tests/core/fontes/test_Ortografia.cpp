@@ -45,13 +45,12 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
         int virgulas = 0;
         bool chave = false;
     };
-    static const QSet<QString> envoltorios{u"QStringLiteral"_s, u"QLatin1String"_s,
-                                           u"QString"_s,        u"QLatin1StringView"_s,
-                                           u"tr"_s,             u"QT_TR_NOOP"_s,
-                                           u"QByteArray"_s,     u"QStringView"_s};
+    static const QSet<QString> envoltorios{
+        u"QStringLiteral"_s, u"QLatin1String"_s, u"QString"_s,    u"QLatin1StringView"_s, u"tr"_s,
+        u"QT_TR_NOOP"_s,     u"QByteArray"_s,    u"QStringView"_s};
     static const QSet<QString> PalavrasDaLinguagem{
-        u"namespace"_s, u"if"_s,     u"return"_s, u"while"_s,  u"for"_s,
-        u"switch"_s,    u"else"_s,   u"case"_s,   u"const"_s,  u"override"_s};
+        u"namespace"_s, u"if"_s,   u"return"_s, u"while"_s, u"for"_s,
+        u"switch"_s,    u"else"_s, u"case"_s,   u"const"_s, u"override"_s};
     QList<Literal> achados;
     QList<Aberto> pilha;
     int linha = 1;
@@ -164,39 +163,123 @@ QList<Literal> LiteraisDoProduto()
 // window names, settings' keys, properties, styles, fonts, patterns and comparisons, the XML
 // readers' tag names. "Nome#1": only that argument (0-based).
 const QSet<QString> ChamadasDeCodigo{
-    u"ExecutaSQL"_s, u"ExecutaComando"_s, u"ValorSQL"_s, u"AbreRecordset"_s, u"open"_s,
-    u"prepare"_s, u"exec"_s, u"PrimeiraLinha"_s, u"PrimeiroValor"_s, u"ExisteRegistro"_s,
-    u"ExisteTabela"_s, u"ExisteColuna"_s, u"Pragma"_s, u"CentavosSQL"_s, u"addDatabase"_s,
-    u"InsereRegistro"_s, u"InsereRegistroComCodigo"_s, u"ProximoCodigo"_s,
-    u"ProximoCodigoInteiro"_s, u"ProximoCodigoCadastro"_s, u"BloqueiaTabelaParaCodigo"_s,
-    u"setObjectName"_s, u"objectName"_s, u"findChild"_s, u"findChildren"_s, u"Nomeado"_s,
-    u"Filho"_s, u"Controle"_s, u"CriaJanela"_s, u"RegistraJanela"_s, u"CriaJanelaDisponivel"_s,
-    u"AbreJanelaDaEmpresa"_s, u"AbreAtrasDoFundo"_s, u"campo"_s, u"Campo"_s, u"field"_s,
-    u"value"_s, u"text"_s, u"t"_s, u"setProperty"_s, u"property"_s, u"setStyleSheet"_s,
-    u"LeIni"_s, u"GravaIni"_s, u"LeValorIniTexto"_s, u"QFont"_s, u"fonte"_s, u"setFamily"_s,
-    u"QRegularExpression"_s, u"contains"_s, u"startsWith"_s, u"endsWith"_s, u"compare"_s,
-    u"indexOf"_s, u"fromString"_s, u"toString"_s, u"curl_easy_setopt"_s, u"attribute"_s,
-    u"child"_s, u"Descendente"_s, u"TemNome"_s, u"UltimoFilho"_s, u"TextoEntre"_s,
-    u"qWarning"_s, u"qDebug"_s, u"qFatal"_s, u"Coluna#1"_s, u"Numerico#1"_s, u"Oculto#1"_s,
-    u"acrescenta#0"_s, u"acrescenta#2"_s, u"colunas"_s, u"referencias"_s, u"tabelas"_s,
-    u"exigePalavra"_s, u"sqlite3_result_error"_s, u"sqlite3_backup_init"_s, u"load"_s,
-    u"Imagem"_s, u"ImagemClicavel"_s, u"FiguraPainel"_s, u"setData"_s, u"Le"_s, u"Grava"_s,
-    u"out_of_range"_s, u"logic_error"_s, u"ColunasExtras"_s, u"InsereLinhas"_s,
-    u"GravaRegistro"_s, u"AtualizaRegistro"_s, u"GravaLogin"_s, u"Executavel"_s, u"faces"_s,
-    u"Texto:"_s, u"CaminhoDados"_s, u"AtualizaEstatisticas"_s, u"Contem"_s,
-    u"AbreAjudaVideo"_s, u"LigaBotoesLivro"_s, u"Assuntos"_s, u"ContextMenu:"_s,
-    u"MostraAjuda"_s, u"MostraAjudaCadastro"_s, u"RodapeTela#2"_s,
+    u"ExecutaSQL"_s,
+    u"ExecutaComando"_s,
+    u"ValorSQL"_s,
+    u"AbreRecordset"_s,
+    u"open"_s,
+    u"prepare"_s,
+    u"exec"_s,
+    u"PrimeiraLinha"_s,
+    u"PrimeiroValor"_s,
+    u"ExisteRegistro"_s,
+    u"ExisteTabela"_s,
+    u"ExisteColuna"_s,
+    u"Pragma"_s,
+    u"CentavosSQL"_s,
+    u"addDatabase"_s,
+    u"InsereRegistro"_s,
+    u"InsereRegistroComCodigo"_s,
+    u"ProximoCodigo"_s,
+    u"ProximoCodigoInteiro"_s,
+    u"ProximoCodigoCadastro"_s,
+    u"BloqueiaTabelaParaCodigo"_s,
+    u"setObjectName"_s,
+    u"objectName"_s,
+    u"findChild"_s,
+    u"findChildren"_s,
+    u"Nomeado"_s,
+    u"Filho"_s,
+    u"Controle"_s,
+    u"CriaJanela"_s,
+    u"RegistraJanela"_s,
+    u"CriaJanelaDisponivel"_s,
+    u"AbreJanelaDaEmpresa"_s,
+    u"AbreAtrasDoFundo"_s,
+    u"campo"_s,
+    u"Campo"_s,
+    u"field"_s,
+    u"value"_s,
+    u"text"_s,
+    u"t"_s,
+    u"setProperty"_s,
+    u"property"_s,
+    u"setStyleSheet"_s,
+    u"LeIni"_s,
+    u"GravaIni"_s,
+    u"LeValorIniTexto"_s,
+    u"QFont"_s,
+    u"fonte"_s,
+    u"setFamily"_s,
+    u"QRegularExpression"_s,
+    u"contains"_s,
+    u"startsWith"_s,
+    u"endsWith"_s,
+    u"compare"_s,
+    u"indexOf"_s,
+    u"fromString"_s,
+    u"toString"_s,
+    u"curl_easy_setopt"_s,
+    u"attribute"_s,
+    u"child"_s,
+    u"Descendente"_s,
+    u"TemNome"_s,
+    u"UltimoFilho"_s,
+    u"TextoEntre"_s,
+    u"qWarning"_s,
+    u"qDebug"_s,
+    u"qFatal"_s,
+    u"Coluna#1"_s,
+    u"Numerico#1"_s,
+    u"Oculto#1"_s,
+    u"acrescenta#0"_s,
+    u"acrescenta#2"_s,
+    u"colunas"_s,
+    u"referencias"_s,
+    u"tabelas"_s,
+    u"exigePalavra"_s,
+    u"sqlite3_result_error"_s,
+    u"sqlite3_backup_init"_s,
+    u"load"_s,
+    u"Imagem"_s,
+    u"ImagemClicavel"_s,
+    u"FiguraPainel"_s,
+    u"setData"_s,
+    u"Le"_s,
+    u"Grava"_s,
+    u"out_of_range"_s,
+    u"logic_error"_s,
+    u"ColunasExtras"_s,
+    u"InsereLinhas"_s,
+    u"GravaRegistro"_s,
+    u"AtualizaRegistro"_s,
+    u"GravaLogin"_s,
+    u"Executavel"_s,
+    u"faces"_s,
+    u"Texto:"_s,
+    u"CaminhoDados"_s,
+    u"AtualizaEstatisticas"_s,
+    u"Contem"_s,
+    u"AbreAjudaVideo"_s,
+    u"LigaBotoesLivro"_s,
+    u"Assuntos"_s,
+    u"ContextMenu:"_s,
+    u"MostraAjuda"_s,
+    u"MostraAjudaCadastro"_s,
+    u"RodapeTela#2"_s,
 };
 
 // Calls that show their literals: a single capitalised word given to any other call is a key
 // (a record's field, a settings' key), given to these a caption or a heading.
 const QSet<QString> ChamadasDeTexto{
-    u"setText"_s, u"setWindowTitle"_s, u"setToolTip"_s, u"setHeaderLabels"_s,
-    u"setHeaderLabel"_s, u"setTitle"_s, u"addItem"_s, u"addItems"_s, u"addRow"_s,
-    u"QLabel"_s, u"QPushButton"_s, u"QGroupBox"_s, u"QCheckBox"_s, u"QRadioButton"_s,
-    u"Rotulo"_s, u"rotulo"_s, u"Botao"_s, u"Opcao"_s, u"Mensagem"_s, u"Titulo"_s,
-    u"TituloTela"_s, u"Legenda"_s, u"ListaLivro"_s, u"ListaDemonstracao"_s, u"Coluna#0"_s,
-    u"imprimeEm"_s, u"imprimeCentro"_s, u"imprimeDireita"_s, u"cabeca"_s, u"QStringList"_s,
+    u"setText"_s,        u"setWindowTitle"_s, u"setToolTip"_s,    u"setHeaderLabels"_s,
+    u"setHeaderLabel"_s, u"setTitle"_s,       u"addItem"_s,       u"addItems"_s,
+    u"addRow"_s,         u"QLabel"_s,         u"QPushButton"_s,   u"QGroupBox"_s,
+    u"QCheckBox"_s,      u"QRadioButton"_s,   u"Rotulo"_s,        u"rotulo"_s,
+    u"Botao"_s,          u"Opcao"_s,          u"Mensagem"_s,      u"Titulo"_s,
+    u"TituloTela"_s,     u"Legenda"_s,        u"ListaLivro"_s,    u"ListaDemonstracao"_s,
+    u"Coluna#0"_s,       u"imprimeEm"_s,      u"imprimeCentro"_s, u"imprimeDireita"_s,
+    u"cabeca"_s,         u"QStringList"_s,
 };
 
 bool Chamada(const QSet<QString>& chamadas, const Literal& l)
@@ -222,7 +305,7 @@ bool FormaDeCodigo(const QString& s)
             uR"(JOIN|VALUES|ORDER BY|GROUP BY|COALESCE|CASE WHEN|THEN|UNION|RETURNING|PRAGMA|)"
             uR"(SAVEPOINT|COLLATE|IS NULL|IS NOT NULL|LIMIT|AND|OR|NOT NULL|INTEGER|COUNT|SUM|)"
             uR"(MAX|MIN|NULL|DESC|CAST|LIKE|ESCAPE|BEGIN|TRANSACTION|ON|TRUE|FALSE|UPPER|)"
-            uR"(LOWER|COPY|UNIQUE|TABLE)\b|\s[<>=]+\s\?)"_s),
+            uR"(LOWER|COPY|UNIQUE|TABLE|REPLACE)\b|\s[<>=]+\s\?)"_s),
         // One identifier, key or path.
         QRegularExpression(uR"(\A(?:[^\s]*[_.:/\\=<>@#{}|;$*%]+[^\s]*|[a-z0-9-]+|[A-Z0-9]+|)"
                            uR"([A-Za-z]\w*[A-Z]\w*)\z)"_s),
@@ -349,9 +432,7 @@ TEST(Ortografia, CadaPalavraDosTextosDoProdutoEstaNoDicionarioOuNaListaDoProjeto
 // The shapes and calls that tell code from text, on lines such as the sources hold.
 TEST(Ortografia, TextosSeparadosDoCodigo)
 {
-    const QList<Literal> l = LiteraisDe(
-        u"x.cpp"_s,
-        uR"(// "Comentario" in a remark
+    const QList<Literal> l = LiteraisDe(u"x.cpp"_s, uR"(// "Comentario" in a remark
 #include "core/interface/Formulario.h"
 Mensagem(u"Está nota já foi lançada."_s, QStringLiteral("Atençao"));
 rs.text(QStringLiteral("Descricao"));

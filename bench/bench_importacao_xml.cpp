@@ -15,6 +15,7 @@
 // EmpresasBench.h), goal 1.2 times.
 
 #include "EmpresasBench.h"
+#include "MemoriaBench.h"
 #include "PisoBruto.h"
 #include "PostgresBench.h"
 #include "TurnosBench.h"
@@ -566,6 +567,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     const qint64 pisoLinhas =
         PisoDasLinhas(db, lidas, notas, lancamentos, Empresa + 100, 10000000LL);
     int rodadaPiso = 0, rodadaImportacao = 0;
+    // The largest peak of the batch's rounds above the memory the process held before it.
+    bench::PicoDeMemoria memoria;
     const bench::Turnos t = bench::EmTurnos(
         [&] {
             ++rodadaPiso;
@@ -578,10 +581,15 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
             CriaEmpresa(db, ctx.empresa, 8000 + rodadaImportacao);
             recusadas = 0;
             QElapsedTimer relogio;
-            relogio.start();
-            const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
-            const double ms = relogio.nsecsElapsed() / 1e6;
-            importadas = r.importadas;
+            double ms = 0;
+            const bench::PicoDeMemoria m = bench::MedePico([&] {
+                relogio.start();
+                const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
+                ms = relogio.nsecsElapsed() / 1e6;
+                importadas = r.importadas;
+            });
+            if (!memoria.medido() || m.acima() > memoria.acima())
+                memoria = m;
             return ms;
         });
     const double importacao = t.medianaPrograma();
@@ -593,6 +601,13 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                 primeira.isEmpty() ? "" : ": ", qPrintable(primeira), PorSegundo(leitura),
                 PorSegundo(gravacao), importacao / double(std::max<qint64>(gravacao, 1)),
                 pisoLeitura, pisoLinhas);
+    if (memoria.medido())
+        std::printf("            pico de memória do lote de %d notas %.0f MB: %.0f MB acima dos "
+                    "%.0f MB que o processo tinha antes (a maior das rodadas; carga %s)\n",
+                    Notas, memoria.pico, memoria.acima(), memoria.antes,
+                    bench::CargaDaMaquina().constData());
+    else
+        std::printf("            pico de memória do lote: ? (/proc/self/clear_refs indisponível)\n");
     bench::ImprimeTurnos(nome, "importação",
                          sqlite ? "piso (pugixml em 3 threads sobreposto à API C, um bloco por "
                                   "transação)"

@@ -7,10 +7,6 @@
 
 namespace launcher {
 
-namespace {
-constexpr int FaixaArrastoTwips = 900;
-}
-
 void ArrastoJanela::pressiona(QWidget* janela, const QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)

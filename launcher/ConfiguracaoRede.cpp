@@ -19,10 +19,14 @@
 #include "core/programa/EstadoPrograma.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QLabel>
+#include <QNetworkInterface>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -128,12 +132,15 @@ QString ArquivoConfigRede()
     return CaminhoDados(QStringLiteral("ConfigRede.ini"));
 }
 
-bool GravaConfigRede(const QString& servidor, const QString& caminho, const QString& modo)
+bool GravaConfigRede(const QString& servidor, const QString& caminho, const QString& modo,
+                     bool esteServidor)
 {
     const QString arquivo = ArquivoConfigRede();
     QStringList linhas = {QStringLiteral("[CONFIG]"), QStringLiteral("Mode = ") + modo,
                           QStringLiteral("Server = ") + servidor,
                           QStringLiteral("Path = ") + caminho};
+    if (esteServidor)
+        linhas << QStringLiteral("EsteServidor = 1");
     for (const QString& chave : ChavesMantidas) {
         const QString valor = LeIni(Secao, chave, arquivo);
         if (!valor.isEmpty())
@@ -197,6 +204,28 @@ QString ServidorDestePC()
     return servidor.isEmpty() ? NomeComputador() : servidor;
 }
 
+bool EsteComputadorEhServidor()
+{
+    const QString arquivo = ArquivoConfigRede();
+    if (LeIni(Secao, QStringLiteral("EsteServidor"), arquivo).trimmed() == QLatin1String("1"))
+        return true;
+    const QString servidor = LeIni(Secao, QStringLiteral("Server"), arquivo).trimmed();
+    if (servidor.isEmpty())
+        return false;
+    if (MesmoPC(servidor, NomeComputador()) || MesmoPC(servidor, QSysInfo::machineHostName()))
+        return true;
+    QList<QHostAddress> enderecos;
+    if (QHostAddress endereco; endereco.setAddress(servidor))
+        enderecos << endereco;
+    else
+        enderecos = QHostInfo::fromName(servidor).addresses();
+    const QList<QHostAddress> proprios = QNetworkInterface::allAddresses();
+    for (const QHostAddress& e : enderecos)
+        if (e.isLoopback() || proprios.contains(e))
+            return true;
+    return false;
+}
+
 bool ConfiguraRede(const QString& servidor, const QString& caminho, bool esteServidor)
 {
     const ParametrosConexao rede = ParametrosRede(servidor);
@@ -205,7 +234,7 @@ bool ConfiguraRede(const QString& servidor, const QString& caminho, bool esteSer
         if (esteServidor)
             PreparaBancoServidor(rede, CaminhoDados(QStringLiteral("quillon.db")));
         TestaConexaoRede(rede);
-        if (!GravaConfigRede(servidor, caminho, QStringLiteral("LAN")))
+        if (!GravaConfigRede(servidor, caminho, QStringLiteral("LAN"), esteServidor))
             falha =
                 QStringLiteral("Não foi possível gravar o arquivo %1.").arg(ArquivoConfigRede());
     } catch (const ErroBanco& e) {

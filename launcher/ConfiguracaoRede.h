@@ -13,9 +13,16 @@ namespace launcher {
 // connection that the installation sets (Port, Database, User, PassFile).
 QString ArquivoConfigRede();
 
-// Writes ConfigRede.ini anew with Mode, Server and Path; Port, Database, User and PassFile of
-// the earlier file are kept. False when the file cannot be written.
-bool GravaConfigRede(const QString& servidor, const QString& caminho, const QString& modo);
+// Writes ConfigRede.ini anew with Mode, Server and Path, and EsteServidor = 1 when the set-up
+// made this PC the server; Port, Database, User and PassFile of the earlier file are kept. False
+// when the file cannot be written.
+bool GravaConfigRede(const QString& servidor, const QString& caminho, const QString& modo,
+                     bool esteServidor = false);
+
+// Whether this PC is the server of the network set-up: the set-up's flag EsteServidor, or a
+// Server that names this machine (its name, letter case aside, or one of its own addresses,
+// loopback included, given as such or by a name that resolves to one).
+bool EsteComputadorEhServidor();
 
 // The LAN connection that ConfigRede.ini would name with that server.
 ParametrosConexao ParametrosRede(const QString& servidor);

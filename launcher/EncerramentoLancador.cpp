@@ -74,11 +74,9 @@ bool LiberaEmpresasDestePC(QSqlDatabase db)
 
 bool FazCopiaDiaria()
 {
-    const QString arquivo = ArquivoConfigRede();
-    return LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), arquivo) !=
+    return LeIni(QStringLiteral("CONFIG"), QStringLiteral("Mode"), ArquivoConfigRede()) !=
                QLatin1String("LAN") ||
-           MesmoPC(LeIni(QStringLiteral("CONFIG"), QStringLiteral("Server"), arquivo),
-                   NomeComputador());
+           EsteComputadorEhServidor();
 }
 
 void CopiaDiaria(QSqlDatabase db, const QDate& hoje)

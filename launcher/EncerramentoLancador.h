@@ -25,7 +25,8 @@ bool ProgramaDaSuiteEmExecucao();
 // (its companies stay held). Answers whether the rows were deleted.
 bool LiberaEmpresasDestePC(QSqlDatabase db);
 
-// Whether this PC keeps the daily copy: always on the local file, only on the server PC in LAN.
+// Whether this PC keeps the daily copy: always on the local file, only on the server PC in LAN
+// (EsteComputadorEhServidor).
 bool FazCopiaDiaria();
 
 // The copy of the day in the Backup folder (replacing an earlier one of the day), then the

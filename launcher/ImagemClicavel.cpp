@@ -18,6 +18,22 @@ void ImagemClicavel::defineCor(const QString& cor)
     setStyleSheet(QStringLiteral("color: %1;").arg(cor));
 }
 
+void ImagemClicavel::defineImagens(const QPixmap& normal, const QPixmap& destaque)
+{
+    normal_ = normal;
+    destaque_ = destaque;
+    destacada_ = false;
+    setPixmap(normal_);
+}
+
+void ImagemClicavel::destaca(bool sim)
+{
+    if (sim == destacada_ || normal_.isNull())
+        return;
+    destacada_ = sim;
+    setPixmap(sim ? destaque_ : normal_);
+}
+
 void ImagemClicavel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))

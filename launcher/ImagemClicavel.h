@@ -15,6 +15,12 @@ public:
     // pointer).
     void defineCor(const QString& cor);
 
+    // A picture with its highlighted twin (the same picture when it has none); destaca shows
+    // one or the other.
+    void defineImagens(const QPixmap& normal, const QPixmap& destaque);
+    void destaca(bool sim);
+    bool destacada() const { return destacada_; }
+
 Q_SIGNALS:
     void clicado();
     void duploClique();
@@ -26,6 +32,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+
+private:
+    QPixmap normal_;
+    QPixmap destaque_;
+    bool destacada_ = false;
 };
 
 inline const QString CorRepouso = QStringLiteral("#000040");

@@ -2,7 +2,9 @@
 
 #include "AtualizacaoSuite.h"
 #include "EncerramentoLancador.h"
+#include "ImagensLancador.h"
 #include "ProgramasExternos.h"
+#include "SomAbertura.h"
 #include "Tela.h"
 #include "frmBackupEscolha.h"
 #include "frmSobre.h"
@@ -15,6 +17,7 @@
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ContabilidadeExterna.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/GuardaLugar.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/Transparencia.h"
@@ -33,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
@@ -74,11 +76,21 @@ const QString DicaPDF = QStringLiteral(
     "impressão dos livros em PDF. Esta é uma ferramenta em fase de teste, podendo seu computador "
     "não ser compatível com a mesma.");
 
-ImagemClicavel* Imagem(const QString& nome, QStyle::StandardPixmap icone, QWidget* pai)
+// A picture of the launcher's own, with its highlighted twin, of side twips.
+ImagemClicavel* Imagem(const QString& nome, int ladoTwips, QWidget* pai)
 {
     auto* imagem = new ImagemClicavel(nome, {});
-    imagem->setPixmap(pai->style()->standardIcon(icone).pixmap(48, 48));
+    imagem->defineImagens(ImagemLancador(nome, ladoTwips, pai),
+                          ImagemLancador(nome, ladoTwips, pai, true));
     return imagem;
+}
+
+// The highlighted twin of a top-right button: the same picture, highlighted.
+ImagemClicavel* Foco(const QString& nome, const QString& imagem, QWidget* pai)
+{
+    auto* foco = new ImagemClicavel(nome, {});
+    foco->setPixmap(ImagemLancador(imagem, LadoBotaoTwips, pai, true));
+    return foco;
 }
 
 ImagemClicavel* Legenda(const QString& nome, const QString& texto)
@@ -94,9 +106,15 @@ QWidget* Item(ImagemClicavel* imagem, const QList<QLabel*>& legendas)
     auto* item = new QWidget;
     auto* layout = new QVBoxLayout(item);
     layout->setContentsMargins(4, 4, 4, 4);
+    // The caption's lines read as one caption.
+    layout->setSpacing(0);
     layout->addWidget(imagem, 0, Qt::AlignHCenter);
-    for (QLabel* legenda : legendas)
+    layout->addSpacing(4);
+    for (QLabel* legenda : legendas) {
+        legenda->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(legenda, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
     return item;
 }
 
@@ -104,11 +122,18 @@ QLabel* Titulo(const QString& nome, const QString& texto)
 {
     auto* titulo = new QLabel(texto);
     titulo->setObjectName(nome);
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 2);
-    titulo->setFont(fonte);
+    titulo->setStyleSheet(QStringLiteral("color: %1;").arg(CorRepouso));
     return titulo;
+}
+
+// A line of the rows' decoration.
+QFrame* Linha(const QString& nome)
+{
+    auto* linha = new QFrame;
+    linha->setObjectName(nome);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setStyleSheet(QStringLiteral("color: rgba(31, 58, 110, 70);"));
+    return linha;
 }
 
 void ExecutaModal(QDialog&& janela)
@@ -126,30 +151,29 @@ frmMnuQuillon* frmMnuQuillon::atual()
 frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     : Formulario(parent), img1024(new QLabel),
       Label2(Titulo(QStringLiteral("Label2"), QStringLiteral("Contábil e Fiscal:"))),
-      imgSS(Imagem(QStringLiteral("imgSS"), QStyle::SP_ComputerIcon, this)),
+      imgSS(Imagem(QStringLiteral("imgSS"), LadoProgramaTwips, this)),
       lblSS(Legenda(QStringLiteral("lblSS"), QStringLiteral("Raziviv Nacional"))),
-      imgLP(Imagem(QStringLiteral("imgLP"), QStyle::SP_DriveNetIcon, this)),
+      imgLP(Imagem(QStringLiteral("imgLP"), LadoProgramaTwips, this)),
       lblLP(Legenda(QStringLiteral("lblLP"), QStringLiteral("Brevant"))),
-      imgCT(Imagem(QStringLiteral("imgCT"), QStyle::SP_FileDialogDetailedView, this)),
+      imgCT(Imagem(QStringLiteral("imgCT"), LadoProgramaTwips, this)),
       lblCT(Legenda(QStringLiteral("lblCT"), QStringLiteral("Geral"))),
       Label3(Titulo(QStringLiteral("Label3"), QStringLiteral("Utilitários"))),
-      imgFolha(Imagem(QStringLiteral("imgFolha"), QStyle::SP_FileDialogListView, this)),
-      imgReatualiza(Imagem(QStringLiteral("imgReatualiza"), QStyle::SP_BrowserReload, this)),
-      imgBackup(Imagem(QStringLiteral("imgBackup"), QStyle::SP_DialogSaveButton, this)),
-      imgNuvem(Imagem(QStringLiteral("imgNuvem"), QStyle::SP_ArrowUp, this)),
+      imgFolha(Imagem(QStringLiteral("imgFolha"), LadoUtilitarioTwips, this)),
+      imgReatualiza(Imagem(QStringLiteral("imgReatualiza"), LadoUtilitarioTwips, this)),
+      imgBackup(Imagem(QStringLiteral("imgBackup"), LadoUtilitarioTwips, this)),
+      imgNuvem(Imagem(QStringLiteral("imgNuvem"), LadoUtilitarioTwips, this)),
       lblBackupDescricao(
           Legenda(QStringLiteral("lblBackupDescricao"), QStringLiteral("Backup On Line"))),
-      imgSuporte(Imagem(QStringLiteral("imgSuporte"), QStyle::SP_MessageBoxQuestion, this)),
-      imgManuaisYouTube(Imagem(QStringLiteral("imgManuaisYouTube"), QStyle::SP_MediaPlay, this)),
-      imgPDF(Imagem(QStringLiteral("imgPDF"), QStyle::SP_FileIcon, this)),
-      imgAtualizaFolha(
-          Imagem(QStringLiteral("imgAtualizaFolha"), QStyle::SP_MessageBoxWarning, this)),
+      imgSuporte(Imagem(QStringLiteral("imgSuporte"), LadoUtilitarioTwips, this)),
+      imgManuaisYouTube(Imagem(QStringLiteral("imgManuaisYouTube"), LadoUtilitarioTwips, this)),
+      imgPDF(Imagem(QStringLiteral("imgPDF"), LadoUtilitarioTwips, this)),
+      imgAtualizaFolha(Imagem(QStringLiteral("imgAtualizaFolha"), LadoUtilitarioTwips, this)),
       lblAtualizaFolha(Legenda(QStringLiteral("lblAtualizaFolha"),
                                QStringLiteral("POR FAVOR, atualize sua Folha de Pgto"))),
-      imgFacebook(Imagem(QStringLiteral("imgFacebook"), QStyle::SP_DirLinkIcon, this)),
+      imgFacebook(Imagem(QStringLiteral("imgFacebook"), LadoUtilitarioTwips, this)),
       lblCurtaPaginaFacebook(Legenda(QStringLiteral("lblCurtaPaginaFacebook"),
                                      QStringLiteral("Página Varnel no Facebook"))),
-      imgYouTube(Imagem(QStringLiteral("imgYouTube"), QStyle::SP_MediaPlay, this)),
+      imgYouTube(Imagem(QStringLiteral("imgYouTube"), LadoUtilitarioTwips, this)),
       lblYouTube(Legenda(QStringLiteral("lblYouTube"),
                          QStringLiteral("Canal Varnel no YouTube (Manuais)"))),
       lblControleClientes(
@@ -157,18 +181,20 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
       lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas à pagar"))),
       label1(Titulo(QStringLiteral("label1"), QStringLiteral("Avisos:"))),
       txtMural(new QPlainTextEdit), txtDicas(new QPlainTextEdit),
-      imgAbout(Imagem(QStringLiteral("imgAbout"), QStyle::SP_MessageBoxInformation, this)),
-      imgAboutFocus(
-          Imagem(QStringLiteral("imgAboutFocus"), QStyle::SP_MessageBoxInformation, this)),
-      imgMin(Imagem(QStringLiteral("imgMin"), QStyle::SP_TitleBarMinButton, this)),
-      imgMinFocus(Imagem(QStringLiteral("imgMinFocus"), QStyle::SP_TitleBarMinButton, this)),
-      imgClose(Imagem(QStringLiteral("imgClose"), QStyle::SP_TitleBarCloseButton, this)),
-      imgCloseFocus(Imagem(QStringLiteral("imgCloseFocus"), QStyle::SP_TitleBarCloseButton, this)),
+      imgAbout(Imagem(QStringLiteral("imgAbout"), LadoBotaoTwips, this)),
+      imgAboutFocus(Foco(QStringLiteral("imgAboutFocus"), QStringLiteral("imgAbout"), this)),
+      imgMin(Imagem(QStringLiteral("imgMin"), LadoBotaoTwips, this)),
+      imgMinFocus(Foco(QStringLiteral("imgMinFocus"), QStringLiteral("imgMin"), this)),
+      imgClose(Imagem(QStringLiteral("imgClose"), LadoBotaoTwips, this)),
+      imgCloseFocus(Foco(QStringLiteral("imgCloseFocus"), QStringLiteral("imgClose"), this)),
+      Line1(Linha(QStringLiteral("Line1"))), Line2(Linha(QStringLiteral("Line2"))),
       Timer1(new QTimer(this)), trvMenu(new QTreeWidget(this))
 {
     JanelaAtual = this;
     setObjectName(QStringLiteral("frmMnuQuillon"));
     setWindowTitle(QStringLiteral("Quillon"));
+    // The captions in 8 points, the rows' headings bold and larger, so that every caption fits
+    // the window's width.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMouseTracking(true);
     img1024->setObjectName(QStringLiteral("img1024"));
@@ -189,14 +215,25 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     imgAboutFocus->setToolTip(QStringLiteral("Sobre"));
     imgMinFocus->setToolTip(QStringLiteral("Minimizar"));
     imgCloseFocus->setToolTip(QStringLiteral("Fechar"));
-    setStyleSheet(QStringLiteral("launcher--frmMnuQuillon { background: white; }"));
-    setAutoFillBackground(true);
+    setWindowIcon(QIcon(ImagemLancador(QStringLiteral("imgQuillon"), QSize(64, 64))));
+    // The background picture covers the client area under every other control; presses and
+    // moves over it reach the window (dragging, the highlights' reset).
+    img1024->setParent(this);
+    img1024->setMouseTracking(true);
+    img1024->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto* topo = new QHBoxLayout;
-    topo->addStretch();
-    for (ImagemClicavel* b :
-         {imgAbout, imgAboutFocus, imgMin, imgMinFocus, imgClose, imgCloseFocus})
-        topo->addWidget(b);
+    // The three buttons of the top right, each pair in one place.
+    const QList<std::pair<ImagemClicavel*, int>> botoes = {
+        {imgAbout, 9240},    {imgAboutFocus, 9240}, {imgMin, 9720},
+        {imgMinFocus, 9720}, {imgClose, 10200},     {imgCloseFocus, 10200}};
+    for (const auto& [botao, esquerda] : botoes) {
+        botao->setParent(this);
+        botao->setGeometry(TwipsEmPixels(esquerda, this), TwipsEmPixels(360, this),
+                           TwipsEmPixels(LadoBotaoTwips, this),
+                           TwipsEmPixels(LadoBotaoTwips, this));
+        // The plain picture shows, its highlighted twin only under the pointer.
+        botao->setVisible(botao == imgAbout || botao == imgMin || botao == imgClose);
+    }
     auto* contabil = new QHBoxLayout;
     contabil->addWidget(Label2);
     contabil->addWidget(Item(imgLP, {lblLP}));
@@ -238,22 +275,36 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     rodape->addLayout(mural, 1);
     auto* esquerda = new QVBoxLayout;
     esquerda->addLayout(contabil);
+    esquerda->addWidget(Line1);
     esquerda->addLayout(utilitarios);
+    esquerda->addWidget(Line2);
     esquerda->addLayout(extras);
     esquerda->addLayout(rodape);
     auto* corpo = new QHBoxLayout;
     corpo->addLayout(esquerda, 1);
     corpo->addWidget(txtDicas);
-    txtDicas->setFixedWidth(200);
+    txtDicas->setFixedWidth(TwipsEmPixels(2700, this));
     // The tips, the links of the programs found and the payroll's update come and go as the
     // mouse passes: the launcher keeps the size it took when shown.
     GuardaLugar({txtDicas, lblControleClientes, lblContas, imgAtualizaFolha, lblAtualizaFolha});
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(topo);
+    // Below the top band the window is dragged by.
+    layout->setContentsMargins(12, TwipsEmPixels(FaixaArrastoTwips, this) + 8, 12, 12);
     layout->addLayout(corpo, 1);
-    layout->addWidget(img1024);
-    img1024->hide();
-    resize(729, 564);
+    // (A caption's colour is a style sheet of its own, which keeps it from the window's font.)
+    QFont fonte = font();
+    fonte.setPointSize(8);
+    setFont(fonte);
+    for (QLabel* legenda : findChildren<QLabel*>())
+        legenda->setFont(fonte);
+    fonte.setBold(true);
+    fonte.setPointSize(10);
+    for (QLabel* titulo : {Label2, Label3, label1})
+        titulo->setFont(fonte);
+    setFixedSize(TwipsEmPixels(10935, this), TwipsEmPixels(8460, this));
+    img1024->setGeometry(rect());
+    img1024->setPixmap(ImagemLancador(QStringLiteral("img1024"), size()));
+    img1024->lower();
 
     connect(imgSS, &ImagemClicavel::clicado, this,
             [this] { iniciaSuite(QStringLiteral("Tervano")); });
@@ -306,18 +357,22 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
 
     DefineTransparencia(this, 0);
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &frmMnuQuillon::tickFade);
+    connect(Timer1, &QTimer::timeout, this, &frmMnuQuillon::Timer1Timer);
     Timer1->start();
     connect(trvMenu, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { acaoMenu(item->data(0, Qt::UserRole).toString()); });
     CentralizaNaTela(this);
 }
 
-void frmMnuQuillon::tickFade()
+void frmMnuQuillon::Timer1Timer()
 {
     opacidade_ += 10;
     if (opacidade_ > 255) {
         Timer1->stop();
+        if (!somTocado_) {
+            somTocado_ = true;
+            tocaSom(arquivoSom);
+        }
         return;
     }
     DefineTransparencia(this, opacidade_);
@@ -396,7 +451,7 @@ void frmMnuQuillon::passaSobre(ImagemClicavel* imagem, ImagemClicavel* legenda, 
     if (legenda)
         legenda->defineCor(CorDestaque);
     if (imagem)
-        imagem->setFrameStyle(QFrame::Box);
+        imagem->destaca(true);
     if (!dica.isEmpty()) {
         txtDicas->setPlainText(dica);
         txtDicas->show();
@@ -410,7 +465,7 @@ void frmMnuQuillon::restauraDestaques()
                                     lblControleClientes, lblContas, lblLP, lblSS, lblCT})
         legenda->defineCor(CorRepouso);
     for (ImagemClicavel* imagem : {imgLP, imgSS, imgCT})
-        imagem->setFrameStyle(QFrame::NoFrame);
+        imagem->destaca(false);
     const QList<std::pair<ImagemClicavel*, ImagemClicavel*>> pares = {
         {imgAbout, imgAboutFocus}, {imgMin, imgMinFocus}, {imgClose, imgCloseFocus}};
     for (const auto& [simples, foco] : pares) {
@@ -532,7 +587,7 @@ void frmMnuQuillon::minimizaNaBandeja()
         return;
     }
     if (!bandeja_) {
-        bandeja_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
+        bandeja_ = new QSystemTrayIcon(windowIcon(), this);
         bandeja_->setToolTip(QStringLiteral("QUILLON - Inativo"));
         connect(bandeja_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason motivo) {

@@ -2,9 +2,13 @@
 
 #include "ArrastoJanela.h"
 #include "ImagemClicavel.h"
+#include "SomAbertura.h"
 
 #include "core/interface/Formulario.h"
 
+#include <functional>
+
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QSystemTrayIcon;
@@ -61,11 +65,19 @@ public:
     ImagemClicavel* imgMinFocus;
     ImagemClicavel* imgClose;
     ImagemClicavel* imgCloseFocus;
+    QFrame* Line1;
+    QFrame* Line2;
     QTimer* Timer1;
     QTreeWidget* trvMenu;
 
     // The current alpha of the fade-in.
     int opacidade() const { return opacidade_; }
+    // A tick of the fade-in: the alpha grows by 10 up to 250; the tick after that stops the
+    // timer and plays the start sound, once.
+    void Timer1Timer();
+    // The start sound and what plays it (TocaSom; the tests listen).
+    QString arquivoSom = ArquivoSomAbertura();
+    std::function<void(const QString&)> tocaSom = TocaSom;
 
     // The action of the program tree's node with that key.
     void acaoMenu(const QString& chave);
@@ -80,7 +92,6 @@ private:
     void montaArvore();
     void passaSobre(ImagemClicavel* imagem, ImagemClicavel* legenda, const QString& dica);
     void restauraDestaques();
-    void tickFade();
     void iniciaSuite(const QString& programa);
     void contabilidadeGeral();
     void folhaPagamento();
@@ -92,6 +103,7 @@ private:
     void minimizaNaBandeja();
 
     int opacidade_ = 0;
+    bool somTocado_ = false;
     bool semEncerramento_ = false;
     ArrastoJanela arrasto_;
     QSystemTrayIcon* bandeja_ = nullptr;

@@ -1,5 +1,7 @@
 #include "frmSobre.h"
 
+#include "ImagensLancador.h"
+
 #include "Tela.h"
 #include "frmFerramentaSeguranca.h"
 
@@ -26,7 +28,7 @@ frmSobre::frmSobre(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSobre"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(96, 96));
+    imgLogo->setPixmap(ImagemLancador(QStringLiteral("imgQuillon"), QSize(96, 96)));
     QFont titulo = lblInfo1->font();
     titulo.setBold(true);
     titulo.setPointSize(titulo.pointSize() + 4);

@@ -6,6 +6,7 @@ set -euo pipefail
 PACOTES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libgl-dev qt6-translations-l10n
+  qt6-svg-dev libqt6svg6 qt6-multimedia-dev libqt6multimedia6
   libsqlite3-dev libssl-dev libcurl4-openssl-dev libpugixml-dev
   postgresql libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev

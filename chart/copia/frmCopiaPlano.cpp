@@ -158,7 +158,7 @@ void frmCopiaPlano::importar()
                  BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso!"));
         return;
     }
-    const ChartEmpresa destino{RegimeAtual(), VarianteAtual(), CodEmpresaAtual};
+    const ChartEmpresa destino{RegimeAtual(), VarianteAtual(), CodEmpresaAtual, true};
     // The group created in this run for each source group, by its first four numbers.
     QHash<QString, int> gruposCriados;
     try {

@@ -47,7 +47,7 @@ int ProximaContaLivre(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta&
 int InsereLinha(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& n,
                 const QString& descricao, const TributosConta& t)
 {
-    const MarcasNovaConta m = MarcasNovaLinha(p.regime, p.variante);
+    const MarcasNovaConta m = MarcasNovaLinha(p.regime, p.variante, p.importacao);
     QStringList colunas{
         QStringLiteral("codempresa"), QStringLiteral("N1"),     QStringLiteral("N2"),
         QStringLiteral("N3"),         QStringLiteral("N4"),     QStringLiteral("N5"),

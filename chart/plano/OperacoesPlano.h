@@ -23,11 +23,13 @@ struct LinhaPlano {
 };
 std::optional<LinhaPlano> LeLinhaPlano(QSqlDatabase db, int codigo);
 
-// The chart of one company as one program and variant show it.
+// The chart of one company as one program and variant show it. Rows the copy from another
+// company's chart writes (importacao) take their flags by MarcasNovaLinha's rule for those.
 struct ChartEmpresa {
     RegimePlano regime;
     VariantePlano variante;
     int empresa = 0;
+    bool importacao = false;
 };
 
 // A new account under the level-4 group (its first four numbers), numbered with the smallest

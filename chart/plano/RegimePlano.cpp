@@ -47,10 +47,12 @@ CondicaoPlano CondicaoPlanoEmpresa(const RegimePlano& regime, VariantePlano vari
             {empresa}};
 }
 
-MarcasNovaConta MarcasNovaLinha(const RegimePlano& regime, VariantePlano variante)
+MarcasNovaConta MarcasNovaLinha(const RegimePlano& regime, VariantePlano variante, bool importada)
 {
     const RegimePlano outro =
         RegimeDoPrograma(regime.presumido ? Programa::Tervano : Programa::Brevant);
+    const bool ordinaria =
+        (importada && regime.presumido) || (!variante.servicos && !variante.semFins);
     return {{regime.ordinario, regime.servicos, regime.semFins, outro.ordinario},
-            {!variante.servicos && !variante.semFins, variante.servicos, variante.semFins, false}};
+            {ordinaria, variante.servicos, variante.semFins, false}};
 }

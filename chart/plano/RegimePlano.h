@@ -49,8 +49,11 @@ CondicaoPlano CondicaoPlanoEmpresa(const RegimePlano& regime, VariantePlano vari
 
 // The visibility flags a new row of the company carries: the regime's ordinary flag only for the
 // ordinary chart, its services and non-profit flags by the variant; the other regime's flags false.
+// An account the presumed-profit programs bring from another company's chart (importada) carries
+// the ordinary flag whatever the variant.
 struct MarcasNovaConta {
     QStringList colunas;
     QVariantList valores;
 };
-MarcasNovaConta MarcasNovaLinha(const RegimePlano& regime, VariantePlano variante);
+MarcasNovaConta MarcasNovaLinha(const RegimePlano& regime, VariantePlano variante,
+                                bool importada = false);

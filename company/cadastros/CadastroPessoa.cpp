@@ -342,12 +342,7 @@ void CadastroPessoa::criaEstabelecimentoDaEmpresa()
 // "Incluir estabelecimento": the establishment register, over this window.
 void CadastroPessoa::abreCadastroEstabelecimento()
 {
-    QWidget* janela = CriaJanelaDisponivel(QStringLiteral("frmCadEstabelecimento"));
-    if (!janela)
-        return;
-    if (auto* rotulo = janela->findChild<QLabel*>(QStringLiteral("lblCadastro")))
-        rotulo->setText(QStringLiteral("ESTA"));
-    MostraJanela(janela, true);
+    MostraCadastroEstabelecimento();
 }
 
 void CadastroPessoa::carregaPorCodigo()

@@ -3,7 +3,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
-#include "core/numeros/FaixasCampos.h"
 
 namespace {
 
@@ -25,10 +24,6 @@ RegistroGravado GravaRegistro(QSqlDatabase db, const QString& tabela, const QStr
                               const QVariantList& valoresChave, const QStringList& campos,
                               const QStringList& valores, const QStringList& tipos)
 {
-    for (qsizetype i = 0; i < campos.size() && i < tipos.size() && i < valores.size(); ++i)
-        if (tipos[i] == QLatin1String("double"))
-            ExigeNumerosNosCampos({{campos[i], ValorPorTipo(valores[i], tipos[i]).toDouble()}},
-                                  QStringLiteral(" do cadastro"));
     Transacao t(db);
     RegistroGravado r;
     if (!codigo.isEmpty() && ExisteRegistro(db, tabela, chave, valoresChave)) {

@@ -1,10 +1,13 @@
 #include "AtualizacaoSelic.h"
 
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/banco/mod_FuncsSQL.h"
 #include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/rede/mod_Genericas.h"
 
@@ -96,11 +99,19 @@ bool AtualizaTabelaSelic(QSqlDatabase db, const QString& texto)
     if (!taxas)
         return false;
 
+    // A rate outside the table's range (a negative one, 1e300) refuses the whole file, named by
+    // its month, before the table is emptied: the interest of the taxes would add it.
+    const FaixaCampo faixa = FaixaDaColuna(u"selic", u"taxa", false);
+    for (const TaxaSelic& t : *taxas)
+        if (const std::optional<QString> m = RecusaNumeroNaFaixa(
+                faixa, NomeDaColuna(u"selic", u"taxa"), t.taxa,
+                QStringLiteral(" da SELIC de %1/%2").arg(t.mes, 2, 10, QLatin1Char('0')).arg(t.ano)))
+            throw ErroBanco(*m);
     Transacao transacao(db);
     ExecutaSQL(db, QStringLiteral("DELETE FROM selic"));
+    const QStringList colunas{QStringLiteral("mes"), QStringLiteral("ano"), QStringLiteral("taxa")};
     for (const TaxaSelic& t : *taxas)
-        ExecutaSQL(db, QStringLiteral("INSERT INTO selic (mes, ano, taxa) VALUES (?, ?, ?)"),
-                   {t.mes, t.ano, t.taxa});
+        InsereRegistro(db, QStringLiteral("selic"), colunas, QVariantList{t.mes, t.ano, t.taxa});
     // The file is replaced only once every row is in, and before the commit, so a file that
     // cannot be written takes the new rows back with it.
     if (!GravaArquivoDoUsuario(ArquivoAtualizaIni(), ConteudoArquivo(texto)))

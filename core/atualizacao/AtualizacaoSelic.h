@@ -35,6 +35,7 @@ bool BaixaAtualizaIni();
 
 // Replaces every row of selic by the months of texto in one transaction and keeps texto, with a
 // line end, as atualiza.ini. False, with nothing changed, when texto is no complete rate file.
-// A database failure throws ErroBanco and a file that cannot be written std::runtime_error;
-// both leave selic and atualiza.ini as they were.
+// A rate outside the table's range (0 to 100 %) throws ErroBanco naming its month, a database
+// failure throws ErroBanco and a file that cannot be written std::runtime_error; all leave selic
+// and atualiza.ini as they were.
 bool AtualizaTabelaSelic(QSqlDatabase db, const QString& texto);

@@ -27,6 +27,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -294,8 +295,9 @@ void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo, bool ver
             QStringLiteral("O arquivo %1 não pôde ser atualizado: %2").arg(arquivo, e.descricao()));
     }
     ExigeEsquema(db.tables(), Motor::SQLite, arquivo);
-    // The copy's company locks belong to the programs of its day, not to this database.
-    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
+    // The copy's company locks belong to the programs of its day, not to this database; this
+    // program's company is held in the copy already, so no other PC takes it once it is in place.
+    EscreveTravaDestePrograma(db, ConexaoBanco, CodEmpresaAtual);
 }
 
 void FechaConexaoBanco()
@@ -390,13 +392,26 @@ bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirm
         return false;
     // A program may have taken a company while the question waited.
     ExigeEmpresasLivres(ConexaoBanco);
+    // The copy's company locks belong to the programs of its day: they are not restored, so the
+    // only holder of a company until this program writes its row again is the advisory lock it
+    // keeps meanwhile.
+    static const QRegularExpression travas(
+        QStringLiteral("^(\\d+; \\d+ \\d+ TABLE DATA \\S+ controleempresarede )"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    QTemporaryDir pastaLista;
+    const QString arquivoLista = pastaLista.filePath(QStringLiteral("lista"));
+    if (!GravaArquivoDoUsuario(
+            arquivoLista,
+            QString::fromUtf8(lista).replace(travas, QStringLiteral(";\\1")).toUtf8()))
+        throw ErroBackup(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivoLista));
     FechaConexaoBanco();
     try {
         RodaFerramentaPostgres(QStringLiteral("pg_restore"),
                                {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
                                 QStringLiteral("--single-transaction"),
                                 QStringLiteral("--exit-on-error"), QStringLiteral("--no-owner"),
-                                QStringLiteral("--no-privileges"), arquivo},
+                                QStringLiteral("--no-privileges"),
+                                QStringLiteral("--use-list=") + arquivoLista, arquivo},
                                &p, progresso);
     } catch (const ErroBackup& e) {
         ReabreConexaoBanco();
@@ -454,18 +469,16 @@ QStringList TabelasDoEsquema(Motor motor)
 
 void ExigeEmpresasLivres(QSqlDatabase db)
 {
-    // On SQLite the lock rows outlive their programs: another program of the suite working on
-    // this data folder has its database open, maybe with a company the restore would take away.
-    if (MotorDe(db) == Motor::SQLite)
-        for (const Programa p :
-             {Programa::Quillon, Programa::Tervano, Programa::Brevant, Programa::Orlumo})
-            if (p != ProgramaAtual() && ProgramaAbertoNestaPasta(p))
+    const QList<EmpresaEmOutroPC> emUso = EmpresasDeOutrosProgramas(db);
+    if (emUso.isEmpty()) {
+        // A program of this data folder with no company has the database file open all the same.
+        if (MotorDe(db) == Motor::SQLite)
+            if (const QStringList abertas = InstanciasAbertasNestaPasta(); !abertas.isEmpty())
                 throw ErroBackup(QStringLiteral("O programa %1 está aberto neste computador. "
                                                 "Feche-o antes de restaurar o backup.")
-                                     .arg(NomePrograma(p)));
-    const QList<EmpresaEmOutroPC> emUso = EmpresasDeOutrosProgramas(db);
-    if (emUso.isEmpty())
+                                     .arg(ProgramaDaInstancia(abertas.first())));
         return;
+    }
     const EmpresaEmOutroPC& e = emUso.first();
     const QString nome =
         ValorSQL(db, QStringLiteral("SELECT nome_empresa FROM empresas WHERE codigo_empresa = ?"),
@@ -475,6 +488,10 @@ void ExigeEmpresasLivres(QSqlDatabase db)
     const QString empresa = nome.isEmpty()
                                 ? QStringLiteral("de código %1").arg(e.codEmpresa)
                                 : QStringLiteral("%1 (código %2)").arg(nome).arg(e.codEmpresa);
+    if (e.nomePC.isEmpty())
+        throw ErroBackup(QStringLiteral("A empresa %1 está aberta em outro programa. Feche-a "
+                                        "nesse programa antes de restaurar o backup.")
+                             .arg(empresa));
     if (MesmoPC(e.nomePC, NomeComputador()))
         throw ErroBackup(QStringLiteral("A empresa %1 está aberta em outro programa deste "
                                         "computador. Feche-a nesse programa antes de restaurar o "
@@ -482,7 +499,7 @@ void ExigeEmpresasLivres(QSqlDatabase db)
                              .arg(empresa));
     throw ErroBackup(QStringLiteral("A empresa %1 está aberta no computador %2. Feche-a nesse "
                                     "computador antes de restaurar o backup.")
-                         .arg(empresa, e.nomePC.isEmpty() ? QStringLiteral("?") : e.nomePC));
+                         .arg(empresa, e.nomePC));
 }
 
 QString LimpaNomeArquivo(const QString& nome)

@@ -36,11 +36,13 @@ using ProgressoBackup = std::function<void(qint64 feito, qint64 total)>;
 // The tables the schema creates on the engine, versoesesquema included, spelled as created.
 QStringList TabelasDoEsquema(Motor motor);
 
-// Work that replaces the whole database waits while another program holds a company
-// (ControleEmpresaRede), of another PC or of this one, so that no open program is left without
-// its company's lock: throws ErroBackup naming the company by its name and the PC. On SQLite,
-// whose lock rows outlive their programs, another program of the suite working on this data
-// folder (ProgramaAbertoNestaPasta) is refused too, by its name.
+// Work that replaces the whole database waits while another running program holds a company, of
+// another PC or of this one, so that no open program is left without its company's lock: throws
+// ErroBackup naming the company by its name and the PC. The running programs are known by what
+// they hold, not by rows: on PostgreSQL the companies' advisory locks; on SQLite the lock files
+// of the programs that work on this data folder (another copy of this same program included),
+// with the companies their rows name, and the rows of other PCs. A program of this folder that
+// holds no company is refused by its name.
 void ExigeEmpresasLivres(QSqlDatabase db);
 
 // The name with every character that would make it a path (or an invalid name) replaced by "_".

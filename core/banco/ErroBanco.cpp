@@ -1,22 +1,41 @@
 #include "ErroBanco.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
 const QString Identificador = QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)");
 
+// A table a read names after FROM or JOIN, with the alias the statement gives it.
+struct TabelaLida {
+    QString nome;
+    QString apelido;
+};
+
 // The tables a read names after FROM and JOIN, in their order, each once.
-QStringList TabelasLidas(const QString& sql)
+QList<TabelaLida> TabelasLidas(const QString& sql)
 {
-    static const QRegularExpression tabela(QStringLiteral("\\b(?:FROM|JOIN)\\s+") + Identificador,
+    // The alias is looked at, not taken: "FROM a JOIN b" still finds b.
+    static const QRegularExpression tabela(QStringLiteral("\\b(?:FROM|JOIN)\\s+") + Identificador +
+                                               QStringLiteral("(?=(?:\\s+(?:AS\\s+)?") +
+                                               Identificador + QStringLiteral(")?)"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QStringList tabelas;
+    static const QRegularExpression palavra(
+        QStringLiteral("^(ON|WHERE|JOIN|INNER|LEFT|RIGHT|FULL|CROSS|OUTER|NATURAL|GROUP|ORDER|"
+                       "LIMIT|UNION|HAVING|USING|SET|VALUES|WINDOW|OFFSET|FOR)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<TabelaLida> tabelas;
     for (auto it = tabela.globalMatch(sql); it.hasNext();) {
-        const QString nome = it.next().captured(1);
-        if (!tabelas.contains(nome, Qt::CaseInsensitive))
-            tabelas << nome;
+        const QRegularExpressionMatch m = it.next();
+        const QString nome = m.captured(1);
+        const QString apelido = palavra.match(m.captured(2)).hasMatch() ? QString() : m.captured(2);
+        if (std::none_of(tabelas.cbegin(), tabelas.cend(), [&](const TabelaLida& t) {
+                return t.nome.compare(nome, Qt::CaseInsensitive) == 0;
+            }))
+            tabelas.append({nome, apelido});
     }
     return tabelas;
 }
@@ -40,17 +59,22 @@ QString TabelaDoMotor(const QString& erroMotor)
 }
 
 // The tables of a failed read that the message names: the one the engine blames, spelled as the
-// statement spells it; without one, every table the statement reads.
+// statement spells it (the table, when the engine blames the alias the statement gives it);
+// without one, every table the statement reads.
 QString TabelasDaLeitura(const QString& sql, const QString& erroMotor)
 {
-    const QStringList lidas = TabelasLidas(sql);
+    const QList<TabelaLida> lidas = TabelasLidas(sql);
     if (const QString culpada = TabelaDoMotor(erroMotor); !culpada.isEmpty()) {
-        for (const QString& lida : lidas)
-            if (lida.compare(culpada, Qt::CaseInsensitive) == 0)
-                return lida;
+        for (const TabelaLida& lida : lidas)
+            if (lida.nome.compare(culpada, Qt::CaseInsensitive) == 0 ||
+                lida.apelido.compare(culpada, Qt::CaseInsensitive) == 0)
+                return lida.nome;
         return culpada;
     }
-    return lidas.join(QStringLiteral(", "));
+    QStringList nomes;
+    for (const TabelaLida& lida : lidas)
+        nomes << lida.nome;
+    return nomes.join(QStringLiteral(", "));
 }
 
 } // namespace

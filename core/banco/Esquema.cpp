@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -23,7 +24,8 @@ namespace {
 
 struct Migracao {
     int versao = 0;
-    QString nome;
+    QString nome;   // as its file names it, recorded in versoesesquema
+    QString titulo; // as the user reads it
     QString arquivo;
     bool soSQLite = false;
     bool soPostgres = false;
@@ -35,6 +37,51 @@ QString LeRecurso(const QString& caminho)
     if (!f.open(QIODevice::ReadOnly))
         throw ErroBanco(QStringLiteral("Recurso do esquema ausente: %1").arg(caminho));
     return QString::fromUtf8(f.readAll());
+}
+
+// The words of the migrations' file names written as Portuguese writes them.
+QString PalavraDoTitulo(const QString& palavra)
+{
+    static const QHash<QString, QString> palavras{
+        {QStringLiteral("atualizacoes"), QStringLiteral("atualizações")},
+        {QStringLiteral("cnae"), QStringLiteral("CNAE")},
+        {QStringLiteral("codigo"), QStringLiteral("código")},
+        {QStringLiteral("codigos"), QStringLiteral("códigos")},
+        {QStringLiteral("colacao"), QStringLiteral("colação")},
+        {QStringLiteral("compensacao"), QStringLiteral("compensação")},
+        {QStringLiteral("espaco"), QStringLiteral("espaço")},
+        {QStringLiteral("funcoes"), QStringLiteral("funções")},
+        {QStringLiteral("importacoes"), QStringLiteral("importações")},
+        {QStringLiteral("indice"), QStringLiteral("índice")},
+        {QStringLiteral("indices"), QStringLiteral("índices")},
+        {QStringLiteral("inventario"), QStringLiteral("inventário")},
+        {QStringLiteral("lancamentos"), QStringLiteral("lançamentos")},
+        {QStringLiteral("lembranca"), QStringLiteral("lembrança")},
+        {QStringLiteral("maiusculas"), QStringLiteral("maiúsculas")},
+        {QStringLiteral("nfe"), QStringLiteral("NF-e")},
+        {QStringLiteral("numerico"), QStringLiteral("numérico")},
+        {QStringLiteral("numero"), QStringLiteral("número")},
+        {QStringLiteral("parametros"), QStringLiteral("parâmetros")},
+        {QStringLiteral("portugues"), QStringLiteral("português")},
+        {QStringLiteral("raziviv"), QStringLiteral("Raziviv")},
+        {QStringLiteral("referencias"), QStringLiteral("referências")},
+        {QStringLiteral("satelites"), QStringLiteral("satélites")},
+        {QStringLiteral("selic"), QStringLiteral("SELIC")},
+        {QStringLiteral("socios"), QStringLiteral("sócios")},
+        {QStringLiteral("tervano"), QStringLiteral("Tervano")},
+        {QStringLiteral("tipi"), QStringLiteral("TIPI")},
+        {QStringLiteral("unicos"), QStringLiteral("únicos")},
+        {QStringLiteral("upf"), QStringLiteral("UPF")},
+    };
+    return palavras.value(palavra, palavra);
+}
+
+QString TituloMigracao(const QString& nome)
+{
+    QStringList palavras = nome.split(u'_');
+    for (QString& p : palavras)
+        p = PalavraDoTitulo(p);
+    return palavras.join(u' ');
 }
 
 QVector<Migracao> Migracoes()
@@ -51,6 +98,7 @@ QVector<Migracao> Migracoes()
         Migracao mg;
         mg.versao = m.captured(1).toInt();
         mg.nome = m.captured(2);
+        mg.titulo = TituloMigracao(mg.nome);
         mg.arquivo = dir.filePath(arquivo);
         mg.soSQLite = m.captured(3) == QLatin1String(".sqlite");
         mg.soPostgres = m.captured(3) == QLatin1String(".postgres");
@@ -165,7 +213,7 @@ void ConfereUnicos(QSqlDatabase db, const Migracao& mg, const QString& texto)
                                        "valores (%5) em %6, que passam a ser únicos. Corrija "
                                        "essas linhas e abra o banco de novo; nada foi alterado.")
                             .arg(mg.versao)
-                            .arg(mg.nome, tabela)
+                            .arg(mg.titulo, tabela)
                             .arg(q.value(n).toLongLong())
                             .arg(valores.join(QStringLiteral("; ")), colunas));
     }
@@ -190,7 +238,7 @@ QStringList ConfereRecusa(QSqlDatabase db, const Migracao& mg, const QString& pa
         mensagem = mensagem.arg(q.value(i).toString());
     throw ErroBanco(QStringLiteral("Migração %1 (%2): %3 Nada foi alterado.")
                         .arg(mg.versao)
-                        .arg(mg.nome, mensagem));
+                        .arg(mg.titulo, mensagem));
 }
 
 // A part of a migration that begins "-- sem coluna: <table> <column>" runs only on a database
@@ -253,7 +301,7 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg, Andamento& andamento)
     const Motor motor = MotorDe(db);
     if (AplicaNoMotor(mg, motor)) {
         andamento.progresso().versao = mg.versao;
-        andamento.progresso().nome = mg.nome;
+        andamento.progresso().nome = mg.titulo;
         andamento.avisa();
         const QString texto = LeRecurso(mg.arquivo);
         // Each "unico", "recusa" and "sem coluna" check runs where it stands, after the
@@ -274,7 +322,7 @@ void AplicaMigracao(QSqlDatabase db, const Migracao& mg, Andamento& andamento)
                 if (!q.exec(comando))
                     throw ErroBanco(QStringLiteral("Migração %1 (%2): %3")
                                         .arg(mg.versao)
-                                        .arg(mg.nome, q.lastError().text()));
+                                        .arg(mg.titulo, q.lastError().text()));
                 andamento.passo();
             }
         }

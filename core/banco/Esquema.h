@@ -30,7 +30,7 @@ struct ProgressoEsquema {
     int feitos = 0;
     int total = 0;
     int versao = 0;
-    QString nome;
+    QString nome; // as the user reads it: "tratamento sem espaço final"
 };
 
 // Whether a migration waits to be applied on this database.

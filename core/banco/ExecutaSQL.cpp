@@ -42,6 +42,7 @@ namespace {
 
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
+    AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     const QString texto = AjustaSQL(sql, motor);
     QSqlQuery q;
@@ -101,6 +102,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
 {
     if (valores.isEmpty())
         return ExecutaSQL(db, sql).numRowsAffected();
+    AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;
     const auto executa = [&] {
@@ -121,6 +123,7 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
         QSqlQuery q = ExecutaSQL(db, sql);
         return q.next() ? q.value(0) : QVariant();
     }
+    AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;
     const auto executa = [&] {

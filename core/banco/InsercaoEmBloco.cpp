@@ -6,6 +6,7 @@
 #include "MotorNativo.h"
 #include "Reconexao.h"
 #include "Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QHash>
 #include <functional>
@@ -168,6 +169,7 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
 {
     if (linhas.isEmpty() || colunas.isEmpty())
         return;
+    AplicaRegraDeEscritaNaTabela(db, tabela);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     if (!sqlite && !codigos) {
         const QByteArray comando =
@@ -207,6 +209,7 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
 void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                   const QList<QVariantList>& linhas)
 {
+    ExigeLinhasNaFaixa(tabela, colunas, linhas);
     Insere(db, tabela, colunas, linhas, {}, nullptr);
 }
 
@@ -214,6 +217,7 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
                                      const QStringList& colunas, const QList<QVariantList>& linhas,
                                      const QString& coluna)
 {
+    ExigeLinhasNaFaixa(tabela, colunas, linhas);
     QList<qint64> codigos;
     codigos.reserve(linhas.size());
     Insere(db, tabela, colunas, linhas, coluna, &codigos);
@@ -224,6 +228,7 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
 
 void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
+    AplicaRegraDeEscrita(db, sql);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     const QByteArray texto = sqlite ? sql.toUtf8() : NumeraMarcadores(sql);
     QString erro;

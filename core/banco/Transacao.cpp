@@ -6,6 +6,8 @@
 #include "Reconexao.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,6 +24,7 @@ struct TransacoesDaConexao {
     quint64 geracao = 0;
     int nivelFalha = 0; // 0: no failure
     QString falha;
+    bool regraAplicada = false; // the write rule, in the open transaction
 };
 
 QHash<QString, TransacoesDaConexao>& TodasTransacoes()
@@ -39,6 +42,23 @@ void EsqueceFalha(TransacoesDaConexao& t)
 {
     t.nivelFalha = 0;
     t.falha.clear();
+}
+
+std::function<void(QSqlDatabase)>& RegraDeEscrita()
+{
+    static std::function<void(QSqlDatabase)> regra;
+    return regra;
+}
+
+// The table a write statement writes into; empty for any other statement.
+QString TabelaEscrita(const QString& sql)
+{
+    static const QRegularExpression escrita(
+        QStringLiteral(
+            "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE|DELETE\\s+FROM)"
+            "\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return escrita.match(sql).captured(1);
 }
 
 void Executa(QSqlDatabase& db, const QString& sql, TipoComando tipo)
@@ -95,6 +115,7 @@ void EsqueceTransacoes(const QString& nomeConexao)
     t.interrompidas += t.profundidade;
     t.profundidade = 0;
     EsqueceFalha(t);
+    t.regraAplicada = false;
     ++t.geracao;
 }
 
@@ -145,6 +166,7 @@ Transacao::~Transacao()
     if (nivel_ == 1) {
         q.exec(QStringLiteral("ROLLBACK"));
         EsqueceFalha(t);
+        t.regraAplicada = false;
         return;
     }
     const QString nome = NomeSavepoint(nivel_);
@@ -180,7 +202,9 @@ void Transacao::confirma()
                 TipoComando::Escrita);
     }
     terminada_ = true;
-    --Transacoes(nome).profundidade;
+    TransacoesDaConexao& t = Transacoes(nome);
+    if (--t.profundidade == 0)
+        t.regraAplicada = false;
 }
 
 bool HaTransacaoAberta()
@@ -189,4 +213,31 @@ bool HaTransacaoAberta()
         if (t.profundidade > 0)
             return true;
     return false;
+}
+
+void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra)
+{
+    RegraDeEscrita() = std::move(regra);
+}
+
+void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela)
+{
+    // The rule's own statements (it may take the company again) do not run it again.
+    static thread_local bool aplicando = false;
+    if (!RegraDeEscrita() || aplicando ||
+        tabela.compare(QLatin1String("ControleEmpresaRede"), Qt::CaseInsensitive) == 0)
+        return;
+    if (Transacoes(db.connectionName()).regraAplicada)
+        return;
+    aplicando = true;
+    const auto fim = qScopeGuard([] { aplicando = false; });
+    RegraDeEscrita()(db);
+    TransacoesDaConexao& t = Transacoes(db.connectionName());
+    t.regraAplicada = t.profundidade > 0;
+}
+
+void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql)
+{
+    if (const QString tabela = TabelaEscrita(sql); !tabela.isEmpty())
+        AplicaRegraDeEscritaNaTabela(db, tabela);
 }

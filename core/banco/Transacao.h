@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <functional>
 
 // One transaction for a group of writes that belong together: begun on construction, committed
 // by confirma(), rolled back when the object goes out of scope unconfirmed (an exception, an early
@@ -48,3 +49,13 @@ void EsqueceTransacoes(const QString& nomeConexao);
 void RegistraFalhaNaTransacao(const QString& nomeConexao, const QString& descricao);
 // Throws ErroBanco naming the first failure when the connection's transaction has failed.
 void VerificaTransacaoSemFalha(const QString& nomeConexao);
+
+// The rule every write of the program's data keeps (a company held by this program): it runs
+// before the first write of each transaction, and before every write outside one, and throws
+// ErroBanco to refuse it. Writes of the company lock table itself do not run it. One rule for the
+// whole program; none until it is set.
+void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra);
+// Runs the rule for a statement of the suite's SQL when it writes (INSERT, UPDATE, DELETE).
+void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql);
+// Runs the rule for rows written into a table by the layer's bulk paths.
+void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela);

@@ -5,6 +5,7 @@
 #include "ExecutaSQL.h"
 #include "Reconexao.h"
 #include "Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QDate>
@@ -147,17 +148,52 @@ void VerificaArranjos(const QStringList& campos, const QStringList& valores,
 
 } // namespace
 
+namespace {
+
+bool TipoNumerico(const QString& tipo)
+{
+    return tipo == QLatin1String("long") || tipo == QLatin1String("double");
+}
+
+// The number a "long" or "double" text stands for: 0 for an empty text, nothing for a text that
+// is no number.
+std::optional<double> NumeroDoTexto(const QString& valor)
+{
+    if (valor.trimmed().isEmpty())
+        return 0.0;
+    double d = 0;
+    if (!LeNumero(valor, d))
+        return std::nullopt;
+    return d;
+}
+
+// A number for a column checked against the column's range (FaixaDaColuna): ErroBanco naming
+// the column and the table as the user knows them.
+void ExigeNumeroNaColuna(const QString& tabela, const QString& campo, double valor, bool inteira)
+{
+    if (std::optional<QString> m = RecusaNumeroNaFaixa(FaixaDaColuna(tabela, campo, inteira),
+                                                       NomeDaColuna(tabela, campo), valor,
+                                                       OndeDaTabela(tabela)))
+        throw ErroBanco(*m);
+}
+
+} // namespace
+
 QVariant ValorPorTipo(const QString& valor, const QString& tipo)
 {
     if (tipo == QLatin1String("string"))
         return valor.isNull() ? QVariant(QStringLiteral("")) : QVariant(valor);
-    if (tipo == QLatin1String("long")) {
-        double d = 0;
-        return LeNumero(valor, d) ? QVariant(qint64(std::nearbyint(d))) : QVariant(qint64(0));
-    }
-    if (tipo == QLatin1String("double")) {
-        double d = 0;
-        return LeNumero(valor, d) ? QVariant(d) : QVariant(0.0);
+    if (TipoNumerico(tipo)) {
+        const std::optional<double> d = NumeroDoTexto(valor);
+        if (!d)
+            throw ErroBanco(RecusaTextoNaoNumero(QStringLiteral("numérico"), valor));
+        if (tipo == QLatin1String("double"))
+            return *d;
+        // A whole number beyond any column's is refused, never wrapped.
+        if (std::fabs(*d) >= 9.2e18)
+            throw ErroBanco(*RecusaNumeroNaFaixa(FaixaDaColuna({}, {}, true),
+                                                 QStringLiteral("numérico"), *d));
+        return qint64(std::nearbyint(*d));
     }
     if (tipo == QLatin1String("date")) {
         if (valor.trimmed().isEmpty() || valor == QLatin1String("Null"))
@@ -175,6 +211,33 @@ QVariant ValorPorTipo(const QString& valor, const QString& tipo)
     }
     throw ErroBanco(QStringLiteral("Tipo de campo desconhecido: '%1'.").arg(tipo));
 }
+
+std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString& coluna,
+                                           const QString& texto, bool inteira)
+{
+    const std::optional<double> d = NumeroDoTexto(texto);
+    if (!d)
+        return RecusaTextoNaoNumero(NomeDaColuna(tabela, coluna), texto, OndeDaTabela(tabela));
+    return RecusaNumeroNaFaixa(FaixaDaColuna(tabela, coluna, inteira),
+                               NomeDaColuna(tabela, coluna), *d, OndeDaTabela(tabela));
+}
+
+QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
+                            const QStringList& valores, const QStringList& tipos)
+{
+    VerificaArranjos(campos, valores, tipos);
+    QVariantList ligados;
+    ligados.reserve(campos.size());
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        if (TipoNumerico(tipos[i]))
+            if (std::optional<QString> m = RecusaTextoNaColuna(
+                    tabela, campos[i], valores[i], tipos[i] == QLatin1String("long")))
+                throw ErroBanco(*m);
+        ligados.append(ValorPorTipo(valores[i], tipos[i]));
+    }
+    return ligados;
+}
+
 
 void AbreBancoDados()
 {
@@ -277,38 +340,41 @@ QString ComandoInsert(const QString& tabela, const QStringList& campos)
 
 } // namespace
 
-void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
-                    const QStringList& valores, const QStringList& tipos)
-{
-    VerificaArranjos(campos, valores, tipos);
-    QVariantList ligados;
-    ligados.reserve(campos.size());
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        ligados.append(ValorPorTipo(valores[i], tipos[i]));
-    InsereRegistro(conn, tabela, campos, ligados);
-}
+namespace {
 
-void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
-                    const QVariantList& valores)
+void InsereLigados(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+                   const QVariantList& valores)
 {
     if (valores.size() != campos.size())
         throw ErroBanco(QStringLiteral("O número de valores difere do de campos."));
     ExecutaComando(conn, ComandoInsert(tabela, campos), valores);
 }
 
+} // namespace
+
+void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+                    const QStringList& valores, const QStringList& tipos)
+{
+    InsereLigados(conn, tabela, campos, ValoresDaLinha(tabela, campos, valores, tipos));
+}
+
+void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+                    const QVariantList& valores)
+{
+    ExigeLinhasNaFaixa(tabela, campos, {valores});
+    InsereLigados(conn, tabela, campos, valores);
+}
+
 void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
                       const QStringList& campos, const QStringList& valores,
                       const QStringList& tipos, const QVariantList& valoresCondicao)
 {
-    VerificaArranjos(campos, valores, tipos);
     if (condicao.trimmed().isEmpty())
         throw ErroBanco(QStringLiteral("Atualização sem condição recusada."));
-    QVariantList ligados;
+    QVariantList ligados = ValoresDaLinha(tabela, campos, valores, tipos);
     QStringList atribuicoes;
-    for (qsizetype i = 0; i < campos.size(); ++i) {
-        ligados << ValorPorTipo(valores[i], tipos[i]);
-        atribuicoes << campos[i] + QStringLiteral("=?");
-    }
+    for (const QString& campo : campos)
+        atribuicoes << campo + QStringLiteral("=?");
     ligados += valoresCondicao;
     ExecutaComando(conn,
                    QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +

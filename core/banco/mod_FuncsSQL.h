@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 // The database access layer every window uses. Conditions are SQL text written by the program;
 // every value from a user, a file or a stored row stands in them as "?" and travels in the last
@@ -45,7 +46,11 @@ qint64 ProximoCodigoInteiro(QSqlDatabase conn, const QString& campo, const QStri
 qint64 ProximoCodigoTabela(const QString& tabela);
 
 // Type words: "string", "long", "double", "date", "boolean". Values are texts in the regional
-// form (decimal comma, day/month/year); see ValorPorTipo for each word's rule.
+// form (decimal comma, day/month/year); see ValorPorTipo for each word's rule. Every number the
+// writers below store passes its column's range first (FaixaDaColuna), and a "long" or "double"
+// text that is no number is refused: ErroBanco naming the column as the user knows it and its
+// table ("Valor inválido no campo Valor da Compensação da compensação de ISS: ..."), with
+// nothing written.
 void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
                     const QStringList& valores, const QStringList& tipos);
 // The same with values already typed (text, whole number, double, QDate, QDateTime, bool, or a
@@ -72,7 +77,21 @@ qint64 InsereRegistroComCodigo(QSqlDatabase conn, const QString& tabela, const Q
                                const QStringList& tipos);
 
 // The value a builder writes for one field: "string" as is (never NULL); "long" and "double"
-// read in the regional form, 0 when unreadable; "date" NULL for "" and "Null", else the day
-// (throws ErroBanco when not a date); "boolean" false for 0, true for another number (throws
-// when not a number).
+// read in the regional form, 0 for an empty text (throws ErroBanco for a text that is no
+// number); "date" NULL for "" and "Null", else the day (throws when not a date); "boolean" false
+// for 0, true for another number (throws when not a number).
 QVariant ValorPorTipo(const QString& valor, const QString& tipo);
+
+// Why a text for a numeric column ("long" or "double", whole when inteira) cannot be stored
+// there, none when it can: a text that is no number, or a number outside the column's range;
+// the column and its table named as the user knows them (a window's check of its box). Typed
+// values are checked by ExigeLinhasNaFaixa (core/numeros/FaixasCampos.h).
+std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString& coluna,
+                                           const QString& texto, bool inteira);
+
+// A row's values for the table's columns as ValorPorTipo reads them, each number checked
+// against its column's range, as the writers above do (for a writer of its own, such as a batch
+// of rows).
+QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
+                            const QStringList& valores, const QStringList& tipos);
+

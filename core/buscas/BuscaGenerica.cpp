@@ -5,6 +5,8 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/interface/JanelaDisponivel.h"
+#include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
@@ -194,13 +196,8 @@ const QVector<TipoBusca>& Tipos()
         Numerico({Coluna("Nome", "Nome", 4500), Coluna("CNPJ", "CdCNPJ", 1500)},
                  QStringLiteral("CdPessoa"),
                  {Texto(QStringLiteral("DsPessoa")), Texto(QStringLiteral("CdCNPJ"))}),
-        // The compensation records of the compensation window: code, description, amount and
-        // entry date.
-        Numerico({Coluna("Descrição", "Descricao", 4500), Coluna("Valor", "Compensacao", 1500),
-                  Coluna("Data de Entrada", "DtEntrada", 1300)},
-                 QStringLiteral("CodCompensacao"),
-                 {Texto(QStringLiteral("Descricao")), Valor(QStringLiteral("Compensacao")),
-                  Data(QStringLiteral("DtEntrada"))}),
+        Numerico({Coluna("Nome", "Nome", 4500)}, QStringLiteral("CdPessoa"),
+                 {Texto(QStringLiteral("DsPessoa"))}),
         Numerico({Coluna("Descrição", "descricao", 1500)}, QStringLiteral("CodigoTipi"),
                  {Texto(QStringLiteral("descricao"))}, QStringLiteral("Codigo")),
         Numerico({Coluna("Descrição", "descricao", 1500)}, QStringLiteral("codigo_empresa"),
@@ -209,6 +206,24 @@ const QVector<TipoBusca>& Tipos()
                  {Texto(QStringLiteral("nome"))}),
     };
     return tipos;
+}
+
+// The compensation records of the compensation window: code, description, amount and entry date.
+const TipoBusca& TipoCompensacoes()
+{
+    static const TipoBusca tipo =
+        Numerico({Coluna("Descrição", "Descricao", 4500), Coluna("Valor", "Compensacao", 1500),
+                  Coluna("Data de Entrada", "DtEntrada", 1300)},
+                 QStringLiteral("CodCompensacao"),
+                 {Texto(QStringLiteral("Descricao")), Valor(QStringLiteral("Compensacao")),
+                  Data(QStringLiteral("DtEntrada"))});
+    return tipo;
+}
+
+// The layout of a kind the program lists.
+const TipoBusca& LayoutTipo(qint32 tipo)
+{
+    return tipo == TipoBuscaCompensacoes ? TipoCompensacoes() : Tipos()[tipo - 1];
 }
 
 qint32 UltimoTipoBusca(Programa programa)
@@ -251,6 +266,10 @@ void PreencheBusca(frmBuscaGenerica& busca, QSqlDatabase conn, const QString& ca
                    const QString& titulo, qint32 tipo, const QVariantList& valores)
 {
     CodigoSelecionado.clear();
+    // The establishments' list opens the register first, so that one can be added before the
+    // list is read.
+    if (tipo == TipoBuscaEstabelecimentos)
+        MostraCadastroEstabelecimento();
     const ListaBusca lista = LeListaBusca(conn, campos, filtro, ordem, tabela, tipo, valores);
     busca.setWindowTitle(titulo);
     // A product list is marked, so the sort options may read it again in another order.
@@ -261,9 +280,19 @@ void PreencheBusca(frmBuscaGenerica& busca, QSqlDatabase conn, const QString& ca
 
 } // namespace
 
+void MostraCadastroEstabelecimento()
+{
+    QWidget* janela = CriaJanelaDisponivel(QStringLiteral("frmCadEstabelecimento"));
+    if (!janela)
+        return;
+    if (auto* rotulo = janela->findChild<QLabel*>(QStringLiteral("lblCadastro")))
+        rotulo->setText(QStringLiteral("ESTA"));
+    MostraJanela(janela, true);
+}
+
 bool TipoBuscaValido(qint32 tipo)
 {
-    return tipo >= 1 && tipo <= UltimoTipoBusca(ProgramaAtual());
+    return (tipo >= 1 && tipo <= UltimoTipoBusca(ProgramaAtual())) || tipo == TipoBuscaCompensacoes;
 }
 
 ListaBusca LeListaBusca(QSqlDatabase conn, const QString& campos, const QString& filtro,
@@ -275,7 +304,7 @@ ListaBusca LeListaBusca(QSqlDatabase conn, const QString& campos, const QString&
     ListaBusca lista;
     if (!TipoBuscaValido(tipo))
         return lista;
-    const TipoBusca& layout = Tipos()[tipo - 1];
+    const TipoBusca& layout = LayoutTipo(tipo);
     lista.colunas = layout.colunas;
     lista.linhas.reserve(rs.recordCount());
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

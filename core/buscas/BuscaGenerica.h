@@ -33,8 +33,19 @@ struct ListaBusca {
     QVector<LinhaBusca> linhas;
 };
 
+// The kind of the establishments (CdPessoa, DsPessoa of CGePessoa): the establishment register
+// shows first, modally, and the list is read once it has closed.
+inline constexpr qint32 TipoBuscaEstabelecimentos = 14;
+// The compensation records (CodCompensacao, Descricao, Compensacao, DtEntrada), a kind of the
+// suite's own beside the numbered ones.
+inline constexpr qint32 TipoBuscaCompensacoes = 40;
+
+// The establishment register, modal, for a new establishment of the company; returns when it
+// has closed.
+void MostraCadastroEstabelecimento();
+
 // Whether the running program lists that kind: 1 to 17 in Brevant and Orlumo, 1 to 16 in
-// Tervano, which has no partner list.
+// Tervano, which has no partner list; the compensation records in all three.
 bool TipoBuscaValido(qint32 tipo);
 
 // Reads "SELECT campos FROM tabela [WHERE filtro] [ORDER BY ordem]" on conn, valores bound to the

@@ -10,8 +10,10 @@
 #include "core/banco/Transacao.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/ProgramasSuite.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,7 +50,15 @@ struct TravasDaThread {
     QSet<int> empresas;
     QSet<int> aRetomar;
     QString bancoRetomar; // the database of aRetomar
-    QSet<int> tomadas;    // the companies this program took, on either engine
+    // The companies this program took, on either engine, with the PC name and the instance its
+    // row names.
+    struct Reserva {
+        QString pc;
+        QString instancia;
+    };
+    QHash<int, Reserva> tomadas;
+    QString bancoTomadas; // the database of tomadas
+    qint64 processo = 0;  // the server process of the lock connection
     bool principal = false;
 
     ~TravasDaThread()
@@ -81,6 +91,7 @@ bool MesmoBanco(const QSqlDatabase& a, const QSqlDatabase& b)
 }
 
 void RetomaTravas(QSqlDatabase db);
+void ExigeEmpresasDestePrograma(QSqlDatabase db);
 
 // This thread's lock connection to db's database, opened when needed. The locks of a connection
 // that was closed meanwhile, or that leads to another database, are gone with it.
@@ -100,6 +111,7 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
         FechaConexao(t.conexao);
     }
     t.empresas.clear();
+    t.processo = 0;
     QSqlDatabase nova = QSqlDatabase::cloneDatabase(db, t.conexao);
     if (!nova.open()) {
         const QString motor = nova.lastError().databaseText();
@@ -115,6 +127,7 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
     // Its locks die with it: a lost one is not made again, the locks are taken back on a new one.
     NaoReconecta(t.conexao);
     DefineAposReconexao(RetomaTravas);
+    t.processo = ValorSQL(nova, QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
     return nova;
 }
 
@@ -149,38 +162,53 @@ void SeguraTrava(QSqlDatabase db, int codEmpresa)
     t.empresas.insert(codEmpresa);
 }
 
-// Whether a live connection holds the company's advisory lock (PostgreSQL).
-bool TravaViva(QSqlDatabase db, int codEmpresa)
+// The condition of pg_locks rows that hold the advisory lock of the company given as the one
+// value (alias l).
+const QString TravaDaEmpresa =
+    QStringLiteral("l.locktype = 'advisory' AND l.granted AND l.classid = %1 AND l.objsubid = 2 "
+                   "AND l.objid = CAST(? AS oid) AND l.database = (SELECT oid FROM pg_database "
+                   "WHERE datname = current_database())")
+        .arg(ChaveTravas);
+
+// Whether a live connection holds the company's advisory lock (PostgreSQL): any connection, or
+// one other than this program's lock connection.
+bool TravaViva(QSqlDatabase db, int codEmpresa, bool alemDaPropria = false)
 {
-    return !ValorSQL(db,
-                     QStringLiteral("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND "
-                                    "granted AND classid = ? AND objsubid = 2 AND objid = CAST(? "
-                                    "AS oid) AND database = (SELECT oid FROM pg_database WHERE "
-                                    "datname = current_database())"),
-                     {ChaveTravas, codEmpresa})
-                .isNull();
+    QString sql = QStringLiteral("SELECT 1 FROM pg_locks l WHERE ") + TravaDaEmpresa;
+    QVariantList valores{codEmpresa};
+    if (alemDaPropria) {
+        sql += QStringLiteral(" AND l.pid <> ?");
+        valores << Travas().processo;
+    }
+    return !ValorSQL(db, sql, valores).isNull();
 }
 
-// The lock row of the company, read under a row lock: whether there is one, and its PC (null
-// when it names none).
-struct LinhaTrava {
-    bool existe = false;
-    QVariant nomePC;
+// The lock rows of the company: whether one is of another PC (or names none) and its PC, and
+// whether one is of this PC.
+struct LinhasTrava {
+    bool deOutroPC = false;
+    QVariant outroPC; // null when the row names no PC
+    bool desteePC = false;
 };
 
-LinhaTrava LeLinhaTrava(QSqlDatabase db, int codEmpresa)
+LinhasTrava LeLinhasTrava(QSqlDatabase db, int codEmpresa, const QString& pc)
 {
-    QString sql = QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?");
-    if (MotorDe(db) == Motor::PostgreSQL)
-        sql += QStringLiteral(" FOR UPDATE");
-    QSqlQuery q = ExecutaSQL(db, sql, {codEmpresa});
-    if (!q.next())
-        return {};
-    return {true, q.value(0)};
+    QSqlQuery q = ExecutaSQL(
+        db,
+        QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ? ORDER BY "
+                       "NomePC"),
+        {codEmpresa});
+    LinhasTrava linhas;
+    while (q.next()) {
+        if (!q.value(0).isNull() && MesmoPC(q.value(0).toString(), pc)) {
+            linhas.desteePC = true;
+        } else if (!linhas.deOutroPC) {
+            linhas.deOutroPC = true;
+            linhas.outroPC = q.value(0);
+        }
+    }
+    return linhas;
 }
-
-// Attempts before giving up on a row that disappears each time it is read.
-constexpr int TentativasOcupacao = 3;
 
 // Runs on a connection made again (or opened anew), before any other statement: when the lock
 // connection went with the server, the program's companies are taken again on a new one. A
@@ -250,11 +278,12 @@ QString OutroPCComEmpresa(QSqlDatabase db, int codEmpresa, const QString& nomePC
 
 QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC)
 {
-    QSqlQuery q = ExecutaSQL(db,
-                             QStringLiteral("SELECT c.CodEmpresa, c.NomePC FROM "
-                                            "ControleEmpresaRede c WHERE ") +
-                                 CondicaoDeOutroPC(db) + QStringLiteral(" ORDER BY c.CodEmpresa"),
-                             {nomePC.trimmed()});
+    QSqlQuery q =
+        ExecutaSQL(db,
+                   QStringLiteral("SELECT DISTINCT c.CodEmpresa, c.NomePC FROM "
+                                  "ControleEmpresaRede c WHERE ") +
+                       CondicaoDeOutroPC(db) + QStringLiteral(" ORDER BY c.CodEmpresa, c.NomePC"),
+                   {nomePC.trimmed()});
     QList<EmpresaEmOutroPC> empresas;
     while (q.next())
         empresas.append({q.value(0).toInt(), q.value(1).toString()});
@@ -263,26 +292,34 @@ QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nome
 
 QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db)
 {
-    if (MotorDe(db) != Motor::PostgreSQL)
-        return EmpresasEmOutrosPCs(db, NomeComputador());
-    // The server process of this program's lock connection, whose locks are this program's own.
-    qint64 propria = 0;
-    if (TravasDaThread& t = Travas(); TravasVivas(t))
-        propria = ValorSQL(QSqlDatabase::database(t.conexao, false),
-                           QStringLiteral("SELECT pg_backend_pid()"))
-                      .toLongLong();
+    const QString pc = NomeComputador();
+    QList<EmpresaEmOutroPC> empresas;
+    if (MotorDe(db) != Motor::PostgreSQL) {
+        // The running copies of the programs on this data folder, by their lock files, with the
+        // companies their rows name; rows of other PCs outlive their programs and hold.
+        const QStringList abertas = InstanciasAbertasNestaPasta();
+        QSqlQuery q = ExecutaSQL(db, QStringLiteral("SELECT CodEmpresa, NomePC, Programa FROM "
+                                                    "ControleEmpresaRede ORDER BY CodEmpresa"));
+        while (q.next())
+            if (!MesmoPC(q.value(1).toString(), pc) || abertas.contains(q.value(2).toString()))
+                empresas.append({q.value(0).toInt(), q.value(1).toString()});
+        return empresas;
+    }
+    // The companies whose advisory lock a connection other than this program's holds, named by
+    // the PC of one of their rows (another PC's first); none when no row names it yet.
+    if (TravasDaThread& t = Travas(); !TravasVivas(t))
+        t.processo = 0;
     QSqlQuery q = ExecutaSQL(
         db,
-        QStringLiteral("SELECT c.CodEmpresa, c.NomePC FROM ControleEmpresaRede c WHERE ") +
-            CondicaoDeOutroPC(db) +
-            QStringLiteral(" OR EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory' "
-                           "AND l.granted AND l.classid = %1 AND l.objsubid = 2 AND l.objid = "
-                           "CAST(c.CodEmpresa AS oid) AND l.pid <> ? AND l.database = (SELECT "
-                           "oid FROM pg_database WHERE datname = current_database())) ORDER BY "
-                           "c.CodEmpresa")
-                .arg(ChaveTravas),
-        {NomeComputador(), propria});
-    QList<EmpresaEmOutroPC> empresas;
+        QStringLiteral("SELECT e.cod, (SELECT c.NomePC FROM ControleEmpresaRede c WHERE "
+                       "c.CodEmpresa = e.cod ORDER BY CASE WHEN UPPER(c.NomePC) = UPPER(?) THEN 1 "
+                       "ELSE 0 END, c.NomePC LIMIT 1) FROM (SELECT DISTINCT CAST(CAST(l.objid AS "
+                       "TEXT) AS INTEGER) AS cod FROM pg_locks l WHERE l.locktype = 'advisory' AND "
+                       "l.granted AND l.classid = %1 AND l.objsubid = 2 AND l.pid <> ? AND "
+                       "l.database = (SELECT oid FROM pg_database WHERE datname = "
+                       "current_database())) e ORDER BY e.cod")
+            .arg(ChaveTravas),
+        {pc, Travas().processo});
     while (q.next())
         empresas.append({q.value(0).toInt(), q.value(1).toString()});
     return empresas;
@@ -291,83 +328,131 @@ QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db)
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {
+    static const bool regraDefinida = (DefineRegraDeEscrita(ExigeEmpresasDestePrograma), true);
+    Q_UNUSED(regraDefinida);
     const QString pc = nomePC.trimmed();
-    // The insert is the check: the unique key refuses a second row of the company. The row that
-    // refused it is then read under a row lock; when it disappears before it is read, the insert
-    // is tried again. The advisory lock is held before the transaction ends, so no other PC ever
-    // sees this PC's row without it.
-    for (int tentativa = 0; tentativa < TentativasOcupacao; ++tentativa) {
-        Transacao t(db);
-        if (ExecutaComando(
-                db,
-                QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) "
-                               "VALUES (?, ?, ?) ON CONFLICT (CodEmpresa) DO NOTHING"),
-                {codEmpresa, pc, sistema}) > 0) {
-            SeguraTrava(db, codEmpresa);
-            t.confirma();
-            Travas().tomadas.insert(codEmpresa);
-            return OcupacaoEmpresa::Tomada;
-        }
-        const LinhaTrava linha = LeLinhaTrava(db, codEmpresa);
-        if (!linha.existe)
-            continue;
-        if (linha.nomePC.isNull())
-            return OcupacaoEmpresa::DeOutroPC;
-        if (MesmoPC(linha.nomePC.toString(), pc)) {
-            SeguraTrava(db, codEmpresa);
-            t.confirma();
-            Travas().tomadas.insert(codEmpresa);
-            return OcupacaoEmpresa::JaDestePC;
-        }
-        if (MotorDe(db) == Motor::SQLite || TravaViva(db, codEmpresa))
-            return OcupacaoEmpresa::DeOutroPC;
+    // The takes of companies run one at a time (SQLite: the write lock of the transaction), so
+    // the rows read here stay as read until this one is written. The advisory lock is held
+    // before the transaction ends, so no other PC ever sees this program's row without it.
+    Transacao t(db);
+    const bool servidor = MotorDe(db) == Motor::PostgreSQL;
+    if (servidor)
+        ExecutaSQL(db,
+                   QStringLiteral("LOCK TABLE ControleEmpresaRede IN SHARE ROW EXCLUSIVE MODE"));
+    LinhasTrava linhas = LeLinhasTrava(db, codEmpresa, pc);
+    if (servidor && linhas.deOutroPC && !linhas.outroPC.isNull() && !TravaViva(db, codEmpresa)) {
+        // Rows left by programs of other PCs that are gone: the company is taken over.
         ExecutaComando(db,
-                       QStringLiteral("UPDATE ControleEmpresaRede SET NomePC = ?, Sistema = ? "
-                                      "WHERE CodEmpresa = ?"),
-                       {pc, sistema, codEmpresa});
-        SeguraTrava(db, codEmpresa);
-        t.confirma();
-        Travas().tomadas.insert(codEmpresa);
-        return OcupacaoEmpresa::Tomada;
+                       QStringLiteral("DELETE FROM ControleEmpresaRede WHERE CodEmpresa = ? AND "
+                                      "UPPER(NomePC) <> UPPER(?)"),
+                       {codEmpresa, pc});
+        linhas.deOutroPC = false;
     }
-    return OcupacaoEmpresa::DeOutroPC;
+    if (linhas.deOutroPC)
+        return OcupacaoEmpresa::DeOutroPC;
+    // A company without rows whose lock another program holds (a restore keeps its program's
+    // lock while its rows are replaced): held, by a PC not yet known.
+    if (servidor && !linhas.desteePC && TravaViva(db, codEmpresa, true))
+        return OcupacaoEmpresa::DeOutroPC;
+    ExecutaComando(db,
+                   QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Programa, "
+                                  "Sistema) VALUES (?, ?, ?, ?) ON CONFLICT (CodEmpresa, NomePC, "
+                                  "Programa) DO NOTHING"),
+                   {codEmpresa, pc, InstanciaPrograma(), sistema});
+    SeguraTrava(db, codEmpresa);
+    t.confirma();
+    TravasDaThread& travas = Travas();
+    if (travas.bancoTomadas != IdentidadeBanco(db)) {
+        travas.tomadas.clear();
+        travas.bancoTomadas = IdentidadeBanco(db);
+    }
+    travas.tomadas.insert(codEmpresa, {pc, InstanciaPrograma()});
+    return linhas.desteePC ? OcupacaoEmpresa::JaDestePC : OcupacaoEmpresa::Tomada;
 }
 
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC)
 {
+    const auto tomada = Travas().tomadas.constFind(codEmpresa);
+    const QString instancia =
+        tomada != Travas().tomadas.cend() ? tomada->instancia : InstanciaPrograma();
     int apagadas = 0;
     RepeteAposReconexao([&] {
         apagadas = ExecutaComando(db,
                                   QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
-                                                 "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?)"),
-                                  {codEmpresa, nomePC.trimmed()});
+                                                 "CodEmpresa = ? AND UPPER(NomePC) = UPPER(?) "
+                                                 "AND Programa = ?"),
+                                  {codEmpresa, nomePC.trimmed(), instancia});
     });
     if (apagadas > 0 || MesmoPC(nomePC, NomeComputador()))
         DesisteEmpresaRede(codEmpresa);
 }
 
+namespace {
+
+QString NomeDaEmpresa(int codEmpresa)
+{
+    return codEmpresa == CodEmpresaAtual && !NomeEmpresaAtual.isEmpty()
+               ? NomeEmpresaAtual
+               : QStringLiteral("de código %1").arg(codEmpresa);
+}
+
+// Whether this program still holds the company: its own row and, on PostgreSQL, its advisory
+// lock on a live connection.
+bool ReservaDestePrograma(QSqlDatabase db, int codEmpresa)
+{
+    const TravasDaThread::Reserva r = Travas().tomadas.value(codEmpresa);
+    const QVariantList valores{codEmpresa, r.pc, r.instancia};
+    const QString linha = QStringLiteral("SELECT 1 FROM ControleEmpresaRede WHERE CodEmpresa = ? "
+                                         "AND NomePC = ? AND Programa = ?");
+    if (MotorDe(db) != Motor::PostgreSQL)
+        return !ValorSQL(db, linha, valores).isNull();
+    TravasDaThread& t = Travas();
+    if (!t.empresas.contains(codEmpresa) || t.processo == 0)
+        return false;
+    return !ValorSQL(db,
+                     linha + QStringLiteral(" AND EXISTS (SELECT 1 FROM pg_locks l WHERE ") +
+                         TravaDaEmpresa + QStringLiteral(" AND l.pid = ?)"),
+                     valores + QVariantList{codEmpresa, t.processo})
+                .isNull();
+}
+
+// Runs before the first write of every transaction of this thread's program (and before each
+// write outside one): every company it took must still be its own.
+void ExigeEmpresasDestePrograma(QSqlDatabase db)
+{
+    if (Travas().tomadas.isEmpty() || Travas().bancoTomadas != IdentidadeBanco(db))
+        return;
+    for (const int codigo : Travas().tomadas.keys())
+        ExigeEmpresaDestePrograma(db, codigo);
+}
+
+} // namespace
+
 void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa)
 {
-    if (!Travas().tomadas.contains(codEmpresa))
+    if (!Travas().tomadas.contains(codEmpresa) || ReservaDestePrograma(db, codEmpresa))
         return;
-    const QVariant pc =
-        ValorSQL(db, QStringLiteral("SELECT NomePC FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
-                 {codEmpresa});
-    if (!pc.isNull() && MesmoPC(pc.toString(), NomeComputador()))
+    // The lock went with a lost lock connection: it is taken on a new one.
+    if (TravasDaThread& t = Travas(); MotorDe(db) == Motor::PostgreSQL && !TravasVivas(t)) {
+        if (QSqlDatabase::contains(t.conexao))
+            FechaConexao(t.conexao);
+        t.empresas.clear();
+        t.processo = 0;
+    }
+    // A company that no other PC took meanwhile is taken again.
+    const QString pc = Travas().tomadas.value(codEmpresa).pc;
+    if (OcupaEmpresaRede(db, codEmpresa, pc, SistemaPrograma(ProgramaAtual())) !=
+        OcupacaoEmpresa::DeOutroPC)
         return;
-    // A row that is gone is taken again when no other PC took the company meanwhile.
-    if (pc.isNull() &&
-        OcupaEmpresaRede(db, codEmpresa, NomeComputador(), SistemaPrograma(ProgramaAtual())) !=
-            OcupacaoEmpresa::DeOutroPC)
-        return;
-    const QString empresa = codEmpresa == CodEmpresaAtual && !NomeEmpresaAtual.isEmpty()
-                                ? NomeEmpresaAtual
-                                : QStringLiteral("de código %1").arg(codEmpresa);
-    throw ErroBanco(QStringLiteral("A empresa %1 não está mais reservada para este computador "
-                                   "(uma restauração ou outro programa liberou a sua reserva); "
-                                   "nada foi gravado. Volte à seleção de empresas e abra-a de "
-                                   "novo.")
-                        .arg(empresa));
+    const QString outroPC = OutroPCComEmpresa(db, codEmpresa, pc);
+    const QString onde = outroPC.isEmpty() || outroPC == QLatin1String("?")
+                             ? QStringLiteral("em outro computador")
+                             : QStringLiteral("no computador %1").arg(outroPC);
+    throw ErroBanco(QStringLiteral("A empresa %1 não está mais reservada para este programa: ela "
+                                   "está aberta %2. Nada foi gravado.\rPara voltar a trabalhar "
+                                   "nela, feche-a %2 e selecione-a de novo na seleção de "
+                                   "empresas.")
+                        .arg(NomeDaEmpresa(codEmpresa), onde));
 }
 
 void DesisteEmpresaRede(int codEmpresa)
@@ -391,15 +476,46 @@ void DefineAoPerderEmpresa(std::function<void(int codEmpresa, const QString& out
     AoPerderEmpresa() = std::move(acao);
 }
 
+namespace {
+
+// Whether this program took the company on that database.
+bool TomouEmpresa(const QSqlDatabase& db, int codEmpresa)
+{
+    return codEmpresa != 0 && Travas().tomadas.contains(codEmpresa) &&
+           Travas().bancoTomadas == IdentidadeBanco(db);
+}
+
+} // namespace
+
+void EscreveTravaDestePrograma(QSqlDatabase copia, QSqlDatabase viva, int codEmpresaAtual)
+{
+    QSqlDatabase db = copia;
+    Transacao t(db);
+    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
+    if (TomouEmpresa(viva, codEmpresaAtual))
+        ExecutaComando(db,
+                       QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
+                                      "Programa, Sistema) VALUES (?, ?, ?, ?)"),
+                       {codEmpresaAtual, Travas().tomadas.value(codEmpresaAtual).pc,
+                        Travas().tomadas.value(codEmpresaAtual).instancia,
+                        SistemaPrograma(ProgramaAtual())});
+    t.confirma();
+}
+
 void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual)
 {
-    for (const int codigo : QSet<int>(Travas().empresas))
-        if (codigo != codEmpresaAtual)
+    // Only a company this program took is kept: the launcher, which takes none, keeps none.
+    const bool mantem = TomouEmpresa(db, codEmpresaAtual);
+    const QString pc = mantem ? Travas().tomadas.value(codEmpresaAtual).pc : QString();
+    const QList<int> tomadas = Travas().tomadas.keys();
+    for (const int codigo :
+         QSet<int>(Travas().empresas) + QSet<int>(tomadas.begin(), tomadas.end()))
+        if (!mantem || codigo != codEmpresaAtual)
             DesisteEmpresaRede(codigo);
     Transacao t(db);
     ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede"));
-    if (codEmpresaAtual != 0)
-        OcupaEmpresaRede(db, codEmpresaAtual, NomeComputador(), SistemaPrograma(ProgramaAtual()));
+    if (mantem)
+        OcupaEmpresaRede(db, codEmpresaAtual, pc, SistemaPrograma(ProgramaAtual()));
     t.confirma();
 }
 
@@ -414,9 +530,7 @@ void AvisaEmpresaEmUso(const QString& outroPC, const QString& oQueFazer)
 
 QString TextoEmpresaTomada(int codEmpresa, const QString& outroPC)
 {
-    const QString empresa = codEmpresa == CodEmpresaAtual && !NomeEmpresaAtual.isEmpty()
-                                ? NomeEmpresaAtual
-                                : QStringLiteral("de código %1").arg(codEmpresa);
+    const QString empresa = NomeDaEmpresa(codEmpresa);
     return QStringLiteral("A conexão com o servidor do banco de dados foi perdida e, enquanto "
                           "isso, a empresa %1 passou a ser usada no computador %2.\rA operação "
                           "não foi feita; o programa volta à seleção de empresas.")

@@ -6,15 +6,22 @@
 #include <functional>
 
 // The company lock of network use: table ControleEmpresaRede holds one row (CodEmpresa, NomePC,
-// Sistema) per company in use. CodEmpresa is unique, so one PC at a time holds a company; the
-// programs of one PC share the row of the program that took the company first. Every statement
-// runs on the caller's connection; database errors reach the caller as ErroBanco.
+// Programa, Sistema) per company in use and program that works in it, Programa naming the
+// running copy (InstanciaPrograma). One PC at a time holds a company: the takes run one at a
+// time and refuse a company with a row of another PC; the programs of one PC each hold it with
+// their own row, and closing one releases only its own. Every statement runs on the caller's
+// connection; database errors reach the caller as ErroBanco.
 //
 // A row outlives a program that was killed. On PostgreSQL each program that takes a company also
 // holds a shared advisory lock on it, on a connection of its own kept for its whole run; the
 // server frees it when that program's connection dies, so a row whose advisory lock is free is
-// left over and another PC takes the company over. On SQLite a row holds until its PC releases
-// it. PC names compare without regard to letter case; a row without a PC name counts as held.
+// left over and another PC takes the company over, and a lock without any row (a restore keeps
+// its program's lock while the rows are replaced) holds the company. On SQLite a row holds until
+// its PC releases it. PC names compare without regard to letter case; a row without a PC name
+// counts as held.
+//
+// Every write of a program that took a company (the transaction layer's write rule) requires
+// that the program still holds it: ExigeEmpresaDestePrograma.
 
 // The name under which this PC holds companies: $QUILLON_NOME_PC when set, otherwise the
 // machine's host name (its unique id when it has no name), without surrounding blanks.
@@ -35,9 +42,10 @@ struct EmpresaEmOutroPC {
 // Every company held by a PC other than nomePC (letter case aside), by company code.
 QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nomePC);
 
-// Every company held by a program other than this one, of any PC, this PC included: on PostgreSQL
-// the rows whose advisory lock another connection holds (and rows naming no PC); on SQLite, where
-// a row outlives its program, the rows of other PCs.
+// Every company held by a running program other than this one, of any PC, this PC included: on
+// PostgreSQL the companies whose advisory lock another connection holds, named by the PC of their
+// rows (empty while none names it); on SQLite the rows of the programs whose lock files of this
+// data folder another process holds, and the rows of other PCs.
 QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db);
 
 enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
@@ -49,12 +57,15 @@ enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema);
 
-// Deletes this PC's row of the company, whatever program wrote it; rows of other PCs stay.
+// Deletes this program's row of the company for the PC; the rows of the PC's other programs and
+// of other PCs stay.
 void LiberaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC);
 
-// Run by every save inside its transaction: a company that this program took and whose lock
-// row this PC no longer holds (a restore or another program let it go) is taken again when it is
-// free; when another PC holds it, throws ErroBanco and the save writes nothing there until the
+// Run before the first write of every transaction (and before each write outside one) of a
+// program that took companies on that database: a company whose row, or on PostgreSQL whose
+// advisory lock, this program no longer holds (its lock connection was lost, a restore or an
+// older program let it go) is taken again when it is free; when another PC holds it, throws
+// ErroBanco naming that PC and how to take the company back, and nothing is written until the
 // program takes the company again. Nothing for a company this program never took.
 void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa);
 
@@ -69,9 +80,13 @@ void DesisteEmpresaRede(int codEmpresa);
 // fails.
 void DefineAoPerderEmpresa(std::function<void(int codEmpresa, const QString& outroPC)> acao);
 
-// Deletes every lock row (a restored database starts with none) and takes again, for this PC, the
-// company this program works on (none for code 0).
+// Deletes every lock row (a restored database starts with none) and takes again, for this
+// program, the company it works on when it had taken it (none for code 0, none in the launcher).
 void RecomecaTravasEmpresa(QSqlDatabase db, int codEmpresaAtual);
+
+// The same rows written into a copy about to replace the database `viva`: none but this
+// program's row of the company it works on, when it had taken it on `viva`.
+void EscreveTravaDestePrograma(QSqlDatabase copia, QSqlDatabase viva, int codEmpresaAtual);
 
 // "Esta Empresa já está sendo usada por outro usuário.", the PC that holds it (when known) and
 // what to do, in one box.
@@ -95,6 +110,6 @@ bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
 // holds the new company, shows the message, changes nothing and answers false.
 bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC);
 
-// Releases this PC's lock of the company when the program closes, whatever program took it (the
-// programs of one PC share the row). Nothing for company 0.
+// Releases this program's lock of the company when it closes; the PC's other programs keep
+// theirs. Nothing for company 0.
 void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa);

@@ -101,7 +101,7 @@ QString TextoAvisoMigracoes(const ProgressoEsquema& p, qint64 segundos)
     else
         texto += QStringLiteral("Etapa %1 (%2): passo %3 de %4.")
                      .arg(p.versao)
-                     .arg(QString(p.nome).replace(u'_', u' '))
+                     .arg(p.nome)
                      .arg(p.feitos)
                      .arg(p.total);
     return texto + QStringLiteral("\nTempo decorrido: %1:%2")

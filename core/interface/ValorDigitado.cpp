@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -56,4 +57,12 @@ QString TextoValorCentavos(qint64 centavos, int decimais)
         inteiro.insert(i, u'.');
     return (centavos < 0 ? QStringLiteral("-") : QString()) + inteiro + u',' +
            QStringLiteral("%1").arg(absoluto % escala, decimais, 10, QChar(u'0'));
+}
+
+qint64 CentavosDoValor(double valor)
+{
+    const double centavos = valor * 100.0;
+    if (!(std::fabs(centavos) <= double(MaiorValorCentavos)))
+        return centavos < 0 ? -(MaiorValorCentavos + 1) : MaiorValorCentavos + 1;
+    return std::llround(centavos);
 }

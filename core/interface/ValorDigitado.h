@@ -12,6 +12,11 @@
 
 inline constexpr qint64 MaiorValorCentavos = 999'999'999'999'999;
 
+// A number in cents, rounded half away from zero, never wrapped: a value beyond the largest
+// amount (or not finite) reads as one cent past it, with its sign, so that the check of its
+// field's range refuses it ("999999999999999999" typed is no -92.233.720.368.547.760,00).
+qint64 CentavosDoValor(double valor);
+
 // The amount in cents, or nothing when the text is not one such amount. "-0,00" reads as 0.
 // Blanks around the text are ignored; an empty text is no amount. A box of more decimals (a
 // quantity of 4) takes as many and answers in units of its last decimal, up to the same

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/interface/ValorDigitado.h"
+
 #include <QtGlobal>
-#include <cmath>
 
 // Amounts and percentages are compared in whole cents, never as doubles: 33,33 + 33,33 + 33,34
 // is exactly 100,00.
 inline qint64 Centavos(double valor)
 {
-    return std::llround(valor * 100.0);
+    return CentavosDoValor(valor);
 }

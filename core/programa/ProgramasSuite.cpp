@@ -2,10 +2,14 @@
 
 #include "core/config/Pastas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <atomic>
 
 QString ExecutavelSuite(const QString& nome)
 {
@@ -51,12 +55,85 @@ bool ProgramaEmExecucao(Programa programa)
     return TravaOcupada(ArquivoTravaPrograma(programa));
 }
 
-QString ArquivoProgramaAberto(Programa programa)
+namespace {
+
+const QString SufixoAberto = QStringLiteral(".aberto");
+// Copies of one program that may work on one data folder at once.
+constexpr int CopiasPorPasta = 9;
+
+QString& InstanciaDoProcesso()
 {
-    return CaminhoDados(QStringLiteral("%1.aberto").arg(NomePrograma(programa)));
+    static QString instancia;
+    return instancia;
 }
 
-bool ProgramaAbertoNestaPasta(Programa programa)
+QString& InstanciaDaThread()
 {
-    return TravaOcupada(ArquivoProgramaAberto(programa));
+    static thread_local QString instancia;
+    return instancia;
+}
+
+} // namespace
+
+QString InstanciaPrograma()
+{
+    if (!InstanciaDaThread().isEmpty())
+        return InstanciaDaThread();
+    const QString processo =
+        InstanciaDoProcesso().isEmpty() ? NomePrograma(ProgramaAtual()) : InstanciaDoProcesso();
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() == QThread::currentThread())
+        return processo;
+    static std::atomic<int> threads = 1;
+    InstanciaDaThread() = QStringLiteral("%1#%2").arg(processo).arg(++threads);
+    return InstanciaDaThread();
+}
+
+void DefineInstanciaPrograma(const QString& instancia)
+{
+    InstanciaDoProcesso() = instancia;
+}
+
+void DefineInstanciaDestaThread(const QString& instancia)
+{
+    InstanciaDaThread() = instancia;
+}
+
+QString ArquivoProgramaAberto(const QString& instancia)
+{
+    return CaminhoDados(instancia + SufixoAberto);
+}
+
+QString TomaArquivoProgramaAberto(Programa programa, std::optional<QLockFile>& trava)
+{
+    for (int copia = 1; copia <= CopiasPorPasta; ++copia) {
+        const QString instancia =
+            copia == 1 ? NomePrograma(programa)
+                       : QStringLiteral("%1-%2").arg(NomePrograma(programa)).arg(copia);
+        trava.emplace(ArquivoProgramaAberto(instancia));
+        if (trava->tryLock(0))
+            return instancia;
+    }
+    trava.reset();
+    return NomePrograma(programa);
+}
+
+QStringList InstanciasAbertasNestaPasta()
+{
+    const QString propria = InstanciaPrograma();
+    QStringList abertas;
+    const QDir pasta(PastaDados());
+    for (const QString& nome :
+         pasta.entryList({QStringLiteral("*") + SufixoAberto}, QDir::Files, QDir::Name)) {
+        const QString instancia = nome.chopped(SufixoAberto.size());
+        if (instancia != propria && TravaOcupada(pasta.filePath(nome)))
+            abertas << instancia;
+    }
+    return abertas;
+}
+
+QString ProgramaDaInstancia(const QString& instancia)
+{
+    static const QRegularExpression copia(QStringLiteral("[-#]\\d+$"));
+    return QString(instancia).remove(copia);
 }

@@ -2,14 +2,13 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraInstantanea.h"
-#include "core/numeros/Decimal15.h"
-#include "invoices/modelo/ImpostoDaLinha.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
-#include <cmath>
-#include <optional>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,48 +39,41 @@ Registro Itens(const QString& codigo, const QString& quadro)
             {CampoFixo(quadro), Obrigatorio(CampoDigitos(u"Item"_s, 3)), Valor(u"Valor"_s)}};
 }
 
+// One ICMS tax row as the fiscal books read it, in cents: its CFOP, its base code, its base and
+// reduction, the tax it states (or its rate on its taxed base) and its accounting value, the
+// item's part of the note's value.
 struct LinhaTributo {
     QString cfop, indicador;
-    double base, reducao, aliquota;
-    double valorItem;              // the item's value, the amount of a row of code 2 or 3
-    std::optional<double> imposto; // the tax the row states
-    qint64 cdDoc = 0;
-    std::optional<double> valorNota; // the value of the note's journal entry
-    // On a note's first row: what the note's value holds beyond its rows' accounting values
-    // (the IPI that is no ICMS credit), an other operation of its CFOP.
-    double restoNota = 0;
-
-    // The row's tax as the document states it; its rate on its taxed base where it states none.
-    double valorImposto() const
-    {
-        return ImpostoDoTributoEmReais(imposto.value_or(std::nan("")), aliquota, base - reducao);
-    }
+    qint64 base = 0, reducao = 0, imposto = 0, contabil = 0;
 };
 
-// The five sums of ICMS tax rows: accounting value (the base before its reduction, or the
-// item's value of a row without base), the base less its reduction, the tax the rows state,
-// exempt (with the part a reduction leaves untaxed) and other operations.
+// The five sums of ICMS tax rows, as P9 forms them: accounting value (each row's part of its
+// note's value), the base less its reduction, the tax, exempt (with the part a reduction leaves
+// untaxed) and other operations (on a taxed row, what its value holds beyond its base and exempt
+// part: the IPI that is no ICMS credit).
 struct Somas {
-    double contabil = 0, base = 0, imposto = 0, isentas = 0, outras = 0;
+    qint64 contabil = 0, base = 0, imposto = 0, isentas = 0, outras = 0;
 
     void soma(const LinhaTributo& l)
     {
-        contabil += l.restoNota;
-        outras += l.restoNota;
         const int codigo = l.indicador.trimmed().toInt();
         if (codigo < 1 || codigo > 3)
             return;
+        contabil += l.contabil;
         if (codigo == 1) {
-            contabil += l.base;
             base += l.base - l.reducao;
             isentas += l.reducao;
-            imposto += l.valorImposto();
+            imposto += l.imposto;
+            outras += std::max<qint64>(0, l.contabil - (l.base - l.reducao) - l.reducao);
             return;
         }
-        const double valor = l.base != 0 ? l.base : l.valorItem;
-        contabil += valor;
-        (codigo == 2 ? isentas : outras) += valor;
+        (codigo == 2 ? isentas : outras) += l.contabil;
     }
+    QVariantList campos() const
+    {
+        return {Reais(contabil), Reais(base), Reais(imposto), Reais(isentas), Reais(outras)};
+    }
+    static double Reais(qint64 centavos) { return double(centavos) / 100.0; }
 };
 
 // The establishment's notes of the period in one direction, of the models the file declares,
@@ -100,57 +92,39 @@ std::pair<QString, QVariantList> NotasDaDirecao(const PedidoDime& p, bool entrad
             valores};
 }
 
-// The establishment's ICMS tax rows of the period in one direction, by CFOP. A cancelled
-// document declares nothing.
+// The establishment's ICMS tax rows of the period in one direction, by CFOP, each with its
+// item's part of its note's value as the fiscal books' read model gives it, so that a note of
+// several CFOPs declares on each the parts of its own items. A cancelled document declares
+// nothing.
 QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entradas)
 {
     const auto [condicao, valores] = NotasDaDirecao(p, entradas);
-    QSqlQuery q = ExecutaSQL(
-        db,
-        u"SELECT t.CdCFOP, t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
-        u"t.VlFinalItem, t.ValorTrib, t.CdDoc, l.valor "
-        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc "
-        u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
-        u"WHERE "_s +
-            condicao +
-            u" AND UPPER(t.CdTributo) = 'ICMS' ORDER BY t.CdCFOP, n.DtEntrada, t.CdDoc"_s,
-        valores);
-    QList<LinhaTributo> linhas;
+    QSet<qint64> notas;
+    QSqlQuery q =
+        ExecutaSQL(db, u"SELECT n.CdDoc FROM CLFNotasFiscais n WHERE "_s + condicao, valores);
     while (q.next())
-        linhas << LinhaTributo{
-            q.value(0).toString().trimmed(),
-            q.value(1).toString(),
-            q.value(2).isNull() ? std::nan("") : q.value(2).toDouble(),
-            q.value(3).toDouble(),
-            q.value(4).isNull() ? std::nan("") : q.value(4).toDouble(),
-            q.value(5).toDouble(),
-            q.value(6).isNull() ? std::nullopt : std::optional(q.value(6).toDouble()),
-            q.value(7).toLongLong(),
-            q.value(8).isNull() ? std::nullopt : std::optional(q.value(8).toDouble())};
-    // A note of one CFOP declares its whole value there: what it holds beyond its rows' values
-    // goes with its first row.
-    struct Nota {
-        qsizetype primeira = -1;
-        bool umCfop = true;
-        Somas s;
-    };
-    QHash<qint64, Nota> notas;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        Nota& n = notas[linhas[i].cdDoc];
-        if (n.primeira < 0)
-            n.primeira = i;
-        else if (linhas[n.primeira].cfop != linhas[i].cfop)
-            n.umCfop = false;
-        n.s.soma(linhas[i]);
-    }
-    for (const Nota& n : std::as_const(notas)) {
-        LinhaTributo& primeira = linhas[n.primeira];
-        if (!n.umCfop || !primeira.valorNota)
-            continue;
-        const double resto = std::round((*primeira.valorNota - n.s.contabil) * 100) / 100;
-        if (resto > 0)
-            primeira.restoNota = resto;
-    }
+        notas.insert(q.value(0).toLongLong());
+    FiltroLivroFiscal f;
+    f.empresa = p.empresa;
+    f.estabelecimento = p.estabelecimento;
+    f.inicio = p.inicio;
+    f.fim = p.fim;
+    f.direcao = entradas ? u"E"_s : u"S"_s;
+    f.tributos = {u"ICMS"_s};
+    f.pessoas = false;
+    f.extras = false;
+    QList<LinhaTributo> linhas;
+    std::vector<ChaveLinhaFiscal> chaves;
+    PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
+        if (!notas.contains(l.cdDoc))
+            return;
+        linhas << LinhaTributo{l.cfop.trimmed(), l.indicadorBase, l.baseCalculo,
+                               l.reducao,        l.valorTributo,  l.valorContabil};
+        chaves.push_back(ChaveDaLinha(l));
+    });
+    linhas = NaOrdemDosLivros(std::move(linhas), chaves);
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [](const LinhaTributo& a, const LinhaTributo& b) { return a.cfop < b.cfop; });
     return linhas;
 }
 
@@ -237,7 +211,7 @@ private:
             for (; fim < linhas.size() && linhas.at(fim).cfop == cfop; ++fim)
                 s.soma(linhas.at(fim));
             if (!cfop.isEmpty())
-                e_.escreve(registro, {cfop, s.contabil, s.base, s.imposto, s.isentas, s.outras});
+                e_.escreve(registro, QVariantList{cfop} + s.campos());
             i = fim;
         }
     }
@@ -248,33 +222,30 @@ private:
         Somas s;
         for (const LinhaTributo& l : linhas)
             s.soma(l);
-        const double valores[] = {s.contabil, s.base, s.imposto, s.isentas, s.outras};
+        const qint64 valores[] = {s.contabil, s.base, s.imposto, s.isentas, s.outras};
         int item = primeiroItem.toInt();
-        for (double v : valores) {
+        for (qint64 v : valores) {
             if (v != 0)
-                e_.escreve(u"24"_s, {QString::number(item).rightJustified(3, u'0'), v});
+                e_.escreve(u"24"_s,
+                           {QString::number(item).rightJustified(3, u'0'), Somas::Reais(v)});
             item += 10;
         }
     }
 
-    static double Imposto(const QList<LinhaTributo>& linhas)
+    static qint64 Imposto(const QList<LinhaTributo>& linhas)
     {
-        double total = 0;
+        Somas s;
         for (const LinhaTributo& l : linhas)
-            total += l.valorImposto();
-        return total;
+            s.soma(l);
+        return s.imposto;
     }
 
     // Quadros 04, 05, 09 and 12. The file carries no signs: a debit balance is the tax due
     // (items 120 and 998), a credit balance goes to the next month (item 999) and owes nothing.
     void apuracao()
     {
-        // Debits, credits and their balance in cents, as the lines carry them: sums that differ
-        // only below the cent are equal.
-        const auto centavos = [](double valor) {
-            return InteiroArredondado(valor, 2, MeioArredondamento::LongeDoZero);
-        };
-        const qint64 debitos = centavos(Imposto(saidas_)), creditos = centavos(Imposto(entradas_));
+        // Debits, credits and their balance in cents, as the lines carry them.
+        const qint64 debitos = Imposto(saidas_), creditos = Imposto(entradas_);
         const auto item = [this](const QString& registro, const char* codigo, qint64 centavos) {
             e_.escreve(registro, {QString::fromLatin1(codigo), double(centavos) / 100.0});
         };

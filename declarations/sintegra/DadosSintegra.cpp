@@ -2,10 +2,13 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/Referencias.h"
 
+#include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -171,6 +174,36 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.linha = q.value(17).toInt();
             d.tributos << t;
         });
+
+    // Each ICMS row's part of its document's value, as the fiscal books split it. The books
+    // select by the date of issue, the file by the date of entry: the read spans the issue
+    // dates of the file's documents and keeps theirs.
+    if (!d.documentos.isEmpty()) {
+        FiltroLivroFiscal f;
+        f.empresa = empresa;
+        f.estabelecimento = estabelecimento;
+        f.inicio = f.fim = d.documentos.first().dtEmissao;
+        QSet<qint64> docs;
+        for (const DocumentoSintegra& doc : std::as_const(d.documentos)) {
+            docs.insert(doc.cdDoc);
+            f.inicio = std::min(f.inicio, doc.dtEmissao);
+            f.fim = std::max(f.fim, doc.dtEmissao);
+        }
+        f.tributos = {u"ICMS"_s, u"IPI"_s};
+        f.pessoas = false;
+        f.extras = false;
+        // The books' line of a cancelled number without ICMS rows names no product: the file
+        // writes such a number from its own rows.
+        PercorreLinhasFiscais(banco, f, [&](const LinhaFiscal& l) {
+            if (docs.contains(l.cdDoc) && !l.produto.isEmpty())
+                d.partes[l.cdDoc] << ParteSintegra{
+                    l.tributo,      l.cfop.trimmed(), l.indicadorBase.trimmed(),
+                    l.aliquota,     l.baseCalculo,    l.reducao,
+                    l.valorTributo, l.valorContabil};
+        });
+    }
+    if (passo)
+        passo();
 
     // A person kept both as customer and as supplier has two rows: the first one serves.
     ParaCadaLinha(db,

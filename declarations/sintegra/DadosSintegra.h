@@ -54,6 +54,15 @@ struct TributoSintegra {
     int linha = 0; // its place in the note
 };
 
+// An ICMS or IPI tax row of a document as the fiscal books read it, in cents: its tax, CFOP,
+// rate and base code, its base, reduction and tax, and its part of the document's value (its
+// item's part).
+struct ParteSintegra {
+    QString tributo, cfop, indicadorBase;
+    double aliquota = 0;
+    qint64 base = 0, reducao = 0, icms = 0, contabil = 0;
+};
+
 struct ProdutoSintegra {
     QString ncm, descricao, unidade;
     double ipi = 0, icms = 0, reducao = 0;
@@ -79,6 +88,9 @@ struct DadosSintegra {
     QList<DocumentoSintegra> documentos;
     QList<ItemSintegra> itens;       // by document and place in the note
     QList<TributoSintegra> tributos; // by document, product and tax
+    // The documents' ICMS and IPI rows with their parts of the document's value (the fiscal
+    // books' read model), by document.
+    QHash<qint64, QList<ParteSintegra>> partes;
     QHash<QString, PessoaSintegra> pessoas;
     QHash<QString, ProdutoSintegra> produtos;
     QHash<QString, NotaCargaSintegra> notasCarga; // by NrDoc
@@ -89,7 +101,7 @@ struct DadosSintegra {
 const QStringList& ModelosTransporteSintegra();
 
 // The batches LeDadosSintegra reads, each one a step of the run.
-inline constexpr int LotesSintegra = 9;
+inline constexpr int LotesSintegra = 10;
 
 // Reads the data of one file; anoInventario is the year of the inventory of records 74 (none
 // when the file carries no inventory). passo follows each batch read.

@@ -176,12 +176,13 @@ private:
                              em.contato, SoDigitos(em.telefoneContato).right(12)});
     }
 
-    // Entries and exits in one ascending order of their date, then entries first, by rate and
-    // by document.
+    // One line per document, CFOP and rate; entries and exits in one ascending order of their
+    // date, then entries first, by rate, document and CFOP.
     void registro50()
     {
         struct Grupo {
             double aliquota;
+            QString cfop;
             const DocumentoSintegra* doc;
             bool entrada;
         };
@@ -189,150 +190,138 @@ private:
         for (const auto& [indicador, modelos] :
              {std::pair{u"E"_s, ModelosEntrada50}, std::pair{u"S"_s, ModelosSaida50}})
             for (const DocumentoSintegra* doc : documentos(indicador, modelos)) {
+                const bool entrada = indicador == u"E"_s;
                 if (tributos_.value(doc->cdDoc).isEmpty()) {
                     // A cancelled number saved without items (the entry window saves the note
-                    // alone) keeps its line at no rate; any other such note is named.
+                    // alone) keeps its line at no rate, under its entry's CFOP; any other such
+                    // note is named.
                     if (SemValores(*doc))
-                        grupos << Grupo{0, doc, indicador == u"E"_s};
+                        grupos << Grupo{0, SoDigitos(doc->cfop), doc, entrada};
                     else
                         e_.aviso(AvisoDocumentoSemItens(Identifica(*doc)));
                     continue;
                 }
-                QList<double> aliquotas;
-                for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s))
-                    if (!aliquotas.contains(t->aliquota))
-                        aliquotas << t->aliquota;
-                for (double a : aliquotas)
-                    grupos << Grupo{a, doc, indicador == u"E"_s};
+                QList<std::pair<QString, double>> chaves;
+                for (const ParteSintegra& parte : d_.partes.value(doc->cdDoc))
+                    if (const std::pair chave{SoDigitos(parte.cfop), parte.aliquota};
+                        parte.tributo == u"ICMS"_s && !chaves.contains(chave))
+                        chaves << chave;
+                for (const auto& [cfop, aliquota] : std::as_const(chaves))
+                    grupos << Grupo{aliquota, cfop, doc, entrada};
             }
         std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
-            return std::tuple(a.doc->dtEntrada, !a.entrada, a.aliquota, a.doc->cdDoc) <
-                   std::tuple(b.doc->dtEntrada, !b.entrada, b.aliquota, b.doc->cdDoc);
+            return std::tuple(a.doc->dtEntrada, !a.entrada, a.aliquota, a.doc->cdDoc, a.cfop) <
+                   std::tuple(b.doc->dtEntrada, !b.entrada, b.aliquota, b.doc->cdDoc, b.cfop);
         });
         for (const Grupo& g : grupos)
-            linha50(*g.doc, g.aliquota, g.entrada ? g.doc->emitente : g.doc->destinatario,
+            linha50(*g.doc, g.cfop, g.aliquota, g.entrada ? g.doc->emitente : g.doc->destinatario,
                     g.entrada ? u"T"_s : u"P"_s);
     }
 
-    void linha50(const DocumentoSintegra& doc, double aliquota, const QString& codigoPessoa,
-                 const QString& emite)
+    // The line of a document's rows of one CFOP and rate, its amounts the rows' as the fiscal
+    // books read them: the value each row's part of the document's value (so the document's
+    // lines add to it and agree with its records 54), the taxed base and its tax, exempt (the
+    // part a reduction leaves untaxed and the exempt rows' values) and other (the other rows'
+    // values and what a taxed row's value holds beyond its base and exempt part: the IPI that is
+    // no ICMS credit), as P9 forms them.
+    void linha50(const DocumentoSintegra& doc, const QString& cfop, double aliquota,
+                 const QString& codigoPessoa, const QString& emite)
     {
         const PessoaSintegra* p = pessoa(u"50"_s, codigoPessoa, doc);
         const bool temLancamento = lancamento(u"50"_s, doc);
         const std::optional<QString> s = situacao(u"50"_s, doc);
-        double parteAliquota = 0, parteDocumento = 0, base = 0, icms = 0;
-        // Beside a taxed base: the part its reduction leaves untaxed and the items exempt or of
-        // other operations, so the line's total is its base, exempt and other amounts.
-        double reduzida = 0, valorIsentas = 0, valorOutras = 0;
-        bool temBase = false, isenta = false, outras = false, unica = true, itensOk = true;
-        for (const TributoSintegra* t : tributos(doc.cdDoc, u"ICMS"_s)) {
-            const ItemSintegra* i = item(u"50"_s, *t, doc);
-            itensOk = itensOk && i;
-            const double valorItem =
-                i ? i->preco * i->quantidade + i->frete + i->seguro + i->despesas - i->desconto : 0;
-            parteDocumento += valorItem;
-            if (t->aliquota != aliquota) {
-                unica = false;
-                continue;
-            }
-            parteAliquota += valorItem;
-            if (t->indicadorBase == u"1"_s) {
-                temBase = true;
-                base += t->base - t->reducao;
-                reduzida += t->reducao;
-                icms += t->valor;
-            } else if (t->indicadorBase == u"2"_s) {
-                isenta = true;
-                valorIsentas += valorItem;
-            } else if (t->indicadorBase == u"3"_s) {
-                outras = true;
-                valorOutras += valorItem;
-            }
-        }
+        bool itensOk = true;
+        for (const TributoSintegra* t : tributos(doc.cdDoc, u"ICMS"_s))
+            itensOk = item(u"50"_s, *t, doc) && itensOk;
         if (!p || !temLancamento || !s || !itensOk)
             return;
+        qint64 valor = 0, base = 0, icms = 0, isentas = 0, outras = 0;
         // A cancelled, denied or voided number keeps its line and situation, no amounts.
-        double valor = doc.valor;
-        if (SemValores(doc)) {
-            valor = 0;
-            temBase = isenta = outras = false;
-        } else if (!unica) {
-            if (parteDocumento == 0) {
-                e_.falha(u"50"_s, u"Valor total"_s, {}, u"itens da nota somam zero"_s,
-                         Identifica(doc));
-                return;
+        if (!SemValores(doc))
+            for (const ParteSintegra& parte : d_.partes.value(doc.cdDoc)) {
+                if (parte.tributo != u"ICMS"_s || SoDigitos(parte.cfop) != cfop ||
+                    parte.aliquota != aliquota)
+                    continue;
+                valor += parte.contabil;
+                if (parte.indicadorBase == u"1"_s) {
+                    const qint64 tributada = parte.base - parte.reducao;
+                    base += tributada;
+                    icms += parte.icms;
+                    isentas += parte.reducao;
+                    outras += std::max<qint64>(0, parte.contabil - tributada - parte.reducao);
+                } else if (parte.indicadorBase == u"2"_s) {
+                    isentas += parte.contabil;
+                } else if (parte.indicadorBase == u"3"_s) {
+                    outras += parte.contabil;
+                }
             }
-            valor = doc.valor * parteAliquota / parteDocumento;
-        }
-        // Without a taxed base the whole amount is exempt or other.
-        const double isentas = temBase ? reduzida + valorIsentas : isenta ? valor : 0.0;
-        double demais = temBase ? valorOutras : outras ? valor : 0.0;
-        // The part of a taxed line's total that is neither base nor exempt nor other (the IPI
-        // that is no ICMS credit) is other, so the total is its base, exempt and other amounts.
-        if (temBase)
-            demais += std::max(0.0, std::round((valor - base - isentas - demais) * 100) / 100);
+        const auto reais = [](qint64 centavos) { return double(centavos) / 100.0; };
         e_.escreve(u"50"_s,
                    {p->cnpj, InscricaoSintegra(p->inscricao), doc.dtEntrada, p->uf, doc.especie,
-                    doc.serie, doc.nrDoc, SoDigitos(doc.cfop), emite, valor, temBase ? base : 0.0,
-                    temBase ? icms : 0.0, isentas, demais, aliquota, *s},
+                    doc.serie, doc.nrDoc, cfop, emite, reais(valor), reais(base), reais(icms),
+                    reais(isentas), reais(outras), aliquota, *s},
                    Identifica(doc));
     }
 
+    // Entries and exits in one ascending order of their date, entries first, as record 50.
     void registro51()
     {
+        QList<const DocumentoSintegra*> docs;
         for (const QString& indicador : {u"E"_s, u"S"_s})
-            for (const DocumentoSintegra* doc : documentos(indicador, Modelos51)) {
-                const QList<const TributoSintegra*> ipi = tributos(doc->cdDoc, u"IPI"_s);
-                if (ipi.isEmpty())
+            docs << documentos(indicador, Modelos51);
+        std::stable_sort(docs.begin(), docs.end(), [](auto a, auto b) {
+            return std::tuple(a->dtEntrada, a->indicadorES != u"E"_s, a->cdDoc) <
+                   std::tuple(b->dtEntrada, b->indicadorES != u"E"_s, b->cdDoc);
+        });
+        for (const DocumentoSintegra* doc : std::as_const(docs)) {
+            const QString& indicador = doc->indicadorES;
+            const QList<const TributoSintegra*> ipi = tributos(doc->cdDoc, u"IPI"_s);
+            if (ipi.isEmpty())
+                continue;
+            const PessoaSintegra* p =
+                pessoa(u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
+            const bool temLancamento = lancamento(u"51"_s, *doc);
+            const std::optional<QString> s = situacao(u"51"_s, *doc);
+            if (!p || !temLancamento || !s)
+                continue;
+            double valorIpi = 0;
+            std::optional<double> isenta, outras;
+            bool ok = true;
+            // A cancelled, denied or voided number keeps its line, no amounts.
+            const bool semValores = SemValores(*doc);
+            for (const TributoSintegra* t : semValores ? QList<const TributoSintegra*>() : ipi) {
+                if (t->indicadorBase == u"1"_s)
+                    valorIpi += t->valor;
+                std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
+                                               : t->indicadorBase == u"3"_s ? &outras
+                                                                            : nullptr;
+                if (!campo)
                     continue;
-                const PessoaSintegra* p =
-                    pessoa(u"51"_s, indicador == u"E"_s ? doc->emitente : doc->destinatario, *doc);
-                const bool temLancamento = lancamento(u"51"_s, *doc);
-                const std::optional<QString> s = situacao(u"51"_s, *doc);
-                if (!p || !temLancamento || !s)
-                    continue;
-                double valorIpi = 0;
-                std::optional<double> isenta, outras;
-                bool ok = true;
-                // A cancelled, denied or voided number keeps its line, no amounts.
-                const bool semValores = SemValores(*doc);
-                for (const TributoSintegra* t :
-                     semValores ? QList<const TributoSintegra*>() : ipi) {
-                    if (t->indicadorBase == u"1"_s)
-                        valorIpi += t->valor;
-                    std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
-                                                   : t->indicadorBase == u"3"_s ? &outras
-                                                                                : nullptr;
-                    if (!campo)
-                        continue;
-                    if (indicador == u"E"_s) {
-                        *campo = doc->valor;
-                        continue;
-                    }
-                    // Exits: the total apportioned to the items of that indicator.
-                    const ItemSintegra* i = item(u"51"_s, *t, *doc);
-                    if (!i || doc->vlAdm == 0) {
-                        if (i)
-                            e_.falha(u"51"_s, u"Isenta ou outras"_s, {},
-                                     u"nota sem total das mercadorias"_s, Identifica(*doc));
-                        ok = false;
-                        continue;
-                    }
-                    *campo =
-                        campo->value_or(0) + double(InteiroArredondado(
-                                                 i->preco * i->quantidade * doc->valor / doc->vlAdm,
-                                                 2, MeioArredondamento::LongeDoZero)) /
-                                                 100.0;
-                }
-                if (!ok)
-                    continue;
-                e_.escreve(u"51"_s,
-                           {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf,
-                            doc->serie, doc->nrDoc, SoDigitos(doc->cfop),
-                            semValores ? 0.0 : doc->valor, valorIpi, isenta.value_or(0),
-                            outras.value_or(0), *s},
-                           Identifica(*doc));
+                if (indicador == u"E"_s)
+                    *campo = doc->valor;
+                else
+                    ok = item(u"51"_s, *t, *doc) && ok;
             }
+            if (!ok)
+                continue;
+            // Exits: the parts of the note's value of the items of that indicator, as the
+            // fiscal books split it.
+            if (indicador == u"S"_s && !semValores)
+                for (const ParteSintegra& parte : d_.partes.value(doc->cdDoc)) {
+                    if (parte.tributo != u"IPI"_s)
+                        continue;
+                    std::optional<double>* campo = parte.indicadorBase == u"2"_s   ? &isenta
+                                                   : parte.indicadorBase == u"3"_s ? &outras
+                                                                                   : nullptr;
+                    if (campo)
+                        *campo = campo->value_or(0) + double(parte.contabil) / 100.0;
+                }
+            e_.escreve(u"51"_s,
+                       {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf, doc->serie,
+                        doc->nrDoc, SoDigitos(doc->cfop), semValores ? 0.0 : doc->valor, valorIpi,
+                        isenta.value_or(0), outras.value_or(0), *s},
+                       Identifica(*doc));
+        }
     }
 
     void registro54()

@@ -119,6 +119,41 @@ QList<Registro> Registros()
     };
 }
 
+// The order the layout and the validator require: the types in the order of the layout, and
+// the document records 50, 51 and 70 in ascending order of their date.
+QStringList ConfereOrdemSintegra(const QList<Leiaute::LinhaLida>& linhas)
+{
+    QStringList tipos;
+    for (const Registro& r : Registros())
+        tipos << r.codigo;
+    static const QStringList comData = {u"50"_s, u"51"_s, u"70"_s};
+    QStringList erros;
+    qsizetype tipoAnterior = -1;
+    QString dataAnterior;
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const Leiaute::LinhaLida& l = linhas.at(n);
+        const qsizetype tipo = tipos.indexOf(l.codigo);
+        if (tipo < 0)
+            continue; // an unknown register is named by the structural check
+        if (tipo < tipoAnterior) {
+            erros << u"linha %1: registro %2 depois do registro %3"_s.arg(n + 1).arg(
+                l.codigo, tipos.at(tipoAnterior));
+            continue;
+        }
+        if (tipo != tipoAnterior)
+            dataAnterior.clear();
+        tipoAnterior = tipo;
+        if (!comData.contains(l.codigo) || l.campos.size() < 3)
+            continue;
+        const QString data = l.campos.at(2);
+        if (data < dataAnterior)
+            erros << u"linha %1: registro %2 de %3 depois de um de %4"_s.arg(n + 1).arg(
+                l.codigo, data, dataAnterior);
+        dataAnterior = data;
+    }
+    return erros;
+}
+
 QString SemPontuacao(QString texto)
 {
     return texto.remove(u'.').remove(u'-').remove(u'/');
@@ -158,6 +193,7 @@ Leiaute LeiauteSintegra(const QString& cnpj, const QString& inscricao)
             erros << u"o arquivo não termina com um único registro 90"_s;
             return erros;
         }
+        erros << ConfereOrdemSintegra(linhas);
         const QString esperado = TotaisRegistro90(
             [&contagem](const QString& r) { return contagem.value(r); }, int(linhas.size()) - 1);
         const QString lido = linhas.last().campos.at(2).trimmed();

@@ -16,6 +16,7 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/programa/ChaveAcesso.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Busca.h"
@@ -71,6 +72,13 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     cmdBuscaEspecie = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaEspecie"_s);
     cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
     cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
+    lblChaveAcesso = Rotulo(u"lblChaveAcesso"_s, u"Chave de Acesso da NF-e"_s);
+    txtChaveAcesso = Nomeado(new QLineEdit, u"txtChaveAcesso"_s);
+    txtChaveAcesso->setMaxLength(44);
+    txtChaveAcesso->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), txtChaveAcesso));
+    lblChaveAcesso->hide();
+    txtChaveAcesso->hide();
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
     for (QComboBox* lista : {cboHistorico, cboEstabelecimento})
         LarguraDaJanela(lista);
@@ -177,6 +185,10 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
             txtValor->setText(u"0"_s);
         txtValor->setEnabled(!cancelada);
     });
+    connect(cboSituacaoNota, &QComboBox::currentIndexChanged, this,
+            [this] { mostraChaveAcesso(); });
+    connect(txtEspecie, &QLineEdit::textChanged, this, [this] { mostraChaveAcesso(); });
+    Teclas(txtChaveAcesso).selecionaAoEntrar().enterAvanca();
     connect(cboHistorico->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         QString s = t;
         s.remove(u'\'');
@@ -313,6 +325,27 @@ void FormularioLancamento::linhasDocumento(Grade& g)
     g.linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
 }
 
+void FormularioLancamento::linhaChaveAcesso(Grade& g)
+{
+    g.linha(lblChaveAcesso, txtChaveAcesso);
+}
+
+bool FormularioLancamento::exigeChaveAcesso() const
+{
+    static const QStringList semValores{u"02"_s, u"03"_s, u"04"_s, u"05"_s};
+    return txtEspecie->text().trimmed() == u"55"_s &&
+           semValores.contains(cboSituacaoNota->currentText().left(2));
+}
+
+void FormularioLancamento::mostraChaveAcesso()
+{
+    const bool exige = exigeChaveAcesso();
+    lblChaveAcesso->setVisible(exige);
+    txtChaveAcesso->setVisible(exige);
+    if (!exige)
+        txtChaveAcesso->clear();
+}
+
 void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
                                        QLayout* abaixoDaLista, QPushButton* plano,
                                        const QString& rodape, const QList<QWidget*>& ocultos)
@@ -368,7 +401,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     tudo->addLayout(esquerda);
     tudo->addWidget(Frame1);
     tudo->addWidget(cmdFechaListaParam);
-    // Tab follows the boxes as they read, the buttons beside them after them.
+    // Tab follows the boxes as they read (the access key where its row stands), the buttons
+    // beside them after them.
     OrdemDeLeitura(this);
 }
 
@@ -512,10 +546,23 @@ QList<Parcela> FormularioLancamento::pedeParcelas(const QString& tipoLancamento)
     return dialogo.exec() == QDialog::Accepted ? dialogo.parcelas() : QList<Parcela>();
 }
 
-std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& g)
+std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& gravacao)
 {
+    Gravacao g = gravacao;
+    if (g.nota && exigeChaveAcesso()) {
+        const QString chave = txtChaveAcesso->text().trimmed();
+        if (!ChaveAcessoValida(chave) || ModeloDaChave(chave) != u"55"_s) {
+            Mensagem(u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com "
+                     u"o dígito verificador."_s,
+                     BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+            txtChaveAcesso->setFocus();
+            return std::nullopt;
+        }
+        g.nota->chaveAcesso = chave;
+    }
     try {
         const LancamentoGravado r = GravaLancamento(ConexaoBanco, g);
+        txtChaveAcesso->clear();
         ultimoLancamento_ = r.codigo;
         // Only the note of this save is offered.
         CodLF = qint32(r.cdDoc);

@@ -38,6 +38,9 @@ public:
     QLineEdit* txtEspecie;
     QPushButton* cmdBuscaEspecie;
     QComboBox* cboSituacaoNota;
+    // The access key of an NF-e saved cancelled, denied or voided: asked only for such a note.
+    QLabel* lblChaveAcesso;
+    QLineEdit* txtChaveAcesso;
     QComboBox* cboEstabelecimento;
     QGroupBox* fraParcelamento;
     QRadioButton* optAVista;
@@ -85,6 +88,12 @@ protected:
     };
     // The document's rows: number, series, sub-series, CFOP and kind.
     void linhasDocumento(Grade& g);
+    // The access key's row, after both the kind and the situation; Tab reaches its box where
+    // the row stands.
+    void linhaChaveAcesso(Grade& g);
+    // Whether the note takes an access key: an NF-e (kind 55) cancelled, denied or voided, whose
+    // record in the files carries the key because the note has no other.
+    bool exigeChaveAcesso() const;
     // The rows that end both grids (payment choice, save button and fiscal offer, template
     // recall) and the window around the grid: heading, list, what stands below the list, the
     // bottom buttons with the chart button and footer, the hidden labels and the template panel.
@@ -157,4 +166,5 @@ private:
     // The CFOP the box took last (typed or chosen), so leaving it again counts no further use.
     QString cfopTomado_;
     QPushButton* registrar_ = nullptr;
+    void mostraChaveAcesso();
 };

@@ -143,6 +143,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.linha(u"Valor Total"_s, txtValor);
     g.linha(u"Situação da Nota"_s, cboSituacaoNota);
     linhasDocumento(g);
+    linhaChaveAcesso(g);
     g.pessoa(new QLabel(u"Cliente"_s), cboCliente, cmdBuscaCodClie, cmdAdicionaCliente);
     g.linha(QString(), new QLabel(u"OU"_s));
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,

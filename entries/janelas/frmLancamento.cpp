@@ -88,6 +88,7 @@ frmLancamento::frmLancamento(QWidget* parent)
     g.linha(u"Valor Total (R$)"_s, txtValor);
     linhasDocumento(g);
     g.linha(u"Situação da Nota"_s, cboSituacaoNota);
+    linhaChaveAcesso(g);
     g.pessoa(lblFornecedor, cboFornecedor, cmdBuscaCodigo, cmdAdicionaClienteFornecedor);
     auto* saldo = new QHBoxLayout;
     saldo->addWidget(new QLabel(u"Saldo de caixa:"_s));

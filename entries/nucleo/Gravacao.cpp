@@ -10,12 +10,10 @@
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
-#include "core/empresa/ControleEmpresaRede.h"
 #include "core/numeros/FaixasCampos.h"
 
 #include <QDateTime>
 #include <QMap>
-#include <QSet>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -66,16 +64,36 @@ qint64 InsereNota(QSqlDatabase db, const DadosLancamento& l, const DadosNota& n,
             u"INSERT INTO CLFNotasFiscais (CdDoc, Emitente, IndicadorES, DtEmissao, DtEntrada, "
             "NrDoc, Serie, SubSerie, CodEmpresa, CdPessoa, Destinatario, EspecieDoc, SituacaoNota, "
             "VlDesconto, VlFrete, VlSeguro, VlAdm, VlImportacao, VlContabil, CodNotaSS_LP, "
-            "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI) VALUES (?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {cdDoc, n.emitente, n.indicadorES, DataOuNula(n.dtEmissao), DataOuNula(n.dtEntrada),
-             l.noDoc, l.serie, l.subserie, l.empresa, n.cdPessoa, n.destinatario, n.especie.left(2),
-             codigo, l.cfop, ss, !ss, l.valor, situacao == u"02"_s ? u"1 - CIF"_s : QString(),
-             situacao});
+            "CfopSS_LP, SS, LP, ValorTotCont, RespFrete, SituacaoNotaICMS_IPI, NrXML) VALUES (?, "
+            "?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Ativa', 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {cdDoc,
+             n.emitente,
+             n.indicadorES,
+             DataOuNula(n.dtEmissao),
+             DataOuNula(n.dtEntrada),
+             l.noDoc,
+             l.serie,
+             l.subserie,
+             l.empresa,
+             n.cdPessoa,
+             n.destinatario,
+             n.especie.left(2),
+             codigo,
+             l.cfop,
+             ss,
+             !ss,
+             l.valor,
+             situacao == u"02"_s ? u"1 - CIF"_s : QString(),
+             situacao,
+             n.chaveAcesso.isEmpty() ? QVariant() : QVariant(n.chaveAcesso)});
     } catch (const ErroBanco& e) {
         // The company has this note already (the unique note key; another PC, an import).
         if (RecusaDeChaveUnica(db, e.descricao(), u"clfnotasfiscais_chave"_s))
             throw ErroBanco(u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s);
+        if (RecusaDeChaveUnica(db, e.descricao(), u"clfnotasfiscais_chave_xml"_s))
+            throw ErroBanco(
+                u"Esta chave de acesso já é de outra nota desta empresa: %1."_s.arg(n.chaveAcesso));
         throw;
     }
     return cdDoc;
@@ -160,12 +178,6 @@ QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gra
         if (std::optional<QString> m = RecusaNumerosLancamento(*g))
             throw ErroBanco(*m);
     Transacao t(db);
-    QSet<int> empresas;
-    for (const Gravacao* g : gs)
-        if (!empresas.contains(g->lancamento.empresa)) {
-            empresas.insert(g->lancamento.empresa);
-            ExigeEmpresaDestePrograma(db, g->lancamento.empresa);
-        }
     // Checked under the years' locks, so a closing of another PC cannot come in between; the
     // years of the whole batch are locked together, in order.
     ExerciciosLidos exercicios;

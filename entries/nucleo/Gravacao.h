@@ -49,6 +49,7 @@ struct DadosNota {
     QDate dtEmissao;
     QDate dtEntrada;
     QString especie;
+    QString chaveAcesso = {}; // NrXML: an electronic invoice's access key, typed or none
 };
 
 // One save of an entry form: the entry, its note, the use counters of its accounts, its

@@ -29,6 +29,7 @@ ModeloRegistro Antigo(const QString& codigo)
     m.totalBaseContabil = entradas;
     m.formaAntiga = true;
     m.valoresPeloImposto = !entradas;
+    m.partesEmLinhas = false;
     return m;
 }
 

@@ -7,15 +7,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const DefinicaoLivroApuracao P8{
-    u"P8"_s, u"IPI"_s, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, u"IPI VALORES FISCAIS"_s,
-    false,   false};
+const DefinicaoLivroApuracao P8{u"P8"_s,
+                                u"IPI"_s,
+                                u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s,
+                                u"IPI VALORES FISCAIS"_s,
+                                false,
+                                true,
+                                true,
+                                true};
 const DefinicaoLivroApuracao P9{u"P9"_s,
                                 u"ICMS"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
                                 u"ICMS VALORES FISCAIS"_s,
                                 true,
-                                true};
+                                true,
+                                false,
+                                false};
 
 LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
 {
@@ -39,7 +46,8 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
         // The part a reduced base leaves untaxed.
         l.isentas = f.reducao;
         if (d.restanteEmOutras)
-            l.outras = std::max<qint64>(0, l.valor - l.base - l.isentas);
+            l.outras = std::max<qint64>(
+                0, l.valor - l.base - l.isentas - (d.impostoNoValor ? l.imposto : 0));
     } else if (codigo == u"2"_s)
         l.isentas = l.valor;
     else
@@ -131,6 +139,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.tributos = {d.tributo};
     f.pessoas = false;
     f.extras = false;
+    f.cadaItem = d.cadaItem;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;

@@ -19,10 +19,15 @@ struct DefinicaoLivroApuracao {
     // P9: the base keeps its own decimals on the lines and is summed unrounded, rounded once in
     // its totals; P8: the base is shown and summed in cents.
     bool baseComDecimais = false;
-    // P9: the part of a base-code-1 line's value that is neither its base nor its exempt part
-    // (the IPI that is no ICMS credit) stands under "Outras", so the line's value is its base,
-    // exempt and other amounts.
+    // The part of a base-code-1 line's value that is neither its base nor its exempt part (P9:
+    // the IPI that is no ICMS credit; P8: neither its tax) stands under "Outras", so the line's
+    // value is its base, exempt and other amounts (P8: and its tax).
     bool restanteEmOutras = false;
+    // P8: the line's value holds its tax.
+    bool impostoNoValor = false;
+    // P8: every document line of the period, an item without the book's tax under code 2 (an
+    // exit) or 3 (an entry).
+    bool cadaItem = false;
 };
 
 // The definition of "P8" or "P9", the same in the three programs, or nullptr.
@@ -40,7 +45,7 @@ struct LinhaLivroApuracao {
     double baseReais = 0; // the base as stored (VlBaseCalculo - VlReduce)
     qint64 imposto = 0;
     qint64 isentas = 0; // base code 2: the value; base code 1: the reduction of its base
-    qint64 outras = 0;  // base code 3: the value; base code 1 in P9: what the others leave
+    qint64 outras = 0;  // base code 3: the value; base code 1: what the others leave
     bool entrada() const { return indicadorES == QStringLiteral("E"); }
     bool saida() const { return indicadorES == QStringLiteral("S"); }
 };

@@ -4,6 +4,7 @@
 #include "core/banco/LeituraInstantanea.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,7 @@ QSqlQuery LinhasISSQN(QSqlDatabase db, const PedidoISSQN& p, const QString& es, 
                           "WHERE n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND "
                           "t.CdTributo = 'ISSQN' AND n.DtEmissao >= ? AND n.DtEmissao <= ?"_s +
                           (soRetidas ? u" AND n.RetencaoFonte = TRUE"_s : QString()) +
-                          u" ORDER BY n.DtEntrada"_s,
+                          u" ORDER BY n.DtEntrada, n.CdDoc, COALESCE(t.Linha, 0)"_s,
                       {p.empresa, p.estabelecimento, es, p.inicio, p.fim});
 }
 
@@ -34,16 +35,28 @@ bool Ativa(const QString& situacao)
 
 LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISSQN livro)
 {
+    const LeituraInstantanea instantaneo(db);
     const bool substituto = livro == LivroISSQN::Substituto;
+    const QString direcao = substituto ? u"E"_s : u"S"_s;
+    // Each row's accounting value as every book splits its note's value over the items.
+    FiltroLivroFiscal f;
+    f.empresa = pedido.empresa;
+    f.estabelecimento = pedido.estabelecimento;
+    f.inicio = pedido.inicio;
+    f.fim = pedido.fim;
+    f.direcao = direcao;
+    f.tributos = {u"ISSQN"_s};
+    f.pessoas = false;
+    f.extras = false;
+    QHash<std::pair<qint64, int>, qint64> valores;
+    PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
+        valores.insert({l.cdDoc, l.linhaTributo}, l.valorContabil);
+    });
     QSqlQuery q = LinhasISSQN(
-        db, pedido, substituto ? u"E"_s : u"S"_s, substituto,
+        db, pedido, direcao, substituto,
         u"n.DtEntrada, n.EspecieDoc, n.Serie, n.NrDoc, t.CFPS, n.SituacaoNota, t.CSTISS, "
         "COALESCE(t.VlBaseCalculo, 0) - COALESCE(t.VlReduce, 0), COALESCE(t.VlAliquota, 0), "
-        "t.ValorTrib, "
-        "(SELECT l.valor FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP), "
-        "(SELECT i.VlPrVeProduto * i.QtProduto FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc AND "
-        "i.CdProduto = t.CdProduto LIMIT 1), "
-        "(SELECT SUM(i.VlPrVeProduto * i.QtProduto) FROM CLFNFItens i WHERE i.CdDoc = t.CdDoc)"_s);
+        "t.ValorTrib, t.CdDoc, COALESCE(t.Linha, 0)"_s);
     LivroISSQNLido livroLido;
     double totalBase = 0; // the exact bases, rounded once
     while (q.next()) {
@@ -55,11 +68,8 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
         l.cfps = q.value(4).toString();
         l.situacao = q.value(5).toString();
         l.cst = q.value(6).toString();
-        // The note's entry spread over all its items by price × quantity; a note without entry
-        // or whose items add up to zero gives no accounting value.
-        const double soma = q.value(12).toDouble();
-        if (!q.value(10).isNull() && soma != 0)
-            l.contabil = CentavosDeReais(q.value(11).toDouble() * q.value(10).toDouble() / soma);
+        // The row's part of its note's value, the note's items adding to it.
+        l.contabil = valores.value({q.value(10).toLongLong(), q.value(11).toInt()});
         // A cancelled note is listed with its value but adds to no total.
         l.ativa = Ativa(l.situacao);
         if (l.ativa) {

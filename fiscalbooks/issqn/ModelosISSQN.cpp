@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -83,7 +85,8 @@ ModeloLivroISSQN::ModeloLivroISSQN(CabecalhoISSQN cabecalho, LivroISSQNLido livr
 
 int ModeloLivroISSQN::totalPaginas() const
 {
-    return Paginas(livro_.linhas.size(), LinhasPorPagina);
+    // A period without services still has its sheet: heading and folio.
+    return std::max(1, Paginas(livro_.linhas.size(), LinhasPorPagina));
 }
 
 QString ModeloLivroISSQN::titulo() const
@@ -127,7 +130,7 @@ void ModeloLivroISSQN::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
                {220, 52, u"ALÍQUOTA"},
                {249, 52, u"VALOR DO ISS"},
                {12, 176, u"TOTAL"}});
-    if (totalPaginas() == 0)
+    if (livro_.linhas.isEmpty())
         return;
     const int inicio = (pagina - 1) * LinhasPorPagina;
     for (int i = inicio; i < inicio + LinhasPorPagina && i < livro_.linhas.size(); ++i) {

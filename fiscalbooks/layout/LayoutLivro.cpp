@@ -57,8 +57,9 @@ QString ValorDoCabecalho(ValorCabecalho v, const CabecalhoPagina& c, qint64 nume
 
 int MeiasPaginasLivro(const LayoutLivro& layout, int linhas)
 {
+    // A period without movement still has its sheet: heading, folio and frame.
     if (linhas <= 0)
-        return 0;
+        return 2;
     return 2 * Folhas(layout, linhas) + (TotaisNaFolhaSeguinte(layout, linhas) ? 2 : 0);
 }
 

@@ -105,7 +105,7 @@ public:
 };
 
 // The half-pages of a book of n lines: two a sheet, and a further pair when the totals do not
-// fit under the last sheet's lines. A book without lines has none.
+// fit under the last sheet's lines. A book without lines has its one sheet.
 int MeiasPaginasLivro(const LayoutLivro& layout, int linhas);
 
 // Draws the totals block at height y: a total of zero draws nothing.

@@ -1,5 +1,6 @@
 #include "LinhasFiscais.h"
 
+#include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
 #include "core/programa/CentavosExatos.h"
@@ -8,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
 #include <cmath>
 #include <deque>
 
@@ -24,6 +26,13 @@ RegimeNotas RegimeDoPrograma()
     default:
         return RegimeNotas::Nenhum;
     }
+}
+
+bool SemCreditoDeIpi(QSqlDatabase db, int empresa, RegimeNotas regime)
+{
+    return regime == RegimeNotas::LP &&
+           !ValorSQL(db, u"SELECT ipi FROM empresas WHERE codigo_empresa = ?"_s, {empresa})
+                .toBool();
 }
 
 qint64 CentavosDeReais(double reais)
@@ -137,18 +146,23 @@ private:
     bool juntaNotas_ = false;
 };
 
-// The items of the period's notes: what pairs a tax row with its item and the goods total.
+// The items of the period's notes: what pairs a tax row with its item, the goods total and what
+// each item states of its value (its discount, freight, expenses and insurance).
 QString ConsultaItens(const DocsLidos& d)
 {
-    return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto FROM "_s +
+    return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
+           u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
            d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
-// The product and base of every tax row of the period's notes, of any tax: the least value of
-// each item.
-QString ConsultaBases(const DocsLidos& d)
+// The product, base and tax of every tax row of the period's notes, of any tax: the least value
+// of each item and the IPI its item states; for the book of every item, the CFOP and row of an
+// item without a row of the book's tax.
+QString ConsultaBases(const FiltroLivroFiscal& f, const DocsLidos& d)
 {
-    return u"SELECT t.CdDoc, t.CdProduto, t.VlBaseCalculo FROM "_s +
+    return u"SELECT t.CdDoc, t.CdProduto, t.VlBaseCalculo, t.CdTributo, t.ValorTrib, "
+           u"t.VlAliquota, t.VlReduce"_s +
+           (f.cadaItem ? u", t.CdCFOP, COALESCE(t.Linha, 0)"_s : QString()) + u" FROM "_s +
            d.origem(u"CLFNFItensTrib"_s, u"t"_s) + u" AND t.CdProduto IS NOT NULL"_s;
 }
 
@@ -182,6 +196,34 @@ struct ItemPar {
     auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
 };
 
+// An item of a note as the split takes it: its place in the document's order (its line, NULL
+// lines last, then its product, quantity, price and what it states), its goods and the value
+// it states itself in cents (goods less discount plus freight, expenses and insurance; its IPI
+// is added by product).
+struct ItemLido {
+    ItemPar par;
+    QString produto;
+    qint64 declarado = 0;
+    std::array<qint64, 4> extras{}; // discount, freight, expenses, insurance
+
+    bool antes(const ItemLido& o) const
+    {
+        return std::tuple(par.linhaNula, par.linha, produto, par.qtNula, par.qt, par.vlNula,
+                          par.vl, extras) < std::tuple(o.par.linhaNula, o.par.linha, o.produto,
+                                                        o.par.qtNula, o.par.qt, o.par.vlNula,
+                                                        o.par.vl, o.extras);
+    }
+};
+
+// What a product's tax rows give its note: the largest base, the IPI its item states, and the
+// CFOP and row of its first ICMS row.
+struct TributosDoProduto {
+    QString produto;
+    qint64 base = 0, ipi = 0;
+    QString cfopIcms;
+    int linhaIcms = -1;
+};
+
 // A note of the period as its rows take it: its own fields already in a row, what forms the
 // rows' accounting value, and why its kind of document has no description (or empty).
 struct NotaLida {
@@ -192,15 +234,17 @@ struct NotaLida {
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
     // Its items, kept on the note's first row: the goods total (the exact sum of QtProduto *
-    // VlPrVeProduto), each item's goods, each product's paired item and the largest base of the
-    // product's tax rows. A note has few products: a list.
+    // VlPrVeProduto), each item, each product's paired item and what the product's tax rows
+    // give. A note has few products: lists.
     __int128 totalItens = 0;
-    std::vector<__int128> mercadorias;
+    std::vector<ItemLido> itens;
     std::vector<std::pair<QString, ItemPar>> produtos;
-    std::vector<std::pair<QString, qint64>> bases;
+    std::vector<TributosDoProduto> tributos;
     // The note's value split over its items, formed at its first tax row.
     std::vector<qint64> partes;
     bool repartida = false;
+    // The products that had a row in the book (the book of every item).
+    std::vector<QString> comLinha;
 
     const ItemPar* par(const QString& produto) const
     {
@@ -210,25 +254,50 @@ struct NotaLida {
         return nullptr;
     }
 
-    void anotaBase(const QString& produto, qint64 base)
+    TributosDoProduto& doProduto(const QString& produto)
     {
-        for (auto& [p, b] : bases)
-            if (p == produto) {
-                b = std::max(b, base);
-                return;
-            }
-        bases.emplace_back(produto, base);
+        for (TributosDoProduto& t : tributos)
+            if (t.produto == produto)
+                return t;
+        tributos.push_back({produto});
+        return tributos.back();
     }
 
-    // The value in cents over the items by their goods, adding to it to the cent; a product's
-    // paired item not below the largest base of its rows where the value allows it.
+    // The value in cents over the items: each item what it states itself (its IPI on the
+    // product's paired item), and the part of the value no item states over the items by their
+    // goods, in the document's order (ties to the earlier line), so that they add to it to the
+    // cent; a product's paired item not below the largest base of its rows where the value
+    // allows it.
     void reparte(qint64 valor)
     {
-        std::vector<qint64> minimos(mercadorias.size(), 0);
-        for (const auto& [produto, base] : bases)
-            if (const ItemPar* item = par(produto))
-                minimos[size_t(item->indice)] = base;
-        partes = CentavosRepartidos(valor, mercadorias, minimos);
+        const size_t n = itens.size();
+        std::vector<qint64> declarados(n, 0), minimos(n, 0);
+        for (size_t k = 0; k < n; ++k)
+            declarados[k] = itens[k].declarado;
+        for (const TributosDoProduto& t : tributos)
+            if (const ItemPar* item = par(t.produto)) {
+                declarados[size_t(item->indice)] += t.ipi;
+                minimos[size_t(item->indice)] = t.base;
+            }
+        std::vector<size_t> ordem(n);
+        for (size_t k = 0; k < n; ++k)
+            ordem[k] = k;
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [&](size_t a, size_t b) { return itens[a].antes(itens[b]); });
+        qint64 resto = valor;
+        std::vector<__int128> mercadorias(n);
+        std::vector<qint64> faltas(n);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = ordem[k];
+            resto -= declarados[i];
+            mercadorias[k] = itens[i].par.mercadoria;
+            // The minimum of the part spread: what the item's own value lacks of its base.
+            faltas[k] = minimos[i] - declarados[i];
+        }
+        const std::vector<qint64> repartidos = CentavosRepartidos(resto, mercadorias, faltas);
+        partes.assign(n, 0);
+        for (size_t k = 0; k < n; ++k)
+            partes[ordem[k]] = declarados[ordem[k]] + repartidos[k];
         repartida = true;
     }
 };
@@ -350,12 +419,18 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         item.vlNula = q.nula(4);
         item.vl = q.real(4);
         item.mercadoria = item.qtNula || item.vlNula ? 0 : ProdutoExato(item.qt, item.vl);
-        item.indice = qsizetype(n.mercadorias.size());
+        item.indice = qsizetype(n.itens.size());
         n.totalItens += item.mercadoria;
-        n.mercadorias.push_back(item.mercadoria);
+        ItemLido& lido = n.itens.emplace_back();
+        lido.par = item;
+        lido.extras = {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                       CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))};
+        lido.declarado = (item.qtNula || item.vlNula ? 0 : CentavosDoProduto(item.qt, item.vl)) -
+                         lido.extras[0] + lido.extras[1] + lido.extras[2] + lido.extras[3];
         if (q.nula(1))
             return;
         const QString produto = repetido(q, 1);
+        lido.produto = produto;
         for (auto& [p, par] : n.produtos)
             if (p == produto) {
                 if (item.ordem() < par.ordem())
@@ -365,17 +440,55 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         n.produtos.emplace_back(produto, item);
     });
 
-    PercorreLeitura(db, ConsultaBases(lidos), lidos.valores(), [&](const LinhaLida& q) {
+    PercorreLeitura(db, ConsultaBases(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
         const qsizetype i = primeira(q.inteiro(0));
-        if (i >= 0)
-            notas[i].anotaBase(repetido(q, 1), CentavosDeReais(q.real(2)));
+        if (i < 0)
+            return;
+        TributosDoProduto& t = notas[i].doProduto(repetido(q, 1));
+        const double base = q.real(2);
+        t.base = std::max(t.base, CentavosDeReais(base));
+        const QString tributo = repetido(q, 3);
+        if (tributo == u"IPI"_s)
+            t.ipi += ImpostoDoTributo(q.nula(4), q.real(4), q.real(5), base - q.real(6));
+        if (!f.cadaItem || tributo != u"ICMS"_s)
+            return;
+        const int linhaTributo = int(q.inteiro(8));
+        if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
+            t.linhaIcms = linhaTributo;
+            t.cfopIcms = repetido(q, 7);
+        }
     });
+    // A company that is not an IPI payer credits no IPI: its purchases' IPI rows stand among
+    // the other entries, the IPI staying in the line's value.
+    const bool semCreditoIpi = SemCreditoDeIpi(db, f.empresa, f.regime);
 
     QVariantList valores = lidos.valores();
     for (const QString& t : f.tributos)
         valores << t;
     for (const QString& t : f.excluiTributos)
         valores << t;
+    // The row's accounting value: its paired item's part of the note's value (`itens` the
+    // note's first row, which holds the items); a cancelled note's row without amounts.
+    const auto formaValor = [&](NotaLida& n, NotaLida& itens, const ItemPar* par) {
+        LinhaFiscal& l = n.campos;
+        l.valorContabil = 0;
+        if (n.cancelada) {
+            l.baseCalculo = l.reducao = l.valorTributo = 0;
+            l.baseLiquida = l.baseReais = 0;
+            l.despesas = l.frete = l.seguro = l.desconto = 0;
+        } else if (!par) {
+            anota(l, u"sem o item do produto %1"_s.arg(l.produto));
+        } else if (itens.totalItens == 0) {
+            anota(l, u"total das mercadorias igual a zero"_s);
+        } else {
+            if (!n.temLancamento)
+                anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
+            if (!itens.repartida)
+                itens.reparte(
+                    CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil));
+            l.valorContabil = itens.partes[size_t(par->indice)];
+        }
+    };
     // Each row is formed in place in its note's fields, without a copy of them: the row's own
     // fields are all set on every row.
     qsizetype atual = -1;
@@ -408,31 +521,51 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 l.seguro = CentavosDeReais(q.real(12));
                 l.desconto = CentavosDeReais(q.real(13));
             }
+            if (semCreditoIpi && l.tributo == u"IPI"_s && l.indicadorES == u"E"_s) {
+                l.indicadorBase = u"3"_s;
+                l.baseCalculo = l.reducao = l.valorTributo = 0;
+                l.baseLiquida = l.baseReais = l.aliquota = 0;
+            }
             const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].par(l.produto);
             const bool temItem = par;
             l.linhaItem = temItem ? int(par->linha) : 0;
-
-            l.valorContabil = 0;
-            if (n.cancelada) {
-                l.baseCalculo = l.reducao = l.valorTributo = 0;
-                l.baseLiquida = l.baseReais = 0;
-                l.despesas = l.frete = l.seguro = l.desconto = 0;
-            } else if (!temItem) {
-                anota(l, u"sem o item do produto %1"_s.arg(l.produto));
-            } else if (notas[doc].totalItens == 0) {
-                anota(l, u"total das mercadorias igual a zero"_s);
-            } else {
-                if (!n.temLancamento)
-                    anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
-                NotaLida& itens = notas[doc];
-                if (!itens.repartida)
-                    itens.reparte(
-                        CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil));
-                l.valorContabil = itens.partes[size_t(par->indice)];
-            }
+            if (f.cadaItem && temItem && i == doc)
+                n.comLinha.push_back(l.produto);
+            formaValor(n, notas[doc], par);
             linha(l);
         }
     });
+
+    // The book of every item: an item with an ICMS row and none of the book's tax, on the ICMS
+    // row's CFOP and place, without amounts, among the exempt or untaxed exits or the other
+    // entries.
+    for (qsizetype i = 0; f.cadaItem && i < qsizetype(notas.size()); ++i) {
+        NotaLida& n = notas[size_t(i)];
+        if (nota.value(n.campos.cdDoc) != i)
+            continue;
+        for (const TributosDoProduto& t : n.tributos) {
+            const ItemPar* par = n.par(t.produto);
+            if (t.linhaIcms < 0 || !par ||
+                std::find(n.comLinha.cbegin(), n.comLinha.cend(), t.produto) != n.comLinha.cend())
+                continue;
+            for (qsizetype k = i; k >= 0; k = notas[k].outra) {
+                NotaLida& m = notas[k];
+                m.listada = true;
+                LinhaFiscal& l = m.campos;
+                l.produto = t.produto;
+                l.tributo = f.tributos.value(0);
+                l.cfop = t.cfopIcms;
+                l.indicadorBase = l.indicadorES == u"S"_s ? u"2"_s : u"3"_s;
+                l.baseCalculo = l.reducao = l.valorTributo = 0;
+                l.baseLiquida = l.baseReais = l.aliquota = 0;
+                l.despesas = l.frete = l.seguro = l.desconto = 0;
+                l.linhaTributo = t.linhaIcms;
+                l.linhaItem = int(par->linha);
+                formaValor(m, n, par);
+                linha(l);
+            }
+        }
+    }
 
     // A cancelled, denied or voided number saved without tax rows (the entry window saves the
     // note alone) is still listed, on its own CFOP with no amounts.

@@ -43,6 +43,10 @@ struct FiltroLivroFiscal {
     // False for a book that shows none of an item's extras (expenses, freight, insurance and
     // discount): they are then left at 0, not read.
     bool extras = true;
+    // A book of every document line (P8): an item with an ICMS row and no row of the book's
+    // one tax (`tributos`) is handed as a row of that tax without amounts, on its ICMS row's
+    // CFOP and row, code 2 on an exit (not taxed) and 3 on an entry (other entries).
+    bool cadaItem = false;
 };
 
 // One tax row of an item of a note. Amounts in cents (rounded half away from zero), the rate in
@@ -95,13 +99,20 @@ struct LeituraFiscal {
 
 // The rows in the order of the books: DtEntrada, CdDoc, item row, tax row.
 //
-// The accounting value: the value of the note's journal entry (CodNotaSS_LP) split over the
-// note's items by their goods (CentavosRepartidos), so that they add to it to the cent; an item
+// The accounting value: the value of the note's journal entry (CodNotaSS_LP) over the note's
+// items, so that they add to it to the cent. Each item takes what it states itself: its goods
+// (quantity × price, rounded once) less its discount plus its freight, expenses and insurance
+// (the item row's DescTotItem, VlFreteItem, DespAcessoriasItem, VlSeguroItem) and the IPI of its
+// product's IPI rows (ImpostoDoTributo). Only the part of the value no item states is split
+// over the items by their goods (CentavosRepartidos), in the document's order: by line, NULL
+// lines last, then product, quantity and price, so that both engines give one result; an item
 // stands below the largest base of its product's tax rows only where the value does not reach
-// it. A row takes the share of its paired item (the first item of the note with the row's
+// it. A row takes the part of its paired item (the first item of the note with the row's
 // product). A note without its entry splits its ValorTotCont alike; without the paired item or
 // with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
 // A cancelled, denied or voided note (situation 02 to 05) is listed with every amount at 0,00.
+// In the LP books of a company that is not an IPI payer (empresas.ipi false), an entry's IPI row
+// is code 3 without amounts: no credit, the IPI staying in the line's value.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
 // The same rows in the engine's order, each handed to `linha` once (the row is reused for the
@@ -146,6 +157,10 @@ QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& c
     }
     return itens;
 }
+
+// Whether the books of the regime credit no IPI for the company: an LP book of a company that is
+// not an IPI payer (empresas.ipi false).
+bool SemCreditoDeIpi(QSqlDatabase db, int empresa, RegimeNotas regime);
 
 // The whole cents of a stored value in reais: its decimal rounded once, half away from zero.
 qint64 CentavosDeReais(double reais);

@@ -58,6 +58,7 @@ QList<ModeloRegistro> Modelos()
                       // The code-3 value before the tax, the code-2 value last, for each tax.
                       {IcmsBase1, IcmsValor3, IcmsImposto1, IcmsValor2, IpiBase1, IpiValor3,
                        IpiImposto1, IpiValor2}};
+    p1.partesEmLinhas = true;
     ModeloRegistro p1a{u"P1A"_s,
                        u"E"_s,
                        {},
@@ -148,11 +149,58 @@ qint64 OutrasDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
     return m.valoresPeloImposto ? ImpostoNaAliquota(l.aliquota, l.baseLiquida) : l.valorContabil;
 }
 
-// valorDaLinha: the row is the first of its document line (note and item) in the register.
+// The columns of the document, left empty on a row that is a part of the row above it.
+bool ColunaDoDocumento(FonteColuna f)
+{
+    switch (f) {
+    case F::DataEntrada:
+    case F::Especie:
+    case F::SerieSubSerie:
+    case F::Numero:
+    case F::DataDocumento:
+    case F::Dia:
+    case F::Emitente:
+    case F::UfOrigem:
+    case F::UfDestino:
+    case F::Observacao:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The parts of a code-1 row of ICMS or IPI that follow it in a register of partesEmLinhas: the
+// reduction of its base (code 2) and what its value holds beyond its base, reduction and tax
+// (code 3), each a row of that code whose accounting value is the part.
+std::vector<LinhaFiscal> PartesDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+{
+    std::vector<LinhaFiscal> partes;
+    if (!m.partesEmLinhas || l.indicadorBase != u"1"_s ||
+        (l.tributo != u"ICMS"_s && l.tributo != u"IPI"_s))
+        return partes;
+    const qint64 restante = l.valorContabil - BaseDaLinha(m, l) - l.reducao -
+                            (l.tributo == u"IPI"_s ? l.valorTributo : 0);
+    for (const auto& [codigo, valor] : {std::pair{u"2"_s, l.reducao}, {u"3"_s, restante}}) {
+        if (valor <= 0)
+            continue;
+        LinhaFiscal& p = partes.emplace_back(l);
+        p.indicadorBase = codigo;
+        p.valorContabil = valor;
+        p.baseCalculo = p.reducao = p.valorTributo = 0;
+        p.baseLiquida = p.baseReais = p.aliquota = 0;
+        p.despesas = p.frete = p.seguro = p.desconto = 0;
+    }
+    return partes;
+}
+
+// valorDaLinha: the row is the first of its document line (note and item) in the register;
+// parte: it is a part of the row above it.
 QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const LinhaFiscal& l,
-                      bool valorDaLinha)
+                      bool valorDaLinha, bool parte)
 {
     if (!c.tributos.isEmpty() && !c.tributos.contains(l.tributo))
+        return {};
+    if (parte && ColunaDoDocumento(c.fonte))
         return {};
     const QString& codigo = l.indicadorBase;
     switch (c.fonte) {
@@ -185,7 +233,11 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
     case F::CodigoBase:
         return codigo;
     case F::Base:
-        return codigo == u"1"_s ? TextoCentavos(BaseDaLinha(m, l)) : QString();
+        if (codigo == u"1"_s)
+            return TextoCentavos(BaseDaLinha(m, l));
+        return m.partesEmLinhas && (codigo == u"2"_s || codigo == u"3"_s)
+                   ? TextoCentavos(l.valorContabil)
+                   : QString();
     case F::BaseNumero:
         return codigo == u"1"_s
                    ? QString::number(double(BaseDaLinha(m, l)) / 100, 'g', 15).replace(u'.', u',')
@@ -211,14 +263,31 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
 TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linhas)
     : modelo_(&m), linhas_(std::move(linhas))
 {
+    if (m.partesEmLinhas) {
+        QList<LinhaFiscal> comPartes;
+        comPartes.reserve(linhas_.size());
+        for (LinhaFiscal& l : linhas_) {
+            std::vector<LinhaFiscal> partes = PartesDaLinha(m, l);
+            comPartes.append(std::move(l));
+            partes_.push_back(false);
+            for (LinhaFiscal& p : partes) {
+                comPartes.append(std::move(p));
+                partes_.push_back(true);
+            }
+        }
+        linhas_ = std::move(comPartes);
+    } else {
+        partes_.assign(size_t(linhas_.size()), false);
+    }
     std::array<qint64, 8> soma{};
     primeiras_.reserve(linhas_.size());
     for (qsizetype i = 0; i < linhas_.size(); ++i) {
         const LinhaFiscal& l = linhas_[i];
         // One accounting value per document line: on its first tax row.
-        const bool primeira = m.formaAntiga || i == 0 || linhas_[i - 1].cdDoc != l.cdDoc ||
-                              linhas_[i - 1].linhaItem != l.linhaItem ||
-                              linhas_[i - 1].produto != l.produto;
+        const bool primeira = !partes_[size_t(i)] &&
+                              (m.formaAntiga || i == 0 || linhas_[i - 1].cdDoc != l.cdDoc ||
+                               linhas_[i - 1].linhaItem != l.linhaItem ||
+                               linhas_[i - 1].produto != l.produto);
         primeiras_.push_back(primeira);
         if (primeira)
             totalContabil_ += l.valorContabil;
@@ -229,7 +298,8 @@ TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linha
         const QString& codigo = l.indicadorBase;
         if (codigo == u"1"_s) {
             soma[grupo + 0] += m.totalBaseContabil ? l.valorContabil : BaseDaLinha(m, l);
-            if (!m.formaAntiga)
+            // A reduction on a row of its own adds there.
+            if (!m.formaAntiga && !m.partesEmLinhas)
                 soma[grupo + 1] += l.reducao;
             soma[grupo + 3] += l.valorTributo;
         } else if (codigo == u"2"_s)
@@ -257,7 +327,7 @@ QString TabelaRegistro::celula(int linha, int coluna) const
     if (coluna >= primeiroTotal)
         return linha == n() ? TextoCentavos(totais_[coluna - primeiroTotal]) : QString();
     return TextoDaColuna(*modelo_, modelo_->colunas[coluna], linhas_[linha - 1],
-                         primeiras_[linha - 1]);
+                         primeiras_[linha - 1], partes_[size_t(linha - 1)]);
 }
 
 QList<QStringList> TabelaRegistro::celulas() const

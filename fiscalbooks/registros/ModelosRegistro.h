@@ -73,6 +73,11 @@ struct ModeloRegistro {
     // The older registers of exits: the code-2 and code-3 columns show the rate on the row's
     // taxed base.
     bool valoresPeloImposto = false;
+    // P1: "BC/VO" holds the value of the operation under every code (a code-2 or code-3 row's
+    // accounting value), and a code-1 row's reduced part and what its value holds beyond its
+    // base, reduction and tax of the row's group (the purchase's IPI, in the ICMS group) follow
+    // it on rows of their own under codes 2 and 3, so the rows add to the totals code by code.
+    bool partesEmLinhas = false;
 };
 
 // The model of the code, or nullptr for an unknown code.
@@ -97,12 +102,15 @@ public:
     qint64 totalContabil() const { return totalContabil_; }
     // The fiscal row of line i (from 1).
     const LinhaFiscal& linha(int i) const { return linhas_[i - 1]; }
+    // Line i (from 1) is a part of the row above it (partesEmLinhas): it shows no document.
+    bool parte(int i) const { return partes_[size_t(i - 1)]; }
 
 private:
     const ModeloRegistro* modelo_ = nullptr;
     QList<LinhaFiscal> linhas_;
     std::array<qint64, 8> totais_{};
     std::vector<bool> primeiras_; // a row is the first of its document line
+    std::vector<bool> partes_;    // a row is a part of the row above it
     qint64 totalContabil_ = 0;
 };
 

@@ -11,7 +11,7 @@ QString LinhasRegistro::campo(int linha, int campo) const
     if (campo < EmitenteDescricao)
         return tabela_.celula(linha + 1, campo);
     const LinhaFiscal& l = tabela_.linha(linha + 1);
-    if (l.emitente.isEmpty() || l.emitente == u"0"_s)
+    if (tabela_.parte(linha + 1) || l.emitente.isEmpty() || l.emitente == u"0"_s)
         return {};
     switch (campo) {
     case EmitenteDescricao:

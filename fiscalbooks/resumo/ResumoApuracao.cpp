@@ -1,6 +1,7 @@
 #include "ResumoApuracao.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSqlQuery>
@@ -53,8 +54,12 @@ QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& v,
         u"t.CdIndicadorBase = '1' AND NOT "_s +
             DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s) + u" ORDER BY n.CdDoc"_s,
         {v.empresa, v.estabelecimento, v.inicio(), v.fim(), tributo});
+    // A company that pays no IPI credits none (as its books).
+    const bool semCredito = tributo == u"IPI"_s && SemCreditoDeIpi(db, v.empresa, RegimeDoPrograma());
     QList<ImpostoResumo> impostos;
     while (q.next()) {
+        if (semCredito && q.value(0).toString() == u"E"_s)
+            continue;
         const double base = q.value(1).toDouble() - q.value(2).toDouble();
         impostos.append(
             {q.value(0).toString(), ImpostoDoTributo(q.value(4), q.value(3).toDouble(), base)});

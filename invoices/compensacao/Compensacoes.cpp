@@ -4,8 +4,8 @@
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/interface/ValorDigitado.h"
 
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +47,7 @@ std::optional<Compensacao> LeCompensacao(QSqlDatabase db, int empresa, qint64 co
     Compensacao c;
     c.codigo = codigo;
     c.descricao = rs.text(u"Descricao"_s);
-    c.valor = std::llround(rs.field(u"Compensacao"_s).toDouble() * 100.0);
+    c.valor = CentavosDoValor(rs.field(u"Compensacao"_s).toDouble());
     c.emissao = rs.field(u"DtEmissao"_s).toDate();
     c.entrada = rs.field(u"DtEntrada"_s).toDate();
     c.cst = rs.text(u"CST"_s);

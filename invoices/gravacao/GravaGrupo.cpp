@@ -11,7 +11,6 @@
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
-#include "core/empresa/ControleEmpresaRede.h"
 #include "entries/nucleo/Exercicio.h"
 
 #include <QHash>
@@ -102,11 +101,6 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
 void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>& resultados)
 {
     Transacao t(db);
-    QSet<int> empresas;
-    for (const NotaDoGrupo& n : grupo)
-        empresas.insert(n.nota->cabecalho.empresa);
-    for (const int empresa : empresas)
-        ExigeEmpresaDestePrograma(db, empresa);
     QList<std::pair<NotaFiscal*, const Gravacao*>> comLancamento;
     for (NotaDoGrupo& n : grupo)
         if (n.lancamento)

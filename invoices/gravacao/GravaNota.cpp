@@ -9,7 +9,6 @@
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
-#include "core/empresa/ControleEmpresaRede.h"
 #include "invoices/modelo/VerificacoesNota.h"
 
 using namespace Qt::StringLiterals;
@@ -192,7 +191,6 @@ ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
     const CabecalhoNota antes = nota.cabecalho;
     try {
         Transacao t(db);
-        ExigeEmpresaDestePrograma(db, nota.cabecalho.empresa);
         if (lancamento)
             EscreveLancamentosDasNotas(db, {{&nota, lancamento}});
         const bool existia = EscreveNota(db, nota);

@@ -1,9 +1,9 @@
 #include "LeNota.h"
 
 #include "core/banco/Recordset.h"
+#include "core/interface/ValorDigitado.h"
 
 #include <QSet>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +11,7 @@ namespace {
 
 Centavos Dinheiro(const Recordset& rs, const QString& campo)
 {
-    return std::llround(rs.field(campo).toDouble() * 100.0);
+    return CentavosDoValor(rs.field(campo).toDouble());
 }
 
 QDate Data(const Recordset& rs, const QString& campo)

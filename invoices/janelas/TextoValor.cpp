@@ -19,14 +19,14 @@ std::optional<double> LeNumero(const QString& texto)
 {
     bool ok = false;
     const double v = Brasil().toDouble(texto.trimmed(), &ok);
-    if (ok)
+    if (ok && std::isfinite(v))
         return v;
     return std::nullopt;
 }
 
 Centavos LeCentavos(const QString& texto)
 {
-    return std::llround(LeNumero(texto).value_or(0) * 100.0);
+    return CentavosDoValor(LeNumero(texto).value_or(0));
 }
 
 QString TextoCentavos(Centavos valor)

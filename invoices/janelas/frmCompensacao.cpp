@@ -4,6 +4,7 @@
 #include "company/cadastros/BuscaCadastro.h"
 #include "company/cadastros/RegistrosCadastro.h"
 #include "core/banco/ErroBanco.h"
+#include "core/banco/mod_FuncsSQL.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
@@ -25,9 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The list kind of the compensation records: code, description, amount and entry date.
-constexpr qint32 ListaCompensacoes = 14;
 
 QString Hoje()
 {
@@ -120,7 +118,7 @@ frmCompensacao::frmCompensacao(QWidget* parent)
                 CarregaBuscaGenerica(ConexaoBanco,
                                      u"CodCompensacao, Descricao , Compensacao, DtEntrada"_s,
                                      u"CodEmpresa = ?"_s, u"DtEntrada"_s, u"Compensacao"_s,
-                                     u"Compensação"_s, ListaCompensacoes, {CodEmpresaAtual});
+                                     u"Compensação"_s, TipoBuscaCompensacoes, {CodEmpresaAtual});
                 txtCodigo->setText(CodigoSelecionado);
             }));
     voltaAoVazio();
@@ -220,6 +218,14 @@ void frmCompensacao::salvaClicado()
     Compensacao c;
     c.codigo = txtCodigo->text().toLongLong();
     c.descricao = txtDescricao->text();
+    // A text that is no number, or a number the field cannot take, is refused as typed, naming
+    // its box.
+    if (const std::optional<QString> recusa = RecusaTextoNaColuna(
+            u"Compensacao"_s, u"Compensacao"_s, txtValorCompensacao->text(), false)) {
+        Mensagem(*recusa, BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
+        txtValorCompensacao->setFocus();
+        return;
+    }
     c.valor = LeCentavos(txtValorCompensacao->text());
     c.emissao = QDate::fromString(txtDtaEmissao->text(), u"dd/MM/yyyy"_s);
     c.entrada = QDate::fromString(txtDtaEntrada->text(), u"dd/MM/yyyy"_s);

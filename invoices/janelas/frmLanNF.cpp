@@ -237,7 +237,7 @@ bool frmLanNF::eventFilter(QObject* objeto, QEvent* evento)
             static_cast<QFocusEvent*>(evento)->reason() != Qt::OtherFocusReason)
             c->clear();
         else if (evento->type() == QEvent::FocusOut && c == txtDescontoTotalItem)
-            c->setText(TextoCentavos(std::llround(LeNumero(c->text()).value_or(0) * 100)));
+            c->setText(TextoCentavos(LeCentavos(c->text())));
     }
     return FormularioDialogo::eventFilter(objeto, evento);
 }

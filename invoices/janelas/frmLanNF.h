@@ -143,6 +143,8 @@ private:
     QPointer<frmISSDados> iss_;
     qint64 codItem_ = 0;
     bool carregando_ = false;
+    // The user typed the tax box of the row being formed: it is no longer worked out.
+    bool impostoDigitado_ = false;
     // The stored quantity and price "Alterar" wrote into their boxes, with the text written: a
     // box the user left as it was stands for the stored figure, whatever its decimals.
     struct ValorCarregado {

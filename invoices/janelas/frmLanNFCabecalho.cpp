@@ -14,6 +14,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
+#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -380,7 +381,7 @@ EncargosNota frmLanNF::encargos() const
     e.despesas = LeCentavos(txtDespAcessorias->text());
     e.seguro = LeCentavos(txtValorSeguro->text());
     if (const auto t = LeNumero(lblTotalNota->text()))
-        e.total = std::llround(*t * 100);
+        e.total = CentavosDoValor(*t);
     return e;
 }
 
@@ -464,7 +465,7 @@ void frmLanNF::juntaCabecalho()
     c.totalCofins = LeCentavos(txtValorTotalCofins->text());
     const auto total = LeNumero(lblTotalNota->text());
     c.temTotal = total.has_value();
-    c.totalNota = std::llround(total.value_or(0) * 100);
+    c.totalNota = CentavosDoValor(total.value_or(0));
     c.situacao = cboSituacaoNota->currentText().left(2);
     c.codLancamento = lblCodLancamentoSS_LP->text().toLongLong();
     c.respFrete = cboCifFob->currentText();

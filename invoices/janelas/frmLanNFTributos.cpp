@@ -68,9 +68,10 @@ void frmLanNF::montaTributos()
          {u"Alíquota"_s, [](const TributoItem& t, int) { return TextoNumero(t.aliquota); }},
          {u"Redução Base"_s, valor(&TributoItem::reducao)},
          {u"Base Cálculo"_s, valor(&TributoItem::baseCalculo)},
+         // The tax the row states, a stated 0 included; empty where it states none.
          {u"Valor Tributo"_s,
           [](const TributoItem& t, int) {
-              return TextoCentavos(ValorDoTributo(t.baseCalculo, t.reducao, t.aliquota));
+              return t.valorDeclarado ? TextoCentavos(t.valor) : QString();
           }},
          {u"CST- ISS"_s, texto(&TributoItem::cstISS)},
          {u"CFPS"_s, texto(&TributoItem::cfps)},
@@ -96,8 +97,9 @@ void frmLanNF::montaTributos()
     txtReducaoBase->setText(u"0"_s);
     txtReducaoBase->setEnabled(false);
     txtBaseCalculo = Caixa(u"txtBaseCalculo"_s);
+    // The tax the row states: worked out on its base and rate (0 under a CST that owes none)
+    // until the user types it; left empty, the row states no tax.
     txtValorTributo = Caixa(u"txtValorTributo"_s);
-    txtValorTributo->setEnabled(false);
     txtCST = Caixa(u"txtCST"_s, 3);
     txtCST->setEnabled(false);
     cmdBuscaTributo = Botao(u"cmdBuscaTributo"_s, u"..."_s);
@@ -251,7 +253,7 @@ void frmLanNF::montaTributos()
                 txtAliquota->setText(TextoCentavos(LeCentavos(txtAliquota->text())));
             }));
     connect(txtValorTributo, &QLineEdit::textChanged, this, Protegido([this] {
-                if (!LeNumero(txtValorTributo->text()))
+                if (!txtValorTributo->text().isEmpty() && !LeNumero(txtValorTributo->text()))
                     txtValorTributo->setText(u"0"_s);
             }));
     connect(cmdRetornar3, &QPushButton::clicked, this, Protegido([this] { mostraEtapa(2); }));
@@ -266,6 +268,11 @@ void frmLanNF::montaTeclasTributos()
 {
     new MascaraCaixaTexto(txtAliquota, MascaraValorKeyPress);
     new MascaraCaixaTexto(txtBaseCalculo, MascaraValorKeyPress);
+    new MascaraCaixaTexto(txtValorTributo, [this](QLineEdit* caixa, int tecla) {
+        if (tecla != CodigoTecla::Tab && tecla != CodigoTecla::Enter)
+            impostoDigitado_ = true;
+        return MascaraValorKeyPress(caixa, tecla);
+    });
     new MascaraCaixaTexto(txtBase, [](QLineEdit*, int tecla) {
         return (tecla >= '1' && tecla <= '3') || tecla == 8 ? tecla : 0;
     });
@@ -299,6 +306,7 @@ void frmLanNF::escolheItemDosTributos(int linha)
     if (linha < 0 || linha >= nota_.itens.size())
         return;
     lvwTribsItens->setCurrentIndex(itens_->index(linha, ColunaItem::Descricao));
+    impostoDigitado_ = false;
     const ItemNota& item = nota_.itens[linha];
     const bool varios = item.produto.toLongLong() == codItem_ && codItem_ != 0;
     (varios ? opt2 : opt1)->setChecked(true);
@@ -326,10 +334,15 @@ void frmLanNF::propoeBase(bool)
 
 void frmLanNF::calculaValorTributo()
 {
+    // A tax the user typed (an empty box included) stays as typed.
+    if (impostoDigitado_)
+        return;
     const Centavos base = LeCentavos(txtBaseCalculo->text());
     const Centavos reducao = LeCentavos(txtReducaoBase->text());
     const double aliquota = LeNumero(txtAliquota->text()).value_or(0);
-    txtValorTributo->setText(TextoCentavos(ValorDoTributo(base, reducao, aliquota)));
+    txtValorTributo->setText(TextoCentavos(CstSemImposto(txtTributo->text(), txtCST->text())
+                                               ? 0
+                                               : ValorDoTributo(base, reducao, aliquota)));
 }
 
 void frmLanNF::mudaTributo()
@@ -399,6 +412,7 @@ void frmLanNF::mudaCST()
     } else if (txtTributo->text() == u"IPI"_s) {
         txtReducaoBase->setEnabled(true);
     }
+    calculaValorTributo();
 }
 
 void frmLanNF::IncluiTributo()
@@ -434,7 +448,8 @@ void frmLanNF::IncluiTributo()
     t.aliquota = LeNumero(txtAliquota->text()).value_or(0);
     t.reducao = LeCentavos(txtReducaoBase->text());
     t.baseCalculo = LeCentavos(txtBaseCalculo->text());
-    t.valor = LeCentavos(txtValorTributo->text());
+    t.valorDeclarado = !txtValorTributo->text().trimmed().isEmpty();
+    t.valor = t.valorDeclarado ? LeCentavos(txtValorTributo->text()) : 0;
     t.cstISS = issDados()->txtCSTISS->text();
     t.cfps = issDados()->txtCFPS->text();
     t.cst = txtCST->text();
@@ -456,6 +471,7 @@ void frmLanNF::IncluiTributo()
             c->clear();
     for (QLineEdit* c : {txtReducaoBase, txtBaseCalculo, txtValorTributo})
         c->clear();
+    impostoDigitado_ = false;
     issDados()->txtCSTISS->setText(u"0"_s);
     issDados()->txtCFPS->setText(u"0"_s);
 }
@@ -474,9 +490,13 @@ void frmLanNF::CarregaTributoSelecionado()
     txtAliquota->setText(TextoNumero(t.aliquota));
     txtReducaoBase->setText(TextoCentavos(t.reducao));
     txtBaseCalculo->setText(TextoCentavos(t.baseCalculo));
-    txtValorTributo->setText(TextoCentavos(t.valor));
     issDados()->txtCSTISS->setText(t.cstISS);
     issDados()->txtCFPS->setText(t.cfps);
     txtTributo->setText(t.tributo);
+    txtCST->setText(t.cst);
+    // The tax the row states (empty: none), after what proposes a base and works a tax out; a
+    // change of base or rate works it out again.
+    impostoDigitado_ = false;
+    txtValorTributo->setText(t.valorDeclarado ? TextoCentavos(t.valor) : QString());
     tributos_->remove(linha);
 }

@@ -135,3 +135,22 @@ void RepartePorLinha(NotaFiscal& nota)
         t.cofins = CofinsDaLinha(t.valorFinalItem, c.totalCofins);
     }
 }
+
+bool CstSemImposto(const QString& tributo, const QString& cst)
+{
+    if (tributo == QStringLiteral("ICMS")) {
+        static const QStringList icms{QStringLiteral("30"), QStringLiteral("40"),
+                                      QStringLiteral("41"), QStringLiteral("50"),
+                                      QStringLiteral("51"), QStringLiteral("60")};
+        return cst.size() == 3 && icms.contains(cst.right(2));
+    }
+    if (tributo == QStringLiteral("IPI")) {
+        static const QStringList ipi{QStringLiteral("02"), QStringLiteral("03"),
+                                     QStringLiteral("04"), QStringLiteral("05"),
+                                     QStringLiteral("52"), QStringLiteral("53"),
+                                     QStringLiteral("54"), QStringLiteral("55")};
+        return (cst.size() == 2 || (cst.size() == 3 && cst.front() == u'0')) &&
+               ipi.contains(cst.right(2));
+    }
+    return false;
+}

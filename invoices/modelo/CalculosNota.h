@@ -55,6 +55,11 @@ Centavos BaseProposta(const QString& tributo, const QString& base, const ItemPar
 // (base − reduction) × rate ÷ 100.
 Centavos ValorDoTributo(Centavos base, Centavos reducao, double aliquota);
 
+// A CST under which the item owes none of the tax whatever its base: ICMS exempt, not taxed,
+// suspended, deferred or charged before by substitution (030, 040, 041, 050, 051, 060, with any
+// origin digit); IPI exempt, not taxed, immune or suspended (02 to 05, 52 to 55).
+bool CstSemImposto(const QString& tributo, const QString& cst);
+
 // PIS (0,65 %) and COFINS (3 %) of an item's value, when the note's total of that tax is set.
 Centavos PisDaLinha(Centavos valorItem, Centavos totalPisNota);
 Centavos CofinsDaLinha(Centavos valorItem, Centavos totalCofinsNota);

@@ -13,16 +13,19 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/TraducoesQt.h"
+#include "core/manutencao/AvisoNomesRepetidos.h"
 #include "core/operadores/Operadores.h"
 #include "core/operadores/frmLogin.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/ProgramasSuite.h"
+#include "launcher/ImagensLancador.h"
 #include "launcher/InicioLancador.h"
 #include "mdiPrincipal.h"
 #include "xmlimport/janelas/AvisoBasesCorrigidas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 
@@ -40,11 +43,16 @@ void MostraSeRegistrada(const QString& nome)
 } // namespace
 
 InstanciaUnica::InstanciaUnica(Programa programa)
-    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0)),
-      aberto_(ArquivoProgramaAberto(programa))
+    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0))
 {
     if (obtida_)
-        aberto_.tryLock(0);
+        DefineInstanciaPrograma(TomaArquivoProgramaAberto(programa, aberto_));
+}
+
+InstanciaUnica::~InstanciaUnica()
+{
+    if (obtida_)
+        DefineInstanciaPrograma(QString());
 }
 
 bool AbreBancoPrograma(Programa programa)
@@ -109,6 +117,7 @@ mdiPrincipal* Main(Programa programa)
     ReaplicaOperadorConectado();
 
     AvisaBasesCorrigidas();
+    AvisaNomesRepetidos();
     MostraSeRegistrada(u"frmAtualizacao"_s);
     CodEmpresaAtual = 0;
     MostraSeRegistrada(u"frmSelecao"_s);
@@ -121,6 +130,9 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     DefineProgramaAtual(programa);
     QApplication::setApplicationName(NomePrograma(programa));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSAO));
+    // Every window of the suite carries the suite's own mark.
+    QApplication::setWindowIcon(
+        QIcon(launcher::ImagemLancador(QStringLiteral("imgQuillon"), QSize(64, 64))));
     // Dates, month names and numbers in the Brazilian form, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstalaTraducoesQt();

@@ -13,6 +13,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/ProgramasSuite.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "frmFundos.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,12 +22,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
@@ -74,7 +77,8 @@ mdiPrincipal::mdiPrincipal(QWidget* parent)
     : QuadroPrincipal(parent), lblNomePC(Rotulo(u"lblNomePC"_s, u"NomePC"_s)),
       imgSeta(Rotulo(u"imgSeta"_s, u"◀"_s)),
       Label1(Rotulo(u"Label1"_s, u"Inconsistências nos dados"_s)),
-      imgInconsistencia(Rotulo(u"imgInconsistencia"_s, u"⚠"_s))
+      imgInconsistencia(Rotulo(u"imgInconsistencia"_s, u"⚠"_s)),
+      picBackMenu(Rotulo(u"picBackMenu"_s, QString()))
 {
     const Programa programa = ProgramaAtual();
     setWindowTitle(TituloPrincipal(programa));
@@ -100,6 +104,8 @@ mdiPrincipal::mdiPrincipal(QWidget* parent)
     connect(timDeslizaVolta, &QTimer::timeout, this, &mdiPrincipal::timDeslizaVoltaTimer);
     timHorairo->start();
     timNotificaAlerta->start();
+    if (const QScreen* tela = screen())
+        escolheFundo(tela->geometry().width());
     // Filling the screen's work area also where no window manager maximises it.
     if (const QScreen* tela = screen())
         setGeometry(tela->availableGeometry());
@@ -126,10 +132,6 @@ void mdiPrincipal::montaMenus(Programa programa)
     for (const ItemMenu& item : itens)
         if (Pertence(item.em, programa) && !item.pai.isEmpty())
             pais.insert(item.pai);
-
-    if (MenusDesenhados())
-        menuBar()->setStyleSheet(
-            u"QMenu::item:selected { background-color: rgb(0, 0, 128); color: white; }"_s);
 
     QHash<QString, QMenu*> menus;
     for (const ItemMenu& item : itens) {
@@ -160,6 +162,9 @@ void mdiPrincipal::montaMenus(Programa programa)
         acao->setEnabled(Pertence(item.habilitado, programa));
     }
 
+    if (MenusDesenhados())
+        desenhaMenus(menus.values());
+
     // The window list of the MDI frame.
     if (QMenu* janelas = menus.value(JanelasAbertas))
         connect(janelas, &QMenu::aboutToShow, this, [this, janelas] { listaJanelas(janelas); });
@@ -168,11 +173,36 @@ void mdiPrincipal::montaMenus(Programa programa)
         especiais->menuAction()->setVisible(FerramentasEspeciaisLiberadas());
 }
 
+// The menus as the program draws them: the picture of picBackMenu behind their items, an icon
+// of imgMenus before each (one for a command, one for a submenu), the highlight in the suite's
+// dark blue with white text.
+void mdiPrincipal::desenhaMenus(const QList<QMenu*>& menus)
+{
+    menusDesenhados_ = true;
+    picBackMenu->setPixmap(QIcon(u":/principal/imagens/picBackMenu.svg"_s).pixmap(480, 24));
+    imgMenus = {QIcon(u":/principal/imagens/imgMenusItem.svg"_s),
+                QIcon(u":/principal/imagens/imgMenusSubmenu.svg"_s)};
+    menuBar()->setStyleSheet(
+        u"QMenu { background-color: white; background-image: "
+        "url(:/principal/imagens/picBackMenu.svg); background-repeat: repeat-y; "
+        "border: 1px solid rgb(31, 58, 110); }"
+        "QMenu::item { padding: 3px 24px 3px 6px; background-color: transparent; }"
+        "QMenu::item:selected { background-color: rgb(0, 0, 128); color: white; }"
+        "QMenu::separator { height: 1px; background: rgb(200, 206, 218); margin: 2px 4px 2px "
+        "30px; }"_s);
+    for (QMenu* menu : menus)
+        for (QAction* acao : menu->actions())
+            if (!acao->isSeparator())
+                acao->setIcon(imgMenus.value(acao->menu() ? 1 : 0));
+}
+
 void mdiPrincipal::listaJanelas(QMenu* menu)
 {
     menu->clear();
     for (QMdiSubWindow* sub : areaJanelas->subWindowList()) {
         QAction* acao = menu->addAction(sub->windowTitle());
+        if (menusDesenhados_)
+            acao->setIcon(imgMenus.value(0));
         acao->setCheckable(true);
         acao->setChecked(sub == areaJanelas->activeSubWindow());
         connect(acao, &QAction::triggered, areaJanelas,
@@ -198,6 +228,8 @@ void mdiPrincipal::montaFerramentas(Programa programa)
     }
     lblNomePC->setVisible(false);
     clbIcones->addWidget(lblNomePC);
+    picBackMenu->setVisible(false);
+    clbIcones->addWidget(picBackMenu);
 }
 
 void mdiPrincipal::acrescentaBotoes(QGridLayout* grade, Programa programa,
@@ -271,6 +303,12 @@ void mdiPrincipal::montaBarraLateral(Programa programa)
         auto* abaixo = new QGridLayout;
         acrescentaBotoes(abaixo, programa, LocalLateral::AbaixoDasAbas);
         conteudo->addLayout(abaixo);
+
+        imgHexa7 = Rotulo(u"imgHexa7"_s, QString());
+        imgHexa7->setPixmap(QIcon(u":/principal/imagens/imgHexa7.svg"_s).pixmap(96, 96));
+        imgHexa7->setAlignment(Qt::AlignCenter);
+        imgHexa7->setVisible(false);
+        conteudo->addWidget(imgHexa7);
     }
     conteudo->addStretch();
     conteudo->addWidget(Label1);
@@ -292,6 +330,35 @@ void mdiPrincipal::montaBarraStatus(Programa programa)
     for (const PainelStatus& p : PaineisStatus(programa))
         acrescentaPainel(p.chave, p.texto, p.dica, p.imagem ? alertas : QPixmap())
             ->installEventFilter(this);
+}
+
+void mdiPrincipal::escolheFundo(int larguraTela)
+{
+    const QLabel* escolhido = FundoPorLargura(Fundos(), larguraTela);
+    fundo_ = escolhido ? escolhido->objectName() : QString();
+    imagemFundo_ = escolhido ? escolhido->pixmap() : QPixmap();
+    if (imgHexa7)
+        imgHexa7->setVisible(larguraTela > 1024);
+    pintaFundo();
+}
+
+// The chosen picture fills the work area without being distorted: scaled to cover it, its
+// bottom right corner in the area's, what is left over cut at the top or left. Without one the
+// area keeps its plain colour.
+void mdiPrincipal::pintaFundo()
+{
+    const QSize area = areaJanelas->viewport()->size();
+    if (imagemFundo_.isNull() || area.isEmpty()) {
+        areaJanelas->setBackground(QColor(236, 236, 236));
+        return;
+    }
+    const QPixmap figura =
+        imagemFundo_.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QPixmap quadro(area);
+    QPainter pintor(&quadro);
+    pintor.drawPixmap(area.width() - figura.width(), area.height() - figura.height(), figura);
+    pintor.end();
+    areaJanelas->setBackground(QBrush(quadro));
 }
 
 void mdiPrincipal::timHorairoTimer()
@@ -344,6 +411,8 @@ void mdiPrincipal::mostraAlertas()
 bool mdiPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Resize && objeto == areaJanelas->viewport())
+        pintaFundo();
     const bool passagem = tipo == QEvent::MouseMove || tipo == QEvent::Enter;
     if (passagem && objeto == imgSeta)
         deslizaParaFora();

@@ -4,6 +4,9 @@
 #include "core/interface/QuadroPrincipal.h"
 
 #include <QDateTime>
+#include <QIcon>
+#include <QPixmap>
+#include <QVector>
 #include <optional>
 
 class QGroupBox;
@@ -39,6 +42,11 @@ public:
     QRadioButton* optAba1 = nullptr;
     QRadioButton* optAba2 = nullptr;
     QLabel* Label2 = nullptr;
+    // The side bar's decoration of wide screens (Brevant, Tervano; nullptr in Orlumo).
+    QLabel* imgHexa7 = nullptr;
+    // The drawn menus' background picture and their icons (an item, a submenu).
+    QLabel* picBackMenu;
+    QVector<QIcon> imgMenus;
 
     // The current steps of the side bar's slide, in twips.
     qint32 PassoDesliza = 0;
@@ -48,6 +56,14 @@ public:
     void timHorairoTimer();
     void timDeslizaTimer();
     void timDeslizaVoltaTimer();
+
+    // The start step's choice by the screen's width in pixels: the background picture of
+    // frmFundos for that width (none below 640) and, wider than 1024, imgHexa7.
+    void escolheFundo(int larguraTela);
+    // The name of the background picture chosen (a picture control of frmFundos), or "".
+    const QString& fundo() const { return fundo_; }
+    // Whether the program draws the menus (picBackMenu behind them, the icons of imgMenus).
+    bool menusDesenhados() const { return menusDesenhados_; }
 
     // Releases the company lock this PC holds for the program; a database error is shown.
     void liberaEmpresa();
@@ -75,6 +91,12 @@ private:
     void mostraAlertas();
     void encerra();
 
+    void desenhaMenus(const QList<QMenu*>& menus);
+    void pintaFundo();
+
     // The closing steps have run, or are to be skipped.
     bool encerramentoFeito_ = false;
+    QString fundo_;
+    QPixmap imagemFundo_;
+    bool menusDesenhados_ = false;
 };

@@ -20,6 +20,9 @@ Classe Classifica(const int n[5])
     const int a = n[0], b = n[1], c = n[2], d = n[3];
     if (n[4] == 0)
         return Classe::Nenhuma;
+    // The sale of fixed assets (3.4.1.1) is cash from investing, not an operating revenue.
+    if (a == 3 && b == 4 && c == 1 && d == 1)
+        return Classe::Investimento;
     if (a == 3)
         return Classe::Receita;
     if ((a == 2 && b == 2 && c == 1 && d == 1) || (a == 4 && b == 1 && c == 1 && d == 1))
@@ -48,10 +51,10 @@ struct Movimento {
     bool caixa = false; // the other side is in 1.1.1
 };
 
-// A walk of one side of the accounts whose first level is in the list.
+// A walk of one side of the accounts the condition finds.
 struct Lado {
     bool credito;
-    const char16_t* niveis1;
+    const char16_t* contas; // the accounts' condition on the chart row a, the program's own text
 };
 
 QVector<Movimento> LeMovimentos(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano,
@@ -66,10 +69,10 @@ QVector<Movimento> LeMovimentos(QSqlDatabase db, const PedidoDemonstrativo& pedi
                   "l.valor, l.%3, o.codigo, o.N1, o.N2, o.N3 FROM lancamentos l JOIN planoLPSS a "
                   "ON a.codigo = l.%2 LEFT JOIN planoLPSS o ON o.codigo = l.%3 WHERE "
                   "l.codempresa = ? AND l.encerramento = FALSE AND %4 AND l.lancamento >= ? AND "
-                  "l.lancamento <= ? AND a.N1 IN (%5) AND a.N5 <> 0 AND %6 AND (a.codempresa = 0 "
+                  "l.lancamento <= ? AND (%5) AND a.N5 <> 0 AND %6 AND (a.codempresa = 0 "
                   "OR a.codempresa = ?)"_s.arg(
                       lado.credito ? u"1"_s : u"0"_s, conta, outra,
-                      pedido.programa->filtroRegime(u"l"_s), QString::fromUtf16(lado.niveis1),
+                      pedido.programa->filtroRegime(u"l"_s), QString::fromUtf16(lado.contas),
                       pedido.programa->filtroPlano(pedido.variante, u"a"_s));
         valores << pedido.empresa << QDate(ano, 1, 1) << QDate(ano, 12, 31) << pedido.empresa;
     }
@@ -120,10 +123,11 @@ public:
         operacional();
         secao(u"ATIVIDADE DE INVESTIMENTO:"_s,
               u"Caixa líquido resultante das atividades de investimento    ------>"_s,
-              Classe::Investimento, u"1");
+              Classe::Investimento,
+              u"a.N1 = 1 OR (a.N1 = 3 AND a.N2 = 4 AND a.N3 = 1 AND a.N4 = 1)");
         secao(u"ATIVIDADES DE FINANCIAMENTO:"_s,
               u"Caixa líquido resultante das atividades de financiamento    ------>"_s,
-              Classe::Financiamento, u"2");
+              Classe::Financiamento, u"a.N1 = 2");
         caixa();
         return std::move(dfc_);
     }
@@ -154,8 +158,8 @@ private:
         linha(u"ATIVIDADES OPERACIONAIS:"_s, {}, true);
         qint64 receitas = 0, fornecedores = 0;
         QVector<SomaConta> outras;
-        for (const Movimento& m :
-             LeMovimentos(db_, pedido_, ano_, {{true, u"3"}, {false, u"1, 2, 4"}})) {
+        for (const Movimento& m : LeMovimentos(
+                 db_, pedido_, ano_, {{true, u"a.N1 = 3"}, {false, u"a.N1 IN (1, 2, 4)"}})) {
             const Classe c = Classifica(m.n);
             const bool doPasso = m.credito ? c == Classe::Receita
                                            : c == Classe::Fornecedores || c == Classe::Operacional;
@@ -182,13 +186,14 @@ private:
     }
 
     // Cash received (credits) less cash paid (debits) per account; the total is their sum.
+    // contas: the condition that finds the section's accounts in the chart.
     void secao(const QString& titulo, const QString& rotuloTotal, Classe classe,
-               const char16_t* nivel1)
+               const char16_t* contas)
     {
         linha(titulo, {}, true);
         QVector<SomaConta> somas;
         for (const Movimento& m :
-             LeMovimentos(db_, pedido_, ano_, {{false, nivel1}, {true, nivel1}}))
+             LeMovimentos(db_, pedido_, ano_, {{false, contas}, {true, contas}}))
             if (Classifica(m.n) == classe && conta(m) && m.caixa)
                 Acumula(somas, m, m.credito ? m.valor : -m.valor);
         qint64 total = 0;

@@ -10,7 +10,8 @@
 // The cash-flow statement (DFC) of a year by the direct method, in cents: the entries of the
 // year of the program's books (closing entries left out) on the accounts of each section of the
 // company's chart variant, counted when the account on their other side is a cash account
-// (1.1.1); the cash balances from the snapshot of the group 1.1.1.
+// (1.1.1); the cash balances from the snapshot of the group 1.1.1. The cash from selling fixed
+// assets (3.4.1.1) is an investing receipt.
 
 struct LinhaDFC {
     QString texto;

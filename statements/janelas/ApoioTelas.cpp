@@ -67,6 +67,7 @@ QTreeWidget* ListaDemonstracao(const QString& nome, const QStringList& colunas, 
 }
 
 #include "core/interface/MascaraCaixaTexto.h"
+#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "statements/impressao/ImpressaoResultado.h"
@@ -121,7 +122,7 @@ QLineEdit* CaixaValor(const QString& nome, QWidget* pai)
 qint64 CentavosDaCaixa(const QLineEdit* caixa)
 {
     QString texto = caixa->text();
-    return std::llround(ConverteValor(texto) * 100);
+    return CentavosDoValor(ConverteValor(texto));
 }
 
 QString NotasPadrao()

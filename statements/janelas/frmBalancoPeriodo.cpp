@@ -124,6 +124,13 @@ void frmBalancoPeriodo::cmdExibir_Click()
     if (!anoAberto(data))
         return;
     const qint64 estoque = CentavosDaCaixa(txtinventario);
+    if (estoque < 0) {
+        Mensagem(u"O estoque não pode ser negativo: corrija o valor da caixa \"Estoque\"."_s,
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
+        txtinventario->setFocus();
+        txtinventario->selectAll();
+        return;
+    }
     try {
         PedidoEncerramento p;
         p.empresa = CodEmpresaAtual;
@@ -136,18 +143,6 @@ void frmBalancoPeriodo::cmdExibir_Click()
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial; nada foi gravado."_s, e);
         return;
     }
-    // The typed stock becomes the year's total only once the balance sheet was built from it.
-    if (estoqueDigitado_) {
-        try {
-            GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, data.year(), estoque);
-            // Written once: a later display at another date writes only a stock typed again.
-            estoqueDigitado_ = false;
-        } catch (const ErroBanco& e) {
-            AvisaFalhaBanco(u"O balanço patrimonial foi calculado, mas o estoque digitado não "
-                            "foi gravado no inventário do ano."_s,
-                            e);
-        }
-    }
     data_ = data;
     lblEstInicialV->setText(TextoValor(balanco_.estoqueInicial) + u" "_s);
     lblComprasV->setText(TextoValor(balanco_.compras) + u" "_s);
@@ -156,6 +151,32 @@ void frmBalancoPeriodo::cmdExibir_Click()
     PreencheBalanco(lvwAtivo, balanco_.balanco.ativo);
     PreencheBalanco(lvwPassivo, balanco_.balanco.passivo);
     cmdImprimir->setEnabled(true);
+    // A stock typed for a date inside the year serves this sheet alone; on the year's last day it
+    // is the year's inventory, written (or asked, over the sheet built from it) once.
+    if (estoqueDigitado_ && data == QDate(data.year(), 12, 31))
+        gravaEstoque(data.year(), estoque);
+    estoqueDigitado_ = false;
+}
+
+void frmBalancoPeriodo::gravaEstoque(int ano, qint64 estoque)
+{
+    try {
+        const std::optional<qint64> guardado = EstoqueGuardado(ConexaoBanco, CodEmpresaAtual, ano);
+        if (!guardado || *guardado == estoque)
+            return;
+        if (Mensagem(
+                u"O inventário de %1 já está registrado com o valor de %2. Deseja substituí-lo "
+                "pelo estoque digitado, de %3?"_s.arg(ano)
+                    .arg(TextoValor(*guardado), TextoValor(estoque)),
+                BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                u"Aviso"_s) != RespostaMensagem::Sim)
+            return;
+        GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, ano, estoque);
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"O balanço patrimonial foi calculado, mas o estoque digitado não "
+                        "foi gravado no inventário do ano."_s,
+                        e);
+    }
 }
 
 // Before the first "Exibir" the preview shows the heading over empty lists, at the typed date

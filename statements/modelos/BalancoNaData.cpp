@@ -5,6 +5,7 @@
 #include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,23 @@ BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedi
     if (duranteSimulacao)
         duranteSimulacao();
     return b;
+}
+
+std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano)
+{
+    QSqlQuery q = ExecutaSQL(db,
+                             u"SELECT valor FROM inventario WHERE codempresa = ? AND ano = ? AND "
+                             "unico = TRUE"_s,
+                             {empresa, ano});
+    std::optional<qint64> valor;
+    int linhas = 0;
+    while (q.next()) {
+        ++linhas;
+        valor = qint64(std::llround(q.value(0).toDouble() * 100));
+    }
+    if (linhas != 1)
+        return std::nullopt;
+    return valor;
 }
 
 void GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos)

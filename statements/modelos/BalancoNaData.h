@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <functional>
+#include <optional>
 
 // The balance sheet at a date of an open year: the year is closed up to the date as the
 // year-end closing would close it, the rows are built, and the closing is rolled back. Nothing
@@ -24,6 +25,9 @@ struct BalancoNaData {
 // runs while the simulated closing is written and not yet rolled back.
 BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedido,
                                  const std::function<void()>& duranteSimulacao = {});
+
+// The year's single inventory total in cents; none unless the year has exactly one such row.
+std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano);
 
 // Stores the typed closing stock of the year as its single total row: changes it, or deletes it
 // when the amount is zero. Nothing changes unless the year has exactly one such row.

@@ -3,14 +3,17 @@
 #include "Apuracao.h"
 #include "CreditosAno.h"
 
-// The book sums of the month's PIS and COFINS, in cents: revenue of the activity (group 3.1)
-// and other revenues (group 3.3 less 3.3.1.1.8).
+// The sums of the month's PIS and COFINS, in cents: from the books, the revenue of the activity
+// (group 3.1) and the other revenues (group 3.3 less 3.3.1.1.8); from the month's notes, the
+// revenue of their items without PIS and without COFINS (CST 04 to 09), which each base leaves
+// out.
 struct SomasPisCofins {
     qint64 atividade = 0;
     qint64 demais = 0;
+    qint64 semPis = 0, semCofins = 0;
 };
 
-// Month 0 (none chosen) covers no month.
+// The book sums; month 0 (none chosen) covers no month.
 SomasPisCofins SomasPisCofinsDe(const CreditosAno& creditos, int mes);
 
 // The amounts withheld at source, in cents, taken off the two taxes.
@@ -19,7 +22,9 @@ struct RetencoesPisCofins {
     qint64 cofins = 0;
 };
 
-// The nine rows of the window; row 6 is the PIS payable, row 8 the COFINS payable.
+// The nine rows of the window: the revenue, its sum, the revenue without each contribution
+// (rows 4 and 5), then row 6 the PIS payable and row 8 the COFINS payable, each on the sum less
+// its revenue without contribution.
 TabelaApuracao CalculaPisCofins(const SomasPisCofins& somas,
                                 const RetencoesPisCofins& retencoes = {});
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,14 @@ qint64 CreditosAno::soma(const ClasseContas& classe, int primeiro, int ultimo) c
     return total;
 }
 
+qint64 CreditosAno::baixasAtivo(int primeiro, int ultimo) const
+{
+    qint64 total = 0;
+    for (int mes = std::max(primeiro, 1); mes <= std::min(ultimo, 12); ++mes)
+        total += baixas_[mes - 1];
+    return total;
+}
+
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
 {
     QSqlQuery q = ExecutaSQL(
@@ -51,5 +60,23 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
         c.centavos = qint64(std::llround(q.value(6).toDouble()));
         creditos << c;
     }
-    return CreditosAno(ano, std::move(creditos));
+    // The account of the book value of the fixed assets sold, debited and credited.
+    const QString baixas =
+        u"SELECT MONTH(l.lancamento), %1SUM(centavos(l.valor)) FROM lancamentos l INNER JOIN "
+        "planoLPSS p ON p.Codigo = l.%2 WHERE l.codempresa = ? AND l.LP = TRUE AND "
+        "(l.encerramento IS NULL OR l.encerramento = FALSE) AND p.N1 = 5 AND p.N2 = 1 AND p.N3 = 1 "
+        "AND p.N4 = 1 AND p.N5 = 1 "
+        "AND l.lancamento >= ? AND l.lancamento <= ? GROUP BY MONTH(l.lancamento)"_s;
+    std::array<qint64, 12> porMes{};
+    QSqlQuery b = ExecutaSQL(db,
+                             baixas.arg(QString(), u"codcdebito"_s) + u" UNION ALL "_s +
+                                 baixas.arg(u"-"_s, u"codccredito"_s),
+                             {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31), empresa,
+                              QDate(ano, 1, 1), QDate(ano, 12, 31)});
+    while (b.next()) {
+        const int mes = b.value(0).toInt();
+        if (mes >= 1 && mes <= 12)
+            porMes[mes - 1] += qint64(std::llround(b.value(1).toDouble()));
+    }
+    return CreditosAno(ano, std::move(creditos), porMes);
 }

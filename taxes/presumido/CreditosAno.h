@@ -15,8 +15,9 @@ struct GrupoContas {
 using ClasseContas = QVector<GrupoContas>;
 
 // The credits of a company's presumed-profit entries (LP) in one year, in cents, by account of
-// the revenue groups (N1 3) and month. Read once for a year, it answers every class and every
-// span of months of that year without reading the books again.
+// the revenue groups (N1 3) and month, and the book value of the fixed assets sold (5.1.1.1.1)
+// by month. Read once for a year, it answers every class and every span of months of that year
+// without reading the books again.
 class CreditosAno {
 public:
     struct Credito {
@@ -26,17 +27,25 @@ public:
     };
 
     CreditosAno() = default;
-    CreditosAno(int ano, QVector<Credito> creditos) : ano_(ano), creditos_(std::move(creditos)) {}
+    // baixas: the book value written off in each month, index 0 for January.
+    CreditosAno(int ano, QVector<Credito> creditos, std::array<qint64, 12> baixas = {})
+        : ano_(ano), creditos_(std::move(creditos)), baixas_(baixas)
+    {
+    }
 
     int ano() const { return ano_; }
     // The credits to the accounts of the class (each account once, whatever groups it matches)
     // dated in months primeiro to ultimo of the year.
     qint64 soma(const ClasseContas& classe, int primeiro, int ultimo) const;
+    // The book value of the fixed assets written off in months primeiro to ultimo: the debits
+    // less the credits of 5.1.1.1.1, closing entries left out.
+    qint64 baixasAtivo(int primeiro, int ultimo) const;
 
 private:
     int ano_ = 0;
     QVector<Credito> creditos_;
+    std::array<qint64, 12> baixas_{};
 };
 
-// One grouped query over the company's entries of the year.
+// Two grouped queries over the company's entries of the year.
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);

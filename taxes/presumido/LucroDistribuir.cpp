@@ -4,6 +4,7 @@
 #include "CalculoIRPJ.h"
 #include "CalculoPisCofins.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "statements/modelos/Demonstrativo.h"
 #include "statements/nucleo/Saldos.h"
 
@@ -25,12 +26,14 @@ Milionesimos Valor(const TabelaApuracao& tabela, int linha)
 } // namespace
 
 ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate& inicio,
-                              const QDate& hoje)
+                              const QDate& hoje, const ReceitaSemContribuicao& semContribuicao)
 {
     const PeriodoApuracao periodo{creditos.ano(), 0, mes};
+    SomasPisCofins pisCofins = SomasPisCofinsDe(creditos, mes);
+    pisCofins.semPis = semContribuicao.pis;
+    pisCofins.semCofins = semContribuicao.cofins;
     return {CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo),
-            CalculaCSLL(SomasCSLLDe(creditos, periodo), {}),
-            CalculaPisCofins(SomasPisCofinsDe(creditos, mes))};
+            CalculaCSLL(SomasCSLLDe(creditos, periodo), {}), CalculaPisCofins(pisCofins)};
 }
 
 TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qint64 jaDistribuido)
@@ -75,9 +78,12 @@ TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qin
 EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db, const PedidoLucroDistribuir& p)
 {
     EntradasLucroDistribuir e;
+    // The books and the months' notes read from one state of the database.
+    const LeituraInstantanea instantaneo(db);
     const CreditosAno creditos = LeCreditosAno(db, p.empresa, p.ano);
     for (int mes = 1; mes <= p.mes; ++mes)
-        e.meses << ImpostosDoMesDe(creditos, mes, p.inicioAtividade, p.hoje);
+        e.meses << ImpostosDoMesDe(creditos, mes, p.inicioAtividade, p.hoje,
+                                   LeReceitaSemContribuicao(db, p.empresa, p.ano, mes));
     if (p.mes != 0) {
         const QDate inicio(p.ano, p.mes, 1);
         // Credits to 4.2.2.4.1, .4, .6, .7 and .8 dated in the month, closing entries included.

@@ -2,6 +2,7 @@
 
 #include "Apuracao.h"
 #include "CreditosAno.h"
+#include "SemContribuicao.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QDate>
@@ -13,13 +14,15 @@
 // presumed basis (the presumed profit of the months less their taxes) and on the book basis
 // (the income statement's net result plus the profits kept from earlier years).
 
-// The taxes of one month, each computed for that month alone.
+// The taxes of one month, each computed for that month alone; the PIS and the COFINS leave out
+// the revenue of the month's notes without contribution.
 struct ImpostosDoMes {
     TabelaApuracao irpj, csll, pisCofins;
 };
 
 ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate& inicioAtividade,
-                              const QDate& hoje);
+                              const QDate& hoje,
+                              const ReceitaSemContribuicao& semContribuicao = {});
 
 // What the statement is computed from, read once for a year and month.
 struct EntradasLucroDistribuir {

@@ -2,6 +2,8 @@
 
 #include "Classes.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 RendimentosPeriodo RendimentosDe(const CreditosAno& c, int de, int ate)
@@ -13,10 +15,15 @@ RendimentosPeriodo RendimentosDe(const CreditosAno& c, int de, int ate)
     r.variacao = c.soma({G(3, 3, 1, 1, 4)}, de, ate);
     GrupoContas lancamentos = G(3, 3, 1, 1);
     lancamentos.soLancamento = true;
-    r.demais = c.soma({lancamentos, G(3, 4, 1, 1, 1)}, de, ate) -
+    // A fixed asset sold adds its gain, not its price: the sale's revenue less the book value
+    // written off in the same period; a loss adds nothing.
+    const qint64 ganho = std::max<qint64>(0, c.soma({G(3, 4, 1, 1, 1)}, de, ate) -
+                                                 std::max<qint64>(0, c.baixasAtivo(de, ate)));
+    r.demais = c.soma({lancamentos}, de, ate) -
                c.soma({G(3, 3, 1, 1, 4), G(3, 3, 1, 1, 6), G(3, 3, 1, 1, 7), G(3, 3, 1, 1, 8),
                        G(3, 3, 1, 1, 10)},
-                      de, ate);
+                      de, ate) +
+               ganho;
     return r;
 }
 

@@ -9,8 +9,9 @@ struct RendimentosPeriodo {
     qint64 juros = 0;       // 3.3.1.1.7
     qint64 recuperacao = 0; // 3.3.1.1.10
     qint64 variacao = 0;    // 3.3.1.1.4
-    // Other income and gains: the posting accounts of 3.3.1.1 and 3.4.1.1.1, less the accounts
-    // above and 3.3.1.1.8, which reaches no base.
+    // Other income and gains: the posting accounts of 3.3.1.1, less the accounts above and
+    // 3.3.1.1.8, which reaches no base, and the gain on fixed assets sold (3.4.1.1.1 less the
+    // book value written off, 5.1.1.1.1, never below zero).
     qint64 demais = 0;
 };
 

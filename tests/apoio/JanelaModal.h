@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // The modal window a test acts on: the progress box of long work (shown only when the work
 // runs slowly, as on a loaded machine) is none.
@@ -19,15 +21,29 @@ inline QWidget* ModalAtendivel()
     return qobject_cast<QProgressDialog*>(janela) ? nullptr : janela;
 }
 
-// When a modal window is up, hands it to acao (after esperaMs, for a window that draws on a
-// timer) and closes it when acao left it open; the click that opens the window comes afterwards.
+// Whether a modal window is ready for the test: it became the active window, so what it builds
+// when it becomes current (a book's pages) is built. On a loaded machine the window is shown
+// some time before it is activated; one that is never activated is taken after a long while.
+inline bool ModalPronta(QWidget* janela, QDeadlineTimer& prazo)
+{
+    if (janela->isActiveWindow())
+        return true;
+    if (prazo.isForever())
+        prazo.setRemainingTime(10000);
+    return prazo.hasExpired();
+}
+
+// When a modal window is up and active, hands it to acao (after esperaMs, for a window that
+// draws on a timer) and closes it when acao left it open; the click that opens the window comes
+// afterwards.
 inline void QuandoModal(const std::function<void(QWidget*)>& acao, int esperaMs = 0)
 {
     auto* espera = new QTimer;
     espera->setInterval(20);
-    QObject::connect(espera, &QTimer::timeout, [espera, acao, esperaMs] {
+    auto prazo = std::make_shared<QDeadlineTimer>(QDeadlineTimer::Forever);
+    QObject::connect(espera, &QTimer::timeout, [espera, acao, esperaMs, prazo] {
         QWidget* janela = ModalAtendivel();
-        if (!janela)
+        if (!janela || !ModalPronta(janela, *prazo))
             return;
         espera->stop();
         espera->deleteLater();
@@ -57,6 +73,12 @@ private:
         QWidget* modal = ModalAtendivel();
         if (!modal || modal == ultima_)
             return;
+        if (modal != vista_) {
+            vista_ = modal;
+            prazo_ = QDeadlineTimer(QDeadlineTimer::Forever);
+        }
+        if (!ModalPronta(modal, prazo_))
+            return;
         ultima_ = modal;
         atendidas_.append(modal->objectName());
         acao_(modal);
@@ -65,5 +87,7 @@ private:
     std::function<void(QWidget*)> acao_;
     QTimer relogio_;
     QPointer<QWidget> ultima_;
+    QPointer<QWidget> vista_; // the modal seen, not yet ready
+    QDeadlineTimer prazo_;
     QStringList atendidas_;
 };

@@ -277,6 +277,64 @@ TEST_P(JanelasPlano, ImportacaoCriaUmGrupoPorGrupoDeOrigemEParaNoNao)
               1);
 }
 
+// The copy's rows carry the program's flags: Brevant's the presumed-profit flag always and the
+// variant's services or non-profit flag, Tervano's the flags of the variant alone; the other
+// program's flags never.
+TEST_P(JanelasPlano, ImportacaoMarcaAsContasPeloProgramaEPelaVariante)
+{
+    struct Caso {
+        Programa programa;
+        const char* tipo;
+        const char* marcaOrigem;
+        bool servicos, semFins;
+        const char* marcas; // SS SSSERV SSSF LP LPSERV LPSF
+    };
+    const Caso casos[] = {
+        {Programa::Brevant, "IN", "LP", false, false, "0 0 0 1 0 0"},
+        {Programa::Brevant, "SE", "LPSERV", true, false, "0 0 0 1 1 0"},
+        {Programa::Brevant, "SF", "LPSF", false, true, "0 0 0 1 0 1"},
+        {Programa::Tervano, "SE", "SSSERV", true, false, "0 1 0 0 0 0"},
+        {Programa::Tervano, "IN", "SS", false, false, "1 0 0 0 0 0"},
+    };
+    // A standard group every chart shows, empty of accounts.
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, "
+                                    "Descricao, NUso, SS, SSSERV, SSSF, LP, LPSERV, LPSF) VALUES "
+                                    "(0, 1, 1, 1, 9, 0, 'GRUPO', 0, TRUE, TRUE, TRUE, TRUE, TRUE, "
+                                    "TRUE)"));
+    int empresa = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.marcas);
+        const int destino = empresa++, origem = empresa++;
+        Empresa(destino, c.tipo);
+        Empresa(origem, c.tipo);
+        Conta(origem, {1, 1, 1, 9, 4}, "COPIADA", c.marcaOrigem);
+        Seleciona(c.programa, destino);
+        PlanoServicos = c.servicos;
+        PlanoSemFins = c.semFins;
+        auto copia = Abre<frmCopiaPlano>(QStringLiteral("frmCopiaPlano"));
+        copia->cboEmpresa->setCurrentIndex(
+            copia->cboEmpresa->findText(QStringLiteral("%1 - EMPRESA %1").arg(origem)));
+        copia->carregaEmpresa();
+        QTreeWidgetItem* no = Item(copia->trvPlanos, QStringLiteral("1.1.1.9.4"));
+        ASSERT_NE(no, nullptr);
+        no->setCheckState(0, Qt::Checked);
+        copia->importar();
+        EXPECT_EQ(mensagens.textos().last(),
+                  QStringLiteral("Processo de cópia concluido com sucesso!"));
+        QSqlQuery q = ExecutaSQL(db(),
+                                 QStringLiteral("SELECT N5, SS, SSSERV, SSSF, LP, LPSERV, "
+                                                "LPSF FROM planoLPSS WHERE codempresa = ?"),
+                                 {destino});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        QStringList marcas;
+        for (int i = 1; i <= 6; ++i)
+            marcas << QString::number(q.value(i).toBool() ? 1 : 0);
+        EXPECT_EQ(marcas.join(u' '), QString::fromLatin1(c.marcas));
+        EXPECT_FALSE(q.next());
+    }
+}
+
 TEST_P(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
 {
     auto janela = Abre<frmHistorico>(QStringLiteral("frmHistorico"));

@@ -5,12 +5,15 @@
 #include "core/programa/Programa.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "tests/apoio/JanelaModal.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 #include "xmlimport/lote/ImportacaoLote.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,6 +27,20 @@ inline QString ArquivoXML(const QString& pasta, const QString& nome, const QStri
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(texto.toUtf8());
     return f.fileName();
+}
+
+// The complement dialog of an import completed as the user does: cash (1.1.1.1.1, code 5)
+// against revenue (3.1.1.1.1, code 30), items of kind 00, and "Avançar".
+inline void CompletaComplemento(QWidget* janela)
+{
+    auto* d = qobject_cast<frmXMLComplementoContabil*>(janela);
+    ASSERT_NE(d, nullptr) << janela->objectName().toStdString();
+    d->txtContaD->setText(QStringLiteral("1.1.1.1.1"));
+    d->lblCodContaD->setText(QStringLiteral("5"));
+    d->txtContaC->setText(QStringLiteral("3.1.1.1.1"));
+    d->lblCodContaC->setText(QStringLiteral("30"));
+    d->txtCodTipoItem->setText(QStringLiteral("00"));
+    d->cmdAvancar->click();
 }
 
 // The complement's choices of the month's batches: cash (5) against revenue (30), items of kind

@@ -1,5 +1,4 @@
-#include "ApoioEcd.h"
-#include "ApoioJanelasSped.h"
+#include "ApoioAnoPresumido.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/sped/ecf/GeraEcf.h"
@@ -41,7 +40,7 @@ namespace {
 //   2.380,25); bank charges 45,90 (financial expenses, on their own line)
 //   gross profit 55.300,50 + 120,35 - 22.000,00 = 33.420,85 (every revenue above the gross line)
 //   net profit 33.420,85 - 8.118,00 - 2.380,25 - 45,90 = 22.876,70
-class AnoCompleto : public JanelaSpedTeste<EcdTeste> {
+class AnoCompleto : public AnoPresumidoTeste {
 protected:
     static constexpr int Embalagens = 46, Rendimentos = 2104, EstoqueInicial = 373, Compras = 374,
                          CustoVendas = 378, EstoqueFinal = 379, Aluguel = 2110, Material = 2111,
@@ -49,18 +48,8 @@ protected:
 
     void SetUp() override
     {
-        EcdTeste::SetUp();
-        preparaJanelas(QDateTime({2026, 3, 10}, {10, 0}), u"LOJA"_s);
-        DefineProgramaAtual(Programa::Orlumo);
+        AnoPresumidoTeste::SetUp();
         RegistraJanelasDemonstracoes();
-        sql("UPDATE empresas SET codigo_natjur = '206-2', codigo_cnae = '4751-2/01', "
-            "email = 'loja@empresa.com.br' WHERE codigo_empresa = ?",
-            {Empresa});
-        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407' WHERE CodEmpresa = ? AND "
-            "TipoRelCom = 'ESTA'",
-            {Empresa});
-        sql("UPDATE representante SET email = 'ana@empresa.com.br', ddd1 = '48', "
-            "telefone1 = '99998888', Tratamento = 'Administrador '");
         contasLP({{Embalagens, {1, 1, 4, 1, 5}, "ESTOQUE DE EMBALAGENS"},
                   {2101, {3, 3, 0, 0, 0}, "OUTRAS RECEITAS"},
                   {2102, {3, 3, 1, 0, 0}, "RECEITAS FINANCEIRAS"},
@@ -95,16 +84,6 @@ protected:
             "(?, 2025, TRUE, 1, 8000)",
             {Empresa});
     }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-        // The statements' windows are this test's alone.
-        EsqueceJanelasRegistradas();
-        JanelaSpedTeste::TearDown();
-    }
-
     const ProgramaDemonstracoes& orlumo() const { return DemonstracoesOrlumo(); }
 
     // The balance of an account's row of a balance sheet ("-------  NAME", "---->  8.000,00"),
@@ -135,8 +114,6 @@ protected:
         const qint64 c = qRound64(LeValorTexto(valor) * 100);
         return lado == u"C"_s || lado == u"R"_s ? -c : c;
     }
-
-    RoteiroMensagens mensagens;
 };
 
 constexpr qint64 Lucro = 2287670;
@@ -281,32 +258,18 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
 
     // The ECF through its window: the quarters dialog shows each quarter's books, the fourth
     // (income alone) with no rate of its own, and takes no typing.
-    std::unique_ptr<frmSpedContFiscal> janela =
-        JanelaSpedTeste::abre<frmSpedContFiscal>(u"frmSpedContFiscal"_s);
-    ASSERT_TRUE(janela);
-    const QString destino = banco->arquivo(u"ecf_2025.txt"_s);
-    janela->txtCaminho->setText(destino);
     QStringList taxas, receitasDialogo;
-    QuandoModal([&](QWidget* w) {
-        auto* d = qobject_cast<frmSpedContFiscalTrimestres*>(w);
-        ASSERT_TRUE(d);
+    const QByteArray conteudo = ecfPelaJanela([&](frmSpedContFiscalTrimestres* d) {
         for (int t = 0; t < 4; ++t) {
             taxas << d->cboPercentualImpRenda[t]->currentText() + u'/' +
                          d->cboPercentualCSLL[t]->currentText();
             receitasDialogo << d->txtReceitaBrutaImpRenda[t]->text();
         }
-        d->cmdConfirma->click();
     });
-    RoteiroMensagens gerado;
-    janela->cmdGerar->click();
     EXPECT_EQ(taxas,
               (QStringList{u"4 - 8%/2 - 12%"_s, u"4 - 8%/2 - 12%"_s, u"4 - 8%/2 - 12%"_s, u"/"_s}));
     EXPECT_EQ(receitasDialogo,
               (QStringList{u"20.000,00"_s, u"15.000,00"_s, u"20.300,50"_s, u"0,00"_s}));
-    ASSERT_EQ(gerado.textos(),
-              QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
-    const QByteArray conteudo = Conteudo(destino);
-    EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
     const std::array<ApuracaoTrimestreEcf, 4> livros =
         ApuracoesDosLivros(db(), Empresa, 2025, QDate(2026, 3, 10));
     const char* esperado[4] = {

@@ -24,16 +24,16 @@ protected:
         DeclaracoesTeste::SetUp();
         documento(
             {1, "S", "01", "1", "10", "E1", "C1", {2024, 2, 10}, {2024, 2, 10}, 1, "5102", 1000});
-        tributo({1, "P1", "ICMS", "1", 1000, 17, 170, "000", "5102"});
+        linha({1, "P1", "ICMS", "1", 1000, 17, 170, "000", "5102"});
         documento(
             {2, "E", "55", "1", "20", "F1", "E1", {2024, 2, 29}, {2024, 3, 1}, 2, "1102", 500});
-        tributo({2, "P1", "ICMS", "1", 500, 12, 60, "000", "1102"});
+        linha({2, "P1", "ICMS", "1", 500, 12, 60, "000", "1102"});
         documento(
             {3, "S", "06", "1", "30", "E1", "C1", {2024, 2, 12}, {2024, 2, 12}, 3, "5102", 100});
-        tributo({3, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+        linha({3, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
         documento(
             {4, "E", "01", "1", "40", "F1", "E1", {2024, 1, 31}, {2024, 2, 1}, 4, "1102", 100});
-        tributo({4, "P1", "ICMS", "1", 100, 12, 12, "000", "1102"});
+        linha({4, "P1", "ICMS", "1", 100, 12, 12, "000", "1102"});
         documento({5,
                    "S",
                    "01",
@@ -53,7 +53,15 @@ protected:
                    0,
                    "E1",
                    OutraEmpresa});
-        tributo({5, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+        linha({5, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+    }
+
+    // A tax row with its item (one unit at the row's base), as every saved note has it: the
+    // file takes each row's part of its note's value from the item.
+    void linha(const Tributo& t) const
+    {
+        item(t.cdDoc, t.produto, 1, t.base);
+        tributo(t);
     }
 
     // The lines of records 30 and 33.
@@ -130,8 +138,8 @@ TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
 {
     sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 10, VlAliquota = 1, ValorTrib = 0.1 "
         "WHERE CdDoc = 1");
-    tributo({1, "P2", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
-    tributo({1, "P3", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
+    linha({1, "P2", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
+    linha({1, "P3", "ICMS", "1", 10, 1, 0.1, "000", "5102"});
     sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 30, VlAliquota = 1, ValorTrib = 0.3 "
         "WHERE CdDoc = 2");
     const EscritorArquivo e = gera();
@@ -147,12 +155,12 @@ TEST_P(DimeTeste, DebitosIguaisAosCreditosNaoTemSaldo)
 TEST_P(DimeTeste, CanceladaNaoContaTransporteCreditaENfceDebita)
 {
     documento({8, "S", "65", "1", "80", "E1", "", {2024, 2, 20}, {2024, 2, 20}, 8, "5102", 100});
-    tributo({8, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
+    linha({8, "P1", "ICMS", "1", 100, 17, 17, "000", "5102"});
     documento(
         {6, "S", "55", "1", "60", "E1", "C1", {2024, 2, 14}, {2024, 2, 14}, 6, "5102", 1554, "02"});
-    tributo({6, "P1", "ICMS", "1", 1554, 17, 264.18, "000", "5102"});
+    linha({6, "P1", "ICMS", "1", 1554, 17, 264.18, "000", "5102"});
     documento({7, "E", "57", "1", "70", "T1", "E1", {2024, 2, 15}, {2024, 2, 15}, 7, "1352", 180});
-    tributo({7, "P1", "ICMS", "1", 180, 12, 21.6, "000", "1352"});
+    linha({7, "P1", "ICMS", "1", 180, 12, 21.6, "000", "1352"});
     const EscritorArquivo e = gera();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     const QStringList linhas = e.textoLinhas();

@@ -216,16 +216,7 @@ protected:
         j->show();
         RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok});
         j->txtCaminho->setText(arquivo(u"nfce77.xml"_s, texto));
-        QuandoModal([](QWidget* w) {
-            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
-            ASSERT_NE(d, nullptr);
-            d->txtContaD->setText(u"1.1.1.1.1"_s);
-            d->lblCodContaD->setText(u"5"_s);
-            d->txtContaC->setText(u"3.1.1.1.1"_s);
-            d->lblCodContaC->setText(u"30"_s);
-            d->txtCodTipoItem->setText(u"00"_s);
-            d->cmdAvancar->click();
-        });
+        QuandoModal(CompletaComplemento);
         j->cmdImportaXML->click();
         EXPECT_EQ(roteiro.textos(), QStringList{u"Nota importada com sucesso!"_s});
     }

@@ -2,6 +2,7 @@
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
+#include "books/relatorio/frmImpressao.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
@@ -17,9 +18,13 @@
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 #include "declarations/sped/fiscal/frmSpedFiscal.h"
+#include "entries/janelas/frmExtraCaixa.h"
+#include "entries/nucleo/Gravacao.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/issqn/JanelasISSQN.h"
+#include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
@@ -31,17 +36,31 @@
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "invoices/janelas/JanelasNotas.h"
+#include "invoices/janelas/frmISSDados.h"
+#include "invoices/janelas/frmLanNF.h"
+#include "programs/principal/JanelasDoSistema.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/invoices/ApoioNotas.h"
+#include "tests/taxes/JanelasApuracaoTeste.h"
 #include "tests/xmlimport/GeradorNFe.h"
 #include "xmlimport/JanelasImportacaoXML.h"
+#include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +238,80 @@ protected:
         return Conteudo(destino);
     }
 
+    // The month's contributions file as its window writes it, passing its structure and its own
+    // sums: its totals.
+    TotaisSped contribuicoesDoMes() const
+    {
+        const QByteArray arquivo = ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), arquivo),
+                  QStringList());
+        TotaisSped totais(arquivo);
+        EXPECT_EQ(totais.divergencias(), QStringList());
+        return totais;
+    }
+
+    // DIME and Sintegra of the month as their windows write them, equal to the files written
+    // directly, their structure (Sintegra's records' order included) checked; their lines.
+    QStringList dimePelaJanela() const
+    {
+        const EscritorArquivo gerada =
+            GeraDime(db(), {Empresa, estabelecimento_, QDate(ano_, 3, 1), QDate(ano_, 3, 31), {}});
+        ConfereEstrutura(gerada);
+        const QStringList dime =
+            ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
+        EXPECT_EQ(dime, gerada.textoLinhas());
+        return dime;
+    }
+    QStringList sintegraPelaJanela(const ProgramaDoMes& p) const
+    {
+        const EscritorArquivo gerada =
+            GeraSintegra(db(), {Empresa, estabelecimento_, QDate(ano_, 3, 1), QDate(ano_, 3, 31),
+                                PerfilSintegraDoPrograma(p.programa)});
+        ConfereEstrutura(gerada);
+        const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
+            u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
+        EXPECT_EQ(sintegra, gerada.textoLinhas());
+        return sintegra;
+    }
+
+    // SPED Fiscal of the month as its window writes it, its structure and its totals checked.
+    QByteArray spedFiscalPelaJanela() const
+    {
+        const QByteArray fiscal =
+            ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+                j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+            });
+        EXPECT_EQ(ConfereArquivo(
+                      LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
+                      fiscal),
+                  QStringList());
+        EXPECT_EQ(TotaisSped(fiscal).divergencias(), QStringList());
+        return fiscal;
+    }
+
+    // The summary of P9 through its three windows: the month's debits, credits and tax due.
+    void confereResumo(qint64 debitos, qint64 creditos, qint64 devido) const
+    {
+        const QString ano = QString::number(ano_);
+        livro<frmRelParamResumo01>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
+            [&](frmRelParamResumo01* debito) {
+                NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
+                    NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
+                        r->txtEstabelecimento->setText(estabelecimento_);
+                        r->txtDataIni->setText(u"01/03/"_s + ano);
+                        r->txtDataFim->setText(u"31/03/"_s + ano);
+                        NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
+                            const ResumoCalculado& s = j->resumo()->resumo();
+                            EXPECT_EQ(s.l001, debitos);
+                            EXPECT_EQ(s.l005, creditos);
+                            EXPECT_EQ(s.l013, devido);
+                        });
+                    });
+                });
+            });
+    }
+
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
     // and Sintegra, every book's lines adding to its totals on entries and on exits.
     void confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const;
@@ -371,9 +464,10 @@ void ConfereSomaDasLinhas(const TabelaRegistro& t, const QString& codigo)
     ASSERT_NE(m, nullptr);
     std::array<qint64, 8> porTotal{};
     qint64 contabil = 0;
-    // A register without exempt and other columns (P1) totals a row of code 2 or 3 by its
-    // document line's accounting value, shown once on the line's first row.
+    // A register without exempt and other columns totals a row of code 2 or 3 by its document
+    // line's accounting value, shown once on the line's first row; P1 shows it under "BC/VO".
     const bool valoresPelaLinha =
+        !m->partesEmLinhas &&
         std::none_of(m->colunas.cbegin(), m->colunas.cend(), [](const ColunaRegistro& c) {
             return c.fonte == FonteColuna::Isentas || c.fonte == FonteColuna::Outras;
         });
@@ -457,7 +551,7 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->restanteEmOutras ? 0 : t.imposto) +
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) +
                                t.isentas + t.outras);
     }
 }
@@ -538,47 +632,17 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
                                                         p9.totais[TotalSaidas].isentas,
                                                         p9.totais[TotalSaidas].outras}));
         });
-    const QString ano = QString::number(ano_);
-    livro<frmRelParamResumo01>(
-        &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
-        [&](frmRelParamResumo01* debito) {
-            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
-                NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
-                    r->txtEstabelecimento->setText(estabelecimento_);
-                    r->txtDataIni->setText(u"01/03/"_s + ano);
-                    r->txtDataFim->setText(u"31/03/"_s + ano);
-                    NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
-                        const ResumoCalculado& s = j->resumo()->resumo();
-                        EXPECT_EQ(s.l001, f.debitos);
-                        EXPECT_EQ(s.l005, f.creditos);
-                        EXPECT_EQ(s.l013, f.devido());
-                    });
-                });
-            });
-        });
+    confereResumo(f.debitos, f.creditos, f.devido());
 
-    const QDate inicio(ano_, 3, 1), fim(ano_, 3, 31);
     // SPED Fiscal through its window: E110 and E116.
-    const QByteArray fiscal =
-        ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
-            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-        });
-    EXPECT_EQ(
-        ConfereArquivo(LeiauteSpedFiscal(VersaoSpedFiscal(fim, QDate::currentDate())), fiscal),
-        QStringList());
-    const TotaisSped t(fiscal);
-    EXPECT_EQ(t.divergencias(), QStringList());
+    const TotaisSped t(spedFiscalPelaJanela());
     EXPECT_EQ(t.soma(u"E110"_s, 2), f.debitos);
     EXPECT_EQ(t.soma(u"E110"_s, 6), f.creditos);
     EXPECT_EQ(t.soma(u"E110"_s, 13), f.devido());
     EXPECT_EQ(t.soma(u"E116"_s, 3), f.devido());
 
     // DIME through its window: the same accounting values (quadro 03), debits, credits and due.
-    const EscritorArquivo dimeGerada = GeraDime(db(), {Empresa, estabelecimento_, inicio, fim, {}});
-    ConfereEstrutura(dimeGerada);
-    const QStringList dime =
-        ArquivoPelaJanela<frmDime>(u"frmDime"_s, &frmDime::cmdGerar, u"Arquivo gerado."_s);
-    EXPECT_EQ(dime, dimeGerada.textoLinhas());
+    const QStringList dime = dimePelaJanela();
     for (const auto& [item, centavos] : {std::pair{"2403010", f.contabilEntradas},
                                          {"2403060", f.contabilSaidas},
                                          {"2504990", f.debitos},
@@ -593,12 +657,7 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
 
     // Sintegra: records 50 (and 61, the slips), each line's total its base, exempt and other
     // amounts, on entries as on exits; the exits' ICMS less the entries' is the month's due.
-    const EscritorArquivo s = GeraSintegra(
-        db(), {Empresa, estabelecimento_, inicio, fim, PerfilSintegraDoPrograma(p.programa)});
-    ConfereEstrutura(s);
-    const QStringList sintegra = ArquivoPelaJanela<frmSintegra>(
-        u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s);
-    EXPECT_EQ(sintegra, s.textoLinhas());
+    const QStringList sintegra = sintegraPelaJanela(p);
     qint64 debitos = 0, creditos = 0, contabilEntradas = 0;
     for (const QString& l : sintegra) {
         if (l.startsWith(u"50"_s)) {
@@ -688,12 +747,7 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
 
         if (!p.presumido)
             return;
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         const bool isenta = p.vendaIsenta != 0;
         EXPECT_EQ(c.soma(u"M210"_s, 4), contabil);
         EXPECT_EQ(c.soma(u"M210"_s, 16), isenta ? 4178 : 421);
@@ -815,7 +869,8 @@ protected:
         return g;
     }
 
-    void gravaMes(const ProgramaDoMes& p) override
+    // Note 1001: D1 fully deferred beside D2 at 18 %.
+    NFeGerada NotaDiferida() const
     {
         NFeGerada diferida = Nota("1001", 4, "1100.00");
         diferida.itens = {
@@ -828,7 +883,12 @@ protected:
                  SemContribuicoes("04")),
         };
         diferida.totais = Totais("1100.00", "18.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
-        lote(p, JanelaImportacao::LoteSaida, diferida);
+        return diferida;
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        lote(p, JanelaImportacao::LoteSaida, NotaDiferida());
 
         NFeGerada repartida = Nota("1002", 6, "100.10");
         repartida.itens = {
@@ -931,17 +991,739 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
             return;
         // Contribuições: the items sold, their goods without the freight (1.000,00 + 100,00 +
         // 100,00), and no purchase (none bears a credit).
-        const QByteArray contribuicoes =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
-                  QStringList());
-        const TotaisSped c(contribuicoes);
-        EXPECT_EQ(c.divergencias(), QStringList());
+        const TotaisSped c = contribuicoesDoMes();
         EXPECT_EQ(c.soma(u"C180"_s, 8), 120000);
         EXPECT_EQ(c.linhas(u"C100"_s), 0);
     });
 }
 
 INSTANCIA_MOTORES(MesImportado);
+
+// A month of taxed and zero-rated sales brought in by the XML batch, the revenue credited to the
+// chart's sales account; Brevant and Orlumo. Hand computation (March of this year):
+//  2001 NF-e of 04/03: A 3 x 123,4567 = 370,37 taxed (CST 01: PIS 2,41, COFINS 11,11) and
+//       Z 166,42 at zero rate (CST 06); total 536,79
+//  2002 NF-e of 12/03: B 700,84 less a discount of 20,00 = 680,84 taxed (PIS 4,43, COFINS 20,43)
+// The month's revenue 536,79 + 680,84 = 1.217,63, of which 166,42 carries no contribution: the
+// base is 1.051,21, PIS 1.051,21 x 0,65 % = 6,832865 -> 6,83 and COFINS x 3 % = 31,5363 -> 31,54
+// (the whole revenue would give 7,91 and 36,53).
+class MesSemContribuicao : public MesImportado {
+protected:
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        if (!p.presumido)
+            return;
+        receita_ = valor("SELECT MIN(codigo) FROM planoLPSS WHERE N1 = 3 AND N2 = 1 AND N3 = 1 "
+                         "AND N4 = 1 AND N5 <> 0 AND LP = TRUE")
+                       .toInt();
+        ASSERT_GT(receita_, 0);
+        NFeGerada mista = Nota("2001", 4, "536.79");
+        ItemGerado a = Item("A", "123.4567", {}, Icms00("370.37", "17.0000", "62.96"), {},
+                            Contribuicoes("370.37", "2.41", "11.11"));
+        a.qCom = u"3.0000"_s;
+        mista.itens = {a, Item("Z", "166.42", {}, Icms00("166.42", "17.0000", "28.29"), {},
+                               SemContribuicoes("06"))};
+        mista.totais = Totais("536.79", "91.25", "0.00", "0.00", "2.41", "11.11", "536.79");
+        lote(p, mista);
+
+        NFeGerada comDesconto = Nota("2002", 12, "680.84");
+        comDesconto.itens = {Item("B", "700.84", {}, Icms00("680.84", "17.0000", "115.74"), {},
+                                  Contribuicoes("680.84", "4.43", "20.43"))};
+        comDesconto.itens[0].extra = u"<vDesc>20.00</vDesc>"_s;
+        comDesconto.totais =
+            u"<ICMSTot><vBC>680.84</vBC><vICMS>115.74</vICMS><vProd>700.84</vProd>"
+            "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>20.00</vDesc><vIPI>0.00</vIPI>"
+            "<vPIS>4.43</vPIS><vCOFINS>20.43</vCOFINS><vOutro>0.00</vOutro><vNF>680.84</vNF>"
+            "</ICMSTot>"_s;
+        lote(p, comDesconto);
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    void lote(const ProgramaDoMes& p, const NFeGerada& nota) const
+    {
+        const QString arquivo =
+            ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
+        EscolhasComplemento e = ComplementoDoMes(u"000"_s, u"1"_s);
+        e.credito = receita_;
+        ImportaPeloLote(db(), JanelaImportacao::LoteSaida, p.programa, Empresa, arquivo, e);
+    }
+
+    // The DARF the window issues for the tax chosen: the texts of its sheet.
+    static QStringList DARF(JanelaApuracao& janela, QRadioButton* tributo)
+    {
+        tributo->setChecked(true);
+        return TextosDoDARF(janela);
+    }
+
+    int receita_ = 0;
+};
+
+TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
+{
+    RegistraJanelasImpostos();
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        if (!p.presumido)
+            return;
+        constexpr qint64 Receita = 121763, SemContribuicao = 16642, Base = 105121;
+        ASSERT_EQ(Receita - SemContribuicao, Base);
+        const qint64 pis = (Base * 65 + 5000) / 10000, cofins = (Base * 3 + 50) / 100;
+        ASSERT_EQ(pis, 683);
+        ASSERT_EQ(cofins, 3154);
+
+        // The window, March chosen: the revenue, the part without contribution on its lines,
+        // each tax on the rest.
+        const std::unique_ptr<JanelaApuracao> janela =
+            AbreNoPeriodo(u"frmCalcLucPrePISCOFINS"_s, ano_, &JanelaApuracao::cboPeriodo, 2);
+        ASSERT_TRUE(janela);
+        QStringList linhas;
+        for (int i = 0; i < janela->lvwTabela->topLevelItemCount(); ++i)
+            linhas << janela->lvwTabela->topLevelItem(i)->text(0).trimmed() + u' ' +
+                          janela->lvwTabela->topLevelItem(i)->text(1);
+        EXPECT_EQ(
+            linhas,
+            (QStringList{u"RECEITAS DA ATIVIDADE 1.217,63"_s, u"DEMAIS RECEITAS 0,00"_s, u" "_s,
+                         u"SOMA 1.217,63"_s, u"(-)RECEITAS SEM PIS (CST 04 A 09) 166,42"_s,
+                         u"(-)RECEITAS SEM COFINS (CST 04 A 09) 166,42"_s, u"CÁLCULO DO PIS 6,83"_s,
+                         u" "_s, u"CÁLCULO DO COFINS 31,54"_s}));
+        EXPECT_EQ(DARF(*janela, janela->optPis).count(u"6,83"_s), 4)
+            << "principal and total, two copies";
+        EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4);
+        janela->close();
+
+        // The distributable profit up to March takes the same two taxes off.
+        const std::unique_ptr<frmCalcLucPreDLD> lucro =
+            AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
+        ASSERT_TRUE(lucro);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(0), u"PIS"_s);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(1), u"6,83"_s);
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(5)->text(1), u"31,54"_s);
+        lucro->close();
+
+        // The contributions' file of the month through its window: the same base and taxes.
+        const TotaisSped c = contribuicoesDoMes();
+        EXPECT_EQ(c.soma(u"M210"_s, 4), Base);
+        EXPECT_EQ(c.soma(u"M210"_s, 16), pis);
+        EXPECT_EQ(c.soma(u"M610"_s, 4), Base);
+        EXPECT_EQ(c.soma(u"M610"_s, 16), cofins);
+        EXPECT_EQ(c.soma(u"M400"_s, 3), SemContribuicao);
+        EXPECT_EQ(c.soma(u"M800"_s, 3), SemContribuicao);
+    });
+}
+
+INSTANCIA_MOTORES(MesSemContribuicao);
+
+// March of this year in each program, notes of several CFOPs in through the paths the user takes:
+//  1101 NF-e sold through the XML batch on 04/03: V1 1.000,00 under CFOP 5101 and V2 600,00
+//       under 5102, both at 17 % (170,00 and 102,00); total 1.600,00.
+//  701  purchase typed in the invoice form on the entry of 1.600,00 of 05/03: G1 1.000,00 under
+//       CFOP 1102, ICMS 12 % (120,00) and IPI 10 % (100,00); G2 500,00 under 1101, ICMS 12 %
+//       (60,00); total 1.000,00 + 100,00 + 500,00 = 1.600,00.
+//  1105 NF-e typed cancelled in "Lançamentos" on 07/03 with its access key.
+// Every CFOP's line of DIME, Sintegra's records 50 and P9 take its items' parts of the note's
+// value: the two CFOPs of a note add to its 1.600,00, one record 50 per note, CFOP and rate,
+// with the CFOPs of its records 54; debits 272,00, credits 180,00.
+class MesDeVariosCfops : public MesImportado {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasDoSistema();
+        MesImportado::SetUp();
+    }
+    void prepara() override
+    {
+        MesImportado::prepara();
+        pessoa("7001", "FORN", "44.555.666/0001-72", "987654321", "SC");
+        produto("G1", "84713012", "MOTOR");
+        produto("G2", "84713019", "CHAVE");
+        sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade) VALUES ('UN', 'UNIDADE')");
+        sql("INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('11222333000181', "
+            "'123456789', 'M')");
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada venda = Nota("1101", 4, "1600.00");
+        venda.itens = {Item("V1", "1000.00", {}, Icms00("1000.00", "17.0000", "170.00"), {},
+                            Contribuicoes("1000.00", "6.50", "30.00")),
+                       Item("V2", "600.00", {}, Icms00("600.00", "17.0000", "102.00"), {},
+                            Contribuicoes("600.00", "3.90", "18.00"))};
+        venda.itens[0].cfop = u"5101"_s;
+        venda.totais = Totais("1600.00", "272.00", "0.00", "0.00", "10.40", "48.00", "1600.00");
+        lote(p, JanelaImportacao::LoteSaida, venda);
+
+        compraPeloFormulario(p);
+        canceladaPeloLancamento();
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    // The purchase's entry as the entry windows save it, then its items and taxes typed in the
+    // invoice form the entry offers, each tax row under the CFOP chosen for it.
+    void compraPeloFormulario(const ProgramaDoMes& p) const
+    {
+        Gravacao g;
+        DadosLancamento& l = g.lancamento;
+        l.empresa = Empresa;
+        l.regime = p.livrosSS ? u"SS"_s : u"LP"_s;
+        l.debito = 30;
+        l.credito = 5;
+        l.lancamento = QDate(ano_, 3, 5);
+        l.historico = u"COMPRA"_s;
+        l.valor = 1600;
+        l.noDoc = u"701"_s;
+        l.serie = u"1"_s;
+        l.situacaoNota = u"00"_s;
+        l.cfop = u"1102"_s;
+        l.tipo = u"FORN"_s;
+        l.codPessoa = 7001;
+        g.contasUsadas = {30};
+        DadosNota n{u"7001"_s,         estabelecimento_,  estabelecimento_, u"E"_s,
+                    QDate(ano_, 3, 5), QDate(ano_, 3, 5), u"55"_s};
+        g.nota = n;
+        const LancamentoGravado r = GravaLancamento(db(), g);
+        ASSERT_GT(r.cdDoc, 0);
+
+        std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(u"frmLanNF"_s)));
+        ASSERT_TRUE(j);
+        j->txtCodigo->setText(QString::number(r.cdDoc));
+        j->txtCfop->setText(u"1102"_s);
+        j->lblCodLan->setText(QString::number(r.codigo));
+        j->show();
+        QCoreApplication::processEvents();
+        RoteiroMensagens mensagens;
+        j->cmdAvancar1->click();
+        for (const auto& [produto, preco] :
+             {std::pair{u"G1"_s, u"1000,00"_s}, {u"G2"_s, u"500,00"_s}}) {
+            j->txtProduto->setText(produto);
+            j->txtQuantidade->setText(u"1"_s);
+            j->txtPreco->setText(preco);
+            j->tlbMenuItens->actions().at(0)->trigger();
+        }
+        ASSERT_EQ(j->lvwItens->model()->rowCount(), 2)
+            << mensagens.textos().join(u'\n').toStdString();
+        j->cmdAvancar2->click();
+        // G1's two taxes answer "2" to "Este item possui mais de um imposto?".
+        const auto tributo = [&](int item, const QString& cfop, const QString& tributo,
+                                 const QString& cst, const QString& aliquota) {
+            const QRect linha =
+                j->lvwTribsItens->visualRect(j->lvwTribsItens->model()->index(item, 1));
+            QTest::mouseClick(j->lvwTribsItens->viewport(), Qt::LeftButton, {}, linha.center());
+            j->txtCfop->setText(cfop);
+            (item == 0 ? j->opt2 : j->opt1)->setChecked(true);
+            j->txtTributo->setText(tributo);
+            j->txtCST->setText(cst);
+            j->txtBase->setText(u"1"_s);
+            j->txtAliquota->setText(aliquota);
+            j->tlbMenuTribs->actions().at(0)->trigger();
+        };
+        tributo(0, u"1102"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
+        tributo(0, u"1102"_s, u"IPI"_s, u"50"_s, u"10,00"_s);
+        tributo(1, u"1101"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
+        ASSERT_EQ(j->lvwTribs->model()->rowCount(), 3)
+            << mensagens.textos().join(u'\n').toStdString();
+        j->cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+                  u"Registro atualizado com sucesso."_s)
+            << mensagens.textos().join(u'\n').toStdString();
+    }
+
+    // The NF-e 1105 typed cancelled in "Lançamentos": the key's box comes with the kind 55 and
+    // the situation, refuses a key whose digit is wrong, and the note keeps the key typed.
+    void canceladaPeloLancamento() const
+    {
+        std::unique_ptr<frmExtraCaixa> geral(
+            qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s)));
+        ASSERT_TRUE(geral);
+        geral->show();
+        QCoreApplication::processEvents();
+        const QString data = QDate(ano_, 3, 7).toString(u"dd/MM/yyyy"_s);
+        geral->txtData->setText(data);
+        geral->txtDtaEntradaSaida->setText(data);
+        geral->cboHistorico->setEditText(u"VENDA CANCELADA"_s);
+        geral->lblCodContaD->setText(u"5"_s);
+        geral->lblCodContaC->setText(u"30"_s);
+        geral->txtNoDoc->setText(u"1105"_s);
+        geral->txtSerie->setText(u"1"_s);
+        geral->txtCfop->setText(u"5102"_s);
+        geral->txtEspecie->setText(u"55"_s);
+        EXPECT_FALSE(geral->txtChaveAcesso->isVisible()) << "a regular note asks no key";
+        geral->cboSituacaoNota->setCurrentIndex(1);
+        Q_EMIT geral->cboSituacaoNota->activated(1);
+        EXPECT_TRUE(geral->txtChaveAcesso->isVisible());
+        const qint64 cliente =
+            valor("SELECT Destinatario FROM CLFNotasFiscais WHERE NrDoc = '1101'").toLongLong();
+        ASSERT_GT(cliente, 0);
+        QTimer::singleShot(0, [cliente] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                NovoCadastroPessoa = 1;
+                OrigemCadastroPessoa = cliente;
+                d->reject();
+            }
+        });
+        geral->cmdAdicionaCliente->click();
+        RoteiroMensagens mensagens;
+        const QString chave = ChaveCancelada();
+        geral->txtChaveAcesso->setText(chave.left(43) +
+                                       QString::number((chave.back().digitValue() + 1) % 10));
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(mensagens.textos().value(0),
+                  u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com o "
+                  u"dígito verificador."_s);
+        EXPECT_EQ(geral->focusWidget(), geral->txtChaveAcesso);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNotasFiscais WHERE NrDoc = '1105'").toInt(), 0);
+        geral->txtChaveAcesso->setText(chave);
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(valor("SELECT NrXML || '|' || SituacaoNotaICMS_IPI || '|' || EspecieDoc FROM "
+                        "CLFNotasFiscais WHERE NrDoc = '1105'")
+                      .toString(),
+                  chave + u"|02|55"_s)
+            << mensagens.textos().join(u'\n').toStdString();
+        EXPECT_FALSE(geral->txtChaveAcesso->isVisible() &&
+                     !geral->txtChaveAcesso->text().isEmpty());
+    }
+
+    QString ChaveCancelada() const
+    {
+        NFeGerada n;
+        n.numero = u"1105"_s;
+        n.data = u"%1-03-07T10:00:00-03:00"_s.arg(ano_);
+        return ChaveGerada(n);
+    }
+};
+
+// A register's five figures of one direction and CFOP: "value base tax exempt other".
+QString Figuras(qint64 valor, qint64 base, qint64 imposto, qint64 isentas, qint64 outras)
+{
+    return u"%1 %2 %3 %4 %5"_s.arg(valor).arg(base).arg(imposto).arg(isentas).arg(outras);
+}
+
+TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        // P9 through its window: the lines of each direction and CFOP, which every file repeats.
+        QMap<QString, QString> p9;
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                QMap<QString, TotalApuracao> porCfop;
+                for (const LinhaLivroApuracao& l : r->apuracao()->livro().linhas) {
+                    TotalApuracao& t = porCfop[l.cfop];
+                    t.valor += l.valor;
+                    t.base += l.base;
+                    t.imposto += l.imposto;
+                    t.isentas += l.isentas;
+                    t.outras += l.outras;
+                }
+                for (auto t = porCfop.cbegin(); t != porCfop.cend(); ++t)
+                    p9[t.key()] = Figuras(t->valor, t->base, t->imposto, t->isentas, t->outras);
+            });
+        ASSERT_EQ(p9.keys(), (QStringList{u"1101"_s, u"1102"_s, u"5101"_s, u"5102"_s}));
+        // By hand: each CFOP's base and tax; the sale's values are its items'; the purchase's two
+        // values add to its 1.600,00 and what the taxed line holds beyond its base is "Outras".
+        EXPECT_EQ(p9[u"5101"_s], Figuras(100000, 100000, 17000, 0, 0));
+        EXPECT_EQ(p9[u"5102"_s], Figuras(60000, 60000, 10200, 0, 0));
+        const QStringList g1 = p9[u"1102"_s].split(u' '), g2 = p9[u"1101"_s].split(u' ');
+        EXPECT_EQ(g1.at(0).toLongLong() + g2.at(0).toLongLong(), 160000);
+        EXPECT_EQ(g1.mid(1, 3), (QStringList{u"100000"_s, u"12000"_s, u"0"_s}));
+        EXPECT_EQ(g2.mid(1, 3), (QStringList{u"50000"_s, u"6000"_s, u"0"_s}));
+        EXPECT_EQ(g1.at(4).toLongLong(), g1.at(0).toLongLong() - 100000);
+        EXPECT_EQ(g2.at(4).toLongLong(), g2.at(0).toLongLong() - 50000);
+
+        // DIME through its window: one line per CFOP with P9's figures, the quadro 03 totals
+        // 1.600,00 each way, debits 272,00 and credits 180,00.
+        const QStringList dime = dimePelaJanela();
+        QMap<QString, QString> dimePorCfop;
+        for (const QString& l : dime)
+            if (l.startsWith(u"22"_s) || l.startsWith(u"23"_s)) {
+                qint64 v[5];
+                for (int k = 0; k < 5; ++k)
+                    v[k] = l.mid(9 + 17 * k, 17).toLongLong();
+                dimePorCfop[l.mid(5, 4)] = Figuras(v[0], v[1], v[2], v[3], v[4]);
+            }
+        EXPECT_EQ(dimePorCfop, p9);
+        for (const char* linha : {"240301000000000000160000", "240306000000000000160000",
+                                  "250499000000000000027200", "260599000000000000018000"})
+            EXPECT_TRUE(dime.contains(QString::fromLatin1(linha))) << linha;
+
+        // Sintegra through its window, its structure and order checked: one record 50 per note,
+        // CFOP and rate with P9's figures, the CFOPs of each note's records 54, the purchase's
+        // record 51 with its IPI, the cancelled NF-e's line without amounts.
+        const QStringList sintegra = sintegraPelaJanela(p);
+        QMap<QString, QString> r50;
+        QMap<QString, QSet<QString>> cfops50, cfops54;
+        QMap<QString, qint64> porNota;
+        QStringList r51;
+        for (const QString& l : sintegra) {
+            const QString nota = l.mid(45, 6);
+            if (l.startsWith(u"50"_s)) {
+                const QString cfop = l.mid(51, 4);
+                EXPECT_FALSE(r50.contains(nota + cfop)) << "one line per note and CFOP";
+                r50[nota + cfop] = Figuras(Campo(l, 57, 13), Campo(l, 70, 13), Campo(l, 83, 13),
+                                           Campo(l, 96, 13), Campo(l, 109, 13));
+                cfops50[nota] << cfop;
+                porNota[nota] += Campo(l, 57, 13);
+            } else if (l.startsWith(u"54"_s) && l.mid(34, 3).toInt() < 990) {
+                cfops54[l.mid(21, 6)] << l.mid(27, 4);
+            } else if (l.startsWith(u"51"_s)) {
+                r51 << l.mid(43, 6) + u' ' + QString::number(Campo(l, 54, 13)) + u' ' +
+                           QString::number(Campo(l, 67, 13));
+            }
+        }
+        EXPECT_EQ(r50.value(u"000701"_s + u"1102"_s), p9[u"1102"_s]);
+        EXPECT_EQ(r50.value(u"000701"_s + u"1101"_s), p9[u"1101"_s]);
+        EXPECT_EQ(r50.value(u"001101"_s + u"5101"_s), p9[u"5101"_s]);
+        EXPECT_EQ(r50.value(u"001101"_s + u"5102"_s), p9[u"5102"_s]);
+        EXPECT_EQ(r50.value(u"001105"_s + u"5102"_s), Figuras(0, 0, 0, 0, 0));
+        EXPECT_EQ(porNota.value(u"000701"_s), 160000);
+        EXPECT_EQ(porNota.value(u"001101"_s), 160000);
+        for (const QString& nota : {u"000701"_s, u"001101"_s})
+            EXPECT_EQ(cfops54.value(nota), cfops50.value(nota)) << nota.toStdString();
+        EXPECT_EQ(r51, QStringList{u"000701 160000 10000"_s});
+
+        // SPED Fiscal through its window: the purchase's items numbered by their own numbers,
+        // the cancelled NF-e's C100 with its key.
+        const QByteArray fiscal = spedFiscalPelaJanela();
+        const TotaisSped t(fiscal);
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 27200);
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 18000);
+        QStringList itensDaCompra, canceladas;
+        bool naCompra = false;
+        for (const QString& l : QString::fromLatin1(fiscal).split(u"\r\n"_s)) {
+            if (l.startsWith(u"|C100|"_s)) {
+                naCompra = l.section(u'|', 8, 8) == u"701"_s;
+                if (l.section(u'|', 6, 6) == u"02"_s)
+                    canceladas << l.section(u'|', 8, 9);
+            } else if (naCompra && l.startsWith(u"|C170|"_s)) {
+                itensDaCompra << l.section(u'|', 2, 3) + u'|' + l.section(u'|', 11, 11);
+            }
+        }
+        // Tervano's profile writes no C170.
+        if (!p.livrosSS) {
+            EXPECT_EQ(itensDaCompra.size(), 2);
+            EXPECT_TRUE(itensDaCompra.value(0).startsWith(u"1|"_s))
+                << itensDaCompra.join(u' ').toStdString();
+            EXPECT_TRUE(itensDaCompra.value(1).startsWith(u"2|"_s))
+                << itensDaCompra.join(u' ').toStdString();
+        }
+        EXPECT_EQ(canceladas, QStringList{u"1105|"_s + ChaveCancelada()});
+
+        if (!p.presumido)
+            return;
+        // Contribuições through its window passes its own check: each line rounded alone, the
+        // lines within their roundings of M210/M610.
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), contribuicoes),
+                  QStringList());
+    });
+}
+
+INSTANCIA_MOTORES(MesDeVariosCfops);
+
+// March of this year in each program, every note in as the user brings it: the sales by the
+// XML batch window, the purchase and the service through the invoice form on the entries the
+// entry window saves. Orlumo's company is no IPI payer, Brevant's and Tervano's are. By hand:
+//  1001 NF-e of 04/03, CFOP 5102: D1 1.000,00 CST 51 fully deferred (vICMS 0,00), D2 100,00
+//       CST 00 at 18 %: 18,00; 1.100,00.
+//  1003 NF-e of 06/03 of two CFOPs: S1 800,00 CFOP 5102, ICMS 18 % 144,00, IPI 10 % 80,00
+//       (CST 50); S2 800,00 CFOP 5101, ICMS 144,00, IPI not taxed (CST 53, no IPI row);
+//       1.680,00: S1's line 880,00 (its IPI under "Outras" in P9), S2's 800,00.
+//  601  purchase typed in the invoice form, entry of 1.600,00 of 05/03: P1 1.000,00 CFOP 1102,
+//       ICMS 12 % 120,00 and IPI 10 % 100,00 (the form works both out); P2 500,00 CFOP 1556,
+//       ICMS code 3: lines of 1.100,00 and 500,00 as the items state them. In Orlumo the IPI is
+//       no credit: code 3, its 1.100,00 among the other entries of P8.
+//  701  service typed in the invoice form, entry of 300,00 of 07/03: SV 300,00, ISSQN 5 %
+//       15,00, CFOP 5933.
+// ICMS: debits 18,00 + 144,00 + 144,00 = 306,00, credits 120,00, due 186,00.
+class MesItemAItem : public MesImportado {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasISSQN();
+        MesImportado::SetUp();
+    }
+
+    // The batch window of sales on the files, the complement completed, its questions answered.
+    void loteDaJanela(const QList<NFeGerada>& notas) const
+    {
+        QStringList arquivos;
+        for (const NFeGerada& n : notas)
+            arquivos << ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(n.numero),
+                                   TextoNFe(n));
+        std::unique_ptr<JanelaLoteXML> j(qobject_cast<JanelaLoteXML*>(CriaJanela(u"frmLoteXML"_s)));
+        ASSERT_TRUE(j);
+        j->show();
+        j->defineArquivos(arquivos);
+        RoteiroMensagens roteiro;
+        for (int k = 0; k < 4; ++k)
+            roteiro.responde(RespostaMensagem::Ok);
+        AtendeModais modais(CompletaComplemento);
+        j->cmdImportaXML->click();
+        EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s});
+        for (const NFeGerada& n : notas)
+            EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {n.numero}), 1)
+                << n.numero.toStdString() << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    struct TributoDigitado {
+        QString tributo, cst, base, cfop, aliquota;
+    };
+    struct ItemDigitado {
+        QString produto, preco;
+        QList<TributoDigitado> tributos;
+    };
+
+    // The note of an entry completed in the invoice form: its items, then each item's taxes
+    // chosen, typed and added, the ISS dialog answered, and "Registrar".
+    void completaNoFormulario(qint64 cdDoc, const QList<ItemDigitado>& itens) const
+    {
+        std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(u"frmLanNF"_s)));
+        ASSERT_TRUE(j);
+        j->txtCodigo->setText(QString::number(cdDoc));
+        j->show();
+        QCoreApplication::processEvents();
+        RoteiroMensagens roteiro;
+        j->cmdAvancar1->click();
+        for (const ItemDigitado& i : itens) {
+            j->txtProduto->setText(i.produto);
+            j->txtQuantidade->setText(u"1"_s);
+            j->txtPreco->setText(i.preco);
+            j->tlbMenuItens->actions().at(0)->trigger();
+        }
+        j->cmdAvancar2->click();
+        AtendeModais iss([](QWidget* w) {
+            auto* d = qobject_cast<frmISSDados*>(w);
+            ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+            d->cmdSalvar->click();
+        });
+        for (int k = 0; k < itens.size(); ++k) {
+            ClicaLinha(j->lvwTribsItens, k);
+            (itens[k].tributos.size() > 1 ? j->opt2 : j->opt1)->setChecked(true);
+            for (const TributoDigitado& t : itens[k].tributos) {
+                j->txtTributo->setText(t.tributo);
+                QTRY_VERIFY(t.tributo != u"ISSQN"_s || !iss.atendidas().isEmpty());
+                j->txtCST->setText(t.cst);
+                j->txtBase->setText(t.base);
+                j->txtCfop->setText(t.cfop);
+                if (t.base == u"1"_s)
+                    j->txtAliquota->setText(t.aliquota);
+                j->tlbMenuTribs->actions().at(0)->trigger();
+            }
+        }
+        j->cmdSalvar->click();
+        ASSERT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),
+                  u"Registro atualizado com sucesso."_s)
+            << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    NotaDoLancamento lancamento(const ProgramaDoMes& p, const char* numero, int dia, double valor,
+                                const char* cfop) const
+    {
+        NotaDoLancamento d;
+        d.empresa = Empresa;
+        d.regime = p.livrosSS ? u"SS"_s : u"LP"_s;
+        d.numero = QString::fromLatin1(numero);
+        d.cfop = QString::fromLatin1(cfop);
+        d.estabelecimento = estabelecimento_;
+        d.data = QDate(ano_, 3, dia);
+        d.valor = valor;
+        return d;
+    }
+
+    static QString Ipi(const char* cst, const char* base, const char* imposto)
+    {
+        return imposto ? u"<IPITrib><CST>%1</CST><vBC>%2</vBC><pIPI>10.0000</pIPI><vIPI>%3"
+                         "</vIPI></IPITrib>"_s.arg(QString::fromLatin1(cst),
+                                                   QString::fromLatin1(base),
+                                                   QString::fromLatin1(imposto))
+                       : u"<IPINT><CST>%1</CST></IPINT>"_s.arg(QString::fromLatin1(cst));
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?",
+            {p.programa != Programa::Orlumo, Empresa});
+        NFeGerada duasCfops = Nota("1003", 6, "1680.00");
+        duasCfops.itens = {
+            Item("S1", "800.00", {}, Icms00("800.00", "18.0000", "144.00"),
+                 Ipi("50", "800.00", "80.00"), SemContribuicoes("06")),
+            Item("S2", "800.00", {}, Icms00("800.00", "18.0000", "144.00"), Ipi("53", {}, nullptr),
+                 SemContribuicoes("06")),
+        };
+        duasCfops.itens[1].cfop = u"5101"_s;
+        duasCfops.totais =
+            Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
+        loteDaJanela({NotaDiferida(), duasCfops});
+
+        if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
+            sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
+                "'UNIDADE', ?)",
+                {Empresa});
+        sql("UPDATE CGePessoa SET inscMunicipal = '4455' WHERE CdPessoa = ?", {estabelecimento_});
+        pessoa("F9", "FORN", "44555666000172", "9012345678", "SC");
+        pessoa("C9", "CLIE", "77888999000100", "ISENTO", "SC");
+        produto("9001", "94036000", "MESA");
+        produto("9002", "48201000", "CADERNO");
+        produto("9003", "00000000", "MANUTENCAO");
+        NotaDoLancamento compra = lancamento(p, "601", 5, 1600, "1102");
+        compra.direcao = u"E"_s;
+        compra.emitente = u"F9"_s;
+        compra.destinatario = estabelecimento_;
+        compra.tipo = u"FORN"_s;
+        completaNoFormulario(GravaNotaDoLancamento(db(), compra),
+                             {{u"9001"_s,
+                               u"1000,00"_s,
+                               {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
+                                {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
+                              {u"9002"_s,
+                               u"500,00"_s,
+                               {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
+        NotaDoLancamento servico = lancamento(p, "701", 7, 300, "5933");
+        servico.emitente = estabelecimento_;
+        servico.destinatario = u"C9"_s;
+        completaNoFormulario(
+            GravaNotaDoLancamento(db(), servico),
+            {{u"9003"_s, u"300,00"_s, {{u"ISSQN"_s, {}, u"1"_s, u"5933"_s, u"5,00"_s}}}});
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+
+    // A register's rows from the accounting value on: the cells joined by "|".
+    static QStringList Linhas(const TabelaRegistro& t, int primeira, int ultima)
+    {
+        QStringList linhas;
+        for (int i = 1; i <= t.n(); ++i) {
+            QStringList celulas;
+            for (int c = primeira; c <= ultima; ++c)
+                celulas << t.celula(i, c);
+            linhas << celulas.join(u'|');
+        }
+        return linhas;
+    }
+    static QStringList Linhas(const ApuracaoLivro& livro)
+    {
+        QStringList linhas;
+        for (const LinhaLivroApuracao& l : livro.linhas)
+            linhas << u"%1 %2 %3 %4 %5 %6 %7 %8"_s.arg(l.indicadorES, l.cfop, l.indicadorBase)
+                          .arg(l.valor)
+                          .arg(l.base)
+                          .arg(l.imposto)
+                          .arg(l.isentas)
+                          .arg(l.outras);
+        return linhas;
+    }
+};
+
+TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        const bool creditaIpi = p.programa != Programa::Orlumo;
+        // P1: the purchase's lines as its items state them; the ICMS line's IPI on a code-3
+        // row of its own, the code-3 line's value under "BC/VO".
+        livro<frmRelatorios>(
+            &frmRelParam::optRegEntradas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+            [&](frmRelatorios* j) {
+                ASSERT_NE(j->registro(), nullptr);
+                const TabelaRegistro& t = j->registro()->tabela();
+                ConfereSomaDasLinhas(t, u"P1"_s);
+                EXPECT_EQ(Linhas(t, 7, 16),
+                          (QStringList{u"1.100,00||1102|1|1.000,00|12,00|120,00|||"_s,
+                                       u"||1102|3|100,00|||||"_s,
+                                       creditaIpi ? u"||1102|||||1|1.000,00|100,00"_s
+                                                  : u"||1102|||||3|1.100,00|"_s,
+                                       u"500,00||1556|3|500,00|||||"_s}));
+                EXPECT_EQ(t.totalContabil(), 160000);
+            });
+        // P2: the exits, the stated 0,00 of the deferred item, each CFOP's own line.
+        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
+                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 ConfereSomaDasLinhas(t, u"P2"_s);
+                                 EXPECT_EQ(Linhas(t, 5, 13),
+                                           (QStringList{
+                                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                               u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                               u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
+                                               u"||5102|IPI|800,00|10,00|80,00||"_s,
+                                               u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
+                                 EXPECT_EQ(t.totalContabil(), 278000);
+                             });
+        // P8: every document line under its code, the columns adding to the value.
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasSaidasP8, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                const ApuracaoLivro& p8 = r->apuracao()->livro();
+                ConfereSomaDasLinhas(p8);
+                EXPECT_EQ(Linhas(p8),
+                          (QStringList{u"S 5102 2 100000 0 0 100000 0"_s,
+                                       u"S 5102 2 10000 0 0 10000 0"_s,
+                                       u"S 5102 1 88000 80000 8000 0 0"_s,
+                                       u"S 5101 2 80000 0 0 80000 0"_s,
+                                       creditaIpi ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                                  : u"E 1102 3 110000 0 0 0 110000"_s,
+                                       u"E 1556 3 50000 0 0 0 50000"_s}));
+                EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
+                EXPECT_EQ(p8.totais[TotalSaidas].valor, 278000);
+            });
+        // P9 and its summary.
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                const ApuracaoLivro& p9 = r->apuracao()->livro();
+                ConfereSomaDasLinhas(p9);
+                // In the order of the entry dates: the sales of the 4th and 6th, then the
+                // purchase entered on the 6th.
+                EXPECT_EQ(Linhas(p9), (QStringList{u"S 5102 1 100000 100000 0 0 0"_s,
+                                                   u"S 5102 1 10000 10000 1800 0 0"_s,
+                                                   u"S 5102 1 88000 80000 14400 0 8000"_s,
+                                                   u"S 5101 1 80000 80000 14400 0 0"_s,
+                                                   u"E 1102 1 110000 100000 12000 0 10000"_s,
+                                                   u"E 1556 3 50000 0 0 0 50000"_s}));
+                EXPECT_EQ(p9.totais[TotalEntradas].valor, 160000);
+                EXPECT_EQ(p9.totais[TotalSaidas].valor, 278000);
+                EXPECT_EQ(p9.totais[TotalSaidas].imposto, 30600);
+                EXPECT_EQ(p9.totais[TotalEntradas].imposto, 12000);
+            });
+        confereResumo(30600, 12000, 18600);
+        const QString ano = QString::number(ano_);
+
+        // The ISS book of the taxpayer through its window: the service's 300,00 and 15,00.
+        RoteiroMensagens mensagens;
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+        ASSERT_TRUE(f);
+        f->show();
+        f->txtEstabelecimento->setText(estabelecimento_);
+        f->txtDataIni->setText(u"01/03/"_s + ano);
+        f->txtDataFim->setText(u"31/03/"_s + ano);
+        f->optRegISSQNContribuinte->setChecked(true);
+        std::unique_ptr<QWidget> iss(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(iss.get());
+        ASSERT_TRUE(previa);
+        QStringList textos;
+        for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Papel))
+            textos << i.texto;
+        EXPECT_EQ(textos.count(u"300,00"_s), 3) << "the line's value, the value and base totals";
+        EXPECT_EQ(textos.count(u"15,00"_s), 2) << "the line's ISS and its total";
+        EXPECT_EQ(mensagens.textos(), QStringList());
+
+        // SPED Fiscal through its window: the same ICMS.
+        const QByteArray fiscal =
+            ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
+                j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+            });
+        const TotaisSped t(fiscal);
+        EXPECT_EQ(t.soma(u"E110"_s, 2), 30600);
+        EXPECT_EQ(t.soma(u"E110"_s, 6), 12000);
+        EXPECT_EQ(t.soma(u"E110"_s, 13), 18600);
+    });
+}
+
+INSTANCIA_MOTORES(MesItemAItem);
 
 } // namespace

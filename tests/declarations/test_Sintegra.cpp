@@ -1,6 +1,7 @@
 #include "ApoioDeclaracoes.h"
 #include "declarations/sintegra/GeraSintegra.h"
 #include "declarations/sintegra/LeiauteSintegra.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QMap>
 
@@ -191,6 +192,9 @@ TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
         {11, "E", "55", "1", "901", "F1", "E1", {2024, 3, 20}, {2024, 3, 20}, 11, "1102", 200});
     item(11, "P1", 1, 200);
     tributo({11, "P1", "ICMS", "1", 200, 12, 24, "000", "1102"});
+    // IPI on the cancelled exit of 02/03 and on the entry of 20/03: records 51 by date too.
+    tributo({10, "P1", "IPI", "1", 500, 10, 50, "50", "5102"});
+    tributo({11, "P1", "IPI", "1", 200, 10, 20, "50", "1102"});
     const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
@@ -210,6 +214,69 @@ TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
     EXPECT_EQ(datas, ordenadas);
     EXPECT_EQ(cancelada.mid(56, 65), QString(65, u'0'));
     EXPECT_EQ(cancelada.mid(121), u"1700S"_s);
+
+    QStringList r51;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"51"_s))
+            r51 << l.mid(30, 8) + u' ' + l.mid(43, 6);
+    EXPECT_EQ(r51, (QStringList{u"20240302 000900"_s, u"20240320 000901"_s, u"20240331 234567"_s}));
+    // The file's check refuses records 51 out of date order, and a type out of the layout's.
+    const QList<QByteArray> linhas = e.conteudo().split('\n');
+    QList<QByteArray> trocadas = linhas;
+    const qsizetype primeira51 =
+        std::find_if(trocadas.cbegin(), trocadas.cend(),
+                     [](const QByteArray& l) { return l.startsWith("51"); }) -
+        trocadas.cbegin();
+    trocadas.swapItemsAt(primeira51, primeira51 + 1);
+    EXPECT_TRUE(ConfereArquivo(e.leiaute(), trocadas.join('\n'))
+                    .join(u'\n')
+                    .contains(u"registro 51 de 20240302 depois de um de 20240320"_s));
+    QList<QByteArray> fora = linhas;
+    fora.move(primeira51, 2); // a record 51 among the records 50
+    EXPECT_TRUE(ConfereArquivo(e.leiaute(), fora.join('\n'))
+                    .join(u'\n')
+                    .contains(u"registro 50 depois do registro 51"_s));
+}
+
+// An exit of 1.060,00 with P1 600,00 taxed by IPI (60,00) and P2 400,00 exempt of it: record 51's
+// exempt field is P2's part of the note's value and records 50 add to the note's value, each
+// part as the fiscal books' read model gives it.
+TEST_P(SintegraTeste, IsentaDoRegistro51PelaParteDoItemNosLivros)
+{
+    documento(
+        {20, "S", "55", "1", "950", "E1", "C1", {2024, 3, 10}, {2024, 3, 10}, 20, "5102", 1060});
+    item(20, "P1", 1, 600);
+    item(20, "P2", 1, 400);
+    tributo({20, "P1", "ICMS", "1", 600, 18, 108, "000", "5102", "ICMSIPI"});
+    tributo({20, "P1", "IPI", "1", 600, 10, 60, "50", "5102", "ICMSIPI"});
+    tributo({20, "P2", "ICMS", "1", 400, 18, 72, "000", "5102", "ICMSIPI"});
+    tributo({20, "P2", "IPI", "2", 0, 0, 0, "51", "5102", "ICMSIPI"});
+    FiltroLivroFiscal f;
+    f.empresa = Empresa;
+    f.estabelecimento = u"E1"_s;
+    f.inicio = f.fim = {2024, 3, 10};
+    f.tributos = {u"IPI"_s};
+    qint64 parteP2 = -1;
+    for (const LinhaFiscal& l : LeLinhasFiscais(db(), f).linhas)
+        if (l.produto == u"P2"_s)
+            parteP2 = l.valorContabil;
+    ASSERT_GT(parteP2, 0);
+    const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Brevant);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    qint64 valor50 = 0;
+    QString r51;
+    for (const QString& l : e.textoLinhas()) {
+        if (l.startsWith(u"50"_s) && l.mid(45, 6) == u"000950"_s)
+            valor50 += l.mid(56, 13).toLongLong();
+        if (l.startsWith(u"51"_s) && l.mid(43, 6) == u"000950"_s)
+            r51 = l;
+    }
+    EXPECT_EQ(valor50, 106000);
+    EXPECT_EQ(r51.mid(53, 13).toLongLong(), 106000);
+    EXPECT_EQ(r51.mid(66, 13).toLongLong(), 6000);
+    EXPECT_EQ(r51.mid(79, 13).toLongLong(), parteP2);
+    EXPECT_EQ(r51.mid(92, 13).toLongLong(), 0);
 }
 
 // The year's single-value rows name no product (the closing's "no stock" and a total typed

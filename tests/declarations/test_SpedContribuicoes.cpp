@@ -15,6 +15,7 @@
 #include "declarations/sped/contribuicoes/BlocosContribuicoes.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
+#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -170,11 +171,11 @@ TEST_P(SpedContribuicoesTeste, DiaDeTransporteEProdutoSoComPis)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
 }
 
-// The contribution of the month is its base times the rate, and the detail lines add to it:
-// three items of 1,00 at 0,65 % (0,0065 each) and an NFC-e of 200,00 (whose ICMS base is
-// reduced to 120,00) give a base of 203,00 and 1,32, which the lines 0,01 + 0 + 0,01 + 1,30
-// make up (each rounded on the running sum, not 0,01 three times for 1,33). The NFC-e has its
-// own C180; a cancelled one adds nothing.
+// The contribution of the month is its base times the rate, and each detail line its own base
+// times the rate, rounded alone: three items of 1,00 at 0,65 % (0,0065 each) declare 0,01 each
+// and an NFC-e of 200,00 (whose ICMS base is reduced to 120,00) 1,30, so the lines add to 1,33
+// under the month's 1,32 (203,00 x 0,65 %), within their roundings. The NFC-e has its own C180;
+// a cancelled one adds nothing.
 TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
 {
     produto("P3", "", "SERVICO");
@@ -198,13 +199,28 @@ TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     EXPECT_EQ(Linhas(e, u"C180"_s).filter(u"|C180|65|"_s),
               QStringList{u"|C180|65|01032024|31032024|P1|84713012||200|"_s});
-    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|1|0|1|0,65|||0,01||"_s).size(), 2);
-    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|1|0|1|0,65|||0||"_s).size(), 1);
+    EXPECT_EQ(Linhas(e, u"C181"_s).filter(u"|1|0|1|0,65|||0,01||"_s).size(), 3);
     EXPECT_TRUE(Linhas(e, u"C181"_s).contains(u"|C181|01|5102|200|0|200|0,65|||1,3||"_s));
     EXPECT_EQ(Linha(e, u"M210"_s), u"|M210|51|203|203|0|0|203|0,65|||1,32|0|0|0|0|1,32|"_s);
     EXPECT_EQ(Linha(e, u"M200"_s), u"|M200|0|0|0|0|0|0|0|1,32|0|0|1,32|1,32|"_s);
     EXPECT_EQ(Linha(e, u"M610"_s), u"|M610|51|203|203|0|0|203|3|||6,09|0|0|0|0|6,09|"_s);
 
+    // The check finds a line rounded on anything but its own base, and lines that add to more
+    // than their roundings allow.
+    QByteArray linhaErrada = e.conteudo();
+    linhaErrada.replace("|C181|01|5102|200|0|200|0,65|||1,3||",
+                        "|C181|01|5102|200|0|200|0,65|||1,31||");
+    const QString errosDaLinha = ConfereArquivo(e.leiaute(), linhaErrada).join(u'\n');
+    EXPECT_TRUE(errosDaLinha.contains(u"C181 200 x 0,65 não dá 1,31"_s))
+        << errosDaLinha.toStdString();
+    QByteArray alemDosArredondamentos = e.conteudo();
+    alemDosArredondamentos.replace("|203|0,65|||1,32|0|0|0|0|1,32|",
+                                   "|203|0,65|||1,30|0|0|0|0|1,30|");
+    alemDosArredondamentos.replace("|0|1,32|0|0|1,32|1,32|", "|0|1,30|0|0|1,30|1,30|");
+
+    const QString erros = ConfereArquivo(e.leiaute(), alemDosArredondamentos).join(u'\n');
+    EXPECT_TRUE(erros.contains(u"M210 diz 1,30, as 4 linhas de detalhe somam 1,33"_s))
+        << erros.toStdString();
     // The check finds an M210 that is the sum of the rounded lines.
     QByteArray conteudo = e.conteudo();
     conteudo.replace("|1,32|0|0|0|0|1,32|", "|1,33|0|0|0|0|1,33|");
@@ -213,12 +229,12 @@ TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
                     .contains(u"M210: base 203 x 0,65 não dá 1,33"_s));
 }
 
-// August of imported-like notes saved with their entries: the PIS/COFINS window's base (the
+// August of imported-like notes saved with their entries: the PIS/COFINS window's revenue (the
 // revenue accounts) is the file's M210 base plus the notes' zero-rated (CST 06) and exempt
-// (CST 07) items, to the cent. Each item's base is its value after its discount, whatever its
-// ICMS base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base reduced to 150,00) and the
-// NFC-e's 99,99 give 639,99; the zero-rated 113,78 and the exempt 50,00 make the window's
-// 803,77.
+// (CST 07) items, to the cent, and the window leaves those out of its base: its PIS and COFINS
+// are M210's and M610's. Each item's base is its value after its discount, whatever its ICMS
+// base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base reduced to 150,00) and the NFC-e's
+// 99,99 give 639,99; the zero-rated 113,78 and the exempt 50,00 make the window's 803,77.
 TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
 {
     produto("P3", "", "CHAPA");
@@ -287,6 +303,7 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
 
     // The PIS/COFINS window of August, opened through the registry: its revenue of the activity.
     RegistraJanelasImpostos();
+    DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
     struct Restaura {
         int codigo = CodEmpresaAtual;
         ~Restaura() { CodEmpresaAtual = codigo; }
@@ -323,6 +340,10 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     EXPECT_EQ(Linhas(e, u"M810"_s), (QStringList{u"|M810|101|113,78|||"_s, u"|M810|101|50|||"_s}));
     const qint64 semContribuicao = 11378 + 5000;
     EXPECT_EQ(63999 + semContribuicao, janela);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(4)->text(1), u"163,78"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(5)->text(1), u"163,78"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaPisAPagar)->text(1), u"4,16"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaCofinsAPagar)->text(1), u"19,20"_s);
 }
 
 // 0000 with the purpose, the special situation and the receipt; the activity of each kind of

@@ -231,7 +231,9 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
     EXPECT_EQ(c170[2], u"|C170|3|P3|CHAPA|2|UN|290,00|10,00|0|000|1102||300,00|10|30,00||||0|00||"
                        u"300,00|20|60,00|"_s +
                            Vazios(13));
-    EXPECT_EQ(c170[3], u"|C170|5|P4|BANCO|1|UN|200,00|0|0||1403||||||||0|00||200,00|20|40,00|"_s +
+    // Each line numbered by its item's own number: the fourth item is 4, not 5 after the item
+    // with both taxes.
+    EXPECT_EQ(c170[3], u"|C170|4|P4|BANCO|1|UN|200,00|0|0||1403||||||||0|00||200,00|20|40,00|"_s +
                            Vazios(13));
     EXPECT_EQ(c170[4], u"|C170|1|P1|CADEIRA|1|UN|700,00|0|0|041|1933||0,00|0|0,00|"_s + Vazios(22));
     EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1102"_s),

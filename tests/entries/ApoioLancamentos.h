@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Gravacao.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/FormularioTeste.h"
 
@@ -43,10 +44,40 @@ inline void PreparaEmpresaEContas(QSqlDatabase db)
     sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (40, 4, 1, 1)");
     sql("INSERT INTO plano (codigo, idnivel1, idnivel2, idnivel3) VALUES (30, 3, 1, 1)");
     for (int e : {EmpresaTeste, OutraEmpresaTeste})
-        sql("INSERT INTO empresas (codigo_empresa, nome_empresa, inicio_atividade, SS) VALUES (?, "
-            "'EMPRESA', ?, TRUE)",
+        // IPI payers: their books credit the IPI of their purchases.
+        sql("INSERT INTO empresas (codigo_empresa, nome_empresa, inicio_atividade, SS, ipi) "
+            "VALUES (?, 'EMPRESA', ?, TRUE, TRUE)",
             {e, QDate(2020, 1, 1)});
     CodEmpresaAtual = EmpresaTeste;
+}
+
+// A sale of the company on 10/03/2024 (cash 5 against sales 30, 100,00) with its note, in the
+// accounts above.
+inline Gravacao VendaComNota(int empresa, int debito = 5, int credito = 30)
+{
+    Gravacao g;
+    g.lancamento.empresa = empresa;
+    g.lancamento.regime = QStringLiteral("SS");
+    g.lancamento.debito = debito;
+    g.lancamento.credito = credito;
+    g.lancamento.lancamento = QDate(2024, 3, 10);
+    g.lancamento.historico = QStringLiteral("VENDA");
+    g.lancamento.valor = 100;
+    g.lancamento.noDoc = QStringLiteral("123");
+    g.lancamento.situacaoNota = QStringLiteral("00");
+    g.lancamento.cfop = QStringLiteral("5102");
+    g.lancamento.tipo = QStringLiteral("CLIE");
+    g.contasUsadas = {credito};
+    DadosNota n;
+    n.emitente = QStringLiteral("9");
+    n.destinatario = QStringLiteral("12");
+    n.cdPessoa = QStringLiteral("9");
+    n.indicadorES = QStringLiteral("S");
+    n.dtEmissao = QDate(2024, 3, 10);
+    n.dtEntrada = QDate(2024, 3, 12);
+    n.especie = QStringLiteral("551");
+    g.nota = n;
+    return g;
 }
 
 // The same on a fresh database of each engine.

@@ -5,6 +5,7 @@
 #include "entries/nucleo/Exercicio.h"
 #include "entries/nucleo/Gravacao.h"
 #include "tests/apoio/DoisPCs.h"
+#include "tests/apoio/EmpresaPerdida.h"
 
 #include <QSet>
 #include <mutex>
@@ -19,29 +20,7 @@ class Gravacao_ : public LancamentosTeste {
 protected:
     Gravacao gravacao(int debito = 5, int credito = 30) const
     {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"SS"_s;
-        g.lancamento.debito = debito;
-        g.lancamento.credito = credito;
-        g.lancamento.lancamento = QDate(2024, 3, 10);
-        g.lancamento.historico = u"VENDA"_s;
-        g.lancamento.valor = 100;
-        g.lancamento.noDoc = u"123"_s;
-        g.lancamento.situacaoNota = u"00"_s;
-        g.lancamento.cfop = u"5102"_s;
-        g.lancamento.tipo = u"CLIE"_s;
-        g.contasUsadas = {credito};
-        DadosNota n;
-        n.emitente = u"9"_s;
-        n.destinatario = u"12"_s;
-        n.cdPessoa = u"9"_s;
-        n.indicadorES = u"S"_s;
-        n.dtEmissao = QDate(2024, 3, 10);
-        n.dtEntrada = QDate(2024, 3, 12);
-        n.especie = u"551"_s;
-        g.nota = n;
-        return g;
+        return VendaComNota(Empresa, debito, credito);
     }
 };
 
@@ -248,36 +227,26 @@ TEST(CodigoFilial, SoOsDigitosAntesDoParentese)
     EXPECT_EQ(CodigoFilial(QString()), QString());
 }
 
-// This program holds its company; its lock row disappears (a restore, another program of the
-// PC let it go) and PC2 takes the company at the same time, on its own connection: this
-// program's save writes nothing while PC2 holds it, and once the company is free again the
-// save takes it back for this PC and is written.
+// This program holds its company and loses it (its row gone, on PostgreSQL its lock connection
+// too) while PC2 takes it on its own connection: this program's save writes nothing while PC2
+// holds it, naming PC2, and once the company is free again the save takes it back for this
+// program and is written.
 TEST_P(Gravacao_, EmpresaPerdidaNaoRecebeLancamentoAteSerRetomada)
 {
     ASSERT_EQ(OcupaEmpresaRede(db(), Empresa, NomeComputador(), u"SS"_s), OcupacaoEmpresa::Tomada);
-    sql("DELETE FROM ControleEmpresaRede");
-    std::binary_semaphore tomou(0), larga(0);
-    std::thread pc2([&] {
-        {
-            const QSqlDatabase outra = banco->outraConexao(u"pc2"_s);
-            EXPECT_EQ(OcupaEmpresaRede(outra, Empresa, u"PC2"_s, u"SS"_s), OcupacaoEmpresa::Tomada);
-            tomou.release();
-            larga.acquire();
-            LiberaEmpresaRede(outra, Empresa, u"PC2"_s);
+    PerdeEmpresa(db(), Empresa);
+    {
+        const OutroPCSegura pc2(*banco, Empresa, u"PC2"_s);
+        ASSERT_TRUE(pc2.tomada());
+        try {
+            GravaLancamento(db(), gravacao());
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.descricao().contains(u"está aberta no computador PC2"_s))
+                << e.descricao().toStdString();
         }
-        FechaConexao(u"pc2"_s);
-    });
-    tomou.acquire();
-    try {
-        GravaLancamento(db(), gravacao());
-        ADD_FAILURE() << "gravado";
-    } catch (const ErroBanco& e) {
-        EXPECT_TRUE(e.descricao().contains(u"não está mais reservada para este computador"_s))
-            << e.descricao().toStdString();
+        EXPECT_EQ(conta("lancamentos"), 0);
     }
-    EXPECT_EQ(conta("lancamentos"), 0);
-    larga.release();
-    pc2.join();
     GravaLancamento(db(), gravacao());
     EXPECT_EQ(conta("lancamentos"), 1);
     EXPECT_EQ(

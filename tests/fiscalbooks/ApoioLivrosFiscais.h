@@ -72,6 +72,14 @@ protected:
              t.reducao, t.despesas, t.frete, t.seguro, t.desconto});
     }
 
+    // No note, item or tax row: a table of cases starts each case afresh.
+    void apagaNotas()
+    {
+        for (const char* comando :
+             {"DELETE FROM CLFNFItensTrib", "DELETE FROM CLFNFItens", "DELETE FROM CLFNotasFiscais"})
+            sql(comando);
+    }
+
     // A note of one item of P1 with one ICMS row.
     qint64 notaDeUmItem(const Nota& n, double quantidade = 1, double preco = 100)
     {

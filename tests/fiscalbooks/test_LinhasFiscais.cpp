@@ -1,5 +1,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "core/banco/Transacao.h"
+#include "core/programa/Programa.h"
+#include "fiscalbooks/resumo/ResumoApuracao.h"
 #include "tests/apoio/DoisPCs.h"
 
 #include <atomic>
@@ -129,9 +131,7 @@ TEST_P(LinhasFiscais_, NotasDoPeriodoEntreNotasDeOutrosSoAsSuasLinhas)
     };
     for (const Caso c : {Caso{2, 30}, Caso{4, 20}}) {
         SCOPED_TRACE(c.passo);
-        sql("DELETE FROM CLFNFItensTrib");
-        sql("DELETE FROM CLFNFItens");
-        sql("DELETE FROM CLFNotasFiscais");
+        apagaNotas();
         QStringList esperados;
         for (int i = 0; i < c.notas * c.passo; ++i) {
             Nota n;
@@ -190,19 +190,17 @@ TEST_P(LinhasFiscais_, ValorDoDocumentoRepartidoSomaAoCentavo)
          {"33,37", "33,35", "33,38"}},
         // Thirds of 1,00 with bases of 10,00 no share reaches: still 1,00 in all.
         {"sem folga", 1, {{0.10, 10}, {0.10, 10}, {0.10, 10}}, {"0,34", "0,33", "0,33"}},
-        // 9.220,41 over goods of 6.550,405 and 2.670,005, bases 6.550,41 and 2.670,01: each
-        // share rounded on its own (and so at its base) would add to 9.220,42; the document's
-        // value leaves the second a cent below its base.
+        // 9.220,41 over goods of 6.550,405 and 2.670,005, bases 6.550,41 and 2.670,01: the
+        // items' own values (their goods rounded once, and so at their bases) add to 9.220,42;
+        // the cent the document lacks comes off the larger (its share of -0,01 is -0,0071).
         {"documento",
          9220.41,
          {{6550.405, 6550.41}, {2670.005, 2670.01}},
-         {"6.550,41", "2.670,00"}},
+         {"6.550,40", "2.670,01"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        sql("DELETE FROM CLFNFItensTrib");
-        sql("DELETE FROM CLFNFItens");
-        sql("DELETE FROM CLFNotasFiscais");
+        apagaNotas();
         Nota n;
         n.lancamento = c.valor;
         const qint64 doc = nota(n);
@@ -219,6 +217,102 @@ TEST_P(LinhasFiscais_, ValorDoDocumentoRepartidoSomaAoCentavo)
         }
         EXPECT_EQ(partes, c.partes);
         EXPECT_EQ(soma, std::llround(c.valor * 100));
+    }
+}
+
+// Each line as its item states it: the goods less the discount plus the item's freight,
+// expenses, insurance and IPI; only what no item states is split by the goods.
+TEST_P(LinhasFiscais_, CadaLinhaComoSeuItemDeclara)
+{
+    struct Caso {
+        const char* nome;
+        double valor;
+        QStringList partes;
+    } casos[] = {
+        // 1.000,00 + IPI 100,00 and 500,00: the note's 1.600,00 as its items state it.
+        {"declarado", 1600, {"1.100,00", "1.100,00", "500,00"}},
+        // 10,00 more that no item states (a freight of the header alone), by the goods of
+        // 1.000,00 and 510,00: 6,6225 and 3,3775, the cent left over to the larger remainder.
+        {"resto", 1610, {"1.106,62", "1.106,62", "503,38"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaNotas();
+        Nota n;
+        n.lancamento = c.valor;
+        const qint64 doc = nota(n);
+        item(doc, u"P1"_s, 1, 2, 500);
+        item(doc, u"P2"_s, 2, 1, 510);
+        // The second item's discount of 20,00, freight of 5,00, expenses of 3,00 and insurance
+        // of 2,00: 500,00.
+        sql("UPDATE CLFNFItens SET DescTotItem = 20, VlFreteItem = 5, DespAcessoriasItem = 3, "
+            "VlSeguroItem = 2 WHERE CdDoc = ? AND Linha = 2",
+            {doc});
+        tributo(doc, {.produto = u"P1"_s, .baseCalculo = 1000, .aliquota = 12, .valor = 120});
+        tributo(doc, {.produto = u"P1"_s,
+                      .tributo = u"IPI"_s,
+                      .baseCalculo = 1000,
+                      .aliquota = 10,
+                      .valor = 100});
+        tributo(doc, {.produto = u"P2"_s, .baseCalculo = 500, .aliquota = 12});
+        QStringList partes;
+        for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro()).linhas)
+            partes << TextoCentavos(l.valorContabil);
+        EXPECT_EQ(partes, c.partes);
+    }
+}
+
+// The items out of their products' order (SQLite's index holds them by product): the split goes
+// by the document's line on both engines, a tied cent to the first line.
+TEST_P(LinhasFiscais_, ItensForaDaOrdemDosProdutosRepartidosPelaLinha)
+{
+    Nota n;
+    n.lancamento = 1;
+    const qint64 doc = nota(n);
+    int linha = 0;
+    for (const QString& p : {u"P3"_s, u"P1"_s, u"P2"_s})
+        item(doc, p, ++linha, 1, 0.10);
+    for (const QString& p : {u"P2"_s, u"P1"_s, u"P3"_s})
+        tributo(doc, {.produto = p, .baseCalculo = 0.10, .aliquota = 17});
+    QStringList partes;
+    for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro()).linhas)
+        partes << u"%1 %2 %3"_s.arg(l.linhaItem).arg(l.produto, TextoCentavos(l.valorContabil));
+    EXPECT_EQ(partes, (QStringList{u"1 P3 0,34"_s, u"2 P1 0,33"_s, u"3 P2 0,33"_s}));
+}
+
+// A company that is not an IPI payer credits no IPI in the LP books: its purchase's IPI rows
+// stand under code 3 without amounts, the IPI in the line's value; a payer's are as stored.
+TEST_P(LinhasFiscais_, EmpresaQueNaoPagaIpiNaoCreditaOIpi)
+{
+    const qint64 doc = nota({});
+    item(doc, u"P1"_s, 1, 1, 1000);
+    tributo(doc, {.baseCalculo = 1000, .aliquota = 12, .valor = 120});
+    tributo(doc, {.tributo = u"IPI"_s, .baseCalculo = 1000, .aliquota = 10, .valor = 100});
+    for (const bool paga : {true, false}) {
+        SCOPED_TRACE(paga);
+        sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?", {paga, Empresa});
+        QStringList linhas;
+        for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro()).linhas)
+            linhas << u"%1 %2 %3 %4 %5"_s.arg(l.tributo, l.indicadorBase)
+                          .arg(l.baseCalculo)
+                          .arg(l.valorTributo)
+                          .arg(l.valorContabil);
+        EXPECT_EQ(linhas, (QStringList{u"ICMS 1 100000 12000 110000"_s,
+                                       paga ? u"IPI 1 100000 10000 110000"_s
+                                            : u"IPI 3 0 0 110000"_s}));
+        // Tervano's books keep the rows as stored.
+        FiltroLivroFiscal ss = filtro(u"E"_s, RegimeNotas::Nenhum);
+        EXPECT_EQ(LeLinhasFiscais(db(), ss).linhas.value(1).indicadorBase, u"1"_s);
+        // Nor does the summary of the IPI's assessment in Brevant credit it.
+        const Programa anterior = ProgramaAtual();
+        DefineProgramaAtual(Programa::Brevant);
+        ValoresResumo v;
+        v.empresa = Empresa;
+        v.estabelecimento = u"E1"_s;
+        v.dataInicial = u"01/03/2024"_s;
+        v.dataFinal = u"31/03/2024"_s;
+        EXPECT_EQ(CalculaResumo(v, LeImpostosResumo(db(), v, u"IPI"_s)).l005, paga ? 10000 : 0);
+        DefineProgramaAtual(anterior);
     }
 }
 

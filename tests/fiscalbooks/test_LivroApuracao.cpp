@@ -63,23 +63,27 @@ TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDaLinha)
     const qint64 x = nota({.numero = u"X"_s, .es = u"X"_s, .lancamento = 90});
     item(x, u"P1"_s, 1, 1, 90);
     tributo(x, {.tributo = u"IPI"_s, .baseCalculo = 90, .aliquota = 10});
-    // The ICMS rows are not the IPI book's.
+    // The ICMS rows are not the IPI book's; the item without IPI is a line of the book of every
+    // document line, among the other entries with its value of 400,00.
     tributo(a, {.produto = u"P2"_s, .baseCalculo = 400, .aliquota = 17});
 
     const ApuracaoLivro l = livro(u"P8"_s);
-    ASSERT_EQ(l.linhas.size(), 8);
+    ASSERT_EQ(l.linhas.size(), 9);
+    EXPECT_EQ(l.linhas[1].indicadorBase, u"3"_s);
+    EXPECT_EQ(l.linhas[1].outras, 40000);
     const LinhaLivroApuracao& primeira = l.linhas[0];
     EXPECT_EQ(primeira.valor, 70000);
     EXPECT_EQ(primeira.base, 90000);
     EXPECT_EQ(primeira.imposto, 9500);
     EXPECT_EQ(primeira.isentas, 10000);
     const TotalApuracao& estado = l.totais[EntradasDoEstado];
-    EXPECT_EQ(estado.valor, 70000);
+    EXPECT_EQ(estado.valor, 70000 + 40000);
+    EXPECT_EQ(estado.outras, 40000);
     EXPECT_EQ(estado.base, 90000);
     EXPECT_EQ(estado.imposto, 9500) << "the tax the row states";
     EXPECT_EQ(estado.isentas, 10000);
     const TotalApuracao& entradas = l.totais[TotalEntradas];
-    EXPECT_EQ(entradas.valor, 70000 + 5000);
+    EXPECT_EQ(entradas.valor, 70000 + 40000 + 5000);
     EXPECT_EQ(entradas.base, 90000 + 5000);
     EXPECT_EQ(entradas.imposto, 9500 + 500) << "a row that states no tax: its rate on its base";
     EXPECT_EQ(l.totais[EntradasOutrosEstados].valor, 0);

@@ -93,6 +93,27 @@ TEST_P(LivrosISSQN, LinhasDoContribuinte)
     EXPECT_EQ(substituto.linhas[0].iss, 4995);
 }
 
+// The lines of a service note take the split of every book: thirds of 1,00 are 0,34, 0,33 and
+// 0,33 in the order of its lines, adding to the document (each row's share alone was 0,33).
+TEST_P(LivrosISSQN, LinhasDaNotaSomamODocumento)
+{
+    Nota n;
+    n.es = u"S"_s;
+    n.lancamento = 1;
+    const qint64 doc = nota(n);
+    for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s}) {
+        item(doc, p, int(p.back().digitValue()), 1, 0.10);
+        tributo(doc, {.produto = p, .tributo = u"ISSQN"_s, .baseCalculo = 0.10, .aliquota = 5});
+    }
+    sql("UPDATE CLFNotasFiscais SET SituacaoNota = 'Ativa' WHERE CdDoc = ?", {doc});
+    const LivroISSQNLido livro = LeLivroISSQN(db(), pedido(), LivroISSQN::Contribuinte);
+    QList<qint64> valores;
+    for (const LinhaLivroISSQN& l : livro.linhas)
+        valores << l.contabil;
+    EXPECT_EQ(valores, (QList<qint64>{34, 33, 33}));
+    EXPECT_EQ(livro.totalContabil, 100);
+}
+
 // The base total adds the bases as stored and is rounded once: 3 x 33,335 is 100,01 (not
 // 3 x 33,34); each ISS is rate x its exact base, 33,335 x 5 % = 1,67.
 TEST_P(LivrosISSQN, TotalDaBaseSomaAsBasesExatas)
@@ -117,7 +138,7 @@ TEST_P(LivrosISSQN, PaginasEFolhas)
     }
     const struct {
         int linhas, paginas;
-    } casos[] = {{0, 0}, {30, 1}, {31, 2}, {45, 2}};
+    } casos[] = {{0, 1}, {30, 1}, {31, 2}, {45, 2}};
     for (const auto& c : casos) {
         LivroISSQNLido parte = livro;
         parte.linhas.resize(c.linhas);
@@ -133,6 +154,28 @@ TEST_P(LivrosISSQN, PaginasEFolhas)
     const PaginasDoModelo daSegunda(todo, 2, 2);
     EXPECT_EQ(daSegunda.totalPaginas(), 1);
     EXPECT_TRUE(Textos(daSegunda, 1).contains(u"12"_s));
+}
+
+// A period without services prints the book's sheet, heading and folio, and no total, the
+// taxpayer's and the substitute's alike, read from a month without notes.
+TEST_P(LivrosISSQN, MesSemServicosImprimeSuaFolha)
+{
+    notaISS("S", 1500, 5);
+    const PedidoISSQN abril{Empresa, u"E1"_s, {2024, 4, 1}, {2024, 4, 30}};
+    for (const auto& [tipo, titulo] :
+         {std::pair{LivroISSQN::Contribuinte,
+                    u"LIVRO REGISTRO DE APURAÇÃO DO ISS – CONTRIBUINTE"_s},
+          std::pair{LivroISSQN::Substituto,
+                    u"LIVRO REGISTRO DE APURAÇÃO DO ISS – SUBSTITUTO TRIBUTÁRIO"_s}}) {
+        const ModeloLivroISSQN modelo(Folha(8), LeLivroISSQN(db(), abril, tipo), tipo);
+        ASSERT_TRUE(modelo.temLinhas());
+        ASSERT_EQ(modelo.totalPaginas(), 1);
+        const QStringList textos = Textos(modelo, 1);
+        EXPECT_TRUE(textos.contains(titulo)) << textos.join(u" | "_s).toStdString();
+        EXPECT_TRUE(textos.contains(u"8"_s));
+        EXPECT_TRUE(textos.contains(u"TOTAL"_s));
+        EXPECT_FALSE(textos.contains(u"0,00"_s)) << "no line and no total";
+    }
 }
 
 TEST_P(LivrosISSQN, QuadroDeAjuste)

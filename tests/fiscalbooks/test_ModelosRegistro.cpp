@@ -26,7 +26,9 @@ TEST(ModelosRegistro, SemLinhasUmaCelulaVazia)
 TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoDaLinha)
 {
     // IPI base 1.000 + 10 + 20 + 5 + 15, 10 %: 1.050,00, and the tax the row states (7,77). The
-    // ICMS row's reduction (200,00) is exempt: the code-2 total adds it.
+    // ICMS row's reduction (200,00) and what its value of 1.100,00 holds beyond its base and
+    // reduction (100,00) follow it on rows of codes 2 and 3, as the IPI row's 42,23 beyond its
+    // base and tax; a code-2 or code-3 row shows its value under "BC/VO".
     LinhaFiscal ipi = LinhaDeTeste(u"IPI"_s, u"1"_s, 100000, 10, 777);
     ipi.despesas = 1000;
     ipi.frete = 2000;
@@ -38,20 +40,31 @@ TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoDaLinha)
     const LinhaFiscal tres = LinhaDeTeste(u"IPI"_s, u"3"_s, 0);
     const TabelaRegistro t =
         MontaRegistro(*ModeloRegistroPorCodigo(u"P1"_s), {icms, ipi, dois, tres});
-    ASSERT_EQ(t.n(), 4);
+    ASSERT_EQ(t.n(), 7);
     ASSERT_EQ(t.celulas()[0].size(), 26);
     EXPECT_EQ(t.celulas()[0][7], u"Val. Cont."_s);
-    EXPECT_EQ(t.celulas()[1].mid(10, 7),
-              (QStringList{u"1"_s, u"800,00"_s, u"5,00"_s, u"96,00"_s, {}, {}, {}}));
-    EXPECT_EQ(t.celulas()[2].mid(10, 7),
-              (QStringList{{}, {}, {}, {}, u"1"_s, u"1.050,00"_s, u"7,77"_s}));
-    EXPECT_EQ(t.celulas()[3].mid(10, 4), (QStringList{u"2"_s, {}, {}, {}}));
+    const QStringList vazias(3);
+    const QList<QStringList> grupos{
+        {u"1"_s, u"800,00"_s, u"5,00"_s, u"96,00"_s, {}, {}, {}},
+        QStringList{u"2"_s, u"200,00"_s} + vazias + QStringList{{}, {}},
+        QStringList{u"3"_s, u"100,00"_s} + vazias + QStringList{{}, {}},
+        {{}, {}, {}, {}, u"1"_s, u"1.050,00"_s, u"7,77"_s},
+        {{}, {}, {}, {}, u"3"_s, u"42,23"_s, {}},
+        QStringList{u"2"_s, u"1.100,00"_s} + vazias + QStringList{{}, {}},
+        {{}, {}, {}, {}, u"3"_s, u"1.100,00"_s, {}},
+    };
+    for (int i = 1; i <= t.n(); ++i)
+        EXPECT_EQ(t.celulas()[i].mid(10, 7), grupos[i - 1]) << i;
     EXPECT_EQ(t.celulas()[1][0], u"11/03/2024"_s);
     EXPECT_EQ(t.celulas()[1][2], u"1-"_s);
     EXPECT_EQ(t.celulas()[1][6], u"SC"_s);
+    // A part shows no document and no accounting value again.
+    EXPECT_EQ(t.celulas()[2].mid(0, 8).join(QString()), QString());
+    EXPECT_TRUE(t.parte(2) && t.parte(3) && !t.parte(4) && t.parte(5));
     // Swapped: code-3 value before the tax, the code-2 value last.
-    EXPECT_EQ(Totais(t), (QStringList{u"800,00"_s, u"0,00"_s, u"96,00"_s, u"1.300,00"_s,
-                                      u"1.050,00"_s, u"1.100,00"_s, u"7,77"_s, u"0,00"_s}));
+    EXPECT_EQ(Totais(t), (QStringList{u"800,00"_s, u"100,00"_s, u"96,00"_s, u"1.300,00"_s,
+                                      u"1.050,00"_s, u"1.142,23"_s, u"7,77"_s, u"0,00"_s}));
+    EXPECT_EQ(t.totalContabil(), 110000);
     EXPECT_TRUE(t.celulas()[1].mid(18).join(QString()).isEmpty());
 }
 

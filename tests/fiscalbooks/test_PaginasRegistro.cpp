@@ -59,7 +59,7 @@ TEST(PaginasRegistro, PlanoDasMeiasPaginasENumeracao)
         int meiasPaginas;
         double yTotais;
     };
-    for (const Caso& c : {Caso{0, 0, 0, 0}, Caso{35, 0, 2, 196}, Caso{36, 10, 4, 60},
+    for (const Caso& c : {Caso{0, 0, 2, 56}, Caso{35, 0, 2, 196}, Caso{36, 10, 4, 60},
                           Caso{70, 10, 4, 196}, Caso{1, 2147483000, 2, 60}}) {
         const ImpressaoRegistro r(u"P2"_s, Registro(u"P2"_s, c.linhas), {}, c.ultimaImpressa + 1);
         EXPECT_EQ(r.totalPaginas(), c.meiasPaginas) << c.linhas;
@@ -82,9 +82,10 @@ TEST(PaginasRegistro, PlanoDasMeiasPaginasENumeracao)
                 }
             } else
                 EXPECT_EQ(totais, nullptr) << c.linhas << " " << p;
-            // Without lines: the headings only, no frame.
+            // Without lines: the sheet of a month without movement, its frame closed under
+            // the headings and the totals' labels.
             if (c.linhas == 0) {
-                EXPECT_FALSE(TemRetangulo(d, 8, 15, 280, 56));
+                EXPECT_TRUE(TemRetangulo(d, 8, 15, 280, 56));
             }
         }
     }

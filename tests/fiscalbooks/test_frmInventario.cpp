@@ -160,6 +160,26 @@ TEST_P(JanelaInventario, ItensDoDialogoNaListaENosTotais)
         EXPECT_EQ(d->cboCodigoPosse->currentIndex(), 1);
     });
 
+    // A unit value of seven decimals stored by an earlier release: "Alterar" shows it to the
+    // cent and keeps it, every decimal, while the box keeps that text; the total is its product
+    // rounded once (4 × 1,2345678 = 4,94). A value typed over it is the one stored.
+    sql("UPDATE inventario SET valor = 1.2345678 WHERE descricao = 'PORCA'");
+    f = abre();
+    for (const auto& [digitado, guardado, total] :
+         {std::tuple{QString(), 1.2345678, u"4,94"_s}, std::tuple{u"2,50"_s, 2.5, u"10,00"_s}}) {
+        f->lvwInventario->setCurrentItem(f->lvwInventario->topLevelItem(1));
+        NoDialogo(f->cmdAlterar, [&](frmInventario1* d) {
+            EXPECT_EQ(d->txtValor->text(), u"1,23"_s);
+            d->txtQuantidade->setText(u"4"_s);
+            if (!digitado.isEmpty())
+                d->txtValor->setText(digitado);
+            d->cmdSalvar->click();
+        });
+        EXPECT_DOUBLE_EQ(
+            valor("SELECT valor FROM inventario WHERE descricao = 'PORCA'").toDouble(), guardado);
+        EXPECT_EQ(f->lvwInventario->topLevelItem(1)->text(4), total);
+    }
+
     // The print shows the list as it stands, and closing it leaves the form as it was.
     QuandoModal([](QWidget* previa) {
         EXPECT_EQ(previa->objectName(), u"frmInventario2"_s);

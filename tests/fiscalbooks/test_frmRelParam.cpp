@@ -237,23 +237,56 @@ TEST_P(JanelasLivrosFiscais, RegistroP1DoMesNaPreviaENoPDFComPaginasContinuadas)
     EXPECT_EQ(texto.count(u'\f'), 2) << "two half-pages";
 }
 
-// A register without rows shows and prints nothing and says that the period has none: P1 of a
-// month without notes, P2 of a month with entry notes only.
-TEST_P(JanelasLivrosFiscais, RegistroVazioDizQueOPeriodoNaoTemMovimento)
+// A fiscal register of a period without movement prints its sheet, heading and folio, as the
+// book needs it: P1 of a month without notes, P2 of a month with entry notes only, and the
+// assessment books P8 and P9 of the month without notes. Nothing says there is nothing to print.
+TEST_P(JanelasLivrosFiscais, RegistroDoMesSemMovimentoImprimeSuaFolha)
 {
     ImpressorasSimuladas nenhuma({});
     DefineImpressaoEmPDF();
-    for (const bool saidas : {false, true}) {
-        SCOPED_TRACE(saidas ? "P2" : "P1");
+    struct Caso {
+        const char* livro;
+        QRadioButton* frmRelParam::* opcao;
+        QString inicio, fim, titulo;
+        int meiasPaginas;
+    };
+    const Caso casos[] = {
+        {"P1", &frmRelParam::optRegEntradas, u"01/04/2024"_s, u"30/04/2024"_s,
+         u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s, 2},
+        {"P2", &frmRelParam::optRegSaidas, u"01/03/2024"_s, u"31/03/2024"_s,
+         u"LIVRO REGISTRO DE SAÍDAS - RS - MODELO P2"_s, 2},
+        {"P8", &frmRelParam::optRegEntradasSaidasP8, u"01/04/2024"_s, u"30/04/2024"_s,
+         u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, 1},
+        {"P9", &frmRelParam::optRegEntradasP9, u"01/04/2024"_s, u"30/04/2024"_s,
+         u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.livro);
         RoteiroMensagens vez;
-        frmRelParam* f = saidas ? abre(u"01/03/2024"_s, u"31/03/2024"_s)
-                                : abre(u"01/04/2024"_s, u"30/04/2024"_s);
-        (saidas ? f->optRegSaidas : f->optRegEntradas)->setChecked(true);
+        frmRelParam* f = abre(c.inicio, c.fim);
+        f->txtUltimaPaginaImpressa->setText(u"41"_s);
+        (f->*c.opcao)->setChecked(true);
+        const QString pdf = banco->arquivo(u"vazio_%1.pdf"_s.arg(QLatin1String(c.livro)));
+        bool visto = false;
+        QuandoModal([&](QWidget* modal) {
+            auto* r = qobject_cast<frmImpressao*>(modal);
+            ASSERT_NE(r, nullptr);
+            visto = true;
+            EXPECT_TRUE(Mostra(r, c.titulo));
+            EXPECT_TRUE(Mostra(r, u" 42"_s)) << "the folio after the last printed page";
+            dialogos.responde(pdf);
+            r->findChild<QPushButton*>(u"cmdImprimir"_s)->click();
+            r->close();
+        });
         QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
-        EXPECT_EQ(vez.textos(),
-                  QStringList{u"Não há movimento no período escolhido: não há o que imprimir."_s});
-        EXPECT_TRUE(dialogos.pedidos().isEmpty()) << "no file was asked for";
-        EXPECT_FALSE(QApplication::activeModalWidget()) << "no empty preview stays open";
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(vez.textos().isEmpty() ||
+                    vez.textos() == QStringList{MensagemSemImpressora})
+            << vez.textos().join(u" | "_s).toStdString();
+        const QString texto = TextoPDF(pdf);
+        EXPECT_EQ(texto.count(c.titulo), c.meiasPaginas) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u"42"_s)) << texto.toStdString();
+        EXPECT_EQ(texto.count(u'\f'), c.meiasPaginas);
     }
 }
 

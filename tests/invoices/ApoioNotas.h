@@ -5,6 +5,8 @@
 #include "tests/entries/ApoioLancamentos.h"
 
 #include <QSqlRecord>
+#include <QTest>
+#include <QTreeView>
 
 // The journal entry that the invoice form saves with a note of its header: debit account 5,
 // credit 30, on the note's date and number, in the book of the note's regime flag.
@@ -22,6 +24,63 @@ inline Gravacao LancamentoDaNota(const CabecalhoNota& c, double valor, const QSt
     g.lancamento.noDoc = c.nrDoc;
     g.lancamento.cfop = cfop;
     return g;
+}
+
+// An entry saved as the entry window saves one of an accrual with its note, to be completed in
+// the invoice form: debit account 5, credit 30, its value, date, number and CFOP, the note's
+// persons and direction (kind of document 01, series 1, entered the day after its issue). The
+// note's CdDoc.
+struct NotaDoLancamento {
+    int empresa = 0;
+    QString regime = QStringLiteral("LP");
+    QString direcao = QStringLiteral("S");
+    QString numero, cfop, estabelecimento, emitente, destinatario;
+    QString tipo = QStringLiteral("CLIE"); // the kind of person of the entry
+    QDate data;
+    double valor = 0;
+};
+
+inline qint64 GravaNotaDoLancamento(QSqlDatabase db, const NotaDoLancamento& d)
+{
+    const bool saida = d.direcao == QStringLiteral("S");
+    Gravacao g;
+    g.lancamento.empresa = d.empresa;
+    g.lancamento.regime = d.regime;
+    g.lancamento.debito = 5;
+    g.lancamento.credito = 30;
+    g.lancamento.lancamento = d.data;
+    g.lancamento.historico = saida ? QStringLiteral("VENDA") : QStringLiteral("COMPRA");
+    g.lancamento.valor = d.valor;
+    g.lancamento.noDoc = d.numero; // each note its own key
+    g.lancamento.serie = QStringLiteral("1");
+    g.lancamento.situacaoNota = QStringLiteral("00");
+    g.lancamento.cfop = d.cfop;
+    g.lancamento.tipo = d.tipo;
+    g.contasUsadas = {30};
+    DadosNota n;
+    n.emitente = d.emitente;
+    n.destinatario = d.destinatario;
+    n.cdPessoa = d.estabelecimento;
+    n.indicadorES = d.direcao;
+    n.dtEmissao = d.data;
+    n.dtEntrada = d.data.addDays(1);
+    n.especie = QStringLiteral("01");
+    g.nota = n;
+    const qint64 codigo = GravaLancamento(db, g).codigo;
+    return ValorSQL(db, QStringLiteral("SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ?"),
+                    {codigo})
+        .toLongLong();
+}
+
+// A click on a row of a list, as the user chooses it (on its first column shown).
+inline void ClicaLinha(QTreeView* lista, int linha)
+{
+    int c = 0;
+    while (lista->isColumnHidden(c))
+        ++c;
+    const QRect r = lista->visualRect(lista->model()->index(linha, c));
+    ASSERT_TRUE(r.isValid()) << lista->objectName().toStdString() << " " << linha;
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 // Fixtures of the invoice tests: the entry tests' companies and accounts, an establishment "E1",

@@ -167,6 +167,37 @@ TEST_P(DialogosFiscais, CompensacaoNovaAtualizadaEExcluidaPeloDialogo)
     EXPECT_TRUE(j->isVisible());
 }
 
+// An amount the field cannot take, typed or pasted into the box, is refused naming the box and
+// nothing is stored: eighteen nines are no wrapped negative number, a negative amount and a
+// text that is no number are refused too; the largest amount is stored to the cent.
+TEST_P(DialogosFiscais, ValorDaCompensacaoForaDoCampoRecusadoPeloDialogo)
+{
+    auto j = abre<frmCompensacao>(u"frmCompensacao"_s);
+    j->barra.novo->trigger();
+    j->txtDescricao->setText(u"ISS MARÇO"_s);
+    j->txtNumeroDoc->setText(u"77"_s);
+    const QString campo = u"Valor inválido no campo Valor da Compensação da compensação de ISS: "_s;
+    for (const auto& [digitado, mensagem] :
+         {std::pair{u"999999999999999999"_s,
+                    campo + u"maior que o campo aceita (aceito de 0,00 a "
+                            "9.999.999.999.999,99)."_s},
+          std::pair{u"-50,00"_s, campo + u"-50 (aceito de 0,00 a 9.999.999.999.999,99)."_s},
+          std::pair{u"10.000.000.000.000"_s,
+                    campo + u"10.000.000.000.000 (aceito de 0,00 a 9.999.999.999.999,99)."_s},
+          std::pair{u"abc"_s, campo + u"\"abc\" não é um número."_s}}) {
+        j->txtValorCompensacao->setText(digitado);
+        j->barra.salvar->trigger();
+        EXPECT_TRUE(mensagens.textos().last().endsWith(mensagem))
+            << mensagens.textos().last().toStdString();
+        EXPECT_EQ(conta("Compensacao"), 0) << digitado.toStdString();
+        EXPECT_EQ(j->txtDescricao->text(), u"ISS MARÇO"_s);
+    }
+    j->txtValorCompensacao->setText(u"9999999999999,99"_s);
+    j->barra.salvar->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"Registro salvo com sucesso."_s);
+    EXPECT_EQ(valor("SELECT Compensacao FROM Compensacao").toDouble(), 9'999'999'999'999.99);
+}
+
 TEST_P(DialogosFiscais, InscricaoEstadualGravadaComoOProgramaPede)
 {
     const struct {

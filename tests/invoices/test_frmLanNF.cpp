@@ -52,32 +52,20 @@ protected:
     // An accrual entry with CFOP 5102 (1102 for entries) and the note it leaves to complete.
     qint64 notaACompletar(const QString& regime = u"LP"_s, const QString& direcao = u"S"_s)
     {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = regime;
-        g.lancamento.debito = 5;
-        g.lancamento.credito = 30;
-        g.lancamento.lancamento = QDate(2024, 3, 10);
-        g.lancamento.historico = u"VENDA"_s;
-        g.lancamento.valor = 20;
-        g.lancamento.noDoc = QString::number(321 + notas++); // each note its own key
-        g.lancamento.serie = u"1"_s;
-        g.lancamento.situacaoNota = u"00"_s;
-        g.lancamento.cfop = direcao == u"S"_s ? u"5102"_s : u"1102"_s;
-        g.lancamento.tipo = u"CLIE"_s;
-        g.contasUsadas = {30};
-        DadosNota n;
-        n.emitente = u"E1"_s;
-        n.destinatario = u"C1"_s;
-        n.cdPessoa = u"E1"_s;
-        n.indicadorES = direcao;
-        n.dtEmissao = QDate(2024, 3, 10);
-        n.dtEntrada = QDate(2024, 3, 11);
-        n.especie = u"01"_s;
-        g.nota = n;
-        entrada = GravaLancamento(db(), g).codigo;
-        return valor("SELECT CdDoc FROM CLFNotasFiscais WHERE CodNotaSS_LP = ?", {entrada})
-            .toLongLong();
+        NotaDoLancamento d;
+        d.empresa = Empresa;
+        d.regime = regime;
+        d.direcao = direcao;
+        d.numero = QString::number(321 + notas++);
+        d.cfop = direcao == u"S"_s ? u"5102"_s : u"1102"_s;
+        d.estabelecimento = d.emitente = u"E1"_s;
+        d.destinatario = u"C1"_s;
+        d.data = QDate(2024, 3, 10);
+        d.valor = 20;
+        const qint64 doc = GravaNotaDoLancamento(db(), d);
+        entrada = valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc})
+                      .toLongLong();
+        return doc;
     }
     // What a list shows: its rows, and a row's text in one of the columns the user sees.
     static int linhas(const QTreeView* lista) { return lista->model()->rowCount(); }
@@ -87,16 +75,7 @@ protected:
             << lista->objectName().toStdString() << " " << coluna;
         return lista->model()->index(linha, coluna).data().toString();
     }
-    // A click on a row of a list, as the user chooses it.
-    static void clica(QTreeView* lista, int linha)
-    {
-        int c = 0;
-        while (lista->isColumnHidden(c))
-            ++c;
-        const QRect r = lista->visualRect(lista->model()->index(linha, c));
-        ASSERT_TRUE(r.isValid()) << lista->objectName().toStdString() << " " << linha;
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    static void clica(QTreeView* lista, int linha) { ClicaLinha(lista, linha); }
     static QStringList coluna(const QTreeView* lista, int c)
     {
         QStringList textos;
@@ -559,6 +538,74 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtBaseCalculo->text(), u"0,00"_s);
     EXPECT_EQ(j->txtCfop->text(), u"5102"_s);
     EXPECT_EQ(j->txtCST->text(), u"020"_s);
+}
+
+// The tax box states what the row states: 0,00 under a CST that defers, what the user types,
+// and nothing where the user empties it; the list, the save and a second opening keep each.
+TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
+{
+    const qint64 doc = notaACompletar();
+    {
+        auto j = abre(doc, u"5102"_s);
+        j->cmdAvancar1->click();
+        adicionaItem(*j, u"P1"_s, u"1"_s, u"10,00"_s);
+        adicionaItem(*j, u"P2"_s, u"1"_s, u"10,00"_s);
+        j->cmdAvancar2->click();
+        struct Caso {
+            const char* cst;
+            const char* digitado; // nullptr: as the box works it out; "": emptied
+            const char* caixa;
+        } casos[] = {{"051", nullptr, "0,00"}, {"000", "", ""}};
+        for (int i = 0; i < 2; ++i) {
+            const Caso& c = casos[i];
+            clica(j->lvwTribsItens, i);
+            j->txtTributo->setText(u"ICMS"_s);
+            j->txtCST->setText(QString::fromLatin1(c.cst));
+            j->txtBase->setText(u"1"_s);
+            j->txtAliquota->setText(u"18,00"_s);
+            EXPECT_EQ(j->txtValorTributo->text(), i == 0 ? u"0,00"_s : u"1,80"_s) << c.cst;
+            if (c.digitado) {
+                j->txtValorTributo->setFocus();
+                j->txtValorTributo->selectAll();
+                QTest::keyClick(j->txtValorTributo, Qt::Key_Backspace);
+                QTest::keyClicks(j->txtValorTributo, QString::fromLatin1(c.digitado));
+                // What the user typed stays when the rate changes.
+                j->txtAliquota->setText(u"17,00"_s);
+                j->txtAliquota->setText(u"18,00"_s);
+            }
+            EXPECT_EQ(j->txtValorTributo->text(), QString::fromLatin1(c.caixa)) << c.cst;
+            j->tlbMenuTribs->actions().at(0)->trigger();
+        }
+        ASSERT_EQ(linhas(j->lvwTribs), 2) << mensagens.textos().join(u"\n"_s).toStdString();
+        EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
+                  (QStringList{u"0,00"_s, QString()}));
+        j->cmdSalvar->click();
+        ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    }
+    QStringList gravados;
+    QSqlQuery q = ExecutaSQL(db(),
+                             u"SELECT CdProduto, ValorTrib FROM CLFNFItensTrib WHERE CdDoc = ? "
+                             "ORDER BY Linha"_s,
+                             {doc});
+    while (q.next())
+        gravados << q.value(0).toString() + u' ' +
+                        (q.value(1).isNull() ? u"NULL"_s
+                                             : TextoNumero(q.value(1).toDouble()));
+    EXPECT_EQ(gravados, (QStringList{u"P1 0"_s, u"P2 NULL"_s}));
+
+    auto j = abre(doc, u"5102"_s);
+    j->cmdAvancar1->click();
+    j->cmdAvancar2->click();
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
+              (QStringList{u"0,00"_s, QString()}));
+    // "Alterar" brings the row back into the boxes as stated, and "Adicionar" keeps it.
+    clica(j->lvwTribsItens, 1);
+    clica(j->lvwTribs, 1);
+    j->tlbMenuTribs->actions().at(1)->trigger();
+    EXPECT_TRUE(j->txtValorTributo->text().isEmpty());
+    j->tlbMenuTribs->actions().at(0)->trigger();
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
+              (QStringList{u"0,00"_s, QString()}));
 }
 
 // Three items with a tax each; the middle one taken back: both item lists, the tax list, the

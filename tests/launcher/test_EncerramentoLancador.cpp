@@ -11,12 +11,14 @@
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace launcher;
+using namespace Qt::StringLiterals;
 
 class Encerramento : public ::testing::TestWithParam<Motor> {};
 
@@ -101,11 +103,24 @@ TEST(CopiasDiarias, SoOServidorCopiaComparandoONomeSemCaixa)
         {"[CONFIG]\r\nMode = LAN\r\nServer = caixa-01\r\n", true},
         {"[CONFIG]\r\nMode = LAN\r\nServer = CAIXA-02\r\n", false},
         {"[CONFIG]\r\nMode = LOCAL\r\nServer = CAIXA-02\r\n", true},
+        // The server PC set up with its loopback address, or named by one of its addresses.
+        {"[CONFIG]\r\nMode = LAN\r\nServer = 127.0.0.1\r\n", true},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = ::1\r\n", true},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = localhost\r\n", true},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = " + QSysInfo::machineHostName().toUtf8() + "\r\n",
+         true},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = 192.0.2.7\r\n", false},
+        {"[CONFIG]\r\nMode = LAN\r\nServer = 192.0.2.7\r\nEsteServidor = 1\r\n", true},
     };
     for (const auto& c : casos) {
         Escreve(ArquivoConfigRede(), c.ini);
         EXPECT_EQ(FazCopiaDiaria(), c.copia) << c.ini.constData();
     }
+    // "Este computador será o servidor" leaves the flag; a set-up as a client takes it away.
+    ASSERT_TRUE(GravaConfigRede(u"192.0.2.7"_s, u"/dados"_s, u"LAN"_s, true));
+    EXPECT_TRUE(FazCopiaDiaria());
+    ASSERT_TRUE(GravaConfigRede(u"192.0.2.7"_s, u"/dados"_s, u"LAN"_s));
+    EXPECT_FALSE(FazCopiaDiaria());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Encerramento, ::testing::ValuesIn(MotoresDeTeste()),

@@ -6,12 +6,16 @@
 #include "core/interface/Mensagens.h"
 #include "core/operadores/Operadores.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/ProgramasSuite.h"
 #include "programs/principal/InicioPrograma.h"
 
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -202,6 +206,36 @@ TEST_P(AvisoDaAtualizacao, NotasCorrigidasSaoAvisadasUmaVez)
     ProcessaEventos();
 }
 
+// The names an upgrade renamed are shown to the administrator at his first start, once; another
+// operator's start says nothing and leaves them for him.
+TEST_P(AvisoDaAtualizacao, NomesRepetidosAvisadosUmaVezAoAdministrador)
+{
+    GravaIniPadrao();
+    AlteraSenhaOperador(banco.db(), 1, QStringLiteral("ADMSENHA"));
+    const int joao = GravaOperador(
+        banco.db(), {0, QStringLiteral("JOAO"), QStringLiteral("JOAO DA SILVA"), false},
+        QStringLiteral("SENHA1"));
+    ExecutaSQL(banco.db(),
+               QStringLiteral("INSERT INTO nomesrepetidos (tabela, coluna, codigo, anterior, novo) "
+                              "VALUES ('historico', 'identificacao', 11, 'ÁGUA', 'ÁGUA-11')"));
+    const QString aviso = QString::fromUtf8(
+        "A atualização do banco de dados encontrou nomes que repetiam outros, diferentes só nas "
+        "letras maiúsculas e minúsculas, e deu a cada repetição um nome novo, com o seu código no "
+        "fim:\n\nHistórico padrão (identificação) \"ÁGUA\" (código 11): agora \"ÁGUA-11\"\n\nSe "
+        "quiser outros nomes, renomeie os históricos em Lançamentos > Histórico Padrão.");
+    for (const auto& [operador, vistos] :
+         {std::pair{joao, QStringList()}, std::pair{1, QStringList{aviso}},
+          std::pair{1, QStringList()}}) {
+        LembraOperador(banco.db(), *LeOperador(banco.db(), operador));
+        RoteiroMensagens roteiro;
+        QPointer<mdiPrincipal> principal = Main(Programa::Orlumo);
+        ASSERT_NE(principal.data(), nullptr);
+        EXPECT_EQ(roteiro.textos(), vistos) << operador;
+        delete principal.data();
+        ProcessaEventos();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AvisoDaAtualizacao, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
@@ -223,6 +257,22 @@ TEST(SingleInstance, OneCopyOfEachProgramPerPc)
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", anterior);
+}
+
+// A second copy of a program that works on the same data folder (started with another temporary
+// folder) holds a lock file of its own there and works under its own name; the first copy sees
+// it running on the folder.
+TEST(SingleInstance, SecondCopyOnOneDataFolderHasItsOwnName)
+{
+    std::optional<QLockFile> primeira, segunda;
+    EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, primeira), u"Brevant"_s);
+    EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, segunda), u"Brevant-2"_s);
+    DefineInstanciaPrograma(u"Brevant"_s);
+    EXPECT_EQ(InstanciasAbertasNestaPasta(), QStringList{u"Brevant-2"_s});
+    EXPECT_EQ(ProgramaDaInstancia(u"Brevant-2"_s), u"Brevant"_s);
+    segunda.reset();
+    EXPECT_EQ(InstanciasAbertasNestaPasta(), QStringList());
+    DefineInstanciaPrograma(QString());
 }
 
 } // namespace

@@ -423,23 +423,71 @@ TEST_F(MainWindow, SideBarShowsNothingClipped)
     }
 }
 
+// The menus are the program's own drawing (their background picture, an icon before every item,
+// the dark-blue highlight) only where OS, in lower case, is "windows_nt": also in another letter
+// case, not with a blank more, another value or no variable at all.
 TEST_F(MainWindow, MenusAreDrawnOnlyWhereTheEnvironmentAsks)
 {
     const QByteArray anterior = qgetenv("OS");
     const bool definido = qEnvironmentVariableIsSet("OS");
-    for (const char* valor : {"", "Windows_NT", "windows_nt ", "linux"}) {
+    for (const char* valor : {"", "Windows_NT", "WINDOWS_NT", "windows_nt ", "linux"}) {
         SCOPED_TRACE(valor);
         if (*valor)
             qputenv("OS", valor);
         else
             qunsetenv("OS");
-        const bool desenhados = QByteArray(valor) == "Windows_NT";
-        EXPECT_EQ(principal(Programa::Orlumo).menuBar()->styleSheet().isEmpty(), !desenhados);
+        const bool desenhados = QByteArray(valor).toLower() == "windows_nt";
+        for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+            mdiPrincipal& janela = principal(programa);
+            EXPECT_EQ(janela.menusDesenhados(), desenhados) << Nome(programa);
+            EXPECT_EQ(janela.menuBar()->styleSheet().contains(QStringLiteral("picBackMenu")),
+                      desenhados);
+            EXPECT_EQ(janela.picBackMenu->pixmap().isNull(), !desenhados);
+            int itens = 0, comIcone = 0;
+            for (QMenu* menu : janela.menuBar()->findChildren<QMenu*>()) {
+                // The menu bar's own overflow list is not one of the program's menus.
+                if (!menu->objectName().startsWith(QStringLiteral("mnu")))
+                    continue;
+                for (QAction* acao : menu->actions())
+                    if (!acao->isSeparator()) {
+                        ++itens;
+                        comIcone += !acao->icon().isNull();
+                    }
+            }
+            EXPECT_GT(itens, 0);
+            EXPECT_EQ(comIcone, desenhados ? itens : 0) << Nome(programa);
+        }
     }
     if (definido)
         qputenv("OS", anterior);
     else
         qunsetenv("OS");
+}
+
+// The background of the work area by the screen's width: each width class that holds replaces
+// the one before, none below 640 pixels; Brevant's and Tervano's imgHexa7 only wider than 1024.
+TEST_F(MainWindow, BackgroundPictureByTheScreenWidth)
+{
+    const struct {
+        int largura;
+        const char* fundo;
+    } casos[] = {{600, ""},         {639, ""},         {640, "img600"},   {799, "img600"},
+                 {800, "img800"},   {1023, "img800"},  {1024, "img1024"}, {1025, "img1024"},
+                 {1280, "img1280"}, {1366, "img1280"}, {1920, "img1920"}, {2560, "img1920"}};
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        mdiPrincipal& janela = principal(programa);
+        EXPECT_EQ(janela.imgHexa7 == nullptr, programa == Programa::Orlumo) << Nome(programa);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.largura);
+            janela.escolheFundo(c.largura);
+            const QString esperado = QString::fromLatin1(c.fundo);
+            EXPECT_EQ(janela.fundo(), esperado);
+            EXPECT_EQ(janela.areaJanelas->background().textureImage().isNull(), esperado.isEmpty());
+            if (janela.imgHexa7) {
+                EXPECT_EQ(!janela.imgHexa7->isHidden(), c.largura > 1024) << Nome(programa);
+            }
+        }
+    }
 }
 
 TEST_F(MainWindow, SpecialToolsNeedTheAccessCode)

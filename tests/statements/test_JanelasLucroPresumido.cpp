@@ -168,16 +168,18 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoBrevant)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
 }
 
-// The stock box starts at 0; a display writes only a stock the user typed, into the typed date's
-// year, once the balance sheet was built; a date of ten characters that is not a date is
+// The stock box starts at 0. A stock typed for a date inside the year serves that sheet alone:
+// the June balance sheet leaves the stored inventory as it was. On the year's last day the typed
+// stock becomes the year's inventory, asked first where another value is stored, naming both; a
+// negative stock is refused naming the box. A date of ten characters that is not a date is
 // refused on leaving the box.
-TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
+TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoNoUltimoDiaDoAnoEPerguntado)
 {
     DefineProgramaAtual(Programa::Brevant);
     RoteiroMensagens mensagens;
     const int anoAtual = QDate::currentDate().year();
     for (const auto& [ano, valor] :
-         {std::pair{2023, 800.0}, std::pair{2024, 700.0}, std::pair{anoAtual, 900.0}})
+         {std::pair{2023, 800.0}, std::pair{2024, 7000.0}, std::pair{anoAtual, 900.0}})
         sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, "
             "valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, ?)",
             {Empresa, ano, valor});
@@ -185,6 +187,11 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
         return valor("SELECT valor FROM inventario WHERE codempresa = ? AND ano = ?",
                      {Empresa, ano})
             .toDouble();
+    };
+    const auto digita = [](QLineEdit* caixa, const QString& teclas) {
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClicks(caixa, teclas);
     };
     QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
     ASSERT_TRUE(tela);
@@ -194,42 +201,70 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoODigitadoNoAnoDaData)
     tela->txtDataF->setText(u"15/06/2024"_s);
     tela->cmdExibir_Click();
     EXPECT_EQ(tela->lblEstFinalV->text(), u"0,00 "_s);
-    EXPECT_EQ(inventario(2024), 700.0);
+    EXPECT_EQ(inventario(2024), 7000.0);
     EXPECT_EQ(inventario(anoAtual), 900.0);
 
     // A failed display writes nothing.
     tela->activateWindow();
-    tela->txtinventario->setFocus();
-    tela->txtinventario->selectAll();
-    QTest::keyClicks(tela->txtinventario, u"150000"_s);
-    EXPECT_EQ(tela->txtinventario->text(), u"1.500,00"_s);
+    digita(tela->txtinventario, u"500000"_s);
+    EXPECT_EQ(tela->txtinventario->text(), u"5.000,00"_s);
     sql("ALTER TABLE lancamentos RENAME TO lancamentos_fora");
     tela->cmdExibir_Click();
     EXPECT_TRUE(mensagens.textos().last().contains(u"nada foi gravado"_s))
         << mensagens.textos().last().toStdString();
-    EXPECT_EQ(inventario(2024), 700.0);
+    EXPECT_EQ(inventario(2024), 7000.0);
     sql("ALTER TABLE lancamentos_fora RENAME TO lancamentos");
 
-    // Typed: the display writes it into 2024 only.
+    // Typed for 30 June: the sheet takes 5.000,00 (opening stock 1.000,00 + purchases 0,00 -
+    // 5.000,00 = a cost of -4.000,00); the year's 7.000,00 stays, and nothing is asked.
+    tela->txtDataF->setText(u"30/06/2024"_s);
+    digita(tela->txtinventario, u"500000"_s);
+    qsizetype antes = mensagens.textos().size();
     tela->cmdExibir_Click();
-    EXPECT_EQ(tela->lblEstFinalV->text(), u"1.500,00 "_s);
-    EXPECT_EQ(inventario(2024), 1500.0);
+    EXPECT_EQ(mensagens.textos().size(), antes);
+    EXPECT_EQ(tela->lblEstFinalV->text(), u"5.000,00 "_s);
+    EXPECT_EQ(tela->lblCPVV->text(), u"-4.000,00 "_s);
+    EXPECT_EQ(inventario(2024), 7000.0);
     EXPECT_EQ(inventario(anoAtual), 900.0);
-    // Another date with the box left as it is: the stock written for 2024 goes nowhere else,
-    // and typing it again writes it.
-    tela->txtDataF->setText(u"15/06/2023"_s);
+
+    // 31 December: asked, naming both figures; "Não" keeps the stored one, "Sim" replaces it.
+    tela->txtDataF->setText(u"31/12/2024"_s);
+    for (const RespostaMensagem resposta : {RespostaMensagem::Nao, RespostaMensagem::Sim}) {
+        digita(tela->txtinventario, u"500000"_s);
+        mensagens.responde(resposta);
+        antes = mensagens.textos().size();
+        tela->cmdExibir_Click();
+        ASSERT_EQ(mensagens.textos().size(), antes + 1);
+        EXPECT_EQ(mensagens.textos().last(),
+                  u"O inventário de 2024 já está registrado com o valor de 7.000,00. Deseja "
+                  "substituí-lo pelo estoque digitado, de 5.000,00?"_s);
+        EXPECT_EQ(tela->lblEstFinalV->text(), u"5.000,00 "_s);
+        EXPECT_EQ(inventario(2024), resposta == RespostaMensagem::Sim ? 5000.0 : 7000.0);
+    }
+    // The same value again asks nothing; the box left as it is writes nothing at another date.
+    digita(tela->txtinventario, u"500000"_s);
+    antes = mensagens.textos().size();
+    tela->cmdExibir_Click();
+    EXPECT_EQ(mensagens.textos().size(), antes);
+    tela->txtDataF->setText(u"31/12/2023"_s);
     tela->cmdExibir->click();
+    EXPECT_EQ(mensagens.textos().size(), antes);
     EXPECT_EQ(inventario(2023), 800.0);
-    EXPECT_EQ(inventario(2024), 1500.0);
-    tela->txtinventario->setFocus();
-    tela->txtinventario->selectAll();
-    QTest::keyClicks(tela->txtinventario, u"120000"_s);
-    tela->cmdExibir->click();
-    EXPECT_EQ(inventario(2023), 1200.0);
-    EXPECT_EQ(inventario(2024), 1500.0);
+
+    // A negative stock is refused naming the box, the focus on it, and nothing is shown.
+    tela->txtDataF->setText(u"30/06/2024"_s);
+    tela->txtinventario->setText(u"-1.234,56"_s);
+    antes = mensagens.textos().size();
+    tela->cmdExibir_Click();
+    ASSERT_EQ(mensagens.textos().size(), antes + 1);
+    EXPECT_EQ(mensagens.textos().last(),
+              u"O estoque não pode ser negativo: corrija o valor da caixa \"Estoque\"."_s);
+    EXPECT_EQ(QApplication::focusWidget(), tela->txtinventario);
+    EXPECT_EQ(tela->lblEstFinalV->text(), u"5.000,00 "_s);
+    EXPECT_EQ(inventario(2024), 5000.0);
 
     // 31/02/2024 has ten characters and is no date.
-    const qsizetype antes = mensagens.textos().size();
+    antes = mensagens.textos().size();
     tela->txtDataF->setFocus();
     tela->txtDataF->setText(u"31/02/2024"_s);
     tela->txtinventario->setFocus();

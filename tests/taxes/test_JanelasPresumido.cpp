@@ -3,6 +3,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/Programa.h"
+#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "statements/impressao/ImpressaoTela.h"
 #include "statements/janelas/frmCalcLucPreImpTela.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override
     {
         RegistraJanelasImpostos();
+        DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
         EmpresaPresumida(db(), QDate(2020, 1, 1));
     }
     QSqlDatabase db() const { return banco.db(); }

@@ -1,4 +1,5 @@
 #include "PresumidoTeste.h"
+#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
 #include "taxes/presumido/LucroDistribuir.h"
 
 namespace {
@@ -116,7 +117,11 @@ namespace {
 
 class LeituraLucroDistribuir : public ::testing::TestWithParam<Motor> {
 protected:
-    void SetUp() override { EmpresaPresumida(db(), QDate(2020, 1, 1)); }
+    void SetUp() override
+    {
+        DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
+        EmpresaPresumida(db(), QDate(2020, 1, 1));
+    }
     QSqlDatabase db() const { return banco.db(); }
 
     EntradasLucroDistribuir Le(int mes, Programa programa = Programa::Brevant) const

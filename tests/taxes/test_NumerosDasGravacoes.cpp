@@ -1,10 +1,15 @@
+#include "company/SelecionaEstab.h"
 #include "company/assistente/GravaNovaEmpresa.h"
+#include "company/cadastros/Produtos.h"
 #include "company/cadastros/RegistrosCadastro.h"
 #include "company/socios/RendimentosSocios.h"
 #include "company/socios/Socios.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
 #include "core/interface/ValorDigitado.h"
+#include "invoices/compensacao/Compensacoes.h"
+#include "invoices/janelas/TextoValor.h"
 #include "taxes/faturamento/HistoricoFaturamento.h"
 #include "taxes/faturamento/HistoricoPresumido.h"
 #include "taxes/raziviv/DadosCalculo.h"
@@ -66,6 +71,35 @@ RascunhoNovaEmpresa Empresa(const QString& capital, const QString& percentual)
     return r;
 }
 
+// The product register's save of a product with those rates.
+std::function<void(QSqlDatabase)> GravaDoProduto(const QString& icms, const QString& ipi)
+{
+    return [icms, ipi](QSqlDatabase db) {
+        Produto p;
+        p.descricao = u"MESA"_s;
+        p.unidade = u"1"_s;
+        p.tipoItem = u"00"_s;
+        p.aliquotaICMS = icms;
+        p.aliquotaIPI = ipi;
+        GravaProduto(db, p, 30);
+    };
+}
+
+// The ISS compensation dialog's save of the amount typed.
+std::function<void(QSqlDatabase)> GravaDaCompensacao(const QString& valor, qint64 codigo = 0)
+{
+    return [valor, codigo](QSqlDatabase db) {
+        Compensacao c;
+        c.codigo = codigo;
+        c.descricao = u"ISS"_s;
+        c.valor = LeCentavos(valor);
+        c.emissao = QDate(2024, 3, 1);
+        c.entrada = QDate(2024, 3, 2);
+        c.numeroDoc = u"55"_s;
+        GravaCompensacao(db, 30, c);
+    };
+}
+
 // The saves of the company and tax windows, each run with numbers outside its fields: not a
 // number, infinite, negative, above the field. Each is refused before anything is written,
 // naming the field and the value in a form the user can read.
@@ -114,7 +148,38 @@ const std::vector<Caso>& Casos()
                            {u"DsProduto"_s, u"CodEmpresa"_s, u"AliquotaICMS"_s},
                            {u"MESA"_s, u"30"_s, u"-17"_s}, {u"string"_s, u"long"_s, u"double"_s});
          },
-         u"Valor inválido no campo AliquotaICMS do cadastro: -17"_s},
+         u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: -17"_s},
+        {"produto com ICMS de 1000 %", "CInProduto", GravaDoProduto(u"1000"_s, u"0"_s),
+         u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: 1.000 (aceito de "
+         "0,0000 a 999,9999)."_s},
+        {"produto com IPI que não é número", "CInProduto", GravaDoProduto(u"18"_s, u"abc"_s),
+         u"Valor inválido no campo Alíquota do IPI do cadastro de produtos: \"abc\" não é um "
+         "número."_s},
+        {"compensação de ISS de dezoito noves", "Compensacao",
+         GravaDaCompensacao(u"999999999999999999"_s),
+         u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
+         "10.000.000.000.000 (aceito de 0,00 a 9.999.999.999.999,99)."_s},
+        {"compensação de ISS negativa", "Compensacao", GravaDaCompensacao(u"-50,00"_s),
+         u"Valor inválido no campo Valor da Compensação da compensação de ISS: -50 (aceito de "
+         "0,00 a 9.999.999.999.999,99)."_s},
+        {"compensação de ISS alterada para acima do campo", "Compensacao",
+         [](QSqlDatabase db) {
+             Transacao t(db);
+             GravaDaCompensacao(u"10"_s)(db);
+             GravaDaCompensacao(
+                 u"10.000.000.000.000"_s,
+                 ValorSQL(db, u"SELECT MAX(CodCompensacao) FROM Compensacao"_s).toLongLong())(db);
+         },
+         u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
+         "10.000.000.000.000"_s},
+        {"estabelecimento de empresa com município que não é número", "CGePessoa",
+         [](QSqlDatabase db) {
+             Transacao t(db);
+             ExecutaSQL(db, u"UPDATE empresas SET codmuniibge = 'abc' WHERE codigo_empresa = 30"_s);
+             SelecionaEstab(db, 30, u"11.222.333/0001-81"_s);
+         },
+         u"Valor inválido no campo codmunicipio do cadastro de estabelecimentos: \"abc\" não é "
+         "um número."_s},
         {"nova empresa com capital negativo", "empresas",
          [](QSqlDatabase db) {
              GravaNovaEmpresa(db, Empresa(u"-1.000,00"_s, u"100"_s), Programa::Tervano);

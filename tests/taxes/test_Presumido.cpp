@@ -108,6 +108,43 @@ TEST_P(Presumido, IRPJDemaisReceitasEDigitados)
     EXPECT_EQ(Centavos(t, 34), 140000 * 15 / 100);
 }
 
+// A fixed asset sold adds its gain to the other income of the quarter of the sale: the price
+// credited to 3.4.1.1.1 less the book value written off in the same quarter (5.1.1.1.1, debits
+// less credits, the closing entry left out), never below zero.
+TEST_P(Presumido, GanhoDeCapitalNoTrimestreDaVenda)
+{
+    const int venda = ContaPresumida(db(), {3, 4, 1, 1, 1});
+    const int baixa = ContaPresumida(db(), {5, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2024, 2, 10), venda, 800);
+    LancaLP(db(), QDate(2024, 2, 10), baixa, 500, true, false); // written off, then reversed
+    LancaLP(db(), QDate(2024, 3, 1), baixa, 500);
+    LancaLP(db(), QDate(2024, 5, 10), venda, 1000); // a loss: 1.000,00 for 1.400,00
+    LancaLP(db(), QDate(2024, 5, 10), baixa, 1400, true, false);
+    LancaLP(db(), QDate(2024, 8, 20), venda, 3000);
+    LancaLP(db(), QDate(2024, 8, 20), baixa, 1400, true, false);
+    LancaLP(db(), QDate(2024, 8, 20), baixa, 999, false, false); // not of these books
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                              "codccredito, valor, historico, SS, LP, encerramento) VALUES (?, ?, "
+                              "?, ?, 4300, 'SALDO DA CONTA', FALSE, TRUE, TRUE)"),
+               {EmpresaTeste, QDate(2024, 12, 31), CaixaPresumido, baixa});
+    const struct {
+        int trimestre;
+        qint64 demais;
+    } casos[] = {{1, 80000}, {2, 0}, {3, 160000}, {4, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.trimestre);
+        EXPECT_EQ(Centavos(IRPJ(db(), c.trimestre, 2024, QDate(2020, 1, 1)), 16), c.demais);
+        const PeriodoApuracao p{2024, c.trimestre, 0};
+        const TabelaApuracao csll =
+            CalculaCSLL(SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), p), {});
+        EXPECT_EQ(Centavos(csll, 14), c.demais);
+        EXPECT_EQ(Centavos(csll, LinhaCSLLAPagar), c.demais * 9 / 100);
+    }
+    // The month of the sale alone, as the distributable profit computes it.
+    EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 8), 16), 160000);
+}
+
 TEST_P(Presumido, CSLLDasClassesSoCreditosLP)
 {
     const int r12 = ContaPresumida(db(), {3, 1, 1, 1, 1});

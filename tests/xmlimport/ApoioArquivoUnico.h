@@ -65,7 +65,8 @@ protected:
         QPointer<JanelaArquivoXML> outra = qobject_cast<JanelaArquivoXML*>(CriaJanela(nome));
         RoteiroMensagens depois;
         escolhe(*outra, caminho);
-        EXPECT_EQ(depois.textos(), QStringList{Repetida}) << nome.toStdString();
+        EXPECT_EQ(depois.textos(), QStringList{Repetida + QStringLiteral("\nArquivo: ") + caminho})
+            << nome.toStdString();
         EXPECT_TRUE(outra->txtCaminho->text().isEmpty()) << nome.toStdString();
         delete outra.data();
     }
@@ -78,6 +79,16 @@ protected:
         dialogos.responde(caminho);
         j.cmdBuscaXML->click();
         EXPECT_EQ(j.txtCaminho->text().isEmpty() ? QString() : caminho, j.txtCaminho->text());
+    }
+
+    // A refusal's message without the line naming the file, which every refusal of a window of
+    // one file ends with.
+    static QString SemOArquivo(const QString& mensagem, const QString& caminho)
+    {
+        const QString linha = QStringLiteral("\nArquivo: ") + caminho;
+        EXPECT_TRUE(mensagem.endsWith(linha) || mensagem.contains(caminho))
+            << mensagem.toStdString();
+        return QString(mensagem).remove(linha);
     }
 
     static QString textos(const QList<AvisoNota>& avisos)

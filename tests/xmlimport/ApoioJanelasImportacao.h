@@ -3,6 +3,8 @@
 #include "ApoioImportacao.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/JanelaModal.h"
+#include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QGroupBox>
@@ -57,6 +59,30 @@ protected:
         const QRect r = lista->visualItemRect(item);
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                           QPoint(r.left() + 4, r.center().y()));
+    }
+
+    // The rows of the list of notes not imported, "file: reason", as it shows them.
+    static QStringList LinhasDasRecusadas()
+    {
+        const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
+        QStringList linhas;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            linhas << lista->topLevelItem(i)->text(1) + QStringLiteral(": ") +
+                          lista->topLevelItem(i)->text(2);
+        return linhas;
+    }
+
+    // Runs the window's batch with the complement completed, and answers the rows of the list
+    // of notes not imported that it shows afterwards (the messages' answers are the caller's).
+    static QStringList ImportaListandoRecusadas(JanelaLoteXML& janela)
+    {
+        QStringList linhas;
+        QuandoModal([&](QWidget* w) {
+            QuandoModal([&](QWidget*) { linhas = LinhasDasRecusadas(); });
+            Completa(w);
+        });
+        janela.cmdImportaXML->click();
+        return linhas;
     }
 
 private:

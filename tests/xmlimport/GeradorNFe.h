@@ -42,6 +42,10 @@ struct NFeGerada {
     // Not empty: the totals' vProd as written; empty: the items' values, each rounded, as an
     // issuer writes them (whatever vProd the totals above hold).
     QString vProdTotal;
+    // False: the totals above that the items make (vBC, vICMS, vST, vIPI, vFrete, vSeg, vDesc,
+    // vOutro) are their sums and vNF what the totals make, as an issuer writes them (a missing
+    // one is added when its sum is not zero); true: every total as written above.
+    bool totaisComoEscritos = false;
     QString transporte = QStringLiteral("<modFrete>9</modFrete>");
     QString cobranca; // e.g. "<fat>..</fat><dup>..</dup>"
     QString pagamento = QStringLiteral(
@@ -71,6 +75,55 @@ inline QString ChaveGerada(const NFeGerada& n)
     return chave43 + DigitoChave(chave43);
 }
 
+// The amount of the first element of that name in the text, in cents; 0 without it.
+inline qint64 CentavosDoElemento(const QString& texto, const QString& nome)
+{
+    const QRegularExpression elemento(QStringLiteral("<%1>([^<]*)</%1>").arg(nome));
+    const QRegularExpressionMatch m = elemento.match(texto);
+    return m.hasMatch() ? std::llround(m.captured(1).toDouble() * 100) : 0;
+}
+
+// The totals with what the items make of them (NFeGerada::totaisComoEscritos).
+inline QString TotaisDosItens(const NFeGerada& n, const QString& totais, qint64 vProd)
+{
+    if (n.totaisComoEscritos)
+        return totais;
+    const QStringList nomes = {QStringLiteral("vBC"),    QStringLiteral("vICMS"),
+                               QStringLiteral("vST"),    QStringLiteral("vIPI"),
+                               QStringLiteral("vFrete"), QStringLiteral("vSeg"),
+                               QStringLiteral("vDesc"),  QStringLiteral("vOutro")};
+    QList<qint64> somas(nomes.size(), 0);
+    static const QRegularExpression desonerado(QStringLiteral("<CST>(40|41|50)</CST>"));
+    for (const ItemGerado& it : n.itens) {
+        somas[0] += CentavosDoElemento(it.icms, QStringLiteral("vBC"));
+        if (!desonerado.match(it.icms).hasMatch())
+            somas[1] += CentavosDoElemento(it.icms, QStringLiteral("vICMS"));
+        somas[2] += CentavosDoElemento(it.icms, QStringLiteral("vICMSST"));
+        somas[3] += CentavosDoElemento(it.ipi, QStringLiteral("vIPI"));
+        for (int k = 4; k < nomes.size(); ++k)
+            somas[k] += CentavosDoElemento(it.extra, nomes[k]);
+    }
+    QString t = totais;
+    const auto escreve = [&t](const QString& nome, qint64 centavos) {
+        const QString valor = QString::number(centavos / 100.0, 'f', 2);
+        const QRegularExpression elemento(QStringLiteral("<%1>[^<]*</%1>").arg(nome));
+        if (elemento.match(t).hasMatch())
+            t.replace(elemento, QStringLiteral("<%1>%2</%1>").arg(nome, valor));
+        else if (centavos != 0)
+            t.replace(QStringLiteral("<vNF>"), QStringLiteral("<%1>%2</%1><vNF>").arg(nome, valor));
+    };
+    for (int k = 0; k < nomes.size(); ++k)
+        escreve(nomes[k], somas[k]);
+    const auto escrito = [&t](const char* nome) {
+        return CentavosDoElemento(t, QString::fromLatin1(nome));
+    };
+    escreve(QStringLiteral("vNF"), vProd - somas[6] - escrito("vICMSDeson") + somas[2] +
+                                       escrito("vFCPST") + somas[4] + somas[5] + somas[7] +
+                                       escrito("vII") + somas[3] + escrito("vIPIDevol") +
+                                       escrito("vServ"));
+    return t;
+}
+
 // The compact file: one line, no blanks between the tags.
 inline QString TextoNFe(const NFeGerada& n)
 {
@@ -96,6 +149,9 @@ inline QString TextoNFe(const NFeGerada& n)
                     : it.pisCofins) +
                QStringLiteral("</imposto></det>");
     }
+    const QString vProdTotal = n.vProdTotal.isEmpty()
+                                   ? QString::number(somaProdutos / 100.0, 'f', 2)
+                                   : n.vProdTotal;
     const QString dest =
         n.comDestinatario
             ? QStringLiteral("<dest><CNPJ>%1</CNPJ><xNome>%2</xNome><enderDest><xLgr>RUA B</xLgr>"
@@ -118,12 +174,12 @@ inline QString TextoNFe(const NFeGerada& n)
                "<UF>SC</UF></enderEmit><IE>123</IE><CRT>1</CRT></emit>%3%4<total>%5</total>"
                "<transp>%6</transp>")
                .arg(ChaveGerada(n).right(1), n.emitente, dest, det,
-                    QString(n.totais).replace(
-                        QRegularExpression(QStringLiteral("<vProd>[^<]*</vProd>")),
-                        QStringLiteral("<vProd>%1</vProd>")
-                            .arg(n.vProdTotal.isEmpty()
-                                     ? QString::number(somaProdutos / 100.0, 'f', 2)
-                                     : n.vProdTotal)),
+                    TotaisDosItens(
+                        n,
+                        QString(n.totais).replace(
+                            QRegularExpression(QStringLiteral("<vProd>[^<]*</vProd>")),
+                            QStringLiteral("<vProd>%1</vProd>").arg(vProdTotal)),
+                        std::llround(vProdTotal.toDouble() * 100)),
                     n.transporte) +
            (n.cobranca.isEmpty() ? QString() : QStringLiteral("<cobr>%1</cobr>").arg(n.cobranca)) +
            QStringLiteral("<pag>") + n.pagamento + QStringLiteral("</pag>") +

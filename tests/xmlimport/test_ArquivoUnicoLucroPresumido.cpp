@@ -38,10 +38,10 @@ protected:
             importacao(janela, programa).verificaCaminho(caminho);
         if (!r)
             return {QString(), true};
-        // A refusal of the reader names the chosen file.
-        return {
-            QString(r->avisos.value(0).texto).replace(u"\nArquivo: "_s + caminho, u" [arquivo]"_s),
-            !r->limpaCaminho};
+        // Every refusal names the chosen file on a line of its own.
+        const QString mensagem = r->avisos.value(0).texto;
+        EXPECT_TRUE(mensagem.endsWith(u"\nArquivo: "_s + caminho)) << mensagem.toStdString();
+        return {QString(mensagem).remove(u"\nArquivo: "_s + caminho), !r->limpaCaminho};
     }
 
     // Imports with the given choices; the messages. What the dialog was asked with goes to
@@ -54,12 +54,20 @@ protected:
             e = contexto(janela).escolhas;
             e.historico = u"COMPRA"_s;
         }
-        return importacao(janela, programa)
-            .importa(arquivo(texto), [&](const PedidoComplemento& p) {
+        const QString caminho = arquivo(texto);
+        ResultadoArquivoUnico r =
+            importacao(janela, programa).importa(caminho, [&](const PedidoComplemento& p) {
                 if (pedido)
                     *pedido = p;
                 return std::optional<EscolhasComplemento>(e);
             });
+        // Every refusal names the chosen file; the messages are given without it.
+        if (!r.importada)
+            for (AvisoNota& a : r.avisos) {
+                EXPECT_TRUE(a.texto.contains(caminho)) << a.texto.toStdString();
+                a.texto.remove(u"\nArquivo: "_s + caminho);
+            }
+        return r;
     }
 
     static QString textos(const ResultadoArquivoUnico& r)
@@ -114,7 +122,7 @@ TEST_P(ArquivoUnicoLucroPresumido, VerificacoesDoCaminhoDeSaida)
         {"repetida", TextoNFe(Tributada(u"900"_s)), Repetida},
         {"mesma chave noutra empresa", TextoNFe(Tributada(u"901"_s)), {}},
         {"inutilizacao", u"<retInutNFe><infInut/></retInutNFe>"_s,
-         u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização! [arquivo]"_s},
+         u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s},
         {"modelo 65", TextoNFe(consumidor),
          u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
         {"modelo 01", TextoNFe(modelo01), u"Esta nota é uma NF-e."_s},

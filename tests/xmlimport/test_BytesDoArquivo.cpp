@@ -80,10 +80,11 @@ protected:
             "Evento registrado e vinculado a NF-e</xMotivo><chNFe>%1</chNFe><tpEvento>110111"
             "</tpEvento></infEvento></retEvento></procEventoNFe>"_s.arg(ChaveGerada(cancelada),
                                                                         u"01"_s);
-        const QString maior = u"O elemento <vNF> contém um valor maior que o campo da nota "
-                              "guarda: \"%1\" (aceito até 9.999.999.999.999,99)."_s;
+        const QString maior = u"O elemento <vNF> dos totais da nota contém um valor maior que o "
+                              "campo da nota guarda: \"%1\" (aceito até 9.999.999.999.999,99)."_s;
         const auto comTotal = [](const char* numero, const char* vNF) {
             NFeGerada g = Venda(numero);
+            g.totaisComoEscritos = true;
             g.totais.replace(u"<vNF>32.00</vNF>"_s, u"<vNF>%1</vNF>"_s.arg(QLatin1String(vNF)));
             return TextoNFe(g).toUtf8();
         };
@@ -143,17 +144,7 @@ TEST_P(BytesDoArquivo, LoteImportaAsBoasERecusaAsOutrasSemGravarNada)
     j->defineArquivos(arquivos(arquivosLote));
     // One summary of the batch, then the question that shows the list of refused notes.
     RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Sim});
-    QStringList linhasDaLista;
-    QuandoModal([&](QWidget* w) {
-        QuandoModal([&](QWidget*) {
-            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
-                                     lista->topLevelItem(i)->text(2);
-        });
-        Completa(w);
-    });
-    j->cmdImportaXML->click();
+    const QStringList linhasDaLista = ImportaListandoRecusadas(*j);
     ASSERT_FALSE(roteiro.textos().isEmpty());
     EXPECT_EQ(roteiro.textos().first(),
               u"Operação concluída!\rNotas importadas: 3.\rNotas não importadas: %1."_s.arg(

@@ -5,7 +5,9 @@
 #include "xmlimport/janelas/JanelaArquivoXML.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <memory>
@@ -57,6 +59,24 @@ protected:
         g.pagamento = u"<detPag><indPag>1</indPag><tPag>03</tPag><vPag>332.00</vPag><card>"
                       "<tpIntegra>2</tpIntegra><CNPJ>01027058000191</CNPJ><tBand>01</tBand>"
                       "<cAut>A77</cAut></card></detPag>"_s;
+        return g;
+    }
+
+    // The note numbered so, its item of 20,00 taxed by ICMS at 17 %, with that IPI group.
+    static QByteArray Tributada(NFeGerada g, const QString& numero, const QString& ipi = {})
+    {
+        g.numero = numero;
+        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+                          "<pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
+        g.itens[0].ipi = ipi;
+        return TextoNFe(g).toUtf8();
+    }
+
+    // A consumer note (model 65) of this year.
+    static NFeGerada DeConsumidor()
+    {
+        NFeGerada g = DesteAno(NFeGerada{});
+        g.modelo = u"65"_s;
         return g;
     }
 
@@ -131,18 +151,28 @@ protected:
         return e;
     }
 
-    // Chooses the file in a new window of one file: the boxes shown at once.
-    QStringList escolheNaJanela(const QString& caminho, const char* nome = "frmXML")
+    // Chooses the file in a new window of one file (frmXML, frmXMLEntrada: by the file dialog;
+    // frmXMLNFC: its path box) and, importa, presses "Importar" with the complement completed:
+    // the boxes shown.
+    QStringList escolheNaJanela(const QString& caminho, const char* nome = "frmXML",
+                                bool importa = false)
     {
-        QPointer<JanelaArquivoXML> j =
-            qobject_cast<JanelaArquivoXML*>(CriaJanela(QString::fromLatin1(nome)));
-        EXPECT_TRUE(j);
+        QPointer<QWidget> j = CriaJanela(QString::fromLatin1(nome));
+        EXPECT_TRUE(j) << nome;
         if (!j)
             return {};
         j->show();
         RoteiroMensagens roteiro;
-        escolhe(*j, caminho);
-        EXPECT_TRUE(j->txtCaminho->text().isEmpty() || roteiro.textos().isEmpty());
+        auto* txtCaminho = j->findChild<QLineEdit*>(u"txtCaminho"_s);
+        if (auto* arquivo = qobject_cast<JanelaArquivoXML*>(j.data()))
+            escolhe(*arquivo, caminho);
+        else
+            txtCaminho->setText(caminho);
+        if (importa) {
+            AtendeModais modais([](QWidget* w) { Completa(w); });
+            j->findChild<QPushButton*>(u"cmdImportaXML"_s)->click();
+        } else
+            EXPECT_TRUE(txtCaminho->text().isEmpty() || roteiro.textos().isEmpty()) << nome;
         delete j.data();
         return roteiro.textos();
     }
@@ -150,21 +180,72 @@ protected:
     int notas(const QString& numero) { return conta("CLFNotasFiscais", "NrDoc = ?", {numero}); }
 };
 
-// Figures no check looked at: negative header totals, payments, instalments and transport
-// retention, a retention rate of 5.000 %, an item's value that is not its quantity × price, an
-// item without taxes. Each file refused naming its element or item, in the batch of each program
-// and in the window of one file; a note paid with change stores what was paid.
+// The figures of a file held against each other and against what a note's columns take: negative
+// amounts, a rate of 1.000 % and a retention rate of 5.000 %, an item's value beyond a cent of
+// its quantity × price or below its discount, a reduced base larger in full than its item, vNF
+// against the totals it is made of, a total against its items, change not below what was paid,
+// 121 instalments. Each file refused in the file's own words (the element, where it stands, the
+// value as written) in the batch of each program and when chosen in the window of one file of
+// each program, before anything is asked; the boundaries taken: an item a cent away, a
+// complementary note's item of value alone, 120 instalments.
 TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
 {
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
-    const auto negativo = [](const char* elemento, const char* texto) {
-        return u"O elemento <%1> contém um valor negativo: \"%2\" (os valores de uma nota nunca "
-               "são negativos)."_s.arg(QLatin1String(elemento), QLatin1String(texto));
+    const auto negativo = [](const char* elemento, const char* onde, const char* texto) {
+        return u"O elemento <%1> %2 contém um valor negativo: \"%3\" (os valores de uma nota "
+               "nunca são negativos)."_s.arg(QLatin1String(elemento), QString::fromUtf8(onde),
+                                              QLatin1String(texto));
+    };
+    const auto maior = [](const char* elemento, const char* onde, const char* texto) {
+        return u"O elemento <%1> %2 contém um valor maior que o campo da nota guarda: \"%3\" "
+               "(aceito até 999,9999)."_s.arg(QLatin1String(elemento), QString::fromUtf8(onde),
+                                              QLatin1String(texto));
     };
     const auto item = [](const char* vProd) {
-        return u"O item 1 (CIMENTO CP II 50KG) tem o valor <vProd> \"%1\", que não é a "
-               "quantidade vezes o preço (<qCom> \"1.0000\" × <vUnCom> \"320.00\" = 320,00): "
-               "lance a nota manualmente."_s.arg(QLatin1String(vProd));
+        return u"O item 1 (CIMENTO CP II 50KG) tem o valor <vProd> \"%1\", que difere em mais de "
+               "0,01 da quantidade vezes o preço (<qCom> \"1.0000\" × <vUnCom> \"320.00\" = "
+               "320,00): lance a nota manualmente."_s.arg(QLatin1String(vProd));
+    };
+    // The sale with its first item's value as written.
+    const auto comVProd = [](const QString& numero, const char* vProd) {
+        return Troca(Venda(numero), u"<vProd>320.00</vProd>"_s,
+                     u"<vProd>%1</vProd>"_s.arg(QLatin1String(vProd)));
+    };
+    const auto reduzida = [](const QString& numero, const char* pRedBC) {
+        NFeGerada g = Venda(numero);
+        g.itens[0].icms = u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>%1"
+                          "</pRedBC><vBC>320.00</vBC><pICMS>17.0000</pICMS><vICMS>54.40</vICMS>"
+                          "</ICMS20>"_s.arg(QLatin1String(pRedBC));
+        return TextoNFe(g).toUtf8();
+    };
+    const auto semReducao = [](const char* pRedBC, const char* cheia) {
+        return u"O item 1 (CIMENTO CP II 50KG) tem a base <vBC> \"320.00\" reduzida por <pRedBC> "
+               "\"%1\": sem a redução seria %2, mais do que o item soma (320,00): lance a nota "
+               "manualmente."_s.arg(QLatin1String(pRedBC), QLatin1String(cheia));
+    };
+    const auto vNF = [](const char* texto) {
+        return u"O total <vNF> \"%1\" da nota difere do que os seus totais somam (332,00): lance a "
+               "nota manualmente."_s.arg(QLatin1String(texto));
+    };
+    const auto troco = [](const char* vTroco) {
+        return u"O troco <vTroco> \"%1\" da nota não é menor que o valor pago (<vPag> 332,00): "
+               "lance a nota manualmente."_s.arg(QLatin1String(vTroco));
+    };
+    // The base of the first item at the largest amount: the accounting value vBC + vICMS above it.
+    NFeGerada grande = Venda(u"1318"_s);
+    grande.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>"
+                           "9999999999999.99</vBC><pICMS>17.0000</pICMS><vICMS>54.40</vICMS>"
+                           "</ICMS00>"_s;
+    const auto duplicatas = [](const QString& numero, int quantas) {
+        NFeGerada g = Venda(numero);
+        g.cobranca = u"<fat><nFat>%1</nFat><vOrig>332.00</vOrig><vLiq>332.00</vLiq></fat>"_s.arg(
+            numero);
+        for (int k = 1; k <= quantas; ++k)
+            g.cobranca += u"<dup><nDup>%1</nDup><dVenc>%2-04-05</dVenc><vDup>%3</vDup></dup>"_s.arg(
+                k, 3, 10, QLatin1Char('0'))
+                              .arg(QDate::currentDate().year())
+                              .arg(k == 1 ? u"332.00"_s : u"0.00"_s);
+        return TextoNFe(g).toUtf8();
     };
     const QString retencao = u"<modFrete>0</modFrete><retTransp><vServ>%1</vServ><vBCRet>%2"
                              "</vBCRet><pICMSRet>%3</pICMSRet><vICMSRet>%4</vICMSRet><CFOP>5353"
@@ -173,120 +254,315 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         const char* caso;
         QByteArray conteudo;
         QString mensagem;
-        bool noCaminho; // refused when chosen in the window of one file (else at "Importar")
     } casos[] = {
         {"vICMS negativo",
          Troca(Venda(u"1301"_s), u"<vICMS>54.40</vICMS><vBCST>"_s,
                u"<vICMS>-497.67</vICMS><vBCST>"_s),
-         negativo("vICMS", "-497.67"), true},
+         negativo("vICMS", "dos totais da nota", "-497.67")},
         {"vIPI negativo",
          Troca(Venda(u"1302"_s), u"<vIPI>0.00</vIPI>"_s, u"<vIPI>-182.25</vIPI>"_s),
-         negativo("vIPI", "-182.25"), true},
+         negativo("vIPI", "dos totais da nota", "-182.25")},
         {"vPag negativo",
          Troca(Venda(u"1303"_s), u"<vPag>332.00</vPag>"_s, u"<vPag>-4147.25</vPag>"_s),
-         negativo("vPag", "-4147.25"), true},
+         negativo("vPag", "do pagamento", "-4147.25")},
         {"vDup negativo",
          Troca(Venda(u"1304"_s), u"<vDup>166.00</vDup>"_s, u"<vDup>-4147.25</vDup>"_s),
-         negativo("vDup", "-4147.25"), true},
+         negativo("vDup", "da cobrança", "-4147.25")},
         {"vServ negativo",
          Troca(Venda(u"1305"_s), u"<modFrete>9</modFrete>"_s,
                retencao.arg(u"-50.00"_s, u"50.00"_s, u"12.00"_s, u"6.00"_s)),
-         negativo("vServ", "-50.00"), true},
+         negativo("vServ", "do transporte", "-50.00")},
         {"vICMSRet negativo",
          Troca(Venda(u"1306"_s), u"<modFrete>9</modFrete>"_s,
                retencao.arg(u"50.00"_s, u"50.00"_s, u"12.00"_s, u"-6.00"_s)),
-         negativo("vICMSRet", "-6.00"), true},
+         negativo("vICMSRet", "do transporte", "-6.00")},
         {"pICMSRet de 5.000 %",
          Troca(Venda(u"1307"_s), u"<modFrete>9</modFrete>"_s,
                retencao.arg(u"50.00"_s, u"50.00"_s, u"5000.0000"_s, u"6.00"_s)),
-         u"Valor inválido no campo pICMSRet da nota 1307: 5.000 (aceito de 0,0000 a 999,9999)."_s,
-         false},
+         maior("pICMSRet", "do transporte", "5000.0000")},
+        {"pICMS de 1.000 %",
+         Troca(Venda(u"1313"_s), u"<pICMS>17.0000</pICMS>"_s, u"<pICMS>1000.0000</pICMS>"_s),
+         maior("pICMS", "do item 1", "1000.0000")},
+        {"qCom negativo", Troca(Venda(u"1314"_s), u"<qCom>1.0000</qCom>"_s, u"<qCom>-1.0000</qCom>"_s),
+         negativo("qCom", "do item 1", "-1.0000")},
         {"vProd negativo",
-         Troca(Venda(u"1308"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>-1.00</vProd>"_s),
-         item("-1.00"), true},
+         comVProd(u"1308"_s, "-1.00"), item("-1.00")},
         {"vProd de outro valor",
-         Troca(Venda(u"1309"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>+1.00</vProd>"_s),
-         item("+1.00"), true},
+         comVProd(u"1309"_s, "+1.00"), item("+1.00")},
         {"vProd com milésimos",
-         Troca(Venda(u"1310"_s), u"<vProd>320.00</vProd>"_s, u"<vProd>320.001</vProd>"_s),
-         item("320.001"), true},
-        {"troco maior que o pago",
-         Troca(Venda(u"1312"_s), u"</detPag>"_s, u"</detPag><vTroco>400.00</vTroco>"_s),
-         u"Valor inválido no campo ValorTotCredito da nota 1312: -68 (aceito de 0,00 a "
-         "9.999.999.999.999,99)."_s,
-         false},
+         comVProd(u"1310"_s, "320.001"), item("320.001")},
+        {"vProd a dois centavos",
+         comVProd(u"1315"_s, "320.02"), item("320.02")},
+        {"desconto acima do item",
+         Troca(Venda(u"1316"_s), u"<vDesc>1.00</vDesc>"_s, u"<vDesc>14.00</vDesc>"_s),
+         u"O item 2 (AREIA MEDIA M3) tem o desconto <vDesc> \"14.00\", maior que o seu valor "
+         "<vProd> \"13.00\": lance a nota manualmente."_s},
         {"item sem imposto",
          TextoNFe(Venda(u"1311"_s))
              .replace(QRegularExpression(u"(<det nItem=\"2\">.*?</prod>)<imposto>.*?</imposto>"_s),
                       u"\\1"_s)
              .toUtf8(),
          u"O item 2 (AREIA MEDIA M3) não tem o grupo <imposto>, que o leiaute exige em todo "
-         "item: lance a nota manualmente."_s,
-         true},
+         "item: lance a nota manualmente."_s},
+        {"redução de 95 %", reduzida(u"1317"_s, "95.0000"), semReducao("95.0000", "6.400,00")},
+        {"redução de 99,9999 %", reduzida(u"1319"_s, "99.9999"),
+         semReducao("99.9999", "320.000.000,00")},
+        {"vNF um real acima", Troca(Venda(u"1321"_s), u"<vNF>332.00</vNF>"_s, u"<vNF>333.00</vNF>"_s),
+         vNF("333.00")},
+        {"vNF no maior valor",
+         Troca(Venda(u"1322"_s), u"<vNF>332.00</vNF>"_s, u"<vNF>9999999999999.99</vNF>"_s),
+         vNF("9999999999999.99")},
+        {"vICMS acima dos itens",
+         Troca(Venda(u"1323"_s), u"<vICMS>54.40</vICMS><vBCST>"_s,
+               u"<vICMS>154.40</vICMS><vBCST>"_s),
+         u"O total <vICMS> \"154.40\" da nota difere da soma de <vICMS> dos itens (54,40): lance "
+         "a nota manualmente."_s},
+        {"vBC e vICMS acima do campo", TextoNFe(grande).toUtf8(),
+         u"Os totais <vBC> \"9999999999999.99\" e <vICMS> \"54.40\" da nota somam "
+         "10.000.000.000.054,39, mais do que o campo da nota guarda (aceito até "
+         "9.999.999.999.999,99): lance a nota manualmente."_s},
+        {"troco igual ao pago",
+         Troca(Venda(u"1324"_s), u"</detPag>"_s, u"</detPag><vTroco>332.00</vTroco>"_s),
+         troco("332.00")},
+        {"troco maior que o pago",
+         Troca(Venda(u"1312"_s), u"</detPag>"_s, u"</detPag><vTroco>400.00</vTroco>"_s),
+         troco("400.00")},
+        {"121 duplicatas", duplicatas(u"1325"_s, 121),
+         u"A cobrança da nota tem 121 duplicatas <dup>, e o leiaute admite até 120: lance a nota "
+         "manualmente."_s},
     };
-    // The batches: the good note imported, every bad one listed with its message.
-    const struct {
-        Programa programa;
-        const char* janela;
-    } lotes[] = {{Programa::Tervano, "frmLoteXML"},
-                 {Programa::Brevant, "frmLoteXML"},
-                 {Programa::Orlumo, "frmLoteXML"}};
-    int importadas = 0;
-    for (const auto& l : lotes) {
-        sql("DELETE FROM CLFNotasFiscais WHERE NrDoc = '1300'");
-        QList<QByteArray> conteudos{TextoNFe(Venda(u"1300"_s)).toUtf8()};
+    // Taken: the item a cent away (its totals with it), a complementary note stating an item's
+    // value alone, 120 instalments.
+    QString umCentavo = TextoNFe(Venda(u"1331"_s));
+    umCentavo.replace(u"<vProd>320.00</vProd>"_s, u"<vProd>320.01</vProd>"_s)
+        .replace(u"<vProd>333.00</vProd>"_s, u"<vProd>333.01</vProd>"_s)
+        .replace(u"<vNF>332.00</vNF>"_s, u"<vNF>332.01</vNF>"_s);
+    NFeGerada complementar = DesteAno(NFeGerada{});
+    complementar.numero = u"1332"_s;
+    complementar.itens[0].qCom = u"0.0000"_s;
+    complementar.itens[0].vUnCom = u"0.0000000000"_s;
+    complementar.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>50.00"
+                                 "</vBC><pICMS>17.00</pICMS><vICMS>8.50</vICMS></ICMS00>"_s;
+    const QString textoComplementar = TextoNFe(complementar)
+                                          .replace(u"<finNFe>1</finNFe>"_s, u"<finNFe>2</finNFe>"_s)
+                                          .replace(u"<vProd>0.00</vProd>"_s, u"<vProd>50.00</vProd>"_s)
+                                          .replace(u"<vNF>0.00</vNF>"_s, u"<vNF>50.00</vNF>"_s);
+    const QList<QByteArray> tomadas{TextoNFe(Venda(u"1300"_s)).toUtf8(), umCentavo.toUtf8(),
+                                    textoComplementar.toUtf8(), duplicatas(u"1333"_s, 120)};
+    const QStringList numerosTomados{u"1300"_s, u"1331"_s, u"1332"_s, u"1333"_s};
+    // The batches: the good notes imported, every bad one listed with its message.
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        sql("DELETE FROM CLFNotasFiscais WHERE NrDoc IN ('1300', '1331', '1332', '1333')");
+        QList<QByteArray> conteudos = tomadas;
         QStringList esperadas;
         for (const auto& c : casos) {
             conteudos << c.conteudo;
             esperadas << u"n%1.xml: "_s.arg(conteudos.size()) + c.mensagem;
         }
-        const Execucao e = lote(l.programa, l.janela, conteudos);
-        ++importadas;
-        EXPECT_EQ(e.linhas, esperadas) << int(l.programa);
-        EXPECT_EQ(notas(u"1300"_s), 1) << int(l.programa);
+        const Execucao e = lote(programa, "frmLoteXML", conteudos);
+        EXPECT_EQ(e.linhas, esperadas) << int(programa);
+        for (const QString& numero : numerosTomados)
+            EXPECT_EQ(notas(numero), 1) << int(programa) << numero.toStdString();
     }
-    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc LIKE '13%' AND NrDoc <> '1300'"), 0);
-    EXPECT_EQ(conta("lancamentos", "no_doc LIKE '13%' AND no_doc <> '1300'"), 0);
+    EXPECT_EQ(linhas("LancamentosParcelas p JOIN CLFNotasFiscais n ON n.CodNotaSS_LP = "
+                     "p.CodLancamento",
+                     "COUNT(*)", "n.NrDoc = '1333'", "1"),
+              QStringList{u"120"_s});
+    const char* fora = "NrDoc LIKE '13%' AND NrDoc NOT IN ('1300', '1331', '1332', '1333')";
+    EXPECT_EQ(conta("CLFNotasFiscais", fora), 0);
 
-    // The window of one file (Tervano): the reader's refusals at once, naming the file; the
-    // rate when the note is saved, after the complement, naming the file too.
-    DefineProgramaAtual(Programa::Tervano);
-    for (const auto& c : casos) {
-        const QString caminho = arquivo(c.conteudo);
-        if (c.noCaminho) {
+    // The window of one file of each program: refused when chosen, naming the file.
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        for (const auto& c : casos) {
+            const QString caminho = arquivo(c.conteudo);
             EXPECT_EQ(escolheNaJanela(caminho),
                       QStringList{c.mensagem + u"\nArquivo: "_s + caminho})
-                << c.caso;
-            continue;
+                << c.caso << int(programa);
         }
-        QPointer<JanelaArquivoXML> j = qobject_cast<JanelaArquivoXML*>(CriaJanela(u"frmXML"_s));
-        j->show();
-        RoteiroMensagens roteiro;
-        escolhe(*j, caminho);
-        QuandoModal([](QWidget* w) { Completa(w); });
-        j->cmdImportaXML->click();
-        ASSERT_EQ(roteiro.textos().size(), 1) << c.caso;
-        EXPECT_TRUE(roteiro.textos()[0].contains(caminho)) << roteiro.textos()[0].toStdString();
-        EXPECT_TRUE(roteiro.textos()[0].endsWith(c.mensagem)) << roteiro.textos()[0].toStdString();
-        delete j.data();
     }
-    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc LIKE '13%' AND NrDoc <> '1300'"), 0);
-    EXPECT_EQ(conta("lancamentos", "no_doc LIKE '13%' AND no_doc <> '1300'"), 0);
+    EXPECT_EQ(conta("CLFNotasFiscais", fora), 0);
+    EXPECT_EQ(conta("lancamentos", "no_doc LIKE '13%' AND no_doc NOT IN ('1300', '1331', '1332', "
+                                   "'1333')"),
+              0);
 
     // Cash 50,00 for a note of 20,00 with 30,00 of change: the credit is the 20,00 paid.
-    NFeGerada troco = DesteAno(NFeGerada{});
-    troco.numero = u"1320"_s;
-    troco.cobranca = u"<fat><nFat>1320</nFat><vOrig>20.00</vOrig><vLiq>20.00</vLiq></fat><dup>"
-                     "<nDup>001</nDup><dVenc>%1-04-05</dVenc><vDup>20.00</vDup></dup>"_s.arg(
-                         QDate::currentDate().year());
-    troco.pagamento = u"<detPag><indPag>0</indPag><tPag>01</tPag><vPag>50.00</vPag></detPag>"
-                      "<vTroco>30.00</vTroco>"_s;
-    importaPelaJanela(u"frmXML"_s, arquivo(TextoNFe(troco)), [](QWidget* w) { Completa(w); });
+    NFeGerada comTroco = DesteAno(NFeGerada{});
+    comTroco.numero = u"1320"_s;
+    comTroco.cobranca = u"<fat><nFat>1320</nFat><vOrig>20.00</vOrig><vLiq>20.00</vLiq></fat><dup>"
+                        "<nDup>001</nDup><dVenc>%1-04-05</dVenc><vDup>20.00</vDup></dup>"_s.arg(
+                            QDate::currentDate().year());
+    comTroco.pagamento = u"<detPag><indPag>0</indPag><tPag>01</tPag><vPag>50.00</vPag></detPag>"
+                         "<vTroco>30.00</vTroco>"_s;
+    DefineProgramaAtual(Programa::Tervano);
+    importaPelaJanela(u"frmXML"_s, arquivo(TextoNFe(comTroco)), [](QWidget* w) { Completa(w); });
     EXPECT_EQ(linhas("LancamentosParcelas p JOIN CLFNotasFiscais n ON n.CodNotaSS_LP = "
                      "p.CodLancamento",
                      "p.IndicadorCredito, p.ValorTotCredito, p.ValorParcela, p.NParcela",
                      "n.NrDoc = '1320'", "p.NParcela"),
               QStringList{u"01|20|20|1"_s});
+}
+
+// One rule in every window: a pIPI of 1.000 % is refused by every batch of the three programs
+// (issued, received, consumer notes, the special entries) and by every window of one file, even
+// where the window stores the IPI row without its rate; the first look before the complement
+// reads an event or a CST however XML writes its tags (blanks in them, a processing instruction
+// in the text), so the cancellation reaches the batch's other files and the substitution is said
+// before anything is asked.
+TEST_P(ConferenciaDoArquivo, UmaRegraEmTodaJanela)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    const QString mensagem = u"O elemento <pIPI> do item 1 contém um valor maior que o campo da "
+                             "nota guarda: \"1000.0000\" (aceito até 999,9999)."_s;
+    const auto comIpi = [](const NFeGerada& g, int numero, const char* pIPI) {
+        return Tributada(g, QString::number(numero),
+                         u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>%1</pIPI><vIPI>0.20"
+                         "</vIPI></IPITrib>"_s.arg(QLatin1String(pIPI)));
+    };
+    const NFeGerada nfce = DeConsumidor();
+    const struct {
+        const char* janela;
+        NFeGerada nota;
+        bool tervanoApenas;
+    } lotes[] = {{"frmLoteXML", DesteAno(NFeGerada{}), false},
+                 {"frmLoteXMLEntrada", DesteAno(recebida()), false},
+                 {"frmLoteXMLNFC", nfce, false},
+                 {"frmLoteXMLEntradaEspecial", DesteAno(NFeGerada{}), true}};
+    const struct {
+        const char* janela;
+        NFeGerada nota;
+    } janelas[] = {{"frmXML", DesteAno(NFeGerada{})},
+                   {"frmXMLEntrada", DesteAno(recebida())},
+                   {"frmXMLNFC", nfce}};
+    int numero = 700;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        for (const auto& l : lotes) {
+            if (l.tervanoApenas && programa != Programa::Tervano)
+                continue;
+            const int boa = ++numero, ruim = ++numero;
+            const Execucao e = lote(programa, l.janela,
+                                    {comIpi(l.nota, boa, "1.0000"), comIpi(l.nota, ruim, "1000.0000")});
+            EXPECT_EQ(e.linhas, QStringList{u"n2.xml: "_s + mensagem}) << l.janela << int(programa);
+            EXPECT_EQ(notas(QString::number(boa)), 1) << l.janela << int(programa);
+            EXPECT_EQ(notas(QString::number(ruim)), 0) << l.janela << int(programa);
+        }
+        DefineProgramaAtual(programa);
+        for (const auto& j : janelas) {
+            const QString caminho = arquivo(comIpi(j.nota, ++numero, "1000.0000"));
+            EXPECT_EQ(escolheNaJanela(caminho, j.janela),
+                      QStringList{mensagem + u"\nArquivo: "_s + caminho})
+                << j.janela << int(programa);
+        }
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '702'"), 0);
+
+    // A cancellation whose tags hold blanks, in a file of its own: the note of another file of
+    // the batch is not booked.
+    NFeGerada venda = Venda(u"1341"_s);
+    const QByteArray espacado = (u"<?xml version=\"1.0\"?>"_s +
+                                 Cancelamento(venda).replace(u"<tpEvento>110111</tpEvento>"_s,
+                                                             u"<tpEvento >110111</tpEvento\n>"_s))
+                                    .toUtf8();
+    ASSERT_FALSE(espacado.contains("tpEvento>"));
+    const Execucao cancelada =
+        lote(Programa::Tervano, "frmLoteXML", {TextoNFe(venda).toUtf8(), espacado});
+    EXPECT_EQ(cancelada.linhas.value(0),
+              u"n1.xml: O arquivo n2.xml do lote traz o cancelamento da nota 1341: uma nota "
+              "cancelada não é importada."_s);
+    EXPECT_EQ(notas(u"1341"_s), 0);
+
+    // A substitution CST with blanks in its tags, or a processing instruction before its digits:
+    // said before the complement, listed, the other note imported.
+    const auto comSt = [](const QString& numero, const QString& cst) {
+        NFeGerada g = DesteAno(NFeGerada{});
+        g.numero = numero;
+        g.itens[0].icms = u"<ICMS10><orig>0</orig>%1<modBC>3</modBC><vBC>20.00</vBC><pICMS>17.00"
+                          "</pICMS><vICMS>3.40</vICMS><modBCST>4</modBCST><pMVAST>40.00</pMVAST>"
+                          "<vBCST>28.00</vBCST><pICMSST>17.00</pICMSST><vICMSST>1.36</vICMSST>"
+                          "</ICMS10>"_s.arg(cst);
+        return TextoNFe(g).toUtf8();
+    };
+    NFeGerada simples = DesteAno(NFeGerada{});
+    simples.numero = u"1343"_s;
+    const Execucao st = lote(Programa::Tervano, "frmLoteXML",
+                             {comSt(u"1342"_s, u"<CST >10</CST >"_s), TextoNFe(simples).toUtf8(),
+                              comSt(u"1344"_s, u"<CST><?x?>10</CST>"_s)});
+    EXPECT_TRUE(st.avisoAntesDoComplemento);
+    EXPECT_TRUE(st.mensagens.value(0).endsWith(u"manualmente: n1.xml, n3.xml."_s))
+        << st.mensagens.value(0).toStdString();
+    EXPECT_EQ(notas(u"1342"_s) + notas(u"1344"_s), 0);
+    EXPECT_EQ(notas(u"1343"_s), 1);
+}
+
+// Every refusal of a window of one file names the file: the CSOSN of an issued note (Brevant),
+// a consumer note in the NF-e window, tax substitution when the path is set, a note received in
+// an exit tool, an inconsistent key, a refusal of the consumer window at the write, and an event
+// the authority rejected, which says so and cancels nothing (in the batch as well).
+TEST_P(ConferenciaDoArquivo, TodaRecusaNomeiaOArquivo)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    NFeGerada csosn = DesteAno(NFeGerada{});
+    csosn.numero = u"1351"_s;
+    NFeGerada consumidor = Venda(u"1352"_s);
+    consumidor.modelo = u"65"_s;
+    NFeGerada substituicao = Venda(u"1353"_s);
+    substituicao.itens[1].icms = u"<ICMS60><orig>0</orig><CST>60</CST></ICMS60>"_s;
+    NFeGerada entrada = DesteAno(recebida());
+    entrada.numero = u"1354"_s;
+    // A letter among the issuer's digits of the access key.
+    const QString chave = ChaveGerada(Venda(u"1355"_s));
+    const QString chaveTorta =
+        TextoNFe(Venda(u"1355"_s)).replace(chave, QString(chave).replace(10, 1, u'X'));
+    NFeGerada nfceDeEntrada = Venda(u"1356"_s);
+    nfceDeEntrada.modelo = u"65"_s;
+    nfceDeEntrada.itens[0].cfop = u"1102"_s; // an entry operation in an issued note
+    const struct {
+        const char* caso;
+        Programa programa;
+        const char* janela;
+        QString texto;
+        bool aoImportar; // refused at "Importar" (else when chosen)
+        QString inicio;  // the message begins so
+    } casos[] = {
+        {"CSOSN em Brevant", Programa::Brevant, "frmXML", TextoNFe(csosn), false,
+         u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional"_s},
+        {"modelo 65 na janela da NF-e", Programa::Tervano, "frmXML", TextoNFe(consumidor), false,
+         u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
+        {"substituição no caminho", Programa::Brevant, "frmXML", TextoNFe(substituicao), false,
+         u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s},
+        {"entrada numa ferramenta de saída", Programa::Tervano, "frmXML", TextoNFe(entrada), true,
+         u"Esta ferramenta não contempla lançamentos de entrada"_s},
+        {"chave inconsistente", Programa::Tervano, "frmXML", chaveTorta, true,
+         u"Existe uma inconsistência em sua nota fiscal"_s},
+        {"gravação recusada na NFC-e", Programa::Tervano, "frmXMLNFC", TextoNFe(nfceDeEntrada),
+         true, u"Nota %1 não pode ser importada!"_s},
+    };
+    for (const auto& c : casos) {
+        DefineProgramaAtual(c.programa);
+        const QString caminho = arquivo(c.texto);
+        const QStringList textos =
+            escolheNaJanela(caminho, c.janela, c.aoImportar);
+        ASSERT_EQ(textos.size(), 1) << c.caso << textos.join(u'\n').toStdString();
+        EXPECT_TRUE(textos[0].startsWith(QString(c.inicio).replace(u"%1"_s, caminho))) << textos[0].toStdString();
+        EXPECT_TRUE(textos[0].contains(caminho)) << textos[0].toStdString();
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc LIKE '135%'"), 0);
+
+    // A cancellation the authority rejected, alone in its file.
+    NFeGerada venda = Venda(u"1357"_s);
+    const QByteArray rejeitado =
+        (u"<?xml version=\"1.0\"?>"_s + Cancelamento(venda, "573")).toUtf8();
+    const QString mensagem =
+        u"O arquivo traz só um pedido de cancelamento da nota 1357 (chave %1) que a SEFAZ "
+        "rejeitou (cStat 573): um evento rejeitado não cancela a nota, e o arquivo não traz nota "
+        "a importar."_s.arg(ChaveGerada(venda));
+    const Execucao e =
+        lote(Programa::Brevant, "frmLoteXML", {rejeitado, TextoNFe(venda).toUtf8()});
+    EXPECT_EQ(e.linhas, QStringList{u"n1.xml: "_s + mensagem});
+    EXPECT_EQ(notas(u"1357"_s), 1);
+    DefineProgramaAtual(Programa::Orlumo);
+    const QString caminho = arquivo(rejeitado);
+    EXPECT_EQ(escolheNaJanela(caminho), QStringList{mensagem + u"\nArquivo: "_s + caminho});
 }
 
 // A cancellation and the books: a batch that sees a key's registered cancellation books no
@@ -415,14 +691,7 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
                           "1.36</vICMSST></ICMS10>"_s;
         return TextoNFe(g).toUtf8();
     };
-    const auto numerada = [](NFeGerada g, const QString& numero) {
-        g.numero = numero;
-        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
-                          "<pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
-        return TextoNFe(g).toUtf8();
-    };
-    NFeGerada nfce = DesteAno(NFeGerada{});
-    nfce.modelo = u"65"_s;
+    const NFeGerada nfce = DeConsumidor();
     const struct {
         const char* janela;
         NFeGerada nota;
@@ -438,7 +707,7 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
             const QString a = QString::number(++numero), b = QString::number(++numero),
                           c = QString::number(++numero);
             Execucao e =
-                lote(programa, j.janela, {comSt(j.nota, a), numerada(j.nota, b), comSt(j.nota, c)});
+                lote(programa, j.janela, {comSt(j.nota, a), Tributada(j.nota, b), comSt(j.nota, c)});
             EXPECT_TRUE(e.avisoAntesDoComplemento) << j.janela << int(programa);
             EXPECT_EQ(e.mensagens.value(0),
                       st + u" Estas notas não serão importadas; anote os seus nomes e lance-as "

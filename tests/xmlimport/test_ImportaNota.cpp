@@ -22,6 +22,7 @@ NFeGerada Emitida()
                    "<pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"_s;
     segundo.ipi =
         u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>10.00</pIPI><vIPI>2.00</vIPI></IPITrib>"_s;
+    segundo.extra = u"<vOutro>0.50</vOutro>"_s;
     g.itens << segundo;
     g.totais = u"<ICMSTot><vBC>20.00</vBC><vICMS>3.60</vICMS><vProd>45.00</vProd>"
                "<vFrete>0.00</vFrete><vDesc>1.00</vDesc><vIPI>2.00</vIPI><vPIS>0.00</vPIS>"
@@ -152,12 +153,13 @@ TEST_P(ImportaNota_, NotaRecebidaTomaAsEscolhasDoComplemento)
     EXPECT_EQ(linhas("CLFNotasFiscais", "IndicadorES, Emitente, Destinatario, CfopSS_LP",
                      "CdDoc = ?", "CdDoc", {r.cdDoc}),
               QStringList{u"E|%1|900|1102"_s.arg(fornecedor)});
-    // The chosen base "3" books the ICMS without amounts; the IPI as other entries.
+    // The chosen base "3" books the ICMS without amounts, under the item's own CST (00, not
+    // the complement's 090); the IPI as other entries.
     EXPECT_EQ(linhas("CLFNFItensTrib",
                      "CdTributo, CdCFOP, CdIndicadorBase, CST, VlBaseCalculo, ValorTrib, modBC, "
                      "IndicadorESTrib",
                      "CdDoc = ?", "Linha", {r.cdDoc}),
-              (QStringList{u"ICMS|1102|3|090|0|0|3|E"_s, u"IPI|1102|3|049|0|0|3|E"_s}));
+              (QStringList{u"ICMS|1102|3|000|0|0|3|E"_s, u"IPI|1102|3|049|0|0|3|E"_s}));
 }
 
 TEST_P(ImportaNota_, RecusasDeCadaJanela)
@@ -192,7 +194,7 @@ TEST_P(ImportaNota_, RecusasDeCadaJanela)
         {"chave", J::LoteSaida, chaveErrada(NFeGerada{}),
          u"Existe uma inconsistência na nota, cadastre ela manualmente."_s},
         {"nota de fornecedor", J::LoteSaida, TextoNFe(fornecedorEmite),
-         u"Esta ferramenta não contempla laçamentos de entrada."_s},
+         u"Esta ferramenta não contempla lançamentos de entrada."_s},
         {"estabelecimento alheio", J::LoteSaida, TextoNFe(outraEmpresaEmite),
          u"Não é possível importar a nota por ela ser referente a empresa: OUTRA EMPRESA"_s},
         {"CSOSN 202", J::LoteSaida, TextoNFe(substituicao),
@@ -296,7 +298,8 @@ TEST_P(ImportaNota_, ArquivoProfundoEValorForaDoFormatoEntreNotasBoas)
                     TextoNFe(invalida).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>1e20</vNF>"_s),
                     TextoNFe(ultima)},
                    &resumo),
-              QStringList{u"n3.xml: O elemento <vNF> contém um valor inválido: \"1e20\"."_s});
+              QStringList{u"n3.xml: O elemento <vNF> dos totais da nota contém um valor inválido: "
+                          "\"1e20\"."_s});
     EXPECT_EQ(resumo.importadas, 3);
     EXPECT_EQ(linhas("CLFNotasFiscais", "NrDoc, Obs", "CodEmpresa = ?", "NrDoc", {Empresa}),
               (QStringList{u"123|"_s, u"124|FIM"_s, u"126|"_s}));
@@ -381,9 +384,9 @@ TEST_P(ImportaNota_, DoisPCsAMesmaNotaUmGravaOOutroEhRecusado)
     EXPECT_EQ(conta("lancamentos"), 1);
 }
 
-// A batch of three files whose second carries a number the reader takes but no field can hold
-// (a negative weight, a rate of 1000 %): that file is listed with the field and the value,
-// nothing of it is written, and the other two are imported.
+// A batch of three files whose second carries a number no field can hold (a negative weight, a
+// rate of 1000 %): that file is listed with the element, where it stands and the value as the
+// file writes it, nothing of it is written, and the other two are imported.
 TEST_P(ImportaNota_, NumeroForaDaFaixaRecusaSoASuaNota)
 {
     const struct {
@@ -393,11 +396,12 @@ TEST_P(ImportaNota_, NumeroForaDaFaixaRecusaSoASuaNota)
         {"peso líquido negativo",
          u"<modFrete>9</modFrete><vol><pesoL>-130.000</pesoL></vol>"_s,
          {},
-         u"PesoLiquido da nota %1: -130 "_s},
+         u"O elemento <pesoL> do transporte contém um valor negativo: \"-130.000\""_s},
         {"alíquota de 1000 %", u"<modFrete>9</modFrete>"_s,
          u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
          "<pICMS>1000.00</pICMS><vICMS>200.00</vICMS></ICMS00>"_s,
-         u"VlAliquota (tributo 1) da nota %1: 1.000 "_s},
+         u"O elemento <pICMS> do item 1 contém um valor maior que o campo da nota guarda: "
+         "\"1000.00\" (aceito até 999,9999)."_s},
     };
     int numero = 300;
     for (const auto& c : casos) {
@@ -417,7 +421,7 @@ TEST_P(ImportaNota_, NumeroForaDaFaixaRecusaSoASuaNota)
         const QStringList recusadas = lote(JanelaImportacao::LoteSaida, textos);
         ASSERT_EQ(recusadas.size(), 1) << recusadas.join(u'\n').toStdString();
         EXPECT_TRUE(recusadas[0].startsWith(u"n2.xml: "_s)) << recusadas[0].toStdString();
-        EXPECT_TRUE(recusadas[0].contains(c.mensagem.arg(numero - 1)))
+        EXPECT_TRUE(recusadas[0].contains(c.mensagem))
             << recusadas[0].toStdString();
         EXPECT_EQ(conta("CLFNotasFiscais"), antes + 2);
         EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {QString::number(numero - 1)}), 0);

@@ -201,7 +201,7 @@ TEST_P(ImportaServico_, RecusasDaNotaEmitida)
     deOutraEmpresa.prestador = QString::fromLatin1(CnpjOutraEmpresa);
     const ContextoImportacao ctx = servico(JanelaImportacao::ServicoSaida);
     EXPECT_EQ(lote(ctx, {TextoNFSe(deTerceiro), TextoNFSe(deOutraEmpresa)}),
-              (QStringList{u"n1.xml: Esta ferramenta não contempla laçamentos de entrada."_s,
+              (QStringList{u"n1.xml: Esta ferramenta não contempla lançamentos de entrada."_s,
                            u"n2.xml: Não é possível importar a nota por ela ser referente a "
                            "empresa: OUTRA EMPRESA"_s}));
     EXPECT_EQ(conta("lancamentos"), 0);

@@ -30,10 +30,11 @@ protected:
         ImportacaoArquivoUnico imp(db(), Empresa, CodEstabelecimentoAtual,
                                    Variante(janela, Programa::Tervano));
         imp.defineHoje(QDate(2024, 6, 1));
-        const std::optional<ResultadoArquivoUnico> r = imp.verificaCaminho(arquivo(texto));
+        const QString caminho = arquivo(texto);
+        const std::optional<ResultadoArquivoUnico> r = imp.verificaCaminho(caminho);
         if (!r)
             return {QString(), true};
-        return {r->avisos.value(0).texto, !r->limpaCaminho};
+        return {SemOArquivo(r->avisos.value(0).texto, caminho), !r->limpaCaminho};
     }
 
     // Imports through the window's import with the given choices; the messages.
@@ -46,12 +47,13 @@ protected:
         EscolhasComplemento e = escolhas ? *escolhas : contexto(janela).escolhas;
         if (e.historico.isEmpty())
             e.historico = u"COMPRA"_s;
-        const ResultadoArquivoUnico r = imp.importa(arquivo(texto), [&](const PedidoComplemento&) {
+        const QString caminho = arquivo(texto);
+        const ResultadoArquivoUnico r = imp.importa(caminho, [&](const PedidoComplemento&) {
             if (pediu)
                 *pediu = true;
             return std::optional<EscolhasComplemento>(e);
         });
-        return textos(r.avisos);
+        return r.importada ? textos(r.avisos) : SemOArquivo(textos(r.avisos), caminho);
     }
 };
 
@@ -127,11 +129,9 @@ TEST_P(JanelasArquivoXML, VerificacoesDoCaminho)
     ASSERT_EQ(importa(S, TextoNFe(noutra)), Sucesso);
     sql("UPDATE CLFNotasFiscais SET CodEmpresa = ? WHERE NrXML = ?",
         {OutraEmpresa, ChaveGerada(noutra)});
-    // The reader's refusals name the chosen file on a line of their own.
-    static const QRegularExpression arquivo(u"\nArquivo: .*/unico\\d+\\.xml$"_s);
     for (const Caso& c : casos) {
         const auto [mensagem, mantem] = verifica(c.janela, c.texto);
-        EXPECT_EQ(QString(mensagem).remove(arquivo), c.mensagem) << c.nome;
+        EXPECT_EQ(mensagem, c.mensagem) << c.nome;
         EXPECT_EQ(mantem, c.mantemCaminho) << c.nome;
     }
     // The exit date of a closed year, however written: refused, the path kept.
@@ -255,7 +255,7 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
         {"saida de outra empresa", S, TextoNFe(daOutra), 900,
          u"Não é possível importar esta nota por ela ser referente a empresa: OUTRA EMPRESA"_s},
         {"saida de ninguem", S, TextoNFe(deNinguem), 900,
-         u"Esta ferramenta não contempla laçamentos de entrada"_s},
+         u"Esta ferramenta não contempla lançamentos de entrada"_s},
         {"saida chave nao numerica", S, chaveTorta, 900, inconsistencia},
         {"saida sem estabelecimento", S, TextoNFe(NFeGerada{}), 0,
          u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
@@ -281,6 +281,7 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
 {
     NFeGerada g = recebida();
     g.itens[0].qCom = u"2.5000"_s;
+    g.itens[0].vUnCom = u"40.00"_s;
     g.itens[0].extra = u"<vFrete>1.50</vFrete><vDesc>0.50</vDesc>"_s;
     g.itens[0].icms = u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00"
                       "</pRedBC><vBC>80.00</vBC><pICMS>17.00</pICMS><vICMS>13.60</vICMS>"
@@ -313,11 +314,12 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
             linhas("CLFNFItens", "QtProduto, VlFreteItem", "CdDoc = ?", "QtProduto DESC", doc),
             (QStringList{u"2.5|1.5"_s, u"0.4|0"_s}))
             << base;
+        // Each item keeps the CST its file states (020 and 000), not the complement's 020.
         const QStringList esperadas =
             QString::fromLatin1(base) == u"1"_s
-                ? QStringList{u"ICMS|020|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
+                ? QStringList{u"ICMS|000|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
                               u"IPI|049|3|0|0|0|0"_s}
-                : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|020|3|0|0|0|0"_s,
+                : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|000|3|0|0|0|0"_s,
                               u"IPI|049|3|0|0|0|0"_s};
         EXPECT_EQ(linhas("CLFNFItensTrib",
                          "CdTributo, CST, CdIndicadorBase, VlAliquota, VlBaseCalculo, ValorTrib, "

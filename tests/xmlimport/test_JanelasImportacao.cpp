@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -74,16 +76,14 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
         // The list of notes not imported, shown after the batch: a row for every refusal.
         QuandoModal([&](QWidget* impressao) {
             EXPECT_EQ(impressao->windowTitle(), u"Notas não importadas"_s);
-            const QTreeWidget* lista = FormImpXMLErro().lvwListaErros;
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                linhasDaLista << lista->topLevelItem(i)->text(1) + u": "_s +
-                                     lista->topLevelItem(i)->text(2);
+            linhasDaLista = LinhasDasRecusadas();
         });
         Completa(w);
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
-    const QString invalido = u"O elemento <vNF> contém um valor inválido: \"1e20\"."_s;
+    const QString invalido =
+        u"O elemento <vNF> dos totais da nota contém um valor inválido: \"1e20\"."_s;
     // One summary of the batch, then the list that names each refused file.
     EXPECT_EQ(
         roteiro.textos(),
@@ -91,6 +91,49 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
     EXPECT_EQ(linhasDaLista,
               (QStringList{u"n3.xml: O arquivo não é um XML válido."_s,
                            u"n4.xml: A nota já foi cadastrada!"_s, u"n5.xml: "_s + invalido}));
+}
+
+// Notes that the database itself refuses (a rule of the server's) in a batch of two groups of
+// notes, one in each: each is named in the list as not written, the others are imported.
+TEST_P(JanelasImportacao, NotasRecusadasPeloBancoListadasComoNaoGravadas)
+{
+    QSqlQuery q(db());
+    if (GetParam() == Motor::SQLite) {
+        for (const char* quando : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(q.exec(
+                u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
+                "CAST(NEW.NrDoc AS TEXT) IN ('124', '175') BEGIN SELECT "
+                "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(QString::fromLatin1(quando))))
+                << q.lastError().text().toStdString();
+    } else {
+        ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
+                           "CAST(NEW.NrDoc AS TEXT) IN ('124', '175') THEN RAISE EXCEPTION 'nota "
+                           "recusada pelo banco'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"_s))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota BEFORE INSERT OR UPDATE ON "
+                           "CLFNotasFiscais FOR EACH ROW EXECUTE FUNCTION recusa_nota()"_s))
+            << q.lastError().text().toStdString();
+    }
+    QStringList textos;
+    for (int numero = 123; numero < 123 + 55; ++numero) {
+        NFeGerada n;
+        n.numero = QString::number(numero);
+        textos << TextoNFe(n);
+    }
+    auto j = janela("frmLoteXML");
+    j->defineArquivos(arquivos(textos));
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Sim});
+    const QStringList linhasDaLista = ImportaListandoRecusadas(*j);
+    EXPECT_EQ(conta("CLFNotasFiscais"), 53);
+    EXPECT_EQ(
+        roteiro.textos(),
+        (QStringList{Resumo(53, 2), u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
+    ASSERT_EQ(linhasDaLista.size(), 2) << linhasDaLista.join(u'\n').toStdString();
+    EXPECT_TRUE(linhasDaLista[0].startsWith(u"n2.xml: A nota não foi gravada: "_s))
+        << linhasDaLista[0].toStdString();
+    EXPECT_TRUE(linhasDaLista[1].startsWith(u"n53.xml: A nota não foi gravada: "_s))
+        << linhasDaLista[1].toStdString();
+    EXPECT_TRUE(linhasDaLista[0].contains(u"nota recusada pelo banco"_s));
 }
 
 // A message of the run is not hidden by the progress dialog: while the box is up (longer than the

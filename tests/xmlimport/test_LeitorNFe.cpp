@@ -204,7 +204,7 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         return QString(nota).replace(u"<vNF>20.00</vNF>"_s,
                                      u"<vNF>%1</vNF>"_s.arg(QString::fromLatin1(valor)));
     };
-    const QString maior = u"O elemento <vNF> contém um valor maior que o campo da nota guarda: "
+    const QString maior = u"O elemento <vNF> dos totais da nota contém um valor maior que o campo da nota guarda: "
                           "\"%1\" (aceito até 9.999.999.999.999,99)."_s;
     a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
     const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
@@ -234,7 +234,7 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
          u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s},
         {"valor", QString(nota).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>20,00</vNF>"_s).toUtf8(),
          SituacaoLeitura::ValorInvalido,
-         u"O elemento <vNF> contém um valor inválido: \"20,00\"."_s},
+         u"O elemento <vNF> dos totais da nota contém um valor inválido: \"20,00\"."_s},
         {"data", QString(nota).replace(u"2024-03-05T"_s, u"2024-13-05T"_s).toUtf8(),
          SituacaoLeitura::ValorInvalido,
          u"O elemento <dhEmi> contém um valor inválido: \"2024-13-05T10:00:00-03:00\"."_s},
@@ -327,7 +327,8 @@ TEST(LeitorNFe, ValoresLidosEmCentavosDoTexto)
         EXPECT_EQ(CentavosDoTexto(QString::fromLatin1(c.texto)), c.centavos) << c.texto;
 
     NFeGerada g;
-    g.totais.replace(u"<vNF>20.00</vNF>"_s, u"<vNF>9999999999999.99</vNF>"_s);
+    g.itens[0].qCom = u"1.0000"_s;
+    g.itens[0].vUnCom = u"9999999999999.99"_s;
     const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
     ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
     EXPECT_EQ(std::llround(l.nota.totais.vNF * 100), 999999999999999);
@@ -364,15 +365,16 @@ TEST(LeitorNFe, NumerosQueNaoSaoDecimaisRecusamANota)
     const struct {
         const char* elemento;
         QString de, texto;
+        const char* onde;
     } casos[] = {
-        {"pesoB", u"<modFrete>9</modFrete>"_s, u"NaN"_s},
-        {"pesoL", u"<modFrete>9</modFrete>"_s, u"inf"_s},
-        {"vNF", u"<vNF>20.00</vNF>"_s, u"1e400"_s},
-        {"vNF", u"<vNF>20.00</vNF>"_s, u"1e20"_s},
-        {"vNF", u"<vNF>20.00</vNF>"_s, u"100000000000000000.00"_s},
-        {"vUnCom", u"<vUnCom>10.00</vUnCom>"_s, u"12,5,3"_s},
-        {"vDesc", u"<vDesc>0.00</vDesc>"_s, u"-"_s},
-        {"vTotTrib", u"<vNF>20.00</vNF>"_s, u"0x10"_s},
+        {"pesoB", u"<modFrete>9</modFrete>"_s, u"NaN"_s, "do transporte"},
+        {"pesoL", u"<modFrete>9</modFrete>"_s, u"inf"_s, "do transporte"},
+        {"vNF", u"<vNF>20.00</vNF>"_s, u"1e400"_s, "dos totais da nota"},
+        {"vNF", u"<vNF>20.00</vNF>"_s, u"1e20"_s, "dos totais da nota"},
+        {"vNF", u"<vNF>20.00</vNF>"_s, u"100000000000000000.00"_s, "dos totais da nota"},
+        {"vUnCom", u"<vUnCom>10.00</vUnCom>"_s, u"12,5,3"_s, "do item 1"},
+        {"vDesc", u"<vDesc>0.00</vDesc>"_s, u"-"_s, "dos totais da nota"},
+        {"vTotTrib", u"<vNF>20.00</vNF>"_s, u"0x10"_s, "dos totais da nota"},
     };
     for (const auto& c : casos) {
         const QString elemento = QString::fromLatin1(c.elemento);
@@ -388,13 +390,13 @@ TEST(LeitorNFe, NumerosQueNaoSaoDecimaisRecusamANota)
         ASSERT_NE(texto, nota) << c.elemento;
         const LeituraNota l = LeNFe(texto.toUtf8());
         EXPECT_EQ(int(l.situacao), int(SituacaoLeitura::ValorInvalido)) << c.elemento;
-        EXPECT_EQ(l.mensagem,
-                  u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(elemento, c.texto))
+        EXPECT_EQ(l.mensagem, u"O elemento <%1> %2 contém um valor inválido: \"%3\"."_s.arg(
+                                  elemento, QLatin1String(c.onde), c.texto))
             << c.elemento;
     }
     // Decimals as issuers write them stay numbers.
-    for (const QString& valor : {u"125.000"_s, u"0"_s, u"  7.5 "_s, u"99999999999999.99"_s, u"+4"_s,
-                                 u"-0.125"_s, u"\n\t0.1\r\n"_s, u"\u00A03.25\u2003"_s}) {
+    for (const QString& valor : {u"125.000"_s, u"0"_s, u"  7.5 "_s, u"999999999999.999"_s, u"+4"_s,
+                                 u"\n\t0.1\r\n"_s, u"\u00A03.25\u2003"_s}) {
         QString texto = nota;
         texto.replace(u"<modFrete>9</modFrete>"_s,
                       u"<modFrete>9</modFrete><vol><pesoB>%1</pesoB></vol>"_s.arg(valor));
@@ -404,24 +406,20 @@ TEST(LeitorNFe, NumerosQueNaoSaoDecimaisRecusamANota)
     }
 }
 
-// The goods total is taken as the file writes it when it is the items' values within a cent per
-// item; beyond that the note is refused.
+// The goods total is the sum of the items' values as the file writes them (each the quantity ×
+// price within a cent), to the cent: 3 × 32,7378 is 98,2134, written 98,21 three times.
 TEST(LeitorNFe, TotalDosProdutosConfereComOsItens)
 {
     NFeGerada g;
     g.itens = {ItemGerado{}, ItemGerado{}, ItemGerado{}};
     for (ItemGerado& i : g.itens) {
         i.qCom = u"3.0000"_s;
-        i.vUnCom = u"32.7378"_s; // 98.2134 each: 98.21, three times 294.63 for the sum unrounded
+        i.vUnCom = u"32.7378"_s;
     }
     const struct {
         QString vProd;
         bool lida;
-    } casos[] = {{u"294.63"_s, true},
-                 {u"294.64"_s, true},
-                 {u"294.66"_s, true},
-                 {u"294.67"_s, false},
-                 {u"294.59"_s, false}};
+    } casos[] = {{u"294.63"_s, true}, {u"294.64"_s, false}, {u"294.62"_s, false}};
     for (const auto& c : casos) {
         g.vProdTotal = c.vProd;
         const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
@@ -429,9 +427,8 @@ TEST(LeitorNFe, TotalDosProdutosConfereComOsItens)
         if (c.lida)
             EXPECT_DOUBLE_EQ(l.nota.totais.vProd, c.vProd.toDouble());
         else
-            EXPECT_EQ(l.mensagem, u"O total dos produtos (<vProd> %1) difere da soma dos itens "
-                                  "(294,63) em mais de um centavo por item."_s.arg(
-                                      QString(c.vProd).replace(u'.', u',')));
+            EXPECT_EQ(l.mensagem, u"O total <vProd> \"%1\" da nota difere da soma de <vProd> dos "
+                                  "itens (294,63): lance a nota manualmente."_s.arg(c.vProd));
     }
 }
 

@@ -7,15 +7,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The tax rows of the one item of a note, "tax|CST|base|rate|base amount|value|reduction".
+// The tax rows of one item of 2 × vUnCom.
 QStringList Tributos(const QString& icms, const QString& ipi, JanelaImportacao janela,
                      const QString& cst = u"090"_s, Programa programa = Programa::Brevant,
-                     const QString& extra = {})
+                     const QString& extra = {}, const QString& vUnCom = u"50.00"_s)
 {
     NFeGerada g;
+    g.itens[0].vUnCom = vUnCom;
     g.itens[0].icms = icms;
     g.itens[0].ipi = ipi;
     g.itens[0].extra = extra;
     const LeituraNota l = LeNFe(TextoNFe(g).toUtf8());
+    EXPECT_TRUE(l.lida()) << l.mensagem.toStdString();
     EscolhasComplemento e;
     e.cfop = u"1102"_s;
     e.cst = cst;
@@ -113,20 +116,24 @@ TEST(LucroPresumido, BaseCheiaDoItemReduzido)
     };
     const struct {
         const char* caso;
-        QString icms, extra, linha;
+        QString icms, ipi, extra, linha;
     } casos[] = {
         // 20,00 + 1,00 + 0,50 + 0,70 − 2,00 = 20,20 reduced by 61,11 % is 7,86 (the division
         // gives 20,21).
-        {"frete, seguro, outras e desconto", icms("7.86", "1.34"),
+        {"frete, seguro, outras e desconto", icms("7.86", "1.34"), QString(),
          u"<vFrete>1.00</vFrete><vSeg>0.50</vSeg><vDesc>2.00</vDesc><vOutro>0.70</vOutro>"_s,
          u"ICMS|020|1|17|2020|134|1234"_s},
-        // A base the item's value does not give (the IPI in it): 9,00 ÷ 38,89 %.
-        {"base de outro valor", icms("9.00", "1.53"), QString(), u"ICMS|020|1|17|2314|153|1414"_s},
+        // A base the item's value does not give (the IPI of 3,14 in it): 9,00 ÷ 38,89 %.
+        {"base de outro valor", icms("9.00", "1.53"),
+         u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>15.70</pIPI><vIPI>3.14</vIPI>"
+         "</IPITrib>"_s,
+         QString(), u"ICMS|020|1|17|2314|153|1414"_s},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Tributos(c.icms, QString(), JanelaImportacao::LoteSaida, u"090"_s,
-                           Programa::Brevant, c.extra),
-                  QStringList{c.linha})
+        EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida, u"090"_s,
+                           Programa::Brevant, c.extra, u"10.00"_s)
+                      .value(0),
+                  c.linha)
             << c.caso;
 }
 
@@ -150,11 +157,12 @@ TEST(LucroPresumido, ItensRecebidos)
         QString icms, ipi, cst;
         QStringList linhas;
     } casos[] = {
-        {"090: a redução antes da base é limpa",
+        // The item's own CST, not the complement's 090 (which fills only an item stating none).
+        {"020 do arquivo, não o 090 do complemento",
          reduzido,
          QString(),
          u"090"_s,
-         {u"ICMS|090|1|18|8000|1440|0"_s}},
+         {u"ICMS|020|1|18|10000|1440|2000"_s}},
         {"020: a redução fica",
          reduzido,
          QString(),
@@ -179,7 +187,7 @@ TEST(LucroPresumido, ItensRecebidos)
          u"<IPITrib><CST>50</CST><vBC>8300.83</vBC><pIPI>0.6543</pIPI><vIPI>54.31</vIPI>"
          "</IPITrib>"_s,
          u"090"_s,
-         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
         {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
         {"CSOSN 102 limpa o IPI",
          simples102,
@@ -191,7 +199,7 @@ TEST(LucroPresumido, ItensRecebidos)
          comBase,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|090|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteEntrada, c.cst), c.linhas)

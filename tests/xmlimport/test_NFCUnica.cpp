@@ -1,4 +1,5 @@
 #include "ApoioJanelasImportacao.h"
+#include "xmlimport/gravacao/RecusasNota.h"
 #include "core/interface/RegistroJanelas.h"
 #include "tests/apoio/JanelaModal.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
@@ -147,7 +148,8 @@ TEST_P(NFCUnica_, VerificacoesDoArquivoPorPrograma)
             SCOPED_TRACE(c.caso);
             const std::optional<RecusaArquivo> r = verifica(programa, c.texto);
             ASSERT_TRUE(r);
-            EXPECT_EQ(r->mensagem, c.mensagem);
+            // Every refusal names the file.
+            EXPECT_EQ(r->mensagem, NomeiaArquivo(c.mensagem, u"nfce.xml"_s));
             EXPECT_EQ(r->limpaCaminho, c.limpa);
         }
     }
@@ -183,9 +185,11 @@ TEST_P(NFCUnica_, TervanoImportaUmaNotaEFecha)
 
     auto outra = janela();
     RoteiroMensagens roteiro;
-    outra->txtCaminho->setText(arquivos({TextoNFe(g)}).first());
+    const QString caminho = arquivos({TextoNFe(g)}).first();
+    outra->txtCaminho->setText(caminho);
     EXPECT_EQ(roteiro.textos(),
-              QStringList{u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s});
+              QStringList{u"Esta nota já foi cadastrada, por favor escolha outra nota!\nArquivo: "_s +
+                          caminho});
     EXPECT_TRUE(outra->txtCaminho->text().isEmpty());
 }
 
@@ -221,11 +225,13 @@ TEST_P(NFCUnica_, AnoEncerradoRecusaDeNovoAoImportar)
     g.depoisDoIde = u"<dSaiEnt>"_s + Ano + u"-03-06</dSaiEnt>"_s;
     auto j = janela();
     RoteiroMensagens roteiro;
-    j->txtCaminho->setText(arquivos({TextoNFe(g)}).first());
+    const QString caminho = arquivos({TextoNFe(g)}).first();
+    j->txtCaminho->setText(caminho);
     j->cmdImportaXML->click();
-    EXPECT_EQ(
-        roteiro.textos(),
-        QStringList(2, Variante(JanelaImportacao::NFCUnica, Programa::Tervano).mensagemEncerrado));
+    EXPECT_EQ(roteiro.textos(),
+              QStringList(2, NomeiaArquivo(Variante(JanelaImportacao::NFCUnica, Programa::Tervano)
+                                               .mensagemEncerrado,
+                                           caminho)));
     EXPECT_FALSE(j->txtCaminho->text().isEmpty());
     EXPECT_EQ(conta("lancamentos"), 0);
 }
@@ -239,15 +245,19 @@ TEST_P(NFCUnica_, EmissorDeOutraEmpresaOuDeNinguem)
     entrada.emitente = QString::fromLatin1(CnpjFornecedor);
     auto j = janela();
     RoteiroMensagens roteiro;
+    QStringList caminhos;
     for (const NFeGerada& g : {alheia, entrada}) {
-        j->txtCaminho->setText(arquivos({TextoNFe(g)}).first());
+        caminhos << arquivos({TextoNFe(g)}).first();
+        j->txtCaminho->setText(caminhos.last());
         j->cmdImportaXML->click();
         EXPECT_TRUE(j->txtCaminho->text().isEmpty());
     }
     EXPECT_EQ(roteiro.textos(),
               (QStringList{u"Não é possível importar esta nota por ela ser referente a empresa: "
-                           "OUTRA EMPRESA"_s,
-                           u"Esta ferramenta não contempla laçamentos de entrada"_s}));
+                           "OUTRA EMPRESA\nArquivo: "_s +
+                               caminhos[0],
+                           u"Esta ferramenta não contempla lançamentos de entrada\nArquivo: "_s +
+                               caminhos[1]}));
     EXPECT_EQ(conta("lancamentos"), 0);
 }
 

@@ -27,11 +27,18 @@ protected:
         f.write(texto.toUtf8());
         f.close();
         const EscolhasComplemento escolhas = contexto(JanelaImportacao::UmaPassagem).escolhas;
-        return imp.importa(caminho, [&](const PedidoComplemento&) {
+        ResultadoArquivoUnico r = imp.importa(caminho, [&](const PedidoComplemento&) {
             if (pediu)
                 *pediu = true;
             return std::optional<EscolhasComplemento>(escolhas);
         });
+        // Every refusal names the file; the messages are given without that line.
+        if (!r.importada)
+            for (AvisoNota& a : r.avisos) {
+                EXPECT_TRUE(a.texto.contains(caminho)) << a.texto.toStdString();
+                a.texto.remove(u"\nArquivo: "_s + caminho);
+            }
+        return r;
     }
     static QString textos(const ResultadoArquivoUnico& r)
     {
@@ -49,7 +56,7 @@ NFeGerada Emitida()
     NFeGerada g;
     g.serie = u"0"_s;
     g.itens[0].icms = u"<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00</pRedBC>"
-                      "<vBC>80.00</vBC><pICMS>17.00</pICMS><vICMS>13.60</vICMS></ICMS20>"_s;
+                      "<vBC>16.00</vBC><pICMS>17.00</pICMS><vICMS>2.72</vICMS></ICMS20>"_s;
     g.itens[0].ipi =
         u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>10.00</pIPI><vIPI>2.00</vIPI></IPITrib>"_s;
     g.itens[0].pisCofins =
@@ -59,12 +66,13 @@ NFeGerada Emitida()
     ItemGerado segundo;
     segundo.cProd = u"B2"_s;
     segundo.xProd = u"PORCA"_s;
+    segundo.extra = u"<vOutro>0.50</vOutro>"_s;
     segundo.pisCofins =
         u"<PIS><PISAliq><CST>01</CST><vBC>20.00</vBC><pPIS>0.6500</pPIS><vPIS>0.13</vPIS>"
         "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>20.00</vBC><pCOFINS>3.0000"
         "</pCOFINS><vCOFINS>0.60</vCOFINS></COFINSAliq></COFINS>"_s;
     g.itens << segundo;
-    g.totais = u"<ICMSTot><vBC>80.00</vBC><vICMS>13.60</vICMS><vProd>40.00</vProd>"
+    g.totais = u"<ICMSTot><vBC>16.00</vBC><vICMS>2.72</vICMS><vProd>40.00</vProd>"
                "<vFrete>0.00</vFrete><vDesc>0.00</vDesc><vIPI>2.00</vIPI><vPIS>0.26</vPIS>"
                "<vCOFINS>1.20</vCOFINS><vOutro>0.50</vOutro><vNF>42.50</vNF></ICMSTot>"_s;
     g.transporte = u"<modFrete>0</modFrete><transporta><CNPJ>12345678000195</CNPJ>"
@@ -144,8 +152,8 @@ TEST_P(UmaPassagem_, Layouts200E400DaoAsMesmasLinhas)
         EXPECT_EQ(
             antigas,
             (QStringList{u"5|30|VENDA|CLIENTE UM|42.5||5102|2024-03-06||CLIE|NE||||"_s + flags,
-                         u"S||55|2024-03-05|2024-03-06|93.6|0.13|0.6|0|0||0||5102|"_s + flags,
-                         u"ICMS|020|1|20|100|13.6|0.13|0.6|0|0|"_s, u"ICMS|102|2|0|0|0|0|0|0|0|"_s,
+                         u"S||55|2024-03-05|2024-03-06|18.72|0.13|0.6|0|0||0||5102|"_s + flags,
+                         u"ICMS|020|1|4|20|2.72|0.13|0.6|0|0|"_s, u"ICMS|102|2|0|0|0|0|0|0|0|"_s,
                          u"9|ABC1234|10|120.46||"_s, u"parcelas 0"_s}))
             << int(programa);
     }
@@ -198,7 +206,7 @@ TEST_P(UmaPassagem_, RecusasNaoGravamNada)
     NFeGerada encerrada;
     encerrada.data = u"2023-12-20T10:00:00-03:00"_s;
     encerrada.numero = u"77"_s;
-    const QString naoContempla = u"Esta ferramenta não contempla laçamentos de entrada"_s;
+    const QString naoContempla = u"Esta ferramenta não contempla lançamentos de entrada"_s;
     const Caso casos[] = {
         {"recebida", TextoNFe(recebida), naoContempla, false, false},
         {"outra empresa", TextoNFe(outra), naoContempla, false, false},

@@ -66,6 +66,15 @@ ImportacaoArquivoUnico::verificaCaminho(const QString& caminho) const
 std::optional<ResultadoArquivoUnico> ImportacaoArquivoUnico::verifica(const LeituraNota& leitura,
                                                                       const QString& caminho) const
 {
+    std::optional<ResultadoArquivoUnico> r = recusaDoArquivo(leitura, caminho);
+    if (r)
+        NomeiaArquivo(r->avisos, caminho);
+    return r;
+}
+
+std::optional<ResultadoArquivoUnico>
+ImportacaoArquivoUnico::recusaDoArquivo(const LeituraNota& leitura, const QString& caminho) const
+{
     if (!leitura.lida())
         return Recusa(NomeiaArquivo(MensagemDoCancelamento(db_, empresa_, leitura), caminho),
                       u"Aviso"_s, true);
@@ -169,11 +178,14 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
     if (auto r = RecusaSubstituicao(leitura.nota, v_, caminho)) {
         ResultadoArquivoUnico recusa;
         recusa.avisos = r->avisos;
+        NomeiaArquivo(recusa.avisos, caminho);
         return recusa;
     }
     CadastrosLote cadastros(db_, empresa_, estabelecimento_);
-    if (auto r = verificaTitular(leitura.nota, cadastros))
+    if (auto r = verificaTitular(leitura.nota, cadastros)) {
+        NomeiaArquivo(r->avisos, caminho);
         return *r;
+    }
 
     const NotaXML& lida = leitura.nota;
     PedidoComplemento pedido;
@@ -224,6 +236,7 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
     resultado.avisos = r.avisos;
     if (resultado.avisos.isEmpty())
         resultado.avisos << AvisoNota{r.linha};
+    NomeiaArquivo(resultado.avisos, caminho);
     resultado.limpaCaminho = r.limpaCaminho;
     return resultado;
 }

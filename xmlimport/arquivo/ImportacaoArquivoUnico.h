@@ -52,8 +52,11 @@ public:
     ResultadoArquivoUnico importa(const QString& caminho, const PedeComplemento& pede) const;
 
 private:
+    // The checks of the path, every refusal naming the file.
     std::optional<ResultadoArquivoUnico> verifica(const LeituraNota& leitura,
                                                   const QString& caminho) const;
+    std::optional<ResultadoArquivoUnico> recusaDoArquivo(const LeituraNota& leitura,
+                                                         const QString& caminho) const;
     std::optional<ResultadoArquivoUnico> verificaTitular(const NotaXML& nota,
                                                          const CadastrosLote& cadastros) const;
     // Whether the issuer is of the company's state (the CFOP proposed for a received note).

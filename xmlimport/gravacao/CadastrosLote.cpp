@@ -272,10 +272,7 @@ qint64 CadastrosLote::registra(RegistrosTabela& r, const QStringList& valores,
         BloqueiaTabelaParaCodigo(db_, r.tabela);
         r.proximo = ProximoCodigo(db_, r.campoCodigo, r.tabela, QString());
     }
-    QVariantList linha;
-    linha.reserve(valores.size() + 1);
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        linha << ValorPorTipo(valores[i], tipos[i]);
+    QVariantList linha = ValoresDaLinha(r.tabela, r.colunas, valores, tipos);
     linha << ValorPorTipo(QString::number(r.proximo), u"long"_s);
     r.linhas << linha;
     return r.proximo++;

@@ -1,4 +1,5 @@
 #include "ImportaNota.h"
+#include "core/programa/ChaveAcesso.h"
 
 #include "RecusasNota.h"
 #include "core/banco/ErroBanco.h"
@@ -302,7 +303,7 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
     if (auto r = EncerraPorCsosn(n, v))
         return r;
     // The access key: 44 digits with their check digit, naming the issuer and the model.
-    if (!ChaveValida(n.chave) ||
+    if (!ChaveAcessoValida(n.chave) ||
         n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
         n.chave.mid(20, 2) != n.mod)
         return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
@@ -330,23 +331,6 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
 }
 
 } // namespace
-
-bool ChaveValida(const QString& chave)
-{
-    if (chave.size() != 44)
-        return false;
-    for (const QChar c : chave)
-        if (!c.isDigit() || c.unicode() > '9')
-            return false;
-    int soma = 0, peso = 2;
-    for (int i = 42; i >= 0; --i) {
-        soma += (chave[i].unicode() - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    const int digito = resto < 2 ? 0 : 11 - resto;
-    return digito == chave[43].unicode() - '0';
-}
 
 std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
                                                 CadastrosLote& cadastros, const NotaXML& n,

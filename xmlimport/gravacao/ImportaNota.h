@@ -42,9 +42,6 @@ struct ResultadoImportacao {
     qint64 cdDoc = 0;          // the invoice
 };
 
-// Whether the access key is 44 digits with a valid check digit.
-bool ChaveValida(const QString& chave);
-
 // The notes of one write: up to this many share a transaction, as the note save writes them in
 // one block (its stored keys read once).
 constexpr int NotasPorTransacao = NotasPorBloco;

@@ -49,8 +49,8 @@ ResultadoImportacao RecusaDeOutraEmpresa(const QString& arquivo, const QString& 
 
 ResultadoImportacao RecusaDeEntrada()
 {
-    ResultadoImportacao r = Recusa(u"Esta ferramenta não contempla laçamentos de entrada"_s,
-                                   u"Esta ferramenta não contempla laçamentos de entrada."_s);
+    ResultadoImportacao r = Recusa(u"Esta ferramenta não contempla lançamentos de entrada"_s,
+                                   u"Esta ferramenta não contempla lançamentos de entrada."_s);
     r.limpaCaminho = true;
     return r;
 }
@@ -143,5 +143,13 @@ QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& 
 
 QString NomeiaArquivo(const QString& mensagem, const QString& caminho)
 {
+    if (caminho.isEmpty() || mensagem.contains(caminho))
+        return mensagem;
     return mensagem + u"\nArquivo: "_s + caminho;
+}
+
+void NomeiaArquivo(QList<AvisoNota>& avisos, const QString& caminho)
+{
+    for (AvisoNota& a : avisos)
+        a.texto = NomeiaArquivo(a.texto, caminho);
 }

@@ -50,5 +50,8 @@ QString MensagemDoCancelamento(QSqlDatabase db, int empresa, const LeituraNota& 
 // Whether the reading is the refusal of a file that carries a note's cancellation.
 bool TrazCancelamento(const LeituraNota& leitura);
 
-// A message of a window of one file naming the file it speaks of.
+// A message of a window of one file naming the file it speaks of, on a line of its own ("Arquivo:
+// ..."); as it stands when it names the file already.
 QString NomeiaArquivo(const QString& mensagem, const QString& caminho);
+// The same for every message of a refusal.
+void NomeiaArquivo(QList<AvisoNota>& avisos, const QString& caminho);

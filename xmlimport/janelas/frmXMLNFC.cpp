@@ -8,6 +8,7 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmXMLComplementoContabil.h"
+#include "xmlimport/gravacao/RecusasNota.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 #include "xmlimport/nfc/VerificacaoNFC.h"
 
@@ -21,13 +22,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A refusal of the import: its boxes, or its row's text when it has none.
-void MostraRecusa(const ResultadoImportacao& r)
+// A refusal of the import of the file at caminho: its boxes, or its row's text when it has none,
+// naming the file.
+void MostraRecusa(const ResultadoImportacao& r, const QString& caminho)
 {
     for (const AvisoNota& a : r.avisos)
-        Mensagem(a.texto, BotoesMensagem::Ok, a.icone, a.titulo);
+        Mensagem(NomeiaArquivo(a.texto, caminho), BotoesMensagem::Ok, a.icone, a.titulo);
     if (r.avisos.isEmpty() && !r.linha.isEmpty())
-        Mensagem(r.linha);
+        Mensagem(NomeiaArquivo(r.linha, caminho));
 }
 
 } // namespace
@@ -111,10 +113,11 @@ void frmXMLNFC::cmdImportaXML_Click()
                  {CodEmpresaAtual})
             .toString();
     CadastrosLote cadastros(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual);
-    // The issuer, the key and the years, before the complement is asked.
+    // The issuer, the key and the years, before the complement is asked, in the words of a window
+    // of one file ("esta nota"), the file named below them.
     if (const std::optional<ResultadoImportacao> r =
             VerificaNota(ctx, cadastros, leitura.nota, QString())) {
-        MostraRecusa(*r);
+        MostraRecusa(*r, caminho);
         if (r->limpaCaminho)
             txtCaminho->clear();
         return;
@@ -128,9 +131,9 @@ void frmXMLNFC::cmdImportaXML_Click()
     if (!escolhas)
         return;
     ctx.escolhas = *escolhas;
-    const ResultadoImportacao r = ImportaNFCUnica(ctx, cadastros, leitura.nota);
+    const ResultadoImportacao r = ImportaNFCUnica(ctx, cadastros, leitura.nota, caminho);
     if (r.desfecho != DesfechoNota::Importada) {
-        MostraRecusa(r);
+        MostraRecusa(r, caminho);
         if (r.limpaCaminho)
             txtCaminho->clear();
         return;

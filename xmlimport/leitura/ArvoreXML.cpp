@@ -3,6 +3,7 @@
 #include "core/interface/ValorDigitado.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
@@ -51,32 +52,6 @@ pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai)
 }
 
 namespace {
-
-enum class Passo { Desce, Salta, Para };
-
-// Walks the nodes below raiz in document order without recursion, so that a file nested however
-// deep cannot exhaust the stack; visita says whether to enter the node, pass over its children
-// or stop.
-template <typename F> void Percorre(const pugi::xml_node& raiz, F&& visita)
-{
-    pugi::xml_node n = raiz.first_child();
-    while (n) {
-        const Passo passo = visita(n);
-        if (passo == Passo::Para)
-            return;
-        if (passo == Passo::Desce)
-            if (pugi::xml_node f = n.first_child()) {
-                n = f;
-                continue;
-            }
-        while (!n.next_sibling()) {
-            n = n.parent();
-            if (!n || n == raiz)
-                return;
-        }
-        n = n.next_sibling();
-    }
-}
 
 // The elements of that name below raiz, in document order, none searched inside; stops when
 // visita returns true.
@@ -236,6 +211,36 @@ double Numero(const pugi::xml_node& pai, const char* nome)
     return NumeroDoElemento(Filho(pai, nome));
 }
 
+double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
+{
+    const double v = NumeroDoElemento(elemento);
+    if (v >= f.minimo && v <= f.maximo)
+        return v;
+    const QString texto = QString::fromUtf8(elemento.text().get()).trimmed();
+    if (v < 0)
+        throw ValorInvalido{NomeLocal(elemento), texto, {}, true};
+    throw ValorInvalido{NomeLocal(elemento), texto,
+                        QLocale(QLocale::Portuguese, QLocale::Brazil)
+                            .toString(f.maximo, 'f', f.decimais)};
+}
+
+double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo)
+{
+    return NumeroNaFaixa(elemento, FaixaDoCampo(campo));
+}
+
+double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo)
+{
+    const pugi::xml_node n = Filho(pai, nome);
+    return n ? NumeroNaFaixa(n, campo) : 0;
+}
+
+double NumeroNaFaixa(const Filhos& filhos, const char* nome, QStringView campo)
+{
+    const pugi::xml_node n = filhos(nome);
+    return n ? NumeroNaFaixa(n, campo) : 0;
+}
+
 double Valor(const Filhos& filhos, const char* nome)
 {
     return ValorDoElemento(filhos(nome));
@@ -275,7 +280,7 @@ QDate DataDoElemento(const pugi::xml_node& n)
         return {};
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const QDate d = QDate::fromString(texto.left(10), u"yyyy-MM-dd"_s);
-    if (!d.isValid())
+    if (!d.isValid() || d.year() < 1900 || d.year() > 2100)
         throw ValorInvalido{NomeLocal(n), texto};
     return d;
 }
@@ -315,17 +320,18 @@ LeituraNota ArquivoGrande()
 
 LeituraNota ElementoInvalido(const ValorInvalido& v)
 {
+    const QString elemento = u'<' + v.elemento + u'>' + v.onde;
     if (v.negativo)
         return RecusaLeitura(SituacaoLeitura::ValorInvalido,
-                             u"O elemento <%1> contém um valor negativo: \"%2\" (os valores de "
-                             "uma nota nunca são negativos)."_s.arg(v.elemento, v.texto));
+                             u"O elemento %1 contém um valor negativo: \"%2\" (os valores de "
+                             "uma nota nunca são negativos)."_s.arg(elemento, v.texto));
     if (!v.limite.isEmpty())
         return RecusaLeitura(SituacaoLeitura::ValorInvalido,
-                             u"O elemento <%1> contém um valor maior que o campo da nota guarda: "
-                             "\"%2\" (aceito até %3)."_s.arg(v.elemento, v.texto, v.limite));
+                             u"O elemento %1 contém um valor maior que o campo da nota guarda: "
+                             "\"%2\" (aceito até %3)."_s.arg(elemento, v.texto, v.limite));
     return RecusaLeitura(
         SituacaoLeitura::ValorInvalido,
-        u"O elemento <%1> contém um valor inválido: \"%2\"."_s.arg(v.elemento, v.texto));
+        u"O elemento %1 contém um valor inválido: \"%2\"."_s.arg(elemento, v.texto));
 }
 
 namespace {

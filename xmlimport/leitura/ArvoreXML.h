@@ -2,6 +2,7 @@
 
 #include "CentavosDoTexto.h"
 #include "NotaXML.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -18,14 +19,17 @@
 // The largest file taken as one note; a bigger one is refused before it is parsed.
 constexpr qint64 TamanhoMaximoXML = 16 * 1024 * 1024;
 
-// An element whose text is not what the layout says (a number, a date), an amount above what
-// a note's column holds (limite, the largest it takes) or a negative amount, which the layout's
-// amounts never are: the note is refused, naming the element and its text as the file writes it.
+// An element whose text is not what the layout says (a number, a date), a number above what
+// a note's column holds (limite, the largest it takes) or a negative number, which the layout's
+// amounts and rates never are: the note is refused, naming the element, where it stands (onde:
+// " do item 2", " dos totais da nota"; empty for a group of one occurrence) and its text as the
+// file writes it.
 struct ValorInvalido {
     QString elemento;
     QString texto;
     QString limite{};
     bool negativo = false;
+    QString onde{};
 };
 
 QString NomeLocal(const pugi::xml_node& n);
@@ -34,6 +38,34 @@ pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome);
 // The last child of that name (a repeated group keeps its last occurrence).
 pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome);
 pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
+
+// What a walk of the tree does after a node.
+enum class Passo { Desce, Salta, Para };
+
+// Walks the nodes below raiz in document order without recursion, so that a file nested however
+// deep cannot exhaust the stack; visita says whether to enter the node, pass over its children
+// or stop.
+template <typename F> void Percorre(const pugi::xml_node& raiz, F&& visita)
+{
+    pugi::xml_node n = raiz.first_child();
+    while (n) {
+        const Passo passo = visita(n);
+        if (passo == Passo::Para)
+            return;
+        if (passo == Passo::Desce)
+            if (pugi::xml_node f = n.first_child()) {
+                n = f;
+                continue;
+            }
+        while (!n.next_sibling()) {
+            n = n.parent();
+            if (!n || n == raiz)
+                return;
+        }
+        n = n.next_sibling();
+    }
+}
+
 // The first element of that name below the node, in document order.
 pugi::xml_node Descendente(const pugi::xml_node& raiz, const char* nome);
 // Every element of that name below the node, in document order (none inside another).
@@ -61,6 +93,14 @@ QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
 // A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
 double Numero(const pugi::xml_node& pai, const char* nome);
+// A child's number inside the range the range table gives the column that stores it (campo, as
+// "QtProduto" or "PesoBruto"); 0 without the child; ValorInvalido, with the range's upper limit,
+// when it is no number, is negative or is above it.
+double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo);
+double NumeroNaFaixa(const Filhos& filhos, const char* nome, QStringView campo);
+// The same check of an element's own text, against the column's range or a range taken once.
+double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo);
+double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
 // ValorInvalido when the text is no amount, is negative, or is above the largest a note's column
 // holds (whose cents a double keeps exactly).
@@ -74,7 +114,7 @@ double Valor(const Filhos& filhos, const char* nome);
 // after it. Anything else ("NaN", "inf", "1e400", "12,5,3", "") is no number.
 std::optional<double> DecimalDoTexto(const QString& texto);
 // A date as the layouts write it: its first ten characters, year-month-day (time and offset
-// dropped, the day never shifted).
+// dropped, the day never shifted), between the years a note's date columns take (1900 to 2100).
 QDate Data(const pugi::xml_node& pai, const char* nome);
 QDate Data(const Filhos& filhos, const char* nome);
 

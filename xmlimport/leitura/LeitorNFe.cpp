@@ -1,12 +1,7 @@
 #include "LeitorNFe.h"
 
 #include "ArvoreXML.h"
-#include "core/interface/ValorDigitado.h"
-#include "core/interface/mod_Formatacao.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include "ConferenciaNota.h"
 
 using namespace Qt::StringLiterals;
 
@@ -95,8 +90,10 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
 
 // PIS and COFINS hold one situation group (PISAliq, PISOutr, ...); their ST groups hold the
 // values directly.
+// The quantity and the amount a unit go to the columns named.
 void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquota,
-                    const char* valor, ContribuicaoXML& c)
+                    const char* valor, QStringView colunaQuantidade, QStringView colunaUnidade,
+                    ContribuicaoXML& c)
 {
     if (!grupo)
         return;
@@ -107,8 +104,8 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquo
     c.aliquota = Numero(g, aliquota);
     c.aliquotaTexto = Texto(g, aliquota);
     c.valor = Valor(g, valor);
-    c.qBCProd = Numero(g, "qBCProd");
-    c.vAliqProd = Numero(g, "vAliqProd");
+    c.qBCProd = NumeroNaFaixa(g, "qBCProd", colunaQuantidade);
+    c.vAliqProd = NumeroNaFaixa(g, "vAliqProd", colunaUnidade);
 }
 
 void LeIssqn(const pugi::xml_node& g, IssqnXML& i)
@@ -135,37 +132,6 @@ struct ItemRecusado {
     QString mensagem;
 };
 
-// Whether the amount's text has no decimals past the cent other than zeros ("320.00", "320.0",
-// "320.0100"), as the layout writes an item's value.
-bool TextoEmCentavos(const pugi::xml_node& n)
-{
-    const std::string_view t = n.text().get();
-    const size_t ponto = t.find('.');
-    if (ponto == std::string_view::npos)
-        return true;
-    const size_t fim = t.find_last_not_of(" \t\r\n");
-    for (size_t k = ponto + 3; k != std::string_view::npos && k <= fim && k < t.size(); ++k)
-        if (t[k] != '0')
-            return false;
-    return true;
-}
-
-// The item's value must be its quantity × price, rounded or truncated to the cent as the layout
-// allows (a negative value never is).
-void ConfereValorDoItem(const pugi::xml_node& prod, const ItemXML& i, int numero)
-{
-    const pugi::xml_node vProd = Filho(prod, "vProd");
-    const long double produto = static_cast<long double>(i.qCom) * i.vUnCom;
-    const long double diferenca = std::fabs(static_cast<long double>(i.vProd) - produto);
-    if (i.vProd >= 0 && TextoEmCentavos(vProd) && diferenca < 0.01L + 1e-9L)
-        return;
-    throw ItemRecusado{
-        u"O item %1 (%2) tem o valor <vProd> \"%3\", que não é a quantidade vezes o preço "
-        "(<qCom> \"%4\" × <vUnCom> \"%5\" = %6): lance a nota manualmente."_s.arg(numero)
-            .arg(i.xProd, Texto(prod, "vProd"), Texto(prod, "qCom"), Texto(prod, "vUnCom"),
-                 TextoValorCentavos(std::llround(produto * 100.0L)))};
-}
-
 ItemXML LeItem(const pugi::xml_node& det, int numero)
 {
     ItemXML i;
@@ -180,8 +146,8 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
     i.cfop = Texto(p, "CFOP");
     i.uCom = Texto(p, "uCom");
     i.indTot = Texto(p, "indTot");
-    i.qCom = Numero(p, "qCom");
-    i.vUnCom = Numero(p, "vUnCom");
+    i.qCom = NumeroNaFaixa(p, "qCom", u"QtProduto");
+    i.vUnCom = NumeroNaFaixa(p, "vUnCom", u"VlPrVeProduto");
     try {
         i.vProd = Valor(p, "vProd");
     } catch (const ValorInvalido& v) {
@@ -195,7 +161,6 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
     i.vDesc = Valor(p, "vDesc");
     i.vOutro = Valor(p, "vOutro");
     i.infAdProd = Texto(det, "infAdProd");
-    ConfereValorDoItem(prod, i, numero);
     // The layout requires the item's taxes: without them the note's totals would not be the
     // sum of its rows.
     const pugi::xml_node imposto = Filho(det, "imposto");
@@ -209,10 +174,13 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
     const pugi::xml_node ii = imp("II");
     i.vDespAdu = Valor(ii, "vDespAdu");
     i.vIOF = Valor(ii, "vIOF");
-    LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", i.pis);
-    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", i.pisST);
-    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", i.cofins);
-    LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", i.cofinsST);
+    LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", i.pis);
+    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST",
+                   i.pisST);
+    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS",
+                   u"vAliqProdCOFINS", i.cofins);
+    LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST",
+                   u"vAliqCOFINSProdST", i.cofinsST);
     LeIssqn(imp("ISSQN"), i.issqn);
     // Returned goods: their own group beside the taxes, never the item's IPI.
     if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {
@@ -294,8 +262,8 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)
         throw ValorInvalido{u"qVol"_s, Texto(vol, "qVol")};
     t.qVol = qint64(qVol);
-    t.pesoL = Numero(vol, "pesoL");
-    t.pesoB = Numero(vol, "pesoB");
+    t.pesoL = NumeroNaFaixa(vol, "pesoL", u"PesoLiquido");
+    t.pesoB = NumeroNaFaixa(vol, "pesoB", u"PesoBruto");
     t.esp = Texto(vol, "esp");
     t.marca = Texto(vol, "marca");
     t.nVol = Texto(vol, "nVol");
@@ -364,6 +332,18 @@ QString IndicadorPagamento(const pugi::xml_node& infNFe, const pugi::xml_node& i
     return Texto(det ? det : pag, "indPag");
 }
 
+// A reading whose refused element is named with the group it stands in.
+template <typename F> void Em(const QString& onde, F&& le)
+{
+    try {
+        le();
+    } catch (ValorInvalido& v) {
+        if (v.onde.isEmpty())
+            v.onde = onde;
+        throw;
+    }
+}
+
 void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
 {
     const QString id = QString::fromUtf8(infNFe.attribute("Id").value()).trimmed();
@@ -393,35 +373,13 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     LePessoa(Filho(infNFe, "dest"), "enderDest", n.dest);
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
         if (d.type() == pugi::node_element && TemNome(d, "det"))
-            n.itens << LeItem(d, int(n.itens.size()) + 1);
-    LeTotais(Filho(infNFe, "total"), n.totais);
-    LeTransporte(Filho(infNFe, "transp"), n.transporte);
-    LeCobranca(Filho(infNFe, "cobr"), n.cobranca);
-    LePagamentos(infNFe, n.pagamentos, n.troco);
+            Em(u" do item %1"_s.arg(n.itens.size() + 1),
+               [&] { n.itens << LeItem(d, int(n.itens.size()) + 1); });
+    Em(u" dos totais da nota"_s, [&] { LeTotais(Filho(infNFe, "total"), n.totais); });
+    Em(u" do transporte"_s, [&] { LeTransporte(Filho(infNFe, "transp"), n.transporte); });
+    Em(u" da cobrança"_s, [&] { LeCobranca(Filho(infNFe, "cobr"), n.cobranca); });
+    Em(u" do pagamento"_s, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
-}
-
-// The goods total must be the items' values (quantity × price, each rounded as its issuer
-// does), within a cent per item; the items outside the total (indTot 0) do not count.
-std::optional<LeituraNota> RecusaTotalProdutos(const NotaXML& n)
-{
-    qint64 soma = 0, itens = 0;
-    for (const ItemXML& i : n.itens) {
-        if (i.indTot == u"0"_s)
-            continue;
-        soma += std::llround(static_cast<long double>(i.qCom) * i.vUnCom * 100.0L);
-        ++itens;
-    }
-    const qint64 total = std::llround(n.totais.vProd * 100.0);
-    if (!n.totais.presente || std::llabs(total - soma) <= std::max<qint64>(itens, 1))
-        return std::nullopt;
-    const auto reais = [](qint64 centavos) {
-        QString texto = QString::number(centavos);
-        return FormataValor(texto);
-    };
-    return RecusaLeitura(SituacaoLeitura::ValorInvalido,
-                         u"O total dos produtos (<vProd> %1) difere da soma dos itens (%2) em "
-                         "mais de um centavo por item."_s.arg(reais(total), reais(soma)));
 }
 
 // The statuses by which the authority registers an event: bound to the note (135), not bound
@@ -431,14 +389,22 @@ bool EventoRegistrado(const QString& cStat)
     return cStat == u"135"_s || cStat == u"136"_s || cStat == u"155"_s;
 }
 
-// The keys of the notes the file's registered cancellation events (or cancellations by
-// substitution) cancel: the authority's answer (retEvento) with its status, its type and key, or
-// those of the event it answers. Events inside a note (NFe) are none.
-QStringList ChavesCanceladas(const pugi::xml_node& raiz)
+// A cancellation event (or a cancellation by substitution) the file carries with the
+// authority's answer (retEvento): its key, the answer's status and whether it registered it.
+struct EventoDeCancelamento {
+    QString chave, cStat;
+    bool registrado = false;
+};
+
+// The cancellation events answered in the file: the answer's status, its type and key, or those
+// of the event it answers. Events inside a note (NFe) are none.
+QList<EventoDeCancelamento> EventosDeCancelamento(const pugi::xml_node& raiz)
 {
-    QStringList chaves;
+    QList<EventoDeCancelamento> eventos;
     for (const pugi::xml_node& ev : DescendentesFora(raiz, "infEvento", "NFe")) {
-        if (!EventoRegistrado(Texto(ev, "cStat")))
+        const QString cStat = Texto(ev, "cStat");
+        // The request itself carries no status.
+        if (cStat.isEmpty())
             continue;
         QString tipo = Texto(ev, "tpEvento");
         QString chave = Texto(ev, "chNFe");
@@ -448,9 +414,15 @@ QStringList ChavesCanceladas(const pugi::xml_node& raiz)
             chave = chave.isEmpty() ? Texto(pedido, "chNFe") : chave;
         }
         if (tipo == u"110111"_s || tipo == u"110112"_s)
-            chaves << chave;
+            eventos.append({chave, cStat, EventoRegistrado(cStat)});
     }
-    return chaves;
+    return eventos;
+}
+
+// The number of the note of an access key (its nNF).
+QString NumeroDaChave(const QString& chave)
+{
+    return QString::number(chave.mid(25, 9).toLongLong());
 }
 
 bool EhInutilizacao(const QString& raiz)
@@ -486,8 +458,21 @@ LeituraNota LeNFe(const QByteArray& conteudo)
                                  .arg(numeros.join(u", "_s)));
     }
     const pugi::xml_node infNFe = Filho(nfes.value(0), "infNFe");
-    const QStringList canceladas = ChavesCanceladas(doc);
+    const QList<EventoDeCancelamento> eventos = EventosDeCancelamento(doc);
+    QStringList canceladas;
+    for (const EventoDeCancelamento& e : eventos)
+        if (e.registrado)
+            canceladas << e.chave;
     if (!infNFe) {
+        if (canceladas.isEmpty() && !eventos.isEmpty()) {
+            // An event the authority rejected alone: it cancels nothing, and there is no note.
+            const EventoDeCancelamento& e = eventos.first();
+            return RecusaLeitura(SituacaoLeitura::NaoNFe,
+                                 u"O arquivo traz só um pedido de cancelamento da nota %1 (chave "
+                                 "%2) que a SEFAZ rejeitou (cStat %3): um evento rejeitado não "
+                                 "cancela a nota, e o arquivo não traz nota a importar."_s.arg(
+                                     NumeroDaChave(e.chave), e.chave, e.cStat));
+        }
         if (canceladas.isEmpty())
             return RecusaLeitura(SituacaoLeitura::NaoNFe, u"O arquivo não contém uma NF-e."_s);
         // The cancellation of a note without the note: its key and number (the key's nNF).
@@ -495,7 +480,7 @@ LeituraNota LeNFe(const QByteArray& conteudo)
                                       u"O arquivo traz só o cancelamento da nota %1 (chave %2), "
                                       "sem a nota: não há nota a importar."_s);
         l.nota.chave = canceladas.first();
-        l.nota.nNF = QString::number(l.nota.chave.mid(25, 9).toLongLong());
+        l.nota.nNF = NumeroDaChave(l.nota.chave);
         l.mensagem = l.mensagem.arg(l.nota.nNF, l.nota.chave);
         return l;
     }
@@ -507,8 +492,8 @@ LeituraNota LeNFe(const QByteArray& conteudo)
     } catch (const ItemRecusado& i) {
         return RecusaLeitura(SituacaoLeitura::ValorInvalido, i.mensagem);
     }
-    if (std::optional<LeituraNota> recusa = RecusaTotalProdutos(l.nota))
-        return *recusa;
+    if (std::optional<QString> recusa = RecusaDasFiguras(infNFe, l.nota))
+        return RecusaLeitura(SituacaoLeitura::ValorInvalido, *recusa);
     if (canceladas.contains(l.nota.chave)) {
         l.situacao = SituacaoLeitura::Cancelada;
         l.mensagem = u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não é "

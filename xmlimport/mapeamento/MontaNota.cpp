@@ -2,7 +2,9 @@
 
 #include "BasesTributo.h"
 #include "invoices/modelo/CalculosNota.h"
+#include "xmlimport/leitura/ConferenciaNota.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -89,7 +91,9 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
 
 // The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
 // the item's value (goods, freight, insurance and other charges, less the discount) when that
-// value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC).
+// value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC),
+// the full base never above what the item carries (the reader refused a file whose vBC does not
+// fit in it).
 Centavos ReducaoDaBase(const ItemXML& i)
 {
     const IcmsXML& c = i.icms;
@@ -101,13 +105,23 @@ Centavos ReducaoDaBase(const ItemXML& i)
     if (valor > reduzida &&
         DivideArredondando(__int128(valor) * (1000000 - reducao), 1000000) == reduzida)
         return valor - reduzida;
-    return EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+    const Centavos cheia = reduzida + EmCentavos(c.pRedBC * c.vBC / (100.0 - c.pRedBC));
+    const std::optional<qint64> maxima = BaseMaximaDoItem(i);
+    return std::max<Centavos>(maxima ? std::min<Centavos>(cheia, *maxima) : cheia, reduzida) -
+           reduzida;
 }
 
 // The credit rule: these situations with a base in the file give an operation with credit.
 bool CreditaComBase(const QString& situacao)
 {
     return situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s;
+}
+
+// A received item's CST: its own as its file states it (a CSOSN included), the complement's only
+// for an item whose file states none.
+QString CstDoItem(const IcmsXML& c, const QString& situacao, const EscolhasComplemento& e)
+{
+    return c.temSituacao && !situacao.isEmpty() ? situacao : e.cst;
 }
 
 // The ICMS row of an item, when its group names a situation or a base.
@@ -131,14 +145,15 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
         if (c.temBase && CreditaComBase(situacao))
             t.base = u"1"_s;
     } else if (v.regrasDeCredito) {
-        // The complement's CST for every item, a Raziviv Nacional issuer's CSOSN excepted.
-        t.cst = c.csosn ? c.situacao : e.cst;
+        // The item's own CST or CSOSN as its file states it; the complement's CST only for an
+        // item whose file states none.
+        t.cst = CstDoItem(c, situacao, e);
         t.base = BuscaBaseICMS(t.cst);
         semReducao = t.base == u"3"_s;
         if (c.temBase && CreditaComBase(t.cst))
             t.base = u"1"_s;
     } else {
-        t.cst = e.cst;
+        t.cst = CstDoItem(c, situacao, e);
         t.base = e.base;
     }
     t.aliquota = c.pICMS;
@@ -353,6 +368,8 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         item.preco = i.vUnCom;
         item.desconto = EmCentavos(i.vDesc);
         item.frete = EmCentavos(i.vFrete);
+        item.seguro = EmCentavos(i.vSeg);
+        item.despesas = EmCentavos(i.vOutro);
         n.itens << item;
 
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
@@ -366,6 +383,8 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
             t->valorFinalItem = ValorFinalItem(i);
             t->desconto = item.desconto;
             t->frete = item.frete;
+            t->seguro = item.seguro;
+            t->despesas = item.despesas;
             t->pis = Contribuicao(i.pis, v.aliquotaPisContada);
             t->cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
             if (!v.umTributoPorItem) {

@@ -137,7 +137,7 @@ struct VarianteImportacao {
     QString avisoAnoDaEmissao;
     // Who issued the note, tested before the complement is asked (the key's CNPJ).
     QString mensagemNaoProprio =
-        QStringLiteral("Esta ferramenta não contempla laçamentos de entrada");
+        QStringLiteral("Esta ferramenta não contempla lançamentos de entrada");
     bool nomeiaOutraEmpresa = true;  // another company's establishment is named in the refusal
     bool titularLimpaCaminho = true; // that refusal empties the path box
     // Taken from the complement dialog for the note: its history and its entry date.

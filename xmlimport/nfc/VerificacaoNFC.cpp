@@ -68,8 +68,10 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
             ? QList<Verificacao>{chave, inutilizacao, modelo, data, substituicao}
             : QList<Verificacao>{chave, modelo, data, inutilizacao, substituicao};
     for (const Verificacao& verifica : ordem)
-        if (std::optional<RecusaArquivo> r = verifica())
+        if (std::optional<RecusaArquivo> r = verifica()) {
+            r->mensagem = NomeiaArquivo(r->mensagem, caminho);
             return r;
+        }
     // A file that is no NF-e at all: the reader's refusal, naming the file.
     if (!lida)
         return RecusaArquivo{NomeiaArquivo(MensagemDoCancelamento(db, empresa, leitura), caminho),
@@ -78,10 +80,10 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
 }
 
 ResultadoImportacao ImportaNFCUnica(const ContextoImportacao& ctx, CadastrosLote& cadastros,
-                                    NotaXML nota)
+                                    NotaXML nota, const QString& caminho)
 {
     if (ctx.variante->descricaoSemApostrofos)
         for (ItemXML& i : nota.itens)
             i.xProd.remove(u'\'');
-    return ImportaNota(ctx, cadastros, nota, QString());
+    return ImportaNota(ctx, cadastros, nota, caminho);
 }

@@ -16,13 +16,15 @@ struct RecusaArquivo {
     bool limpaCaminho = true; // the refusal empties the window's path box
 };
 
-// The first refusal of the file read from caminho, or nothing when it may be imported.
+// The first refusal of the file read from caminho, naming the file, or nothing when it may be
+// imported.
 std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
                                                 const VarianteImportacao& v,
                                                 const LeituraNota& leitura, const QString& caminho,
                                                 const QDate& hoje);
 
-// The note as the window imports it: descriptions without apostrophes where the window says so,
-// then checked and written whole (ImportaNota).
+// The note of the file at caminho as the window imports it: descriptions without apostrophes
+// where the window says so, then checked and written whole (ImportaNota), its refusals naming
+// the file.
 ResultadoImportacao ImportaNFCUnica(const ContextoImportacao& ctx, CadastrosLote& cadastros,
-                                    NotaXML nota);
+                                    NotaXML nota, const QString& caminho);

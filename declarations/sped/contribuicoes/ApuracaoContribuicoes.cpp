@@ -31,10 +31,9 @@ ParteContribuicao SomaContribuicao::parte(const QString& cst, qint64 item, qint6
         soma(p);
         return p;
     }
-    const qint64 antes = valor;
-    base += baseTributada;
-    valor = ValorNaAliquota(base, aliquota);
-    return {cst, item, baseTributada, valor - antes};
+    const ParteContribuicao p{cst, item, baseTributada, ValorNaAliquota(baseTributada, aliquota)};
+    soma(p);
+    return p;
 }
 
 void SomaContribuicao::soma(const ParteContribuicao& p)
@@ -42,6 +41,7 @@ void SomaContribuicao::soma(const ParteContribuicao& p)
     if (p.cst == u"01"_s) {
         base += p.base;
         valor += p.valor;
+        ++linhas;
     } else if (CstSemContribuicao(p.cst)) {
         semContribuicao[p.cst] += p.item;
     }

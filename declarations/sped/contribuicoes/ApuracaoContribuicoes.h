@@ -6,8 +6,9 @@
 
 // The cumulative PIS and COFINS of the file's detail lines, in cents. Every detail line (C170,
 // C181, C185, C381, C385, A170, D201, D205) carries a part of one contribution: its CST, the
-// value of the item, the base and the contribution, the base times the rate rounded to the cent
-// once. Block M is the sum of these parts.
+// value of the item, the base and the contribution, its own base times the rate rounded to the
+// cent. Block M's base is the sum of the lines' bases and its contribution that base times the
+// rate rounded once, so the lines' contributions add to it within their roundings.
 
 // Rates in ten-thousandths of a percent: 0,65 % and 3 %.
 inline constexpr qint64 AliquotaPis = 6500;
@@ -37,12 +38,11 @@ struct SomaContribuicao {
     {
     }
     qint64 aliquota;
-    qint64 base = 0, valor = 0;            // CST "01"
-    QMap<QString, qint64> semContribuicao; // the items' values by CST without contribution
+    qint64 base = 0, valor = 0, linhas = 0; // CST "01": the sums and the count of the lines
+    QMap<QString, qint64> semContribuicao;  // the items' values by CST without contribution
 
-    // The part of a new line of that value and taxed base. The lines' values are rounded on
-    // their running sum, so that they add to the period's base times the rate rounded once (the
-    // M210/M610 contribution) and none is more than a cent from its own base times the rate.
+    // The part of a new line of that value and taxed base, its contribution the base times the
+    // rate rounded alone: a line declares the same in every file that holds it.
     ParteContribuicao parte(const QString& cst, qint64 item, qint64 baseTributada);
     // A line as it was written (the file's check adds the lines it reads).
     void soma(const ParteContribuicao& p);

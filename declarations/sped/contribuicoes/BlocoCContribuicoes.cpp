@@ -61,7 +61,7 @@ struct Contexto {
 
 // The C170 line of an item and its PIS and COFINS parts.
 LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContribuicoes& i,
-                    int numero, qint64 descontoServico)
+                    qint64 descontoServico)
 {
     const TributoDocumentoSped& v = i.valores();
     const ProdutoSped* produto = c.produto(v.produto, u"C170"_s, DocumentoDe(doc));
@@ -75,8 +75,9 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     const ParteContribuicao cofins =
         c.a.cofins.parte(CstContribuicao(doc, v.cstCofins, doc.cofins), base, base);
 
-    QVariantList l{numero, v.produto, produto ? produto->descricao : QString(), i.item->quantidade,
-                   produto ? produto->unidade : QString()};
+    // NUM_ITEM: the item's own number in the document.
+    QVariantList l{doc.numeroDoItem(*i.item), v.produto, produto ? produto->descricao : QString(),
+                   i.item->quantidade, produto ? produto->unidade : QString()};
     if (servico) {
         l << R(CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e)) << R(descontoServico)
           << u"0"_s << u"041"_s << v.cfop << QString() << 0.0 << 0.0 << 0.0 << QVariant()
@@ -140,7 +141,7 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
     qint64 pis = 0, cofins = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const ApuracaoContribuicoes antes = c.a;
-        c170 << LinhaC170(c, doc, *linhas.at(n), int(n + 1), descontos.value(n));
+        c170 << LinhaC170(c, doc, *linhas.at(n), descontos.value(n));
         pis += c.a.pis.valor - antes.pis.valor;
         cofins += c.a.cofins.valor - antes.cofins.valor;
     }

@@ -50,6 +50,17 @@ QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedCo
 QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuicoes& a,
                                      EscritorArquivo& e);
 
+// The period's documents through blocks A, C and D: their lines, the block 0 codes they use and
+// the contributions of their detail lines, which block M sums (the file and the PIS/COFINS
+// computation read them so).
+struct BlocosDocumentosContribuicoes {
+    QList<LinhaSped> a, c, d;
+    ColetorBloco0 coletor;
+    ApuracaoContribuicoes apuracao;
+};
+BlocosDocumentosContribuicoes BlocosDocumentos(QSqlDatabase db, const PedidoSpedContribuicoes& p,
+                                               EscritorArquivo& e);
+
 // A writer the run does not call: F550, one line with the period's item tax rows of CST "07"
 // (exempt): the sums of their administered revenue, PIS and COFINS at 0,65 % and 3 %; none when
 // the period has no such row.

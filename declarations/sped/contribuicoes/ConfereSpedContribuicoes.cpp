@@ -114,9 +114,8 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
                 continue;
             const qint64 base = campos.centavos(l, d.base), valor = campos.centavos(l, d.valor);
             const qint64 aliquota = Aliquota(campos.valor(l, d.aliquota));
-            // A line's value is rounded on the running sum of the lines: at most a cent from
-            // its own base times the rate.
-            if (std::abs(ValorNaAliquota(base, aliquota) - valor) > 1)
+            // A line's value is its own base times the rate, rounded alone.
+            if (ValorNaAliquota(base, aliquota) != valor)
                 erros << u"linha %1: %2 %3 x %4 não dá %5"_s.arg(n + 1).arg(
                     l.codigo, campos.valor(l, d.base), campos.valor(l, d.aliquota),
                     campos.valor(l, d.valor));
@@ -173,11 +172,20 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
     const auto semContribuicao = [](const SomaContribuicao& s) {
         return std::accumulate(s.semContribuicao.cbegin(), s.semContribuicao.cend(), qint64{0});
     };
+    // The lines' contributions, each rounded alone, add to the period's base times the rate
+    // within their roundings: half a cent a line, and half a cent of the period's own.
+    const auto confereArredondado = [&erros, &m](const QString& chave, const SomaContribuicao& s) {
+        if (2 * std::abs(m.value(chave) - s.valor) > s.linhas + 1)
+            erros << u"%1 diz %2, as %3 linhas de detalhe somam %4, além dos seus "
+                     u"arredondamentos"_s.arg(chave, Reais(m.value(chave)))
+                         .arg(s.linhas)
+                         .arg(Reais(s.valor));
+    };
     confere(u"M210base"_s, soma.pis.base);
-    confere(u"M210"_s, soma.pis.valor);
+    confereArredondado(u"M210"_s, soma.pis);
     confere(u"M400"_s, semContribuicao(soma.pis));
     confere(u"M610base"_s, soma.cofins.base);
-    confere(u"M610"_s, soma.cofins.valor);
+    confereArredondado(u"M610"_s, soma.cofins);
     confere(u"M800"_s, semContribuicao(soma.cofins));
     return erros;
 }

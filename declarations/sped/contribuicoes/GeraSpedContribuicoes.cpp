@@ -21,6 +21,19 @@ QList<LinhaSped> ComEstabelecimento(const QString& registro, const QVariantList&
 
 } // namespace
 
+BlocosDocumentosContribuicoes BlocosDocumentos(QSqlDatabase db, const PedidoSpedContribuicoes& p,
+                                               EscritorArquivo& e)
+{
+    BlocosDocumentosContribuicoes b;
+    const DocumentosSped documentos = DocumentosContribuicoes(db, p);
+    if (p.progresso)
+        p.progresso(1);
+    b.a = BlocoAContribuicoes(documentos, b.coletor, b.apuracao, e);
+    b.c = BlocoCContribuicoes(documentos, p, b.coletor, b.apuracao, e);
+    b.d = BlocoDContribuicoes(documentos, b.apuracao, e);
+    return b;
+}
+
 EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribuicoes& p)
 {
     EscritorArquivo e(LeiauteSpedContribuicoes(p.fim));
@@ -35,14 +48,10 @@ EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribui
 
     // The document blocks are built before block 0, which lists the codes they use, and block
     // M, which sums their contributions.
-    ColetorBloco0 coletor;
-    ApuracaoContribuicoes apuracao;
     etapa(0);
-    const DocumentosSped documentos = DocumentosContribuicoes(db, p);
-    etapa(1);
-    const QList<LinhaSped> blocoA = BlocoAContribuicoes(documentos, coletor, apuracao, e);
-    const QList<LinhaSped> blocoC = BlocoCContribuicoes(documentos, p, coletor, apuracao, e);
-    const QList<LinhaSped> blocoD = BlocoDContribuicoes(documentos, apuracao, e);
+    BlocosDocumentosContribuicoes documentos = BlocosDocumentos(db, p, e);
+    ColetorBloco0& coletor = documentos.coletor;
+    const QList<LinhaSped>&blocoA = documentos.a, &blocoC = documentos.c, &blocoD = documentos.d;
 
     const LinhaSped l0000 = Linha0000Contribuicoes(db, p, e);
     if (!l0000.registro.isEmpty())
@@ -60,7 +69,7 @@ EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribui
     EscreveBlocoSped(e, u"F"_s, {});
     EscreveBlocoSped(e, u"I"_s, {});
     etapa(4);
-    EscreveBlocoSped(e, u"M"_s, BlocoMContribuicoes(apuracao, p.fim));
+    EscreveBlocoSped(e, u"M"_s, BlocoMContribuicoes(documentos.apuracao, p.fim));
     EscreveBlocoSped(e, u"P"_s, {});
     EscreveBlocoSped(e, u"1"_s, {});
     etapa(5);

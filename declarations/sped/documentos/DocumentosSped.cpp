@@ -154,6 +154,11 @@ const ItemDocumentoSped* DocumentoSped::itemDe(const TributoDocumentoSped& t) co
     return t.item >= 0 && t.item < itens.size() ? &itens[t.item] : nullptr;
 }
 
+int DocumentoSped::numeroDoItem(const ItemDocumentoSped& item) const
+{
+    return item.linha > 0 ? item.linha : int(&item - itens.constData()) + 1;
+}
+
 ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentosSped& f)
 {
     ConsultasDocumentosSped c;

@@ -86,6 +86,9 @@ struct DocumentoSped {
     bool cancelado() const { return DocumentoSemValores(situacao); }
     // The item row of a tax row, or none.
     const ItemDocumentoSped* itemDe(const TributoDocumentoSped& t) const;
+    // An item's own number in the document (NUM_ITEM): its stored line, or its place among the
+    // items where none was stored.
+    int numeroDoItem(const ItemDocumentoSped& item) const;
 };
 Q_DECLARE_TYPEINFO(DocumentoSped, Q_RELOCATABLE_TYPE);
 

@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -312,35 +313,39 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
     for (const TributoDocumentoSped& t : d.tributos)
         if (filtro(t))
             (ETributo(t, "ISSQN") ? servicos : bens) << &t;
+    // In the order of the document's items, each line numbered with its item's own number.
+    const auto numeroDoItem = [&d](const TributoDocumentoSped& t) {
+        const ItemDocumentoSped* i = d.itemDe(t);
+        return i ? d.numeroDoItem(*i) : std::numeric_limits<int>::max();
+    };
     std::stable_sort(bens.begin(), bens.end(),
-                     [](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
-                         return a->icmsIpi < b->icmsIpi;
+                     [&numeroDoItem](const TributoDocumentoSped* a, const TributoDocumentoSped* b) {
+                         return std::pair(numeroDoItem(*a), a->icmsIpi) <
+                                std::pair(numeroDoItem(*b), b->icmsIpi);
                      });
+    // One line per item: an item's ICMS and IPI rows make one line, however its rows are
+    // marked, so no item number repeats.
     const auto parDoItem = [&d](const TributoDocumentoSped& t, const char* tributo) {
         for (const TributoDocumentoSped& o : d.tributos)
-            if (&o != &t && o.item == t.item && t.item >= 0 && ETributo(o, tributo) &&
-                o.icmsIpi == u"ICMSIPI"_s)
+            if (&o != &t && o.item == t.item && t.item >= 0 && ETributo(o, tributo))
                 return &o;
         return static_cast<const TributoDocumentoSped*>(nullptr);
     };
-    int numero = 0;
     for (const TributoDocumentoSped* t : bens) {
-        const bool ambos = t->icmsIpi == u"ICMSIPI"_s;
-        if (ambos && ETributo(*t, "IPI") && parDoItem(*t, "ICMS"))
+        if (ETributo(*t, "IPI") && parDoItem(*t, "ICMS"))
             continue; // the line of its ICMS row carries it
         const std::optional<ItemC170> i = ItemDaLinha(c, d, *t);
         if (!i)
             continue;
         const TributoDocumentoSped* icms = ETributo(*t, "IPI") ? nullptr : t;
-        const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : nullptr;
-        if (ambos && icms)
-            ipi = parDoItem(*t, "IPI");
+        const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : parDoItem(*t, "IPI");
         const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
         const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
         QVariantList v;
         v.reserve(36);
-        v << ++numero << t->produto << i->produto->descricao.trimmed() << i->item->quantidade
-          << i->produto->unidade << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
+        v << d.numeroDoItem(*i->item) << t->produto << i->produto->descricao.trimmed()
+          << i->item->quantidade << i->produto->unidade
+          << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
           << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
         CamposIcms(icms, t->cfop, v);
         v.insert(v.size(), 3, QString());
@@ -350,8 +355,6 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
         else
             v.insert(v.size(), 6, QString());
         v.insert(v.size(), 13, QString()); // PIS, COFINS and COD_CTA
-        if (ambos && icms)
-            ++numero;
         linhas << LinhaSped{u"C170"_s, std::move(v), DocumentoDoArquivo(d)};
     }
     if (!bens.isEmpty())
@@ -365,7 +368,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
             descontoNota
                 ? DescontoC170(std::llround(double(*descontoNota) / double(servicos.size())))
                 : QVariant(std::nan(""));
-        QVariantList v{++numero,
+        QVariantList v{d.numeroDoItem(*i->item),
                        t->produto,
                        i->produto->descricao.trimmed(),
                        i->item->quantidade,

@@ -60,6 +60,8 @@ void PreencheLinhaInventario(QTreeWidgetItem* linha, const ItemInventario& item)
     linha->setText(1, Quantidade(item.quantidade));
     linha->setText(2, item.unidade);
     linha->setText(3, TextoValorCentavos(CentavosInventario(item.valor)));
+    // The unit value as stored, every decimal: the list shows it to the cent.
+    linha->setData(3, Qt::UserRole, item.valor);
     linha->setText(4, TextoValorCentavos(item.totalCentavos()));
     if (item.comTipi) {
         linha->setText(5, item.tipi);
@@ -376,7 +378,7 @@ void frmInventario::alterar()
     // Column 5 is the product code of the book and the IPI table code of the complete inventory.
     const bool livro = variante_ == VarianteInventario::Livro;
     (livro ? dialogo.txtCodigo : dialogo.txtTipi)->setText(linha->text(5));
-    dialogo.txtValor->setText(linha->text(3));
+    dialogo.defineValor(linha->data(3, Qt::UserRole).toDouble());
     dialogo.defineItem(CodigoDaLinha(linha), linha->text(2), livro ? linha->text(6) : QString());
     dialogo.exec();
     lvwInventario->setFocus();

@@ -167,6 +167,12 @@ void frmInventario1::defineItem(qint64 codigo, const QString& unidade, const QSt
     }
 }
 
+void frmInventario1::defineValor(double valor)
+{
+    valorCarregado_ = std::pair(TextoValorCentavos(CentavosInventario(valor)), valor);
+    txtValor->setText(valorCarregado_->first);
+}
+
 void frmInventario1::aoAtivar()
 {
     cmdSalvar->setText(lblCodigo->text() != u"0"_s ? u"&Alterar"_s : u"&Incluir"_s);
@@ -267,7 +273,9 @@ void frmInventario1::salvar()
     item.descricao = txtDescricao->text();
     item.unidade = completo_ ? cboUnidade->currentText() : txtUnidade->text();
     item.quantidade = qint64(quantidade);
-    item.valor = double(valor) / 100.0;
+    item.valor = valorCarregado_ && txtValor->text() == valorCarregado_->first
+                     ? valorCarregado_->second
+                     : double(valor) / 100.0;
     item.comTipi = completo_;
     if (completo_) {
         item.tipi = txtTipi->text();

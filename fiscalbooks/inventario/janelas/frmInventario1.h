@@ -2,6 +2,10 @@
 
 #include "core/interface/Formulario.h"
 
+#include <QString>
+#include <optional>
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +38,9 @@ public:
 
     // The row being changed ("0" adds), with its unit and possession code.
     void defineItem(qint64 codigo, const QString& unidade, const QString& posse);
+    // The stored unit value of the row being changed: the box shows it to the cent, and the save
+    // keeps it, every decimal, while the box keeps that text.
+    void defineValor(double valor);
 
 protected:
     void aoAtivar() override;
@@ -49,5 +56,6 @@ private:
     frmInventario* inventario_;
     bool completo_;
     bool posseDefinida_ = false;
+    std::optional<std::pair<QString, double>> valorCarregado_;
     bool naRegraDoNivel_ = false;
 };

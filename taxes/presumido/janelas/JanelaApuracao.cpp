@@ -3,6 +3,7 @@
 #include "ControlesApuracao.h"
 #include "EnderecosImpostos.h"
 #include "chart/apoio/JanelasApoio.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ColunasLista.h"
 #include "core/interface/ControlesNomeados.h"
@@ -295,8 +296,14 @@ void JanelaApuracao::escolhePeriodo()
 {
     const PeriodoApuracao p = periodo();
     std::optional<CreditosAno> lidos;
-    const bool lido =
-        SemFalhaBanco([&] { lidos = LeCreditosAno(ConexaoBanco, CodEmpresaAtual, p.ano); });
+    ReceitaSemContribuicao semContribuicao;
+    const bool lido = SemFalhaBanco([&] {
+        // The books and the month's notes read from one state of the database.
+        const LeituraInstantanea instantaneo(ConexaoBanco);
+        lidos = LeCreditosAno(ConexaoBanco, CodEmpresaAtual, p.ano);
+        if (definicao_.tributo == Tributo::PisCofins)
+            semContribuicao = LeReceitaSemContribuicao(ConexaoBanco, CodEmpresaAtual, p.ano, p.mes);
+    });
     // A failed read keeps the computation shown, with the choice it was made for, and nothing
     // acts on the one that was not made until a read succeeds.
     for (QPushButton* b : {cmdCalculo, cmdEncargos, cmdImprimir})
@@ -314,6 +321,7 @@ void JanelaApuracao::escolhePeriodo()
         for (QLineEdit* caixa : caixas)
             caixa->setText(u"0"_s);
     creditos_ = std::move(lidos);
+    semContribuicao_ = semContribuicao;
     AtualizaValores();
     if (definicao_.tributo == Tributo::IRPJ && creditos_)
         avisaReceitaAcumulada(SomasIRPJDe(*creditos_, p, QDate::currentDate()).receitaAcumulada);
@@ -350,19 +358,26 @@ void JanelaApuracao::AtualizaValores()
         break;
     }
     case Tributo::PisCofins:
-        tabela_ = CalculaPisCofins(SomasPisCofinsDe(creditos, p.mes));
+        tabela_ = CalculaPisCofins(somasPisCofins());
         break;
     }
     for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
         lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
 }
 
+SomasPisCofins JanelaApuracao::somasPisCofins() const
+{
+    SomasPisCofins s = SomasPisCofinsDe(creditos_.value_or(CreditosAno()), periodo().mes);
+    s.semPis = semContribuicao_.pis;
+    s.semCofins = semContribuicao_.cofins;
+    return s;
+}
+
 void JanelaApuracao::Recalcular()
 {
     const QVector<qint64> v = valores();
     const RetencoesPisCofins retencoes{v[0] + v[1] + v[2] + v[3], v[4] + v[5] + v[6] + v[7]};
-    const CreditosAno creditos = creditos_.value_or(CreditosAno());
-    tabela_ = CalculaPisCofins(SomasPisCofinsDe(creditos, periodo().mes), retencoes);
+    tabela_ = CalculaPisCofins(somasPisCofins(), retencoes);
     for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
         lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
 }

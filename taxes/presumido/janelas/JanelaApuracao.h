@@ -2,8 +2,10 @@
 
 #include "ControlesApuracao.h"
 #include "taxes/presumido/Apuracao.h"
+#include "taxes/presumido/CalculoPisCofins.h"
 #include "taxes/presumido/CreditosAno.h"
 #include "taxes/presumido/Periodo.h"
+#include "taxes/presumido/SemContribuicao.h"
 #include "taxes/presumido/Vencimentos.h"
 
 #include <QDate>
@@ -75,6 +77,8 @@ private:
     void selecionaPeriodoAtual(const QDate& hoje) override;
     void AtualizaValores();
     void Recalcular();
+    // The month's sums of the PIS/COFINS window: the books' and the notes' without contribution.
+    SomasPisCofins somasPisCofins() const;
     void MontaTabela() override;
     void dimensionaTabela();
     PeriodoApuracao periodo() const;
@@ -85,7 +89,8 @@ private:
 
     DefinicaoApuracao definicao_;
     std::optional<CreditosAno> creditos_;
-    int anoLido_ = -1, periodoLido_ = -1; // the choice the shown computation was read for
+    ReceitaSemContribuicao semContribuicao_; // of the month read, PIS/COFINS window
+    int anoLido_ = -1, periodoLido_ = -1;    // the choice the shown computation was read for
     TabelaApuracao tabela_;
 };
 

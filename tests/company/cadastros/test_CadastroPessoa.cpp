@@ -1,7 +1,9 @@
 #include "ApoioCadastros.h"
 #include "company/cadastros/CadastroPessoa.h"
 #include "company/cadastros/Pessoas.h"
+#include "core/buscas/BuscaGenerica.h"
 #include "tests/apoio/DoisPCs.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QCheckBox>
 #include <QSet>
@@ -425,6 +427,38 @@ TEST_P(CadastroPessoas, RegistroDeEstabelecimentoInsereAtivoComCodigoProprio)
                                     "CGePessoa")),
               QStringList{QStringLiteral("1 ESTA 1 SC 1")});
     EXPECT_EQ(OrigemCadastroPessoa, 1);
+}
+
+// The establishments' lookup shows the establishment register first; the list read when the
+// register has closed holds what was saved there, and the chosen code comes back.
+TEST_P(CadastroPessoas, BuscaDeEstabelecimentosAbreOCadastroAntesDaLista)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    AtendeModais atende([&](QWidget* modal) {
+        if (modal->objectName() != QLatin1String("frmCadEstabelecimento"))
+            return;
+        janela.reset(modal);
+        modal->activateWindow();
+        ProcessaEventos();
+        escreve("txtNome", QStringLiteral("FILIAL SUL"));
+        escreve("txtCNPJ", QStringLiteral("11222333000262"));
+        escreve("txtUF", QStringLiteral("SC"));
+        escreve("txtCidade", QStringLiteral("JOINVILLE"));
+        barra("Salvar");
+        janela.release();
+    });
+    RoteiroBuscas roteiro({QStringLiteral("1")});
+    CarregaBuscaGenerica(ConexaoBanco, QStringLiteral("CdPessoa, DsPessoa"),
+                         QStringLiteral("TipoRelCom = ? AND CodEmpresa = ?"),
+                         QStringLiteral("DsPessoa"), QStringLiteral("CGePessoa"),
+                         QStringLiteral("Estabelecimentos"), TipoBuscaEstabelecimentos,
+                         {QStringLiteral("ESTA"), 1});
+    ASSERT_FALSE(atende.atendidas().isEmpty());
+    EXPECT_EQ(atende.atendidas().front(), QStringLiteral("frmCadEstabelecimento"));
+    ASSERT_EQ(roteiro.vistas.size(), 1);
+    EXPECT_EQ(roteiro.vistas[0].titulo, QStringLiteral("Estabelecimentos"));
+    EXPECT_EQ(roteiro.vistas[0].textos, QStringList{QStringLiteral("FILIAL SUL")});
+    EXPECT_EQ(CodigoSelecionado, QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CadastroPessoas, ::testing::ValuesIn(MotoresDeTeste()),

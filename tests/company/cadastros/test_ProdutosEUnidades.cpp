@@ -34,15 +34,15 @@ TEST_P(ProdutosEUnidades, ProdutoNovoEAtualizado)
     escreve("txtCodTipoItem", QStringLiteral("00"));
     EXPECT_FALSE(caixa("txtTipoItemDescricao")->text().isEmpty());
     escreve("txtAliquotaICMS", QStringLiteral("17,00"));
-    escreve("txtAliquotaIPI", QStringLiteral("1.234,5"));
+    escreve("txtAliquotaIPI", QStringLiteral("234,5"));
     barra("Salvar");
     EXPECT_EQ(linhas(QStringLiteral("SELECT CdProduto, DsProduto, CdUnidade, CodEmpresa, NUso, "
                                     "AliquotaICMS, AliquotaIPI, " ATIVA " FROM CInProduto WHERE "
                                     "CodEmpresa = 1")),
-              QStringList{QStringLiteral("11 AÇÚCAR D'OURO 3 1 0 17 1234.5 1")});
+              QStringList{QStringLiteral("11 AÇÚCAR D'OURO 3 1 0 17 234.5 1")});
     // Loaded again: the rates in the Brazilian form; saved: updated, one row.
     caixa("txtCodigo")->setText(QStringLiteral("11"));
-    EXPECT_EQ(caixa("txtAliquotaIPI")->text(), QStringLiteral("1234,5"));
+    EXPECT_EQ(caixa("txtAliquotaIPI")->text(), QStringLiteral("234,5"));
     barra("Salvar");
     EXPECT_EQ(mensagens.textos(),
               (QStringList{QStringLiteral("Registro salvo com sucesso."),

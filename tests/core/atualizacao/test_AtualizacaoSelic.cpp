@@ -1,4 +1,5 @@
 #include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/programa/EstadoPrograma.h"
@@ -210,6 +211,29 @@ TEST_P(RefreshSelic, ArquivoQueNaoSePodeGravarDesfazATabela)
     EXPECT_THROW(AtualizaTabelaSelic(banco.db(), QString::fromLatin1(ArquivoBom)),
                  std::runtime_error);
     EXPECT_EQ(Retrato(banco.db()), antes);
+}
+
+// A rate no month can have refuses the whole file, named by its month: the table and the kept
+// file stay as they were, so no DARF's interest adds it.
+TEST_P(RefreshSelic, TaxaForaDaFaixaRecusaOArquivoInteiro)
+{
+    const QByteArray arquivoAntes = Conteudo(ArquivoAtualizaIni());
+    for (const auto& [taxa, mensagem] :
+         {std::pair{"1e300", "Valor inválido no campo Taxa da SELIC de 01/2025: maior que o campo "
+                             "aceita (aceito de 0,0000 a 100,0000)."},
+          std::pair{"-5", "Valor inválido no campo Taxa da SELIC de 01/2025: -5 (aceito de 0,0000 "
+                          "a 100,0000)."}}) {
+        QByteArray texto = ArquivoBom;
+        texto.replace("01/25=", QByteArray("01/25=") + taxa);
+        try {
+            AtualizaTabelaSelic(banco.db(), QString::fromLatin1(texto));
+            ADD_FAILURE() << "accepted " << taxa;
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.descricao(), QString::fromUtf8(mensagem));
+        }
+        EXPECT_EQ(Retrato(banco.db()), antes);
+        EXPECT_EQ(Conteudo(ArquivoAtualizaIni()), arquivoAntes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RefreshSelic, ::testing::ValuesIn(MotoresDeTeste()),

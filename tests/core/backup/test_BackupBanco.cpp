@@ -9,6 +9,7 @@
 #include "core/programa/ProgramasSuite.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/EmpresaPerdida.h"
 #include "tests/apoio/ServidorFTPTeste.h"
 #include "tests/core/ProcessoFilho.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -305,12 +307,15 @@ TEST_P(BackupBancoMotor, CopiaRecusadaDeixaOBancoVivoComoEstava)
     // Refused by the user, or while another PC holds a company.
     EXPECT_FALSE(RestauraCopiaBanco(copia, [](bool) { return false; }));
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
-    OcupaEmpresaRede(ConexaoBanco, 30, QStringLiteral("OUTRO-PC"), QStringLiteral("SS"));
-    try {
-        RestauraCopiaBanco(copia, [](bool) { return true; });
-        ADD_FAILURE() << "restored";
-    } catch (const ErroBackup& e) {
-        EXPECT_TRUE(e.descricao().contains(QStringLiteral("OUTRO-PC")));
+    {
+        const OutroPCSegura outro(banco, 30, QStringLiteral("OUTRO-PC"));
+        ASSERT_TRUE(outro.tomada());
+        try {
+            RestauraCopiaBanco(copia, [](bool) { return true; });
+            ADD_FAILURE() << "restored";
+        } catch (const ErroBackup& e) {
+            EXPECT_TRUE(e.descricao().contains(QStringLiteral("OUTRO-PC")));
+        }
     }
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
     EXPECT_EQ(ConteudoPasta(banco.pasta()).filter(QStringLiteral(".restaurando")), QStringList());
@@ -362,44 +367,59 @@ TEST_P(BackupBancoMotor, CopiaAlteradaEhRecusadaAntesDaPergunta)
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
 }
 
-// Another program holds company 31 at the same time, on its own connection and thread (on this
-// PC, or on PC2): the restore is refused before its question, naming the company by its name, and
-// nothing is replaced. Once that program let the company go, the restore goes on; this
-// program's company is held again and no two programs hold one company.
+// Another program holds company 31 at the same time, on its own connection and thread: another
+// program of this PC, a second copy of this same program on this data folder, or a program of
+// PC2. The restore is refused before its question, naming the company by its name, and nothing
+// is replaced. Once that program let the company go, the restore goes on: the lock rows of the
+// copy's day do not come back, this program's company is held again and no two PCs hold one
+// company.
 TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPergunta)
 {
+    DefineProgramaAtual(Programa::Brevant);
+    const auto programa = qScopeGuard([] { DefineProgramaAtual(Programa::Quillon); });
     ExecutaSQL(ConexaoBanco,
                QStringLiteral("INSERT INTO empresas (codigo_empresa, nome_empresa) VALUES (31, "
                               "'INDUSTRIA DO OUTRO PROGRAMA LTDA')"));
+    // The day of the copy, PC2 worked in company 31.
+    ExecutaSQL(ConexaoBanco, QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
+                                            "Programa, Sistema) VALUES (31, 'PC2', 'Orlumo', "
+                                            "'LP')"));
     const QString copia = Copia();
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM ControleEmpresaRede"));
     Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
     CodEmpresaAtual = 30;
     ASSERT_EQ(OcupaEmpresaRede(ConexaoBanco, 30, NomeComputador(), QStringLiteral("LP")),
               OcupacaoEmpresa::Tomada);
     const bool sqlite = GetParam() == Motor::SQLite;
-    for (const QString& pc : {NomeComputador(), QStringLiteral("PC2")}) {
-        SCOPED_TRACE(pc.toStdString());
+    const struct {
+        QString pc;
+        QString instancia;
+    } outros[] = {{NomeComputador(), QStringLiteral("Orlumo")},
+                  {NomeComputador(), QStringLiteral("Brevant-2")},
+                  {QStringLiteral("PC2"), QStringLiteral("Orlumo")}};
+    for (const auto& o : outros) {
+        SCOPED_TRACE((o.pc + u' ' + o.instancia).toStdString());
         // The other program: takes company 31, waits while this one restores, lets it go.
         std::binary_semaphore tomou(0), larga(0), largou(0);
         std::thread outro([&] {
+            DefineInstanciaDestaThread(o.instancia);
             {
                 const QSqlDatabase db = banco.outraConexao(QStringLiteral("outro_programa"));
-                EXPECT_NE(OcupaEmpresaRede(db, 31, pc, QStringLiteral("LP")),
+                EXPECT_NE(OcupaEmpresaRede(db, 31, o.pc, QStringLiteral("LP")),
                           OcupacaoEmpresa::DeOutroPC);
                 tomou.release();
                 larga.acquire();
-                LiberaEmpresaRede(db, 31, pc);
-                DesisteEmpresaRede(31);
+                LiberaEmpresaRede(db, 31, o.pc);
             }
             FechaConexao(QStringLiteral("outro_programa"));
             largou.release();
         });
         tomou.acquire();
-        // On SQLite the other program of this PC is known by its running instance.
-        std::optional<QLockFile> orlumo;
-        if (sqlite && MesmoPC(pc, NomeComputador())) {
-            orlumo.emplace(ArquivoProgramaAberto(Programa::Orlumo));
-            ASSERT_TRUE(orlumo->tryLock(0));
+        // On SQLite a program of this data folder is known by the lock file of its copy.
+        std::optional<QLockFile> aberto;
+        if (sqlite && MesmoPC(o.pc, NomeComputador())) {
+            aberto.emplace(ArquivoProgramaAberto(o.instancia));
+            ASSERT_TRUE(aberto->tryLock(0));
         }
         bool perguntou = false;
         try {
@@ -407,8 +427,7 @@ TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPerg
             ADD_FAILURE() << "restored";
         } catch (const ErroBackup& e) {
             const QString esperado =
-                orlumo ? QStringLiteral("O programa Orlumo está aberto neste computador.")
-                : MesmoPC(pc, NomeComputador())
+                MesmoPC(o.pc, NomeComputador())
                     ? QStringLiteral("A empresa INDUSTRIA DO OUTRO PROGRAMA LTDA (código 31) "
                                      "está aberta em outro programa deste computador.")
                     : QStringLiteral("A empresa INDUSTRIA DO OUTRO PROGRAMA LTDA (código 31) "
@@ -418,7 +437,7 @@ TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPerg
         EXPECT_FALSE(perguntou);
         ASSERT_TRUE(ConexaoBanco.isOpen());
         EXPECT_EQ(ContaLancamentos(ConexaoBanco), 2);
-        orlumo.reset();
+        aberto.reset();
         larga.release();
         largou.acquire();
         outro.join();
@@ -426,14 +445,18 @@ TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPerg
 
     EXPECT_TRUE(RestauraCopiaBanco(copia, [](bool) { return true; }));
     EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
-    // This program holds its company again; another program of PC2 cannot take it, and takes
-    // the free company 31 alone.
-    EXPECT_EQ(ValorSQL(ConexaoBanco,
-                       QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede WHERE CodEmpresa "
-                                      "= 30 AND UPPER(NomePC) = UPPER(?)"),
-                       {NomeComputador()})
-                  .toInt(),
-              1);
+    // This program alone holds its company again; another program of PC2 cannot take it, and
+    // takes the free company 31 alone.
+    QSqlQuery linhas =
+        ExecutaSQL(ConexaoBanco,
+                   QStringLiteral("SELECT CodEmpresa, NomePC, Programa FROM ControleEmpresaRede"));
+    ASSERT_TRUE(linhas.next());
+    EXPECT_EQ(QStringLiteral("%1 %2 %3")
+                  .arg(linhas.value(0).toString(), linhas.value(1).toString(),
+                       linhas.value(2).toString()),
+              QStringLiteral("30 %1 Brevant").arg(NomeComputador()));
+    EXPECT_FALSE(linhas.next());
+    linhas = QSqlQuery();
     std::thread pc2([&] {
         {
             const QSqlDatabase db = banco.outraConexao(QStringLiteral("pc2"));
@@ -446,14 +469,41 @@ TEST_P(BackupBancoMotor, RestauracaoComEmpresaEmOutroProgramaRecusadaAntesDaPerg
         FechaConexao(QStringLiteral("pc2"));
     });
     pc2.join();
-    EXPECT_EQ(ValorSQL(ConexaoBanco,
-                       QStringLiteral("SELECT COUNT(*) FROM (SELECT CodEmpresa FROM "
-                                      "ControleEmpresaRede GROUP BY CodEmpresa HAVING COUNT(*) > "
-                                      "1) x"))
-                  .toInt(),
-              0);
     LiberaEmpresaDestePC(ConexaoBanco, 30);
     CodEmpresaAtual = 0;
+}
+
+// The launcher works in no company: after its restore no company is held, the model company of
+// quillon.ini included, so another PC may take it.
+TEST_P(BackupBancoMotor, LancadorNaoFicaComEmpresaAposRestaurar)
+{
+    const QString copia = Copia();
+    CodEmpresaAtual = 30;
+    const auto atual = qScopeGuard([] { CodEmpresaAtual = 0; });
+    EXPECT_TRUE(RestauraCopiaBanco(copia, [](bool) { return true; }));
+    EXPECT_EQ(
+        ValorSQL(ConexaoBanco, QStringLiteral("SELECT COUNT(*) FROM ControleEmpresaRede")).toInt(),
+        0);
+    const OutroPCSegura pc2(banco, 30, QStringLiteral("PC2"));
+    EXPECT_TRUE(pc2.tomada());
+}
+
+// A lock that this program keeps while the rows are replaced (a restore between its commit and
+// its program's row written again) holds the company: no other PC takes it.
+TEST_P(BackupBancoMotor, TravaDoProgramaSemLinhaSeguraAEmpresa)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite writes the row into the copy before it replaces the database";
+    ASSERT_EQ(OcupaEmpresaRede(ConexaoBanco, 30, NomeComputador(), QStringLiteral("LP")),
+              OcupacaoEmpresa::Tomada);
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM ControleEmpresaRede"));
+    {
+        const OutroPCSegura pc2(banco, 30, QStringLiteral("PC2"));
+        EXPECT_FALSE(pc2.tomada());
+    }
+    LiberaEmpresaDestePC(ConexaoBanco, 30);
+    const OutroPCSegura pc2(banco, 30, QStringLiteral("PC2"));
+    EXPECT_TRUE(pc2.tomada());
 }
 
 TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)

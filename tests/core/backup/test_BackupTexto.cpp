@@ -8,6 +8,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/EmpresaPerdida.h"
 #include "tests/apoio/FormularioTeste.h"
 
 #include <QCryptographicHash>
@@ -343,7 +344,8 @@ TEST_P(BackupTextoBanco, DumpDanificadoNaoRestauraNada)
 TEST_P(BackupTextoBanco, RecusaEnquantoOutroPCUsaUmaEmpresa)
 {
     Dump();
-    Trava(QStringLiteral("OUTRO-PC"));
+    const OutroPCSegura outro(banco, 31, QStringLiteral("OUTRO-PC"));
+    ASSERT_TRUE(outro.tomada());
     ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM lancamentos"));
     const QStringList antes = Fotografia(banco.db());
     try {

@@ -75,6 +75,21 @@ TEST_P(ErroSQL, LeituraDeVariasTabelasNomeiaADaFalha)
             .value(0)
             .toStdString(),
         "Não foi possível ler a tabela CLFNotasFiscais do banco de dados.");
+    // The engine blaming the statement's alias names the table it stands for.
+    for (const char* apelido : {"i", "I"})
+        EXPECT_EQ(DescricaoErroSQL(leitura, QStringLiteral("ERROR:  missing FROM-clause entry for "
+                                                           "table \"%1\"")
+                                                .arg(QLatin1String(apelido)))
+                      .split(QStringLiteral("\n\n"))
+                      .value(0)
+                      .toStdString(),
+                  "Não foi possível ler a tabela CLFNFItens do banco de dados.");
+    EXPECT_EQ(DescricaoErroSQL(QStringLiteral("SELECT x.a FROM empresas JOIN socios AS x ON x.b = 1"),
+                               QStringLiteral("permission denied for table x"))
+                  .split(QStringLiteral("\n\n"))
+                  .value(0)
+                  .toStdString(),
+              "Não foi possível ler a tabela socios do banco de dados.");
     EXPECT_EQ(DescricaoErroSQL(leitura, QStringLiteral("no such column: i.Linha")).toStdString(),
               "Não foi possível ler as tabelas CLFNFItens, CLFNotasFiscais do banco de "
               "dados.\n\nno such column: i.Linha");

@@ -246,10 +246,10 @@ TEST_P(Esquema, ChavesUnicasRecusamRepeticao)
     for (const Caso& c :
          {Caso{nullptr, "INSERT INTO operadores (identificacao, chave_identificacao, nome) VALUES "
                         "('Admin', 'ADMIN', 'OUTRO')"},
-          Caso{"INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC1', "
-               "'SS')",
-               "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Sistema) VALUES (12, 'PC2', "
-               "'LP')"},
+          Caso{"INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Programa, Sistema) VALUES "
+               "(12, 'PC1', 'Tervano', 'SS')",
+               "INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Programa, Sistema) VALUES "
+               "(12, 'PC1', 'Tervano', 'LP')"},
           Caso{"INSERT INTO CInProduto (CdProduto, DsProduto) VALUES ('7', 'A')",
                "INSERT INTO CInProduto (CdProduto, DsProduto) VALUES ('7', 'B')"}}) {
         SCOPED_TRACE(c.repetido);

@@ -1,5 +1,6 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
@@ -137,7 +138,6 @@ struct CasoTipo {
 TEST_P(CamadaBanco, PalavrasDeTipoGravamComoOsChamadoresEsperam)
 {
     const CasoTipo casos[] = {
-        {"long", "abc", "quantidade", 0},
         {"long", "1.234", "quantidade", 1234},
         {"double", "", "valor", 0.0},
         {"double", "1.234,56", "valor", 1234.56},
@@ -190,8 +190,11 @@ TEST(ValorPorTipo, LeCadaFormaComoOsChamadoresEsperam)
         {"long", " -7 ", qint64(-7)},
         {"long", "2,6", qint64(3)},
         {"long", "1.234", qint64(1234)},
-        {"long", "-", qint64(0)},
-        {"long", "1,2,3", qint64(0)},
+        {"long", "", qint64(0)},
+        {"long", "-", QVariant()},
+        {"long", "1,2,3", QVariant()},
+        {"long", "abc", QVariant()},
+        {"long", "1e19", QVariant()},
         {"double", "0,05", 0.05},
         {"double", "-1234,5", -1234.5},
         {"double", "007", 7.0},
@@ -199,7 +202,8 @@ TEST(ValorPorTipo, LeCadaFormaComoOsChamadoresEsperam)
         {"double", "1.5", 1.5},
         {"double", "3e2", 300.0},
         {"double", ",5", 0.5},
-        {"double", "12 3", 0.0},
+        {"double", "12 3", QVariant()},
+        {"double", "", 0.0},
         {"date", "5/1/24", QDate(2024, 1, 5)},
         {"date", "1/2/85", QDate(1985, 2, 1)},
         {"date", " 05/01/2024 13:45 ", QDate(2024, 1, 5)},
@@ -233,6 +237,83 @@ TEST_P(CamadaBanco, ValorInvalidoNaoGravaNada)
                                 {"string", "boolean"}),
                  ErroBanco);
     EXPECT_FALSE(ExisteRegistro(db(), "teste_registros", ""));
+}
+
+// Every writer checks each number against its column's range before anything is written (a
+// batch checks all its rows first), and
+// refuses a numeric text that is no number: an amount column takes 0 to 9.999.999.999.999,99, a
+// whole-number one an INTEGER's range; the limits themselves are stored.
+TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
+{
+    Insere("1", "A", 1);
+    const QString amount = " (aceito de 0,00 a 9.999.999.999.999,99).";
+    const QString inteiro = " (aceito de -2.147.483.648 a 2.147.483.647).";
+    const struct {
+        const char* caso;
+        std::function<void()> grava;
+        QString mensagem;
+    } casos[] = {
+        {"texto negativo",
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", "-0,01"},
+                            {"string", "double"});
+         },
+         "Valor inválido no campo valor: -0,01" + amount},
+        {"texto acima do inteiro",
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"}, {"2", "3000000000"},
+                            {"string", "long"});
+         },
+         "Valor inválido no campo grupo: 3.000.000.000" + inteiro},
+        {"tipado 1e300",
+         [&] { InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", 1e300}); },
+         "Valor inválido no campo valor: maior que o campo aceita" + amount},
+        {"tipado inteiro acima",
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"},
+                            {"2", qint64(1) << 40});
+         },
+         "Valor inválido no campo grupo: maior que o campo aceita" + inteiro},
+        {"alteração que não é número",
+         [&] {
+             AtualizaRegistro(db(), "teste_registros", "codigo = ?", {"valor"}, {"12,3x"},
+                              {"double"}, {"1"});
+         },
+         "Valor inválido no campo valor: \"12,3x\" não é um número."},
+        {"linhas em bloco, a segunda negativa",
+         [&] {
+             InsereLinhas(db(), "teste_registros", {"codigo", "valor"},
+                          {{"2", 1.5}, {"3", -1.5}});
+         },
+         "Valor inválido no campo valor: -1,5" + amount},
+        {"código alocado com valor infinito",
+         [&] {
+             InsereRegistroComCodigo(db(), "teste_registros", "codigo", "", {}, {"valor"},
+                                     {"1e400"}, {"double"});
+         },
+         "Valor inválido no campo valor: \"1e400\" não é um número."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        try {
+            c.grava();
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.descricao(), c.mensagem);
+        }
+        EXPECT_EQ(ValorSQL(db(), "SELECT COUNT(*) FROM teste_registros").toInt(), 1);
+        EXPECT_TRUE(ValorSQL(db(), "SELECT valor FROM teste_registros").isNull());
+    }
+    InsereRegistro(db(), "teste_registros", {"codigo", "valor", "grupo"},
+                   {"2", "9.999.999.999.999,99", "-2147483648"}, {"string", "double", "long"});
+    AtualizaRegistro(db(), "teste_registros", "codigo = ?", {"grupo"}, {"2147483647"}, {"long"},
+                     {"1"});
+    EXPECT_EQ(ValorSQL(db(), "SELECT grupo FROM teste_registros WHERE codigo = '1'").toLongLong(),
+              2147483647);
+    EXPECT_EQ(ValorSQL(db(), "SELECT grupo FROM teste_registros WHERE codigo = '2'").toLongLong(),
+              -2147483648LL);
+    EXPECT_EQ(ValorSQL(db(), "SELECT valor FROM teste_registros WHERE codigo = '2'").toDouble(),
+              9'999'999'999'999.99);
 }
 
 TEST_P(CamadaBanco, AtualizaEExcluiExigemCondicao)

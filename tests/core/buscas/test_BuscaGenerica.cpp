@@ -226,7 +226,15 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          "DsPessoa",
          {"Código/Codigo/1000", "Nome/Nome/4500", "CNPJ/CdCNPJ/1500"},
          {"C 16|16|BELTRANO|", "C 15|15|FULANO|11222333000181"}},
-        {14,
+        {TipoBuscaEstabelecimentos,
+         "CGePessoa",
+         "CdPessoa, DsPessoa",
+         "TipoRelCom = ? AND CodEmpresa = ?",
+         {"CLIE", 5},
+         "DsPessoa",
+         {"Código/Codigo/1000", "Nome/Nome/4500"},
+         {"C 15|15|FULANO"}},
+        {TipoBuscaCompensacoes,
          "Compensacao",
          "CodCompensacao, Descricao , Compensacao, DtEntrada",
          "CodEmpresa = ?",
@@ -315,17 +323,24 @@ TEST_P(BuscaGenerica, TiposQueOProgramaNaoListaNaoTemColunasNemLinhas)
         qint32 tipo;
         bool lista;
     } casos[] = {
-        {Programa::Brevant, 17, true},  {Programa::Tervano, 17, false},
-        {Programa::Orlumo, 17, true},   {Programa::Tervano, 16, true},
-        {Programa::Orlumo, 16, true},   {Programa::Brevant, 0, false},
-        {Programa::Brevant, 18, false}, {Programa::Tervano, -1, false},
+        {Programa::Brevant, 17, true},
+        {Programa::Tervano, 17, false},
+        {Programa::Orlumo, 17, true},
+        {Programa::Tervano, 16, true},
+        {Programa::Orlumo, 16, true},
+        {Programa::Brevant, 0, false},
+        {Programa::Brevant, 18, false},
+        {Programa::Tervano, -1, false},
+        {Programa::Tervano, TipoBuscaCompensacoes, true},
     };
     for (const auto& c : casos) {
         ComoPrograma como(c.programa);
         const ListaBusca lista =
-            c.tipo == 16
-                ? LeListaBusca(ConexaoBanco, "codigo_empresa, nome_empresa", "codigo_empresa = ?",
-                               "", "empresas", c.tipo, {31})
+            c.tipo == 16 ? LeListaBusca(ConexaoBanco, "codigo_empresa, nome_empresa",
+                                        "codigo_empresa = ?", "", "empresas", c.tipo, {31})
+            : c.tipo == TipoBuscaCompensacoes
+                ? LeListaBusca(ConexaoBanco, "CodCompensacao, Descricao , Compensacao, DtEntrada",
+                               "", "", "Compensacao", c.tipo)
                 : LeListaBusca(ConexaoBanco, "codigo_socio, nome", "", "", "socios", c.tipo);
         const std::string caso =
             NomePrograma(c.programa).toStdString() + " tipo " + std::to_string(c.tipo);

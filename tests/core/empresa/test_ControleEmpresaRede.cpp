@@ -5,7 +5,9 @@
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/programa/ProgramasSuite.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/EmpresaPerdida.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/core/ProcessoFilho.h"
 
@@ -15,6 +17,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <latch>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -46,7 +49,8 @@ protected:
     {
         QStringList linhas;
         QSqlQuery q = ExecutaSQL(db(), QStringLiteral("SELECT CodEmpresa, NomePC, Sistema FROM "
-                                                      "ControleEmpresaRede ORDER BY CodEmpresa"));
+                                                      "ControleEmpresaRede ORDER BY CodEmpresa, "
+                                                      "Programa"));
         while (q.next())
             linhas << QStringLiteral("%1 %2 %3")
                           .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
@@ -85,7 +89,9 @@ TEST_P(ControleEmpresa, OcupacaoGravaUmaLinhaDoProgramaERecusaOutroPC)
 
     EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-B"), 2));
     EXPECT_EQ(mensagens.textos(), QStringList{Recusa(QStringLiteral("PC-A"))});
-    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A SS"), QStringLiteral("8 PC-A LP")}));
+    // Each program of the PC holds the company with its own row.
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("7 PC-A LP"), QStringLiteral("7 PC-A SS"),
+                                     QStringLiteral("8 PC-A LP")}));
 
     EXPECT_EQ(OcupaEmpresaRede(db(), 9, QStringLiteral("PC-B"), QStringLiteral("LP")),
               OcupacaoEmpresa::Tomada);
@@ -192,6 +198,43 @@ TEST_P(ControleEmpresa, LinhaDeProgramaQueNaoRodaMais)
               servidor ? OcupacaoEmpresa::DeOutroPC : OcupacaoEmpresa::JaDestePC);
 }
 
+// Two programs of this PC work in company 31, each on its own thread and connection: each holds
+// it with its own row, and when one of them closes, the other still holds it; PC2 is refused
+// until the last one closes.
+TEST_P(ControleEmpresa, CadaProgramaSeguraAEmpresaPorSiEFecharUmLiberaSoASua)
+{
+    trava(31, NomeComputador(), QStringLiteral("SS"));
+    std::binary_semaphore tomou(0), fecha(0), fechou(0);
+    std::thread brevant([&] {
+        DefineInstanciaDestaThread(QStringLiteral("Brevant"));
+        {
+            const QSqlDatabase outra = banco.outraConexao(QStringLiteral("brevant"));
+            EXPECT_EQ(OcupaEmpresaRede(outra, 31, NomeComputador(), QStringLiteral("LP")),
+                      OcupacaoEmpresa::JaDestePC);
+            tomou.release();
+            fecha.acquire();
+            LiberaEmpresaDestePC(outra, 31);
+        }
+        FechaConexao(QStringLiteral("brevant"));
+        fechou.release();
+    });
+    tomou.acquire();
+    EXPECT_EQ(travas(), (QStringList{QStringLiteral("31 %1 LP").arg(NomeComputador()),
+                                     QStringLiteral("31 %1 SS").arg(NomeComputador())}));
+    fecha.release();
+    fechou.acquire();
+    brevant.join();
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("31 %1 SS").arg(NomeComputador())});
+    {
+        const OutroPCSegura pc2(banco, 31, QStringLiteral("PC2"));
+        EXPECT_FALSE(pc2.tomada());
+    }
+    LiberaEmpresaDestePC(db(), 31);
+    EXPECT_TRUE(travas().isEmpty());
+    const OutroPCSegura pc2(banco, 31, QStringLiteral("PC2"));
+    EXPECT_TRUE(pc2.tomada());
+}
+
 TEST_P(ControleEmpresa, NomesDoPCSemDiferencaDeMaiusculas)
 {
     trava(7, QStringLiteral("caixa-01"), QStringLiteral("SS"));
@@ -210,9 +253,10 @@ TEST_P(ControleEmpresa, LinhaSemPCSaiNaAtualizacaoDoEsquema)
     if (GetParam() == Motor::SQLite) {
         ExecutaSQL(db(), QStringLiteral("DROP TABLE ControleEmpresaRede"));
         ExecutaSQL(db(), QStringLiteral("CREATE TABLE ControleEmpresaRede (CodEmpresa INTEGER NOT "
-                                        "NULL, NomePC TEXT, Sistema VARCHAR(2))"));
-        ExecutaSQL(db(), QStringLiteral("CREATE UNIQUE INDEX controleempresarede_empresa ON "
-                                        "ControleEmpresaRede (CodEmpresa)"));
+                                        "NULL, NomePC TEXT, Sistema VARCHAR(2), Programa "
+                                        "VARCHAR(40) NOT NULL DEFAULT '')"));
+        ExecutaSQL(db(), QStringLiteral("CREATE UNIQUE INDEX controleempresarede_programa ON "
+                                        "ControleEmpresaRede (CodEmpresa, NomePC, Programa)"));
     } else {
         ExecutaSQL(db(), QStringLiteral("ALTER TABLE ControleEmpresaRede ALTER COLUMN NomePC "
                                         "DROP NOT NULL"));
@@ -223,7 +267,9 @@ TEST_P(ControleEmpresa, LinhaSemPCSaiNaAtualizacaoDoEsquema)
               OcupacaoEmpresa::DeOutroPC);
     EXPECT_FALSE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-A"), 1));
 
-    ExecutaSQL(db(), QStringLiteral("DELETE FROM versoesesquema WHERE versao IN (40, 41)"));
+    // SQLite builds the table again without the program's column, which comes back after it.
+    ExecutaSQL(db(), QStringLiteral("DELETE FROM versoesesquema WHERE versao IN (40, 41, %1)")
+                         .arg(GetParam() == Motor::SQLite ? 1520 : 41));
     AbreBancoDados();
     EXPECT_EQ(travas(), QStringList{QStringLiteral("9 PC-B LP")});
     EXPECT_THROW(ExecutaSQL(db(), QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, "

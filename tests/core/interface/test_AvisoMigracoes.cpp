@@ -104,7 +104,7 @@ TEST_P(AvisoMigracoes, FalhaDaMigracaoChegaAoPrograma)
         reabre();
         ADD_FAILURE() << "the open succeeded";
     } catch (const ErroBanco& e) {
-        EXPECT_TRUE(e.descricao().contains(u"Migração 1400 (chaves_sem_caixa)"_s))
+        EXPECT_TRUE(e.descricao().contains(u"Migração 1400 (chaves sem caixa)"_s))
             << e.descricao().toStdString();
     }
     EXPECT_EQ(janela(), nullptr);
@@ -116,7 +116,7 @@ TEST(TextoAvisoMigracoes, DizOQueFazEQuantoFalta)
     ProgressoEsquema p;
     p.novo = true;
     p.versao = 1331;
-    p.nome = u"bases_reduzidas_restantes"_s;
+    p.nome = u"bases reduzidas restantes"_s;
     p.feitos = 3;
     p.total = 12;
     EXPECT_EQ(TextoAvisoMigracoes(p, 75),

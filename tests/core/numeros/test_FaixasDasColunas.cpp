@@ -1,0 +1,78 @@
+#include "core/banco/ColunasTabela.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/numeros/FaixasCampos.h"
+#include "tests/apoio/BancoTeste.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ColunaNumerica {
+    QString tabela;
+    QString coluna;
+    QString tipo; // as the engine declares it
+    bool inteira = false;
+};
+
+// Every numeric column of every table of the schema, with its declared type.
+QList<ColunaNumerica> ColunasNumericas(QSqlDatabase db)
+{
+    QSqlQuery q =
+        MotorDe(db) == Motor::SQLite
+            ? ExecutaSQL(db, u"SELECT m.name, c.name, c.type FROM sqlite_master m, "
+                             "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name NOT "
+                             "LIKE 'sqlite_%' ORDER BY 1, c.cid"_s)
+            : ExecutaSQL(db, u"SELECT c.relname, a.attname, format_type(a.atttypid, "
+                             "a.atttypmod) FROM pg_attribute a JOIN pg_class c ON c.oid = "
+                             "a.attrelid WHERE c.relnamespace = current_schema()::regnamespace "
+                             "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                             "ORDER BY 1, a.attnum"_s);
+    QList<ColunaNumerica> colunas;
+    while (q.next()) {
+        const TipoCampo tipo = TipoCampoDeclarado(q.value(2).toString());
+        if (tipo == TipoCampo::Inteiro || tipo == TipoCampo::Duplo)
+            colunas.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            tipo == TipoCampo::Inteiro});
+    }
+    return colunas;
+}
+
+class FaixasDasColunas : public ::testing::TestWithParam<Motor> {
+protected:
+    BancoTeste banco{GetParam()};
+};
+
+// Each numeric column of the schema has the range the writers check it by, and the engine keeps
+// both of its limits as they are: no column's range lets a value through that the column would
+// refuse or change (a whole column has no decimals, and its limits fit the engine's type).
+TEST_P(FaixasDasColunas, CadaColunaNumericaGuardaOsLimitesDaSuaFaixa)
+{
+    const QList<ColunaNumerica> colunas = ColunasNumericas(banco.db());
+    ASSERT_GT(colunas.size(), 200);
+    for (const ColunaNumerica& c : colunas) {
+        SCOPED_TRACE((c.tabela + u'.' + c.coluna + u' ' + c.tipo).toStdString());
+        const FaixaCampo f = FaixaDaColuna(c.tabela, c.coluna, c.inteira);
+        EXPECT_LE(f.minimo, f.maximo);
+        if (c.inteira) {
+            EXPECT_EQ(f.decimais, 0);
+        }
+        try {
+            QSqlQuery q = ExecutaSQL(
+                banco.db(), u"SELECT CAST(? AS %1), CAST(? AS %1)"_s.arg(c.tipo), {f.minimo, f.maximo});
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toDouble(), f.minimo);
+            EXPECT_EQ(q.value(1).toDouble(), f.maximo);
+        } catch (const ErroBanco& e) {
+            ADD_FAILURE() << e.descricao().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, FaixasDasColunas, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

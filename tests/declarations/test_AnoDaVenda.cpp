@@ -1,0 +1,147 @@
+#include "ApoioAnoPresumido.h"
+#include "statements/JanelasMutacoesFluxo.h"
+#include "statements/fluxo/frmDFC.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/presumido/CalculoCSLL.h"
+#include "taxes/presumido/CalculoIRPJ.h"
+#include "tests/statements/ApoioJanelas.h"
+#include "tests/taxes/JanelasApuracaoTeste.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A year of presumed-profit books with a fixed asset sold, on the journal fixtures' closed 2024,
+// every entry posted through the entry save. By hand, 2025:
+//   sales 25.000,00 (February), 10.000,00 (May) and 5.000,00 (November), cash
+//   furniture bought for cash on 15/04: 5.000,00
+//   on 20/08 part of it sold for 3.000,00 into the bank (D 1.1.1.2.1 / C 3.4.1.1.1) and its book
+//   value of 1.400,00 written off (D 5.1.1.1.1 / C 1.3.2.1.4): a capital gain of 1.600,00
+// IRPJ (8 % presumed, 15 %) and CSLL (12 % presumed, 9 %) by quarter:
+//   Q1 2.000,00 -> 300,00 and 3.000,00 -> 270,00
+//   Q2   800,00 -> 120,00 and 1.200,00 -> 108,00
+//   Q3 the gain alone, 1.600,00 -> 240,00 and 144,00 (the price of 3.000,00 would give 450,00
+//      and 270,00)
+//   Q4   400,00 ->  60,00 and   600,00 ->  54,00
+// DFC: operating receipts 40.000,00; investing -5.000,00 for the furniture and +3.000,00 for the
+// sale, -2.000,00; cash 2.599,50 at the start (2023-2024) and 40.599,50 at the end.
+class AnoDaVenda : public AnoPresumidoTeste {
+protected:
+    static constexpr int Bancos = 8, Moveis = 82, Alienacao = 322, ValorContabil = 435;
+
+    void SetUp() override
+    {
+        AnoPresumidoTeste::SetUp();
+        RegistraJanelasImpostos();
+        RegistraJanelasMutacoesFluxo();
+        contasLP({{2001, {1, 1, 1, 2, 0}, "BANCOS"},
+                  {Bancos, {1, 1, 1, 2, 1}, "BANCOS CONTA MOVIMENTO"},
+                  {2002, {1, 3, 0, 0, 0}, "ATIVO PERMANENTE"},
+                  {2003, {1, 3, 2, 0, 0}, "IMOBILIZADO"},
+                  {2004, {1, 3, 2, 1, 0}, "BENS EM OPERACAO"},
+                  {Moveis, {1, 3, 2, 1, 4}, "MOVEIS E UTENSILIOS"},
+                  {2005, {3, 4, 0, 0, 0}, "RECEITAS NAO OPERACIONAIS"},
+                  {2006, {3, 4, 1, 0, 0}, "GANHOS DE CAPITAL"},
+                  {2007, {3, 4, 1, 1, 0}, "ALIENACAO DE BENS DO ATIVO PERMANENTE"},
+                  {Alienacao, {3, 4, 1, 1, 1}, "RECEITA NA ALIENACAO DE BENS DO ATIVO PERMANENTE"},
+                  {2008, {5, 0, 0, 0, 0}, "DESPESAS NAO OPERACIONAIS"},
+                  {2009, {5, 1, 0, 0, 0}, "PERDAS DE CAPITAL"},
+                  {2010, {5, 1, 1, 0, 0}, "BAIXAS DO ATIVO PERMANENTE"},
+                  {2011, {5, 1, 1, 1, 0}, "BAIXA E ALIENACAO DE BENS"},
+                  {ValorContabil,
+                   {5, 1, 1, 1, 1},
+                   "VALOR CONTABIL DOS BENS DO ATIVO PERMANENTE ALIENADOS"}});
+        gravaLP({2025, 2, 10}, Caixa, Vendas, 25000.00);
+        gravaLP({2025, 4, 15}, Moveis, Caixa, 5000.00);
+        gravaLP({2025, 5, 20}, Caixa, Vendas, 10000.00);
+        gravaLP({2025, 8, 20}, Bancos, Alienacao, 3000.00);
+        gravaLP({2025, 8, 20}, ValorContabil, Moveis, 1400.00);
+        gravaLP({2025, 11, 5}, Caixa, Vendas, 5000.00);
+        encerra(2025, true, true);
+    }
+
+    static std::unique_ptr<JanelaApuracao> TerceiroTrimestre(const QString& nome)
+    {
+        return AbreNoPeriodo(nome, 2025, &JanelaApuracao::cboPeriodo, 2);
+    }
+    static QString Valor(const JanelaApuracao& j, int linha)
+    {
+        return j.lvwTabela->topLevelItem(linha)->text(1);
+    }
+};
+
+TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
+{
+    // The IRPJ and CSLL windows of both presumed-profit programs, and their DARFs.
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(programa == Programa::Brevant ? "Brevant" : "Orlumo");
+        DefineProgramaAtual(programa);
+        const std::unique_ptr<JanelaApuracao> irpj = TerceiroTrimestre(u"frmCalcLucPreDIR"_s);
+        ASSERT_TRUE(irpj);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(16)->text(0),
+                  u"Demais Receitas e Ganhos de Capital"_s);
+        EXPECT_EQ(Valor(*irpj, 16), u"1.600,00"_s);
+        EXPECT_EQ(Valor(*irpj, 21), u"1.600,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"240,00"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"240,00"_s), 4) << "principal and total, two copies";
+        irpj->close();
+
+        const std::unique_ptr<JanelaApuracao> csll = TerceiroTrimestre(u"frmCalcLucPreCS"_s);
+        ASSERT_TRUE(csll);
+        EXPECT_EQ(csll->lvwTabela->topLevelItem(14)->text(0),
+                  u"Demais Receitas e Ganhos de Capital"_s);
+        EXPECT_EQ(Valor(*csll, 14), u"1.600,00"_s);
+        EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"144,00"_s);
+        EXPECT_EQ(TextosDoDARF(*csll).count(u"144,00"_s), 4);
+        csll->close();
+    }
+
+    // The ECF through its window: the third quarter takes the gain on its line of code 9.
+    const QByteArray conteudo = ecfPelaJanela();
+    const char* esperado[4] = {
+        "|P200|4||25000,00|\r\n|P300|3||300,00|\r\n|P400|2||25000,00|\r\n|P500|2||270,00|\r\n",
+        "|P200|4||10000,00|\r\n|P300|3||120,00|\r\n|P400|2||10000,00|\r\n|P500|2||108,00|\r\n",
+        "|P200|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|1600,00|\r\n|P300|3||240,00|\r\n"
+        "|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|1600,00|\r\n|P500|2||144,00|\r\n",
+        "|P200|4||5000,00|\r\n|P300|3||60,00|\r\n|P400|2||5000,00|\r\n|P500|2||54,00|\r\n"};
+    for (int t = 0; t < 4; ++t)
+        EXPECT_TRUE(conteudo.contains(esperado[t])) << t + 1 << "\n" << conteudo.toStdString();
+
+    // The DFC of the closed 2025: the sale's cash under investing, beside the furniture bought.
+    QPointer<frmDFC> dfc = ::abre<frmDFC>(u"frmDFC"_s);
+    ASSERT_TRUE(dfc);
+    ASSERT_EQ(dfc->cboAno->currentText(), u"2025"_s);
+    QStringList linhas;
+    for (int i = 0; i < dfc->lvwDFC->topLevelItemCount(); ++i)
+        linhas << dfc->lvwDFC->topLevelItem(i)->text(0) + u'|' +
+                      dfc->lvwDFC->topLevelItem(i)->text(1);
+    EXPECT_EQ(linhas,
+              (QStringList{u"ATIVIDADES OPERACIONAIS:|"_s, u"   RECEITAS|40.000,00"_s,
+                           u"   FORNECEDORES/COMPRAS|-0,00"_s,
+                           u"Caixa líquido resultante das atividades operacionais    ------>|"
+                           "40.000,00"_s,
+                           u"|"_s, u"ATIVIDADE DE INVESTIMENTO:|"_s,
+                           u"   MOVEIS E UTENSILIOS|-5.000,00"_s,
+                           u"   RECEITA NA ALIENACAO DE BENS DO ATIVO PERMANENTE|3.000,00"_s,
+                           u"Caixa líquido resultante das atividades investimento    ------>|"
+                           "-2.000,00"_s,
+                           u"|"_s, u"ATIVIDADES DE FINANCIAMENTO:|"_s,
+                           u"Caixa líquido resultante das atividades de financiamento    ------>|"
+                           "0,00"_s,
+                           u"|"_s,
+                           u"AUMENTO/DIMINUIÇÃO LÍQUIDO DE CAIXA E EQUIVALENTES DE CAIXA|"
+                           "38.000,00"_s,
+                           u"|"_s, u"CAIXA E EQUIVALENTES DE CAIXA - NO INÍCIO DO ANO|2.599,50"_s,
+                           u"CAIXA E EQUIVALENTES DE CAIXA - NO FINAL DO ANO|40.599,50"_s}))
+        << linhas.join(u'\n').toStdString();
+}
+
+INSTANCIA_MOTORES(AnoDaVenda);
+
+} // namespace

@@ -233,7 +233,7 @@ QString DigitosCNPJ(QString cnpj)
 QString EnderecoEmpresa(const EmpresaSelecao& e)
 {
     // The street and its number stand apart, as the headings print them.
-    return e.logradouro + QStringLiteral(" N° ") + e.numero + QStringLiteral(" - ") + e.cidade +
+    return e.logradouro + QStringLiteral(" Nº ") + e.numero + QStringLiteral(" - ") + e.cidade +
            QStringLiteral(" - ") + e.uf;
 }
 

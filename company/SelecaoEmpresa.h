@@ -79,7 +79,7 @@ bool EmpresaAceitaPeloPrograma(Programa programa, const EmpresaSelecao& e);
 // (filiais.cnpj_matriz) name their company.
 QString DigitosCNPJ(QString cnpj);
 
-// The address line of the context: "RUA A N° 10 - BLUMENAU - SC".
+// The address line of the context: "RUA A Nº 10 - BLUMENAU - SC".
 QString EnderecoEmpresa(const EmpresaSelecao& e);
 
 // Fills the current-company context from the row (chart variant, CNPJ, address, annex); the

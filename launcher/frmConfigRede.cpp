@@ -80,7 +80,7 @@ frmConfigRede::frmConfigRede(QWidget* parent)
                           "configurado.")})),
       picPasso5(Pagina(QStringLiteral("picPasso5"),
                        {QStringLiteral("Por favor, informe o nome do computador escolhido para ser "
-                                       "o servidor, e a pasta aonde foi instalado o banco de "
+                                       "o servidor, e a pasta onde foi instalado o banco de "
                                        "dados.")})),
       picPasso6(Pagina(
           QStringLiteral("picPasso6"),
@@ -106,7 +106,7 @@ frmConfigRede::frmConfigRede(QWidget* parent)
            QStringLiteral("O nome do computador aparece na linha \"Nome do dispositivo\" ou "
                           "\"Nome do computador\".")})),
       picHelp3(Pagina(QStringLiteral("picHelp3"),
-                      {QStringLiteral("O caminho do seu banco de dados é a pasta aonde você "
+                      {QStringLiteral("O caminho do seu banco de dados é a pasta onde você "
                                       "instalou o sistema Quillon no seu servidor."),
                        QStringLiteral("Por exemplo: ") + PastaDados()})),
       cmdProsseguir1(Botao(QStringLiteral("cmdProsseguir1"), QStringLiteral("Prosseguir"))),

@@ -50,10 +50,10 @@ QString TextoExcecaoCNAE(const QString& tervano)
 {
     if (tervano == QLatin1String("I"))
         return QStringLiteral(
-            "Este CNAE abrange atividades impeditivas à opção pelo raziviv nacional!");
+            "Este CNAE abrange atividades impeditivas à opção pelo Raziviv Nacional!");
     if (tervano == QLatin1String("A"))
         return QStringLiteral("Este CNAE abrange concomitantemente atividades impeditivas e "
-                              "permitidas à opção pelo raziviv nacional!");
+                              "permitidas à opção pelo Raziviv Nacional!");
     return {};
 }
 
@@ -168,7 +168,8 @@ void frmPesquisaCNAE::pesquisaPalavras()
     QStringList condicoes{QStringLiteral("COALESCE(subclasse, '') <> ''")};
     QVariantList valores;
     for (const QString& palavra : palavras) {
-        condicoes << QStringLiteral("UPPER(denominacao) LIKE UPPER(?) ESCAPE '!'");
+        condicoes << NomeDeProcuraSQL(QStringLiteral("denominacao")) +
+                         QStringLiteral(" LIKE ? ESCAPE '!'");
         valores << PadraoContem(palavra);
     }
     preencheLista(condicoes.join(QStringLiteral(" AND ")), QStringLiteral(" ORDER BY codigo"),

@@ -12,6 +12,7 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-wine
   python3 python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
+  hunspell hunspell-pt-br
 )
 
 faltando=()

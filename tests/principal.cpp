@@ -19,6 +19,14 @@ int main(int argc, char** argv)
                                                       QFile::ExeOther);
         qputenv("TMPDIR", temporarios.path().toUtf8());
     }
+    // The screen of the users' laptops: 1366 x 768.
+    QFile tela(temporarios.filePath(QStringLiteral("tela.json")));
+    if (temporarios.isValid() && tela.open(QIODevice::WriteOnly)) {
+        tela.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        tela.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + tela.fileName().toUtf8());
+    }
     AplicacaoProtegida app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

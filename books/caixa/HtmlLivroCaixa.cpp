@@ -13,7 +13,7 @@ const FormaHTMLLivro& FormaHTMLCaixa()
         {{QStringLiteral("Data"), QStringLiteral("<td width=\"05%\">")},
          {QStringLiteral("Descrição da conta"), QStringLiteral("<td width=\"25%\" align=\"left\">"),
           true, QStringLiteral("left"), 18, true},
-         {QStringLiteral("N°"), QStringLiteral("<td width=\"5%\">"), false},
+         {QStringLiteral("Nº"), QStringLiteral("<td width=\"5%\">"), false},
          {QStringLiteral("Conta"), QStringLiteral("<td width=\"5%\">")},
          {QStringLiteral("Entrada "), QStringLiteral("<td width=\"5%\">")},
          {QStringLiteral("Saída "), QStringLiteral("<td width=\"5%\">")},

@@ -61,7 +61,7 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmLivroCaixa"));
     setWindowTitle(QStringLiteral("Varnel - Livro Caixa"));
-    QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Historico"),
+    QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Histórico"),
                         QStringLiteral("No. Doc"),  QStringLiteral("Contra-partida"),
                         QStringLiteral("Entradas"), QStringLiteral("Saídas"),
                         QStringLiteral("Saldo")};
@@ -165,7 +165,7 @@ void frmLivroCaixa::cmdExibir_Click()
     if (!TabelasDisponiveis(ConexaoBanco, {QStringLiteral("planoLPSS")}))
         return;
     CorrigeNumeroLivro(txtNumero);
-    const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();
+    const QString periodo = txtDataI->text() + QStringLiteral(" a ") + txtDataF->text();
     lblPeriodoV->setText(periodo);
 
     livro_.caixa = CalculaLivroCaixa(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(),

@@ -32,7 +32,7 @@ LinhasLivro ListaContaRazao(const ControlesRazao& c, const ContaRazao& conta,
                             HistoricoEncerramento encerramento)
 {
     c.contaV->setText(c.conta->currentText());
-    c.periodoV->setText(c.dataI->text() + QStringLiteral(" à ") + c.dataF->text());
+    c.periodoV->setText(c.dataI->text() + QStringLiteral(" a ") + c.dataF->text());
     LinhasLivro linhas =
         LinhasRazao(ConexaoBanco, CodEmpresaAtual, RegimeLancamentos(), conta,
                     LeDataLivro(c.dataI->text()), LeDataLivro(c.dataF->text()), encerramento);

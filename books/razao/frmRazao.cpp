@@ -51,8 +51,8 @@ frmRazao::frmRazao(QWidget* parent)
       txtDataF(CaixaData(QStringLiteral("txtDataF"), this, QStringLiteral("Data Final"))),
       cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
       lvwLista(ListaLivro(QStringLiteral("lvwLista"),
-                          {QStringLiteral("Data"), QStringLiteral("Historico"),
-                           QStringLiteral("No. Doc."), QStringLiteral("Debito"),
+                          {QStringLiteral("Data"), QStringLiteral("Histórico"),
+                           QStringLiteral("No. Doc."), QStringLiteral("Débito"),
                            QStringLiteral("Crédito"), QStringLiteral("Saldo")},
                           {}, this)),
       lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),
@@ -166,6 +166,8 @@ void frmRazao::aoCarregar()
     CentralizaJanela(this);
     FolhaAtualRazao = 0;
     IndiceContaRazao = 0;
+    // Opened from the menu, the window is typed in from its first box.
+    txtNumOrdem->setFocus(Qt::OtherFocusReason);
 }
 
 void frmRazao::aoAtivar()
@@ -276,7 +278,7 @@ void frmRazao::imprimeLivro()
 {
     const QDate inicio = LeDataLivro(txtDataI->text());
     const QDate fim = LeDataLivro(txtDataF->text());
-    const QString periodo = txtDataI->text() + QStringLiteral(" à ") + txtDataF->text();
+    const QString periodo = txtDataI->text() + QStringLiteral(" a ") + txtDataF->text();
     // Every account's rows first, so the terms state the sheets the book will have.
     QVector<LinhasLivro> livro;
     livro.reserve(contas_.size());

@@ -48,8 +48,8 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
       lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),
       lblContaV(Rotulo(QStringLiteral("lblContaV"), QStringLiteral("Selecione a conta"))),
       lvwLista(ListaLivro(QStringLiteral("lvwLista"),
-                          {QStringLiteral("Data"), QStringLiteral("Historico"),
-                           QStringLiteral("No. Doc."), QStringLiteral("Debito"),
+                          {QStringLiteral("Data"), QStringLiteral("Histórico"),
+                           QStringLiteral("No. Doc."), QStringLiteral("Débito"),
                            QStringLiteral("Crédito"), QStringLiteral("Saldo")},
                           {}, this)),
       cmdImprimir(Nomeado(new QPushButton(ProgramaAtual() == Programa::Tervano

@@ -24,7 +24,7 @@ QString NomeArquivo(const QString& titulo)
     QString nome = titulo;
     nome.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
     nome = nome.trimmed();
-    return (nome.isEmpty() ? QStringLiteral("Relatorio") : nome) + QStringLiteral(".pdf");
+    return (nome.isEmpty() ? QStringLiteral("Relatório") : nome) + QStringLiteral(".pdf");
 }
 
 void FalhaImpressao(const QString& destino)

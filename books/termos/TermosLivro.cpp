@@ -125,7 +125,7 @@ QString LinhaRegistro(const DadosTermo& d, const VarianteTermo& v)
     if (Preenchido(d.nire, zeroConta))
         return QStringLiteral("NIRE: ") + d.nire.toUpper();
     if (Preenchido(d.registroCartorio, zeroConta))
-        return QStringLiteral("N°Reg.Cartório: ") + d.registroCartorio.toUpper();
+        return QStringLiteral("Nº Reg. Cartório: ") + d.registroCartorio.toUpper();
     return {};
 }
 
@@ -137,7 +137,7 @@ QString ClausulaRegistro(const DadosTermo& d)
     switch (d.cnpj.size()) {
     case 0:
         return d.nire.isEmpty()
-                   ? QStringLiteral(", inscrita no N°Reg.Cartório sob número ") + d.registroCartorio
+                   ? QStringLiteral(", inscrita no Nº Reg. Cartório sob número ") + d.registroCartorio
                    : QStringLiteral(", inscrita no NIRE sob número ") + d.nire;
     case 11:
         return QStringLiteral(", inscrita no CPF sob número ") + d.cnpj;
@@ -288,7 +288,7 @@ QString ParagrafoTermo(const DadosTermo& d, const VarianteTermo& v)
     const QString n = QString::number(d.folhas);
     if (RegistroSimplificado(v.livro)) {
         const QString inicio = QStringLiteral("Contém este livro ") + n +
-                               QStringLiteral(" folhas numeradas de 1 à ") + n;
+                               QStringLiteral(" folhas numeradas de 1 a ") + n;
         if (!v.abertura)
             return inicio + QStringLiteral(", e serviu de ") + NomeLivro(v.livro) +
                    QStringLiteral(" da empresa ") + d.empresa +
@@ -301,7 +301,7 @@ QString ParagrafoTermo(const DadosTermo& d, const VarianteTermo& v)
                                        : texto + QStringLiteral(", ") + LinhaPeriodo(d);
     }
     QString texto =
-        QStringLiteral("Contém este livro ") + n + QStringLiteral(" folhas numeradas de 1 à ") + n +
+        QStringLiteral("Contém este livro ") + n + QStringLiteral(" folhas numeradas de 1 a ") + n +
         (v.abertura ? QStringLiteral(", e servirá de ") : QStringLiteral(", e serviu de ")) +
         NomeLivro(v.livro) + QStringLiteral(" da ") + d.empresa + ClausulaRegistro(d);
     if (v.livro == LivroTermo::Razao)

@@ -191,5 +191,5 @@ void frmCopiaPlano::importar()
         MensagemErroBanco(e);
         return;
     }
-    MensagemSucesso(QStringLiteral("Processo de cópia concluido com sucesso!"));
+    MensagemSucesso(QStringLiteral("Processo de cópia concluído com sucesso!"));
 }

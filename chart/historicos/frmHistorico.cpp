@@ -58,7 +58,7 @@ frmHistorico::frmHistorico(QWidget* parent)
                        QStringLiteral("Cria novo histórico padronizado"))),
       cmdAlterar(Botao(QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"),
                        QStringLiteral("Altera dados do histórico padrão selecionado"))),
-      cmdExcluir(Botao(QStringLiteral("cmdExcluir"), QStringLiteral("&Exlcuir"),
+      cmdExcluir(Botao(QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"),
                        QStringLiteral("Exclui histórico padrão selecionado"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"),
                       QStringLiteral("Salva dados"))),
@@ -75,7 +75,7 @@ frmHistorico::frmHistorico(QWidget* parent)
     titulo.setPointSize(titulo.pointSize() + 3);
     lblTitulo->setFont(titulo);
     lblCodigo->setVisible(false);
-    lvwHistorico->setHeaderLabels({QStringLiteral("Abreviacao"), QStringLiteral("Descrição")});
+    lvwHistorico->setHeaderLabels({QStringLiteral("Abreviação"), QStringLiteral("Descrição")});
     lvwHistorico->setRootIsDecorated(false);
     lvwHistorico->setColumnWidth(0, 120);
 

@@ -29,7 +29,7 @@ void MensagemExclusao(MotivoExclusao motivo)
         Mensagem(QStringLiteral("Por favor, exclua todas as contas deste sub-nível antes."));
         return;
     case MotivoExclusao::GrupoPadrao:
-        Mensagem(QStringLiteral("Esta conta não pode ser excluida."));
+        Mensagem(QStringLiteral("Esta conta não pode ser excluída."));
         return;
     case MotivoExclusao::ComLancamentos:
         Mensagem(QStringLiteral("Não é possível excluir uma conta onde já foram feitos "

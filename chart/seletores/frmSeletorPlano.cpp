@@ -241,7 +241,10 @@ void frmSeletorPlano::escolhe(QTreeWidget* lista)
 std::optional<ContaEscolhida> ContaDigitada(const QString& picker, const QString& codigo)
 {
     const QString digitado = codigo.trimmed();
-    const std::optional<NiveisConta> n = NiveisDoCodigo(digitado);
+    std::optional<NiveisConta> n = NiveisDoCodigo(digitado);
+    // A group typed with fewer levels ("4.2.2.1") is that group ("4.2.2.1.0").
+    if (const qsizetype niveis = digitado.split(u'.').size(); !n && niveis < 5)
+        n = NiveisDoCodigo(digitado + QStringLiteral(".0").repeated(5 - niveis));
     const auto recusa = [&](const QString& texto) {
         Mensagem(QStringLiteral("\"%1\": ").arg(digitado) + texto, BotoesMensagem::Ok,
                  IconeMensagem::Critico, QStringLiteral("Aviso"));

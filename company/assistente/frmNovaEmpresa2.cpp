@@ -123,8 +123,8 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     g.campo(QStringLiteral("Início da atividade"), txtInicioAtividade);
     g.campo(QStringLiteral("NIRE ou ..."), txtNIRE);
     g.campo(QStringLiteral("Data de Registro"), txtDataReg, QStringLiteral("lblDataJunta"));
-    g.campo(lucro ? QStringLiteral("N° de Reg. no cartório de Tit. e Doc.")
-                  : QStringLiteral("N° de Registro no cartório de Tit. e Doc."),
+    g.campo(lucro ? QStringLiteral("Nº de Reg. no cartório de Tit. e Doc.")
+                  : QStringLiteral("Nº de Registro no cartório de Tit. e Doc."),
             txtNumeroRegCartorio, QStringLiteral("Label2"))
         ->setVisible(lucro);
     txtNumeroRegCartorio->setVisible(lucro);
@@ -137,6 +137,8 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     }
     AdicionaEndereco(g, endereco(), QStringLiteral("Município"));
     layout->addWidget(campos);
+    // Tab follows the boxes as they read.
+    OrdemDeLeitura(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
     layout->addWidget(MontaContato(contato(), lucro));

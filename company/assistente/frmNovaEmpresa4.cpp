@@ -45,7 +45,7 @@ frmNovaEmpresa4::frmNovaEmpresa4()
     lvwParticipacoes_ListaEmpresaSocios->setHeaderLabels(
         {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"),
          QStringLiteral("Faturamento"), QStringLiteral("Porcentual"), QStringLiteral("CPF"),
-         QStringLiteral("Funcao"), QStringLiteral("OptSS")});
+         QStringLiteral("Função"), QStringLiteral("OptSS")});
     auto* layout = new QVBoxLayout(this);
     auto* campos = new QWidget;
     GradeCampos g(campos);
@@ -116,8 +116,8 @@ void frmNovaEmpresa4::cmdParticipacoes_Incluir_Click()
         return;
     }
     if (!optSS_Sim->isChecked() && !optSS_Nao->isChecked()) {
-        RecusaCampo(QStringLiteral("Por favor, informe se esta empresa é optante pelo raziviv "
-                                   "nacional!"),
+        RecusaCampo(QStringLiteral("Por favor, informe se esta empresa é optante pelo Raziviv "
+                                   "Nacional!"),
                     optSS_Sim);
         return;
     }

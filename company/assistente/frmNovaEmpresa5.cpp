@@ -81,7 +81,7 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
                              QStringLiteral("Cadastro do responsável pela pessoa jurídica")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Dados identificação e localização do responsável "
+                             QStringLiteral("Dados de identificação e localização do responsável "
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);

@@ -30,7 +30,7 @@ frmNovaEmpresa8::frmNovaEmpresa8()
                              QStringLiteral("Classificação e finalização do cadastramento")));
     layout->addWidget(
         Rotulo(QStringLiteral("lblSubTitulo"),
-               QStringLiteral("Situação de enquadramento e configração da inclusão")));
+               QStringLiteral("Situação de enquadramento e configuração da inclusão")));
     layout->addWidget(Rotulo(QStringLiteral("lblLinhaInfo1"),
                              QStringLiteral("A lista abaixo, exibe um resumo dos dados informados "
                                             "durante o processo de cadastramento.")));

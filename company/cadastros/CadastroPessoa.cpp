@@ -135,8 +135,8 @@ void CadastroPessoa::montaJanela()
     linha(0, 0, QStringLiteral("Código"), txtCodigo, cmdBuscaCodigo);
     linha(0, 1, QStringLiteral("Nome"), txtNome);
     linha(1, 0, QStringLiteral("CNPJ/CPF"), txtCNPJ);
-    linha(1, 1, QStringLiteral("Incrição Estadual"), txtInscEstadual);
-    linha(1, 2, QStringLiteral("Incrição Municipal"), txtInscricaoMunicipal);
+    linha(1, 1, QStringLiteral("Inscrição Estadual"), txtInscEstadual);
+    linha(1, 2, QStringLiteral("Inscrição Municipal"), txtInscricaoMunicipal);
     linha(2, 0, QStringLiteral("UF"), txtUF, cmdBuscaUF);
     linha(2, 1, QStringLiteral("Cidade"), txtCidade, cmdBuscaCidade);
     linha(2, 2, QStringLiteral("CEP"), txtCEP);

@@ -146,9 +146,9 @@ void frmCadProdutos::montaJanela()
     grade->addWidget(txtCodTipoItem, 5, 0);
     grade->addWidget(cmdBuscaTipoItem, 5, 1);
     grade->addWidget(txtTipoItemDescricao, 5, 2, 1, 3);
-    rotulo(6, 0, "Aliquota do ICMS");
+    rotulo(6, 0, "Alíquota do ICMS");
     grade->addWidget(txtAliquotaICMS, 7, 0);
-    rotulo(6, 2, "Aliquota do IPI");
+    rotulo(6, 2, "Alíquota do IPI");
     grade->addWidget(txtAliquotaIPI, 7, 2);
     rotulo(6, 3, "Redução da base do ICMS (%)");
     grade->addWidget(txtReducaoBaseICMS, 7, 3);

@@ -44,7 +44,7 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
       lblCodigo(Rotulo(QStringLiteral("lblCodigo"), QStringLiteral("0"))),
       cmdIncluir(Botao(QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"))),
       cmdAlterar(Botao(QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"))),
-      cmdExcluir(Botao(QStringLiteral("cmdExcluir"), QStringLiteral("&Exlcuir"))),
+      cmdExcluir(Botao(QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
       cmdCancelar(Botao(QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))

@@ -186,7 +186,7 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
 QTreeWidgetItem* SocioARemover(QTreeWidget* lista)
 {
     if (lista->topLevelItemCount() == 0) {
-        Mensagem(QStringLiteral("Não há ítens na lista de sócios ou titulares."),
+        Mensagem(QStringLiteral("Não há itens na lista de sócios ou titulares."),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
         lista->setFocus();
         return nullptr;

@@ -285,7 +285,7 @@ void frmContabilista::cmdSalvar_Click()
         {txtNumero->text().isEmpty(),
          {QStringLiteral("Por favor, informe o número do ") + contabilidade, txtNumero}},
         {txtCEP->text().isEmpty(),
-         {QStringLiteral("Por favor, informe o cep do ") + contabilidade, txtCEP}},
+         {QStringLiteral("Por favor, informe o CEP do ") + contabilidade, txtCEP}},
         lucro_ ? nenhuma : validadeVazia,
         lucro_ ? nenhuma : validadeInvalida,
         {txtCertRegCRC->text().isEmpty(),

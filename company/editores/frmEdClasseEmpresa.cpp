@@ -192,6 +192,8 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
         g.campo(QStringLiteral("Receita Bruta Ano Anterior"), txtRecBrutaAnoAnt,
                 QStringLiteral("lblRecBrutaAnoAnt"));
     layout->addWidget(campos);
+    // Tab follows the boxes as they read.
+    OrdemDeLeitura(campos);
     layout->addWidget(new QLabel(QStringLiteral(" Se esta empresa possui parcelamentos, assinale "
                                                 "a opção correspondente ")));
     auto* parcelamentos = new QHBoxLayout;
@@ -330,12 +332,12 @@ void frmEdClasseEmpresa::cmdEmpresa_LocCNAE_Click()
     try {
         const QString situacao = BuscaSituacaoCNAE(codigo);
         if (situacao == QLatin1String("I"))
-            Mensagem(QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo raziviv "
-                                    "nacional!"),
+            Mensagem(QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo Raziviv "
+                                    "Nacional!"),
                      BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         else if (situacao == QLatin1String("A"))
             Mensagem(QStringLiteral("Este CNAE abrange concomitantemente atividades impeditivas e "
-                                    "permitidas à opção pelo raziviv nacional!"),
+                                    "permitidas à opção pelo Raziviv Nacional!"),
                      BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         txtEmpresa_CNAE->setText(codigo);
         txtEmpresa_CNAE->setToolTip(u' ' + no->text(0));

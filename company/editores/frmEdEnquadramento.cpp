@@ -147,7 +147,7 @@ void frmEdEnquadramento::aoAtivar()
                                    "enquadra-se positivamente em todos os requisitos mostrados "
                                    "na lista acima.")
                   : QStringLiteral("A empresa tem impedimentos para participar do RAZIVIV "
-                                   "NACIONAL em virtude dos ítens marcados acima em vermelho. "
+                                   "NACIONAL em virtude dos itens marcados acima em vermelho. "
                                    "Não impedem continuar utilizando este programa.")));
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,

@@ -117,7 +117,7 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     g.campo(QStringLiteral("Inscrição Municipal"), txtIM, QStringLiteral("lblIE"));
     g.campo(QStringLiteral("NIRE ou ..."), txtNIRE, QStringLiteral("Label1"));
     g.campo(QStringLiteral("Data de Registro"), txtDataReg, QStringLiteral("Label2"));
-    g.campo(QStringLiteral("N° Reg. Cartório"), txtNRegCartorio, QStringLiteral("lbl_N_Reg_Cart"));
+    g.campo(QStringLiteral("Nº Reg. Cartório"), txtNRegCartorio, QStringLiteral("lbl_N_Reg_Cart"));
     g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label5"));
     g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label4"));
     AdicionaEndereco(g, endereco(), QStringLiteral("Cidade"));

@@ -52,7 +52,7 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
                              QStringLiteral("Cadastro do responsável pela pessoa jurídica")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Dados identificação e localização do responsável "
+                             QStringLiteral("Dados de identificação e localização do responsável "
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);

@@ -91,7 +91,7 @@ void CarregaArvoreCNAE(QSqlDatabase db, QTreeWidget* trvCNAE)
     trvCNAE->setVisible(false);
     NosArvore nos(trvCNAE);
     const QString raiz = QStringLiteral("N00001");
-    nos.adicionaRaiz(raiz, QStringLiteral("Codigo Nacional Natureza Economica"), ImagemPasta);
+    nos.adicionaRaiz(raiz, QStringLiteral("Código Nacional Natureza Econômica"), ImagemPasta);
 
     QString divisao, grupo, classe;
     for (; !rs.eof(); rs.moveNext()) {
@@ -130,7 +130,7 @@ void CarregaArvoreNaturezaJuridica(QSqlDatabase db, QTreeWidget* trvCodNatJur)
     trvCodNatJur->setVisible(false);
     NosArvore nos(trvCodNatJur);
     const QString raiz = QStringLiteral("P1");
-    nos.adicionaRaiz(raiz, QStringLiteral("Cassificação de Natureza Jurídica"));
+    nos.adicionaRaiz(raiz, QStringLiteral("Classificação de Natureza Jurídica"));
 
     QString secaoAnterior, noSecao;
     for (; !rs.eof(); rs.moveNext(), DeixaEventosCorrerem()) {

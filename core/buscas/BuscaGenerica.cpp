@@ -7,6 +7,7 @@
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "frmBuscaGenerica.h"
@@ -170,7 +171,7 @@ const QVector<TipoBusca>& Tipos()
         Oculto({Coluna("Tributo", "Tributo", 1000), Coluna("Situação", "Situacao", 4500)},
                QStringLiteral("CdPeriodo"),
                {Texto(QStringLiteral("CdTributo")), Texto(QStringLiteral("SitPer"))}),
-        Oculto({Coluna("Periodo", "Periodo", 1000),
+        Oculto({Coluna("Período", "Periodo", 1000),
                 Coluna("Estabelecimento", "Estabelecimento", 3500),
                 Coluna("Indicador", "Indicador", 1000)},
                QStringLiteral("CdLancamento"),
@@ -328,19 +329,36 @@ void CarregaBuscaGenericaComTipo(frmBuscaGenerica& busca, QSqlDatabase conn, con
     PreencheBusca(busca, conn, campos, filtro, ordem, tabela, titulo, tipo, valores);
 }
 
+QString NomeDeProcuraSQL(const QString& coluna)
+{
+    // The capitals of the accented letters and the letters they stand for.
+    static const std::pair<const char16_t*, const char16_t*> acentos[] = {
+        {u"Á", u"A"}, {u"À", u"A"}, {u"Â", u"A"}, {u"Ã", u"A"}, {u"Ä", u"A"}, {u"É", u"E"},
+        {u"È", u"E"}, {u"Ê", u"E"}, {u"Ë", u"E"}, {u"Í", u"I"}, {u"Ì", u"I"}, {u"Î", u"I"},
+        {u"Ï", u"I"}, {u"Ó", u"O"}, {u"Ò", u"O"}, {u"Ô", u"O"}, {u"Õ", u"O"}, {u"Ö", u"O"},
+        {u"Ú", u"U"}, {u"Ù", u"U"}, {u"Û", u"U"}, {u"Ü", u"U"}, {u"Ç", u"C"}, {u"Ñ", u"N"}};
+    QString expressao = QStringLiteral("UPPER(%1)").arg(coluna);
+    for (const auto& [acento, letra] : acentos)
+        expressao = QStringLiteral("REPLACE(%1, '%2', '%3')")
+                        .arg(expressao, QString::fromUtf16(acento), QString::fromUtf16(letra));
+    return expressao;
+}
+
 QString PadraoContem(const QString& texto)
 {
-    return QStringLiteral("%") + EscapaPadrao(texto) + QStringLiteral("%");
+    return QStringLiteral("%") + EscapaPadrao(ChaveDeProcura(texto).toUpper()) +
+           QStringLiteral("%");
 }
 
 QString PadraoComeca(const QString& texto)
 {
-    return EscapaPadrao(texto) + QStringLiteral("%");
+    return EscapaPadrao(ChaveDeProcura(texto).toUpper()) + QStringLiteral("%");
 }
 
 CondicaoBusca CondicaoCidadesIBGE(const QString& uf, const QString& cidade)
 {
-    const QString contem = QStringLiteral("UPPER(cidade) LIKE UPPER(?) ESCAPE '!'");
+    const QString contem =
+        NomeDeProcuraSQL(QStringLiteral("cidade")) + QStringLiteral(" LIKE ? ESCAPE '!'");
     return {QStringLiteral("uf = ? AND (") + contem + QStringLiteral(" OR ") + contem +
                 QStringLiteral(")"),
             {uf, PadraoContem(cidade.left(3)), PadraoContem(cidade.right(3))}};

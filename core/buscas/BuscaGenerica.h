@@ -78,14 +78,18 @@ struct CondicaoBusca {
     QVariantList valores;
 };
 
-// LIKE patterns of typed text, for a condition "... LIKE ? ESCAPE '!'": the text anywhere, or at
-// the start; its own "%", "_" and "!" are taken literally.
+// Names searched as the lists' type-ahead finds them, without accents or letter case: the SQL
+// expression of a text column in capitals without accents (the same text on both engines), to
+// compare with a pattern below as "<expression> LIKE ? ESCAPE '!'".
+QString NomeDeProcuraSQL(const QString& coluna);
+// LIKE patterns of typed text, in capitals without accents: the text anywhere, or at the start;
+// its own "%", "_" and "!" are taken literally.
 QString PadraoContem(const QString& texto);
 QString PadraoComeca(const QString& texto);
 
 // The city search of municipiosibge: the cities of the state whose name holds the first or the
-// last three characters of the typed name, in any letter case, the typed characters taken
-// literally.
+// last three characters of the typed name, without regard to accents or letter case, the typed
+// characters taken literally.
 CondicaoBusca CondicaoCidadesIBGE(const QString& uf, const QString& cidade);
 
 // Adds the rows to a list view, each with its key in Qt::UserRole of column 0.

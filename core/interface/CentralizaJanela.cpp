@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -39,8 +40,20 @@ QPoint PosicaoNaPrincipal(const QSize& principal, const QSize& janela, int desco
 void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
 {
     const QWidget* principal = JanelaPrincipal();
-    if (!principal || principal == janela)
+    if (principal == janela && principal)
         return;
+    if (!principal || !principal->isVisible()) {
+        // Before the main window shows (the selection of a new database): centred on its
+        // screen's free area, frame included.
+        QWidget* topo = janela->window();
+        if (const QScreen* tela = topo->screen()) {
+            const QRect livre = tela->availableGeometry();
+            const QSize quadro = topo->size() + BordaDaJanela(topo);
+            topo->move(livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
+        }
+        MantemNaAreaVisivel(janela);
+        return;
+    }
     const QSize tamanhoPrincipal = principal->frameGeometry().size();
     // An MDI sub-window is placed in the work area's coordinates; a window of its own on the
     // screen, over the main window.
@@ -78,6 +91,18 @@ QRect AreaVisivel(const QWidget* janela)
 
 } // namespace
 
+QSize BordaDaJanela(const QWidget* janela)
+{
+    const QSize borda = janela->frameGeometry().size() - janela->size();
+    if (!borda.isEmpty() || janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return borda;
+    // Not framed yet (the window manager frames a window once it is shown): its title bar and
+    // borders as the style draws them.
+    const QStyle* estilo = janela->style();
+    const int lado = estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, janela);
+    return {2 * lado, estilo->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela) + 2 * lado};
+}
+
 void MantemNaAreaVisivel(QWidget* janela)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
@@ -94,7 +119,7 @@ void MantemNaAreaVisivel(QWidget* janela)
         return;
     // The frame (title bar and borders) counts; the window's own size excludes it. A window
     // nobody sized yet wants its size hint, not the part of the screen Qt gives it at first.
-    const QSize borda = topo->frameGeometry().size() - topo->size();
+    const QSize borda = BordaDaJanela(topo);
     const QSize desejado = topo->testAttribute(Qt::WA_Resized)
                                ? topo->size()
                                : topo->sizeHint().expandedTo(topo->minimumSizeHint());
@@ -127,27 +152,48 @@ public:
         janela->installEventFilter(this);
     }
 
-    void colocaAgora() { coloca_(janela_); }
+    void colocaAgora() { coloca(); }
 
     void agenda()
     {
         QTimer::singleShot(0, this, [this] {
             if (janela_->isVisible())
-                coloca_(janela_);
+                coloca();
         });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && !e->spontaneous())
+        if (e->type() == QEvent::Show && !e->spontaneous()) {
             agenda();
+        } else if (e->type() == QEvent::Move && janela_->isWindow() && janela_->isVisible() &&
+                   !emolduradaAoColocar_) {
+            // The window manager framed the window after it was placed: placed again with its
+            // real frame, once per showing (a move by the user comes with the frame known).
+            const QSize borda = janela_->frameGeometry().size() - janela_->size();
+            if (!borda.isEmpty()) {
+                emolduradaAoColocar_ = true;
+                agenda();
+            }
+        } else if (e->type() == QEvent::Hide) {
+            emolduradaAoColocar_ = false;
+        }
         return false;
     }
 
 private:
+    void coloca()
+    {
+        if (janela_->isWindow())
+            emolduradaAoColocar_ =
+                !(janela_->frameGeometry().size() - janela_->size()).isEmpty();
+        coloca_(janela_);
+    }
+
     QWidget* janela_;
     std::function<void(QWidget*)> coloca_;
+    bool emolduradaAoColocar_ = false;
 };
 
 ColocaACadaExibicao* ColocacaoDe(const QWidget* janela)

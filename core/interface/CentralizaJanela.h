@@ -20,8 +20,8 @@ int TwipsEmPixels(int twips, const QWidget* referencia);
 QPoint PosicaoNaPrincipal(const QSize& principal, const QSize& janela, int descontoAltura);
 
 // Places the window (or its MDI sub-window, inside the main window's work area) at
-// PosicaoNaPrincipal, kept inside the visible area (MantemNaAreaVisivel). Nothing happens when
-// the program has no main window.
+// PosicaoNaPrincipal, kept inside the visible area (MantemNaAreaVisivel). Before the program's
+// main window shows, a window of its own is centred on its screen's free area.
 void PosicionaNaPrincipal(QWidget* janela, int descontoAltura);
 
 // Keeps a window inside the visible area: an MDI sub-window inside the work area, a window of its
@@ -30,6 +30,10 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura);
 // A window larger than the area is made smaller, down to its minimum size, and then shows its
 // top left corner.
 void MantemNaAreaVisivel(QWidget* janela);
+
+// What the frame adds to a window's size: its title bar and borders, as the style draws them
+// while the window manager has not framed the window yet.
+QSize BordaDaJanela(const QWidget* janela);
 
 // The rectangle of the given size and place moved (and shrunk, not below minimo) into area.
 QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo);

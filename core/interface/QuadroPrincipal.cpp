@@ -152,7 +152,7 @@ QLabel* QuadroPrincipal::acrescentaPainel(const QString& chave, const QString& t
 
 void AtualizaBarraStatus()
 {
-    TextoPainel(QStringLiteral("usuario"), QStringLiteral("Usuario: "), NomeUsuarioAtual,
+    TextoPainel(QStringLiteral("usuario"), QStringLiteral("Usuário: "), NomeUsuarioAtual,
                 QStringLiteral("Nenhum"));
     AtualizaBarraStatusEmpresa();
 }
@@ -189,6 +189,9 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setWindowFlag(Qt::Window);
+    // A window of its own opens centred over the main window, as the dialogs do, unless it
+    // places itself.
+    CentralizaJanela(janela);
     QTimer::singleShot(0, janela, [janela] { MantemNaAreaVisivel(janela); });
     if (!modal) {
         janela->show();

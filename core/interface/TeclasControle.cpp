@@ -6,6 +6,10 @@
 #include "mod_Formatacao.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QRadioButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,10 +18,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -500,4 +507,124 @@ void OrdemTab(std::initializer_list<QWidget*> controles)
             QWidget::setTabOrder(anterior, c);
         anterior = c;
     }
+}
+
+namespace {
+
+// A control the user types in or chooses with (a box, a list, an option); a push button acts.
+bool BotaoDeAcao(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QRadioButton*>(w) &&
+           !qobject_cast<const QCheckBox*>(w);
+}
+
+bool RecebeTab(const QWidget* w)
+{
+    return !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+struct Leitura {
+    QList<QWidget*> caixas; // boxes, and buttons that stand on a row of their own
+    QList<QWidget*> botoes; // buttons on a row that holds boxes: after the group's boxes
+};
+
+void LeWidget(QWidget* w, Leitura& l);
+
+// A group read whole joins its reader: as boxes, or as buttons when it holds no box (the
+// buttons beside a box in a layout of their own).
+void Junta(const Leitura& grupo, Leitura& l)
+{
+    const bool soBotoes = std::all_of(grupo.caixas.cbegin(), grupo.caixas.cend(), BotaoDeAcao);
+    (soBotoes ? l.botoes : l.caixas) += grupo.caixas + grupo.botoes;
+}
+
+// The rows of a layout in reading order, each a list of its items.
+QList<QList<QLayoutItem*>> LinhasDe(QLayout* layout)
+{
+    QList<QList<QLayoutItem*>> linhas;
+    if (auto* grade = qobject_cast<QGridLayout*>(layout)) {
+        QMap<std::pair<int, int>, QLayoutItem*> lugares;
+        for (int i = 0; i < grade->count(); ++i) {
+            int linha = 0, coluna = 0, altura = 0, largura = 0;
+            grade->getItemPosition(i, &linha, &coluna, &altura, &largura);
+            lugares.insert({linha, coluna}, grade->itemAt(i));
+        }
+        int atual = -1;
+        for (auto it = lugares.cbegin(); it != lugares.cend(); ++it) {
+            if (it.key().first != atual) {
+                linhas.append(QList<QLayoutItem*>());
+                atual = it.key().first;
+            }
+            linhas.last().append(it.value());
+        }
+    } else if (auto* caixa = qobject_cast<QBoxLayout*>(layout);
+               caixa && (caixa->direction() == QBoxLayout::LeftToRight ||
+                         caixa->direction() == QBoxLayout::RightToLeft)) {
+        linhas.append(QList<QLayoutItem*>());
+        for (int i = 0; i < layout->count(); ++i)
+            linhas.last().append(layout->itemAt(i));
+    } else {
+        for (int i = 0; i < layout->count(); ++i)
+            linhas.append({layout->itemAt(i)});
+    }
+    return linhas;
+}
+
+// A group (a layout): row by row, the boxes of a row in place and the buttons beside them
+// after the group's boxes; a row of buttons alone keeps its place.
+void LeLayout(QLayout* layout, Leitura& l)
+{
+    Leitura grupo;
+    for (const QList<QLayoutItem*>& linha : LinhasDe(layout)) {
+        Leitura daLinha;
+        for (QLayoutItem* item : linha) {
+            if (QWidget* w = item->widget())
+                LeWidget(w, daLinha);
+            else if (QLayout* sub = item->layout())
+                LeLayout(sub, daLinha);
+        }
+        grupo.caixas += daLinha.caixas;
+        (daLinha.caixas.isEmpty() ? grupo.caixas : grupo.botoes) += daLinha.botoes;
+    }
+    Junta(grupo, l);
+}
+
+void LeWidget(QWidget* w, Leitura& l)
+{
+    if (w->isWindow())
+        return;
+    if (RecebeTab(w)) {
+        (BotaoDeAcao(w) ? l.botoes : l.caixas).append(w);
+        return;
+    }
+    if (QLayout* layout = w->layout()) {
+        LeLayout(layout, l);
+        return;
+    }
+    // Children placed by hand: by their places, top to bottom, left to right.
+    QList<QWidget*> filhos = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(filhos.begin(), filhos.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    Leitura dentro;
+    for (QWidget* f : filhos)
+        LeWidget(f, dentro);
+    Junta({dentro.caixas + dentro.botoes, {}}, l);
+}
+
+} // namespace
+
+QList<QWidget*> OrdemDeLeitura(QWidget* janela)
+{
+    Leitura l;
+    if (QLayout* layout = janela->layout())
+        LeLayout(layout, l);
+    QList<QWidget*> ordem = l.caixas + l.botoes;
+    QWidget* anterior = nullptr;
+    for (QWidget* c : ordem) {
+        if (anterior)
+            QWidget::setTabOrder(anterior, c);
+        anterior = c;
+    }
+    return ordem;
 }

@@ -30,7 +30,7 @@ frmNotifica::frmNotifica(QWidget* parent)
       imgSimbolo(Rotulo(QStringLiteral("imgSimbolo"))),
       lblTexto1(Rotulo(QStringLiteral("lblTexto1"),
                        QStringLiteral("Durante o processo de cadastramento, um evento "
-                                      "mostrou-se desfavorável ao equadramento da empresa na "
+                                      "mostrou-se desfavorável ao enquadramento da empresa na "
                                       "modalidade RAZIVIV. Verifique abaixo o motivo:"))),
       lblTexto(Rotulo(QStringLiteral("lblTexto"))), itcSeparador(new QFrame),
       cmdContinuar(new QPushButton(QStringLiteral("&Continuar >>")))

@@ -167,7 +167,7 @@ void frmFixTool::fixPlano()
                                 "gravado.\n\n%2")
                      .arg(caminho, r.linhasErro.join(u'\n')),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
-    Mensagem(QStringLiteral("Operação Conlcuida com sucesso! O programa irá fechar "
+    Mensagem(QStringLiteral("Operação Concluída com sucesso! O programa irá fechar "
                             "automaticamente"),
              BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
     accept();

@@ -88,7 +88,7 @@ void frmTesteInternet::enviaEmail()
 {
     const QString erro = EnviaEmailTeste();
     if (erro.isEmpty())
-        Mensagem(QStringLiteral("Email enviado com sucesso"), BotoesMensagem::Ok,
+        Mensagem(QStringLiteral("E-mail enviado com sucesso"), BotoesMensagem::Ok,
                  IconeMensagem::Informacao, Aviso);
     else
         Mensagem(erro, BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);

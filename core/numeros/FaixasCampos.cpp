@@ -88,8 +88,8 @@ struct NomeColuna {
 };
 constexpr NomeColuna NomesColunas[] = {
     {u"Compensacao", u"Compensacao", u"Valor da Compensação"},
-    {u"CInProduto", u"AliquotaICMS", u"Aliquota do ICMS"},
-    {u"CInProduto", u"AliquotaIPI", u"Aliquota do IPI"},
+    {u"CInProduto", u"AliquotaICMS", u"Alíquota do ICMS"},
+    {u"CInProduto", u"AliquotaIPI", u"Alíquota do IPI"},
     {u"CInProduto", u"ReducaoBaseICMS", u"Redução da base do ICMS (%)"},
     {u"selic", u"taxa", u"Taxa"},
 };
@@ -100,12 +100,9 @@ struct NomeTabela {
     QStringView onde;
 };
 constexpr NomeTabela NomesTabelas[] = {
-    {u"Compensacao", u" da compensação de ISS"},
-    {u"CInProduto", u" do cadastro de produtos"},
-    {u"CInUnidades", u" do cadastro de unidades"},
-    {u"CGePessoa", u" do cadastro de pessoas"},
-    {u"filiais", u" do cadastro de estabelecimentos"},
-    {u"selic", u" da tabela SELIC"},
+    {u"Compensacao", u" da compensação de ISS"},       {u"CInProduto", u" do cadastro de produtos"},
+    {u"CInUnidades", u" do cadastro de unidades"},     {u"CGePessoa", u" do cadastro de pessoas"},
+    {u"filiais", u" do cadastro de estabelecimentos"}, {u"selic", u" da tabela SELIC"},
 };
 
 bool Igual(QStringView a, QStringView b)
@@ -184,8 +181,8 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
     return RecusaNumeroNaFaixa(FaixaDoCampo(campo), campo, valor, onde);
 }
 
-std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& campo,
-                                           double valor, const QString& onde)
+std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& campo, double valor,
+                                           const QString& onde)
 {
     if (std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo)
         return std::nullopt;

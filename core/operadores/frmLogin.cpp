@@ -200,7 +200,7 @@ void frmLogin::conecta()
         if (chkLogar->isChecked())
             LembraOperador(ConexaoBanco, login.operador);
         DefineOperadorConectado(login.operador.codigo, login.operador.nome);
-        Q_EMIT painelStatus(QStringLiteral("Usuario: ") + login.operador.nome);
+        Q_EMIT painelStatus(QStringLiteral("Usuário: ") + login.operador.nome);
         accept();
     } catch (const ErroBanco& e) {
         Aviso(e.descricao());

@@ -100,7 +100,7 @@ frmOperador::frmOperador(QWidget* parent)
                        QStringLiteral("Inclui novo usuário"))),
       cmdAlterar(Botao(QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"),
                        QStringLiteral("Altera dados do usuário selecionado"))),
-      cmdExcluir(Botao(QStringLiteral("cmdExcluir"), QStringLiteral("&Exlcuir"),
+      cmdExcluir(Botao(QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"),
                        QStringLiteral("Exclui usuário selecionado"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"),
                       QStringLiteral("Salva os dados"))),

@@ -430,7 +430,7 @@ void EnviaRelatorioEmail(const QString& assunto, const QString& arquivoHtml)
     }
     remessa.destinatarios = Destinatarios(email);
     if (temContabilista && temEmpresa && Envia(remessa, servico, arquivoHtml).isEmpty())
-        Mensagem(QStringLiteral("Email enviado com sucesso"), BotoesMensagem::Ok,
+        Mensagem(QStringLiteral("E-mail enviado com sucesso"), BotoesMensagem::Ok,
                  IconeMensagem::Informacao, QStringLiteral("Aviso"));
     else
         Mensagem(QStringLiteral("Ocorreu um problema no envio, verifique sua conexão com a "

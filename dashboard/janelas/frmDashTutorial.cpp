@@ -50,7 +50,7 @@ frmDashTutorial::frmDashTutorial(QWidget* parent)
 
     Label1 = Negrito(
         u"Label1"_s,
-        u"Meu varnel é uma nova forma de interação com o sistema, uma maneira mais fácil e "
+        u"Meu Varnel é uma nova forma de interação com o sistema, uma maneira mais fácil e "
         "visível de localizar as ferramentas que o programa possuí, dando a possibilidade de você "
         "personalizar ao seu gosto a tela inicial. Também é uma forma de o programa trazer para "
         "você as informações e caminhos essenciais para o seu dia de trabalho, mostrando "

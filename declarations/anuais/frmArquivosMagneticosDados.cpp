@@ -40,7 +40,7 @@ frmArquivosMagneticosDados::frmArquivosMagneticosDados(QWidget* parent) : Formul
     txtAno->setMaxLength(4);
     cmdAnoMenosUm = Nomeado(new QPushButton(u"<"_s), u"cmdAnoMenosUm"_s);
     cmdAnoMaisUm = Nomeado(new QPushButton(u">"_s), u"cmdAnoMaisUm"_s);
-    Label1 = Rotulo(u"Label1"_s, u"N° do Livro"_s);
+    Label1 = Rotulo(u"Label1"_s, u"Nº do Livro"_s);
     txtNLivro = Nomeado(new QLineEdit, u"txtNLivro"_s);
     cmdMenosUm = Nomeado(new QPushButton(u"<"_s), u"cmdMenosUm"_s);
     cmdMaisUm = Nomeado(new QPushButton(u">"_s), u"cmdMaisUm"_s);

@@ -174,6 +174,8 @@ void PreencheListaLancamentos(QTreeWidget* lista, const QList<LinhaLancamento>& 
         for (int c : {1, 2, 4, 5})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Filled before its window shows (the search opening on its year): fitted now.
+    AjustaColunasAoConteudo(lista);
 }
 
 qint64 CodigoSelecionadoNaLista(QTreeWidget* lista)

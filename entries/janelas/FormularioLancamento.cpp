@@ -314,16 +314,20 @@ void FormularioLancamento::Grade::faixa(QLayout* l)
 void FormularioLancamento::linhasDocumento(Grade& g)
 {
     g.linha(u"Nº Doc. Fiscal"_s, txtNoDoc);
-    g.linha(u"Série"_s, txtSerie);
-    g.linha(u"Sub-Série"_s, txtSubSerie);
+    // Series and sub-series share a row, so the list of entries keeps its rows on 768 pixels.
+    auto* subSerie = new QWidget;
+    auto* linhaSubSerie = new QHBoxLayout(subSerie);
+    linhaSubSerie->setContentsMargins(0, 0, 0, 0);
+    linhaSubSerie->addWidget(new QLabel(u"Sub-Série"_s));
+    linhaSubSerie->addWidget(txtSubSerie);
+    g.linha(u"Série"_s, txtSerie, subSerie);
     g.linha(u"CFOP"_s, txtCfop, imgCFOP);
     g.linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
 }
 
-void FormularioLancamento::linhaChaveAcesso(Grade& g, QWidget* antes)
+void FormularioLancamento::linhaChaveAcesso(Grade& g)
 {
     g.linha(lblChaveAcesso, txtChaveAcesso);
-    antesDaChave_ = antes;
 }
 
 bool FormularioLancamento::exigeChaveAcesso() const
@@ -397,10 +401,9 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     tudo->addLayout(esquerda);
     tudo->addWidget(Frame1);
     tudo->addWidget(cmdFechaListaParam);
-    // Tab from the issue date goes to the entry/exit date, as a typed date does.
-    setTabOrder(txtData, txtDtaEntradaSaida);
-    if (antesDaChave_)
-        setTabOrder(antesDaChave_, txtChaveAcesso);
+    // Tab follows the boxes as they read (the access key where its row stands), the buttons
+    // beside them after them.
+    OrdemDeLeitura(this);
 }
 
 void FormularioLancamento::aoCarregar()

@@ -88,9 +88,9 @@ protected:
     };
     // The document's rows: number, series, sub-series, CFOP and kind.
     void linhasDocumento(Grade& g);
-    // The access key's row, after both the kind and the situation, its box next after `antes`
-    // in the Tab order.
-    void linhaChaveAcesso(Grade& g, QWidget* antes);
+    // The access key's row, after both the kind and the situation; Tab reaches its box where
+    // the row stands.
+    void linhaChaveAcesso(Grade& g);
     // Whether the note takes an access key: an NF-e (kind 55) cancelled, denied or voided, whose
     // record in the files carries the key because the note has no other.
     bool exigeChaveAcesso() const;
@@ -166,6 +166,5 @@ private:
     // The CFOP the box took last (typed or chosen), so leaving it again counts no further use.
     QString cfopTomado_;
     QPushButton* registrar_ = nullptr;
-    QWidget* antesDaChave_ = nullptr;
     void mostraChaveAcesso();
 };

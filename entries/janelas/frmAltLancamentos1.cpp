@@ -109,7 +109,7 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     v->addWidget(Rotulo(u"lblRodape"_s, u"Alteração de lançamento"_s));
     v->addWidget(Rotulo(u"lblSubTitulo"_s,
                         u"Efetua as alterações nos dados do lançamento e clique em SALVAR para "
-                        "efetivar a as alterações"_s));
+                        "efetivar as alterações"_s));
     v->addWidget(Rotulo(u"Label4"_s, u"Dados do lançamento a efetuar"_s));
     v->addLayout(g);
     auto* b = new QHBoxLayout;
@@ -121,6 +121,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     v->addLayout(b);
     for (QLabel* l : {lblCodLancamento, lblCodContaD, lblCodContaC})
         v->addWidget(l);
+    // Tab follows the boxes as they read, the "..." and lookup buttons after them.
+    OrdemDeLeitura(this);
 
     connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -69,6 +69,9 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
         Teclas(data).filtro(MascaraDataKeyPress).data(nome);
     }
 
+    // The boxes tick their conditions as they are typed in: Tab goes from box to box.
+    for (QCheckBox* marca : {chkIntervalo, chkNota, chkFornClie, chkCfop})
+        marca->setFocusPolicy(Qt::ClickFocus);
     auto* filtros = new QGroupBox(u"Condições de Busca"_s);
     auto* g = new QGridLayout(filtros);
     g->addWidget(chkIntervalo, 0, 0);

@@ -143,7 +143,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.linha(u"Valor Total"_s, txtValor);
     g.linha(u"Situação da Nota"_s, cboSituacaoNota);
     linhasDocumento(g);
-    linhaChaveAcesso(g, cmdBuscaEspecie);
+    linhaChaveAcesso(g);
     g.pessoa(new QLabel(u"Cliente"_s), cboCliente, cmdBuscaCodClie, cmdAdicionaCliente);
     g.linha(QString(), new QLabel(u"OU"_s));
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
@@ -393,6 +393,8 @@ void frmExtraCaixa::cmdAdicionar_Click()
         AvisaFalha(u"O lançamento foi gravado, mas a lista de fornecedores não pôde ser lida."_s,
                    erro.descricao());
     }
+    // The next entry is typed from its first box, without a click.
+    txtData->setFocus(Qt::TabFocusReason);
 }
 
 ModeloLancamento frmExtraCaixa::modeloDaJanela() const

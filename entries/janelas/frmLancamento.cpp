@@ -88,7 +88,7 @@ frmLancamento::frmLancamento(QWidget* parent)
     g.linha(u"Valor Total (R$)"_s, txtValor);
     linhasDocumento(g);
     g.linha(u"Situação da Nota"_s, cboSituacaoNota);
-    linhaChaveAcesso(g, cboSituacaoNota);
+    linhaChaveAcesso(g);
     g.pessoa(lblFornecedor, cboFornecedor, cmdBuscaCodigo, cmdAdicionaClienteFornecedor);
     auto* saldo = new QHBoxLayout;
     saldo->addWidget(new QLabel(u"Saldo de caixa:"_s));
@@ -317,6 +317,8 @@ void frmLancamento::cmdRegistrar_Click()
     txtNoDoc->clear();
     lblMovimento->clear();
     pessoaEscolhida_ = false;
+    // The next entry begins with its kind, chosen from the keyboard.
+    cmdEntrada->setFocus(Qt::TabFocusReason);
 }
 
 void frmLancamento::atualizaSaldo(const QDate& data)

@@ -63,8 +63,8 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
     parcela->addWidget(lblNParcela);
     parcela->addStretch();
     f->addRow(parcela);
-    f->addRow(u"N° de Parcelas"_s, txtNParcelas);
-    f->addRow(u"N° da Parcela"_s, txtNParcela);
+    f->addRow(u"Nº de Parcelas"_s, txtNParcelas);
+    f->addRow(u"Nº da Parcela"_s, txtNParcela);
     f->addRow(u"Indicador do título de crédito"_s, cboIndicadorCredito);
     f->addRow(u"Desc. complementar do título do créd."_s, txtDescricaoComplementar);
     f->addRow(u"Código identificador do crédito"_s, txtCodCredito);

@@ -1,8 +1,10 @@
 #include "Busca.h"
 
+#include "Exercicio.h"
 #include "Regime.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
+#include "core/buscas/BuscaGenerica.h"
 #include "core/interface/mod_Formatacao.h"
 
 using namespace Qt::StringLiterals;
@@ -75,8 +77,9 @@ void Condicoes(QString& sql, QVariantList& valores, const FiltrosBusca& f)
         valores << f.documento;
     }
     if (!f.pessoa.isEmpty()) {
-        sql += u" AND UPPER(l.fornecedor) LIKE UPPER(?) ESCAPE '\\'"_s;
-        valores << u"%"_s + EscapaLike(f.pessoa) + u"%"_s;
+        // Found as the lists' type-ahead finds names: without accents or letter case.
+        sql += u" AND "_s + NomeDeProcuraSQL(u"l.fornecedor"_s) + u" LIKE ? ESCAPE '!'"_s;
+        valores << PadraoContem(f.pessoa);
     }
     if (!f.cfop.isEmpty()) {
         sql += u" AND l.cfop = ?"_s;
@@ -130,13 +133,6 @@ QDate DataEntradaSaidaPeloTipo(const QString& tipo, const QDate& entrada, const 
     return {};
 }
 
-QString EscapaLike(const QString& texto)
-{
-    QString s = texto;
-    s.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    return s;
-}
-
 QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
                                         const FiltrosBusca& f)
 {
@@ -158,7 +154,12 @@ std::optional<int> AnoEmTrabalho(QSqlDatabase db, int empresa, const QString& re
     const QDate data = ultimo.toDate();
     if (ultimo.isNull() || !data.isValid())
         return std::nullopt;
-    return data.year();
+    // A closing's entries stand on the closed year's last day: the year open after it is the
+    // one being worked.
+    int ano = data.year();
+    while (PeriodoComEncerramento(db, empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)))
+        ++ano;
+    return ano;
 }
 
 QString ValorDaLista(double valor)

@@ -40,7 +40,8 @@ struct LinhaLancamento {
 QList<LinhaLancamento> BuscaLancamentos(QSqlDatabase db, int empresa, const QString& regime,
                                         const FiltrosBusca& f);
 
-// The year being worked: that of the company's newest entry of the books; none without entries.
+// The year being worked: that of the company's newest entry of the books, or the first year open
+// after it when that year is closed; none without entries.
 std::optional<int> AnoEmTrabalho(QSqlDatabase db, int empresa, const QString& regime);
 
 class Recordset;
@@ -60,9 +61,6 @@ QDate DataEntradaSaidaPeloTipo(const QString& tipo, const QDate& entrada, const 
 
 // The text of a list's "Valor" column: 1234.5 -> "1.234,50".
 QString ValorDaLista(double valor);
-
-// "%" and "_" of a typed text escaped for LIKE ... ESCAPE '\'.
-QString EscapaLike(const QString& texto);
 
 // The states (CdUF) of the persons of the notes of the company's entries dated (lancamento) in
 // the period, each once in the order met, and how many entries the period has. A note's person

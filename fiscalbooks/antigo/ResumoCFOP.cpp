@@ -55,7 +55,7 @@ GradeCFOP MontaGradeCFOP(QSqlDatabase db, int empresa, const QString& estabeleci
                                           .toString());
 
     const QStringList vazia(18, QString());
-    g.linhas << QStringList{u"CFOP"_s,           u"Descricao"_s, u"Data Ent."_s, u"Espécie"_s,
+    g.linhas << QStringList{u"CFOP"_s,           u"Descrição"_s, u"Data Ent."_s, u"Espécie"_s,
                             u"Série/SubSérie"_s, u"Número"_s,    u"Data Doc."_s, u"Cod. Emit."_s,
                             u"UF Orig."_s,       u"Val. Cont."_s} +
                     QStringList(8, QString());
@@ -126,7 +126,7 @@ void ResumoCFOP::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) const
     c.fonte(u"Arial"_s, 8);
     const QList<std::pair<double, QString>> titulos{{11, u"Código Fiscal"_s},
                                                     {51, u"Alíquota"_s},
-                                                    {91, u"Valor Contabil"_s},
+                                                    {91, u"Valor Contábil"_s},
                                                     {131, u"Base de Cálculo"_s},
                                                     {171, u"Imposto Creditado"_s},
                                                     {211, u"Isentas ou não tributadas"_s},

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 frmRelatoriosOLD::frmRelatoriosOLD(QWidget* parent)
     : frmImpressao(u"frmRelatoriosOLD"_s, u"Impressão - Relatórios"_s, nullptr, parent)
 {
-    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatorio"_s);
+    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatório"_s);
     lblRelatorio->setParent(this);
     lblRelatorio->hide();
     defineFabrica([this] { return montaRegistro(); });

@@ -15,7 +15,7 @@ frmRelatoriosResumo::frmRelatoriosResumo(const QString& nome, const QString& mod
                                          QWidget* parent)
     : frmImpressao(nome, u"Impressão - Relatórios"_s, nullptr, parent), modelo_(modelo)
 {
-    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatorio"_s);
+    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatório"_s);
     lblRelatorio->setParent(this);
     lblRelatorio->hide();
 }
@@ -40,7 +40,7 @@ void frmRelatoriosResumo::aoAtivar()
         });
         defineModelo(resumo_);
         if (resumo_ && resumo_->resumo().semLancamentos)
-            Mensagem(u"Não há lançamentos nesse periodo"_s, BotoesMensagem::Ok,
+            Mensagem(u"Não há lançamentos nesse período"_s, BotoesMensagem::Ok,
                      IconeMensagem::Informacao, u"Aviso"_s);
     }
     frmImpressao::aoAtivar();

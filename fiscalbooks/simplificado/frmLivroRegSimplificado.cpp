@@ -69,7 +69,7 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
     auto* uf = Rotulo(u"lblEmpresa_EstadoLoc"_s, u"Somente da UF:"_s);
     escolha->addWidget(uf, 0, 3);
     escolha->addWidget(cboEstado, 1, 3);
-    escolha->addWidget(Rotulo(u"Label1"_s, u"Data incial"_s), 2, 0);
+    escolha->addWidget(Rotulo(u"Label1"_s, u"Data inicial"_s), 2, 0);
     escolha->addWidget(Rotulo(u"Label2"_s, u"Data final"_s), 2, 1);
     escolha->addWidget(txtDtaInicio, 3, 0);
     escolha->addWidget(txtDtaFinal, 3, 1);

@@ -32,10 +32,10 @@ enum Coluna {
     Colunas
 };
 
-// "folhas numeradas, do n°:" with the blank runs the first and the last sheet are drawn in.
+// "folhas numeradas, do nº:" with the blank runs the first and the last sheet are drawn in.
 QString TextoFolhas()
 {
-    return u"folhas numeradas, do n°:"_s + QString(31, u' ') + u"ao n°:"_s + QString(18, u' ') +
+    return u"folhas numeradas, do nº:"_s + QString(31, u' ') + u"ao nº:"_s + QString(18, u' ') +
            u"e"_s;
 }
 
@@ -170,7 +170,7 @@ void DesenhaTermoFiscal(CanvasRelatorio& c, const VarianteTermoFiscal& v, const 
     c.fonte(u"Arial"_s, 14);
     c.imprimeEm(115, 55, (abertura ? u"TERMO DE ABERTURA"_s : u"TERMO DE ENCERRAMENTO"_s) + sufixo);
     c.fonte(u"Arial"_s, 10);
-    c.imprimeEm(115, 68, u"N° de ordem:"_s);
+    c.imprimeEm(115, 68, u"Nº de ordem:"_s);
     c.imprimeEm(116, 86, u"Contém este livro:"_s);
     c.imprimeEm(79, 92, TextoFolhas());
     if (v.inventario)

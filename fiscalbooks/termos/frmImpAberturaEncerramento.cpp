@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 frmImpAberturaEncerramento::frmImpAberturaEncerramento(const QString& nome, QWidget* parent)
     : frmImpressao(nome, u"Impressão - Termo de Abertura e Encerramento"_s, nullptr, parent)
 {
-    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatorio"_s);
+    lblRelatorio = Rotulo(u"lblRelatorio"_s, u"Relatório"_s);
     lblRelatorio->setParent(this);
     lblRelatorio->hide();
     defineFabrica([this] { return montaTermos(); });

@@ -46,7 +46,7 @@ QWidget* ClientesFornecedores(QWidget* pai)
 {
     auto* janela =
         new frmImpressao(u"frmRelClieForn"_s, u"Lista de Clientes/Fornecedores"_s, nullptr, pai);
-    auto* tipo = Rotulo(u"lblRelatorio"_s, u"Relatorio"_s);
+    auto* tipo = Rotulo(u"lblRelatorio"_s, u"Relatório"_s);
     tipo->setParent(janela);
     tipo->hide();
     janela->defineFabrica([tipo] {

@@ -176,7 +176,7 @@ void frmLanNF::montaCabecalho()
     gServicos->addRow(u"Imposto de Renda retido na fonte"_s, txtImpRetidoFonte);
     gServicos->addRow(u"Base de cálculo da previdência retido na fonte"_s,
                       txtBaseCalcPrevRetidoFonte);
-    gServicos->addRow(u"Previdencia retida na fonte"_s, txtPrevidenciaRetidaFonte);
+    gServicos->addRow(u"Previdência retida na fonte"_s, txtPrevidenciaRetidaFonte);
     gServicos->addRow(u"Valor total do PIS retido na fonte"_s, txtPisRetFonte);
     gServicos->addRow(u"Valor total da COFINS retido na fonte"_s, txtCofinsRetFonte);
     auto* transporte = Nomeado(new QGroupBox(u"Transporte"_s), u"Frame1"_s);

@@ -45,7 +45,7 @@ using namespace ControlesNota;
 
 void frmLanNF::montaItens()
 {
-    fraItens = Nomeado(new QGroupBox(u"ÍTENS"_s), u"fraItens"_s);
+    fraItens = Nomeado(new QGroupBox(u"ITENS"_s), u"fraItens"_s);
     txtProduto = Caixa(u"txtProduto"_s);
     txtProduto->setEnabled(false);
     txtProdutoDescricao = Caixa(u"txtProdutoDescricao"_s);
@@ -81,7 +81,7 @@ void frmLanNF::montaItens()
          {u"Valor despesas acessórias"_s, valor(&ItemNota::despesas)},
          {u"Valor do seguro"_s, valor(&ItemNota::seguro)},
          {u"Valor do Frete"_s, paraTributos(&ItemParaTributo::frete)},
-         {u"Valor das despesas acessorias"_s, paraTributos(&ItemParaTributo::despesas)},
+         {u"Valor das despesas acessórias"_s, paraTributos(&ItemParaTributo::despesas)},
          {u"Valor do seguro"_s, paraTributos(&ItemParaTributo::seguro)},
          {u"Desconto"_s, paraTributos(&ItemParaTributo::desconto)}},
         this);

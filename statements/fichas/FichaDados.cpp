@@ -29,7 +29,7 @@ const LayoutFicha& FichaEmpresa()
                                    {128, u"CNPJ: ", 70, u"txtCNPJ"},
                                    {138, u"Inscrição Municipal: ", 70, u"txtIM"},
                                    {148, u"Inscrição Estadual: ", 70, u"txtInscricaoEstadual"},
-                                   {158, u"Nire: ", 70, u"txtNIRE"},
+                                   {158, u"NIRE: ", 70, u"txtNIRE"},
                                    {168, u"Data de Registro na Junta: ", 86, u"txtDataReg"},
                                    {178, u"Crédito de ICMS? ", 70, u"cboCreditoICMS"},
                                    {188, u"Crédito de IPI? ", 70, u"cboCreditoIPI"},
@@ -37,7 +37,7 @@ const LayoutFicha& FichaEmpresa()
                                    {208, u"Telefone 1: ", 70, u"txtEmpresa_Telefone1"},
                                    {218, u"DDD: ", 70, u"txtEmpresa_ddd2"},
                                    {228, u"Telefone 2: ", 70, u"txtEmpresa_Telefone2"},
-                                   {238, u"Email: ", 70, u"txtEmpresa_Email"},
+                                   {238, u"E-mail: ", 70, u"txtEmpresa_Email"},
                                    {248, u"WebSite: ", 70, u"txtEmpresa_Website"},
                                }};
     return f;
@@ -60,7 +60,7 @@ const LayoutFicha& FichaContabilista()
                                    {108, u"Endereço: ", 70, u"txtEndereco"},
                                    {118, u"Número: ", 70, u"txtNumero"},
                                    {128, u"Complemento: ", 70, u"txtComplemento"},
-                                   {138, u"Cep: ", 70, u"txtCEP"},
+                                   {138, u"CEP: ", 70, u"txtCEP"},
                                    {148, u"DDD: ", 70, u"txtDDD"},
                                    {158, u"Telefone: ", 70, u"txtTelefone"},
                                    {168, u"E-mail: ", 70, u"txtEmail"},

@@ -52,7 +52,7 @@ public:
 private:
     // The heading's texts and what sets the two prints apart.
     struct Folha {
-        QString data;                   // after "BALANCO PATRIMONIAL EM "
+        QString data;                   // after "BALANÇO PATRIMONIAL EM "
         QString coluna, colunaAnterior; // headings of the two amount columns
         double yEmReais = 32;           // height of "(Em reais)"
         bool naData = false;            // 30 rows a sheet, 31 asset rows on the first

@@ -198,7 +198,7 @@ bool frmACPV::calcula()
     lblEstInicialV->setText(Valor(estoqueInicial_));
     const bool servicos = TipoPlanoAtual() != TipoPlano::Comum;
     lblQuestao2->setText(servicos ? u"O registro de saldos de serviços foi escriturado e apurado "
-                                    "oa valor do saldo final?"_s
+                                    "o valor do saldo final?"_s
                                   : u"O registro de inventário foi escriturado e apurado o valor "
                                     "do estoque final?"_s);
     lblEstInicial->setText(servicos ? u"Saldo inicial:"_s : u"Estoque inicial:"_s);

@@ -51,7 +51,7 @@ frmBalancete::frmBalancete(QWidget* parent)
       cmdExibir(Botao(u"cmdExibir"_s, u"&Exibir >>"_s)),
       lblBalancete(Rotulo(u"lblBalancete"_s, u"Balancete"_s)),
       lvwLista(ListaDemonstracao(u"lvwLista"_s,
-                                 {u"Conta"_s, u"Descrição"_s, u"Debito"_s, u"Crédito"_s,
+                                 {u"Conta"_s, u"Descrição"_s, u"Débito"_s, u"Crédito"_s,
                                   u"Débito anterior"_s, u"Crédito anterior"_s},
                                  this)),
       txtDebito(Total(u"txtDebito"_s)), txtCredito(Total(u"txtCredito"_s)),

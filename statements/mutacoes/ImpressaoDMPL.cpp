@@ -60,7 +60,7 @@ void ModeloDMPL::moldura(CanvasRelatorio& c, int pagina) const
     cabeca(10, 90, 35, u"CAPITAL"_s, 91, u"SOCIAL"_s);
     cabeca(10, 112, 35, u"RESERVAS"_s, 112, u"DE CAPITAL"_s);
     cabeca(10, 138, 35, u"RESERVAS"_s, 138, u"DE LUCROS"_s);
-    cabeca(8, 163, 35, u"RESERVAS DE"_s, 160, u"REAVALIZAÇÕES"_s);
+    cabeca(8, 163, 35, u"RESERVAS DE"_s, 160, u"REAVALIAÇÕES"_s);
     cabeca(9, 188, 31, u"LUCROS OU"_s);
     cabeca(9, 188, 35, u"PREJUÍZOS"_s, 186, u"ACUMULADOS"_s);
     cabeca(10, 218, 35, u"TOTAIS"_s);

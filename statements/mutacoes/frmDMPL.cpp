@@ -27,7 +27,7 @@ QTreeWidget* ListaDMPL(const QString& nome, QWidget* pai)
     QTreeWidget* l = ListaDemonstracao(
         nome,
         {u"Descrição"_s, u"Capital Social"_s, u"Reservas de Capital"_s, u"Reservas de Lucros"_s,
-         u"Reservas de Reavalizacoes"_s, u"Lucros/Prejuizos Acumulados"_s, u"Totais"_s},
+         u"Reservas de Reavaliações"_s, u"Lucros/Prejuízos Acumulados"_s, u"Totais"_s},
         pai);
     l->setColumnWidth(0, 280);
     for (int c = 1; c <= 6; ++c)
@@ -77,7 +77,7 @@ frmDMPL::frmDMPL(QWidget* parent)
       cmdImprimir(Botao(u"cmdImprimir"_s, DemonstracoesAtuais().legendaImprimirDMPL))
 {
     setObjectName(u"frmDMPL"_s);
-    setWindowTitle(u"Demosntrativo das Mutações do Patrimônio Líquido"_s);
+    setWindowTitle(u"Demonstrativo das Mutações do Patrimônio Líquido"_s);
     auto* ano = LinhaRotulo(Rotulo(u"Label2"_s, u"Selecione o exercício:"_s), cboAno);
     ano->insertWidget(2, cmdImprimir);
     auto* layout = new QVBoxLayout(this);

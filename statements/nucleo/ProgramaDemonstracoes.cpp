@@ -80,7 +80,7 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.resultadoComAnoAnterior = false;
     r.resultadoLucroPresumido = true;
     r.vazioServicosSemFins = false;
-    r.legendaImprimirDMPL = u"Visulizar/Imprimir"_s;
+    r.legendaImprimirDMPL = u"Visualizar/Imprimir"_s;
     r.dmplPrimeiraLinhaItalico = false;
     return r;
 }

@@ -179,7 +179,7 @@ void frmEdFaturamento::escolheAno()
     const int ano = cboAno->currentText().toInt();
     const int primeiro = ano > inicio_.year() ? 1 : inicio_.month();
     lblFaixaV->setText(
-        QStringLiteral("%1 à %2 de %3").arg(Meses.value(primeiro - 1), Meses.value(11)).arg(ano));
+        QStringLiteral("%1 a %2 de %3").arg(Meses.value(primeiro - 1), Meses.value(11)).arg(ano));
     cboMes->clear();
     cboMes->addItems(Meses.mid(primeiro - 1));
     cboMes->setCurrentIndex(-1);

@@ -182,7 +182,7 @@ void frmEdFaturamentoPresumido::escolheAno()
 {
     const int ano = cboAno->currentText().toInt();
     const int primeiro = ano > inicio_.year() ? 1 : inicio_.month();
-    lblFaixaV->setText(u"%1 à dezembro de %2"_s.arg(Meses[primeiro - 1]).arg(ano));
+    lblFaixaV->setText(u"%1 a dezembro de %2"_s.arg(Meses[primeiro - 1]).arg(ano));
     cboMes->clear();
     for (int m = primeiro; m <= 12; ++m)
         cboMes->addItem(Meses[m - 1], m);
@@ -190,7 +190,7 @@ void frmEdFaturamentoPresumido::escolheAno()
     if (lvwValores->topLevelItemCount() > 0) {
         const bool mantem =
             Mensagem(u"Você selecionou um ano fiscal diferente do ano com o qual iniciou o "
-                     "prenchimento desta tabela.\r\nDeseja manter os valores da lista para meses "
+                     "preenchimento desta tabela.\r\nDeseja manter os valores da lista para meses "
                      "comuns aos dois anos fiscais?"_s,
                      BotoesMensagem::SimNao, IconeMensagem::Pergunta,
                      u"Confirmação"_s) == RespostaMensagem::Sim;

@@ -52,9 +52,9 @@ TabelaApuracao CalculaCSLL(const SomasCSLL& s, const ValoresCSLL& v)
         {u"    (-)C.S. Retida na Fonte p/ Demais Ent. da Adm. Púb. Fed."_s, V(10)},
         {u"    (-)C.S. Retida na Fonte p/ Pessoa Jur. de Dir. Priv."_s, V(11)},
         {u"    (-)C.S. Retida na Fonte p/ Órg., Aut. e Fund. dos Est., D.F. e Mun."_s, V(12)},
-        {u"CSSL A PAGAR"_s, total - deducoes, true},
-        {u"CSSL POSTERGADA DE PERÍODOS DE APURAÇÃO ANTERIORES"_s, V(13), true},
-        {u"CSSL A PAGAR DE SCP"_s, V(14), true},
+        {u"CSLL A PAGAR"_s, total - deducoes, true},
+        {u"CSLL POSTERGADA DE PERÍODOS DE APURAÇÃO ANTERIORES"_s, V(13), true},
+        {u"CSLL A PAGAR DE SCP"_s, V(14), true},
     };
     return linhas;
 }

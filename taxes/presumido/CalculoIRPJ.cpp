@@ -67,7 +67,7 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
         {u"BASE DE CÁLCULO DO IMPOSTO SOBRE O BREVANT"_s, base, true},
         {QString(), vazio},
         {u"IMPOSTO APURADO COM BASE NO BREVANT"_s, vazio, true},
-        {u"    À Aliquota de 15%"_s, aliquota},
+        {u"    À Alíquota de 15%"_s, aliquota},
         {u"    Adicional"_s, adicional},
         {u"    Diferença de IR Devida pela Mudança de Coeficiente s/ Receita Bruta"_s, V(6)},
         {QString(), vazio},

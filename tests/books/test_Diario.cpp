@@ -61,7 +61,7 @@ LivroNumerado Numerado(int entradas, int ativo, int passivo, int nosPlano = 0,
 {
     LivroNumerado l;
     l.tela.linhas = Linhas(entradas);
-    l.tela.periodo = u"01/01/2024 à 31/12/2024"_s;
+    l.tela.periodo = u"01/01/2024 a 31/12/2024"_s;
     l.tela.fim = QDate(2024, 12, 31);
     l.termo = Termo();
     l.empresaPrevia = l.termo.empresa;
@@ -131,11 +131,11 @@ TEST(DiarioPeriodico, CadaPaginaSomaSoAsSuasLinhas)
 
 TEST(DiarioPeriodico, PaginasConferemComOOuro)
 {
-    const ModeloDiarioPeriodico retrato(Linhas(2, QString(120, u'H')), u"01/01/2024 à 31/12/2024"_s,
+    const ModeloDiarioPeriodico retrato(Linhas(2, QString(120, u'H')), u"01/01/2024 a 31/12/2024"_s,
                                         Termo(), u"PREVIA"_s, false);
     ComparaOuro(u"diario_retrato_pagina2"_s,
                 TextoDoDesenho(DesenhaPagina(retrato, 2, Destino::Previa)));
-    const ModeloDiarioPeriodico paisagem(Linhas(2), u"01/01/2024 à 31/12/2024"_s, Termo(),
+    const ModeloDiarioPeriodico paisagem(Linhas(2), u"01/01/2024 a 31/12/2024"_s, Termo(),
                                          u"PREVIA"_s, true);
     ComparaOuro(u"diario_paisagem_pagina2"_s,
                 TextoDoDesenho(DesenhaPagina(paisagem, 2, Destino::Papel)));

@@ -136,7 +136,7 @@ TEST(ImpressaoCaixa, PaginaDeDadosRetratoEPaisagemConferemComOOuro)
     DefineProgramaAtual(Programa::Tervano);
     LivroCaixa livro = LivroDe(3);
     livro.linhas[1].celulas[1] = QString(80, u'M');
-    const ModeloLivroCaixa retrato(livro, QStringLiteral("01/02/2024 à 29/02/2024"), {},
+    const ModeloLivroCaixa retrato(livro, QStringLiteral("01/02/2024 a 29/02/2024"), {},
                                    QStringLiteral("COMERCIO EXEMPLO LTDA"), false);
     ASSERT_EQ(retrato.totalPaginas(), 3);
     // The issue date changes every day; the golden page leaves it out.
@@ -146,7 +146,7 @@ TEST(ImpressaoCaixa, PaginaDeDadosRetratoEPaisagemConferemComOOuro)
     };
     ComparaOuro(QStringLiteral("caixa_retrato_pagina2"),
                 semEmissao(TextoDoDesenho(DesenhaPagina(retrato, 2, Destino::Previa))));
-    const ModeloLivroCaixa paisagem(livro, QStringLiteral("01/02/2024 à 29/02/2024"), {},
+    const ModeloLivroCaixa paisagem(livro, QStringLiteral("01/02/2024 a 29/02/2024"), {},
                                     QStringLiteral("COMERCIO EXEMPLO LTDA"), true);
     ComparaOuro(QStringLiteral("caixa_paisagem_pagina2"),
                 semEmissao(TextoDoDesenho(DesenhaPagina(paisagem, 2, Destino::Previa))));

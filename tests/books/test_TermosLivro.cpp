@@ -81,11 +81,11 @@ TEST_F(Termos, FolhasLivroEDataPorExtenso)
     EXPECT_TRUE(razao.contains(QStringLiteral("LIVRO RAZÃO Nº 12345")));
     EXPECT_TRUE(Termo(d, TermoRazao(false)).contains(QStringLiteral("FOLHA: 6")));
     EXPECT_EQ(ParagrafoTermo(d, TermoRazao(true)),
-              QStringLiteral("Contém este livro 6 folhas numeradas de 1 à 6, e servirá de LIVRO "
+              QStringLiteral("Contém este livro 6 folhas numeradas de 1 a 6, e servirá de LIVRO "
                              "RAZÃO da Comércio Exemplo Ltda, inscrita no CNPJ sob número "
                              "12.345.678/0001-95."));
     EXPECT_EQ(ParagrafoTermo(Dados(), TermoCaixa(false, false)),
-              QStringLiteral("Contém este livro 14 folhas numeradas de 1 à 14, e serviu de LIVRO "
+              QStringLiteral("Contém este livro 14 folhas numeradas de 1 a 14, e serviu de LIVRO "
                              "CAIXA da Comércio Exemplo Ltda, inscrita no CNPJ sob número "
                              "12.345.678/0001-95, referente ao período de 01/01/2024 a "
                              "31/12/2024."));
@@ -118,10 +118,10 @@ TEST_F(Termos, RegistroERotuloDoArquivamento)
     };
     const QList<Caso> casos{
         {QStringLiteral("42200012345"), {}, false, QStringLiteral("NIRE: 42200012345"), junta},
-        {{}, QStringLiteral("77a"), false, QStringLiteral("N°Reg.Cartório: 77A"), cartorio},
+        {{}, QStringLiteral("77a"), false, QStringLiteral("Nº Reg. Cartório: 77A"), cartorio},
         {{}, {}, false, {}, junta},
         {QStringLiteral("0"), QStringLiteral("88"), false, QStringLiteral("NIRE: 0"), cartorio},
-        {QStringLiteral("0"), QStringLiteral("88"), true, QStringLiteral("N°Reg.Cartório: 88"),
+        {QStringLiteral("0"), QStringLiteral("88"), true, QStringLiteral("Nº Reg. Cartório: 88"),
          cartorio},
         {QStringLiteral("0"), {}, true, {}, junta},
     };
@@ -131,7 +131,7 @@ TEST_F(Termos, RegistroERotuloDoArquivamento)
         d.registroCartorio = c.cartorioNumero;
         const QString texto = Termo(d, TermoCaixa(true, c.paisagemAbertura)).join(u'\n');
         SCOPED_TRACE((c.nire + u'/' + c.cartorioNumero).toStdString());
-        for (const QString& prefixo : {QStringLiteral("NIRE: "), QStringLiteral("N°Reg")}) {
+        for (const QString& prefixo : {QStringLiteral("NIRE: "), QStringLiteral("Nº Reg")}) {
             if (!c.linha.startsWith(prefixo)) {
                 EXPECT_FALSE(texto.contains(u'\n' + prefixo));
             }
@@ -189,7 +189,7 @@ TEST_F(Termos, ClausulaDeInscricaoNoPlanoSemFins)
          {},
          {},
          {},
-         QStringLiteral(", inscrita no N°Reg.Cartório sob número ,"),
+         QStringLiteral(", inscrita no Nº Reg. Cartório sob número ,"),
          QStringLiteral("NOME: ")},
     };
     for (const Caso& c : casos) {

@@ -78,7 +78,7 @@ TEST_F(TelaLivroCaixa, RecusasDoPeriodoEDoNumero)
     tela->cmdExibir_Click();
     EXPECT_EQ(tela->txtNumero->text(), QStringLiteral("1"));
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 1);
-    EXPECT_EQ(tela->lblPeriodoV->text(), QStringLiteral("10/02/2024 à 10/02/2024"));
+    EXPECT_EQ(tela->lblPeriodoV->text(), QStringLiteral("10/02/2024 a 10/02/2024"));
     tela->txtNumero->setText(QStringLiteral("0"));
     tela->cmdImprimir_Click();
     EXPECT_EQ(mensagens.textos().last(),
@@ -176,7 +176,7 @@ TEST_F(TelaLivroCaixa, EmailDaCopiaHTMLParaAEmpresa)
         QTest::mouseClick(j.cmdEmail, Qt::LeftButton);
         EXPECT_FALSE(j.isVisible());
     });
-    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Email enviado com sucesso"));
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("E-mail enviado com sucesso"));
     const QStringList arquivos =
         QDir(banco.arquivo(QStringLiteral("temporario"))).entryList({QStringLiteral("*.html")});
     ASSERT_EQ(arquivos.size(), 1);
@@ -186,7 +186,7 @@ TEST_F(TelaLivroCaixa, EmailDaCopiaHTMLParaAEmpresa)
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
     const QJsonObject m = QJsonDocument::fromJson(json.readAll()).object();
     EXPECT_EQ(m[QStringLiteral("cabecalhos")].toObject()[QStringLiteral("Subject")].toString(),
-              QStringLiteral("Balancete - 01/02/2024 à 29/02/2024"));
+              QStringLiteral("Balancete - 01/02/2024 a 29/02/2024"));
 }
 
 // A cash account in credit brought forward: the opening row shows it under "Saída" with its

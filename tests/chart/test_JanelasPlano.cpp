@@ -320,7 +320,7 @@ TEST_P(JanelasPlano, ImportacaoMarcaAsContasPeloProgramaEPelaVariante)
         no->setCheckState(0, Qt::Checked);
         copia->importar();
         EXPECT_EQ(mensagens.textos().last(),
-                  QStringLiteral("Processo de cópia concluido com sucesso!"));
+                  QStringLiteral("Processo de cópia concluído com sucesso!"));
         QSqlQuery q = ExecutaSQL(db(),
                                  QStringLiteral("SELECT N5, SS, SSSERV, SSSF, LP, LPSERV, "
                                                 "LPSF FROM planoLPSS WHERE codempresa = ?"),

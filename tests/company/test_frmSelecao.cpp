@@ -72,7 +72,7 @@ public:
         setCentralWidget(centro);
         addToolBar(clbIcones);
         setStatusBar(staMensagem);
-        acrescentaPainel(QStringLiteral("usuario"), QStringLiteral("Usuario: Nenhum"), {});
+        acrescentaPainel(QStringLiteral("usuario"), QStringLiteral("Usuário: Nenhum"), {});
         acrescentaPainel(QStringLiteral("empresa"), QStringLiteral("Empresa: Nenhuma"), {});
         clbSideIcon->hide();
         clbIcones->hide();
@@ -290,7 +290,7 @@ TEST_P(Selecao, EscolhaTornaAEmpresaAtualComTravaIniEMenus)
     EXPECT_EQ(CodEmpresaAtual, 7);
     EXPECT_EQ(NomeEmpresaAtual, QStringLiteral("ALFA LTDA"));
     EXPECT_EQ(CNPJEmpresaAtual, QStringLiteral("12.345.678/0001-95"));
-    EXPECT_EQ(EnderecoEmpresaAtual, QStringLiteral("RUA A N° 10 - BLUMENAU - SC"));
+    EXPECT_EQ(EnderecoEmpresaAtual, QStringLiteral("RUA A Nº 10 - BLUMENAU - SC"));
     EXPECT_EQ(AnexoEmpresaAtual, QStringLiteral("3"));
     EXPECT_TRUE(PlanoSemFins);
     EXPECT_FALSE(PlanoServicos);

@@ -129,7 +129,7 @@ TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
                            u"|"_s, u"ATIVIDADE DE INVESTIMENTO:|"_s,
                            u"   MOVEIS E UTENSILIOS|-5.000,00"_s,
                            u"   RECEITA NA ALIENACAO DE BENS DO ATIVO PERMANENTE|3.000,00"_s,
-                           u"Caixa líquido resultante das atividades investimento    ------>|"
+                           u"Caixa líquido resultante das atividades de investimento    ------>|"
                            "-2.000,00"_s,
                            u"|"_s, u"ATIVIDADES DE FINANCIAMENTO:|"_s,
                            u"Caixa líquido resultante das atividades de financiamento    ------>|"

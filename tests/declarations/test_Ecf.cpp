@@ -234,7 +234,7 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
         RoteiroMensagens gerado;
         janela->cmdGerar->click();
         EXPECT_EQ(falta, QStringList{u"Informe a receita bruta e o percentual do imposto de renda "
-                                     u"e da CSLL do 3° trimestre."_s});
+                                     u"e da CSLL do 3º trimestre."_s});
         EXPECT_EQ(gerado.textos(),
                   QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
         const QByteArray conteudo = Conteudo(destino);
@@ -245,6 +245,22 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
     }
     EXPECT_EQ(valor("SELECT email FROM empresas WHERE codigo_empresa = ?", {Empresa}).toString(),
               u"fiscal@loja.com.br"_s);
+}
+
+// A company without partners: the window says so and asks before it opens the partners'
+// register; "Não" opens nothing.
+TEST_P(frmSpedContFiscalTeste, SemSocioPerguntaAntesDeAbrirOCadastro)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    sql("DELETE FROM socios");
+    RoteiroMensagens roteiro({RespostaMensagem::Nao});
+    const std::unique_ptr<frmSpedContFiscal> janela = abre();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(roteiro.mostradas().size(), 1);
+    EXPECT_TRUE(roteiro.mostradas()[0].texto.contains(u"ao menos um sócio"_s));
+    EXPECT_EQ(roteiro.mostradas()[0].botoes, BotoesMensagem::SimNao);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), u"frmCadSocios"_s);
 }
 
 // The P block takes the IRPJ and CSLL windows' computation of the books: the third quarter's

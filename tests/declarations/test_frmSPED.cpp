@@ -55,7 +55,7 @@ TEST_P(frmSPEDTeste, CadaProgramaGeraOAnoEncerradoPelaJanela)
         janela->txtNumeroLivroOrdem->setText(u"12"_s);
         const QString destino = banco->arquivo(u"ecd.txt"_s);
         ASSERT_NO_FATAL_FAILURE(escolheDestino(
-            *janela, destino, u"SPED Contabil - ALFA-BETA LTDA 12 10-04-2025 090702.txt"_s));
+            *janela, destino, u"SPED Contábil - ALFA-BETA LTDA 12 10-04-2025 090702.txt"_s));
         RoteiroMensagens gerado;
         janela->cmdGerar->click();
         EXPECT_EQ(gerado.textos(),

@@ -53,6 +53,12 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_EQ(codigos(f), QList<qint64>{sublinha});
     f.pessoa = u"%"_s;
     EXPECT_EQ(codigos(f), QList<qint64>{aspas});
+    // Names are found without accents or letter case: "joao" finds "JOÃO".
+    const qint64 joao = entrada("JOÃO CONCEIÇÃO", "14", "0000", QDate(2024, 2, 3));
+    f.pessoa = u"joao conceicao"_s;
+    EXPECT_EQ(codigos(f), QList<qint64>{joao});
+    f.pessoa = u"Ção"_s;
+    EXPECT_EQ(codigos(f), QList<qint64>{joao});
 
     f = {};
     f.inicio = QDate(2024, 3, 5);
@@ -60,7 +66,7 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_EQ(codigos(f), QList<qint64>{loja});
     f = {};
     f.tipo = FiltrosBusca::Tipo::Contabil;
-    EXPECT_EQ(codigos(f), (QList<qint64>{sublinha, aspas}));
+    EXPECT_EQ(codigos(f), (QList<qint64>{joao, sublinha, aspas}));
     f.tipo = FiltrosBusca::Tipo::Entrada;
     EXPECT_EQ(codigos(f), QList<qint64>{ana});
     f.tipo = FiltrosBusca::Tipo::Saida;
@@ -74,6 +80,21 @@ TEST_P(Busca_, FiltrosOrdemEEmpresa)
     EXPECT_EQ(l[0].credito, u"3.1.1.1.1"_s);
     EXPECT_EQ(ValorDaLista(l[0].valor), u"1.234,50"_s);
     EXPECT_TRUE(BuscaLancamentos(db(), Empresa, u"LP"_s, {}).isEmpty());
+}
+
+// The search opens on the year being worked: after a closing, whose entries stand on the closed
+// year's last day, the year open after it.
+TEST_P(Busca_, AnoEmTrabalhoDepoisDoEncerramentoEOAnoAberto)
+{
+    EXPECT_FALSE(AnoEmTrabalho(db(), Empresa, u"SS"_s).has_value());
+    lancamento(QDate(2024, 6, 10), 5, 30, 100);
+    EXPECT_EQ(AnoEmTrabalho(db(), Empresa, u"SS"_s), 2024);
+    lancamento(QDate(2024, 12, 31), 30, 445, 100, Empresa, true);
+    encerra(2024, true, true);
+    EXPECT_EQ(AnoEmTrabalho(db(), Empresa, u"SS"_s), 2025);
+    // Another company's closing is not this one's.
+    encerra(2025, true, true, OutraEmpresa);
+    EXPECT_EQ(AnoEmTrabalho(db(), Empresa, u"SS"_s), 2025);
 }
 
 TEST_P(Busca_, EstadosPelasPessoasDasNotasDaEmpresaUmaLinhaPorLancamento)

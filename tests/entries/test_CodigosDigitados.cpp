@@ -88,11 +88,16 @@ TEST_P(CodigosDigitados, ContaDigitadaTomadaAoSairGrupoEDesconhecidaRecusadas)
         EXPECT_EQ(campo("txtContaD")->toolTip(), u"CAIXA"_s);
         EXPECT_NE(NomeFoco(), u"txtContaD"_s);
 
-        // A group and a code the chart lacks are named, and the focus stays.
-        for (const QString& codigo : {u"1.1.1.1.0"_s, u"9.9.9.9.9"_s, u"4.1.1.1.6"_s}) {
+        // A group and a code the chart lacks are named, and the focus stays; a group typed with
+        // fewer levels is named a group too.
+        for (const QString& codigo :
+             {u"1.1.1.1.0"_s, u"1.1.1.1"_s, u"1.1"_s, u"9.9.9.9.9"_s, u"4.1.1.1.6"_s}) {
             SCOPED_TRACE(codigo.toStdString());
             digitaESai("txtContaC", codigo);
             EXPECT_TRUE(ultimaMensagem().startsWith(u"\""_s + codigo + u"\": "_s))
+                << ultimaMensagem().toStdString();
+            EXPECT_EQ(ultimaMensagem().contains(u"grupo de contas"_s),
+                      !codigo.startsWith(u"9"_s) && !codigo.startsWith(u"4"_s))
                 << ultimaMensagem().toStdString();
             EXPECT_EQ(NomeFoco(), u"txtContaC"_s);
             EXPECT_EQ(campo<QLabel>("lblCodContaC")->text().toInt(), 0);

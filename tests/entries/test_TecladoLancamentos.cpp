@@ -107,6 +107,8 @@ TEST_P(TecladoLancamentos, EntradaDeCaixaDigitadaDaDataAoRegistrar)
     TabAte(u"cmdRegistrar"_s);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList());
+    // The next entry begins at once with its kind.
+    EXPECT_EQ(NomeFoco(), u"cmdEntrada"_s);
     EXPECT_EQ(valor("SELECT codcdebito || '/' || codccredito || '/' || TRIM(historico) || '/' || "
                     "CAST(ROUND(valor * 100) AS INTEGER) FROM lancamentos WHERE codempresa = ?",
                     {EmpresaTeste})
@@ -219,6 +221,61 @@ TEST_P(TecladoLancamentos, GeralDaDataAoHistoricoEModeloPelaLista)
     EXPECT_EQ(campo("txtCodPessoalParam")->text(), u"A1"_s);
     EXPECT_EQ(campo<QComboBox>("cboHistorico")->currentText(), u"HISTORICO A1"_s);
     EXPECT_EQ(lista->currentItem()->text(0), u"B2"_s);
+}
+
+// The general entry typed box after box, as the boxes read: Tab passes over the buttons beside
+// the boxes ("Incluir Hist.", the lookups), which come after the boxes; after "Registrar" the
+// focus is in the date of the next entry, so a month is typed without a click.
+TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        abre(u"frmExtraCaixa"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        QStringList paradas{NomeFoco()};
+        for (int i = 0; i < 14; ++i) {
+            Tecla(Qt::Key_Tab);
+            paradas << NomeFoco();
+        }
+        const QStringList caixas{u"txtData"_s, u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
+                                 u"txtContaD"_s, u"txtContaC"_s, u"txtValor"_s};
+        EXPECT_EQ(paradas.mid(0, caixas.size()), caixas);
+        for (const char* botao : {"cmdIncluirHistorico", "imgCFOP", "cmdBuscaEspecie"})
+            EXPECT_FALSE(paradas.contains(QString::fromLatin1(botao))) << botao;
+        // Serie and sub-series, on one row, follow each other.
+        const qsizetype serie = paradas.indexOf(u"txtSerie"_s);
+        ASSERT_GE(serie, 0);
+        EXPECT_EQ(paradas.value(serie + 1), u"txtSubSerie"_s);
+    }
+
+    DefineProgramaAtual(Programa::Tervano);
+    ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
+    ExecutaSQL(banco.db(), u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES "
+                           "('12345678000190', '0960012345', 'M')"_s);
+    abre(u"frmExtraCaixa"_s);
+    campo("txtData")->setFocus();
+    Assenta();
+    Digita(DigitosDeHoje());
+    TabAte(u"cboHistorico"_s);
+    Digita(u"VENDA A VISTA"_s);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), u"txtContaD"_s);
+    Digita(u"1.1.1.1.1"_s);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), u"txtContaC"_s);
+    Digita(u"3.1.1.1.1"_s);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), u"txtValor"_s);
+    Digita(u"5000"_s);
+    TabAte(u"cmdAdicionar"_s);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ?", {EmpresaTeste})
+                  .toInt(),
+              1);
+    EXPECT_EQ(NomeFoco(), u"txtData"_s);
 }
 
 // A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the

@@ -196,7 +196,7 @@ TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)
     });
     EXPECT_TRUE(visto);
     // Coming back from the printer choice does not say it again.
-    EXPECT_EQ(mensagens.textos().count(u"Não há lançamentos nesse periodo"_s), 1);
+    EXPECT_EQ(mensagens.textos().count(u"Não há lançamentos nesse período"_s), 1);
 }
 
 INSTANCIA_MOTORES(JanelasResumo);

@@ -96,20 +96,24 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
     QTRY_VERIFY_WITH_TIMEOUT(!janela->timPalavras->isActive(), 3000);
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
     EXPECT_EQ(janela->txtExecoes->toPlainText(),
-              QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo raziviv "
-                             "nacional!"));
+              QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo Raziviv "
+                             "Nacional!"));
     EXPECT_EQ(TextoExcecaoCNAE(QString()), QString());
     EXPECT_TRUE(janela->lvwLista->isColumnHidden(2));
     EXPECT_EQ(janela->windowTitle(),
               QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do código CNAE"));
 }
 
-// Accented words match in any letter case; "%" and "_" are letters like any other.
+// Words match without regard to accents or letter case; "%" and "_" are letters like any other.
 TEST_F(PesquisaCNAE, PalavrasSemCuringasEAcentosEmQualquerCaixa)
 {
     abre(Programa::Tervano);
     procura(QStringLiteral("COMÉRCIO"));
+    EXPECT_EQ(Codigos(), (QStringList{QStringLiteral("4711-3/02"), QStringLiteral("4712-1/00")}));
+    janela->txtPalavras->clear();
+    procura(QStringLiteral("comercio varejista"));
     EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4711-3/02")});
+    janela->txtPalavras->clear();
     procura(QStringLiteral(" 100%"));
     EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4711-3/02")});
     janela->txtPalavras->clear();

@@ -115,13 +115,13 @@ TEST_P(StartUp, LoginOfTheRememberedOperatorOrByTheDialog)
 INSTANTIATE_TEST_SUITE_P(
     Casos, StartUp,
     ::testing::Values(CasoLogin{"remembered", Programa::Brevant, true, false, Dialogo::NaoAparece,
-                                "Usuario: ADMIN"},
+                                "Usuário: ADMIN"},
                       CasoLogin{"remembered_tervano", Programa::Tervano, true, false,
                                 Dialogo::NaoAparece, "Empresa: EMPRESA MODELO LTDA"},
                       CasoLogin{"blocked_cancelled", Programa::Orlumo, true, true, Dialogo::Cancela,
                                 nullptr},
                       CasoLogin{"no_secret_login", Programa::Brevant, false, false,
-                                Dialogo::Conecta, "Usuario: JOAO DA SILVA"},
+                                Dialogo::Conecta, "Usuário: JOAO DA SILVA"},
                       CasoLogin{"no_secret_cancelled", Programa::Tervano, false, false,
                                 Dialogo::Cancela, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });

@@ -81,7 +81,7 @@ TEST_F(MainWindow, MenuTreeOfEachProgram)
          true, false},
         {B, "mnuISS", "I&SS", "", false, true, false},
         {B, "mnuSistema_Suporte", "Suporte", "mnuRede", true, false, false},
-        {B, "mnuRelatorios_Resultados", "Demontrativo do Resultado do Exercício", "mnuResultados",
+        {B, "mnuRelatorios_Resultados", "Demonstrativo do Resultado do Exercício", "mnuResultados",
          true, true, false},
         {B, "mnuArruma", nullptr, "", false, false, false},
         {T, "mnuArquivo", "Arquivo", "", true, true, true},
@@ -90,7 +90,7 @@ TEST_F(MainWindow, MenuTreeOfEachProgram)
         {T, "mnuAltExcLanc", "Alteração ou Exclusão de Lançamentos", "mnuLancamentos", true, true,
          false},
         {T, "mnuRelatorios_Resultados", "DRE", "mnuRelatorios", true, true, true},
-        {T, "mnuRelatorios_ResultadosExercicio", "Demontrativo do Resultado do Exercício",
+        {T, "mnuRelatorios_ResultadosExercicio", "Demonstrativo do Resultado do Exercício",
          "mnuRelatorios_Resultados", true, true, false},
         {T, "mnuSeFaz", "SeFaz", "mnuConexoes", true, true, true},
         {T, "mnuRegEntSimplificado", "Livro de Entradas Simplificado", "mnuLivrosFiscais", true,
@@ -105,7 +105,7 @@ TEST_F(MainWindow, MenuTreeOfEachProgram)
         {O, "mnuRendimentoSocio", "Rendimentos dos Sócios e/ou Titulares", "mnuLancamentos", true,
          true, false},
         {O, "mnuCadastros_Separador6", "", "mnuCadastros", true, true, false},
-        {O, "mnuRelatorios_ResultadosMes", "Demontrativo do Resultado Até o Mês", "mnuResultados",
+        {O, "mnuRelatorios_ResultadosMes", "Demonstrativo do Resultado Até o Mês", "mnuResultados",
          true, true, false},
         {O, "mnuAjuda_Criando", "Criando Uma Nova Empresa", "mnuAjuda", true, false, false},
         {O, "mnuNfeServico", nullptr, "", false, false, false},
@@ -215,13 +215,13 @@ TEST_F(MainWindow, StatusBarPanelsAtLoadAndAfterRefresh)
     NomeUsuarioAtual.clear();
     NomeEmpresaAtual.clear();
     AtualizaBarraStatus();
-    EXPECT_EQ(brevant.painel(1)->text(), QStringLiteral("Usuario: Nenhum"));
+    EXPECT_EQ(brevant.painel(1)->text(), QStringLiteral("Usuário: Nenhum"));
     EXPECT_EQ(brevant.painel(2)->text(), QStringLiteral("Empresa: Nenhuma"));
 
     NomeUsuarioAtual = QStringLiteral("JOAO");
     NomeEmpresaAtual = QStringLiteral("EMPRESA MODELO LTDA");
     AtualizaBarraStatus();
-    EXPECT_EQ(brevant.painel(1)->text(), QStringLiteral("Usuario: JOAO"));
+    EXPECT_EQ(brevant.painel(1)->text(), QStringLiteral("Usuário: JOAO"));
     EXPECT_EQ(brevant.painel(2)->text(), QStringLiteral("Empresa: EMPRESA MODELO LTDA"));
 
     // Tervano's first panel is the company.

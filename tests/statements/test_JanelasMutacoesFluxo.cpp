@@ -96,7 +96,7 @@ TEST_P(JanelasMutacoesFluxo, DMPLDeCadaProgramaImprimeEmPDF)
         Programa programa;
         QString legenda;
     } programas[] = {{Programa::Tervano, u"Visualizar e Imprimir"_s},
-                     {Programa::Brevant, u"Visulizar/Imprimir"_s},
+                     {Programa::Brevant, u"Visualizar/Imprimir"_s},
                      {Programa::Orlumo, u"Visualizar/Imprimir"_s}};
     DefineImpressaoEmPDF();
     for (const auto& p : programas) {

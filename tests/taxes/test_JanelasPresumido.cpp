@@ -309,7 +309,7 @@ TEST_P(JanelasPresumido, HistoricoDeFaturamentoGravadoNumaTransacao)
     QPointer<frmEdFaturamentoPresumido> j =
         abre<frmEdFaturamentoPresumido>(QStringLiteral("frmEdFaturamento"));
     EXPECT_EQ(j->objectName(), QStringLiteral("frmEdFaturamento"));
-    EXPECT_EQ(j->lblFaixaV->text(), QStringLiteral("março à dezembro de %1").arg(anterior));
+    EXPECT_EQ(j->lblFaixaV->text(), QStringLiteral("março a dezembro de %1").arg(anterior));
     EXPECT_EQ(j->lblDataInicioV->text(), QStringLiteral("5 de março de %1").arg(anterior));
     EXPECT_EQ(j->cboMes->count(), 10);
     ASSERT_EQ(j->lvwValores->topLevelItemCount(), 1);

@@ -47,7 +47,7 @@ TEST_P(JanelasReferencia, FaturamentoAnteriorSalvoDuasVezes)
     EmpresaSimples(db(), QDate(anterior, 3, 15));
     QPointer<frmEdFaturamento> janela = abre<frmEdFaturamento>(QStringLiteral("frmEdFaturamento"));
     EXPECT_EQ(janela->lblAtividadeV->text(), QStringLiteral("10"));
-    EXPECT_EQ(janela->lblFaixaV->text(), QStringLiteral("março à dezembro de %1").arg(anterior));
+    EXPECT_EQ(janela->lblFaixaV->text(), QStringLiteral("março a dezembro de %1").arg(anterior));
     EXPECT_EQ(janela->lblDataInicioV->text(), QStringLiteral("15 de março de %1").arg(anterior));
     ASSERT_EQ(janela->cboMes->count(), 10);
 

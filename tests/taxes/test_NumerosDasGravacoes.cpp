@@ -1,5 +1,5 @@
-#include "company/assistente/GravaNovaEmpresa.h"
 #include "company/SelecionaEstab.h"
+#include "company/assistente/GravaNovaEmpresa.h"
 #include "company/cadastros/Produtos.h"
 #include "company/cadastros/RegistrosCadastro.h"
 #include "company/socios/RendimentosSocios.h"
@@ -148,12 +148,12 @@ const std::vector<Caso>& Casos()
                            {u"DsProduto"_s, u"CodEmpresa"_s, u"AliquotaICMS"_s},
                            {u"MESA"_s, u"30"_s, u"-17"_s}, {u"string"_s, u"long"_s, u"double"_s});
          },
-         u"Valor inválido no campo Aliquota do ICMS do cadastro de produtos: -17"_s},
+         u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: -17"_s},
         {"produto com ICMS de 1000 %", "CInProduto", GravaDoProduto(u"1000"_s, u"0"_s),
-         u"Valor inválido no campo Aliquota do ICMS do cadastro de produtos: 1.000 (aceito de "
+         u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: 1.000 (aceito de "
          "0,0000 a 999,9999)."_s},
         {"produto com IPI que não é número", "CInProduto", GravaDoProduto(u"18"_s, u"abc"_s),
-         u"Valor inválido no campo Aliquota do IPI do cadastro de produtos: \"abc\" não é um "
+         u"Valor inválido no campo Alíquota do IPI do cadastro de produtos: \"abc\" não é um "
          "número."_s},
         {"compensação de ISS de dezoito noves", "Compensacao",
          GravaDaCompensacao(u"999999999999999999"_s),
@@ -166,9 +166,9 @@ const std::vector<Caso>& Casos()
          [](QSqlDatabase db) {
              Transacao t(db);
              GravaDaCompensacao(u"10"_s)(db);
-             GravaDaCompensacao(u"10.000.000.000.000"_s,
-                                ValorSQL(db, u"SELECT MAX(CodCompensacao) FROM Compensacao"_s)
-                                    .toLongLong())(db);
+             GravaDaCompensacao(
+                 u"10.000.000.000.000"_s,
+                 ValorSQL(db, u"SELECT MAX(CodCompensacao) FROM Compensacao"_s).toLongLong())(db);
          },
          u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
          "10.000.000.000.000"_s},

@@ -16,12 +16,12 @@
 inline const QString Repetida =
     QStringLiteral("Esta nota já foi cadastrada, por favor escolha outra nota!");
 inline const QString ForaDoAno = QStringLiteral(
-    "Está nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente.");
+    "Esta nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente.");
 inline const QString Inutilizacao =
     QStringLiteral("Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!");
 inline const QString Encerrado =
     QStringLiteral("A data de entrada da nota refere-se a um período já encerrado, para "
-                   "importá-la, reabrá o exercício correspondente.");
+                   "importá-la, reabrirá o exercício correspondente.");
 inline const QString Substituicao = QStringLiteral(
     "Esta ferramenta não contempla, ainda, notas de saída de substituto tributário.");
 inline const QString Sucesso = QStringLiteral("Nota importada com sucesso!");

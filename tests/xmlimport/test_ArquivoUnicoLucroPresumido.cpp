@@ -125,7 +125,7 @@ TEST_P(ArquivoUnicoLucroPresumido, VerificacoesDoCaminhoDeSaida)
          u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s},
         {"modelo 65", TextoNFe(consumidor),
          u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
-        {"modelo 01", TextoNFe(modelo01), u"Está nota é uma Nf-e."_s},
+        {"modelo 01", TextoNFe(modelo01), u"Esta nota é uma NF-e."_s},
         {"NFref com mod 01", TextoNFe(referenciada), {}},
         {"ano passado por dSaiEnt",
          TextoNFe(ComSaida(doisAnos, u"dSaiEnt"_s, u"2023-01-02"_s)),
@@ -196,7 +196,7 @@ TEST_P(ArquivoUnicoLucroPresumido, TitularDaNotaRecebida)
         {"destinatario de outra empresa", TextoNFe(paraOutra), Inconsistencia},
         {"sem chave de acesso", textoSemChave, Inconsistencia},
         {"emitida pela propria empresa", TextoNFe(Tributada()),
-         u"Não é possível importar esta nota por ela ser referenta a empresa: EMPRESA ESTAB"_s},
+         u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
     };
     for (const Programa programa : {Programa::Brevant, Programa::Orlumo})
         for (const auto& c : casos) {

@@ -531,7 +531,7 @@ TEST_P(ConferenciaDoArquivo, TodaRecusaNomeiaOArquivo)
         {"substituição no caminho", Programa::Brevant, "frmXML", TextoNFe(substituicao), false,
          u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s},
         {"entrada numa ferramenta de saída", Programa::Tervano, "frmXML", TextoNFe(entrada), true,
-         u"Esta ferramenta não contempla laçamentos de entrada"_s},
+         u"Esta ferramenta não contempla lançamentos de entrada"_s},
         {"chave inconsistente", Programa::Tervano, "frmXML", chaveTorta, true,
          u"Existe uma inconsistência em sua nota fiscal"_s},
         {"gravação recusada na NFC-e", Programa::Tervano, "frmXMLNFC", TextoNFe(nfceDeEntrada),

@@ -177,7 +177,7 @@ TEST_P(ImportaServico_, RecusasDaNotaRecebidaUmaLinhaPorArquivoENadaGravado)
     EXPECT_EQ(rejeitadas,
               (QStringList{
                   u"n2.xml: A nota já foi cadastrada!"_s,
-                  u"n3.xml: Não é possível importar a nota por ela ser referenta a empresa: "
+                  u"n3.xml: Não é possível importar a nota por ela ser referente a empresa: "
                   "EMPRESA ESTAB"_s,
                   u"n4.xml: A nota contém uma inconsistência!"_s,
                   u"n5.xml: A nota não foi lançada este ano. Por favor selecione apenas notas do "
@@ -201,8 +201,8 @@ TEST_P(ImportaServico_, RecusasDaNotaEmitida)
     deOutraEmpresa.prestador = QString::fromLatin1(CnpjOutraEmpresa);
     const ContextoImportacao ctx = servico(JanelaImportacao::ServicoSaida);
     EXPECT_EQ(lote(ctx, {TextoNFSe(deTerceiro), TextoNFSe(deOutraEmpresa)}),
-              (QStringList{u"n1.xml: Esta ferramenta não contempla laçamentos de entrada."_s,
-                           u"n2.xml: Não é possível importar a nota por ela ser referenta a "
+              (QStringList{u"n1.xml: Esta ferramenta não contempla lançamentos de entrada."_s,
+                           u"n2.xml: Não é possível importar a nota por ela ser referente a "
                            "empresa: OUTRA EMPRESA"_s}));
     EXPECT_EQ(conta("lancamentos"), 0);
 }

@@ -306,11 +306,24 @@ TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
     QuandoModal([&](QWidget* w) {
         auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
         const QSize tamanho = d->size();
+        // The boxes below the CST row stay where the user started typing.
+        const auto lugares = [d] {
+            QStringList l;
+            for (QWidget* caixa : std::initializer_list<QWidget*>{
+                     d->txtContaD, d->txtContaC, d->txtDtaSaiEnt, d->txtComplemento})
+                l << u"%1 (%2, %3)"_s.arg(caixa->objectName())
+                         .arg(caixa->mapTo(d, QPoint()).x())
+                         .arg(caixa->mapTo(d, QPoint()).y());
+            return l;
+        };
+        const QStringList antes = lugares();
         for (auto [opcao, mostra] : {std::pair{d->optNao, false}, {d->optSim, true}}) {
             opcao->click();
             QApplication::processEvents();
             if (d->txtCST->isVisible() != mostra)
                 mudou << opcao->text() + u": CST"_s;
+            if (lugares() != antes)
+                mudou << opcao->text() + u": "_s + lugares().join(u", "_s);
             if (d->size() != tamanho)
                 mudou << u"%1: %2 x %3 para %4 x %5"_s.arg(opcao->text())
                              .arg(tamanho.width())
@@ -322,6 +335,25 @@ TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(mudou, QStringList());
+}
+
+// A typed account is looked up when Tab leaves its box: a code the chart lacks is named there and
+// keeps the focus, before "Avançar".
+TEST_P(JanelasImportacao, ContaDigitadaNoComplementoConferidaAoSairDaCaixa)
+{
+    frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+    d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
+    d.show();
+    d.activateWindow();
+    d.txtContaD->setFocus();
+    QApplication::processEvents();
+    RoteiroMensagens roteiro;
+    QTest::keyClicks(d.txtContaD, u"9.9.9.9.9"_s);
+    QTest::keyClick(d.txtContaD, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(roteiro.textos().value(0).left(26), u"A conta \"9.9.9.9.9\" não ex"_s);
+    EXPECT_EQ(QApplication::focusWidget(), d.txtContaD);
+    d.hide();
 }
 
 TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)

@@ -348,7 +348,7 @@ TEST_P(LucroPresumido_, RegrasDoAnoEmJaneiro)
     const QString ano = u"A nota não foi lançada este ano. Por favor selecione apenas notas do "
                         "ano vigente."_s;
     const QString encerrado = u"A data de saída da nota refere-se a um período já encerrado, "
-                              "para importá-la, reabrá o exercício correspondente."_s;
+                              "para importá-la, reabrirá o exercício correspondente."_s;
     const QDate janeiro(2025, 1, 10);
     const QStringList textos{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"2"_s, u"2022-12-30"_s),
                              Emitida(u"3"_s, u"2023-06-01"_s), Emitida(u"4"_s, u"2025-01-02"_s),

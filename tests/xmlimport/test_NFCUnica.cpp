@@ -125,14 +125,14 @@ TEST_P(NFCUnica_, VerificacoesDoArquivoPorPrograma)
         QString mensagem;
         bool limpa;
     } casos[] = {
-        {"NF-e", TextoNFe(nfe), u"Está nota é uma Nf-e, deve ser importada em seu devido módulo"_s,
+        {"NF-e", TextoNFe(nfe), u"Esta nota é uma NF-e, deve ser importada em seu devido módulo"_s,
          true},
-        {"outro modelo", TextoNFe(cte), u"Está nota não é uma NFC-e."_s, true},
+        {"outro modelo", TextoNFe(cte), u"Esta nota não é uma NFC-e."_s, true},
         {"dois anos atrás", TextoNFe(antiga),
-         u"Está nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s,
+         u"Esta nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s,
          true},
         {"ano encerrado", TextoNFe(encerrada),
-         u"A data de entrada da nota refere-se a um período já encerrado, para importá-la, reabrá "
+         u"A data de entrada da nota refere-se a um período já encerrado, para importá-la, reabrirá "
          "o exercício correspondente."_s,
          false},
         {"CSOSN 201", TextoNFe(csosn201), substituicao, false},
@@ -253,10 +253,10 @@ TEST_P(NFCUnica_, EmissorDeOutraEmpresaOuDeNinguem)
         EXPECT_TRUE(j->txtCaminho->text().isEmpty());
     }
     EXPECT_EQ(roteiro.textos(),
-              (QStringList{u"Não é possível importar esta nota por ela ser referenta a empresa: "
+              (QStringList{u"Não é possível importar esta nota por ela ser referente a empresa: "
                            "OUTRA EMPRESA\nArquivo: "_s +
                                caminhos[0],
-                           u"Esta ferramenta não contempla laçamentos de entrada\nArquivo: "_s +
+                           u"Esta ferramenta não contempla lançamentos de entrada\nArquivo: "_s +
                                caminhos[1]}));
     EXPECT_EQ(conta("lancamentos"), 0);
 }

@@ -206,13 +206,13 @@ TEST_P(UmaPassagem_, RecusasNaoGravamNada)
     NFeGerada encerrada;
     encerrada.data = u"2023-12-20T10:00:00-03:00"_s;
     encerrada.numero = u"77"_s;
-    const QString naoContempla = u"Esta ferramenta não contempla laçamentos de entrada"_s;
+    const QString naoContempla = u"Esta ferramenta não contempla lançamentos de entrada"_s;
     const Caso casos[] = {
         {"recebida", TextoNFe(recebida), naoContempla, false, false},
         {"outra empresa", TextoNFe(outra), naoContempla, false, false},
         {"nao XML", u"<nfe>quebrado"_s, u"O arquivo não é um XML válido."_s, false, true},
         {"ano encerrado", TextoNFe(encerrada),
-         u"A data de saída da nota refere-se a um período já encerrado, para importá-la, reabrá "
+         u"A data de saída da nota refere-se a um período já encerrado, para importá-la, reabrirá "
          "o exercício correspondente."_s,
          true, false},
     };

@@ -88,14 +88,14 @@ ImportacaoArquivoUnico::recusaDoArquivo(const LeituraNota& leitura, const QStrin
     if (!v_.modeloExigido.isEmpty() && n.mod != v_.modeloExigido)
         return Recusa(n.mod == u"65"_s ? u"Está é uma Nota Fiscal do Consumidor, deve ser "
                                          "importada em seu devido módulo."_s
-                                       : u"Está nota é uma Nf-e."_s,
+                                       : u"Esta nota é uma NF-e."_s,
                       u"Aviso!"_s, true);
     const QDate data = DataDeSaida(n);
     // No years before: this year only; otherwise any year from that many years back.
     const bool foraDoAno = v_.anosAnteriores == 0 ? data.year() != hoje_.year()
                                                   : data.year() < hoje_.year() - v_.anosAnteriores;
     if (v_.anosAnteriores >= 0 && foraDoAno)
-        return Recusa(u"Está nota não foi lançada este ano. Por favor selecione apenas notas do "
+        return Recusa(u"Esta nota não foi lançada este ano. Por favor selecione apenas notas do "
                       "ano vigente."_s,
                       u"Aviso!"_s, true);
     if (v_.encerradoNoCaminho &&
@@ -122,7 +122,7 @@ ImportacaoArquivoUnico::verificaTitular(const NotaXML& n, const CadastrosLote& c
     const QString proprio = cadastros.documentoEstabelecimento();
     const bool daEmpresa = !proprio.isEmpty() && emissor == proprio;
     const auto outraEmpresa = [&](const QString& nome) {
-        return Recusa(u"Não é possível importar esta nota por ela ser referenta a empresa: "_s +
+        return Recusa(u"Não é possível importar esta nota por ela ser referente a empresa: "_s +
                           nome,
                       u"Aviso"_s, true);
     };

@@ -41,16 +41,16 @@ ResultadoImportacao RecusaDeOutraEmpresa(const QString& arquivo, const QString& 
     ResultadoImportacao r =
         Recusa((arquivo.isEmpty() ? u"Não é possível importar esta nota "_s
                                   : u"Não é possível importar a nota"_s + arquivo) +
-                   u"por ela ser referenta a empresa: "_s + nome,
-               u"Não é possível importar a nota por ela ser referenta a empresa: "_s + nome);
+                   u"por ela ser referente a empresa: "_s + nome,
+               u"Não é possível importar a nota por ela ser referente a empresa: "_s + nome);
     r.limpaCaminho = true;
     return r;
 }
 
 ResultadoImportacao RecusaDeEntrada()
 {
-    ResultadoImportacao r = Recusa(u"Esta ferramenta não contempla laçamentos de entrada"_s,
-                                   u"Esta ferramenta não contempla laçamentos de entrada."_s);
+    ResultadoImportacao r = Recusa(u"Esta ferramenta não contempla lançamentos de entrada"_s,
+                                   u"Esta ferramenta não contempla lançamentos de entrada."_s);
     r.limpaCaminho = true;
     return r;
 }

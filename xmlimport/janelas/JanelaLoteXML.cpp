@@ -120,7 +120,7 @@ void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
 void JanelaLoteXML::cmdBuscaXML_Click()
 {
     const QStringList escolhidos =
-        PedeArquivosParaAbrir(u"Importando Nf-e"_s, u"Arquivo eletrônico (*.xml)"_s);
+        PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s);
     if (!escolhidos.isEmpty())
         defineArquivos(escolhidos);
 }

@@ -6,10 +6,12 @@
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/GuardaLugar.h"
 #include "core/interface/LarguraCaixa.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
 #include "entries/janelas/ApoioJanelas.h"
@@ -78,7 +80,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblTitulo->setFont(titulo);
     lblIdNota = Nomeado(new QLabel(u"IdNota"_s), u"lblIdNota"_s);
     lblIdNota->hide();
-    lblEntSai = Nomeado(new QLabel(u"Entrada ou saida"_s), u"lblEntSai"_s);
+    lblEntSai = Nomeado(new QLabel(u"Entrada ou saída"_s), u"lblEntSai"_s);
     lblEntSai->hide();
     lblDtaSaiEnt = Nomeado(new QLabel(u"Data de Saída ou Entrada"_s), u"lblDtaSaiEnt"_s);
     txtDtaSaiEnt = Nomeado(new QLineEdit, u"txtDtaSaiEnt"_s);
@@ -121,7 +123,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblCodContaC = Nomeado(new QLabel(u"lblCodContaC"_s), u"lblCodContaC"_s);
     lblCodContaC->hide();
     fraCreditoImposto =
-        Nomeado(new QGroupBox(u"A empresa tem credito de imposto"_s), u"fraCreditoImposto"_s);
+        Nomeado(new QGroupBox(u"A empresa tem crédito de imposto"_s), u"fraCreditoImposto"_s);
     optSim = Nomeado(new QRadioButton(u"Sim"_s), u"optSim"_s);
     optNao = Nomeado(new QRadioButton(u"Não"_s), u"optNao"_s);
     auto* credito = new QHBoxLayout(fraCreditoImposto);
@@ -199,11 +201,20 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
             for (QWidget* w : std::initializer_list<QWidget*>{txtCST, lblCST, cmdCST})
                 w->setVisible(mostra);
         });
+    // The CST that "Sim" shows and "Não" hides keeps its place: no box moves while the user
+    // types.
+    GuardaLugar({lblCST, txtCST, cmdCST});
     // A code typed in an account box replaces the account its picker gave.
     for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
         connect(caixa, &QLineEdit::textEdited, this, [caixa, codigo] {
             codigo->setText(codigo->objectName());
             caixa->setToolTip(QString());
+        });
+    // A typed account is looked up when Tab or Enter leaves its box, as in the entry windows: a
+    // code the chart lacks keeps the focus there, so the next text typed is not lost elsewhere.
+    for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
+        Teclas(caixa).saiSe([this, caixa, codigo] {
+            return caixa->text().trimmed().isEmpty() || tomaContaDigitada(caixa, codigo);
         });
     // Every change of the CFOP counts one use of the code it names.
     connect(txtCfop, &QLineEdit::textChanged, this, [](const QString& texto) {
@@ -244,10 +255,14 @@ void frmXMLComplementoContabil::procuraEmDominio(const QString& dominio, const Q
 
 void frmXMLComplementoContabil::aoCarregar()
 {
-    const QString atividade =
-        ValorSQL(ConexaoBanco, u"SELECT tipoatividade FROM empresas WHERE codigo_empresa = ?"_s,
-                 {CodEmpresaAtual})
-            .toString();
+    Recordset empresa;
+    empresa.open(ConexaoBanco,
+                 u"SELECT tipoatividade, CreditoIcms FROM empresas WHERE codigo_empresa = ?"_s,
+                 {CodEmpresaAtual});
+    const QString atividade = empresa.eof() ? QString() : empresa.text(u"tipoatividade"_s);
+    // The company's own ICMS credit setting is proposed.
+    const bool credito = !empresa.eof() && empresa.text(u"CreditoIcms"_s) == u"Sim"_s;
+    (credito ? optSim : optNao)->setChecked(true);
     if (atividade == u"CO"_s)
         txtCodTipoItem->setText(u"00"_s);
     else if (atividade == u"IN"_s)

@@ -71,7 +71,7 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
 void frmXMLNFC::cmdBuscaXML_Click()
 {
     const QStringList escolhido =
-        PedeArquivosParaAbrir(u"Importando Nf-e"_s, u"Arquivo eletrônico (*.xml)"_s);
+        PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s);
     if (!escolhido.isEmpty())
         txtCaminho->setText(escolhido.first());
 }

@@ -20,7 +20,7 @@ VarianteImportacao Saida()
     v.emitente = PapelEmitente::EstabelecimentoAtual;
     v.destinatario = PapelDestinatario::Cliente;
     v.mensagemEncerrado = u"A data de saída da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrá o exercício correspondente."_s;
+                          "importá-la, reabrirá o exercício correspondente."_s;
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::PorCsosn;
@@ -52,7 +52,7 @@ VarianteImportacao Entrada(bool especial)
     v.especieDoArquivo = false;
     v.encerradoTerminaLote = true;
     v.mensagemEncerrado = u"A data de entrada das notas refere-se a um período já encerrado, "
-                          "para importá-las, reabrá o exercício correspondente."_s;
+                          "para importá-las, reabrirá o exercício correspondente."_s;
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s;
     v.fimInconsistencia = u" , por favor cadastre ela manualmente"_s;
@@ -135,7 +135,7 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.arquivoUnico = true;
     v.regraAno = RegraAno::DesdeOAnoPassado;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrá o exercício correspondente."_s;
+                          "importá-la, reabrirá o exercício correspondente."_s;
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Nunca;
     v.fimInconsistencia = u", por favor cadastre ela manualmente"_s;
     v.inutilizacaoAntesDoModelo = programa == Programa::Tervano;
@@ -157,7 +157,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     // Refused at "Importar" before the complement is asked, the message names the chosen file.
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Sempre;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrá o exercício correspondente."_s;
+                          "importá-la, reabrirá o exercício correspondente."_s;
     v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
                           "sistema manualmente"_s;
     v.fechaAoImportar = true;
@@ -253,7 +253,7 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
         v.complemento = u"COMPRA"_s;
         v.historicoPelaNatureza = false;
         v.ufDoCadastroDaEmpresa = true;
-        v.avisoAnoDaEmissao = u"Está nota não foi lançada este ano. Por favor selecione apenas "
+        v.avisoAnoDaEmissao = u"Esta nota não foi lançada este ano. Por favor selecione apenas "
                               "notas do ano vigente."_s;
         v.contingenciaDaEntrada = true;
         v.diferimentoDoArquivo = true;

@@ -123,7 +123,7 @@ struct VarianteImportacao {
 
     // The windows of one file: what they test when the path is set and again at "Importar".
     QString rotuloEscolha = QStringLiteral("Escolha o(s) arquivo(s) .xml para importá-lo(s)");
-    QString tituloDialogoArquivo = QStringLiteral("Importando Nf-e");
+    QString tituloDialogoArquivo = QStringLiteral("Importando NF-e");
     QString modeloExigido; // not empty: the only document model taken
     // The note's date may lie this many years before today's year or later (0: this year only;
     // -1: any year).
@@ -137,7 +137,7 @@ struct VarianteImportacao {
     QString avisoAnoDaEmissao;
     // Who issued the note, tested before the complement is asked (the key's CNPJ).
     QString mensagemNaoProprio =
-        QStringLiteral("Esta ferramenta não contempla laçamentos de entrada");
+        QStringLiteral("Esta ferramenta não contempla lançamentos de entrada");
     bool nomeiaOutraEmpresa = true;  // another company's establishment is named in the refusal
     bool titularLimpaCaminho = true; // that refusal empties the path box
     // Taken from the complement dialog for the note: its history and its entry date.

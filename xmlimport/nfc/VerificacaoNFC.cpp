@@ -39,8 +39,8 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
         if (!lida || n.mod == u"65"_s)
             return std::nullopt;
         return RecusaArquivo{
-            n.mod == u"55"_s ? u"Está nota é uma Nf-e, deve ser importada em seu devido módulo"_s
-                             : u"Está nota não é uma NFC-e."_s,
+            n.mod == u"55"_s ? u"Esta nota é uma NF-e, deve ser importada em seu devido módulo"_s
+                             : u"Esta nota não é uma NFC-e."_s,
             u"Aviso!"_s};
     };
     const Verificacao data = [&]() -> std::optional<RecusaArquivo> {
@@ -48,7 +48,7 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
         if (!lida || !saida.isValid())
             return std::nullopt;
         if (saida.year() < hoje.year() - 1)
-            return RecusaArquivo{u"Está nota não foi lançada este ano. Por favor selecione "
+            return RecusaArquivo{u"Esta nota não foi lançada este ano. Por favor selecione "
                                  "apenas notas do ano vigente."_s,
                                  u"Aviso!"_s};
         if (AnoEncerrado(db, empresa, saida, {}))

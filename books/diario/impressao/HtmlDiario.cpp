@@ -14,7 +14,7 @@ QString HTMLDiario(const LinhasLivro& linhas, const QString& empresa, const QStr
          {u"Débito"_s, u"<td width=\"5%\">"_s, false},
          {u"Crédito"_s, u"<td width=\"5%\">"_s},
          {u"Histórico"_s, u"<td width=\"20%\">"_s, true, u"right"_s, 16, true},
-         {u"N°"_s, u"<td width=\"5%\">"_s},
+         {u"Nº"_s, u"<td width=\"5%\">"_s},
          {u"Valor"_s, u"<td width=\"5%\">"_s}},
         5};
     qint64 total = 0;

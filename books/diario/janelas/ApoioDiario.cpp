@@ -19,7 +19,7 @@ QTreeWidget* ListaDiario(QWidget* pai)
 {
     return ListaLivro(
         u"lvwLista"_s,
-        {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Historico"_s, u"No. Doc."_s, u"Valor"_s}, {0, 3},
+        {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Histórico"_s, u"No. Doc."_s, u"Valor"_s}, {0, 3},
         pai);
 }
 
@@ -55,7 +55,7 @@ bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasL
                                  {CodEmpresaAtual, programa.demonstracoes().regime, contasComNome,
                                   programa.historicoComFornecedor},
                                  periodo.inicio, periodo.fim);
-    c.periodoV->setText(c.dataI->text() + u" à "_s + c.dataF->text());
+    c.periodoV->setText(c.dataI->text() + u" a "_s + c.dataF->text());
     c.inicial->setText(c.dataI->text());
     c.final->setText(c.dataF->text());
     PreencheLista(c.lista, linhas);

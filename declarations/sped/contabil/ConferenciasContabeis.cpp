@@ -5,6 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "declarations/arquivo/Relogio.h"
 #include "statements/encerramento/Encerramentos.h"
 
@@ -42,10 +43,10 @@ bool ConfereContasReferenciadas(QWidget* origem)
     if (semReferencia.isEmpty())
         return true;
     const RespostaMensagem r =
-        Mensagem(u"Algumas contas não foram referenciadas, por favor, referêncie as seguintes em "
+        Mensagem(u"Algumas contas não foram referenciadas, por favor, referencie as seguintes em "
                  u"seu Plano de Contas:\n"_s +
                      semReferencia.join(u'\n') +
-                     u"\n\n\nDeseja imprimir um relatório com as contas não referênciadas?"_s,
+                     u"\n\n\nDeseja imprimir um relatório com as contas não referenciadas?"_s,
                  BotoesMensagem::SimNao, IconeMensagem::Nenhum, u"Referência"_s);
     if (r == RespostaMensagem::Sim) {
         QList<QStringList> linhas;
@@ -60,7 +61,7 @@ bool ConfereGeracao(QDialog* janela, QComboBox* finalidade, const QLineEdit* cam
                     QLineEdit* inicio, QLineEdit* fim)
 {
     if (finalidade->currentText().isEmpty()) {
-        AvisoDeclaracao(u"Escolhao tipo de arquivo!"_s, finalidade);
+        AvisoDeclaracao(u"Escolha o tipo de arquivo!"_s, finalidade);
         return false;
     }
     if (caminho->text().isEmpty()) {
@@ -82,7 +83,7 @@ bool ConfereGeracao(QDialog* janela, QComboBox* finalidade, const QLineEdit* cam
     if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, ate.year())) {
         Mensagem(u"O período informado não está encerrado.\rO SPED Fiscal só pode ser gerado após "
                  u"o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, NomePrograma(ProgramaAtual()));
         janela->reject();
         return false;
     }

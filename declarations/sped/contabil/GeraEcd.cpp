@@ -214,6 +214,6 @@ EscritorArquivo GeraEcd(QSqlDatabase db, const PedidoEcd& p)
 QString NomeArquivoEcd(const QString& nomeEmpresa, const QString& numeroLivro,
                        const QDateTime& agora)
 {
-    return u"SPED Contabil - "_s + QString(nomeEmpresa).replace(u'/', u'-') + u' ' + numeroLivro +
+    return u"SPED Contábil - "_s + QString(nomeEmpresa).replace(u'/', u'-') + u' ' + numeroLivro +
            u' ' + agora.toString(u"dd-MM-yyyy HHmmss"_s) + u".txt"_s;
 }

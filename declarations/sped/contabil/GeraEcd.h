@@ -28,7 +28,7 @@ struct PedidoEcd {
 // a failure of the file, never a line left out.
 EscritorArquivo GeraEcd(QSqlDatabase db, const PedidoEcd& p);
 
-// "SPED Contabil - ", the company (every "/" a "-"), a blank, the book number and the moment,
+// "SPED Contábil - ", the company (every "/" a "-"), a blank, the book number and the moment,
 // "dd-mm-yyyy hhmmss", then ".txt".
 QString NomeArquivoEcd(const QString& nomeEmpresa, const QString& numeroLivro,
                        const QDateTime& agora);

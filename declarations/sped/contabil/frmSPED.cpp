@@ -49,7 +49,7 @@ frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
                                             u"Início da obrigatoriedade da entrega da ECD"_s});
     cboIndicadorSituacao =
         ListaSped(u"cboIndicadorSituacao"_s, {u"1 - Cisão"_s, u"2 - Fusão"_s, u"3 - Incorporação"_s,
-                                              u"4 - Extinção"_s, u"5 - Tranformação"_s});
+                                              u"4 - Extinção"_s, u"5 - Transformação"_s});
     cboIndicadorSituacao->setCurrentIndex(-1);
     lblMunicipio = Rotulo(u"lblMunicipio"_s, u"Municípios"_s);
     cboMunicipio = Nomeado(new QComboBox, u"cboMunicipio"_s);
@@ -139,7 +139,7 @@ bool frmSPED::confereCadastros()
     if (responsavel.next() && responsavel.value(0).toString().isEmpty()) {
         responsavel.finish();
         AvisoDeclaracao(
-            u"É necessário que você informe o e-cpf ou e-cnpj do representante legal da "
+            u"É necessário que você informe o e-CPF ou e-CNPJ do representante legal da "
             u"empresa!"_s);
         MostraCadastro(u"frmEdResponsavel"_s, true);
     }

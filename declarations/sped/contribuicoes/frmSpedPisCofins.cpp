@@ -36,7 +36,7 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
     cboFinalidadeArquivo = ListaSped(u"cboFinalidadeArquivo"_s,
                                      {u"0 - Arquivo original"_s, u"1 - Arquivo retificador"_s});
     lblNumeroReciboAnterior = Rotulo(u"lblNumeroReciboAnterior"_s,
-                                     u"Número do recibo anterior (somente digitos de A a F e de 0 "
+                                     u"Número do recibo anterior (somente dígitos de A a F e de 0 "
                                      u"a 9)"_s);
     txtNrReciboAnterior = Nomeado(new QLineEdit, u"txtNrReciboAnterior"_s);
     AplicaMascaraTexto(txtNrReciboAnterior);

@@ -43,7 +43,7 @@ frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent
         u"cboIndicadorSituacao"_s,
         {u"0 - Normal (Sem ocorrência de situação especial ou evento)"_s, u"1 - Extinção"_s,
          u"2 - Fusão"_s, u"3 - Incorporação\\incorporada"_s, u"4 - Incorporação\\incorporadora"_s,
-         u"5 - Cisão Total"_s, u"6 - Cisão Parcial"_s, u"7 - Tranformação"_s,
+         u"5 - Cisão Total"_s, u"6 - Cisão Parcial"_s, u"7 - Transformação"_s,
          u"8 - Desenquadramento de Imune/Isenta"_s, u"9 - Inclusão no Raziviv Nacional"_s});
     cboFinalidadeArquivo =
         ListaSped(u"cboFinalidadeArquivo"_s, {u"S - ECF retificadora"_s, u"N - ECF original"_s});
@@ -111,10 +111,12 @@ bool frmSpedContFiscal::confereCadastros()
     if (ValorSQL(ConexaoBanco, u"SELECT COUNT(*) FROM socios WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toInt() == 0) {
-        AvisoDeclaracao(u"É preciso ter cadastrado ao menos um sócio na empresa com os seus "
-                        u"rendimentos, se o mesmo possuir."_s,
-                        nullptr, u"Aviso"_s, IconeMensagem::Exclamacao);
-        MostraCadastro(u"frmCadSocios"_s, true);
+        // The partners' register opens when the user says so.
+        if (Mensagem(u"É preciso ter cadastrado ao menos um sócio na empresa com os seus "
+                     u"rendimentos, se o mesmo possuir.\n\nDeseja abrir o cadastro de sócios?"_s,
+                     BotoesMensagem::SimNao, IconeMensagem::Exclamacao,
+                     u"Aviso"_s) == RespostaMensagem::Sim)
+            MostraCadastro(u"frmCadSocios"_s, true);
         return true;
     }
     if (FaltaValidadeCrc())

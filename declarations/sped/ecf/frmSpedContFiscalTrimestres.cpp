@@ -56,7 +56,7 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
     coluna->addWidget(paginas);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        const QString titulo = n + u"° Trimestre"_s;
+        const QString titulo = n + u"º Trimestre"_s;
         tbsTrimestre->addTab(titulo);
         fra[i] = Nomeado(new QGroupBox(titulo), u"fra"_s + n);
         txtReceitaBrutaImpRenda[i] =
@@ -147,7 +147,7 @@ void frmSpedContFiscalTrimestres::confirma()
             continue;
         tbsTrimestre->setCurrentIndex(i);
         Mensagem(u"Informe a receita bruta e o percentual do imposto de renda e da CSLL do "
-                 u"%1° trimestre."_s.arg(i + 1));
+                 u"%1º trimestre."_s.arg(i + 1));
         return;
     }
     accept();

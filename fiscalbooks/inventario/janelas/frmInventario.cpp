@@ -85,7 +85,7 @@ frmInventario::frmInventario(QWidget* parent, VarianteInventario variante)
                        u"Cria novo registro"_s, this)),
       cmdAlterar(Botao(u"cmdAlterar"_s, u"&Alterar"_s, QStyle::SP_FileDialogDetailedView,
                        u"Altera registro selecionado"_s, this)),
-      cmdExcluir(Botao(u"cmdExcluir"_s, u"&Exlcuir"_s, QStyle::SP_TrashIcon,
+      cmdExcluir(Botao(u"cmdExcluir"_s, u"&Excluir"_s, QStyle::SP_TrashIcon,
                        u"Exclui registro selecionado"_s, this)),
       lvwInventario(Nomeado(new QTreeWidget, u"lvwInventario"_s)),
       txtTQ(Nomeado(new QLineEdit, u"txtTQ"_s)), txtTV(Nomeado(new QLineEdit, u"txtTV"_s)),
@@ -206,10 +206,10 @@ void frmInventario::aoAtivar()
     lblEmpresa_TituloIdLoc->setText(!saldos        ? u"Registro de Inventário"_s
                                     : PlanoSemFins ? u"Registro de saldos"_s
                                                    : u"Registro de saldos de serviços"_s);
-    lblSubTitulo->setText(saldos ? u"Defina os ítens e suas quantidades a partir de seus saldos, "
-                                   "usadas formação de seu registro de inventário"_s
-                                 : u"Defina os ítens e suas quantidades a partir de seus "
-                                   "estoques, usadas formação de seu registro de inventário"_s);
+    lblSubTitulo->setText(saldos ? u"Defina os itens e suas quantidades a partir de seus saldos, "
+                                   "usadas na formação de seu registro de inventário"_s
+                                 : u"Defina os itens e suas quantidades a partir de seus "
+                                   "estoques, usadas na formação de seu registro de inventário"_s);
     if (lvwInventario->isEnabled())
         lvwInventario->setFocus();
 }

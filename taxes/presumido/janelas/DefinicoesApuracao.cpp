@@ -11,7 +11,7 @@ DefinicaoApuracao DefinicaoIRPJ()
     d.subtitulo = u"Apuração do Imposto de Renda sobre o Brevant"_s;
     d.caixas = {
         {u"txtVlrCompA"_s, u"Realização de Valores cuja tributação tenha sido diferida: "_s},
-        {u"txtVlrCompB"_s, u"Ajustes Decorrentes de Metódos - Preços de Transferências: "_s},
+        {u"txtVlrCompB"_s, u"Ajustes Decorrentes de Métodos - Preços de Transferências: "_s},
         {u"txtVlrCompC"_s, u"(-)Excedente de Variação Cambial: "_s},
         {u"txtVlrCompD"_s, u"(-)Variações Cambiais Ativas: "_s},
         {u"txtVlrCompE"_s, u"(-)Resultados Não Tributáveis de Sociedades Cooperativas: "_s},
@@ -40,7 +40,7 @@ DefinicaoApuracao DefinicaoCSLL(bool codigoBarras)
     d.manual = true;
     d.caixas = {
         {u"txtVlrCompA"_s, u"Realização de Valores cuja tributação tenha sido diferida: "_s},
-        {u"txtVlrCompB"_s, u"Ajustes Decorrentes de Metódos - Preços de Transferências: "_s},
+        {u"txtVlrCompB"_s, u"Ajustes Decorrentes de Métodos - Preços de Transferências: "_s},
         {u"txtVlrCompC"_s, u"(-)Excedente de Variação Cambial: "_s, true},
         {u"txtVlrCompD"_s, u"(-)Variações Cambiais Ativas: "_s},
         {u"txtVlrCompE"_s, u"(-)Resultados Não Tributáveis de Sociedades Cooperativas: "_s},

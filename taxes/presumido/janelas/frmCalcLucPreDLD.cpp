@@ -41,14 +41,14 @@ void MostraLinha(QTreeWidget* lista, const QStringList& textos, bool negrito, in
 frmCalcLucPreDLD::frmCalcLucPreDLD(QWidget* parent)
     : FormularioApuracao(parent),
       lblRodape(
-          Negrito(Rotulo(u"lblRodape"_s, u"Brevant - Demontrativo do Lucro à Distribuir"_s), 1.3)),
+          Negrito(Rotulo(u"lblRodape"_s, u"Brevant - Demonstrativo do Lucro à Distribuir"_s), 1.3)),
       lblSubTitulo(
           Rotulo(u"lblSubTitulo"_s, u"Selecione o período para apuração do Lucro à Distribuir"_s)),
       Label3(Negrito(Rotulo(u"Label3"_s, u"Período de Apuração"_s))),
       lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)),
       lblMesReferencia(Rotulo(u"lblMesReferencia"_s, u"Selecione o período de referência:"_s)),
       cboMes(Nomeado(new QComboBox, u"cboMes"_s)),
-      Label8(Rotulo(u"Label8"_s, u"Já Distribuido: "_s)),
+      Label8(Rotulo(u"Label8"_s, u"Já Distribuído: "_s)),
       txtVlrJaDistribuido(CaixaValorApuracao(u"txtVlrJaDistribuido"_s)),
       Label4(Rotulo(u"Label4"_s, u"(Por conta do lucro do ano em curso)"_s)),
       Label2(Rotulo(u"Label2"_s)), Label1(Negrito(Rotulo(u"Label1"_s, u"Presumido   "_s))),

@@ -20,7 +20,7 @@ frmCalcRaziviv1::frmCalcRaziviv1(const QDate& hoje, QWidget* parent)
       lblSubTitulo(Rotulo(u"lblSubTitulo"_s, u"Definição da data de pagamento da obrigação"_s)),
       Label1(Rotulo(u"Label1"_s, u"Data para pagamento"_s)),
       txtData(Nomeado(new QLineEdit, u"txtData"_s)),
-      cmdImprimir(Nomeado(new QPushButton(u"&Ok"_s), u"cmdImprimir"_s)),
+      cmdImprimir(Nomeado(new QPushButton(u"&OK"_s), u"cmdImprimir"_s)),
       cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s)),
       lblRodape(Rotulo(u"lblRodape"_s, u"Data de pagamento"_s)), hoje_(hoje)
 {

@@ -22,7 +22,7 @@ public:
     QPushButton* cmdFechar;
     QLabel* lblRodape;
 
-    // The date accepted with "&Ok"; none after "&Fechar".
+    // The date accepted with "&OK"; none after "&Fechar".
     std::optional<QDate> data() const { return data_; }
 
 protected:

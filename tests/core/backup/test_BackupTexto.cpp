@@ -157,7 +157,7 @@ protected:
             "INSERT INTO lancamentos (codigo, codempresa, lancamento, valor, historico, inclusao, "
             "encerramento) VALUES (?, 31, ?, ?, ?, ?, ?)");
         ExecutaSQL(db, lancamento,
-                   {500, QDate(2026, 3, 5), 1234.56, QStringLiteral("PAGTO N° 12 'X'|Y"),
+                   {500, QDate(2026, 3, 5), 1234.56, QStringLiteral("PAGTO Nº 12 'X'|Y"),
                     QDateTime(QDate(2026, 12, 16), QTime(14, 18, 5)), true});
         ExecutaSQL(db, lancamento,
                    {501, QVariant(QMetaType::fromType<QDate>()), DBL_MAX,
@@ -214,7 +214,7 @@ TEST_P(BackupTextoBanco, DumpERestauracaoDevolvemTudo)
     EXPECT_FALSE(gerado.texto.contains(QStringLiteral("INSERT INTO cnae"), Qt::CaseInsensitive));
     EXPECT_FALSE(gerado.texto.contains(QStringLiteral("INSERT INTO controleempresarede"),
                                        Qt::CaseInsensitive));
-    EXPECT_TRUE(gerado.texto.contains(QStringLiteral("'PAGTO N° 12 ''X''|Y'")));
+    EXPECT_TRUE(gerado.texto.contains(QStringLiteral("'PAGTO Nº 12 ''X''|Y'")));
 
     // Everything changes after the dump; this PC's lock is emptied by the restore.
     ExecutaSQL(db, QStringLiteral("DELETE FROM lancamentos WHERE codigo = 500"));

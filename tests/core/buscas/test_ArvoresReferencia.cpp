@@ -132,7 +132,7 @@ TEST_P(ArvoresReferencia, CnaeNiveisNaOrdemDeSecaoECodigo)
 
     EXPECT_EQ(Estrutura(seletor_.arvore),
               QStringList({
-                  "N00001 <  : Codigo Nacional Natureza Economica",
+                  "N00001 <  : Código Nacional Natureza Econômica",
                   "N10002 < N00001 : LAVOURAS",
                   "N20003 < N10002 : Temporárias",
                   "N30004 < N20003 : Cereais",
@@ -169,7 +169,7 @@ TEST_P(ArvoresReferencia, CnaeVaziaSoRaiz)
 {
     CarregaArvoreCNAE(ConexaoBanco, seletor_.arvore);
     EXPECT_EQ(Estrutura(seletor_.arvore),
-              QStringList({"N00001 <  : Codigo Nacional Natureza Economica"}));
+              QStringList({"N00001 <  : Código Nacional Natureza Econômica"}));
 }
 
 TEST_P(ArvoresReferencia, NaturezaJuridicaPrimeiraLinhaDeCadaSecaoEncabeca)
@@ -182,7 +182,7 @@ TEST_P(ArvoresReferencia, NaturezaJuridicaPrimeiraLinhaDeCadaSecaoEncabeca)
     CarregaArvoreNaturezaJuridica(ConexaoBanco, seletor_.arvore);
 
     EXPECT_EQ(Estrutura(seletor_.arvore), QStringList({
-                                              "P1 <  : Cassificação de Natureza Jurídica",
+                                              "P1 <  : Classificação de Natureza Jurídica",
                                               "R101-5 < P1 : 101-5 - Poder Executivo Federal",
                                               "C102-3 < R101-5 : 102-3 - Poder Executivo Estadual",
                                               "R2 < P1 : 2 - Entidades Empresariais",

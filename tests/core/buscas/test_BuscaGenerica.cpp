@@ -199,7 +199,7 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          "",
          {},
          "CdLancamento",
-         {"Código/Codigo/0", "Periodo/Periodo/1000", "Estabelecimento/Estabelecimento/3500",
+         {"Código/Codigo/0", "Período/Periodo/1000", "Estabelecimento/Estabelecimento/3500",
           "Indicador/Indicador/1000"},
          {"C9|9|3|FULANO|Crédito", "C10|10|3||Débito", "C11|11|3|FULANO|Débito"}},
         {11,
@@ -353,7 +353,8 @@ TEST_P(BuscaGenerica, ValoresDoFiltroSaoLiteraisSemDiferencaDeCaixa)
 {
     sql("INSERT INTO municipiosibge (codigo, uf, cidade) VALUES "
         "(1, 'SP', 'SANTA BARBARA D''OESTE'), (2, 'SP', 'VILA 100% FELIZ'), "
-        "(3, 'SP', 'VILA 1000 FELIZ'), (4, 'RJ', 'VILA 100% FELIZ'), (5, 'SP', 'VILA_FELIZ')");
+        "(3, 'SP', 'VILA 1000 FELIZ'), (4, 'RJ', 'VILA 100% FELIZ'), (5, 'SP', 'VILA_FELIZ'), "
+        "(6, 'SP', 'São João da Boa Vista'), (7, 'SP', 'SÃO JOSÉ DOS CAMPOS')");
     const struct {
         const char* digitado;
         QStringList codigos;
@@ -362,6 +363,10 @@ TEST_P(BuscaGenerica, ValoresDoFiltroSaoLiteraisSemDiferencaDeCaixa)
         {"0%", {"2"}},
         {"a_f", {"5"}},
         {"vila", {"2", "3", "5"}},
+        // Without accents or letter case, as the type-ahead finds names.
+        {"Sao Joao", {"6", "7"}},
+        {"são josé", {"6", "7"}},
+        {"CAMPOS", {"7"}},
     };
     for (const auto& c : casos) {
         const CondicaoBusca condicao = CondicaoCidadesIBGE("SP", QString::fromUtf8(c.digitado));

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +60,33 @@ TEST(CentralizaJanela, SubJanelaNaAreaDeTrabalhoEJanelaPropriaSobreAPrincipal)
               principal.janela.frameGeometry().topLeft() +
                   PosicaoNaPrincipal(principal.janela.frameGeometry().size(),
                                      solta.frameGeometry().size(), barras));
+}
+
+// Before the main window shows (the selection of a new database), a window of its own opens
+// centred on its screen; one that wants more than the screen's height takes what is left once
+// the title bar and borders the window manager adds are counted.
+TEST(CentralizaJanela, SemPrincipalNoCentroDaTelaComAMoldura)
+{
+    ASSERT_EQ(JanelaPrincipal(), nullptr);
+    QWidget solta;
+    solta.resize(400, 300);
+    CentralizaJanela(&solta);
+    solta.show();
+    QCoreApplication::processEvents();
+    const QRect livre = solta.screen()->availableGeometry();
+    EXPECT_EQ(solta.frameGeometry().topLeft(),
+              livre.topLeft() +
+                  PosicaoNaPrincipal(livre.size(), solta.size() + BordaDaJanela(&solta), 0));
+
+    struct Alta : QWidget {
+        QSize sizeHint() const override { return {300, 2000}; }
+    } alta;
+    CentralizaJanela(&alta);
+    alta.show();
+    QCoreApplication::processEvents();
+    const QRect quadro(alta.frameGeometry().topLeft(), alta.size() + BordaDaJanela(&alta));
+    EXPECT_GT(BordaDaJanela(&alta).height(), 0);
+    EXPECT_TRUE(livre.contains(quadro)) << quadro.y() << " + " << quadro.height();
 }
 
 TEST(CentralizaJanela, DentroDaAreaMoveEEncolheAteOMinimo)

@@ -1,5 +1,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CaixasSomenteLeitura.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/LarguraTitulo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -8,6 +9,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "programs/principal/MenusPrograma.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/apoio/PaginasResumo.h"
@@ -63,6 +65,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -338,6 +341,16 @@ QList<std::function<QWidget*()>> JanelasForaDoRegistro()
     };
 }
 
+// Whether the program's menu or buttons open the window modally, as a window of its own.
+bool AbertaModalPeloMenu(const QString& nome, Programa programa)
+{
+    for (const ItemMenu& item : ItensMenu())
+        if (Pertence(item.em, programa) && item.comando.acao == Acao::Janela &&
+            item.comando.janela == nome)
+            return item.comando.modal;
+    return false;
+}
+
 class TodasAsJanelas : public FormularioTeste {
 protected:
     void SetUp() override
@@ -367,9 +380,10 @@ protected:
         DefineProgramaAtual(Programa::Quillon);
     }
 
-    // Shows the window in a new main window of 1366 x 768, as its command does, lets it open
-    // what it opens (the modal windows are closed), and closes it. Whether it stayed open.
-    bool abre(const std::function<QWidget*()>& cria)
+    // Shows the window in a new main window of 1366 x 768, as its command does (modal where the
+    // program's menu opens it so), lets it open what it opens (the modal windows are closed),
+    // and closes it. Whether it stayed open.
+    bool abre(const std::function<QWidget*()>& cria, bool modal = false)
     {
         QPointer<mdiPrincipal> principal = new mdiPrincipal;
         principal->show();
@@ -377,35 +391,36 @@ protected:
         principal->resize(1366, 768);
         ProcessaEventos();
         QPointer<QWidget> janela;
+        bool aberta = false;
         {
             FechaModais fecha(janela);
             janela = cria();
-            if (janela) {
+            if (janela && modal) {
+                // Measured once shown and placed, from inside its own event loop.
+                auto* espera = new QTimer;
+                QObject::connect(espera, &QTimer::timeout, [&, espera] {
+                    if (janela && !janela->isVisible())
+                        return;
+                    espera->stop();
+                    espera->deleteLater();
+                    ProcessaEventos();
+                    aberta = janela && janela->isVisible();
+                    if (aberta)
+                        mede(janela);
+                    if (janela)
+                        janela->close();
+                });
+                espera->start(10);
+                MostraJanela(janela, true);
+            } else if (janela) {
                 MostraJanela(janela, false);
                 ProcessaEventos();
             }
         }
-        const bool aberta = janela && janela->isVisible();
-        if (aberta) {
-            // A work window stands inside the main window's area.
-            auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-            const QRect area = sub ? sub->mdiArea()->viewport()->rect() : QRect(0, 0, 1366, 768);
-            const QRect ocupa = sub ? sub->geometry() : QRect(QPoint(), janela->frameSize());
-            // Once loaded (its lists filled), it still fits the area it opened in.
-            const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : janela->window();
-            const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
-            if (minimo.width() > area.width() || minimo.height() > area.height())
-                medidas.naoCabem << u"%1 carregada (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
-                                        .arg(minimo.width())
-                                        .arg(minimo.height())
-                                        .arg(area.width())
-                                        .arg(area.height());
-            if (!area.contains(ocupa))
-                foraDaArea << u"%1 (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
-                                  .arg(ocupa.width())
-                                  .arg(ocupa.height())
-                                  .arg(area.width())
-                                  .arg(area.height());
+        if (!modal) {
+            aberta = janela && janela->isVisible();
+            if (aberta)
+                mede(janela);
         }
         if (janela)
             janela->close();
@@ -414,6 +429,37 @@ protected:
         delete principal.data();
         ProcessaEventos();
         return aberta;
+    }
+
+    // Once loaded (its lists filled), the window still fits the area it opened in, and stands
+    // inside it: a work window inside the main window's area, any other window with its frame
+    // (title bar and borders, as the window manager adds them) inside the screen's free area.
+    void mede(QWidget* janela)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+        const QWidget* topo = janela->window();
+        const QRect area =
+            sub ? sub->mdiArea()->viewport()->rect() : topo->screen()->availableGeometry();
+        const QRect ocupa =
+            sub ? sub->geometry()
+                : QRect(topo->frameGeometry().topLeft(), topo->size() + BordaDaJanela(topo));
+        const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : topo;
+        const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
+        if (minimo.width() > area.width() || minimo.height() > area.height())
+            medidas.naoCabem << u"%1 carregada (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
+                                    .arg(minimo.width())
+                                    .arg(minimo.height())
+                                    .arg(area.width())
+                                    .arg(area.height());
+        if (!area.contains(ocupa))
+            foraDaArea << u"%1 %2(%3 x %4 em (%5, %6) na área de %7 x %8)"_s
+                              .arg(ClasseDe(janela), sub ? QString() : u"com a moldura "_s)
+                              .arg(ocupa.width())
+                              .arg(ocupa.height())
+                              .arg(ocupa.x())
+                              .arg(ocupa.y())
+                              .arg(area.width())
+                              .arg(area.height());
     }
 
     QTemporaryDir semProgramas_;
@@ -432,7 +478,7 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
         RegistraJanelasDoSistema();
         for (const QString& nome : JanelasRegistradas()) {
             SCOPED_TRACE(nome.toStdString());
-            if (!abre([&] { return CriaJanela(nome); }))
+            if (!abre([&] { return CriaJanela(nome); }, AbertaModalPeloMenu(nome, programa)))
                 fechadas << NomePrograma(programa) + u':' + nome;
         }
         // Every page of the new-company wizard.

@@ -369,7 +369,7 @@ TEST_F(JanelaReparo, FixPlanoEsvaziaOArquivoAvisaEFecha)
     form.cmdFixPlano->click();
     EXPECT_EQ(mensagens.textos(),
               QStringList{QStringLiteral(
-                  "Operação Conlcuida com sucesso! O programa irá fechar automaticamente")});
+                  "Operação Concluída com sucesso! O programa irá fechar automaticamente")});
     QFile arquivo(arquivoErros());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), QByteArray());

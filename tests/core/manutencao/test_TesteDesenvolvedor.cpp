@@ -59,7 +59,7 @@ TEST_F(JanelaTesteInternet, EmailDeTesteSaiDaCaixaDaInstalacao)
 
     form.Command1->click();
     ASSERT_EQ(mensagens.mostradas().size(), 1);
-    EXPECT_EQ(mensagens.mostradas()[0].texto, QStringLiteral("Email enviado com sucesso"));
+    EXPECT_EQ(mensagens.mostradas()[0].texto, QStringLiteral("E-mail enviado com sucesso"));
     EXPECT_EQ(mensagens.mostradas()[0].icone, IconeMensagem::Informacao);
     QFile json(gravadas.filePath(QStringLiteral("mensagem-1.json")));
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
@@ -78,7 +78,7 @@ TEST_F(JanelaTesteInternet, EmailSemConfiguracaoMostraOErro)
     form.Command1->click();
     ASSERT_EQ(mensagens.mostradas().size(), 1);
     EXPECT_FALSE(mensagens.mostradas()[0].texto.isEmpty());
-    EXPECT_NE(mensagens.mostradas()[0].texto, QStringLiteral("Email enviado com sucesso"));
+    EXPECT_NE(mensagens.mostradas()[0].texto, QStringLiteral("E-mail enviado com sucesso"));
     EXPECT_EQ(mensagens.mostradas()[0].icone, IconeMensagem::Critico);
 }
 

@@ -119,7 +119,7 @@ TEST_P(Login, RecusasMostramSuaMensagemEDeixamTentarDeNovo)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(CodUsuarioAtual, 1);
     EXPECT_EQ(NomeUsuarioAtual, QStringLiteral("ADMIN"));
-    EXPECT_EQ(painel, QStringLiteral("Usuario: ADMIN"));
+    EXPECT_EQ(painel, QStringLiteral("Usuário: ADMIN"));
     EXPECT_EQ(Conteudo(ArquivoQuillonIni()), iniAntes) << "box unticked: file untouched";
 }
 

@@ -157,7 +157,7 @@ TEST_P(EmailRelatorio, PaginaComFigurasEEstilosVaiNumaMensagem)
     DefineEmpresa(QStringLiteral("CONTATO@CLIENTE.COM.BR; fiscal@cliente.com.br"));
 
     EXPECT_EQ(Envia(QStringLiteral("Livro Diário - 2024")),
-              QStringList{QStringLiteral("Email enviado com sucesso")});
+              QStringList{QStringLiteral("E-mail enviado com sucesso")});
     ASSERT_EQ(Gravadas(), mensagensAntes_ + 1);
     QByteArray bruta;
     const QJsonObject m = Ultima(&bruta);
@@ -213,7 +213,7 @@ TEST_P(EmailRelatorio, NomeComAcentosOuPontuacaoChegaInteiro)
           QStringLiteral("SOUZA, PEREIRA")}) {
         SCOPED_TRACE(nome.toStdString());
         DefineContabilista(nome);
-        ASSERT_EQ(Envia(), QStringList{QStringLiteral("Email enviado com sucesso")});
+        ASSERT_EQ(Envia(), QStringList{QStringLiteral("E-mail enviado com sucesso")});
         const QJsonObject m = Ultima();
         for (const QString& campo : {QStringLiteral("From"), QStringLiteral("Sender")}) {
             EXPECT_EQ(m[QStringLiteral("nomes")].toObject()[campo].toString(),
@@ -226,7 +226,7 @@ TEST_P(EmailRelatorio, NomeComAcentosOuPontuacaoChegaInteiro)
 TEST_P(EmailRelatorio, QuebraDeLinhaNoNomeNaoCriaCabecalho)
 {
     DefineContabilista(QStringLiteral("SILVA\r\nBcc: intruso@fora.com"));
-    ASSERT_EQ(Envia(), QStringList{QStringLiteral("Email enviado com sucesso")});
+    ASSERT_EQ(Envia(), QStringList{QStringLiteral("E-mail enviado com sucesso")});
     QByteArray bruta;
     const QJsonObject m = Ultima(&bruta);
     EXPECT_FALSE(bruta.contains("\r\nBcc:"));

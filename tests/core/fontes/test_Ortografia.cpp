@@ -1,0 +1,454 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Every text the programs show the user (a caption, a message, a list heading, a printed line, a
+// file name) is spelled right: the string literals of the product's sources go through the
+// Portuguese dictionary of hunspell (Debian's hunspell-pt-br), with the project's own words
+// (program names, acronyms, the layouts' field names) from PalavrasDoProjeto.txt beside this
+// file. A word that neither knows fails the test, named with its file and line. What is not
+// text (SQL, object names, record fields, settings' keys, styles, formats) is left out by its
+// shape or by the function it is handed to.
+
+namespace {
+
+QString Raiz()
+{
+    return QDir(QStringLiteral(QUILLON_PASTA_TESTES "/../..")).canonicalPath();
+}
+
+// A string literal of the sources, with the call it is an argument of (through the literal's
+// own wrappers such as QStringLiteral and through braces) and its place among the arguments.
+struct Literal {
+    QString arquivo;
+    int linha = 0;
+    QString texto;
+    QString chamada;
+    int argumento = 0;
+};
+
+// The literals of one source, comments and includes left out.
+QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
+{
+    struct Aberto {
+        QString nome;
+        int virgulas = 0;
+        bool chave = false;
+    };
+    static const QSet<QString> envoltorios{
+        u"QStringLiteral"_s, u"QLatin1String"_s, u"QString"_s,    u"QLatin1StringView"_s, u"tr"_s,
+        u"QT_TR_NOOP"_s,     u"QByteArray"_s,    u"QStringView"_s};
+    static const QSet<QString> PalavrasDaLinguagem{
+        u"namespace"_s, u"if"_s,   u"return"_s, u"while"_s, u"for"_s,
+        u"switch"_s,    u"else"_s, u"case"_s,   u"const"_s, u"override"_s};
+    QList<Literal> achados;
+    QList<Aberto> pilha;
+    int linha = 1;
+    const qsizetype n = t.size();
+    // The call a literal at this point belongs to: the innermost named one, through braces.
+    auto chamada = [&]() -> std::pair<QString, int> {
+        for (qsizetype k = pilha.size() - 1; k >= 0; --k)
+            if (!pilha[k].nome.isEmpty())
+                return {pilha[k].nome, pilha[k].virgulas};
+        return {QString(), 0};
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = t[i];
+        if (c == u'\n') {
+            ++linha;
+            ++i;
+        } else if (t.mid(i, 2) == u"//") {
+            const qsizetype fim = t.indexOf(u'\n', i);
+            i = fim < 0 ? n : fim;
+        } else if (t.mid(i, 2) == u"/*") {
+            const qsizetype fim = t.indexOf(u"*/", i + 2);
+            linha += t.mid(i, fim - i).count(u'\n');
+            i = fim < 0 ? n : fim + 2;
+        } else if (c == u'#' && (i == 0 || t[i - 1] == u'\n')) {
+            const qsizetype fim = t.indexOf(u'\n', i);
+            i = fim < 0 ? n : fim;
+        } else if (c == u'\'') {
+            // A digit separator (1'000) or a character literal.
+            if (i > 0 && t[i - 1].isLetterOrNumber() && i + 1 < n && t[i + 1].isLetterOrNumber()) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < n && t[j] != u'\'')
+                j += t[j] == u'\\' ? 2 : 1;
+            i = j + 1;
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            qsizetype k = i - 1;
+            while (k >= 0 && (t[k] == u' ' || t[k] == u'\t'))
+                --k;
+            // A table's braces take the table's name ("Nomes[] = {").
+            if (c == u'{' && k >= 0 && t[k] == u'=') {
+                --k;
+                while (k >= 0 && (t[k] == u' ' || t[k] == u'[' || t[k] == u']'))
+                    --k;
+            }
+            const qsizetype fim = k;
+            while (k >= 0 && (t[k].isLetterOrNumber() || t[k] == u'_' || t[k] == u':'))
+                --k;
+            QString nome = t.mid(k + 1, fim - k).section(u"::"_s, -1);
+            if (envoltorios.contains(nome) || PalavrasDaLinguagem.contains(nome) || c == u'[')
+                nome.clear();
+            pilha.append({nome, 0, c != u'('});
+            ++i;
+        } else if (c == u')' || c == u'}' || c == u']') {
+            if (!pilha.isEmpty())
+                pilha.removeLast();
+            ++i;
+        } else if (c == u',') {
+            if (!pilha.isEmpty())
+                ++pilha.last().virgulas;
+            ++i;
+        } else if (c == u'"') {
+            const auto [nome, argumento] = chamada();
+            const int inicio = linha;
+            QString texto;
+            if (i > 0 && t[i - 1] == u'R') {
+                const qsizetype abre = t.indexOf(u'(', i);
+                const QString fecho = u')' + t.mid(i + 1, abre - i - 1) + u'"';
+                const qsizetype fim = t.indexOf(fecho, abre);
+                texto = t.mid(abre + 1, fim - abre - 1);
+                linha += t.mid(i, fim - i).count(u'\n');
+                i = fim + fecho.size();
+            } else {
+                qsizetype j = i + 1;
+                while (j < n && t[j] != u'"' && t[j] != u'\n')
+                    j += t[j] == u'\\' ? 2 : 1;
+                texto = t.mid(i + 1, j - i - 1);
+                i = j + 1;
+            }
+            achados.append({arquivo, inicio, texto, nome, argumento});
+        } else {
+            ++i;
+        }
+    }
+    return achados;
+}
+
+// The product's sources: every .h and .cpp outside the tests, the benchmarks, the build
+// folders and hidden ones.
+QList<Literal> LiteraisDoProduto()
+{
+    const QDir raiz(Raiz());
+    QList<Literal> todos;
+    QDirIterator it(raiz.path(), {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = raiz.relativeFilePath(it.next());
+        const QString topo = caminho.section(u'/', 0, 0);
+        if (!caminho.contains(u'/') || topo == u"tests" || topo == u"bench" ||
+            topo.startsWith(u"build") || topo.startsWith(u'.'))
+            continue;
+        QFile arquivo(it.filePath());
+        if (arquivo.open(QIODevice::ReadOnly))
+            todos += LiteraisDe(caminho, QString::fromUtf8(arquivo.readAll()));
+    }
+    return todos;
+}
+
+// Calls whose literals are code, never text: SQL and its pieces, record fields, object and
+// window names, settings' keys, properties, styles, fonts, patterns and comparisons, the XML
+// readers' tag names. "Nome#1": only that argument (0-based).
+const QSet<QString> ChamadasDeCodigo{
+    u"ExecutaSQL"_s,
+    u"ExecutaComando"_s,
+    u"ValorSQL"_s,
+    u"AbreRecordset"_s,
+    u"open"_s,
+    u"prepare"_s,
+    u"exec"_s,
+    u"PrimeiraLinha"_s,
+    u"PrimeiroValor"_s,
+    u"ExisteRegistro"_s,
+    u"ExisteTabela"_s,
+    u"ExisteColuna"_s,
+    u"Pragma"_s,
+    u"CentavosSQL"_s,
+    u"addDatabase"_s,
+    u"InsereRegistro"_s,
+    u"InsereRegistroComCodigo"_s,
+    u"ProximoCodigo"_s,
+    u"ProximoCodigoInteiro"_s,
+    u"ProximoCodigoCadastro"_s,
+    u"BloqueiaTabelaParaCodigo"_s,
+    u"setObjectName"_s,
+    u"objectName"_s,
+    u"findChild"_s,
+    u"findChildren"_s,
+    u"Nomeado"_s,
+    u"Filho"_s,
+    u"Controle"_s,
+    u"CriaJanela"_s,
+    u"RegistraJanela"_s,
+    u"CriaJanelaDisponivel"_s,
+    u"AbreJanelaDaEmpresa"_s,
+    u"AbreAtrasDoFundo"_s,
+    u"campo"_s,
+    u"Campo"_s,
+    u"field"_s,
+    u"value"_s,
+    u"text"_s,
+    u"t"_s,
+    u"setProperty"_s,
+    u"property"_s,
+    u"setStyleSheet"_s,
+    u"LeIni"_s,
+    u"GravaIni"_s,
+    u"LeValorIniTexto"_s,
+    u"QFont"_s,
+    u"fonte"_s,
+    u"setFamily"_s,
+    u"QRegularExpression"_s,
+    u"contains"_s,
+    u"startsWith"_s,
+    u"endsWith"_s,
+    u"compare"_s,
+    u"indexOf"_s,
+    u"fromString"_s,
+    u"toString"_s,
+    u"curl_easy_setopt"_s,
+    u"attribute"_s,
+    u"child"_s,
+    u"Descendente"_s,
+    u"TemNome"_s,
+    u"UltimoFilho"_s,
+    u"TextoEntre"_s,
+    u"qWarning"_s,
+    u"qDebug"_s,
+    u"qFatal"_s,
+    u"Coluna#1"_s,
+    u"Numerico#1"_s,
+    u"Oculto#1"_s,
+    u"acrescenta#0"_s,
+    u"acrescenta#2"_s,
+    u"colunas"_s,
+    u"referencias"_s,
+    u"tabelas"_s,
+    u"exigePalavra"_s,
+    u"sqlite3_result_error"_s,
+    u"sqlite3_backup_init"_s,
+    u"load"_s,
+    u"Imagem"_s,
+    u"ImagemClicavel"_s,
+    u"FiguraPainel"_s,
+    u"setData"_s,
+    u"Le"_s,
+    u"Grava"_s,
+    u"out_of_range"_s,
+    u"logic_error"_s,
+    u"ColunasExtras"_s,
+    u"InsereLinhas"_s,
+    u"GravaRegistro"_s,
+    u"AtualizaRegistro"_s,
+    u"GravaLogin"_s,
+    u"Executavel"_s,
+    u"faces"_s,
+    u"Texto:"_s,
+    u"CaminhoDados"_s,
+    u"AtualizaEstatisticas"_s,
+    u"Contem"_s,
+    u"AbreAjudaVideo"_s,
+    u"LigaBotoesLivro"_s,
+    u"Assuntos"_s,
+    u"ContextMenu:"_s,
+    u"MostraAjuda"_s,
+    u"MostraAjudaCadastro"_s,
+    u"RodapeTela#2"_s,
+};
+
+// Calls that show their literals: a single capitalised word given to any other call is a key
+// (a record's field, a settings' key), given to these a caption or a heading.
+const QSet<QString> ChamadasDeTexto{
+    u"setText"_s,        u"setWindowTitle"_s, u"setToolTip"_s,    u"setHeaderLabels"_s,
+    u"setHeaderLabel"_s, u"setTitle"_s,       u"addItem"_s,       u"addItems"_s,
+    u"addRow"_s,         u"QLabel"_s,         u"QPushButton"_s,   u"QGroupBox"_s,
+    u"QCheckBox"_s,      u"QRadioButton"_s,   u"Rotulo"_s,        u"rotulo"_s,
+    u"Botao"_s,          u"Opcao"_s,          u"Mensagem"_s,      u"Titulo"_s,
+    u"TituloTela"_s,     u"Legenda"_s,        u"ListaLivro"_s,    u"ListaDemonstracao"_s,
+    u"Coluna#0"_s,       u"imprimeEm"_s,      u"imprimeCentro"_s, u"imprimeDireita"_s,
+    u"cabeca"_s,         u"QStringList"_s,
+};
+
+bool Chamada(const QSet<QString>& chamadas, const Literal& l)
+{
+    return chamadas.contains(l.chamada) ||
+           chamadas.contains(l.chamada + u'#' + QString::number(l.argumento));
+}
+
+bool ChamadaDeCodigo(const Literal& l)
+{
+    static const QRegularExpression palavraSo(uR"(\A[A-Z][a-z]+\z)"_s);
+    return Chamada(ChamadasDeCodigo, l) ||
+           (palavraSo.match(l.texto).hasMatch() && !Chamada(ChamadasDeTexto, l));
+}
+
+// A literal whose shape is code: SQL, a key or identifier, a list of columns, a path, a
+// format, markup, a command's option, a settings file's line, an e-mail's frame.
+bool FormaDeCodigo(const QString& s)
+{
+    static const QList<QRegularExpression> formas{
+        QRegularExpression(
+            uR"(\b(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE|ALTER TABLE|DROP|FROM|WHERE|)"
+            uR"(JOIN|VALUES|ORDER BY|GROUP BY|COALESCE|CASE WHEN|THEN|UNION|RETURNING|PRAGMA|)"
+            uR"(SAVEPOINT|COLLATE|IS NULL|IS NOT NULL|LIMIT|AND|OR|NOT NULL|INTEGER|COUNT|SUM|)"
+            uR"(MAX|MIN|NULL|DESC|CAST|LIKE|ESCAPE|BEGIN|TRANSACTION|ON|TRUE|FALSE|UPPER|)"
+            uR"(LOWER|COPY|UNIQUE|TABLE|REPLACE)\b|\s[<>=]+\s\?|)"
+            uR"(\b(trim|char|replace|upper|lower|coalesce|substr|length|round|ifnull)\()"_s),
+        // One identifier, key or path.
+        QRegularExpression(uR"(\A(?:[^\s]*[_.:/\\=<>@#{}|;$*%]+[^\s]*|[a-z0-9-]+|[A-Z0-9]+|)"
+                           uR"([A-Za-z]\w*[A-Z]\w*)\z)"_s),
+        // A pattern, a function of a style.
+        QRegularExpression(uR"(\A\^|\A\w+\(\z)"_s),
+        // Columns: identifiers separated by commas.
+        QRegularExpression(uR"(\A[\s(]*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)"
+                           uR"((?:\s*,\s*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)+[\s,)]*\z)"_s),
+        QRegularExpression(uR"(\b(dd|MM|yyyy|yy|HH|hh|mm|ss|zzz)\b)"_s),
+        // Markup: a tag, an attribute, a style.
+        QRegularExpression(uR"(</?[a-zA-Z]+[\s>/]|\w+=\\"|[\w-]+\s*:\s*[^;]*;|\A[#.]?\w+\s*\{)"_s),
+        QRegularExpression(uR"(\A-{1,2}[a-z])"_s),
+        // A settings file: a section, a key's line.
+        QRegularExpression(uR"(\A\[\w+\]|\A\s*\w+\s*=)"_s),
+        QRegularExpression(uR"(\A(?:\\r\\n)*(?:From|Sender|To|Subject|Date|Message-ID|)"
+                           uR"(MIME-Version|Content-[\w-]+):|multi-part message in MIME)"_s),
+    };
+    return std::any_of(formas.cbegin(), formas.cend(),
+                       [&](const QRegularExpression& f) { return f.match(s).hasMatch(); });
+}
+
+// The words of a text: runs of letters, without markup, placeholders, escapes and access-key
+// marks; a run joined to a digit or an underscore (a register, a code) or written with a
+// capital inside (an identifier) is no word.
+QStringList PalavrasDe(QString s)
+{
+    static const QRegularExpression marcas(uR"(<[^>]*>|&\w+;|%L?\d+|%[sdn]|\\[ntr0"\\])"_s);
+    s.replace(marcas, u" "_s);
+    s.replace(u"&&"_s, u" "_s);
+    s.remove(u'&');
+    QStringList palavras;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!s[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && s[j].isLetter())
+            ++j;
+        const QString palavra = s.mid(i, j - i);
+        const bool colada = (i > 0 && (s[i - 1].isDigit() || s[i - 1] == u'_')) ||
+                            (j < n && (s[j].isDigit() || s[j] == u'_'));
+        bool capitalDentro = false;
+        for (qsizetype k = 1; k < palavra.size(); ++k)
+            capitalDentro |= palavra[k - 1].isLower() && palavra[k].isUpper();
+        if (palavra.size() > 1 && !colada && !capitalDentro)
+            palavras << palavra;
+        i = j;
+    }
+    return palavras;
+}
+
+// The project's own words: one a line; "#" begins a remark.
+QSet<QString> PalavrasDoProjeto()
+{
+    QFile arquivo(QStringLiteral(QUILLON_PASTA_TESTES "/fontes/PalavrasDoProjeto.txt"));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << "PalavrasDoProjeto.txt not found";
+    QSet<QString> palavras;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
+        const QString palavra = linha.section(u'#', 0, 0).trimmed();
+        if (!palavra.isEmpty())
+            palavras << palavra;
+    }
+    return palavras;
+}
+
+// The words the Portuguese dictionary does not know, of those given.
+QSet<QString> DesconhecidasDoDicionario(const QStringList& palavras)
+{
+    QProcess hunspell;
+    hunspell.start(u"hunspell"_s, {u"-d"_s, u"pt_BR"_s, u"-i"_s, u"utf-8"_s, u"-l"_s});
+    if (!hunspell.waitForStarted()) {
+        ADD_FAILURE() << "hunspell did not start: install hunspell and hunspell-pt-br "
+                         "(scripts/install-deps.sh)";
+        return {};
+    }
+    hunspell.write(palavras.join(u'\n').toUtf8() + '\n');
+    hunspell.closeWriteChannel();
+    hunspell.waitForFinished(-1);
+    const QString erro = QString::fromUtf8(hunspell.readAllStandardError());
+    if (hunspell.exitCode() != 0 || erro.contains(u"Can't open"_s)) {
+        ADD_FAILURE() << "hunspell without its pt_BR dictionary: " << erro.toStdString();
+        return {};
+    }
+    QSet<QString> desconhecidas;
+    for (const QString& p : QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n'))
+        if (!p.trimmed().isEmpty())
+            desconhecidas << p.trimmed();
+    return desconhecidas;
+}
+
+TEST(Ortografia, CadaPalavraDosTextosDoProdutoEstaNoDicionarioOuNaListaDoProjeto)
+{
+    const QList<Literal> literais = LiteraisDoProduto();
+    ASSERT_GT(literais.size(), 1000);
+    const QSet<QString> doProjeto = PalavrasDoProjeto();
+    QSet<QString> emCapitais;
+    for (const QString& p : doProjeto)
+        emCapitais << p.toUpper();
+    QHash<QString, QList<const Literal*>> ondeEsta;
+    for (const Literal& l : literais) {
+        if (ChamadaDeCodigo(l) || FormaDeCodigo(l.texto))
+            continue;
+        for (const QString& p : PalavrasDe(l.texto))
+            if (!doProjeto.contains(p) && !emCapitais.contains(p))
+                ondeEsta[p] << &l;
+    }
+    const QSet<QString> desconhecidas = DesconhecidasDoDicionario(ondeEsta.keys());
+    QStringList erros;
+    for (const QString& palavra : desconhecidas)
+        for (const Literal* l : ondeEsta.value(palavra))
+            erros << u"%1:%2: \"%3\" in \"%4\" (%5)"_s.arg(l->arquivo)
+                         .arg(l->linha)
+                         .arg(palavra, l->texto, l->chamada);
+    erros.sort();
+    EXPECT_TRUE(erros.isEmpty())
+        << erros.size()
+        << " words neither the dictionary nor tests/core/fontes/PalavrasDoProjeto.txt knows "
+           "(correct the text, or add a word of the project's own to the list):\n"
+        << erros.join(u'\n').toStdString();
+}
+
+// The shapes and calls that tell code from text, on lines such as the sources hold.
+TEST(Ortografia, TextosSeparadosDoCodigo)
+{
+    const QList<Literal> l = LiteraisDe(u"x.cpp"_s, uR"(// "Comentario" in a remark
+#include "core/interface/Formulario.h"
+Mensagem(u"Está nota já foi lançada."_s, QStringLiteral("Atençao"));
+rs.text(QStringLiteral("Descricao"));
+lista->setHeaderLabels({QStringLiteral("Abreviacao"), u"Descrição"_s});
+Coluna("Código", "codigo", 1000);
+ExecutaSQL(db, u"SELECT Descricao FROM historico WHERE codigo = ?"_s, {u"Visualizar"_s});
+Botao(u"cmdExcluir"_s, u"&Exlcuir"_s);
+)"_s);
+    QStringList textos;
+    for (const Literal& x : l)
+        if (!ChamadaDeCodigo(x) && !FormaDeCodigo(x.texto))
+            textos << PalavrasDe(x.texto).join(u' ');
+    EXPECT_EQ(textos.join(u'|').toStdString(),
+              "Está nota já foi lançada|Atençao|Abreviacao|Descrição|Código|Exlcuir");
+    EXPECT_EQ(l.size(), 11);
+}
+
+} // namespace

@@ -167,16 +167,6 @@ std::optional<double> NumeroDoTexto(const QString& valor)
     return d;
 }
 
-// A number for a column checked against the column's range (FaixaDaColuna): ErroBanco naming
-// the column and the table as the user knows them.
-void ExigeNumeroNaColuna(const QString& tabela, const QString& campo, double valor, bool inteira)
-{
-    if (std::optional<QString> m = RecusaNumeroNaFaixa(FaixaDaColuna(tabela, campo, inteira),
-                                                       NomeDaColuna(tabela, campo), valor,
-                                                       OndeDaTabela(tabela)))
-        throw ErroBanco(*m);
-}
-
 } // namespace
 
 QVariant ValorPorTipo(const QString& valor, const QString& tipo)

@@ -259,7 +259,9 @@ struct NotaLida {
         for (TributosDoProduto& t : tributos)
             if (t.produto == produto)
                 return t;
-        tributos.push_back({produto});
+        TributosDoProduto novo;
+        novo.produto = produto;
+        tributos.push_back(novo);
         return tributos.back();
     }
 

@@ -127,6 +127,7 @@ protected:
         RegistraJanelasApuracao();
         RegistraJanelasResumo();
         RegistraJanelasDeclaracoes();
+        RegistraJanelasISSQN();
         anterior_ = ProgramaAtual();
         prepara();
     }
@@ -145,18 +146,29 @@ protected:
         bool primeiro = true;
         for (const ProgramaDoMes& p : Programas) {
             SCOPED_TRACE(p.nome);
-            if (!primeiro) {
-                SpedFiscalTeste::TearDown();
-                SpedFiscalTeste::SetUp();
-                prepara();
-            }
+            if (!primeiro)
+                recomeca();
             primeiro = false;
-            DefineProgramaAtual(p.programa);
-            CodEmpresaAtual = Empresa;
-            ConexaoBanco = db();
-            gravaMes(p);
+            noPrograma(p);
             confere(p);
         }
+    }
+
+    // A fresh database, the month's people and products in it.
+    void recomeca()
+    {
+        SpedFiscalTeste::TearDown();
+        SpedFiscalTeste::SetUp();
+        prepara();
+    }
+
+    // The program chosen on the company and the month in its books.
+    void noPrograma(const ProgramaDoMes& p)
+    {
+        DefineProgramaAtual(p.programa);
+        CodEmpresaAtual = Empresa;
+        ConexaoBanco = db();
+        gravaMes(p);
     }
 
     // The fiscal books' parameter window of the registry on the month and the establishment
@@ -312,6 +324,26 @@ protected:
             });
     }
 
+    // The taxpayer's ISS book of the month through its window, its print model handed to olha;
+    // no message shown.
+    void livroISS(const std::function<void(const ModeloImpressao&)>& olha) const
+    {
+        RoteiroMensagens mensagens;
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+        ASSERT_TRUE(f);
+        f->show();
+        f->txtEstabelecimento->setText(estabelecimento_);
+        f->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        f->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        f->optRegISSQNContribuinte->setChecked(true);
+        std::unique_ptr<QWidget> iss(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(iss.get());
+        ASSERT_TRUE(previa);
+        olha(*previa->modelo());
+        EXPECT_EQ(mensagens.textos(), QStringList());
+    }
+
     // The month's figures one and the same in P1, P2, P8, P9 and its summary, SPED Fiscal, DIME
     // and Sintegra, every book's lines adding to its totals on entries and on exits.
     void confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMes& f) const;
@@ -418,6 +450,8 @@ protected:
         c.totalNota = total;
         if (saida && c.situacao == u"00"_s)
             for (TributoItem& t : n.tributos) {
+                if (t.tributo == u"IPI"_s)
+                    continue;
                 t.pis = CentavosDoProduto(double(t.valorFinalItem) / 100.0, 0.0065);
                 t.cofins = CentavosDoProduto(double(t.valorFinalItem) / 100.0, 0.03);
                 c.totalPis += t.pis;
@@ -1439,12 +1473,6 @@ INSTANCIA_MOTORES(MesDeVariosCfops);
 // ICMS: debits 18,00 + 144,00 + 144,00 = 306,00, credits 120,00, due 186,00.
 class MesItemAItem : public MesImportado {
 protected:
-    void SetUp() override
-    {
-        RegistraJanelasISSQN();
-        MesImportado::SetUp();
-    }
-
     // The batch window of sales on the files, the complement completed, its questions answered.
     void loteDaJanela(const QList<NFeGerada>& notas) const
     {
@@ -1690,27 +1718,16 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 EXPECT_EQ(p9.totais[TotalEntradas].imposto, 12000);
             });
         confereResumo(30600, 12000, 18600);
-        const QString ano = QString::number(ano_);
 
         // The ISS book of the taxpayer through its window: the service's 300,00 and 15,00.
-        RoteiroMensagens mensagens;
-        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
-        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
-        ASSERT_TRUE(f);
-        f->show();
-        f->txtEstabelecimento->setText(estabelecimento_);
-        f->txtDataIni->setText(u"01/03/"_s + ano);
-        f->txtDataFim->setText(u"31/03/"_s + ano);
-        f->optRegISSQNContribuinte->setChecked(true);
-        std::unique_ptr<QWidget> iss(f->janelaEscolhida());
-        auto* previa = qobject_cast<frmImpressao*>(iss.get());
-        ASSERT_TRUE(previa);
-        QStringList textos;
-        for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Papel))
-            textos << i.texto;
-        EXPECT_EQ(textos.count(u"300,00"_s), 3) << "the line's value, the value and base totals";
-        EXPECT_EQ(textos.count(u"15,00"_s), 2) << "the line's ISS and its total";
-        EXPECT_EQ(mensagens.textos(), QStringList());
+        livroISS([](const ModeloImpressao& iss) {
+            QStringList textos;
+            for (const ItemDesenho& i : DesenhaPagina(iss, 1, Destino::Papel))
+                textos << i.texto;
+            EXPECT_EQ(textos.count(u"300,00"_s), 3)
+                << "the line's value, the value and base totals";
+            EXPECT_EQ(textos.count(u"15,00"_s), 2) << "the line's ISS and its total";
+        });
 
         // SPED Fiscal through its window: the same ICMS.
         const QByteArray fiscal =
@@ -1725,5 +1742,155 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
 }
 
 INSTANCIA_MOTORES(MesItemAItem);
+
+// Every text a print model draws on paper, page by page, each with its place.
+std::string Desenho(const ModeloImpressao& modelo)
+{
+    QStringList textos;
+    for (int pagina = 1; pagina <= modelo.totalPaginas(); ++pagina)
+        for (const ItemDesenho& i : DesenhaPagina(modelo, pagina, Destino::Papel))
+            if (i.tipo == ItemDesenho::Tipo::Texto)
+                textos << u"%1 %2 %3 %4"_s.arg(pagina).arg(i.x).arg(i.y).arg(i.texto);
+    return textos.join(u'\n').toStdString();
+}
+
+// One month of Brevant's books on a fresh SQLite database and on a fresh PostgreSQL one, its
+// notes' items out of their products' order (line 1 is never the first product), the part of
+// each note's value no item states split over tied goods, so that only the document's line
+// order says which item takes the cent:
+//  2101 NF-e sold to C1 on 11/03: line 1 P4 100,00, CFOP 5101, ICMS 17 % 17,00; line 2 P2
+//       100,00, CFOP 5102, CST 020, its base reduced by 40,00 to 60,00 (10,20); line 3 P1 100,00
+//       less 10,00 of discount, CFOP 5102, ICMS 15,30 and IPI 5 % 4,50 (CST 50); the note 294,60:
+//       its 0,10 over three tied goods, 0,04 on line 1 (5101), 0,03 on each of the others.
+//  8802 NF-e bought from F1 (PR) on 12/03: lines P4, P3 and P1 of 50,00, ICMS 12 % 6,00, CFOPs
+//       2102, 2102 and 2556; the note 150,02: a cent on lines 1 and 2.
+//  71   services to C1 on 13/03, CFOP 5933: lines S9, S1 and S5 of 100,00, ISS 5 % 5,00 each; the
+//       note 300,01: the cent on line 1.
+class MesNosDoisMotores : public MesDeUmaFigura {
+protected:
+    Motor motorDoBanco() const override { return motor_; }
+
+    void prepara() override
+    {
+        MesDeUmaFigura::prepara();
+        for (const char* servico : {"S9", "S1", "S5"})
+            produto(servico, "00000000", "MANUTENCAO");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407', inscMunicipal = '4455' WHERE CdPessoa "
+            "= ?",
+            {estabelecimento_});
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NotaFiscal venda = Saida(Nota(u"2101"_s, {2024, 3, 11}));
+        Item(venda, u"P4"_s, 1, 100);
+        Item(venda, u"P2"_s, 1, 100);
+        Item(venda, u"P1"_s, 1, 100);
+        venda.itens.last().desconto = 1000;
+        venda.cabecalho.desconto = 1000;
+        Icms(venda, u"P4"_s, u"5101"_s, u"000"_s, 17, 10000, 0, 1700);
+        Icms(venda, u"P2"_s, u"5102"_s, u"020"_s, 17, 10000, 4000, 1020);
+        TributoItem& comIpi = Icms(venda, u"P1"_s, u"5102"_s, u"000"_s, 17, 9000, 0, 1530);
+        comIpi.variosImpostos = true;
+        comIpi.desconto = 1000;
+        TributoItem& ipi = Tributo(venda, u"P1"_s, u"IPI"_s, 9000, 450, u"5102"_s);
+        ipi.aliquota = 5;
+        ipi.cst = u"50"_s;
+        ipi.variosImpostos = true;
+        ipi.desconto = 1000;
+        grava(p, venda, 29460);
+
+        NotaFiscal compra = Nota(u"8802"_s, {2024, 3, 12});
+        for (const auto& [produto, cfop] :
+             {std::pair{u"P4"_s, u"2102"_s}, {u"P3"_s, u"2102"_s}, {u"P1"_s, u"2556"_s}}) {
+            Item(compra, produto, 1, 50);
+            Icms(compra, produto, cfop, u"000"_s, 12, 5000, 0, 600);
+        }
+        grava(p, compra, 15002);
+
+        NotaFiscal servicos = Saida(Nota(u"71"_s, {2024, 3, 13}));
+        servicos.cabecalho.especie = u"01"_s;
+        for (const QString& servico : {u"S9"_s, u"S1"_s, u"S5"_s}) {
+            Item(servicos, servico, 1, 100);
+            TributoItem& iss = Tributo(servicos, servico, u"ISSQN"_s, 10000, 500, u"5933"_s);
+            iss.aliquota = 5;
+            iss.cst = QString();
+        }
+        grava(p, servicos, 30001);
+    }
+
+    // The month's books as they print and its files as their windows write them, by name.
+    std::map<std::string, std::string> livrosEArquivos(const ProgramaDoMes& p) const
+    {
+        std::map<std::string, std::string> saida;
+        for (const auto& [nome, opcao] :
+             {std::pair{"P1", &frmRelParam::optRegEntradas}, {"P2", &frmRelParam::optRegSaidas}})
+            livro<frmRelatorios>(opcao, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+                                 [&](frmRelatorios* j) {
+                                     ASSERT_NE(j->registro(), nullptr);
+                                     saida[nome] = Desenho(*j->registro());
+                                 });
+        for (const auto& [nome, opcao] : {std::pair{"P8", &frmRelParam::optRegEntradasSaidasP8},
+                                          {"P9", &frmRelParam::optRegEntradasP9}})
+            livro<frmRelatoriosApuracao>(opcao, nullptr, &frmRelParam::cmdExibir,
+                                         [&](frmRelatoriosApuracao* r) {
+                                             ASSERT_NE(r->apuracao(), nullptr);
+                                             saida[nome] = Desenho(*r->apuracao());
+                                         });
+        livroISS([&](const ModeloImpressao& iss) { saida["ISS"] = Desenho(iss); });
+        const auto arquivo = [&](const QString& nome) {
+            return Conteudo(banco->arquivo(nome + u".txt"_s)).toStdString();
+        };
+        sintegraPelaJanela(p);
+        saida["Sintegra"] = arquivo(u"frmSintegra"_s);
+        dimePelaJanela();
+        saida["DIME"] = arquivo(u"frmDime"_s);
+        saida["SPED Fiscal"] = spedFiscalPelaJanela().toStdString();
+        saida["SPED Contribuições"] =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s).toStdString();
+        return saida;
+    }
+
+    Motor motor_ = Motor::SQLite;
+};
+
+// The same notes saved on each engine give the same books, page for page and text for text,
+// and the same files, byte for byte, their cents on the items the document's lines say.
+TEST_F(MesNosDoisMotores, CadaLivroEArquivoIgualNosDoisMotores)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
+        GTEST_SKIP() << "QUILLON_TEST_PG não definido";
+    const ProgramaDoMes& brevant = Programas[1];
+    std::map<std::string, std::string> porMotor[2];
+    for (const Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
+        SCOPED_TRACE(NomeMotor(m).toStdString());
+        if (m != motor_) {
+            motor_ = m;
+            recomeca();
+        }
+        // SQLite hands the rows of every read without an order of its own in reverse: only
+        // a read that orders by the document's line gives both engines one order.
+        if (m == Motor::SQLite)
+            sql("PRAGMA reverse_unordered_selects = ON");
+        noPrograma(brevant);
+        porMotor[m == Motor::PostgreSQL] = livrosEArquivos(brevant);
+    }
+    for (const char* nome :
+         {"P1", "P2", "P8", "P9", "ISS", "Sintegra", "DIME", "SPED Fiscal", "SPED Contribuições"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_FALSE(porMotor[0][nome].empty());
+        EXPECT_EQ(porMotor[0][nome], porMotor[1][nome]);
+    }
+    // The cents by the document's lines: the sale's on line 1 (5101), the purchase's on lines 1
+    // and 2 (2102), as Sintegra's records 50 add them by CFOP.
+    QMap<QString, qint64> porCfop;
+    for (const QString& l : QString::fromStdString(porMotor[1]["Sintegra"]).split(u'\n'))
+        if (l.startsWith(u"50"_s))
+            porCfop[l.mid(51, 4)] += Campo(l, 57, 13);
+    EXPECT_EQ(porCfop,
+              (QMap<QString, qint64>{
+                  {u"5101"_s, 10004}, {u"5102"_s, 19456}, {u"2102"_s, 10002}, {u"2556"_s, 5000}}));
+}
 
 } // namespace

@@ -88,10 +88,14 @@ protected:
 
     void SetUp() override
     {
-        banco = std::make_unique<BancoTeste>(GetParam());
+        banco = std::make_unique<BancoTeste>(motorDoBanco());
         PreparaEmpresaEContas(db());
     }
     void TearDown() override { banco.reset(); }
+
+    // The engine of the test's database: the test's parameter, unless a test that compares the
+    // engines chooses it.
+    virtual Motor motorDoBanco() const { return GetParam(); }
 
     QSqlDatabase db() const { return banco->db(); }
     QSqlQuery sql(const char* texto, const QVariantList& valores = {}) const

@@ -1,4 +1,5 @@
 #include "LinhasFiscais.h"
+#include "PartesDaNota.h"
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
@@ -184,46 +185,6 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
     return sql;
 }
 
-// The item a tax row pairs with: the note's first of the product by line (NULL lines last),
-// ties by quantity and then price, each NULL after every value.
-struct ItemPar {
-    bool linhaNula = true, qtNula = true, vlNula = true;
-    qint64 linha = 0;
-    double qt = 0, vl = 0;
-    __int128 mercadoria = 0; // quantity × price, exact (0 when either is NULL)
-    qsizetype indice = 0;    // its place among the note's items as read
-
-    auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
-};
-
-// An item of a note as the split takes it: its place in the document's order (its line, NULL
-// lines last, then its product, quantity, price and what it states), its goods and the value
-// it states itself in cents (goods less discount plus freight, expenses and insurance; its IPI
-// is added by product).
-struct ItemLido {
-    ItemPar par;
-    QString produto;
-    qint64 declarado = 0;
-    std::array<qint64, 4> extras{}; // discount, freight, expenses, insurance
-
-    bool antes(const ItemLido& o) const
-    {
-        return std::tuple(par.linhaNula, par.linha, produto, par.qtNula, par.qt, par.vlNula,
-                          par.vl, extras) < std::tuple(o.par.linhaNula, o.par.linha, o.produto,
-                                                        o.par.qtNula, o.par.qt, o.par.vlNula,
-                                                        o.par.vl, o.extras);
-    }
-};
-
-// What a product's tax rows give its note: the largest base, the IPI its item states, and the
-// CFOP and row of its first ICMS row.
-struct TributosDoProduto {
-    QString produto;
-    qint64 base = 0, ipi = 0;
-    QString cfopIcms;
-    int linhaIcms = -1;
-};
-
 // A note of the period as its rows take it: its own fields already in a row, what forms the
 // rows' accounting value, and why its kind of document has no description (or empty).
 struct NotaLida {
@@ -233,75 +194,10 @@ struct NotaLida {
     bool listada = false; // a tax row of the note reached the books
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
-    // Its items, kept on the note's first row: the goods total (the exact sum of QtProduto *
-    // VlPrVeProduto), each item, each product's paired item and what the product's tax rows
-    // give. A note has few products: lists.
-    __int128 totalItens = 0;
-    std::vector<ItemLido> itens;
-    std::vector<std::pair<QString, ItemPar>> produtos;
-    std::vector<TributosDoProduto> tributos;
-    // The note's value split over its items, formed at its first tax row.
-    std::vector<qint64> partes;
-    bool repartida = false;
+    // Its items and the split of its value over them, kept on the note's first row.
+    PartesDaNota itens;
     // The products that had a row in the book (the book of every item).
     std::vector<QString> comLinha;
-
-    const ItemPar* par(const QString& produto) const
-    {
-        for (const auto& [p, item] : produtos)
-            if (p == produto)
-                return &item;
-        return nullptr;
-    }
-
-    TributosDoProduto& doProduto(const QString& produto)
-    {
-        for (TributosDoProduto& t : tributos)
-            if (t.produto == produto)
-                return t;
-        TributosDoProduto novo;
-        novo.produto = produto;
-        tributos.push_back(novo);
-        return tributos.back();
-    }
-
-    // The value in cents over the items: each item what it states itself (its IPI on the
-    // product's paired item), and the part of the value no item states over the items by their
-    // goods, in the document's order (ties to the earlier line), so that they add to it to the
-    // cent; a product's paired item not below the largest base of its rows where the value
-    // allows it.
-    void reparte(qint64 valor)
-    {
-        const size_t n = itens.size();
-        std::vector<qint64> declarados(n, 0), minimos(n, 0);
-        for (size_t k = 0; k < n; ++k)
-            declarados[k] = itens[k].declarado;
-        for (const TributosDoProduto& t : tributos)
-            if (const ItemPar* item = par(t.produto)) {
-                declarados[size_t(item->indice)] += t.ipi;
-                minimos[size_t(item->indice)] = t.base;
-            }
-        std::vector<size_t> ordem(n);
-        for (size_t k = 0; k < n; ++k)
-            ordem[k] = k;
-        std::stable_sort(ordem.begin(), ordem.end(),
-                         [&](size_t a, size_t b) { return itens[a].antes(itens[b]); });
-        qint64 resto = valor;
-        std::vector<__int128> mercadorias(n);
-        std::vector<qint64> faltas(n);
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = ordem[k];
-            resto -= declarados[i];
-            mercadorias[k] = itens[i].par.mercadoria;
-            // The minimum of the part spread: what the item's own value lacks of its base.
-            faltas[k] = minimos[i] - declarados[i];
-        }
-        const std::vector<qint64> repartidos = CentavosRepartidos(resto, mercadorias, faltas);
-        partes.assign(n, 0);
-        for (size_t k = 0; k < n; ++k)
-            partes[ordem[k]] = declarados[ordem[k]] + repartidos[k];
-        repartida = true;
-    }
 };
 
 } // namespace
@@ -412,46 +308,27 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         const qsizetype i = primeira(q.inteiro(0));
         if (i < 0)
             return;
-        NotaLida& n = notas[i];
-        ItemPar item;
-        item.linhaNula = q.nula(2);
-        item.linha = q.inteiro(2);
-        item.qtNula = q.nula(3);
-        item.qt = q.real(3);
-        item.vlNula = q.nula(4);
-        item.vl = q.real(4);
-        item.mercadoria = item.qtNula || item.vlNula ? 0 : ProdutoExato(item.qt, item.vl);
-        item.indice = qsizetype(n.itens.size());
-        n.totalItens += item.mercadoria;
-        ItemLido& lido = n.itens.emplace_back();
-        lido.par = item;
-        lido.extras = {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
-                       CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))};
-        lido.declarado = (item.qtNula || item.vlNula ? 0 : CentavosDoProduto(item.qt, item.vl)) -
-                         lido.extras[0] + lido.extras[1] + lido.extras[2] + lido.extras[3];
-        if (q.nula(1))
-            return;
-        const QString produto = repetido(q, 1);
-        lido.produto = produto;
-        for (auto& [p, par] : n.produtos)
-            if (p == produto) {
-                if (item.ordem() < par.ordem())
-                    par = item;
-                return;
-            }
-        n.produtos.emplace_back(produto, item);
+        const auto medida = [&q](int c) {
+            return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
+        };
+        notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
+                            q.nula(2) ? std::nullopt : std::optional<qint64>(q.inteiro(2)),
+                            medida(3), medida(4),
+                            {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                             CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
     });
 
     PercorreLeitura(db, ConsultaBases(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
         const qsizetype i = primeira(q.inteiro(0));
         if (i < 0)
             return;
-        TributosDoProduto& t = notas[i].doProduto(repetido(q, 1));
         const double base = q.real(2);
-        t.base = std::max(t.base, CentavosDeReais(base));
         const QString tributo = repetido(q, 3);
-        if (tributo == u"IPI"_s)
-            t.ipi += ImpostoDoTributo(q.nula(4), q.real(4), q.real(5), base - q.real(6));
+        TributosDoProduto& t = notas[i].itens.tributo(
+            repetido(q, 1), CentavosDeReais(base), tributo,
+            tributo == u"IPI"_s
+                ? ImpostoDoTributo(q.nula(4), q.real(4), q.real(5), base - q.real(6))
+                : 0);
         if (!f.cadaItem || tributo != u"ICMS"_s)
             return;
         const int linhaTributo = int(q.inteiro(8));
@@ -469,9 +346,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         valores << t;
     for (const QString& t : f.excluiTributos)
         valores << t;
-    // The row's accounting value: its paired item's part of the note's value (`itens` the
+    // The row's accounting value: its paired item's part of the note's value (`itens` those of the
     // note's first row, which holds the items); a cancelled note's row without amounts.
-    const auto formaValor = [&](NotaLida& n, NotaLida& itens, const ItemPar* par) {
+    const auto formaValor = [&](NotaLida& n, PartesDaNota& itens, const ItemPar* par) {
         LinhaFiscal& l = n.campos;
         l.valorContabil = 0;
         if (n.cancelada) {
@@ -480,15 +357,15 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.despesas = l.frete = l.seguro = l.desconto = 0;
         } else if (!par) {
             anota(l, u"sem o item do produto %1"_s.arg(l.produto));
-        } else if (itens.totalItens == 0) {
+        } else if (itens.totalItens() == 0) {
             anota(l, u"total das mercadorias igual a zero"_s);
         } else {
             if (!n.temLancamento)
                 anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
-            if (!itens.repartida)
-                itens.reparte(
+            if (!itens.repartida())
+                itens.partes(
                     CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil));
-            l.valorContabil = itens.partes[size_t(par->indice)];
+            l.valorContabil = itens.partes()[size_t(par->indice)];
         }
     };
     // Each row is formed in place in its note's fields, without a copy of them: the row's own
@@ -528,12 +405,12 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 l.baseCalculo = l.reducao = l.valorTributo = 0;
                 l.baseLiquida = l.baseReais = l.aliquota = 0;
             }
-            const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].par(l.produto);
+            const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].itens.par(l.produto);
             const bool temItem = par;
             l.linhaItem = temItem ? int(par->linha) : 0;
             if (f.cadaItem && temItem && i == doc)
                 n.comLinha.push_back(l.produto);
-            formaValor(n, notas[doc], par);
+            formaValor(n, notas[doc].itens, par);
             linha(l);
         }
     });
@@ -545,8 +422,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         NotaLida& n = notas[size_t(i)];
         if (nota.value(n.campos.cdDoc) != i)
             continue;
-        for (const TributosDoProduto& t : n.tributos) {
-            const ItemPar* par = n.par(t.produto);
+        for (const TributosDoProduto& t : n.itens.tributos()) {
+            const ItemPar* par = n.itens.par(t.produto);
             if (t.linhaIcms < 0 || !par ||
                 std::find(n.comLinha.cbegin(), n.comLinha.cend(), t.produto) != n.comLinha.cend())
                 continue;
@@ -563,7 +440,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 l.despesas = l.frete = l.seguro = l.desconto = 0;
                 l.linhaTributo = t.linhaIcms;
                 l.linhaItem = int(par->linha);
-                formaValor(m, n, par);
+                formaValor(m, n.itens, par);
                 linha(l);
             }
         }

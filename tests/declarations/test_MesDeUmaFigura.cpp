@@ -1326,6 +1326,36 @@ protected:
     }
 };
 
+// SPED Fiscal's C190 VL_OPR by CFOP, each C100's C190 lines checked to add to its VL_DOC.
+QMap<QString, qint64> OperacaoPorCfop(const QByteArray& fiscal)
+{
+    QMap<QString, qint64> porCfop;
+    QString nota;
+    qint64 documento = 0, analitico = 0;
+    bool temAnalitico = false;
+    const auto fecha = [&] {
+        if (temAnalitico) {
+            EXPECT_EQ(analitico, documento) << "C190 of the C100 " << nota.toStdString();
+        }
+        analitico = 0;
+        temAnalitico = false;
+    };
+    for (const QString& l : QString::fromLatin1(fiscal).split(u"\r\n"_s)) {
+        if (l.startsWith(u"|C100|"_s)) {
+            fecha();
+            nota = l.section(u'|', 8, 8);
+            documento = TotaisSped::Centavos(l.section(u'|', 12, 12));
+        } else if (l.startsWith(u"|C190|"_s)) {
+            const qint64 operacao = TotaisSped::Centavos(l.section(u'|', 5, 5));
+            porCfop[l.section(u'|', 3, 3)] += operacao;
+            analitico += operacao;
+            temAnalitico = true;
+        }
+    }
+    fecha();
+    return porCfop;
+}
+
 // A register's five figures of one direction and CFOP: "value base tax exempt other".
 QString Figuras(qint64 valor, qint64 base, qint64 imposto, qint64 isentas, qint64 outras)
 {
@@ -1420,6 +1450,12 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
         // the cancelled NF-e's C100 with its key.
         const QByteArray fiscal = spedFiscalPelaJanela();
         const TotaisSped t(fiscal);
+        // C190's value of operation is P9's accounting value of each CFOP: the purchase's
+        // 1.100,00 and 500,00 as its items state them.
+        QMap<QString, qint64> p9Valor;
+        for (auto l = p9.cbegin(); l != p9.cend(); ++l)
+            p9Valor[l.key()] = l->section(u' ', 0, 0).toLongLong();
+        EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);
         EXPECT_EQ(t.soma(u"E110"_s, 2), 27200);
         EXPECT_EQ(t.soma(u"E110"_s, 6), 18000);
         QStringList itensDaCompra, canceladas;
@@ -1698,12 +1734,15 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 EXPECT_EQ(p8.totais[TotalSaidas].valor, 278000);
             });
         // P9 and its summary.
+        QMap<QString, qint64> p9Valor;
         livro<frmRelatoriosApuracao>(
             &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdExibir,
             [&](frmRelatoriosApuracao* r) {
                 ASSERT_NE(r->apuracao(), nullptr);
                 const ApuracaoLivro& p9 = r->apuracao()->livro();
                 ConfereSomaDasLinhas(p9);
+                for (const LinhaLivroApuracao& l : p9.linhas)
+                    p9Valor[l.cfop] += l.valor;
                 // In the order of the entry dates: the sales of the 4th and 6th, then the
                 // purchase entered on the 6th.
                 EXPECT_EQ(Linhas(p9), (QStringList{u"S 5102 1 100000 100000 0 0 0"_s,
@@ -1735,6 +1774,11 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
             });
         const TotaisSped t(fiscal);
+        // C190's value of operation is P9's of each CFOP (the service's ISSQN line aside), and
+        // each note's C190 lines add to its C100.
+        QMap<QString, qint64> operacao = OperacaoPorCfop(fiscal);
+        EXPECT_EQ(operacao.take(u"5933"_s), 30000);
+        EXPECT_EQ(operacao, p9Valor);
         EXPECT_EQ(t.soma(u"E110"_s, 2), 30600);
         EXPECT_EQ(t.soma(u"E110"_s, 6), 12000);
         EXPECT_EQ(t.soma(u"E110"_s, 13), 18600);

@@ -181,9 +181,10 @@ TEST_P(SpedFiscalDocumentosTeste, C100DeCadaNotaEmCadaPrograma)
 }
 
 // An entry's items: ICMS only, ICMS with IPI on one line, IPI only (numbers 1, 2, 3, 5); its
-// groups share the entry's 1100 as 660/440 and carry each its own IPI (60 and 40); the discount
-// of an item with two rows counts once; a services-only entry gets CST 041 and its freight on the
-// first group.
+// groups take their items' parts of the entry's 1290 as the items state them, 300 + 290 + 60 and
+// 400 + 200 + 40 (the IPI-only item in the group of its CFOP), and carry each its own IPI (60 and
+// 40); the discount of an item with two rows counts once; a services-only entry gets CST 041 and
+// its freight on the first group.
 TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
 {
     NotaFiscal n = Nota(u"60"_s, {2024, 3, 5});
@@ -209,7 +210,7 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
     TributoItem& p4 = Tributo(n, u"P4"_s, u"IPI"_s, 20000, 4000, u"1403"_s);
     p4.aliquota = 20;
     p4.valorFinalItem = 0;
-    grava(n, 1100);
+    grava(n, 1290);
 
     NotaFiscal s = Nota(u"61"_s, {2024, 3, 6});
     s.cabecalho.especie = u"01"_s;
@@ -221,7 +222,7 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
 
     const EscritorArquivo e = gera(Programa::Brevant);
     EXPECT_EQ(LinhaCom(e, u"C100"_s, 8, u"60"_s),
-              u"|C100|0|1|F1|55|00|1|60||05032024|05032024|1100,00|0|10,00||1200,00|9|0,00|0,00|"
+              u"|C100|0|1|F1|55|00|1|60||05032024|05032024|1290,00|0|10,00||1200,00|9|0,00|0,00|"
               u"0,00|1000|108|0,00|0,00|100|0|0|0,00|0,00|"_s);
     const QStringList c170 = Linhas(e, u"C170"_s);
     ASSERT_EQ(c170.size(), 6);
@@ -237,9 +238,9 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
                            Vazios(13));
     EXPECT_EQ(c170[4], u"|C170|1|P1|CADEIRA|1|UN|700,00|0|0|041|1933||0,00|0|0,00|"_s + Vazios(22));
     EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1102"_s),
-              u"|C190|000|1102|10|660,00|600,00|60|0|0|0,00|60||"_s);
+              u"|C190|000|1102|10|650,00|600,00|60|0|0|0,00|60||"_s);
     EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1403"_s),
-              u"|C190|010|1403|12|440,00|400,00|48|0|0|0,00|40||"_s);
+              u"|C190|010|1403|12|640,00|400,00|48|0|0|0,00|40||"_s);
     EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1933"_s),
               u"|C190|041|1933|0|750,00|0,00|0|0|0|0,00|0||"_s);
     EXPECT_EQ(LinhaCom(e, u"C190"_s, 3, u"1949"_s),
@@ -252,7 +253,7 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
     EXPECT_EQ(Linha(e, u"E110"_s).section(u'|', 6, 6), u"108"_s);
     // The structural check finds an analytic line that disagrees with its C100 and with E110.
     QByteArray alterado = e.conteudo();
-    alterado.replace("|C190|000|1102|10|660,00|600,00|60|", "|C190|000|1102|10|660,00|600,00|61|");
+    alterado.replace("|C190|000|1102|10|650,00|600,00|60|", "|C190|000|1102|10|650,00|600,00|61|");
     const QStringList erros = ConfereArquivo(e.leiaute(), alterado);
     ASSERT_EQ(erros.size(), 2) << erros.join(u'\n').toStdString();
     EXPECT_TRUE(erros[0].contains(u"C100 60"_s)) << erros[0].toStdString();
@@ -357,7 +358,8 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
 
 // Transport and communication documents: a CT-e keeps model 57 and its key, cancelled or not;
 // a model 07 exit has its items and municipalities; an 8B exit its freight complement (an 8B
-// entry none); a model 22 entry shares its value among its groups. D100 has the municipalities
+// entry none); a model 22 entry's groups take their items' parts of its value (each item's 100
+// and half the 100 no item states). D100 has the municipalities
 // from layout 12.
 TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
 {
@@ -418,8 +420,8 @@ TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
     EXPECT_EQ(Linhas(e, u"D130"_s), QStringList({u"|D130|||9|4205407|4205407||300|||||300||"_s}));
     EXPECT_EQ(Linha(e, u"D500"_s),
               u"|D500|0|1|T1|22|00|1||93|05032024|05032024|300|0|200|0|0|0|200|20||0|0||1|"_s);
-    EXPECT_EQ(Linhas(e, u"D590"_s), QStringList({u"|D590|000|1303|10|100|100|10|0|0|0||"_s,
-                                                 u"|D590|020|1303|10|200|100|10|0|0|0||"_s}));
+    EXPECT_EQ(Linhas(e, u"D590"_s), QStringList({u"|D590|000|1303|10|150|100|10|0|0|0||"_s,
+                                                 u"|D590|020|1303|10|150|100|10|0|0|0||"_s}));
     EXPECT_EQ(e.linhas(u"D190"_s), 4);
     EXPECT_EQ(e.linhas(u"0200"_s), 2); // the items of D110
     EXPECT_EQ(LinhaCom(e, u"0150"_s, 2, u"T1"_s).isEmpty(), false);
@@ -436,7 +438,7 @@ TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
 }
 
 // What a line needs and does not find is a failure naming the document: the journal entry, the
-// product of an item, an empty amount, items whose final values add up to zero.
+// product of an item, an empty amount, items whose goods add up to zero.
 TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)
 {
     const auto entrada = [this](const char* numero, double lancamento) {
@@ -454,7 +456,7 @@ TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)
     const qint64 vazio = entrada("103", 100);
     sql("UPDATE CLFNotasFiscais SET VlFrete = NULL WHERE CdDoc = ?", {vazio});
     const qint64 zero = entrada("104", 100);
-    sql("UPDATE CLFNFItensTrib SET VlFinalItem = 0 WHERE CdDoc = ?", {zero});
+    sql("UPDATE CLFNFItens SET QtProduto = 0 WHERE CdDoc = ?", {zero});
 
     PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31});
     p.vencimento = {2024, 4, 10};
@@ -466,7 +468,7 @@ TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)
         u"C100 VL_DOC 55/1/101 nota sem lançamento contábil"_s,
         u"C170 COD_ITEM 55/1/102 produto sem cadastro na empresa"_s,
         u"C170 COD_ITEM 55/1/103 produto sem cadastro na empresa"_s,
-        u"C190 VL_OPR 55/1/104 valor final dos itens igual a zero"_s,
+        u"C190 VL_OPR 55/1/104 total das mercadorias igual a zero"_s,
     };
     for (const QString& f : esperadas)
         EXPECT_TRUE(falhas.contains(f)) << f.toStdString() << "\n"

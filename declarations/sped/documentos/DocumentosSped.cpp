@@ -179,7 +179,8 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"WHERE "_s +
         s.condicao + u" ORDER BY n.CdDoc"_s;
     c.itens = u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
-              u"i.DescTotItem FROM CLFNFItens i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
+              u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM CLFNFItens "
+              u"i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
               u"WHERE "_s +
               s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s;
     c.tributos =
@@ -239,8 +240,9 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     };
     PercorreLeitura(db, c.itens, c.valores, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
-            d->itens << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2), ValorLido(q, 3),
-                                          ValorLido(q, 4), ValorLido(q, 5)};
+            d->itens << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2),  ValorLido(q, 3),
+                                          ValorLido(q, 4),   ValorLido(q, 5), ValorLido(q, 6),
+                                          ValorLido(q, 7),   ValorLido(q, 8), q.nula(1)};
     });
     ultimo = nullptr;
     PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {

@@ -31,6 +31,8 @@ struct ItemDocumentoSped {
     int linha = 0; // its place in the note
     QString produto;
     double quantidade = 0, preco = 0, desconto = 0; // QtProduto, VlPrVeProduto, DescTotItem
+    double frete = 0, despesas = 0, seguro = 0;     // VlFreteItem, DespAcessoriasItem, VlSeguroItem
+    bool semLinha = false;                          // Linha stored NULL
 };
 Q_DECLARE_TYPEINFO(ItemDocumentoSped, Q_RELOCATABLE_TYPE);
 

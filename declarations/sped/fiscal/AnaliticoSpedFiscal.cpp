@@ -1,6 +1,7 @@
 #include "AnaliticoSpedFiscal.h"
 
 #include "core/programa/CentavosExatos.h"
+#include "fiscalbooks/leitura/PartesDaNota.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,26 @@ QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroT
     return grupos;
 }
 
+std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
+{
+    PartesDaNota partes;
+    const auto medida = [](double v) {
+        return std::isnan(v) ? std::nullopt : std::optional<double>(v);
+    };
+    for (const ItemDocumentoSped& i : d.itens)
+        partes.item(i.produto, i.semLinha ? std::nullopt : std::optional<qint64>(i.linha),
+                    medida(i.quantidade), medida(i.preco),
+                    {CentavosSped(i.desconto).value_or(0), CentavosSped(i.frete).value_or(0),
+                     CentavosSped(i.despesas).value_or(0), CentavosSped(i.seguro).value_or(0)});
+    for (const TributoDocumentoSped& t : d.tributos)
+        if (!t.produto.isNull())
+            partes.tributo(t.produto, CentavosSped(t.base).value_or(0), t.tributo,
+                           ETributo(t, "IPI") ? CentavosSped(t.valor).value_or(0) : 0);
+    if (partes.totalItens() == 0)
+        return {};
+    return partes.partes(valor);
+}
+
 bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
                      const QString& registro, EscritorArquivo& e)
 {
@@ -94,21 +115,31 @@ bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
                 DocumentoDoArquivo(d));
         return false;
     }
-    qint64 total = 0;
-    for (const GrupoAnaliticoSped& g : grupos)
-        total += g.valorFinal;
-    if (total == 0) {
+    const std::vector<qint64> partes = PartesDosItensSped(d, *valor);
+    if (partes.empty()) {
         e.falha(registro, u"VL_OPR"_s, QString::number(d.cdDoc),
-                u"valor final dos itens igual a zero"_s, DocumentoDoArquivo(d));
+                u"total das mercadorias igual a zero"_s, DocumentoDoArquivo(d));
         return false;
     }
-    qint64 repartido = 0;
-    for (int i = 0; i < grupos.size(); ++i) {
-        GrupoAnaliticoSped& g = grupos[i];
-        g.operacao = i + 1 == grupos.size()
-                         ? *valor - repartido
-                         : std::llround(double(*valor) * double(g.valorFinal) / double(total));
-        repartido += g.operacao;
+    // Each item's part goes to the first group of its rows; an item without a row of the
+    // register (an IPI-only item) to the first group of its rows' CFOP, or else to the first
+    // group, so the groups add to the value.
+    for (GrupoAnaliticoSped& g : grupos)
+        g.operacao = 0;
+    for (qsizetype k = 0; k < qsizetype(partes.size()); ++k) {
+        auto g = std::find_if(grupos.begin(), grupos.end(), [k](const GrupoAnaliticoSped& g) {
+            return g.itens.contains(int(k));
+        });
+        if (g == grupos.end()) {
+            const auto t = std::find_if(d.tributos.cbegin(), d.tributos.cend(),
+                                        [k](const TributoDocumentoSped& t) { return t.item == k; });
+            if (t != d.tributos.cend())
+                g = std::find_if(grupos.begin(), grupos.end(),
+                                 [t](const GrupoAnaliticoSped& g) { return g.cfop == t->cfop; });
+        }
+        if (g == grupos.end())
+            g = grupos.begin();
+        g->operacao += partes[size_t(k)];
     }
     return true;
 }

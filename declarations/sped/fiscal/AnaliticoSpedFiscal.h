@@ -4,6 +4,7 @@
 #include "declarations/sped/documentos/DocumentosSped.h"
 
 #include <functional>
+#include <vector>
 
 // The analytic summary of a document (C190, C390, D190, D590): its tax rows grouped by CST,
 // CFOP and rate, in ascending order of the three. Amounts in cents. The base and the ICMS count
@@ -26,9 +27,15 @@ using FiltroTributoSped = std::function<bool(const TributoDocumentoSped&)>;
 QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroTributoSped& filtro,
                                            const QString& registro, EscritorArquivo& e);
 
-// Shares the document's journal value among the groups by their final values, in cents, the
-// remainder on the last group, so the shares add up to the value. A document without its entry
-// or whose groups' final values add up to zero is a failure of the register.
+// The parts of `valor` (cents) that the document's items take, as the fiscal books split a
+// note's value (PartesDaNota), indexed as d.itens; empty when the items' goods add up to zero.
+std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor);
+
+// Shares the document's journal value among the groups by their items' parts (each item in the
+// first group of its rows, an item without one in the first group of its CFOP or else the first
+// group), in cents, so the shares add up to the value and each CFOP carries what the books give
+// it. A document without its entry or whose items' goods add up to zero is a failure of the
+// register.
 bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
                      const QString& registro, EscritorArquivo& e);
 

@@ -2,6 +2,8 @@
 #include "DocumentosSpedFiscal.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -39,31 +41,37 @@ void LinhaC172(const DocumentoSped& d, QList<LinhaSped>& linhas)
 }
 
 // C190 over the period: the ICMS rows of the invoices (model 65 aside) by CST, CFOP and rate, as
-// one summary; its operation value is the full base and the items' extras, less their
-// discounts, and its ICMS base the taxed base (the full base less the reduction).
+// one summary; its operation value is the sum of each document's groups' (ReparteOperacao), and
+// its ICMS base the taxed base (the full base less the reduction).
 QList<LinhaSped> LinhasC190DoPeriodo(const ContextoDocumentosSped& c)
 {
     DocumentoSped periodo;
-    for (const DocumentoSped& d : c.dados.documentos)
-        if (ModelosNotas.contains(d.especie) && d.especie != u"65"_s)
-            for (TributoDocumentoSped t : d.tributos)
-                if (ETributo(t, "ICMS")) {
-                    t.item = -1;
-                    t.indicadorBase = u"1"_s;
-                    periodo.tributos << t;
-                }
+    std::map<std::tuple<QString, QString, double>, qint64> operacoes; // by CST, CFOP and rate
+    const auto icms = [](const TributoDocumentoSped& t) { return ETributo(t, "ICMS"); };
+    for (const DocumentoSped& d : c.dados.documentos) {
+        if (!ModelosNotas.contains(d.especie) || d.especie == u"65"_s)
+            continue;
+        for (TributoDocumentoSped t : d.tributos)
+            if (icms(t)) {
+                t.item = -1;
+                t.indicadorBase = u"1"_s;
+                periodo.tributos << t;
+            }
+        QList<GrupoAnaliticoSped> grupos = GruposAnaliticos(d, icms, u"C190"_s, c.e);
+        if (ReparteOperacao(grupos, d, u"C190"_s, c.e))
+            for (const GrupoAnaliticoSped& g : grupos)
+                operacoes[{g.cst, g.cfop, g.aliquota}] += g.operacao;
+    }
     QList<LinhaSped> linhas;
     const QList<GrupoAnaliticoSped> grupos = GruposAnaliticos(
         periodo, [](const TributoDocumentoSped&) { return true; }, u"C190"_s, c.e);
     for (const GrupoAnaliticoSped& g : grupos) {
-        qint64 extras = 0;
-        for (const TributoDocumentoSped& t : periodo.tributos)
-            if (t.cst == g.cst && t.cfop == g.cfop && t.aliquota == g.aliquota)
-                extras += CentavosSped(t.frete + t.seguro + t.despesas - t.desconto).value_or(0);
+        const auto operacao = operacoes.find({g.cst, g.cfop, g.aliquota});
         linhas << LinhaSped{u"C190"_s,
-                            {g.cst, g.cfop, g.aliquota, Reais(g.bruto + extras), Reais(g.base),
-                             Reais(g.icms), Reais(g.baseST), Reais(g.icmsST), Reais(g.reducao),
-                             QString(), QString()}};
+                            {g.cst, g.cfop, g.aliquota,
+                             Reais(operacao == operacoes.end() ? 0 : operacao->second),
+                             Reais(g.base), Reais(g.icms), Reais(g.baseST), Reais(g.icmsST),
+                             Reais(g.reducao), QString(), QString()}};
     }
     return linhas;
 }

@@ -179,7 +179,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     for (QComboBox* c : {cboFornecedor, cboCliente})
         connect(c, &QComboBox::editTextChanged, this, [this, c, lp](const QString& t) {
             if (lp)
-                cmdAdicionar->setText(t.isEmpty() ? u"REGISTRAR >>"_s : u"AVANÇAR >>"_s);
+                cmdAdicionar->setText(t.isEmpty() ? u"&REGISTRAR >>"_s : u"&AVANÇAR >>"_s);
             if (!t.isEmpty()) {
                 const bool fornecedor = c == cboFornecedor;
                 lblCLFN->setText(fornecedor ? u"FORN"_s : u"CLIE"_s);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -276,6 +277,62 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
                   .toInt(),
               1);
     EXPECT_EQ(NomeFoco(), u"txtData"_s);
+}
+
+// Each button's Alt+letter, as its caption shows it now, does that button's action, and a letter
+// that no caption shows does nothing: the save button's caption follows the person box.
+TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        abre(u"frmExtraCaixa"_s);
+        auto* salvar = campo<QPushButton>("cmdAdicionar");
+        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
+                                                           ? u"cboFornecedorFORN"_s
+                                                           : u"cboCliente"_s);
+        const auto tecla = [](const QAbstractButton* b) {
+            return QKeySequence::mnemonic(b->text()).toString();
+        };
+        campo("txtData")->setFocus();
+        Assenta();
+        Digita(DigitosDeHoje());
+        cliente->setEditText(u"CLIENTE DE TESTE"_s);
+        Assenta();
+        // Brevant and Orlumo: "AVANÇAR >>" with a person set; Tervano keeps "Registrar".
+        const bool avanca = programa != Programa::Tervano;
+        EXPECT_EQ(salvar->text().remove(u'&'), avanca ? u"AVANÇAR >>"_s : u"Registrar"_s);
+        const QString comPessoa = tecla(salvar);
+        EXPECT_EQ(comPessoa, avanca ? u"Alt+A"_s : u"Alt+R"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        qsizetype vistas = mensagens.textos().size();
+        // A letter no caption shows does nothing.
+        Tecla(avanca ? Qt::Key_R : Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(campo("txtData")->text(), Hoje());
+        EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), Hoje());
+        EXPECT_EQ(mensagens.textos().size(), vistas);
+        // The caption's letter saves: the save checks the entry and names what is missing.
+        Tecla(avanca ? Qt::Key_A : Qt::Key_R, Qt::AltModifier);
+        EXPECT_GT(mensagens.textos().size(), vistas);
+        vistas = mensagens.textos().size();
+        EXPECT_EQ(campo("txtData")->text(), Hoje());
+
+        cliente->setEditText(QString());
+        Assenta();
+        EXPECT_EQ(tecla(salvar), u"Alt+R"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        Tecla(Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(mensagens.textos().size(), vistas);
+        Tecla(Qt::Key_R, Qt::AltModifier);
+        EXPECT_GT(mensagens.textos().size(), vistas);
+        EXPECT_EQ(tecla(campo<QPushButton>("cmdFechar")), u"Alt+F"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        Tecla(Qt::Key_F, Qt::AltModifier);
+        EXPECT_FALSE(janela->isVisible());
+    }
 }
 
 // A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the

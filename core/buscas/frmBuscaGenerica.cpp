@@ -44,7 +44,7 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
         .tecla(Qt::Key_Return, [this] { confirma(); })
         .tecla(Qt::Key_Down, [this] { moveSelecao(1); })
         .tecla(Qt::Key_Up, [this] { moveSelecao(-1); })
-        .caracteres([this](const QString& texto) { procuraInicial(texto.front()); });
+        .caracteres([this](const QString& texto) { procuraInicial(texto); });
     Teclas(Command1).tecla(Qt::Key_Down, [this] { moveSelecao(1); }).tecla(Qt::Key_Up, [this] {
         moveSelecao(-1);
     });
@@ -164,21 +164,25 @@ void frmBuscaGenerica::reordena(const QString& ordem)
     }
 }
 
-void frmBuscaGenerica::procuraInicial(QChar tecla)
+void frmBuscaGenerica::procuraInicial(const QString& texto)
 {
     if (lvwBusca->topLevelItemCount() == 0)
         return;
-    lvwBusca->setCurrentItem(lvwBusca->topLevelItem(0));
     // "a" finds "ÁGUA" as the list sorts it.
-    const QString procurada = SemAcentos(QString(tecla)).toUpper();
-    for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = lvwBusca->topLevelItem(i);
-        if (SemAcentos(item->text(1)).startsWith(procurada)) {
-            lvwBusca->setCurrentItem(item);
-            lvwBusca->scrollToItem(item);
-            return;
-        }
-    }
+    const auto linhaQueComeca = [this](const QString& procurada) -> QTreeWidgetItem* {
+        for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i)
+            if (SemAcentos(lvwBusca->topLevelItem(i)->text(1)).startsWith(procurada))
+                return lvwBusca->topLevelItem(i);
+        return nullptr;
+    };
+    const QString digitado = SemAcentos(texto).toUpper();
+    QTreeWidgetItem* item = linhaQueComeca(procura_ + digitado);
+    procura_ = item ? procura_ + digitado : digitado;
+    if (!item)
+        item = linhaQueComeca(procura_);
+    lvwBusca->setCurrentItem(item ? item : lvwBusca->topLevelItem(0));
+    if (item)
+        lvwBusca->scrollToItem(item);
 }
 
 void frmBuscaGenerica::moveSelecao(int passo)
@@ -205,5 +209,12 @@ void frmBuscaGenerica::keyPressEvent(QKeyEvent* evento)
 void frmBuscaGenerica::showEvent(QShowEvent* evento)
 {
     FormularioDialogo::showEvent(evento);
+    procura_.clear();
+    // Opened by a typed character: the search starts with it and the list takes what follows.
+    if (const QString texto = TomaTextoDaBusca(); !texto.isEmpty()) {
+        procuraInicial(texto);
+        lvwBusca->setFocus();
+        return;
+    }
     Command1->setFocus();
 }

@@ -11,8 +11,9 @@ struct ListaBusca;
 
 // The generic lookup dialog: a list the search-list loaders fill; "OK" or a double click hands
 // the selected row's code back in CodigoSelecionado, "Cancelar" and the close box hand back
-// nothing. Typing a character in the list selects the first row whose second column begins with
-// it in upper case, accents aside.
+// nothing. Characters typed in the list select the first row whose second column begins with
+// them, accents and case aside: each one lengthens the search while a row begins with it, and
+// one that fits no row starts a new search. A lookup opened by a typed character starts with it.
 class frmBuscaGenerica : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -44,7 +45,9 @@ private:
     void confirma();
     void cancela();
     void reordena(const QString& ordem);
-    void procuraInicial(QChar tecla);
+    void procuraInicial(const QString& texto);
+    // The characters typed so far, the search the selection answers.
+    QString procura_;
     // The list's selection a row up or down (the first row when none is selected).
     void moveSelecao(int passo);
 };

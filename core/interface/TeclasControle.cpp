@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,9 @@ bool Modificador(int tecla)
     return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt ||
            tecla == Qt::Key_AltGr || tecla == Qt::Key_Meta;
 }
+
+// The character typed to open the lookup that is opening (Teclas::teclaAbre).
+QString TextoDaBusca;
 
 bool DigitaCaractere(const QKeyEvent* e)
 {
@@ -279,10 +283,19 @@ Teclas& Teclas::teclaAbre(Acao abre, bool soCaracteres)
         if (SaiDoControle(e->key()) || Modificador(e->key()) ||
             (soCaracteres && !DigitaCaractere(e)))
             return false;
+        // Kept while the lookup opens (a modal one returns when it closes): a lookup opened
+        // later by a button starts empty.
+        TextoDaBusca = DigitaCaractere(e) ? e->text() : QString();
         abre();
+        TextoDaBusca.clear();
         return true;
     });
     return *this;
+}
+
+QString TomaTextoDaBusca()
+{
+    return std::exchange(TextoDaBusca, QString());
 }
 
 Teclas& Teclas::outraTeclaDescarta(Acao descarta)

@@ -42,7 +42,8 @@ public:
     // keys).
     Teclas& tecla(int tecla, Acao acao);
     // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter) and
-    // lone modifiers; soCaracteres: only keys that type a character.
+    // lone modifiers; soCaracteres: only keys that type a character. The character typed is
+    // the start of the lookup's search (TomaTextoDaBusca).
     Teclas& teclaAbre(Acao abre, bool soCaracteres = false);
     // On the release of any key but Enter, Tab, the Down arrow and lone modifiers: the code
     // chosen for the control before is dropped, so typed text never stands for a choice.
@@ -96,6 +97,11 @@ bool EscolhePorTeclas(const QWidget* controle);
 // accents, folded to one case (SemAcentos: the accents alone taken away).
 QString SemAcentos(const QString& texto);
 QString ChaveDeProcura(const QString& texto);
+
+// The character typed to open the lookup that is opening now (Teclas::teclaAbre), handed once
+// to the lookup as the start of its search, so the user types on; empty when no typed key
+// opened it.
+QString TomaTextoDaBusca();
 
 // The name of a date box declared with Teclas::data; empty for any other control.
 QString NomeDaData(const QWidget* controle);

@@ -218,7 +218,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(optAPrazo, &QRadioButton::toggled, this, [this](bool prazo) {
         if (QPushButton* registrar = findChild<QPushButton*>(u"cmdRegistrar"_s))
-            registrar->setText(prazo ? u"Continuar"_s : u"&Registrar"_s);
+            registrar->setText(prazo ? u"&Continuar"_s : u"&Registrar"_s);
     });
     connect(Timer2, &QTimer::timeout, this, [this] {
         prbProgresso->show();

@@ -179,7 +179,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     for (QComboBox* c : {cboFornecedor, cboCliente})
         connect(c, &QComboBox::editTextChanged, this, [this, c, lp](const QString& t) {
             if (lp)
-                cmdAdicionar->setText(t.isEmpty() ? u"REGISTRAR >>"_s : u"AVANÇAR >>"_s);
+                cmdAdicionar->setText(t.isEmpty() ? u"&REGISTRAR >>"_s : u"&AVANÇAR >>"_s);
             if (!t.isEmpty()) {
                 const bool fornecedor = c == cboFornecedor;
                 lblCLFN->setText(fornecedor ? u"FORN"_s : u"CLIE"_s);
@@ -191,6 +191,9 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             }
             pessoaMudou(t);
         });
+    // A character typed in a person box opens its lookup, the character starting the search.
+    Teclas(cboCliente).teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true);
+    Teclas(cboFornecedor).teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true);
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
     // A complete entry/exit date confirmed with Enter moves on to the history.
     Teclas(txtDtaEntradaSaida).enter([this] {
@@ -253,6 +256,8 @@ void frmExtraCaixa::buscaPessoa(const QString& tipo)
                                      {CodEmpresaAtual, CodEstabelecimentoAtual, tipo})
                                 .toInt();
         if (!pessoas) {
+            // No lookup opens: the character typed to open one is not kept for a later one.
+            TomaTextoDaBusca();
             Mensagem(tipo == u"FORN"_s
                          ? u"Você não tem nenhum fornecedor cadastrado no sistema, cadastre "
                            "agora um novo fornecedor."_s

@@ -184,7 +184,7 @@ void frmLancamento::escolheOperacao(bool entrada)
     pessoaEscolhida_ = false;
     encerraOferta();
     fraParcelamento->hide();
-    cmdRegistrar->setText(optAPrazo->isChecked() ? u"Continuar"_s : u"&Registrar"_s);
+    cmdRegistrar->setText(optAPrazo->isChecked() ? u"&Continuar"_s : u"&Registrar"_s);
     DesabilitaCampos();
     (entrada ? cmdEntrada : cmdSaida)->setStyleSheet(u"background-color: yellow;"_s);
     lblMovimento->setText(movimento);

@@ -321,7 +321,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     PreencheVendaComNota(*geral);
     EXPECT_EQ(geral->cboCliente->currentText(), u"Consumidor"_s);
     EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s);
-    EXPECT_EQ(geral->cmdAdicionar->text(), u"AVANÇAR >>"_s);
+    EXPECT_EQ(geral->cmdAdicionar->text(), u"&AVANÇAR >>"_s);
     geral->cmdAdicionar->click();
     const QString consumidor =
         valor("SELECT CdPessoa FROM CGePessoa WHERE DsPessoa = 'Consumidor'").toString();

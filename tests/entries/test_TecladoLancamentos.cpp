@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -276,6 +278,120 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
                   .toInt(),
               1);
     EXPECT_EQ(NomeFoco(), u"txtData"_s);
+}
+
+// A letter typed in the customer box opens the lookup with that letter as the start of its
+// search, and the letters typed on narrow it: "CLA" finds "CLAUDIA" past "CARLOS" and "CASA".
+TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
+{
+    const QStringList nomes{u"ALFA COMERCIO"_s, u"CARLOS LTDA"_s, u"CASA DO PAO"_s, u"CLAUDIA"_s,
+                            u"CLEBER"_s};
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, "
+                   "CodEstabelecimento, Situacao) VALUES (?, ?, 'CLIE', ?, ?, TRUE)"_s,
+                   {QString::number(101 + i), nomes[i], CodEmpresaAtual, CodEstabelecimentoAtual});
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        abre(u"frmExtraCaixa"_s);
+        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
+                                                           ? u"cboFornecedorFORN"_s
+                                                           : u"cboCliente"_s);
+        cliente->setFocus();
+        Assenta();
+        QString escolhida, foco;
+        bool viu = false;
+        const auto naBusca = [&](QWidget* modal) {
+            auto* lista = modal->findChild<QTreeWidget*>(u"lvwBusca"_s);
+            if (!lista || !lista->isVisible())
+                return false;
+            viu = true;
+            foco = NomeFoco();
+            if (QTreeWidgetItem* item = lista->currentItem())
+                escolhida = item->text(1);
+            if (foco == u"lvwBusca"_s) {
+                Digita(u"LA"_s);
+                if (QTreeWidgetItem* item = lista->currentItem())
+                    escolhida = item->text(1);
+            }
+            // Gives up the lookup, then closes the register it stood over.
+            QTimer::singleShot(0, qApp, [] {
+                if (QWidget* cadastro = QApplication::activeModalWidget())
+                    cadastro->close();
+            });
+            modal->findChild<QAbstractButton*>(u"cmdCancelar"_s)->click();
+            return true;
+        };
+        // The register comes up first and opens the lookup over itself.
+        int vezes = 0;
+        std::function<void(QWidget*)> espera;
+        espera = [&](QWidget* modal) {
+            if (!naBusca(modal) && ++vezes < 200)
+                NoModal(espera);
+        };
+        NoModal(espera);
+        Tecla(Qt::Key_C, Qt::ShiftModifier);
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(foco, u"lvwBusca"_s);
+        EXPECT_EQ(escolhida, u"CLAUDIA"_s);
+    }
+}
+
+// Each button's Alt+letter, as its caption shows it now, does that button's action, and a letter
+// that no caption shows does nothing: the save button's caption follows the person box.
+TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        abre(u"frmExtraCaixa"_s);
+        auto* salvar = campo<QPushButton>("cmdAdicionar");
+        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
+                                                           ? u"cboFornecedorFORN"_s
+                                                           : u"cboCliente"_s);
+        const auto tecla = [](const QAbstractButton* b) {
+            return QKeySequence::mnemonic(b->text()).toString();
+        };
+        campo("txtData")->setFocus();
+        Assenta();
+        Digita(DigitosDeHoje());
+        cliente->setEditText(u"CLIENTE DE TESTE"_s);
+        Assenta();
+        // Brevant and Orlumo: "AVANÇAR >>" with a person set; Tervano keeps "Registrar".
+        const bool avanca = programa != Programa::Tervano;
+        EXPECT_EQ(salvar->text().remove(u'&'), avanca ? u"AVANÇAR >>"_s : u"Registrar"_s);
+        const QString comPessoa = tecla(salvar);
+        EXPECT_EQ(comPessoa, avanca ? u"Alt+A"_s : u"Alt+R"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        qsizetype vistas = mensagens.textos().size();
+        // A letter no caption shows does nothing.
+        Tecla(avanca ? Qt::Key_R : Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(campo("txtData")->text(), Hoje());
+        EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), Hoje());
+        EXPECT_EQ(mensagens.textos().size(), vistas);
+        // The caption's letter saves: the save checks the entry and names what is missing.
+        Tecla(avanca ? Qt::Key_A : Qt::Key_R, Qt::AltModifier);
+        EXPECT_GT(mensagens.textos().size(), vistas);
+        vistas = mensagens.textos().size();
+        EXPECT_EQ(campo("txtData")->text(), Hoje());
+
+        cliente->setEditText(QString());
+        Assenta();
+        EXPECT_EQ(tecla(salvar), u"Alt+R"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        Tecla(Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(mensagens.textos().size(), vistas);
+        Tecla(Qt::Key_R, Qt::AltModifier);
+        EXPECT_GT(mensagens.textos().size(), vistas);
+        EXPECT_EQ(tecla(campo<QPushButton>("cmdFechar")), u"Alt+F"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        Tecla(Qt::Key_F, Qt::AltModifier);
+        EXPECT_FALSE(janela->isVisible());
+    }
 }
 
 // A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the

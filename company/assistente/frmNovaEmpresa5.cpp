@@ -95,7 +95,7 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
     g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
-    g.campo(QStringLiteral("Email"), txtRepresentante_Email, {}, true);
+    g.campo(QStringLiteral("E-mail"), txtRepresentante_Email, {}, true);
     g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
                            "e etc.)"),
             cboTratamento, {}, true);

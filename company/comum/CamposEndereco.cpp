@@ -70,12 +70,12 @@ void AdicionaEndereco(GradeCampos& g, const ControlesEndereco& c, const QString&
 {
     g.campo(QStringLiteral("Tipo de logradouro"), c.tipoLogradouro, {}, true);
     g.campo(QStringLiteral("Logradouro"), c.logradouro);
-    g.campo(QStringLiteral("Numero"), c.numero);
+    g.campo(QStringLiteral("Número"), c.numero);
     g.campo(QStringLiteral("Complemento"), c.complemento);
     g.campo(QStringLiteral("Bairro"), c.bairro);
     g.campo(QStringLiteral("Estado"), c.estado);
     g.campo(rotuloMunicipio, c.municipio);
-    g.campo(QStringLiteral("Cep"), c.cep);
+    g.campo(QStringLiteral("CEP"), c.cep);
     g.campo(QStringLiteral("Cód. Muni. IBGE"), c.codMuniIbge, QStringLiteral("Label13"));
     g.campo(QString(), c.buscaIbge);
 }
@@ -130,8 +130,8 @@ QWidget* MontaContato(const ControlesContato& c, bool comSite)
     g.campo(QStringLiteral("Telefone 2"), c.telefone2);
     g.campo(QStringLiteral("Caixa postal"), c.caixaPostal);
     g.campo(QStringLiteral("Estado caixa postal"), c.estadoCaixaPostal);
-    g.campo(QStringLiteral("Cep caixa postal"), c.cepCaixaPostal);
-    g.campo(QStringLiteral("Email"), c.email);
+    g.campo(QStringLiteral("CEP caixa postal"), c.cepCaixaPostal);
+    g.campo(QStringLiteral("E-mail"), c.email);
     g.campo(QStringLiteral("Website"), c.site)->setVisible(comSite);
     c.site->setVisible(comSite);
     return contato;

@@ -82,11 +82,11 @@ CamposSocio::CamposSocio(QWidget* janela)
     g.campo(QStringLiteral("Logradouro"), logradouro);
     g.campo(QStringLiteral("Número"), numero);
     g.campo(QStringLiteral("Complemento"), complemento);
-    g.campo(QStringLiteral("Cep"), cep);
+    g.campo(QStringLiteral("CEP"), cep);
     g.campo(QStringLiteral("Cidade"), cidade);
     g.campo(QStringLiteral("Estado"), estado);
     g.campo(QStringLiteral("Dependentes"), dependentes);
-    g.campo(QStringLiteral("Valor de sua contribução INSS"), contribuicao);
+    g.campo(QStringLiteral("Valor de sua contribuição INSS"), contribuicao);
     layout->addWidget(campos);
     layout->addWidget(
         Rotulo(QStringLiteral("lblLista"), QStringLiteral("Lista de sócios/titulares da empresa "

@@ -67,7 +67,7 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
     g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
-    g.campo(QStringLiteral("Email"), txtRepresentante_Email, {}, true);
+    g.campo(QStringLiteral("E-mail"), txtRepresentante_Email, {}, true);
     g.campo(QStringLiteral("Certificação Digital: e-CPF ou e-CNPJ"), txtCertDigital, {}, true);
     layout->addWidget(campos);
     auto* resp = new QHBoxLayout;

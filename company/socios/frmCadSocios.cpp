@@ -111,7 +111,7 @@ frmCadSocios::frmCadSocios(QWidget* parent)
     grade.campo(QStringLiteral("Logradouro"), txtSocios_Logradouro);
     grade.campo(QStringLiteral("Número"), txtSocios_Numero);
     grade.campo(QStringLiteral("Complemento"), txtSocios_Complemento);
-    grade.campo(QStringLiteral("Cep"), txtSocios_Cep);
+    grade.campo(QStringLiteral("CEP"), txtSocios_Cep);
     grade.campo(QStringLiteral("Cidade"), txtSocios_Cidade);
     grade.campo(QStringLiteral("Estado"), cboSocios_Estado);
     grade.campo(QStringLiteral("Função na sociedade"), cboSocios_FuncaoSociedade);

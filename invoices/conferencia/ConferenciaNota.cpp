@@ -180,7 +180,7 @@ void ModeloConferencia::desenhaPagina(CanvasRelatorio& c, int, Destino) const
     campo(69, 18, u"Valor total do COFINS: "_s, 52, d.cofins);
     campo(74, 18, u"Placa de identificação: "_s, 53, d.placa);
     campo(74, 73, u"Qtd. de volumes transportados: "_s, 122, d.volumes);
-    campo(74, 135, u"Peso bruto dos volumes dem KG: "_s, 184, d.pesoBruto);
+    campo(74, 135, u"Peso bruto dos volumes em KG: "_s, 184, d.pesoBruto);
     campo(79, 18, u"Peso líquido dos volumes em KG: "_s, 69, d.pesoLiquido);
     campo(79, 85, u"Indicador do tipo do frete: "_s, 125, d.tipoFrete);
     campo(79, 160, u"Sigla UF da placa: "_s, 187, d.ufPlaca);

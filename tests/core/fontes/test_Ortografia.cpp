@@ -196,7 +196,6 @@ const QSet<QString> ChamadasDeCodigo{
     u"CriaJanelaDisponivel"_s,
     u"AbreJanelaDaEmpresa"_s,
     u"AbreAtrasDoFundo"_s,
-    u"campo"_s,
     u"Campo"_s,
     u"field"_s,
     u"value"_s,

@@ -118,6 +118,12 @@ const FaixaCampo* FaixaNomeadaDe(QStringView campo)
     return nullptr;
 }
 
+// Whether the value is a number inside the range.
+bool NaFaixa(const FaixaCampo& f, double valor)
+{
+    return std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo;
+}
+
 QString TextoLimite(double v, int decimais)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', decimais);
@@ -162,8 +168,7 @@ QString OndeDaTabela(QStringView tabela)
 
 bool NumeroNoCampo(QStringView campo, double valor)
 {
-    const FaixaCampo f = FaixaDoCampo(campo);
-    return std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo;
+    return NaFaixa(FaixaDoCampo(campo), valor);
 }
 
 QString TextoNumeroDigitado(double valor)
@@ -184,7 +189,7 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
 std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& campo, double valor,
                                            const QString& onde)
 {
-    if (std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo)
+    if (NaFaixa(f, valor))
         return std::nullopt;
     // A value with more digits than the field holds (its whole digits and its decimals) is not
     // written out: its digits say nothing the user can read.
@@ -228,7 +233,7 @@ void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
             if (!f)
                 f = FaixaDaColuna(tabela, colunas[i], inteira);
             const double valor = v.toDouble();
-            if (std::isfinite(valor) && valor >= f->minimo && valor <= f->maximo)
+            if (NaFaixa(*f, valor))
                 continue;
             throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,
                                                  OndeDaTabela(tabela)));

@@ -6,12 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
-SomasPisCofins SomasPisCofinsDe(const CreditosAno& c, int mes)
+SomasPisCofins SomasPisCofinsDe(const CreditosAno& c, int mes, const ReceitaSemContribuicao& sem)
 {
     if (mes < 1 || mes > 12)
         return {};
     return {c.soma({G(3, 1)}, mes, mes),
-            c.soma({G(3, 3)}, mes, mes) - c.soma({G(3, 3, 1, 1, 8)}, mes, mes)};
+            c.soma({G(3, 3)}, mes, mes) - c.soma({G(3, 3, 1, 1, 8)}, mes, mes), sem.pis,
+            sem.cofins};
 }
 
 TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofins& r)

@@ -2,6 +2,7 @@
 
 #include "Apuracao.h"
 #include "CreditosAno.h"
+#include "SemContribuicao.h"
 
 // The sums of the month's PIS and COFINS, in cents: from the books, the revenue of the activity
 // (group 3.1) and the other revenues (group 3.3 less 3.3.1.1.8); from the month's notes, the
@@ -13,8 +14,10 @@ struct SomasPisCofins {
     qint64 semPis = 0, semCofins = 0;
 };
 
-// The book sums; month 0 (none chosen) covers no month.
-SomasPisCofins SomasPisCofinsDe(const CreditosAno& creditos, int mes);
+// The book sums with the month's revenue without contribution; month 0 (none chosen) covers no
+// month.
+SomasPisCofins SomasPisCofinsDe(const CreditosAno& creditos, int mes,
+                                const ReceitaSemContribuicao& semContribuicao = {});
 
 // The amounts withheld at source, in cents, taken off the two taxes.
 struct RetencoesPisCofins {

@@ -29,11 +29,9 @@ ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate&
                               const QDate& hoje, const ReceitaSemContribuicao& semContribuicao)
 {
     const PeriodoApuracao periodo{creditos.ano(), 0, mes};
-    SomasPisCofins pisCofins = SomasPisCofinsDe(creditos, mes);
-    pisCofins.semPis = semContribuicao.pis;
-    pisCofins.semCofins = semContribuicao.cofins;
     return {CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo),
-            CalculaCSLL(SomasCSLLDe(creditos, periodo), {}), CalculaPisCofins(pisCofins)};
+            CalculaCSLL(SomasCSLLDe(creditos, periodo), {}),
+            CalculaPisCofins(SomasPisCofinsDe(creditos, mes, semContribuicao))};
 }
 
 TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qint64 jaDistribuido)

@@ -367,10 +367,7 @@ void JanelaApuracao::AtualizaValores()
 
 SomasPisCofins JanelaApuracao::somasPisCofins() const
 {
-    SomasPisCofins s = SomasPisCofinsDe(creditos_.value_or(CreditosAno()), periodo().mes);
-    s.semPis = semContribuicao_.pis;
-    s.semCofins = semContribuicao_.cofins;
-    return s;
+    return SomasPisCofinsDe(creditos_.value_or(CreditosAno()), periodo().mes, semContribuicao_);
 }
 
 void JanelaApuracao::Recalcular()

@@ -66,18 +66,17 @@ ImportacaoArquivoUnico::verificaCaminho(const QString& caminho) const
 std::optional<ResultadoArquivoUnico> ImportacaoArquivoUnico::verifica(const LeituraNota& leitura,
                                                                       const QString& caminho) const
 {
-    std::optional<ResultadoArquivoUnico> r = recusaDoArquivo(leitura, caminho);
+    std::optional<ResultadoArquivoUnico> r = recusaDoArquivo(leitura);
     if (r)
         NomeiaArquivo(r->avisos, caminho);
     return r;
 }
 
 std::optional<ResultadoArquivoUnico>
-ImportacaoArquivoUnico::recusaDoArquivo(const LeituraNota& leitura, const QString& caminho) const
+ImportacaoArquivoUnico::recusaDoArquivo(const LeituraNota& leitura) const
 {
     if (!leitura.lida())
-        return Recusa(NomeiaArquivo(MensagemDoCancelamento(db_, empresa_, leitura), caminho),
-                      u"Aviso"_s, true);
+        return Recusa(MensagemDoCancelamento(db_, empresa_, leitura), u"Aviso"_s, true);
     const NotaXML& n = leitura.nota;
     // The key is unique per company.
     if (ValorSQL(db_, u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND NrXML = ?"_s,

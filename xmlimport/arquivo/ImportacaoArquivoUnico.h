@@ -55,8 +55,7 @@ private:
     // The checks of the path, every refusal naming the file.
     std::optional<ResultadoArquivoUnico> verifica(const LeituraNota& leitura,
                                                   const QString& caminho) const;
-    std::optional<ResultadoArquivoUnico> recusaDoArquivo(const LeituraNota& leitura,
-                                                         const QString& caminho) const;
+    std::optional<ResultadoArquivoUnico> recusaDoArquivo(const LeituraNota& leitura) const;
     std::optional<ResultadoArquivoUnico> verificaTitular(const NotaXML& nota,
                                                          const CadastrosLote& cadastros) const;
     // Whether the issuer is of the company's state (the CFOP proposed for a received note).

@@ -11,16 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-qint64 Centavos(double v)
-{
-    return std::llround(v * 100.0);
-}
-
-QString Reais(qint64 centavos)
-{
-    return TextoValorCentavos(centavos);
-}
-
 const QString Manualmente = u": lance a nota manualmente."_s;
 
 // The element's text as the file writes it, quoted; "ausente" when the file lacks it.
@@ -170,39 +160,43 @@ std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i,
 {
     const Filhos prod(Filho(det, "prod"));
     const auto item = [&] { return u"O item %1 (%2)"_s.arg(numero).arg(i.xProd); };
-    const qint64 vProd = Centavos(i.vProd);
+    const qint64 vProd = CentavosDoValor(i.vProd);
     qint64 produto = 0;
     const bool confere = ValorDoItemConfere(vProd, i, prod("qCom"), prod("vUnCom"), produto);
     if (i.vProd < 0 || !TextoEmCentavos(prod("vProd")) || (!complementar && !confere))
         return item() +
                u" tem o valor <vProd> \"%1\", que difere em mais de %2 da quantidade vezes o "
                "preço (<qCom> \"%3\" × <vUnCom> \"%4\" = %5)"_s.arg(
-                   Texto(prod, "vProd"), Reais(ToleranciaDoItemCentavos), Texto(prod, "qCom"),
-                   Texto(prod, "vUnCom"), Reais(produto)) +
+                   Texto(prod, "vProd"), TextoValorCentavos(ToleranciaDoItemCentavos),
+                   Texto(prod, "qCom"), Texto(prod, "vUnCom"), TextoValorCentavos(produto)) +
                Manualmente;
     if (produto > MaiorValorCentavos)
-        return item() + u": <qCom> \"%1\" × <vUnCom> \"%2\" passa do que o campo da nota guarda "
-                      "(aceito até %3)"_s.arg(Texto(prod, "qCom"), Texto(prod, "vUnCom"),
-                                              Reais(MaiorValorCentavos)) +
+        return item() +
+               u": <qCom> \"%1\" × <vUnCom> \"%2\" passa do que o campo da nota guarda "
+               "(aceito até %3)"_s.arg(Texto(prod, "qCom"), Texto(prod, "vUnCom"),
+                                       TextoValorCentavos(MaiorValorCentavos)) +
                Manualmente;
-    if (Centavos(i.vDesc) > vProd)
-        return item() + u" tem o desconto <vDesc> \"%1\", maior que o seu valor <vProd> \"%2\""_s.arg(
-                          Texto(prod, "vDesc"), Texto(prod, "vProd")) +
+    if (CentavosDoValor(i.vDesc) > vProd)
+        return item() +
+               u" tem o desconto <vDesc> \"%1\", maior que o seu valor <vProd> \"%2\""_s.arg(
+                   Texto(prod, "vDesc"), Texto(prod, "vProd")) +
                Manualmente;
     // vBC is the base reduced by pRedBC: the base in full is vBC ÷ (1 − pRedBC).
     const IcmsXML& c = i.icms;
     const std::optional<qint64> maxima = BaseMaximaDoItem(i);
     const qint64 reducao = std::llround(c.pRedBC * 10000); // ten-thousandths of a per cent
     if (maxima && c.temBase && reducao > 0 && reducao < 1000000 &&
-        __int128(Centavos(c.vBC)) * 1000000 >
+        __int128(CentavosDoValor(c.vBC)) * 1000000 >
             __int128(*maxima) * (1000000 - reducao) + ToleranciaDoItemCentavos * 1000000) {
         const pugi::xml_node grupo = PrimeiroElemento(Filho(Filho(det, "imposto"), "ICMS"));
-        const qint64 cheia = qint64((__int128(Centavos(c.vBC)) * 1000000 + (1000000 - reducao) / 2) /
-                                    (1000000 - reducao));
-        return item() + u" tem a base <vBC> %1 reduzida por <pRedBC> %2: sem a redução seria %3, "
-                        "mais do que o item soma (%4)"_s.arg(Escrito(grupo, "vBC"),
-                                                             Escrito(grupo, "pRedBC"), Reais(cheia),
-                                                             Reais(*maxima)) +
+        const qint64 cheia =
+            qint64((__int128(CentavosDoValor(c.vBC)) * 1000000 + (1000000 - reducao) / 2) /
+                   (1000000 - reducao));
+        return item() +
+               u" tem a base <vBC> %1 reduzida por <pRedBC> %2: sem a redução seria %3, "
+               "mais do que o item soma (%4)"_s.arg(Escrito(grupo, "vBC"), Escrito(grupo, "pRedBC"),
+                                                    TextoValorCentavos(cheia),
+                                                    TextoValorCentavos(*maxima)) +
                Manualmente;
     }
     return std::nullopt;
@@ -218,46 +212,46 @@ struct Total {
 
 std::optional<QString> RecusaDosTotais(const pugi::xml_node& icmsTot, const NotaXML& n)
 {
-    Total totais[] = {{"vProd", "vProd"}, {"vBC", "vBC"},       {"vICMS", "vICMS"},
-                      {"vST", "vICMSST"}, {"vIPI", "vIPI"},     {"vFrete", "vFrete"},
-                      {"vSeg", "vSeg"},   {"vDesc", "vDesc"},   {"vOutro", "vOutro"}};
+    Total totais[] = {{"vProd", "vProd"}, {"vBC", "vBC"},     {"vICMS", "vICMS"},
+                      {"vST", "vICMSST"}, {"vIPI", "vIPI"},   {"vFrete", "vFrete"},
+                      {"vSeg", "vSeg"},   {"vDesc", "vDesc"}, {"vOutro", "vOutro"}};
     qint64 produtosSemServicos = 0;
     for (const ItemXML& i : n.itens) {
         // The goods of the items outside the total (indTot 0) do not count; a service's may
         // stand in the ISSQN totals instead.
         if (i.indTot != u"0"_s) {
-            totais[0].soma += Centavos(i.vProd);
+            totais[0].soma += CentavosDoValor(i.vProd);
             if (!i.issqn.presente)
-                produtosSemServicos += Centavos(i.vProd);
+                produtosSemServicos += CentavosDoValor(i.vProd);
         }
-        totais[1].soma += Centavos(i.icms.vBC);
+        totais[1].soma += CentavosDoValor(i.icms.vBC);
         // Exempt, untaxed and suspended items state the ICMS relieved, which no total adds.
-        const bool desonerado = !i.icms.csosn && (i.icms.situacao == u"40"_s ||
-                                                  i.icms.situacao == u"41"_s ||
-                                                  i.icms.situacao == u"50"_s);
+        const bool desonerado =
+            !i.icms.csosn && (i.icms.situacao == u"40"_s || i.icms.situacao == u"41"_s ||
+                              i.icms.situacao == u"50"_s);
         if (!desonerado)
-            totais[2].soma += Centavos(i.icms.vICMS);
-        totais[3].soma += Centavos(i.icms.vICMSST);
-        totais[4].soma += Centavos(i.ipi.vIPI);
-        totais[5].soma += Centavos(i.vFrete);
-        totais[6].soma += Centavos(i.vSeg);
-        totais[7].soma += Centavos(i.vDesc);
-        totais[8].soma += Centavos(i.vOutro);
+            totais[2].soma += CentavosDoValor(i.icms.vICMS);
+        totais[3].soma += CentavosDoValor(i.icms.vICMSST);
+        totais[4].soma += CentavosDoValor(i.ipi.vIPI);
+        totais[5].soma += CentavosDoValor(i.vFrete);
+        totais[6].soma += CentavosDoValor(i.vSeg);
+        totais[7].soma += CentavosDoValor(i.vDesc);
+        totais[8].soma += CentavosDoValor(i.vOutro);
     }
     totais[0].alternativa = produtosSemServicos;
     const TotaisXML& t = n.totais;
-    const double declarados[] = {t.vProd, t.vBC, t.vICMS, t.vST, t.vIPI, t.vFrete, t.vSeg, t.vDesc,
-                                 t.vOutro};
+    const double declarados[] = {t.vProd,  t.vBC,  t.vICMS, t.vST,   t.vIPI,
+                                 t.vFrete, t.vSeg, t.vDesc, t.vOutro};
     for (int k = 0; k < int(std::size(totais)); ++k) {
         const Total& total = totais[k];
-        const qint64 declarado = Centavos(declarados[k]);
+        const qint64 declarado = CentavosDoValor(declarados[k]);
         if (std::llabs(declarado - total.soma) <= ToleranciaDosTotaisCentavos ||
             (total.alternativa >= 0 &&
              std::llabs(declarado - total.alternativa) <= ToleranciaDosTotaisCentavos))
             continue;
         return u"O total <%1> %2 da nota difere da soma de <%3> dos itens (%4)"_s.arg(
                    QString::fromLatin1(total.elemento), Escrito(icmsTot, total.elemento),
-                   QString::fromLatin1(total.doItem), Reais(total.soma)) +
+                   QString::fromLatin1(total.doItem), TextoValorCentavos(total.soma)) +
                Manualmente;
     }
     return std::nullopt;
@@ -282,28 +276,28 @@ std::optional<QString> RecusaDoTotalDaNota(const pugi::xml_node& infNFe, const N
     const TotaisXML& t = n.totais;
     qint64 vFCPST = 0, vIPIDevol = 0, vServ = 0;
     try {
-        vFCPST = Centavos(Valor(icmsTot, "vFCPST"));
-        vIPIDevol = Centavos(Valor(icmsTot, "vIPIDevol"));
-        vServ = Centavos(Valor(Filho(total, "ISSQNtot"), "vServ"));
+        vFCPST = CentavosDoValor(Valor(icmsTot, "vFCPST"));
+        vIPIDevol = CentavosDoValor(Valor(icmsTot, "vIPIDevol"));
+        vServ = CentavosDoValor(Valor(Filho(total, "ISSQNtot"), "vServ"));
     } catch (ValorInvalido v) {
         v.onde = u" dos totais da nota"_s;
         return ElementoInvalido(v).mensagem;
     }
-    const qint64 semDesoneracao = Centavos(t.vProd) - Centavos(t.vDesc) + Centavos(t.vST) +
-                                  vFCPST + Centavos(t.vFrete) + Centavos(t.vSeg) +
-                                  Centavos(t.vOutro) + Centavos(t.vII) + Centavos(t.vIPI) +
-                                  vIPIDevol + vServ;
-    const qint64 partes = semDesoneracao - Centavos(t.vICMSDeson);
-    const qint64 vNF = Centavos(t.vNF);
+    const qint64 semDesoneracao =
+        CentavosDoValor(t.vProd) - CentavosDoValor(t.vDesc) + CentavosDoValor(t.vST) + vFCPST +
+        CentavosDoValor(t.vFrete) + CentavosDoValor(t.vSeg) + CentavosDoValor(t.vOutro) +
+        CentavosDoValor(t.vII) + CentavosDoValor(t.vIPI) + vIPIDevol + vServ;
+    const qint64 partes = semDesoneracao - CentavosDoValor(t.vICMSDeson);
+    const qint64 vNF = CentavosDoValor(t.vNF);
     const auto confere = [&](qint64 soma) {
         return std::llabs(vNF - soma) <= ToleranciaDosTotaisCentavos;
     };
-    const qint64 st = veiculosNovos ? Centavos(t.vST) : 0;
+    const qint64 st = veiculosNovos ? CentavosDoValor(t.vST) : 0;
     if (confere(partes) || confere(semDesoneracao) || confere(partes - st) ||
         confere(semDesoneracao - st))
         return std::nullopt;
     return u"O total <vNF> %1 da nota difere do que os seus totais somam (%2)"_s.arg(
-               Escrito(icmsTot, "vNF"), Reais(partes)) +
+               Escrito(icmsTot, "vNF"), TextoValorCentavos(partes)) +
            Manualmente;
 }
 
@@ -312,8 +306,8 @@ std::optional<QString> RecusaDosPagamentos(const pugi::xml_node& infNFe, const N
 {
     qint64 pago = 0;
     for (const PagamentoXML& p : n.pagamentos)
-        pago += Centavos(p.vPag);
-    const qint64 troco = Centavos(n.troco);
+        pago += CentavosDoValor(p.vPag);
+    const qint64 troco = CentavosDoValor(n.troco);
     if (troco > 0 && troco >= pago) {
         QString escrito;
         for (pugi::xml_node pag = infNFe.first_child(); pag && escrito.isEmpty();
@@ -321,16 +315,17 @@ std::optional<QString> RecusaDosPagamentos(const pugi::xml_node& infNFe, const N
             if (pag.type() == pugi::node_element && TemNome(pag, "pag") && Tem(pag, "vTroco"))
                 escrito = Escrito(pag, "vTroco");
         return u"O troco <vTroco> %1 da nota não é menor que o valor pago (<vPag> %2)"_s.arg(
-                   escrito, Reais(pago)) +
+                   escrito, TextoValorCentavos(pago)) +
                Manualmente;
     }
     if (pago - troco > MaiorValorCentavos)
         return u"Os pagamentos <vPag> da nota somam %1, mais do que o campo da nota guarda "
-               "(aceito até %2)"_s.arg(Reais(pago - troco), Reais(MaiorValorCentavos)) +
+               "(aceito até %2)"_s.arg(TextoValorCentavos(pago - troco),
+                                       TextoValorCentavos(MaiorValorCentavos)) +
                Manualmente;
     if (n.cobranca.duplicatas.size() > DuplicatasMaximas)
-        return u"A cobrança da nota tem %1 duplicatas <dup>, e o leiaute admite até %2"_s.arg(
-                   n.cobranca.duplicatas.size())
+        return u"A cobrança da nota tem %1 duplicatas <dup>, e o leiaute admite até %2"_s
+                   .arg(n.cobranca.duplicatas.size())
                    .arg(DuplicatasMaximas) +
                Manualmente;
     return std::nullopt;
@@ -343,8 +338,8 @@ std::optional<qint64> BaseMaximaDoItem(const ItemXML& i)
     const QString& modalidade = i.icms.modBC;
     if ((!modalidade.isEmpty() && modalidade != u"3"_s) || i.cfop.startsWith(u'3'))
         return std::nullopt;
-    return Centavos(i.vProd) + Centavos(i.vFrete) + Centavos(i.vSeg) + Centavos(i.vOutro) -
-           Centavos(i.vDesc) + Centavos(i.ipi.vIPI);
+    return CentavosDoValor(i.vProd) + CentavosDoValor(i.vFrete) + CentavosDoValor(i.vSeg) +
+           CentavosDoValor(i.vOutro) - CentavosDoValor(i.vDesc) + CentavosDoValor(i.ipi.vIPI);
 }
 
 std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n)
@@ -367,12 +362,13 @@ std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const Nota
         if (std::optional<QString> r = RecusaDoTotalDaNota(infNFe, n))
             return r;
         // The note's accounting value is its ICMS base and tax.
-        if (Centavos(n.totais.vBC) + Centavos(n.totais.vICMS) > MaiorValorCentavos)
+        if (CentavosDoValor(n.totais.vBC) + CentavosDoValor(n.totais.vICMS) > MaiorValorCentavos)
             return u"Os totais <vBC> %1 e <vICMS> %2 da nota somam %3, mais do que o campo da "
                    "nota guarda (aceito até %4)"_s.arg(
                        Escrito(icmsTot, "vBC"), Escrito(icmsTot, "vICMS"),
-                       Reais(Centavos(n.totais.vBC) + Centavos(n.totais.vICMS)),
-                       Reais(MaiorValorCentavos)) +
+                       TextoValorCentavos(CentavosDoValor(n.totais.vBC) +
+                                          CentavosDoValor(n.totais.vICMS)),
+                       TextoValorCentavos(MaiorValorCentavos)) +
                    Manualmente;
     }
     return RecusaDosPagamentos(infNFe, n);

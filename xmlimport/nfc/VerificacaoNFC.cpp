@@ -32,7 +32,7 @@ std::optional<RecusaArquivo> VerificaArquivoNFC(QSqlDatabase db, int empresa,
     };
     const Verificacao inutilizacao = [&]() -> std::optional<RecusaArquivo> {
         if (leitura.situacao == SituacaoLeitura::Inutilizacao)
-            return RecusaArquivo{NomeiaArquivo(leitura.mensagem, caminho), u"Aviso"_s};
+            return RecusaArquivo{leitura.mensagem, u"Aviso"_s};
         return std::nullopt;
     };
     const Verificacao modelo = [&]() -> std::optional<RecusaArquivo> {

@@ -435,9 +435,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 l.tributo = f.tributos.value(0);
                 l.cfop = t.cfopIcms;
                 l.indicadorBase = l.indicadorES == u"S"_s ? u"2"_s : u"3"_s;
-                l.baseCalculo = l.reducao = l.valorTributo = 0;
-                l.baseLiquida = l.baseReais = l.aliquota = 0;
-                l.despesas = l.frete = l.seguro = l.desconto = 0;
+                l.semValores();
                 l.linhaTributo = t.linhaIcms;
                 l.linhaItem = int(par->linha);
                 formaValor(m, n.itens, par);
@@ -458,9 +456,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.produto.clear();
         l.tributo = u"ICMS"_s;
         l.indicadorBase.clear();
-        l.baseCalculo = l.reducao = l.valorTributo = l.valorContabil = 0;
-        l.baseLiquida = l.baseReais = l.aliquota = 0;
-        l.despesas = l.frete = l.seguro = l.desconto = 0;
+        l.semValores();
+        l.valorContabil = 0;
         l.linhaTributo = l.linhaItem = 0;
         linha(l);
     }

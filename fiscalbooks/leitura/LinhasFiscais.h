@@ -80,6 +80,14 @@ struct LinhaFiscal {
     // The accounting value of the row: its item's part of the entry's value, the note's items
     // adding to that value.
     qint64 valorContabil = 0;
+
+    // A row without amounts: base, reduction, tax, rate and extras zero.
+    void semValores()
+    {
+        baseCalculo = reducao = valorTributo = 0;
+        baseLiquida = baseReais = aliquota = 0;
+        despesas = frete = seguro = desconto = 0;
+    }
 };
 Q_DECLARE_TYPEINFO(LinhaFiscal, Q_RELOCATABLE_TYPE);
 

@@ -186,9 +186,7 @@ std::vector<LinhaFiscal> PartesDaLinha(const ModeloRegistro& m, const LinhaFisca
         LinhaFiscal& p = partes.emplace_back(l);
         p.indicadorBase = codigo;
         p.valorContabil = valor;
-        p.baseCalculo = p.reducao = p.valorTributo = 0;
-        p.baseLiquida = p.baseReais = p.aliquota = 0;
-        p.despesas = p.frete = p.seguro = p.desconto = 0;
+        p.semValores();
     }
     return partes;
 }

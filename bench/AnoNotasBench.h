@@ -25,6 +25,12 @@ namespace bench {
 
 constexpr int EmpresaNotas = 902;
 constexpr int ItensAno = 100000;
+// QUILLON_BENCH_ITENS may ask for fewer items (a quick profile).
+inline int ItensDoAno()
+{
+    const int pedidos = qEnvironmentVariableIntValue("QUILLON_BENCH_ITENS");
+    return pedidos > 0 ? pedidos : ItensAno;
+}
 constexpr int AnoDasNotas = 2024;
 // The establishment's person code and the first of the 200 counterparties' codes.
 inline const QString EstabelecimentoNotas = QStringLiteral("7000");
@@ -123,7 +129,8 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
     const QDate inicio(AnoDasNotas, 1, 1);
     const int dias = inicio.daysInYear();
     int linhaTributo = 0;
-    while (ano.itens < ItensAno) {
+    const int itensAno = ItensDoAno();
+    while (ano.itens < itensAno) {
         const int ordem = ano.notas + 1;
         const qint64 codigoLancamento = lancamentosAntes + ordem;
         const qint64 cdDoc = notasAntes + ordem;
@@ -133,7 +140,7 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
         const QDate emissao = inicio.addDays(gerador.bounded(dias));
         const QDate entradaData =
             entrada ? emissao.addDays(gerador.bounded(5)) : emissao; // entered up to 4 days later
-        const int itens = std::min(1 + int(gerador.bounded(7)), ItensAno - ano.itens);
+        const int itens = std::min(1 + int(gerador.bounded(7)), itensAno - ano.itens);
         const QString cfop = entrada ? QStringLiteral("1102") : QStringLiteral("5102");
         double mercadorias = 0;
         struct Item {

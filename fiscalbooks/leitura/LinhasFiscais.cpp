@@ -44,11 +44,6 @@ qint64 CentavosDeReais(double reais)
 
 namespace {
 
-QString Marcadores(int n)
-{
-    return QStringList(n, u"?"_s).join(u", "_s);
-}
-
 // The period's notes: the condition on CLFNotasFiscais n and its values.
 QString CondicaoNotas(const FiltroLivroFiscal& f)
 {
@@ -76,12 +71,15 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
     return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
            u"n.SubSerie, n.NrDoc, n.Emitente, n.EmitenteUf, n.Obs, "
-           u"n.ValorTotCont, l.codigo, l.valor, "_s +
+           u"n.ValorTotCont, "
+           // The note's entry, found by its key alone whatever the company's entries number:
+           // NULL without one (a stored NULL value reads 0).
+           u"(SELECT COALESCE(l.valor, 0) FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP "
+           u"AND l.codempresa = n.CodEmpresa), "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
            u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI, n.CfopSS_LP "
-           u"FROM CLFNotasFiscais n "
-           u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
+           u"FROM CLFNotasFiscais n "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
                         u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
@@ -156,34 +154,40 @@ QString ConsultaItens(const DocsLidos& d)
            d.origem(u"CLFNFItens"_s, u"i"_s);
 }
 
-// The product, base and tax of every tax row of the period's notes, of any tax: the least value
-// of each item and the IPI its item states; for the book of every item, the CFOP and row of an
-// item without a row of the book's tax.
-QString ConsultaBases(const FiltroLivroFiscal& f, const DocsLidos& d)
-{
-    return u"SELECT t.CdDoc, t.CdProduto, t.VlBaseCalculo, t.CdTributo, t.ValorTrib, "
-           u"t.VlAliquota, t.VlReduce"_s +
-           (f.cadaItem ? u", t.CdCFOP, COALESCE(t.Linha, 0)"_s : QString()) + u" FROM "_s +
-           d.origem(u"CLFNFItensTrib"_s, u"t"_s) + u" AND t.CdProduto IS NOT NULL"_s;
-}
-
-// The tax rows of the period's notes, their own columns only; the item's extras last, when the
-// book shows them.
+// Every tax row of the period's notes, of any tax, their own columns only: each gives the split
+// its product's base and the IPI its item states (for the book of every item, the CFOP and row of
+// an item without a row of the book's tax), and those of the book's taxes are its rows. The
+// item's extras last, when the book shows them.
 QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
 {
-    QString sql =
-        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
-        u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
-        (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
-                    u"t.VlDescontoItem"_s
-                  : QString()) +
-        u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
-    if (!f.tributos.isEmpty())
-        sql += u" AND t.CdTributo IN (%1)"_s.arg(Marcadores(f.tributos.size()));
-    if (!f.excluiTributos.isEmpty())
-        sql += u" AND t.CdTributo NOT IN (%1)"_s.arg(Marcadores(f.excluiTributos.size()));
-    return sql;
+    return u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
+           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
+           (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
+                       u"t.VlDescontoItem"_s
+                     : QString()) +
+           u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
 }
+
+// Whether a row of the tax `tributo` is one of the book's rows: as `CdTributo IN (...)` and
+// `NOT IN (...)` take it, a row without a tax only in a book of every tax.
+bool TributoDoLivro(const FiltroLivroFiscal& f, const QString& tributo)
+{
+    if (tributo.isNull())
+        return f.tributos.isEmpty() && f.excluiTributos.isEmpty();
+    return (f.tributos.isEmpty() || f.tributos.contains(tributo)) &&
+           !f.excluiTributos.contains(tributo);
+}
+
+// A row of the book's taxes as read, kept until every row of the period has given its note's
+// split what it needs.
+struct TributoLido {
+    qsizetype doc = -1; // its note's first row in the notes read
+    QString produto, tributo, cfop, indicadorBase;
+    double base = 0, reducao = 0, aliquota = 0;
+    qint64 imposto = 0; // ImpostoDoTributo
+    int linha = 0;
+    std::array<qint64, 4> extras{}; // expenses, freight, insurance, discount
+};
 
 // A note of the period as its rows take it: its own fields already in a row, what forms the
 // rows' accounting value, and why its kind of document has no description (or empty).
@@ -257,32 +261,32 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.obs = q.texto(10);
         n.totalContabil = q.real(11);
         n.temLancamento = !q.nula(12);
-        n.valorLancamento = q.real(13);
-        l.emitenteNome = q.texto(14);
-        l.emitenteCnpj = q.texto(15);
-        l.emitenteIE = q.texto(16);
-        l.destinatarioUf = q.texto(17);
+        n.valorLancamento = q.real(12);
+        l.emitenteNome = q.texto(13);
+        l.emitenteCnpj = q.texto(14);
+        l.emitenteIE = q.texto(15);
+        l.destinatarioUf = q.texto(16);
         if (especie.isEmpty() || especie == u"0"_s)
             l.especie.clear();
-        else if (q.nula(18)) {
+        else if (q.nula(17)) {
             l.especie = especie;
             n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
         } else {
             // The kinds of document repeat from note to note: a code and description joined once
             // while they stay the same.
-            const QByteArrayView codigo = q.bytes(18), descricao = q.bytes(19);
+            const QByteArrayView codigo = q.bytes(17), descricao = q.bytes(18);
             if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
                 especieCodigo = codigo.toByteArray();
                 especieDescricao = descricao.toByteArray();
-                especieTexto = q.texto(18) + u" - "_s + q.texto(19);
+                especieTexto = q.texto(17) + u" - "_s + q.texto(18);
             }
             l.especie = especieTexto;
         }
-        l.contabilNota = CentavosDeReais(q.real(20));
+        l.contabilNota = CentavosDeReais(q.real(19));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 21));
+        n.cancelada = DocumentoSemValores(repetido(q, 20));
         // The note's own CFOP, which its tax rows replace with theirs.
-        l.cfop = repetido(q, 22);
+        l.cfop = repetido(q, 21);
         if (n.cancelada)
             l.contabilNota = 0;
         const qsizetype indice = qsizetype(notas.size()) - 1;
@@ -318,34 +322,51 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                              CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
     });
 
-    PercorreLeitura(db, ConsultaBases(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
-        const qsizetype i = primeira(q.inteiro(0));
-        if (i < 0)
+    // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
+    // to be formed once every note's split is whole.
+    std::vector<TributoLido> doLivro;
+    PercorreLeitura(db, ConsultaTributos(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
+        const qsizetype doc = primeira(q.inteiro(0));
+        if (doc < 0)
             return;
-        const double base = q.real(2);
-        const QString tributo = repetido(q, 3);
-        TributosDoProduto& t = notas[i].itens.tributo(
-            repetido(q, 1), CentavosDeReais(base), tributo,
-            tributo == u"IPI"_s
-                ? ImpostoDoTributo(q.nula(4), q.real(4), q.real(5), base - q.real(6))
-                : 0);
-        if (!f.cadaItem || tributo != u"ICMS"_s)
-            return;
-        const int linhaTributo = int(q.inteiro(8));
-        if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
-            t.linhaIcms = linhaTributo;
-            t.cfopIcms = repetido(q, 7);
+        const QString produto = repetido(q, 1), tributo = repetido(q, 2);
+        const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
+        const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+        const qint64 imposto = linhaDoLivro || ipi ? ImpostoDoTributo(q.nula(8), q.real(8),
+                                                                       aliquota, base - reducao)
+                                                    : 0;
+        if (!q.nula(1)) {
+            TributosDoProduto& t = notas[doc].itens.tributo(produto, CentavosDeReais(base),
+                                                            tributo, ipi ? imposto : 0);
+            if (f.cadaItem && tributo == u"ICMS"_s) {
+                const int linhaTributo = int(q.inteiro(9));
+                if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
+                    t.linhaIcms = linhaTributo;
+                    t.cfopIcms = repetido(q, 3);
+                }
+            }
         }
+        if (!linhaDoLivro)
+            return;
+        TributoLido& r = doLivro.emplace_back();
+        r.doc = doc;
+        r.produto = produto;
+        r.tributo = tributo;
+        r.cfop = repetido(q, 3);
+        r.indicadorBase = repetido(q, 4);
+        r.base = base;
+        r.reducao = reducao;
+        r.aliquota = aliquota;
+        r.imposto = imposto;
+        r.linha = int(q.inteiro(9));
+        if (f.extras)
+            r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
+                        CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
     });
     // A company that is not an IPI payer credits no IPI: its purchases' IPI rows stand among
     // the other entries, the IPI staying in the line's value.
     const bool semCreditoIpi = SemCreditoDeIpi(db, f.empresa, f.regime);
 
-    QVariantList valores = lidos.valores();
-    for (const QString& t : f.tributos)
-        valores << t;
-    for (const QString& t : f.excluiTributos)
-        valores << t;
     // The row's accounting value: its paired item's part of the note's value (`itens` those of the
     // note's first row, which holds the items); a cancelled note's row without amounts.
     const auto formaValor = [&](NotaLida& n, PartesDaNota& itens, const ItemPar* par) {
@@ -371,8 +392,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // Each row is formed in place in its note's fields, without a copy of them: the row's own
     // fields are all set on every row.
     qsizetype atual = -1;
-    PercorreLeitura(db, ConsultaTributos(f, lidos), valores, [&](const LinhaLida& q) {
-        const qsizetype doc = primeira(q.inteiro(0));
+    for (const TributoLido& r : doLivro) {
+        const qsizetype doc = r.doc;
         for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
             NotaLida& n = notas[i];
             LinhaFiscal& l = n.campos;
@@ -382,24 +403,21 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 if (!n.semDescricao.isEmpty())
                     anota(l, n.semDescricao);
             }
-            l.produto = repetido(q, 1);
-            l.tributo = repetido(q, 2);
-            l.cfop = repetido(q, 3);
-            l.indicadorBase = repetido(q, 4);
-            const double base = q.real(5), reducao = q.real(6);
-            l.baseCalculo = CentavosDeReais(base);
-            l.reducao = CentavosDeReais(reducao);
-            l.baseLiquida = base - reducao;
-            l.baseReais = base;
-            l.aliquota = q.real(7);
-            l.valorTributo = ImpostoDoTributo(q.nula(8), q.real(8), l.aliquota, l.baseLiquida);
-            l.linhaTributo = int(q.inteiro(9));
-            if (f.extras) {
-                l.despesas = CentavosDeReais(q.real(10));
-                l.frete = CentavosDeReais(q.real(11));
-                l.seguro = CentavosDeReais(q.real(12));
-                l.desconto = CentavosDeReais(q.real(13));
-            }
+            l.produto = r.produto;
+            l.tributo = r.tributo;
+            l.cfop = r.cfop;
+            l.indicadorBase = r.indicadorBase;
+            l.baseCalculo = CentavosDeReais(r.base);
+            l.reducao = CentavosDeReais(r.reducao);
+            l.baseLiquida = r.base - r.reducao;
+            l.baseReais = r.base;
+            l.aliquota = r.aliquota;
+            l.valorTributo = r.imposto;
+            l.linhaTributo = r.linha;
+            l.despesas = r.extras[0];
+            l.frete = r.extras[1];
+            l.seguro = r.extras[2];
+            l.desconto = r.extras[3];
             if (semCreditoIpi && l.tributo == u"IPI"_s && l.indicadorES == u"E"_s) {
                 l.indicadorBase = u"3"_s;
                 l.baseCalculo = l.reducao = l.valorTributo = 0;
@@ -413,7 +431,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             formaValor(n, notas[doc].itens, par);
             linha(l);
         }
-    });
+    }
 
     // The book of every item: an item with an ICMS row and none of the book's tax, on the ICMS
     // row's CFOP and place, without amounts, among the exempt or untaxed exits or the other

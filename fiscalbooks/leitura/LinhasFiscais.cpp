@@ -71,11 +71,7 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
     return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
            u"n.SubSerie, n.NrDoc, n.Emitente, n.EmitenteUf, n.Obs, "
-           u"n.ValorTotCont, "
-           // The note's entry, found by its key alone whatever the company's entries number:
-           // NULL without one (a stored NULL value reads 0).
-           u"(SELECT COALESCE(l.valor, 0) FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP "
-           u"AND l.codempresa = n.CodEmpresa), "_s +
+           u"n.ValorTotCont, n.CodNotaSS_LP, "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
            u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI, n.CfopSS_LP "
@@ -94,17 +90,23 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
            CondicaoNotas(f);
 }
 
-// The notes whose items and tax rows are read after them: the period's notes already read, found
-// by ranges of their CdDoc without walking the notes again, or (when their codes lie too
-// scattered among other notes) by the period's condition once more, joined to the notes. A row
-// of another note inside a range is read and left out by its CdDoc.
-class DocsLidos {
+// The rows read after the period's notes by a code the notes hold (their CdDoc, their entry's
+// code): found by ranges of those codes through the table's index without walking the notes
+// again, or (when the codes lie too scattered among other rows) by the period's condition once
+// more, joined to the notes. A row of another note inside a range is read and left out by its
+// code.
+class CodigosLidos {
 public:
-    DocsLidos(std::vector<qint64> docs, const FiltroLivroFiscal& f) : filtro_(f)
+    // `coluna` holds the code in the table read; `juncao` joins that table (its alias as %1) to
+    // the notes n.
+    CodigosLidos(std::vector<qint64> codigos, const FiltroLivroFiscal& f, const QString& coluna,
+                 const QString& juncao)
+        : filtro_(f), coluna_(coluna), juncao_(juncao)
     {
-        std::sort(docs.begin(), docs.end());
+        std::sort(codigos.begin(), codigos.end());
+        codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
         qint64 naFaixa = 0;
-        for (const qint64 d : docs) {
+        for (const qint64 d : codigos) {
             if (!faixas_.empty() && d - faixas_.back().first + 1 <= 2 * (naFaixa + 1)) {
                 faixas_.back().second = d;
                 ++naFaixa;
@@ -116,15 +118,17 @@ public:
         juntaNotas_ = qsizetype(faixas_.size()) > MaisFaixas;
     }
 
+    bool vazio() const { return faixas_.empty(); }
+
     // The rows of `tabela` under alias `a`: the FROM and WHERE of the read, and its values.
     QString origem(const QString& tabela, const QString& a) const
     {
         if (juntaNotas_)
-            return u"CLFNotasFiscais n JOIN %1 %2 ON %2.CdDoc = n.CdDoc WHERE "_s.arg(tabela, a) +
-                   CondicaoNotas(filtro_);
+            return u"CLFNotasFiscais n JOIN %1 %2 ON "_s.arg(tabela, a) + juncao_.arg(a) +
+                   u" WHERE "_s + CondicaoNotas(filtro_);
         QStringList termos;
         for (qsizetype i = 0; i < qsizetype(faixas_.size()); ++i)
-            termos << u"(%1.CdDoc >= ? AND %1.CdDoc <= ?)"_s.arg(a);
+            termos << u"(%1.%2 >= ? AND %1.%2 <= ?)"_s.arg(a, coluna_);
         return u"%1 %2 WHERE ("_s.arg(tabela, a) + termos.join(u" OR "_s) + u")"_s;
     }
     QVariantList valores() const
@@ -138,16 +142,25 @@ public:
     }
 
 private:
-    // Up to this many ranges, each at least half made of the period's notes.
+    // Up to this many ranges, each at least half made of the codes read.
     static constexpr qsizetype MaisFaixas = 16;
     const FiltroLivroFiscal& filtro_;
+    QString coluna_, juncao_;
     std::vector<std::pair<qint64, qint64>> faixas_;
     bool juntaNotas_ = false;
 };
 
+// The entries of the period's notes (CodNotaSS_LP), of the company: their code and value (a
+// stored NULL value reads 0).
+QString ConsultaLancamentos(const CodigosLidos& c)
+{
+    return u"SELECT l.codigo, COALESCE(l.valor, 0) FROM "_s +
+           c.origem(u"lancamentos"_s, u"l"_s) + u" AND l.codempresa = ?"_s;
+}
+
 // The items of the period's notes: what pairs a tax row with its item, the goods total and what
 // each item states of its value (its discount, freight, expenses and insurance).
-QString ConsultaItens(const DocsLidos& d)
+QString ConsultaItens(const CodigosLidos& d)
 {
     return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
            u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
@@ -158,7 +171,7 @@ QString ConsultaItens(const DocsLidos& d)
 // its product's base and the IPI its item states (for the book of every item, the CFOP and row of
 // an item without a row of the book's tax), and those of the book's taxes are its rows. The
 // item's extras last, when the book shows them.
-QString ConsultaTributos(const FiltroLivroFiscal& f, const DocsLidos& d)
+QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d)
 {
     return u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
            u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
@@ -194,6 +207,7 @@ struct TributoLido {
 struct NotaLida {
     LinhaFiscal campos;
     double totalContabil = 0, valorLancamento = 0;
+    std::optional<qint64> lancamento; // its entry's code (CodNotaSS_LP), when it names one
     bool temLancamento = false, cancelada = false;
     bool listada = false; // a tax row of the note reached the books
     QString semDescricao;
@@ -260,8 +274,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.emitenteUf = repetido(q, 9);
         l.obs = q.texto(10);
         n.totalContabil = q.real(11);
-        n.temLancamento = !q.nula(12);
-        n.valorLancamento = q.real(12);
+        if (!q.nula(12))
+            n.lancamento = q.inteiro(12);
         l.emitenteNome = q.texto(13);
         l.emitenteCnpj = q.texto(14);
         l.emitenteIE = q.texto(15);
@@ -306,8 +320,32 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     for (auto it = nota.cbegin(); it != nota.cend(); ++it)
         docs.push_back(it.key());
 
+    // The notes' entries, by their codes: each note's value.
+    std::vector<qint64> codigosLancamentos;
+    for (const NotaLida& n : notas)
+        if (n.lancamento)
+            codigosLancamentos.push_back(*n.lancamento);
+    const CodigosLidos lancamentos(std::move(codigosLancamentos), f, u"codigo"_s,
+                                   u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
+    if (!lancamentos.vazio()) {
+        QHash<qint64, double> valorDoLancamento;
+        QVariantList valores = lancamentos.valores();
+        valores << f.empresa;
+        PercorreLeitura(db, ConsultaLancamentos(lancamentos), valores, [&](const LinhaLida& q) {
+            valorDoLancamento.insert(q.inteiro(0), q.real(1));
+        });
+        for (NotaLida& n : notas) {
+            if (!n.lancamento)
+                continue;
+            const auto it = valorDoLancamento.constFind(*n.lancamento);
+            n.temLancamento = it != valorDoLancamento.cend();
+            if (n.temLancamento)
+                n.valorLancamento = *it;
+        }
+    }
+
     // The items: each note's goods total and each product's first item.
-    const DocsLidos lidos(std::move(docs), f);
+    const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
     PercorreLeitura(db, ConsultaItens(lidos), lidos.valores(), [&](const LinhaLida& q) {
         const qsizetype i = primeira(q.inteiro(0));
         if (i < 0)

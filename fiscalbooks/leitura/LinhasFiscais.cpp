@@ -197,6 +197,7 @@ struct TributoLido {
     qsizetype doc = -1; // its note's first row in the notes read
     QString produto, tributo, cfop, indicadorBase;
     double base = 0, reducao = 0, aliquota = 0;
+    qint64 centavosBase = 0;
     qint64 imposto = 0; // ImpostoDoTributo
     int linha = 0;
     std::array<qint64, 4> extras{}; // expenses, freight, insurance, discount
@@ -370,12 +371,13 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         const QString produto = repetido(q, 1), tributo = repetido(q, 2);
         const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
         const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+        const qint64 centavosBase = CentavosDeReais(base);
         const qint64 imposto = linhaDoLivro || ipi ? ImpostoDoTributo(q.nula(8), q.real(8),
                                                                        aliquota, base - reducao)
                                                     : 0;
         if (!q.nula(1)) {
-            TributosDoProduto& t = notas[doc].itens.tributo(produto, CentavosDeReais(base),
-                                                            tributo, ipi ? imposto : 0);
+            TributosDoProduto& t =
+                notas[doc].itens.tributo(produto, centavosBase, tributo, ipi ? imposto : 0);
             if (f.cadaItem && tributo == u"ICMS"_s) {
                 const int linhaTributo = int(q.inteiro(9));
                 if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
@@ -393,6 +395,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         r.cfop = repetido(q, 3);
         r.indicadorBase = repetido(q, 4);
         r.base = base;
+        r.centavosBase = centavosBase;
         r.reducao = reducao;
         r.aliquota = aliquota;
         r.imposto = imposto;
@@ -445,7 +448,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.tributo = r.tributo;
             l.cfop = r.cfop;
             l.indicadorBase = r.indicadorBase;
-            l.baseCalculo = CentavosDeReais(r.base);
+            l.baseCalculo = r.centavosBase;
             l.reducao = CentavosDeReais(r.reducao);
             l.baseLiquida = r.base - r.reducao;
             l.baseReais = r.base;

@@ -19,8 +19,9 @@
 
 // The read model every fiscal book draws from: the tax rows of a company's invoices, one
 // establishment and a period of issue, with their note, item and person fields and the
-// accounting value of each row. The notes, their items and the tax rows are read apart, each row
-// once, and joined here by note. No widgets.
+// accounting value of each row. The notes, their entries, their items and the tax rows (of every
+// tax, which give the split its bases) are read apart, each row once, and joined here by note.
+// No widgets.
 
 // Which regime flag a book selects: Tervano's books the notes marked SS, Brevant's and
 // Orlumo's those marked LP; some books take both.

@@ -374,6 +374,31 @@ TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
                            u"das mercadorias igual a zero"_s));
 }
 
+// A note whose entry code names another company's entry has no entry of its own: its value is its
+// ValorTotCont's part, and it is named.
+TEST_P(LinhasFiscais_, LancamentoDeOutraEmpresaNaoValeANota)
+{
+    Nota outra;
+    outra.empresa = OutraEmpresa;
+    outra.lancamento = 9000;
+    nota(outra);
+    Nota propria;
+    propria.lancamento = -1;
+    propria.totalContabil = 500;
+    const qint64 doc = nota(propria);
+    sql("UPDATE CLFNotasFiscais SET CodNotaSS_LP = (SELECT MAX(codigo) FROM lancamentos) WHERE "
+        "CdDoc = ?",
+        {doc});
+    item(doc, QStringLiteral("P1"), 1, 1, 500);
+    tributo(doc, {});
+
+    const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(r.linhas[0].valorContabil, 50000);
+    ASSERT_EQ(r.incompletas.size(), 1);
+    EXPECT_TRUE(r.incompletas[0].motivo.startsWith(u"sem lançamento contábil"_s));
+}
+
 TEST_P(LinhasFiscais_, EmitentePeloCodigoInteiroEUfDoDestinatario)
 {
     sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodEmpresa, CdUF) "

@@ -202,7 +202,9 @@ protected:
             if (QWindow* nativa = janela_->isWindow() ? janela_->windowHandle() : nullptr)
                 nativa->installEventFilter(this);
             agenda();
-        } else if (e->type() == QEvent::Move) {
+        } else if (e->type() == QEvent::Move || e->type() == QEvent::Paint) {
+            // The frame becomes known with the window manager's answer, sometimes only by the
+            // time the window is painted.
             colocaSeEmoldurada();
         } else if (e->type() == QEvent::Hide) {
             emolduradaAoColocar_ = false;

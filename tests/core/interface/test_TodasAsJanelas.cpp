@@ -70,8 +70,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>

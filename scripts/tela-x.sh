@@ -26,17 +26,24 @@ para_x() {
 trap para_x EXIT
 mkfifo "$PASTA/tela" "$PASTA/gerenciador"
 
+# The line a server writes into its pipe once ready; the run stops, showing the server's log,
+# when the server stopped first (the pipe closes empty).
+le_pronto() {
+  local linha=""
+  read -r linha <"$PASTA/$1" || true
+  if [ -z "$linha" ]; then
+    echo "$2 did not start:" >&2
+    cat "$PASTA/$2.log" >&2
+    exit 1
+  fi
+  echo "$linha"
+}
+
 # Xvfb picks a free display and writes its number once it takes connections (the reading ends
 # also when it stops first).
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$PASTA/tela" >"$PASTA/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$PASTA/tela" >"$PASTA/Xvfb.log" 2>&1 &
 XVFB=$!
-TELA=""
-read -r TELA <"$PASTA/tela" || true
-if [ -z "$TELA" ]; then
-  echo "Xvfb did not start:" >&2
-  cat "$PASTA/xvfb.log" >&2
-  exit 1
-fi
+TELA=$(le_pronto tela Xvfb)
 export DISPLAY=":$TELA"
 
 # openbox runs its start-up command once it manages the screen; it holds the pipe open meanwhile,
@@ -44,13 +51,7 @@ export DISPLAY=":$TELA"
 openbox --sm-disable --startup "sh -c 'echo pronto >\"$PASTA/gerenciador\"'" \
   3>"$PASTA/gerenciador" >"$PASTA/openbox.log" 2>&1 &
 WM=$!
-PRONTO=""
-read -r PRONTO <"$PASTA/gerenciador" || true
-if [ -z "$PRONTO" ]; then
-  echo "openbox did not start:" >&2
-  cat "$PASTA/openbox.log" >&2
-  exit 1
-fi
+le_pronto gerenciador openbox >/dev/null
 
 export QT_QPA_PLATFORM=xcb
 "$@"

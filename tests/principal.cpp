@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 // Tests run with the programs' application object on the offscreen platform, so forms can be
-// driven, unless the run asks for a real X screen (QT_QPA_PLATFORM=xcb: the windows measured as a
-// window manager frames them, tests/apoio/TelaX.sh). The run's temporary files, the programs' single-instance locks among them, go to a folder
-// of its own: programs running on the machine meanwhile neither see nor disturb them. Others may
-// pass through it, as the local database servers the tests start run under their own user.
+// driven, unless the run asks for an X screen (QT_QPA_PLATFORM=xcb, scripts/tela-x.sh: the
+// every-window test measures the windows as a window manager frames them). The run's temporary
+// files, the programs' single-instance locks among them, go to a folder of its own: programs
+// running on the machine meanwhile neither see nor disturb them. Others may pass through it, as
+// the local database servers the tests start run under their own user.
 int main(int argc, char** argv)
 {
     const bool telaX = qgetenv("QT_QPA_PLATFORM") == "xcb";

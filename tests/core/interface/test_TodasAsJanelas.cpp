@@ -1,6 +1,5 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CaixasSomenteLeitura.h"
-#include "core/interface/CentralizaJanela.h"
 #include "core/interface/LarguraTitulo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"

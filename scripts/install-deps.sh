@@ -13,6 +13,7 @@ PACOTES=(
   fonts-liberation2 fonts-wine
   python3 python3-pyftpdlib python3-aiosmtpd openssl poppler-utils
   hunspell hunspell-pt-br
+  xvfb openbox
 )
 
 faltando=()

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 // Tests run with the programs' application object on the offscreen platform, so forms can be
-// driven. The run's temporary files, the programs' single-instance locks among them, go to a folder
-// of its own: programs running on the machine meanwhile neither see nor disturb them. Others may
-// pass through it, as the local database servers the tests start run under their own user.
+// driven, unless the run asks for an X screen (QT_QPA_PLATFORM=xcb, scripts/tela-x.sh: the
+// every-window test measures the windows as a window manager frames them). The run's temporary
+// files, the programs' single-instance locks among them, go to a folder of its own: programs
+// running on the machine meanwhile neither see nor disturb them. Others may pass through it, as
+// the local database servers the tests start run under their own user.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool telaX = qgetenv("QT_QPA_PLATFORM") == "xcb";
+    if (!telaX)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir temporarios;
     if (temporarios.isValid()) {
         QFile::setPermissions(temporarios.path(), QFile::ReadOwner | QFile::WriteOwner |
@@ -19,9 +23,9 @@ int main(int argc, char** argv)
                                                       QFile::ExeOther);
         qputenv("TMPDIR", temporarios.path().toUtf8());
     }
-    // The screen of the users' laptops: 1366 x 768.
+    // The screen of the users' laptops: 1366 x 768 (the X server's own screen is that size).
     QFile tela(temporarios.filePath(QStringLiteral("tela.json")));
-    if (temporarios.isValid() && tela.open(QIODevice::WriteOnly)) {
+    if (!telaX && temporarios.isValid() && tela.open(QIODevice::WriteOnly)) {
         tela.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,)"
                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         tela.close();

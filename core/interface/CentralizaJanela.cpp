@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,36 @@ namespace {
 // Height of the main window's menu, tool bar and status bar left out of the centring.
 constexpr int DescontoBarrasTwips = 1680;
 constexpr int TwipsPorPolegada = 1440;
+
+// The frame's margins: the window manager's once it framed the window, until then the title bar
+// and borders the style draws.
+QMargins MargensDaJanela(const QWidget* janela)
+{
+    const QRect quadro = janela->frameGeometry();
+    const QRect dentro = janela->geometry();
+    if (!(quadro.size() - dentro.size()).isEmpty() ||
+        janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {dentro.left() - quadro.left(), dentro.top() - quadro.top(),
+                quadro.right() - dentro.right(), quadro.bottom() - dentro.bottom()};
+    const QStyle* estilo = janela->style();
+    const int lado = estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, janela);
+    return {lado, estilo->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela) + lado, lado,
+            lado};
+}
+
+// Puts the window's frame at the point. A window the window manager has not framed yet has its
+// area put below the title bar and borders it will get, so the frame added around it stays where
+// it was meant to be even if the window is not placed again once framed.
+void MoveQuadro(QWidget* topo, const QPoint& ponto)
+{
+    const bool emoldurada = !(topo->frameGeometry().size() - topo->size()).isEmpty();
+    if (emoldurada || !topo->testAttribute(Qt::WA_WState_Created)) {
+        topo->move(ponto);
+        return;
+    }
+    const QMargins margens = MargensDaJanela(topo);
+    topo->move(ponto + QPoint(margens.left(), margens.top()));
+}
 
 } // namespace
 
@@ -49,7 +81,7 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
         if (const QScreen* tela = topo->screen()) {
             const QRect livre = tela->availableGeometry();
             const QSize quadro = topo->size() + BordaDaJanela(topo);
-            topo->move(livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
+            MoveQuadro(topo, livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
         }
         MantemNaAreaVisivel(janela);
         return;
@@ -61,7 +93,8 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
         sub->move(PosicaoNaPrincipal(tamanhoPrincipal, sub->size(), descontoAltura));
     } else {
         QWidget* topo = janela->window();
-        topo->move(
+        MoveQuadro(
+            topo,
             principal->frameGeometry().topLeft() +
             PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(), descontoAltura));
     }
@@ -93,14 +126,8 @@ QRect AreaVisivel(const QWidget* janela)
 
 QSize BordaDaJanela(const QWidget* janela)
 {
-    const QSize borda = janela->frameGeometry().size() - janela->size();
-    if (!borda.isEmpty() || janela->windowFlags().testFlag(Qt::FramelessWindowHint))
-        return borda;
-    // Not framed yet (the window manager frames a window once it is shown): its title bar and
-    // borders as the style draws them.
-    const QStyle* estilo = janela->style();
-    const int lado = estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, janela);
-    return {2 * lado, estilo->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela) + 2 * lado};
+    const QMargins margens = MargensDaJanela(janela);
+    return {margens.left() + margens.right(), margens.top() + margens.bottom()};
 }
 
 void MantemNaAreaVisivel(QWidget* janela)
@@ -133,7 +160,7 @@ void MantemNaAreaVisivel(QWidget* janela)
     }
     const QRect dentro = DentroDaArea(quadro, area, topo->minimumSize() + borda);
     topo->resize(dentro.size() - borda);
-    topo->move(dentro.topLeft());
+    MoveQuadro(topo, dentro.topLeft());
 }
 
 namespace {
@@ -163,19 +190,22 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* objeto, QEvent* e) override
     {
+        if (objeto != janela_) {
+            // The window manager showed the window, framing it, maybe without moving it.
+            if (e->type() == QEvent::Expose)
+                colocaSeEmoldurada();
+            return false;
+        }
         if (e->type() == QEvent::Show && !e->spontaneous()) {
+            if (QWindow* nativa = janela_->isWindow() ? janela_->windowHandle() : nullptr)
+                nativa->installEventFilter(this);
             agenda();
-        } else if (e->type() == QEvent::Move && janela_->isWindow() && janela_->isVisible() &&
-                   !emolduradaAoColocar_) {
-            // The window manager framed the window after it was placed: placed again with its
-            // real frame, once per showing (a move by the user comes with the frame known).
-            const QSize borda = janela_->frameGeometry().size() - janela_->size();
-            if (!borda.isEmpty()) {
-                emolduradaAoColocar_ = true;
-                agenda();
-            }
+        } else if (e->type() == QEvent::Move || e->type() == QEvent::Paint) {
+            // The frame becomes known with the window manager's answer, sometimes only by the
+            // time the window is painted.
+            colocaSeEmoldurada();
         } else if (e->type() == QEvent::Hide) {
             emolduradaAoColocar_ = false;
         }
@@ -183,6 +213,18 @@ protected:
     }
 
 private:
+    // The window manager framed the window after it was placed: placed again with its real
+    // frame, once per showing (a move by the user comes with the frame known).
+    void colocaSeEmoldurada()
+    {
+        if (!janela_->isWindow() || !janela_->isVisible() || emolduradaAoColocar_)
+            return;
+        if (!(janela_->frameGeometry().size() - janela_->size()).isEmpty()) {
+            emolduradaAoColocar_ = true;
+            agenda();
+        }
+    }
+
     void coloca()
     {
         if (janela_->isWindow())

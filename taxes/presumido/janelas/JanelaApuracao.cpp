@@ -115,7 +115,10 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     } else {
         esquerda->addWidget(Negrito(Rotulo(u"Label2"_s, u"Valores Complementares - INFORMAR"_s)));
     }
+    // Rows close together: the contribution's sixteen boxes stand whole in the work area of a
+    // 768-pixel screen beside its list.
     auto* grade = new QGridLayout;
+    grade->setVerticalSpacing(2);
     int linha = 0;
     for (const DefinicaoApuracao::Caixa& c : definicao_.caixas) {
         if (c.novoGrupo)

@@ -1,6 +1,5 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CaixasSomenteLeitura.h"
-#include "core/interface/CentralizaJanela.h"
 #include "core/interface/LarguraTitulo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -57,6 +56,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -70,6 +70,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
@@ -77,28 +78,81 @@
 using namespace Qt::StringLiterals;
 
 // Every window class of the programs: each registered window of each program, opened through the
-// registry as its menu opens it, in a main window of a 1366 x 768 screen on the model company, and
-// every window those open or that opens some other way; each is measured as it is shown, also
-// those that close on opening. The classes come from the sources, so none is left out.
+// registry as its menu opens it, in the program's main window on a 1366 x 768 X screen under a
+// window manager (scripts/tela-x.sh) on the model company, and every window those open or that
+// opens some other way. Each window is measured as the user sees it: framed by the window manager,
+// placed, its lists filled. The classes come from the sources, so none is left out.
 
 namespace {
 
-// Closes every modal window that a window opens while loading (a picker, a question).
+// Whether the window stands as the user sees it: shown by the window manager and, unless it
+// draws its own, with the frame (title bar and borders) the window manager gave it, where the
+// program last put it (no move or resize still on its way through the window manager; a window
+// without a frame is not moved by it).
+bool Assentada(const QWidget* janela)
+{
+    const QWidget* topo = janela->window();
+    const QWindow* nativa = topo->windowHandle();
+    if (!janela->isVisible() || !nativa || !nativa->isExposed())
+        return false;
+    return topo->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+           (!nativa->frameMargins().isNull() && topo->geometry() == nativa->geometry());
+}
+
+// Waits, event by event, until the window stands as the user sees it and its pending placement
+// is done. False when it closed first or never settled.
+bool EsperaAssentar(const QPointer<QWidget>& janela)
+{
+    const QDeadlineTimer limite(std::chrono::minutes(1));
+    while (janela && janela->isVisible() && !limite.hasExpired()) {
+        if (Assentada(janela)) {
+            // A placement asked for by the last events runs now, and is waited for in turn.
+            QCoreApplication::processEvents();
+            if (janela && Assentada(janela))
+                return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return false;
+}
+
+// Closes every modal window that a window opens while loading (a picker, a question), once it
+// was measured standing on the screen: settled at two turns of the event loop in a row, so a
+// placement asked for in between has run. It never waits inside its turn, as the modal window
+// may run loops of its own. mede is given whether the window settled.
 class FechaModais {
 public:
-    explicit FechaModais(const QPointer<QWidget>& aberta) : aberta_(aberta)
+    FechaModais(const QPointer<QWidget>& aberta, std::function<void(QWidget*, bool)> mede)
+        : aberta_(aberta), mede_(std::move(mede))
     {
         QObject::connect(&relogio_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != aberta_.data())
-                modal->close();
+            if (!modal || modal == aberta_.data())
+                return;
+            if (modal != vista_.data()) {
+                vista_ = modal;
+                limite_.setRemainingTime(std::chrono::minutes(1));
+                assentada_ = false;
+                return;
+            }
+            const bool assentada = Assentada(modal);
+            if (!(assentada && assentada_) && !limite_.hasExpired()) {
+                assentada_ = assentada;
+                return;
+            }
+            mede_(modal, assentada);
+            modal->close();
         });
         relogio_.start(20);
     }
 
 private:
     const QPointer<QWidget>& aberta_;
+    std::function<void(QWidget*, bool)> mede_;
     QTimer relogio_;
+    QPointer<QWidget> vista_;
+    QDeadlineTimer limite_;
+    bool assentada_ = false;
 };
 
 // The read-only boxes of a window that the user can reach with Tab or the mouse: a box whose
@@ -181,10 +235,9 @@ const QSet<QString> ClassesBase{
     u"JanelaApuracao"_s,    u"FormularioLancamento"_s, u"JanelaArquivoXML"_s,
     u"JanelaLoteXML"_s,     u"SeletorArvore"_s,        u"JanelaEstabelecimentos"_s};
 
-// Measures every window as it is shown, whoever shows it and even when it closes at once: its
-// smallest size must fit the area it opens in (a work window the main window's work area beside
-// the side bar, any other window a 1366 x 768 screen), and no read-only box of it may take the
-// focus. A wizard's page is measured in its wizard.
+// Sees every window as it is shown, whoever shows it and even when it closes at once: its class,
+// its read-only boxes (none may take the focus) and its title (whole at the window's narrowest);
+// keeps it to be measured once it stands on the screen. A wizard's page is seen in its wizard.
 class MedeJanelasMostradas : public QObject {
 public:
     MedeJanelasMostradas() { qApp->installEventFilter(this); }
@@ -192,8 +245,8 @@ public:
 
     QSet<QString> classes;
     QSet<QString> comFoco;
-    QSet<QString> naoCabem;
     QSet<QString> tituloCortado;
+    QList<QPointer<QWidget>> mostradas;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
@@ -220,16 +273,8 @@ private:
         while (pagina && forma->parentWidget() && !dynamic_cast<CicloFormulario*>(forma))
             forma = forma->parentWidget();
         auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
-        const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : forma->window();
-        const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
-        const QSize area =
-            sub && sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize(1366, 768);
-        if (minimo.width() > area.width() || minimo.height() > area.height())
-            naoCabem << u"%1 (%2 x %3 em %4 x %5)"_s.arg(classe)
-                            .arg(minimo.width())
-                            .arg(minimo.height())
-                            .arg(area.width())
-                            .arg(area.height());
+        if (!mostradas.contains(forma))
+            mostradas << forma;
         // The narrowest the window can be still shows its title whole (the main window opens
         // filling the screen).
         const QWidget* titulada = sub ? static_cast<QWidget*>(sub) : forma->window();
@@ -380,33 +425,34 @@ protected:
         DefineProgramaAtual(Programa::Quillon);
     }
 
-    // Shows the window in a new main window of 1366 x 768, as its command does (modal where the
-    // program's menu opens it so), lets it open what it opens (the modal windows are closed),
-    // and closes it. Whether it stayed open.
+    // Shows the window in a new main window, maximised as the program opens it, as its command
+    // does (modal where the program's menu opens it so), lets it open what it opens, measures
+    // every window shown once it stands on the screen (a modal one from inside its own event
+    // loop, before it is closed), and closes it. Whether it stayed open.
     bool abre(const std::function<QWidget*()>& cria, bool modal = false)
     {
         QPointer<mdiPrincipal> principal = new mdiPrincipal;
-        principal->show();
-        principal->showNormal();
-        principal->resize(1366, 768);
-        ProcessaEventos();
+        principal->showMaximized();
+        EsperaAssentar(principal.data());
         QPointer<QWidget> janela;
         bool aberta = false;
         {
-            FechaModais fecha(janela);
+            FechaModais fecha(janela, [this](QWidget* w, bool assentada) {
+                if (assentada)
+                    mede(w);
+                else
+                    naoAssentadas << ClasseDe(w);
+            });
             janela = cria();
             if (janela && modal) {
-                // Measured once shown and placed, from inside its own event loop.
                 auto* espera = new QTimer;
                 QObject::connect(espera, &QTimer::timeout, [&, espera] {
                     if (janela && !janela->isVisible())
                         return;
                     espera->stop();
                     espera->deleteLater();
-                    ProcessaEventos();
+                    medeMostradas();
                     aberta = janela && janela->isVisible();
-                    if (aberta)
-                        mede(janela);
                     if (janela)
                         janela->close();
                 });
@@ -415,13 +461,11 @@ protected:
             } else if (janela) {
                 MostraJanela(janela, false);
                 ProcessaEventos();
+                medeMostradas();
+                aberta = janela && janela->isVisible();
             }
         }
-        if (!modal) {
-            aberta = janela && janela->isVisible();
-            if (aberta)
-                mede(janela);
-        }
+        medidas.mostradas.clear();
         if (janela)
             janela->close();
         ProcessaEventos();
@@ -431,45 +475,60 @@ protected:
         return aberta;
     }
 
-    // Once loaded (its lists filled), the window still fits the area it opened in, and stands
-    // inside it: a work window inside the main window's area, any other window with its frame
-    // (title bar and borders, as the window manager adds them) inside the screen's free area.
+    // Measures every window shown and still open, each once it stands on the screen.
+    void medeMostradas()
+    {
+        // Measuring runs events: windows shown meanwhile join the list.
+        for (qsizetype i = 0; i < medidas.mostradas.size(); ++i)
+            if (QWidget* w = medidas.mostradas.at(i); w && w->isVisible())
+                medeAssentada(w);
+    }
+
+    // Measures the window once it stands on the screen.
+    void medeAssentada(QWidget* w)
+    {
+        const QPointer<QWidget> janela(w);
+        if (EsperaAssentar(janela))
+            mede(janela);
+        else if (janela && janela->isVisible())
+            naoAssentadas << ClasseDe(janela);
+    }
+
+    // As the user sees it (framed, placed, its lists filled), the window stands whole inside its
+    // area: a work window inside the main window's work area, any other window with its frame
+    // inside the screen's free area.
     void mede(QWidget* janela)
     {
         auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
         const QWidget* topo = janela->window();
         const QRect area =
             sub ? sub->mdiArea()->viewport()->rect() : topo->screen()->availableGeometry();
-        const QRect ocupa =
-            sub ? sub->geometry()
-                : QRect(topo->frameGeometry().topLeft(), topo->size() + BordaDaJanela(topo));
-        const QWidget* quadro = sub ? static_cast<QWidget*>(sub) : topo;
-        const QSize minimo = quadro->minimumSizeHint().expandedTo(quadro->minimumSize());
-        if (minimo.width() > area.width() || minimo.height() > area.height())
-            medidas.naoCabem << u"%1 carregada (%2 x %3 em %4 x %5)"_s.arg(ClasseDe(janela))
-                                    .arg(minimo.width())
-                                    .arg(minimo.height())
-                                    .arg(area.width())
-                                    .arg(area.height());
+        const QRect ocupa = sub ? sub->geometry() : topo->frameGeometry();
         if (!area.contains(ocupa))
-            foraDaArea << u"%1 %2(%3 x %4 em (%5, %6) na área de %7 x %8)"_s
+            foraDaArea << u"%1 %2(%3 x %4 em (%5, %6) na área de %7 x %8 em (%9, %10))"_s
                               .arg(ClasseDe(janela), sub ? QString() : u"com a moldura "_s)
                               .arg(ocupa.width())
                               .arg(ocupa.height())
                               .arg(ocupa.x())
                               .arg(ocupa.y())
                               .arg(area.width())
-                              .arg(area.height());
+                              .arg(area.height())
+                              .arg(area.x())
+                              .arg(area.y());
     }
 
     QTemporaryDir semProgramas_;
     GravadorEnderecos enderecos_;
     MedeJanelasMostradas medidas;
-    QStringList foraDaArea;
+    QSet<QString> foraDaArea;
+    QSet<QString> naoAssentadas;
 };
 
 TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraComFoco)
 {
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        GTEST_SKIP() << "measures the windows as a window manager frames them: run on an X "
+                        "screen (ctest's janelas_na_tela, scripts/tela-x.sh)";
     QStringList fechadas;
     for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
         DefineProgramaAtual(programa);
@@ -486,9 +545,11 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
             auto* assistente =
                 qobject_cast<AssistenteNovaEmpresa*>(CriaJanela(u"frmNovaEmpresa1"_s));
             if (assistente)
-                QTimer::singleShot(0, assistente, [assistente] {
-                    for (PaginaAssistente* p : assistente->findChildren<PaginaAssistente*>())
+                QTimer::singleShot(0, assistente, [this, assistente] {
+                    for (PaginaAssistente* p : assistente->findChildren<PaginaAssistente*>()) {
                         assistente->mostra(p->objectName());
+                        medeAssentada(assistente);
+                    }
                 });
             return assistente;
         });
@@ -506,19 +567,21 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
     faltam.sort();
     EXPECT_TRUE(faltam.isEmpty()) << "window classes never shown:\n"
                                   << faltam.join(u'\n').toStdString();
-    QStringList comFoco = medidas.comFoco.values(), naoCabem = medidas.naoCabem.values();
+    QStringList comFoco = medidas.comFoco.values();
     comFoco.sort();
-    naoCabem.sort();
     EXPECT_TRUE(comFoco.isEmpty()) << "read-only boxes that take the focus:\n"
                                    << comFoco.join(u'\n').toStdString();
-    EXPECT_TRUE(naoCabem.isEmpty()) << "windows that do not fit:\n"
-                                    << naoCabem.join(u'\n').toStdString();
     QStringList cortados = medidas.tituloCortado.values();
     cortados.sort();
     EXPECT_TRUE(cortados.isEmpty()) << "windows whose title is cut:\n"
                                     << cortados.join(u'\n').toStdString();
-    EXPECT_TRUE(foraDaArea.isEmpty()) << "windows outside their area:\n"
-                                      << foraDaArea.join(u'\n').toStdString();
+    QStringList fora = foraDaArea.values(), soltas = naoAssentadas.values();
+    fora.sort();
+    soltas.sort();
+    EXPECT_TRUE(fora.isEmpty()) << "windows not whole in their area:\n"
+                                << fora.join(u'\n').toStdString();
+    EXPECT_TRUE(soltas.isEmpty()) << "windows the window manager never showed where placed:\n"
+                                  << soltas.join(u'\n').toStdString();
 }
 
 } // namespace

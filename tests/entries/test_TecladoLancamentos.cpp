@@ -371,6 +371,30 @@ TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
         EXPECT_EQ(campo("txtData")->text(), Hoje());
         EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), Hoje());
         EXPECT_EQ(mensagens.textos().size(), vistas);
+        // Nor in the person box, where a typed letter opens the person lookup: Alt with a
+        // letter is no typing, so the lookup stays shut and the person stays.
+        cliente->setFocus();
+        Assenta();
+        {
+            // A register or lookup that the key opened is seen and closed while it waits.
+            bool abriu = false;
+            QTimer vigia;
+            vigia.setInterval(5);
+            QObject::connect(&vigia, &QTimer::timeout, [&abriu] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    abriu = true;
+                    modal->close();
+                }
+            });
+            vigia.start();
+            Tecla(avanca ? Qt::Key_R : Qt::Key_A, Qt::AltModifier);
+            EXPECT_FALSE(abriu);
+        }
+        EXPECT_EQ(cliente->currentText(), u"CLIENTE DE TESTE"_s);
+        EXPECT_EQ(salvar->text().remove(u'&'), avanca ? u"AVANÇAR >>"_s : u"Registrar"_s);
+        EXPECT_EQ(mensagens.textos().size(), vistas);
+        campo("txtData")->setFocus();
+        Assenta();
         // The caption's letter saves: the save checks the entry and names what is missing.
         Tecla(avanca ? Qt::Key_A : Qt::Key_R, Qt::AltModifier);
         EXPECT_GT(mensagens.textos().size(), vistas);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -417,8 +418,10 @@ Teclas::Condicao DataValida(const QLineEdit* caixa)
 void EnterPressionaBotoes(QWidget* janela)
 {
     static const char* const marca = "enterPressiona";
-    for (QPushButton* botao : janela->findChildren<QPushButton*>()) {
-        if (botao->autoDefault() || botao->property(marca).toBool())
+    for (QAbstractButton* botao : janela->findChildren<QAbstractButton*>()) {
+        auto* comum = qobject_cast<QPushButton*>(botao);
+        if ((!comum && !qobject_cast<QToolButton*>(botao)) || (comum && comum->autoDefault()) ||
+            botao->property(marca).toBool())
             continue;
         botao->setProperty(marca, true);
         Teclas(botao).enter([botao] {

@@ -116,8 +116,8 @@ bool DatasConferidas(std::initializer_list<QLineEdit*> caixas);
 Teclas::Condicao ValorAcimaDeZero(const QLineEdit* caixa);
 Teclas::Condicao DataValida(const QLineEdit* caixa);
 
-// Enter presses the window's buttons that have the focus, as in dialogs (whose buttons do so
-// already).
+// Enter presses the window's push and tool buttons that have the focus, as in dialogs (whose
+// buttons do so already).
 void EnterPressionaBotoes(QWidget* janela);
 
 // A button's access key (Alt and the underlined letter) used in a form moves the focus to the

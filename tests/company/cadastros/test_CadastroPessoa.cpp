@@ -63,7 +63,7 @@ TEST_P(CadastroPessoas, NovoMostraOProximoCodigoEOSalvoEOCodigoAlocadoNaGravacao
 }
 
 // The register is worked from the keys alone, as the entry windows open it: Tab reaches the tool
-// bar's buttons, Enter presses "Novo" and Space "Salvar".
+// bar's buttons, Enter presses "Novo", whose name box then takes the typing, and Space "Salvar".
 TEST_P(CadastroPessoas, BarraDeFerramentasPeloTeclado)
 {
     using namespace teclado;
@@ -74,7 +74,9 @@ TEST_P(CadastroPessoas, BarraDeFerramentasPeloTeclado)
         TabAte(QStringLiteral("Novo"));
         Tecla(Qt::Key_Return);
         ASSERT_TRUE(botao("Novo")->isChecked());
-        preencheNovo(QStringLiteral("MERCADO CENTRAL"));
+        EXPECT_EQ(NomeFoco(), QStringLiteral("txtNome"));
+        Digita(QStringLiteral("MERCADO CENTRAL"));
+        preencheNovo(caixa("txtNome")->text());
         TabAte(QStringLiteral("Salvar"));
         Tecla(Qt::Key_Space);
         EXPECT_EQ(linhas(QStringLiteral("SELECT DsPessoa, TipoRelCom FROM CGePessoa")),

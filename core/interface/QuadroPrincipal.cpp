@@ -4,6 +4,7 @@
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -198,6 +200,14 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setWindowModality(Qt::ApplicationModal);
+    // It stays above the window it is opened from (a register over the entry window), as a
+    // dialog does: the window manager keeps a window over the one it is transient for, where
+    // one without raises the main window over its opener.
+    if (QWidget* dono = QApplication::activeWindow(); dono && dono != janela) {
+        janela->winId();
+        if (QWindow* propria = janela->windowHandle())
+            propria->setTransientParent(dono->windowHandle());
+    }
     QEventLoop espera;
     QObject::connect(janela, &QObject::destroyed, &espera, &QEventLoop::quit);
     janela->show();

@@ -1,4 +1,5 @@
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/QuadroPrincipal.h"
 #include "core/janelas/frmExportaFichas.h"
 
 #include <QApplication>
@@ -6,7 +7,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,4 +147,27 @@ TEST(CentralizaJanela, TomaSeuLugarAoSerMostradaENuncaAoSerAtivada)
     principal.fichas->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(principal.sub->pos(), centro);
+}
+
+// A modal window of its own opened from another window (the person register from the entry
+// window) is transient for it, so the window manager keeps it above its opener and the opener
+// above the main window.
+TEST(CentralizaJanela, JanelaModalFicaSobreAJanelaQueAAbre)
+{
+    QWidget abridora;
+    abridora.resize(300, 200);
+    abridora.show();
+    abridora.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &abridora);
+    QPointer<QWidget> modal = new QWidget;
+    modal->resize(200, 100);
+    QWindow* dono = nullptr;
+    QTimer::singleShot(0, modal.data(), [&] {
+        dono = modal->windowHandle()->transientParent();
+        modal->close();
+    });
+    MostraJanela(modal, true);
+    EXPECT_EQ(dono, abridora.windowHandle());
+    EXPECT_TRUE(modal.isNull());
 }

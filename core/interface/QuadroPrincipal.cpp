@@ -190,7 +190,10 @@ void MostraJanela(QWidget* janela, bool modal)
         }
         return;
     }
-    janela->setWindowFlag(Qt::Window);
+    // A modal one is a dialog to the window manager, which keeps it over the window it is
+    // transient for; a plain window is raised under the main window when another opens over it.
+    janela->setWindowFlags((janela->windowFlags() & ~Qt::WindowType_Mask) |
+                           (modal ? Qt::Dialog : Qt::Window));
     // A window of its own opens centred over the main window, as the dialogs do, unless it
     // places itself.
     CentralizaJanela(janela);
@@ -200,9 +203,7 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setWindowModality(Qt::ApplicationModal);
-    // It stays above the window it is opened from (a register over the entry window), as a
-    // dialog does: the window manager keeps a window over the one it is transient for, where
-    // one without raises the main window over its opener.
+    // It stays above the window it is opened from (a register over the entry window).
     if (QWidget* dono = QApplication::activeWindow(); dono && dono != janela) {
         janela->winId();
         if (QWindow* propria = janela->windowHandle())

@@ -150,8 +150,8 @@ TEST(CentralizaJanela, TomaSeuLugarAoSerMostradaENuncaAoSerAtivada)
 }
 
 // A modal window of its own opened from another window (the person register from the entry
-// window) is transient for it, so the window manager keeps it above its opener and the opener
-// above the main window.
+// window) is a dialog transient for it, so the window manager keeps it above its opener and the
+// opener above the main window.
 TEST(CentralizaJanela, JanelaModalFicaSobreAJanelaQueAAbre)
 {
     QWidget abridora;
@@ -163,11 +163,14 @@ TEST(CentralizaJanela, JanelaModalFicaSobreAJanelaQueAAbre)
     QPointer<QWidget> modal = new QWidget;
     modal->resize(200, 100);
     QWindow* dono = nullptr;
+    Qt::WindowType tipo = Qt::Widget;
     QTimer::singleShot(0, modal.data(), [&] {
         dono = modal->windowHandle()->transientParent();
+        tipo = modal->windowType();
         modal->close();
     });
     MostraJanela(modal, true);
     EXPECT_EQ(dono, abridora.windowHandle());
+    EXPECT_EQ(tipo, Qt::Dialog);
     EXPECT_TRUE(modal.isNull());
 }

@@ -203,8 +203,12 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setWindowModality(Qt::ApplicationModal);
-    // It stays above the window it is opened from (a register over the entry window).
-    if (QWidget* dono = QApplication::activeWindow(); dono && dono != janela) {
+    // It stays above the window it is opened from (a register over the entry window): the
+    // modal window under way, else the active one (a message just closed may leave none active).
+    QWidget* dono = QApplication::activeModalWidget();
+    if (!dono)
+        dono = QApplication::activeWindow();
+    if (dono && dono != janela) {
         janela->winId();
         if (QWindow* propria = janela->windowHandle())
             propria->setTransientParent(dono->windowHandle());

@@ -149,28 +149,40 @@ TEST(CentralizaJanela, TomaSeuLugarAoSerMostradaENuncaAoSerAtivada)
     EXPECT_EQ(principal.sub->pos(), centro);
 }
 
-// A modal window of its own opened from another window (the person register from the entry
-// window) is a dialog transient for it, so the window manager keeps it above its opener and the
-// opener above the main window.
+// A modal window of its own opened from another window (the person register, a child of the
+// main window, from the modal entry window) is a dialog transient for that window, so the
+// window manager keeps it above its opener and the opener above the main window.
 TEST(CentralizaJanela, JanelaModalFicaSobreAJanelaQueAAbre)
 {
-    QWidget abridora;
-    abridora.resize(300, 200);
-    abridora.show();
-    abridora.activateWindow();
+    QWidget principal;
+    principal.resize(600, 400);
+    principal.show();
+    principal.activateWindow();
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &abridora);
-    QPointer<QWidget> modal = new QWidget;
-    modal->resize(200, 100);
-    QWindow* dono = nullptr;
+    ASSERT_EQ(QApplication::activeWindow(), &principal);
+    QPointer<QWidget> lancamentos = new QWidget;
+    lancamentos->resize(300, 200);
+    QPointer<QWidget> cadastro = new QWidget(&principal);
+    cadastro->resize(200, 100);
+    QWindow* donoLancamentos = nullptr;
+    QWindow* donoCadastro = nullptr;
+    QWindow* janelaLancamentos = nullptr;
     Qt::WindowType tipo = Qt::Widget;
-    QTimer::singleShot(0, modal.data(), [&] {
-        dono = modal->windowHandle()->transientParent();
-        tipo = modal->windowType();
-        modal->close();
+    QTimer::singleShot(0, lancamentos.data(), [&] {
+        janelaLancamentos = lancamentos->windowHandle();
+        donoLancamentos = janelaLancamentos->transientParent();
+        QTimer::singleShot(0, cadastro.data(), [&] {
+            donoCadastro = cadastro->windowHandle()->transientParent();
+            tipo = cadastro->windowType();
+            cadastro->close();
+        });
+        MostraJanela(cadastro, true);
+        lancamentos->close();
     });
-    MostraJanela(modal, true);
-    EXPECT_EQ(dono, abridora.windowHandle());
+    MostraJanela(lancamentos, true);
+    EXPECT_EQ(donoLancamentos, principal.windowHandle());
+    EXPECT_EQ(donoCadastro, janelaLancamentos);
     EXPECT_EQ(tipo, Qt::Dialog);
-    EXPECT_TRUE(modal.isNull());
+    EXPECT_TRUE(lancamentos.isNull());
+    EXPECT_TRUE(cadastro.isNull());
 }

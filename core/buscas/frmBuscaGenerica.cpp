@@ -168,11 +168,14 @@ void frmBuscaGenerica::procuraInicial(const QString& texto)
 {
     if (lvwBusca->topLevelItemCount() == 0)
         return;
-    // "a" finds "ÁGUA" as the list sorts it.
+    // "a" finds "ÁGUA" as the list sorts it; the row's first letter is the capital typed, the
+    // letters typed after it match in any case ("PO" finds "Porto Alegre").
     const auto linhaQueComeca = [this](const QString& procurada) -> QTreeWidgetItem* {
-        for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i)
-            if (SemAcentos(lvwBusca->topLevelItem(i)->text(1)).startsWith(procurada))
+        for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i) {
+            const QString linha = SemAcentos(lvwBusca->topLevelItem(i)->text(1));
+            if (linha.startsWith(procurada.left(1)) && linha.toUpper().startsWith(procurada))
                 return lvwBusca->topLevelItem(i);
+        }
         return nullptr;
     };
     const QString digitado = SemAcentos(texto).toUpper();

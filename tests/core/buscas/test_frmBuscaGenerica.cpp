@@ -269,6 +269,14 @@ TEST_F(BuscaGenericaDialogo, TeclaSelecionaALinhaQueComecaPelaLetraMaiuscula)
     }
     QTest::keyClick(busca.Command1, Qt::Key_Escape);
     EXPECT_TRUE(busca.isVisible());
+
+    // The letters after the first go on with the search in the names as they are written.
+    frmBuscaGenerica cidades;
+    cidades.acrescentaLista(ListaDeTeste({"Osório", "Paim Filho", "Porto Alegre", "Portão"}));
+    cidades.show();
+    for (const Qt::Key tecla : {Qt::Key_P, Qt::Key_O, Qt::Key_R, Qt::Key_T, Qt::Key_O})
+        QTest::keyClick(cidades.lvwBusca, tecla);
+    EXPECT_EQ(Selecionado(cidades.lvwBusca), "3");
 }
 
 TEST_F(BuscaGenericaDialogo, TeclaNaListaVaziaNaoFazNada)

@@ -64,7 +64,7 @@ frmHistorico::frmHistorico(QWidget* parent)
                       QStringLiteral("Salva dados"))),
       cmdCancelar(Botao(QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"),
                         QStringLiteral("Cancela a operação atual"))),
-      cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"))),
+      cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("I&mprimir"))),
       cmdManual(Botao(QStringLiteral("cmdManual"), QStringLiteral("Ajuda/Vídeo"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {

@@ -110,8 +110,8 @@ frmPlano::frmPlano(QWidget* parent)
       cmdModeloPlanoContas(Botao(QStringLiteral("cmdModeloPlanoContas"),
                                  QStringLiteral("Modelo de Plano de Contas"))),
       cmdImprimirRefrencias(Botao(QStringLiteral("cmdImprimirRefrencias"),
-                                  QStringLiteral("Visualizar/&Imprimir Referências"))),
-      cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"))),
+                                  QStringLiteral("Visualizar/Imprimir &Referências"))),
+      cmdImprimir(Botao(QStringLiteral("cmdImprimir"), QStringLiteral("I&mprimir"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
       regime_(RegimeAtual())
 {
@@ -143,7 +143,7 @@ frmPlano::frmPlano(QWidget* parent)
     cmdBuscaCopiaEmpresa->setFixedWidth(24);
     cmdModeloPlanoContas->setVisible(false);
     if (regime_.presumido)
-        cmdImprimir->setText(QStringLiteral("Visualizar/&Imprimir"));
+        cmdImprimir->setText(QStringLiteral("Visualizar/I&mprimir"));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(lblTitulo);

@@ -18,10 +18,16 @@
 
 namespace {
 
+// A tool bar's button takes no focus by default: this one takes Tab, so the register is worked
+// from the keys alone (Space or Enter presses it), and carries the action's name.
 QAction* Botao(QToolBar* barra, const QString& nome, const QString& texto)
 {
     QAction* acao = barra->addAction(texto);
     acao->setObjectName(nome);
+    if (QWidget* botao = barra->widgetForAction(acao)) {
+        botao->setObjectName(nome);
+        botao->setFocusPolicy(Qt::TabFocus);
+    }
     return acao;
 }
 

@@ -469,6 +469,8 @@ void CadastroPessoa::novoClicado(bool pressionado)
         txtEstabelecimento->setText(QString::number(CodEstabelecimentoAtual));
     if (perfil_.propoeUF)
         txtUF->setText(UFPadrao);
+    // The new person is typed from its name on, whether "Novo" was pressed by a key or a click.
+    txtNome->setFocus(Qt::OtherFocusReason);
 }
 
 void CadastroPessoa::habilitaBuscas(bool registro)

@@ -38,7 +38,7 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     lvwBusca->setSelectionMode(QAbstractItemView::SingleSelection);
     // Enter chooses the selected row, as "OK" does; every other character typed in the list, Esc
     // included, searches; Tab moves the focus on. The arrows move the selection a row, in the
-    // list and on "OK", where the dialog opens (the list's first column, the code, is hidden,
+    // list, where the dialog opens, and on "OK" (the list's first column, the code, is hidden,
     // and the view's own arrows would only scroll from it).
     Teclas(lvwBusca)
         .tecla(Qt::Key_Return, [this] { confirma(); })
@@ -168,11 +168,14 @@ void frmBuscaGenerica::procuraInicial(const QString& texto)
 {
     if (lvwBusca->topLevelItemCount() == 0)
         return;
-    // "a" finds "ÁGUA" as the list sorts it.
+    // "a" finds "ÁGUA" as the list sorts it; the row's first letter is the capital typed, the
+    // letters typed after it match in any case ("PO" finds "Porto Alegre").
     const auto linhaQueComeca = [this](const QString& procurada) -> QTreeWidgetItem* {
-        for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i)
-            if (SemAcentos(lvwBusca->topLevelItem(i)->text(1)).startsWith(procurada))
+        for (int i = 0; i < lvwBusca->topLevelItemCount(); ++i) {
+            const QString linha = SemAcentos(lvwBusca->topLevelItem(i)->text(1));
+            if (linha.startsWith(procurada.left(1)) && linha.toUpper().startsWith(procurada))
                 return lvwBusca->topLevelItem(i);
+        }
         return nullptr;
     };
     const QString digitado = SemAcentos(texto).toUpper();
@@ -210,11 +213,9 @@ void frmBuscaGenerica::showEvent(QShowEvent* evento)
 {
     FormularioDialogo::showEvent(evento);
     procura_.clear();
-    // Opened by a typed character: the search starts with it and the list takes what follows.
-    if (const QString texto = TomaTextoDaBusca(); !texto.isEmpty()) {
+    // The list takes the letters the hint asks for from the start; opened by a typed character,
+    // the search starts with it.
+    if (const QString texto = TomaTextoDaBusca(); !texto.isEmpty())
         procuraInicial(texto);
-        lvwBusca->setFocus();
-        return;
-    }
-    Command1->setFocus();
+    lvwBusca->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -188,7 +190,10 @@ void MostraJanela(QWidget* janela, bool modal)
         }
         return;
     }
-    janela->setWindowFlag(Qt::Window);
+    // A modal one is a dialog to the window manager, which keeps it over the window it is
+    // transient for; a plain window is raised under the main window when another opens over it.
+    janela->setWindowFlags((janela->windowFlags() & ~Qt::WindowType_Mask) |
+                           (modal ? Qt::Dialog : Qt::Window));
     // A window of its own opens centred over the main window, as the dialogs do, unless it
     // places itself.
     CentralizaJanela(janela);
@@ -198,6 +203,16 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setWindowModality(Qt::ApplicationModal);
+    // It stays above the window it is opened from (a register over the entry window): the
+    // modal window under way, else the active one (a message just closed may leave none active).
+    QWidget* dono = QApplication::activeModalWidget();
+    if (!dono)
+        dono = QApplication::activeWindow();
+    if (dono && dono != janela) {
+        janela->winId();
+        if (QWindow* propria = janela->windowHandle())
+            propria->setTransientParent(dono->windowHandle());
+    }
     QEventLoop espera;
     QObject::connect(janela, &QObject::destroyed, &espera, &QEventLoop::quit);
     janela->show();

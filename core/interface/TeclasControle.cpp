@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,10 +49,16 @@ bool Modificador(int tecla)
 // The character typed to open the lookup that is opening (Teclas::teclaAbre).
 QString TextoDaBusca;
 
+// A key held with Ctrl, Alt or Meta is a command (an access key, a shortcut), never typing,
+// although the window system hands its letter along with it.
+bool Atalho(const QKeyEvent* e)
+{
+    return e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 bool DigitaCaractere(const QKeyEvent* e)
 {
-    return !e->text().isEmpty() && e->text().front().isPrint() &&
-           !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    return !e->text().isEmpty() && e->text().front().isPrint() && !Atalho(e);
 }
 
 // A focus change within the window, not one to another window or a pop-up list.
@@ -280,7 +287,7 @@ Teclas& Teclas::teclaAbre(Acao abre, bool soCaracteres)
 {
     regras_->escolhePorTeclas = true;
     regras_->aoApertar.push_back([abre, soCaracteres](const QKeyEvent* e) {
-        if (SaiDoControle(e->key()) || Modificador(e->key()) ||
+        if (SaiDoControle(e->key()) || Modificador(e->key()) || Atalho(e) ||
             (soCaracteres && !DigitaCaractere(e)))
             return false;
         // Kept while the lookup opens (a modal one returns when it closes): a lookup opened
@@ -411,8 +418,10 @@ Teclas::Condicao DataValida(const QLineEdit* caixa)
 void EnterPressionaBotoes(QWidget* janela)
 {
     static const char* const marca = "enterPressiona";
-    for (QPushButton* botao : janela->findChildren<QPushButton*>()) {
-        if (botao->autoDefault() || botao->property(marca).toBool())
+    for (QAbstractButton* botao : janela->findChildren<QAbstractButton*>()) {
+        auto* comum = qobject_cast<QPushButton*>(botao);
+        if ((!comum && !qobject_cast<QToolButton*>(botao)) || (comum && comum->autoDefault()) ||
+            botao->property(marca).toBool())
             continue;
         botao->setProperty(marca, true);
         Teclas(botao).enter([botao] {

@@ -41,8 +41,8 @@ public:
     // That key runs acao (Delete in a list, Tab in a picker; Key_Return stands for both Enter
     // keys).
     Teclas& tecla(int tecla, Acao acao);
-    // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter) and
-    // lone modifiers; soCaracteres: only keys that type a character. The character typed is
+    // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter), lone
+    // modifiers and keys held with Ctrl, Alt or Meta (an access key); soCaracteres: only keys that type a character. The character typed is
     // the start of the lookup's search (TomaTextoDaBusca).
     Teclas& teclaAbre(Acao abre, bool soCaracteres = false);
     // On the release of any key but Enter, Tab, the Down arrow and lone modifiers: the code
@@ -116,8 +116,8 @@ bool DatasConferidas(std::initializer_list<QLineEdit*> caixas);
 Teclas::Condicao ValorAcimaDeZero(const QLineEdit* caixa);
 Teclas::Condicao DataValida(const QLineEdit* caixa);
 
-// Enter presses the window's buttons that have the focus, as in dialogs (whose buttons do so
-// already).
+// Enter presses the window's push and tool buttons that have the focus, as in dialogs (whose
+// buttons do so already).
 void EnterPressionaBotoes(QWidget* janela);
 
 // A button's access key (Alt and the underlined letter) used in a form moves the focus to the

@@ -41,7 +41,7 @@ frmLogin::frmLogin(QWidget* parent)
       txtSenha1(new QLineEdit),
       chkLogar(new QCheckBox(QStringLiteral("Conectar automaticamente da próxima vez"))),
       cmdConectar(new QPushButton(QStringLiteral("&Conectar"))),
-      cmdCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      cmdCancelar(new QPushButton(QStringLiteral("Ca&ncelar"))),
       lblRodape(Rotulo(QStringLiteral("lblRodape"), QStringLiteral("Conectando ao sistema")))
 {
     setObjectName(QStringLiteral("frmLogin"));

@@ -156,7 +156,7 @@ TEST_P(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
     auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
     EXPECT_EQ(plano->windowTitle(), QStringLiteral(" Varnel - Plano de contas"));
     EXPECT_TRUE(plano->cmdPlanoRef->isVisible());
-    EXPECT_EQ(plano->cmdImprimir->text(), QStringLiteral("Visualizar/&Imprimir"));
+    EXPECT_EQ(plano->cmdImprimir->text(), QStringLiteral("Visualizar/I&mprimir"));
     QTreeWidgetItem* caixa = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.1 - "));
     ASSERT_TRUE(caixa);
     EXPECT_EQ(caixa->foreground(0).color(), CorContaReferenciada);

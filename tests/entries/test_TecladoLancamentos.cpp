@@ -1,4 +1,6 @@
 #include "ApoioLancamentos.h"
+#include "company/assistente/AssistenteNovaEmpresa.h"
+#include "company/assistente/PaginaAssistente.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/Programa.h"
 #include "entries/nucleo/Modelos.h"
@@ -6,12 +8,14 @@
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/apoio/Teclado.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -371,6 +375,30 @@ TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
         EXPECT_EQ(campo("txtData")->text(), Hoje());
         EXPECT_EQ(campo("txtDtaEntradaSaida")->text(), Hoje());
         EXPECT_EQ(mensagens.textos().size(), vistas);
+        // Nor in the person box, where a typed letter opens the person lookup: Alt with a
+        // letter is no typing, so the lookup stays shut and the person stays.
+        cliente->setFocus();
+        Assenta();
+        {
+            // A register or lookup that the key opened is seen and closed while it waits.
+            bool abriu = false;
+            QTimer vigia;
+            vigia.setInterval(5);
+            QObject::connect(&vigia, &QTimer::timeout, [&abriu] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    abriu = true;
+                    modal->close();
+                }
+            });
+            vigia.start();
+            Tecla(avanca ? Qt::Key_R : Qt::Key_A, Qt::AltModifier);
+            EXPECT_FALSE(abriu);
+        }
+        EXPECT_EQ(cliente->currentText(), u"CLIENTE DE TESTE"_s);
+        EXPECT_EQ(salvar->text().remove(u'&'), avanca ? u"AVANÇAR >>"_s : u"Registrar"_s);
+        EXPECT_EQ(mensagens.textos().size(), vistas);
+        campo("txtData")->setFocus();
+        Assenta();
         // The caption's letter saves: the save checks the entry and names what is missing.
         Tecla(avanca ? Qt::Key_A : Qt::Key_R, Qt::AltModifier);
         EXPECT_GT(mensagens.textos().size(), vistas);
@@ -392,6 +420,59 @@ TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
         Tecla(Qt::Key_F, Qt::AltModifier);
         EXPECT_FALSE(janela->isVisible());
     }
+}
+
+// The buttons of a window shown at once that share an access key ("Alt+I: &Incluir, &Imprimir"):
+// Qt then only moves the focus between them, and the key presses neither.
+QStringList TeclasRepetidas(const QWidget* janela)
+{
+    QMap<QString, QStringList> porTecla;
+    for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(janela) && !QKeySequence::mnemonic(b->text()).isEmpty())
+            porTecla[QKeySequence::mnemonic(b->text()).toString()] << b->text();
+    QStringList repetidas;
+    for (auto it = porTecla.cbegin(); it != porTecla.cend(); ++it)
+        if (it.value().size() > 1)
+            repetidas << it.key() + u": "_s + it.value().join(u", "_s);
+    return repetidas;
+}
+
+// Each access key of the windows met on the way to and through the entries (login, wizard,
+// entry windows, standard histories, chart, entry search and list, inventory) presses one
+// button, in the three programs.
+TEST_P(TecladoLancamentos, CadaTeclaDeAcessoNumSoBotao)
+{
+    // A message or lookup a window opens as it shows is closed, so each window is read alone.
+    QTimer fechaModais;
+    QObject::connect(&fechaModais, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != janela.get())
+            modal->close();
+    });
+    fechaModais.start(20);
+    QStringList repetidas;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        for (const QString& nome :
+             {u"frmLogin"_s, u"frmExtraCaixa"_s, u"frmLancamento"_s, u"frmHistorico"_s,
+              u"frmPlano"_s, u"frmAltLancamentosNew"_s, u"frmAltLancamentos"_s,
+              u"frmSaldosInciais"_s, u"frmInventario"_s}) {
+            abre(nome);
+            for (const QString& r : TeclasRepetidas(janela.get()))
+                repetidas << NomePrograma(programa) + u" "_s + nome + u" "_s + r;
+        }
+        abre(u"frmNovaEmpresa1"_s);
+        auto* assistente = qobject_cast<AssistenteNovaEmpresa*>(janela.get());
+        ASSERT_TRUE(assistente);
+        for (PaginaAssistente* pagina : assistente->findChildren<PaginaAssistente*>()) {
+            assistente->mostra(pagina->objectName());
+            Assenta();
+            for (const QString& r : TeclasRepetidas(assistente))
+                repetidas << NomePrograma(programa) + u" "_s + pagina->objectName() + u" "_s + r;
+        }
+    }
+    janela.reset();
+    EXPECT_EQ(repetidas, QStringList());
 }
 
 // A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the

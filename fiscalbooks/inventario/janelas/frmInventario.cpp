@@ -92,7 +92,7 @@ frmInventario::frmInventario(QWidget* parent, VarianteInventario variante)
       lblInfo(Rotulo(u"lblInfo"_s, u"O custo do produto vendido já foi apurado. Não é possível "
                                    "realizar alterações no inventário deste exercício."_s)),
       cmdFechar(Nomeado(new QPushButton(u"&Salvar"_s), u"cmdFechar"_s)),
-      cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s)),
+      cmdImprimir(Nomeado(new QPushButton(u"I&mprimir"_s), u"cmdImprimir"_s)),
       cmdAberturaEncerramento(
           Nomeado(new QPushButton(u"Termo de Abert. e Enc."_s), u"cmdAberturaEncerramento"_s)),
       cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s)), variante_(variante)

@@ -4,6 +4,7 @@
 #include "core/buscas/BuscaGenerica.h"
 #include "tests/apoio/DoisPCs.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 
 #include <QCheckBox>
 #include <QSet>
@@ -58,6 +59,28 @@ TEST_P(CadastroPessoas, NovoMostraOProximoCodigoEOSalvoEOCodigoAlocadoNaGravacao
                                         "FROM CGePessoa WHERE CdPessoa = ?"),
                          {c.mostrado}),
                   QStringList{QStringLiteral("JOÃO D'ÁVILA 1 0 1")});
+    }
+}
+
+// The register is worked from the keys alone, as the entry windows open it: Tab reaches the tool
+// bar's buttons, Enter presses "Novo", whose name box then takes the typing, and Space "Salvar".
+TEST_P(CadastroPessoas, BarraDeFerramentasPeloTeclado)
+{
+    using namespace teclado;
+    for (const QString& nome : {QStringLiteral("frmCadPessoa"), QStringLiteral("frmCadPessoaLF")}) {
+        SCOPED_TRACE(nome.toStdString());
+        sql(QStringLiteral("DELETE FROM CGePessoa"));
+        abre(nome, QStringLiteral("CLIE"));
+        TabAte(QStringLiteral("Novo"));
+        Tecla(Qt::Key_Return);
+        ASSERT_TRUE(botao("Novo")->isChecked());
+        EXPECT_EQ(NomeFoco(), QStringLiteral("txtNome"));
+        Digita(QStringLiteral("MERCADO CENTRAL"));
+        preencheNovo(caixa("txtNome")->text());
+        TabAte(QStringLiteral("Salvar"));
+        Tecla(Qt::Key_Space);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DsPessoa, TipoRelCom FROM CGePessoa")),
+                  QStringList{QStringLiteral("MERCADO CENTRAL CLIE")});
     }
 }
 

@@ -107,13 +107,14 @@ TEST_F(BuscaGenericaDialogo, AbreVaziaComOsTextosDoProjeto)
 
     busca.show();
     EXPECT_FALSE(busca.lblNPesquisa->isVisible());
-    // The focus starts on "OK" and Tab goes on to "Cancelar", the list and the options.
+    // The focus starts in the list, which takes the letters the hint asks for; Tab goes on to
+    // the options and "OK".
     QStringList ordem{busca.focusWidget()->objectName()};
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(busca.focusWidget(), Qt::Key_Tab);
         ordem << busca.focusWidget()->objectName();
     }
-    EXPECT_EQ(ordem, QStringList({"Command1", "cmdCancelar", "lvwBusca", "optUso"}));
+    EXPECT_EQ(ordem, QStringList({"lvwBusca", "optUso", "optAlfabetica", "Command1"}));
 }
 
 TEST_F(BuscaGenericaDialogo, ListaAcrescentaColunasComChavesELinhasComChaves)
@@ -268,6 +269,14 @@ TEST_F(BuscaGenericaDialogo, TeclaSelecionaALinhaQueComecaPelaLetraMaiuscula)
     }
     QTest::keyClick(busca.Command1, Qt::Key_Escape);
     EXPECT_TRUE(busca.isVisible());
+
+    // The letters after the first go on with the search in the names as they are written.
+    frmBuscaGenerica cidades;
+    cidades.acrescentaLista(ListaDeTeste({"Osório", "Paim Filho", "Porto Alegre", "Portão"}));
+    cidades.show();
+    for (const Qt::Key tecla : {Qt::Key_P, Qt::Key_O, Qt::Key_R, Qt::Key_T, Qt::Key_O})
+        QTest::keyClick(cidades.lvwBusca, tecla);
+    EXPECT_EQ(Selecionado(cidades.lvwBusca), "3");
 }
 
 TEST_F(BuscaGenericaDialogo, TeclaNaListaVaziaNaoFazNada)

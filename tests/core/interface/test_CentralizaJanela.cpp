@@ -1,4 +1,5 @@
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/QuadroPrincipal.h"
 #include "core/janelas/frmExportaFichas.h"
 
 #include <QApplication>
@@ -6,7 +7,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,4 +147,42 @@ TEST(CentralizaJanela, TomaSeuLugarAoSerMostradaENuncaAoSerAtivada)
     principal.fichas->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(principal.sub->pos(), centro);
+}
+
+// A modal window of its own opened from another window (the person register, a child of the
+// main window, from the modal entry window) is a dialog transient for that window, so the
+// window manager keeps it above its opener and the opener above the main window.
+TEST(CentralizaJanela, JanelaModalFicaSobreAJanelaQueAAbre)
+{
+    QWidget principal;
+    principal.resize(600, 400);
+    principal.show();
+    principal.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &principal);
+    QPointer<QWidget> lancamentos = new QWidget;
+    lancamentos->resize(300, 200);
+    QPointer<QWidget> cadastro = new QWidget(&principal);
+    cadastro->resize(200, 100);
+    QWindow* donoLancamentos = nullptr;
+    QWindow* donoCadastro = nullptr;
+    QWindow* janelaLancamentos = nullptr;
+    Qt::WindowType tipo = Qt::Widget;
+    QTimer::singleShot(0, lancamentos.data(), [&] {
+        janelaLancamentos = lancamentos->windowHandle();
+        donoLancamentos = janelaLancamentos->transientParent();
+        QTimer::singleShot(0, cadastro.data(), [&] {
+            donoCadastro = cadastro->windowHandle()->transientParent();
+            tipo = cadastro->windowType();
+            cadastro->close();
+        });
+        MostraJanela(cadastro, true);
+        lancamentos->close();
+    });
+    MostraJanela(lancamentos, true);
+    EXPECT_EQ(donoLancamentos, principal.windowHandle());
+    EXPECT_EQ(donoCadastro, janelaLancamentos);
+    EXPECT_EQ(tipo, Qt::Dialog);
+    EXPECT_TRUE(lancamentos.isNull());
+    EXPECT_TRUE(cadastro.isNull());
 }

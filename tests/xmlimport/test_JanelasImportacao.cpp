@@ -6,6 +6,7 @@
 #include "core/janelas/frmImpXMLErro.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/RelatorioNotasNaoImportadas.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
@@ -23,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -335,6 +337,86 @@ TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(mudou, QStringList());
+}
+
+// Two received batches in one run of each program, the complement typed from the keyboard as a
+// user does: "Sim" the first time, "Não" the second. It opens at one size with the focus in the
+// first box the user fills, Enter and Tab go from box to box (never to a lookup), and every text
+// lands in the box it was typed in.
+TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
+{
+    sql("UPDATE planoLPSS SET LP = TRUE WHERE codigo IN (5, 30)");
+    int numero = 400;
+    for (Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        delete &FormXMLComplementoContabil(); // a new run of the program
+        const QString nome = NomePrograma(programa);
+        QStringList tamanhos, primeiros;
+        for (QRadioButton* frmXMLComplementoContabil::*opcao :
+             {&frmXMLComplementoContabil::optSim, &frmXMLComplementoContabil::optNao}) {
+            auto j = janela("frmLoteXMLEntrada");
+            j->show();
+            NFeGerada g = recebida();
+            g.numero = QString::number(++numero);
+            j->defineArquivos(arquivos({TextoNFe(g)}));
+            const QString historico = u"COMPRA %1"_s.arg(numero);
+            QStringList digitados;
+            teclado::NoModal([&](QWidget* w) {
+                using namespace teclado;
+                auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+                // A lookup a key opens is named and closed.
+                QTimer outras;
+                QObject::connect(&outras, &QTimer::timeout, [&] {
+                    if (QWidget* m = QApplication::activeModalWidget(); m && m != d) {
+                        digitados << m->windowTitle();
+                        m->close();
+                    }
+                });
+                outras.start(20);
+                tamanhos << u"%1 x %2"_s.arg(d->width()).arg(d->height());
+                primeiros << NomeFoco();
+                Tecla(Qt::Key_A, Qt::ControlModifier);
+                Digita(u"1102"_s);
+                for (const char* caixa : {"txtCST", "txtCodTipoItem", "cboBase"}) {
+                    Tecla(Qt::Key_Return);
+                    digitados << NomeFoco() + u" <- "_s + QString::fromLatin1(caixa);
+                    if (NomeFoco() == u"txtCodTipoItem"_s)
+                        Digita(u"00"_s);
+                }
+                Tecla(Qt::Key_Tab);
+                Tecla(Qt::Key_A, Qt::ControlModifier);
+                Digita(historico);
+                Tecla(Qt::Key_Return);
+                Digita(u"1.1.1.1.1"_s);
+                Tecla(Qt::Key_Tab);
+                Digita(u"3.1.1.1.1"_s);
+                Tecla(Qt::Key_Return);
+                TabAte(u"optSim"_s);
+                Tecla(opcao == &frmXMLComplementoContabil::optSim ? Qt::Key_Space : Qt::Key_Right);
+                digitados << d->txtDataEmissao->text() << d->txtCfop->text()
+                          << d->txtComplemento->text() << d->txtContaD->text()
+                          << d->txtContaC->text() << QString::number(d->txtCST->isVisible());
+                Tecla(Qt::Key_A, Qt::AltModifier);
+                if (d->isVisible()) {
+                    digitados << u"aberto"_s;
+                    d->close();
+                }
+            });
+            RoteiroMensagens roteiro({RespostaMensagem::Ok});
+            j->cmdImportaXML->click();
+            const bool sim = opcao == &frmXMLComplementoContabil::optSim;
+            EXPECT_EQ(digitados,
+                      (QStringList{u"txtCST <- txtCST"_s, u"txtCodTipoItem <- txtCodTipoItem"_s,
+                                   u"cboBase <- cboBase"_s, QString(), u"1102"_s, historico,
+                                   u"1.1.1.1.1"_s, u"3.1.1.1.1"_s, sim ? u"1"_s : u"0"_s}))
+                << nome.toStdString();
+            EXPECT_EQ(roteiro.textos(), QStringList{Resumo(1, 0)}) << nome.toStdString();
+        }
+        EXPECT_EQ(tamanhos.value(0), tamanhos.value(1)) << nome.toStdString();
+        EXPECT_EQ(primeiros, (QStringList{u"txtCfop"_s, u"txtCfop"_s})) << nome.toStdString();
+    }
+    EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
+              QStringList(6, u"5|30"_s));
 }
 
 // A typed account is looked up when Tab leaves its box: a code the chart lacks is named there and

@@ -88,6 +88,8 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
                           MascaraCaixaTexto::Barras::InsereBarrasData);
     lblDtaIni = Nomeado(new QLabel(u"Data de Emissão"_s), u"lblDtaIni"_s);
     txtDataEmissao = Nomeado(new QLineEdit, u"txtDataEmissao"_s);
+    // The note's own date, written by the import: shown, never typed (Tab passes over it).
+    txtDataEmissao->setReadOnly(true);
     lblCFOP = Nomeado(new QLabel(u"CFOP"_s), u"lblCFOP"_s);
     txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
     imgCFOP = Nomeado(new QToolButton, u"imgCFOP"_s);
@@ -186,6 +188,13 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     auto* raiz = new QHBoxLayout(this);
     raiz->addLayout(esquerda);
     raiz->addWidget(Frame1);
+    // Tab follows the boxes in reading order, the buttons beside them after the boxes; Enter goes
+    // from box to box and, after the last, to "Avançar", the dialog's default: no key in a box
+    // opens a lookup.
+    OrdemDeLeitura(this);
+    cmdAvancar->setDefault(true);
+    caixas_ = {txtDataEmissao, txtDtaSaiEnt,   txtCfop,   txtCST,   txtCodTipoItem,
+               cboBase,        txtComplemento, txtContaD, txtContaC};
 
     connect(cmdAvancar, &QPushButton::clicked, this, [this] { cmdAvancar_Click(); });
     connect(imgMaisD, &QToolButton::clicked, this, [this] { imgMaisD_Click(); });
@@ -216,6 +225,9 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
         Teclas(caixa).saiSe([this, caixa, codigo] {
             return caixa->text().trimmed().isEmpty() || tomaContaDigitada(caixa, codigo);
         });
+    for (QWidget* caixa : caixas_)
+        Teclas(caixa).tecla(Qt::Key_Return,
+                            [this, caixa] { caixaDepois(caixa)->setFocus(Qt::TabFocusReason); });
     // Every change of the CFOP counts one use of the code it names.
     connect(txtCfop, &QLineEdit::textChanged, this, [](const QString& texto) {
         bool ok = false;
@@ -318,7 +330,24 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtComplemento->setText(v.complemento);
     // The windows of one file offer the saved sets; the batches keep none.
     Frame1->setVisible(v.conjuntosGravados);
+    // Measured before it has ever laid the boxes out, the layout asks for more room than it
+    // then takes: it lays them out first, so the dialog opens at one size, the first time too.
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
+    // Each showing starts in the first box the user fills, not where the last one ended.
+    caixaDepois(nullptr)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* frmXMLComplementoContabil::caixaDepois(const QWidget* caixa) const
+{
+    for (qsizetype i = caixas_.indexOf(caixa) + 1; i < caixas_.size(); ++i) {
+        QWidget* proxima = caixas_[i];
+        if (proxima->isVisibleTo(this) && proxima->isEnabled() &&
+            (proxima->focusPolicy() & Qt::TabFocus))
+            return proxima;
+    }
+    return cmdAvancar;
 }
 
 void frmXMLComplementoContabil::defineDatas(const QDate& emissao, const QDate& saida)

@@ -341,8 +341,8 @@ TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
 
 // Two received batches in one run of each program, the complement typed from the keyboard as a
 // user does: "Sim" the first time, "Não" the second. It opens at one size with the focus in the
-// first box the user fills, Enter and Tab go from box to box (never to a lookup), and every text
-// lands in the box it was typed in.
+// first box the user fills and the CST as the option stands, Enter and Tab go from box to box
+// (never to a lookup), and every text lands in the box it was typed in.
 TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
 {
     sql("UPDATE planoLPSS SET LP = TRUE WHERE codigo IN (5, 30)");
@@ -375,15 +375,23 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
                 outras.start(20);
                 tamanhos << u"%1 x %2"_s.arg(d->width()).arg(d->height());
                 primeiros << NomeFoco();
+                // The CST shows as the credit option stands, the last answer kept.
+                EXPECT_EQ(d->txtCST->isVisible(), d->optSim->isChecked()) << nome.toStdString();
+                const bool comCst = d->txtCST->isVisible();
                 Tecla(Qt::Key_A, Qt::ControlModifier);
                 Digita(u"1102"_s);
-                for (const char* caixa : {"txtCST", "txtCodTipoItem", "cboBase"}) {
+                // Enter from box to box down to the history, the item type typed on the way.
+                QStringList caixas;
+                while (caixas.size() < 5 && NomeFoco() != u"txtComplemento"_s) {
                     Tecla(Qt::Key_Return);
-                    digitados << NomeFoco() + u" <- "_s + QString::fromLatin1(caixa);
+                    caixas << NomeFoco();
                     if (NomeFoco() == u"txtCodTipoItem"_s)
                         Digita(u"00"_s);
                 }
-                Tecla(Qt::Key_Tab);
+                QStringList esperadas{u"txtCodTipoItem"_s, u"cboBase"_s, u"txtComplemento"_s};
+                if (comCst)
+                    esperadas.prepend(u"txtCST"_s);
+                EXPECT_EQ(caixas, esperadas) << nome.toStdString();
                 Tecla(Qt::Key_A, Qt::ControlModifier);
                 Digita(historico);
                 Tecla(Qt::Key_Return);
@@ -391,8 +399,15 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
                 Tecla(Qt::Key_Tab);
                 Digita(u"3.1.1.1.1"_s);
                 Tecla(Qt::Key_Return);
-                TabAte(u"optSim"_s);
-                Tecla(opcao == &frmXMLComplementoContabil::optSim ? Qt::Key_Space : Qt::Key_Right);
+                // From "Avançar" back to the options; the arrows move to the other one, Space
+                // chooses the one that has the focus.
+                EXPECT_EQ(NomeFoco(), u"cmdAvancar"_s);
+                Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+                const bool querSim = opcao == &frmXMLComplementoContabil::optSim;
+                if ((NomeFoco() == u"optSim"_s) == querSim)
+                    Tecla(Qt::Key_Space);
+                else
+                    Tecla(querSim ? Qt::Key_Left : Qt::Key_Right);
                 digitados << d->txtDataEmissao->text() << d->txtCfop->text()
                           << d->txtComplemento->text() << d->txtContaD->text()
                           << d->txtContaC->text() << QString::number(d->txtCST->isVisible());
@@ -405,10 +420,8 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
             RoteiroMensagens roteiro({RespostaMensagem::Ok});
             j->cmdImportaXML->click();
             const bool sim = opcao == &frmXMLComplementoContabil::optSim;
-            EXPECT_EQ(digitados,
-                      (QStringList{u"txtCST <- txtCST"_s, u"txtCodTipoItem <- txtCodTipoItem"_s,
-                                   u"cboBase <- cboBase"_s, QString(), u"1102"_s, historico,
-                                   u"1.1.1.1.1"_s, u"3.1.1.1.1"_s, sim ? u"1"_s : u"0"_s}))
+            EXPECT_EQ(digitados, (QStringList{QString(), u"1102"_s, historico, u"1.1.1.1.1"_s,
+                                              u"3.1.1.1.1"_s, sim ? u"1"_s : u"0"_s}))
                 << nome.toStdString();
             EXPECT_EQ(roteiro.textos(), QStringList{Resumo(1, 0)}) << nome.toStdString();
         }

@@ -309,8 +309,11 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     lblEntSai->setText(v.entSai);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
         w->setVisible(v.pedeCfopCst && v.pedeCfop);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST, lblBase, cboBase})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblBase, cboBase})
         w->setVisible(v.pedeCfopCst);
+    // The CST as the credit option stands: "Não" keeps it hidden at the next opening too.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST})
+        w->setVisible(v.pedeCfopCst && optSim->isChecked());
     if (v.pedeCfopCst) {
         if (v.pedeCfop)
             txtCfop->setText(v.cfopInicial);

@@ -432,22 +432,38 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
               QStringList(6, u"5|30"_s));
 }
 
-// A typed account is looked up when Tab leaves its box: a code the chart lacks is named there and
-// keeps the focus, before "Avançar".
+// A typed account is looked up when Tab or Enter leaves its box, as its picker takes a row: a
+// code the chart lacks, a group (typed with fewer levels too) and an account that takes no entries
+// are named there and keep the focus, before "Avançar".
 TEST_P(JanelasImportacao, ContaDigitadaNoComplementoConferidaAoSairDaCaixa)
 {
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
     d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
     d.show();
     d.activateWindow();
-    d.txtContaD->setFocus();
-    QApplication::processEvents();
-    RoteiroMensagens roteiro;
-    QTest::keyClicks(d.txtContaD, u"9.9.9.9.9"_s);
-    QTest::keyClick(d.txtContaD, Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(roteiro.textos().value(0).left(26), u"A conta \"9.9.9.9.9\" não ex"_s);
-    EXPECT_EQ(QApplication::focusWidget(), d.txtContaD);
+    const struct {
+        const char* codigo;
+        Qt::Key tecla;
+        const char* mensagem;
+    } casos[] = {
+        {"9.9.9.9.9", Qt::Key_Tab, "\"9.9.9.9.9\": esta conta não existe no plano de contas."},
+        {"1.1.1.1", Qt::Key_Return,
+         "\"1.1.1.1\": este código pertence a um grupo de contas, e não a uma conta.\rSelecione "
+         "a conta adequada."},
+        {"4.1.1.1.6", Qt::Key_Tab,
+         "\"4.1.1.1.6\": você não pode selecionar esta conta para lançamentos."},
+    };
+    for (const auto& c : casos) {
+        d.txtContaD->clear();
+        d.txtContaD->setFocus();
+        QApplication::processEvents();
+        RoteiroMensagens roteiro;
+        QTest::keyClicks(d.txtContaD, QString::fromUtf8(c.codigo));
+        QTest::keyClick(d.txtContaD, c.tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(roteiro.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.codigo;
+        EXPECT_EQ(QApplication::focusWidget(), d.txtContaD) << c.codigo;
+    }
     d.hide();
 }
 
@@ -471,7 +487,7 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
 }
 
 // Account codes typed into "Debitar" and "Creditar" are taken when the chart has them; an unknown
-// one is refused pointing to the "+" picker, and the dialog stays.
+// one is refused, and the dialog stays.
 TEST_P(JanelasImportacao, ContasDigitadasNoComplemento)
 {
     auto j = janela("frmLoteXML");
@@ -494,8 +510,7 @@ TEST_P(JanelasImportacao, ContasDigitadasNoComplemento)
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(duranteODialogo,
-              QStringList{u"A conta \"9.9.9.9.9\" não existe no plano de contas. Digite o código "
-                          "de uma conta (como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s});
+              QStringList{u"\"9.9.9.9.9\": esta conta não existe no plano de contas."_s});
     EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
               QStringList{u"5|30"_s});
 }

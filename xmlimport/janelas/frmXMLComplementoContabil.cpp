@@ -1,6 +1,5 @@
 #include "frmXMLComplementoContabil.h"
 
-#include "chart/plano/ContaPlano.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -32,6 +31,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -221,10 +221,10 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
         });
     // A typed account is looked up when Tab or Enter leaves its box, as in the entry windows: a
     // code the chart lacks keeps the focus there, so the next text typed is not lost elsewhere.
-    for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
-        Teclas(caixa).saiSe([this, caixa, codigo] {
-            return caixa->text().trimmed().isEmpty() || tomaContaDigitada(caixa, codigo);
-        });
+    for (auto [caixa, codigo, seletor] : {std::tuple{txtContaD, lblCodContaD, u"frmXMLPlanoD"_s},
+                                          std::tuple{txtContaC, lblCodContaC, u"frmXMLPlanoC"_s}})
+        Teclas(caixa).saiSe(
+            [caixa, codigo, seletor] { return TomaContaDigitada(caixa, codigo, seletor); });
     for (QWidget* caixa : caixas_)
         Teclas(caixa).tecla(Qt::Key_Return,
                             [this, caixa] { caixaDepois(caixa)->setFocus(Qt::TabFocusReason); });
@@ -495,7 +495,10 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
         Mensagem(u"Selecione uma conta de Débito"_s);
         return;
     }
-    if (!tomaContaDigitada(txtContaC, lblCodContaC) || !tomaContaDigitada(txtContaD, lblCodContaD))
+    // A typed code is taken as its picker takes a row: a group or an account that takes no
+    // entries is named and refused.
+    if (!TomaContaDigitada(txtContaC, lblCodContaC, u"frmXMLPlanoC"_s) ||
+        !TomaContaDigitada(txtContaD, lblCodContaD, u"frmXMLPlanoD"_s))
         return;
     if (txtCodTipoItem->text().isEmpty()) {
         Mensagem(u"Informe o tipo do item!"_s);
@@ -528,32 +531,6 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     }
     avancou_ = true;
     hide();
-}
-
-bool frmXMLComplementoContabil::tomaContaDigitada(QLineEdit* texto, QLabel* codigo)
-{
-    if (CodigoDaConta(codigo))
-        return true;
-    const QString digitado = texto->text().trimmed();
-    if (const std::optional<NiveisConta> n = NiveisDoCodigo(digitado); n && EhConta(*n)) {
-        Recordset rs;
-        // The account of the running program's books ("SS" or "LP", a fixed column name), the
-        // company's own before the shared chart's.
-        rs.open(ConexaoBanco,
-                u"SELECT codigo, Descricao FROM planoLPSS WHERE N1 = ? AND N2 = ? AND N3 = ? AND "
-                "N4 = ? AND N5 = ? AND (codEmpresa = ? OR codEmpresa = 0) AND %1 = TRUE ORDER BY "
-                "codEmpresa DESC, codigo"_s.arg(Regime()),
-                {(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4], CodEmpresaAtual});
-        if (!rs.eof()) {
-            codigo->setText(rs.text(u"codigo"_s));
-            texto->setToolTip(rs.text(u"Descricao"_s));
-            return true;
-        }
-    }
-    Mensagem(u"A conta \"%1\" não existe no plano de contas. Digite o código de uma conta "
-             "(como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s.arg(digitado));
-    texto->setFocus();
-    return false;
 }
 
 void frmXMLComplementoContabil::escolheConta(const QString& seletor, QLineEdit* texto,

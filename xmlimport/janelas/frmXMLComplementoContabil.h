@@ -93,9 +93,6 @@ protected:
 
 private:
     void escolheConta(const QString& seletor, QLineEdit* texto, QLabel* codigo);
-    // The account of a code typed in the box, when its picker gave none; false (and a message)
-    // when the chart has no such account.
-    bool tomaContaDigitada(QLineEdit* texto, QLabel* codigo);
     void procuraEmDominio(const QString& dominio, const QString& titulo, QLineEdit* caixa);
     // The box the user fills after that one (the first for none), shown and taking the focus;
     // "Avançar" after the last.

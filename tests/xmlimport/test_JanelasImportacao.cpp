@@ -399,14 +399,14 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
                 Tecla(Qt::Key_Tab);
                 Digita(u"3.1.1.1.1"_s);
                 Tecla(Qt::Key_Return);
-                // From "Avançar" back to the options; the arrows move to the other one, Space
-                // chooses the one that has the focus.
+                // From "Avançar" back to the options, on the one chosen; the arrows move to the
+                // other one.
                 EXPECT_EQ(NomeFoco(), u"cmdAvancar"_s);
                 Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(NomeFoco(), d->optSim->isChecked() ? u"optSim"_s : u"optNao"_s)
+                    << nome.toStdString();
                 const bool querSim = opcao == &frmXMLComplementoContabil::optSim;
-                if ((NomeFoco() == u"optSim"_s) == querSim)
-                    Tecla(Qt::Key_Space);
-                else
+                if ((NomeFoco() == u"optSim"_s) != querSim)
                     Tecla(querSim ? Qt::Key_Left : Qt::Key_Right);
                 digitados << d->txtDataEmissao->text() << d->txtCfop->text()
                           << d->txtComplemento->text() << d->txtContaD->text()

@@ -210,6 +210,14 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
             for (QWidget* w : std::initializer_list<QWidget*>{txtCST, lblCST, cmdCST})
                 w->setVisible(mostra);
         });
+    // Tab reaches the options on the one chosen, however it was chosen (the arrows go to the
+    // other), so Space there never changes the answer.
+    const auto focoNaEscolhida = [this] {
+        for (QRadioButton* o : {optSim, optNao})
+            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* opcao : {optSim, optNao})
+        connect(opcao, &QRadioButton::toggled, this, focoNaEscolhida);
     // The CST that "Sim" shows and "Não" hides keeps its place: no box moves while the user
     // types.
     GuardaLugar({lblCST, txtCST, cmdCST});

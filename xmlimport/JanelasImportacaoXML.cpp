@@ -2,6 +2,7 @@
 
 #include "chart/seletores/frmSeletorPlano.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/programa/EstadoPrograma.h"
 #include "xmlimport/janelas/JanelaArquivoXML.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
@@ -16,21 +17,12 @@ template <class Janela> void Registra(const QString& nome)
     RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
 }
 
-// The complement dialog's pickers: the chart's picker, closing after a choice, refusing the two
-// accounts that take no entries.
+// The complement dialog's pickers, as the chart's table of pickers describes them.
 void RegistraSeletor(const QString& nome)
 {
     RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
-        ConfiguracaoSeletor c;
-        c.nome = nome;
-        c.titulo = u"Localizando conta"_s;
-        c.recusadas = {u"4.1.1.1.6"_s, u"2.4.6.1.1"_s};
-        c.descarregaAposEscolha = true;
-        c.largura = 11745;
-        c.altura = 7545;
-        c.alturaArvore = 3855;
-        c.alturaLista = 2655;
-        return new frmSeletorPlano(c, pai);
+        const std::optional<ConfiguracaoSeletor> c = ConfiguracaoDoSeletor(nome, ProgramaAtual());
+        return c ? new frmSeletorPlano(*c, pai) : nullptr;
     });
 }
 

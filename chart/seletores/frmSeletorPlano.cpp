@@ -45,6 +45,9 @@ constexpr Membro Membros[] = {
     {u"frmPlano1", true, false, {10755, 7395, 3615, 2775}, {10800, 7395, 3735, 2775}},
     {u"frmPlano2", false, false, {8910, 8070, 3975, 3015}, {8775, 8295, 3975, 3135}},
     {u"frmPlanoDash", true, true, {10575, 7230, 3615, 2775}, {0, 0, 0, 0}},
+    // The XML import complement's pickers, one design for the debit and the credit account.
+    {u"frmXMLPlanoD", false, true, {11745, 7545, 3855, 2655}, {11745, 7545, 3855, 2655}},
+    {u"frmXMLPlanoC", false, true, {11745, 7545, 3855, 2655}, {11745, 7545, 3855, 2655}},
 };
 
 void MensagemGrupo()

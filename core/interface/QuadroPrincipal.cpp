@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -39,10 +40,35 @@ void TextoPainel(const QString& chave, const QString& prefixo, const QString& va
             p->setText(prefixo + (valor.isEmpty() ? vazio : valor));
 }
 
+// Keeps a dialog inside the visible area once, after its next showing. Not before: a question it
+// asks while it loads (a message's own event loop) would place it then, and a dialog placed
+// before it shows is not centred over its parent any more.
+class MantemAoMostrar : public QObject {
+public:
+    explicit MantemAoMostrar(QWidget* janela) : QObject(janela), janela_(janela)
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous()) {
+            QTimer::singleShot(0, janela_, [janela = janela_] { MantemNaAreaVisivel(janela); });
+            janela_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* janela_;
+};
+
 void MostraDialogo(QDialog* dialogo, bool modal)
 {
     // Placed once shown, whatever place the dialog gave itself.
-    QTimer::singleShot(0, dialogo, [dialogo] { MantemNaAreaVisivel(dialogo); });
+    new MantemAoMostrar(dialogo);
     if (!modal) {
         dialogo->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);

@@ -6,6 +6,7 @@
 #include "core/janelas/frmImpXMLErro.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/RelatorioNotasNaoImportadas.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
@@ -23,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -337,22 +339,131 @@ TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
     EXPECT_EQ(mudou, QStringList());
 }
 
-// A typed account is looked up when Tab leaves its box: a code the chart lacks is named there and
-// keeps the focus, before "Avançar".
+// Two received batches in one run of each program, the complement typed from the keyboard as a
+// user does: "Sim" the first time, "Não" the second. It opens at one size with the focus in the
+// first box the user fills and the CST as the option stands, Enter and Tab go from box to box
+// (never to a lookup), and every text lands in the box it was typed in.
+TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
+{
+    sql("UPDATE planoLPSS SET LP = TRUE WHERE codigo IN (5, 30)");
+    int numero = 400;
+    for (Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        delete &FormXMLComplementoContabil(); // a new run of the program
+        const QString nome = NomePrograma(programa);
+        QStringList tamanhos, primeiros;
+        for (QRadioButton* frmXMLComplementoContabil::*opcao :
+             {&frmXMLComplementoContabil::optSim, &frmXMLComplementoContabil::optNao}) {
+            auto j = janela("frmLoteXMLEntrada");
+            j->show();
+            NFeGerada g = recebida();
+            g.numero = QString::number(++numero);
+            j->defineArquivos(arquivos({TextoNFe(g)}));
+            const QString historico = u"COMPRA %1"_s.arg(numero);
+            QStringList digitados;
+            teclado::NoModal([&](QWidget* w) {
+                using namespace teclado;
+                auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+                // A lookup a key opens is named and closed.
+                QTimer outras;
+                QObject::connect(&outras, &QTimer::timeout, [&] {
+                    if (QWidget* m = QApplication::activeModalWidget(); m && m != d) {
+                        digitados << m->windowTitle();
+                        m->close();
+                    }
+                });
+                outras.start(20);
+                tamanhos << u"%1 x %2"_s.arg(d->width()).arg(d->height());
+                primeiros << NomeFoco();
+                // The CST shows as the credit option stands, the last answer kept.
+                EXPECT_EQ(d->txtCST->isVisible(), d->optSim->isChecked()) << nome.toStdString();
+                const bool comCst = d->txtCST->isVisible();
+                Tecla(Qt::Key_A, Qt::ControlModifier);
+                Digita(u"1102"_s);
+                // Enter from box to box down to the history, the item type typed on the way.
+                QStringList caixas;
+                while (caixas.size() < 5 && NomeFoco() != u"txtComplemento"_s) {
+                    Tecla(Qt::Key_Return);
+                    caixas << NomeFoco();
+                    if (NomeFoco() == u"txtCodTipoItem"_s)
+                        Digita(u"00"_s);
+                }
+                QStringList esperadas{u"txtCodTipoItem"_s, u"cboBase"_s, u"txtComplemento"_s};
+                if (comCst)
+                    esperadas.prepend(u"txtCST"_s);
+                EXPECT_EQ(caixas, esperadas) << nome.toStdString();
+                Tecla(Qt::Key_A, Qt::ControlModifier);
+                Digita(historico);
+                Tecla(Qt::Key_Return);
+                Digita(u"1.1.1.1.1"_s);
+                Tecla(Qt::Key_Tab);
+                Digita(u"3.1.1.1.1"_s);
+                Tecla(Qt::Key_Return);
+                // From "Avançar" back to the options, on the one chosen; the arrows move to the
+                // other one.
+                EXPECT_EQ(NomeFoco(), u"cmdAvancar"_s);
+                Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(NomeFoco(), d->optSim->isChecked() ? u"optSim"_s : u"optNao"_s)
+                    << nome.toStdString();
+                const bool querSim = opcao == &frmXMLComplementoContabil::optSim;
+                if ((NomeFoco() == u"optSim"_s) != querSim)
+                    Tecla(querSim ? Qt::Key_Left : Qt::Key_Right);
+                digitados << d->txtDataEmissao->text() << d->txtCfop->text()
+                          << d->txtComplemento->text() << d->txtContaD->text()
+                          << d->txtContaC->text() << QString::number(d->txtCST->isVisible());
+                Tecla(Qt::Key_A, Qt::AltModifier);
+                if (d->isVisible()) {
+                    digitados << u"aberto"_s;
+                    d->close();
+                }
+            });
+            RoteiroMensagens roteiro({RespostaMensagem::Ok});
+            j->cmdImportaXML->click();
+            const bool sim = opcao == &frmXMLComplementoContabil::optSim;
+            EXPECT_EQ(digitados, (QStringList{QString(), u"1102"_s, historico, u"1.1.1.1.1"_s,
+                                              u"3.1.1.1.1"_s, sim ? u"1"_s : u"0"_s}))
+                << nome.toStdString();
+            EXPECT_EQ(roteiro.textos(), QStringList{Resumo(1, 0)}) << nome.toStdString();
+        }
+        EXPECT_EQ(tamanhos.value(0), tamanhos.value(1)) << nome.toStdString();
+        EXPECT_EQ(primeiros, (QStringList{u"txtCfop"_s, u"txtCfop"_s})) << nome.toStdString();
+    }
+    EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
+              QStringList(6, u"5|30"_s));
+}
+
+// A typed account is looked up when Tab or Enter leaves its box, as its picker takes a row: a
+// code the chart lacks, a group (typed with fewer levels too) and an account that takes no entries
+// are named there and keep the focus, before "Avançar".
 TEST_P(JanelasImportacao, ContaDigitadaNoComplementoConferidaAoSairDaCaixa)
 {
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
     d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
     d.show();
     d.activateWindow();
-    d.txtContaD->setFocus();
-    QApplication::processEvents();
-    RoteiroMensagens roteiro;
-    QTest::keyClicks(d.txtContaD, u"9.9.9.9.9"_s);
-    QTest::keyClick(d.txtContaD, Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(roteiro.textos().value(0).left(26), u"A conta \"9.9.9.9.9\" não ex"_s);
-    EXPECT_EQ(QApplication::focusWidget(), d.txtContaD);
+    const struct {
+        const char* codigo;
+        Qt::Key tecla;
+        const char* mensagem;
+    } casos[] = {
+        {"9.9.9.9.9", Qt::Key_Tab, "\"9.9.9.9.9\": esta conta não existe no plano de contas."},
+        {"1.1.1.1", Qt::Key_Return,
+         "\"1.1.1.1\": este código pertence a um grupo de contas, e não a uma conta.\rSelecione "
+         "a conta adequada."},
+        {"4.1.1.1.6", Qt::Key_Tab,
+         "\"4.1.1.1.6\": você não pode selecionar esta conta para lançamentos."},
+    };
+    for (const auto& c : casos) {
+        d.txtContaD->clear();
+        d.txtContaD->setFocus();
+        QApplication::processEvents();
+        RoteiroMensagens roteiro;
+        QTest::keyClicks(d.txtContaD, QString::fromUtf8(c.codigo));
+        QTest::keyClick(d.txtContaD, c.tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(roteiro.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.codigo;
+        EXPECT_EQ(QApplication::focusWidget(), d.txtContaD) << c.codigo;
+    }
     d.hide();
 }
 
@@ -376,7 +487,7 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
 }
 
 // Account codes typed into "Debitar" and "Creditar" are taken when the chart has them; an unknown
-// one is refused pointing to the "+" picker, and the dialog stays.
+// one is refused, and the dialog stays.
 TEST_P(JanelasImportacao, ContasDigitadasNoComplemento)
 {
     auto j = janela("frmLoteXML");
@@ -399,8 +510,7 @@ TEST_P(JanelasImportacao, ContasDigitadasNoComplemento)
     });
     j->cmdImportaXML->click();
     EXPECT_EQ(duranteODialogo,
-              QStringList{u"A conta \"9.9.9.9.9\" não existe no plano de contas. Digite o código "
-                          "de uma conta (como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s});
+              QStringList{u"\"9.9.9.9.9\": esta conta não existe no plano de contas."_s});
     EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
               QStringList{u"5|30"_s});
 }

@@ -1,6 +1,5 @@
 #include "frmXMLComplementoContabil.h"
 
-#include "chart/plano/ContaPlano.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -32,6 +31,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +88,8 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
                           MascaraCaixaTexto::Barras::InsereBarrasData);
     lblDtaIni = Nomeado(new QLabel(u"Data de Emissão"_s), u"lblDtaIni"_s);
     txtDataEmissao = Nomeado(new QLineEdit, u"txtDataEmissao"_s);
+    // The note's own date, written by the import: shown, never typed (Tab passes over it).
+    txtDataEmissao->setReadOnly(true);
     lblCFOP = Nomeado(new QLabel(u"CFOP"_s), u"lblCFOP"_s);
     txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
     imgCFOP = Nomeado(new QToolButton, u"imgCFOP"_s);
@@ -186,6 +188,13 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     auto* raiz = new QHBoxLayout(this);
     raiz->addLayout(esquerda);
     raiz->addWidget(Frame1);
+    // Tab follows the boxes in reading order, the buttons beside them after the boxes; Enter goes
+    // from box to box and, after the last, to "Avançar", the dialog's default: no key in a box
+    // opens a lookup.
+    OrdemDeLeitura(this);
+    cmdAvancar->setDefault(true);
+    caixas_ = {txtDataEmissao, txtDtaSaiEnt,   txtCfop,   txtCST,   txtCodTipoItem,
+               cboBase,        txtComplemento, txtContaD, txtContaC};
 
     connect(cmdAvancar, &QPushButton::clicked, this, [this] { cmdAvancar_Click(); });
     connect(imgMaisD, &QToolButton::clicked, this, [this] { imgMaisD_Click(); });
@@ -201,6 +210,14 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
             for (QWidget* w : std::initializer_list<QWidget*>{txtCST, lblCST, cmdCST})
                 w->setVisible(mostra);
         });
+    // Tab reaches the options on the one chosen, however it was chosen (the arrows go to the
+    // other), so Space there never changes the answer.
+    const auto focoNaEscolhida = [this] {
+        for (QRadioButton* o : {optSim, optNao})
+            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* opcao : {optSim, optNao})
+        connect(opcao, &QRadioButton::toggled, this, focoNaEscolhida);
     // The CST that "Sim" shows and "Não" hides keeps its place: no box moves while the user
     // types.
     GuardaLugar({lblCST, txtCST, cmdCST});
@@ -212,10 +229,13 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
         });
     // A typed account is looked up when Tab or Enter leaves its box, as in the entry windows: a
     // code the chart lacks keeps the focus there, so the next text typed is not lost elsewhere.
-    for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}})
-        Teclas(caixa).saiSe([this, caixa, codigo] {
-            return caixa->text().trimmed().isEmpty() || tomaContaDigitada(caixa, codigo);
-        });
+    for (auto [caixa, codigo, seletor] : {std::tuple{txtContaD, lblCodContaD, u"frmXMLPlanoD"_s},
+                                          std::tuple{txtContaC, lblCodContaC, u"frmXMLPlanoC"_s}})
+        Teclas(caixa).saiSe(
+            [caixa, codigo, seletor] { return TomaContaDigitada(caixa, codigo, seletor); });
+    for (QWidget* caixa : caixas_)
+        Teclas(caixa).tecla(Qt::Key_Return,
+                            [this, caixa] { caixaDepois(caixa)->setFocus(Qt::TabFocusReason); });
     // Every change of the CFOP counts one use of the code it names.
     connect(txtCfop, &QLineEdit::textChanged, this, [](const QString& texto) {
         bool ok = false;
@@ -297,8 +317,11 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     lblEntSai->setText(v.entSai);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
         w->setVisible(v.pedeCfopCst && v.pedeCfop);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST, lblBase, cboBase})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblBase, cboBase})
         w->setVisible(v.pedeCfopCst);
+    // The CST as the credit option stands: "Não" keeps it hidden at the next opening too.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST})
+        w->setVisible(v.pedeCfopCst && optSim->isChecked());
     if (v.pedeCfopCst) {
         if (v.pedeCfop)
             txtCfop->setText(v.cfopInicial);
@@ -318,7 +341,24 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtComplemento->setText(v.complemento);
     // The windows of one file offer the saved sets; the batches keep none.
     Frame1->setVisible(v.conjuntosGravados);
+    // Measured before it has ever laid the boxes out, the layout asks for more room than it
+    // then takes: it lays them out first, so the dialog opens at one size, the first time too.
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
+    // Each showing starts in the first box the user fills, not where the last one ended.
+    caixaDepois(nullptr)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* frmXMLComplementoContabil::caixaDepois(const QWidget* caixa) const
+{
+    for (qsizetype i = caixas_.indexOf(caixa) + 1; i < caixas_.size(); ++i) {
+        QWidget* proxima = caixas_[i];
+        if (proxima->isVisibleTo(this) && proxima->isEnabled() &&
+            (proxima->focusPolicy() & Qt::TabFocus))
+            return proxima;
+    }
+    return cmdAvancar;
 }
 
 void frmXMLComplementoContabil::defineDatas(const QDate& emissao, const QDate& saida)
@@ -463,7 +503,10 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
         Mensagem(u"Selecione uma conta de Débito"_s);
         return;
     }
-    if (!tomaContaDigitada(txtContaC, lblCodContaC) || !tomaContaDigitada(txtContaD, lblCodContaD))
+    // A typed code is taken as its picker takes a row: a group or an account that takes no
+    // entries is named and refused.
+    if (!TomaContaDigitada(txtContaC, lblCodContaC, u"frmXMLPlanoC"_s) ||
+        !TomaContaDigitada(txtContaD, lblCodContaD, u"frmXMLPlanoD"_s))
         return;
     if (txtCodTipoItem->text().isEmpty()) {
         Mensagem(u"Informe o tipo do item!"_s);
@@ -496,32 +539,6 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     }
     avancou_ = true;
     hide();
-}
-
-bool frmXMLComplementoContabil::tomaContaDigitada(QLineEdit* texto, QLabel* codigo)
-{
-    if (CodigoDaConta(codigo))
-        return true;
-    const QString digitado = texto->text().trimmed();
-    if (const std::optional<NiveisConta> n = NiveisDoCodigo(digitado); n && EhConta(*n)) {
-        Recordset rs;
-        // The account of the running program's books ("SS" or "LP", a fixed column name), the
-        // company's own before the shared chart's.
-        rs.open(ConexaoBanco,
-                u"SELECT codigo, Descricao FROM planoLPSS WHERE N1 = ? AND N2 = ? AND N3 = ? AND "
-                "N4 = ? AND N5 = ? AND (codEmpresa = ? OR codEmpresa = 0) AND %1 = TRUE ORDER BY "
-                "codEmpresa DESC, codigo"_s.arg(Regime()),
-                {(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4], CodEmpresaAtual});
-        if (!rs.eof()) {
-            codigo->setText(rs.text(u"codigo"_s));
-            texto->setToolTip(rs.text(u"Descricao"_s));
-            return true;
-        }
-    }
-    Mensagem(u"A conta \"%1\" não existe no plano de contas. Digite o código de uma conta "
-             "(como 1.1.1.1.1) ou use o botão \"+\" para escolhê-la."_s.arg(digitado));
-    texto->setFocus();
-    return false;
 }
 
 void frmXMLComplementoContabil::escolheConta(const QString& seletor, QLineEdit* texto,

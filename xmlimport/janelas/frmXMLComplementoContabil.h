@@ -4,6 +4,8 @@
 #include "xmlimport/mapeamento/MontaNota.h"
 #include "xmlimport/mapeamento/VarianteImportacao.h"
 
+#include <QList>
+
 #include <optional>
 
 class QComboBox;
@@ -91,10 +93,11 @@ protected:
 
 private:
     void escolheConta(const QString& seletor, QLineEdit* texto, QLabel* codigo);
-    // The account of a code typed in the box, when its picker gave none; false (and a message)
-    // when the chart has no such account.
-    bool tomaContaDigitada(QLineEdit* texto, QLabel* codigo);
     void procuraEmDominio(const QString& dominio, const QString& titulo, QLineEdit* caixa);
+    // The box the user fills after that one (the first for none), shown and taking the focus;
+    // "Avançar" after the last.
+    QWidget* caixaDepois(const QWidget* caixa) const;
+    QList<QWidget*> caixas_; // the boxes the user fills, in reading order
     bool avancou_ = false;
     bool lote_ = false;
 };

@@ -1,6 +1,8 @@
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/Formulario.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/janelas/frmExportaFichas.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -91,6 +94,28 @@ TEST(CentralizaJanela, SemPrincipalNoCentroDaTelaComAMoldura)
     const QRect quadro(alta.frameGeometry().topLeft(), alta.size() + BordaDaJanela(&alta));
     EXPECT_GT(BordaDaJanela(&alta).height(), 0);
     EXPECT_TRUE(livre.contains(quadro)) << quadro.y() << " + " << quadro.height();
+}
+
+// A dialog that asks something while it loads, before it shows (the ECF's question about the
+// partners' register), opens centred over the main window as the others do: what runs during the
+// question does not fix its place.
+TEST(CentralizaJanela, DialogoQuePerguntaAoCarregarAbreSobreAPrincipal)
+{
+    PrincipalComFichas principal({100, 80, 1000, 800}, {400, 300});
+    struct Pergunta : FormularioDialogo {
+        using FormularioDialogo::FormularioDialogo;
+        // The question's own event loop.
+        void aoCarregar() override { QTest::qWait(50); }
+    };
+    auto* dialogo = new Pergunta(&principal.janela);
+    dialogo->resize(300, 200);
+    QRect onde;
+    QuandoModal([&](QWidget* w) { onde = w->geometry(); });
+    MostraJanela(dialogo, true);
+    QCoreApplication::processEvents();
+    EXPECT_LE(std::abs(onde.center().x() - principal.janela.geometry().center().x()), 1)
+        << onde.x() << ", " << onde.y();
+    EXPECT_GT(onde.y(), principal.janela.geometry().y() + 100) << onde.x() << ", " << onde.y();
 }
 
 TEST(CentralizaJanela, DentroDaAreaMoveEEncolheAteOMinimo)

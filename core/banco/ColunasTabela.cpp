@@ -89,7 +89,7 @@ QString Citado(const QVariant& v)
 
 std::optional<QString> RecusaTipoColuna(TipoCampo tipo, const QVariant& valor)
 {
-    if (Nulo(valor))
+    if (tipo == TipoCampo::Texto || tipo == TipoCampo::Binario || Nulo(valor))
         return std::nullopt;
     switch (tipo) {
     case TipoCampo::Inteiro:

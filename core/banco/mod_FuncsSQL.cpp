@@ -229,7 +229,7 @@ QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
                             const QStringList& valores, const QStringList& tipos)
 {
     VerificaArranjos(campos, valores, tipos);
-    const QList<FaixasDaColuna> faixas = FaixasDasColunas(tabela, campos);
+    const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, campos);
     QVariantList ligados;
     ligados.reserve(campos.size());
     for (qsizetype i = 0; i < campos.size(); ++i) {

@@ -37,6 +37,12 @@ constexpr NomeTabela NomesTabelas[] = {
     {u"filiais", u" do cadastro de estabelecimentos"}, {u"selic", u" da tabela SELIC"},
 };
 
+// The number a value of that type holds, read in place.
+template <typename T> double Numero(const QVariant& v)
+{
+    return double(*static_cast<const T*>(v.constData()));
+}
+
 QString TextoLimite(double v, int decimais)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', decimais);
@@ -57,7 +63,7 @@ FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira)
     return inteira ? TabelaFaixas::Inteiro : TabelaFaixas::Valor;
 }
 
-QList<FaixasDaColuna> FaixasDasColunas(const QString& tabela, const QStringList& colunas)
+QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList& colunas)
 {
     struct Resolvidas {
         QString tabela;
@@ -138,26 +144,36 @@ void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
 {
     if (linhas.isEmpty())
         return;
-    const QList<FaixasDaColuna> faixas = FaixasDasColunas(tabela, colunas);
+    const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, colunas);
     for (const QVariantList& linha : linhas)
         for (qsizetype i = 0; i < linha.size() && i < colunas.size(); ++i) {
             const QVariant& v = linha[i];
-            const FaixaCampo* f = nullptr;
+            const FaixaCampo* f = &faixas[i].inteira;
+            double valor = 0;
             switch (v.typeId()) {
             case QMetaType::Int:
+                valor = Numero<int>(v);
+                break;
             case QMetaType::UInt:
+                valor = Numero<uint>(v);
+                break;
             case QMetaType::LongLong:
+                valor = Numero<qlonglong>(v);
+                break;
             case QMetaType::ULongLong:
-                f = &faixas[i].inteira;
+                valor = Numero<qulonglong>(v);
                 break;
             case QMetaType::Double:
+                valor = Numero<double>(v);
+                f = &faixas[i].decimal;
+                break;
             case QMetaType::Float:
+                valor = Numero<float>(v);
                 f = &faixas[i].decimal;
                 break;
             default:
                 continue;
             }
-            const double valor = v.toDouble();
             if (f->contem(valor))
                 continue;
             throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,

@@ -149,7 +149,7 @@ FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira);
 struct FaixasDaColuna {
     FaixaCampo inteira, decimal;
 };
-QList<FaixasDaColuna> FaixasDasColunas(const QString& tabela, const QStringList& colunas);
+QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList& colunas);
 
 // A column as the user knows it: the label of the box he types it in ("Valor da Compensação"),
 // else the column's own name.

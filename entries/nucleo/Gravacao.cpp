@@ -156,8 +156,8 @@ QVariantList ValoresLancamento(const DadosLancamento& l, const QVariant& inclusa
 
 std::optional<QString> RecusaNumerosLancamento(const Gravacao& g)
 {
-    if (std::optional<QString> m = RecusaNumeroDoCampo(u"valor", g.lancamento.valor,
-                                                       [] { return u" do lançamento"_s; }))
+    if (std::optional<QString> m =
+            RecusaNumeroDoCampo(u"valor", g.lancamento.valor, [] { return u" do lançamento"_s; }))
         return m;
     for (const Parcela& p : g.parcelas) {
         const auto onde = [&p] { return u" (parcela %1) do lançamento"_s.arg(p.numero); };

@@ -40,7 +40,7 @@ struct ValorDoCampo {
 };
 
 // The checks of one note, gathered as (field, value) pairs and answered by the first refused;
-// each field's range is resolved before the values come (CampoNumerico, FaixasDasColunas) and a
+// each field's range is resolved before the values come (CampoNumerico, FaixasResolvidas) and a
 // refusal's text is formed only for the refusal.
 class Conferencia {
 public:
@@ -65,7 +65,7 @@ public:
             return;
         const QStringList& nomes = colunas.nomes();
         const QVariantList& valores = colunas.valores();
-        const QList<FaixasDaColuna> faixas = FaixasDasColunas(tabela, nomes);
+        const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, nomes);
         for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k)
             if (valores[k].typeId() == QMetaType::Double)
                 naFaixa(faixas[k].decimal, nomes[k], valores[k].toDouble(), lugar);
@@ -134,10 +134,11 @@ private:
     {
         if (recusa_ || faixa.contem(v))
             return;
-        if (std::optional<QString> m = RecusaNumeroNaFaixa(faixa, campo.toString(), v,
-                                                           lugar.onde() + u' ' + nota()))
+        if (std::optional<QString> m =
+                RecusaNumeroNaFaixa(faixa, campo.toString(), v, lugar.onde() + u' ' + nota()))
             recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);
     }
+
     qint64 cdDoc_;
     QString nrDoc_;
     // The note named in a refusal's message, formed only for a refusal.

@@ -52,7 +52,7 @@ const ColunasConferidas& Conferidas(QSqlDatabase db, const QString& banco, const
         if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == banco)
             return c;
     const QHash<QString, TipoCampo> tipos = TiposDaTabela(db, banco, tabela);
-    ColunasConferidas c{banco, tabela, nomes, {}, FaixasDasColunas(tabela, nomes)};
+    ColunasConferidas c{banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes)};
     for (const QString& nome : nomes)
         c.tipos << tipos.value(nome.toLower(), TipoCampo::Texto);
     if (conhecidas.size() >= Maximo)

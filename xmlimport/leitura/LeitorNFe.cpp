@@ -93,8 +93,7 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
 // The quantity and the amount a unit go to the columns named.
 void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquota,
                     const char* valor, const CampoNumerico& colunaQuantidade,
-                    const CampoNumerico& colunaUnidade,
-                    ContribuicaoXML& c)
+                    const CampoNumerico& colunaUnidade, ContribuicaoXML& c)
 {
     if (!grupo)
         return;
@@ -382,8 +381,7 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     Em([] { return u" do transporte"_s; },
        [&] { LeTransporte(Filho(infNFe, "transp"), n.transporte); });
     Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(Filho(infNFe, "cobr"), n.cobranca); });
-    Em([] { return u" do pagamento"_s; },
-       [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
+    Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
 }
 

@@ -59,11 +59,12 @@ bool Nulo(const QVariant& v)
 std::optional<double> NumeroDoValor(const QVariant& v)
 {
     switch (v.typeId()) {
+    case QMetaType::Double: // most of a note's further columns, read in place
+        return *static_cast<const double*>(v.constData());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Bool:
         return v.toDouble();

@@ -60,7 +60,7 @@ std::optional<double> NumeroDoValor(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Double: // most of a note's further columns, read in place
-        return *static_cast<const double*>(v.constData());
+        return v.value<double>();
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:

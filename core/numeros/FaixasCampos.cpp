@@ -37,12 +37,6 @@ constexpr NomeTabela NomesTabelas[] = {
     {u"filiais", u" do cadastro de estabelecimentos"}, {u"selic", u" da tabela SELIC"},
 };
 
-// The number a value of that type holds, read in place.
-template <typename T> double Numero(const QVariant& v)
-{
-    return double(*static_cast<const T*>(v.constData()));
-}
-
 QString TextoLimite(double v, int decimais)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', decimais);
@@ -148,27 +142,29 @@ void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
     for (const QVariantList& linha : linhas)
         for (qsizetype i = 0; i < linha.size() && i < colunas.size(); ++i) {
             const QVariant& v = linha[i];
+            // The number read as its type holds it (value<T> of the variant's own type reads
+            // it in place, where toDouble converts).
             const FaixaCampo* f = &faixas[i].inteira;
             double valor = 0;
             switch (v.typeId()) {
             case QMetaType::Int:
-                valor = Numero<int>(v);
+                valor = double(v.value<int>());
                 break;
             case QMetaType::UInt:
-                valor = Numero<uint>(v);
+                valor = double(v.value<uint>());
                 break;
             case QMetaType::LongLong:
-                valor = Numero<qlonglong>(v);
+                valor = double(v.value<qlonglong>());
                 break;
             case QMetaType::ULongLong:
-                valor = Numero<qulonglong>(v);
+                valor = double(v.value<qulonglong>());
                 break;
             case QMetaType::Double:
-                valor = Numero<double>(v);
+                valor = v.value<double>();
                 f = &faixas[i].decimal;
                 break;
             case QMetaType::Float:
-                valor = Numero<float>(v);
+                valor = double(v.value<float>());
                 f = &faixas[i].decimal;
                 break;
             default:

@@ -68,7 +68,7 @@ public:
         const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, nomes);
         for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k)
             if (valores[k].typeId() == QMetaType::Double)
-                naFaixa(faixas[k].decimal, nomes[k], valores[k].toDouble(), lugar);
+                naFaixa(faixas[k].decimal, nomes[k], valores[k].value<double>(), lugar);
     }
     void data(const QString& campo, const QDate& d)
     {

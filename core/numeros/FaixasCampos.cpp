@@ -64,23 +64,32 @@ QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList&
         QStringList colunas; // held, so its storage is not another list's while it is kept
         QList<FaixasDaColuna> faixas;
     };
-    // A batch writes rows of a few kinds; past that many lists the oldest are let go.
+    // A batch writes rows of a few kinds; past that many lists the least recently used are let
+    // go. The list found moves to the front, so a note's rows, which alternate among a few
+    // kinds, find theirs among the first.
     constexpr qsizetype Maximo = 64;
     static thread_local QList<Resolvidas> resolvidas;
-    for (const Resolvidas& r : std::as_const(resolvidas))
-        if (r.colunas.constData() == colunas.constData() && r.colunas.size() == colunas.size() &&
-            r.tabela == tabela)
-            return r.faixas;
-    for (const Resolvidas& r : std::as_const(resolvidas))
-        if (r.colunas == colunas && r.tabela == tabela)
-            return r.faixas;
+    const auto acha = [&](const auto& igual) -> const QList<FaixasDaColuna>* {
+        for (qsizetype i = 0; i < resolvidas.size(); ++i)
+            if (igual(resolvidas[i].colunas) && resolvidas[i].tabela == tabela) {
+                resolvidas.move(i, 0);
+                return &resolvidas.first().faixas;
+            }
+        return nullptr;
+    };
+    if (const auto* f = acha([&](const QStringList& c) {
+            return c.constData() == colunas.constData() && c.size() == colunas.size();
+        }))
+        return *f;
+    if (const auto* f = acha([&](const QStringList& c) { return c == colunas; }))
+        return *f;
     QList<FaixasDaColuna> faixas;
     faixas.reserve(colunas.size());
     for (const QString& c : colunas)
         faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
     if (resolvidas.size() >= Maximo)
-        resolvidas.removeFirst();
-    resolvidas.append({tabela, colunas, faixas});
+        resolvidas.removeLast();
+    resolvidas.prepend({tabela, colunas, faixas});
     return faixas;
 }
 

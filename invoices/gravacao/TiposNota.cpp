@@ -42,23 +42,27 @@ struct ColunasConferidas {
     QList<FaixasDaColuna> faixas;
 };
 
-// Valid until the next call.
+// Valid until the next call. The lists found move to the front, as FaixasResolvidas's.
 const ColunasConferidas& Conferidas(QSqlDatabase db, const QString& banco, const QString& tabela,
                                     const QStringList& nomes)
 {
     constexpr qsizetype Maximo = 32;
     static thread_local QList<ColunasConferidas> conhecidas;
-    for (const ColunasConferidas& c : std::as_const(conhecidas))
-        if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == banco)
-            return c;
+    for (qsizetype i = 0; i < conhecidas.size(); ++i) {
+        const ColunasConferidas& c = conhecidas[i];
+        if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == banco) {
+            conhecidas.move(i, 0);
+            return conhecidas.first();
+        }
+    }
     const QHash<QString, TipoCampo> tipos = TiposDaTabela(db, banco, tabela);
     ColunasConferidas c{banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes)};
     for (const QString& nome : nomes)
         c.tipos << tipos.value(nome.toLower(), TipoCampo::Texto);
     if (conhecidas.size() >= Maximo)
-        conhecidas.removeFirst();
-    conhecidas.append(c);
-    return conhecidas.last();
+        conhecidas.removeLast();
+    conhecidas.prepend(c);
+    return conhecidas.first();
 }
 
 } // namespace

@@ -81,12 +81,16 @@ QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList&
             return c.constData() == colunas.constData() && c.size() == colunas.size();
         }))
         return *f;
-    if (const auto* f = acha([&](const QStringList& c) { return c == colunas; }))
-        return *f;
+    // The same names in other storage (a list shared by another thread's rows) take the ranges
+    // found, and an entry of their own, so their next rows are found by their storage.
     QList<FaixasDaColuna> faixas;
-    faixas.reserve(colunas.size());
-    for (const QString& c : colunas)
-        faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
+    if (const auto* f = acha([&](const QStringList& c) { return c == colunas; }))
+        faixas = *f;
+    else {
+        faixas.reserve(colunas.size());
+        for (const QString& c : colunas)
+            faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
+    }
     if (resolvidas.size() >= Maximo)
         resolvidas.removeLast();
     resolvidas.prepend({tabela, colunas, faixas});

@@ -59,11 +59,12 @@ bool Nulo(const QVariant& v)
 std::optional<double> NumeroDoValor(const QVariant& v)
 {
     switch (v.typeId()) {
+    case QMetaType::Double: // most of a note's further columns, read in place
+        return v.value<double>();
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Bool:
         return v.toDouble();
@@ -89,7 +90,7 @@ QString Citado(const QVariant& v)
 
 std::optional<QString> RecusaTipoColuna(TipoCampo tipo, const QVariant& valor)
 {
-    if (Nulo(valor))
+    if (tipo == TipoCampo::Texto || tipo == TipoCampo::Binario || Nulo(valor))
         return std::nullopt;
     switch (tipo) {
     case TipoCampo::Inteiro:

@@ -202,32 +202,47 @@ QVariant ValorPorTipo(const QString& valor, const QString& tipo)
     throw ErroBanco(QStringLiteral("Tipo de campo desconhecido: '%1'.").arg(tipo));
 }
 
-std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString& coluna,
-                                           const QString& texto, bool inteira)
+namespace {
+
+// The refusal of a numeric text against its column's range resolved, its texts formed only
+// for a refusal.
+std::optional<QString> RecusaTextoNaFaixa(const QString& tabela, const QString& coluna,
+                                          const FaixaCampo& faixa, const QString& texto)
 {
     const std::optional<double> d = NumeroDoTexto(texto);
     if (!d)
         return RecusaTextoNaoNumero(NomeDaColuna(tabela, coluna), texto, OndeDaTabela(tabela));
-    return RecusaNumeroNaFaixa(FaixaDaColuna(tabela, coluna, inteira),
-                               NomeDaColuna(tabela, coluna), *d, OndeDaTabela(tabela));
+    if (faixa.contem(*d))
+        return std::nullopt;
+    return RecusaNumeroNaFaixa(faixa, NomeDaColuna(tabela, coluna), *d, OndeDaTabela(tabela));
+}
+
+} // namespace
+
+std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString& coluna,
+                                           const QString& texto, bool inteira)
+{
+    return RecusaTextoNaFaixa(tabela, coluna, FaixaDaColuna(tabela, coluna, inteira), texto);
 }
 
 QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
                             const QStringList& valores, const QStringList& tipos)
 {
     VerificaArranjos(campos, valores, tipos);
+    const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, campos);
     QVariantList ligados;
     ligados.reserve(campos.size());
     for (qsizetype i = 0; i < campos.size(); ++i) {
         if (TipoNumerico(tipos[i]))
-            if (std::optional<QString> m = RecusaTextoNaColuna(
-                    tabela, campos[i], valores[i], tipos[i] == QLatin1String("long")))
+            if (std::optional<QString> m = RecusaTextoNaFaixa(
+                    tabela, campos[i],
+                    tipos[i] == QLatin1String("long") ? faixas[i].inteira : faixas[i].decimal,
+                    valores[i]))
                 throw ErroBanco(*m);
         ligados.append(ValorPorTipo(valores[i], tipos[i]));
     }
     return ligados;
 }
-
 
 void AbreBancoDados()
 {

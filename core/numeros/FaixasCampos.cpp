@@ -1,7 +1,6 @@
 #include "FaixasCampos.h"
 
 #include "core/banco/ErroBanco.h"
-#include "core/interface/ValorDigitado.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -11,74 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The largest amount a column of money takes: 9.999.999.999.999,99.
-constexpr double MaiorValor = double(MaiorValorCentavos) / 100.0;
-
-struct FaixaNomeada {
-    QStringView campo; // the column, or "tabela.coluna" for one table's own
-    FaixaCampo faixa;
-};
-
-// A rate in per cent with the layout's three whole digits and four decimals (999,9999 %): an
-// IPI rate may pass 100 %.
-constexpr FaixaCampo Aliquota{0, 999.9999, 4};
-// A share or a reduction, in per cent of the whole.
-constexpr FaixaCampo Porcentagem{0, 100, 2};
-// A year of the dates the suite keeps.
-constexpr FaixaCampo Ano{1900, 2100, 0};
-
-// The fields whose range is not an amount's; few enough to be searched in order.
-constexpr FaixaNomeada Faixas[] = {
-    // A rate in per cent, up to the layout's three whole digits (999,9999 %).
-    {u"VlAliquota", {0, 999.9999, 4}},
-    // The transport: weights in kilograms with three decimals, whole volumes (as many as the
-    // column, an INTEGER of both engines, holds).
-    {u"PesoBruto", {0, 999'999'999'999.999, 3}},
-    {u"PesoLiquido", {0, 999'999'999'999.999, 3}},
-    {u"QuantidadeVolumes", {0, 2'147'483'647, 0}},
-    // The NF-e columns an import stores beside the note's own: rates in per cent (the
-    // layout's three whole digits and four decimals), the contributions' quantities (four
-    // decimals) and their amounts a unit (four decimals, eleven whole digits).
-    {u"pBCOp", {0, 999.9999, 4}},
-    {u"pCOFINSST", {0, 999.9999, 4}},
-    {u"pCofins", {0, 999.9999, 4}},
-    {u"pCredSN", {0, 999.9999, 4}},
-    {u"pDevol", {0, 999.9999, 4}},
-    {u"pDif", {0, 999.9999, 4}},
-    {u"pICMSRet", {0, 999.9999, 4}},
-    {u"pICMSST", {0, 999.9999, 4}},
-    {u"pMVAST", {0, 999.9999, 4}},
-    {u"pPIS", {0, 999.9999, 4}},
-    {u"pPISST", {0, 999.9999, 4}},
-    {u"pRedBCST", {0, 999.9999, 4}},
-    {u"qBCCOFINSProdST", {0, 999'999'999'999.9999, 4}},
-    {u"qBCPISProdST", {0, 999'999'999'999.9999, 4}},
-    {u"qBCProdCOFINS", {0, 999'999'999'999.9999, 4}},
-    {u"qBCProdPIS", {0, 999'999'999'999.9999, 4}},
-    {u"vAliqCOFINSProdST", {0, 99'999'999'999.9999, 4}},
-    {u"vAliqPISProdST", {0, 99'999'999'999.9999, 4}},
-    {u"vAliqProdCOFINS", {0, 99'999'999'999.9999, 4}},
-    {u"vAliqProdPIS", {0, 99'999'999'999.9999, 4}},
-    // The inventory: whole quantities of the item rows.
-    {u"quantidade", {0, 999'999'999'999, 0}},
-    // The company's partners: a partner's share and a share in another company, in per cent.
-    {u"participacao", {0, 100, 2}},
-    {u"porcentual_empresa", {0, 100, 2}},
-    // The products' rates and their reductions of the base.
-    {u"AliquotaICMS", Aliquota},
-    {u"AliquotaIPI", Aliquota},
-    {u"ReducaoBaseICMS", Porcentagem},
-    {u"ReducaoBaseIPI", Porcentagem},
-    // The SELIC table: a month's rate in per cent, the month and its year.
-    {u"selic.taxa", {0, 100, 4}},
-    {u"selic.mes", {1, 12, 0}},
-    {u"selic.ano", Ano},
-    {u"upf.ano", Ano},
-    {u"inventario.ano", Ano},
-};
-
-// The range an INTEGER column of both engines holds.
-constexpr FaixaCampo Inteiro{-2'147'483'648.0, 2'147'483'647.0, 0};
+using TabelaFaixas::MesmoNome;
 
 // The columns the user types in a box, by the box's label.
 struct NomeColuna {
@@ -105,25 +37,6 @@ constexpr NomeTabela NomesTabelas[] = {
     {u"filiais", u" do cadastro de estabelecimentos"}, {u"selic", u" da tabela SELIC"},
 };
 
-bool Igual(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-const FaixaCampo* FaixaNomeadaDe(QStringView campo)
-{
-    for (const FaixaNomeada& f : Faixas)
-        if (Igual(f.campo, campo))
-            return &f.faixa;
-    return nullptr;
-}
-
-// Whether the value is a number inside the range.
-bool NaFaixa(const FaixaCampo& f, double valor)
-{
-    return std::isfinite(valor) && valor >= f.minimo && valor <= f.maximo;
-}
-
 QString TextoLimite(double v, int decimais)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', decimais);
@@ -131,29 +44,63 @@ QString TextoLimite(double v, int decimais)
 
 } // namespace
 
-FaixaCampo FaixaDoCampo(QStringView campo)
-{
-    const FaixaCampo* f = FaixaNomeadaDe(campo);
-    return f ? *f : FaixaCampo{0, MaiorValor, 2};
-}
-
 FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira)
 {
-    for (const FaixaNomeada& f : Faixas) {
+    for (const TabelaFaixas::FaixaNomeada& f : TabelaFaixas::Faixas) {
         const qsizetype ponto = f.campo.indexOf(u'.');
-        if (ponto > 0 && Igual(f.campo.left(ponto), tabela) &&
-            Igual(f.campo.mid(ponto + 1), coluna))
+        if (ponto > 0 && MesmoNome(f.campo.left(ponto), tabela) &&
+            MesmoNome(f.campo.mid(ponto + 1), coluna))
             return f.faixa;
     }
-    if (const FaixaCampo* f = FaixaNomeadaDe(coluna))
+    if (const FaixaCampo* f = TabelaFaixas::Nomeada(coluna))
         return *f;
-    return inteira ? Inteiro : FaixaCampo{0, MaiorValor, 2};
+    return inteira ? TabelaFaixas::Inteiro : TabelaFaixas::Valor;
+}
+
+QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList& colunas)
+{
+    struct Resolvidas {
+        QString tabela;
+        QStringList colunas; // held, so its storage is not another list's while it is kept
+        QList<FaixasDaColuna> faixas;
+    };
+    // A batch writes rows of a few kinds; past that many lists the least recently used are let
+    // go. The list found moves to the front, so a note's rows, which alternate among a few
+    // kinds, find theirs among the first.
+    constexpr qsizetype Maximo = 64;
+    static thread_local QList<Resolvidas> resolvidas;
+    const auto acha = [&](const auto& igual) -> const QList<FaixasDaColuna>* {
+        for (qsizetype i = 0; i < resolvidas.size(); ++i)
+            if (igual(resolvidas[i].colunas) && resolvidas[i].tabela == tabela) {
+                resolvidas.move(i, 0);
+                return &resolvidas.first().faixas;
+            }
+        return nullptr;
+    };
+    if (const auto* f = acha([&](const QStringList& c) {
+            return c.constData() == colunas.constData() && c.size() == colunas.size();
+        }))
+        return *f;
+    // The same names in other storage (a list shared by another thread's rows) take the ranges
+    // found, and an entry of their own, so their next rows are found by their storage.
+    QList<FaixasDaColuna> faixas;
+    if (const auto* f = acha([&](const QStringList& c) { return c == colunas; }))
+        faixas = *f;
+    else {
+        faixas.reserve(colunas.size());
+        for (const QString& c : colunas)
+            faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
+    }
+    if (resolvidas.size() >= Maximo)
+        resolvidas.removeLast();
+    resolvidas.prepend({tabela, colunas, faixas});
+    return faixas;
 }
 
 QString NomeDaColuna(QStringView tabela, QStringView coluna)
 {
     for (const NomeColuna& n : NomesColunas)
-        if (Igual(n.tabela, tabela) && Igual(n.coluna, coluna))
+        if (MesmoNome(n.tabela, tabela) && MesmoNome(n.coluna, coluna))
             return n.nome.toString();
     return coluna.toString();
 }
@@ -161,14 +108,9 @@ QString NomeDaColuna(QStringView tabela, QStringView coluna)
 QString OndeDaTabela(QStringView tabela)
 {
     for (const NomeTabela& n : NomesTabelas)
-        if (Igual(n.tabela, tabela))
+        if (MesmoNome(n.tabela, tabela))
             return n.onde.toString();
     return {};
-}
-
-bool NumeroNoCampo(QStringView campo, double valor)
-{
-    return NaFaixa(FaixaDoCampo(campo), valor);
 }
 
 QString TextoNumeroDigitado(double valor)
@@ -189,7 +131,7 @@ std::optional<QString> RecusaNumeroCampo(const QString& campo, double valor, con
 std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& campo, double valor,
                                            const QString& onde)
 {
-    if (NaFaixa(f, valor))
+    if (f.contem(valor))
         return std::nullopt;
     // A value with more digits than the field holds (its whole digits and its decimals) is not
     // written out: its digits say nothing the user can read.
@@ -207,33 +149,41 @@ std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& c
 void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
                         const QList<QVariantList>& linhas)
 {
-    // A column's ranges are worked out at its first number, once for all the rows.
-    struct Faixas {
-        std::optional<FaixaCampo> inteira, decimal;
-    };
-    QList<Faixas> faixas(colunas.size());
+    if (linhas.isEmpty())
+        return;
+    const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, colunas);
     for (const QVariantList& linha : linhas)
         for (qsizetype i = 0; i < linha.size() && i < colunas.size(); ++i) {
             const QVariant& v = linha[i];
-            bool inteira = true;
+            // The number read as its type holds it (value<T> of the variant's own type reads
+            // it in place, where toDouble converts).
+            const FaixaCampo* f = &faixas[i].inteira;
+            double valor = 0;
             switch (v.typeId()) {
             case QMetaType::Int:
+                valor = double(v.value<int>());
+                break;
             case QMetaType::UInt:
+                valor = double(v.value<uint>());
+                break;
             case QMetaType::LongLong:
+                valor = double(v.value<qlonglong>());
+                break;
             case QMetaType::ULongLong:
+                valor = double(v.value<qulonglong>());
                 break;
             case QMetaType::Double:
+                valor = v.value<double>();
+                f = &faixas[i].decimal;
+                break;
             case QMetaType::Float:
-                inteira = false;
+                valor = double(v.value<float>());
+                f = &faixas[i].decimal;
                 break;
             default:
                 continue;
             }
-            std::optional<FaixaCampo>& f = inteira ? faixas[i].inteira : faixas[i].decimal;
-            if (!f)
-                f = FaixaDaColuna(tabela, colunas[i], inteira);
-            const double valor = v.toDouble();
-            if (NaFaixa(*f, valor))
+            if (f->contem(valor))
                 continue;
             throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,
                                                  OndeDaTabela(tabela)));

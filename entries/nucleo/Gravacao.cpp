@@ -157,14 +157,15 @@ QVariantList ValoresLancamento(const DadosLancamento& l, const QVariant& inclusa
 std::optional<QString> RecusaNumerosLancamento(const Gravacao& g)
 {
     if (std::optional<QString> m =
-            RecusaNumeroCampo(u"valor"_s, g.lancamento.valor, u" do lançamento"_s))
+            RecusaNumeroDoCampo(u"valor", g.lancamento.valor, [] { return u" do lançamento"_s; }))
         return m;
     for (const Parcela& p : g.parcelas) {
-        const QString onde = u" (parcela %1) do lançamento"_s.arg(p.numero);
-        for (const auto& [campo, v] : {std::pair(u"ValorParcela"_s, p.valor),
-                                       std::pair(u"ValorTotCredito"_s, p.valorTotalCredito)})
-            if (std::optional<QString> m = RecusaNumeroCampo(campo, v, onde))
-                return m;
+        const auto onde = [&p] { return u" (parcela %1) do lançamento"_s.arg(p.numero); };
+        if (std::optional<QString> m = RecusaNumeroDoCampo(u"ValorParcela", p.valor, onde))
+            return m;
+        if (std::optional<QString> m =
+                RecusaNumeroDoCampo(u"ValorTotCredito", p.valorTotalCredito, onde))
+            return m;
     }
     return std::nullopt;
 }

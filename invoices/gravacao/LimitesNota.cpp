@@ -33,40 +33,42 @@ struct Lugar {
     }
 };
 
+// An amount of a field the code names.
+struct ValorDoCampo {
+    CampoNumerico campo;
+    Centavos valor;
+};
+
 // The checks of one note, gathered as (field, value) pairs and answered by the first refused;
-// a field's name is formed only for its refusal.
+// each field's range is resolved before the values come (CampoNumerico, FaixasResolvidas) and a
+// refusal's text is formed only for the refusal.
 class Conferencia {
 public:
     Conferencia(qint64 cdDoc, const QString& nrDoc) : cdDoc_(cdDoc), nrDoc_(nrDoc) {}
 
-    void valor(const char16_t* campo, Centavos c, Lugar lugar = {})
+    void valores(std::initializer_list<ValorDoCampo> lista, Lugar lugar = {})
     {
-        numero(campo, double(c) / 100.0, lugar);
-    }
-    void valores(std::initializer_list<std::pair<const char16_t*, Centavos>> lista,
-                 Lugar lugar = {})
-    {
-        for (const auto& [campo, v] : lista)
-            valor(campo, v, lugar);
+        for (const ValorDoCampo& v : lista)
+            numero(v.campo, double(v.valor) / 100.0, lugar);
     }
     // A number inside the range of its field.
-    void numero(QStringView campo, double v, Lugar lugar = {})
+    void numero(const CampoNumerico& campo, double v, Lugar lugar = {})
     {
-        if (recusa_ || NumeroNoCampo(campo, v))
-            return;
-        if (std::optional<QString> m =
-                RecusaNumeroCampo(campo.toString(), v, lugar.onde() + u' ' + nota()))
-            recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);
+        naFaixa(campo.faixa, campo.nome, v, lugar);
     }
     // The decimal numbers among a row's further columns (an import's NF-e amounts and rates),
-    // each in the range of its column; whole numbers there are codes and indicators.
-    void extras(const ColunasExtras& colunas, Lugar lugar = {})
+    // each in the range of its column of the table; whole numbers there are codes and
+    // indicators.
+    void extras(const ColunasExtras& colunas, const QString& tabela, Lugar lugar = {})
     {
+        if (recusa_ || colunas.isEmpty())
+            return;
         const QStringList& nomes = colunas.nomes();
         const QVariantList& valores = colunas.valores();
+        const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, nomes);
         for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k)
             if (valores[k].typeId() == QMetaType::Double)
-                numero(nomes[k], valores[k].toDouble(), lugar);
+                naFaixa(faixas[k].decimal, nomes[k], valores[k].value<double>(), lugar);
     }
     void data(const QString& campo, const QDate& d)
     {
@@ -128,6 +130,15 @@ public:
     const std::optional<ResultadoNota>& resultado() const { return recusa_; }
 
 private:
+    void naFaixa(const FaixaCampo& faixa, QStringView campo, double v, const Lugar& lugar)
+    {
+        if (recusa_ || faixa.contem(v))
+            return;
+        if (std::optional<QString> m =
+                RecusaNumeroNaFaixa(faixa, campo.toString(), v, lugar.onde() + u' ' + nota()))
+            recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);
+    }
+
     qint64 cdDoc_;
     QString nrDoc_;
     // The note named in a refusal's message, formed only for a refusal.
@@ -156,7 +167,7 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
         {u"ValorTotCont", h.totalNota},
         {u"VlContabil", h.valorContabil.value_or(0)},
     });
-    c.extras(h.outros);
+    c.extras(h.outros, u"CLFNotasFiscais"_s);
     for (int i = 0; i < nota.itens.size(); ++i) {
         const ItemNota& it = nota.itens[i];
         const Lugar linha{u"item", i + 1};
@@ -170,7 +181,7 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
                    {u"DespAcessoriasItem", it.despesas},
                    {u"VlSeguroItem", it.seguro}},
                   linha);
-        c.extras(it.outros, linha);
+        c.extras(it.outros, u"CLFNFItens"_s, linha);
     }
     for (int i = 0; i < nota.tributos.size(); ++i) {
         const TributoItem& t = nota.tributos[i];
@@ -201,14 +212,14 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
                 {u"ValorCofinsTrib", t.cofins},
             },
             linha);
-        c.extras(t.outros, linha);
+        c.extras(t.outros, u"CLFNFItensTrib"_s, linha);
         c.baseTributada(t, linha);
     }
     const TransporteNota& frete = nota.transporte;
     c.numero(u"PesoBruto", frete.pesoBruto);
     c.numero(u"PesoLiquido", frete.pesoLiquido);
     c.numero(u"QuantidadeVolumes", double(frete.volumes));
-    c.extras(frete.outros);
+    c.extras(frete.outros, u"LancamentoFrete"_s);
 }
 
 } // namespace

@@ -9,12 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The database a connection opens, whose tables' columns are read for it.
+QString BancoDe(const QSqlDatabase& db)
+{
+    return db.driverName() + u'\n' + db.hostName() + u'\n' + QString::number(db.port()) + u'\n' +
+           db.databaseName();
+}
+
 // The kinds of a table's columns by name in lower case, read once per database and table.
-const QHash<QString, TipoCampo>& TiposDaTabela(QSqlDatabase db, const QString& tabela)
+QHash<QString, TipoCampo> TiposDaTabela(QSqlDatabase db, const QString& banco,
+                                        const QString& tabela)
 {
     static thread_local QHash<QString, QHash<QString, TipoCampo>> lidos;
-    const QString chave = db.driverName() + u'\n' + db.hostName() + u'\n' +
-                          QString::number(db.port()) + u'\n' + db.databaseName() + u'\n' + tabela;
+    const QString chave = banco + u'\n' + tabela;
     auto it = lidos.find(chave);
     if (it == lidos.end()) {
         QHash<QString, TipoCampo> tipos;
@@ -25,76 +32,89 @@ const QHash<QString, TipoCampo>& TiposDaTabela(QSqlDatabase db, const QString& t
     return *it;
 }
 
-// The kinds of a row's further columns, in their order; rows built alike share their names
-// (NomesCompartilhados), so the kinds are worked out once per list of names.
-QList<TipoCampo> TiposDasColunas(const QHash<QString, TipoCampo>& tipos, const QString& tabela,
-                                 const QStringList& nomes)
+// What the checks need of a row's further columns, in their order: each one's kind and its
+// range as a decimal. Rows built alike share their names (NomesCompartilhados), so this is
+// worked out once per database, table and list of names, not at each value.
+struct ColunasConferidas {
+    QString banco, tabela;
+    QStringList nomes;
+    QList<TipoCampo> tipos;
+    QList<FaixasDaColuna> faixas;
+};
+
+// Valid until the next call. The lists found move to the front, as FaixasResolvidas's.
+const ColunasConferidas& Conferidas(QSqlDatabase db, const QString& banco, const QString& tabela,
+                                    const QStringList& nomes)
 {
-    struct Conhecidos {
-        QString tabela;
-        QStringList nomes;
-        QList<TipoCampo> tipos;
-    };
     constexpr qsizetype Maximo = 32;
-    static thread_local QList<Conhecidos> conhecidos;
-    for (const Conhecidos& c : std::as_const(conhecidos))
-        if (c.tabela == tabela && MesmosNomes(c.nomes, nomes))
-            return c.tipos;
-    QList<TipoCampo> lista;
+    static thread_local QList<ColunasConferidas> conhecidas;
+    for (qsizetype i = 0; i < conhecidas.size(); ++i) {
+        const ColunasConferidas& c = conhecidas[i];
+        if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == banco) {
+            conhecidas.move(i, 0);
+            return conhecidas.first();
+        }
+    }
+    const QHash<QString, TipoCampo> tipos = TiposDaTabela(db, banco, tabela);
+    ColunasConferidas c{banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes)};
     for (const QString& nome : nomes)
-        lista << tipos.value(nome.toLower(), TipoCampo::Texto);
-    if (conhecidos.size() >= Maximo)
-        conhecidos.removeFirst();
-    conhecidos.append({tabela, nomes, lista});
-    return lista;
+        c.tipos << tipos.value(nome.toLower(), TipoCampo::Texto);
+    if (conhecidas.size() >= Maximo)
+        conhecidas.removeLast();
+    conhecidas.prepend(c);
+    return conhecidas.first();
 }
 
 } // namespace
 
 std::optional<ResultadoNota> RecusaTiposNota(QSqlDatabase db, const NotaFiscal& nota)
 {
-    struct Linha {
-        const char16_t* tabela;
-        const ColunasExtras* outros;
-        QString onde;
-    };
-    QList<Linha> linhas{{u"CLFNotasFiscais", &nota.cabecalho.outros, {}},
-                        {u"LancamentoFrete", &nota.transporte.outros, u" (transporte)"_s}};
-    for (qsizetype i = 0; i < nota.itens.size(); ++i)
-        linhas.append({u"CLFNFItens", &nota.itens[i].outros, u" (item %1)"_s.arg(i + 1)});
-    for (qsizetype i = 0; i < nota.tributos.size(); ++i)
-        linhas.append({u"CLFNFItensTrib", &nota.tributos[i].outros, u" (tributo %1)"_s.arg(i + 1)});
-    for (const Linha& l : linhas) {
-        if (l.outros->isEmpty())
-            continue;
-        const QString tabela = QString::fromUtf16(l.tabela);
-        const QList<TipoCampo> tipos =
-            TiposDasColunas(TiposDaTabela(db, tabela), tabela, l.outros->nomes());
-        for (qsizetype k = 0; k < tipos.size(); ++k) {
-            const QVariant& valor = l.outros->valores()[k];
-            const QString& nome = l.outros->nomes()[k];
-            const CabecalhoNota& c = nota.cabecalho;
-            const QString daNota =
-                c.nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(c.nrDoc.left(60));
+    const QString banco = BancoDe(db);
+    const CabecalhoNota& h = nota.cabecalho;
+    std::optional<ResultadoNota> recusa;
+    // A row's further columns, each value against its column; `onde` names the row (" (item
+    // 2)"), called only for a refusal, as every text of it.
+    const auto confere = [&](const QString& tabela, const ColunasExtras& outros, auto onde) {
+        if (recusa || outros.isEmpty())
+            return;
+        const ColunasConferidas& c = Conferidas(db, banco, tabela, outros.nomes());
+        const QVariantList& valores = outros.valores();
+        for (qsizetype k = 0; k < c.tipos.size(); ++k) {
+            const QVariant& valor = valores[k];
+            const auto daNota = [&h] {
+                return h.nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(h.nrDoc.left(60));
+            };
+            const QString& nome = c.nomes[k];
             std::optional<QString> mensagem;
-            if (const std::optional<QString> motivo = RecusaTipoColuna(tipos[k], valor))
+            if (const std::optional<QString> motivo = RecusaTipoColuna(c.tipos[k], valor))
                 mensagem =
-                    u"Valor inválido no campo %1%2 %3: %4."_s.arg(nome, l.onde, daNota, *motivo);
+                    u"Valor inválido no campo %1%2 %3: %4."_s.arg(nome, onde(), daNota(), *motivo);
             // A decimal column's number given as text passes its field's range as a number
             // does (LimitesNota.h).
-            else if (tipos[k] == TipoCampo::Duplo && valor.typeId() == QMetaType::QString &&
-                     !valor.toString().isNull())
-                mensagem =
-                    RecusaNumeroCampo(nome, valor.toString().toDouble(), l.onde + u' ' + daNota);
+            else if (c.tipos[k] == TipoCampo::Duplo && valor.typeId() == QMetaType::QString) {
+                const QString texto = valor.toString();
+                const FaixaCampo& faixa = c.faixas[k].decimal;
+                if (!texto.isNull() && !faixa.contem(texto.toDouble()))
+                    mensagem = RecusaNumeroNaFaixa(faixa, nome, texto.toDouble(),
+                                                   onde() + u' ' + daNota());
+            }
             if (!mensagem)
                 continue;
             ResultadoNota r;
             r.recusa = RecusaNota::ValorInvalido;
-            r.campo = nome + l.onde;
-            r.cdDoc = c.cdDoc;
+            r.campo = nome + onde();
+            r.cdDoc = h.cdDoc;
             r.mensagem = *mensagem;
-            return r;
+            recusa = r;
+            return;
         }
-    }
-    return std::nullopt;
+    };
+    confere(u"CLFNotasFiscais"_s, h.outros, [] { return QString(); });
+    confere(u"LancamentoFrete"_s, nota.transporte.outros, [] { return u" (transporte)"_s; });
+    for (qsizetype i = 0; i < nota.itens.size(); ++i)
+        confere(u"CLFNFItens"_s, nota.itens[i].outros, [i] { return u" (item %1)"_s.arg(i + 1); });
+    for (qsizetype i = 0; i < nota.tributos.size(); ++i)
+        confere(u"CLFNFItensTrib"_s, nota.tributos[i].outros,
+                [i] { return u" (tributo %1)"_s.arg(i + 1); });
+    return recusa;
 }

@@ -187,6 +187,21 @@ TEST_P(NumerosForaDaFaixa, TipoDasColunasExtrasConferidoAntesDoMotor)
         {"texto numa data do cabeçalho",
          [](NotaFiscal& n) { n.cabecalho.outros.insert(u"dhCont"_s, u"31/02/2024"_s); },
          u"Valor inválido no campo dhCont da nota 1: \"31/02/2024\" não é uma data."_s},
+        // Of a note's many rows, the first value refused is the one named, with its row.
+        {"o primeiro recusado de muitos tributos",
+         [](NotaFiscal& n) {
+             for (const QString& tributo : {u"IPI"_s, u"PIS"_s, u"COFINS"_s}) {
+                 TributoItem t = n.tributos[0];
+                 t.tributo = tributo;
+                 n.tributos << t;
+             }
+             n.tributos[0].outros.insert(u"pCofins"_s, u"7.6"_s);
+             n.tributos[1].outros.insert(u"pCofins"_s, 7.6);
+             n.tributos[2].outros.insert(u"pCofins"_s, u"1000"_s);
+             n.tributos[3].outros.insert(u"pCofins"_s, u"abc"_s);
+         },
+         u"Valor inválido no campo pCofins (tributo 3) da nota 1: 1.000 (aceito de 0,0000 a "
+         "999,9999)."_s},
         {"número em texto e nulo",
          [](NotaFiscal& n) {
              n.cabecalho.outros.insert(u"vBC"_s, u"12.5"_s);

@@ -150,16 +150,18 @@ std::optional<ResultadoImportacao> RecusaParcelas(const NotaXML& n, const Varian
     if (!v.comParcelas || c.duplicatas.isEmpty())
         return std::nullopt;
     const double total = double(Pagamentos(n).total) / 100.0;
-    const QString daNota = u" da nota "_s + n.nNF;
-    std::optional<QString> m = RecusaNumeroCampo(u"ValorTotCredito"_s, total, daNota);
-    const std::pair<QString, double> fatura[] = {
-        {u"vOrigFat"_s, c.vOrig}, {u"vDescFat"_s, c.vDesc}, {u"vLiqFat"_s, c.vLiq}};
+    const auto daNota = [&n] { return u" da nota "_s + n.nNF; };
+    std::optional<QString> m = RecusaNumeroDoCampo(u"ValorTotCredito", total, daNota);
+    const struct {
+        CampoNumerico campo;
+        double valor;
+    } fatura[] = {{u"vOrigFat", c.vOrig}, {u"vDescFat", c.vDesc}, {u"vLiqFat", c.vLiq}};
     for (const auto& [campo, valor] : fatura)
         if (!m)
-            m = RecusaNumeroCampo(campo, valor, daNota);
+            m = RecusaNumeroDoCampo(campo, valor, daNota);
     for (int k = 0; k < c.duplicatas.size() && !m; ++k)
-        m = RecusaNumeroCampo(u"ValorParcela"_s, c.duplicatas[k].vDup,
-                              u" (parcela %1)"_s.arg(k + 1) + daNota);
+        m = RecusaNumeroDoCampo(u"ValorParcela", c.duplicatas[k].vDup,
+                                [&] { return u" (parcela %1)"_s.arg(k + 1) + daNota(); });
     if (!m)
         return std::nullopt;
     return Recusa(NaoPodeSerImportada(arquivo) + u"\n"_s + *m, *m);

@@ -224,21 +224,16 @@ double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
                             .toString(f.maximo, 'f', f.decimais)};
 }
 
-double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo)
-{
-    return NumeroNaFaixa(elemento, FaixaDoCampo(campo));
-}
-
-double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo)
+double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNumerico& campo)
 {
     const pugi::xml_node n = Filho(pai, nome);
-    return n ? NumeroNaFaixa(n, campo) : 0;
+    return n ? NumeroNaFaixa(n, campo.faixa) : 0;
 }
 
-double NumeroNaFaixa(const Filhos& filhos, const char* nome, QStringView campo)
+double NumeroNaFaixa(const Filhos& filhos, const char* nome, const CampoNumerico& campo)
 {
     const pugi::xml_node n = filhos(nome);
-    return n ? NumeroNaFaixa(n, campo) : 0;
+    return n ? NumeroNaFaixa(n, campo.faixa) : 0;
 }
 
 double Valor(const Filhos& filhos, const char* nome)

@@ -96,10 +96,9 @@ double Numero(const pugi::xml_node& pai, const char* nome);
 // A child's number inside the range the range table gives the column that stores it (campo, as
 // "QtProduto" or "PesoBruto"); 0 without the child; ValorInvalido, with the range's upper limit,
 // when it is no number, is negative or is above it.
-double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, QStringView campo);
-double NumeroNaFaixa(const Filhos& filhos, const char* nome, QStringView campo);
-// The same check of an element's own text, against the column's range or a range taken once.
-double NumeroNaFaixa(const pugi::xml_node& elemento, QStringView campo);
+double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNumerico& campo);
+double NumeroNaFaixa(const Filhos& filhos, const char* nome, const CampoNumerico& campo);
+// The same check of an element's own text against a range.
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
 // ValorInvalido when the text is no amount, is negative, or is above the largest a note's column

@@ -36,19 +36,20 @@ bool NomeDeAliquota(const pugi::xml_node& n)
 // retention, the groups the layout gives rates.
 std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
 {
-    static const FaixaCampo faixa = FaixaDoCampo(u"VlAliquota");
+    constexpr FaixaCampo faixa = FaixaDoCampo(u"VlAliquota");
     std::optional<QString> recusa;
     int item = 0;
     for (pugi::xml_node g = infNFe.first_child(); g && !recusa; g = g.next_sibling()) {
         if (g.type() != pugi::node_element)
             continue;
-        QString onde;
-        if (TemNome(g, "det"))
-            onde = u" do item %1"_s.arg(++item);
-        else if (TemNome(g, "transp"))
-            onde = u" do transporte"_s;
-        else
+        const bool det = TemNome(g, "det");
+        if (!det && !TemNome(g, "transp"))
             continue;
+        item += det;
+        // Where the rate is, formed only for a refusal.
+        const auto onde = [det, item] {
+            return det ? u" do item %1"_s.arg(item) : u" do transporte"_s;
+        };
         Percorre(g, [&](const pugi::xml_node& n) {
             if (n.type() != pugi::node_element)
                 return Passo::Salta;
@@ -57,7 +58,7 @@ std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
             try {
                 NumeroNaFaixa(n, faixa);
             } catch (ValorInvalido v) {
-                v.onde = onde;
+                v.onde = onde();
                 recusa = ElementoInvalido(v).mensagem;
                 return Passo::Para;
             }

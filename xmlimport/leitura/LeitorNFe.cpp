@@ -92,8 +92,8 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
 // values directly.
 // The quantity and the amount a unit go to the columns named.
 void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquota,
-                    const char* valor, QStringView colunaQuantidade, QStringView colunaUnidade,
-                    ContribuicaoXML& c)
+                    const char* valor, const CampoNumerico& colunaQuantidade,
+                    const CampoNumerico& colunaUnidade, ContribuicaoXML& c)
 {
     if (!grupo)
         return;
@@ -332,14 +332,15 @@ QString IndicadorPagamento(const pugi::xml_node& infNFe, const pugi::xml_node& i
     return Texto(det ? det : pag, "indPag");
 }
 
-// A reading whose refused element is named with the group it stands in.
-template <typename F> void Em(const QString& onde, F&& le)
+// A reading whose refused element is named with the group it stands in (onde, called only for a
+// refusal).
+template <typename Onde, typename F> void Em(const Onde& onde, F&& le)
 {
     try {
         le();
     } catch (ValorInvalido& v) {
         if (v.onde.isEmpty())
-            v.onde = onde;
+            v.onde = onde();
         throw;
     }
 }
@@ -373,12 +374,14 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     LePessoa(Filho(infNFe, "dest"), "enderDest", n.dest);
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
         if (d.type() == pugi::node_element && TemNome(d, "det"))
-            Em(u" do item %1"_s.arg(n.itens.size() + 1),
+            Em([&] { return u" do item %1"_s.arg(n.itens.size() + 1); },
                [&] { n.itens << LeItem(d, int(n.itens.size()) + 1); });
-    Em(u" dos totais da nota"_s, [&] { LeTotais(Filho(infNFe, "total"), n.totais); });
-    Em(u" do transporte"_s, [&] { LeTransporte(Filho(infNFe, "transp"), n.transporte); });
-    Em(u" da cobrança"_s, [&] { LeCobranca(Filho(infNFe, "cobr"), n.cobranca); });
-    Em(u" do pagamento"_s, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
+    Em([] { return u" dos totais da nota"_s; },
+       [&] { LeTotais(Filho(infNFe, "total"), n.totais); });
+    Em([] { return u" do transporte"_s; },
+       [&] { LeTransporte(Filho(infNFe, "transp"), n.transporte); });
+    Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(Filho(infNFe, "cobr"), n.cobranca); });
+    Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
     n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
 }
 

@@ -72,6 +72,31 @@ TEST_P(FaixasDasColunas, CadaColunaNumericaGuardaOsLimitesDaSuaFaixa)
     }
 }
 
+// A list of columns is resolved once, but for each table it is written to: the same names take
+// each table's own ranges, and a list of the same names in other storage the same ones.
+TEST(FaixasResolvidas, UmaListaDeColunasTomaAsFaixasDeCadaTabela)
+{
+    const QStringList colunas{u"ano"_s, u"taxa"_s, u"VlAliquota"_s};
+    const QList<FaixasDaColuna> selic = FaixasResolvidas(u"selic"_s, colunas);
+    const QList<FaixasDaColuna> outra = FaixasResolvidas(u"lancamentos"_s, colunas);
+    const QList<FaixasDaColuna> copia =
+        FaixasResolvidas(u"selic"_s, {u"ano"_s, u"taxa"_s, u"VlAliquota"_s});
+    ASSERT_EQ(selic.size(), 3);
+    ASSERT_EQ(outra.size(), 3);
+    ASSERT_EQ(copia.size(), 3);
+    EXPECT_EQ(selic[0].inteira.minimo, 1900);
+    EXPECT_EQ(selic[0].inteira.maximo, 2100);
+    EXPECT_EQ(outra[0].inteira.maximo, 2'147'483'647);
+    EXPECT_EQ(selic[1].decimal.maximo, 100);
+    EXPECT_EQ(outra[1].decimal.maximo, 9'999'999'999'999.99);
+    for (const QList<FaixasDaColuna>* f : {&selic, &outra, &copia})
+        EXPECT_EQ((*f)[2].decimal.maximo, 999.9999);
+    for (qsizetype i = 0; i < 3; ++i) {
+        EXPECT_EQ(copia[i].inteira.maximo, selic[i].inteira.maximo);
+        EXPECT_EQ(copia[i].decimal.maximo, selic[i].decimal.maximo);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, FaixasDasColunas, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

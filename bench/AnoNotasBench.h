@@ -24,7 +24,10 @@
 namespace bench {
 
 constexpr int EmpresaNotas = 902;
-constexpr int ItensAno = 100000;
+// QUILLON_BENCH_ITENS may ask for fewer items (a quick profile).
+inline const int ItensAno = qEnvironmentVariableIntValue("QUILLON_BENCH_ITENS") > 0
+                                ? qEnvironmentVariableIntValue("QUILLON_BENCH_ITENS")
+                                : 100000;
 constexpr int AnoDasNotas = 2024;
 // The establishment's person code and the first of the 200 counterparties' codes.
 inline const QString EstabelecimentoNotas = QStringLiteral("7000");

@@ -208,8 +208,8 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     c.parcelas = c.parcelas.arg(modelosComParcelas);
     c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
                 u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s;
-    c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal "
-                 u"FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s;
+    c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
+                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s;
     return c;
 }
 
@@ -279,15 +279,18 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         LigaItens(d);
     }
 
-    ParaCadaLinha(db, c.pessoas, {f.empresa}, [&r](const QSqlQuery& q) {
-        if (!r.pessoas.contains(TextoLido(q, 0)))
-            r.pessoas.insert(TextoLido(q, 0),
+    // The company's persons and products, the first row of a code.
+    PercorreLeitura(db, c.pessoas, {f.empresa}, [&r](const LinhaLida& q) {
+        const QString codigo = TextoLido(q, 0);
+        if (!r.pessoas.contains(codigo))
+            r.pessoas.insert(codigo,
                              {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
     });
-    ParaCadaLinha(db, c.produtos, {f.empresa}, [&r](const QSqlQuery& q) {
-        if (!r.produtos.contains(TextoLido(q, 0)))
-            r.produtos.insert(TextoLido(q, 0),
-                              {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
+    PercorreLeitura(db, c.produtos, {f.empresa}, [&r](const LinhaLida& q) {
+        const QString codigo = TextoLido(q, 0);
+        if (!r.produtos.contains(codigo))
+            r.produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                       TextoLido(q, 4), ValorLido(q, 5)});
     });
     return r;
 }

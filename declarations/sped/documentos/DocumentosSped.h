@@ -100,6 +100,7 @@ struct PessoaSped {
 
 struct ProdutoSped {
     QString descricao, unidade, tipoItem, ncm;
+    double aliquotaIcms = 0; // AliquotaICMS; NaN when stored NULL
 };
 
 struct DocumentosSped {

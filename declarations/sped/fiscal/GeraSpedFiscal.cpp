@@ -64,7 +64,7 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     if (!l0000.registro.isEmpty())
         e.escreve(l0000.registro, l0000.valores);
     etapa(1);
-    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, coletor, e));
+    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, documentos.produtos, coletor, e));
     etapa(2);
     EscreveBlocoSped(e, u"C"_s, blocoC);
     etapa(3);

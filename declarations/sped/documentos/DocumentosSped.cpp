@@ -80,7 +80,8 @@ DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
     return d;
 }
 
-TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
+// The columns of a tax row; its ICMS ST, PIS and COFINS of its own last, read when asked.
+TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes)
 {
     TributoDocumentoSped t;
     t.linha = int(q.inteiro(1));
@@ -91,7 +92,7 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
     t.indicadorBase = repetido(q, 6).trimmed();
     t.cst = repetido(q, 7);
     if (t.tributo == u"ICMS"_s)
-        t.cst = CstIcmsComOrigem(repetido(q, 27), t.cst);
+        t.cst = CstIcmsComOrigem(repetido(q, 20), t.cst);
     t.cfop = repetido(q, 8);
     t.base = ValorLido(q, 9);
     t.reducao = ValorLido(q, 10);
@@ -103,14 +104,16 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
     t.despesas = ValorLido(q, 16);
     t.valorFinal = ValorLido(q, 17);
     t.baseIcmsST = ValorLido(q, 18);
-    t.icmsST = ValorLido(q, 19);
-    t.vICMSST = ValorLido(q, 20);
-    t.pisST = ValorLido(q, 21);
-    t.cofinsST = ValorLido(q, 22);
-    t.pis = ValorLido(q, 23);
-    t.cofins = ValorLido(q, 24);
-    t.cstPis = repetido(q, 25);
-    t.cstCofins = repetido(q, 26);
+    t.vICMSST = ValorLido(q, 19);
+    if (!contribuicoes)
+        return t;
+    t.icmsST = ValorLido(q, 21);
+    t.pisST = ValorLido(q, 22);
+    t.cofinsST = ValorLido(q, 23);
+    t.pis = ValorLido(q, 24);
+    t.cofins = ValorLido(q, 25);
+    t.cstPis = repetido(q, 26);
+    t.cstCofins = repetido(q, 27);
     return t;
 }
 
@@ -187,9 +190,11 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
-        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.ValorIcmsST, t.vICMSST, t.ValorPisST, "
-        u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, t.orig "
-        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig"_s +
+        (f.contribuicoesDosTributos ? u", t.ValorIcmsST, t.ValorPisST, t.ValorCofinsST, "
+                                      u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins"_s
+                                    : QString()) +
+        u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
         s.condicao;
     c.parcelas =
         u"SELECT n.CdDoc, p.IndicadorCredito, p.DescricaoComplementar, p.CodCredito, "
@@ -247,7 +252,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     ultimo = nullptr;
     PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
-            d->tributos << LeTributo(q, repetido);
+            d->tributos << LeTributo(q, repetido, f.contribuicoesDosTributos);
     });
 
     // The instalments' rows only of the models asked, and only when one of their notes has any.

@@ -23,6 +23,9 @@ struct FiltroDocumentosSped {
     // The models whose instalments' rows are read (none when empty), or all of them; whether a
     // note has instalments is read for every note (DocumentoSped::temParcelas).
     std::optional<QStringList> modelosComParcelas;
+    // Whether the tax rows' ICMS ST, PIS and COFINS of their own (icmsST, pisST, cofinsST, pis,
+    // cofins, cstPis, cstCofins) are read; left empty otherwise, for a file that writes none.
+    bool contribuicoesDosTributos = true;
 };
 
 // The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow

@@ -50,9 +50,10 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     ColetorBloco0 coletor;
     TotaisDocumentosSped totais;
     etapa(0);
-    // The file writes instalments only under a title of model 01 (C140, C141).
+    // The file writes instalments only under a title of model 01 (C140, C141), and no tax row's
+    // own PIS and COFINS.
     const DocumentosSped documentos =
-        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}});
+        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}, false});
     const ContextoDocumentosSped c{documentos, p.perfil, versao, coletor, totais, e};
     const QList<LinhaSped> blocoC = LinhasC100(c) + LinhasModelo02(c, p.inicio, p.fim);
     const QList<LinhaSped> blocoD = LinhasBlocoD(c);

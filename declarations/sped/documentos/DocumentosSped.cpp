@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,18 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     return t;
 }
 
+// A row's place in its note: its line (0 when stored NULL), and among the items of line 0 those
+// stored without one first, as the engine orders a NULL line before any other.
+std::pair<int, bool> OrdemNaNota(const ItemDocumentoSped& i)
+{
+    return {i.linha, !i.semLinha};
+}
+
+std::pair<int, bool> OrdemNaNota(const TributoDocumentoSped& t)
+{
+    return {t.linha, true};
+}
+
 // Pairs each tax row with its own item: the n-th row of a tax of a product with the n-th item
 // of that product, both in the note's order.
 void LigaItens(DocumentoSped& d)
@@ -185,7 +198,7 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
               u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM CLFNFItens "
               u"i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
               u"WHERE "_s +
-              s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s;
+              s.condicao;
     c.tributos =
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
@@ -269,7 +282,9 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
 
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.
-    const auto porLinha = [](const auto& a, const auto& b) { return a.linha < b.linha; };
+    const auto porLinha = [](const auto& a, const auto& b) {
+        return OrdemNaNota(a) < OrdemNaNota(b);
+    };
     const auto ordena = [&porLinha](auto& linhas) {
         if (!std::is_sorted(linhas.cbegin(), linhas.cend(), porLinha))
             std::stable_sort(linhas.begin(), linhas.end(), porLinha);

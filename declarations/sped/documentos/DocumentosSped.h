@@ -11,9 +11,10 @@
 #include <QVariantList>
 #include <optional>
 
-// The fiscal documents of a company and period as the SPED files read them: one ordered query
-// per family of rows (documents with their journal entry, items, tax rows, instalments, freight
-// rows, the company's persons and products), joined here by CdDoc, never one query per document.
+// The fiscal documents of a company and period as the SPED files read them: one query per family
+// of rows (documents with their journal entry, items, tax rows, instalments, freight rows, the
+// company's persons and products), joined here by CdDoc and put in each note's order, never one
+// query per document.
 // Amounts are the stored values; an amount stored as Null is NaN, so a field that writes it fails.
 
 struct FiltroDocumentosSped {
@@ -81,7 +82,7 @@ struct DocumentoSped {
     double valorTotal = 0; // ValorTotCont
     qint64 codLancamento = 0;
     std::optional<double> valorLancamento; // the journal entry's valor; none without the entry
-    QList<ItemDocumentoSped> itens;        // by Linha
+    QList<ItemDocumentoSped> itens;        // by Linha, those stored without one first
     QList<TributoDocumentoSped> tributos;  // by Linha
     bool temParcelas = false;              // its journal entry has instalments
     QList<ParcelaSped> parcelas;           // by instalment number (FiltroDocumentosSped)

@@ -292,10 +292,11 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     for (DocumentoSped& d : r.documentos) {
         ordena(d.itens);
         ordena(d.tributos);
-        std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
-                         [](const ParcelaSped& a, const ParcelaSped& b) {
-                             return a.numero.toInt() < b.numero.toInt();
-                         });
+        if (d.parcelas.size() > 1) // an empty list is not made to hold none
+            std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
+                             [](const ParcelaSped& a, const ParcelaSped& b) {
+                                 return a.numero.toInt() < b.numero.toInt();
+                             });
         LigaItens(d);
     }
 

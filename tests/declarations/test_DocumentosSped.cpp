@@ -7,19 +7,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using DocumentosSpedTeste = NotasSpedTeste;
+class DocumentosSpedTeste : public NotasSpedTeste {
+protected:
+    // A note of three items, two of one product, each with its ICMS row.
+    static NotaFiscal NotaDeTresItens(const QString& numero, const QDate& emissao)
+    {
+        NotaFiscal n = Nota(numero, emissao);
+        Item(n, u"P1"_s, 2, 10);
+        Item(n, u"P2"_s, 1, 50);
+        Item(n, u"P1"_s, 3, 10);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 2000, 200);
+        Tributo(n, u"P2"_s, u"ICMS"_s, 5000, 500);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 3000, 300);
+        return n;
+    }
+};
 
 // Two items of one product each keep their own tax rows; the instalments, the freight row and
 // the journal entry come with their note; other companies' and periods' notes stay out.
 TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes)
 {
-    NotaFiscal a = Nota(u"10"_s, {2024, 3, 5});
-    Item(a, u"P1"_s, 2, 10);
-    Item(a, u"P2"_s, 1, 50);
-    Item(a, u"P1"_s, 3, 10);
-    Tributo(a, u"P1"_s, u"ICMS"_s, 2000, 200);
-    Tributo(a, u"P2"_s, u"ICMS"_s, 5000, 500);
-    Tributo(a, u"P1"_s, u"ICMS"_s, 3000, 300);
+    NotaFiscal a = NotaDeTresItens(u"10"_s, {2024, 3, 5});
     Tributo(a, u"P1"_s, u"IPI"_s, 3000, 150);
     a.transporte.tipoFrete = u"1"_s;
     a.transporte.placa = u"ABC-1234"_s;
@@ -106,14 +114,7 @@ TEST_P(DocumentosSpedTeste, TributoSemItemEValorNulo)
 // without its line before the others, each tax row with its own item.
 TEST_P(DocumentosSpedTeste, ItensNaOrdemDaNotaOsSemLinhaPrimeiro)
 {
-    NotaFiscal a = Nota(u"30"_s, {2024, 3, 7});
-    Item(a, u"P1"_s, 2, 10);
-    Item(a, u"P2"_s, 1, 50);
-    Item(a, u"P1"_s, 3, 10);
-    Tributo(a, u"P1"_s, u"ICMS"_s, 2000, 200);
-    Tributo(a, u"P2"_s, u"ICMS"_s, 5000, 500);
-    Tributo(a, u"P1"_s, u"ICMS"_s, 3000, 300);
-    const qint64 cd = grava(a, 100);
+    const qint64 cd = grava(NotaDeTresItens(u"30"_s, {2024, 3, 7}), 100);
     sql("UPDATE CLFNFItens SET Linha = NULL WHERE CdDoc = ? AND Linha = 1", {cd});
     const DocumentosSped d =
         LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}, std::nullopt});

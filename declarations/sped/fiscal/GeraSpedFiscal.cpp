@@ -55,7 +55,9 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     const DocumentosSped documentos =
         LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}, false});
     const ContextoDocumentosSped c{documentos, p.perfil, versao, coletor, totais, e};
-    const QList<LinhaSped> blocoC = LinhasC100(c) + LinhasModelo02(c, p.inicio, p.fim);
+    // The invoices' lines kept, the slips' moved after them: no copy of the block's lines.
+    QList<LinhaSped> blocoC = LinhasC100(c);
+    blocoC << LinhasModelo02(c, p.inicio, p.fim);
     const QList<LinhaSped> blocoD = LinhasBlocoD(c);
     QList<LinhaSped> blocoH;
     if (PeriodoDeFevereiro(p.inicio, p.fim))

@@ -24,13 +24,10 @@
 namespace bench {
 
 constexpr int EmpresaNotas = 902;
-constexpr int ItensAno = 100000;
 // QUILLON_BENCH_ITENS may ask for fewer items (a quick profile).
-inline int ItensDoAno()
-{
-    const int pedidos = qEnvironmentVariableIntValue("QUILLON_BENCH_ITENS");
-    return pedidos > 0 ? pedidos : ItensAno;
-}
+inline const int ItensAno = qEnvironmentVariableIntValue("QUILLON_BENCH_ITENS") > 0
+                                ? qEnvironmentVariableIntValue("QUILLON_BENCH_ITENS")
+                                : 100000;
 constexpr int AnoDasNotas = 2024;
 // The establishment's person code and the first of the 200 counterparties' codes.
 inline const QString EstabelecimentoNotas = QStringLiteral("7000");
@@ -129,7 +126,7 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
     const QDate inicio(AnoDasNotas, 1, 1);
     const int dias = inicio.daysInYear();
     int linhaTributo = 0;
-    const int itensAno = ItensDoAno();
+    const int itensAno = ItensAno;
     while (ano.itens < itensAno) {
         const int ordem = ano.notas + 1;
         const qint64 codigoLancamento = lancamentosAntes + ordem;

@@ -242,7 +242,8 @@ void Mede(const QString& nome, const QString& stringConexao)
         for (const auto& [inicio, fim] : meses)
             documentos +=
                 LeDocumentosSped(
-                    db, {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}})
+                    db,
+                    {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}, false})
                     .documentos.size();
         return documentos < 0 ? 0.0 : -1.0;
     });

@@ -8,6 +8,7 @@
 #include "Transacao.h"
 
 #include <charconv>
+#include <cmath>
 #include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
@@ -105,6 +106,16 @@ double LinhaLida::real(int c) const
     return QByteArray(v).toDouble();
 }
 
+double LinhaLida::realOuNan(int c) const
+{
+    if (comando_) {
+        // The row's own value: its type and its number without a second search of the column.
+        sqlite3_value* v = sqlite3_column_value(comando_, c);
+        return sqlite3_value_type(v) == SQLITE_NULL ? std::nan("") : sqlite3_value_double(v);
+    }
+    return PQgetisnull(resultado_, linha_, c) ? std::nan("") : real(c);
+}
+
 QString LinhaLida::texto(int c) const
 {
     if (comando_) {
@@ -122,10 +133,12 @@ QString LinhaLida::texto(int c) const
 QByteArrayView LinhaLida::bytes(int c) const
 {
     if (comando_) {
-        const unsigned char* t = sqlite3_column_text(comando_, c);
+        // The text and its size from the row's own value, which holds the text once asked.
+        sqlite3_value* v = sqlite3_column_value(comando_, c);
+        const unsigned char* t = sqlite3_value_text(v);
         if (!t)
             return {};
-        return {reinterpret_cast<const char*>(t), sqlite3_column_bytes(comando_, c)};
+        return {reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)};
     }
     if (PQgetisnull(resultado_, linha_, c))
         return {};

@@ -22,6 +22,8 @@ public:
     bool nula(int c) const;
     qint64 inteiro(int c) const;
     double real(int c) const;
+    // The column as real() answers it, or NaN for NULL, from one look at the column.
+    double realOuNan(int c) const;
     QString texto(int c) const;
     QDate data(int c) const;
     // The column's text as the engine holds it, in UTF-8, valid until the next row (a null view

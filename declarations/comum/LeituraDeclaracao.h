@@ -32,9 +32,7 @@ inline QString TextoLido(const LinhaLida& l, int i)
 
 inline double ValorLido(const LinhaLida& l, int i)
 {
-    // A NULL reads as 0: only a 0 asks whether the column was NULL.
-    const double valor = l.real(i);
-    return valor == 0 && l.nula(i) ? std::nan("") : valor;
+    return l.realOuNan(i);
 }
 
 // Runs a query and hands each row to porLinha; the query is done before the next one starts

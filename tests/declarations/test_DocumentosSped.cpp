@@ -7,19 +7,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using DocumentosSpedTeste = NotasSpedTeste;
+class DocumentosSpedTeste : public NotasSpedTeste {
+protected:
+    // A note of three items, two of one product, each with its ICMS row.
+    static NotaFiscal NotaDeTresItens(const QString& numero, const QDate& emissao)
+    {
+        NotaFiscal n = Nota(numero, emissao);
+        Item(n, u"P1"_s, 2, 10);
+        Item(n, u"P2"_s, 1, 50);
+        Item(n, u"P1"_s, 3, 10);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 2000, 200);
+        Tributo(n, u"P2"_s, u"ICMS"_s, 5000, 500);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 3000, 300);
+        return n;
+    }
+};
 
 // Two items of one product each keep their own tax rows; the instalments, the freight row and
 // the journal entry come with their note; other companies' and periods' notes stay out.
 TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes)
 {
-    NotaFiscal a = Nota(u"10"_s, {2024, 3, 5});
-    Item(a, u"P1"_s, 2, 10);
-    Item(a, u"P2"_s, 1, 50);
-    Item(a, u"P1"_s, 3, 10);
-    Tributo(a, u"P1"_s, u"ICMS"_s, 2000, 200);
-    Tributo(a, u"P2"_s, u"ICMS"_s, 5000, 500);
-    Tributo(a, u"P1"_s, u"ICMS"_s, 3000, 300);
+    NotaFiscal a = NotaDeTresItens(u"10"_s, {2024, 3, 5});
     Tributo(a, u"P1"_s, u"IPI"_s, 3000, 150);
     a.transporte.tipoFrete = u"1"_s;
     a.transporte.placa = u"ABC-1234"_s;
@@ -100,6 +108,25 @@ TEST_P(DocumentosSpedTeste, TributoSemItemEValorNulo)
     ASSERT_EQ(d.documentos.size(), 1);
     EXPECT_EQ(d.documentos[0].itemDe(d.documentos[0].tributos[0]), nullptr);
     EXPECT_TRUE(std::isnan(d.documentos[0].seguro));
+}
+
+// The items come in their note's order whatever order the engine reads them in: an item stored
+// without its line before the others, each tax row with its own item.
+TEST_P(DocumentosSpedTeste, ItensNaOrdemDaNotaOsSemLinhaPrimeiro)
+{
+    const qint64 cd = grava(NotaDeTresItens(u"30"_s, {2024, 3, 7}), 100);
+    sql("UPDATE CLFNFItens SET Linha = NULL WHERE CdDoc = ? AND Linha = 1", {cd});
+    const DocumentosSped d =
+        LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}, std::nullopt});
+    ASSERT_EQ(d.documentos.size(), 1);
+    const DocumentoSped& n = d.documentos[0];
+    ASSERT_EQ(n.itens.size(), 3);
+    EXPECT_TRUE(n.itens[0].semLinha);
+    EXPECT_EQ(n.itens[0].quantidade, 2);
+    EXPECT_EQ(n.itens[1].linha, 2);
+    EXPECT_EQ(n.itens[2].linha, 3);
+    for (const TributoDocumentoSped& t : n.tributos)
+        EXPECT_EQ(n.itemDe(t)->quantidade * n.itemDe(t)->preco, t.base) << t.linha;
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosSpedTeste, ::testing::ValuesIn(MotoresDeTeste()),

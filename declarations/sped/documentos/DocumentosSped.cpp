@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +81,8 @@ DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
     return d;
 }
 
-TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
+// The columns of a tax row; its ICMS ST, PIS and COFINS of its own last, read when asked.
+TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes)
 {
     TributoDocumentoSped t;
     t.linha = int(q.inteiro(1));
@@ -91,7 +93,7 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
     t.indicadorBase = repetido(q, 6).trimmed();
     t.cst = repetido(q, 7);
     if (t.tributo == u"ICMS"_s)
-        t.cst = CstIcmsComOrigem(repetido(q, 27), t.cst);
+        t.cst = CstIcmsComOrigem(repetido(q, 20), t.cst);
     t.cfop = repetido(q, 8);
     t.base = ValorLido(q, 9);
     t.reducao = ValorLido(q, 10);
@@ -103,15 +105,29 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido)
     t.despesas = ValorLido(q, 16);
     t.valorFinal = ValorLido(q, 17);
     t.baseIcmsST = ValorLido(q, 18);
-    t.icmsST = ValorLido(q, 19);
-    t.vICMSST = ValorLido(q, 20);
-    t.pisST = ValorLido(q, 21);
-    t.cofinsST = ValorLido(q, 22);
-    t.pis = ValorLido(q, 23);
-    t.cofins = ValorLido(q, 24);
-    t.cstPis = repetido(q, 25);
-    t.cstCofins = repetido(q, 26);
+    t.vICMSST = ValorLido(q, 19);
+    if (!contribuicoes)
+        return t;
+    t.icmsST = ValorLido(q, 21);
+    t.pisST = ValorLido(q, 22);
+    t.cofinsST = ValorLido(q, 23);
+    t.pis = ValorLido(q, 24);
+    t.cofins = ValorLido(q, 25);
+    t.cstPis = repetido(q, 26);
+    t.cstCofins = repetido(q, 27);
     return t;
+}
+
+// A row's place in its note: its line (0 when stored NULL), and among the items of line 0 those
+// stored without one first, as the engine orders a NULL line before any other.
+std::pair<int, bool> OrdemNaNota(const ItemDocumentoSped& i)
+{
+    return {i.linha, !i.semLinha};
+}
+
+std::pair<int, bool> OrdemNaNota(const TributoDocumentoSped& t)
+{
+    return {t.linha, true};
 }
 
 // Pairs each tax row with its own item: the n-th row of a tax of a product with the n-th item
@@ -182,14 +198,16 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
               u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM CLFNFItens "
               u"i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
               u"WHERE "_s +
-              s.condicao + u" ORDER BY i.CdDoc, i.Linha"_s;
+              s.condicao;
     c.tributos =
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
-        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.ValorIcmsST, t.vICMSST, t.ValorPisST, "
-        u"t.ValorCofinsST, t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, t.orig "
-        u"FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig"_s +
+        (f.contribuicoesDosTributos ? u", t.ValorIcmsST, t.ValorPisST, t.ValorCofinsST, "
+                                      u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins"_s
+                                    : QString()) +
+        u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
         s.condicao;
     c.parcelas =
         u"SELECT n.CdDoc, p.IndicadorCredito, p.DescricaoComplementar, p.CodCredito, "
@@ -208,8 +226,8 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     c.parcelas = c.parcelas.arg(modelosComParcelas);
     c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
                 u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s;
-    c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal "
-                 u"FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s;
+    c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
+                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s;
     return c;
 }
 
@@ -247,7 +265,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     ultimo = nullptr;
     PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
-            d->tributos << LeTributo(q, repetido);
+            d->tributos << LeTributo(q, repetido, f.contribuicoesDosTributos);
     });
 
     // The instalments' rows only of the models asked, and only when one of their notes has any.
@@ -264,7 +282,9 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
 
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.
-    const auto porLinha = [](const auto& a, const auto& b) { return a.linha < b.linha; };
+    const auto porLinha = [](const auto& a, const auto& b) {
+        return OrdemNaNota(a) < OrdemNaNota(b);
+    };
     const auto ordena = [&porLinha](auto& linhas) {
         if (!std::is_sorted(linhas.cbegin(), linhas.cend(), porLinha))
             std::stable_sort(linhas.begin(), linhas.end(), porLinha);
@@ -272,22 +292,26 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     for (DocumentoSped& d : r.documentos) {
         ordena(d.itens);
         ordena(d.tributos);
-        std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
-                         [](const ParcelaSped& a, const ParcelaSped& b) {
-                             return a.numero.toInt() < b.numero.toInt();
-                         });
+        if (d.parcelas.size() > 1) // an empty list is not made to hold none
+            std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
+                             [](const ParcelaSped& a, const ParcelaSped& b) {
+                                 return a.numero.toInt() < b.numero.toInt();
+                             });
         LigaItens(d);
     }
 
-    ParaCadaLinha(db, c.pessoas, {f.empresa}, [&r](const QSqlQuery& q) {
-        if (!r.pessoas.contains(TextoLido(q, 0)))
-            r.pessoas.insert(TextoLido(q, 0),
+    // The company's persons and products, the first row of a code.
+    PercorreLeitura(db, c.pessoas, {f.empresa}, [&r](const LinhaLida& q) {
+        const QString codigo = TextoLido(q, 0);
+        if (!r.pessoas.contains(codigo))
+            r.pessoas.insert(codigo,
                              {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
     });
-    ParaCadaLinha(db, c.produtos, {f.empresa}, [&r](const QSqlQuery& q) {
-        if (!r.produtos.contains(TextoLido(q, 0)))
-            r.produtos.insert(TextoLido(q, 0),
-                              {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
+    PercorreLeitura(db, c.produtos, {f.empresa}, [&r](const LinhaLida& q) {
+        const QString codigo = TextoLido(q, 0);
+        if (!r.produtos.contains(codigo))
+            r.produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                       TextoLido(q, 4), ValorLido(q, 5)});
     });
     return r;
 }

@@ -11,9 +11,10 @@
 #include <QVariantList>
 #include <optional>
 
-// The fiscal documents of a company and period as the SPED files read them: one ordered query
-// per family of rows (documents with their journal entry, items, tax rows, instalments, freight
-// rows, the company's persons and products), joined here by CdDoc, never one query per document.
+// The fiscal documents of a company and period as the SPED files read them: one query per family
+// of rows (documents with their journal entry, items, tax rows, instalments, freight rows, the
+// company's persons and products), joined here by CdDoc and put in each note's order, never one
+// query per document.
 // Amounts are the stored values; an amount stored as Null is NaN, so a field that writes it fails.
 
 struct FiltroDocumentosSped {
@@ -23,6 +24,9 @@ struct FiltroDocumentosSped {
     // The models whose instalments' rows are read (none when empty), or all of them; whether a
     // note has instalments is read for every note (DocumentoSped::temParcelas).
     std::optional<QStringList> modelosComParcelas;
+    // Whether the tax rows' ICMS ST, PIS and COFINS of their own (icmsST, pisST, cofinsST, pis,
+    // cofins, cstPis, cstCofins) are read; left empty otherwise, for a file that writes none.
+    bool contribuicoesDosTributos = true;
 };
 
 // The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow
@@ -78,7 +82,7 @@ struct DocumentoSped {
     double valorTotal = 0; // ValorTotCont
     qint64 codLancamento = 0;
     std::optional<double> valorLancamento; // the journal entry's valor; none without the entry
-    QList<ItemDocumentoSped> itens;        // by Linha
+    QList<ItemDocumentoSped> itens;        // by Linha, those stored without one first
     QList<TributoDocumentoSped> tributos;  // by Linha
     bool temParcelas = false;              // its journal entry has instalments
     QList<ParcelaSped> parcelas;           // by instalment number (FiltroDocumentosSped)
@@ -100,6 +104,7 @@ struct PessoaSped {
 
 struct ProdutoSped {
     QString descricao, unidade, tipoItem, ncm;
+    double aliquotaIcms = 0; // AliquotaICMS; NaN when stored NULL
 };
 
 struct DocumentosSped {

@@ -81,8 +81,25 @@ QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroT
     return grupos;
 }
 
+namespace {
+
+// The exact sum of the items' goods (quantity × price), as the split sums them: an item without
+// its quantity or its price counts none.
+__int128 MercadoriasSped(const DocumentoSped& d)
+{
+    __int128 total = 0;
+    for (const ItemDocumentoSped& i : d.itens)
+        if (!std::isnan(i.quantidade) && !std::isnan(i.preco))
+            total += ProdutoExato(i.quantidade, i.preco);
+    return total;
+}
+
+} // namespace
+
 std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
 {
+    if (MercadoriasSped(d) == 0)
+        return {};
     PartesDaNota partes;
     const auto medida = [](double v) {
         return std::isnan(v) ? std::nullopt : std::optional<double>(v);
@@ -96,8 +113,6 @@ std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
         if (!t.produto.isNull())
             partes.tributo(t.produto, CentavosSped(t.base).value_or(0), t.tributo,
                            ETributo(t, "IPI") ? CentavosSped(t.valor).value_or(0) : 0);
-    if (partes.totalItens() == 0)
-        return {};
     return partes.partes(valor);
 }
 
@@ -115,12 +130,17 @@ bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
                 DocumentoDoArquivo(d));
         return false;
     }
-    const std::vector<qint64> partes = PartesDosItensSped(d, *valor);
-    if (partes.empty()) {
+    if (MercadoriasSped(d) == 0) {
         e.falha(registro, u"VL_OPR"_s, QString::number(d.cdDoc),
                 u"total das mercadorias igual a zero"_s, DocumentoDoArquivo(d));
         return false;
     }
+    // One group takes the whole value: the items' parts add up to it to the cent.
+    if (grupos.size() == 1) {
+        grupos.first().operacao = *valor;
+        return true;
+    }
+    const std::vector<qint64> partes = PartesDosItensSped(d, *valor);
     // Each item's part goes to the first group of its rows; an item without a row of the
     // register (an IPI-only item) to the first group of its rows' CFOP, or else to the first
     // group, so the groups add to the value.

@@ -7,6 +7,7 @@
 #include "declarations/sped/familia/ContabilistaSped.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,19 +48,9 @@ QString Texto(const QSqlQuery& q, int i)
 
 } // namespace
 
-QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& codigos,
+QList<LinhaSped> Linhas0200(const QHash<QString, ProdutoSped>& produtos, const QStringList& codigos,
                             ColetorBloco0& coletor, EscritorArquivo& e)
 {
-    // The products' rows by code, read in groups of codes.
-    QHash<QString, QVariantList> produtos;
-    ParaCadaLinhaDosCodigos(db,
-                            u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, "
-                            u"CdClassFiscal, AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? "
-                            u"AND CdProduto IN (%1)"_s,
-                            {empresa}, codigos, [&produtos](const QSqlQuery& q) {
-                                produtos.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3),
-                                                              Texto(q, 4), q.value(5)});
-                            });
     QList<LinhaSped> itens;
     for (const QString& codigo : codigos) {
         const auto p = produtos.constFind(codigo);
@@ -68,7 +59,7 @@ QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& cod
             continue;
         }
         // DESCR_ITEM takes 255 characters; a longer description is fixed in the register.
-        const QString descricao = p->at(0).toString().trimmed();
+        const QString descricao = p->descricao.trimmed();
         if (descricao.size() > DescricaoItemMaxima) {
             e.falha(u"0200"_s, u"DESCR_ITEM"_s, codigo,
                     u"a descrição do produto tem %1 caracteres, o arquivo aceita até %2: "
@@ -76,12 +67,14 @@ QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& cod
                         .arg(DescricaoItemMaxima));
             continue;
         }
-        const QString unidade = p->at(1).toString();
-        coletor.usaUnidade(unidade);
-        const QString ncm = SoDigitos(p->at(3).toString()).right(8);
+        coletor.usaUnidade(p->unidade);
+        const QString ncm = SoDigitos(p->ncm).right(8);
+        // A rate stored NULL is an empty field.
+        const QVariant aliquota =
+            std::isnan(p->aliquotaIcms) ? QVariant() : QVariant(p->aliquotaIcms);
         itens << LinhaSped{u"0200"_s,
-                           {codigo, p->at(0), QString(), QString(), unidade, p->at(2), ncm,
-                            QString(), QString(), QString(), p->at(4), QString()}};
+                           {codigo, p->descricao, QString(), QString(), p->unidade, p->tipoItem,
+                            ncm, QString(), QString(), QString(), aliquota, QString()}};
     }
     return itens;
 }
@@ -127,6 +120,7 @@ LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo&
 }
 
 QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
+                                  const QHash<QString, ProdutoSped>& produtos,
                                   ColetorBloco0& coletor, EscritorArquivo& e)
 {
     QList<LinhaSped> linhas;
@@ -145,18 +139,21 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
     if (p.perfil.registros.contains(u"0100"_s))
         linhas << Linha0100Sped(db, e);
 
-    // The participants' rows by code, read in groups of codes; a code's first row holds.
+    // The participants' rows among the company's persons; a code's first row holds.
     const QStringList participantes = coletor.participantes();
+    const QSet<QString> usados(participantes.cbegin(), participantes.cend());
     QHash<QString, QStringList> pessoas;
-    ParaCadaLinhaDosCodigos(
+    PercorreLeitura(
         db,
         u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, CdEndereco, Numero, "
-        u"Complemento, Bairro FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom <> 'ESTA' AND "
-        u"CdPessoa IN (%1) ORDER BY CdPessoa, Codigo"_s,
-        {p.empresa}, participantes, [&pessoas](const QSqlQuery& q) {
-            if (!pessoas.contains(Texto(q, 0)))
-                pessoas.insert(Texto(q, 0), {Texto(q, 1), Texto(q, 2), Texto(q, 3), Texto(q, 4),
-                                             Texto(q, 5), Texto(q, 6), Texto(q, 7), Texto(q, 8)});
+        u"Complemento, Bairro FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom <> 'ESTA' "
+        u"ORDER BY CdPessoa, Codigo"_s,
+        {p.empresa}, [&](const LinhaLida& q) {
+            const QString codigo = TextoLido(q, 0);
+            if (usados.contains(codigo) && !pessoas.contains(codigo))
+                pessoas.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                        TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
+                                        TextoLido(q, 7), TextoLido(q, 8)});
         });
     for (const QString& codigo : participantes) {
         const auto pessoa = pessoas.constFind(codigo);
@@ -174,7 +171,7 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
     }
 
     // The items first: their units join the units the other blocks use.
-    const QList<LinhaSped> itens = Linhas0200(db, p.empresa, coletor.itens(), coletor, e);
+    const QList<LinhaSped> itens = Linhas0200(produtos, coletor.itens(), coletor, e);
     linhas << Linhas0190(db, p.empresa, coletor.unidades(), e);
     linhas << itens;
     if (p.perfil.registros.contains(u"0450"_s))

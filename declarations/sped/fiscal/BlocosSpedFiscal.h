@@ -2,6 +2,7 @@
 
 #include "ColetorBloco0.h"
 #include "GeraSpedFiscal.h"
+#include "declarations/sped/documentos/DocumentosSped.h"
 #include "declarations/sped/familia/LeiauteSped.h"
 
 #include <QVariant>
@@ -15,12 +16,15 @@ QVariant ReaisComCasas(qint64 centavos);
 
 // 0000, which stands before the opener of block 0.
 LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e);
-// 0005, 0100 and the codes the other blocks use (0150, 0190, 0200, 0450).
+// 0005, 0100 and the codes the other blocks use (0150, 0190, 0200, 0450); the items from the
+// company's products as the documents' read took them.
 QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
+                                  const QHash<QString, ProdutoSped>& produtos,
                                   ColetorBloco0& coletor, EscritorArquivo& e);
 
-// 0200 of the products of those codes (their units go to the collector) and 0190 of the units.
-QList<LinhaSped> Linhas0200(QSqlDatabase db, int empresa, const QStringList& codigos,
+// 0200 of the company's products of those codes (their units go to the collector) and 0190 of
+// the units.
+QList<LinhaSped> Linhas0200(const QHash<QString, ProdutoSped>& produtos, const QStringList& codigos,
                             ColetorBloco0& coletor, EscritorArquivo& e);
 QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& unidades,
                             EscritorArquivo& e);

@@ -1,6 +1,7 @@
 #include "ColetorBloco0.h"
 
 #include <algorithm>
+#include <vector>
 
 void ColetorBloco0::usaObservacao(const QString& codigo, const QString& texto)
 {
@@ -17,14 +18,28 @@ QStringList ColetorBloco0::Ordenados(const QSet<QString>& codigos)
 
 QStringList ColetorBloco0::Ordenados(QStringList codigos)
 {
-    std::sort(codigos.begin(), codigos.end(), [](const QString& a, const QString& b) {
-        bool na = false, nb = false;
-        const qlonglong va = a.toLongLong(&na), vb = b.toLongLong(&nb);
-        if (na && nb && va != vb)
-            return va < vb;
-        if (na != nb)
-            return na;
-        return a < b;
+    // Each code's number read once, not at every comparison.
+    struct Chave {
+        bool numerico = false;
+        qlonglong valor = 0;
+        QString codigo;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(size_t(codigos.size()));
+    for (QString& codigo : codigos) {
+        Chave c;
+        c.valor = codigo.toLongLong(&c.numerico);
+        c.codigo = std::move(codigo);
+        chaves.push_back(std::move(c));
+    }
+    std::sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) {
+        if (a.numerico && b.numerico && a.valor != b.valor)
+            return a.valor < b.valor;
+        if (a.numerico != b.numerico)
+            return a.numerico;
+        return a.codigo < b.codigo;
     });
+    for (qsizetype i = 0; i < codigos.size(); ++i)
+        codigos[i] = std::move(chaves[size_t(i)].codigo);
     return codigos;
 }

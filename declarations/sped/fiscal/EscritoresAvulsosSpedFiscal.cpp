@@ -50,7 +50,14 @@ QList<LinhaSped> Linhas0500(QSqlDatabase db, int empresa, const QDate& inicio, P
 
 namespace {
 
-QStringList ProdutosDasNotas(QSqlDatabase db, int empresa, const QDate& inicio, const QDate& fim)
+// The codes of those products and the company's products.
+struct ProdutosDasNotas {
+    QStringList codigos;
+    QHash<QString, ProdutoSped> cadastro;
+};
+
+ProdutosDasNotas LeProdutosDasNotas(QSqlDatabase db, int empresa, const QDate& inicio,
+                                    const QDate& fim)
 {
     static const QStringList entradas = {u"01"_s, u"1B"_s, u"04"_s, u"55"_s, u"65"_s};
     static const QStringList saidas =
@@ -63,9 +70,9 @@ QStringList ProdutosDasNotas(QSqlDatabase db, int empresa, const QDate& inicio, 
                 for (const TributoDocumentoSped& t : n.tributos)
                     produtos.usaItem(t.produto);
         if (!produtos.itens().isEmpty())
-            return produtos.itens();
+            return {produtos.itens(), d.produtos};
     }
-    return {};
+    return {{}, d.produtos};
 }
 
 } // namespace
@@ -74,7 +81,8 @@ QList<LinhaSped> Linhas0190Notas(QSqlDatabase db, int empresa, const QDate& inic
                                  const QDate& fim, EscritorArquivo& e)
 {
     ColetorBloco0 coletor;
-    Linhas0200(db, empresa, ProdutosDasNotas(db, empresa, inicio, fim), coletor, e);
+    const ProdutosDasNotas p = LeProdutosDasNotas(db, empresa, inicio, fim);
+    Linhas0200(p.cadastro, p.codigos, coletor, e);
     return Linhas0190(db, empresa, coletor.unidades(), e);
 }
 
@@ -82,5 +90,6 @@ QList<LinhaSped> Linhas0200Notas(QSqlDatabase db, int empresa, const QDate& inic
                                  const QDate& fim, EscritorArquivo& e)
 {
     ColetorBloco0 coletor;
-    return Linhas0200(db, empresa, ProdutosDasNotas(db, empresa, inicio, fim), coletor, e);
+    const ProdutosDasNotas p = LeProdutosDasNotas(db, empresa, inicio, fim);
+    return Linhas0200(p.cadastro, p.codigos, coletor, e);
 }

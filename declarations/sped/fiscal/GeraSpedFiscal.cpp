@@ -50,11 +50,14 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     ColetorBloco0 coletor;
     TotaisDocumentosSped totais;
     etapa(0);
-    // The file writes instalments only under a title of model 01 (C140, C141).
+    // The file writes instalments only under a title of model 01 (C140, C141), and no tax row's
+    // own PIS and COFINS.
     const DocumentosSped documentos =
-        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}});
+        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}, false});
     const ContextoDocumentosSped c{documentos, p.perfil, versao, coletor, totais, e};
-    const QList<LinhaSped> blocoC = LinhasC100(c) + LinhasModelo02(c, p.inicio, p.fim);
+    // The invoices' lines kept, the slips' moved after them: no copy of the block's lines.
+    QList<LinhaSped> blocoC = LinhasC100(c);
+    blocoC << LinhasModelo02(c, p.inicio, p.fim);
     const QList<LinhaSped> blocoD = LinhasBlocoD(c);
     QList<LinhaSped> blocoH;
     if (PeriodoDeFevereiro(p.inicio, p.fim))
@@ -64,7 +67,7 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     if (!l0000.registro.isEmpty())
         e.escreve(l0000.registro, l0000.valores);
     etapa(1);
-    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, coletor, e));
+    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, documentos.produtos, coletor, e));
     etapa(2);
     EscreveBlocoSped(e, u"C"_s, blocoC);
     etapa(3);

@@ -139,6 +139,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.tributos = {d.tributo};
     f.pessoas = false;
     f.extras = false;
+    f.documento = false;
     f.cadaItem = d.cadaItem;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;

@@ -66,28 +66,45 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
     return valores;
 }
 
-// The notes of the period, one row each, with their entry, persons and kind of document.
+// The notes of the period, one row each, with their entry's code and persons; a column the book
+// does not show is read as NULL, so the columns keep their places.
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
-    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.EmitenteUf, n.Obs, "
+    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, "_s +
+           (f.documento ? u"n.Serie, n.SubSerie, "_s : u"NULL, NULL, "_s) + u"n.NrDoc, "_s +
+           (f.documento ? u"n.Emitente, n.EmitenteUf, n.Obs, "_s : u"NULL, NULL, NULL, "_s) +
            u"n.ValorTotCont, n.CodNotaSS_LP, "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
-           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI, n.CfopSS_LP "
-           u"FROM CLFNotasFiscais n "_s +
+           (f.documento ? u"n.VlContabil, "_s : u"NULL, "_s) +
+           u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP FROM CLFNotasFiscais n "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
                         u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
                       : QString()) +
-           // The kind of document's row, by its code or by it with a leading zero ("1" finds
-           // "01"): each row of the domain offered under both keys it answers to, so the join
-           // is one equality the engines can hash or index.
-           u"LEFT JOIN (SELECT CdEscolha, DsEscolha, CdEscolha AS Chave FROM CGeDominio WHERE "
-           u"CdDominio = 'DOCFISCAL' UNION ALL SELECT CdEscolha, DsEscolha, "
-           u"SUBSTR(CdEscolha, 2) FROM CGeDominio WHERE CdDominio = 'DOCFISCAL' AND "
-           u"SUBSTR(CdEscolha, 1, 1) = '0') dom ON dom.Chave = n.EspecieDoc WHERE "_s +
-           CondicaoNotas(f);
+           u"WHERE "_s + CondicaoNotas(f);
+}
+
+// The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
+// note's EspecieDoc finds them with: its code, and the code without its leading zero ("1" finds
+// "01"). A code that finds two rows finds both, in that order. Read once: a few dozen rows.
+using EspeciesDocumento = QHash<QByteArray, QList<QString>>;
+EspeciesDocumento LeEspeciesDocumento(QSqlDatabase db)
+{
+    EspeciesDocumento especies;
+    std::vector<std::pair<QByteArray, QString>> semZero;
+    PercorreLeitura(db,
+                    u"SELECT CdEscolha, DsEscolha FROM CGeDominio WHERE CdDominio = 'DOCFISCAL'"_s,
+                    {}, [&](const LinhaLida& q) {
+                        const QByteArray codigo = q.bytes(0).toByteArray();
+                        const QString texto = q.texto(0) + u" - "_s + q.texto(1);
+                        especies[codigo].append(texto);
+                        if (codigo.startsWith('0'))
+                            semZero.emplace_back(codigo.mid(1), texto);
+                    });
+    for (auto& [codigo, texto] : semZero)
+        especies[codigo].append(texto);
+    return especies;
 }
 
 // The rows read after the period's notes by a code the notes hold (their CdDoc, their entry's
@@ -257,8 +274,11 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         }
         return ultimaNota;
     };
-    QByteArray especieCodigo, especieDescricao;
-    QString especieTexto;
+    const EspeciesDocumento especies = LeEspeciesDocumento(db);
+    // The kinds of document repeat from note to note: the last one looked up answers again.
+    QByteArray ultimaEspecie;
+    bool procurada = false;
+    const QList<QString>* descricoes = nullptr;
     PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
@@ -267,7 +287,6 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.dtEmissao = q.data(2);
         l.indicadorES = repetido(q, 3);
         l.especieDoc = repetido(q, 4);
-        const QString especie = l.especieDoc.trimmed();
         l.serie = repetido(q, 5);
         l.subSerie = repetido(q, 6);
         l.nrDoc = q.texto(7);
@@ -281,36 +300,44 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.emitenteCnpj = q.texto(14);
         l.emitenteIE = q.texto(15);
         l.destinatarioUf = q.texto(16);
-        if (especie.isEmpty() || especie == u"0"_s)
-            l.especie.clear();
-        else if (q.nula(17)) {
-            l.especie = especie;
-            n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
-        } else {
-            // The kinds of document repeat from note to note: a code and description joined once
-            // while they stay the same.
-            const QByteArrayView codigo = q.bytes(17), descricao = q.bytes(18);
-            if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
-                especieCodigo = codigo.toByteArray();
-                especieDescricao = descricao.toByteArray();
-                especieTexto = q.texto(17) + u" - "_s + q.texto(18);
-            }
-            l.especie = especieTexto;
-        }
-        l.contabilNota = CentavosDeReais(q.real(19));
+        l.contabilNota = CentavosDeReais(q.real(17));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 20));
+        n.cancelada = DocumentoSemValores(repetido(q, 18));
         // The note's own CFOP, which its tax rows replace with theirs.
-        l.cfop = repetido(q, 21);
+        l.cfop = repetido(q, 19);
         if (n.cancelada)
             l.contabilNota = 0;
-        const qsizetype indice = qsizetype(notas.size()) - 1;
-        auto it = nota.find(l.cdDoc);
-        if (it == nota.end())
-            nota.insert(l.cdDoc, indice);
-        else {
-            n.outra = notas[*it].outra;
-            notas[*it].outra = indice;
+        const QByteArrayView codigo = q.bytes(4);
+        if (!procurada || codigo != ultimaEspecie || codigo.isNull() != ultimaEspecie.isNull()) {
+            procurada = true;
+            ultimaEspecie = codigo.toByteArray();
+            const auto it = codigo.isNull() ? especies.cend() : especies.constFind(ultimaEspecie);
+            descricoes = it == especies.cend() ? nullptr : &*it;
+        }
+        const QString especie = l.especieDoc.trimmed();
+        if (especie.isEmpty() || especie == u"0"_s)
+            l.especie.clear();
+        else if (!descricoes) {
+            l.especie = especie;
+            n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
+        } else
+            l.especie = descricoes->front();
+        // A code that finds two kinds of document gives the note once with each.
+        const qsizetype vezes = descricoes ? descricoes->size() : 1;
+        for (qsizetype k = 0; k < vezes; ++k) {
+            if (k > 0) {
+                NotaLida& outra = notas.emplace_back(notas.back());
+                if (!outra.campos.especie.isEmpty())
+                    outra.campos.especie = (*descricoes)[k];
+            }
+            const qsizetype indice = qsizetype(notas.size()) - 1;
+            auto it = nota.find(l.cdDoc);
+            if (it == nota.end())
+                nota.insert(l.cdDoc, indice);
+            else {
+                notas[indice].outra = notas[*it].outra;
+                notas[*it].outra = indice;
+            }
         }
     });
 

@@ -1,4 +1,5 @@
 #include "LinhasFiscais.h"
+#include "FormacaoAoLado.h"
 #include "PartesDaNota.h"
 
 #include "core/banco/ExecutaSQL.h"
@@ -13,6 +14,9 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -208,6 +212,57 @@ bool TributoDoLivro(const FiltroLivroFiscal& f, const QString& tributo)
            !f.excluiTributos.contains(tributo);
 }
 
+// The short texts that repeat from row to row (codes, CFOPs, products): each made once and
+// shared by the rows. A column's last few texts answer without a search, so a column whose
+// values take turns (the taxes of an item's rows, the base codes) finds them there.
+class TextosDaLeitura {
+public:
+    TextosDaLeitura() = default;
+    // Its answers point into its own map: it is neither copied nor moved.
+    TextosDaLeitura(const TextosDaLeitura&) = delete;
+    TextosDaLeitura& operator=(const TextosDaLeitura&) = delete;
+
+    QString operator()(const LinhaCopiada& q, int c)
+    {
+        const QByteArrayView bytes = q.bytes(c);
+        if (bytes.isNull())
+            return {};
+        if (bytes.size() > MaiorTexto || c >= Colunas)
+            return QString::fromUtf8(bytes);
+        const std::string_view chave(bytes.data(), size_t(bytes.size()));
+        Recentes& recentes = recentes_[size_t(c)];
+        for (const auto& [texto, guardado] : recentes.textos)
+            if (guardado && texto == chave)
+                return *guardado;
+        auto it = textos_.find(chave);
+        if (it == textos_.end()) {
+            if (textos_.size() >= MaisTextos)
+                return QString::fromUtf8(bytes);
+            it = textos_.emplace(std::string(chave), QString::fromUtf8(bytes)).first;
+        }
+        recentes.textos[recentes.proximo] = {it->first, &it->second};
+        recentes.proximo = (recentes.proximo + 1) % Recentes::Quantos;
+        return it->second;
+    }
+
+private:
+    static constexpr qsizetype MaiorTexto = 24;
+    static constexpr size_t MaisTextos = 20000;
+    static constexpr int Colunas = 24;
+    struct Recentes {
+        static constexpr size_t Quantos = 4;
+        std::array<std::pair<std::string_view, const QString*>, Quantos> textos{};
+        size_t proximo = 0;
+    };
+    std::array<Recentes, Colunas> recentes_{};
+    // A map's keys and values stay where they are as it grows.
+    struct Espalha {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos_;
+};
+
 // A row of the book's taxes as read, kept until every row of the period has given its note's
 // split what it needs.
 struct TributoLido {
@@ -257,7 +312,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         if (!motivos.split(u"; "_s).contains(motivo))
             motivos += u"; "_s + motivo;
     };
-    TextosRepetidos repetido;
+    TextosDaLeitura repetido;
 
     // The notes, each read once; the tax rows take their fields from here. A deque: a year's
     // wide rows stay where they are as more are read, instead of moving at each growth.
@@ -279,7 +334,15 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     QByteArray ultimaEspecie;
     bool procurada = false;
     const QList<QString>* descricoes = nullptr;
-    PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
+    QHash<qint64, double> valorDoLancamento;
+    std::vector<TributoLido> doLivro;
+    // The rows are formed on a second thread while the engine steps the next ones; it stops
+    // before the rows it forms into go.
+    FormacaoAoLado aoLado;
+    using enum TipoColuna;
+    // What the next reads need of the notes: their codes and their entries' codes.
+    std::vector<qint64> docs, codigosLancamentos;
+    const auto formaNota = [&](const LinhaCopiada& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
         l.cdDoc = q.inteiro(0);
@@ -339,42 +402,33 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 notas[*it].outra = indice;
             }
         }
-    });
-
-    if (notas.empty())
+    };
+    aoLado.le(db, ConsultaNotas(f), valoresNotas,
+              {Inteiro, Data, Data, Texto, Texto, Texto, Texto, Texto, Texto, Texto, Texto, Real,
+               InteiroOuNulo, Texto, Texto, Texto, Texto, Real, Texto, Texto},
+              formaNota, [&](const LinhaCopiada& q) {
+                  docs.push_back(q.inteiro(0));
+                  if (!q.nula(12))
+                      codigosLancamentos.push_back(q.inteiro(12));
+              });
+    if (docs.empty())
         return incompletas;
-    std::vector<qint64> docs;
-    docs.reserve(size_t(nota.size()));
-    for (auto it = nota.cbegin(); it != nota.cend(); ++it)
-        docs.push_back(it.key());
 
     // The notes' entries, by their codes: each note's value.
-    std::vector<qint64> codigosLancamentos;
-    for (const NotaLida& n : notas)
-        if (n.lancamento)
-            codigosLancamentos.push_back(*n.lancamento);
     const CodigosLidos lancamentos(std::move(codigosLancamentos), f, u"codigo"_s,
                                    u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
     if (!lancamentos.vazio()) {
-        QHash<qint64, double> valorDoLancamento;
         QVariantList valores = lancamentos.valores();
         valores << f.empresa;
-        PercorreLeitura(db, ConsultaLancamentos(lancamentos), valores, [&](const LinhaLida& q) {
-            valorDoLancamento.insert(q.inteiro(0), q.real(1));
-        });
-        for (NotaLida& n : notas) {
-            if (!n.lancamento)
-                continue;
-            const auto it = valorDoLancamento.constFind(*n.lancamento);
-            n.temLancamento = it != valorDoLancamento.cend();
-            if (n.temLancamento)
-                n.valorLancamento = *it;
-        }
+        aoLado.le(db, ConsultaLancamentos(lancamentos), valores, {Inteiro, Real},
+                  [&](const LinhaCopiada& q) { valorDoLancamento.insert(q.inteiro(0), q.real(1)); });
     }
 
     // The items: each note's goods total and each product's first item.
     const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
-    PercorreLeitura(db, ConsultaItens(lidos), lidos.valores(), [&](const LinhaLida& q) {
+    aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
+              {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
+              [&](const LinhaCopiada& q) {
         const qsizetype i = primeira(q.inteiro(0));
         if (i < 0)
             return;
@@ -390,11 +444,34 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
 
     // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
     // to be formed once every note's split is whole.
-    std::vector<TributoLido> doLivro;
-    PercorreLeitura(db, ConsultaTributos(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
+    std::vector<TipoColuna> tiposTributo{Inteiro, Texto, Texto, Texto,      Texto,
+                                         Real,    Real,  Real,  RealOuNulo, Inteiro};
+    if (f.extras)
+        tiposTributo.insert(tiposTributo.end(), {Real, Real, Real, Real});
+    // A note's tax rows mostly come together: once the next note's begin, a note with rows in
+    // the book has its value split here, on the forming thread. A row of it that comes later
+    // undoes the split, which its rows then form again.
+    qsizetype anterior = -1;
+    bool anteriorNoLivro = false;
+    const auto reparte = [&](qsizetype doc) {
+        NotaLida& n = notas[size_t(doc)];
+        if (n.cancelada || n.itens.totalItens() == 0 || n.itens.repartida())
+            return;
+        const auto it =
+            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
+        n.itens.partes(CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil));
+    };
+    aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), std::move(tiposTributo),
+              [&](const LinhaCopiada& q) {
         const qsizetype doc = primeira(q.inteiro(0));
         if (doc < 0)
             return;
+        if (doc != anterior) {
+            if (anteriorNoLivro)
+                reparte(anterior);
+            anterior = doc;
+            anteriorNoLivro = false;
+        }
         const QString produto = repetido(q, 1), tributo = repetido(q, 2);
         const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
         const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
@@ -415,6 +492,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         }
         if (!linhaDoLivro)
             return;
+        anteriorNoLivro = true;
         TributoLido& r = doLivro.emplace_back();
         r.doc = doc;
         r.produto = produto;
@@ -431,6 +509,15 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
                         CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
     });
+    aoLado.espera();
+    for (NotaLida& n : notas) {
+        if (!n.lancamento)
+            continue;
+        const auto it = valorDoLancamento.constFind(*n.lancamento);
+        n.temLancamento = it != valorDoLancamento.cend();
+        if (n.temLancamento)
+            n.valorLancamento = *it;
+    }
     // A company that is not an IPI payer credits no IPI: its purchases' IPI rows stand among
     // the other entries, the IPI staying in the line's value.
     const bool semCreditoIpi = SemCreditoDeIpi(db, f.empresa, f.regime);

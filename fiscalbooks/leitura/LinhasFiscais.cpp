@@ -175,8 +175,8 @@ private:
 // stored NULL value reads 0).
 QString ConsultaLancamentos(const CodigosLidos& c)
 {
-    return u"SELECT l.codigo, COALESCE(l.valor, 0) FROM "_s +
-           c.origem(u"lancamentos"_s, u"l"_s) + u" AND l.codempresa = ?"_s;
+    return u"SELECT l.codigo, COALESCE(l.valor, 0) FROM "_s + c.origem(u"lancamentos"_s, u"l"_s) +
+           u" AND l.codempresa = ?"_s;
 }
 
 // The items of the period's notes: what pairs a tax row with its item, the goods total and what
@@ -404,8 +404,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         }
     };
     aoLado.le(db, ConsultaNotas(f), valoresNotas,
-              {Inteiro, Data, Data, Texto, Texto, Texto, Texto, Texto, Texto, Texto, Texto, Real,
-               InteiroOuNulo, Texto, Texto, Texto, Texto, Real, Texto, Texto},
+              {Inteiro, Data, Data,          Texto, Texto, Texto, Texto, Texto, Texto, Texto,
+               Texto,   Real, InteiroOuNulo, Texto, Texto, Texto, Texto, Real,  Texto, Texto},
               formaNota, [&](const LinhaCopiada& q) {
                   docs.push_back(q.inteiro(0));
                   if (!q.nula(12))
@@ -415,13 +415,15 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         return incompletas;
 
     // The notes' entries, by their codes: each note's value.
-    const CodigosLidos lancamentos(std::move(codigosLancamentos), f, u"codigo"_s,
-                                   u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
+    const CodigosLidos lancamentos(
+        std::move(codigosLancamentos), f, u"codigo"_s,
+        u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
     if (!lancamentos.vazio()) {
         QVariantList valores = lancamentos.valores();
         valores << f.empresa;
-        aoLado.le(db, ConsultaLancamentos(lancamentos), valores, {Inteiro, Real},
-                  [&](const LinhaCopiada& q) { valorDoLancamento.insert(q.inteiro(0), q.real(1)); });
+        aoLado.le(
+            db, ConsultaLancamentos(lancamentos), valores, {Inteiro, Real},
+            [&](const LinhaCopiada& q) { valorDoLancamento.insert(q.inteiro(0), q.real(1)); });
     }
 
     // The items: each note's goods total and each product's first item.
@@ -429,18 +431,19 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
               {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
               [&](const LinhaCopiada& q) {
-        const qsizetype i = primeira(q.inteiro(0));
-        if (i < 0)
-            return;
-        const auto medida = [&q](int c) {
-            return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
-        };
-        notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
-                            q.nula(2) ? std::nullopt : std::optional<qint64>(q.inteiro(2)),
-                            medida(3), medida(4),
-                            {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
-                             CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
-    });
+                  const qsizetype i = primeira(q.inteiro(0));
+                  if (i < 0)
+                      return;
+                  const auto medida = [&q](int c) {
+                      return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
+                  };
+                  notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
+                                      q.nula(2) ? std::nullopt
+                                                : std::optional<qint64>(q.inteiro(2)),
+                                      medida(3), medida(4),
+                                      {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                                       CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
+              });
 
     // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
     // to be formed once every note's split is whole.
@@ -463,52 +466,53 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     };
     aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), std::move(tiposTributo),
               [&](const LinhaCopiada& q) {
-        const qsizetype doc = primeira(q.inteiro(0));
-        if (doc < 0)
-            return;
-        if (doc != anterior) {
-            if (anteriorNoLivro)
-                reparte(anterior);
-            anterior = doc;
-            anteriorNoLivro = false;
-        }
-        const QString produto = repetido(q, 1), tributo = repetido(q, 2);
-        const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
-        const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
-        const qint64 centavosBase = CentavosDeReais(base);
-        const qint64 imposto = linhaDoLivro || ipi ? ImpostoDoTributo(q.nula(8), q.real(8),
-                                                                       aliquota, base - reducao)
-                                                    : 0;
-        if (!q.nula(1)) {
-            TributosDoProduto& t =
-                notas[doc].itens.tributo(produto, centavosBase, tributo, ipi ? imposto : 0);
-            if (f.cadaItem && tributo == u"ICMS"_s) {
-                const int linhaTributo = int(q.inteiro(9));
-                if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
-                    t.linhaIcms = linhaTributo;
-                    t.cfopIcms = repetido(q, 3);
-                }
-            }
-        }
-        if (!linhaDoLivro)
-            return;
-        anteriorNoLivro = true;
-        TributoLido& r = doLivro.emplace_back();
-        r.doc = doc;
-        r.produto = produto;
-        r.tributo = tributo;
-        r.cfop = repetido(q, 3);
-        r.indicadorBase = repetido(q, 4);
-        r.base = base;
-        r.centavosBase = centavosBase;
-        r.reducao = reducao;
-        r.aliquota = aliquota;
-        r.imposto = imposto;
-        r.linha = int(q.inteiro(9));
-        if (f.extras)
-            r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
-                        CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
-    });
+                  const qsizetype doc = primeira(q.inteiro(0));
+                  if (doc < 0)
+                      return;
+                  if (doc != anterior) {
+                      if (anteriorNoLivro)
+                          reparte(anterior);
+                      anterior = doc;
+                      anteriorNoLivro = false;
+                  }
+                  const QString produto = repetido(q, 1), tributo = repetido(q, 2);
+                  const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
+                  const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+                  const qint64 centavosBase = CentavosDeReais(base);
+                  const qint64 imposto =
+                      linhaDoLivro || ipi
+                          ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
+                          : 0;
+                  if (!q.nula(1)) {
+                      TributosDoProduto& t = notas[doc].itens.tributo(produto, centavosBase,
+                                                                      tributo, ipi ? imposto : 0);
+                      if (f.cadaItem && tributo == u"ICMS"_s) {
+                          const int linhaTributo = int(q.inteiro(9));
+                          if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
+                              t.linhaIcms = linhaTributo;
+                              t.cfopIcms = repetido(q, 3);
+                          }
+                      }
+                  }
+                  if (!linhaDoLivro)
+                      return;
+                  anteriorNoLivro = true;
+                  TributoLido& r = doLivro.emplace_back();
+                  r.doc = doc;
+                  r.produto = produto;
+                  r.tributo = tributo;
+                  r.cfop = repetido(q, 3);
+                  r.indicadorBase = repetido(q, 4);
+                  r.base = base;
+                  r.centavosBase = centavosBase;
+                  r.reducao = reducao;
+                  r.aliquota = aliquota;
+                  r.imposto = imposto;
+                  r.linha = int(q.inteiro(9));
+                  if (f.extras)
+                      r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
+                                  CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
+              });
     aoLado.espera();
     for (NotaLida& n : notas) {
         if (!n.lancamento)

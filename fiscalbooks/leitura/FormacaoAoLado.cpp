@@ -90,6 +90,9 @@ void FormacaoAoLado::le(QSqlDatabase db, const QString& sql, const QVariantList&
                 bloco.bytes.append(t.data(), size_t(t.size()));
                 break;
             }
+            case TipoColuna::Nula:
+                v->nula = true;
+                break;
             case TipoColuna::Data: {
                 const QDate d = q.data(c);
                 v->nula = !d.isValid();

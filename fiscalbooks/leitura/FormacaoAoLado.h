@@ -17,8 +17,9 @@
 class LinhaLida;
 
 // How a column of a read is copied out of the engine's row: a number alone (a NULL copied as
-// 0, which is all its readers ask of it) or with whether it is NULL, a text with its NULL, a date.
-enum class TipoColuna : char { Inteiro, InteiroOuNulo, Real, RealOuNulo, Texto, Data };
+// 0, which is all its readers ask of it) or with whether it is NULL, a text with its NULL, a
+// date; or a column the read always gives as NULL, copied without a look.
+enum class TipoColuna : char { Inteiro, InteiroOuNulo, Real, RealOuNulo, Texto, Data, Nula };
 
 // A row of a read copied out of the engine's buffers: the columns as LinhaLida answered them
 // (nula() is false for a number copied alone).

@@ -89,6 +89,18 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
            u"WHERE "_s + CondicaoNotas(f);
 }
 
+// How the notes' columns are copied: a column the book does not read (NULL in the read) is not
+// looked at.
+std::vector<TipoColuna> TiposNotas(const FiltroLivroFiscal& f)
+{
+    using enum TipoColuna;
+    const TipoColuna documento = f.documento ? Texto : Nula, pessoa = f.pessoas ? Texto : Nula;
+    return {Inteiro,       Data,   Data,      Texto,     Texto,     documento,
+            documento,     Texto,  documento, documento, documento, Real,
+            InteiroOuNulo, pessoa, pessoa,    pessoa,    pessoa,    f.documento ? Real : Nula,
+            Texto,         Texto};
+}
+
 // The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
 // note's EspecieDoc finds them with: its code, and the code without its leading zero ("1" finds
 // "01"). A code that finds two rows finds both, in that order. Read once: a few dozen rows.
@@ -403,10 +415,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             }
         }
     };
-    aoLado.le(db, ConsultaNotas(f), valoresNotas,
-              {Inteiro, Data, Data,          Texto, Texto, Texto, Texto, Texto, Texto, Texto,
-               Texto,   Real, InteiroOuNulo, Texto, Texto, Texto, Texto, Real,  Texto, Texto},
-              formaNota, [&](const LinhaCopiada& q) {
+    aoLado.le(db, ConsultaNotas(f), valoresNotas, TiposNotas(f), formaNota,
+              [&](const LinhaCopiada& q) {
                   docs.push_back(q.inteiro(0));
                   if (!q.nula(12))
                       codigosLancamentos.push_back(q.inteiro(12));

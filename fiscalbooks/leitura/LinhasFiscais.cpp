@@ -14,9 +14,6 @@
 #include <array>
 #include <cmath>
 #include <deque>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -224,57 +221,6 @@ bool TributoDoLivro(const FiltroLivroFiscal& f, const QString& tributo)
            !f.excluiTributos.contains(tributo);
 }
 
-// The short texts that repeat from row to row (codes, CFOPs, products): each made once and
-// shared by the rows. A column's last few texts answer without a search, so a column whose
-// values take turns (the taxes of an item's rows, the base codes) finds them there.
-class TextosDaLeitura {
-public:
-    TextosDaLeitura() = default;
-    // Its answers point into its own map: it is neither copied nor moved.
-    TextosDaLeitura(const TextosDaLeitura&) = delete;
-    TextosDaLeitura& operator=(const TextosDaLeitura&) = delete;
-
-    QString operator()(const LinhaCopiada& q, int c)
-    {
-        const QByteArrayView bytes = q.bytes(c);
-        if (bytes.isNull())
-            return {};
-        if (bytes.size() > MaiorTexto || c >= Colunas)
-            return QString::fromUtf8(bytes);
-        const std::string_view chave(bytes.data(), size_t(bytes.size()));
-        Recentes& recentes = recentes_[size_t(c)];
-        for (const auto& [texto, guardado] : recentes.textos)
-            if (guardado && texto == chave)
-                return *guardado;
-        auto it = textos_.find(chave);
-        if (it == textos_.end()) {
-            if (textos_.size() >= MaisTextos)
-                return QString::fromUtf8(bytes);
-            it = textos_.emplace(std::string(chave), QString::fromUtf8(bytes)).first;
-        }
-        recentes.textos[recentes.proximo] = {it->first, &it->second};
-        recentes.proximo = (recentes.proximo + 1) % Recentes::Quantos;
-        return it->second;
-    }
-
-private:
-    static constexpr qsizetype MaiorTexto = 24;
-    static constexpr size_t MaisTextos = 20000;
-    static constexpr int Colunas = 24;
-    struct Recentes {
-        static constexpr size_t Quantos = 4;
-        std::array<std::pair<std::string_view, const QString*>, Quantos> textos{};
-        size_t proximo = 0;
-    };
-    std::array<Recentes, Colunas> recentes_{};
-    // A map's keys and values stay where they are as it grows.
-    struct Espalha {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos_;
-};
-
 // A row of the book's taxes as read, kept until every row of the period has given its note's
 // split what it needs.
 struct TributoLido {
@@ -324,7 +270,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         if (!motivos.split(u"; "_s).contains(motivo))
             motivos += u"; "_s + motivo;
     };
-    TextosDaLeitura repetido;
+    TextosRepetidos textos;
+    const auto repetido = [&textos](const LinhaCopiada& q, int c) { return textos(q.bytes(c), c); };
 
     // The notes, each read once; the tax rows take their fields from here. A deque: a year's
     // wide rows stay where they are as more are read, instead of moving at each growth.

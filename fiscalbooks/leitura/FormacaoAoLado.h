@@ -14,8 +14,6 @@
 #include <thread>
 #include <vector>
 
-class LinhaLida;
-
 // How a column of a read is copied out of the engine's row: a number alone (a NULL copied as
 // 0, which is all its readers ask of it) or with whether it is NULL, a text with its NULL, a
 // date; or a column the read always gives as NULL, copied without a look.

@@ -387,7 +387,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
 {
     const VarianteImportacao& v = *ctx.variante;
     // The rows mapped ahead are taken once; a group written again note by note maps them anew.
-    std::vector<bool> tomadas(notas.size());
+    std::vector<bool> tomadas(notas.size()), parcelasTomadas(notas.size());
     const auto linhas = [&](int k) {
         if (notas[k].preparada && !tomadas[k]) {
             tomadas[k] = true;
@@ -477,13 +477,13 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 r.cdDoc = gravada.cdDoc;
                 if (!v.comParcelas)
                     continue;
-                // The rows prepared ahead stay with the note, for a group written again.
-                if (const NotaPreparada* p = notas[k].preparada)
-                    for (QVariantList linha : p->parcelas) {
+                if (NotaPreparada* p = notas[k].preparada; p && !parcelasTomadas[k]) {
+                    parcelasTomadas[k] = true;
+                    for (QVariantList& linha : p->parcelas) {
                         linha[ColunaDoLancamento] = gravada.codLancamento;
                         parcelas << std::move(linha);
                     }
-                else
+                } else
                     ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
             }
             InsereParcelas(ctx.db, parcelas);

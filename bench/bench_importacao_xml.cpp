@@ -425,12 +425,12 @@ qint64 MedeEscrita(QSqlDatabase db, const ContextoImportacao& base, const QList<
                               "CodEmpresa, CdUF, Situacao, NUso) VALUES ('90000', 'ESTAB', "
                               "'11222333000181', 'ESTA', ?, 'SC', TRUE, 0)"),
                {ctx.empresa});
-    QList<NotaMontada> montadas;
+    std::vector<NotaPreparada> preparadas;
     for (const NotaXML& n : lidas)
-        montadas << MontaLinhas(n, *ctx.variante, ctx.escolhas, ctx.empresa);
+        preparadas.push_back(PreparaNota(ctx, n));
     QList<NotaParaImportar> notas;
     for (int k = 0; k < lidas.size(); ++k)
-        notas.append({&lidas[k], QStringLiteral("n%1.xml").arg(k), &montadas[k]});
+        notas.append({&lidas[k], QStringLiteral("n%1.xml").arg(k), &preparadas[size_t(k)]});
     QElapsedTimer relogio;
     relogio.start();
     CadastrosLote cadastros(db, ctx.empresa, 90000);

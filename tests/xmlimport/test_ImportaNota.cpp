@@ -324,16 +324,19 @@ TEST_P(ImportaNota_, ValorDosProdutosEhODoArquivo)
 
 TEST_P(ImportaNota_, NotaQueAGravacaoRecusaNoMeioDoGrupoEhRecusadaSozinha)
 {
-    NFeGerada segunda;
+    // The notes with instalments, worked out as the files are read: the group written again
+    // writes them once more.
+    const NFeGerada primeira = Emitida();
+    NFeGerada segunda = Emitida();
     segunda.numero = u"124"_s;
     segunda.itens[0].cfop = u"1102"_s; // an entry operation in an issued note
     segunda.itens[0].xProd = u"SO DA SEGUNDA"_s;
-    NFeGerada terceira;
+    NFeGerada terceira = Emitida();
     terceira.numero = u"125"_s;
     ResumoLote resumo;
     const QStringList recusadas =
         lote(JanelaImportacao::LoteSaida,
-             {TextoNFe(NFeGerada{}), TextoNFe(segunda), TextoNFe(terceira)}, &resumo);
+             {TextoNFe(primeira), TextoNFe(segunda), TextoNFe(terceira)}, &resumo);
     ASSERT_EQ(recusadas.size(), 1);
     EXPECT_TRUE(recusadas[0].startsWith(u"n2.xml: Tributo 1 da nota (produto "_s));
     EXPECT_TRUE(recusadas[0].endsWith(
@@ -343,6 +346,10 @@ TEST_P(ImportaNota_, NotaQueAGravacaoRecusaNoMeioDoGrupoEhRecusadaSozinha)
               (QStringList{u"123"_s, u"125"_s}));
     EXPECT_EQ(conta("lancamentos"), 2);
     EXPECT_EQ(conta("CInProduto", "DsProduto = 'SO DA SEGUNDA'"), 0);
+    EXPECT_EQ(linhas("LancamentosParcelas p JOIN lancamentos l ON l.codigo = p.CodLancamento",
+                     "l.no_doc, p.NParcela, p.ValorParcela", "1 = 1", "l.no_doc, p.NParcela"),
+              (QStringList{u"123|1|23.25"_s, u"123|2|23.25"_s, u"125|1|23.25"_s,
+                           u"125|2|23.25"_s}));
 }
 
 TEST_P(ImportaNota_, AvisoDeInutilizacaoNoSegundoDeQuatroEncerraOLote)

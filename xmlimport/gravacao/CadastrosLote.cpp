@@ -217,39 +217,50 @@ QString CadastrosLote::garanteUnidade(const QString& descricao)
 }
 
 QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidade,
-                                      const QString& tipoItem, bool soPelaDescricao)
+                                      const QString& tipoItem, bool soPelaDescricao,
+                                      const QString* chaveDada)
 {
     // The issuer's codes, none when the product is known by its description alone.
     const auto doEmissor = [&](const QString& codigo) {
         return soPelaDescricao ? QString() : codigo;
     };
     const QString cProd = doEmissor(item.cProd);
-    const QString chave = ChaveProduto(item.xProd);
-    // The stored products of that description, this note's own first.
-    QList<ProdutoCadastrado> candidatos = produtosNovos_.value(chave);
-    candidatos += produtos_.value(chave);
-    if (soPelaDescricao && !candidatos.isEmpty())
-        return candidatos.first().cdProduto;
-    for (const ProdutoCadastrado& p : candidatos)
-        if (p.codProdInt == cProd)
-            return p.cdProduto;
-    for (const ProdutoCadastrado& p : candidatos)
-        if (p.codProdInt.isEmpty()) {
-            // A product registered without the issuer's code takes this item's: its row when it
-            // waits to be written.
-            QList<QVariantList>& linhas = produtosAGravar_.linhas;
-            const auto pendente = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) {
-                return l.last().toLongLong() == p.cdProduto.toLongLong();
-            });
-            if (pendente != linhas.end())
-                (*pendente)[produtosAGravar_.colunas.indexOf(u"CodProdInt"_s)] = cProd;
-            else
-                ExecutaComandoGuardado(
-                    db_, u"UPDATE CInProduto SET CodProdInt = ? WHERE CdProduto = ?"_s,
-                    {cProd, p.cdProduto});
-            produtosNovos_[chave].prepend({p.cdProduto, cProd});
-            return p.cdProduto;
+    const QString chave = chaveDada ? *chaveDada : ChaveProduto(item.xProd);
+    // The stored products of that description, this note's own first: the first that fits.
+    const auto primeiro = [&](const auto& cabe) -> std::optional<ProdutoCadastrado> {
+        for (const QHash<QString, QList<ProdutoCadastrado>>* cadastrados :
+             {&produtosNovos_, &produtos_}) {
+            const auto lista = cadastrados->constFind(chave);
+            if (lista == cadastrados->cend())
+                continue;
+            for (const ProdutoCadastrado& p : *lista)
+                if (cabe(p))
+                    return p;
         }
+        return std::nullopt;
+    };
+    if (soPelaDescricao)
+        if (const auto p = primeiro([](const ProdutoCadastrado&) { return true; }))
+            return p->cdProduto;
+    if (const auto p = primeiro([&](const ProdutoCadastrado& p) { return p.codProdInt == cProd; }))
+        return p->cdProduto;
+    if (const auto p =
+            primeiro([](const ProdutoCadastrado& p) { return p.codProdInt.isEmpty(); })) {
+        // A product registered without the issuer's code takes this item's: its row when it
+        // waits to be written.
+        QList<QVariantList>& linhas = produtosAGravar_.linhas;
+        const auto pendente = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) {
+            return l.last().toLongLong() == p->cdProduto.toLongLong();
+        });
+        if (pendente != linhas.end())
+            (*pendente)[produtosAGravar_.colunas.indexOf(u"CodProdInt"_s)] = cProd;
+        else
+            ExecutaComandoGuardado(db_,
+                                   u"UPDATE CInProduto SET CodProdInt = ? WHERE CdProduto = ?"_s,
+                                   {cProd, p->cdProduto});
+        produtosNovos_[chave].prepend({p->cdProduto, cProd});
+        return p->cdProduto;
+    }
     const QString texto = u"string"_s, numero = u"long"_s, real = u"double"_s;
     const QString codigo = QString::number(
         registra(produtosAGravar_,

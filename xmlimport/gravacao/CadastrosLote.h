@@ -45,9 +45,10 @@ public:
     QString garanteUnidade(const QString& descricao);
     // The product of the item's description: the one with the item's code, else one without a
     // code (which takes it), else a new one. With soPelaDescricao the first of that description,
-    // and a new one is registered without the issuer's codes.
+    // and a new one is registered without the issuer's codes. `chave`, when given, is the
+    // description's ChaveProduto, worked out ahead.
     QString garanteProduto(const ItemXML& item, const QString& unidade, const QString& tipoItem,
-                           bool soPelaDescricao = false);
+                           bool soPelaDescricao = false, const QString* chave = nullptr);
 
     // While on, the rows registered wait and gravaRegistros writes them together, one INSERT per
     // table, their codes counted on from the table's largest one, read under the table's lock

@@ -113,6 +113,9 @@ PagamentosDaNota Pagamentos(const NotaXML& n)
     return r;
 }
 
+// Where an instalment's row holds its entry's code (CodLancamento, InsereParcelas's columns).
+constexpr int ColunaDoLancamento = 8;
+
 void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo,
                     QList<QVariantList>& linhas)
 {
@@ -290,38 +293,53 @@ private:
     std::map<std::tuple<int, int, int>, bool> anos_;
 };
 
-// The checks of VerificaNota with the group's reads.
-std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, CadastrosLote& cadastros,
-                                            ConsultasGrupo& consultas, const NotaXML& n,
-                                            const QString& arquivo)
+// Which checks of a note Verifica runs: all of them; those of the note alone, which read neither
+// the registers nor the database (run ahead on the reading threads, the file's name not known
+// there); or the others, once those passed.
+enum class Conferencias { Todas, DaNota, DosCadastros };
+
+// The checks of VerificaNota, in their order, with the group's reads; cadastros and consultas
+// are not used for Conferencias::DaNota.
+std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, CadastrosLote* cadastros,
+                                            ConsultasGrupo* consultas, const NotaXML& n,
+                                            const QString& arquivo, Conferencias quais)
 {
     const VarianteImportacao& v = *ctx.variante;
-    if (auto r = RecusaSubstituicao(n, v, arquivo))
-        return r;
-    if (const auto cancelada = ctx.canceladas.constFind(n.chave);
-        cancelada != ctx.canceladas.cend())
-        return Recusa(QString(), u"O arquivo %1 do lote traz o cancelamento da nota %2: uma nota "
-                                 "cancelada não é importada."_s.arg(*cancelada, n.nNF));
-    if (auto r = EncerraPorCsosn(n, v))
-        return r;
-    // The access key: 44 digits with their check digit, naming the issuer and the model.
-    if (!ChaveAcessoValida(n.chave) ||
-        n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
-        n.chave.mid(20, 2) != n.mod)
-        return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
-                                         : u"Existe uma inconsistência na nota "_s + arquivo) +
-                          v.fimInconsistencia,
-                      u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
-    if (consultas.repetida(n.chave))
+    const bool daNota = quais != Conferencias::DosCadastros;
+    const bool dosCadastros = quais != Conferencias::DaNota;
+    if (daNota) {
+        if (auto r = RecusaSubstituicao(n, v, arquivo))
+            return r;
+        if (const auto cancelada = ctx.canceladas.constFind(n.chave);
+            cancelada != ctx.canceladas.cend())
+            return Recusa(QString(),
+                          u"O arquivo %1 do lote traz o cancelamento da nota %2: uma nota "
+                          "cancelada não é importada."_s.arg(*cancelada, n.nNF));
+        if (auto r = EncerraPorCsosn(n, v))
+            return r;
+        // The access key: 44 digits with their check digit, naming the issuer and the model.
+        if (!ChaveAcessoValida(n.chave) ||
+            n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
+            n.chave.mid(20, 2) != n.mod)
+            return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
+                                             : u"Existe uma inconsistência na nota "_s + arquivo) +
+                              v.fimInconsistencia,
+                          u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
+    }
+    if (dosCadastros && consultas->repetida(n.chave))
         return Repetida(arquivo);
-    if (auto r = RecusaParcelas(n, v, arquivo))
-        return r;
-    CodigosNota codigos;
-    if (auto r = Partes(ctx, cadastros, n, arquivo, codigos, false))
-        return r;
-    if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
-        return r;
-    if (consultas.anoEncerrado(DataDaNota(n, v))) {
+    if (daNota)
+        if (auto r = RecusaParcelas(n, v, arquivo))
+            return r;
+    if (dosCadastros) {
+        CodigosNota codigos;
+        if (auto r = Partes(ctx, *cadastros, n, arquivo, codigos, false))
+            return r;
+    }
+    if (daNota)
+        if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
+            return r;
+    if (dosCadastros && consultas->anoEncerrado(DataDaNota(n, v))) {
         ResultadoImportacao r = Recusa(QString(), v.mensagemEncerrado);
         if (v.encerradoTerminaLote) {
             r.desfecho = DesfechoNota::EncerraLote;
@@ -329,7 +347,9 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
         }
         return r;
     }
-    return RecusaIncompleta(ctx, n, arquivo);
+    if (daNota)
+        return RecusaIncompleta(ctx, n, arquivo);
+    return std::nullopt;
 }
 
 } // namespace
@@ -339,7 +359,21 @@ std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
                                                 const QString& arquivo)
 {
     ConsultasGrupo consultas(ctx, {&n});
-    return Verifica(ctx, cadastros, consultas, n, arquivo);
+    return Verifica(ctx, &cadastros, &consultas, n, arquivo, Conferencias::Todas);
+}
+
+NotaPreparada PreparaNota(const ContextoImportacao& ctx, const NotaXML& n)
+{
+    const VarianteImportacao& v = *ctx.variante;
+    NotaPreparada p;
+    p.montada = MontaLinhas(n, v, ctx.escolhas, ctx.empresa);
+    p.conferida = !Verifica(ctx, nullptr, nullptr, n, QString(), Conferencias::DaNota);
+    if (v.comParcelas)
+        ParcelasDaNota(n, v, 0, p.parcelas);
+    p.chavesDosProdutos.reserve(n.itens.size());
+    for (const ItemXML& i : n.itens)
+        p.chavesDosProdutos << ChaveProduto(i.xProd);
+    return p;
 }
 
 ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
@@ -353,11 +387,11 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
 {
     const VarianteImportacao& v = *ctx.variante;
     // The rows mapped ahead are taken once; a group written again note by note maps them anew.
-    std::vector<bool> tomadas(notas.size());
+    std::vector<bool> tomadas(notas.size()), parcelasTomadas(notas.size());
     const auto linhas = [&](int k) {
-        if (notas[k].montada && !tomadas[k]) {
+        if (notas[k].preparada && !tomadas[k]) {
             tomadas[k] = true;
-            return std::move(*notas[k].montada);
+            return std::move(notas[k].preparada->montada);
         }
         return MontaLinhas(*notas[k].nota, v, ctx.escolhas, ctx.empresa);
     };
@@ -382,8 +416,11 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             QList<std::optional<Gravacao>> lancamentos;
             for (int k = de; k < ate; ++k) {
                 const NotaXML& n = *notas[k].nota;
-                std::optional<ResultadoImportacao> recusa =
-                    Verifica(ctx, cadastros, consultas, n, notas[k].arquivo);
+                const NotaPreparada* preparada = notas[k].preparada;
+                std::optional<ResultadoImportacao> recusa = Verifica(
+                    ctx, &cadastros, &consultas, n, notas[k].arquivo,
+                    preparada && preparada->conferida ? Conferencias::DosCadastros
+                                                      : Conferencias::Todas);
                 grupo << recusa.value_or(ResultadoImportacao{});
                 if (recusa) {
                     if (recusa->desfecho == DesfechoNota::EncerraLote)
@@ -392,10 +429,11 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 }
                 CodigosNota codigos;
                 Partes(ctx, cadastros, n, notas[k].arquivo, codigos, true);
-                for (const ItemXML& i : n.itens)
-                    codigos.produtos
-                        << cadastros.garanteProduto(i, cadastros.garanteUnidade(i.uCom),
-                                                    ctx.escolhas.tipoItem, v.produtoPelaDescricao);
+                for (qsizetype i = 0; i < n.itens.size(); ++i)
+                    codigos.produtos << cadastros.garanteProduto(
+                        n.itens[i], cadastros.garanteUnidade(n.itens[i].uCom),
+                        ctx.escolhas.tipoItem, v.produtoPelaDescricao,
+                        preparada ? &preparada->chavesDosProdutos[i] : nullptr);
                 Gravacao g;
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
@@ -412,8 +450,8 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             // The rows go back to the notes they were mapped for, to be freed with them by the
             // caller, away from the writes.
             for (int j = 0; j < aGravar.size(); ++j)
-                if (NotaMontada* m = notas[de + aGravar[j]].montada)
-                    m->fiscal = std::move(fiscais[j]);
+                if (NotaPreparada* p = notas[de + aGravar[j]].preparada)
+                    p->montada.fiscal = std::move(fiscais[j]);
             QList<QVariantList> parcelas;
             for (int j = 0; j < aGravar.size(); ++j) {
                 const ResultadoNota& gravada = gravadas[j];
@@ -437,7 +475,15 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 r.desfecho = DesfechoNota::Importada;
                 r.codigo = gravada.codLancamento;
                 r.cdDoc = gravada.cdDoc;
-                if (v.comParcelas)
+                if (!v.comParcelas)
+                    continue;
+                if (NotaPreparada* p = notas[k].preparada; p && !parcelasTomadas[k]) {
+                    parcelasTomadas[k] = true;
+                    for (QVariantList& linha : p->parcelas) {
+                        linha[ColunaDoLancamento] = gravada.codLancamento;
+                        parcelas << std::move(linha);
+                    }
+                } else
                     ParcelasDaNota(n, v, gravada.codLancamento, parcelas);
             }
             InsereParcelas(ctx.db, parcelas);

@@ -46,12 +46,23 @@ struct ResultadoImportacao {
 // one block (its stored keys read once).
 constexpr int NotasPorTransacao = NotasPorBloco;
 
+// What a batch works out of a note ahead of its write, on the threads that read the files: its
+// rows before the registers give their codes, whether the checks of the note alone (those that
+// read nothing stored) let it go, its instalments' rows and its products' keys.
+struct NotaPreparada {
+    NotaMontada montada;
+    bool conferida = false;        // the checks of the note alone refuse nothing
+    QList<QVariantList> parcelas;  // the entry's code still 0
+    QStringList chavesDosProdutos; // ChaveProduto of each item's description
+};
+NotaPreparada PreparaNota(const ContextoImportacao& ctx, const NotaXML& nota);
+
 struct NotaParaImportar {
     const NotaXML* nota = nullptr;
     QString arquivo;
-    // Its rows mapped ahead, taken by the write and given back once saved (to be freed with the
-    // note); null: mapped here.
-    NotaMontada* montada = nullptr;
+    // Its preparation, whose rows the write takes and gives back once saved (to be freed with the
+    // note); null: worked out here.
+    NotaPreparada* preparada = nullptr;
 };
 
 // The checks of a note before anything is written: its refusal, or nothing when it may go.

@@ -55,9 +55,8 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     QStringList caminhos;
     for (const ArquivoLote& a : arquivos)
         caminhos << a.caminho;
-    LeituraAdiantada lidas(caminhos, LidasAdiante, [&ctx](const NotaXML& n) {
-        return MontaLinhas(n, *ctx.variante, ctx.escolhas, ctx.empresa);
-    });
+    LeituraAdiantada lidas(caminhos, LidasAdiante,
+                           [&ctx](const NotaXML& n) { return PreparaNota(ctx, n); });
     int feitos = 0;
     bool continua = true;
     const auto avanca = [&] {
@@ -66,13 +65,15 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
             continua = false;
     };
     // The notes read and not written yet, with their files; written as one group.
-    QList<NotaLida> pendentes;
+    NotasLidas pendentes;
+    pendentes.reserve(NotasPorTransacao);
     QList<const ArquivoLote*> arquivosPendentes;
     const auto grava = [&] {
         QList<NotaParaImportar> notas;
-        for (int k = 0; k < pendentes.size(); ++k)
-            notas.append(
-                {&pendentes[k].leitura.nota, arquivosPendentes[k]->nome, &*pendentes[k].montada});
+        notas.reserve(qsizetype(pendentes.size()));
+        for (size_t k = 0; k < pendentes.size(); ++k)
+            notas.append({&pendentes[k]->leitura.nota, arquivosPendentes[qsizetype(k)]->nome,
+                          &*pendentes[k]->preparada});
         const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
         for (int k = 0; k < resultados.size(); ++k) {
             const ResultadoImportacao& r = resultados[k];
@@ -86,17 +87,18 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
         }
         lidas.devolve(std::move(pendentes));
         pendentes.clear();
+        pendentes.reserve(NotasPorTransacao);
         arquivosPendentes.clear();
     };
     // A block of files at a time from the readers, in order.
     for (int i = 0; i < arquivos.size() && continua;) {
-        QList<NotaLida> bloco =
+        NotasLidas bloco =
             lidas.toma(i, std::min<int>(i + NotasPorTransacao, int(arquivos.size())));
-        for (NotaLida& lida : bloco) {
+        for (std::unique_ptr<NotaLida>& lida : bloco) {
             const ArquivoLote& arquivo = arquivos[i++];
-            const LeituraNota& leitura = lida.leitura;
+            const LeituraNota& leitura = lida->leitura;
             if (leitura.lida()) {
-                pendentes.append(std::move(lida));
+                pendentes.push_back(std::move(lida));
                 arquivosPendentes.append(&arquivo);
                 if (pendentes.size() == NotasPorTransacao)
                     grava();

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante,
-                                   std::function<NotaMontada(const NotaXML&)> monta)
-    : caminhos_(caminhos), adiante_(std::max(adiante, 1)), monta_(std::move(monta)),
-      lidas_(caminhos.size()), erros_(caminhos.size())
+                                   std::function<NotaPreparada(const NotaXML&)> prepara)
+    : caminhos_(caminhos), adiante_(std::max(adiante, 1)), prepara_(std::move(prepara)),
+      lidas_(caminhos.size()), erros_(caminhos.size()), prontas_(caminhos.size())
 {
     // A thread costs more than a parse when a file or two are read.
     const int threads = std::min<int>(
@@ -27,46 +27,54 @@ LeituraAdiantada::~LeituraAdiantada()
         t.join();
 }
 
+bool LeituraAdiantada::podeLer() const
+{
+    return !encerra_ && enchendo_ && proxima_ < caminhos_.size() &&
+           proxima_ < tomadas_ + adiante_;
+}
+
 void LeituraAdiantada::trabalha()
 {
     std::unique_lock trava(mutex_);
     for (;;) {
-        trabalho_.wait(trava, [this] {
-            return encerra_ || !devolvidas_.isEmpty() || proxima_ >= caminhos_.size() ||
-                   (enchendo_ && proxima_ < tomadas_ + adiante_);
-        });
-        if (!devolvidas_.isEmpty()) {
-            QList<NotaLida> feitas = devolvidas_.takeFirst();
+        trabalho_.wait(trava, [this] { return encerra_ || !devolvidas_.empty() || podeLer(); });
+        if (!devolvidas_.empty()) {
+            NotasLidas feitas = std::move(devolvidas_.back());
+            devolvidas_.pop_back();
             trava.unlock();
             feitas.clear();
             trava.lock();
             continue;
         }
-        if (encerra_ || proxima_ >= caminhos_.size())
+        if (encerra_)
             return;
+        if (!podeLer())
+            continue;
         const int i = proxima_++;
         if (proxima_ >= tomadas_ + adiante_)
             enchendo_ = false;
         trava.unlock();
         // A failure is the taker's, as it would be had it read the file itself.
-        std::optional<NotaLida> lida;
+        auto lida = std::make_unique<NotaLida>();
         std::exception_ptr erro;
         try {
-            lida.emplace(NotaLida{LeArquivoNFe(caminhos_[i]), std::nullopt});
+            lida->leitura = LeArquivoNFe(caminhos_[i]);
             if (lida->leitura.lida())
-                lida->montada = monta_(lida->leitura.nota);
+                lida->preparada = prepara_(lida->leitura.nota);
         } catch (...) {
             erro = std::current_exception();
+            lida.reset();
         }
         trava.lock();
         lidas_[i] = std::move(lida);
         erros_[i] = erro;
+        prontas_[i] = true;
         if (aguardada_ == i)
             pronta_.notify_one();
     }
 }
 
-QList<NotaLida> LeituraAdiantada::toma(int de, int ate)
+NotasLidas LeituraAdiantada::toma(int de, int ate)
 {
     std::unique_lock trava(mutex_);
     tomadas_ = std::max(tomadas_, ate);
@@ -75,11 +83,12 @@ QList<NotaLida> LeituraAdiantada::toma(int de, int ate)
         enchendo_ = true;
         trabalho_.notify_all();
     }
-    QList<NotaLida> lidas;
+    NotasLidas lidas;
+    lidas.reserve(size_t(ate - de));
     for (int i = de; i < ate; ++i) {
-        if (!lidas_[i] && !erros_[i]) {
+        if (!prontas_[i]) {
             aguardada_ = i;
-            pronta_.wait(trava, [&] { return lidas_[i].has_value() || erros_[i]; });
+            pronta_.wait(trava, [&] { return bool(prontas_[i]); });
             aguardada_ = -1;
         }
         if (erros_[i]) {
@@ -87,17 +96,26 @@ QList<NotaLida> LeituraAdiantada::toma(int de, int ate)
                 std::rethrow_exception(erros_[i]);
             break;
         }
-        lidas.append(std::move(*lidas_[i]));
-        lidas_[i].reset();
+        lidas.push_back(std::move(lidas_[i]));
     }
     return lidas;
 }
 
-void LeituraAdiantada::devolve(QList<NotaLida>&& feitas)
+void LeituraAdiantada::devolve(NotasLidas&& feitas)
 {
+    if (feitas.empty())
+        return;
     {
+        // One part for each worker, so they free the notes together.
         std::lock_guard trava(mutex_);
-        devolvidas_.append(std::move(feitas));
+        const size_t partes = std::max<size_t>(1, trabalhadores_.size());
+        const size_t tamanho = (feitas.size() + partes - 1) / partes;
+        for (size_t de = 0; de < feitas.size(); de += tamanho) {
+            const size_t ate = std::min(feitas.size(), de + tamanho);
+            devolvidas_.emplace_back(std::make_move_iterator(feitas.begin() + de),
+                                     std::make_move_iterator(feitas.begin() + ate));
+        }
     }
-    trabalho_.notify_one();
+    feitas.clear();
+    trabalho_.notify_all();
 }

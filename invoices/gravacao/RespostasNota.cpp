@@ -248,6 +248,13 @@ void RespostasNota::esqueceChaves()
     xmlDoCodigo_.clear();
 }
 
+const TiposDasTabelas& RespostasNota::tipos()
+{
+    if (!tipos_)
+        tipos_ = TiposDasTabelasDaNota(db_);
+    return *tipos_;
+}
+
 bool RespostasNota::empresaExiste(int empresa)
 {
     const auto it = empresas_.constFind(empresa);

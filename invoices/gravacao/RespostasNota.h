@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoices/modelo/NotaFiscal.h"
+#include "TiposNota.h"
 #include "invoices/modelo/Referencias.h"
 
 #include <QHash>
@@ -27,6 +28,8 @@ public:
 
     QSqlDatabase db() const { return db_; }
     Referencias& referencias() { return referencias_; }
+    // The kinds of the note tables' columns, read at the first call.
+    const TiposDasTabelas& tipos();
     void antecipa(const QList<const NotaFiscal*>& notas);
     void antecipaXmls(int empresa, const QSet<QString>& xmls);
     void esqueceChaves();
@@ -44,6 +47,7 @@ public:
 private:
     QSqlDatabase db_;
     Referencias referencias_;
+    std::optional<TiposDasTabelas> tipos_;
     QHash<int, bool> empresas_;
     QHash<QString, bool> pessoas_; // company + '\n' + person
     // Read ahead: the numbers and NrXML asked (company + '\n' + value) and the stored notes

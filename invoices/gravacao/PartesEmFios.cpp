@@ -1,0 +1,71 @@
+#include "PartesEmFios.h"
+
+#include <QThreadPool>
+#include <algorithm>
+
+namespace {
+
+// The save's threads besides the calling one.
+constexpr int Fios = 3;
+
+QThreadPool& Pool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(Fios);
+        return p;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+qsizetype PartesEmFios::Partes(qsizetype itens, qsizetype minimo)
+{
+    return std::clamp<qsizetype>(itens / std::max<qsizetype>(minimo, 1), 1, Fios + 1);
+}
+
+PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz,
+                           bool primeiraAqui)
+    : faz_(std::move(faz))
+{
+    for (qsizetype p = 0; p < partes; ++p)
+        partes_.push_back(std::make_unique<Parte>());
+    const auto roda = [this](qsizetype p) {
+        Parte& parte = *partes_[size_t(p)];
+        try {
+            faz_(p);
+        } catch (...) {
+            parte.erro = std::current_exception();
+        }
+        parte.feita.release();
+    };
+    for (qsizetype p = primeiraAqui ? 1 : 0; p < partes; ++p)
+        Pool().start([roda, p] { roda(p); });
+    if (primeiraAqui && partes > 0)
+        roda(0);
+}
+
+PartesEmFios::~PartesEmFios()
+{
+    for (const std::unique_ptr<Parte>& p : partes_)
+        if (!p->esperada)
+            p->feita.acquire();
+}
+
+void PartesEmFios::espera(qsizetype parte)
+{
+    Parte& p = *partes_[size_t(parte)];
+    if (!p.esperada) {
+        p.feita.acquire();
+        p.esperada = true;
+    }
+    if (p.erro)
+        std::rethrow_exception(p.erro);
+}
+
+void PartesEmFios::esperaTodas()
+{
+    for (qsizetype p = 0; p < qsizetype(partes_.size()); ++p)
+        espera(p);
+}

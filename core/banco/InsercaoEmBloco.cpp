@@ -116,8 +116,8 @@ bool CopiaPostgreSQL(QSqlDatabase db, const QByteArray& comando,
     QList<QByteArrayView> pedacos;
     for (const LinhasMotor* parte : partes)
         for (qsizetype de = 0; de < parte->dados.size(); de += Pedaco)
-            pedacos << QByteArrayView(parte->dados).sliced(
-                de, std::min(Pedaco, parte->dados.size() - de));
+            pedacos << QByteArrayView(parte->dados)
+                           .sliced(de, std::min(Pedaco, parte->dados.size() - de));
     return EnviaCopiaPostgreSQL(
         AlcaPostgreSQL(db), comando, pedacos.size(),
         [&](QByteArray& dados, qsizetype i) { dados += pedacos[i]; }, erro);

@@ -312,8 +312,7 @@ void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
         x.real = RealDe(v, tipo);
         return;
     case Forma::Texto:
-        texto(3 * TextoDe(v).size(),
-              [&v](char* p) { return EscreveUtf8(p, TextoDe(v), false); });
+        texto(3 * TextoDe(v).size(), [&v](char* p) { return EscreveUtf8(p, TextoDe(v), false); });
         return;
     case Forma::Data: {
         const QDate& d = *static_cast<const QDate*>(v.constData());
@@ -356,11 +355,12 @@ void LinhasMotor::poe(const QVariantList& linha)
         PoeValorSqlite(*this, v);
 }
 
-bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m,
-                     qsizetype linha, QString& erro)
+bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
+                     QString& erro)
 {
     using Valor = LinhasMotor::ValorSqlite;
-    const size_t fim = size_t(linha + 1 < m.linhas ? m.inicios[linha + 1] : qsizetype(m.valores.size()));
+    const size_t fim =
+        size_t(linha + 1 < m.linhas ? m.inicios[linha + 1] : qsizetype(m.valores.size()));
     const char* dados = m.dados.constData();
     int p = 1;
     for (size_t i = size_t(m.inicios[linha]); i < fim; ++i, ++p) {

@@ -123,10 +123,10 @@ class ConferenciasPrevias {
 public:
     ConferenciasPrevias(const TiposDasTabelas& tipos, const NotaFiscal* notas, qsizetype n,
                         const QList<std::optional<Gravacao>>& lancamentos)
-        : tipos_(tipos), notas_(notas), lancamentos_(lancamentos),
-          recusas_(static_cast<size_t>(n)),
-          fios_(std::max<qsizetype>(1, (n + NotasPorParte - 1) / NotasPorParte),
-                [this](qsizetype p) { confere(p); }, n < 2 * NotasPorParte)
+        : tipos_(tipos), notas_(notas), lancamentos_(lancamentos), recusas_(static_cast<size_t>(n)),
+          fios_(
+              std::max<qsizetype>(1, (n + NotasPorParte - 1) / NotasPorParte),
+              [this](qsizetype p) { confere(p); }, n < 2 * NotasPorParte ? n : 0)
     {
     }
     const RecusasSemLeitura& de(qsizetype i)

@@ -1,7 +1,6 @@
 #include "LinhasDoGrupo.h"
 
 #include "LinhasNota.h"
-#include "PartesEmFios.h"
 
 #include <algorithm>
 
@@ -21,63 +20,66 @@ const QString& NomeDaTabela(int tabela)
 
 } // namespace
 
-LinhasDoGrupo::Parte LinhasDoGrupo::Prepara(Motor motor, const QList<const NotaFiscal*>& notas,
-                                            qsizetype de, qsizetype ate)
+void LinhasDoGrupo::prepara(qsizetype indice)
 {
-    Parte parte;
-    const auto poe = [&parte](int tabela, LinhaTabela&& l) {
-        std::vector<DeColunas>& grupos = parte[tabela];
-        auto it = std::find_if(grupos.begin(), grupos.end(), [&l](const DeColunas& g) {
+    const int tabela = int(indice / quantas_);
+    const qsizetype p = indice % quantas_;
+    const qsizetype n = notas_.size();
+    Parte& parte = partes_[size_t(indice)];
+    const auto poe = [&parte](LinhaTabela&& l) {
+        auto it = std::find_if(parte.begin(), parte.end(), [&l](const DeColunas& g) {
             return MesmosNomes(g.colunas, l.colunas);
         });
-        if (it == grupos.end())
-            it = grupos.insert(grupos.end(), DeColunas{l.colunas, {}, {}});
+        if (it == parte.end())
+            it = parte.insert(parte.end(), DeColunas{l.colunas, {}, {}});
         it->valores.emplaceBack(std::move(l.valores));
     };
-    for (qsizetype k = de; k < ate; ++k) {
-        const NotaFiscal& nota = *notas[k];
-        poe(0, LinhaCabecalhoNova(nota));
-        for (int i = 0; i < nota.itens.size(); ++i)
-            poe(1, LinhaItem(nota, i));
-        for (int i = 0; i < nota.tributos.size(); ++i)
-            poe(2, LinhaTributo(nota, i));
-        poe(3, LinhaTransporte(nota));
+    for (qsizetype k = n * p / quantas_; k < n * (p + 1) / quantas_; ++k) {
+        const NotaFiscal& nota = *notas_[k];
+        if (tabela == 0)
+            poe(LinhaCabecalhoNova(nota));
+        else if (tabela == 1)
+            for (int i = 0; i < nota.itens.size(); ++i)
+                poe(LinhaItem(nota, i));
+        else if (tabela == 2)
+            for (int i = 0; i < nota.tributos.size(); ++i)
+                poe(LinhaTributo(nota, i));
+        else
+            poe(LinhaTransporte(nota));
     }
     // The values are let go on the thread that built them.
-    for (int tabela = 0; tabela < Tabelas; ++tabela)
-        for (DeColunas& g : parte[tabela]) {
-            g.preparadas = PreparaLinhas(motor, NomeDaTabela(tabela), g.colunas, g.valores);
-            g.valores = {};
-        }
-    return parte;
+    for (DeColunas& g : parte) {
+        g.preparadas = PreparaLinhas(motor_, NomeDaTabela(tabela), g.colunas, g.valores);
+        g.valores = {};
+    }
 }
 
 LinhasDoGrupo::LinhasDoGrupo(Motor motor, const QList<const NotaFiscal*>& notas)
+    : motor_(motor), notas_(notas), quantas_(PartesEmFios::Partes(notas.size(), NotasPorParte)),
+      partes_(size_t(Tabelas * quantas_))
 {
-    const qsizetype n = notas.size();
-    const qsizetype quantas = PartesEmFios::Partes(n, NotasPorParte);
-    partes_.resize(size_t(quantas));
-    PartesEmFios(
-        quantas,
-        [&](qsizetype p) {
-            partes_[size_t(p)] = Prepara(motor, notas, n * p / quantas, n * (p + 1) / quantas);
-        },
-        true)
-        .esperaTodas();
+    // A group of a few notes is built where it is saved.
+    const qsizetype todas = Tabelas * quantas_;
+    fios_ = std::make_unique<PartesEmFios>(
+        todas, [this](qsizetype i) { prepara(i); }, notas.size() < 2 * NotasPorParte ? todas : 0);
 }
 
-void LinhasDoGrupo::insere(QSqlDatabase db) const
+void LinhasDoGrupo::insere(QSqlDatabase db)
 {
     for (int tabela = 0; tabela < Tabelas; ++tabela) {
         std::vector<std::pair<QStringList, QList<const LinhasMotor*>>> porColunas;
-        for (const Parte& parte : partes_)
-            for (const DeColunas& g : parte[tabela]) {
-                auto it = std::find_if(porColunas.begin(), porColunas.end(),
-                                       [&g](const auto& c) { return MesmosNomes(c.first, g.colunas); });
+        for (qsizetype p = 0; p < quantas_; ++p) {
+            const qsizetype indice = tabela * quantas_ + p;
+            fios_->espera(indice);
+            for (const DeColunas& g : partes_[size_t(indice)]) {
+                auto it = std::find_if(porColunas.begin(), porColunas.end(), [&g](const auto& c) {
+                    return MesmosNomes(c.first, g.colunas);
+                });
                 if (it == porColunas.end())
                     it = porColunas.insert(porColunas.end(), {g.colunas, {}});
                 it->second << &g.preparadas;
             }
+        }
         for (const auto& [colunas, preparadas] : porColunas)
             InserePreparadas(db, NomeDaTabela(tabela), colunas, preparadas);
     }

@@ -1,36 +1,45 @@
 #pragma once
 
+#include "PartesEmFios.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "invoices/modelo/NotaFiscal.h"
 
 #include <QList>
-#include <array>
+#include <memory>
 #include <vector>
 
 // The stored rows of a group's new notes (their header, items, tax rows and transport row, as
 // LinhasNota.h builds them), checked against the range table and converted for the engine
-// (PreparaLinhas) apart from the connection's thread: a large group's notes are split in a few
-// parts, each built on a thread of its own, so the connection's thread only binds and steps (or
-// sends) them. The notes must not change until the rows are built.
+// (PreparaLinhas) apart from the connection's thread: a large group's rows are built on the
+// save's threads (PartesEmFios), each table's in a few parts of the notes, the headers' first,
+// so the connection's thread writes each table as soon as its rows are ready, while the next
+// tables' are built, and only binds and steps (or sends) them. The notes must not change until
+// the object is gone.
 class LinhasDoGrupo {
 public:
-    // Builds the rows; throws the first part's ErroBanco (a number out of its column's range).
     LinhasDoGrupo(Motor motor, const QList<const NotaFiscal*>& notas);
     // Writes the rows, the tables in their order (headers, items, tax rows, transport rows),
     // the rows of one table in one write per list of columns (in the order of each list's first
-    // row), each in the notes' order: as the rows built and written one after another.
-    void insere(QSqlDatabase db) const;
+    // row), each in the notes' order: as the rows built and written one after another. Throws
+    // ErroBanco for a number out of its column's range, at its table.
+    void insere(QSqlDatabase db);
 
 private:
+    static constexpr int Tabelas = 4;
     // Rows of one table that share a list of columns.
     struct DeColunas {
         QStringList colunas;
         QList<QVariantList> valores; // while they are built
         LinhasMotor preparadas;
     };
-    static constexpr int Tabelas = 4;
-    using Parte = std::array<std::vector<DeColunas>, Tabelas>;
-    static Parte Prepara(Motor motor, const QList<const NotaFiscal*>& notas, qsizetype de,
-                         qsizetype ate);
-    std::vector<Parte> partes_;
+    // One table's rows of a part of the notes, by list of columns in the order of their first
+    // row.
+    using Parte = std::vector<DeColunas>;
+    void prepara(qsizetype parte);
+
+    Motor motor_;
+    QList<const NotaFiscal*> notas_;
+    qsizetype quantas_;         // parts of the notes
+    std::vector<Parte> partes_; // table after table, each table's parts in the notes' order
+    std::unique_ptr<PartesEmFios> fios_; // last: its parts use the members above
 };

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The save's threads besides the calling one.
-constexpr int Fios = 3;
+// The save's threads.
+constexpr int Fios = 4;
 
 QThreadPool& Pool()
 {
@@ -22,11 +22,10 @@ QThreadPool& Pool()
 
 qsizetype PartesEmFios::Partes(qsizetype itens, qsizetype minimo)
 {
-    return std::clamp<qsizetype>(itens / std::max<qsizetype>(minimo, 1), 1, Fios + 1);
+    return std::clamp<qsizetype>(itens / std::max<qsizetype>(minimo, 1), 1, Fios);
 }
 
-PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz,
-                           bool primeiraAqui)
+PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, qsizetype aqui)
     : faz_(std::move(faz))
 {
     for (qsizetype p = 0; p < partes; ++p)
@@ -40,10 +39,11 @@ PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz,
         }
         parte.feita.release();
     };
-    for (qsizetype p = primeiraAqui ? 1 : 0; p < partes; ++p)
+    aqui = std::min(aqui, partes);
+    for (qsizetype p = aqui; p < partes; ++p)
         Pool().start([roda, p] { roda(p); });
-    if (primeiraAqui && partes > 0)
-        roda(0);
+    for (qsizetype p = 0; p < aqui; ++p)
+        roda(p);
 }
 
 PartesEmFios::~PartesEmFios()

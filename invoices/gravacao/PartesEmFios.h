@@ -7,13 +7,14 @@
 #include <vector>
 
 // Work of a call of the note save split in parts that read nothing from the database (the rows
-// of a group's notes, the checks of a call's notes), run on the save's own threads: a pool that
-// another task fills (an import's reading of files) would keep them waiting. Part p is
-// faz(p); with `primeiraAqui` part 0 runs on the calling thread before the constructor returns.
-// espera(p) waits for part p and throws what it threw; the destructor waits for every part.
+// of a group's notes, the checks of a call's notes), run on the save's own threads, in the
+// parts' order: a pool that another task fills (an import's reading of files) would keep them
+// waiting. Part p is faz(p); the first `aqui` parts run on the calling thread before the
+// constructor returns (a small call's, all of them). espera(p) waits for part p and throws what
+// it threw; the destructor waits for every part.
 class PartesEmFios {
 public:
-    PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, bool primeiraAqui);
+    PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, qsizetype aqui);
     ~PartesEmFios();
     PartesEmFios(const PartesEmFios&) = delete;
     PartesEmFios& operator=(const PartesEmFios&) = delete;
@@ -21,7 +22,7 @@ public:
     void esperaTodas();
 
     // How many parts `itens` items make, of at least `minimo` items each, at most as many as
-    // the save's threads and the calling one.
+    // the save's threads.
     static qsizetype Partes(qsizetype itens, qsizetype minimo);
 
 private:

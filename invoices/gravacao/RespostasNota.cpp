@@ -154,16 +154,16 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
     for (auto it = numeros.begin(); it != numeros.end(); ++it) {
         for (const QString& nr : *it)
             numerosLidos_.insert({it.key(), nr});
-        LeNotasPorValor(
-            db_,
-            u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
-            "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
-            QString(), u"NrDoc"_s, it.key(), *it, [this, empresa = it.key()](const LinhaLida& l) {
-                const ChaveNota chave{empresa,     l.texto(1), l.texto(2),
-                                      l.texto(3), l.texto(4), l.texto(5)};
-                chaves_.insert(chave, l.inteiro(0));
-                chaveDoCodigo_.insert({empresa, l.inteiro(0)}, chave);
-            });
+        LeNotasPorValor(db_,
+                        u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
+                        "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
+                        QString(), u"NrDoc"_s, it.key(), *it,
+                        [this, empresa = it.key()](const LinhaLida& l) {
+                            const ChaveNota chave{empresa,    l.texto(1), l.texto(2),
+                                                  l.texto(3), l.texto(4), l.texto(5)};
+                            chaves_.insert(chave, l.inteiro(0));
+                            chaveDoCodigo_.insert({empresa, l.inteiro(0)}, chave);
+                        });
     }
     for (auto it = xmls.begin(); it != xmls.end(); ++it)
         antecipaXmls(it.key(), *it);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoices/modelo/NotaFiscal.h"
 #include "TiposNota.h"
+#include "invoices/modelo/NotaFiscal.h"
 #include "invoices/modelo/Referencias.h"
 
 #include <QHash>

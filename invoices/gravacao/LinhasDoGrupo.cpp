@@ -61,7 +61,8 @@ LinhasDoGrupo::LinhasDoGrupo(Motor motor, const QList<const NotaFiscal*>& notas)
     // A group of a few notes is built where it is saved.
     const qsizetype todas = Tabelas * quantas_;
     fios_ = std::make_unique<PartesEmFios>(
-        todas, [this](qsizetype i) { prepara(i); }, notas.size() < 2 * NotasPorParte ? todas : 0);
+        todas, [this](qsizetype i) { prepara(i); }, notas.size() < 2 * NotasPorParte ? todas : 0,
+        1);
 }
 
 void LinhasDoGrupo::insere(QSqlDatabase db)

@@ -37,8 +37,9 @@ private:
     using Parte = std::vector<DeColunas>;
     void prepara(qsizetype parte);
 
-    Motor motor_;
-    QList<const NotaFiscal*> notas_;
+    const Motor motor_;
+    // Const: the parts read it at once, and a non-const access would detach it.
+    const QList<const NotaFiscal*> notas_;
     qsizetype quantas_;         // parts of the notes
     std::vector<Parte> partes_; // table after table, each table's parts in the notes' order
     std::unique_ptr<PartesEmFios> fios_; // last: its parts use the members above

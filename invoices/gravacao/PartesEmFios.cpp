@@ -25,15 +25,17 @@ qsizetype PartesEmFios::Partes(qsizetype itens, qsizetype minimo)
     return std::clamp<qsizetype>(itens / std::max<qsizetype>(minimo, 1), 1, Fios);
 }
 
-PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, qsizetype aqui)
-    : faz_(std::move(faz))
+PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, qsizetype aqui,
+                           int prioridade)
+    : estado_(std::make_shared<Estado>())
 {
+    estado_->faz = std::move(faz);
     for (qsizetype p = 0; p < partes; ++p)
-        partes_.push_back(std::make_unique<Parte>());
-    const auto roda = [this](qsizetype p) {
-        Parte& parte = *partes_[size_t(p)];
+        estado_->partes.push_back(std::make_unique<Parte>());
+    const auto roda = [](Estado& e, qsizetype p) {
+        Parte& parte = *e.partes[size_t(p)];
         try {
-            faz_(p);
+            e.faz(p);
         } catch (...) {
             parte.erro = std::current_exception();
         }
@@ -41,21 +43,21 @@ PartesEmFios::PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz,
     };
     aqui = std::min(aqui, partes);
     for (qsizetype p = aqui; p < partes; ++p)
-        Pool().start([roda, p] { roda(p); });
+        Pool().start([roda, estado = estado_, p] { roda(*estado, p); }, prioridade);
     for (qsizetype p = 0; p < aqui; ++p)
-        roda(p);
+        roda(*estado_, p);
 }
 
 PartesEmFios::~PartesEmFios()
 {
-    for (const std::unique_ptr<Parte>& p : partes_)
+    for (const std::unique_ptr<Parte>& p : estado_->partes)
         if (!p->esperada)
             p->feita.acquire();
 }
 
 void PartesEmFios::espera(qsizetype parte)
 {
-    Parte& p = *partes_[size_t(parte)];
+    Parte& p = *estado_->partes[size_t(parte)];
     if (!p.esperada) {
         p.feita.acquire();
         p.esperada = true;
@@ -66,6 +68,6 @@ void PartesEmFios::espera(qsizetype parte)
 
 void PartesEmFios::esperaTodas()
 {
-    for (qsizetype p = 0; p < qsizetype(partes_.size()); ++p)
+    for (qsizetype p = 0; p < qsizetype(estado_->partes.size()); ++p)
         espera(p);
 }

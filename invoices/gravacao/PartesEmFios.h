@@ -10,11 +10,14 @@
 // of a group's notes, the checks of a call's notes), run on the save's own threads, in the
 // parts' order: a pool that another task fills (an import's reading of files) would keep them
 // waiting. Part p is faz(p); the first `aqui` parts run on the calling thread before the
-// constructor returns (a small call's, all of them). espera(p) waits for part p and throws what
-// it threw; the destructor waits for every part.
+// constructor returns (a small call's, all of them). The threads take the parts of a higher
+// `prioridade` first (a group's rows, which its writes wait for, before the checks of the call's
+// later notes). espera(p) waits for part p and throws what it threw; the destructor waits for
+// every part.
 class PartesEmFios {
 public:
-    PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, qsizetype aqui);
+    PartesEmFios(qsizetype partes, std::function<void(qsizetype)> faz, qsizetype aqui,
+                 int prioridade = 0);
     ~PartesEmFios();
     PartesEmFios(const PartesEmFios&) = delete;
     PartesEmFios& operator=(const PartesEmFios&) = delete;
@@ -31,6 +34,11 @@ private:
         std::exception_ptr erro;
         bool esperada = false;
     };
-    std::function<void(qsizetype)> faz_;
-    std::vector<std::unique_ptr<Parte>> partes_;
+    // Held by each part's task too: a task may still be inside its semaphore's release when
+    // the part's waiter goes on (and this object ends).
+    struct Estado {
+        std::function<void(qsizetype)> faz;
+        std::vector<std::unique_ptr<Parte>> partes;
+    };
+    std::shared_ptr<Estado> estado_;
 };
